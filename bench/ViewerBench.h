@@ -11,6 +11,7 @@
 #include "platform/windows/Windows.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <benchmark/benchmark.h>
@@ -114,7 +115,7 @@ struct BenchViewer {
     void ShowTheScatter()
     {
         long column = -1, row = -1;
-        if (!viewer->GetCoordinatesForDiaID(24, &column, &row) ||
+        if (!viewer->GetCoordinatesForDiaID(bxBinaryScatterID, &column, &row) ||
             !SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)))
             std::abort();
         SetVariablePicks(viewer, 0, 1);

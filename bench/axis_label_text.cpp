@@ -9,6 +9,7 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/axes/format/AxisLabelFormat.h"
 #include "graphics/axes/records/AxisItem.h"
+#include "model/worksheet/VariableDescription.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -46,7 +47,7 @@ void LabelTexts(benchmark::State& state, Form form)
     VariableFormatRec rec;
     rec.formatFlags = form == Form::kScientific ? 1 : 0;
     rec.decimals = 2;
-    rec.kind = 1;
+    rec.kind = kMenuNumber;
     item.SetVarFormatSetByUser(0);
     item.SetVariableFormat(&rec);
     item.SetUseStandardScientificFormat(0);

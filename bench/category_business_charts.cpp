@@ -11,6 +11,7 @@
 #include "bench/BenchFiles.h"
 #include "ViewerBench.h"
 #include "numerics/labels/XYOffsetVector.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,20 +53,20 @@ std::vector<HeadlessColumn> CategoryBenchColumns(long n, int series, long kept)
 }
 
 struct CategoryBenchPage : viewerbench::BenchViewer {
-    CategoryBenchPage(int type, int kind, long n, int series, long kept)
+    CategoryBenchPage(int chartType, int kind, long n, int series, long kept)
         : BenchViewer(std::vector<std::vector<HeadlessColumn>>{CategoryBenchColumns(n, series, kept)}, 800, 600)
     {
         long column = -1, row = -1;
-        if (!viewer->GetCoordinatesForDiaID(type, &column, &row) ||
+        if (!viewer->GetCoordinatesForDiaID(chartType, &column, &row) ||
             !SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)))
             std::abort();
         std::vector<long> all;
         for (int s = 0; s < series; ++s) all.push_back(2 + s);
-        if (type == 118) {
+        if (chartType == bxLineCat_2Y_Val_X_Cat_Line_ID) {
             SetPaletteValues(viewer, {}, {0, 0, 1}, {});
             SetSelectionLists(viewer, {{all.begin(), all.end() - 1}, {all.back()}});
             SetVariablePicks(viewer, 2, 2, 0, -1);
-        } else if (type == 2 || type == 3) {
+        } else if (chartType == bxXValueHistID || chartType == bxYValueHistID) {
             SetPaletteValues(viewer, {1}, {}, {kind, 1});
             SetSelectionLists(viewer, {all});
             SetVariablePicks(viewer, 2, 0);
@@ -88,46 +89,50 @@ struct CategoryBenchPage : viewerbench::BenchViewer {
     }
 };
 
-CategoryBenchPage& CategoryBenchPageFor(int type, int kind, long n, int series, long kept)
+CategoryBenchPage& CategoryBenchPageFor(int chartType, int kind, long n, int series, long kept)
 {
     return viewerbench::KeptPage<CategoryBenchPage>(
-        std::tuple<int, int, long, int, long>{type, kind, n, series, kept},
-        [=] { return std::make_unique<CategoryBenchPage>(type, kind, n, series, kept); });
+        std::tuple<int, int, long, int, long>{chartType, kind, n, series, kept},
+        [=] { return std::make_unique<CategoryBenchPage>(chartType, kind, n, series, kept); });
 }
 
-void CategoryChartIntoPDF(benchmark::State& state, int type, int kind, int series, long kept)
+void CategoryChartIntoPDF(benchmark::State& state, int chartType, int kind, int series, long kept)
 {
     const long n = state.range(0);
-    CategoryBenchPage& page = CategoryBenchPageFor(type, kind, n, series, kept);
+    CategoryBenchPage& page = CategoryBenchPageFor(chartType, kind, n, series, kept);
     const double bytes =
         viewerbench::TimeThePrintPassIntoPDF(state, page.viewer, BenchFolderFor("category_business") + "/passes.pdf", n);
     state.counters["PDF_MB"] = bytes / 1e6;
 }
 
-void CategoryChartIntoImage(benchmark::State& state, int type, int kind, int series, long kept)
+void CategoryChartIntoImage(benchmark::State& state, int chartType, int kind, int series, long kept)
 {
     const long n = state.range(0);
-    viewerbench::TimeThePrintPassIntoImage(state, CategoryBenchPageFor(type, kind, n, series, kept).viewer, n);
+    viewerbench::TimeThePrintPassIntoImage(state, CategoryBenchPageFor(chartType, kind, n, series, kept).viewer, n);
 }
 
 #define CATEGORY_TO_1E6 RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN)
-BENCHMARK_CAPTURE(CategoryChartIntoPDF, chart2_columns, 2, 1, 5, 0)->CATEGORY_TO_1E6;
-BENCHMARK_CAPTURE(CategoryChartIntoImage, chart2_columns, 2, 1, 5, 0)->CATEGORY_TO_1E6;
-BENCHMARK_CAPTURE(CategoryChartIntoPDF, chart2_areas, 2, 2, 5, 0)->CATEGORY_TO_1E6;
-BENCHMARK_CAPTURE(CategoryChartIntoImage, chart2_areas, 2, 2, 5, 0)->CATEGORY_TO_1E6;
-BENCHMARK_CAPTURE(CategoryChartIntoPDF, chart3_columns, 3, 1, 5, 0)->CATEGORY_TO_1E6;
-BENCHMARK_CAPTURE(CategoryChartIntoImage, chart3_areas, 3, 2, 5, 0)->CATEGORY_TO_1E6;
-BENCHMARK_CAPTURE(CategoryChartIntoPDF, chart99_filtered_to_1000, 99, 0, 3, 1000)->CATEGORY_TO_1E6;
-BENCHMARK_CAPTURE(CategoryChartIntoImage, chart99_filtered_to_1000, 99, 0, 3, 1000)->CATEGORY_TO_1E6;
-BENCHMARK_CAPTURE(CategoryChartIntoPDF, chart118_filtered_to_1000, 118, 0, 3, 1000)->CATEGORY_TO_1E6;
-BENCHMARK_CAPTURE(CategoryChartIntoImage, chart118_filtered_to_1000, 118, 0, 3, 1000)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(CategoryChartIntoPDF, chart2_columns, bxXValueHistID, 1, 5, 0)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(CategoryChartIntoImage, chart2_columns, bxXValueHistID, 1, 5, 0)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(CategoryChartIntoPDF, chart2_areas, bxXValueHistID, 2, 5, 0)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(CategoryChartIntoImage, chart2_areas, bxXValueHistID, 2, 5, 0)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(CategoryChartIntoPDF, chart3_columns, bxYValueHistID, 1, 5, 0)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(CategoryChartIntoImage, chart3_areas, bxYValueHistID, 2, 5, 0)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(CategoryChartIntoPDF, chart99_filtered_to_1000, bxLineCat_Y_Val_X_Cat_Line_ID, 0, 3, 1000)
+    ->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(CategoryChartIntoImage, chart99_filtered_to_1000, bxLineCat_Y_Val_X_Cat_Line_ID, 0, 3, 1000)
+    ->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(CategoryChartIntoPDF, chart118_filtered_to_1000, bxLineCat_2Y_Val_X_Cat_Line_ID, 0, 3, 1000)
+    ->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(CategoryChartIntoImage, chart118_filtered_to_1000, bxLineCat_2Y_Val_X_Cat_Line_ID, 0, 3, 1000)
+    ->CATEGORY_TO_1E6;
 // 100 series over 100 and 1,000 categories.
-BENCHMARK_CAPTURE(CategoryChartIntoPDF, chart99_by_100_series, 99, 0, 100, 0)
+BENCHMARK_CAPTURE(CategoryChartIntoPDF, chart99_by_100_series, bxLineCat_Y_Val_X_Cat_Line_ID, 0, 100, 0)
     ->Arg(100)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(CategoryChartIntoImage, chart99_by_100_series, 99, 0, 100, 0)
+BENCHMARK_CAPTURE(CategoryChartIntoImage, chart99_by_100_series, bxLineCat_Y_Val_X_Cat_Line_ID, 0, 100, 0)
     ->Arg(100)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
@@ -211,21 +216,21 @@ BENCHMARK(Pie3DChartScreenWithRubberBand)->Arg(5)->Arg(20)->Unit(benchmark::kMil
 // histograms (uniform values over a shuffled position). Expected growth: N (128: N x 20
 // segments; the waterfalls sort the rows once, N log N, and thin their lines to the pixels).
 struct BusinessBenchPage : viewerbench::BenchViewer {
-    BusinessBenchPage(int type, long n, int series)
+    BusinessBenchPage(int chartType, long n, int series)
         : BenchViewer(std::vector<std::vector<HeadlessColumn>>{CategoryBenchColumns(n, series, 0)}, 800, 600)
     {
         std::vector<long> all;
         for (int s = 0; s < series; ++s) all.push_back(2 + s);
-        if (type == 128) {
+        if (chartType == bxMultiLineMultiVarDiagram) {
             // No cell of the chart-type buttons: the list lives in the first cell's memory.
             if (!SetChartTypeThroughGridCell(viewer, 0, 1)) std::abort();
-            SetChartTypeByID(viewer, 128);
+            SetChartTypeByID(viewer, bxMultiLineMultiVarDiagram);
             SetPaletteValues(viewer, {}, {1, 1, 1, 0, 0}, {1, 2});
             SetSelectionLists(viewer, {all});
             SetVariablePicks(viewer, 2, -1);
         } else {
             long column = -1, row = -1;
-            if (!viewer->GetCoordinatesForDiaID(type, &column, &row) ||
+            if (!viewer->GetCoordinatesForDiaID(chartType, &column, &row) ||
                 !SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)))
                 std::abort();
             SetPaletteValues(viewer, {0.5, 0.5}, {1, 0, 1, 0}, {1});
@@ -237,39 +242,40 @@ struct BusinessBenchPage : viewerbench::BenchViewer {
     }
 };
 
-BusinessBenchPage& BusinessBenchPageFor(int type, long n, int series)
+BusinessBenchPage& BusinessBenchPageFor(int chartType, long n, int series)
 {
-    return viewerbench::KeptPage<BusinessBenchPage>(std::tuple<int, long, int>{type, n, series},
-                                                    [=] { return std::make_unique<BusinessBenchPage>(type, n, series); });
+    return viewerbench::KeptPage<BusinessBenchPage>(std::tuple<int, long, int>{chartType, n, series}, [=] {
+        return std::make_unique<BusinessBenchPage>(chartType, n, series);
+    });
 }
 
-void BusinessChartIntoPDF(benchmark::State& state, int type, int series)
+void BusinessChartIntoPDF(benchmark::State& state, int chartType, int series)
 {
     const long n = state.range(0);
-    BusinessBenchPage& page = BusinessBenchPageFor(type, n, series);
+    BusinessBenchPage& page = BusinessBenchPageFor(chartType, n, series);
     const double bytes =
         viewerbench::TimeThePrintPassIntoPDF(state, page.viewer, BenchFolderFor("category_business") + "/business.pdf", n);
     state.counters["PDF_MB"] = bytes / 1e6;
 }
 
-void BusinessChartIntoImage(benchmark::State& state, int type, int series)
+void BusinessChartIntoImage(benchmark::State& state, int chartType, int series)
 {
     const long n = state.range(0);
-    viewerbench::TimeThePrintPassIntoImage(state, BusinessBenchPageFor(type, n, series).viewer, n);
+    viewerbench::TimeThePrintPassIntoImage(state, BusinessBenchPageFor(chartType, n, series).viewer, n);
 }
 
 // The parallel-axis chart, the areas' image and the surface start at 10^3 rows, so their
 // smallest sizes stay quick.
 #define BUSINESS_FROM_1E3 RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
-BENCHMARK_CAPTURE(BusinessChartIntoPDF, chart128_by_20, 128, 20)->BUSINESS_FROM_1E3;
-BENCHMARK_CAPTURE(BusinessChartIntoImage, chart128_by_20, 128, 20)->BUSINESS_FROM_1E3;
-BENCHMARK_CAPTURE(BusinessChartIntoPDF, chart133_by_5, 133, 5)->CATEGORY_TO_1E6;
-BENCHMARK_CAPTURE(BusinessChartIntoImage, chart133_by_5, 133, 5)->CATEGORY_TO_1E6;
-BENCHMARK_CAPTURE(BusinessChartIntoPDF, chart133_by_20, 133, 20)->CATEGORY_TO_1E6;
-BENCHMARK_CAPTURE(BusinessChartIntoPDF, chart140_by_5, 140, 5)->CATEGORY_TO_1E6;
-BENCHMARK_CAPTURE(BusinessChartIntoImage, chart140_by_5, 140, 5)->BUSINESS_FROM_1E3;
-BENCHMARK_CAPTURE(BusinessChartIntoPDF, chart140_by_20, 140, 20)->BUSINESS_FROM_1E3;
-BENCHMARK_CAPTURE(BusinessChartIntoPDF, chart144_by_5, 144, 5)->BUSINESS_FROM_1E3;
-BENCHMARK_CAPTURE(BusinessChartIntoImage, chart144_by_5, 144, 5)->BUSINESS_FROM_1E3;
+BENCHMARK_CAPTURE(BusinessChartIntoPDF, chart128_by_20, bxMultiLineMultiVarDiagram, 20)->BUSINESS_FROM_1E3;
+BENCHMARK_CAPTURE(BusinessChartIntoImage, chart128_by_20, bxMultiLineMultiVarDiagram, 20)->BUSINESS_FROM_1E3;
+BENCHMARK_CAPTURE(BusinessChartIntoPDF, chart133_by_5, bx_WaterFallLineSeriesDiagram, 5)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(BusinessChartIntoImage, chart133_by_5, bx_WaterFallLineSeriesDiagram, 5)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(BusinessChartIntoPDF, chart133_by_20, bx_WaterFallLineSeriesDiagram, 20)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(BusinessChartIntoPDF, chart140_by_5, bx_WaterFallAreaSeriesDiagram, 5)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(BusinessChartIntoImage, chart140_by_5, bx_WaterFallAreaSeriesDiagram, 5)->BUSINESS_FROM_1E3;
+BENCHMARK_CAPTURE(BusinessChartIntoPDF, chart140_by_20, bx_WaterFallAreaSeriesDiagram, 20)->BUSINESS_FROM_1E3;
+BENCHMARK_CAPTURE(BusinessChartIntoPDF, chart144_by_5, bx_WaterFallPseudoSurfaceDiagram, 5)->BUSINESS_FROM_1E3;
+BENCHMARK_CAPTURE(BusinessChartIntoImage, chart144_by_5, bx_WaterFallPseudoSurfaceDiagram, 5)->BUSINESS_FROM_1E3;
 
 }  // namespace

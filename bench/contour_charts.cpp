@@ -19,6 +19,7 @@
 
 #include "charts/contour/ContourChartParts.h"
 #include "viewer/records/ChartSettingCodes.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
 
@@ -43,10 +44,10 @@ std::vector<HeadlessColumn> UniformXYZ(long rows, uint32_t seed)
     return {x, y, z};
 }
 
-std::unique_ptr<BenchViewer> ContourPage(long rows, int32_t chart)
+std::unique_ptr<BenchViewer> ContourPage(long rows, int32_t chartType)
 {
     auto page = std::make_unique<BenchViewer>(std::vector<std::vector<HeadlessColumn>>{UniformXYZ(rows, 4711)});
-    SetChartTypeByID(page->viewer, chart);
+    SetChartTypeByID(page->viewer, chartType);
     SetVariablePicks(page->viewer, 0, 1, 2);
     page->viewer->chart.legendOn = 1;
     RunTheScreenPass(page->viewer);
@@ -56,7 +57,7 @@ std::unique_ptr<BenchViewer> ContourPage(long rows, int32_t chart)
 void BM_XYZContourPrint(benchmark::State& state, int mode, bool pdf)
 {
     const long n = state.range(0);
-    BenchViewer& page = viewerbench::KeptPage<BenchViewer>(n * 100 + 15, [&] { return ContourPage(n, 15); });
+    BenchViewer& page = viewerbench::KeptPage<BenchViewer>(n * 100 + 15, [&] { return ContourPage(n, bxContourXYID); });
     SetPaletteValues(page.viewer, {}, {0, 0, 0}, {mode, 13});
     if (pdf) {
         const double bytes = viewerbench::TimeThePrintPassIntoPDF(state, page.viewer, "/tmp/quorel-bench-contour.pdf", n);
@@ -75,7 +76,8 @@ void BM_XYZContourPrint(benchmark::State& state, int mode, bool pdf)
 void BM_TernaryScatterPrint(benchmark::State& state)
 {
     const long n = state.range(0);
-    BenchViewer& page = viewerbench::KeptPage<BenchViewer>(n * 100 + 4, [&] { return ContourPage(n, 4); });
+    BenchViewer& page =
+        viewerbench::KeptPage<BenchViewer>(n * 100 + 4, [&] { return ContourPage(n, bxTernaryScatterID); });
     for (auto _ : state) {
         cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
         RunThePrintPass(page.viewer, image, 800, 600);
@@ -104,7 +106,7 @@ void BM_TernaryContourPrint(benchmark::State& state)
 void BM_Gridder(benchmark::State& state, int selection, double radius, bool counts)
 {
     const long n = state.range(0);
-    BenchViewer& page = viewerbench::KeptPage<BenchViewer>(n * 100 + 91, [&] { return ContourPage(2, 91); });
+    BenchViewer& page = viewerbench::KeptPage<BenchViewer>(n * 100 + 91, [&] { return ContourPage(2, bxGridder); });
     std::vector<double> x(n), y(n), z(n);
     uint32_t seed = 99;
     for (long i = 0; i < n; ++i) {
@@ -132,7 +134,7 @@ void BM_SurfacePrint(benchmark::State& state, int sets)
         auto made = std::make_unique<BenchViewer>(std::vector<std::vector<HeadlessColumn>>{UniformXYZ(n, 4343)});
         BXGraphicsViewerWindow* v = made->viewer;
         if (!SetChartTypeThroughGridCell(v, 2, 7)) std::abort();
-        v->chart.chartType = 43;
+        v->chart.chartType = bxContour3DIDXY;
         v->chart.paletteLayout = 3;
         viewerbench::LoadAColourRamp(v);
         SetVariablePicks(v, 0, 1, 2);
@@ -193,8 +195,8 @@ void BM_VoronoiPrint(benchmark::State& state)
     const long n = state.range(0);
     BenchViewer& page = viewerbench::KeptPage<BenchViewer>(n * 100 + 82, [&] {
         auto made = std::make_unique<BenchViewer>(std::vector<std::vector<HeadlessColumn>>{UniformXYZ(n, 8282)});
-        SetChartTypeByID(made->viewer, 82);
-        if (made->viewer->chart.chartType != 82) std::abort();
+        SetChartTypeByID(made->viewer, bxVoronoiDiagramID);
+        if (made->viewer->chart.chartType != bxVoronoiDiagramID) std::abort();
         SetVariablePicks(made->viewer, 0, 1, 2);
         made->viewer->chart.legendOn = 1;
         Ramp(made->viewer);

@@ -11,6 +11,7 @@
 #include "ViewerBench.h"
 
 #include "charts/qc/ControlChartRules.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,7 +48,7 @@ std::vector<HeadlessColumn> ControlColumns(long n, bool labels)
 struct ControlPage : viewerbench::BenchViewer {
     ControlPage(long n, int kind, bool labels) : BenchViewer({ControlColumns(n, labels)}, 800, 600)
     {
-        SetChartTypeByID(viewer, 110);
+        SetChartTypeByID(viewer, bxQCChartFamilyChartID);
         // The subgroup kinds take their subgroups from the third pick, sorted by name;
         // the others their labels.
         const bool subgroups = kind <= 4;

@@ -22,6 +22,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/draw/Quartz.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,7 +119,7 @@ struct DistributionPage : viewerbench::BenchViewer {
             // The matrix scatter has no chart-type cell of its own: its lists live in the
             // memory of the first button's first cell.
             SetChartTypeThroughGridCell(viewer, 0, 1);
-            SetChartTypeByID(viewer, 44);
+            SetChartTypeByID(viewer, bxTheMatrixScatterID);
             SetPaletteValues(viewer, {0, 0, 20}, {0, 0, 0, 0}, {1, 1, option, 1});
             SetSelectionLists(viewer, {list, list});
             SetVariablePicks(viewer, 0, 1);

@@ -23,6 +23,7 @@
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,9 +80,9 @@ struct DoubleAxisPage : viewerbench::BenchViewer {
         : BenchViewer(std::vector<std::vector<HeadlessColumn>>{DoubleAxisBenchColumns(n, perSet)}, 800, 600)
     {
         const bool scatter = look == DoubleAxisLook::Scatter || look == DoubleAxisLook::LocalMarkerLegend;
-        const int type = scatter ? 56 : 37;
+        const int chartType = scatter ? bxBinarySeriesHorizontalDoubleYDoubleX : bxHorizontalLineDiaDoubleY;
         long column = -1, row = -1;
-        if (!viewer->GetCoordinatesForDiaID(type, &column, &row) ||
+        if (!viewer->GetCoordinatesForDiaID(chartType, &column, &row) ||
             !SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)))
             std::abort();
         std::vector<long> first, second;
@@ -93,11 +94,12 @@ struct DoubleAxisPage : viewerbench::BenchViewer {
         SetSelectionLists(viewer, {first, second});
         SetVariablePicks(viewer, 2, 2 + perSet, 0, 1);
         for (int k = 0; k < 2; ++k) {
-            SwapSeriesSet& set = type == 37 ? viewer->chart.doubleAxisLine[k] : viewer->chart.doubleAxisScatter[k];
+            SwapSeriesSet& set = chartType == bxHorizontalLineDiaDoubleY ? viewer->chart.doubleAxisLine[k]
+                                                                         : viewer->chart.doubleAxisScatter[k];
             for (int s = 0; s < 256; ++s) {
                 set.lineType[s] = scatter ? 25 : 1;
                 set.markersShown[s] = look != DoubleAxisLook::Lines;
-                viewer->mirrors.markerTables[(type == 37 ? 1 : 3) + k][s] = 2;
+                viewer->mirrors.markerTables[(chartType == bxHorizontalLineDiaDoubleY ? 1 : 3) + k][s] = 2;
             }
         }
         viewer->chart.legendOn = 0;

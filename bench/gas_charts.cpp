@@ -8,6 +8,7 @@
 // The PDF's size is reported as a counter.
 #include "ViewerBench.h"
 #include "basin/gascharts/tests/GasPagePrint.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,14 +51,14 @@ struct GasBenchPage : viewerbench::BenchViewer {
         // The series list lives in a chart-type cell's memory; the gas charts have none of
         // their own, so the scatter's cell holds it.
         long column = -1, row = -1;
-        if (!viewer->GetCoordinatesForDiaID(24, &column, &row) ||
+        if (!viewer->GetCoordinatesForDiaID(bxBinaryScatterID, &column, &row) ||
             !SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)) ||
             !SetSelectionLists(viewer, {{0}}))
             std::abort();
         TheViewersSwapSpace& c = viewer->chart;
         c.chartType = chartType;
-        c.picks[0] = chartType == 29 ? 0 : 1;
-        c.picks[1] = chartType == 29 ? 1 : 0;
+        c.picks[0] = chartType == bxNOTUSED13C1vs1OvercarbonNumberID ? 0 : 1;
+        c.picks[1] = chartType == bxNOTUSED13C1vs1OvercarbonNumberID ? 1 : 0;
         c.picks[2] = -1;
         c.nameVariable = -1;
         c.axes2DDrawn = 1;
@@ -72,7 +73,7 @@ struct GasBenchPage : viewerbench::BenchViewer {
     }
     void PagePrint()
     {
-        if (viewer->chart.chartType == 29)
+        if (viewer->chart.chartType == bxNOTUSED13C1vs1OvercarbonNumberID)
             viewer->PrintPageNOTUSED13C1vs1OvercarbonNumber(PMRect{}, 1);
         else
             viewer->PrintPageNOTUSEDScatter(PMRect{}, 1);
@@ -132,9 +133,11 @@ void GasChartIntoPDF(benchmark::State& state, int chartType)
 }
 
 #define GAS_CHARTS_TO_1E6 RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)
-BENCHMARK_CAPTURE(GasChartIntoImage, chart29_line, 29)->GAS_CHARTS_TO_1E6->Complexity(benchmark::oNLogN);
-BENCHMARK_CAPTURE(GasChartIntoPDF, chart29_line, 29)->GAS_CHARTS_TO_1E6->Complexity(benchmark::oNLogN);
-BENCHMARK_CAPTURE(GasChartIntoImage, chart25_scatter, 25)->GAS_CHARTS_TO_1E6->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(GasChartIntoPDF, chart25_scatter, 25)->GAS_CHARTS_TO_1E6->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(GasChartIntoImage, chart29_line, bxNOTUSED13C1vs1OvercarbonNumberID)
+    ->GAS_CHARTS_TO_1E6->Complexity(benchmark::oNLogN);
+BENCHMARK_CAPTURE(GasChartIntoPDF, chart29_line, bxNOTUSED13C1vs1OvercarbonNumberID)
+    ->GAS_CHARTS_TO_1E6->Complexity(benchmark::oNLogN);
+BENCHMARK_CAPTURE(GasChartIntoImage, chart25_scatter, bxNOTUSEDScatterID)->GAS_CHARTS_TO_1E6->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(GasChartIntoPDF, chart25_scatter, bxNOTUSEDScatterID)->GAS_CHARTS_TO_1E6->Complexity(benchmark::oN);
 
 }  // namespace

@@ -9,6 +9,7 @@
 // N = 10^4, 10^5, 10^6.
 #include "bench/BenchFiles.h"
 #include "ViewerBench.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,16 +35,18 @@ std::vector<HeadlessColumn> GroupedColumns(long n)
 }
 
 struct GroupedPage : viewerbench::BenchViewer {
-    GroupedPage(long n, int chart, int type) : BenchViewer({GroupedColumns(n)}, 800, 600)
+    GroupedPage(long n, int chartType, int type) : BenchViewer({GroupedColumns(n)}, 800, 600)
     {
         // Chart 84 through its chart-type cell, the others by number.
-        if (chart == 84) SetChartTypeThroughGridCell(viewer, 7, 6);
-        else SetChartTypeByID(viewer, chart);
-        if (chart == 84) {
+        if (chartType == bxBoxAndWhiskerByGroup)
+            SetChartTypeThroughGridCell(viewer, 7, 6);
+        else
+            SetChartTypeByID(viewer, chartType);
+        if (chartType == bxBoxAndWhiskerByGroup) {
             SetSelectionLists(viewer, {{0}, {1}});
             SetVariablePicks(viewer, 0, 1);
             SetPaletteValues(viewer, {}, {0, 0, 0, 0, 0}, {type, 3, 1, 2});
-        } else if (chart == 135) {
+        } else if (chartType == bx_2Way_Split_BW_BarEtc_Diagram) {
             SetVariablePicks(viewer, 0, 2, 1);
             SetPaletteValues(viewer, {}, {0, 0, 0, 0}, {type, 3, 1, 1});
         } else {
@@ -54,24 +57,25 @@ struct GroupedPage : viewerbench::BenchViewer {
     }
 };
 
-GroupedPage& PageFor(long n, int chart, int type)
+GroupedPage& PageFor(long n, int chartType, int type)
 {
-    return viewerbench::KeptPage<GroupedPage>(std::pair<long, int>{n, chart * 100 + type},
-                                              [n, chart, type] { return std::make_unique<GroupedPage>(n, chart, type); });
+    return viewerbench::KeptPage<GroupedPage>(std::pair<long, int>{n, chartType * 100 + type}, [n, chartType, type] {
+        return std::make_unique<GroupedPage>(n, chartType, type);
+    });
 }
 
-void GroupedChartsPrintIntoPDF(benchmark::State& state, int chart, int type)
+void GroupedChartsPrintIntoPDF(benchmark::State& state, int chartType, int type)
 {
     const long n = state.range(0);
-    const double bytes = viewerbench::TimeThePrintPassIntoPDF(state, PageFor(n, chart, type).viewer,
+    const double bytes = viewerbench::TimeThePrintPassIntoPDF(state, PageFor(n, chartType, type).viewer,
                                                               BenchFolderFor("grouped") + "/passes.pdf", n);
     state.counters["PDF_MB"] = bytes / 1e6;
 }
 
-void GroupedChartsPrintIntoImage(benchmark::State& state, int chart, int type)
+void GroupedChartsPrintIntoImage(benchmark::State& state, int chartType, int type)
 {
     const long n = state.range(0);
-    viewerbench::TimeThePrintPassIntoImage(state, PageFor(n, chart, type).viewer, n);
+    viewerbench::TimeThePrintPassIntoImage(state, PageFor(n, chartType, type).viewer, n);
 }
 
 #define GROUPED_SIZES RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN)
@@ -93,15 +97,15 @@ std::vector<HeadlessColumn> MeasureColumns(long n)
 }
 
 struct MeasurePage : viewerbench::BenchViewer {
-    MeasurePage(long n, int chart) : BenchViewer({MeasureColumns(n)}, 800, 600)
+    MeasurePage(long n, int chartType) : BenchViewer({MeasureColumns(n)}, 800, 600)
     {
         // No cell of their own: the lists are the selected cell's, as a viewer file has it.
         SetChartTypeThroughGridCell(viewer, 7, 6);
-        SetChartTypeByID(viewer, chart);
-        if (chart == 143) {
+        SetChartTypeByID(viewer, chartType);
+        if (chartType == bx_MultiComparisonIndependentFreescale_TimeSeries) {
             SetPaletteValues(viewer, {1.0, 0.1, 0.0}, {0, 0, 1}, {1, 1, 1});
             SetVariablePicks(viewer, 0, 3);
-        } else if (chart == 137) {
+        } else if (chartType == bx_MultiComparisonFreescale_TimeSeries) {
             SetPaletteValues(viewer, {1.0, 0.1, 0.0}, {0, 0, 0, 0, 1}, {1, 1, 1});
             SetSelectionLists(viewer, {{0, 1, 2}});
             SetVariablePicks(viewer, 0, -1);
@@ -114,24 +118,26 @@ struct MeasurePage : viewerbench::BenchViewer {
     }
 };
 
-void MeasureChartsPrintIntoImage(benchmark::State& state, int chart)
+void MeasureChartsPrintIntoImage(benchmark::State& state, int chartType)
 {
     const long n = state.range(0);
-    MeasurePage& page = viewerbench::KeptPage<MeasurePage>(std::pair<long, int>{n, chart},
-                                                           [n, chart] { return std::make_unique<MeasurePage>(n, chart); });
-    viewerbench::TimeThePrintPassIntoImage(state, page.viewer, chart == 143 ? n : 3 * n);
+    MeasurePage& page = viewerbench::KeptPage<MeasurePage>(
+        std::pair<long, int>{n, chartType}, [n, chartType] { return std::make_unique<MeasurePage>(n, chartType); });
+    viewerbench::TimeThePrintPassIntoImage(state, page.viewer,
+                                           chartType == bx_MultiComparisonIndependentFreescale_TimeSeries ? n : 3 * n);
 }
 
-BENCHMARK_CAPTURE(GroupedChartsPrintIntoPDF, box84_outliers, 84, 1)->GROUPED_SIZES;
-BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, box84_outliers, 84, 1)->GROUPED_SIZES;
-BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, box84_percentile, 84, 3)->GROUPED_SIZES;
-BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, box84_diamonds, 84, 13)->GROUPED_SIZES;
-BENCHMARK_CAPTURE(GroupedChartsPrintIntoPDF, box135_outliers, 135, 1)->GROUPED_SIZES;
-BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, box135_outliers, 135, 1)->GROUPED_SIZES;
-BENCHMARK_CAPTURE(GroupedChartsPrintIntoPDF, dots127, 127, 1)->GROUPED_SIZES;
-BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, dots127, 127, 1)->GROUPED_SIZES;
-BENCHMARK_CAPTURE(MeasureChartsPrintIntoImage, slots143, 143)->GROUPED_SIZES;
-BENCHMARK_CAPTURE(MeasureChartsPrintIntoImage, repeated137, 137)->GROUPED_SIZES;
-BENCHMARK_CAPTURE(MeasureChartsPrintIntoImage, means145, 145)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoPDF, box84_outliers, bxBoxAndWhiskerByGroup, 1)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, box84_outliers, bxBoxAndWhiskerByGroup, 1)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, box84_percentile, bxBoxAndWhiskerByGroup, 3)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, box84_diamonds, bxBoxAndWhiskerByGroup, 13)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoPDF, box135_outliers, bx_2Way_Split_BW_BarEtc_Diagram, 1)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, box135_outliers, bx_2Way_Split_BW_BarEtc_Diagram, 1)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoPDF, dots127, bxDotPlotDiagram, 1)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, dots127, bxDotPlotDiagram, 1)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(MeasureChartsPrintIntoImage, slots143, bx_MultiComparisonIndependentFreescale_TimeSeries)
+    ->GROUPED_SIZES;
+BENCHMARK_CAPTURE(MeasureChartsPrintIntoImage, repeated137, bx_MultiComparisonFreescale_TimeSeries)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(MeasureChartsPrintIntoImage, means145, bx_3_Way_MeanBarChart)->GROUPED_SIZES;
 
 }  // namespace

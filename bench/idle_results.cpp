@@ -8,6 +8,7 @@
 #include "foundation/records/ObjectParameters.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "viewer/core/ChartResultTables.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <cstdlib>
@@ -35,7 +36,7 @@ void BM_GridWorksheetOfAMillionValues(benchmark::State& state)
 {
     BXGraphicsViewerWindow* v = IdleResultsViewer().viewer;
     const int side = static_cast<int>(state.range(0));
-    SetChartTypeByID(v, 91);
+    SetChartTypeByID(v, bxGridder);
     uint32_t seed = 77;
     for (auto _ : state) {
         state.PauseTiming();
@@ -45,7 +46,7 @@ void BM_GridWorksheetOfAMillionValues(benchmark::State& state)
             for (int i = 0; i < side; ++i) values[j][i] = viewerbench::Next(&seed) % 10000 / 100.0;
         }
         v->requests.pendingWorksheets->Push(values);
-        v->requests.pendingWorksheetChartType = 91;
+        v->requests.pendingWorksheetChartType = bxGridder;
         v->pendingGrid.columns = side;
         v->pendingGrid.rows = side;
         v->pendingGrid.xMin = 0, v->pendingGrid.xMax = 100;
@@ -81,7 +82,7 @@ void BM_VoronoiWorksheet(benchmark::State& state)
             stack->Push(r);
         }
         v->requests.pendingWorksheets->Push(stack);
-        v->requests.pendingWorksheetChartType = 82;
+        v->requests.pendingWorksheetChartType = bxVoronoiDiagramID;
         state.ResumeTiming();
         std::unique_ptr<BXTableWindow> made(v->CreateThePendingWorksheetForVoronoiDiagram());
         state.PauseTiming();
@@ -97,7 +98,7 @@ void BM_FlushHundredTablesOntoAThousandObjects(benchmark::State& state)
 {
     viewerbench::BenchViewer& page = IdleResultsViewer();
     BXGraphicsViewerWindow* v = page.viewer;
-    SetChartTypeByID(v, 24);
+    SetChartTypeByID(v, bxBinaryScatterID);
     while (v->pages.objects->Howmany() < 1000) page.AddObject(kPageObjectFilledRectangle, longRect{10, 20, 10, 20});
     for (auto _ : state) {
         state.PauseTiming();

@@ -25,6 +25,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "numerics/fit/CurveFitParameters.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
 #include <benchmark/benchmark.h>
@@ -105,10 +106,10 @@ std::vector<HeadlessColumn> LineBenchColumns(LineLook look, long n, int series)
 }
 
 // Chart `type` through its chart-type cell.
-void LineBenchChoose(BXGraphicsViewerWindow* viewer, int type)
+void LineBenchChoose(BXGraphicsViewerWindow* viewer, int chartType)
 {
     long column = -1, row = -1;
-    if (!viewer->GetCoordinatesForDiaID(type, &column, &row) ||
+    if (!viewer->GetCoordinatesForDiaID(chartType, &column, &row) ||
         !SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)))
         std::abort();
 }
@@ -154,7 +155,7 @@ struct LinePage : viewerbench::BenchViewer {
             break;
         case LineLook::Pairs:
         case LineLook::PairsFitted:
-            LineBenchChoose(viewer, 54);
+            LineBenchChoose(viewer, bxHorizontalPairedLine);
             SetSelectionLists(viewer, {{0, 2}});
             SetVariablePicks(viewer, 0, -1);
             Initialize_Curve_Fit_Parameters(&viewer->chart.curveFit);
@@ -162,20 +163,20 @@ struct LinePage : viewerbench::BenchViewer {
             viewer->chart.curveFit.curveKind = 1;   // linear
             break;
         case LineLook::XYRange:
-            LineBenchChoose(viewer, 88);
+            LineBenchChoose(viewer, bxHorizontalHighLowChartID);
             SetPaletteValues(viewer, {}, {0, 0, 1}, {2});
             SetSelectionLists(viewer, {{0}});
             SetVariablePicks(viewer, 0, -1);
             break;
         case LineLook::OHLC:
-            LineBenchChoose(viewer, 92);
+            LineBenchChoose(viewer, bxHorizontalHighLowCategoryChartID);
             SetPaletteValues(viewer, {}, {0, 0, 1, 1, 0}, {5});
             SetSelectionLists(viewer, {{0}});
             SetVariablePicks(viewer, 0, -1, -1);
             break;
         case LineLook::Spider:
         case LineLook::SpiderLegend:
-            SetChartTypeByID(viewer, 39);
+            SetChartTypeByID(viewer, bxGeochemicalSpider);
             SetPaletteValues(viewer, {}, {0, 0, 0, 0}, {});
             SetVariablePicks(viewer, -1, -1, LineBenchSpider());
             break;

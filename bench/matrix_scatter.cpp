@@ -8,6 +8,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/port/GraphicsPort.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
@@ -46,7 +47,7 @@ struct MatrixBench {
         int status = 0;
         viewer = MakeHeadlessViewer({source}, &status);
         if (!viewer || SetChartTypeThroughGridCell(viewer, 0, 1) != 1) std::abort();
-        SetChartTypeByID(viewer, 44);
+        SetChartTypeByID(viewer, bxTheMatrixScatterID);
         SetPaletteValues(viewer, {0, 0, 20}, {0, 0, 0, 0}, {1, 1, 1, 1});
         SetVariablePicks(viewer, 0, 1);
         viewer->chart.frame = {0, 600, 0, 800};

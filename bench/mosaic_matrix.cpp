@@ -10,6 +10,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "platform/draw/Quartz.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
@@ -50,7 +51,7 @@ struct MosaicBench {
         viewer = MakeHeadlessViewer({source.get()}, &status);
         if (!viewer) std::abort();
         SetChartTypeThroughGridCell(viewer, 0, 1);
-        SetChartTypeByID(viewer, 94);
+        SetChartTypeByID(viewer, bxMosaicMatrixChart);
         SetVariablePicks(viewer, 0, 10);
         std::vector<long> xs, ys;
         for (int v = 0; v < 10; v++) {

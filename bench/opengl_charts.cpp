@@ -15,6 +15,7 @@
 
 #include "platform/gl/GLContext.h"
 #include "viewer/records/ChartSettingCodes.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <GL/gl.h>
 
@@ -94,7 +95,7 @@ std::unique_ptr<BenchViewer> SpinningPage(long rows, int width = 900, int height
         for (HeadlessColumn* c : {&x, &y, &z}) c->values.push_back(std::to_string((Next(&seed) % 10000) / 100.0));
     auto page = std::make_unique<BenchViewer>(std::vector<std::vector<HeadlessColumn>>{{x, y, z}}, width, height);
     BXGraphicsViewerWindow* v = page->viewer;
-    SetChartTypeByID(v, 6, 3, 5);
+    SetChartTypeByID(v, bx3DSpinningScatterID, 3, 5);
     SetVariablePicks(v, 0, 1, 2);
     SetPaletteValues(v, {30, 40, 10}, {0, 0}, {1});
     v->SetThreeDViewValue(kThreeDElevation, 30);

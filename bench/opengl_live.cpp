@@ -21,6 +21,7 @@
 
 #include "platform/gl/GLContext.h"
 #include "viewer/records/ChartSettingCodes.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cmath>
 #include <cstdio>
@@ -43,7 +44,7 @@ std::unique_ptr<BenchViewer> WallsPage(long rows, int form, bool flat, int width
     }
     auto page = std::make_unique<BenchViewer>(std::vector<std::vector<HeadlessColumn>>{columns}, width, height);
     BXGraphicsViewerWindow* v = page->viewer;
-    SetChartTypeByID(v, 5, 4, 6);
+    SetChartTypeByID(v, bx3DScatterID, 4, 6);
     SetVariablePicks(v, 0, 1, 2);
     SetPaletteValues(v, {30, 40}, {flat ? 1 : 0, 0}, {form, 1, 1, 1});
     v->chart.integerSettings[kWallsFlatMarkersSetting] = flat ? 1 : 0;
@@ -144,7 +145,7 @@ std::unique_ptr<BenchViewer> SurfaceMatrixPage(long columns, long rows, bool con
     auto page = std::make_unique<BenchViewer>(std::vector<std::vector<HeadlessColumn>>{sheet}, width, height);
     BXGraphicsViewerWindow* v = page->viewer;
     if (!SetChartTypeThroughGridCell(v, 2, 7)) std::abort();
-    v->chart.chartType = 18;
+    v->chart.chartType = bxContour3DID;
     v->chart.paletteLayout = 3;
     LoadAColourRamp(v);
     std::vector<long> all;
@@ -223,7 +224,7 @@ void SurfaceWindowFrame(benchmark::State& state)
     auto page = std::make_unique<BenchViewer>(std::vector<std::vector<HeadlessColumn>>{columns}, 1700, 1340);
     BXGraphicsViewerWindow* v = page->viewer;
     if (!SetChartTypeThroughGridCell(v, 2, 7)) std::abort();
-    v->chart.chartType = 43;
+    v->chart.chartType = bxContour3DIDXY;
     v->chart.paletteLayout = 3;
     LoadAColourRamp(v);
     SetVariablePicks(v, 0, 1, 2);

@@ -12,6 +12,7 @@
 // Rows come from the benchmarks' fixed seeds; bench/peers/pie_peers.py draws the same rows.
 #include "bench/BenchFiles.h"
 #include "ViewerBench.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,10 +82,10 @@ std::vector<long> PieBenchRange(long first, long count)
 
 // Glyphs at X-Y points: chart 14 (pies) or 117 (bars) of v0, v1, v2 at (x, y).
 struct GlyphPage : viewerbench::BenchViewer {
-    GlyphPage(long n, int chart) : BenchViewer({PieBenchColumns(n, 3, 31)}, 800, 600)
+    GlyphPage(long n, int chartType) : BenchViewer({PieBenchColumns(n, 3, 31)}, 800, 600)
     {
-        if (!SetChartTypeThroughGridCell(viewer, 3, chart == 14 ? 5 : 7)) std::abort();
-        if (chart == 117) SetChartTypeByID(viewer, 117);
+        if (!SetChartTypeThroughGridCell(viewer, 3, chartType == bxPieScatterID ? 5 : 7)) std::abort();
+        if (chartType == bxBarScatterID) SetChartTypeByID(viewer, bxBarScatterID);
         SetPaletteValues(viewer, {0, 1}, {0, 0, 0}, {1});
         SetSelectionLists(viewer, {{}, {}, {2, 3, 4}});
         SetVariablePicks(viewer, 0, 1, 2);
@@ -92,32 +93,32 @@ struct GlyphPage : viewerbench::BenchViewer {
     }
 };
 
-GlyphPage& GlyphPageFor(long n, int chart)
+GlyphPage& GlyphPageFor(long n, int chartType)
 {
-    return PieBenchPage<GlyphPage>("glyphs " + std::to_string(n) + " " + std::to_string(chart),
-                                   [n, chart] { return std::make_unique<GlyphPage>(n, chart); });
+    return PieBenchPage<GlyphPage>("glyphs " + std::to_string(n) + " " + std::to_string(chartType),
+                                   [n, chartType] { return std::make_unique<GlyphPage>(n, chartType); });
 }
 
-void GlyphsIntoPDF(benchmark::State& state, int chart)
+void GlyphsIntoPDF(benchmark::State& state, int chartType)
 {
     const long n = state.range(0);
-    const double bytes = viewerbench::TimeThePrintPassIntoPDF(state, GlyphPageFor(n, chart).viewer,
+    const double bytes = viewerbench::TimeThePrintPassIntoPDF(state, GlyphPageFor(n, chartType).viewer,
                                                               BenchFolderFor("pies") + "/glyphs.pdf", n);
     state.counters["PDF_MB"] = bytes / 1e6;
     state.counters["bytes_per_glyph"] = bytes / static_cast<double>(n);
 }
 
-void GlyphsIntoImage(benchmark::State& state, int chart)
+void GlyphsIntoImage(benchmark::State& state, int chartType)
 {
     const long n = state.range(0);
-    viewerbench::TimeThePrintPassIntoImage(state, GlyphPageFor(n, chart).viewer, n);
+    viewerbench::TimeThePrintPassIntoImage(state, GlyphPageFor(n, chartType).viewer, n);
 }
 
 #define PIE_ROW_SIZES RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
-BENCHMARK_CAPTURE(GlyphsIntoPDF, scatter_pies_14, 14)->PIE_ROW_SIZES;
-BENCHMARK_CAPTURE(GlyphsIntoImage, scatter_pies_14, 14)->PIE_ROW_SIZES;
-BENCHMARK_CAPTURE(GlyphsIntoPDF, scatter_bars_117, 117)->PIE_ROW_SIZES;
-BENCHMARK_CAPTURE(GlyphsIntoImage, scatter_bars_117, 117)->PIE_ROW_SIZES;
+BENCHMARK_CAPTURE(GlyphsIntoPDF, scatter_pies_14, bxPieScatterID)->PIE_ROW_SIZES;
+BENCHMARK_CAPTURE(GlyphsIntoImage, scatter_pies_14, bxPieScatterID)->PIE_ROW_SIZES;
+BENCHMARK_CAPTURE(GlyphsIntoPDF, scatter_bars_117, bxBarScatterID)->PIE_ROW_SIZES;
+BENCHMARK_CAPTURE(GlyphsIntoImage, scatter_bars_117, bxBarScatterID)->PIE_ROW_SIZES;
 
 // Chart 13: 101 objects, one pie per glyph variable.
 struct PieGridPage : viewerbench::BenchViewer {
@@ -200,9 +201,9 @@ BENCHMARK_CAPTURE(SpiderIntoImage, type_7, 7)->SPIDER_AXES;
 // Charts 75 and 79: 4,000 objects over `series` series against the category x, in the
 // "Type:" item given (1 columns, 2 area).
 struct SeriesBandsPage : viewerbench::BenchViewer {
-    SeriesBandsPage(int chart, int series, int item) : BenchViewer({PieBenchColumns(4000, series, 43)}, 800, 600)
+    SeriesBandsPage(int chartType, int series, int item) : BenchViewer({PieBenchColumns(4000, series, 43)}, 800, 600)
     {
-        if (!SetChartTypeThroughGridCell(viewer, 5, chart == 75 ? 1 : 2)) std::abort();
+        if (!SetChartTypeThroughGridCell(viewer, 5, chartType == bxNormalizedBarSeries ? 1 : 2)) std::abort();
         SetPaletteValues(viewer, {0.25, 0.2}, {0, 0, 1}, {item, 1, 2, 1});
         SetSelectionLists(viewer, {PieBenchRange(2, series)});
         SetVariablePicks(viewer, 2, 0);
@@ -210,19 +211,19 @@ struct SeriesBandsPage : viewerbench::BenchViewer {
     }
 };
 
-void SeriesBandsIntoImage(benchmark::State& state, int chart, int item)
+void SeriesBandsIntoImage(benchmark::State& state, int chartType, int item)
 {
     const int series = static_cast<int>(state.range(0));
     SeriesBandsPage& page = PieBenchPage<SeriesBandsPage>(
-        "bands " + std::to_string(chart) + " " + std::to_string(series) + " " + std::to_string(item),
-        [chart, series, item] { return std::make_unique<SeriesBandsPage>(chart, series, item); });
+        "bands " + std::to_string(chartType) + " " + std::to_string(series) + " " + std::to_string(item),
+        [chartType, series, item] { return std::make_unique<SeriesBandsPage>(chartType, series, item); });
     viewerbench::TimeThePrintPassIntoImage(state, page.viewer, 4000L * series);
 }
 #define SERIES_COUNTS Arg(2)->Arg(20)->Unit(benchmark::kMillisecond)
-BENCHMARK_CAPTURE(SeriesBandsIntoImage, columns_75, 75, 1)->SERIES_COUNTS;
-BENCHMARK_CAPTURE(SeriesBandsIntoImage, area_75, 75, 2)->SERIES_COUNTS;
-BENCHMARK_CAPTURE(SeriesBandsIntoImage, bars_79, 79, 1)->SERIES_COUNTS;
-BENCHMARK_CAPTURE(SeriesBandsIntoImage, area_79, 79, 2)->SERIES_COUNTS;
+BENCHMARK_CAPTURE(SeriesBandsIntoImage, columns_75, bxNormalizedBarSeries, 1)->SERIES_COUNTS;
+BENCHMARK_CAPTURE(SeriesBandsIntoImage, area_75, bxNormalizedBarSeries, 2)->SERIES_COUNTS;
+BENCHMARK_CAPTURE(SeriesBandsIntoImage, bars_79, bxNormalizedBarSeriesVerticalVersion, 1)->SERIES_COUNTS;
+BENCHMARK_CAPTURE(SeriesBandsIntoImage, area_79, bxNormalizedBarSeriesVerticalVersion, 2)->SERIES_COUNTS;
 
 // Chart 7: bubbles at (x, y) sized by v0, of `type`, one line through all (lines 2).
 struct BubblePage : viewerbench::BenchViewer {

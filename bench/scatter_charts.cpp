@@ -14,6 +14,7 @@
 #include "model/view/DefinedDataArrays.h"
 #include "numerics/geometry/ConvexHull.h"
 #include "platform/core/Memory.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo-pdf.h>
@@ -43,7 +44,7 @@ struct ScatterBench {
         source = new HeadlessWorksheet("Bench", {{"x", kBXSubNumbers, {"1", "2"}}, {"y", kBXSubNumbers, {"1", "2"}}});
         int status = 0;
         viewer = MakeHeadlessViewer({source}, &status);
-        SetChartTypeByID(viewer, 24);
+        SetChartTypeByID(viewer, bxBinaryScatterID);
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
         SetVariablePicks(viewer, 0, 1);
     }

@@ -11,6 +11,7 @@
 // The PDF's size is a counter.
 #include "bench/BenchFiles.h"
 #include "ViewerBench.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,13 +49,17 @@ std::vector<HeadlessColumn> StackedBenchColumns(long n, int variables, long kept
 }
 
 struct StackedBenchPage : viewerbench::BenchViewer {
-    StackedBenchPage(int type, int mode, long n, int variables, long kept)
+    StackedBenchPage(int chartType, int mode, long n, int variables, long kept)
         : BenchViewer(std::vector<std::vector<HeadlessColumn>>{StackedBenchColumns(n, variables, kept)}, 800, 600)
     {
-        if (!SetChartTypeThroughGridCell(viewer, 2, type == 8 ? 1 : type == 9 ? 2 : type - 102)) std::abort();
+        if (!SetChartTypeThroughGridCell(viewer, 2,
+                                         chartType == bxBarAreaLineCat_Y_Value_X_Cat_ID       ? 1
+                                             : chartType == bxBarAreaLineCat_X_Value_Y_Cat_ID ? 2
+                                                                                              : chartType - 102))
+            std::abort();
         std::vector<long> all;
         for (int s = 0; s < variables; ++s) all.push_back(2 + s);
-        if (type == 105) {
+        if (chartType == bxBarLineCombinationCat_Y_Value_X_Cat_ID) {
             // The first half stacked columns, the second half lines on a second value axis.
             const auto half = all.begin() + variables / 2;
             SetPaletteValues(viewer, {0}, {0, 0, 0, 1}, {mode, 1});
@@ -78,11 +83,11 @@ struct StackedBenchPage : viewerbench::BenchViewer {
     }
 };
 
-StackedBenchPage& StackedBenchPageFor(int type, int mode, long n, int variables, long kept)
+StackedBenchPage& StackedBenchPageFor(int chartType, int mode, long n, int variables, long kept)
 {
     return viewerbench::KeptPage<StackedBenchPage>(
-        std::tuple<int, int, long, int, long>{type, mode, n, variables, kept},
-        [=] { return std::make_unique<StackedBenchPage>(type, mode, n, variables, kept); });
+        std::tuple<int, int, long, int, long>{chartType, mode, n, variables, kept},
+        [=] { return std::make_unique<StackedBenchPage>(chartType, mode, n, variables, kept); });
 }
 
 // The page's print pass into a PDF file, its size a counter.
@@ -94,58 +99,60 @@ void StackedPageIntoPDF(benchmark::State& state, StackedBenchPage& page, long si
 }
 
 // Rows filtered to 1,000: the size is the rows.
-void StackedRowsIntoPDF(benchmark::State& state, int type, int mode)
+void StackedRowsIntoPDF(benchmark::State& state, int chartType, int mode)
 {
     const long n = state.range(0);
-    StackedPageIntoPDF(state, StackedBenchPageFor(type, mode, n, 3, 1000), n);
+    StackedPageIntoPDF(state, StackedBenchPageFor(chartType, mode, n, 3, 1000), n);
 }
 
-void StackedRowsIntoImage(benchmark::State& state, int type, int mode)
+void StackedRowsIntoImage(benchmark::State& state, int chartType, int mode)
 {
     const long n = state.range(0);
-    viewerbench::TimeThePrintPassIntoImage(state, StackedBenchPageFor(type, mode, n, 3, 1000).viewer, n);
+    viewerbench::TimeThePrintPassIntoImage(state, StackedBenchPageFor(chartType, mode, n, 3, 1000).viewer, n);
 }
 
 // 1,000 objects: the size is the variables.
-void StackedVariablesIntoPDF(benchmark::State& state, int type, int mode)
+void StackedVariablesIntoPDF(benchmark::State& state, int chartType, int mode)
 {
     const int v = static_cast<int>(state.range(0));
-    StackedPageIntoPDF(state, StackedBenchPageFor(type, mode, 1000, v, 0), v);
+    StackedPageIntoPDF(state, StackedBenchPageFor(chartType, mode, 1000, v, 0), v);
 }
 
-void StackedVariablesIntoImage(benchmark::State& state, int type, int mode)
+void StackedVariablesIntoImage(benchmark::State& state, int chartType, int mode)
 {
     const int v = static_cast<int>(state.range(0));
-    viewerbench::TimeThePrintPassIntoImage(state, StackedBenchPageFor(type, mode, 1000, v, 0).viewer, v);
+    viewerbench::TimeThePrintPassIntoImage(state, StackedBenchPageFor(chartType, mode, 1000, v, 0).viewer, v);
 }
 
 #define STACKED_ROWS RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
 #define STACKED_VARIABLES Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
-BENCHMARK_CAPTURE(StackedRowsIntoPDF, chart8_filtered_to_1000, 8, 1)->STACKED_ROWS;
-BENCHMARK_CAPTURE(StackedRowsIntoImage, chart8_filtered_to_1000, 8, 1)->STACKED_ROWS;
-BENCHMARK_CAPTURE(StackedVariablesIntoPDF, chart8_stacked, 8, 1)->STACKED_VARIABLES;
-BENCHMARK_CAPTURE(StackedVariablesIntoImage, chart8_stacked, 8, 1)->STACKED_VARIABLES;
-BENCHMARK_CAPTURE(StackedVariablesIntoPDF, chart8_areas, 8, 3)->STACKED_VARIABLES;
-BENCHMARK_CAPTURE(StackedVariablesIntoImage, chart8_areas, 8, 3)->STACKED_VARIABLES;
-BENCHMARK_CAPTURE(StackedVariablesIntoPDF, chart8_lines, 8, 4)->STACKED_VARIABLES;
-BENCHMARK_CAPTURE(StackedVariablesIntoImage, chart8_lines, 8, 4)->STACKED_VARIABLES;
-BENCHMARK_CAPTURE(StackedVariablesIntoImage, chart9_stacked, 9, 1)->STACKED_VARIABLES;
+BENCHMARK_CAPTURE(StackedRowsIntoPDF, chart8_filtered_to_1000, bxBarAreaLineCat_Y_Value_X_Cat_ID, 1)->STACKED_ROWS;
+BENCHMARK_CAPTURE(StackedRowsIntoImage, chart8_filtered_to_1000, bxBarAreaLineCat_Y_Value_X_Cat_ID, 1)->STACKED_ROWS;
+BENCHMARK_CAPTURE(StackedVariablesIntoPDF, chart8_stacked, bxBarAreaLineCat_Y_Value_X_Cat_ID, 1)->STACKED_VARIABLES;
+BENCHMARK_CAPTURE(StackedVariablesIntoImage, chart8_stacked, bxBarAreaLineCat_Y_Value_X_Cat_ID, 1)->STACKED_VARIABLES;
+BENCHMARK_CAPTURE(StackedVariablesIntoPDF, chart8_areas, bxBarAreaLineCat_Y_Value_X_Cat_ID, 3)->STACKED_VARIABLES;
+BENCHMARK_CAPTURE(StackedVariablesIntoImage, chart8_areas, bxBarAreaLineCat_Y_Value_X_Cat_ID, 3)->STACKED_VARIABLES;
+BENCHMARK_CAPTURE(StackedVariablesIntoPDF, chart8_lines, bxBarAreaLineCat_Y_Value_X_Cat_ID, 4)->STACKED_VARIABLES;
+BENCHMARK_CAPTURE(StackedVariablesIntoImage, chart8_lines, bxBarAreaLineCat_Y_Value_X_Cat_ID, 4)->STACKED_VARIABLES;
+BENCHMARK_CAPTURE(StackedVariablesIntoImage, chart9_stacked, bxBarAreaLineCat_X_Value_Y_Cat_ID, 1)->STACKED_VARIABLES;
 // Chart 105: 5 stacked column variables and 5 line variables with markers on a second value
 // axis over 100 and 1,000 objects: the size is the objects.
-void StackedObjectsIntoPDF(benchmark::State& state, int type, int mode)
+void StackedObjectsIntoPDF(benchmark::State& state, int chartType, int mode)
 {
     const long n = state.range(0);
-    StackedPageIntoPDF(state, StackedBenchPageFor(type, mode, n, 10, 0), n);
+    StackedPageIntoPDF(state, StackedBenchPageFor(chartType, mode, n, 10, 0), n);
 }
 
-void StackedObjectsIntoImage(benchmark::State& state, int type, int mode)
+void StackedObjectsIntoImage(benchmark::State& state, int chartType, int mode)
 {
     const long n = state.range(0);
-    viewerbench::TimeThePrintPassIntoImage(state, StackedBenchPageFor(type, mode, n, 10, 0).viewer, n);
+    viewerbench::TimeThePrintPassIntoImage(state, StackedBenchPageFor(chartType, mode, n, 10, 0).viewer, n);
 }
 
 #define STACKED_OBJECTS Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
-BENCHMARK_CAPTURE(StackedObjectsIntoPDF, chart105_5_and_5, 105, 1)->STACKED_OBJECTS;
-BENCHMARK_CAPTURE(StackedObjectsIntoImage, chart105_5_and_5, 105, 1)->STACKED_OBJECTS;
+BENCHMARK_CAPTURE(StackedObjectsIntoPDF, chart105_5_and_5, bxBarLineCombinationCat_Y_Value_X_Cat_ID, 1)
+    ->STACKED_OBJECTS;
+BENCHMARK_CAPTURE(StackedObjectsIntoImage, chart105_5_and_5, bxBarLineCombinationCat_Y_Value_X_Cat_ID, 1)
+    ->STACKED_OBJECTS;
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/PaletteRecords.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,7 +47,7 @@ std::vector<HeadlessColumn> CoreColumns(long n)
 struct StratigraphicPage : viewerbench::BenchViewer {
     explicit StratigraphicPage(long n) : BenchViewer({CoreColumns(n)}, 800, 600)
     {
-        SetChartTypeByID(viewer, 19);
+        SetChartTypeByID(viewer, bxStratigraphic1ID);
         SetVariablePicks(viewer, -1, 0);
         auto* list = new SearchableBxNamedObjectList;
         Add(list, "Depth", 2, 1, 0, 2, 3);

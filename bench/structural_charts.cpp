@@ -17,6 +17,7 @@
 #include "bench/BenchFiles.h"
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "viewer/records/ChartSettingCodes.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +41,7 @@ struct StructuralPage : viewerbench::BenchViewer {
         viewer->chart.binCounts[kRoseCountingIntervalBin] = 10;
         SetPaletteValues(viewer, {}, {0, 0, 0}, {1, 1, 1, 1});
         // The X-Y vector chart takes its angles from the second column.
-        SetVariablePicks(viewer, 0, 1, chartType == 46 ? 1 : -1);
+        SetVariablePicks(viewer, 0, 1, chartType == bxTheSecondScatterVectorPlotID ? 1 : -1);
         viewer->chart.sliderSettings[kVectorScaleSlider] = 1;
         RunTheScreenPass(viewer);
     }
@@ -140,7 +141,7 @@ void VectorMatrixPrintIntoImage(benchmark::State& state)
 struct FryPage : viewerbench::BenchViewer {
     explicit FryPage(long n) : BenchViewer({viewerbench::UniformXY(n, 86u)}, 800, 600)
     {
-        SetChartTypeByID(viewer, 86);
+        SetChartTypeByID(viewer, bxFryChartID);
         SetPaletteValues(viewer, {}, {0, 1}, {});
         SetVariablePicks(viewer, 0, 1);
         viewer->chart.legendOn = 0;
@@ -168,14 +169,14 @@ void FryScreenDrawing(benchmark::State& state)
 }
 
 #define STRUCTURAL_SIZES RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
-BENCHMARK_CAPTURE(StructuralPrintIntoImage, stereogram_22, 22)->STRUCTURAL_SIZES;
-BENCHMARK_CAPTURE(StructuralPrintIntoImage, contoured_21, 21)->STRUCTURAL_SIZES;
-BENCHMARK_CAPTURE(StructuralPrintIntoImage, rose_23, 23)->STRUCTURAL_SIZES;
-BENCHMARK_CAPTURE(StructuralPrintIntoImage, xy_vector_46, 46)->STRUCTURAL_SIZES;
+BENCHMARK_CAPTURE(StructuralPrintIntoImage, stereogram_22, bxStructuralScatterID)->STRUCTURAL_SIZES;
+BENCHMARK_CAPTURE(StructuralPrintIntoImage, contoured_21, bxStructuralContourID)->STRUCTURAL_SIZES;
+BENCHMARK_CAPTURE(StructuralPrintIntoImage, rose_23, bxStructuralRoseID)->STRUCTURAL_SIZES;
+BENCHMARK_CAPTURE(StructuralPrintIntoImage, xy_vector_46, bxTheSecondScatterVectorPlotID)->STRUCTURAL_SIZES;
 // From 10^3 rows, so that the test command's single smallest case stays cheap.
 #define STRUCTURAL_PDF_SIZES RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
-BENCHMARK_CAPTURE(StructuralPrintIntoPDF, stereogram_22, 22)->STRUCTURAL_PDF_SIZES;
-BENCHMARK_CAPTURE(StructuralPrintIntoPDF, xy_vector_46, 46)->STRUCTURAL_PDF_SIZES;
+BENCHMARK_CAPTURE(StructuralPrintIntoPDF, stereogram_22, bxStructuralScatterID)->STRUCTURAL_PDF_SIZES;
+BENCHMARK_CAPTURE(StructuralPrintIntoPDF, xy_vector_46, bxTheSecondScatterVectorPlotID)->STRUCTURAL_PDF_SIZES;
 BENCHMARK_CAPTURE(PolarPrintIntoImage, polar_42_one_radius, 1)
     ->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
 BENCHMARK_CAPTURE(PolarPrintIntoImage, polar_42_three_radii, 3)

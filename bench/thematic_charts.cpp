@@ -7,6 +7,7 @@
 // polygons a point's box falls in). N = 10^2, 10^3, 10^4 (10^4 to 10^6 nodes).
 #include "bench/BenchFiles.h"
 #include "ViewerBench.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -118,7 +119,7 @@ struct LargeMapPage : viewerbench::BenchViewer {
     LargeMapPage(long n, ThematicLook look) : BenchViewer({ThematicBaseMap(n / kPolygons, kPolygons, n)}, 800, 600)
     {
         SetChartTypeThroughGridCell(viewer, 0, 1);
-        SetChartTypeByID(viewer, 95);
+        SetChartTypeByID(viewer, bxThematicPolygonChart);
         std::vector<long> xs;
         for (int p = 0; p < kPolygons; ++p) xs.push_back(2L * p);
         SetSelectionLists(viewer, {xs});
@@ -156,7 +157,7 @@ struct GroupPage : viewerbench::BenchViewer {
     explicit GroupPage(long n) : BenchViewer({ThematicBaseMap(100, kThematicPolygons, n)}, 800, 600)
     {
         SetChartTypeThroughGridCell(viewer, 0, 1);
-        SetChartTypeByID(viewer, 95);
+        SetChartTypeByID(viewer, bxThematicPolygonChart);
         std::vector<long> xs;
         for (int p = 0; p < kThematicPolygons; ++p) xs.push_back(2L * p);
         SetSelectionLists(viewer, {xs});
@@ -213,7 +214,7 @@ struct AlignmentPage : viewerbench::BenchViewer {
     explicit AlignmentPage(long n) : BenchViewer({AlignmentRows(n)}, 800, 600)
     {
         SetChartTypeThroughGridCell(viewer, 0, 1);
-        SetChartTypeByID(viewer, 104);
+        SetChartTypeByID(viewer, bxSequenceToSequenceID);
         SetSelectionLists(viewer, {{}, {2, 4}});
         SetVariablePicks(viewer, 0, 2);
         SetPaletteValues(viewer, {}, {}, {1, 1, 1, 1});

@@ -15,6 +15,7 @@
 #include "model/view/DataView.h"
 #include "numerics/polygon/PlainPolygon.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cmath>
@@ -56,7 +57,7 @@ void AdjustTheMenus(benchmark::State& state)
         delete source;
         return;
     }
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     for (long k = 0; k < state.range(1); ++k) {
         const int32_t left = static_cast<int32_t>(k % 40) * 14, top = static_cast<int32_t>(k / 40) * 14;
         BXOtherPlotObjects* o = AddPageObject(viewer, kPageObjectRectangle, longRect{top, top + 10, left, left + 10});

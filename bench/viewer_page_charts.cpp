@@ -10,6 +10,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/globals/GlobalFlags.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cstdlib>
@@ -65,8 +66,9 @@ void SettingsReportOnAPageOfCharts(benchmark::State& state)
         }
     // Chart 24 through its chart-type cell, so that the report also fills the cell's memory.
     long column = -1, row = -1;
-    if (status == 1 && (!viewer->GetCoordinatesForDiaID(24, &column, &row) ||
-                        !SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1))))
+    if (status == 1 &&
+        (!viewer->GetCoordinatesForDiaID(bxBinaryScatterID, &column, &row) ||
+         !SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1))))
         state.SkipWithError("chart 24 was not chosen");
     SetVariablePicks(viewer, 0, 1);
     int counts[5] = {0, 0, 2, 3, 2};

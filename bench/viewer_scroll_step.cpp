@@ -5,6 +5,8 @@
 // a step draws every chart's N points, so the time should grow linearly in N (fitted).
 #include "ViewerBench.h"
 
+#include "viewer/records/ChartTypeTable.h"
+
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -29,7 +31,7 @@ std::vector<HeadlessColumn> RowsAndNoise(long rows)
 struct ScrolledPage : viewerbench::BenchViewer {
     explicit ScrolledPage(long rows) : BenchViewer({RowsAndNoise(rows)}, 900, 700, viewerbench::kScale100)
     {
-        SetChartTypeByID(viewer, 24);
+        SetChartTypeByID(viewer, bxBinaryScatterID);
         SetVariablePicks(viewer, 0, 1);
         while (viewer->HowmanyViewerLiveChartsInSwapSpace() < kCharts) {
             if (AddChart(viewer, 24) < 0) break;

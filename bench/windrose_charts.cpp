@@ -6,6 +6,7 @@
 // 122: N = 10^4, 10^5, 10^6; 142: N = 36 and 10^4 sectors.
 #include "bench/BenchFiles.h"
 #include "ViewerBench.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,11 +48,12 @@ std::vector<HeadlessColumn> WindSectorColumns(long n)
 }
 
 struct WindRosePage : viewerbench::BenchViewer {
-    WindRosePage(long n, int chart)
-        : BenchViewer({chart == 122 ? WindObservationColumns(n) : WindSectorColumns(n)}, 800, 600)
+    WindRosePage(long n, int chartType)
+        : BenchViewer({chartType == bxWindRoseFrequencyDiagram ? WindObservationColumns(n) : WindSectorColumns(n)}, 800,
+                      600)
     {
-        if (chart == 122) {
-            SetChartTypeByID(viewer, 122);
+        if (chartType == bxWindRoseFrequencyDiagram) {
+            SetChartTypeByID(viewer, bxWindRoseFrequencyDiagram);
             SetVariablePicks(viewer, 0, 1);
             SetPaletteValues(viewer, {11.25, 30, 0.2}, {0, 0, 1, 1}, {1, 1});
         } else {
@@ -64,10 +66,10 @@ struct WindRosePage : viewerbench::BenchViewer {
     }
 };
 
-WindRosePage& WindRosePageFor(long n, int chart)
+WindRosePage& WindRosePageFor(long n, int chartType)
 {
-    return viewerbench::KeptPage<WindRosePage>(std::pair<long, int>{n, chart},
-                                               [n, chart] { return std::make_unique<WindRosePage>(n, chart); });
+    return viewerbench::KeptPage<WindRosePage>(std::pair<long, int>{n, chartType},
+                                               [n, chartType] { return std::make_unique<WindRosePage>(n, chartType); });
 }
 
 void WindRosePrintIntoPDF(benchmark::State& state, int chart)

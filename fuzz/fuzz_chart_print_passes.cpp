@@ -44,6 +44,7 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
 #include "platform/draw/Quartz.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/records/PaletteRecords.h"
@@ -449,7 +450,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // the surface matrix's cell: its Z variables in list 2, its colour variable in list 3.
     if (chart == 43) {
         SetChartTypeThroughGridCell(viewer, 2, 7);
-        viewer->chart.chartType = 43;
+        viewer->chart.chartType = bxContour3DIDXY;
         viewer->chart.paletteLayout = 3;
         SetPaletteValues(viewer, {sliders[0], sliders[1], sliders[2], sliders[3]},
                          {boxes[0], boxes[1], boxes[2], boxes[3]}, {popUps[0], popUps[1], popUps[2], popUps[3], popUps[4]});
@@ -462,7 +463,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // and a 3-D axis record with any fixed ranges (steps of 0, no span, ticks out).
     if (chart == 18) {
         SetChartTypeThroughGridCell(viewer, 2, 7);
-        viewer->chart.chartType = 18;
+        viewer->chart.chartType = bxContour3DID;
         viewer->chart.paletteLayout = 3;
         SetPaletteValues(viewer, {sliders[0], sliders[1], sliders[2], sliders[3]},
                          {boxes[0], boxes[1], boxes[2], boxes[3]},

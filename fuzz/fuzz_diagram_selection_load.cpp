@@ -15,6 +15,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/records/PaletteRecords.h"
 #include "model/view/DataView.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <string>
 #include <vector>
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!viewer) return 0;
     FuzzBytes in{data, size};
     long chartType = in.Next<int16_t>();
-    if (chartType < 0) chartType = viewer->grid.chartType[(-chartType) % kChartTypeGridCells];
+    // Below the first chart type: the type of a cell of the grid.
+    if (chartType < bxHorizontalLineID) chartType = viewer->grid.chartType[(-chartType) % kChartTypeGridCells];
     const uint8_t flags = in.Next<uint8_t>();
 
     SearchableBxNamedObjectList names;

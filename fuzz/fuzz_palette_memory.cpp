@@ -4,6 +4,7 @@
 #include "fuzz/FuzzBlockFile.h"
 
 #include "foundation/records/PaletteRecords.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <memory>
 
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Blocks follow one another as the viewer file keeps them.
     for (int block = 0; block < 4; ++block) {
         DiagramSpecificParameters record;
-        long chartType = 0;
+        long chartType = bxHorizontalLineID;
         if (!record.Read(handler.get(), &chartType)) break;
         for (int n = 0; n < 8; ++n) {
             long* copy = record.CreateAndReturnACopyOfTheSelectionList(n);

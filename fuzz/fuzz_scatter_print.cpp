@@ -8,6 +8,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr int kRows = 40;
 
 bool TheScatterOfXOnY(BXGraphicsViewerWindow* viewer)
 {
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     SetVariablePicks(viewer, 0, 1);
     return true;
 }

@@ -18,6 +18,7 @@
 #include "model/worksheet/DataSheet.h"
 #include "platform/draw/Quartz.h"
 #include "viewer/records/ChartSettingCodes.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
@@ -86,7 +87,7 @@ void DrawTheColumnsOverAFuzzedAxisRecord(BXGraphicsViewerWindow* viewer, BXDataS
 {
     for (int i = 0; i < kThreeDRecordRows; ++i)
         for (const char* n : kThreeDRecordSeries) sheet->SetValue(static_cast<long>(i), n, AThreeDRecordNumber(in));
-    SetChartTypeByID(viewer, 10, 3, 4);
+    SetChartTypeByID(viewer, bx3DHistogramID, 3, 4);
     const uint8_t series = in.Next<uint8_t>();
     std::vector<long> list;
     for (long j = 0; j < 3; ++j)

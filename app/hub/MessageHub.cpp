@@ -20,6 +20,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cmath>
 
@@ -142,7 +143,7 @@ int GlobalApplicationClass::AViewerHasComeToFront(BaseWindow* viewer, BXVirtualD
     }
     if (changed && viewer) PlaceTheVariablePaletteBesideTheViewer(viewer);
     if (!TheBlockTheVariableFloatingPaletteState && TheGlobalPalletteShouldBeVisibleState) {
-        TheVariableSelPallette->BuildOrCreateOrHideStratigraphicDiagramPallette(chartType == 19);
+        TheVariableSelPallette->BuildOrCreateOrHideStratigraphicDiagramPallette(chartType == bxStratigraphic1ID);
         TheVariableSelPallette->ShowTheWindow();
     }
     TheLastActivator = viewer;

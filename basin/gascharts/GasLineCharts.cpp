@@ -27,6 +27,7 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <memory>
@@ -348,14 +349,14 @@ GasLineDrawing GasLineChartDrawing(int chartType, ChartOutput output)
 {
     GasLineDrawing d;
     const bool screen = output == ChartOutput::Screen;
-    if (chartType == 29) {
+    if (chartType == bxNOTUSED13C1vs1OvercarbonNumberID) {
         d.keyAlongX = true;
         d.thinned = true;
         return d;
     }
     d.depthDown = screen;
     d.depthObjects = screen;
-    if (chartType == 28 && !screen) d.objectNames = true;
+    if (chartType == bxNOTUSEDC1ToC5And13C1vsDepthID && !screen) d.objectNames = true;
     return d;
 }
 
@@ -363,14 +364,14 @@ void DrawTheGasLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
 {
     // The screen frame has framed an open axis dialog's rectangle already.
     if (output == ChartOutput::Print) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    if (chartType != 28 || output != ChartOutput::Screen) {
+    if (chartType != bxNOTUSEDC1ToC5And13C1vsDepthID || output != ChartOutput::Screen) {
         DrawTheGasLines(v, port, output, GasLineChartDrawing(chartType, output));
         return;
     }
     // Chart 28 on screen: list 0 along the lower X axis with the depth's plot objects, then
     // list 1 along the upper; no legend.
     for (int pass = 0; pass < 2; pass++) {
-        GasLineDrawing d = GasLineChartDrawing(28, output);
+        GasLineDrawing d = GasLineChartDrawing(bxNOTUSEDC1ToC5And13C1vsDepthID, output);
         d.keyPick = 2;
         d.list = pass;
         d.pass = pass;
@@ -384,9 +385,9 @@ void DrawTheGasLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
 template <int ChartType>
 void DrawTheGasLineChartOnScreen(BXGraphicsViewerWindow* v, int16_t depth)
 {
-    gascharts_detail::DrawTheGasChartOnScreen(v, depth, ChartType == 28, [v](GraphicsPort* port, ChartOutput output) {
-        DrawTheGasLineChart(v, port, output, ChartType);
-    });
+    gascharts_detail::DrawTheGasChartOnScreen(
+        v, depth, ChartType == bxNOTUSEDC1ToC5And13C1vsDepthID,
+        [v](GraphicsPort* port, ChartOutput output) { DrawTheGasLineChart(v, port, output, ChartType); });
 }
 
 template <int ChartType>

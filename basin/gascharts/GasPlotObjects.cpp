@@ -17,6 +17,7 @@
 #include "model/registry/SourceUserMessage.h"
 #include "model/view/DataView.h"
 #include "numerics/polygon/SegmentTests.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstring>
 
@@ -154,7 +155,7 @@ void BXGraphicsViewerWindow::DeleteRelevantAndSelectedNOTUSEDGlobalPlotObjects()
 void BXGraphicsViewerWindow::PlotAdditionalNOTUSEDGlobalPlotObjects(GraphicsPort* port, AxisProperty* axes)
 {
     if (!port || !axes || chart.nameVariable < 0) return;
-    const long depthVariable = chart.chartType == 28 ? chart.picks[2] : chart.picks[1];
+    const long depthVariable = chart.chartType == bxNOTUSEDC1ToC5And13C1vsDepthID ? chart.picks[2] : chart.picks[1];
     if (depthVariable != chart.nameVariable) return;
     const char* depthName = GasChartVariableName(chart.dataView, depthVariable);
     SearchableBxNamedObjectList* list = GasPlotObjectList();

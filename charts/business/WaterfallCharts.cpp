@@ -36,6 +36,7 @@
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/core/Geometry.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +47,9 @@
 
 WaterfallForm WaterfallFormOf(int chartType)
 {
-    return chartType == 140 ? WaterfallForm::Area : chartType == 144 ? WaterfallForm::Surface : WaterfallForm::Line;
+    return chartType == bx_WaterFallAreaSeriesDiagram   ? WaterfallForm::Area
+        : chartType == bx_WaterFallPseudoSurfaceDiagram ? WaterfallForm::Surface
+                                                        : WaterfallForm::Line;
 }
 
 std::vector<double> WaterfallGridValues(double minStart, double maxStop, double step, double low, double high)

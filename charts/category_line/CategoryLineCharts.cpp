@@ -30,6 +30,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/core/Geometry.h"
 #include "platform/draw/QuickDraw.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <vector>
@@ -51,7 +52,7 @@ void DrawTheCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
     BXVirtualDataBase* view = v->chart.dataView;
     const bool screen = output == ChartOutput::Screen;
     const int type = v->chart.chartType;
-    const bool lineForm = type == 99 || type == 100;
+    const bool lineForm = type == bxLineCat_Y_Val_X_Cat_Line_ID || type == bxLineCat_X_Val_Y_Cat_Line_ID;
     auto box = [v](int k) { return v->GetPallettesCheckBoxValue(k) == 1; };
     CategoryRequest request;
     request.objectNames = box(kCatObjectNames);
@@ -185,14 +186,16 @@ void DrawTheCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
 
 void DrawTheCategoryLineChartOnScreen(BXGraphicsViewerWindow* v, int16_t depth, bool acrossX)
 {
-    CategoryTablesBackup backup(CategoryTablesOf(v, v->chart.chartType == 99 || v->chart.chartType == 100));
+    CategoryTablesBackup backup(CategoryTablesOf(
+        v, v->chart.chartType == bxLineCat_Y_Val_X_Cat_Line_ID || v->chart.chartType == bxLineCat_X_Val_Y_Cat_Line_ID));
     ChartScreenFrame frame(v, depth);
     if (frame.Drawable()) DrawTheCategoryLineChart(v, frame.Port(), ChartOutput::Screen, acrossX);
 }
 
 void DrawTheCategoryLineChartInPrint(BXGraphicsViewerWindow* v, bool acrossX)
 {
-    CategoryTablesBackup backup(CategoryTablesOf(v, v->chart.chartType == 99 || v->chart.chartType == 100));
+    CategoryTablesBackup backup(CategoryTablesOf(
+        v, v->chart.chartType == bxLineCat_Y_Val_X_Cat_Line_ID || v->chart.chartType == bxLineCat_X_Val_Y_Cat_Line_ID));
     ChartPrintFrame frame(v);
     DrawTheCategoryLineChart(v, frame.Port(), ChartOutput::Print, acrossX);
 }

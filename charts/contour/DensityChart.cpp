@@ -26,6 +26,7 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "numerics/geometry/SurfaceGrid.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -328,7 +329,7 @@ void DrawTheDensityBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
         d.rows = static_cast<int32_t>(g.ny);
         d.xMin = x0, d.xMax = x0 + (g.nx - 1) * g.cell, d.yMin = y0, d.yMax = y0 + (g.ny - 1) * g.cell;
         if (v->requests.pendingWorksheets->Push(grid)) {
-            v->requests.pendingWorksheetChartType = 76;
+            v->requests.pendingWorksheetChartType = bxTheDensitycatterID;
             grid = nullptr;
         } else {
             v->pendingGrid = PendingGridDescription{};

@@ -34,6 +34,7 @@
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/geometry/SurfaceGrid.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -744,7 +745,7 @@ void ServeTheGridRequest(BXGraphicsViewerWindow* v, ChartOutput output, double**
         d.rows = static_cast<int32_t>(ny);
         v->actionRequests.griddingWorksheet = 0;
         if (queue->Push(grid)) {
-            v->requests.pendingWorksheetChartType = 91;
+            v->requests.pendingWorksheetChartType = bxGridder;
             return;
         }
         v->pendingGrid = PendingGridDescription{};
@@ -755,7 +756,8 @@ void ServeTheGridRequest(BXGraphicsViewerWindow* v, ChartOutput output, double**
     if (asked) v->actionRequests.griddingWorksheet = 0;
     // The description stays while a grid waits in the queue: the queue frees it by its size.
     const int32_t waiting = v->requests.pendingWorksheetChartType;
-    if (!queue || queue->Howmany() == 0 || (waiting != 91 && waiting != 76)) v->pendingGrid = PendingGridDescription{};
+    if (!queue || queue->Howmany() == 0 || (waiting != bxGridder && waiting != bxTheDensitycatterID))
+        v->pendingGrid = PendingGridDescription{};
 }
 
 void DrawTheGridderBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)

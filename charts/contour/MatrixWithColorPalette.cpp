@@ -32,6 +32,7 @@
 #include "numerics/geometry/LogColourRamps.h"
 #include "numerics/geometry/SurfaceGrid.h"
 #include "viewer/files/ChartRecordParts.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -147,7 +148,7 @@ void DrawTheMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
 
     // 1. The list and the data.
     long n = 0;
-    long* list = v->GetViewerToolsSelectionList(id == 139 ? 1 : 0, &n);
+    long* list = v->GetViewerToolsSelectionList(id == bxContourMapID_Thematic ? 1 : 0, &n);
     std::vector<int32_t> picks;
     if (list && n > 0) picks.assign(list, list + n);
     delete[] list;
@@ -162,13 +163,14 @@ void DrawTheMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
         }
         return;
     }
-    if (id == 139)
+    if (id == bxContourMapID_Thematic)
         v->chart.picks[1] = picks[0];
     else
         v->chart.picks[0] = picks[0];
     if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    std::unique_ptr<DefinedDataArrays> data(view->BuildDefinedDFPArrays(
-        nullptr, -1, picks.data(), static_cast<long>(picks.size()), id == 139 ? 236 : 0, 1, v->chart.nameVariable));
+    std::unique_ptr<DefinedDataArrays> data(
+        view->BuildDefinedDFPArrays(nullptr, -1, picks.data(), static_cast<long>(picks.size()),
+                                    id == bxContourMapID_Thematic ? 236 : 0, 1, v->chart.nameVariable));
     const long nc = static_cast<long>(picks.size());
     const long nr = data ? data->GetNumberOfDefinedObjects() : 0;
     double** m = data ? data->GetDefinedDFPArrays() : nullptr;
@@ -290,7 +292,8 @@ void DrawTheMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
     port->SetCoreGraphicsFloatPixShift(0, 0);
 
     // 9. The clip of chart 139.
-    const int clipped = id == 139 ? v->PlotPolygonsAndCreateClippingRegion(x0, y0, x1, y1, port, 1) : 0;
+    const int clipped =
+        id == bxContourMapID_Thematic ? v->PlotPolygonsAndCreateClippingRegion(x0, y0, x1, y1, port, 1) : 0;
 
     // 10. Cells.
     const ViewerColorLegendPropertyExtrasForVersion2& extras = v->mirrors.colourLegendExtras;

@@ -24,6 +24,7 @@
 #include "model/view/DefinedDataArrays.h"
 #include "platform/core/Geometry.h"
 #include "viewer/core/ChartResultTables.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,7 +83,7 @@ bool QueueTheAreas(BXGraphicsViewerWindow* v, DefinedDataArrays* data, const dou
         delete list;
         return false;
     }
-    v->requests.pendingWorksheetChartType = 82;
+    v->requests.pendingWorksheetChartType = bxVoronoiDiagramID;
     return true;
 }
 

@@ -562,7 +562,7 @@ void DrawTheCategoryChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOu
     in.texts = names;
     in.values = values.data();
     in.count = n;
-    in.text = view->GetVariableMainTypeAsPositionInMenuList(variable) == 15;
+    in.text = view->GetVariableMainTypeAsPositionInMenuList(variable) == kMenuText;
     in.caseSensitive = v->GetPallettesCheckBoxValue(0) != 0;
     std::vector<double> first;
     if (!in.text)

@@ -32,6 +32,7 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,7 +167,8 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
     const bool connect = GetPallettesCheckBoxValue(2) != 0;
     const bool proportional = GetPallettesCheckBoxValue(3) != 0 && singleVariable != 0;
     // Chart 135 offers no proportional widths, and its check box 3 removes the separators.
-    const bool noSeparators = GetPallettesCheckBoxValue(chart.chartType == 135 ? 3 : 4) != 0;
+    const bool noSeparators =
+        GetPallettesCheckBoxValue(chart.chartType == bx_2Way_Split_BW_BarEtc_Diagram ? 3 : 4) != 0;
 
     // Every cell compacted once; its statistics from the arrays.
     std::vector<BoxColumnValues> cells =

@@ -5,6 +5,8 @@
 // menus never hide a legend command for a chart they do not know.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "viewer/records/ChartTypeTable.h"
+
 namespace {
 
 // The second pop-up's first item: no legend for the three charts that offer the choice.
@@ -15,8 +17,18 @@ bool LegendTablesPopUpHidesTheLegend(BXGraphicsViewerWindow* v) { return v->GetP
 int BXGraphicsViewerWindow::DoesTheActiveChartHasAnyKindOfLegend()
 {
     switch (chart.chartType) {
-    case 11: case 12: case 19: case 23: case 45: case 46: case 47: case 96: case 104: return 0;
-    case 80: case 81: case 127: return LegendTablesPopUpHidesTheLegend(this) ? 0 : 1;
+    case bxUnivariateHistHorisontalID:
+    case bxUnivariateHistverticalID:
+    case bxStratigraphic1ID:
+    case bxStructuralRoseID:
+    case bxTheFirstVectorPlotID:
+    case bxTheSecondScatterVectorPlotID:
+    case bxStereoLineamentID:
+    case bxThematicPolylineChart:
+    case bxSequenceToSequenceID: return 0;
+    case bxUnivariateCategoricalHistHorisontalID:
+    case bxUnivariateCategoricalHistverticalID:
+    case bxDotPlotDiagram: return LegendTablesPopUpHidesTheLegend(this) ? 0 : 1;
     default: return 1;
     }
 }
@@ -26,8 +38,20 @@ int BXGraphicsViewerWindow::DoesTheActiveChartHasALegendWithEntries()
     if (!DoesTheActiveChartHasAnyKindOfLegend()) return 0;
     switch (chart.chartType) {
     // a single scale (bubble sizes, colour bars, cluster tree) or an empty pane
-    case 7: case 15: case 16: case 17: case 18: case 20: case 31: case 43: case 50: case 94: case 95: case 129:
-    case 138: case 139: return 0;
+    case bxBubbleScatterID:
+    case bxContourXYID:
+    case bxContourMapID:
+    case bxContourTernaryID:
+    case bxContour3DID:
+    case bxStratigraphic2ID:
+    case bxHierClusterID:
+    case bxContour3DIDXY:
+    case bxBackToBackDistributionHists:
+    case bxMosaicMatrixChart:
+    case bxThematicPolygonChart:
+    case bxHeatMapDiagram:
+    case bxContourXYID_Thematic:
+    case bxContourMapID_Thematic: return 0;
     default: return 1;
     }
 }

@@ -262,12 +262,14 @@ std::string TheCategoryLabel(V* v, DefinedDataArrays* data, long position, bool 
     } else if (labelVariable >= 0 && view) {
         const long row = data->GetDefinedArrayIndex() ? data->GetDefinedArrayIndex()[position] : position;
         const int type = view->GetVariableMenuIntegerTypeNumFromVariableList(labelVariable);
-        if (type == 15) {
+        if (type == kMenuText) {
             if (const char* t = view->GetPointerToTextValue(row, labelVariable)) CopyTextWithinSize(text, sizeof text, t);
         } else {
             const double value = view->GetValueInDefaultUnit(row, labelVariable);
-            if (type == 12) view->GetDateOfAnyKindCStringfromDFP(value, text, sizeof text, labelVariable);
-            else if (type == 13) GetTimeCStringfromDFP(value, text, sizeof text);
+            if (type == kMenuDate)
+                view->GetDateOfAnyKindCStringfromDFP(value, text, sizeof text, labelVariable);
+            else if (type == kMenuTime)
+                GetTimeCStringfromDFP(value, text, sizeof text);
             else if (TheGlobalApplicationClass) TheGlobalApplicationClass->DFPtoCharString(value, text, sizeof text);
         }
     }

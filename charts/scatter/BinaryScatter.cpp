@@ -32,6 +32,7 @@
 #include "platform/core/Memory.h"
 #include "platform/draw/QuickDraw.h"
 #include "prefs/records/PreferenceRecords.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/GroupNames.h"
 
 #include <algorithm>
@@ -399,7 +400,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     const bool output = drawing.renderingOutput != 0;
     // 1. World with the plot margins; a scatter in a chart group takes the group's.
     port->BeginDrawing(GetWindowPtr(), 1);
-    const bool thematic = type == 24 && ThematicMarginFractionX >= 0;
+    const bool thematic = type == bxBinaryScatterID && ThematicMarginFractionX >= 0;
     const double fx = thematic ? ThematicMarginFractionX : chart.borderX;
     const double fy = thematic ? ThematicMarginFractionY : chart.borderY;
     const double mx = (xMax - xMin) * fx, my = (yMax - yMin) * fy;
@@ -433,7 +434,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
             } else {
                 port->DrawXYAxis(axes);
             }
-            if (drawingMode == 200 && type == 44 && GetPallettesPopupMenuValue(2) == 2)
+            if (drawingMode == 200 && type == bxTheMatrixScatterID && GetPallettesPopupMenuValue(2) == 2)
                 port->DrawLowerXVariableNameInCentre(axes);
         }
         port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
@@ -495,7 +496,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
         objects ? CreateListOfAllTheUniqueObjects(objects, count, objectIndexes.empty() ? nullptr : objectIndexes.data(),
                                                   &uniqueCount, &largestMarker)
                 : nullptr;
-    if (type == 24 && unique) EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique);
+    if (type == bxBinaryScatterID && unique) EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique);
     const bool local = LocalMarkersAreInUse() == 1 && unique && uniqueCount > 0;
     if (local)
         AssignTheLocalMarkerGroups(objects, count, unique, uniqueCount, chart.localMarkers[0], &groups);
@@ -550,13 +551,14 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     if (chart.curveFit.fittedCurveStep) fits();
 
     // 9. Options.
-    const bool smooth = (type == 24 || type == 44) && GetPallettesCheckBoxValue(0) == 1;
+    const bool smooth =
+        (type == bxBinaryScatterID || type == bxTheMatrixScatterID) && GetPallettesCheckBoxValue(0) == 1;
     int lineMode = GetPallettesPopupMenuValue(0);
     const int areaMode = GetPallettesPopupMenuValue(1);
     if (areaMode > 1) lineMode = 1;
-    bool markers = GetPallettesCheckBoxValue(type == 44 ? 2 : 1) != 1;
+    bool markers = GetPallettesCheckBoxValue(type == bxTheMatrixScatterID ? 2 : 1) != 1;
     if (lineMode <= 1 && areaMode <= 1) markers = true;
-    const int groupLineColour = GetPallettesPopupMenuValue(type == 44 ? 4 : 2);
+    const int groupLineColour = GetPallettesPopupMenuValue(type == bxTheMatrixScatterID ? 4 : 2);
 
     std::vector<int32_t> xOrder(static_cast<size_t>(count)), yOrder;
     auto sortedBy = [&](int axis) {
@@ -595,7 +597,8 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
                 order.resize(static_cast<size_t>(count));
                 std::iota(order.begin(), order.end(), 0);
             }
-            if ((areaMode == 2 || areaMode == 3) && drawing.drawingActiveChart && type == 24 && !output) {
+            if ((areaMode == 2 || areaMode == 3) && drawing.drawingActiveChart && type == bxBinaryScatterID &&
+                !output) {
                 if (GetSelectedActionSelButton() > 1)
                     KillAnyVectorsForNumericalIntegration();
                 else
@@ -667,7 +670,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
 
     // 11. Visibility: in range and inside the point rectangle.
     Rect pointRect = clip;
-    if (type == 44 && GetPallettesCheckBoxValue(3) == 1) {
+    if (type == bxTheMatrixScatterID && GetPallettesCheckBoxValue(3) == 1) {
         InsetRect(&pointRect, 1, 1);
     } else {
         pointRect.top -= 3;
@@ -738,7 +741,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
             order.resize(static_cast<size_t>(count));
             std::iota(order.begin(), order.end(), 0);
         }
-        if (lineMode == 2 && drawing.drawingActiveChart && type == 24 && !output) {
+        if (lineMode == 2 && drawing.drawingActiveChart && type == bxBinaryScatterID && !output) {
             if (GetSelectedActionSelButton() > 1)
                 KillAnyVectorsForNumericalIntegration();
             else

@@ -25,6 +25,7 @@
 #include "model/view/TextCategories.h"
 #include "palettes/pickers/MosaicCellInfoWindow.h"
 #include "platform/core/Geometry.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
 #include <algorithm>
@@ -375,7 +376,7 @@ void BXGraphicsViewerWindow::DrawTheMosaicLegend()
 
 int BXGraphicsViewerWindow::ServiceIfNecessaryTheMosaicChart(Point point)
 {
-    if (chart.chartType != 94 || !window.mosaicCells) return 0;
+    if (chart.chartType != bxMosaicMatrixChart || !window.mosaicCells) return 0;
     MosaicCellInfo* found = nullptr;
     for (void* p = window.mosaicCells->GetFirst(); p; p = window.mosaicCells->GetNext()) {
         auto* record = static_cast<MosaicCellInfo*>(p);

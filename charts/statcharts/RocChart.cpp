@@ -32,6 +32,7 @@
 #include "graphics/text/FontDescription.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "model/worksheet/VariableDescription.h"
 
 #include <algorithm>
 #include <cmath>
@@ -276,7 +277,7 @@ void DrawTheRocBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
             axes->GetUpperXAxis()->SetAxisTitle(x);
             for (AxisPropertyItem* item : four) {
                 VariableFormatRec* format = item->GetPointerToVarFormat();
-                format->kind = 1;
+                format->kind = kMenuNumber;
                 format->decimals = 2;
                 format->formatFlags &= static_cast<uint8_t>(~1u);
                 item->SetLeadingZeroFlag(1);

@@ -30,6 +30,7 @@
 #include "model/view/DefinedDataArrays.h"
 #include "platform/core/Geometry.h"
 #include "viewer/core/ChartResultTables.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -160,7 +161,7 @@ int BXGraphicsViewerWindow::DrawTheFryDiagram(GraphicsPort* port, double xmin, d
                 EmptyThePendingWorksheetQueue();
                 if (requests.pendingWorksheets->Push(collected.list)) {
                     collected.list = nullptr;
-                    requests.pendingWorksheetChartType = 86;
+                    requests.pendingWorksheetChartType = bxFryChartID;
                 }
             }
             actionRequests.fryDiagram = 0;

@@ -26,6 +26,7 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "numerics/distributions/ApproximateDistributions.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cmath>
 #include <cstring>
@@ -177,7 +178,7 @@ int BXGraphicsViewerWindow::DrawThePolar(GraphicsPort* port, double, double, dou
     }
 
     // The series looks: 141 takes the scatter series' flags, then each variable its own.
-    const bool scatterSeries = chart.chartType == 141;
+    const bool scatterSeries = chart.chartType == bxPolarScatterSeriesDiagram;
     for (long s = 0; s < n; s++) {
         const int slot = static_cast<int>(s % 256);
         if (scatterSeries) {

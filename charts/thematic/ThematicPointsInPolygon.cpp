@@ -31,6 +31,7 @@
 #include "model/view/DefinedDataArrays.h"
 #include "numerics/polygon/PlainPolygon.h"
 #include "viewer/core/ChartResultTables.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,7 +157,7 @@ bool QueueTheList(BXGraphicsViewerWindow* v, VoidPointerStack* list)
         FreeTheRecords(list);
         return false;
     }
-    q.pendingWorksheetChartType = 103;
+    q.pendingWorksheetChartType = bxPointFrequencyInPolygonID;
     return true;
 }
 
@@ -267,7 +268,8 @@ void ThePointsMap::ServeTheRequests()
     if (!r.pointsInPolygon[0] && !r.pointsInPolygon[1]) return;
     ViewerRequestsAndQueues& q = v->requests;
     // The queue holds one chart type's records at a time: another's wait for its idle step.
-    if (q.pendingWorksheets && q.pendingWorksheets->Howmany() > 0 && q.pendingWorksheetChartType != 103) {
+    if (q.pendingWorksheets && q.pendingWorksheets->Howmany() > 0 &&
+        q.pendingWorksheetChartType != bxPointFrequencyInPolygonID) {
         q.redrawRequest = 1;
         return;
     }

@@ -40,6 +40,7 @@
 #include "numerics/geometry/LogColourRamps.h"
 #include "numerics/polygon/PlainPolygon.h"
 #include "viewer/core/ChartResultTables.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -513,7 +514,8 @@ void ThePolygonMap::StoreTheSelectedPolygons()
     ViewerRequestsAndQueues& q = v->requests;
     // The queue holds one chart type's records: another type's list waits for its idle
     // step, and this request then waits for the next drawing.
-    if (q.pendingWorksheets && q.pendingWorksheets->Howmany() > 0 && q.pendingWorksheetChartType != 95) {
+    if (q.pendingWorksheets && q.pendingWorksheets->Howmany() > 0 &&
+        q.pendingWorksheetChartType != bxThematicPolygonChart) {
         v->actionRequests.thematicPolygonWorksheet = 1;
         q.redrawRequest = 1;
         return;
@@ -569,7 +571,7 @@ void ThePolygonMap::StoreTheSelectedPolygons()
         delete list;
         return;
     }
-    q.pendingWorksheetChartType = 95;
+    q.pendingWorksheetChartType = bxThematicPolygonChart;
     CopyTextWithinSize(q.thematicValueLabel, sizeof q.thematicValueLabel, title.c_str());
 }
 

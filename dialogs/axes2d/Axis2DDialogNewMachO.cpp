@@ -18,6 +18,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/LabelFormat.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/core/System.h"
 
 #include <cmath>
@@ -180,8 +181,8 @@ int Axis2DDialogNewMachO::LayoutForCurrentAxis() const
 {
     if (!current) return 0;
     VariableFormatRec* f = current->GetPointerToVarFormat();
-    if (f->kind == 13) return 3;
-    if (f->kind == 12) return IsDateFormatExtendedDateFormat(f) ? 1 : 2;
+    if (f->kind == kMenuTime) return 3;
+    if (f->kind == kMenuDate) return IsDateFormatExtendedDateFormat(f) ? 1 : 2;
     return 0;
 }
 

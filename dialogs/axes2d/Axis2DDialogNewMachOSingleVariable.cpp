@@ -19,6 +19,7 @@
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/LabelFormat.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/controls/Controls.h"
 #include "platform/events/Events.h"
 #include "platform/core/Geometry.h"
@@ -47,8 +48,8 @@ enum class SingleVariableFieldKind { kNumber, kExtendedDate, kSystemDate, kTime 
 SingleVariableFieldKind SingleVariableKindOf(AxisPropertyItem* a)
 {
     VariableFormatRec* f = a->GetPointerToVarFormat();
-    if (f->kind == 13) return SingleVariableFieldKind::kTime;
-    if (f->kind == 12)
+    if (f->kind == kMenuTime) return SingleVariableFieldKind::kTime;
+    if (f->kind == kMenuDate)
         return IsDateFormatExtendedDateFormat(f) ? SingleVariableFieldKind::kExtendedDate
                                                  : SingleVariableFieldKind::kSystemDate;
     return SingleVariableFieldKind::kNumber;

@@ -15,6 +15,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/LabelFormat.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/core/System.h"
 #include "platform/dialogs/Dialogs.h"
 
@@ -237,7 +238,7 @@ void Axis2DDialogNewMosaicDiagramMachO::FillTheRangeTexts()
     typedFields &= 1u << 15;   // the range texts are the axis's again
     VariableFormatRec* f = current->GetPointerToVarFormat();
     char text[256] = {};
-    if (f->kind == 12) {
+    if (f->kind == kMenuDate) {
         const bool extended = IsDateFormatExtendedDateFormat(f);
         for (auto [item, value] : {std::pair<int16_t, double>{12, current->GetMax()}, {13, current->GetMin()}}) {
             if (extended)
@@ -264,7 +265,7 @@ void Axis2DDialogNewMosaicDiagramMachO::FillTheRangeTexts()
         }
         return;
     }
-    if (f->kind == 13) {
+    if (f->kind == kMenuTime) {
         TimeRangeFieldText(current->GetMax(), text, sizeof text);
         SetFieldText(12, text);
         TimeRangeFieldText(current->GetMin(), text, sizeof text);
@@ -479,8 +480,8 @@ void Axis2DDialogNewMosaicDiagramMachO::CheckAndDisableAsAppropriate()
     if (mode == kChartInstanceMode) {
         VariableFormatRec* f = a->GetPointerToVarFormat();
         int wanted = -1;
-        if (f->kind == 12) wanted = IsDateFormatExtendedDateFormat(f) ? kExtendedDateControls : kMacOSDateControls;
-        else if (f->kind == 13) wanted = kTimeControls;
+        if (f->kind == kMenuDate) wanted = IsDateFormatExtendedDateFormat(f) ? kExtendedDateControls : kMacOSDateControls;
+        else if (f->kind == kMenuTime) wanted = kTimeControls;
         if (wanted >= 0) {
             if (wanted != dateControlsKind) BuildTheDateControls(wanted);
             UDialogUtils::EnableDialogItem(d, kMosaicDateGroup, true);
@@ -621,7 +622,7 @@ int Axis2DDialogNewMosaicDiagramMachO::ApplyRangeField(short item, bool report)
         }
         message = MosaicRangeFieldName(item);
         explanation = kMosaicUnreadableExplanation;
-    } else if (f->kind != 12 && f->kind != 13) {
+    } else if (f->kind != kMenuDate && f->kind != kMenuTime) {
         // Numbers: "a;b" gives the limit and its stop (start), on both axes of the pair.
         double limit = 0, bound = 0;
         int read = 0;

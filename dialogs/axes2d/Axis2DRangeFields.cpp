@@ -3,6 +3,7 @@
 #include "dialogs/common/AxisRangeTexts.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/LabelFormat.h"
+#include "model/worksheet/VariableDescription.h"
 
 namespace {
 
@@ -11,8 +12,8 @@ enum class AxisFieldKind { kNumber, kExtendedDate, kSystemDate, kTime };
 AxisFieldKind KindOfAxisFields(AxisPropertyItem* axis)
 {
     VariableFormatRec* format = axis->GetPointerToVarFormat();
-    if (format->kind == 13) return AxisFieldKind::kTime;
-    if (format->kind == 12)
+    if (format->kind == kMenuTime) return AxisFieldKind::kTime;
+    if (format->kind == kMenuDate)
         return IsDateFormatExtendedDateFormat(format) ? AxisFieldKind::kExtendedDate : AxisFieldKind::kSystemDate;
     return AxisFieldKind::kNumber;
 }

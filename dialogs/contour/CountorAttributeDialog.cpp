@@ -14,6 +14,7 @@
 #include "foundation/text/NumberText.h"
 #include "graphics/port/ViewingTransforms.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,12 +121,12 @@ int CountorAttributeDialog::WasWindowCreationSuccessful()
 int CountorAttributeDialog::PaneOfChartType(long chartType)
 {
     switch (chartType) {
-    case 16:
-    case 139: return 1;
-    case 17: return 2;
-    case 21: return 3;
-    case 43: return 4;
-    case 18: return 5;
+    case bxContourMapID:
+    case bxContourMapID_Thematic: return 1;
+    case bxContourTernaryID: return 2;
+    case bxStructuralContourID: return 3;
+    case bxContour3DIDXY: return 4;
+    case bxContour3DID: return 5;
     default: return 0;
     }
 }

@@ -10,6 +10,7 @@
 #include "foundation/text/CoreText.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -21,18 +22,43 @@ constexpr short kLegendFrameBox = 3, kLegendFrameLabel = 4, kLegendFrameThicknes
                 kLegendFont = 12, kLegendSize = 13, kLegendStyle = 14, kLegendTextColour = 15,
                 kLegendOutlineBox = 16, kLegendOutlineLabel = 17, kLegendOutlineThickness = 18;
 
-constexpr long kChartTypesWithItemOutlines[] = {2,   3,   8,   9,   10,  13,  14,  21,  41,  75,  79,  84,  101, 102,
-                                                 105, 106, 107, 108, 112, 113, 117, 120, 122, 135, 140, 142, 145};
+constexpr long kChartTypesWithItemOutlines[] = {bxXValueHistID,
+                                                bxYValueHistID,
+                                                bxBarAreaLineCat_Y_Value_X_Cat_ID,
+                                                bxBarAreaLineCat_X_Value_Y_Cat_ID,
+                                                bx3DHistogramID,
+                                                bxSimpleObjectPieID,
+                                                bxPieScatterID,
+                                                bxStructuralContourID,
+                                                bxBoxAndWhisker,
+                                                bxNormalizedBarSeries,
+                                                bxNormalizedBarSeriesVerticalVersion,
+                                                bxBoxAndWhiskerByGroup,
+                                                bxSimpleObjectTrianglePieID,
+                                                bxSimpleObjectSquarePieID,
+                                                bxBarLineCombinationCat_Y_Value_X_Cat_ID,
+                                                bxBarLineCombinationCat_X_Value_Y_Cat_ID,
+                                                bxAreaLineCombinationCat_Y_Value_X_Cat_ID,
+                                                bxAreaLineCombinationCat_X_Value_Y_Cat_ID,
+                                                bxTrianglePieScatterID,
+                                                bxSquarePieScatterID,
+                                                bxBarScatterID,
+                                                bxPieNew3D_BS_ID,
+                                                bxWindRoseFrequencyDiagram,
+                                                bx_2Way_Split_BW_BarEtc_Diagram,
+                                                bx_WaterFallAreaSeriesDiagram,
+                                                bxPolarStackedAreaDiagram,
+                                                bx_3_Way_MeanBarChart};
 
 } // namespace
 
-bool StandardLegendDialog::ChartOffersItemOutlines(long type, int paletteCheckBox0, int palettePopup0)
+bool StandardLegendDialog::ChartOffersItemOutlines(long chartType, int paletteCheckBox0, int palettePopup0)
 {
-    if (std::find(std::begin(kChartTypesWithItemOutlines), std::end(kChartTypesWithItemOutlines), type) !=
+    if (std::find(std::begin(kChartTypesWithItemOutlines), std::end(kChartTypesWithItemOutlines), chartType) !=
         std::end(kChartTypesWithItemOutlines))
         return true;
-    if (type == 5) return paletteCheckBox0 == 0;
-    if (type == 32) return palettePopup0 < 3 || palettePopup0 > 6;
+    if (chartType == bx3DScatterID) return paletteCheckBox0 == 0;
+    if (chartType == bxSpiderID) return palettePopup0 < 3 || palettePopup0 > 6;
     return false;
 }
 

@@ -11,6 +11,7 @@
 // Apply clicks. A font name longer than the record holds is cut at a character boundary.
 #include "dialogs/common/AttributeDialogBase.h"
 #include "graphics/primitives/records/LegendRecords.h"
+#include "viewer/records/ChartTypeTable.h"
 
 inline constexpr short kStandardLegendDialogID = 4500;
 inline constexpr int kLegendOutlineRowHeight = 60;
@@ -47,6 +48,6 @@ private:
     ViewerStandardLegendProperty working{};
     ViewerStandardLegendProperty opening{};
     ViewerStandardLegendProperty* edited = nullptr;
-    long chartType = 0;
+    long chartType = bxHorizontalLineID;
     bool outlines = true;
 };

@@ -7,6 +7,7 @@
 #include "dialogs/common/AttributeDialogBase.h"
 #include "dialogs/data/VariableChoiceSheet.h"
 #include "prefs/themes/ColorThemes.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/dialogs/frame/DialogFrame.h"
 
 #include <string>
@@ -120,7 +121,7 @@ public:
     static void ScrollBarActionVertical(ControlRef bar, ControlPartCode part);
     static void AlphaScrollBarAction(ControlRef slider, ControlPartCode part);
 
-    int noChartType = 0;
+    int noChartType = bxHorizontalLineID;
     // Pictures drawn while the gallery was open, which the cache file does not hold yet.
     bool picturesDrawn = false;
     long GetSelectedEntry() const { return selected; }

@@ -232,7 +232,10 @@ public:
     int ChangeTextVariableTypeToNumberIfNoDataLoss(const char* variable, const char* ignoredText);
     int ChangeMacOSDateBitPatternToExtendedBitPatternAndSynchronizeWithVarDescription(long column);
     int ChangeExtendedBitPatternToMacOSDateBitPatterAndSynchronizeWithVarDescription(long column);
-    static BXSubVariableType TraslateMenuIntToVariableSubType(int menuType) { return menuType == 15 ? kBXSubText : kBXSubNumbers; }
+    static BXSubVariableType TraslateMenuIntToVariableSubType(int menuType)
+    {
+        return menuType == kMenuText ? kBXSubText : kBXSubNumbers;
+    }
     void ChangeZeroToUndef(const char* variable);
     void ChangeUndefToZero(const char* variable);
     void BracketContinuousSeriesWithZero(const char* variable);

@@ -15,6 +15,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/records/PaletteRecords.h"
 #include "platform/resources/Resources.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +39,7 @@ enum class Ctl : uint8_t {
 };
 
 constexpr double kSame = -12345.0;   // the default without a record is the default
-constexpr int kByChartType = -1;      // a design found by its chart type before the kind
+constexpr int kByChartType = kNoChartTypeID;  // a design found by its chart type before the kind
 constexpr int kManualLabel = 1;
 
 struct Entry {
@@ -525,7 +526,7 @@ int FindDesign(int kind, int chartType)
     // The logistic and ROC charts are designed under kind 0 too, which has no line for them:
     // a viewer file holding either with layout 0 would otherwise show, and report back, no
     // pop-ups or check boxes of its own and lose its stored settings.
-    const bool designedUnderKindZero = kind == 0 && (chartType == 115 || chartType == 116);
+    const bool designedUnderKindZero = kind == 0 && (chartType == bxLogisticRegressionChart || chartType == bxROCChart);
     if (!ownKind || designedUnderKindZero) {
         for (int i = 0; i < kDesignEntries; ++i)
             if (kDesigns[i].kind == Ctl::Design && kDesigns[i].slot == kByChartType && NamesType(kDesigns[i], chartType))

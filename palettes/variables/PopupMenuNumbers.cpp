@@ -3,6 +3,7 @@
 // that the application hands on to its palette.
 #include "app/application/GlobalApplicationClass.h"
 #include "palettes/variables/NewVariableSelPallette.h"
+#include "viewer/records/ChartTypeTable.h"
 
 namespace {
 struct PopupMenus {
@@ -11,13 +12,26 @@ struct PopupMenus {
 };
 
 constexpr PopupMenus kPopupMenus[] = {
-    {23, {4007, 4008, 4017, 4018, -1}},  {31, {8881, 8882, 4004, 8883, 8884}}, {41, {4039, 4046, 4047, -1, -1}},
-    {51, {5003, -1, -1, -1, -1}},         {84, {4039, 4046, 4047, 8866, -1}},   {110, {4051, 4053, 4073, -1, -1}},
-    {111, {4069, 4050, 4068, 5016, -1}},  {115, {4062, 4063, 4064, -1, -1}},    {116, {4067, 4072, -1, -1, -1}},
-    {122, {4026, 8887, -1, -1, -1}},      {123, {4026, 8887, -1, -1, -1}},      {127, {8860, 8859, -1, -1, -1}},
-    {128, {8893, 8894, -1, -1, -1}},      {132, {8893, 8894, -1, -1, -1}},      {129, {8886, 8891, 8889, 8890, 7012}},
-    {131, {8893, -1, -1, -1, -1}},        {135, {4039, 4046, 4047, 8867, -1}},  {136, {8856, 8894, 8859, 8857, 8861}},
-    {137, {8860, 8859, 8861, -1, -1}},    {143, {8860, 8859, 8862, -1, -1}},
+    {bxStructuralRoseID, {4007, 4008, 4017, 4018, -1}},
+    {bxHierClusterID, {8881, 8882, 4004, 8883, 8884}},
+    {bxBoxAndWhisker, {4039, 4046, 4047, -1, -1}},
+    {bxFullKaplanMeyer, {5003, -1, -1, -1, -1}},
+    {bxBoxAndWhiskerByGroup, {4039, 4046, 4047, 8866, -1}},
+    {bxQCChartFamilyChartID, {4051, 4053, 4073, -1, -1}},
+    {bxBubbleMatrixID, {4069, 4050, 4068, 5016, -1}},
+    {bxLogisticRegressionChart, {4062, 4063, 4064, -1, -1}},
+    {bxROCChart, {4067, 4072, -1, -1, -1}},
+    {bxWindRoseFrequencyDiagram, {4026, 8887, -1, -1, -1}},
+    {bxWindRoseStackedDiagram, {4026, 8887, -1, -1, -1}},
+    {bxDotPlotDiagram, {8860, 8859, -1, -1, -1}},
+    {bxMultiLineMultiVarDiagram, {8893, 8894, -1, -1, -1}},
+    {bxMultiLineMultiVarDiagram3, {8893, 8894, -1, -1, -1}},
+    {bxHeatMapDiagram, {8886, 8891, 8889, 8890, 7012}},
+    {bxMultiLineMultiVarDiagram2, {8893, -1, -1, -1, -1}},
+    {bx_2Way_Split_BW_BarEtc_Diagram, {4039, 4046, 4047, 8867, -1}},
+    {bx_VAS_ODI_TimeSeries, {8856, 8894, 8859, 8857, 8861}},
+    {bx_MultiComparisonFreescale_TimeSeries, {8860, 8859, 8861, -1, -1}},
+    {bx_MultiComparisonIndependentFreescale_TimeSeries, {8860, 8859, 8862, -1, -1}},
 };
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "model/view/DefinedTextDataArrays.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <glib.h>
 
@@ -315,7 +316,7 @@ int Statistics_Bx_Plugin::RequestChart(int number, TransportStructure* t)
     if (number == 22 && (t->int7 < 0 || (t->int7 > 0 && !t->idList))) return 0;
     const int chartType = GetTheUniqueChartIDFromMenuName(name.c_str());
     BaseWindow* viewer = parent->GetPointerToBaseWindowsParent();
-    if (chartType < 0 || !viewer) return 1;
+    if (chartType < bxHorizontalLineID || !viewer) return 1;
     // The viewer takes long lists; on this platform a long is the record's 64-bit integer.
     static_assert(sizeof(long) == sizeof(int64_t));
     long* l[6];

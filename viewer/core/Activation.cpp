@@ -72,7 +72,8 @@ void BXGraphicsViewerWindow::TurnOnTheRecordedChartTypeButton()
 {
     const int b = chart.chartTypeButton;
     if (b >= kChartTypeButtonCount || !controls.chartTypeButtons[b]) return;
-    if (chart.chartType == kChartTypeNone || chart.chartType == -1 || GetSelectedPushButton(nullptr) >= 0) return;
+    if (chart.chartType == kChartTypeNone || chart.chartType == kNoChartTypeID || GetSelectedPushButton(nullptr) >= 0)
+        return;
     const int item = chart.buttonItems[b];
     if (item < 1 || item > grid.itemCounts[b]) return;
     SetControl32BitValue(controls.chartTypeButtons[b], 1);

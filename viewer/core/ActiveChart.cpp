@@ -11,6 +11,7 @@
 #include "foundation/text/CoreText.h"
 #include "graphics/text/FontDescription.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstring>
 #include <new>
@@ -232,7 +233,7 @@ void BXGraphicsViewerWindow::SwapFirstAndSecondIfPossible()
 void BXGraphicsViewerWindow::UpdateAllViewerSettingsToMatchWhatIsInMemory()
 {
     InstallCurrentChartInMemoryIntoButtonsAndMenusEtc();
-    if (chart.chartType == -1 || chart.chartType == kChartTypeNone)
+    if (chart.chartType == kNoChartTypeID || chart.chartType == kChartTypeNone)
         UnselectAllPushButtons();
     else
         SetViewerToTheUniquePlotIDFromScript(chart.chartType);

@@ -869,8 +869,8 @@ public:
     // the optional ten second-axis values (upper X min, max, step, right Y min, max, step,
     // then the logarithmic upper X and right Y ranges). The working record is
     // drawing.currentAxis. Answers 0 on failure, 1 from a template (or a chart group), and
-    // from a chart without a template 1 for charts 15, 24, 46, 82 and 91, else 2 (a fresh
-    // record, on which the drawers put their first-time decorations).
+    // from a chart without a template 1 where ChartTypeSkipsFirstTimeAxisDecorations, else 2
+    // (a fresh record, on which the drawers put their first-time decorations).
     int GetNewAxisPropertyForBinaryAxis(double* xMin, double* xMax, double* xStep, double* yMin, double* yMax,
                                         double* yStep, double* xLogMin, double* xLogMax, double* yLogMin,
                                         double* yLogMax, double dataXMin, double dataXMax, double dataYMin,

@@ -7,6 +7,7 @@
 #include "foundation/collections/TypedLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/records/ForeignRecords.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <new>
 #include <vector>
@@ -177,9 +178,23 @@ int BXGraphicsViewerWindow::CanYouBePartOfAThematicGroup(long index)
     TheViewersSwapSpace* record = GetPointerToLiveCharsDataBlocktNo(index);
     if (!record) return 0;
     switch (record->chartType) {
-    case 7: case 14: case 15: case 16: case 24: case 46: case 82: case 95: case 96: case 103: case 112: case 113:
-    case 117: case 125: case 126: case 138: case 139:
-        return 1;
+    case bxBubbleScatterID:
+    case bxPieScatterID:
+    case bxContourXYID:
+    case bxContourMapID:
+    case bxBinaryScatterID:
+    case bxTheSecondScatterVectorPlotID:
+    case bxVoronoiDiagramID:
+    case bxThematicPolygonChart:
+    case bxThematicPolylineChart:
+    case bxPointFrequencyInPolygonID:
+    case bxTrianglePieScatterID:
+    case bxSquarePieScatterID:
+    case bxBarScatterID:
+    case bxWindRoseOverlappedScatterDiagram:
+    case bxWindRoseStackedScatterDiagram:
+    case bxContourXYID_Thematic:
+    case bxContourMapID_Thematic: return 1;
     default:
         return 0;
     }

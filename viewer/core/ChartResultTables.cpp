@@ -10,6 +10,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <memory>
 #include <new>
@@ -165,7 +166,7 @@ BXTableObjects* BuildTheTableForThisStructDia(int request, SearchableBxNamedObje
         t->SetCellContent(column, row, text);
         SetFontOfCell(t, column, row, font);
     };
-    if (chartType == 21 || chartType == 22) {
+    if (chartType == bxStructuralContourID || chartType == bxStructuralScatterID) {
         auto t = NewTable(80, 14, 4, 9);
         if (!t) return nullptr;
         // List index to cell of the stereographic net's 27 texts; indexes 1 and 5 are blanks.
@@ -184,7 +185,7 @@ BXTableObjects* BuildTheTableForThisStructDia(int request, SearchableBxNamedObje
         t->SetColumnWidth(0, 14);
         return t.release();
     }
-    if (chartType == 23 || chartType == 47) {
+    if (chartType == bxStructuralRoseID || chartType == bxStereoLineamentID) {
         auto t = NewTable(80, 14, 1, count > 1 ? count : 1);
         if (!t) return nullptr;
         for (long i = 0; i < count; ++i) place(t.get(), i, 0, i);

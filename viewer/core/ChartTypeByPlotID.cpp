@@ -22,18 +22,18 @@ struct FirstAttemptRow {
     long count;
 };
 constexpr FirstAttemptRow kFirstAttempts[] = {
-    {32, 0, 0, BXGraphicsViewerWindow::kSelectFirstNumericVariables, 3},
-    {16, 1, 1 << 0, BXGraphicsViewerWindow::kSelectAllNumericVariables, 0},
-    {95, 1, 1 << 1, BXGraphicsViewerWindow::kSelectAllInFirstBrowser, 0},
-    {103, 1, 1 << 2, BXGraphicsViewerWindow::kSelectAllInFirstBrowser, 0},
-    {96, 1, 1 << 3, BXGraphicsViewerWindow::kSelectAllInFirstBrowser, 0},
-    {18, 2, 0, BXGraphicsViewerWindow::kSelectAllNumericVariables, 0},
+    {bxSpiderID, 0, 0, BXGraphicsViewerWindow::kSelectFirstNumericVariables, 3},
+    {bxContourMapID, 1, 1 << 0, BXGraphicsViewerWindow::kSelectAllNumericVariables, 0},
+    {bxThematicPolygonChart, 1, 1 << 1, BXGraphicsViewerWindow::kSelectAllInFirstBrowser, 0},
+    {bxPointFrequencyInPolygonID, 1, 1 << 2, BXGraphicsViewerWindow::kSelectAllInFirstBrowser, 0},
+    {bxThematicPolylineChart, 1, 1 << 3, BXGraphicsViewerWindow::kSelectAllInFirstBrowser, 0},
+    {bxContour3DID, 2, 0, BXGraphicsViewerWindow::kSelectAllNumericVariables, 0},
 };
 } // namespace
 
 void BXGraphicsViewerWindow::LoadTheChartTypeByPlotID(int chartType, int activate)
 {
-    if (chartType == kChartTypeNone || chartType == -1) return;
+    if (chartType == kChartTypeNone || chartType == kNoChartTypeID) return;
     long column = -1, row = -1;
     if (!GetCoordinatesForDiaID(chartType, &column, &row)) {
         // A chart type the header does not offer (the gallery offers every chart type) is
@@ -102,7 +102,8 @@ int BXGraphicsViewerWindow::ExecuteLiveDiagramDemoCommand(OperationMnemonics kin
 void BXGraphicsViewerWindow::SetBaseMemorySelectionsToTheUniquePlotID(int chartType)
 {
     long column = -1, row = -1;
-    if (chartType == kChartTypeNone || chartType == -1 || !GetCoordinatesForDiaID(chartType, &column, &row)) return;
+    if (chartType == kChartTypeNone || chartType == kNoChartTypeID || !GetCoordinatesForDiaID(chartType, &column, &row))
+        return;
     if (column < 0 || column >= kChartTypeButtonCount || row < 0 || row >= kChartTypeGridRows) return;
     DiagramSpecificParameters* memory = chart.paletteMemory[row * kChartTypeButtonCount + column];
     if (!memory) return;
@@ -283,12 +284,12 @@ int BXGraphicsViewerWindow::SetCurrentChartInstanceToThisChartUsingTheseVariable
         chart.curveFit.polynomialDegree = fit->polynomialDegree;
         chart.curveFit.savedValue52 = fit->savedValue52;
     }
-    if (kind == 6 && chart.chartType == 33) ApplyTheStatisticsPresetOfTheHorizontalScatter();
+    if (kind == 6 && chart.chartType == bxBinarySeriesHorisontal) ApplyTheStatisticsPresetOfTheHorizontalScatter();
     if (kind == 2 && data) {
         const int32_t value = *static_cast<const int32_t*>(data);
-        if (chart.chartType == 51) actionRequests.kaplanMeierDestination = value;
-        if (chart.chartType == 115) actionRequests.logisticSummary = value;
-        if (chart.chartType == 116) actionRequests.rocSummary = value;
+        if (chart.chartType == bxFullKaplanMeyer) actionRequests.kaplanMeierDestination = value;
+        if (chart.chartType == bxLogisticRegressionChart) actionRequests.logisticSummary = value;
+        if (chart.chartType == bxROCChart) actionRequests.rocSummary = value;
     }
     // The grouping variable of a regression-by-group plot comes with a count of 0, so that
     // no palette list takes it; the plot shows a straight-line fit for each marker group.
@@ -326,7 +327,7 @@ int BXGraphicsViewerWindow::CreateNewChartUsingThisViewerAndTheseVariableSelecti
         chart.curveFit.curveKind = fit->curveKind;
         chart.curveFit.savedValue52 = fit->savedValue52;
     }
-    if (kind == 2 && data && chart.chartType == 51)
+    if (kind == 2 && data && chart.chartType == bxFullKaplanMeyer)
         actionRequests.kaplanMeierDestination = *static_cast<const int32_t*>(data);
     if (kind != 8) ReturnToTheChartBeforeTheRequest(remembered);
     return 1;
@@ -366,7 +367,7 @@ void BXGraphicsViewerWindow::ReturnToTheChartBeforeTheRequest(long remembered)
         ShuffleInThisChartFromChartList(remembered);
         UpdateAllViewerSettingsToMatchWhatIsInMemory();
     }
-    if (chart.chartType == kChartTypeNone || chart.chartType == -1) {
+    if (chart.chartType == kChartTypeNone || chart.chartType == kNoChartTypeID) {
         chart.chartTypeButton = 0;
         UnselectAllPushButtonsExcept(0);
         window.curveFitRefresh = 1;

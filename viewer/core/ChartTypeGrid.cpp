@@ -88,7 +88,7 @@ int FindTheChartTypeInTheGrid(long chartType, long* column, long* row)
 {
     if (column) *column = -1;
     if (row) *row = -1;
-    if (chartType == -1 || chartType == kChartTypeNone) return 0;
+    if (chartType == kNoChartTypeID || chartType == kChartTypeNone) return 0;
     const ViewerChartTypeGrid& grid = TheViewerChartTypeGrid();
     for (int c = 0; c < kChartTypeButtonCount; ++c)
         for (int r = 0; r < kChartTypeGridRows; ++r)
@@ -230,23 +230,33 @@ void BXGraphicsViewerWindow::GetNullToUnityRGBColorsFromViewersZmapColorPalette(
 
 int BXGraphicsViewerWindow::Is_Z_ZommToolSupported()
 {
-    static constexpr int32_t kAllowed[] = {0, 1, 15, 24, 33, 34, 46, 54, 55, 76, 82, 95, 96, 103};
+    static constexpr int32_t kAllowed[] = {bxHorizontalLineID,
+                                           bxVerticalLineID,
+                                           bxContourXYID,
+                                           bxBinaryScatterID,
+                                           bxBinarySeriesHorisontal,
+                                           bxBinarySeriesVertical,
+                                           bxTheSecondScatterVectorPlotID,
+                                           bxHorizontalPairedLine,
+                                           bxVerticalPairedLine,
+                                           bxTheDensitycatterID,
+                                           bxVoronoiDiagramID,
+                                           bxThematicPolygonChart,
+                                           bxThematicPolylineChart,
+                                           bxPointFrequencyInPolygonID};
     return std::find(std::begin(kAllowed), std::end(kAllowed), chart.chartType) != std::end(kAllowed) ? 1 : 0;
 }
 
 int BXGraphicsViewerWindow::Is_X_ZommToolSupported()
 {
     const int32_t id = chart.chartType;
-    if (id < 0 || id > 143 || HasNoXZoom(id)) return 0;
+    if (!IsAChartTypeNumber(id) || id > bx_MultiComparisonIndependentFreescale_TimeSeries || HasNoXZoom(id)) return 0;
     switch (id) {
-    case 8:
-    case 9:
-        return chart.integerSettings[kChartModeSetting] > 3 ? 1 : 0;
-    case 11:
-    case 12:
-        return GetPallettesCheckBoxValue(2) || GetPallettesPopupMenuValue(0) > 4 ? 1 : 0;
-    case 32:
-        return GetPallettesPopupMenuValue(0) > 1 ? 1 : 0;
+    case bxBarAreaLineCat_Y_Value_X_Cat_ID:
+    case bxBarAreaLineCat_X_Value_Y_Cat_ID: return chart.integerSettings[kChartModeSetting] > 3 ? 1 : 0;
+    case bxUnivariateHistHorisontalID:
+    case bxUnivariateHistverticalID: return GetPallettesCheckBoxValue(2) || GetPallettesPopupMenuValue(0) > 4 ? 1 : 0;
+    case bxSpiderID: return GetPallettesPopupMenuValue(0) > 1 ? 1 : 0;
     default:
         return 1;
     }

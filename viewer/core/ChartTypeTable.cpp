@@ -376,6 +376,20 @@ bool IsAChartTypeWithoutACell(long chartType)
     return row && !row->HasACell();
 }
 
+bool IsAPieWithSliceLabels(long chartType) { return chartType == bxSimpleObjectPieID || chartType == bxPieNew3D_BS_ID; }
+
+bool ChartTypeSkipsFirstTimeAxisDecorations(long chartType)
+{
+    switch (chartType) {
+    case bxContourXYID:
+    case bxBinaryScatterID:
+    case bxTheSecondScatterVectorPlotID:
+    case bxVoronoiDiagramID:
+    case bxGridder: return true;
+    default: return false;
+    }
+}
+
 void FillInTheGallerySettingsText(long chartType, char* text, long size)
 {
     if (!text || size < 1) return;

@@ -9,6 +9,7 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/polygon/PlainPolygon.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -474,7 +475,7 @@ void BXGraphicsViewerWindow::SetAllObjectsToZoomSubsetFromRect()
 
 void BXGraphicsViewerWindow::DoViewerSetSelectedLabelsOn()
 {
-    if (chart.chartType == 13 || chart.chartType == 120) return DoViewerSetPieSliceLabel(1);
+    if (IsAPieWithSliceLabels(chart.chartType)) return DoViewerSetPieSliceLabel(1);
     if (!chart.dataView) return;
     CreateACopyOfTheObjectsExludingFlags();
     chart.dataView->SetNameDrawFlagForSelectedObjects();
@@ -483,7 +484,7 @@ void BXGraphicsViewerWindow::DoViewerSetSelectedLabelsOn()
 
 void BXGraphicsViewerWindow::DoViewerSetSelectedLabelsOff()
 {
-    if (chart.chartType == 13 || chart.chartType == 120) return DoViewerSetPieSliceLabel(0);
+    if (IsAPieWithSliceLabels(chart.chartType)) return DoViewerSetPieSliceLabel(0);
     if (!chart.dataView) return;
     CreateACopyOfTheObjectsExludingFlags();
     chart.dataView->ClearNameDrawFlagForSelectedObjects();
@@ -492,7 +493,7 @@ void BXGraphicsViewerWindow::DoViewerSetSelectedLabelsOff()
 
 void BXGraphicsViewerWindow::DoViewerToggleSelectedLabels()
 {
-    if (chart.chartType == 13 || chart.chartType == 120) return DoViewerSetPieSliceLabel(-1);
+    if (IsAPieWithSliceLabels(chart.chartType)) return DoViewerSetPieSliceLabel(-1);
     if (!chart.dataView) return;
     CreateACopyOfTheObjectsExludingFlags();
     chart.dataView->ToggleNameDrawFlagForSelectedObjects();
@@ -501,7 +502,7 @@ void BXGraphicsViewerWindow::DoViewerToggleSelectedLabels()
 
 void BXGraphicsViewerWindow::DoViewerSelectedObjectsResetLabelOffset()
 {
-    if (chart.chartType == 13 || chart.chartType == 120) return DoViewerSetPieSliceLabel(-5);
+    if (IsAPieWithSliceLabels(chart.chartType)) return DoViewerSetPieSliceLabel(-5);
     if (!chart.dataView) return;
     chart.dataView->ResetNameOffsetsOfSelectedObjects();
     InvalidateDrawingArea();

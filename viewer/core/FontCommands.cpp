@@ -14,10 +14,9 @@
 #include "model/view/DataView.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 namespace {
-bool IsPieChart(int32_t chartType) { return chartType == 13 || chartType == 120; }
-
 // One font change: which field, and its value (with the family's name for font records).
 struct FontChange {
     enum Field { kFamily, kSize, kStyle } field;
@@ -62,7 +61,7 @@ long ChangeTheLegendsOf(TheViewersSwapSpace& r, const FontChange& c)
     long count = 0;
     if (r.legendShown[0] && r.legendSelected[0]) {
         ChangeFirstLegendFont(r, c);
-        if (r.chartType == 7) {
+        if (r.chartType == bxBubbleScatterID) {
             ViewerBubbleLegendProperty& b = r.bubbleLegend;
             ChangeRecordFont(&b.labelStyle, &b.labelSize, b.labelFont, sizeof b.labelFont, c);
             ChangeRecordFont(&b.titleStyle, &b.titleSize, b.titleFont, sizeof b.titleFont, c);
@@ -86,7 +85,7 @@ long ChangeTheLegendsOf(TheViewersSwapSpace& r, const FontChange& c)
     }
     return count;
 }
-} // namespace
+}  // namespace
 
 // 1 when the change went anywhere it may go (the style then reaches the inline editor too).
 long BXGraphicsViewerWindow::ApplyTheFontChange(const void* changeRecord, int* stopped)
@@ -97,7 +96,7 @@ long BXGraphicsViewerWindow::ApplyTheFontChange(const void* changeRecord, int* s
     long count = 0;
     ShortXYVectorWithDataPointer* list = window.hitList;
     if (list && (tool == -1 || tool == 0 || tool == 1)) {
-        if (IsPieChart(chart.chartType)) {
+        if (IsAPieWithSliceLabels(chart.chartType)) {
             switch (c.field) {
             case FontChange::kFamily: count = DoFontsForSelectedAndPieLabelOn(c.family); break;
             case FontChange::kSize: count = DoFontSizeForSelectedAndPieLabelOn(c.size); break;

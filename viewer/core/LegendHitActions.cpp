@@ -17,6 +17,7 @@
 #include "foundation/platform/StringToolbox.h"
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <new>
 
@@ -60,11 +61,11 @@ void BXGraphicsViewerWindow::OpenTheLegendEditor(BaseWindow* editor, int legend)
 const char* BXGraphicsViewerWindow::TitleTextOfTheColourLegend()
 {
     switch (chart.chartType) {
-    case 16:
-    case 139:
-    case 111:
-    case 129: return chart.colourScaleTitle;
-    case 18: return chart.threeDAxis.title[2];
+    case bxContourMapID:
+    case bxContourMapID_Thematic:
+    case bxBubbleMatrixID:
+    case bxHeatMapDiagram: return chart.colourScaleTitle;
+    case bxContour3DID: return chart.threeDAxis.title[2];
     default: return nullptr;
     }
 }
@@ -107,7 +108,7 @@ int BXGraphicsViewerWindow::EditTheLegend(int legend, bool commandClick)
     if (legend == 1) {
         const int pop0 = commandClick ? legendEditors.reportedPopUp0 : GetPallettesPopupMenuValue(0);
         const bool bubbleCase = commandClick ? pop0 == 1 : (pop0 == 1 || pop0 == 5);
-        if (type == 7 && !legendEditors.bubble && bubbleCase) {
+        if (type == bxBubbleScatterID && !legendEditors.bubble && bubbleCase) {
             if (chart.picks[2] == -1) return 0;
             auto* editor = new (std::nothrow) BubbleLegendDialog(
                 this, const_cast<char*>(commandClick ? "Edit Bubble Legend Properties" : "Edit Bubble Legend"),
@@ -129,7 +130,7 @@ int BXGraphicsViewerWindow::EditTheLegend(int legend, bool commandClick)
         if (!legendEditors.standard) OpenTheStandardLegendEditor(1);
         return legendEditors.standard ? 1 : 0;
     }
-    if (!commandClick && type == 7 && !legendEditors.colour && AColorBarLegendIsDrawnAtSecondPos()) {
+    if (!commandClick && type == bxBubbleScatterID && !legendEditors.colour && AColorBarLegendIsDrawnAtSecondPos()) {
         if (chart.picks[2] == -1 || chart.picks[3] == -1) return 0;
         OpenTheColourLegendEditor("Edit Color Legend", nullptr, 2);
         return legendEditors.colour ? 1 : 0;
@@ -144,23 +145,23 @@ int BXGraphicsViewerWindow::DoActionOnHitLegend_CONTROLCLICKEDTheLiveDiagramAndH
     if (legend != 1 && legend != 2) return 0;
     if (!chart.legendOn || !chart.legendShown[legend - 1]) return 0;
     const int32_t type = chart.chartType;
-    const bool colourItems = (AColorBarLegendIsDrawn() || type == 21) && legend == 1;
-    const bool transparencyItem = type == 43 || type == 18;
+    const bool colourItems = (AColorBarLegendIsDrawn() || type == bxStructuralContourID) && legend == 1;
+    const bool transparencyItem = type == bxContour3DIDXY || type == bxContour3DID;
     int choice = 1;
     if (!IsNoMenu(point)) {
         MenuRef menu = GetMenu(kLegendMenu);
         if (!menu) return 0;
         if (AColorBarLegendIsDrawn() || (legend == 2 && AColorBarLegendIsDrawnAtSecondPos()))
             Bx_SetMenuItemTextWithCString(menu, 1, "Edit Color Scale Legend…");
-        else if (type == 7)
+        else if (type == bxBubbleScatterID)
             Bx_SetMenuItemTextWithCString(menu, 1, "Edit Bubble Size Legend…");
         if (!colourItems) {
             DisableMenuItem(menu, 2);
             DisableMenuItem(menu, 3);
         }
         SetMenuFont(menu, 0, 10);
-        if (type == 5) DisableMenuItem(menu, 3);
-        if (type == 94) {
+        if (type == bx3DScatterID) DisableMenuItem(menu, 3);
+        if (type == bxMosaicMatrixChart) {
             // A residual colouring has no Z-level palette to edit.
             if (GetPallettesPopupMenuValue(1) <= 4) DisableMenuItem(menu, 2);
             DisableMenuItem(menu, 3);

@@ -23,6 +23,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cmath>
 #include <memory>
@@ -107,7 +108,7 @@ bool BXGraphicsViewerWindow::LabelBoxOfDrawnPoint(int32_t i, int walk, Rect* box
 
 ObjectParameters* BXGraphicsViewerWindow::IsThisAValidMovableObjectNameSelection(Point* click, Rect* box, Point* anchor)
 {
-    if (chart.chartType == 13 || chart.chartType == 120) return IsThisAValidMovableObjectNameSelectionForPie(click);
+    if (IsAPieWithSliceLabels(chart.chartType)) return IsThisAValidMovableObjectNameSelectionForPie(click);
     ShortXYVectorWithDataPointer* list = window.hitList;
     if (!click || !window.port || !list) return nullptr;
     for (int32_t i = 0; i < list->HowMany(); ++i) {

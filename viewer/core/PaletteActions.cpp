@@ -4,6 +4,7 @@
 
 #include "foundation/log/ErrorLog.h"
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
+#include "viewer/records/ChartTypeTable.h"
 
 namespace {
 void Raise(int32_t* request, int32_t value = 1)
@@ -18,7 +19,7 @@ void BXGraphicsViewerWindow::ReportToViewerActionButtonClicked(int row, int butt
     ViewerRequestsAndQueues& r = requests;
     const int type = chart.chartType;
     bool invalidate = false;
-    if (type == 51 || row == -30000) {
+    if (type == bxFullKaplanMeyer || row == -30000) {
         const int32_t d = a.kaplanMeierDestination == 1 ? 1 : 2;
         r.pairwiseLogRank = 0;
         if (button == 0) Raise(&r.lifeTableRequest, d);
@@ -28,50 +29,83 @@ void BXGraphicsViewerWindow::ReportToViewerActionButtonClicked(int row, int butt
         invalidate = true;
     } else {
         switch (type) {
-        case 21: case 22: case 23: case 47: Raise(&r.structuralTableRequest); invalidate = true; break;
-        case 94:
+        case bxStructuralContourID:
+        case bxStructuralScatterID:
+        case bxStructuralRoseID:
+        case bxStereoLineamentID:
+            Raise(&r.structuralTableRequest);
+            invalidate = true;
+            break;
+        case bxMosaicMatrixChart:
             if (button == 0) Raise(&a.mosaic, 1);
             if (button == 1) Raise(&a.mosaic, -1);
             invalidate = true;
             break;
-        case 44:
+        case bxTheMatrixScatterID:
             if (button == 0) Raise(&a.matrixScatter);
             if (button == 1 && chart.matrixScatter) chart.matrixScatter->ResetAllTitleOffsets();
             invalidate = true;
             break;
-        case 86: Raise(&a.fryDiagram); invalidate = true; break;
-        case 76: Raise(&a.densityWorksheet); invalidate = true; break;
-        case 91: Raise(&a.griddingWorksheet); invalidate = true; break;
-        case 45: case 46: Raise(&r.vectorSummaryTableRequest); invalidate = true; break;
-        case 115:
+        case bxFryChartID:
+            Raise(&a.fryDiagram);
+            invalidate = true;
+            break;
+        case bxTheDensitycatterID:
+            Raise(&a.densityWorksheet);
+            invalidate = true;
+            break;
+        case bxGridder:
+            Raise(&a.griddingWorksheet);
+            invalidate = true;
+            break;
+        case bxTheFirstVectorPlotID:
+        case bxTheSecondScatterVectorPlotID:
+            Raise(&r.vectorSummaryTableRequest);
+            invalidate = true;
+            break;
+        case bxLogisticRegressionChart:
             if (row == 0) { Raise(&a.logisticSummary); invalidate = true; }
             break;
-        case 116:
+        case bxROCChart:
             if (row == 0) { Raise(&a.rocSummary); invalidate = true; }
             break;
-        case 128: case 131: case 136: case 132:
+        case bxMultiLineMultiVarDiagram:
+        case bxMultiLineMultiVarDiagram2:
+        case bx_VAS_ODI_TimeSeries:
+        case bxMultiLineMultiVarDiagram3:
             if (row == 0 && button == 0) DoViewerReorderVariablesForSpiderChart();
             if (row == 0 && button == 1) { Raise(&a.multiLine, 1); invalidate = true; }
-            if (type == 132 && row == 1 && button == 0) { Raise(&a.multiLine, 2); invalidate = true; }
+            if (type == bxMultiLineMultiVarDiagram3 && row == 1 && button == 0) {
+                Raise(&a.multiLine, 2);
+                invalidate = true;
+            }
             break;
-        case 13: case 101: case 102: case 120: case 121:
+        case bxSimpleObjectPieID:
+        case bxSimpleObjectTrianglePieID:
+        case bxSimpleObjectSquarePieID:
+        case bxPieNew3D_BS_ID:
+        case bxDonutNew3D_BS_ID:
             if (button == 0) DoViewerSetAllLabelsOn();
             if (button == 1) DoViewerSetAllLabelsOff();
             break;
-        case 32: case 137:
+        case bxSpiderID:
+        case bx_MultiComparisonFreescale_TimeSeries:
             if (row == 0 && button == 0) DoViewerReorderVariablesForSpiderChart();
             break;
-        case 122:
+        case bxWindRoseFrequencyDiagram:
             if (row == 0)
                 SetWindRoseBinPropertiesFromButtonClick();
             else
                 Core_Sys_Beep(100);
             break;
-        case 8: case 9: SetDatumForColumnAndBarChartFromButtonClick(); break;
-        case 16: case 139:
+        case bxBarAreaLineCat_Y_Value_X_Cat_ID:
+        case bxBarAreaLineCat_X_Value_Y_Cat_ID: SetDatumForColumnAndBarChartFromButtonClick(); break;
+        case bxContourMapID:
+        case bxContourMapID_Thematic:
             if (row == 0) SetMatrixContour_Z_Range_Filter_PropertiesFromButtonClick();
             break;
-        case 11: case 12:
+        case bxUnivariateHistHorisontalID:
+        case bxUnivariateHistverticalID:
             if (row == 0) {
                 SetHistogramBinPropertiesFromButtonClick();
             } else {
@@ -79,26 +113,36 @@ void BXGraphicsViewerWindow::ReportToViewerActionButtonClicked(int row, int butt
                 invalidate = true;
             }
             break;
-        case 78:
+        case bxTheBlandAltmanScatterID:
             if (row == 0) {
                 Raise(button == 0 ? &r.blandAltmanTableRequest : &a.blandAltmanWorksheet);
                 invalidate = true;
             }
             break;
-        case 110:
+        case bxQCChartFamilyChartID:
             if (row == 0 && (button == 0 || button == 1)) SetMeanAndStdevAndCLForQC();
             if (row == 1) {
                 if (button == 0 || button == 1) Raise(&a.controlChart[button]);
                 invalidate = true;
             }
             break;
-        case 80: case 81:
+        case bxUnivariateCategoricalHistHorisontalID:
+        case bxUnivariateCategoricalHistverticalID:
             Raise(button == 0 ? &r.categoricalHistogramTableRequest : &a.categoricalHistogramWorksheet);
             invalidate = true;
             break;
-        case 82: Raise(&a.voronoiWorksheet); invalidate = true; break;
-        case 95: Raise(&a.thematicPolygonWorksheet); invalidate = true; break;
-        case 103: Raise(&a.pointsInPolygon[row == 0 ? 0 : 1]); invalidate = true; break;
+        case bxVoronoiDiagramID:
+            Raise(&a.voronoiWorksheet);
+            invalidate = true;
+            break;
+        case bxThematicPolygonChart:
+            Raise(&a.thematicPolygonWorksheet);
+            invalidate = true;
+            break;
+        case bxPointFrequencyInPolygonID:
+            Raise(&a.pointsInPolygon[row == 0 ? 0 : 1]);
+            invalidate = true;
+            break;
         default: break;
         }
     }

@@ -65,14 +65,106 @@ bool GrowRatioArray(int32_t** words, int32_t* count, long entries)
     return true;
 }
 
-constexpr long kMultipleX[] = {0,   1,   2,   3,   8,   9,   10,  11,  12,  13,  16,  18,  19,  20,  31,  32,
-                               33,  34,  35,  36,  37,  38,  39,  40,  41,  42,  44,  45,  51,  52,  53,  54,
-                               55,  56,  57,  75,  77,  79,  83,  84,  85,  88,  89,  92,  93,  94,  95,  96,
-                               97,  98,  99,  100, 101, 102, 103, 105, 106, 107, 108, 111, 118, 119, 120, 121,
-                               123, 124, 128, 129, 131, 132, 133, 136, 137, 140, 141, 142, 144, 145};
-constexpr long kMultipleY[] = {35, 36, 37, 38, 44, 52, 53, 56, 57, 77, 94, 104, 105, 106, 107, 108, 118, 119, 139};
-constexpr long kMultipleZ[] = {14, 43, 112, 113, 115, 117};
-constexpr long kMultipleZ2[] = {125, 126};
+constexpr long kMultipleX[] = {bxHorizontalLineID,
+                               bxVerticalLineID,
+                               bxXValueHistID,
+                               bxYValueHistID,
+                               bxBarAreaLineCat_Y_Value_X_Cat_ID,
+                               bxBarAreaLineCat_X_Value_Y_Cat_ID,
+                               bx3DHistogramID,
+                               bxUnivariateHistHorisontalID,
+                               bxUnivariateHistverticalID,
+                               bxSimpleObjectPieID,
+                               bxContourMapID,
+                               bxContour3DID,
+                               bxStratigraphic1ID,
+                               bxStratigraphic2ID,
+                               bxHierClusterID,
+                               bxSpiderID,
+                               bxBinarySeriesHorisontal,
+                               bxBinarySeriesVertical,
+                               bxBinarySeriesHorizontalDoubleY,
+                               bxBinarySeriesVerticalDoubleX,
+                               bxHorizontalLineDiaDoubleY,
+                               bxVerticalLineDiaDoubleX,
+                               bxGeochemicalSpider,
+                               bxKaplanMeyer,
+                               bxBoxAndWhisker,
+                               bxPolarDiagram,
+                               bxTheMatrixScatterID,
+                               bxTheFirstVectorPlotID,
+                               bxFullKaplanMeyer,
+                               bxHorizontalLineDiaDoubleYDoubleX,
+                               bxVerticalLineDiaDoubleXDoubleY,
+                               bxHorizontalPairedLine,
+                               bxVerticalPairedLine,
+                               bxBinarySeriesHorizontalDoubleYDoubleX,
+                               bxBinarySeriesVerticalDoubleXDoubleY,
+                               bxNormalizedBarSeries,
+                               bxTheCombinedMatrixScatterHistogramID,
+                               bxNormalizedBarSeriesVerticalVersion,
+                               bxProbabilityChartID,
+                               bxBoxAndWhiskerByGroup,
+                               bxProbabilityChartByGroupID,
+                               bxHorizontalHighLowChartID,
+                               bxVerticalHighLowChartID,
+                               bxHorizontalHighLowCategoryChartID,
+                               bxVerticalHighLowCategoryChartID,
+                               bxMosaicMatrixChart,
+                               bxThematicPolygonChart,
+                               bxThematicPolylineChart,
+                               bxLineCat_Y_Val_X_Cat_ScatterSeries_ID,
+                               bxLineCat_X_Val_Y_Cat_ScatterSeries_ID,
+                               bxLineCat_Y_Val_X_Cat_Line_ID,
+                               bxLineCat_X_Val_Y_Cat_Line_ID,
+                               bxSimpleObjectTrianglePieID,
+                               bxSimpleObjectSquarePieID,
+                               bxPointFrequencyInPolygonID,
+                               bxBarLineCombinationCat_Y_Value_X_Cat_ID,
+                               bxBarLineCombinationCat_X_Value_Y_Cat_ID,
+                               bxAreaLineCombinationCat_Y_Value_X_Cat_ID,
+                               bxAreaLineCombinationCat_X_Value_Y_Cat_ID,
+                               bxBubbleMatrixID,
+                               bxLineCat_2Y_Val_X_Cat_Line_ID,
+                               bxLineCat_2X_Val_Y_Cat_Line_ID,
+                               bxPieNew3D_BS_ID,
+                               bxDonutNew3D_BS_ID,
+                               bxWindRoseStackedDiagram,
+                               bxWindRoseOverLapAreaDiagram,
+                               bxMultiLineMultiVarDiagram,
+                               bxHeatMapDiagram,
+                               bxMultiLineMultiVarDiagram2,
+                               bxMultiLineMultiVarDiagram3,
+                               bx_WaterFallLineSeriesDiagram,
+                               bx_VAS_ODI_TimeSeries,
+                               bx_MultiComparisonFreescale_TimeSeries,
+                               bx_WaterFallAreaSeriesDiagram,
+                               bxPolarScatterSeriesDiagram,
+                               bxPolarStackedAreaDiagram,
+                               bx_WaterFallPseudoSurfaceDiagram,
+                               bx_3_Way_MeanBarChart};
+constexpr long kMultipleY[] = {bxBinarySeriesHorizontalDoubleY,
+                               bxBinarySeriesVerticalDoubleX,
+                               bxHorizontalLineDiaDoubleY,
+                               bxVerticalLineDiaDoubleX,
+                               bxTheMatrixScatterID,
+                               bxHorizontalLineDiaDoubleYDoubleX,
+                               bxVerticalLineDiaDoubleXDoubleY,
+                               bxBinarySeriesHorizontalDoubleYDoubleX,
+                               bxBinarySeriesVerticalDoubleXDoubleY,
+                               bxTheCombinedMatrixScatterHistogramID,
+                               bxMosaicMatrixChart,
+                               bxSequenceToSequenceID,
+                               bxBarLineCombinationCat_Y_Value_X_Cat_ID,
+                               bxBarLineCombinationCat_X_Value_Y_Cat_ID,
+                               bxAreaLineCombinationCat_Y_Value_X_Cat_ID,
+                               bxAreaLineCombinationCat_X_Value_Y_Cat_ID,
+                               bxLineCat_2Y_Val_X_Cat_Line_ID,
+                               bxLineCat_2X_Val_Y_Cat_Line_ID,
+                               bxContourMapID_Thematic};
+constexpr long kMultipleZ[] = {bxPieScatterID,       bxContour3DIDXY,           bxTrianglePieScatterID,
+                               bxSquarePieScatterID, bxLogisticRegressionChart, bxBarScatterID};
+constexpr long kMultipleZ2[] = {bxWindRoseOverlappedScatterDiagram, bxWindRoseStackedScatterDiagram};
 
 template <size_t N>
 bool In(const long (&set)[N], long v)
@@ -95,13 +187,13 @@ int BrowsersTheChartFollows(BXGraphicsViewerWindow* viewer)
 unsigned long BXGraphicsViewerWindow::DataBrowserSelectionFlagFor(int chartType, int box)
 {
     constexpr unsigned long kSeveral = 9, kOne = 2;
-    if (chartType < 0 || chartType >= kChartTypeCount) return kOne;
+    if (!IsAChartTypeNumber(chartType)) return kOne;
     switch (box) {
     case 0: return In(kMultipleX, chartType) ? kSeveral : kOne;
     case 1: return In(kMultipleY, chartType) ? kSeveral : kOne;
     case 2: return In(kMultipleZ, chartType) ? kSeveral : kOne;
     case 3: return In(kMultipleZ2, chartType) ? kSeveral : kOne;
-    case 2000: return chartType == 129 ? kSeveral : kOne;
+    case 2000: return chartType == bxHeatMapDiagram ? kSeveral : kOne;
     default: return kOne;
     }
 }
@@ -113,12 +205,20 @@ void BXGraphicsViewerWindow::ProvideTheDataBrowserSelectionFlag(int box, unsigne
 
 int BXGraphicsViewerWindow::DoesThisBoxRepresentPolygonsorPolyLines(int box)
 {
-    return box == 0 && OneOf(chart.chartType, {95, 96, 103, 138, 139}) ? 1 : 0;
+    return box == 0 &&
+            OneOf(chart.chartType,
+                  {bxThematicPolygonChart, bxThematicPolylineChart, bxPointFrequencyInPolygonID, bxContourXYID_Thematic,
+                   bxContourMapID_Thematic})
+        ? 1
+        : 0;
 }
 
 int BXGraphicsViewerWindow::ShouldPolygonsorPolyLinesBeRemovedFromThisBrowser(int box)
 {
-    return (box == 1 || box == 2) && OneOf(chart.chartType, {95, 96, 103}) ? 1 : 0;
+    return (box == 1 || box == 2) &&
+            OneOf(chart.chartType, {bxThematicPolygonChart, bxThematicPolylineChart, bxPointFrequencyInPolygonID})
+        ? 1
+        : 0;
 }
 
 void BXGraphicsViewerWindow::GetLastVariableSelections(long* x, long* y, long* z)
@@ -175,7 +275,7 @@ void BXGraphicsViewerWindow::ApplyThePieRule(long n)
 {
     EnablePopUp(0, n > 1);
     EnablePopUp(2, n == 1);
-    if (chart.chartType == 13 || chart.chartType == 120) EnableCheckBox(3, n == 1);
+    if (IsAPieWithSliceLabels(chart.chartType)) EnableCheckBox(3, n == 1);
 }
 
 // A pie whose outline pen says "no outline" has nothing the outline check box could change.
@@ -195,25 +295,30 @@ void BXGraphicsViewerWindow::ANewVariableSelectionHasOccured(long x, long y, lon
         chart.picks[k] = static_cast<int32_t>(picks[k]);
     }
     const int type = chart.chartType;
-    if (type == 39 && chart.selectionChanged[2]) spiderSelectionChanged = 1;
-    if (type == 129)
+    if (type == bxGeochemicalSpider && chart.selectionChanged[2]) spiderSelectionChanged = 1;
+    if (type == bxHeatMapDiagram)
         chart.selectedPieItem =
             static_cast<int32_t>(TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheSelectedObject() : -1);
-    if (OneOf(type, {13, 101, 102})) EnablePieOutlineCheckBox();
+    if (OneOf(type, {bxSimpleObjectPieID, bxSimpleObjectTrianglePieID, bxSimpleObjectSquarePieID}))
+        EnablePieOutlineCheckBox();
 
     if (DiagramSpecificParameters* memory = RememberThePreviousPaletteState(picks[0], picks[1], picks[2], picks[3])) {
         for (int j = 0; j < DiagramSpecificParameters::kListCount; ++j) {
             long n = 0;
             long* list = PaletteList(j, &n);
             if (j == 0) {
-                if (OneOf(type, {13, 101, 102, 120})) ApplyThePieRule(n);
-                if (type == 84) {
+                if (OneOf(type,
+                          {bxSimpleObjectPieID, bxSimpleObjectTrianglePieID, bxSimpleObjectSquarePieID,
+                           bxPieNew3D_BS_ID}))
+                    ApplyThePieRule(n);
+                if (type == bxBoxAndWhiskerByGroup) {
                     EnableBrowser(0, n <= 1);
                     EnableBrowser(1, n > 1);
                 }
-                if (type == 8 || type == 9) EnableAction(0, 0, GetPallettesPopupMenuValue(0) == 6 && x != -1);
-                if (type == 95 && x != -1) EnableAction(0, 0, true);
-                if (type == 103) {
+                if (type == bxBarAreaLineCat_Y_Value_X_Cat_ID || type == bxBarAreaLineCat_X_Value_Y_Cat_ID)
+                    EnableAction(0, 0, GetPallettesPopupMenuValue(0) == 6 && x != -1);
+                if (type == bxThematicPolygonChart && x != -1) EnableAction(0, 0, true);
+                if (type == bxPointFrequencyInPolygonID) {
                     const bool all = x != -1 && y != -1 && z != -1;
                     EnableAction(0, 0, all);
                     EnableAction(1, 0, all);
@@ -355,8 +460,31 @@ void BXGraphicsViewerWindow::NewSettingsHasOccured(int origin, int* counts, doub
 
     if (origin != -1) InvalidateDrawingArea();
     window.curveFitRefresh = 1;
-    if (OneOf(chart.chartType, {8,   9,   11,  12,  32,  75,  80,  81,  97,  98,  99,  100, 105, 106,
-                                107, 108, 118, 119, 128, 131, 132, 136, 137, 143}))
+    if (OneOf(chart.chartType,
+              {bxBarAreaLineCat_Y_Value_X_Cat_ID,
+               bxBarAreaLineCat_X_Value_Y_Cat_ID,
+               bxUnivariateHistHorisontalID,
+               bxUnivariateHistverticalID,
+               bxSpiderID,
+               bxNormalizedBarSeries,
+               bxUnivariateCategoricalHistHorisontalID,
+               bxUnivariateCategoricalHistverticalID,
+               bxLineCat_Y_Val_X_Cat_ScatterSeries_ID,
+               bxLineCat_X_Val_Y_Cat_ScatterSeries_ID,
+               bxLineCat_Y_Val_X_Cat_Line_ID,
+               bxLineCat_X_Val_Y_Cat_Line_ID,
+               bxBarLineCombinationCat_Y_Value_X_Cat_ID,
+               bxBarLineCombinationCat_X_Value_Y_Cat_ID,
+               bxAreaLineCombinationCat_Y_Value_X_Cat_ID,
+               bxAreaLineCombinationCat_X_Value_Y_Cat_ID,
+               bxLineCat_2Y_Val_X_Cat_Line_ID,
+               bxLineCat_2X_Val_Y_Cat_Line_ID,
+               bxMultiLineMultiVarDiagram,
+               bxMultiLineMultiVarDiagram2,
+               bxMultiLineMultiVarDiagram3,
+               bx_VAS_ODI_TimeSeries,
+               bx_MultiComparisonFreescale_TimeSeries,
+               bx_MultiComparisonIndependentFreescale_TimeSeries}))
         HandleZoomToolSettings();
 }
 
@@ -408,15 +536,15 @@ void BXGraphicsViewerWindow::ApplyTheSettingsControlRules(const int* p, const in
 {
     const int type = chart.chartType;
     const long x = chart.picks[0], y = chart.picks[1], z = chart.picks[2];
-    if (type == 24 || type == 44) {
+    if (type == bxBinaryScatterID || type == bxTheMatrixScatterID) {
         EnablePopUp(0, p[1] == 1);
-        EnablePopUp(type == 24 ? 2 : 4, OneOf(p[0], {10, 11, 12}));
+        EnablePopUp(type == bxBinaryScatterID ? 2 : 4, OneOf(p[0], {10, 11, 12}));
     }
-    if (type == 7) EnableCheckBox(0, p[0] <= 1);
-    if (type == 5 || type == 7) EnableBrowser(3, p[0] > 3);
-    if (type == 91) EnableAction(0, 0, p[1] > 2);
-    if (type == 82) EnableAction(0, 0, p[0] == 2 || p[0] == 4);
-    if (type == 18) {
+    if (type == bxBubbleScatterID) EnableCheckBox(0, p[0] <= 1);
+    if (type == bx3DScatterID || type == bxBubbleScatterID) EnableBrowser(3, p[0] > 3);
+    if (type == bxGridder) EnableAction(0, 0, p[1] > 2);
+    if (type == bxVoronoiDiagramID) EnableAction(0, 0, p[0] == 2 || p[0] == 4);
+    if (type == bxContour3DID) {
         EnablePopUp(1, true);
         EnablePopUp(3, p[1] != 1, 2);
         if (p[2] == 1) {
@@ -426,43 +554,43 @@ void BXGraphicsViewerWindow::ApplyTheSettingsControlRules(const int* p, const in
             if (p[3] == 2) EnablePopUp(1, p[1] == 1);
         }
     }
-    if (type == 111) {
+    if (type == bxBubbleMatrixID) {
         EnablePopUp(1, p[0] == 1);
         EnablePopUp(2, p[0] != 1);
     }
-    if (type == 115) EnableBrowser(2, p[1] > 1);
-    if (type == 116) {
+    if (type == bxLogisticRegressionChart) EnableBrowser(2, p[1] > 1);
+    if (type == bxROCChart) {
         const bool simple = p[0] <= 1;
         EnableCheckBox(1, simple);
         EnableCheckBox(2, simple);
         EnableBrowser(2, !simple);
         EnableBrowser(3, !simple);
     }
-    if (type == 95) {
+    if (type == bxThematicPolygonChart) {
         EnableAction(0, 0, x != -1);
         EnableBrowser(2, p[0] == 3);
         EnableCheckBox(1, p[0] == 3);
         EnablePopUp(1, p[0] == 3);
     }
-    if (type == 103) {
+    if (type == bxPointFrequencyInPolygonID) {
         const bool all = x != -1 && y != -1 && z != -1;
         EnableAction(0, 0, all);
         EnableAction(1, 0, all);
     }
-    if (type == 110) ApplyTheQualityControlRule(p[0]);
-    if (type == 41) {
+    if (type == bxQCChartFamilyChartID) ApplyTheQualityControlRule(p[0]);
+    if (type == bxBoxAndWhisker) {
         EnablePopUp(1, OneOf(p[0], {1, 2}));
         EnableCheckBox(0, OneOf(p[0], {1, 2, 3, 4, 6}));
         EnablePopUp(2, OneOf(p[0], {5, 9}));
         EnableCheckBox(1, OneOf(p[0], {1, 2, 3, 4, 13}));
         EnableCheckBox(2, p[0] >= 1 && p[0] <= 8);
     }
-    if (OneOf(type, {13, 101, 102, 120})) {
+    if (OneOf(type, {bxSimpleObjectPieID, bxSimpleObjectTrianglePieID, bxSimpleObjectSquarePieID, bxPieNew3D_BS_ID})) {
         EnablePieOutlineCheckBox();
         ApplyThePieRule(PaletteListLength(0));
     }
-    if (type == 84 || type == 135) {
-        if (type == 84) {
+    if (type == bxBoxAndWhiskerByGroup || type == bx_2Way_Split_BW_BarEtc_Diagram) {
+        if (type == bxBoxAndWhiskerByGroup) {
             EnableBrowser(1, PaletteListLength(0) > 1);
             EnableCheckBox(4, p[0] != 14);
         }
@@ -472,7 +600,7 @@ void BXGraphicsViewerWindow::ApplyTheSettingsControlRules(const int* p, const in
         EnableCheckBox(1, OneOf(p[0], {1, 2, 3, 4, 13}));
         EnableCheckBox(2, p[0] >= 1 && p[0] <= 8);
     }
-    if (type == 145) EnableSlider(2, p[0] != 1);
+    if (type == bx_3_Way_MeanBarChart) EnableSlider(2, p[0] != 1);
 }
 
 void BXGraphicsViewerWindow::ApplyTheLayoutCopies(const double* s, const int* c, const int* p, long selectedObject)
@@ -480,15 +608,15 @@ void BXGraphicsViewerWindow::ApplyTheLayoutCopies(const double* s, const int* c,
     const int layout = chart.paletteLayout;
     const int type = chart.chartType;
     if (layout == 0) {
-        if (type == 15 || type == 138 || type == 17) {
+        if (type == bxContourXYID || type == bxContourXYID_Thematic || type == bxContourTernaryID) {
             EnableCheckBox(2, p[0] != 1);
             EnableCheckBox(3, p[0] != 1);
         }
-        if (type == 17) {
+        if (type == bxContourTernaryID) {
             chart.familySwitches[kTernaryContourMarkersSwitch] = c[0];
             chart.familySwitches[kTernaryContourTriangulationSwitch] = c[1];
         }
-        if (type == 16 || type == 139) {
+        if (type == bxContourMapID || type == bxContourMapID_Thematic) {
             const bool on = !OneOf(p[0], {1, 4, 6, 7, 8});
             for (int k = 0; k < 3; ++k) EnableCheckBox(k, on);
             EnablePopUp(1, on);
@@ -500,7 +628,7 @@ void BXGraphicsViewerWindow::ApplyTheLayoutCopies(const double* s, const int* c,
             GetTheObjectsRatioState()[selectedObject] = s[0];
         chart.integerSettings[kUseTheObjectsColourSetting] = c[0];
     }
-    if (type == 129) {
+    if (type == bxHeatMapDiagram) {
         chart.selectedPieItem = static_cast<int32_t>(selectedObject);
         const bool first = p[0] >= 11 && p[0] <= 17, second = p[1] >= 11 && p[1] <= 17;
         EnablePopUp(2, first);
@@ -512,7 +640,7 @@ void BXGraphicsViewerWindow::ApplyTheLayoutCopies(const double* s, const int* c,
         EnableBrowser(2, p[0] == 18);
         EnableBrowser(1, p[1] == 18);
     }
-    if (layout == 2 && (type == 11 || type == 12)) {
+    if (layout == 2 && (type == bxUnivariateHistHorisontalID || type == bxUnivariateHistverticalID)) {
         EnableCheckBox(2, p[0] != 5 && p[0] != 6);
         EnableSlider(0, p[0] != 5 && p[0] != 6);
         EnableCheckBox(4, p[0] != 7 && p[0] != 8);
@@ -550,12 +678,12 @@ void BXGraphicsViewerWindow::ApplyTheLayoutCopies(const double* s, const int* c,
         chart.integerSettings[kWallsFlatMarkersSetting] = c[0];
     }
     if (layout == 7) chart.integerSettings[kChartModeSetting] = p[0];
-    if (layout == 8 && (type == 2 || type == 3)) {
+    if (layout == 8 && (type == bxXValueHistID || type == bxYValueHistID)) {
         EnablePopUp(1, p[0] != 1);
         EnableSlider(0, p[0] == 1);
     }
-    if (layout == 8 && (type == 0 || type == 1)) EnableCheckBox(3, c[2] == 1);
-    if (layout == 9 && (type == 8 || type == 9)) {
+    if (layout == 8 && (type == bxHorizontalLineID || type == bxVerticalLineID)) EnableCheckBox(3, c[2] == 1);
+    if (layout == 9 && (type == bxBarAreaLineCat_Y_Value_X_Cat_ID || type == bxBarAreaLineCat_X_Value_Y_Cat_ID)) {
         const int mode = p[0];
         chart.integerSettings[kChartModeSetting] = mode;
         EnableSlider(0, mode != 4);
@@ -563,9 +691,9 @@ void BXGraphicsViewerWindow::ApplyTheLayoutCopies(const double* s, const int* c,
         EnableAction(0, 0, mode == 6 && chart.picks[0] != -1);
         EnableBrowser(0, mode == 1 || mode == 3);
     }
-    if (layout == 10 && type == 14 && chart.picks[3] >= 0 && chart.picks[3] < chart.variableCount)
+    if (layout == 10 && type == bxPieScatterID && chart.picks[3] >= 0 && chart.picks[3] < chart.variableCount)
         GetTheVariablesRatioState()[chart.picks[3]] = s[0];
-    if (layout == 53 && type == 84) {
+    if (layout == 53 && type == bxBoxAndWhiskerByGroup) {
         DiagramSpecificParameters* memory = SelectedPaletteMemory();
         EnableBrowser(0, !memory || memory->GetSizeOfSelectionList(0) <= 1);
     }
@@ -574,7 +702,7 @@ void BXGraphicsViewerWindow::ApplyTheLayoutCopies(const double* s, const int* c,
     if (layout == 100) {
         chart.structuralAxis.netKind = static_cast<uint8_t>(p[1]);
         chart.structuralAxis.equalAreaProjection = p[0] == 1 ? 1 : 0;
-        if (type == 21) {
+        if (type == bxStructuralContourID) {
             static const double kPercent[12] = {1, 2, 3, 5, 6, 9, 10, 12, 14, 16, 18, 20};
             chart.sliderSettings[kStereoContourIntervalSlider] = p[2] >= 1 && p[2] <= 12 ? kPercent[p[2] - 1] : p[2];
             chart.familySwitches[kStereoContourLabelsSwitch] = c[0];
@@ -583,7 +711,7 @@ void BXGraphicsViewerWindow::ApplyTheLayoutCopies(const double* s, const int* c,
     }
     // The rose: counting interval (items to degrees; another item keeps the interval),
     // axial data, mean direction, square-root petals and the circle.
-    if (layout == 99 && type == 23) {
+    if (layout == 99 && type == bxStructuralRoseID) {
         static const int kDegrees[6] = {5, 10, 15, 20, 30, 45};
         if (p[0] >= 1 && p[0] <= 6) chart.binCounts[kRoseCountingIntervalBin] = kDegrees[p[0] - 1];
         chart.familySwitches[kRoseAxialSwitch] = p[1] == 2 ? 1 : 0;
@@ -593,7 +721,7 @@ void BXGraphicsViewerWindow::ApplyTheLayoutCopies(const double* s, const int* c,
         // The upper half is always axial.
         EnablePopUp(1, p[3] != 2);
     }
-    if (layout == 0 && type == 46) chart.sliderSettings[kVectorScaleSlider] = s[0];
+    if (layout == 0 && type == bxTheSecondScatterVectorPlotID) chart.sliderSettings[kVectorScaleSlider] = s[0];
 }
 
 void BXGraphicsViewerWindow::ChangedStratigraphyDiagramDataToViewer(SearchableBxNamedObjectList* list, long element,

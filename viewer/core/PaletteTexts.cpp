@@ -3,6 +3,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -159,34 +160,37 @@ void Apply(const BoxNames* row)
 }
 
 // The option texts of a layout and chart type; empty for none.
-std::vector<const char*> OptionTexts(int layout, int type)
+std::vector<const char*> OptionTexts(int layout, int chartType)
 {
     switch (layout) {
     case 0:
-        switch (type) {
-        case 17: return {"Show Object Markers", "Show Delaunay Triangulations", "Numeric Labels", "Single Color Lines"};
-        case 24: return {"Smooth Fill Outline"};
-        case 44:
+        switch (chartType) {
+        case bxContourTernaryID:
+            return {"Show Object Markers", "Show Delaunay Triangulations", "Numeric Labels", "Single Color Lines"};
+        case bxBinaryScatterID: return {"Smooth Fill Outline"};
+        case bxTheMatrixScatterID:
             return {"X-Spacing", "Y-Spacing", "Smooth Fill Outline", "Skip First & Last X Labels",
                     "Skip First & Last Y Labels"};
-        case 46: return {"Vector Scaling", "Show Object Markers", "Use Optional Vector Length"};
-        case 76:
+        case bxTheSecondScatterVectorPlotID:
+            return {"Vector Scaling", "Show Object Markers", "Use Optional Vector Length"};
+        case bxTheDensitycatterID:
             return {"Show Object Markers", "Show Voronoi Polygons", "Number of Cells (Shortest X or Y)",
                     "Counting Circle Expansion (%)", "Counting Circle Transparency (%)", "Show Grid",
                     "Single Color Lines (Density)"};
-        case 77:
+        case bxTheCombinedMatrixScatterHistogramID:
             return {"X-Spacing", "Y-Spacing", "Number of Bins", "Visual Bin Spacing", "Normal Curve Shape",
                     "Cumulative Curve", "Cumulative Data Points", "Skip First & Last X Labels",
                     "Skip First & Last Y Labels"};
-        case 82: return {"Show Object Markers", "No Area for Clipped Polygons"};
+        case bxVoronoiDiagramID: return {"Show Object Markers", "No Area for Clipped Polygons"};
         default: return {};
         }
     case 1: return {"Extrusion ratio", "Use Data Object Color"};
     case 2:
-        if (type == 11 || type == 12)
+        if (chartType == bxUnivariateHistHorisontalID || chartType == bxUnivariateHistverticalID)
             return {"Number of Bins (Automatic Mode)", "Normal Curve Shape", "Cumulative Curve",
                     "Cumulative Data Points", "Start at Min. Value", "Visual Bin Spacing"};
-        if (type == 80 || type == 81) return {"Case Sensitive Alphabetical Sorting", "Visual Bin Spacing"};
+        if (chartType == bxUnivariateCategoricalHistHorisontalID || chartType == bxUnivariateCategoricalHistverticalID)
+            return {"Case Sensitive Alphabetical Sorting", "Visual Bin Spacing"};
         return {};
     case 3:
         return {"X-axis Rotation Angle", "Z-axis Rotation Angle", "X-Y Scaling", "Z Scaling",
@@ -201,29 +205,36 @@ std::vector<const char*> OptionTexts(int layout, int type)
                 "Connect to Y-Z Plane", "2D Markers", "Solid Walls"};
     case 7: return {"Bubble Scaling", "No Fill", "No Outline", "Square Shaped Bubble Marker"};
     case 8:
-        if (type == 0 || type == 1) return {"Show Curve Name", "Show Object Markers", "Connect Points by Pipeline Order"};
-        if (type == 2 || type == 3) return {"Bar Width"};
+        if (chartType == bxHorizontalLineID || chartType == bxVerticalLineID)
+            return {"Show Curve Name", "Show Object Markers", "Connect Points by Pipeline Order"};
+        if (chartType == bxXValueHistID || chartType == bxYValueHistID) return {"Bar Width"};
         return {};
     case 9: return {"Use Object Names as Categories", "Use Sort Variable", "Spacing"};
     case 10: return {"Extrusion Ratio", "Pie Scale"};
     case 50: return {"Show Object Markers"};
     case 53:
-        if (Has({33, 34, 35, 36, 56, 57}, type)) return {"Show Object Markers", "Connect Points by Pipeline Order"};
-        if (Has({37, 38, 52, 53}, type))
+        if (Has({bxBinarySeriesHorisontal, bxBinarySeriesVertical, bxBinarySeriesHorizontalDoubleY,
+                 bxBinarySeriesVerticalDoubleX, bxBinarySeriesHorizontalDoubleYDoubleX,
+                 bxBinarySeriesVerticalDoubleXDoubleY},
+                chartType))
+            return {"Show Object Markers", "Connect Points by Pipeline Order"};
+        if (Has({bxHorizontalLineDiaDoubleY, bxVerticalLineDiaDoubleX, bxHorizontalLineDiaDoubleYDoubleX,
+                 bxVerticalLineDiaDoubleXDoubleY},
+                chartType))
             return {"Show Curve Name", "Show Object Markers", "Connect Points by Pipeline Order"};
-        if (type == 40) return {"Show Censored Observations", "Show Object Markers"};
-        if (type == 41)
+        if (chartType == bxKaplanMeyer) return {"Show Censored Observations", "Show Object Markers"};
+        if (chartType == bxBoxAndWhisker)
             return {"Show Mean on Box & Percentile", "Show Data Points on Box, Percentile",
                     "Show Std. Error of Mean on Mean Charts"};
-        if (type == 54 || type == 55)
+        if (chartType == bxHorizontalPairedLine || chartType == bxVerticalPairedLine)
             return {"Show Object Markers", "Connect Points by Pipeline Order", "Swap Variables in Pairs"};
-        if (type == 75)
+        if (chartType == bxNormalizedBarSeries)
             return {"Use Object Names as Categories", "Use Sort Variable", "Stack Spacing", "Bar Spacing",
                     "Draw Bar/Area Frame"};
-        if (type == 79)
+        if (chartType == bxNormalizedBarSeriesVerticalVersion)
             return {"Use Object Names as Categories", "Use Sort Variable", "Column Spacing", "Bar Spacing",
                     "Draw Bar/Area Frame"};
-        if (type == 84)
+        if (chartType == bxBoxAndWhiskerByGroup)
             return {"Show Mean on Box & Percentile", "Show Data Points on Box, Percentile, Diamond",
                     "Show Std. Error of Mean on Mean Charts"};
         return {};
@@ -231,8 +242,8 @@ std::vector<const char*> OptionTexts(int layout, int type)
     case 92: return {"Use Data Object Color for Fill", "Equal Scaling", "Auto Label", "Calculate Percent in Line [%]"};
     case 99: return {"Plot Mean Direction"};
     case 100:
-        if (type == 21) return {"Numeric Labels", "Single Color Lines", "Best Fit Plane"};
-        if (type == 22) return {"Best Fit Plane", "Draw Planes as Planes"};
+        if (chartType == bxStructuralContourID) return {"Numeric Labels", "Single Color Lines", "Best Fit Plane"};
+        if (chartType == bxStructuralScatterID) return {"Best Fit Plane", "Draw Planes as Planes"};
         return {};
     case 102:
     case 103:
@@ -256,7 +267,7 @@ int BXGraphicsViewerWindow::SynchronizeNamesInToolPalette()
         Name(2, "Sort (Optional) X By");
     } else if (layout == 1) {
         Name(0, "Pie Var, Required >=1 Numeric");
-        NameObjects(type == 13 ? "Pie Slice, Select to Extrude" : "Uncheck Link to Exclude");
+        NameObjects(type == bxSimpleObjectPieID ? "Pie Slice, Select to Extrude" : "Uncheck Link to Exclude");
     } else if (const BoxNames* row = Find(AnyLayoutCharts(), type)) {
         Apply(row);
     } else if (layout == 92) {
@@ -272,7 +283,7 @@ int BXGraphicsViewerWindow::SynchronizeNamesInToolPalette()
     } else if (layout == 9) {
         Apply(Find(CategoryLayoutCharts(), type));
     } else if (layout == 10) {
-        if (type == 117) {
+        if (type == bxBarScatterID) {
             Name(2, "Bar Variables, Required >=1 Numeric");
         } else {
             Name(2, "Pie Slice, Required >=1 Numeric");

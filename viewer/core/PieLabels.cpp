@@ -9,14 +9,13 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/labels/XYOffsetVector.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 
 namespace {
-bool IsPieChart(int32_t chartType) { return chartType == 13 || chartType == 120; }
-
 constexpr int kLeastTextSize = 2, kLargestTextSize = 255;
 
 void CopySelection(ObjectParameters* record, const ObjectParameters* row)
@@ -47,12 +46,12 @@ uint8_t ClampedTextSize(long size)
 {
     return static_cast<uint8_t>(std::clamp<long>(size, kLeastTextSize, kLargestTextSize));
 }
-} // namespace
+}  // namespace
 
 int BXGraphicsViewerWindow::EnsureThePieLabelRecordsAreOK(long count)
 {
-    if (!IsPieChart(chart.chartType) || count < 1) return 0;
-    Bx_XYOffset_Vector*& depot = mirrors.pieOffsets[chart.chartType == 13 ? 0 : 1];
+    if (!IsAPieWithSliceLabels(chart.chartType) || count < 1) return 0;
+    Bx_XYOffset_Vector*& depot = mirrors.pieOffsets[chart.chartType == bxSimpleObjectPieID ? 0 : 1];
     if (depot && depot->Howmany() == count) return 1;
     int ok = 0;
     auto fresh = std::make_unique<Bx_XYOffset_Vector>(count, &ok);
@@ -81,7 +80,7 @@ Bx_XYOffset_Vector* BXGraphicsViewerWindow::ThePieLabelDepotForTheRows(ObjectPar
     if (!chart.dataView) return nullptr;
     *rows = chart.dataView->CreateListOfPointersToObjectParameters(count);
     if (!*rows || *count < 1 || !EnsureThePieLabelRecordsAreOK(*count)) return nullptr;
-    return mirrors.pieOffsets[chart.chartType == 13 ? 0 : 1];
+    return mirrors.pieOffsets[chart.chartType == bxSimpleObjectPieID ? 0 : 1];
 }
 
 template <typename Visit>
@@ -224,7 +223,7 @@ void BXGraphicsViewerWindow::DoViewerMatchPieSliceToObjectSelections()
 
 void BXGraphicsViewerWindow::DoViewerSetAllLabelsOn()
 {
-    if (IsPieChart(chart.chartType)) return DoViewerSetPieSliceLabel(-3);
+    if (IsAPieWithSliceLabels(chart.chartType)) return DoViewerSetPieSliceLabel(-3);
     if (!chart.dataView) return;
     CreateACopyOfTheObjectsExludingFlags();
     chart.dataView->SetNameDrawFlagForAllObjects();
@@ -233,7 +232,7 @@ void BXGraphicsViewerWindow::DoViewerSetAllLabelsOn()
 
 void BXGraphicsViewerWindow::DoViewerSetAllLabelsOff()
 {
-    if (IsPieChart(chart.chartType)) return DoViewerSetPieSliceLabel(-4);
+    if (IsAPieWithSliceLabels(chart.chartType)) return DoViewerSetPieSliceLabel(-4);
     if (!chart.dataView) return;
     CreateACopyOfTheObjectsExludingFlags();
     chart.dataView->ClearNameDrawFlagForAllObjects();
@@ -242,7 +241,7 @@ void BXGraphicsViewerWindow::DoViewerSetAllLabelsOff()
 
 void BXGraphicsViewerWindow::DoViewerResetAllLabelOffset()
 {
-    if (IsPieChart(chart.chartType)) return DoViewerSetPieSliceLabel(-6);
+    if (IsAPieWithSliceLabels(chart.chartType)) return DoViewerSetPieSliceLabel(-6);
     if (!chart.dataView) return;
     long count = 0;
     ObjectParameters** rows = chart.dataView->CreateListOfPointersToObjectParameters(&count);

@@ -11,6 +11,7 @@
 #include "platform/core/CFString.h"
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <vector>
 
@@ -163,8 +164,8 @@ void BXGraphicsViewerWindow::ManageTheTextMenu()
         v = AreThereAnySelectedAxisText(&axis) + AreThereAnySelectedOtherObjectTextForSizeRotateText(&line, &oneLine);
         g = AreThereAnyLegendSelected();
     } else if (tool == 0 || tool == 1) {
-        labels = chart.chartType == 13 || chart.chartType == 120 ? DoViewerAnyPieSelectedLabelsOn()
-                                                                 : AreThereAnyDataObjectsSelectedAndNameDrawn();
+        labels = IsAPieWithSliceLabels(chart.chartType) ? DoViewerAnyPieSelectedLabelsOn()
+                                                        : AreThereAnyDataObjectsSelectedAndNameDrawn();
     }
     const int A = On(labels + v + g > 0), B = On(axis + line > 0);
     int states[12] = {1, 1, 1, kLeave, A, A, kLeave, B, B, B, B, On(oneLine == 1)};
@@ -185,7 +186,7 @@ void BXGraphicsViewerWindow::AdjustTheViewersMainMenu()
 
     MenuConditions k;
     k.tool = GetSelectedActionSelButton();
-    k.chartSet = chart.chartType != kChartTypeNone && chart.chartType != -1;
+    k.chartSet = chart.chartType != kChartTypeNone && chart.chartType != kNoChartTypeID;
     k.D = view->AreAnyObjectSelected();
     if (k.tool == 3) {
         long equations = 0, polygons = 0;
@@ -209,12 +210,12 @@ void BXGraphicsViewerWindow::AdjustTheViewersMainMenu()
     k.legendDrawn = chart.legendShown[0];
     k.anyLegend = k.chartSet ? DoesTheActiveChartHasAnyKindOfLegend() : 0;
     k.legendEntries = DoesTheActiveChartHasALegendWithEntries();
-    const bool pie = chart.chartType == 13 || chart.chartType == 120;
+    const bool pie = IsAPieWithSliceLabels(chart.chartType);
     if (k.h) {
         k.M = pie ? DoViewerAnyPieSelectedLabelsOn() : view->AreAnyObjectsSelectedAndNameDrawn();
         k.N = view->NumSelectedAndVisibleObjectsMoreThanOne();
-        k.integration = On((chart.chartType == 0 || chart.chartType == 24) && integrationVectors.count > 0 &&
-                           window.integration[0] && window.integration[1]);
+        k.integration = On((chart.chartType == bxHorizontalLineID || chart.chartType == bxBinaryScatterID) &&
+                           integrationVectors.count > 0 && window.integration[0] && window.integration[1]);
     }
     if (k.tool == 3) {
         long lines = 0, allFillable = 0, equation = 0, thickness = 0, lineType = 0, lineEnd = 0;
@@ -238,8 +239,8 @@ void BXGraphicsViewerWindow::AdjustTheViewersMainMenu()
         if (chart.legendOn) {
             SetItemTextByCommand(legend, 'VLEg', "Hide Legend");
             const char* first = AColorBarLegendIsDrawn() == 1 ? "Edit Color Scale Legend…"
-                                : chart.chartType == 7     ? "Edit Bubble Size Legend…"
-                                                           : "Edit Legend Font & Frame-Box Attributes…";
+                : chart.chartType == bxBubbleScatterID        ? "Edit Bubble Size Legend…"
+                                                              : "Edit Legend Font & Frame-Box Attributes…";
             SetItemTextByCommand(legend, 'ELpr', first);
         } else {
             SetItemTextByCommand(legend, 'VLEg', "Show Legend");

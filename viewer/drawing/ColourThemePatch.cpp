@@ -6,6 +6,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "prefs/themes/ColorThemes.h"
+#include "viewer/records/ChartTypeTable.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ std::vector<Replacement> TheThemedColours(BXGraphicsViewerWindow* v)
     }
     r.push_back({0, &c.spiderAxis.axisColour});
     r.push_back({3, &c.spiderAxis.nameColour});
-    if (c.chartType == 137 || c.chartType == 143) r.push_back({3, &c.spiderAxis.backdropColour});
+    if (c.chartType == bx_MultiComparisonFreescale_TimeSeries ||
+        c.chartType == bx_MultiComparisonIndependentFreescale_TimeSeries)
+        r.push_back({3, &c.spiderAxis.backdropColour});
     r.push_back({4, &c.spiderAxis.scaleColour});
     r.push_back({0, &c.threeDAxis.axisLineColour});
     r.push_back({3, &c.threeDAxis.titleColour});

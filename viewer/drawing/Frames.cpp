@@ -14,6 +14,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/icons/Icons.h"
 #include "prefs/records/PreferenceRecords.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <new>
 
@@ -74,7 +75,7 @@ void BXGraphicsViewerWindow::DrawTheLiveChartFramesAndLegendFrames(int tool, int
     const bool listed = pages.chartList != nullptr;
     const bool active = !listed || c == pages.activeChart;
     TheViewersSwapSpace* record = active ? &chart : GetPointerToLiveCharsDataBlocktNo(c);
-    if (!record || record->chartType == -1 || record->chartType == kChartTypeNone) return;
+    if (!record || record->chartType == kNoChartTypeID || record->chartType == kChartTypeNone) return;
     Rect pane = Offset(record->frame, drawing.globalOffset);
     if (tool != kSelectionTool) {
         if (drawing.highlightActivePane && active && (!listed || record->chartShown)) DrawAFrameOfType(4, 0, &pane);

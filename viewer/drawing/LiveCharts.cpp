@@ -11,6 +11,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/CoreText.h"
 #include "platform/draw/QuickDraw.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -37,30 +38,68 @@ int BXGraphicsViewerWindow::ShouldAnyLinesBeDrawn(unsigned char* types, long n)
 
 int BXGraphicsViewerWindow::TheDiagramMustRespondToThirdListBoxAsXChangeWithAxisUpdate()
 {
-    return IsOneOf(chart.chartType, {35, 37, 52, 56}) ? 1 : 0;
+    return IsOneOf(chart.chartType,
+                   {bxBinarySeriesHorizontalDoubleY, bxHorizontalLineDiaDoubleY, bxHorizontalLineDiaDoubleYDoubleX,
+                    bxBinarySeriesHorizontalDoubleYDoubleX})
+        ? 1
+        : 0;
 }
 
 int BXGraphicsViewerWindow::TheDiagramMustRespondToThirdListBoxAsYChangeWithAxisUpdate()
 {
-    return IsOneOf(chart.chartType, {36, 38, 53, 57}) ? 1 : 0;
+    return IsOneOf(chart.chartType,
+                   {bxBinarySeriesVerticalDoubleX, bxVerticalLineDiaDoubleX, bxVerticalLineDiaDoubleXDoubleY,
+                    bxBinarySeriesVerticalDoubleXDoubleY})
+        ? 1
+        : 0;
 }
 
 int BXGraphicsViewerWindow::TheDiagramMustRespondToSecondListBoxAsX2ChangeWithAxisUpdate()
 {
-    return IsOneOf(chart.chartType, {36, 38}) ? 1 : 0;
+    return IsOneOf(chart.chartType, {bxBinarySeriesVerticalDoubleX, bxVerticalLineDiaDoubleX}) ? 1 : 0;
 }
 
 int BXGraphicsViewerWindow::TheDiagramMustRespondToSecondListBoxAsY2ChangeWithAxisUpdate()
 {
-    return IsOneOf(chart.chartType, {35, 37, 52, 56}) ? 1 : 0;
+    return IsOneOf(chart.chartType,
+                   {bxBinarySeriesHorizontalDoubleY, bxHorizontalLineDiaDoubleY, bxHorizontalLineDiaDoubleYDoubleX,
+                    bxBinarySeriesHorizontalDoubleYDoubleX})
+        ? 1
+        : 0;
 }
 
 int BXGraphicsViewerWindow::IsFirstListBoxX()
 {
-    if (IsOneOf(chart.chartType, {1, 3, 7, 8, 14, 15, 24, 34, 36, 38, 41, 53, 57, 75, 76, 82, 84, 112, 113, 115, 117,
-                                  125, 126}))
+    if (IsOneOf(chart.chartType,
+                {bxVerticalLineID,
+                 bxYValueHistID,
+                 bxBubbleScatterID,
+                 bxBarAreaLineCat_Y_Value_X_Cat_ID,
+                 bxPieScatterID,
+                 bxContourXYID,
+                 bxBinaryScatterID,
+                 bxBinarySeriesVertical,
+                 bxBinarySeriesVerticalDoubleX,
+                 bxVerticalLineDiaDoubleX,
+                 bxBoxAndWhisker,
+                 bxVerticalLineDiaDoubleXDoubleY,
+                 bxBinarySeriesVerticalDoubleXDoubleY,
+                 bxNormalizedBarSeries,
+                 bxTheDensitycatterID,
+                 bxVoronoiDiagramID,
+                 bxBoxAndWhiskerByGroup,
+                 bxTrianglePieScatterID,
+                 bxSquarePieScatterID,
+                 bxLogisticRegressionChart,
+                 bxBarScatterID,
+                 bxWindRoseOverlappedScatterDiagram,
+                 bxWindRoseStackedScatterDiagram}))
         return 1;
-    if (IsOneOf(chart.chartType, {11, 12, 16, 80, 81, 127, 139})) return -1;
+    if (IsOneOf(chart.chartType,
+                {bxUnivariateHistHorisontalID, bxUnivariateHistverticalID, bxContourMapID,
+                 bxUnivariateCategoricalHistHorisontalID, bxUnivariateCategoricalHistverticalID, bxDotPlotDiagram,
+                 bxContourMapID_Thematic}))
+        return -1;
     return 0;
 }
 

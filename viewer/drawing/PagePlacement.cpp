@@ -7,6 +7,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,35 +49,48 @@ void Unite(longRect* into, const longRect& r)
 }
 
 // The room a chart type's labels need beyond its pane's own margin.
-void AddTheTypesExtras(int32_t type, const longRect& pane, double f, longRect* c)
+void AddTheTypesExtras(int32_t chartType, const longRect& pane, double f, longRect* c)
 {
     const int32_t w = W(pane), h = H(pane);
-    if (type == 75) {
+    if (chartType == bxNormalizedBarSeries) {
         c->right += PagePlacementTrunc(0.2 * w);
         c->bottom += PagePlacementTrunc(0.2 * h);
-    } else if (type == 79) {
+    } else if (chartType == bxNormalizedBarSeriesVerticalVersion) {
         c->left -= PagePlacementTrunc(0.2 * w);
         c->bottom += PagePlacementTrunc(0.2 * h);
-    } else if (PagePlacementIsOneOf(type, {42, 141, 142})) {
+    } else if (PagePlacementIsOneOf(chartType,
+                                    {bxPolarDiagram, bxPolarScatterSeriesDiagram, bxPolarStackedAreaDiagram})) {
         c->left -= PagePlacementTrunc(0.2 * w);
-    } else if (type == 31) {
+    } else if (chartType == bxHierClusterID) {
         c->right += PagePlacementTrunc(0.1 * w);
         c->bottom += PagePlacementTrunc(0.125 * h);
-    } else if (PagePlacementIsOneOf(type, {8, 92, 97, 99, 105, 107, 118})) {
+    } else if (PagePlacementIsOneOf(chartType,
+                                    {bxBarAreaLineCat_Y_Value_X_Cat_ID, bxHorizontalHighLowCategoryChartID,
+                                     bxLineCat_Y_Val_X_Cat_ScatterSeries_ID, bxLineCat_Y_Val_X_Cat_Line_ID,
+                                     bxBarLineCombinationCat_Y_Value_X_Cat_ID,
+                                     bxAreaLineCombinationCat_Y_Value_X_Cat_ID, bxLineCat_2Y_Val_X_Cat_Line_ID})) {
         c->bottom += PagePlacementTrunc(f * h);
-    } else if (PagePlacementIsOneOf(type, {9, 93, 98, 100, 106, 108, 119})) {
+    } else if (PagePlacementIsOneOf(chartType,
+                                    {bxBarAreaLineCat_X_Value_Y_Cat_ID, bxVerticalHighLowCategoryChartID,
+                                     bxLineCat_X_Val_Y_Cat_ScatterSeries_ID, bxLineCat_X_Val_Y_Cat_Line_ID,
+                                     bxBarLineCombinationCat_X_Value_Y_Cat_ID,
+                                     bxAreaLineCombinationCat_X_Value_Y_Cat_ID, bxLineCat_2X_Val_Y_Cat_Line_ID})) {
         c->left -= PagePlacementTrunc(f * w);
-    } else if (type == 94) {
+    } else if (chartType == bxMosaicMatrixChart) {
         c->left -= PagePlacementTrunc(f * w);
         c->right += PagePlacementTrunc(f * w);
         c->bottom += PagePlacementTrunc(f * h);
         c->top -= PagePlacementTrunc(f * h);
-    } else if (PagePlacementIsOneOf(type, {136, 137, 143})) {
+    } else if (PagePlacementIsOneOf(chartType,
+                                    {bx_VAS_ODI_TimeSeries, bx_MultiComparisonFreescale_TimeSeries,
+                                     bx_MultiComparisonIndependentFreescale_TimeSeries})) {
         c->left -= PagePlacementTrunc(f * w);
         c->right += PagePlacementTrunc(f * w);
         c->bottom += PagePlacementTrunc(1.5 * f * h);
         c->top -= PagePlacementTrunc(1.5 * f * h);
-    } else if (PagePlacementIsOneOf(type, {133, 140, 144})) {
+    } else if (PagePlacementIsOneOf(
+                   chartType,
+                   {bx_WaterFallLineSeriesDiagram, bx_WaterFallAreaSeriesDiagram, bx_WaterFallPseudoSurfaceDiagram})) {
         c->right += PagePlacementTrunc(1.25 * f * w);
         c->top -= PagePlacementTrunc(1.25 * f * h);
     }
@@ -136,7 +150,7 @@ int BXGraphicsViewerWindow::FillInBestRectLocationOnCurrectPage(longRect* rect)
     }
     std::vector<longRect> charts;
     for (TheViewersSwapSpace* r : ThePagesChartRecords()) {
-        if (!r || !r->chartShown || r->chartType == -1 || r->chartType == kChartTypeNone) continue;
+        if (!r || !r->chartShown || r->chartType == kNoChartTypeID || r->chartType == kChartTypeNone) continue;
         longRect pane = r->frame;
         pane.bottom = PagePlacementTrunc(pane.bottom + H(pane) * 0.05);
         charts.push_back(pane);
@@ -206,7 +220,7 @@ void BXGraphicsViewerWindow::GetlongRectCoveringAllStuffToPlot(longRect* rect)
         const bool listed = pages.chartList != nullptr;
         const int button = listed ? 0 : GetSelectedPushButton(&item);
         for (TheViewersSwapSpace* r : ThePagesChartRecords()) {
-            if (!r || r->chartType == -1 || r->chartType == kChartTypeNone || !r->chartShown) continue;
+            if (!r || r->chartType == kNoChartTypeID || r->chartType == kChartTypeNone || !r->chartShown) continue;
             longRect pane = r->frame;
             if (!AnyOverlapBetweenTheTwoRects(&pane, &area)) continue;
             if (listed ? r->chartTypeButton == kChartTypeNone : button == -1) continue;

@@ -14,6 +14,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "platform/events/Timers.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <cstring>
@@ -195,7 +196,7 @@ int BXGraphicsViewerWindow::ComposePaneMessageKeys(ViewerPaneErrorCondition cond
 {
     keys->clear();
     if (condition > kLastViewerPaneErrorCondition || condition < 0 || condition == PaneNoMessage) return 0;
-    if (condition == PaneTwoOrFewerContourLabels && chart.chartType != 15) return 0;
+    if (condition == PaneTwoOrFewerContourLabels && chart.chartType != bxContourXYID) return 0;
     std::string key;
     if (condition <= PaneNoValidData) {
         const char* suffix = ChartTypeSuffix(chart.chartType, GetPallettesPopupMenuValue(0));

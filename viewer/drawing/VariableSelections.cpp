@@ -33,36 +33,48 @@ struct Checked {
     bool slot[4] = {};
 };
 
-Checked SlotsToCheck(BXGraphicsViewerWindow* v, int32_t type)
+Checked SlotsToCheck(BXGraphicsViewerWindow* v, int32_t chartType)
 {
     Checked c;
     auto set = [&c](bool x, bool y, bool z, bool fourth) {
         c.slot[0] = x, c.slot[1] = y, c.slot[2] = z, c.slot[3] = fourth;
     };
     const int pop0 = v->GetPallettesPopupMenuValue(0);
-    if (IsOneOf(type, {2, 3, 8, 9, 10, 23, 40, 45, 47, 92, 93}))
+    if (IsOneOf(chartType,
+                {bxXValueHistID, bxYValueHistID, bxBarAreaLineCat_Y_Value_X_Cat_ID, bxBarAreaLineCat_X_Value_Y_Cat_ID,
+                 bx3DHistogramID, bxStructuralRoseID, bxKaplanMeyer, bxTheFirstVectorPlotID, bxStereoLineamentID,
+                 bxHorizontalHighLowCategoryChartID, bxVerticalHighLowCategoryChartID}))
         set(true, false, false, false);
-    else if (IsOneOf(type, {21, 22, 42, 78, 105, 106, 107, 108, 123, 124, 141, 142}))
+    else if (IsOneOf(chartType,
+                     {bxStructuralContourID, bxStructuralScatterID, bxPolarDiagram, bxTheBlandAltmanScatterID,
+                      bxBarLineCombinationCat_Y_Value_X_Cat_ID, bxBarLineCombinationCat_X_Value_Y_Cat_ID,
+                      bxAreaLineCombinationCat_Y_Value_X_Cat_ID, bxAreaLineCombinationCat_X_Value_Y_Cat_ID,
+                      bxWindRoseStackedDiagram, bxWindRoseOverLapAreaDiagram, bxPolarScatterSeriesDiagram,
+                      bxPolarStackedAreaDiagram}))
         set(true, true, false, false);
-    else if (IsOneOf(type, {4, 6, 122, 125, 126}))
+    else if (IsOneOf(chartType,
+                     {bxTernaryScatterID, bx3DSpinningScatterID, bxWindRoseFrequencyDiagram,
+                      bxWindRoseOverlappedScatterDiagram, bxWindRoseStackedScatterDiagram}))
         set(true, true, true, false);
-    else if (IsOneOf(type, {15, 82, 91, 88, 89}))
+    else if (IsOneOf(
+                 chartType,
+                 {bxContourXYID, bxVoronoiDiagramID, bxGridder, bxHorizontalHighLowChartID, bxVerticalHighLowChartID}))
         set(false, false, true, false);
-    else if (type == 17)
+    else if (chartType == bxContourTernaryID)
         set(true, true, true, true);
-    else if (type == 5)
+    else if (chartType == bx3DScatterID)
         set(true, true, true, pop0 == 4);
-    else if (type == 7)
+    else if (chartType == bxBubbleScatterID)
         set(false, false, true, pop0 == 5);
-    else if (type == 43)
+    else if (chartType == bxContour3DIDXY)
         set(true, true, true, pop0 == 3 || pop0 == 4);
-    else if (type == 46)
+    else if (chartType == bxTheSecondScatterVectorPlotID)
         set(true, true, true, v->GetPallettesCheckBoxValue(1) == 1 || v->GetPallettesCheckBoxValue(2) == 1);
-    else if (type == 110)
+    else if (chartType == bxQCChartFamilyChartID)
         set(true, IsOneOf(pop0, {8, 9, 10, 11}), false, false);
-    else if (type == 115)
+    else if (chartType == bxLogisticRegressionChart)
         set(false, true, IsOneOf(v->GetPallettesPopupMenuValue(1), {2, 3}), false);
-    else if (type == 116)
+    else if (chartType == bxROCChart)
         set(true, true, pop0 == 2 || pop0 == 3, pop0 == 2 || pop0 == 3);
     return c;
 }
@@ -84,7 +96,7 @@ int BXGraphicsViewerWindow::OKToUseSelectedVariablesForChart(long* slot)
     };
     const int32_t type = chart.chartType;
     // The high and low values of a high-low chart are the two variables after its X.
-    if (type == 88 || type == 89) {
+    if (type == bxHorizontalHighLowChartID || type == bxVerticalHighLowChartID) {
         const int32_t x = chart.picks[0];
         if (x >= 0 && x + 2 < view->GetTheNumberOfVariables() && (dated(x + 1) || dated(x + 2))) return refuse(0);
     }

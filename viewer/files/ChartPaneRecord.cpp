@@ -22,6 +22,7 @@
 #include "model/view/DataView.h"
 #include "viewer/files/ChartRecordParts.h"
 #include "viewer/files/LegendBlocks.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/ChartSpecificVariableProperty.h"
 
 #include <algorithm>
@@ -442,45 +443,46 @@ int RecordWalk::PaletteMemories()
     // type; the walk ends after the record the last-id rule names.
     const int columns = p.layout.StoredChartFamilyCount;
     if (columns < 1 || columns > kChartTypeButtonCount) return s.Fail();
-    long last = p.layout.lastPaletteID;
+    long lastChartType = p.layout.lastPaletteID;
     bool seen104 = false, after120 = false, after32 = false, stopOn110 = false, done = false;
     for (int column = 0; column < columns && !done; ++column)
         for (int row = 0; row < kGridRows && !done; ++row) {
             if (!c.paletteMemory[row * kChartTypeButtonCount + column]) continue;
             auto* record = new (std::nothrow) DiagramSpecificParameters;
-            long id = -1;
-            if (!record || !record->Read(s.File(), &id)) {
+            long chartType = kNoChartTypeID;
+            if (!record || !record->Read(s.File(), &chartType)) {
                 delete record;
                 return s.Fail();
             }
             long foundRow = -1, foundColumn = -1;
-            if (!FindTheChartTypeInTheGrid(id, &foundColumn, &foundRow)) {
+            if (!FindTheChartTypeInTheGrid(chartType, &foundColumn, &foundRow)) {
                 delete record;
-                if (stopOn110 && id == 110) done = true;
+                if (stopOn110 && chartType == bxQCChartFamilyChartID) done = true;
                 continue;
             }
             DiagramSpecificParameters*& target = c.paletteMemory[foundRow * kChartTypeButtonCount + foundColumn];
             delete target;
             target = record;
-            if (id == 104) seen104 = true;
-            if (id == 122) last = seen104 ? 94 : 104;
-            if (id == 143) last = 110;
-            if (id == 120) {
+            if (chartType == bxSequenceToSequenceID) seen104 = true;
+            if (chartType == bxWindRoseFrequencyDiagram)
+                lastChartType = seen104 ? bxMosaicMatrixChart : bxSequenceToSequenceID;
+            if (chartType == bx_MultiComparisonIndependentFreescale_TimeSeries) lastChartType = bxQCChartFamilyChartID;
+            if (chartType == bxPieNew3D_BS_ID) {
                 after120 = true;
-            } else if (after120 && id == 42) {
-                last = 83;
+            } else if (after120 && chartType == bxPolarDiagram) {
+                lastChartType = bxProbabilityChartID;
                 after120 = false;
             } else {
                 after120 = false;
-                if (after32 && id == 42) {
-                    last = 111;
+                if (after32 && chartType == bxPolarDiagram) {
+                    lastChartType = bxBubbleMatrixID;
                     after32 = false;
                     stopOn110 = true;
                     continue;
                 }
-                after32 = id == 32;
+                after32 = chartType == bxSpiderID;
             }
-            if (id == last || (stopOn110 && id == 110)) done = true;
+            if (chartType == lastChartType || (stopOn110 && chartType == bxQCChartFamilyChartID)) done = true;
         }
     return 1;
 }

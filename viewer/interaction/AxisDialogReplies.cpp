@@ -22,6 +22,7 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/ClusterDiagramParameters.h"
 #include "viewer/interaction/ColumnGraphScale.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
 #include <functional>
@@ -218,7 +219,7 @@ bool BXGraphicsViewerWindow::AxisDialogWasHit(BaseWindow* sender, short item)
         PieAxisLineAndFontProperty edited = mirrors.pieAxis;
         dialog->FillInPieAxisPara(&edited);
         // The 3-D pie and donut keep their label placement: their dialog does not show it.
-        if (chart.chartType == 120 || chart.chartType == 121) {
+        if (chart.chartType == bxPieNew3D_BS_ID || chart.chartType == bxDonutNew3D_BS_ID) {
             edited.labelPosition = mirrors.pieAxis.labelPosition;
             edited.labelStyle = mirrors.pieAxis.labelStyle;
         }
@@ -238,7 +239,7 @@ bool BXGraphicsViewerWindow::AxisDialogWasHit(BaseWindow* sender, short item)
             dialog->GetAxisProperty(&chart.spiderAxis);
             // The parallel dot charts keep the value range the dialog shows.
             const int32_t t = chart.chartType;
-            if (t == 137 || t == 143) {
+            if (t == bx_MultiComparisonFreescale_TimeSeries || t == bx_MultiComparisonIndependentFreescale_TimeSeries) {
                 double* kept = DotCombinationRange();
                 dialog->GetExtremalValues(&kept[0], &kept[1], &kept[2]);
             }

@@ -28,6 +28,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
 #include "viewer/interaction/TriggeringAxisFrame.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
 #include <algorithm>
@@ -154,7 +155,7 @@ int BXGraphicsViewerWindow::OpenAxisDialogsForUnspecifiedAxisRegion()
     constexpr const char* kTernaryFailure = "could not create ter ax dia";
     constexpr const char* kStructFailure = "could not create struc ax dia";
 
-    if (type == 4 || type == 17) {
+    if (type == bxTernaryScatterID || type == bxContourTernaryID) {
         if (alreadyOpen(dialogSlots.ternaryAxes, "Ter axis not nil")) return 0;
         auto* d = new (std::nothrow) TernaryAxisDialog(this, Title(kAxesTitle));
         return open({&dialogSlots.ternaryAxes, &well.axisDialogOpen[kAxisDialogFromTernary], band, band, true}, d,
@@ -175,29 +176,37 @@ int BXGraphicsViewerWindow::OpenAxisDialogsForUnspecifiedAxisRegion()
                     },
                     nothing);
     }
-    if (In(type, {13, 101, 102, 120, 121})) {
+    if (In(type,
+           {bxSimpleObjectPieID, bxSimpleObjectTrianglePieID, bxSimpleObjectSquarePieID, bxPieNew3D_BS_ID,
+            bxDonutNew3D_BS_ID})) {
         if (alreadyOpen(dialogSlots.pieAxes, "Pie axis not nil")) return 0;
         auto* d = new (std::nothrow) PieChartAxisDialog(this, Title(kPieTitle), &mirrors.pieAxis, 0);
         return open({&dialogSlots.pieAxes, &well.axisDialogOpen[kAxisDialogFromPie], pane, pane, false}, d,
                     kTernaryFailure,
                     [this, d, type](BaseDialog*) {
                         const bool unicolourOutline = GetPallettesCheckBoxValue(2) != 0;
-                        if (type == 120 || type == 121) d->DisableControlsFor3DPieAndDonutChart();
+                        if (type == bxPieNew3D_BS_ID || type == bxDonutNew3D_BS_ID)
+                            d->DisableControlsFor3DPieAndDonutChart();
                         if (!unicolourOutline) d->DisableOutlineColorControl();
-                        if (type == 13 && GetPallettesCheckBoxValue(3) != 0) d->DisableControlsNotUsedForManual();
+                        if (type == bxSimpleObjectPieID && GetPallettesCheckBoxValue(3) != 0)
+                            d->DisableControlsNotUsedForManual();
                     },
                     nothing);
     }
-    if (In(type, {21, 22, 23, 47})) {
+    if (In(type, {bxStructuralContourID, bxStructuralScatterID, bxStructuralRoseID, bxStereoLineamentID})) {
         if (alreadyOpen(dialogSlots.structuralAxes, "Stru axis not nil")) return 0;
         auto* d = new (std::nothrow) StructAxisDialog(this, Title(kAxesTitle));
         return open({&dialogSlots.structuralAxes, &well.axisDialogOpen[kAxisDialogFromStructural], band, band, true},
                     d, kStructFailure, [this, d](BaseDialog*) { d->InstallAxisProperty(&chart.structuralAxis); },
                     nothing);
     }
-    if (In(type, {42, 141, 142, 122, 123, 124})) {
+    if (In(type,
+           {bxPolarDiagram, bxPolarScatterSeriesDiagram, bxPolarStackedAreaDiagram, bxWindRoseFrequencyDiagram,
+            bxWindRoseStackedDiagram, bxWindRoseOverLapAreaDiagram})) {
         if (alreadyOpen(dialogSlots.polarAxes, "Stru axis not nil")) return 0;
-        auto* d = new (std::nothrow) StructAxisDialog(this, Title(kAxesTitle), In(type, {42, 141, 142}) ? 0 : 100);
+        auto* d = new (std::nothrow) StructAxisDialog(
+            this, Title(kAxesTitle),
+            In(type, {bxPolarDiagram, bxPolarScatterSeriesDiagram, bxPolarStackedAreaDiagram}) ? 0 : 100);
         return open({&dialogSlots.polarAxes, &axisDialogFromChart.polar, band, band, true}, d, kStructFailure,
                     [this, d](BaseDialog*) {
                         d->InstallAxisProperty(&chart.polarAxis);
@@ -205,14 +214,17 @@ int BXGraphicsViewerWindow::OpenAxisDialogsForUnspecifiedAxisRegion()
                     },
                     nothing);
     }
-    if (In(type, {32, 128, 131, 132, 136, 137, 143})) {
+    if (In(type,
+           {bxSpiderID, bxMultiLineMultiVarDiagram, bxMultiLineMultiVarDiagram2, bxMultiLineMultiVarDiagram3,
+            bx_VAS_ODI_TimeSeries, bx_MultiComparisonFreescale_TimeSeries,
+            bx_MultiComparisonIndependentFreescale_TimeSeries})) {
         if (alreadyOpen(dialogSlots.spiderAxes, "spi axis not nil")) return 0;
         SpiderAxisDialog* d = nullptr;
-        if (type == 128)
+        if (type == bxMultiLineMultiVarDiagram)
             d = new (std::nothrow) SpiderAxisDialog(this, Title(kAxesTitle), 1, 2);
-        else if (type == 131 || type == 132)
+        else if (type == bxMultiLineMultiVarDiagram2 || type == bxMultiLineMultiVarDiagram3)
             d = new (std::nothrow) SpiderAxisDialog(this, Title(kAxesTitle), 1, 1);
-        else if (type == 32)
+        else if (type == bxSpiderID)
             d = new (std::nothrow) SpiderAxisDialog(this, Title(kAxesTitle));
         else
             d = new (std::nothrow) SpiderAxisDialog(this, Title(kAxesTitle), 1, 1, 1);
@@ -221,12 +233,13 @@ int BXGraphicsViewerWindow::OpenAxisDialogsForUnspecifiedAxisRegion()
                     [this, d, type](BaseDialog*) {
                         d->InstallAxisProperty(&chart.spiderAxis);
                         // The dot-combination charts show their value range in the dialog.
-                        if (type == 136 || type == 137 || type == 143)
+                        if (type == bx_VAS_ODI_TimeSeries || type == bx_MultiComparisonFreescale_TimeSeries ||
+                            type == bx_MultiComparisonIndependentFreescale_TimeSeries)
                             d->ProvideExtemalValues(DotCombinationRange()[0], DotCombinationRange()[1], DotCombinationRange()[2]);
                     },
                     nothing);
     }
-    if (type == 31) {
+    if (type == bxHierClusterID) {
         if (alreadyOpen(dialogSlots.dendrogramAxes, "clu axis not nil")) return 0;
         auto* d = new (std::nothrow) ClusterAxisDialog(this, Title(kAxesTitle));
         return open({&dialogSlots.dendrogramAxes, &axisDialogFromChart.cluster, pane, pane, true}, d, kStructFailure,
@@ -247,7 +260,7 @@ int BXGraphicsViewerWindow::OpenAxisDialogsForUnspecifiedAxisRegion()
                         if (GetPallettesPopupMenuValue(3) == 2) d->SetupTheClusterDialogForOrientation(1);
                     });
     }
-    if (type == 94) {
+    if (type == bxMosaicMatrixChart) {
         if (alreadyOpen(dialogSlots.mosaicAxes, "Axis!  NULL before create")) return 0;
         auto* d = new (std::nothrow) Axis2DDialogNewMosaicDiagramMachO(this, Title(kAxesTitle));
         return open({&dialogSlots.mosaicAxes, &axisDialogFromChart.mosaic, band, pane, true}, d,
@@ -255,16 +268,17 @@ int BXGraphicsViewerWindow::OpenAxisDialogsForUnspecifiedAxisRegion()
                     [this, d](BaseDialog*) { InstallTheChartsAxes(this, [d](AxisProperty* a) { d->InstallAxisObject(a, 0); }); },
                     nothing);
     }
-    if (type == 75 || type == 79) {
+    if (type == bxNormalizedBarSeries || type == bxNormalizedBarSeriesVerticalVersion) {
         if (BringTheOpenDialogToFront(dialogSlots.barSeriesAxes)) return 0;
-        auto* d = new (std::nothrow) BarSeriesDialogNewMachO(type == 75 ? 1 : 2, this, Title(kAxesTitle));
+        auto* d =
+            new (std::nothrow) BarSeriesDialogNewMachO(type == bxNormalizedBarSeries ? 1 : 2, this, Title(kAxesTitle));
         int32_t noFlag = 0;
         return open({&dialogSlots.barSeriesAxes, &noFlag, pane, pane, true}, d, kTernaryFailure,
                     [this, d](BaseDialog*) { d->InstallAxisObject(&mirrors.barSeriesAxis); }, nothing);
     }
-    if (In(type, {5, 10, 18, 43})) {
+    if (In(type, {bx3DScatterID, bx3DHistogramID, bxContour3DID, bxContour3DIDXY})) {
         if (alreadyOpen(dialogSlots.threeDAxes, "Ter axis not nil")) return 0;
-        if (type == 5 || type == 43) {
+        if (type == bx3DScatterID || type == bxContour3DIDXY) {
             // Axes whose number format the user never set show their variable's.
             BXVirtualDataBase* view = chart.dataView;
             char* names[3] = {};
@@ -275,9 +289,9 @@ int BXGraphicsViewerWindow::OpenAxisDialogsForUnspecifiedAxisRegion()
                         GetVariableNumericFormatFor3DAxis(names[k], &chart.threeDAxis.numberFormat[k], nullptr);
         }
         ThreeDAxisDialog* d = nullptr;
-        if (type == 10)
+        if (type == bx3DHistogramID)
             d = new (std::nothrow) ThreeDAxisDialog(this, Title(kAxesTitle), 0, 0);
-        else if (type == 18)
+        else if (type == bxContour3DID)
             d = new (std::nothrow) ThreeDAxisDialog(this, Title(kAxesTitle), 0, 0, 0);
         else
             d = new (std::nothrow) ThreeDAxisDialog(this, Title(kAxesTitle));
@@ -319,42 +333,73 @@ void BXGraphicsViewerWindow::SendAxisSynchronisationMessages()
     auto L = [d] { d->SetAllAxisLinearAndDisableLinLogSelection(); };
 
     // 1. Which of a pair's axes the chart draws.
-    if (type == 8) D(0);
-    else if (type == 9) D(1);
-    else if (type == 105 || type == 107) D(0), L();
-    else if (type == 106 || type == 108) D(1), L();
-    else if (type == 118) D(0), S(3);
-    else if (type == 119) D(1), S(1);
+    if (type == bxBarAreaLineCat_Y_Value_X_Cat_ID)
+        D(0);
+    else if (type == bxBarAreaLineCat_X_Value_Y_Cat_ID)
+        D(1);
+    else if (type == bxBarLineCombinationCat_Y_Value_X_Cat_ID || type == bxAreaLineCombinationCat_Y_Value_X_Cat_ID)
+        D(0), L();
+    else if (type == bxBarLineCombinationCat_X_Value_Y_Cat_ID || type == bxAreaLineCombinationCat_X_Value_Y_Cat_ID)
+        D(1), L();
+    else if (type == bxLineCat_2Y_Val_X_Cat_Line_ID)
+        D(0), S(3);
+    else if (type == bxLineCat_2X_Val_Y_Cat_Line_ID)
+        D(1), S(1);
 
     // 2. Adornments and synchronised axes of the chart type.
-    if (In(type, {133, 140, 144})) d->SetAllAxisLinearAndDisableLinLogSelectionAndInverseDirection();
-    else if (In(type, {39, 92, 97, 99})) D(0);
-    else if (In(type, {93, 98, 100})) D(1);
-    else if (In(type, {41, 84, 135, 145})) D(6), D(9), D(12);
-    else if (In(type, {35, 37, 105, 107})) S(3);
-    else if (In(type, {36, 38, 104, 106, 108})) S(1);
-    else if (type == 52 || type == 56) S(3), S(1);
-    else if (type == 53 || type == 57) S(1), S(3);
-    else if (type == 80) {
+    if (In(type, {bx_WaterFallLineSeriesDiagram, bx_WaterFallAreaSeriesDiagram, bx_WaterFallPseudoSurfaceDiagram}))
+        d->SetAllAxisLinearAndDisableLinLogSelectionAndInverseDirection();
+    else if (In(type,
+                {bxGeochemicalSpider, bxHorizontalHighLowCategoryChartID, bxLineCat_Y_Val_X_Cat_ScatterSeries_ID,
+                 bxLineCat_Y_Val_X_Cat_Line_ID}))
+        D(0);
+    else if (In(type,
+                {bxVerticalHighLowCategoryChartID, bxLineCat_X_Val_Y_Cat_ScatterSeries_ID,
+                 bxLineCat_X_Val_Y_Cat_Line_ID}))
+        D(1);
+    else if (In(type,
+                {bxBoxAndWhisker, bxBoxAndWhiskerByGroup, bx_2Way_Split_BW_BarEtc_Diagram, bx_3_Way_MeanBarChart}))
+        D(6), D(9), D(12);
+    else if (In(type,
+                {bxBinarySeriesHorizontalDoubleY, bxHorizontalLineDiaDoubleY, bxBarLineCombinationCat_Y_Value_X_Cat_ID,
+                 bxAreaLineCombinationCat_Y_Value_X_Cat_ID}))
+        S(3);
+    else if (In(type,
+                {bxBinarySeriesVerticalDoubleX, bxVerticalLineDiaDoubleX, bxSequenceToSequenceID,
+                 bxBarLineCombinationCat_X_Value_Y_Cat_ID, bxAreaLineCombinationCat_X_Value_Y_Cat_ID}))
+        S(1);
+    else if (type == bxHorizontalLineDiaDoubleYDoubleX || type == bxBinarySeriesHorizontalDoubleYDoubleX)
+        S(3), S(1);
+    else if (type == bxVerticalLineDiaDoubleXDoubleY || type == bxBinarySeriesVerticalDoubleXDoubleY)
+        S(1), S(3);
+    else if (type == bxUnivariateCategoricalHistHorisontalID) {
         D(0);
         if (p0 == 3) S(3);
-    } else if (type == 81) {
+    } else if (type == bxUnivariateCategoricalHistverticalID) {
         D(1);
         if (p0 == 3) S(1);
-    } else if (type == 111) S(3), S(1), D(8), D(17);
-    else if (type == 129) D(8);
+    } else if (type == bxBubbleMatrixID)
+        S(3), S(1), D(8), D(17);
+    else if (type == bxHeatMapDiagram)
+        D(8);
 
     // 3. Linear scales only.
-    if (type == 8 || type == 9) {
-        if (p0 == 6 || p0 == 4) D(type == 8 ? 6 : 7);
+    if (type == bxBarAreaLineCat_Y_Value_X_Cat_ID || type == bxBarAreaLineCat_X_Value_Y_Cat_ID) {
+        if (p0 == 6 || p0 == 4)
+            D(type == bxBarAreaLineCat_Y_Value_X_Cat_ID ? 6 : 7);
         else L();
-    } else if (In(type, {2, 3, 15, 16, 80, 81, 139})) {
+    } else if (In(type,
+                  {bxXValueHistID, bxYValueHistID, bxContourXYID, bxContourMapID,
+                   bxUnivariateCategoricalHistHorisontalID, bxUnivariateCategoricalHistverticalID,
+                   bxContourMapID_Thematic})) {
         L();
     }
 
     // 4. Standardised scales.
-    if (type == 11 || type == 127) d->SendAxisScaleStandardizedAllowedMessage(2);
-    else if (type == 12) d->SendAxisScaleStandardizedAllowedMessage(1);
+    if (type == bxUnivariateHistHorisontalID || type == bxDotPlotDiagram)
+        d->SendAxisScaleStandardizedAllowedMessage(2);
+    else if (type == bxUnivariateHistverticalID)
+        d->SendAxisScaleStandardizedAllowedMessage(1);
 }
 
 void BXGraphicsViewerWindow::DoVieweOpenAxisDialog()
@@ -370,8 +415,9 @@ void BXGraphicsViewerWindow::DoVieweOpenAxisDialog()
         BringTheOpenDialogToFront(dialogSlots.axes2D);
         return;
     }
-    auto* d = chart.chartType == 104 ? new (std::nothrow) Axis2DDialogNewMachO(this, Title(kAxesTitle), 0, 0)
-                                     : new (std::nothrow) Axis2DDialogNewMachO(this, Title(kAxesTitle));
+    auto* d = chart.chartType == bxSequenceToSequenceID
+        ? new (std::nothrow) Axis2DDialogNewMachO(this, Title(kAxesTitle), 0, 0)
+        : new (std::nothrow) Axis2DDialogNewMachO(this, Title(kAxesTitle));
     if (!d || !d->WasWindowCreationSuccessful()) {
         SendCharMessage("Faild to build axis2d dia");
         delete d;

@@ -15,6 +15,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/port/GraphicsPort.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
 #include <algorithm>
@@ -145,9 +146,9 @@ int BXGraphicsViewerWindow::PtIsInAnUnspecifiedAxisRegion(Point* point)
     auto hits = [&](typeoftextbox kind) { return app->HitInProvidedType(point, kind) ? 1 : 0; };
     if (AxisHotRegionsIn(type, {4, 5, 10, 17, 31, 32, 43, 75, 79, 94, 101, 102, 128, 131, 132, 136, 137, 143}))
         return hits(kSegmentRegion);
-    if (type == 18) return hits(kQuadrilateralRegion);
-    if (type == 23) return hits(GetPallettesPopupMenuValue(3) == 1 ? kRingRegion : kHalfRingRegion);
-    if (type == 47) return hits(GetPallettesPopupMenuValue(1) == 1 ? kRingRegion : kHalfRingRegion);
+    if (type == bxContour3DID) return hits(kQuadrilateralRegion);
+    if (type == bxStructuralRoseID) return hits(GetPallettesPopupMenuValue(3) == 1 ? kRingRegion : kHalfRingRegion);
+    if (type == bxStereoLineamentID) return hits(GetPallettesPopupMenuValue(1) == 1 ? kRingRegion : kHalfRingRegion);
     if (AxisHotRegionsIn(type, {42, 122, 123, 124, 141, 142})) return hits(kRingRegion) || hits(kSegmentRegion) ? 1 : 0;
     if (AxisHotRegionsIn(type, {13, 21, 22})) return hits(kRingRegion);
     return 0;

@@ -19,6 +19,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "model/view/DataView.h"
 #include "prefs/themes/ColorThemes.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/ChartIdSets.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
@@ -153,7 +154,7 @@ static int ChangeAllSelectedAxisTextItems(BXGraphicsViewerWindow* v, const AxisT
 {
     const uint8_t* flags = v->window.axisTextSelected;
     const bool any = AnyAxisTextFlag(flags, false);
-    if (v->chart.chartType == 44) {
+    if (v->chart.chartType == bxTheMatrixScatterID) {
         if (SingleVariableParametersForMatrixScatter* cells = v->chart.matrixScatter) {
             for (const AxisTextSide& side : kAxisTextSides) {
                 if (!flags[side.label] && !flags[side.title]) continue;

@@ -61,7 +61,7 @@ void BXGraphicsViewerWindow::ExecuteChartGalleryCommand(int command, char* setti
         return;
     }
     const int chartType = GetChartIDFromName(fields[2]);
-    if (chartType < 0) {
+    if (!IsAChartTypeNumber(chartType)) {
         KillCharstrPtrListAndContent(&fields, count);
         return;
     }

@@ -7,6 +7,7 @@
 #include "foundation/text/TextEncodings.h"
 #include "platform/controls/Controls.h"
 #include "platform/menus/Menus.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstring>
 
@@ -19,27 +20,92 @@ struct ShortName {
 };
 
 constexpr ShortName kShortNames[] = {
-    {0, "LineDia (H)"}, {1, "LineDia (V)"}, {2, "Value Hist (X)"}, {3, "Value Hist (Y)"}, {4, "Ternary Scatter"},
-    {5, "3D Scatter"}, {6, "3D Spin Scatter"}, {7, "Bubble"}, {8, "Bar (V)"}, {9, "Bar (H)"}, {10, "Bar (3D)"},
-    {11, "Univar Hist (H)"}, {12, "Univar Hist (V)"}, {13, "Std. Pie"}, {14, "Pie Scatter"}, {15, "XY Contour"},
-    {16, "Matrix Contour"}, {17, "Ternary Contour"}, {18, "3D Contour"}, {19, "Multi-Column"},
-    {21, "Struct Contour"}, {22, "Struct Scatter"}, {23, "Rose"}, {24, "Binary Scatter"}, {31, "Cluster"},
-    {32, "Spider"}, {33, "Bin Series (H)"}, {34, "Bin Series (V)"}, {35, "Bin Ser. Db.l Y"},
-    {36, "Bin Ser. Dbl. X"}, {37, "Line Dbl. (H)"}, {38, "Line Dbl. (V)"}, {39, "Norm. Multi-Line"},
-    {40, "Survival"}, {41, "Box & Whisker"}, {42, "Polar"}, {43, "3D Cont. XY"}, {44, "Matrix Scatter"},
-    {45, "Matrix Vect."}, {46, "XY Vect"}, {47, "Lineament"}, {48, "Hor. Area."}, {49, "Vert. Area."},
-    {51, "Kaplan Meyer Survival"}, {52, "Line Dbl. (H) Dbl. X"}, {53, "Line Dbl. (V) Dbl. Y"},
-    {54, "Hor. Pairs"}, {55, "Vert. Pairs"}, {56, "Bin Ser. Dbl. Y Dbl. X"}, {57, "Bin Ser. Dbl. X Dbl. Y"},
-    {75, "Hor. Norm Bar Series"}, {76, "Density"}, {77, "Comb. Mat. Scatt. / Hist."},
-    {78, "Bland & Altman Chart"}, {79, "Vert. Norm Bar Series"}, {80, "Cat. Hist (H)"}, {81, "Cat. Hist (V)"},
-    {82, "Voronoi"}, {83, "Probability Chart"}, {84, "Box & Whisker (G)"}, {88, "Hor. X-Y High-Low"},
-    {89, "Vert. X-Y High-Low"}, {92, "Hor. High-Low"}, {93, "Vert. High-Low"}, {94, "Mosaic Chart"},
-    {95, "Polygon Chart"}, {96, "Polyline Chart"}, {97, "Cat Scatter (X)"}, {98, "Cat Scatter (Y)"},
-    {99, "Cat Line (X)"}, {100, "Cat Line (Y)"}, {101, "Tri. Pie"}, {102, "Square Pie"},
-    {103, "Pt. in Pol. Chart"}, {110, "QC Chart"}, {111, "Bubble Matrix"}, {112, "Triangle Pie Scatter"},
-    {113, "Square Pie Scatter"}, {115, "Logistic Regression"}, {116, "ROC"}, {117, "Bar Scatter"},
-    {120, "3D Pie"}, {121, "3D Pie"}, {135, "Box & Whisker (G)"}, {139, "Thematic Matrix Contour"},
-    {145, "3-Way Bar"},
+    {bxHorizontalLineID, "LineDia (H)"},
+    {bxVerticalLineID, "LineDia (V)"},
+    {bxXValueHistID, "Value Hist (X)"},
+    {bxYValueHistID, "Value Hist (Y)"},
+    {bxTernaryScatterID, "Ternary Scatter"},
+    {bx3DScatterID, "3D Scatter"},
+    {bx3DSpinningScatterID, "3D Spin Scatter"},
+    {bxBubbleScatterID, "Bubble"},
+    {bxBarAreaLineCat_Y_Value_X_Cat_ID, "Bar (V)"},
+    {bxBarAreaLineCat_X_Value_Y_Cat_ID, "Bar (H)"},
+    {bx3DHistogramID, "Bar (3D)"},
+    {bxUnivariateHistHorisontalID, "Univar Hist (H)"},
+    {bxUnivariateHistverticalID, "Univar Hist (V)"},
+    {bxSimpleObjectPieID, "Std. Pie"},
+    {bxPieScatterID, "Pie Scatter"},
+    {bxContourXYID, "XY Contour"},
+    {bxContourMapID, "Matrix Contour"},
+    {bxContourTernaryID, "Ternary Contour"},
+    {bxContour3DID, "3D Contour"},
+    {bxStratigraphic1ID, "Multi-Column"},
+    {bxStructuralContourID, "Struct Contour"},
+    {bxStructuralScatterID, "Struct Scatter"},
+    {bxStructuralRoseID, "Rose"},
+    {bxBinaryScatterID, "Binary Scatter"},
+    {bxHierClusterID, "Cluster"},
+    {bxSpiderID, "Spider"},
+    {bxBinarySeriesHorisontal, "Bin Series (H)"},
+    {bxBinarySeriesVertical, "Bin Series (V)"},
+    {bxBinarySeriesHorizontalDoubleY, "Bin Ser. Db.l Y"},
+    {bxBinarySeriesVerticalDoubleX, "Bin Ser. Dbl. X"},
+    {bxHorizontalLineDiaDoubleY, "Line Dbl. (H)"},
+    {bxVerticalLineDiaDoubleX, "Line Dbl. (V)"},
+    {bxGeochemicalSpider, "Norm. Multi-Line"},
+    {bxKaplanMeyer, "Survival"},
+    {bxBoxAndWhisker, "Box & Whisker"},
+    {bxPolarDiagram, "Polar"},
+    {bxContour3DIDXY, "3D Cont. XY"},
+    {bxTheMatrixScatterID, "Matrix Scatter"},
+    {bxTheFirstVectorPlotID, "Matrix Vect."},
+    {bxTheSecondScatterVectorPlotID, "XY Vect"},
+    {bxStereoLineamentID, "Lineament"},
+    {bxHorizontalAreaChart, "Hor. Area."},
+    {bxVerticalAreaChart, "Vert. Area."},
+    {bxFullKaplanMeyer, "Kaplan Meyer Survival"},
+    {bxHorizontalLineDiaDoubleYDoubleX, "Line Dbl. (H) Dbl. X"},
+    {bxVerticalLineDiaDoubleXDoubleY, "Line Dbl. (V) Dbl. Y"},
+    {bxHorizontalPairedLine, "Hor. Pairs"},
+    {bxVerticalPairedLine, "Vert. Pairs"},
+    {bxBinarySeriesHorizontalDoubleYDoubleX, "Bin Ser. Dbl. Y Dbl. X"},
+    {bxBinarySeriesVerticalDoubleXDoubleY, "Bin Ser. Dbl. X Dbl. Y"},
+    {bxNormalizedBarSeries, "Hor. Norm Bar Series"},
+    {bxTheDensitycatterID, "Density"},
+    {bxTheCombinedMatrixScatterHistogramID, "Comb. Mat. Scatt. / Hist."},
+    {bxTheBlandAltmanScatterID, "Bland & Altman Chart"},
+    {bxNormalizedBarSeriesVerticalVersion, "Vert. Norm Bar Series"},
+    {bxUnivariateCategoricalHistHorisontalID, "Cat. Hist (H)"},
+    {bxUnivariateCategoricalHistverticalID, "Cat. Hist (V)"},
+    {bxVoronoiDiagramID, "Voronoi"},
+    {bxProbabilityChartID, "Probability Chart"},
+    {bxBoxAndWhiskerByGroup, "Box & Whisker (G)"},
+    {bxHorizontalHighLowChartID, "Hor. X-Y High-Low"},
+    {bxVerticalHighLowChartID, "Vert. X-Y High-Low"},
+    {bxHorizontalHighLowCategoryChartID, "Hor. High-Low"},
+    {bxVerticalHighLowCategoryChartID, "Vert. High-Low"},
+    {bxMosaicMatrixChart, "Mosaic Chart"},
+    {bxThematicPolygonChart, "Polygon Chart"},
+    {bxThematicPolylineChart, "Polyline Chart"},
+    {bxLineCat_Y_Val_X_Cat_ScatterSeries_ID, "Cat Scatter (X)"},
+    {bxLineCat_X_Val_Y_Cat_ScatterSeries_ID, "Cat Scatter (Y)"},
+    {bxLineCat_Y_Val_X_Cat_Line_ID, "Cat Line (X)"},
+    {bxLineCat_X_Val_Y_Cat_Line_ID, "Cat Line (Y)"},
+    {bxSimpleObjectTrianglePieID, "Tri. Pie"},
+    {bxSimpleObjectSquarePieID, "Square Pie"},
+    {bxPointFrequencyInPolygonID, "Pt. in Pol. Chart"},
+    {bxQCChartFamilyChartID, "QC Chart"},
+    {bxBubbleMatrixID, "Bubble Matrix"},
+    {bxTrianglePieScatterID, "Triangle Pie Scatter"},
+    {bxSquarePieScatterID, "Square Pie Scatter"},
+    {bxLogisticRegressionChart, "Logistic Regression"},
+    {bxROCChart, "ROC"},
+    {bxBarScatterID, "Bar Scatter"},
+    {bxPieNew3D_BS_ID, "3D Pie"},
+    {bxDonutNew3D_BS_ID, "3D Pie"},
+    {bx_2Way_Split_BW_BarEtc_Diagram, "Box & Whisker (G)"},
+    {bxContourMapID_Thematic, "Thematic Matrix Contour"},
+    {bx_3_Way_MeanBarChart, "3-Way Bar"},
 };
 
 bool OneOf(int value, std::initializer_list<int> values)
@@ -61,7 +127,8 @@ void BXGraphicsViewerWindow::FillInNameOfChart(int chartType, char* name)
 {
     if (!name) return;
     long column = -1, row = -1;
-    if (chartType == -1 || chartType == kChartTypeNone || !GetCoordinatesForDiaID(chartType, &column, &row)) {
+    if (chartType == kNoChartTypeID || chartType == kChartTypeNone ||
+        !GetCoordinatesForDiaID(chartType, &column, &row)) {
         CopyTextWithinSize(name, kChartNameSize, "Empty Pane");
         return;
     }
@@ -81,7 +148,7 @@ void BXGraphicsViewerWindow::FillInNameOfChart(int chartType, char* name)
 IconRef BXGraphicsViewerWindow::GetIconRefInMenuItem(int chartType)
 {
     long column = -1, row = -1;
-    if (chartType == -1 || chartType == kChartTypeNone || !GetCoordinatesForDiaID(chartType, &column, &row))
+    if (chartType == kNoChartTypeID || chartType == kChartTypeNone || !GetCoordinatesForDiaID(chartType, &column, &row))
         return nullptr;
     MenuRef menu = nullptr;
     ControlRef button = controls.chartTypeButtons[column];
@@ -94,25 +161,59 @@ IconRef BXGraphicsViewerWindow::GetIconRefInMenuItem(int chartType)
 
 int BXGraphicsViewerWindow::AreYouAThreeDContextWhichNeeds3DFillOpaqueness(int chartType)
 {
-    return OneOf(chartType, {5, 6, 10, 18, 43}) ? 1 : 0;
+    return OneOf(chartType, {bx3DScatterID, bx3DSpinningScatterID, bx3DHistogramID, bxContour3DID, bxContour3DIDXY})
+        ? 1
+        : 0;
 }
 
-void BXGraphicsViewerWindow::CanYouHandleFillOrLineOrAxisOrMarkerTransparency(int t, int* fill, int* line, int* axis,
-                                                                              int* marker)
+void BXGraphicsViewerWindow::CanYouHandleFillOrLineOrAxisOrMarkerTransparency(int chartType, int* fill, int* line,
+                                                                              int* axis, int* marker)
 {
     int f = 1, l = 1, a = 1, m = 1;
-    if (OneOf(t, {4, 15, 17, 21, 22, 31, 39, 40, 42, 47, 51, 78, 83, 88, 89, 92, 93, 97, 98, 99, 100, 115, 116, 128,
-                  132, 138, 141}))
+    if (OneOf(chartType,
+              {bxTernaryScatterID,
+               bxContourXYID,
+               bxContourTernaryID,
+               bxStructuralContourID,
+               bxStructuralScatterID,
+               bxHierClusterID,
+               bxGeochemicalSpider,
+               bxKaplanMeyer,
+               bxPolarDiagram,
+               bxStereoLineamentID,
+               bxFullKaplanMeyer,
+               bxTheBlandAltmanScatterID,
+               bxProbabilityChartID,
+               bxHorizontalHighLowChartID,
+               bxVerticalHighLowChartID,
+               bxHorizontalHighLowCategoryChartID,
+               bxVerticalHighLowCategoryChartID,
+               bxLineCat_Y_Val_X_Cat_ScatterSeries_ID,
+               bxLineCat_X_Val_Y_Cat_ScatterSeries_ID,
+               bxLineCat_Y_Val_X_Cat_Line_ID,
+               bxLineCat_X_Val_Y_Cat_Line_ID,
+               bxLogisticRegressionChart,
+               bxROCChart,
+               bxMultiLineMultiVarDiagram,
+               bxMultiLineMultiVarDiagram3,
+               bxContourXYID_Thematic,
+               bxPolarScatterSeriesDiagram}))
         f = 0;
-    else if (OneOf(t, {5, 6}))
+    else if (OneOf(chartType, {bx3DScatterID, bx3DSpinningScatterID}))
         l = a = 0;
-    else if (OneOf(t, {10, 18, 43}))
+    else if (OneOf(chartType, {bx3DHistogramID, bxContour3DID, bxContour3DIDXY}))
         l = a = m = 0;
-    else if (OneOf(t, {13, 101, 102, 120, 121}))
+    else if (OneOf(chartType,
+                   {bxSimpleObjectPieID, bxSimpleObjectTrianglePieID, bxSimpleObjectSquarePieID, bxPieNew3D_BS_ID,
+                    bxDonutNew3D_BS_ID}))
         a = m = 0;
-    else if (OneOf(t, {14, 23, 111, 112, 113, 117, 122, 123, 124, 125, 126, 129, 142, 145}))
+    else if (OneOf(chartType,
+                   {bxPieScatterID, bxStructuralRoseID, bxBubbleMatrixID, bxTrianglePieScatterID, bxSquarePieScatterID,
+                    bxBarScatterID, bxWindRoseFrequencyDiagram, bxWindRoseStackedDiagram, bxWindRoseOverLapAreaDiagram,
+                    bxWindRoseOverlappedScatterDiagram, bxWindRoseStackedScatterDiagram, bxHeatMapDiagram,
+                    bxPolarStackedAreaDiagram, bx_3_Way_MeanBarChart}))
         m = 0;
-    else if (t == kChartTypeNone)
+    else if (chartType == kChartTypeNone)
         f = l = a = m = 0;
     if (fill) *fill = f;
     if (line) *line = l;
@@ -120,28 +221,56 @@ void BXGraphicsViewerWindow::CanYouHandleFillOrLineOrAxisOrMarkerTransparency(in
     if (marker) *marker = m;
 }
 
-void BXGraphicsViewerWindow::GiveMeYourDataPointSelectionAndLabelRelevances(int t, int* first, int* second,
-                                                                           int* third, int* fourth)
+void BXGraphicsViewerWindow::GiveMeYourDataPointSelectionAndLabelRelevances(int chartType, int* first, int* second,
+                                                                            int* third, int* fourth)
 {
     int r[4] = {1, 1, 1, 1};
-    if (OneOf(t, {2, 3, 10, 16, 18, 23, 43, 47, 75, 79, 80, 81, 88, 89, 92, 93, 94, 111, 122, 123, 124, 129, 139, 145,
-                  255})) {
+    if (OneOf(chartType,
+              {bxXValueHistID,
+               bxYValueHistID,
+               bx3DHistogramID,
+               bxContourMapID,
+               bxContour3DID,
+               bxStructuralRoseID,
+               bxContour3DIDXY,
+               bxStereoLineamentID,
+               bxNormalizedBarSeries,
+               bxNormalizedBarSeriesVerticalVersion,
+               bxUnivariateCategoricalHistHorisontalID,
+               bxUnivariateCategoricalHistverticalID,
+               bxHorizontalHighLowChartID,
+               bxVerticalHighLowChartID,
+               bxHorizontalHighLowCategoryChartID,
+               bxVerticalHighLowCategoryChartID,
+               bxMosaicMatrixChart,
+               bxBubbleMatrixID,
+               bxWindRoseFrequencyDiagram,
+               bxWindRoseStackedDiagram,
+               bxWindRoseOverLapAreaDiagram,
+               bxHeatMapDiagram,
+               bxContourMapID_Thematic,
+               bx_3_Way_MeanBarChart,
+               kChartTypeNone})) {
         r[0] = r[1] = r[2] = r[3] = 0;
-    } else if (t == 8 || t == 9) {
+    } else if (chartType == bxBarAreaLineCat_Y_Value_X_Cat_ID || chartType == bxBarAreaLineCat_X_Value_Y_Cat_ID) {
         const bool p0 = GetPallettesPopupMenuValue(0) == 4;
         r[0] = p0 || GetPallettesPopupMenuValue(1) == 2 ? 1 : 0;
         r[1] = r[2] = r[3] = p0 ? 1 : 0;
-    } else if (OneOf(t, {13, 101, 102, 120, 121})) {
+    } else if (OneOf(chartType,
+                     {bxSimpleObjectPieID, bxSimpleObjectTrianglePieID, bxSimpleObjectSquarePieID, bxPieNew3D_BS_ID,
+                      bxDonutNew3D_BS_ID})) {
         r[0] = GetPallettesCheckBoxValue(0) ? 1 : 0;
         r[1] = 0, r[2] = 1, r[3] = 0;
-    } else if (OneOf(t, {14, 112, 113, 117, 125, 126})) {
+    } else if (OneOf(chartType,
+                     {bxPieScatterID, bxTrianglePieScatterID, bxSquarePieScatterID, bxBarScatterID,
+                      bxWindRoseOverlappedScatterDiagram, bxWindRoseStackedScatterDiagram})) {
         r[0] = r[1] = 0, r[2] = r[3] = 1;
-    } else if (t == 21) {
+    } else if (chartType == bxStructuralContourID) {
         r[0] = r[1] = r[3] = 0;
-    } else if (t == 32) {
+    } else if (chartType == bxSpiderID) {
         r[0] = GetPallettesCheckBoxValue(0) ? 1 : 0;
         r[1] = r[2] = r[3] = 0;
-    } else if (t == 104) {
+    } else if (chartType == bxSequenceToSequenceID) {
         r[0] = GetPallettesPopupMenuValue(3) == 3 ? 1 : 0;
         r[1] = 0, r[2] = 1, r[3] = 0;
     }

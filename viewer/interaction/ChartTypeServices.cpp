@@ -5,6 +5,7 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <vector>
@@ -49,12 +50,15 @@ int BXGraphicsViewerWindow::UseAnyTypeOf2DAxis()
 
 int BXGraphicsViewerWindow::UseAnyTypeOf2DAxis(long chartType)
 {
-    return chartType == 94 ? 1 : UsesBinaryAxisClicks(chartType);
+    return chartType == bxMosaicMatrixChart ? 1 : UsesBinaryAxisClicks(chartType);
 }
 
 int BXGraphicsViewerWindow::UseAViewertoolBasedHigherPriorityTypeOf2DAxis(long chartType)
 {
-    return chartType == 95 || chartType == 96 || chartType == 103 ? 1 : 0;
+    return chartType == bxThematicPolygonChart || chartType == bxThematicPolylineChart ||
+            chartType == bxPointFrequencyInPolygonID
+        ? 1
+        : 0;
 }
 
 void BXGraphicsViewerWindow::TryToReorderVariablesAccordingToUsersWishes(long* values, long count)

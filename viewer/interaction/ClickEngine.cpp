@@ -186,9 +186,14 @@ void ResumeThePointerTracking(BXGraphicsViewerWindow* viewer)
 }
 
 // The charts whose plot area opens the fixed-scale dialog on a command-control-click.
-bool PlotAreaOpensTheScale(int32_t c)
+bool PlotAreaOpensTheScale(int32_t chartType)
 {
-    return IsOneOf(c, {0, 1, 7, 14, 15, 16, 24, 33, 34, 46, 76, 82, 112, 113, 115, 117, 125, 126, 139});
+    return IsOneOf(chartType,
+                   {bxHorizontalLineID, bxVerticalLineID, bxBubbleScatterID, bxPieScatterID, bxContourXYID,
+                    bxContourMapID, bxBinaryScatterID, bxBinarySeriesHorisontal, bxBinarySeriesVertical,
+                    bxTheSecondScatterVectorPlotID, bxTheDensitycatterID, bxVoronoiDiagramID, bxTrianglePieScatterID,
+                    bxSquarePieScatterID, bxLogisticRegressionChart, bxBarScatterID, bxWindRoseOverlappedScatterDiagram,
+                    bxWindRoseStackedScatterDiagram, bxContourMapID_Thematic});
 }
 
 // A dialog of the viewer beside a rectangle of its window, zoomed open from it.
@@ -356,7 +361,9 @@ int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Poin
             InvalidateDrawingArea();
             if (TheGlobalApplicationClass)
                 TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(this, chart.dataView, 0);
-        } else if (IsOneOf(chart.chartType, {80, 81, 110})) {
+        } else if (IsOneOf(chart.chartType,
+                           {bxUnivariateCategoricalHistHorisontalID, bxUnivariateCategoricalHistverticalID,
+                            bxQCChartFamilyChartID})) {
             InvalidateDrawingArea();
         }
         return 0;
@@ -484,7 +491,11 @@ int BXGraphicsViewerWindow::HandleClickInDrawingArea(Point local, Point global, 
             DoVieweEditLegendProperties(0);
             return 0;
         }
-        if (IsOneOf(chart.chartType, {35, 36, 37, 38, 52, 53, 56, 57, 118, 119})) {
+        if (IsOneOf(chart.chartType,
+                    {bxBinarySeriesHorizontalDoubleY, bxBinarySeriesVerticalDoubleX, bxHorizontalLineDiaDoubleY,
+                     bxVerticalLineDiaDoubleX, bxHorizontalLineDiaDoubleYDoubleX, bxVerticalLineDiaDoubleXDoubleY,
+                     bxBinarySeriesHorizontalDoubleYDoubleX, bxBinarySeriesVerticalDoubleXDoubleY,
+                     bxLineCat_2Y_Val_X_Cat_Line_ID, bxLineCat_2X_Val_Y_Cat_Line_ID})) {
             const int second = longRectHitNew(h, v, &chart.legendRect[1], 4);
             if (second != 0 && second != 13 && second != 14 && second != 15) {
                 drawingAreaPress.Route(kRouteLegendEditor);
@@ -512,9 +523,15 @@ int BXGraphicsViewerWindow::HandleClickInDrawingArea(Point local, Point global, 
                 window.curveFitRefresh = 1;
                 return 0;
             }
-            const bool secondLegend = IsOneOf(chart.chartType, {35, 36, 37, 38, 52, 53, 56, 57, 105, 106, 107, 108,
-                                                                118, 119}) ||
-                                      AColorBarLegendIsDrawnAtSecondPos();
+            const bool secondLegend =
+                IsOneOf(chart.chartType,
+                        {bxBinarySeriesHorizontalDoubleY, bxBinarySeriesVerticalDoubleX, bxHorizontalLineDiaDoubleY,
+                         bxVerticalLineDiaDoubleX, bxHorizontalLineDiaDoubleYDoubleX, bxVerticalLineDiaDoubleXDoubleY,
+                         bxBinarySeriesHorizontalDoubleYDoubleX, bxBinarySeriesVerticalDoubleXDoubleY,
+                         bxBarLineCombinationCat_Y_Value_X_Cat_ID, bxBarLineCombinationCat_X_Value_Y_Cat_ID,
+                         bxAreaLineCombinationCat_Y_Value_X_Cat_ID, bxAreaLineCombinationCat_X_Value_Y_Cat_ID,
+                         bxLineCat_2Y_Val_X_Cat_Line_ID, bxLineCat_2X_Val_Y_Cat_Line_ID}) ||
+                AColorBarLegendIsDrawnAtSecondPos();
             if (secondLegend && chart.legendShown[1] && inside(chart.legendRect[1])) {
                 drawingAreaPress.Route(kRouteLegendHit);
                 ShiftTheChartsRectanglesByThePageOffset(1);
@@ -527,12 +544,13 @@ int BXGraphicsViewerWindow::HandleClickInDrawingArea(Point local, Point global, 
         }
         // 4. Double clicks on the drawing area of the marker tools, and the dialogs of the
         // chart's plane transparency and plot scale.
-        if (chart.chartType != 6 && markerTool) {
+        if (chart.chartType != bx3DSpinningScatterID && markerTool) {
             if (doubleClick || (shift && control)) {
                 drawingAreaPress.Route(kRouteDoubleClick);
                 if (HandleDoubleClickInDrawingArea(local) != 0) return 0;
             }
-            if (shift && !control && (chart.chartType == 18 || chart.chartType == 43) && !legendEditors.transparency) {
+            if (shift && !control && (chart.chartType == bxContour3DID || chart.chartType == bxContour3DIDXY) &&
+                !legendEditors.transparency) {
                 drawingAreaPress.Route(kRouteTransparency);
                 legendEditors.pendingTransparency = legendEditors.xyPlaneTransparency;
                 char title[] = "Define Transparency for X-Y Plane";

@@ -11,14 +11,13 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "model/view/DataView.h"
 #include "viewer/interaction/LineMenus.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
 #include "platform/core/System.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/menus/Menus.h"
 
 namespace {
-bool IsPieChart(int32_t chartType) { return chartType == 13 || chartType == 120; }
-
 // The charts whose axis menu offers the plot scale.
 bool OffersPlotScale(int32_t c)
 {
@@ -30,7 +29,12 @@ bool OffersPlotScale(int32_t c)
 }
 
 // The charts without axis regions whose axis title and range the user may have set.
-bool KeepsUserAxisMarks(int32_t c) { return c == 42 || c == 122 || c == 123 || c == 141 || c == 142; }
+bool KeepsUserAxisMarks(int32_t chartType)
+{
+    return chartType == bxPolarDiagram || chartType == bxWindRoseFrequencyDiagram ||
+        chartType == bxWindRoseStackedDiagram || chartType == bxPolarScatterSeriesDiagram ||
+        chartType == bxPolarStackedAreaDiagram;
+}
 
 // A loaded menu with its submenus among the hierarchical menus for one pop-up; everything
 // is removed and disposed when it goes.
@@ -75,7 +79,7 @@ private:
     MenuRef subs[2] = {nullptr, nullptr};
     int count = 0;
 };
-} // namespace
+}  // namespace
 
 int BXGraphicsViewerWindow::HandleContextualMenus(Point global, int shift, int option)
 {
@@ -97,7 +101,7 @@ int BXGraphicsViewerWindow::HandleContextualMenus(Point global, int shift, int o
         if (!p.menu) return 0;
         // The range of the three-dimensional charts can be restored here; the user marks of
         // a few charts' single axis can be cleared.
-        const bool threeD = c == 5 || c == 10 || c == 15 || c == 18;
+        const bool threeD = c == bx3DScatterID || c == bx3DHistogramID || c == bxContourXYID || c == bxContour3DID;
         const bool marks = KeepsUserAxisMarks(c);
         const bool titleSet = marks && IsTitleSetByUserOfNonBinary() != 0;
         const bool rangeSet = marks && IsMinMaxStepSetByUserOfNonBinary() != 0;
@@ -121,7 +125,7 @@ int BXGraphicsViewerWindow::HandleContextualMenus(Point global, int shift, int o
         return 1;
     }
 
-    if (c == 44 && region == 6 && selectionTool) {
+    if (c == bxTheMatrixScatterID && region == 6 && selectionTool) {
         PopUp p(3196, {});
         if (!p.menu) return 0;
         int32_t choice[2] = {0, 0};
@@ -257,11 +261,11 @@ int BXGraphicsViewerWindow::HandleContextualMenus(Point global, int shift, int o
         for (int i : items) DisableMenuItem(p.menu, MenuItemIndex(i));
     };
     if (view->GetNumSelectedAndVisibleObjects() != 1) disable({17});
-    const bool integration =
-        (c == 0 || c == 24) && integrationVectors.count > 0 && window.integration[0] && window.integration[1];
+    const bool integration = (c == bxHorizontalLineID || c == bxBinaryScatterID) && integrationVectors.count > 0 &&
+        window.integration[0] && window.integration[1];
     if (!integration) disable({25});
-    const bool labelsShown = IsPieChart(c) ? DoViewerAnyPieSelectedLabelsOn() != 0
-                                           : view->AreAnyObjectsSelectedAndNameDrawn() != 0;
+    const bool labelsShown = IsAPieWithSliceLabels(c) ? DoViewerAnyPieSelectedLabelsOn() != 0
+                                                      : view->AreAnyObjectsSelectedAndNameDrawn() != 0;
     if (labelsShown) {
         ShowTheConnectorIcons(p.Sub(0));
         ShowTheThicknessIcons(p.Sub(1));
@@ -279,7 +283,7 @@ int BXGraphicsViewerWindow::HandleContextualMenus(Point global, int shift, int o
     if (!second) disable({11});
     if (!first || !second) disable({13, 15, 16});
     if (!fourth) disable({6, 7, 9});
-    if (IsPieChart(c) && GetPallettesCheckBoxValue(3) == 1) EnableMenuItem(p.menu, 9);
+    if (IsAPieWithSliceLabels(c) && GetPallettesCheckBoxValue(3) == 1) EnableMenuItem(p.menu, 9);
     p.Show(global, dataObjectMenuChoice[1], dataObjectMenuChoice);
     HandleOperateOnSelectedObjectsMenu();
     return 1;

@@ -18,6 +18,7 @@
 #include "platform/core/Time.h"
 #include "platform/events/Events.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,9 +35,10 @@ bool Between(int32_t c, int32_t low, int32_t high) { return c >= low && c <= hig
 
 // Charts 11 and 12 leave the selection to their drawer for these values of their first
 // pop-up.
-bool DeferredPieLike(int32_t c, int32_t p)
+bool DeferredPieLike(int32_t chartType, int32_t p)
 {
-    return (c == 11 || c == 12) && In(p, {1, 2, 3, 4, 7, 8});
+    return (chartType == bxUnivariateHistHorisontalID || chartType == bxUnivariateHistverticalID) &&
+        In(p, {1, 2, 3, 4, 7, 8});
 }
 
 Rect HitRectAround(Point p) { return Rect{int16_t(p.v - 3), int16_t(p.h - 3), int16_t(p.v + 4), int16_t(p.h + 4)}; }
@@ -96,9 +98,9 @@ void BXGraphicsViewerWindow::InvalidateWhereTheSelectionChanged()
     // other charts, a second chart of the same rows, fits that follow the selection and
     // labels show it elsewhere too.
     WindowRef w = GetWindowPtr();
-    const bool onlyTheMarkers = known && w && chart.chartType == 24 && HowmanyViewerLiveChartsInSwapSpace() <= 1 &&
-                                !CurveFitsFollowTheSelection() && !dataObjects.flippedLabels &&
-                                drawing.markerReach > 0;
+    const bool onlyTheMarkers = known && w && chart.chartType == bxBinaryScatterID &&
+        HowmanyViewerLiveChartsInSwapSpace() <= 1 && !CurveFitsFollowTheSelection() && !dataObjects.flippedLabels &&
+        drawing.markerReach > 0;
     if (!onlyTheMarkers) {
         InvalidateDrawingArea();
         return;
@@ -169,14 +171,24 @@ void BXGraphicsViewerWindow::SelectDataObjectsByClick(Point local, int shift, in
     Rect r = HitRectAround(local);
     const int32_t S = chart.clickMode, C = chart.chartType, P = chart.palettePopUps[0];
     enum { kNone, kPoint, kBar, kDeferred } routing = kNone;
-    if (S == 0 || (C == 32 && DataObjectLayoutSetting() != 1) ||
-        ((C == 8 || C == 9) && DataObjectVariantSetting() == 4) || Between(C, 97, 100) || Between(C, 105, 108))
+    if (S == 0 || (C == bxSpiderID && DataObjectLayoutSetting() != 1) ||
+        ((C == bxBarAreaLineCat_Y_Value_X_Cat_ID || C == bxBarAreaLineCat_X_Value_Y_Cat_ID) &&
+         DataObjectVariantSetting() == 4) ||
+        Between(C, bxLineCat_Y_Val_X_Cat_ScatterSeries_ID, bxLineCat_X_Val_Y_Cat_Line_ID) ||
+        Between(C, bxBarLineCombinationCat_Y_Value_X_Cat_ID, bxAreaLineCombinationCat_X_Value_Y_Cat_ID))
         routing = kPoint;
-    else if (DeferredPieLike(C, P) || In(C, {13, 23, 80, 81, 94, 95, 101, 102, 120, 121}))
+    else if (DeferredPieLike(C, P) ||
+             In(C,
+                {bxSimpleObjectPieID, bxStructuralRoseID, bxUnivariateCategoricalHistHorisontalID,
+                 bxUnivariateCategoricalHistverticalID, bxMosaicMatrixChart, bxThematicPolygonChart,
+                 bxSimpleObjectTrianglePieID, bxSimpleObjectSquarePieID, bxPieNew3D_BS_ID, bxDonutNew3D_BS_ID}))
         routing = kDeferred;
-    else if (In(C, {2, 3, 8, 9, 10, 75, 79}))
+    else if (In(C,
+                {bxXValueHistID, bxYValueHistID, bxBarAreaLineCat_Y_Value_X_Cat_ID, bxBarAreaLineCat_X_Value_Y_Cat_ID,
+                 bx3DHistogramID, bxNormalizedBarSeries, bxNormalizedBarSeriesVerticalVersion}))
         routing = kBar;
-    else if (In(S, {1, 3, 20, 50, 100, 110}) || Between(S, 101, 104) || C == 118 || C == 119)
+    else if (In(S, {1, 3, 20, 50, 100, 110}) || Between(S, 101, 104) || C == bxLineCat_2Y_Val_X_Cat_Line_ID ||
+             C == bxLineCat_2X_Val_Y_Cat_Line_ID)
         routing = kPoint;
     switch (routing) {
     case kNone: return;
@@ -213,23 +225,33 @@ void BXGraphicsViewerWindow::SelectDataObjectsByMarquee(Point local, int shift, 
     auto select = [&] { SetObjectSelectedFromRect(&r, shift, option); };
     if (S == 0) {
         if (x && y) select();
-        if (In(C, {45, 83, 111, 127}) && x) select();
-        if ((C == 54 || C == 55) && x) select();
-    } else if (C == 32 && DataObjectLayoutSetting() != 1 && drawnAny) {
+        if (In(C, {bxTheFirstVectorPlotID, bxProbabilityChartID, bxBubbleMatrixID, bxDotPlotDiagram}) && x) select();
+        if ((C == bxHorizontalPairedLine || C == bxVerticalPairedLine) && x) select();
+    } else if (C == bxSpiderID && DataObjectLayoutSetting() != 1 && drawnAny) {
         select();
-    } else if (In(C, {88, 89, 92, 93})) {
+    } else if (In(C,
+                  {bxHorizontalHighLowChartID, bxVerticalHighLowChartID, bxHorizontalHighLowCategoryChartID,
+                   bxVerticalHighLowCategoryChartID})) {
         select();
-    } else if (((C == 8 || C == 9) && DataObjectVariantSetting() == 4) || Between(C, 97, 100) ||
-               Between(C, 105, 108)) {
+    } else if (((C == bxBarAreaLineCat_Y_Value_X_Cat_ID || C == bxBarAreaLineCat_X_Value_Y_Cat_ID) &&
+                DataObjectVariantSetting() == 4) ||
+               Between(C, bxLineCat_Y_Val_X_Cat_ScatterSeries_ID, bxLineCat_X_Val_Y_Cat_Line_ID) ||
+               Between(C, bxBarLineCombinationCat_Y_Value_X_Cat_ID, bxAreaLineCombinationCat_X_Value_Y_Cat_ID)) {
         if (x) select();
-    } else if (DeferredPieLike(C, P) || In(C, {13, 23, 80, 81, 94, 95, 101, 102, 120, 121})) {
+    } else if (DeferredPieLike(C, P) ||
+               In(C,
+                  {bxSimpleObjectPieID, bxStructuralRoseID, bxUnivariateCategoricalHistHorisontalID,
+                   bxUnivariateCategoricalHistverticalID, bxMosaicMatrixChart, bxThematicPolygonChart,
+                   bxSimpleObjectTrianglePieID, bxSimpleObjectSquarePieID, bxPieNew3D_BS_ID, bxDonutNew3D_BS_ID})) {
         StoreThePendingChartSelection(r, shift, option, command);
         return;
-    } else if (In(C, {2, 3, 8, 9, 10, 75, 79})) {
+    } else if (In(C,
+                  {bxXValueHistID, bxYValueHistID, bxBarAreaLineCat_Y_Value_X_Cat_ID, bxBarAreaLineCat_X_Value_Y_Cat_ID,
+                   bx3DHistogramID, bxNormalizedBarSeries, bxNormalizedBarSeriesVerticalVersion})) {
         if (x) SetObjectSelectedFromRectUseRectVersion(&r, shift, option);
     } else if (S == 1 || S == 3) {
         if (x && y && z) select();
-    } else if (S == 20 || S == 50 || C == 118 || C == 119) {
+    } else if (S == 20 || S == 50 || C == bxLineCat_2Y_Val_X_Cat_Line_ID || C == bxLineCat_2X_Val_Y_Cat_Line_ID) {
         if (x) select();
     } else if (S == 100 || S == 110 || Between(S, 101, 104)) {
         if (x && y) select();
@@ -268,25 +290,34 @@ void BXGraphicsViewerWindow::SelectDataObjectsByLasso(Point local, int shift, in
     const bool x = chart.picks[0] >= 0;
     const bool drawnAny = window.hitList && window.hitList->HowMany() > 0;
     bool kept = false;
-    if (S == 0 || (C == 32 && DataObjectLayoutSetting() != 1 && drawnAny) ||
-        ((C == 8 || C == 9) && DataObjectVariantSetting() == 4) || Between(C, 97, 100)) {
+    if (S == 0 || (C == bxSpiderID && DataObjectLayoutSetting() != 1 && drawnAny) ||
+        ((C == bxBarAreaLineCat_Y_Value_X_Cat_ID || C == bxBarAreaLineCat_X_Value_Y_Cat_ID) &&
+         DataObjectVariantSetting() == 4) ||
+        Between(C, bxLineCat_Y_Val_X_Cat_ScatterSeries_ID, bxLineCat_X_Val_Y_Cat_Line_ID)) {
         SetObjectSelectedFromPlainPolygon(polygon, shift, option);
-    } else if (DeferredPieLike(C, P) || In(C, {13, 23, 80, 81, 94, 101, 102, 120, 121})) {
+    } else if (DeferredPieLike(C, P) ||
+               In(C,
+                  {bxSimpleObjectPieID, bxStructuralRoseID, bxUnivariateCategoricalHistHorisontalID,
+                   bxUnivariateCategoricalHistverticalID, bxMosaicMatrixChart, bxSimpleObjectTrianglePieID,
+                   bxSimpleObjectSquarePieID, bxPieNew3D_BS_ID, bxDonutNew3D_BS_ID})) {
         longRect b{};
         polygon->FillInExtremalsInlongRect(&b);
         const Rect box{int16_t(b.top), int16_t(b.left), int16_t(b.bottom), int16_t(b.right)};
         delete polygon;
         StoreThePendingChartSelection(box, shift, option, command);
         return;
-    } else if (C == 95) {
+    } else if (C == bxThematicPolygonChart) {
         dataObjects.pendingPolygon.reset(polygon);
         dataObjects.pendingPolygonModifiers[0] = shift ? 1 : 0;
         dataObjects.pendingPolygonModifiers[1] = option ? 1 : 0;
         dataObjects.pendingPolygonModifiers[2] = command ? 1 : 0;
         kept = true;
-    } else if (In(C, {2, 3, 8, 9, 10, 75, 79})) {
+    } else if (In(C,
+                  {bxXValueHistID, bxYValueHistID, bxBarAreaLineCat_Y_Value_X_Cat_ID, bxBarAreaLineCat_X_Value_Y_Cat_ID,
+                   bx3DHistogramID, bxNormalizedBarSeries, bxNormalizedBarSeriesVerticalVersion})) {
         if (x) SetObjectSelectedFromPlainPolygonUseRectVersion(polygon, shift, option);
-    } else if (In(S, {1, 3, 20, 50, 100, 110}) || Between(S, 101, 104) || C == 118 || C == 119) {
+    } else if (In(S, {1, 3, 20, 50, 100, 110}) || Between(S, 101, 104) || C == bxLineCat_2Y_Val_X_Cat_Line_ID ||
+               C == bxLineCat_2X_Val_Y_Cat_Line_ID) {
         SetObjectSelectedFromPlainPolygon(polygon, shift, option);
     }
     if (!kept) delete polygon;
@@ -329,12 +360,12 @@ int BXGraphicsViewerWindow::DragDataObjectNameLabels(Point local)
     if (!row) return 0;
     const int32_t C = chart.chartType;
     Rect limit = DataObjectDragLimit();
-    if (!(row->flags & kObjectSelectedBit) || C == 13 || C == 120) {
-        if (C == 13) {
+    if (!(row->flags & kObjectSelectedBit) || C == bxSimpleObjectPieID || C == bxPieNew3D_BS_ID) {
+        if (C == bxSimpleObjectPieID) {
             TrackNameBoxMarqueeFor2DPies(&click, &limit, row);
-        } else if (C == 120) {
+        } else if (C == bxPieNew3D_BS_ID) {
             TrackNameBoxMarqueeFor3DPies(&click, &limit, row);
-        } else if (C != 101 && C != 102) {
+        } else if (C != bxSimpleObjectTrianglePieID && C != bxSimpleObjectSquarePieID) {
             // The tracked box comes back in the limit's place.
             Rect moved = limit;
             TrackNameBoxMarquee(&click, &box, &moved, &anchor);
@@ -354,7 +385,7 @@ int BXGraphicsViewerWindow::DragDataObjectNameLabels(Point local)
             for (long i = 0; made && i < count; ++i) made = (boxes[i] = new (std::nothrow) ObjectNameBox{}) != nullptr;
             if (made) {
                 const long filled = FillInMovableObjectNameBoxForSelectedAndNameDrawn(boxes, count);
-                if (C != 101 && C != 102 && filled > 0) {
+                if (C != bxSimpleObjectTrianglePieID && C != bxSimpleObjectSquarePieID && filled > 0) {
                     ObjectNameBox** handle = boxes;
                     TrackNameBoxesMarquee(&click, &handle, filled, &limit);
                     CreateACopyOfTheObjectsExludingFlags();

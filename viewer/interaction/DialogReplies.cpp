@@ -30,6 +30,7 @@
 #include "viewer/files/ChartRecordParts.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/dialogs/ReorderColumnsOrRowsDialog.h"
 
 #include <algorithm>
@@ -341,9 +342,11 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
         // plane; OK and the apply item (3) take the dialog's value, Cancel the one it opened with.
         auto* dialog = dynamic_cast<TransparencyDialog*>(legendEditors.transparency);
         const int32_t t = chart.chartType;
-        if (dialog && (item == 1 || item == 2 || item == 3) && (t == 10 || t == 18 || t == 43)) {
+        if (dialog && (item == 1 || item == 2 || item == 3) &&
+            (t == bx3DHistogramID || t == bxContour3DID || t == bxContour3DIDXY)) {
             const int value = item == 2 ? legendEditors.pendingTransparency : dialog->GetTransparencyValue();
-            if (t == 10) chart.boxPercent[((legendEntries.editedItem % 256) + 256) % 256] = static_cast<uint8_t>(value);
+            if (t == bx3DHistogramID)
+                chart.boxPercent[((legendEntries.editedItem % 256) + 256) % 256] = static_cast<uint8_t>(value);
             else legendEditors.xyPlaneTransparency = value;
             InvalidateDrawingArea();
         }
@@ -449,7 +452,7 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
             return;
         }
         if (item == 3) reply.BuildTheGuideAgain();
-        if (chart.chartType == 128 && mirrors.spiderOrder) {
+        if (chart.chartType == bxMultiLineMultiVarDiagram && mirrors.spiderOrder) {
             reply.ApplyTheNewOrder();
             InvalidateDrawingArea();
         }

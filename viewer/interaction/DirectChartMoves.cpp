@@ -11,13 +11,17 @@
 #include "platform/appearance/Appearance.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/pageobjects/UndoStore.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/selection/SecondLegend.h"
 #include "viewer/selection/SelectionClass.h"
 
 #include <memory>
 
 namespace {
-bool Valid(const TheViewersSwapSpace& r) { return r.chartShown && r.chartType != -1 && r.chartType != kChartTypeNone; }
+bool Valid(const TheViewersSwapSpace& r)
+{
+    return r.chartShown && r.chartType != kNoChartTypeID && r.chartType != kChartTypeNone;
+}
 
 bool Inside(const Point& p, const longRect& r)
 {

@@ -20,6 +20,7 @@
 #include "platform/core/Geometry.h"
 #include "viewer/interaction/ColumnGraphScale.h"
 #include "viewer/interaction/TriggeringAxisFrame.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
 #include <algorithm>
@@ -37,10 +38,21 @@ char* DoubleClickTitle(const char* text) { return const_cast<char*>(text); }
 bool ClickCodeIsOneOf(long c, std::initializer_list<long> set) { return std::find(set.begin(), set.end(), c) != set.end(); }
 
 // Charts whose axes are edited in one dialog opened from anywhere on the chart.
-bool EditedFromAnywhere(long c)
+bool EditedFromAnywhere(long chartType)
 {
-    return ClickCodeIsOneOf(c, {4, 13, 17, 32, 75, 101, 102, 120, 121, 128, 131, 132, 136, 137, 143}) ||
-           ClickCodeIsOneOf(c, {5, 6, 10, 18, 21, 22, 23, 31, 42, 43, 47, 94, 122, 123, 124, 141, 142});
+    return ClickCodeIsOneOf(chartType,
+                            {bxTernaryScatterID, bxSimpleObjectPieID, bxContourTernaryID, bxSpiderID,
+                             bxNormalizedBarSeries, bxSimpleObjectTrianglePieID, bxSimpleObjectSquarePieID,
+                             bxPieNew3D_BS_ID, bxDonutNew3D_BS_ID, bxMultiLineMultiVarDiagram,
+                             bxMultiLineMultiVarDiagram2, bxMultiLineMultiVarDiagram3, bx_VAS_ODI_TimeSeries,
+                             bx_MultiComparisonFreescale_TimeSeries,
+                             bx_MultiComparisonIndependentFreescale_TimeSeries}) ||
+        ClickCodeIsOneOf(chartType,
+                         {bx3DScatterID, bx3DSpinningScatterID, bx3DHistogramID, bxContour3DID, bxStructuralContourID,
+                          bxStructuralScatterID, bxStructuralRoseID, bxHierClusterID, bxPolarDiagram, bxContour3DIDXY,
+                          bxStereoLineamentID, bxMosaicMatrixChart, bxWindRoseFrequencyDiagram,
+                          bxWindRoseStackedDiagram, bxWindRoseOverLapAreaDiagram, bxPolarScatterSeriesDiagram,
+                          bxPolarStackedAreaDiagram});
 }
 
 bool HasTwoDimensionalAxes(long c)
@@ -132,7 +144,7 @@ int BXGraphicsViewerWindow::OpenTheMatrixScatterCellAxisDialog()
     // The cell's variable keeps its worksheet format on the axis.
     VariableFormatRec format{};
     format.decimals = 2;
-    format.kind = 1;
+    format.kind = kMenuNumber;
     if (VariableDescription* d = chart.dataView ? chart.dataView->GetVariableDescriptionForTableWindow(
                                                       static_cast<const char*>(cell->variableName))
                                                 : nullptr) {
@@ -199,7 +211,7 @@ int BXGraphicsViewerWindow::OpenTheColumnGraphAxisDialog(Point local)
 int BXGraphicsViewerWindow::HandleDoubleClickInDrawingArea(Point local)
 {
     const long c = chart.chartType;
-    if (c == 79) {
+    if (c == bxNormalizedBarSeriesVerticalVersion) {
         if (dialogSlots.barSeriesAxes) return 0;
         OpenAxisDialogsForUnspecifiedAxisRegion();
         return 0;
@@ -208,8 +220,9 @@ int BXGraphicsViewerWindow::HandleDoubleClickInDrawingArea(Point local)
         OpenAxisDialogsForUnspecifiedAxisRegion();
         return 0;
     }
-    if (c == 44 || c == 77) return OpenTheMatrixScatterCellAxisDialog();
-    if (c == 19) return OpenTheColumnGraphAxisDialog(local);
+    if (c == bxTheMatrixScatterID || c == bxTheCombinedMatrixScatterHistogramID)
+        return OpenTheMatrixScatterCellAxisDialog();
+    if (c == bxStratigraphic1ID) return OpenTheColumnGraphAxisDialog(local);
     if (!HasTwoDimensionalAxes(c)) return 0;
 
     // The bands in the builder's order: left Y, right Y, upper X, lower X. Near a corner
@@ -228,8 +241,9 @@ int BXGraphicsViewerWindow::HandleDoubleClickInDrawingArea(Point local)
         return 0;
     }
     // Chart 104 edits its axes in the dialog's variant form.
-    Axis2DDialogNewMachO* dialog = c == 104 ? new (std::nothrow) Axis2DDialogNewMachO(this, DoubleClickTitle(kDoubleClickAxesTitle), 0, 0)
-                                            : new (std::nothrow) Axis2DDialogNewMachO(this, DoubleClickTitle(kDoubleClickAxesTitle));
+    Axis2DDialogNewMachO* dialog = c == bxSequenceToSequenceID
+        ? new (std::nothrow) Axis2DDialogNewMachO(this, DoubleClickTitle(kDoubleClickAxesTitle), 0, 0)
+        : new (std::nothrow) Axis2DDialogNewMachO(this, DoubleClickTitle(kDoubleClickAxesTitle));
     if (!dialog || !dialog->WasWindowCreationSuccessful()) {
         SendCharMessage("Faild to build axis2d dia");
         delete dialog;

@@ -18,6 +18,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <memory>
@@ -285,7 +286,7 @@ void BXGraphicsViewerWindow::ApplyTheHeaderChoice(HeaderPicker picker)
         CreateACopyOfTheObjectsExludingFlags();
         const int changed = view->SetNewColorForSelectedObjects(&h.markerColour);
         dataObjectsChanged(changed, 1);
-        if (!changed && chart.chartType == 110) InvalidateDrawingArea();
+        if (!changed && chart.chartType == bxQCChartFamilyChartID) InvalidateDrawingArea();
         return;
     }
     case kPickLineColour:
@@ -306,7 +307,7 @@ void BXGraphicsViewerWindow::ApplyTheHeaderChoice(HeaderPicker picker)
             return;
         }
         if (ChoosesDataObjects(tool) && view) {
-            if (chart.chartType == 13 || chart.chartType == 120) {
+            if (IsAPieWithSliceLabels(chart.chartType)) {
                 pages.undoMode = 1;
                 SetTextColorForSelectedAndIsDrawnPieSliceObjects(&h.lineColour);
             } else {
@@ -349,7 +350,7 @@ void BXGraphicsViewerWindow::ApplyTheHeaderChoice(HeaderPicker picker)
             chart.colourControlStates[2] = h.fillColourNumber;
             chart.fillKind = h.fillKind;
             if (picker == kPickPattern) chart.patternNumber = h.patternNumber;
-            if (chart.chartType == 95 && chart.palettePopUps[0] == 10 && view) {
+            if (chart.chartType == bxThematicPolygonChart && chart.palettePopUps[0] == 10 && view) {
                 view->ChangeFillColorForAllSelectedVariables(&h.fillColour);
                 if (picker == kPickPattern) view->ChangeFillPatternNumForAllSelectedVariables(h.patternNumber);
                 variablesChanged();
@@ -362,7 +363,9 @@ void BXGraphicsViewerWindow::ApplyTheHeaderChoice(HeaderPicker picker)
         CreateACopyOfTheObjectsExludingFlags();
         const int changed = view->SetNewMarkerForSelectedObjects(h.markerNumber);
         dataObjectsChanged(changed, 1);
-        if (!changed && (chart.chartType == 110 || chart.chartType == 80 || chart.chartType == 81))
+        if (!changed &&
+            (chart.chartType == bxQCChartFamilyChartID || chart.chartType == bxUnivariateCategoricalHistHorisontalID ||
+             chart.chartType == bxUnivariateCategoricalHistverticalID))
             InvalidateDrawingArea();
         return;
     }

@@ -23,6 +23,7 @@
 #include "viewer/core/SurvivalTables.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <algorithm>
@@ -156,11 +157,13 @@ void BXGraphicsViewerWindow::EmptyThePendingWorksheetQueue()
     void* entry = nullptr;
     while (queue->Pop(&entry)) {
         switch (type) {
-        case 80:
-        case 81: FreeIdleRecordStack<CategoryRecord>(entry, &CategoryRecord::text); break;
-        case 82: FreeIdleRecordStack<VoronoiAreaRecord>(entry, &VoronoiAreaRecord::rowName); break;
-        case 95: FreeIdleRecordStack<PolygonResultRecord>(entry, &PolygonResultRecord::name); break;
-        case 103: {
+        case bxUnivariateCategoricalHistHorisontalID:
+        case bxUnivariateCategoricalHistverticalID:
+            FreeIdleRecordStack<CategoryRecord>(entry, &CategoryRecord::text);
+            break;
+        case bxVoronoiDiagramID: FreeIdleRecordStack<VoronoiAreaRecord>(entry, &VoronoiAreaRecord::rowName); break;
+        case bxThematicPolygonChart: FreeIdleRecordStack<PolygonResultRecord>(entry, &PolygonResultRecord::name); break;
+        case bxPointFrequencyInPolygonID: {
             auto* stack = static_cast<VoidPointerStack*>(entry);
             void* item = nullptr;
             while (stack && stack->Pop(&item)) {
@@ -174,8 +177,8 @@ void BXGraphicsViewerWindow::EmptyThePendingWorksheetQueue()
             delete stack;
             break;
         }
-        case 11:
-        case 12: {
+        case bxUnivariateHistHorisontalID:
+        case bxUnivariateHistverticalID: {
             // The variables' names ride in the request's two spare pointers, owned.
             if (auto* stack = static_cast<VoidPointerStack*>(entry))
                 for (int slot = 0; slot < 2; ++slot) {
@@ -185,17 +188,17 @@ void BXGraphicsViewerWindow::EmptyThePendingWorksheetQueue()
             FreePlainIdleRecordStack(entry);
             break;
         }
-        case 78:
-        case 86: FreePlainIdleRecordStack(entry); break;
-        case 51: {
+        case bxTheBlandAltmanScatterID:
+        case bxFryChartID: FreePlainIdleRecordStack(entry); break;
+        case bxFullKaplanMeyer: {
             auto* stack = static_cast<VoidPointerStack*>(entry);
             void* item = nullptr;
             while (stack && stack->Pop(&item)) FreeKaplanMeierWorksheetRecord(item);
             delete stack;
             break;
         }
-        case 76:
-        case 91: {
+        case bxTheDensitycatterID:
+        case bxGridder: {
             auto* columns = static_cast<double**>(entry);
             for (int32_t j = 0; j < pendingGrid.columns && columns; ++j) std::free(columns[j]);
             std::free(columns);
@@ -212,24 +215,24 @@ void BXGraphicsViewerWindow::EmptyThePendingWorksheetQueue()
 void BXGraphicsViewerWindow::CreateThePendingWorksheets()
 {
     switch (requests.pendingWorksheetChartType) {
-    case 76:
-    case 91: CreateThePendingWorksheetForDensityDiagram(); break;
-    case 11:
-    case 12: CreateThePendingWorksheetForUnivariateHistogram(); break;
-    case 78: CreateThePendingWorksheetForBlandAndAltman(); break;
-    case 51:
+    case bxTheDensitycatterID:
+    case bxGridder: CreateThePendingWorksheetForDensityDiagram(); break;
+    case bxUnivariateHistHorisontalID:
+    case bxUnivariateHistverticalID: CreateThePendingWorksheetForUnivariateHistogram(); break;
+    case bxTheBlandAltmanScatterID: CreateThePendingWorksheetForBlandAndAltman(); break;
+    case bxFullKaplanMeyer:
         // Every life table and the log-rank matrix the one request holds, each its own sheet.
         if (requests.pendingWorksheets && requests.pendingWorksheets->Howmany() > 0) {
             IdleMakerPort port(GetBaseWindowPort());
             (void)MakeTheKaplanMeierWorksheets(static_cast<VoidPointerStack*>(requests.pendingWorksheets->GetItem(0)));
         }
         break;
-    case 80:
-    case 81: CreateThePendingWorksheetForCategoricalHistogram(); break;
-    case 82: CreateThePendingWorksheetForVoronoiDiagram(); break;
-    case 86: CreateThePendingWorksheetForFryDiagram(); break;
-    case 95: CreateThePendingWorksheetForThematicPolygons(); break;
-    case 103: CreateThePendingWorksheetForThematicPointInPolygonChart(); break;
+    case bxUnivariateCategoricalHistHorisontalID:
+    case bxUnivariateCategoricalHistverticalID: CreateThePendingWorksheetForCategoricalHistogram(); break;
+    case bxVoronoiDiagramID: CreateThePendingWorksheetForVoronoiDiagram(); break;
+    case bxFryChartID: CreateThePendingWorksheetForFryDiagram(); break;
+    case bxThematicPolygonChart: CreateThePendingWorksheetForThematicPolygons(); break;
+    case bxPointFrequencyInPolygonID: CreateThePendingWorksheetForThematicPointInPolygonChart(); break;
     default: {
         static int logged = 0;
         if (requests.pendingWorksheets && requests.pendingWorksheets->Howmany() > 0 && logged++ == 0)
@@ -442,7 +445,8 @@ BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForDensityDiagra
         IdleMakerPort port(GetBaseWindowPort());
         w = NewIdleWorksheet("Gridder_Results", grid.rows, grid.columns);
         if (w) {
-            const bool byCoordinates = requests.pendingWorksheetChartType == 91 && GetPallettesCheckBoxValue(1) == 1;
+            const bool byCoordinates =
+                requests.pendingWorksheetChartType == bxGridder && GetPallettesCheckBoxValue(1) == 1;
             if (byCoordinates && chart.dataView) chart.dataView->SetDFPFormatForVariable(0L);
             char text[256];
             if (byCoordinates) {

@@ -21,6 +21,7 @@
 #include "model/registry/SourceUserMessage.h"
 #include "model/view/DataView.h"
 #include "viewer/interaction/LegendAttributeSets.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -131,18 +132,25 @@ void BXGraphicsViewerWindow::FillInPropertiesFrom_TheLineObjectDialog(long item)
     using K = LegendSetKind;
     bool variableAware = true;
     K set = K::kSeries;
-    if (t == 32) set = K::kSpider, variableAware = false;
-    else if (t == 39) set = K::kGeochemicalSpider, variableAware = false;
-    else if (t == 51) set = K::kKaplanMeier, variableAware = false;
-    else if (t == 116) set = K::kSeries, variableAware = false;
-    else if (t == 40) set = K::kSurvival;
-    else if (t == 83 || t == 110 || t == 42 || t == 141) set = K::kSeries;   // the polar charts draw this set
+    if (t == bxSpiderID)
+        set = K::kSpider, variableAware = false;
+    else if (t == bxGeochemicalSpider)
+        set = K::kGeochemicalSpider, variableAware = false;
+    else if (t == bxFullKaplanMeyer)
+        set = K::kKaplanMeier, variableAware = false;
+    else if (t == bxROCChart)
+        set = K::kSeries, variableAware = false;
+    else if (t == bxKaplanMeyer)
+        set = K::kSurvival;
+    else if (t == bxProbabilityChartID || t == bxQCChartFamilyChartID || t == bxPolarDiagram ||
+             t == bxPolarScatterSeriesDiagram)
+        set = K::kSeries;  // the polar charts draw this set
     else return;   // other charts keep no line entries here
     const ReadLineValues values = ReadLineObjectDialog(d);
     // A control chart tells by entry 0 whether its curve stands for a variable.
-    const int variable = legendPatches.maps[0][t == 110 ? 0 : e];
+    const int variable = legendPatches.maps[0][t == bxQCChartFamilyChartID ? 0 : e];
     ReadIntoLineSet(this, d, LegendLineSetOf(this, set), e, values, variableAware, variable, nullptr, nullptr);
-    if (t != 110) return;
+    if (t != bxQCChartFamilyChartID) return;
     RGBColor limit{0, 0, 0}, centre{0, 0, 0}, zones[3] = {};
     int limitThickness = 255, centreThickness = 255, limitType = 1, centreType = 1;
     d->FillIn_CL_SelectedProperties(&limit, &centre, &limitThickness, &centreThickness, &limitType, &centreType,
@@ -167,7 +175,8 @@ void BXGraphicsViewerWindow::FillInPropertiesFrom_TheLineObjecDialog_1_SevenChar
     K set = K::kSeries;
     int map = 0;
     if (ReaderChartIs(t, {0, 1, 8, 9, 54, 55, 99, 100, 105, 106, 107, 108, 133, 140})) set = K::kSeries;
-    else if (t == 97 || t == 98) set = K::kCategorySeries;
+    else if (t == bxLineCat_Y_Val_X_Cat_ScatterSeries_ID || t == bxLineCat_X_Val_Y_Cat_ScatterSeries_ID)
+        set = K::kCategorySeries;
     else if (ReaderChartIs(t, {37, 38, 52, 53, 118, 119})) {
         set = legendEntries.editedSet == 1 ? K::kDoubleAxisLineFirst : K::kDoubleAxisLineSecond;
         map = legendEntries.editedSet == 1 ? 0 : 1;
@@ -498,8 +507,12 @@ void BXGraphicsViewerWindow::LegendEntryEditorWasHit(BaseWindow* editor, short i
     if (editor == e.line && d) {
         if (item == 1 || item == 2 || item == kLegendPreviewItem) {
             // Cancel applies too: the editor has put its opening values back by then.
-            const bool seven = t == 133 || ((t == 97 || t == 98 || t == 99 || t == 100) && !GetPallettesCheckBoxValue(2)) ||
-                               ((t == 8 || t == 9) && GetPallettesPopupMenuValue(0) == 4);
+            const bool seven = t == bx_WaterFallLineSeriesDiagram ||
+                ((t == bxLineCat_Y_Val_X_Cat_ScatterSeries_ID || t == bxLineCat_X_Val_Y_Cat_ScatterSeries_ID ||
+                  t == bxLineCat_Y_Val_X_Cat_Line_ID || t == bxLineCat_X_Val_Y_Cat_Line_ID) &&
+                 !GetPallettesCheckBoxValue(2)) ||
+                ((t == bxBarAreaLineCat_Y_Value_X_Cat_ID || t == bxBarAreaLineCat_X_Value_Y_Cat_ID) &&
+                 GetPallettesPopupMenuValue(0) == 4);
             ReadEveryItem(d, e.editedItem, false, kReaderEntries, [&](long j) {
                 seven ? FillInPropertiesFrom_TheLineObjecDialog_1_SevenCharts(j)
                       : FillInPropertiesFrom_TheLineObjectDialog(j);
@@ -625,7 +638,8 @@ void BXGraphicsViewerWindow::LegendEntryEditorWasHit(BaseWindow* editor, short i
             int map = kOrderMapGlobalMarkers;
             if (editor == e.nameList[1]) {
                 // Sources, or the thematic map's colour groups.
-                if (t == 95) target = &mirrors.groupNames;
+                if (t == bxThematicPolygonChart)
+                    target = &mirrors.groupNames;
                 else if (chart.originNames) target = &chart.originNames;
                 map = e.nameListSelector == 1 ? kOrderMapGlobalMarkers : kOrderMapSecondGlobalMarkers;
             } else if (ReaderChartIs(t, {88, 89, 92, 93})) {

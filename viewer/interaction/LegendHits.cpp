@@ -39,6 +39,7 @@
 #include "platform/windows/Windows.h"
 #include "prefs/records/PreferenceRecords.h"
 #include "viewer/interaction/LegendAttributeSets.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -486,7 +487,7 @@ void LegendHitWorker::HighLowLines()
     if (!list.values) return;
     long* values = list.values.release();
     long divisor = 3;
-    if (t == 88 || t == 89) {
+    if (t == bxHorizontalHighLowChartID || t == bxVerticalHighLowChartID) {
         if (PopUp(0) == 1) v->ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(&values, &list.count, 0);
         else v->ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(&values, &list.count, 0), divisor = 4;
     } else if (PopUp(0) == 1) {
@@ -583,8 +584,8 @@ void LegendHitWorker::BarFills()
     long position = -1;
     IsPointInsideALegendItemExact(where, count, LegendRect(1), &position, ItemSize(1));
     if (position >= 0) {
-        if (t == 10 && !LegendEnabled(1)) return;
-        if (t == 10 && shift) {
+        if (t == bx3DHistogramID && !LegendEnabled(1)) return;
+        if (t == bx3DHistogramID && shift) {
             e.editedItem = static_cast<int32_t>(position);
             V::LegendEditors& l = v->legendEditors;
             if (l.transparency) return;
@@ -596,10 +597,11 @@ void LegendHitWorker::BarFills()
             Show(d, 1);
             return;
         }
-        const long item = t == 140 ? LegendHitItemOf(position, c.orderMaps[V::kOrderMapLine]) : position;
+        const long item =
+            t == bx_WaterFallAreaSeriesDiagram ? LegendHitItemOf(position, c.orderMaps[V::kOrderMapLine]) : position;
         e.editedItem = static_cast<int32_t>(item);
-        ColorPatternObjectDialog* d =
-            OpenTheFillEditor(c.barFillColour, c.barFillPattern, c.barSeriesByte, item, t == 140 || t == 10);
+        ColorPatternObjectDialog* d = OpenTheFillEditor(c.barFillColour, c.barFillPattern, c.barSeriesByte, item,
+                                                        t == bx_WaterFallAreaSeriesDiagram || t == bx3DHistogramID);
         if (!d) return;
         if (count > 1) {
             for (long k = 0; k < count; ++k)
@@ -610,15 +612,15 @@ void LegendHitWorker::BarFills()
         Show(d, 1);
         return;
     }
-    if (t == 10) {
+    if (t == bx3DHistogramID) {
         const int sub = v->threeDColumnSubType;
         if (LegendHitChartIs(sub, {1, 4, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18}))
             TextDrag(1, count, false, 0, true, &V::MoveVariableObjectIndicesForCurrentSelection);
         return;
     }
     if (TextDrag(1, count, false, 0, true,
-                 t == 140 ? &V::MoveVariableObjectIndicesForCurrentLineDiagramSelection
-                          : &V::MoveVariableObjectIndicesForCurrentSelection))
+                 t == bx_WaterFallAreaSeriesDiagram ? &V::MoveVariableObjectIndicesForCurrentLineDiagramSelection
+                                                    : &V::MoveVariableObjectIndicesForCurrentSelection))
         return;
     if (!LegendHitChartIs(t, {105, 106, 107, 108})) return;
     LineRow row;
@@ -681,7 +683,7 @@ void LegendHitWorker::GroupedBoxes()
     const long t = c.chartType;
     SearchableBxNamedObjectList* groups = v->window.legendNames[1];
     const int form = PopUp(0);
-    if (t != 145 && LegendHitChartIs(form, {9, 10, 11, 12, 14})) {
+    if (t != bx_3_Way_MeanBarChart && LegendHitChartIs(form, {9, 10, 11, 12, 14})) {
         const long count = groups ? std::min<long>(groups->Howmany(), kLegendEntryCap) : 0;
         if (count <= 0) return;
         const LegendLineSet set = LegendLineSetOf(v, LegendSetKind::kSeries);
@@ -705,7 +707,7 @@ void LegendHitWorker::GroupedBoxes()
         Show(d, 1);
         return;
     }
-    if (t == 145) {
+    if (t == bx_3_Way_MeanBarChart) {
         LegendHitList list = LegendHitSelectionList(v, 0);
         if (!list.values) return;
         BoxFills(list.count, list.values.get(), nullptr, "Outline of Bar");
@@ -747,7 +749,9 @@ void LegendHitWorker::PieFills(int list, long storedCount)
             if (ObjectParameters* object = c.dataView->GetObject(objects[static_cast<size_t>(position)]))
                 current = app->FindBestMatchInViewersMarkerColorPalette(&object->symbolColor);
         RGBColor picked{0, 0, 0};
-        if (!v->PickALegendColourFromTable(where, t == 120 || t == 121 ? 7 : 6, palette, current, &picked)) return;
+        if (!v->PickALegendColourFromTable(where, t == bxPieNew3D_BS_ID || t == bxDonutNew3D_BS_ID ? 7 : 6, palette,
+                                           current, &picked))
+            return;
         v->SetColorForTheReferencedObjectInThisList(objects.data(), static_cast<long>(objects.size()), position,
                                                     &picked);
         e.pendingChangeKind = 3;
@@ -756,11 +760,11 @@ void LegendHitWorker::PieFills(int list, long storedCount)
     }
     e.editedItem = static_cast<int32_t>(position);
     // The wind rose's first class stands for calm air: a hit on it shows the next class.
-    const long shown = t == 122 && position == 0 ? 1 : position;
+    const long shown = t == bxWindRoseFrequencyDiagram && position == 0 ? 1 : position;
     ColorPatternObjectDialog* d = OpenTheFillEditor(c.pieSliceColour, c.pieFillPattern, c.pieSeriesByte, shown, true);
     if (!d) return;
     if (count >= 2) {
-        SearchableBxNamedObjectList* classes = t == 122 ? v->window.legendNames[2] : nullptr;
+        SearchableBxNamedObjectList* classes = t == bxWindRoseFrequencyDiagram ? v->window.legendNames[2] : nullptr;
         if (classes) d->SetFirstItemIsDisabled(1);
         const bool ofVariables = LegendHitChartIs(t, {14, 112, 113, 117, 123, 124, 142, 125, 126});
         for (long k = 0; k < count; ++k)
@@ -834,16 +838,17 @@ bool LegendHitWorker::MarkerGate()
 {
     const long t = c.chartType;
     if (LegendHitChartIs(t, {24, 78, 115, 4, 91, 22, 6, 44, 77})) return true;
-    if (t == 116) return PopUp(0) <= 1 && CheckBox(1);
+    if (t == bxROCChart) return PopUp(0) <= 1 && CheckBox(1);
     if (LegendHitChartIs(t, {0, 1, 33, 34, 35, 36, 37, 38, 40, 41, 31})) return Flag(t);
     if (LegendHitChartIs(t, {97, 98, 99, 100})) return CheckBox(2) != 0;
     if (LegendHitChartIs(t, {52, 53})) return CheckBox(1) != 0;
     if (LegendHitChartIs(t, {54, 55, 56, 57, 39, 42, 141, 46})) return CheckBox(0) != 0;
-    if (t == 5) return PopUp(0) <= 3;
-    if (t == 127) return PopUp(1) == 2;
-    if (t == 11 || t == 12) return (PopUp(0) < 5 && CheckBox(2)) || PopUp(0) > 4;
-    if (t == 84) return CheckBox(1) && (PopUp(0) <= 4 || PopUp(0) == 13);
-    if (t == 135) return CheckBox(1) && (PopUp(0) < 5 || PopUp(0) == 13);
+    if (t == bx3DScatterID) return PopUp(0) <= 3;
+    if (t == bxDotPlotDiagram) return PopUp(1) == 2;
+    if (t == bxUnivariateHistHorisontalID || t == bxUnivariateHistverticalID)
+        return (PopUp(0) < 5 && CheckBox(2)) || PopUp(0) > 4;
+    if (t == bxBoxAndWhiskerByGroup) return CheckBox(1) && (PopUp(0) <= 4 || PopUp(0) == 13);
+    if (t == bx_2Way_Split_BW_BarEtc_Diagram) return CheckBox(1) && (PopUp(0) < 5 || PopUp(0) == 13);
     return false;
 }
 
@@ -968,7 +973,7 @@ void LegendHitWorker::DataSourceMarkers()
     if (position >= 0) {
         const long item = LegendHitItemOf(position, map);
         e.editedItem = static_cast<int32_t>(item);
-        if (t == 24 || t == 44) {
+        if (t == bxBinaryScatterID || t == bxTheMatrixScatterID) {
             RGBColor colour{0, 0, 0};
             int number = 0, size = 0;
             c.dataView->GetOriginColorAndMarkerForActiveStateDatasource(item, &colour, &number, &size);
@@ -976,13 +981,13 @@ void LegendHitWorker::DataSourceMarkers()
             return;
         }
         MarkerLegendDialog* d = nullptr;
-        if (t == 5 || t == 6) {
+        if (t == bx3DScatterID || t == bx3DSpinningScatterID) {
             d = openMarker(item, position, CheckBox(0) ? "Define Global Marker" : "Define 3-D Marker Attributes", true);
             if (d && !CheckBox(0)) {
                 HideDialogItem(d->GetfDialogPtr(), 5);
                 UDialogUtils::SetItemTitle(d->GetfDialogPtr(), 3, "3-D Marker");
             }
-        } else if (t == 127) {
+        } else if (t == bxDotPlotDiagram) {
             d = openMarker(item, position, "Define Global Marker Colors", true);
             if (d) {
                 HideDialogItem(d->GetfDialogPtr(), 5);
@@ -1040,13 +1045,13 @@ void LegendHitWorker::LocalMarkerGroups()
             if (lookup(static_cast<int>(item), &number, &size, &colour)) {
                 e.editedItem = static_cast<int32_t>(item);
                 e.nameListSelector = doubleAxis ? 2 : 1;
-                if (t == 24 || t == 44) {
+                if (t == bxBinaryScatterID || t == bxTheMatrixScatterID) {
                     OpenTheScatterEditor(item, position, firstCount, colour, number, size, map, true, first);
                     return;
                 }
                 const char* title = "Define Local Marker";
                 bool colourOnly = false, threeD = false;
-                if (t == 5 || t == 6) {
+                if (t == bx3DScatterID || t == bx3DSpinningScatterID) {
                     threeD = !CheckBox(0);
                     if (threeD) title = "Define 3-D Marker Attributes";
                 } else if (LegendHitChartIs(t, {127, 128, 131, 132, 136, 137, 143})) {
@@ -1139,18 +1144,23 @@ void LegendHitWorker::Run()
     auto seriesReorder = &V::MoveVariableObjectIndicesForCurrentLineDiagramSelection;
 
     // Row 1: series lines.
-    if (((t == 8 || t == 9) && PopUp(0) == 4) || (LegendHitChartIs(t, {97, 98, 99, 100}) && !CheckBox(2)) || t == 133) {
+    if (((t == bxBarAreaLineCat_Y_Value_X_Cat_ID || t == bxBarAreaLineCat_X_Value_Y_Cat_ID) && PopUp(0) == 4) ||
+        (LegendHitChartIs(t, {97, 98, 99, 100}) && !CheckBox(2)) || t == bx_WaterFallLineSeriesDiagram) {
         LineRow row;
-        row.set = (t == 97 || t == 98) ? K::kCategorySeries : K::kSeries;
+        row.set = (t == bxLineCat_Y_Val_X_Cat_ScatterSeries_ID || t == bxLineCat_X_Val_Y_Cat_ScatterSeries_ID)
+            ? K::kCategorySeries
+            : K::kSeries;
         row.orderMap = line;
-        row.title3 = t == 133 ? "Series Line" : "Line Connecting Series Data Points";
-        row.title10 = (t == 97 || t == 98) ? "Marker" : "Add Marker to Series Line";
+        row.title3 = t == bx_WaterFallLineSeriesDiagram ? "Series Line" : "Line Connecting Series Data Points";
+        row.title10 = (t == bxLineCat_Y_Val_X_Cat_ScatterSeries_ID || t == bxLineCat_X_Val_Y_Cat_ScatterSeries_ID)
+            ? "Marker"
+            : "Add Marker to Series Line";
         row.reorder = seriesReorder;
         DoLineRow(row);
         return;
     }
     // Row 2: series lines with their regression.
-    if ((t == 0 || t == 1) && !Flag(t)) {
+    if ((t == bxHorizontalLineID || t == bxVerticalLineID) && !Flag(t)) {
         LineRow row;
         row.orderMap = line;
         row.editor = EditorKind::kRegression;
@@ -1159,12 +1169,12 @@ void LegendHitWorker::Run()
         return;
     }
     // Row 3: paired lines.
-    if ((t == 54 || t == 55) && !CheckBox(0)) {
+    if ((t == bxHorizontalPairedLine || t == bxVerticalPairedLine) && !CheckBox(0)) {
         PairedLines();
         return;
     }
     // Row 4: logistic curves.
-    if (t == 115 && (CheckBox(1) || PopUp(2) == 1)) {
+    if (t == bxLogisticRegressionChart && (CheckBox(1) || PopUp(2) == 1)) {
         LogisticCurves();
         return;
     }
@@ -1174,7 +1184,7 @@ void LegendHitWorker::Run()
         return;
     }
     // Row 6: category scatter series.
-    if ((t == 33 || t == 34) && !Flag(t)) {
+    if ((t == bxBinarySeriesHorisontal || t == bxBinarySeriesVertical) && !Flag(t)) {
         LineRow row;
         row.set = K::kCategorySeries;
         row.orderMap = line;
@@ -1185,9 +1195,12 @@ void LegendHitWorker::Run()
     }
     // Rows 7 and 8: double-axis scatter series and double-axis lines; the first legend shows
     // selection list 1, the second list 0.
-    const bool doubleScatter = ((t == 35 || t == 36) && !Flag(t)) || ((t == 56 || t == 57) && !CheckBox(0));
-    const bool doubleLine =
-        ((t == 37 || t == 38) && !Flag(t)) || ((t == 52 || t == 53) && !CheckBox(1)) || t == 118 || t == 119;
+    const bool doubleScatter =
+        ((t == bxBinarySeriesHorizontalDoubleY || t == bxBinarySeriesVerticalDoubleX) && !Flag(t)) ||
+        ((t == bxBinarySeriesHorizontalDoubleYDoubleX || t == bxBinarySeriesVerticalDoubleXDoubleY) && !CheckBox(0));
+    const bool doubleLine = ((t == bxHorizontalLineDiaDoubleY || t == bxVerticalLineDiaDoubleX) && !Flag(t)) ||
+        ((t == bxHorizontalLineDiaDoubleYDoubleX || t == bxVerticalLineDiaDoubleXDoubleY) && !CheckBox(1)) ||
+        t == bxLineCat_2Y_Val_X_Cat_Line_ID || t == bxLineCat_2X_Val_Y_Cat_Line_ID;
     if (doubleScatter || doubleLine) {
         LineRow row;
         row.list = 1;
@@ -1210,7 +1223,7 @@ void LegendHitWorker::Run()
         return;
     }
     // Row 9: survival curves.
-    if (t == 40 && !Flag(t)) {
+    if (t == bxKaplanMeyer && !Flag(t)) {
         LineRow row;
         row.set = K::kSurvival;
         row.multiItemMap = false;
@@ -1220,12 +1233,12 @@ void LegendHitWorker::Run()
         return;
     }
     // Row 10: Kaplan-Meier curves.
-    if (t == 51) {
+    if (t == bxFullKaplanMeyer) {
         KaplanMeierCurves();
         return;
     }
     // Rows 11 and 12: polar lines and polar scatter series, drawn with the series set.
-    if ((t == 42 || t == 141) && !CheckBox(0)) {
+    if ((t == bxPolarDiagram || t == bxPolarScatterSeriesDiagram) && !CheckBox(0)) {
         LineRow row;
         row.multiItemMap = false;
         row.title3 = "Radius (Series Line)";
@@ -1234,31 +1247,33 @@ void LegendHitWorker::Run()
         return;
     }
     // Rows 13 to 16: bars, boxes and the three-dimensional histogram.
-    if (((t == 8 || t == 9) && PopUp(0) != 4) || LegendHitChartIs(t, {2, 3, 75, 79, 105, 106, 107, 108, 140})) {
+    if (((t == bxBarAreaLineCat_Y_Value_X_Cat_ID || t == bxBarAreaLineCat_X_Value_Y_Cat_ID) && PopUp(0) != 4) ||
+        LegendHitChartIs(t, {2, 3, 75, 79, 105, 106, 107, 108, 140})) {
         BarFills();
         return;
     }
-    if (t == 41 && !Flag(t)) {
+    if (t == bxBoxAndWhisker && !Flag(t)) {
         LegendHitList list = LegendHitSelectionList(v, 0);
         if (list.values) BoxFills(list.count, list.values.get(), nullptr, BoxOutlineCaption());
         return;
     }
-    if (t == 145 || ((t == 84 || t == 135) && v->window.legendNames[1] &&
-                     !(CheckBox(1) && (PopUp(0) < 5 || PopUp(0) == 13)))) {
+    if (t == bx_3_Way_MeanBarChart ||
+        ((t == bxBoxAndWhiskerByGroup || t == bx_2Way_Split_BW_BarEtc_Diagram) && v->window.legendNames[1] &&
+         !(CheckBox(1) && (PopUp(0) < 5 || PopUp(0) == 13)))) {
         GroupedBoxes();
         return;
     }
-    if (t == 10) {
+    if (t == bx3DHistogramID) {
         BarFills();
         return;
     }
     // Row 17: the contoured stereogram's levels.
-    if (t == 21) {
+    if (t == bxStructuralContourID) {
         StereogramContourLevels();
         return;
     }
     // Row 18: ROC curves, with the chart's label font.
-    if (t == 116 && (PopUp(0) > 1 || !CheckBox(1))) {
+    if (t == bxROCChart && (PopUp(0) > 1 || !CheckBox(1))) {
         LineRow row;
         row.orderMap = line;
         row.form = LineRow::kFont;
@@ -1271,7 +1286,7 @@ void LegendHitWorker::Run()
         return;
     }
     // Row 19: the control chart's curve and its limit and centre lines.
-    if (t == 110 && LegendEnabled(1)) {
+    if (t == bxQCChartFamilyChartID && LegendEnabled(1)) {
         LineRow row;
         row.form = LineRow::kControl;
         row.multiItemMap = false;
@@ -1281,7 +1296,7 @@ void LegendHitWorker::Run()
         return;
     }
     // Row 20: the normal probability chart.
-    if (t == 83) {
+    if (t == bxProbabilityChartID) {
         LineRow row;
         row.orderMap = line;
         row.multiItemMap = false;
@@ -1292,23 +1307,25 @@ void LegendHitWorker::Run()
         return;
     }
     // Row 21: the geochemical spider's lines.
-    if (t == 39 && !CheckBox(0)) {
+    if (t == bxGeochemicalSpider && !CheckBox(0)) {
         GeochemicalSpiderLines();
         return;
     }
     // Row 22: the spider chart's outlines.
-    if (t == 32 && c.spiderDrawingMode >= 3 && c.spiderDrawingMode <= 6) {
+    if (t == bxSpiderID && c.spiderDrawingMode >= 3 && c.spiderDrawingMode <= 6) {
         SpiderLines();
         return;
     }
     // Rows 23 and 24: pies and glyphs, ordered by their name order.
     if (LegendHitChartIs(t, {13, 14, 32, 101, 102, 112, 113, 117, 122, 123, 124, 125, 126, 142, 120, 121}) &&
-        !(t == 32 && c.spiderDrawingMode >= 3 && c.spiderDrawingMode <= 6)) {
+        !(t == bxSpiderID && c.spiderDrawingMode >= 3 && c.spiderDrawingMode <= 6)) {
         long stored = -1;
         int list = 0;
         if (LegendHitChartIs(t, {14, 112, 113, 117})) list = 2;
-        else if (t == 125 || t == 126) list = 3;
-        else if (t == 122) stored = v->window.legendNames[2] ? v->window.legendNames[2]->Howmany() : 0;
+        else if (t == bxWindRoseOverlappedScatterDiagram || t == bxWindRoseStackedScatterDiagram)
+            list = 3;
+        else if (t == bxWindRoseFrequencyDiagram)
+            stored = v->window.legendNames[2] ? v->window.legendNames[2]->Howmany() : 0;
         else if (LegendHitChartIs(t, {13, 32, 101, 102, 120, 121}) && v->dragging.pieObjects)
             // Every object drawn is an entry (rows with a value missing are not drawn).
             stored = std::min<long>(v->dragging.pieObjectCount, kLegendEntryCap);
@@ -1325,11 +1342,12 @@ void LegendHitWorker::Run()
         return;
     }
     // Row 26: the thematic map's colour groups.
-    if (t == 95 && LegendEnabled(1) && (PopUp(0) == 10 || PopUp(0) == 11)) {
+    if (t == bxThematicPolygonChart && LegendEnabled(1) && (PopUp(0) == 10 || PopUp(0) == 11)) {
         ThematicColours();
         return;
     }
-    const bool groupCharts = LegendHitChartIs(t, {128, 131, 132, 136, 137}) || (t == 143 && PopUp(1) > 1);
+    const bool groupCharts = LegendHitChartIs(t, {128, 131, 132, 136, 137}) ||
+        (t == bx_MultiComparisonIndependentFreescale_TimeSeries && PopUp(1) > 1);
     if ((MarkerGate() || groupCharts) && v->LocalMarkersAreInUse()) LocalMarkerGroups();
 }
 
@@ -1347,7 +1365,7 @@ void BXGraphicsViewerWindow::DoActionRealThingOnHitLegendTheLiveDiagramAndHeader
                                                                                      control);
         return;
     }
-    if (option && firstLegend && (AColorBarLegendIsDrawn() || chart.chartType == 21)) {
+    if (option && firstLegend && (AColorBarLegendIsDrawn() || chart.chartType == bxStructuralContourID)) {
         DoViewerContourAttributeDialog();
         return;
     }

@@ -14,6 +14,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "model/view/DataView.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <initializer_list>
 #include <memory>
@@ -160,7 +161,7 @@ static LegendPatchPlan LegendPatchPlanFor(BXGraphicsViewerWindow* v)
     } else if (LegendPatchChartIs(type, {35, 36, 56, 57})) {
         two(LegendLineEntryOf(c.doubleAxisScatter[0], markers[3]), LegendLineEntryOf(c.doubleAxisScatter[1], markers[4]));
     } else if (LegendPatchChartIs(type, {0, 1, 99, 100, 83, 133})) {
-        one(series, {S::kList, 0, type == 133 ? O::kUsersOrder : O::kAsPicked, series, 0});
+        one(series, {S::kList, 0, type == bx_WaterFallLineSeriesDiagram ? O::kUsersOrder : O::kAsPicked, series, 0});
     } else if (LegendPatchChartIs(type, {40})) {
         const LegendPatchArrays set = LegendLineEntryOf(c.survival, markers[6]);
         one(set, {S::kList, 0, O::kAsPicked, set, 0});

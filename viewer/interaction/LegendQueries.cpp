@@ -7,6 +7,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/records/ObjectParameters.h"
+#include "viewer/records/ChartTypeTable.h"
 
 namespace {
 
@@ -48,21 +49,22 @@ int BXGraphicsViewerWindow::AColorBarLegendIsDrawn()
     if (!chart.legendOn || !chart.legendShown[0]) return 0;
     const int32_t type = chart.chartType;
     // Only the types whose answer depends on the options read the palette.
-    const bool byOptions = type == 5 || type == 7 || type == 111 || type == 103 || type == 95 || type == 94;
+    const bool byOptions = type == bx3DScatterID || type == bxBubbleScatterID || type == bxBubbleMatrixID ||
+        type == bxPointFrequencyInPolygonID || type == bxThematicPolygonChart || type == bxMosaicMatrixChart;
     const int popUp0 = byOptions ? GetPallettesPopupMenuValue(0) : 0;
-    const int popUp1 = type == 94 ? GetPallettesPopupMenuValue(1) : 0;
+    const int popUp1 = type == bxMosaicMatrixChart ? GetPallettesPopupMenuValue(1) : 0;
     return DrawsAColourBar(type, popUp0, popUp1, threeDColumnSubType) ? 1 : 0;
 }
 
 int BXGraphicsViewerWindow::AColorBarLegendIsDrawnAtSecondPos()
 {
-    if (!chart.legendOn || !chart.legendShown[1] || chart.chartType != 7) return 0;
+    if (!chart.legendOn || !chart.legendShown[1] || chart.chartType != bxBubbleScatterID) return 0;
     return GetPallettesPopupMenuValue(0) == 5 ? 1 : 0;
 }
 
 int BXGraphicsViewerWindow::AColorBarLegendIsDrawnAtSecondPos(TheViewersSwapSpace* state)
 {
-    if (!state || !state->legendOn || !state->legendShown[1] || state->chartType != 7) return 0;
+    if (!state || !state->legendOn || !state->legendShown[1] || state->chartType != bxBubbleScatterID) return 0;
     return GetPallettesPopupMenuValue(state, 0) == 5 ? 1 : 0;
 }
 
@@ -70,7 +72,13 @@ int BXGraphicsViewerWindow::AColorBarLegendIsDrawnAtSecondPos(TheViewersSwapSpac
 int BXGraphicsViewerWindow::LogRampPermittedForColorPallette()
 {
     switch (chart.chartType) {
-    case 7: case 10: case 18: case 43: case 82: case 111: case 129: return 0;
+    case bxBubbleScatterID:
+    case bx3DHistogramID:
+    case bxContour3DID:
+    case bxContour3DIDXY:
+    case bxVoronoiDiagramID:
+    case bxBubbleMatrixID:
+    case bxHeatMapDiagram: return 0;
     default: return 1;
     }
 }

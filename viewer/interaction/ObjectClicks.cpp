@@ -14,6 +14,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/events/Events.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/selection/SelectionClass.h"
 
 #include <algorithm>
@@ -164,7 +165,7 @@ int BXGraphicsViewerWindow::DidSelectOrDeselectOrMoveOrResizeOccur(Point local, 
         // The gas scatter's mixing lines, seals and barriers take a press on their frames
         // (window pixels) that nothing on the page claims; a miss deselects them unless
         // extended.
-        if (chart.chartType == 25 && !SomethingOnThePageTakesThePress(*s) &&
+        if (chart.chartType == bxNOTUSEDScatterID && !SomethingOnThePageTakesThePress(*s) &&
             ToggleSelectionOfRelevantNOTUSEDGlobalPlotObjects(&local, shift) == 1) {
             InvalidateDrawingArea();
             return 0;

@@ -9,6 +9,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/menus/Menus.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -63,8 +64,8 @@ ChartSelectionSummary SummariseTheChartSelection(BXGraphicsViewerWindow* v)
     s.axisDialog = v->CanWeOpenAxisDialogsForUnspecifiedAxisRegion() ||
                    v->CanWeOpenAxisDialogsForBinaryAxis(&title, &range, &templ) ||
                    v->CanWeOpenAxisDialogsForMatrixScatter();
-    s.legendShown = v->chart.chartType != kChartTypeNone && v->chart.chartType != -1 && v->chart.legendShown[0] &&
-                    v->chart.chartShown;
+    s.legendShown = v->chart.chartType != kChartTypeNone && v->chart.chartType != kNoChartTypeID &&
+        v->chart.legendShown[0] && v->chart.chartShown;
     long thickness = 0, lineType = 0, textSame = 0, pattern = 0, fillSame = 0;
     RGBColor text{}, fillColour{};
     FillSelection fill{};
@@ -110,8 +111,8 @@ MenuRef BXGraphicsViewerWindow::PrepareTheObjectsMenu(Point local, int* secondLe
     Enable(menu, 21, summary.legendShown);
     Enable(menu, 22, summary.legendShown && DoesTheActiveChartHasALegendWithEntries());
     const bool colourBar = AColorBarLegendIsDrawn() != 0;
-    Enable(menu, 23, colourBar || chart.chartType == 21);
-    Enable(menu, 24, colourBar || chart.chartType == 21);
+    Enable(menu, 23, colourBar || chart.chartType == bxStructuralContourID);
+    Enable(menu, 24, colourBar || chart.chartType == bxStructuralContourID);
 
     // A click in the second legend's colour bar edits that legend.
     const Point page{static_cast<int16_t>(local.v - drawing.globalOffset[1]),
@@ -122,7 +123,8 @@ MenuRef BXGraphicsViewerWindow::PrepareTheObjectsMenu(Point local, int* secondLe
     const bool inSecond = AColorBarLegendIsDrawnAtSecondPos() && PtInRect(page, &second);
     if (secondLegend) *secondLegend = inSecond ? 1 : 0;
     if (colourBar || inSecond) SetItemText(menu, 21, "Edit Color Scale Legend…");
-    else if (chart.chartType == 7) SetItemText(menu, 21, "Edit Bubble Size Legend…");
+    else if (chart.chartType == bxBubbleScatterID)
+        SetItemText(menu, 21, "Edit Bubble Size Legend…");
 
     if (remove) {
         Enable(remove, 1, filled > 0);
@@ -134,7 +136,8 @@ MenuRef BXGraphicsViewerWindow::PrepareTheObjectsMenu(Point local, int* secondLe
     if (polyline) {
         // Keeping the polygon for the chart needs a chart that carves by its X variable.
         const long t = chart.chartType;
-        if (t == 95 || t == 96 || t == 103) Enable(polyline, 2, chart.picks[0] >= 0);
+        if (t == bxThematicPolygonChart || t == bxThematicPolylineChart || t == bxPointFrequencyInPolygonID)
+            Enable(polyline, 2, chart.picks[0] >= 0);
         else DeleteMenuItem(polyline, 2);
         InsertMenu(polyline, -1);
         SetMenuItemHierarchicalID(menu, 8, kPolylineMenu);

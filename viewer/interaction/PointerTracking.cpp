@@ -28,6 +28,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/selection/SecondLegend.h"
 
 #include <algorithm>
@@ -137,18 +138,56 @@ int BXGraphicsViewerWindow::CanWeTranslatePolylineToRealWorld()
 {
     if (!chart.dataView || !drawing.currentAxis) return 0;
     const int32_t t = chart.chartType;
-    return (t >= 0 && t <= 3) || IsOneOf(t, {7, 11, 12, 14, 15, 16, 24, 46, 76, 78, 82, 88, 89, 91, 95, 96, 103, 112, 113,
-                                             115, 116, 117, 125, 126, 139}) ||
-                   (t >= 33 && t <= 38) || (t >= 52 && t <= 57)
-               ? 1
-               : 0;
+    return (t >= bxHorizontalLineID && t <= bxYValueHistID) ||
+            IsOneOf(t,
+                    {bxBubbleScatterID,
+                     bxUnivariateHistHorisontalID,
+                     bxUnivariateHistverticalID,
+                     bxPieScatterID,
+                     bxContourXYID,
+                     bxContourMapID,
+                     bxBinaryScatterID,
+                     bxTheSecondScatterVectorPlotID,
+                     bxTheDensitycatterID,
+                     bxTheBlandAltmanScatterID,
+                     bxVoronoiDiagramID,
+                     bxHorizontalHighLowChartID,
+                     bxVerticalHighLowChartID,
+                     bxGridder,
+                     bxThematicPolygonChart,
+                     bxThematicPolylineChart,
+                     bxPointFrequencyInPolygonID,
+                     bxTrianglePieScatterID,
+                     bxSquarePieScatterID,
+                     bxLogisticRegressionChart,
+                     bxROCChart,
+                     bxBarScatterID,
+                     bxWindRoseOverlappedScatterDiagram,
+                     bxWindRoseStackedScatterDiagram,
+                     bxContourMapID_Thematic}) ||
+            (t >= bxBinarySeriesHorisontal && t <= bxVerticalLineDiaDoubleX) ||
+            (t >= bxHorizontalLineDiaDoubleYDoubleX && t <= bxBinarySeriesVerticalDoubleXDoubleY)
+        ? 1
+        : 0;
 }
 
 int BXGraphicsViewerWindow::ShallWeMaskAnyRealWorldCoordinatesToTheUser(int* maskX, int* maskY)
 {
     const int32_t t = chart.chartType;
-    const int x = IsOneOf(t, {8, 39, 41, 45, 80, 83, 84, 92, 97, 99, 104, 105, 107, 110, 111, 118, 135, 145});
-    const int y = IsOneOf(t, {9, 45, 81, 93, 98, 100, 104, 106, 108, 110, 111, 119});
+    const int x =
+        IsOneOf(t,
+                {bxBarAreaLineCat_Y_Value_X_Cat_ID, bxGeochemicalSpider, bxBoxAndWhisker, bxTheFirstVectorPlotID,
+                 bxUnivariateCategoricalHistHorisontalID, bxProbabilityChartID, bxBoxAndWhiskerByGroup,
+                 bxHorizontalHighLowCategoryChartID, bxLineCat_Y_Val_X_Cat_ScatterSeries_ID,
+                 bxLineCat_Y_Val_X_Cat_Line_ID, bxSequenceToSequenceID, bxBarLineCombinationCat_Y_Value_X_Cat_ID,
+                 bxAreaLineCombinationCat_Y_Value_X_Cat_ID, bxQCChartFamilyChartID, bxBubbleMatrixID,
+                 bxLineCat_2Y_Val_X_Cat_Line_ID, bx_2Way_Split_BW_BarEtc_Diagram, bx_3_Way_MeanBarChart});
+    const int y = IsOneOf(
+        t,
+        {bxBarAreaLineCat_X_Value_Y_Cat_ID, bxTheFirstVectorPlotID, bxUnivariateCategoricalHistverticalID,
+         bxVerticalHighLowCategoryChartID, bxLineCat_X_Val_Y_Cat_ScatterSeries_ID, bxLineCat_X_Val_Y_Cat_Line_ID,
+         bxSequenceToSequenceID, bxBarLineCombinationCat_X_Value_Y_Cat_ID, bxAreaLineCombinationCat_X_Value_Y_Cat_ID,
+         bxQCChartFamilyChartID, bxBubbleMatrixID, bxLineCat_2X_Val_Y_Cat_Line_ID});
     if (maskX) *maskX = x;
     if (maskY) *maskY = y;
     return x || y;
@@ -317,7 +356,8 @@ void BXGraphicsViewerWindow::ChooseTheToolsCursor(int tool, Point local)
     case kSelectionTool: break;
     default: window.currentCursor = tool; return;
     }
-    if (chart.chartType == 44 || chart.chartType == 77) tracking.hoveredMatrixCell = MatrixScatterCellUnder(local);
+    if (chart.chartType == bxTheMatrixScatterID || chart.chartType == bxTheCombinedMatrixScatterHistogramID)
+        tracking.hoveredMatrixCell = MatrixScatterCellUnder(local);
     if (window.currentCursor != kSelectionTool) {
         SetThemeCursor(kThemeArrowCursor);
         tracking.handleCursor = 0;
@@ -366,14 +406,14 @@ void BXGraphicsViewerWindow::TrackThePointerInTheDrawingArea(Point local)
             return;
         }
     }
-    if (type != 44 && type != 77 && pointing) {
+    if (type != bxTheMatrixScatterID && type != bxTheCombinedMatrixScatterHistogramID && pointing) {
         double x = 0.0, y = 0.0;
         if (ChartCoordinatesAt(local, &x, &y)) {
             ShowTheCoordinateTag(local, x, y);
             return;
         }
     }
-    if ((type == 44 || type == 77) && pointing) {
+    if ((type == bxTheMatrixScatterID || type == bxTheCombinedMatrixScatterHistogramID) && pointing) {
         tracking.hoveredMatrixCell = MatrixScatterCellUnder(local);
         if (tracking.hoveredMatrixCell >= 0) {
             BxSetTheCursor(kAxisCursor);
@@ -400,7 +440,7 @@ void BXGraphicsViewerWindow::TrackThePointerInTheDrawingArea(Point local)
             }
         }
     }
-    if (type == 19 && pointing && PtInRect(local, &window.axisHotRects[kColumnGraphAxisRect])) {
+    if (type == bxStratigraphic1ID && pointing && PtInRect(local, &window.axisHotRects[kColumnGraphAxisRect])) {
         BxSetTheCursor(kAxisCursor);
         tracking.hoverRegion = 5;
         return;

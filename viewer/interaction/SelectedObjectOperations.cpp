@@ -15,6 +15,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/pageobjects/UndoStore.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/selection/SecondLegend.h"
 #include "viewer/selection/SelectionClass.h"
 
@@ -81,8 +82,6 @@ void StepSize(int32_t& size, int up)
     if (up) ++size;
     else if (size > 2) --size;
 }
-
-bool IsPieChart(int32_t chartType) { return chartType == 13 || chartType == 120; }
 
 // A chart that takes part in the selection: one with a chart type, shown on the page. An
 // empty pane counts nothing because nothing would move it.
@@ -409,7 +408,7 @@ void BXGraphicsViewerWindow::SetNonNulllPropertryForUnlockedSelectedLiveCharts(l
     if (!pages.liveCharts) return;
     auto legendTexts = [&](TheViewersSwapSpace& r) {
         if (!textColour) return;
-        if (r.chartType == 7) {
+        if (r.chartType == bxBubbleScatterID) {
             r.bubbleLegend.labelColour = *textColour;
             r.bubbleLegend.titleColour = *textColour;
         } else {
@@ -449,7 +448,7 @@ int BXGraphicsViewerWindow::ChangeFontSizeForSelectedLegends(int up)
             StepSize(r.legendFontSize, up);
             StepSize(r.colorLegend.labelSize, up);
             StepSize(r.colorLegend.titleSize, up);
-            if (r.chartType == 7) {
+            if (r.chartType == bxBubbleScatterID) {
                 StepSize(r.bubbleLegend.labelSize, up);
                 StepSize(r.bubbleLegend.titleSize, up);
             } else {
@@ -483,7 +482,7 @@ int BXGraphicsViewerWindow::ChangeFontSizeForSelectedDataPointsOfActiveChart(int
     if (tool != -1 && tool != 0 && tool != 1) return 0;
     ShortXYVectorWithDataPointer* list = window.hitList;
     if (!list) return 0;
-    if (IsPieChart(chart.chartType)) return int(ChangeFontSizeForSelectedAndPieLabelOn(up ? 1 : 255));
+    if (IsAPieWithSliceLabels(chart.chartType)) return int(ChangeFontSizeForSelectedAndPieLabelOn(up ? 1 : 255));
     CreateACopyOfTheObjectsExludingFlags();
     void** rows = list->GetPointerArray();
     const int32_t n = rows ? list->HowMany() : 0;
@@ -585,7 +584,7 @@ void BXGraphicsViewerWindow::EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQu
 
 int BXGraphicsViewerWindow::CanWeOpenAxisDialogsForMatrixScatter()
 {
-    if (chart.chartType != 44 || !matrixDrawing.axisRectangles || !chart.matrixScatter) return 0;
+    if (chart.chartType != bxTheMatrixScatterID || !matrixDrawing.axisRectangles || !chart.matrixScatter) return 0;
     const int32_t cell = tracking.hoveredMatrixCell;
     if (cell < 0 || cell >= matrixDrawing.axisRectangles->Howmany()) return 0;
     return matrixDrawing.axisRectangles->GetItem(cell) ? 1 : 0;

@@ -19,6 +19,7 @@
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
 #include "viewer/interaction/LineMenus.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstdio>
 #include <cstring>
@@ -286,8 +287,6 @@ void BXGraphicsViewerWindow::LabelConnectionOrBackdropColorButtonActionRealThing
 namespace {
 bool SelectedAndNamed(const ObjectParameters* r) { return r && IsSelected(r) && IsNameToBeDrawn(r); }
 
-bool ChartOfPieLabels(int chartType) { return chartType == 13 || chartType == 120; }
-
 template <class Visit>
 void ForEachSelectedAndNamedPoint(ShortXYVectorWithDataPointer* points, Visit visit)
 {
@@ -318,7 +317,7 @@ void BXGraphicsViewerWindow::GetConnectionThicknessAndTypeForAllSelectedAndNameD
 
 void BXGraphicsViewerWindow::SetConnectionTypeForAllSelectedAndNameDrawn(int type)
 {
-    if (ChartOfPieLabels(chart.chartType)) {
+    if (IsAPieWithSliceLabels(chart.chartType)) {
         SetConnectionTypeForAllSelectedAndNameDrawnInPies(type);
         return;
     }
@@ -328,7 +327,7 @@ void BXGraphicsViewerWindow::SetConnectionTypeForAllSelectedAndNameDrawn(int typ
 
 void BXGraphicsViewerWindow::SetConnectionThicknessForAllSelectedAndNameDrawn(int thickness)
 {
-    if (ChartOfPieLabels(chart.chartType)) {
+    if (IsAPieWithSliceLabels(chart.chartType)) {
         SetConnectionThicknessForAllSelectedAndNameDrawnInPies(thickness);
         return;
     }
@@ -418,7 +417,7 @@ bool OneOf(int value, std::initializer_list<int> values)
 struct PointerSelection {
     long unlockedObjects = 0, selectedObjects = 0, selectedCharts = 0, selectedLegends = 0, unlockedCharts = 0;
     long lines = 0, linesAndGroups = 0, allHaveLine = 0, allFillable = 0;
-    long objectThickness = -1, objectType = -1, objectEnd = -1, chartThickness = -1, chartType = -1;
+    long objectThickness = -1, objectType = -1, objectEnd = -1, chartThickness = -1, chartType = kNoChartTypeID;
 
     explicit PointerSelection(BXGraphicsViewerWindow* viewer)
     {
@@ -444,7 +443,7 @@ struct PointerSelection {
 // The selected points whose labels are drawn: the pies count their slices.
 long SelectedPointsWithLabels(BXGraphicsViewerWindow* viewer)
 {
-    if (ChartOfPieLabels(viewer->chart.chartType)) return viewer->GetNumObjectsSelectedAndNameDrawnPie();
+    if (IsAPieWithSliceLabels(viewer->chart.chartType)) return viewer->GetNumObjectsSelectedAndNameDrawnPie();
     return viewer->chart.dataView ? viewer->chart.dataView->GetNumObjectsSelectedAndNameDrawn() : 0;
 }
 
@@ -496,7 +495,9 @@ void BXGraphicsViewerWindow::ArrowsButtonActionRealThing(ControlRef control)
         return;
     }
     const long labelled = SelectedPointsWithLabels(this);
-    if (OneOf(chart.chartType, {13, 101, 102, 120, 121})) {
+    if (OneOf(chart.chartType,
+              {bxSimpleObjectPieID, bxSimpleObjectTrianglePieID, bxSimpleObjectSquarePieID, bxPieNew3D_BS_ID,
+               bxDonutNew3D_BS_ID})) {
         ToolButtonMenu menu(300);
         menu.ViewerIcon(1, 167);
         for (int k = 0; k < 3; ++k) menu.ViewerIcon(static_cast<MenuItemIndex>(2 + k), 170 + k);

@@ -14,6 +14,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Timers.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <cstring>
@@ -127,8 +128,11 @@ int BXGraphicsViewerWindow::FillInLineColorsIfUserHasOverwriddenWithColorProfile
 {
     if (!colours || count <= 0) return 0;
     const int32_t type = chart.chartType;
-    const bool profile = ((type == 0 || type == 1 || type == 99 || type == 100) && GetPallettesCheckBoxValue(4)) ||
-                         ((type == 133 || type == 140) && GetPallettesCheckBoxValue(3));
+    const bool profile = ((type == bxHorizontalLineID || type == bxVerticalLineID ||
+                           type == bxLineCat_Y_Val_X_Cat_Line_ID || type == bxLineCat_X_Val_Y_Cat_Line_ID) &&
+                          GetPallettesCheckBoxValue(4)) ||
+        ((type == bx_WaterFallLineSeriesDiagram || type == bx_WaterFallAreaSeriesDiagram) &&
+         GetPallettesCheckBoxValue(3));
     if (!profile) return 0;
     RGBColor* palette = GetPointerToViewersZmapColorPaletteManipulatedToN(count);
     if (!palette) return 0;

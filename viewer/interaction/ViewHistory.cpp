@@ -7,6 +7,7 @@
 #include "foundation/collections/TypedLists.h"
 #include "platform/controls/Controls.h"
 #include "platform/menus/Menus.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -187,7 +188,7 @@ void BXGraphicsViewerWindow::SetObjectMarkerColorControl(RGBColor* colour)
 
 void BXGraphicsViewerWindow::SetMarkerControlProperties(int marker, int size, RGBColor* colour)
 {
-    if (chart.chartType == 110) return;
+    if (chart.chartType == bxQCChartFamilyChartID) return;
     if (marker >= -9999) SetObjectMarkerControl(marker);
     if (size >= -9999) SetObjectMarkerSizeControl(size);
     if (colour) SetObjectMarkerColorControl(colour);

@@ -38,7 +38,7 @@ int ChartTypeOfSettings(const char* settings)
 int DrawThePicture(BXGraphicsViewerWindow* viewer, ChartGalleryImage* entry)
 {
     const int chartType = ChartTypeOfSettings(entry->settings);
-    if (chartType < 0 || !SetUpTheChartGallerySample(viewer, chartType)) return 0;
+    if (!IsAChartTypeNumber(chartType) || !SetUpTheChartGallerySample(viewer, chartType)) return 0;
     cairo_surface_t* image =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kChartGalleryPictureSide, kChartGalleryPictureSide);
     const int drawn = DrawTheLoadedChartIntoAPicture(viewer, image);

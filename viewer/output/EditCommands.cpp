@@ -13,6 +13,7 @@
 #include "model/view/DataView.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/selection/SelectionClass.h"
 
 #include <vector>
@@ -125,7 +126,7 @@ void BXGraphicsViewerWindow::DoClearCommand()
     SetNewUndoSetFlag(1);
     DeleteSelectedOtherObjects();
     SetNewUndoSetFlag(0);
-    if (chart.chartType == 25) DeleteRelevantAndSelectedNOTUSEDGlobalPlotObjects();
+    if (chart.chartType == bxNOTUSEDScatterID) DeleteRelevantAndSelectedNOTUSEDGlobalPlotObjects();
     InvalidateDrawingArea();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/core/CFString.h"
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 namespace {
 
@@ -83,7 +84,9 @@ void BXGraphicsViewerWindow::AdjustMenus()
             Enable(edit, kCut, selected);
             // Clear also removes the gas scatter's selected plot objects.
             Enable(edit, kClear,
-                   selected || (chart.chartType == 25 && AreThereAnyRelevantAndSelectedNOTUSEDGlobalPlotObjects() == 1));
+                   selected ||
+                       (chart.chartType == bxNOTUSEDScatterID &&
+                        AreThereAnyRelevantAndSelectedNOTUSEDGlobalPlotObjects() == 1));
             Enable(edit, kSelectAll, true);
         } else {
             for (MenuCommand command : {kCut, kClear, kSelectAll}) Enable(edit, command, false);

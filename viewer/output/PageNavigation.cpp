@@ -10,6 +10,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 
@@ -25,7 +26,11 @@ int32_t OffsetOf(ControlRef bar) { return std::min(0, -GetControl32BitValue(bar)
 bool WheelTurnsTheChart(int32_t chartType)
 {
     switch (chartType) {
-    case 5: case 6: case 10: case 18: case 43: return true;
+    case bx3DScatterID:
+    case bx3DSpinningScatterID:
+    case bx3DHistogramID:
+    case bxContour3DID:
+    case bxContour3DIDXY: return true;
     default: return false;
     }
 }

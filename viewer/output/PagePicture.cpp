@@ -32,6 +32,7 @@
 #include "platform/navigation/Navigation.h"
 #include "platform/pict/Pict.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
 
@@ -395,11 +396,13 @@ int BXGraphicsViewerWindow::CanWeMakeACopyfromTheViewerToTheCliboard()
     if (!drawing.chartsLayer) return 0;
     if (pages.chartList && HowmanyViewerLiveChartsInSwapSpace() > 1) {
         for (TheViewersSwapSpace* record : ThePagesChartRecords())
-            if (record && record->chartType != kChartTypeNone && record->chartType != -1) return 1;
+            if (record && record->chartType != kChartTypeNone && record->chartType != kNoChartTypeID) return 1;
         return 0;
     }
     int item = 0;
-    return chart.chartType != kChartTypeNone && chart.chartType != -1 && GetSelectedPushButton(&item) != -1 ? 1 : 0;
+    return chart.chartType != kChartTypeNone && chart.chartType != kNoChartTypeID && GetSelectedPushButton(&item) != -1
+        ? 1
+        : 0;
 }
 
 void BXGraphicsViewerWindow::CopyGraphicsViewerToHandle(char*** pdf, Picture*** picture, OpenCPicParams* parameters)

@@ -19,6 +19,7 @@
 #include "platform/draw/Fonts.h"
 #include "platform/pict/Pict.h"
 #include "viewer/pageobjects/UndoStore.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -185,7 +186,7 @@ int BXOtherPlotObjects::SaveKindPart(BxFile_Handler* f, VoidPointerStack* pageOb
                     return 0;
                 continue;
             }
-            const bool placeholder = !record || !record->object || record->chartType == -1;
+            const bool placeholder = !record || !record->object || record->chartType == kNoChartTypeID;
             const int32_t position = placeholder ? -1 : PositionIn(pageObjects, record->object);
             if (!WriteI32(f, position) || !WriteI32(f, placeholder ? -1 : record->chartType)) return 0;
         }
@@ -398,7 +399,7 @@ int BXOtherPlotObjects::ReadKindPart(BxFile_Handler* f, bool older)
         if (!members) return 0;
         membersArePositions = 1;
         for (int32_t i = 0; i < count; ++i) {
-            int32_t position = -1, chartType = -1;
+            int32_t position = -1, chartType = kNoChartTypeID;
             if (!ReadI32(f, &position)) return 0;
             if (IsAnchor() && !ReadI32(f, &chartType)) return 0;
             auto* record = new (std::nothrow) AnchoredMemberRecord{chartType, nullptr, position};
@@ -452,7 +453,7 @@ int BXOtherPlotObjects::RebuildYourself(VoidPointerStack* pageObjects)
     delete positions;
     for (AnchoredMemberRecord* r : records) {
         const int32_t p = r ? r->position : -1;
-        const int32_t chartType = r ? r->chartType : -1;
+        const int32_t chartType = r ? r->chartType : kNoChartTypeID;
         delete r;
         if (p < 0 || p >= n) continue;
         auto* object = static_cast<BXOtherPlotObjects*>(pageObjects->GetItem(p));
@@ -462,7 +463,7 @@ int BXOtherPlotObjects::RebuildYourself(VoidPointerStack* pageObjects)
             object->memberFlag || Contains(object, this))
             continue;
         if (IsAnchor()) {
-            if (chartType == -1) continue;
+            if (chartType == kNoChartTypeID) continue;
             InsertMemberAsChartElement(object, 0, chartType);
         } else {
             InsertMember(object);

@@ -14,6 +14,7 @@
 #include "platform/core/System.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/pageobjects/UndoStore.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -252,7 +253,8 @@ void BXOtherPlotObjects::StartToReportChangesAlsoTouchAnchored()
     }
     if (!members) return;
     for (int32_t i = 0; i < members->Howmany(); ++i)
-        if (auto* r = static_cast<AnchoredMemberRecord*>(members->GetItem(i)); r && r->object && r->chartType != -1)
+        if (auto* r = static_cast<AnchoredMemberRecord*>(members->GetItem(i));
+            r && r->object && r->chartType != kNoChartTypeID)
             r->object->StartToReportChanges();
 }
 

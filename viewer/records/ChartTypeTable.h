@@ -80,6 +80,15 @@ enum ChartTypeID : int32_t {
     bx_3_Way_MeanBarChart = 145,
 };
 
+// What a chart-type field holds when it names no type: a chart not yet chosen, a page object
+// without a chart, a plot template that serves every chart.
+inline constexpr int32_t kNoChartTypeID = -1;
+// Whether a number is one of the chart types, a row of the table.
+inline constexpr bool IsAChartTypeNumber(long chartType)
+{
+    return chartType >= bxHorizontalLineID && chartType < kChartTypeCount;
+}
+
 // The families of chart types, in the order the gallery lists its categories.
 enum class ChartFamily : uint8_t {
     kNone,  // no chart: the empty pane
@@ -164,6 +173,14 @@ bool ChartTypeHasACell(long chartType);
 // request brings): it carries its own palette design, and the palette memory of the cell
 // whose button is on holds its lists.
 bool IsAChartTypeWithoutACell(long chartType);
+
+// Questions shared by a set of chart types.
+// The pies whose slices carry labels of their own (moved, coloured and switched per slice,
+// and kept apart from the data point labels of the other charts).
+bool IsAPieWithSliceLabels(long chartType);
+// The charts that draw no first-time decorations on a fresh axis record: their automatic
+// axes are final as the range finder makes them.
+bool ChartTypeSkipsFirstTimeAxisDecorations(long chartType);
 
 // The settings text of a chart type's gallery entry, in the form the gallery command reads:
 // the spider backdrop switch, a field not read, the chart's name and the fifteen option

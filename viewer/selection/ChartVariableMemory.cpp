@@ -9,6 +9,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/records/PaletteRecords.h"
 #include "model/view/DataView.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstring>
 #include <memory>
@@ -45,7 +46,7 @@ int BXGraphicsViewerWindow::GetCoordinatesForDiaID(long chartType, long* column,
 {
     if (column) *column = -1;
     if (row) *row = -1;
-    if (chartType == -1 || chartType == kChartTypeNone) return 0;
+    if (chartType == kNoChartTypeID || chartType == kChartTypeNone) return 0;
     for (int c = 0; c < kChartTypeButtonCount; ++c)
         for (int r = 0; r < kChartTypeGridRows; ++r)
             if (grid.chartType[r * kChartTypeButtonCount + c] == chartType) {
@@ -91,7 +92,7 @@ DiagramSpecificParameters* BXGraphicsViewerWindow::PaletteMemoryOfCell(long colu
 
 int BXGraphicsViewerWindow::AreThereAnyRecordOfVariableToolsVariableSelectionsForCurrentChart()
 {
-    if (chart.chartType == -1 || chart.chartType == kChartTypeNone) return 0;
+    if (chart.chartType == kNoChartTypeID || chart.chartType == kChartTypeNone) return 0;
     LastSelectionsRecorder* recorder = window.lastSelections;
     return recorder && recorder->IsRecordValid() && recorder->GetUniqueID() == chart.chartType ? 1 : 0;
 }
@@ -166,7 +167,9 @@ void BXGraphicsViewerWindow::LoadTheDiagramSpecificParameters(long chartType, Se
     }
     DiagramSpecificParameters* record = PaletteMemoryOfCell(column, row);
     if (!record) return;
-    if (chartType == 8 || chartType == 9 || chartType == 24) SendCharMessage("");
+    if (chartType == bxBarAreaLineCat_Y_Value_X_Cat_ID || chartType == bxBarAreaLineCat_X_Value_Y_Cat_ID ||
+        chartType == bxBinaryScatterID)
+        SendCharMessage("");
     record->SetvariableSelections(chart.picks[0], chart.picks[1], chart.picks[2], chart.picks[3]);
     record->LoadIgnoreMinusOnereferences(counts, lists, sliders);
 }

@@ -11,6 +11,7 @@
 #include "platform/appearance/Appearance.h"
 #include "platform/events/Events.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/selection/SelectionClass.h"
 
 #include <memory>
@@ -220,7 +221,7 @@ int BXGraphicsViewerWindow::AreAnyOtherObjectsHitOrMoved(Point* click, int first
                 auto* o = static_cast<BXOtherPlotObjects*>(objects->GetItem(k));
                 if (o && o != hit && o->IsSelected()) o->SetSelected(0);
             }
-    } else if (chart.chartType == 25) {
+    } else if (chart.chartType == bxNOTUSEDScatterID) {
         if (ToggleSelectionOfRelevantNOTUSEDGlobalPlotObjects(click, first) == 1) InvalidateDrawingArea();
     }
 

@@ -16,6 +16,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/PlaneRecords.h"
 #include "platform/core/Time.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
 
@@ -543,7 +544,7 @@ int BXGraphicsViewerWindow::TrackResizeRectPassiveConstrainProportions(Point cli
 int BXGraphicsViewerWindow::ConstrainTheZoomToPaneShape()
 {
     const int32_t type = chart.chartType;
-    if (type == 95 || type == 96) return GetPallettesCheckBoxValue(0) ? 1 : 0;
-    if (type == 103) return GetPallettesCheckBoxValue(1) ? 1 : 0;
+    if (type == bxThematicPolygonChart || type == bxThematicPolylineChart) return GetPallettesCheckBoxValue(0) ? 1 : 0;
+    if (type == bxPointFrequencyInPolygonID) return GetPallettesCheckBoxValue(1) ? 1 : 0;
     return 0;
 }

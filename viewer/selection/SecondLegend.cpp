@@ -1,13 +1,24 @@
 #include "viewer/selection/SecondLegend.h"
 
+#include "viewer/records/ChartTypeTable.h"
+
 int ChartTypeHasSecondLegend(long chartType)
 {
     switch (chartType) {
-    case 35: case 36: case 37: case 38:
-    case 52: case 53: case 56: case 57:
-    case 105: case 106: case 107: case 108:
-    case 118: case 119:
-        return 1;
+    case bxBinarySeriesHorizontalDoubleY:
+    case bxBinarySeriesVerticalDoubleX:
+    case bxHorizontalLineDiaDoubleY:
+    case bxVerticalLineDiaDoubleX:
+    case bxHorizontalLineDiaDoubleYDoubleX:
+    case bxVerticalLineDiaDoubleXDoubleY:
+    case bxBinarySeriesHorizontalDoubleYDoubleX:
+    case bxBinarySeriesVerticalDoubleXDoubleY:
+    case bxBarLineCombinationCat_Y_Value_X_Cat_ID:
+    case bxBarLineCombinationCat_X_Value_Y_Cat_ID:
+    case bxAreaLineCombinationCat_Y_Value_X_Cat_ID:
+    case bxAreaLineCombinationCat_X_Value_Y_Cat_ID:
+    case bxLineCat_2Y_Val_X_Cat_Line_ID:
+    case bxLineCat_2X_Val_Y_Cat_Line_ID: return 1;
     default:
         return 0;
     }

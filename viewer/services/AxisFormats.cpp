@@ -11,6 +11,7 @@
 #include "graphics/axes/records/LabelFormat.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
+#include "viewer/records/ChartTypeTable.h"
 
 namespace {
 // Which slot an axis shows: X, Y, Z, W, X + 1 (the variable after X), or none.
@@ -23,23 +24,50 @@ struct AxisSlots {
 AxisSlots SlotsOfChart(int chartType, int popup0)
 {
     switch (chartType) {
-    case 0: case 2: case 8: case 33: case 40: case 92: case 97: case 99: return {kY, kX, kY, kX};
-    case 11: case 41: case 81: case 83: case 84: case 135: return {kNone, kX, kNone, kX};
-    case 12: case 51: case 80: return {kX, kNone, kX, kNone};
-    case 16: return {kX, kX, kX, kX};
-    case 139: return {kY, kY, kY, kY};
-    case 31: case 39: return {kNone, kNone, kNone, kNone};
-    case 35: case 37: case 105: case 107: case 118: return {kZ, kX, kZ, kY};
-    case 36: case 38: case 106: case 108: case 119: return {kX, kZ, kY, kZ};
-    case 52: case 56: return {kZ, kX, kW, kY};
-    case 53: case 57: return {kX, kZ, kY, kW};
-    case 54: case 89: return {kXNext, kX, kXNext, kX};
-    case 55: case 88: return {kX, kXNext, kX, kXNext};
-    case 78: return {kNone, kX, kNone, kNone};
-    case 110:
+    case bxHorizontalLineID:
+    case bxXValueHistID:
+    case bxBarAreaLineCat_Y_Value_X_Cat_ID:
+    case bxBinarySeriesHorisontal:
+    case bxKaplanMeyer:
+    case bxHorizontalHighLowCategoryChartID:
+    case bxLineCat_Y_Val_X_Cat_ScatterSeries_ID:
+    case bxLineCat_Y_Val_X_Cat_Line_ID: return {kY, kX, kY, kX};
+    case bxUnivariateHistHorisontalID:
+    case bxBoxAndWhisker:
+    case bxUnivariateCategoricalHistverticalID:
+    case bxProbabilityChartID:
+    case bxBoxAndWhiskerByGroup:
+    case bx_2Way_Split_BW_BarEtc_Diagram: return {kNone, kX, kNone, kX};
+    case bxUnivariateHistverticalID:
+    case bxFullKaplanMeyer:
+    case bxUnivariateCategoricalHistHorisontalID: return {kX, kNone, kX, kNone};
+    case bxContourMapID: return {kX, kX, kX, kX};
+    case bxContourMapID_Thematic: return {kY, kY, kY, kY};
+    case bxHierClusterID:
+    case bxGeochemicalSpider: return {kNone, kNone, kNone, kNone};
+    case bxBinarySeriesHorizontalDoubleY:
+    case bxHorizontalLineDiaDoubleY:
+    case bxBarLineCombinationCat_Y_Value_X_Cat_ID:
+    case bxAreaLineCombinationCat_Y_Value_X_Cat_ID:
+    case bxLineCat_2Y_Val_X_Cat_Line_ID: return {kZ, kX, kZ, kY};
+    case bxBinarySeriesVerticalDoubleX:
+    case bxVerticalLineDiaDoubleX:
+    case bxBarLineCombinationCat_X_Value_Y_Cat_ID:
+    case bxAreaLineCombinationCat_X_Value_Y_Cat_ID:
+    case bxLineCat_2X_Val_Y_Cat_Line_ID: return {kX, kZ, kY, kZ};
+    case bxHorizontalLineDiaDoubleYDoubleX:
+    case bxBinarySeriesHorizontalDoubleYDoubleX: return {kZ, kX, kW, kY};
+    case bxVerticalLineDiaDoubleXDoubleY:
+    case bxBinarySeriesVerticalDoubleXDoubleY: return {kX, kZ, kY, kW};
+    case bxHorizontalPairedLine:
+    case bxVerticalHighLowChartID: return {kXNext, kX, kXNext, kX};
+    case bxVerticalPairedLine:
+    case bxHorizontalHighLowChartID: return {kX, kXNext, kX, kXNext};
+    case bxTheBlandAltmanScatterID: return {kNone, kX, kNone, kNone};
+    case bxQCChartFamilyChartID:
         if (popup0 == 8 || popup0 == 10) return {kX, kNone, kX, kNone};
         return {kX, kX, kX, kX};
-    case 145: return {kY, kX, kY, kY};
+    case bx_3_Way_MeanBarChart: return {kY, kX, kY, kY};
     default: return {kX, kY, kX, kY};
     }
 }
@@ -51,7 +79,7 @@ void FormatOfVariable(BXVirtualDataBase* view, long variable, VariableFormatRec*
 {
     *format = VariableFormatRec{};
     format->decimals = 2;
-    format->kind = 1;
+    format->kind = kMenuNumber;
     VariableDescription* d = (view && variable != -1) ? view->GetVariableDescriptionForTableWindow(variable) : nullptr;
     if (!d) return;
     format->kind = d->GetVariableMainTypeAsPositionInMenuList();
@@ -102,7 +130,8 @@ double PolishedMinimum(BXVirtualDataBase* view, long variable, double minimum)
 
 void BXGraphicsViewerWindow::MapAxisMembersToVariableIndices(long* lowerX, long* leftY, long* upperX, long* rightY)
 {
-    const AxisSlots s = SlotsOfChart(chart.chartType, chart.chartType == 110 ? GetPallettesPopupMenuValue(0) : 0);
+    const AxisSlots s =
+        SlotsOfChart(chart.chartType, chart.chartType == bxQCChartFamilyChartID ? GetPallettesPopupMenuValue(0) : 0);
     if (lowerX) *lowerX = VariableOfSlot(chart, s.lowerX);
     if (leftY) *leftY = VariableOfSlot(chart, s.leftY);
     if (upperX) *upperX = VariableOfSlot(chart, s.upperX);
@@ -118,8 +147,8 @@ void BXGraphicsViewerWindow::InstallVariableFormatsInBinaryAxis(AxisProperty* ax
                                   axes->GetRightYAxis()};
     VariableFormatRec f[4];
     for (int i = 0; i < 4; ++i) FormatOfVariable(chart.dataView, v[i], &f[i], items[i], nullptr, onlyIncompatible);
-    if (chart.chartType == 11 || chart.chartType == 127) f[0].kind = 1;
-    if (chart.chartType == 12) f[1].kind = 1;
+    if (chart.chartType == bxUnivariateHistHorisontalID || chart.chartType == bxDotPlotDiagram) f[0].kind = kMenuNumber;
+    if (chart.chartType == bxUnivariateHistverticalID) f[1].kind = kMenuNumber;
     if (onlyIncompatible == 0)
         axes->SetVariableFormatForXAndY(&f[0], &f[1], &f[2], &f[3]);
     else
@@ -132,8 +161,8 @@ int BXGraphicsViewerWindow::InstallVariableFormatsInBinaryAxis(AxisProperty* axe
     VariableFormatRec x, y;
     FormatOfVariable(chart.dataView, xVariable, &x, axes->GetLowerXAxis(), axes->GetUpperXAxis(), 0);
     FormatOfVariable(chart.dataView, yVariable, &y, axes->GetLeftYAxis(), axes->GetRightYAxis(), 0);
-    if (chart.chartType == 11 || chart.chartType == 127) x.kind = 1;
-    if (chart.chartType == 12) y.kind = 1;
+    if (chart.chartType == bxUnivariateHistHorisontalID || chart.chartType == bxDotPlotDiagram) x.kind = kMenuNumber;
+    if (chart.chartType == bxUnivariateHistverticalID) y.kind = kMenuNumber;
     axes->SetVariableFormatForXAndY(&x, &y);
     return y.kind;
 }

@@ -13,6 +13,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "model/view/DataView.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/ChartIdSets.h"
 
 #include <algorithm>
@@ -218,49 +219,137 @@ inline constexpr const char* kSelectedVariables = "Selected Variables";
 
 inline const ChartIdSet& SetS1()
 {
-    static const ChartIdSet s{{0, 1},   {8, 8},   {12, 12}, {15, 16},   {24, 24},   {33, 39},   {44, 44},
-                              {46, 46}, {52, 57}, {78, 78}, {80, 82},   {115, 115}, {127, 127}, {133, 133},
-                              {139, 140}, {144, 144}};
+    static const ChartIdSet s{{bxHorizontalLineID, bxVerticalLineID},
+                              {bxBarAreaLineCat_Y_Value_X_Cat_ID, bxBarAreaLineCat_Y_Value_X_Cat_ID},
+                              {bxUnivariateHistverticalID, bxUnivariateHistverticalID},
+                              {bxContourXYID, bxContourMapID},
+                              {bxBinaryScatterID, bxBinaryScatterID},
+                              {bxBinarySeriesHorisontal, bxGeochemicalSpider},
+                              {bxTheMatrixScatterID, bxTheMatrixScatterID},
+                              {bxTheSecondScatterVectorPlotID, bxTheSecondScatterVectorPlotID},
+                              {bxHorizontalLineDiaDoubleYDoubleX, bxBinarySeriesVerticalDoubleXDoubleY},
+                              {bxTheBlandAltmanScatterID, bxTheBlandAltmanScatterID},
+                              {bxUnivariateCategoricalHistHorisontalID, bxVoronoiDiagramID},
+                              {bxLogisticRegressionChart, bxLogisticRegressionChart},
+                              {bxDotPlotDiagram, bxDotPlotDiagram},
+                              {bx_WaterFallLineSeriesDiagram, bx_WaterFallLineSeriesDiagram},
+                              {bxContourMapID_Thematic, bx_WaterFallAreaSeriesDiagram},
+                              {bx_WaterFallPseudoSurfaceDiagram, bx_WaterFallPseudoSurfaceDiagram}};
     return s;
 }
 
 inline const ChartIdSet& SetSX()
 {
-    static const ChartIdSet s{{0, 1},   {8, 8},   {12, 12},   {15, 16},   {24, 24},   {33, 39},   {44, 44},
-                              {46, 46}, {52, 57}, {78, 78},   {80, 82},   {95, 97},   {99, 99},   {103, 103},
-                              {110, 110}, {115, 115}, {133, 133}, {139, 140}, {144, 144}};
+    static const ChartIdSet s{{bxHorizontalLineID, bxVerticalLineID},
+                              {bxBarAreaLineCat_Y_Value_X_Cat_ID, bxBarAreaLineCat_Y_Value_X_Cat_ID},
+                              {bxUnivariateHistverticalID, bxUnivariateHistverticalID},
+                              {bxContourXYID, bxContourMapID},
+                              {bxBinaryScatterID, bxBinaryScatterID},
+                              {bxBinarySeriesHorisontal, bxGeochemicalSpider},
+                              {bxTheMatrixScatterID, bxTheMatrixScatterID},
+                              {bxTheSecondScatterVectorPlotID, bxTheSecondScatterVectorPlotID},
+                              {bxHorizontalLineDiaDoubleYDoubleX, bxBinarySeriesVerticalDoubleXDoubleY},
+                              {bxTheBlandAltmanScatterID, bxTheBlandAltmanScatterID},
+                              {bxUnivariateCategoricalHistHorisontalID, bxVoronoiDiagramID},
+                              {bxThematicPolygonChart, bxLineCat_Y_Val_X_Cat_ScatterSeries_ID},
+                              {bxLineCat_Y_Val_X_Cat_Line_ID, bxLineCat_Y_Val_X_Cat_Line_ID},
+                              {bxPointFrequencyInPolygonID, bxPointFrequencyInPolygonID},
+                              {bxQCChartFamilyChartID, bxQCChartFamilyChartID},
+                              {bxLogisticRegressionChart, bxLogisticRegressionChart},
+                              {bx_WaterFallLineSeriesDiagram, bx_WaterFallLineSeriesDiagram},
+                              {bxContourMapID_Thematic, bx_WaterFallAreaSeriesDiagram},
+                              {bx_WaterFallPseudoSurfaceDiagram, bx_WaterFallPseudoSurfaceDiagram}};
     return s;
 }
 
 inline const ChartIdSet& SetSY()
 {
-    static const ChartIdSet s{{0, 1},     {9, 9},     {11, 11},   {15, 16},   {24, 24},   {33, 39},
-                              {44, 44},   {46, 46},   {52, 57},   {78, 78},   {82, 82},   {95, 96},
-                              {98, 98},   {100, 100}, {103, 103}, {105, 105}, {107, 107}, {110, 110},
-                              {115, 115}, {133, 133}, {139, 140}, {144, 144}};
+    static const ChartIdSet s{{bxHorizontalLineID, bxVerticalLineID},
+                              {bxBarAreaLineCat_X_Value_Y_Cat_ID, bxBarAreaLineCat_X_Value_Y_Cat_ID},
+                              {bxUnivariateHistHorisontalID, bxUnivariateHistHorisontalID},
+                              {bxContourXYID, bxContourMapID},
+                              {bxBinaryScatterID, bxBinaryScatterID},
+                              {bxBinarySeriesHorisontal, bxGeochemicalSpider},
+                              {bxTheMatrixScatterID, bxTheMatrixScatterID},
+                              {bxTheSecondScatterVectorPlotID, bxTheSecondScatterVectorPlotID},
+                              {bxHorizontalLineDiaDoubleYDoubleX, bxBinarySeriesVerticalDoubleXDoubleY},
+                              {bxTheBlandAltmanScatterID, bxTheBlandAltmanScatterID},
+                              {bxVoronoiDiagramID, bxVoronoiDiagramID},
+                              {bxThematicPolygonChart, bxThematicPolylineChart},
+                              {bxLineCat_X_Val_Y_Cat_ScatterSeries_ID, bxLineCat_X_Val_Y_Cat_ScatterSeries_ID},
+                              {bxLineCat_X_Val_Y_Cat_Line_ID, bxLineCat_X_Val_Y_Cat_Line_ID},
+                              {bxPointFrequencyInPolygonID, bxPointFrequencyInPolygonID},
+                              {bxBarLineCombinationCat_Y_Value_X_Cat_ID, bxBarLineCombinationCat_Y_Value_X_Cat_ID},
+                              {bxAreaLineCombinationCat_Y_Value_X_Cat_ID, bxAreaLineCombinationCat_Y_Value_X_Cat_ID},
+                              {bxQCChartFamilyChartID, bxQCChartFamilyChartID},
+                              {bxLogisticRegressionChart, bxLogisticRegressionChart},
+                              {bx_WaterFallLineSeriesDiagram, bx_WaterFallLineSeriesDiagram},
+                              {bxContourMapID_Thematic, bx_WaterFallAreaSeriesDiagram},
+                              {bx_WaterFallPseudoSurfaceDiagram, bx_WaterFallPseudoSurfaceDiagram}};
     return s;
 }
 
 inline const ChartIdSet& SetTX()
 {
-    static const ChartIdSet s{{0, 1},   {8, 8},   {15, 16}, {24, 24}, {33, 39},   {44, 44},   {46, 46},
-                              {52, 57}, {78, 78}, {80, 82}, {91, 91}, {95, 97},   {99, 99},   {103, 103},
-                              {110, 110}, {115, 115}, {133, 133}, {139, 140}, {144, 144}};
+    static const ChartIdSet s{{bxHorizontalLineID, bxVerticalLineID},
+                              {bxBarAreaLineCat_Y_Value_X_Cat_ID, bxBarAreaLineCat_Y_Value_X_Cat_ID},
+                              {bxContourXYID, bxContourMapID},
+                              {bxBinaryScatterID, bxBinaryScatterID},
+                              {bxBinarySeriesHorisontal, bxGeochemicalSpider},
+                              {bxTheMatrixScatterID, bxTheMatrixScatterID},
+                              {bxTheSecondScatterVectorPlotID, bxTheSecondScatterVectorPlotID},
+                              {bxHorizontalLineDiaDoubleYDoubleX, bxBinarySeriesVerticalDoubleXDoubleY},
+                              {bxTheBlandAltmanScatterID, bxTheBlandAltmanScatterID},
+                              {bxUnivariateCategoricalHistHorisontalID, bxVoronoiDiagramID},
+                              {bxGridder, bxGridder},
+                              {bxThematicPolygonChart, bxLineCat_Y_Val_X_Cat_ScatterSeries_ID},
+                              {bxLineCat_Y_Val_X_Cat_Line_ID, bxLineCat_Y_Val_X_Cat_Line_ID},
+                              {bxPointFrequencyInPolygonID, bxPointFrequencyInPolygonID},
+                              {bxQCChartFamilyChartID, bxQCChartFamilyChartID},
+                              {bxLogisticRegressionChart, bxLogisticRegressionChart},
+                              {bx_WaterFallLineSeriesDiagram, bx_WaterFallLineSeriesDiagram},
+                              {bxContourMapID_Thematic, bx_WaterFallAreaSeriesDiagram},
+                              {bx_WaterFallPseudoSurfaceDiagram, bx_WaterFallPseudoSurfaceDiagram}};
     return s;
 }
 
 inline const ChartIdSet& SetTY()
 {
-    static const ChartIdSet s{{0, 1},   {9, 9},   {15, 16}, {24, 24},   {33, 39},   {44, 44},   {46, 46},
-                              {52, 57}, {78, 78}, {82, 82}, {91, 91},   {95, 96},   {98, 98},   {100, 100},
-                              {103, 103}, {110, 110}, {115, 115}, {133, 133}, {139, 140}, {144, 144}};
+    static const ChartIdSet s{{bxHorizontalLineID, bxVerticalLineID},
+                              {bxBarAreaLineCat_X_Value_Y_Cat_ID, bxBarAreaLineCat_X_Value_Y_Cat_ID},
+                              {bxContourXYID, bxContourMapID},
+                              {bxBinaryScatterID, bxBinaryScatterID},
+                              {bxBinarySeriesHorisontal, bxGeochemicalSpider},
+                              {bxTheMatrixScatterID, bxTheMatrixScatterID},
+                              {bxTheSecondScatterVectorPlotID, bxTheSecondScatterVectorPlotID},
+                              {bxHorizontalLineDiaDoubleYDoubleX, bxBinarySeriesVerticalDoubleXDoubleY},
+                              {bxTheBlandAltmanScatterID, bxTheBlandAltmanScatterID},
+                              {bxVoronoiDiagramID, bxVoronoiDiagramID},
+                              {bxGridder, bxGridder},
+                              {bxThematicPolygonChart, bxThematicPolylineChart},
+                              {bxLineCat_X_Val_Y_Cat_ScatterSeries_ID, bxLineCat_X_Val_Y_Cat_ScatterSeries_ID},
+                              {bxLineCat_X_Val_Y_Cat_Line_ID, bxLineCat_X_Val_Y_Cat_Line_ID},
+                              {bxPointFrequencyInPolygonID, bxPointFrequencyInPolygonID},
+                              {bxQCChartFamilyChartID, bxQCChartFamilyChartID},
+                              {bxLogisticRegressionChart, bxLogisticRegressionChart},
+                              {bx_WaterFallLineSeriesDiagram, bx_WaterFallLineSeriesDiagram},
+                              {bxContourMapID_Thematic, bx_WaterFallAreaSeriesDiagram},
+                              {bx_WaterFallPseudoSurfaceDiagram, bx_WaterFallPseudoSurfaceDiagram}};
     return s;
 }
 
 // The charts that title their axes after their first two variables' names.
 inline const ChartIdSet& ChartsTitledByTheirTwoVariables()
 {
-    static const ChartIdSet s{{7, 7}, {14, 15}, {24, 24}, {46, 46}, {82, 82}, {91, 91}, {112, 113}, {115, 115}, {117, 117}};
+    static const ChartIdSet s{{bxBubbleScatterID, bxBubbleScatterID},
+                              {bxPieScatterID, bxContourXYID},
+                              {bxBinaryScatterID, bxBinaryScatterID},
+                              {bxTheSecondScatterVectorPlotID, bxTheSecondScatterVectorPlotID},
+                              {bxVoronoiDiagramID, bxVoronoiDiagramID},
+                              {bxGridder, bxGridder},
+                              {bxTrianglePieScatterID, bxSquarePieScatterID},
+                              {bxLogisticRegressionChart, bxLogisticRegressionChart},
+                              {bxBarScatterID, bxBarScatterID}};
     return s;
 }
 
@@ -329,7 +418,7 @@ inline const char* NameAfterFirst(BXGraphicsViewerWindow* v)
 // Falls back to linear where an axis is logarithmic without positive data, and puts the
 // logarithmic ranges in. With `fallBack` off (a fresh record), the record is left as it is
 // and the fallback is the caller's.
-inline void LogarithmicAxes(long id, const Items& it, AxisCall& c, bool fallBack)
+inline void LogarithmicAxes(long chartType, const Items& it, AxisCall& c, bool fallBack)
 {
     const auto undefinedMin = [](double v) { return v == UNDEFINED_VALUE; };
     auto drop = [&](AxisPropertyItem* item) {
@@ -364,20 +453,30 @@ inline void LogarithmicAxes(long id, const Items& it, AxisCall& c, bool fallBack
         if (IsLog(it.ry)) c.ry.min = c.local[8], c.ry.max = c.local[9];
     };
     const bool a = c.HasArray();
-    if (id == 37 || (a && In(id, {35, 105, 107, 118}))) {
+    if (chartType == bxHorizontalLineDiaDoubleY ||
+        (a &&
+         In(chartType,
+            {bxBinarySeriesHorizontalDoubleY, bxBarLineCombinationCat_Y_Value_X_Cat_ID,
+             bxAreaLineCombinationCat_Y_Value_X_Cat_ID, bxLineCat_2Y_Val_X_Cat_Line_ID}))) {
         lowerX(true, true);
         leftY(false, false);
         rightY();
-    } else if (id == 38 || (a && In(id, {36, 106, 108, 119}))) {
+    } else if (chartType == bxVerticalLineDiaDoubleX ||
+               (a &&
+                In(chartType,
+                   {bxBinarySeriesVerticalDoubleX, bxBarLineCombinationCat_X_Value_Y_Cat_ID,
+                    bxAreaLineCombinationCat_X_Value_Y_Cat_ID, bxLineCat_2X_Val_Y_Cat_Line_ID}))) {
         leftY(true, true);
         lowerX(false, false);
         upperX();
-    } else if (id == 52 || (a && id == 56)) {
+    } else if (chartType == bxHorizontalLineDiaDoubleYDoubleX ||
+               (a && chartType == bxBinarySeriesHorizontalDoubleYDoubleX)) {
         lowerX(false, false);
         upperX();
         leftY(false, false);
         rightY();
-    } else if (id == 53 || (a && id == 57)) {
+    } else if (chartType == bxVerticalLineDiaDoubleXDoubleY ||
+               (a && chartType == bxBinarySeriesVerticalDoubleXDoubleY)) {
         leftY(false, false);
         rightY();
         lowerX(false, false);

@@ -14,16 +14,36 @@
 #include "viewer/services/AxisRangeSteps.h"
 
 #include "graphics/port/GraphicsPort.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
 using namespace axisranges;
 
 int BXGraphicsViewerWindow::IsFirstListBoxX(long chartType)
 {
-    static const ChartIdSet first{{1, 1},   {3, 3},   {7, 8},   {14, 15}, {24, 24},   {34, 34},   {36, 36},
-                                  {38, 38}, {41, 41}, {53, 53}, {57, 57}, {75, 76},   {82, 82},   {84, 84},
-                                  {112, 113}, {115, 115}, {117, 117}, {125, 126}};
-    static const ChartIdSet neither{{11, 12}, {16, 16}, {80, 81}, {127, 127}, {139, 139}};
+    static const ChartIdSet first{{bxVerticalLineID, bxVerticalLineID},
+                                  {bxYValueHistID, bxYValueHistID},
+                                  {bxBubbleScatterID, bxBarAreaLineCat_Y_Value_X_Cat_ID},
+                                  {bxPieScatterID, bxContourXYID},
+                                  {bxBinaryScatterID, bxBinaryScatterID},
+                                  {bxBinarySeriesVertical, bxBinarySeriesVertical},
+                                  {bxBinarySeriesVerticalDoubleX, bxBinarySeriesVerticalDoubleX},
+                                  {bxVerticalLineDiaDoubleX, bxVerticalLineDiaDoubleX},
+                                  {bxBoxAndWhisker, bxBoxAndWhisker},
+                                  {bxVerticalLineDiaDoubleXDoubleY, bxVerticalLineDiaDoubleXDoubleY},
+                                  {bxBinarySeriesVerticalDoubleXDoubleY, bxBinarySeriesVerticalDoubleXDoubleY},
+                                  {bxNormalizedBarSeries, bxTheDensitycatterID},
+                                  {bxVoronoiDiagramID, bxVoronoiDiagramID},
+                                  {bxBoxAndWhiskerByGroup, bxBoxAndWhiskerByGroup},
+                                  {bxTrianglePieScatterID, bxSquarePieScatterID},
+                                  {bxLogisticRegressionChart, bxLogisticRegressionChart},
+                                  {bxBarScatterID, bxBarScatterID},
+                                  {bxWindRoseOverlappedScatterDiagram, bxWindRoseStackedScatterDiagram}};
+    static const ChartIdSet neither{{bxUnivariateHistHorisontalID, bxUnivariateHistverticalID},
+                                    {bxContourMapID, bxContourMapID},
+                                    {bxUnivariateCategoricalHistHorisontalID, bxUnivariateCategoricalHistverticalID},
+                                    {bxDotPlotDiagram, bxDotPlotDiagram},
+                                    {bxContourMapID_Thematic, bxContourMapID_Thematic}};
     if (first.Has(chartType)) return 1;
     if (neither.Has(chartType)) return -1;
     return 0;
@@ -36,7 +56,13 @@ int BXGraphicsViewerWindow::IsTheLoadedChartTheActiveChart()
 
 int BXGraphicsViewerWindow::ShouldThisChartUseDelayedAxisLineProperties()
 {
-    return In(chart.chartType, {0, 1, 2, 3, 37, 38, 52, 53, 54, 55, 115, 116, 133, 140, 144}) ? 1 : 0;
+    return In(chart.chartType,
+              {bxHorizontalLineID, bxVerticalLineID, bxXValueHistID, bxYValueHistID, bxHorizontalLineDiaDoubleY,
+               bxVerticalLineDiaDoubleX, bxHorizontalLineDiaDoubleYDoubleX, bxVerticalLineDiaDoubleXDoubleY,
+               bxHorizontalPairedLine, bxVerticalPairedLine, bxLogisticRegressionChart, bxROCChart,
+               bx_WaterFallLineSeriesDiagram, bx_WaterFallAreaSeriesDiagram, bx_WaterFallPseudoSurfaceDiagram})
+        ? 1
+        : 0;
 }
 
 void BXGraphicsViewerWindow::SetDelayedAxisLineProperties(GraphicsPort* port)
@@ -73,7 +99,7 @@ int BXGraphicsViewerWindow::GetNewAxisPropertyForBinaryAxis(double* xMin, double
         if (g && g->xMin + g->xMax + g->yMin + g->yMax != -4 && g->axisProperty) {
             drawing.currentAxis = g->axisProperty->MakeACloneIncludingAllAxises();
             if (drawing.currentAxis) {
-                if ((id == 16 || id == 139) && secondAxisRanges) {
+                if ((id == bxContourMapID || id == bxContourMapID_Thematic) && secondAxisRanges) {
                     secondAxisRanges[0] = g->xMin, secondAxisRanges[1] = g->xMax;
                     secondAxisRanges[2] = g->yMin, secondAxisRanges[3] = g->yMax;
                     PlotTemplateRecord* t = DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection();
@@ -108,10 +134,10 @@ int BXGraphicsViewerWindow::GetNewAxisPropertyForBinaryAxis(double* xMin, double
     Finisher finish{this};
 
     // 5. Category axes follow their categories whatever the user fixed.
-    if (id == 80 || id == 92) {
+    if (id == bxUnivariateCategoricalHistHorisontalID || id == bxHorizontalHighLowCategoryChartID) {
         Take(it.lx, c.X());
         Take(it.ux, c.X());
-    } else if (id == 81 || id == 93) {
+    } else if (id == bxUnivariateCategoricalHistverticalID || id == bxVerticalHighLowCategoryChartID) {
         Take(it.ly, c.Y());
         Take(it.ry, c.Y());
     }
@@ -177,7 +203,11 @@ int BXGraphicsViewerWindow::GetNewAxisPropertyForBinaryAxis(double* xMin, double
     if (!it.lx->IsMinMaxStepDefinedByUser() && !it.ux->IsMinMaxStepDefinedByUser()) {
         Take(it.lx, c.X());
         Take(it.ux, c.ux);
-    } else if (c.HasArray() && In(id, {36, 38, 52, 53, 56, 57})) {
+    } else if (c.HasArray() &&
+               In(id,
+                  {bxBinarySeriesVerticalDoubleX, bxVerticalLineDiaDoubleX, bxHorizontalLineDiaDoubleYDoubleX,
+                   bxVerticalLineDiaDoubleXDoubleY, bxBinarySeriesHorizontalDoubleYDoubleX,
+                   bxBinarySeriesVerticalDoubleXDoubleY})) {
         TakeWhereNotFixed(it.ux, c.ux);
     } else {
         MirrorTheFixedAxis(it.lx, it.ux);
@@ -185,7 +215,11 @@ int BXGraphicsViewerWindow::GetNewAxisPropertyForBinaryAxis(double* xMin, double
     if (!it.ly->IsMinMaxStepDefinedByUser() && !it.ry->IsMinMaxStepDefinedByUser()) {
         Take(it.ly, c.Y());
         Take(it.ry, c.ry);
-    } else if (c.HasArray() && In(id, {35, 37, 52, 53, 56, 57})) {
+    } else if (c.HasArray() &&
+               In(id,
+                  {bxBinarySeriesHorizontalDoubleY, bxHorizontalLineDiaDoubleY, bxHorizontalLineDiaDoubleYDoubleX,
+                   bxVerticalLineDiaDoubleXDoubleY, bxBinarySeriesHorizontalDoubleYDoubleX,
+                   bxBinarySeriesVerticalDoubleXDoubleY})) {
         TakeWhereNotFixed(it.ry, c.ry);
     } else {
         MirrorTheFixedAxis(it.ly, it.ry);
@@ -215,17 +249,17 @@ int BXGraphicsViewerWindow::GetNewAxisPropertyForBinaryAxis(double* xMin, double
         const bool a = c.HasArray();
         if (l1) {
             TakeWhereNotFixed(it.lx, c.X());
-            if (!In(id, {36, 38})) TakeWhereNotFixed(it.ux, c.ux);
+            if (!In(id, {bxBinarySeriesVerticalDoubleX, bxVerticalLineDiaDoubleX})) TakeWhereNotFixed(it.ux, c.ux);
         }
         if (l2) {
-            if (!In(id, {35, 37})) TakeWhereNotFixed(it.ly, c.Y());
+            if (!In(id, {bxBinarySeriesHorizontalDoubleY, bxHorizontalLineDiaDoubleY})) TakeWhereNotFixed(it.ly, c.Y());
             TakeWhereNotFixed(it.ry, c.ry);
         }
         if (l1) {
             TakeWhereNotFixed(it.ly, c.Y());
-            if (!In(id, {35, 37})) TakeWhereNotFixed(it.ry, c.ry);
+            if (!In(id, {bxBinarySeriesHorizontalDoubleY, bxHorizontalLineDiaDoubleY})) TakeWhereNotFixed(it.ry, c.ry);
         }
-        if (id == 11 || id == 12) {
+        if (id == bxUnivariateHistHorisontalID || id == bxUnivariateHistverticalID) {
             for (auto [item, r] : {std::pair{it.lx, c.X()}, {it.ux, c.ux}, {it.ly, c.Y()}, {it.ry, c.ry}}) {
                 if (l1) {
                     Take(item, r);
@@ -236,15 +270,21 @@ int BXGraphicsViewerWindow::GetNewAxisPropertyForBinaryAxis(double* xMin, double
             }
         }
         if (l2) {
-            if (!In(id, {36, 38})) TakeWhereNotFixed(it.lx, c.X());
+            if (!In(id, {bxBinarySeriesVerticalDoubleX, bxVerticalLineDiaDoubleX})) TakeWhereNotFixed(it.lx, c.X());
             TakeWhereNotFixed(it.ux, c.ux);
         }
-        if (l3 && In(id, {35, 37, 52, 56})) {
+        if (l3 &&
+            In(id,
+               {bxBinarySeriesHorizontalDoubleY, bxHorizontalLineDiaDoubleY, bxHorizontalLineDiaDoubleYDoubleX,
+                bxBinarySeriesHorizontalDoubleYDoubleX})) {
             TakeWhereNotFixed(it.lx, c.X());
             Take(it.ux, RangeOf(it.lx));
             TitleWhereNotTyped(it.lx, NameOfPick(this, 2));
             TitleWhereNotTyped(it.ux, NameOfPick(this, 2));
-        } else if (l3 && In(id, {36, 38, 53, 57})) {
+        } else if (l3 &&
+                   In(id,
+                      {bxBinarySeriesVerticalDoubleX, bxVerticalLineDiaDoubleX, bxVerticalLineDiaDoubleXDoubleY,
+                       bxBinarySeriesVerticalDoubleXDoubleY})) {
             TakeWhereNotFixed(it.ly, c.Y());
             Take(it.ry, RangeOf(it.ly));
             TitleWhereNotTyped(it.ly, NameOfPick(this, 2));
@@ -252,21 +292,32 @@ int BXGraphicsViewerWindow::GetNewAxisPropertyForBinaryAxis(double* xMin, double
         }
         const char* byCount2 = secondCount < 2 ? NameOfPick(this, 1) : kSelectedVariables;
         const char* byCount1 = firstCount > 1 ? kSelectedVariables : NameOfPick(this, 0);
-        if (l2 && In(id, {36, 38}) && a) {
+        if (l2 && In(id, {bxBinarySeriesVerticalDoubleX, bxVerticalLineDiaDoubleX}) && a) {
             TakeWhereNotFixed(it.ux, c.ux);
             TitleWhereNotTyped(it.ux, byCount2);
-        } else if (l2 && In(id, {35, 37, 52, 56}) && a) {
+        } else if (l2 &&
+                   In(id,
+                      {bxBinarySeriesHorizontalDoubleY, bxHorizontalLineDiaDoubleY, bxHorizontalLineDiaDoubleYDoubleX,
+                       bxBinarySeriesHorizontalDoubleYDoubleX}) &&
+                   a) {
             TakeWhereNotFixed(it.ry, c.ry);
             TitleWhereNotTyped(it.ry, byCount2);
         }
-        if (l1 && In(id, {35, 37, 52, 56}) && a) {
+        if (l1 &&
+            In(id,
+               {bxBinarySeriesHorizontalDoubleY, bxHorizontalLineDiaDoubleY, bxHorizontalLineDiaDoubleYDoubleX,
+                bxBinarySeriesHorizontalDoubleYDoubleX}) &&
+            a) {
             TakeWhereNotFixed(it.ly, c.Y());
             TitleWhereNotTyped(it.ly, byCount1);
-        } else if (l1 && In(id, {36, 38}) && a) {
+        } else if (l1 && In(id, {bxBinarySeriesVerticalDoubleX, bxVerticalLineDiaDoubleX}) && a) {
             TakeWhereNotFixed(it.lx, c.X());
             TitleWhereNotTyped(it.lx, byCount1);
         }
-        if (!In(id, {35, 36, 37, 38, 52, 56})) {
+        if (!In(id,
+                {bxBinarySeriesHorizontalDoubleY, bxBinarySeriesVerticalDoubleX, bxHorizontalLineDiaDoubleY,
+                 bxVerticalLineDiaDoubleX, bxHorizontalLineDiaDoubleYDoubleX,
+                 bxBinarySeriesHorizontalDoubleYDoubleX})) {
             const int firstIsX = IsFirstListBoxX(id);
             if (l1 && firstIsX == 1) {
                 TitleWhereNotTyped(it.lx, byCount1);
@@ -302,59 +353,68 @@ int BXGraphicsViewerWindow::GetNewAxisPropertyForBinaryAxis(double* xMin, double
             }
         };
         switch (id) {
-        case 52: case 56:
+        case bxHorizontalLineDiaDoubleYDoubleX:
+        case bxBinarySeriesHorizontalDoubleYDoubleX:
             TitleWhereNotTyped(it.lx, NameOfPick(this, 2));
             TitleWhereNotTyped(it.ux, NameOfPick(this, 3));
             TitleWhereNotTyped(it.ly, byCount1);
             TitleWhereNotTyped(it.ry, byCount2);
             break;
-        case 53: case 57:
+        case bxVerticalLineDiaDoubleXDoubleY:
+        case bxBinarySeriesVerticalDoubleXDoubleY:
             TitleWhereNotTyped(it.ly, NameOfPick(this, 2));
             TitleWhereNotTyped(it.ry, NameOfPick(this, 3));
             TitleWhereNotTyped(it.lx, byCount1);
             TitleWhereNotTyped(it.ux, byCount2);
             break;
-        case 54:
+        case bxHorizontalPairedLine:
             if (firstCount > 1) patternA();
             else if (!GetPallettesCheckBoxValue(2)) patternO();
             else patternP();
             break;
-        case 55:
+        case bxVerticalPairedLine:
             if (firstCount > 1) patternA();
             else if (!GetPallettesCheckBoxValue(2)) patternP();
             else patternO();
             break;
-        case 88: firstCount > 1 ? patternA() : patternP(); break;
-        case 89: firstCount > 1 ? patternA() : patternO(); break;
-        case 0: case 33:
+        case bxHorizontalHighLowChartID: firstCount > 1 ? patternA() : patternP(); break;
+        case bxVerticalHighLowChartID: firstCount > 1 ? patternA() : patternO(); break;
+        case bxHorizontalLineID:
+        case bxBinarySeriesHorisontal:
             both(it.ly, it.ry, byCount1);
             both(it.lx, it.ux, NameOfPick(this, 1));
             break;
-        case 1: case 34:
+        case bxVerticalLineID:
+        case bxBinarySeriesVertical:
             both(it.lx, it.ux, byCount1);
             both(it.ly, it.ry, NameOfPick(this, 1));
             break;
-        case 35: case 37:
+        case bxBinarySeriesHorizontalDoubleY:
+        case bxHorizontalLineDiaDoubleY:
             TitleWhereNotTyped(it.ly, byCount1);
             TitleWhereNotTyped(it.ry, byCount2);
             both(it.lx, it.ux, NameOfPick(this, 2));
             break;
-        case 36: case 38:
+        case bxBinarySeriesVerticalDoubleX:
+        case bxVerticalLineDiaDoubleX:
             TitleWhereNotTyped(it.lx, byCount1);
             TitleWhereNotTyped(it.ux, byCount2);
             both(it.ly, it.ry, NameOfPick(this, 2));
             break;
-        case 41: popupYTitles(false); break;
-        case 84: case 135: popupYTitles(true); break;
-        case 2:
+        case bxBoxAndWhisker: popupYTitles(false); break;
+        case bxBoxAndWhiskerByGroup:
+        case bx_2Way_Split_BW_BarEtc_Diagram: popupYTitles(true); break;
+        case bxXValueHistID:
             both(it.lx, it.ux, NameOfPick(this, 1));
             both(it.ly, it.ry, byCount1);
             break;
-        case 3:
+        case bxYValueHistID:
             both(it.ly, it.ry, NameOfPick(this, 1));
             both(it.lx, it.ux, byCount1);
             break;
-        case 8: case 97: case 99:
+        case bxBarAreaLineCat_Y_Value_X_Cat_ID:
+        case bxLineCat_Y_Val_X_Cat_ScatterSeries_ID:
+        case bxLineCat_Y_Val_X_Cat_Line_ID:
             both(it.lx, it.ux, NameOfPick(this, 1));
             both(it.ly, it.ry, byCount1);
             if (!it.ly->IsMinMaxStepDefinedByUser()) {
@@ -362,7 +422,9 @@ int BXGraphicsViewerWindow::GetNewAxisPropertyForBinaryAxis(double* xMin, double
                 Take(it.ry, c.Y());
             }
             break;
-        case 9: case 98: case 100:
+        case bxBarAreaLineCat_X_Value_Y_Cat_ID:
+        case bxLineCat_X_Val_Y_Cat_ScatterSeries_ID:
+        case bxLineCat_X_Val_Y_Cat_Line_ID:
             both(it.ly, it.ry, NameOfPick(this, 1));
             both(it.lx, it.ux, byCount1);
             if (!it.lx->IsMinMaxStepDefinedByUser()) {

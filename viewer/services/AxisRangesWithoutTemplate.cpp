@@ -5,6 +5,7 @@
 #include "viewer/services/AxisRangeSteps.h"
 
 #include "graphics/port/GraphicsPort.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
 using namespace axisranges;
@@ -118,7 +119,7 @@ int BXGraphicsViewerWindow::GetNewAxisPropertyForBinaryAxisNoPreviousRecord(
     finish.ClearTheZoomBox();
 
     // 11. The result, and the two-variable titles.
-    const int result = In(id, {15, 24, 46, 82, 91}) ? 1 : 2;
+    const int result = ChartTypeSkipsFirstTimeAxisDecorations(id) ? 1 : 2;
     titleByNames();
 
     // 12. Titles by chart type on the fresh record.
@@ -141,17 +142,31 @@ int BXGraphicsViewerWindow::GetNewAxisPropertyForBinaryAxisNoPreviousRecord(
         i->SetMajorAxisTickType(AxisTickType(1));
     };
     switch (id) {
-    case 0: case 133: case 140: case 144:
-    case 40: case 2: case 8: case 97: case 99:
+    case bxHorizontalLineID:
+    case bx_WaterFallLineSeriesDiagram:
+    case bx_WaterFallAreaSeriesDiagram:
+    case bx_WaterFallPseudoSurfaceDiagram:
+    case bxKaplanMeyer:
+    case bxXValueHistID:
+    case bxBarAreaLineCat_Y_Value_X_Cat_ID:
+    case bxLineCat_Y_Val_X_Cat_ScatterSeries_ID:
+    case bxLineCat_Y_Val_X_Cat_Line_ID:
         both(it.lx, it.ux, NameOfPick(this, 1));
         both(it.ly, it.ry, byCount1);
-        if (id == 8 || id == 97 || id == 99) it.lx->SetAxisLabelFontAngle(90);
+        if (id == bxBarAreaLineCat_Y_Value_X_Cat_ID || id == bxLineCat_Y_Val_X_Cat_ScatterSeries_ID ||
+            id == bxLineCat_Y_Val_X_Cat_Line_ID)
+            it.lx->SetAxisLabelFontAngle(90);
         break;
-    case 1: case 34: case 3: case 9: case 98: case 100:
+    case bxVerticalLineID:
+    case bxBinarySeriesVertical:
+    case bxYValueHistID:
+    case bxBarAreaLineCat_X_Value_Y_Cat_ID:
+    case bxLineCat_X_Val_Y_Cat_ScatterSeries_ID:
+    case bxLineCat_X_Val_Y_Cat_Line_ID:
         both(it.ly, it.ry, NameOfPick(this, 1));
         both(it.lx, it.ux, byCount1);
         break;
-    case 33: {
+    case bxBinarySeriesHorisontal: {
         both(it.lx, it.ux, NameOfPick(this, 1));
         const char* first = NameOfPick(this, 0);
         if (firstCount <= 1) {
@@ -165,7 +180,8 @@ int BXGraphicsViewerWindow::GetNewAxisPropertyForBinaryAxisNoPreviousRecord(
         }
         break;
     }
-    case 35: case 37:
+    case bxBinarySeriesHorizontalDoubleY:
+    case bxHorizontalLineDiaDoubleY:
         both(it.lx, it.ux, NameOfPick(this, 2));
         noGrids();
         labelled(it.ly);
@@ -173,7 +189,8 @@ int BXGraphicsViewerWindow::GetNewAxisPropertyForBinaryAxisNoPreviousRecord(
         one(it.ly, byCount1);
         one(it.ry, byCount2);
         break;
-    case 36: case 38:
+    case bxBinarySeriesVerticalDoubleX:
+    case bxVerticalLineDiaDoubleX:
         both(it.ly, it.ry, NameOfPick(this, 2));
         noGrids();
         labelled(it.lx);
@@ -181,11 +198,13 @@ int BXGraphicsViewerWindow::GetNewAxisPropertyForBinaryAxisNoPreviousRecord(
         one(it.lx, byCount1);
         one(it.ux, byCount2);
         break;
-    case 41: case 84: case 135:
-        both(it.ly, it.ry, PopupTitle(GetPallettesPopupMenuValue(0), id != 41));
+    case bxBoxAndWhisker:
+    case bxBoxAndWhiskerByGroup:
+    case bx_2Way_Split_BW_BarEtc_Diagram:
+        both(it.ly, it.ry, PopupTitle(GetPallettesPopupMenuValue(0), id != bxBoxAndWhisker));
         both(it.lx, it.ux, " ");
         break;
-    case 51:
+    case bxFullKaplanMeyer:
         both(it.ly, it.ry, "Survival");
         both(it.lx, it.ux, "Time");
         it.ry->SetAxisState(0);
@@ -193,7 +212,8 @@ int BXGraphicsViewerWindow::GetNewAxisPropertyForBinaryAxisNoPreviousRecord(
         it.ly->SetAxisOffset(10);
         it.lx->SetAxisOffset(10);
         break;
-    case 52: case 56:
+    case bxHorizontalLineDiaDoubleYDoubleX:
+    case bxBinarySeriesHorizontalDoubleYDoubleX:
         one(it.lx, NameOfPick(this, 2));
         one(it.ux, NameOfPick(this, 3));
         noGrids();
@@ -201,7 +221,8 @@ int BXGraphicsViewerWindow::GetNewAxisPropertyForBinaryAxisNoPreviousRecord(
         one(it.ly, byCount1);
         one(it.ry, byCount2);
         break;
-    case 53: case 57:
+    case bxVerticalLineDiaDoubleXDoubleY:
+    case bxBinarySeriesVerticalDoubleXDoubleY:
         one(it.ly, NameOfPick(this, 2));
         one(it.ry, NameOfPick(this, 3));
         noGrids();
@@ -209,11 +230,15 @@ int BXGraphicsViewerWindow::GetNewAxisPropertyForBinaryAxisNoPreviousRecord(
         one(it.lx, byCount1);
         one(it.ux, byCount2);
         break;
-    case 54: case 55: case 88: case 89: {
+    case bxHorizontalPairedLine:
+    case bxVerticalPairedLine:
+    case bxHorizontalHighLowChartID:
+    case bxVerticalHighLowChartID: {
         // Pattern P titles X after the first variable and Y after the next; pattern O the
         // other way round. Check box 2 swaps them on the paired-line charts.
         const bool box = GetPallettesCheckBoxValue(2) != 0;
-        const bool p = id == 88 || (id == 54 && box) || (id == 55 && !box);
+        const bool p = id == bxHorizontalHighLowChartID || (id == bxHorizontalPairedLine && box) ||
+            (id == bxVerticalPairedLine && !box);
         if (firstCount > 1) {
             for (AxisPropertyItem* i : {it.lx, it.ux, it.ly, it.ry}) one(i, kSelectedVariables);
         } else if (p) {

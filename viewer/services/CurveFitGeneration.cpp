@@ -18,6 +18,7 @@
 #include "numerics/fit/Interpolation.h"
 #include "numerics/fit/LinearTrend.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/CurveFitHolder.h"
 #include "viewer/services/LookDefaults.h"
 
@@ -47,12 +48,22 @@ SeriesLook LookOf(BXGraphicsViewerWindow* v, long seriesIndex)
     long index = seriesIndex;
     const bool second = v->drawingSecondAxisPair != 0;
     switch (c.chartType) {
-    case 0: case 1: group = 0; break;
-    case 54: case 55: group = 0, index = v->currentLinePairIndex; break;
-    case 33: case 34: group = 3; break;
-    case 35: case 36: case 56: case 57: group = second ? 5 : 4; break;
-    case 37: case 38: case 52: case 53: group = second ? 2 : 1; break;
-    case 24: case 44: group = 6; break;
+    case bxHorizontalLineID:
+    case bxVerticalLineID: group = 0; break;
+    case bxHorizontalPairedLine:
+    case bxVerticalPairedLine: group = 0, index = v->currentLinePairIndex; break;
+    case bxBinarySeriesHorisontal:
+    case bxBinarySeriesVertical: group = 3; break;
+    case bxBinarySeriesHorizontalDoubleY:
+    case bxBinarySeriesVerticalDoubleX:
+    case bxBinarySeriesHorizontalDoubleYDoubleX:
+    case bxBinarySeriesVerticalDoubleXDoubleY: group = second ? 5 : 4; break;
+    case bxHorizontalLineDiaDoubleY:
+    case bxVerticalLineDiaDoubleX:
+    case bxHorizontalLineDiaDoubleYDoubleX:
+    case bxVerticalLineDiaDoubleXDoubleY: group = second ? 2 : 1; break;
+    case bxBinaryScatterID:
+    case bxTheMatrixScatterID: group = 6; break;
     default: return {};
     }
     const int f = SeriesLookSlot(index);
@@ -243,7 +254,7 @@ void BXGraphicsViewerWindow::RemoveAllTextAsEquation()
 
 void BXGraphicsViewerWindow::InstallTextAsEquation(char* text, long slot, long seriesIndex)
 {
-    if (chart.chartType == 44) return;   // matrix cells fit but show no equations
+    if (chart.chartType == bxTheMatrixScatterID) return;  // matrix cells fit but show no equations
     ++drawing.equationCounters[0];
     if (!text || !text[0]) return;
     if (BXOtherPlotObjects* reused = GetPointerToEquationObjectIfItCanBeReusedForThisChartPane()) {

@@ -3,6 +3,7 @@
 
 #include "foundation/text/LabelTextCodes.h"
 #include "graphics/axes/records/AxisDescription.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -99,5 +100,5 @@ int PlotTemplateRecord::IsThisAVariableMatch(const char* first, const char* seco
         if (Given(held[k]) && !given[k]) return 0;
         if (Given(given[k]) && !held[k]) return 0;
     }
-    return chartTypeID == -1 || chartTypeID == chartType ? 1 : 0;
+    return chartTypeID == kNoChartTypeID || chartTypeID == chartType ? 1 : 0;
 }

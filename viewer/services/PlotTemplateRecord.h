@@ -1,4 +1,5 @@
 #pragma once
+#include "viewer/records/ChartTypeTable.h"
 // A plot template: the axis settings a user made for one chart type and either a palette
 // variant or the names of the plotted variables, so that returning to that selection
 // brings them back. The record owns its four names (malloc'ed) and its axis record.
@@ -39,7 +40,7 @@ public:
     char* secondName = nullptr;
     char* thirdName = nullptr;
     char* fourthName = nullptr;
-    int32_t chartTypeID = -1;        // -1 matches every chart
+    int32_t chartTypeID = kNoChartTypeID;  // -1 matches every chart
     int32_t subID = -1;              // palette variant (pop-up 0); -1 for all
     AxisProperty* axis = nullptr;    // owned, may be null
 };

@@ -13,6 +13,7 @@
 #include "graphics/axes/records/BarSeriesAxisProperty.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/ChartIdSets.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
@@ -21,23 +22,55 @@
 // was stored and never found again, so the chart lost the user's axis settings.
 const ChartIdSet& ChartsWithTemplatesByID()
 {
-    static const ChartIdSet set{{0, 3},     {8, 9},     {11, 12},   {16, 16},   {33, 41},   {45, 45},
-                                {51, 57},   {80, 81},   {83, 85},   {88, 89},   {92, 100},  {103, 108},
-                                {110, 111}, {116, 116}, {118, 119}, {127, 127}, {129, 130}, {133, 133},
-                                {135, 135}, {139, 140}, {144, 145}};
+    static const ChartIdSet set{{bxHorizontalLineID, bxYValueHistID},
+                                {bxBarAreaLineCat_Y_Value_X_Cat_ID, bxBarAreaLineCat_X_Value_Y_Cat_ID},
+                                {bxUnivariateHistHorisontalID, bxUnivariateHistverticalID},
+                                {bxContourMapID, bxContourMapID},
+                                {bxBinarySeriesHorisontal, bxBoxAndWhisker},
+                                {bxTheFirstVectorPlotID, bxTheFirstVectorPlotID},
+                                {bxFullKaplanMeyer, bxBinarySeriesVerticalDoubleXDoubleY},
+                                {bxUnivariateCategoricalHistHorisontalID, bxUnivariateCategoricalHistverticalID},
+                                {bxProbabilityChartID, bxProbabilityChartByGroupID},
+                                {bxHorizontalHighLowChartID, bxVerticalHighLowChartID},
+                                {bxHorizontalHighLowCategoryChartID, bxLineCat_X_Val_Y_Cat_Line_ID},
+                                {bxPointFrequencyInPolygonID, bxAreaLineCombinationCat_X_Value_Y_Cat_ID},
+                                {bxQCChartFamilyChartID, bxBubbleMatrixID},
+                                {bxROCChart, bxROCChart},
+                                {bxLineCat_2Y_Val_X_Cat_Line_ID, bxLineCat_2X_Val_Y_Cat_Line_ID},
+                                {bxDotPlotDiagram, bxDotPlotDiagram},
+                                {bxHeatMapDiagram, bxMatrixEplorationDiagram},
+                                {bx_WaterFallLineSeriesDiagram, bx_WaterFallLineSeriesDiagram},
+                                {bx_2Way_Split_BW_BarEtc_Diagram, bx_2Way_Split_BW_BarEtc_Diagram},
+                                {bxContourMapID_Thematic, bx_WaterFallAreaSeriesDiagram},
+                                {bx_WaterFallPseudoSurfaceDiagram, bx_3_Way_MeanBarChart}};
     return set;
 }
 
 const ChartIdSet& ChartsWithTemplatesByVariables()
 {
-    static const ChartIdSet set{{7, 7},   {14, 15},   {24, 25},   {46, 46},   {76, 76},   {78, 78},
-                                {82, 82}, {91, 91},   {112, 113}, {115, 115}, {117, 117}, {125, 126}};
+    static const ChartIdSet set{{bxBubbleScatterID, bxBubbleScatterID},
+                                {bxPieScatterID, bxContourXYID},
+                                {bxBinaryScatterID, bxNOTUSEDScatterID},
+                                {bxTheSecondScatterVectorPlotID, bxTheSecondScatterVectorPlotID},
+                                {bxTheDensitycatterID, bxTheDensitycatterID},
+                                {bxTheBlandAltmanScatterID, bxTheBlandAltmanScatterID},
+                                {bxVoronoiDiagramID, bxVoronoiDiagramID},
+                                {bxGridder, bxGridder},
+                                {bxTrianglePieScatterID, bxSquarePieScatterID},
+                                {bxLogisticRegressionChart, bxLogisticRegressionChart},
+                                {bxBarScatterID, bxBarScatterID},
+                                {bxWindRoseOverlappedScatterDiagram, bxWindRoseStackedScatterDiagram}};
     return set;
 }
 
 const ChartIdSet& ChartsWithTemplateSubIDs()
 {
-    static const ChartIdSet set{{11, 12}, {41, 41}, {80, 81}, {84, 84}, {110, 110}, {135, 135}};
+    static const ChartIdSet set{{bxUnivariateHistHorisontalID, bxUnivariateHistverticalID},
+                                {bxBoxAndWhisker, bxBoxAndWhisker},
+                                {bxUnivariateCategoricalHistHorisontalID, bxUnivariateCategoricalHistverticalID},
+                                {bxBoxAndWhiskerByGroup, bxBoxAndWhiskerByGroup},
+                                {bxQCChartFamilyChartID, bxQCChartFamilyChartID},
+                                {bx_2Way_Split_BW_BarEtc_Diagram, bx_2Way_Split_BW_BarEtc_Diagram}};
     return set;
 }
 

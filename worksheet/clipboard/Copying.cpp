@@ -34,7 +34,7 @@ namespace {
 bool IsTextKind(const VariableDescription* description)
 {
     const BXMainVariableType type = description->GetVariableMainType();
-    return type == 11 || type == 5;
+    return type == kBXText || type == kBXLocation;
 }
 
 InternalClipboard* ChosenClipboard(int toUndo)
@@ -63,7 +63,7 @@ DFPColumnDescription* NewNumberColumnLike(const VariableDescription* description
     double factor = 1.0;
     description->GetVariableUnit(&unitType, &unit, &factor);
     column->SetVariableUnit(static_cast<int32_t>(unitType), static_cast<int32_t>(unit), factor);
-    if (type == 9) {
+    if (type == kBXDate) {
         int selector = 1;
         const int extended = description->IsDateNewDateTimeFormat(&selector);
         if (extended)

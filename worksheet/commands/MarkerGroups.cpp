@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr int kMenuTypeText = 15;
-constexpr int kMenuTypeNumber = 1;
-
 // The first selected selection column, or -1 without a column selection.
 long FirstSelectedColumn(BXTableWindow* window)
 {
@@ -68,7 +65,7 @@ void BXTableWindow::DoWorkSheetMapMarkerGroupsToCategoryGroupsFromDialog(int mod
     }
 
     char name[] = "GroupVa";
-    const int typeNumber = groupNumbers ? kMenuTypeNumber : kMenuTypeText;
+    const int typeNumber = groupNumbers ? kMenuNumber : kMenuText;
     if (inserted) {
         // The new column takes the place of the selected one, so it is the target.
         if (!ExecuteInsertColumns(-1, 1, name, typeNumber)) return;
@@ -151,7 +148,7 @@ void BXTableWindow::RemoveLinksFromDuplicates()
     const long objects = dataView->GetTheNumberOfObjects();
     bool changed = false;
     if (variable >= 0 && objects >= 2 &&
-        dataView->GetVariableMenuIntegerTypeNumFromVariableList(variable) == kMenuTypeText) {
+        dataView->GetVariableMenuIntegerTypeNumFromVariableList(variable) == kMenuText) {
         static const char kEmpty[] = "";
         std::vector<const char*> texts(static_cast<size_t>(objects));
         for (long o = 0; o < objects; ++o) {

@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int kTextTypeNumber = 15;
 constexpr char kDescending = 2;
 
 // The values of one sort key over all rows: object names, the texts of a text column, or
@@ -46,7 +45,7 @@ bool FillSortKey(BXVirtualDataBase* view, long key, long n, SortKey& out)
     const long variables = view->GetTheNumberOfVariables();
     if (key < 0 || key > variables) return false;
     const long variable = key - 1;
-    out.text = key == 0 || view->GetVariableMenuIntegerTypeNumFromVariableList(variable) == kTextTypeNumber;
+    out.text = key == 0 || view->GetVariableMenuIntegerTypeNumFromVariableList(variable) == kMenuText;
     if (out.text) {
         out.texts.resize(static_cast<size_t>(n));
         for (long o = 0; o < n; ++o)

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kDateMenuType = 12;
-
 // The formatter's text of a value into the caller's buffer; empty without a formatter.
 void CopyTranslation(double value, long selector, char* format, char* text)
 {
@@ -38,7 +36,7 @@ int BXTableWindow::DateFormat_IsNewExtendedFormatGetParameters(long column, long
 {
     if (selector) *selector = 1;
     if (format) *format = nullptr;
-    if (GetVariableMenuIntTypeNum(column) != kDateMenuType) return 0;
+    if (GetVariableMenuIntTypeNum(column) != kMenuDate) return 0;
     VariableDescription* description = dataView ? dataView->GetVariableDescriptionForTableWindow(column) : nullptr;
     if (description) {
         int described = 1;

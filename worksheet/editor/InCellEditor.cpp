@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int kInCellEditorDateMenuType = 12;
-constexpr int kTimeMenuType = 13;
 // The editor's text, in bytes without the terminator.
 constexpr size_t kEditorTextLimit = 2046;
 
@@ -212,7 +210,7 @@ int BXTableWindow::CreateNewEditControlForTableWindow(Rect* cell, long row, long
     } else {
         const int type = GetVariableMenuIntTypeNum(column);
         char dateText[kWorksheetDateTextSize] = {};
-        if (type == kInCellEditorDateMenuType && DateFormat_IsNewExtendedFormat(column, dateText)) {
+        if (type == kMenuDate && DateFormat_IsNewExtendedFormat(column, dateText)) {
             InsetRect(&bounds, 3, 4);
             editorKind = 1;
             CreateTheActualPlainEditControlForTableWindow(&bounds);
@@ -221,12 +219,12 @@ int BXTableWindow::CreateNewEditControlForTableWindow(Rect* cell, long row, long
                 // The whole date is selected, so that typing replaces it.
                 SetEditTextSelectionForCorP(0, static_cast<short>(GetUTF8NumSelectableChars(dateText)));
             }
-        } else if (type == kInCellEditorDateMenuType || type == kTimeMenuType) {
+        } else if (type == kMenuDate || type == kMenuTime) {
             bounds.left = static_cast<short>(bounds.left + 4);
             bounds.right = static_cast<short>(bounds.right - 4);
             bounds.top = static_cast<short>(bounds.top + 2);
             bounds.bottom = static_cast<short>(bounds.bottom - 1);
-            const bool date = type == kInCellEditorDateMenuType;
+            const bool date = type == kMenuDate;
             ControlRef clock = nullptr;
             if (CreateClockControl(GetWindowPtr(), &bounds,
                                    date ? kControlClockTypeMonthDayYear : kControlClockTypeHourMinuteSecond, 0,

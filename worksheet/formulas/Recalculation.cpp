@@ -215,8 +215,16 @@ int BXTableWindow::CanVariableFromulaDialogChangeToThisVariable(long variable, l
     if (!dataView || variable < 0 || variable >= dataView->GetTheNumberOfVariables()) return -1;
     const int position = GetVariableMenuIntTypeNum(variable);
     switch (position) {
-    case 3: case 4: case 5: case 6: case 8: case 9: case 10: case 12: case 13: case 15:
-        return -1;   // coordinates, angles, dates, times and texts take no formula
+    case kMenuLongitude:
+    case kMenuLatitude:
+    case kMenuEasting:
+    case kMenuNorthing:
+    case kMenuTrend:
+    case kMenuDipPlunge:
+    case kMenuAzimuth:
+    case kMenuDate:
+    case kMenuTime:
+    case kMenuText: return -1;  // coordinates, angles, dates, times and texts take no formula
     default:
         break;
     }

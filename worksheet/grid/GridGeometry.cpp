@@ -86,7 +86,7 @@ int BXTableWindow::GetVariableMenuIntTypeNum(long column)
         return 1;
     }
     const int type = columnTypeNumbers[column];
-    if (type < 1 || type > 17) {
+    if (type < kMenuNumber || type > kMenuFormula) {
         SendCharMessage("@ tbw type range");
         return 1;
     }

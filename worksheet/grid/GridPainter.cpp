@@ -270,8 +270,8 @@ void GridPainter::DrawCellValue(long object, long variable, long k, int textStar
     char* text = cellText.data();
     w->FillInCStringForTableWindowCell(object, variable, text, static_cast<long>(cellText.size()));
     if (!text[0]) return;
-    DrawCellText(text, textStart, RowBaseline(k), ColumnWidth(variable),
-                 view->GetPointerToValueColor(object, variable), w->GetVariableMenuIntTypeNum(variable) != 15);
+    DrawCellText(text, textStart, RowBaseline(k), ColumnWidth(variable), view->GetPointerToValueColor(object, variable),
+                 w->GetVariableMenuIntTypeNum(variable) != kMenuText);
 }
 
 // ---- pieces of the grid -------------------------------------------------------------------

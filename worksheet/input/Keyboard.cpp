@@ -210,7 +210,9 @@ int BXTableWindow::HandleKeyDownEngine(EventRecord& record, EventHandlerCallRef,
         }
         if (editCellKind == 2 && character >= 32) {
             int type = GetVariableMenuIntTypeNum(editedVariable);
-            const char* allowed = type == 1 ? "0123456789+-Ee.," : type == 10 ? "0123456789+-Ee.,NnSsWw" : nullptr;
+            const char* allowed = type == kMenuNumber ? "0123456789+-Ee.,"
+                : type == kMenuAzimuth                ? "0123456789+-Ee.,NnSsWw"
+                                                      : nullptr;
             if (allowed && !std::strchr(allowed, character)) return 1;
         }
         HandleControlKey(focus, static_cast<SInt16>(keyCode), static_cast<SInt16>(character),

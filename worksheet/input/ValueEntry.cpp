@@ -27,11 +27,10 @@
 
 namespace {
 
-constexpr int kTextTypeNumber = 15;
-
 bool IsNumberLikeType(int type)
 {
-    return type == 1 || type == 3 || type == 4 || type == 5 || type == 6 || type == 17;
+    return type == kMenuNumber || type == kMenuLongitude || type == kMenuLatitude || type == kMenuEasting ||
+        type == kMenuNorthing || type == kMenuFormula;
 }
 
 bool IsLegalNumberText(const char* text)
@@ -69,7 +68,7 @@ int BXTableWindow::TryToSetValue(long object, long variable, char* text, double 
     if (!dataView->CanISetAValueForVariableNo(variable)) {
         const std::string name = NameOfANewVariable(variable);
         uint8_t oldType = columnTypeNumbers[variable];
-        if (typed[0] && !IsLegalNumberText(typed)) columnTypeNumbers[variable] = kTextTypeNumber;
+        if (typed[0] && !IsLegalNumberText(typed)) columnTypeNumbers[variable] = kMenuText;
         if (!dataView->SetVariableName(variable, name.c_str(), columnTypeNumbers)) {
             columnTypeNumbers[variable] = oldType;
             SendCharMessage("TryToSetValue: the variable could not be made", variable);
@@ -82,30 +81,31 @@ int BXTableWindow::TryToSetValue(long object, long variable, char* text, double 
     } else if (typed[0] && IsNumberLikeType(GetVariableMenuIntTypeNum(variable)) && !IsLegalNumberText(typed) &&
                !dataView->AreThereAnyRealDFPDataInThisVariable(variable)) {
         // A number column that holds no numbers yet takes the first text it is given.
-        if (dataView->TryToChangeVariableTypeWithoutAsking(variable, kTextTypeNumber,
+        if (dataView->TryToChangeVariableTypeWithoutAsking(variable, kMenuText,
                                                            GetPointerToWindowsCopyOfGlobalPrefsRelevantToWindow())) {
             ChangeTheMainVariableType(variable, kBXText);
             // The text goes in by the column's new type, whatever the popups did.
-            columnTypeNumbers[variable] = kTextTypeNumber;
+            columnTypeNumbers[variable] = kMenuText;
         }
     }
     if (!dataView->CanISetAValueForVariableNo(variable)) return 0;
 
     int stored = 0;
     switch (GetVariableMenuIntTypeNum(variable)) {
-    case 1: case 3: case 4: case 5: case 6: case 8: case 10: case 17:
+    case kMenuNumber:
+    case kMenuLongitude:
+    case kMenuLatitude:
+    case kMenuEasting:
+    case kMenuNorthing:
+    case kMenuTrend:
+    case kMenuAzimuth:
+    case kMenuFormula:
         stored = dataView->SetValue(object, variable, typed[0] ? strtoreal(typed) : UNDEFINED_VALUE);
         break;
-    case 9:
-        stored = dataView->SetValue(object, variable, GetInternalDipValueFromString(typed));
-        break;
-    case 12:
-    case 13:
-        stored = dataView->SetValue(object, variable, value);
-        break;
-    case kTextTypeNumber:
-        stored = dataView->SetTextValue(object, variable, typed);
-        break;
+    case kMenuDipPlunge: stored = dataView->SetValue(object, variable, GetInternalDipValueFromString(typed)); break;
+    case kMenuDate:
+    case kMenuTime: stored = dataView->SetValue(object, variable, value); break;
+    case kMenuText: stored = dataView->SetTextValue(object, variable, typed); break;
     default:
         return 0;
     }
@@ -179,7 +179,7 @@ void BXTableWindow::DoTheRequiredActionOnTextControl(WSEditControlAction action)
             // Dates and times are read by the view's own conversion for the column.
             double value = 0.0;
             int type = GetVariableMenuIntTypeNum(editedVariable);
-            if ((type == 12 || type == 13) && dataView) {
+            if ((type == kMenuDate || type == kMenuTime) && dataView) {
                 value = UNDEFINED_VALUE;
                 VariableDescription* description = dataView->GetVariableDescriptionForTableWindow(editedVariable);
                 if (text[0] && description &&

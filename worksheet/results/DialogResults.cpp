@@ -51,9 +51,6 @@
 namespace {
 
 constexpr WindowTransitionEffect kCloseDownZoomTransition = 2;
-constexpr int kMenuTypeNumber = 1;
-constexpr int kMenuTypeText = 15;
-constexpr int kMenuTypeFormula = 17;
 
 void CloseDown(BaseWindow* window)
 {
@@ -351,7 +348,7 @@ void BXTableWindow::MovableModalDialogWasHit(short item)
             for (long k = 0; k < n; ++k) {
                 if (columns[k] < 1) continue;
                 const int type = dataView->GetVariableMenuIntegerTypeNumFromVariableList(columns[k] - 1);
-                if (type == kMenuTypeNumber || type == kMenuTypeFormula) SetVariableFormula(columns[k] - 1, formula);
+                if (type == kMenuNumber || type == kMenuFormula) SetVariableFormula(columns[k] - 1, formula);
             }
             mark();
             MakeShureThePopoupControlsReflectTheTrueTypeSetting();
@@ -405,7 +402,7 @@ void BXTableWindow::MovableModalDialogWasHit(short item)
         std::unique_ptr<long[]> columns = selectedColumns(&n);
         const long variable = columns && n > 0 ? columns[0] - 1 : -1;
         const bool textColumn = dataView && variable >= 0 && variable < dataView->GetTheNumberOfVariables() &&
-                                dataView->GetVariableMenuIntegerTypeNumFromVariableList(variable) == kMenuTypeText;
+            dataView->GetVariableMenuIntegerTypeNumFromVariableList(variable) == kMenuText;
         if (item == 34) return close();
         if (!textColumn) return;
         if (item == 1) {

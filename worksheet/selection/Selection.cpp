@@ -293,7 +293,7 @@ int BXTableWindow::AreThereAnyNumericVariableSelections()
         const long first = std::max<long>(r->first, 1);
         auto isNumeric = [&](long c) {
             int type = GetVariableMenuIntTypeNum(c - 1);
-            return type == 1 || type == 17;
+            return type == kMenuNumber || type == kMenuFormula;
         };
         for (long c = first; c <= std::min<long>(r->last, allocatedColumnCount) && !numeric; ++c) numeric = isNumeric(c);
         // Columns past the tables all read alike: one lookup answers for them.

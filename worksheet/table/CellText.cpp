@@ -37,7 +37,7 @@ void BXTableWindow::FillInCStringForTableWindowCell(long object, long variable, 
     if (!dataView) return;
     const size_t room = static_cast<size_t>(size);
     const int type = GetVariableMenuIntTypeNum(variable);
-    if (type == 15) {
+    if (type == kMenuText) {
         const char* cell = dataView->GetPointerToTextValue(object, variable);
         if (cell && *cell) CopyTextWithinSize(text, room, cell);
         return;
@@ -46,7 +46,7 @@ void BXTableWindow::FillInCStringForTableWindowCell(long object, long variable, 
     if (value == UNDEFINED_VALUE) return;
     char made[kShortCellText] = {};
     VariableDescription* description = dataView->GetVariableDescriptionForTableWindow(variable);
-    if (type == 12) {
+    if (type == kMenuDate) {
         int selector = 0;
         if (description && description->IsDateNewDateTimeFormat(&selector) && TheGlobalApplicationClass) {
             TheGlobalApplicationClass->SetNewTranslationParameters(
@@ -58,9 +58,9 @@ void BXTableWindow::FillInCStringForTableWindowCell(long object, long variable, 
             return;
         }
         GetDateCStringfromDFP(value, made, sizeof made);
-    } else if (type == 13) {
+    } else if (type == kMenuTime) {
         GetTimeCStringfromDFP(value, made, sizeof made);
-    } else if (type == 9) {
+    } else if (type == kMenuDipPlunge) {
         BXNumericFormat format = 0;
         unsigned decimals = 2;
         if (description) dataView->GetDFPFormatForVariable(variable, &format, &decimals);

@@ -5,6 +5,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ protected:
     void SetUp() override
     {
         HeadlessViewerTest::SetUp();
-        viewer->chart.chartType = 25;
+        viewer->chart.chartType = bxNOTUSEDScatterID;
         viewer->chart.picks[0] = 0;
         viewer->chart.picks[1] = 1;
         viewer->chart.picks[2] = -1;

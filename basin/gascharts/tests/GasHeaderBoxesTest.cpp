@@ -13,6 +13,7 @@
 #include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
 #include "model/view/DataView.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ protected:
         viewer = MakeHeadlessViewer({source}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
-        viewer->chart.chartType = 25;
+        viewer->chart.chartType = bxNOTUSEDScatterID;
         viewer->chart.picks[0] = 0;
         viewer->chart.picks[1] = 1;
         viewer->chart.nameVariable = 0;

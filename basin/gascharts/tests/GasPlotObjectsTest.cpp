@@ -16,6 +16,7 @@
 #include "platform/menus/Menus.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ protected:
     {
         HeadlessViewerTest::SetUp();
         // The scatter of Height against Weight, labelled by Height.
-        viewer->chart.chartType = 25;
+        viewer->chart.chartType = bxNOTUSEDScatterID;
         viewer->chart.picks[0] = 0;
         viewer->chart.picks[1] = 1;
         viewer->chart.nameVariable = 0;
@@ -171,7 +172,7 @@ TEST_F(GasPlotObjectsTest, APointerPressSelectsAFrameAndClearIsOfferedForIt)
     EXPECT_EQ(line->IsSelected() + seal->IsSelected() + rectangle->IsSelected(), 0);
     EXPECT_FALSE(clearOffered());
     // On another chart type the same objects neither take the press nor enable Clear.
-    viewer->chart.chartType = 24;
+    viewer->chart.chartType = bxBinaryScatterID;
     press(Point{250, 203}, 0);
     EXPECT_EQ(line->IsSelected(), 0);
     line->SetSelected(1);
@@ -202,10 +203,10 @@ TEST_F(GasPlotObjectsTest, ClearAndDeleteRemoveExactlyTheRelevantSelectedObjects
     for (GlobalPlotObject* o : {gone, foreign, untyped}) o->SetSelected(1);
 
     // On another chart type Clear sees the selection but deletes none of it.
-    viewer->chart.chartType = 24;
+    viewer->chart.chartType = bxBinaryScatterID;
     viewer->DoClearCommand();
     EXPECT_EQ(Listed().size(), 4u);
-    viewer->chart.chartType = 25;
+    viewer->chart.chartType = bxNOTUSEDScatterID;
     viewer->DoClearCommand();
     EXPECT_EQ(Listed(), (std::vector<GlobalPlotObject*>{kept, foreign, untyped}));
     // Type 3 stays, though relevant and selected; the Delete path removes the next one.
@@ -272,7 +273,7 @@ TEST_F(GasPlotObjectsTest, TheFramesShowUnderTheSelectionPointerOnly)
 TEST_F(GasPlotObjectsTest, DepthChartsDrawBandsAcrossThePlotOnlyForTheLabelledDepth)
 {
     // Chart 26 plots Height (depth) as its second variable, which is the label variable.
-    viewer->chart.chartType = 26;
+    viewer->chart.chartType = bxNOTUSEDC1plusC2vsDepthID;
     viewer->chart.picks[0] = 1;
     viewer->chart.picks[1] = 0;
     GlobalPlotObject* band = Add(1, kGOBMixingLine, longRect{0, 0, 0, 0}, "Weight", "Height", "Height");

@@ -12,6 +12,7 @@
 #include "model/filter/GlobalPlotObject.h"
 #include "model/view/DataView.h"
 #include "numerics/fit/LinearTrend.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +45,9 @@ TEST_F(GasPointChartsTest, PointsLandAtTheirPixelsOnScreenAndPrintAlike)
         void (BXGraphicsViewerWindow::*page)(PMRect, unsigned long);
         const char* name;
     } cases[] = {
-        {25, &BXGraphicsViewerWindow::NewNOTUSEDScatter, &BXGraphicsViewerWindow::PrintPageNOTUSEDScatter,
-         "gas-scatter-25"},
-        {30, &BXGraphicsViewerWindow::NewNOTUSEDCombinedTemplate,
+        {bxNOTUSEDScatterID, &BXGraphicsViewerWindow::NewNOTUSEDScatter,
+         &BXGraphicsViewerWindow::PrintPageNOTUSEDScatter, "gas-scatter-25"},
+        {bxNOTUSEDCombinedTemplateID, &BXGraphicsViewerWindow::NewNOTUSEDCombinedTemplate,
          &BXGraphicsViewerWindow::PrintPageNOTUSEDCombinedTemplate, "gas-template-30"},
     };
     for (const Case& c : cases) {

@@ -14,6 +14,7 @@
 #include "platform/menus/Menus.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ protected:
         Pump(300);
         ShowThePageAtFullSize();
         // C1 against the methane isotope ratio, labelled by depth.
-        viewer->chart.chartType = 25;
+        viewer->chart.chartType = bxNOTUSEDScatterID;
         viewer->chart.picks[0] = kC1;
         viewer->chart.picks[1] = k13C1;
         viewer->chart.picks[2] = -1;

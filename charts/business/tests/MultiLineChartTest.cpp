@@ -12,6 +12,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -54,8 +55,8 @@ protected:
         // Chart 128 has no cell of the chart-type buttons: its list lives in the memory of
         // the cell selected when it was chosen.
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 128);
-        ASSERT_EQ(viewer->chart.chartType, 128);
+        SetChartTypeByID(viewer, bxMultiLineMultiVarDiagram);
+        ASSERT_EQ(viewer->chart.chartType, bxMultiLineMultiVarDiagram);
         viewer->chart.nameVariable = 0;
         viewer->chart.legendOn = 0;
     }

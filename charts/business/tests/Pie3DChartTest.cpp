@@ -16,6 +16,7 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/labels/XYOffsetVector.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Pies3D", Pie3DColumns(rows)));
         // Item 4 of the fourth chart-type button.
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 3, 4), 1);
-        ASSERT_EQ(viewer->chart.chartType, 120);
+        ASSERT_EQ(viewer->chart.chartType, bxPieNew3D_BS_ID);
         viewer->chart.nameVariable = 0;
     }
     // Sliders: extrusion (unread), spacing, tilt, height ratio; check boxes as given;
@@ -421,7 +422,7 @@ TEST_F(Pie3DChartTest, TheDonutChartLimitsAndHole)
     ASSERT_NO_FATAL_FAILURE(Make(8));
     viewer->chart.legendOn = 0;
     Choose({1});
-    SetChartTypeByID(viewer, 121);
+    SetChartTypeByID(viewer, bxDonutNew3D_BS_ID);
     std::vector<long> inked;
     for (double core : {10.0, 90.0}) {
         SetPaletteValues(viewer, {0, 0.1, 60, 0.1, core}, {0, 0, 0, 0}, {1, 2, 3, 1});

@@ -15,6 +15,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/testing/TestFixtures.h"
 #include "prefs/records/PreferenceRecords.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,8 @@ protected:
         ASSERT_NE(palette, nullptr);
         const DataBrowserItemID values[] = {1, 2, 3};
         SetDataBrowserSelectedItems(palette->GetBrowser(0), 3, values, kDataBrowserItemsAssign);
-        ASSERT_TRUE(PumpUntil([&] { return viewer->chart.dataView && viewer->chart.chartType >= 0; }, 1000));
+        ASSERT_TRUE(
+            PumpUntil([&] { return viewer->chart.dataView && IsAChartTypeNumber(viewer->chart.chartType); }, 1000));
     }
     void Drag(const std::vector<Point>& path)
     {

@@ -16,6 +16,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "prefs/records/PreferenceRecords.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
@@ -150,7 +151,7 @@ int PiecesIn(const DrawTraceCapture& trace, const RGBColor& colour)
 TEST_F(CategoryLineChartTest, EachSeriesHasOneEntryPerCategoryAtTheSlotCentres)
 {
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 1, 3), 1);   // "Line Series (Across X Categories)"
-    ASSERT_EQ(viewer->chart.chartType, 99);
+    ASSERT_EQ(viewer->chart.chartType, bxLineCat_Y_Val_X_Cat_Line_ID);
     Choose(99);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);

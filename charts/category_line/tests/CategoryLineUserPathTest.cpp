@@ -15,6 +15,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/core/Time.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ TEST_F(CategoryLineUserPathTest, AWorksheetOpensIntoLinesAcrossItsRowsWhosePoint
     BXGraphicsViewerWindow* viewer = OpenAViewerOver(WriteWorksheet("Series", {{"a", a}, {"b", b}, {"c", c}}));
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 1, 3), "Line Series (Across X Categories)");
-    ASSERT_EQ(viewer->chart.chartType, 99);
+    ASSERT_EQ(viewer->chart.chartType, bxLineCat_Y_Val_X_Cat_Line_ID);
     NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     const DataBrowserItemID chosen[] = {1, 2, 3};
@@ -103,8 +104,8 @@ TEST_F(MultiLineUserPathTest, AViewerFileHoldingTheChartOpensAndDrawsIt)
     ASSERT_NE(viewer, nullptr);
     // The chart's list lives in the memory of the cell selected when it was chosen.
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-    SetChartTypeByID(viewer, 128);
-    ASSERT_EQ(viewer->chart.chartType, 128);
+    SetChartTypeByID(viewer, bxMultiLineMultiVarDiagram);
+    ASSERT_EQ(viewer->chart.chartType, bxMultiLineMultiVarDiagram);
     SetPaletteValues(viewer, {}, {1, 0, 1, 0, 0}, {1, 2});
     ASSERT_EQ(SetSelectionLists(viewer, {{0, 1, 2}}), 1);
     SetVariablePicks(viewer, 0, -1);
@@ -123,7 +124,7 @@ TEST_F(MultiLineUserPathTest, AViewerFileHoldingTheChartOpensAndDrawsIt)
     BXGraphicsViewerWindow* opened = viewers[0];
     EventRecord activate{};
     opened->Activate(activate);
-    EXPECT_EQ(opened->chart.chartType, 128);
+    EXPECT_EQ(opened->chart.chartType, bxMultiLineMultiVarDiagram);
     ASSERT_EQ(RunTheScreenPass(opened), 1);
     EXPECT_EQ(PostedPaneCondition(opened), PostedPane::None);
     const std::vector<HitListEntry> hits = ScreenHitList(opened);

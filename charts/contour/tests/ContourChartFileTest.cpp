@@ -20,6 +20,7 @@
 #include "model/worksheet/DataSheet.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/records/ChartSettingCodes.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <cmath>
@@ -97,7 +98,7 @@ std::vector<Case> Cases()
         {"surface-two-sets", 43, Scattered(),
          [](BXGraphicsViewerWindow* v) {
              ASSERT_EQ(SetChartTypeThroughGridCell(v, 2, 7), 1);
-             v->chart.chartType = 43;
+             v->chart.chartType = bxContour3DIDXY;
              v->chart.paletteLayout = 3;
              SetVariablePicks(v, 0, 1, 2);
              ASSERT_EQ(SetSelectionLists(v, {{}, {}, {2, 3}, {}}), 1);
@@ -110,7 +111,7 @@ std::vector<Case> Cases()
         {"voronoi-kind-2", 82, Scattered(),
          [](BXGraphicsViewerWindow* v) {
              ASSERT_EQ(SetChartTypeThroughGridCell(v, 4, 1), 1);
-             v->chart.chartType = 82;
+             v->chart.chartType = bxVoronoiDiagramID;
              SetVariablePicks(v, 0, 1, 2);
              v->chart.colorLegend.kind = 1;
              Report(v, {}, {1, 0}, {2, 1});
@@ -119,7 +120,7 @@ std::vector<Case> Cases()
         {"gridder-quadrants", 91, Scattered(),
          [](BXGraphicsViewerWindow* v) {
              ASSERT_EQ(SetChartTypeThroughGridCell(v, 4, 1), 1);
-             v->chart.chartType = 91;
+             v->chart.chartType = bxGridder;
              SetVariablePicks(v, 0, 1, 2);
              // N 4 on a 10 x 10 grid at radius factor 0.25, quadrant balancing, the grid in colours (mode 3).
              Report(v, {4, 10, 10, 0.25}, {0, 0}, {2, 3, 1});
@@ -128,7 +129,7 @@ std::vector<Case> Cases()
         {"palette-matrix-polygon", 139, MatrixWithPolygon(),
          [](BXGraphicsViewerWindow* v) {
              ASSERT_EQ(SetChartTypeThroughGridCell(v, 4, 2), 1);
-             v->chart.chartType = 139;
+             v->chart.chartType = bxContourMapID_Thematic;
              ASSERT_EQ(SetSelectionLists(v, {{4, 5}, {0, 1, 2, 3}}), 1);
              v->chart.colorLegend.kind = 0;
              Report(v, {}, {0, 1, 0}, {1, 13, 1, 1});
@@ -266,7 +267,7 @@ TEST_F(ContourChartFileTest, TheGridWorksheetOpensAndChartsOnItsRecordedGrid)
     auto* viewer = new BXGraphicsViewerWindow(title, view, nullptr, &status);
     ASSERT_EQ(status, 1);
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 4, 2), 1);
-    ASSERT_EQ(viewer->chart.chartType, 16);
+    ASSERT_EQ(viewer->chart.chartType, bxContourMapID);
     ASSERT_EQ(SetSelectionLists(viewer, {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}), 1);
     for (int i = 0; i < 256; i++) viewer->chart.zMapColours[i] = Entry(i);
     viewer->chart.colorLegend.kind = 0;

@@ -14,6 +14,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/core/Time.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ TEST_F(ContourUserPathTest, ScatteredPointsOpenIntoColouredBandsWhosePointsSelec
     BXGraphicsViewerWindow* viewer = OpenAViewerOver(WriteWorksheet("Scattered", {{"X", x}, {"Y", y}, {"Z", z}}));
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 4, 1), "X-Y-Z Contour");
-    ASSERT_EQ(viewer->chart.chartType, 15);
+    ASSERT_EQ(viewer->chart.chartType, bxContourXYID);
     NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     for (int box = 0; box < 3; ++box) {

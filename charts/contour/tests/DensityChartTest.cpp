@@ -5,6 +5,7 @@
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/contour/ContourChartParts.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ protected:
             y.push_back(std::to_string((seed >> 8) % 500 / 100.0));
         }
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Points", {{"X", kBXSubNumbers, x}, {"Y", kBXSubNumbers, y}}));
-        SetChartTypeByID(viewer, 76);
+        SetChartTypeByID(viewer, bxTheDensitycatterID);
         SetVariablePicks(viewer, 0, sameColumns ? 0 : 1);
         viewer->chart.legendOn = 1;
         viewer->chart.legendRect[0] = longRect{40, 0, 760, 0};

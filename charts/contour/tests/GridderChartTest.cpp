@@ -15,6 +15,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>
@@ -46,8 +47,8 @@ protected:
     void Make(const std::vector<HeadlessColumn>& columns)
     {
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Scattered", columns));
-        SetChartTypeByID(viewer, 91);
-        ASSERT_EQ(viewer->chart.chartType, 91);
+        SetChartTypeByID(viewer, bxGridder);
+        ASSERT_EQ(viewer->chart.chartType, bxGridder);
         SetVariablePicks(viewer, 0, 1, 2);
         for (int i = 0; i < 256; i++) viewer->chart.zMapColours[i] = Entry(i);
         viewer->chart.legendOn = 0;
@@ -472,7 +473,7 @@ TEST_F(GridderChartTest, TheGridBecomesAWorksheetOnRequestAtIdle)
     Snapshot("gridder-mode3.png");
     EXPECT_EQ(viewer->actionRequests.griddingWorksheet, 0);
     ASSERT_EQ(viewer->requests.pendingWorksheets->Howmany(), 1);
-    EXPECT_EQ(viewer->requests.pendingWorksheetChartType, 91);
+    EXPECT_EQ(viewer->requests.pendingWorksheetChartType, bxGridder);
     auto** grid = static_cast<double**>(viewer->requests.pendingWorksheets->GetItem(0));
     // The node (50, 50) of a 0 to 100 grid of ten: between nodes 4 and 5, so node 5 at 55.6.
     const double node = grid[5][5];

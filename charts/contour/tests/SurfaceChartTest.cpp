@@ -14,6 +14,7 @@
 #include "model/view/DefinedDataArrays.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/records/ChartSettingCodes.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <GL/gl.h>
 #include <cairo.h>
@@ -139,7 +140,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Surface", SurfaceColumns()));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
-        viewer->chart.chartType = 43;
+        viewer->chart.chartType = bxContour3DIDXY;
         viewer->chart.paletteLayout = 3;
         for (int i = 0; i < 256; i++) viewer->chart.zMapColours[i] = Entry(i);
         viewer->chart.legendOn = 0;
@@ -316,7 +317,7 @@ TEST_F(SurfaceChartTest, TwoSurfacesAFlatSetAndThePlane)
                                                        Numbers("Ridge", ridge), Numbers("Flat", flat),
                                                        Numbers("C", colour)}));
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
-    viewer->chart.chartType = 43;
+    viewer->chart.chartType = bxContour3DIDXY;
     viewer->chart.paletteLayout = 3;
     for (int i = 0; i < 256; i++) viewer->chart.zMapColours[i] = Entry(i);
     viewer->chart.legendOn = 0;

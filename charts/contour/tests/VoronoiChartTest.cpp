@@ -10,6 +10,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
 #include "viewer/core/ChartResultTables.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +49,8 @@ protected:
     void Make(const std::vector<HeadlessColumn>& columns, int32_t x = 0, int32_t y = 1, int32_t z = 2)
     {
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Sites", columns));
-        SetChartTypeByID(viewer, 82);
-        ASSERT_EQ(viewer->chart.chartType, 82);
+        SetChartTypeByID(viewer, bxVoronoiDiagramID);
+        ASSERT_EQ(viewer->chart.chartType, bxVoronoiDiagramID);
         SetVariablePicks(viewer, x, y, z);
         for (int i = 0; i < 256; i++)
             viewer->chart.zMapColours[i] = RGBColor{static_cast<uint16_t>(i * 257), 0, static_cast<uint16_t>((255 - i) * 257)};
@@ -133,7 +134,7 @@ TEST_F(VoronoiChartTest, TheAreasBecomeAWorksheetOnRequest)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(viewer->actionRequests.voronoiWorksheet, 0);
     ASSERT_EQ(viewer->requests.pendingWorksheets->Howmany(), 1);
-    EXPECT_EQ(viewer->requests.pendingWorksheetChartType, 82);
+    EXPECT_EQ(viewer->requests.pendingWorksheetChartType, bxVoronoiDiagramID);
     auto* list = static_cast<VoidPointerStack*>(viewer->requests.pendingWorksheets->GetItem(0));
     ASSERT_EQ(list->Howmany(), 17);
     const auto* duplicate = static_cast<const VoronoiAreaRecord*>(list->GetItem(16));

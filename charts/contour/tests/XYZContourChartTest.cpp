@@ -11,6 +11,7 @@
 #include "foundation/collections/HitLists.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Scattered", columns));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 4, 1), 1);
-        ASSERT_EQ(viewer->chart.chartType, 15);
+        ASSERT_EQ(viewer->chart.chartType, bxContourXYID);
         SetVariablePicks(viewer, x, y, z);
         for (int i = 0; i < 256; i++) viewer->chart.zMapColours[i] = Entry(i);
         viewer->chart.colorLegend.kind = 1;

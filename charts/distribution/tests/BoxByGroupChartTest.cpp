@@ -8,6 +8,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Groups", {a, b, g, t}));
         // Item 6 of the eighth chart-type button is chart 84.
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 7, 6), 1);
-        ASSERT_EQ(viewer->chart.chartType, 84);
+        ASSERT_EQ(viewer->chart.chartType, bxBoxAndWhiskerByGroup);
     }
     // "Type:", "Whisk:", "Add:" and the arrangement pop-up over the variables of list 0
     // grouped by `group`.
@@ -174,7 +175,7 @@ TEST_F(BoxByGroupChartTest, TheByGroupChartKeepsTheVariablesOwnFills)
 
     viewer->chart.boxColour[0] = before;
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 7, 5), 1);
-    ASSERT_EQ(viewer->chart.chartType, 41);
+    ASSERT_EQ(viewer->chart.chartType, bxBoxAndWhisker);
     SetPaletteValues(viewer, {}, {0, 0, 0, 0}, {1, 1, 1});
     ASSERT_EQ(SetSelectionLists(viewer, {{0}}), 1);
     SetVariablePicks(viewer, 0, -1);

@@ -13,6 +13,7 @@
 #include "numerics/distributions/ApproximateDistributions.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/SourceFolder.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Boxes", {a, b, t, o}));
         // Item 5 of the eighth chart-type button is chart 41.
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 7, 5), 1);
-        ASSERT_EQ(viewer->chart.chartType, 41);
+        ASSERT_EQ(viewer->chart.chartType, bxBoxAndWhisker);
         // Light fills, so the median lines and points show inside the boxes.
         for (RGBColor& c : viewer->chart.boxColour) c = RGBColor{52000, 56000, 65535};
     }

@@ -14,6 +14,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/draw/QuickDraw.h"
 #include "viewer/core/ChartResultTables.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "worksheet/table/BXTableWindow.h"
 
@@ -184,7 +185,7 @@ TEST_F(CategoricalHistogramTest, TheCountTableFollowsTheShownOrder)
     EXPECT_NEAR(first->percentage, 100.0 / 3, 1e-12);
     EXPECT_STREQ(last->text, "B-");
     EXPECT_DOUBLE_EQ(last->cumulative, 9);
-    EXPECT_EQ(viewer->requests.pendingWorksheetChartType, 80);
+    EXPECT_EQ(viewer->requests.pendingWorksheetChartType, bxUnivariateCategoricalHistHorisontalID);
     // The idle tick makes the worksheet of the request's rows and empties the queue.
     std::unique_ptr<BXTableWindow> made(viewer->CreateThePendingWorksheetForCategoricalHistogram());
     ASSERT_NE(made, nullptr);

@@ -24,6 +24,7 @@
 #include "platform/files/Files.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <gdk/gdk.h>
@@ -203,13 +204,13 @@ TEST_F(DistributionChartsRealInputTest, TheChartTypeMenuAPickAndADragOverTwoBars
     const guint source = g_timeout_add(50, ClickTheFirstChartItem, &watch);
     ASSERT_TRUE(DistributionRealClick(window, CentreOf(viewer->controls.chartTypeMenuButtons[7])));
     for (int k = 0; k < 150 && !watch.clicked; ++k) Pump(20);
-    SettleOnce([&] { return viewer->chart.chartType == 12; });
+    SettleOnce([&] { return viewer->chart.chartType == bxUnivariateHistverticalID; });
     EnableModalScripting(true);
     if (!watch.clicked) g_source_remove(source);
     ASSERT_TRUE(watch.clicked) << "the menu showed";
     ASSERT_FALSE(watch.stuck) << "the click on the item chose it";
     EXPECT_EQ(watch.item, "Histogram & Bihistogram of Continuous Data (V)");
-    ASSERT_EQ(viewer->chart.chartType, 12);
+    ASSERT_EQ(viewer->chart.chartType, bxUnivariateHistverticalID);
     Picture("distribution-real-chosen.png");
 
     // 2. The palette's list selects v, as its own tracking of a press selects a row.

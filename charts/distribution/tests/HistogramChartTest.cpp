@@ -16,6 +16,7 @@
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "tests/support/SourceFolder.h"
 
@@ -174,7 +175,7 @@ TEST_F(HistogramChartTest, BinTableRequestsAreServedByTheScreenDrawingOnly)
     auto* request = static_cast<VoidPointerStack*>(sheets->GetItem(sheetsBefore));
     ASSERT_NE(request, nullptr);
     ASSERT_EQ(request->Howmany(), 4);
-    EXPECT_EQ(viewer->requests.pendingWorksheetChartType, 12);
+    EXPECT_EQ(viewer->requests.pendingWorksheetChartType, bxUnivariateHistverticalID);
     const double expected[4][5] = {{0.5, 1.5, 1, 10, 1}, {1.5, 2.5, 2, 20, 3}, {2.5, 3.5, 3, 30, 6}, {3.5, 4.5, 4, 40, 10}};
     for (int i = 0; i < 4; i++) {
         SCOPED_TRACE(i);

@@ -8,6 +8,7 @@
 
 #include "foundation/collections/PointerList.h"
 #include "graphics/tables/BXTableObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TEST_F(HistogramUserPathTest, AWorksheetOpensIntoAHistogramThatQueuesItsBinsAndP
         OpenAViewerOver(WriteWorksheet("Spread", {{"v", {1, 5, 5, 10, 10, 10, 10, 12, 15, 20}}}));
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 7, 1), "Histogram & Bihistogram of Continuous Data (V)");
-    ASSERT_EQ(viewer->chart.chartType, 12);
+    ASSERT_EQ(viewer->chart.chartType, bxUnivariateHistverticalID);
     TheGlobalApplicationClass->NewVariableSelectionOccurred(0, -1, -1, -1, 0);
     ASSERT_EQ(viewer->chart.picks[0], 0);
 

@@ -9,6 +9,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
 #include "numerics/distributions/ApproximateDistributions.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Probability", {v, w, c}));
         // Item 7 of the eighth chart-type button is chart 83.
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 7, 7), 1);
-        ASSERT_EQ(viewer->chart.chartType, 83);
+        ASSERT_EQ(viewer->chart.chartType, bxProbabilityChartID);
     }
     void Choose(int form, int theoretical, std::vector<long> variables)
     {

@@ -14,6 +14,7 @@
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/controls/Controls.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST_F(DoubleAxisUserPathTest, AWorksheetOpensIntoTwoSetsOnTheirOwnAxesWithTwoLe
     BXGraphicsViewerWindow* viewer = OpenAViewerOver(WriteWorksheet("TwoAxes", {{"a", a}, {"b", b}, {"c", c}, {"x", x}}));
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 1, 5), "Double Y Line Series (Sort Along X)");
-    ASSERT_EQ(viewer->chart.chartType, 37);
+    ASSERT_EQ(viewer->chart.chartType, bxHorizontalLineDiaDoubleY);
     NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     const DataBrowserItemID first[] = {1, 2}, second = 3, shared = 4;

@@ -14,6 +14,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ protected:
                                                           {"w", kBXSubNumbers, values},
                                                           {"g", kBXSubText, groups}}));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 7, 6), 1);
-        ASSERT_EQ(viewer->chart.chartType, 84);
+        ASSERT_EQ(viewer->chart.chartType, bxBoxAndWhiskerByGroup);
         viewer->chart.boxColour[0] = kFillV;
         viewer->chart.boxColour[1] = kFillW;
         for (int i = 0; i < 2; i++) {

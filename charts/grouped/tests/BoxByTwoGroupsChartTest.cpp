@@ -11,6 +11,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +34,8 @@ protected:
         HeadlessColumn s{"s", kBXSubText, {"u", "u", "u", "v", "v", "w", "w", "w", "u", "u", "w", "w", "w"}};
         HeadlessColumn t{"t", kBXSubText, {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m"}};
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Two groups", {x, f, s, t}));
-        SetChartTypeByID(viewer, 135);
-        ASSERT_EQ(viewer->chart.chartType, 135);
+        SetChartTypeByID(viewer, bx_2Way_Split_BW_BarEtc_Diagram);
+        ASSERT_EQ(viewer->chart.chartType, bx_2Way_Split_BW_BarEtc_Diagram);
         viewer->chart.boxColour[0] = RGBColor{52000, 56000, 65535};
         viewer->chart.boxColour[1] = RGBColor{65535, 52000, 40000};
         for (int i = 0; i < 2; i++) viewer->chart.boxFlags[1][i] = 1, viewer->chart.boxByte[i] = 0;
@@ -200,7 +201,7 @@ TEST_F(BoxByTwoGroupsChartTest, ChecksAndTheCategoryLineExtent)
     HeadlessColumn f{"f", kBXSubText, {"A", "A", "A"}};
     HeadlessColumn s{"s", kBXSubText, {"u", "v", "v"}};
     ASSERT_NO_FATAL_FAILURE(MakeTheViewer("One first", {x, f, s}));
-    SetChartTypeByID(viewer, 135);
+    SetChartTypeByID(viewer, bx_2Way_Split_BW_BarEtc_Diagram);
     Choose(14, 1, 1, {0, 0, 0, 0}, 0, 1, 2, 2);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_DOUBLE_EQ(XMax(), 2);

@@ -8,6 +8,7 @@
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +27,8 @@ protected:
     void Make(std::vector<std::string> values)
     {
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Dots", {{"x", kBXSubNumbers, values}}));
-        SetChartTypeByID(viewer, 127);
-        ASSERT_EQ(viewer->chart.chartType, 127);
+        SetChartTypeByID(viewer, bxDotPlotDiagram);
+        ASSERT_EQ(viewer->chart.chartType, bxDotPlotDiagram);
         viewer->chart.legendOn = 0;
     }
     void Choose(int dots, int apply, int ellipses = 0, int32_t pick = 0)

@@ -16,6 +16,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/core/Time.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ TEST_F(GroupedBoxUserPathTest, AWorksheetOpensIntoBoxesByGroupWhosePointsSelectT
         OpenAViewerOver(WriteWorksheet("Groups", {{"u", u}, {"v", v}, {"w", w}}, {{"g", g}}));
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 7, 6), "Clustered Box & Whisker, Percentile, Bar, Line, Diamond");
-    ASSERT_EQ(viewer->chart.chartType, 84);
+    ASSERT_EQ(viewer->chart.chartType, bxBoxAndWhiskerByGroup);
     NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     const DataBrowserItemID values[] = {1, 2, 3}, grouping = 4;

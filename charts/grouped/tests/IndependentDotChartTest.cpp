@@ -10,6 +10,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "numerics/anova/OneWayAnova.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +32,8 @@ protected:
         HeadlessColumn x{"x", kBXSubNumbers, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "2", "2", "2", "3", "", ""}};
         HeadlessColumn g{"g", kBXSubText, {"A", "A", "A", "A", "B", "B", "B", "B", "B", "C", "C", "C", "C", "D", "D"}};
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Groups", {x, g}));
-        SetChartTypeByID(viewer, 143);
-        ASSERT_EQ(viewer->chart.chartType, 143);
+        SetChartTypeByID(viewer, bx_MultiComparisonIndependentFreescale_TimeSeries);
+        ASSERT_EQ(viewer->chart.chartType, bx_MultiComparisonIndependentFreescale_TimeSeries);
         viewer->chart.legendOn = 0;
     }
     void Choose(int p, int32_t x = 0, int32_t g = 1)

@@ -13,6 +13,7 @@
 #include "model/worksheet/VariableDescription.h"
 #include "platform/core/System.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +41,8 @@ protected:
         // The chart has no cell of its own: its selection lists are those of the selected
         // cell's palette memory, as when a viewer file holding it is opened.
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 7, 6), 1);
-        SetChartTypeByID(viewer, 137);
-        ASSERT_EQ(viewer->chart.chartType, 137);
+        SetChartTypeByID(viewer, bx_MultiComparisonFreescale_TimeSeries);
+        ASSERT_EQ(viewer->chart.chartType, bx_MultiComparisonFreescale_TimeSeries);
         viewer->chart.legendOn = 0;
         viewer->chart.frameLineType = 1;
     }

@@ -7,6 +7,7 @@
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ protected:
         HeadlessColumn t{"t", kBXSubText, {"a", "b", "c", "d", "e"}};
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Three way", {a, b, f, s, t}));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 7, 6), 1);
-        SetChartTypeByID(viewer, 145);
+        SetChartTypeByID(viewer, bx_3_Way_MeanBarChart);
         viewer->chart.boxColour[0] = RGBColor{52000, 56000, 65535};
         viewer->chart.boxColour[1] = RGBColor{65535, 52000, 40000};
         for (int i = 0; i < 2; i++) viewer->chart.boxFlags[1][i] = 1, viewer->chart.boxByte[i] = 0;

@@ -17,6 +17,7 @@
 #include "platform/menus/Menus.h"
 #include "platform/testing/TestFixtures.h"
 #include "prefs/records/PreferenceRecords.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ protected:
         // The heat map has no cell of the chart-type buttons: its list lives in the memory of
         // the cell selected when it was chosen.
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 129);
+        SetChartTypeByID(viewer, bxHeatMapDiagram);
         ASSERT_EQ(SetSelectionLists(viewer, {list}), 1);
         for (int i = 0; i < 256; i++) viewer->chart.zMapColours[i] = Entry(i);
         viewer->chart.colorLegend.kind = 0;

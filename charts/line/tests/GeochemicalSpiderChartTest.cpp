@@ -16,6 +16,7 @@
 #include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
@@ -52,7 +53,7 @@ protected:
         ASSERT_EQ(definition->AddNewItem("Nd", "Nd", 1, 1, 0, UNDEFINED_VALUE), 1);
         ASSERT_EQ(definition->ChangeFactorForVariable("Nd", 0), 1);
         definition->SetDrawHorizontalLineAtYEqualOne(1);
-        SetChartTypeByID(viewer, 39);
+        SetChartTypeByID(viewer, bxGeochemicalSpider);
     }
     void TearDown() override
     {

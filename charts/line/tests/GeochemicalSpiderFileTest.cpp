@@ -5,6 +5,7 @@
 
 #include "charts/line/records/GeoChemicalSpiderDiaClass.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ TEST_F(GeochemicalSpiderFileTest, ASavedSpiderChartOpensAndDraws)
 
     BXGraphicsViewerWindow* viewer = MakeViewerOverSources({"Rocks.qws"});
     ASSERT_NE(viewer, nullptr);
-    SetChartTypeByID(viewer, 39);
+    SetChartTypeByID(viewer, bxGeochemicalSpider);
     SetPaletteValues(viewer, {}, {0, 0, 0, 0}, {});
     SetVariablePicks(viewer, -1, -1, index);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
@@ -39,7 +40,7 @@ TEST_F(GeochemicalSpiderFileTest, ASavedSpiderChartOpensAndDraws)
 
     BXGraphicsViewerWindow* opened = Open(path);
     ASSERT_NE(opened, nullptr) << ReadLog();
-    EXPECT_EQ(opened->chart.chartType, 39);
+    EXPECT_EQ(opened->chart.chartType, bxGeochemicalSpider);
     EXPECT_EQ(opened->chart.picks[2], index);
     ASSERT_EQ(RunTheScreenPass(opened), 1);
     EXPECT_EQ(PostedPaneCondition(opened), PostedPane::None);

@@ -11,6 +11,7 @@
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/controls/Controls.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ TEST_F(LineSeriesUserPathTest, AWorksheetOpensIntoThreeSortedLinesWithTheirLegen
         OpenAViewerOver(WriteWorksheet("Series", {{"s1", s1}, {"s2", s2}, {"s3", s3}, {"x", x}}));
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 1, 1), "X-Y Line Series (Sort Along X)");
-    ASSERT_EQ(viewer->chart.chartType, 0);
+    ASSERT_EQ(viewer->chart.chartType, bxHorizontalLineID);
     // The three series picked in the palette's first list and the shared variable in the
     // second, as the lists' own tracking selects rows (an item is its variable's number + 1):
     // the palette reports the first series and the shared variable as the picks.

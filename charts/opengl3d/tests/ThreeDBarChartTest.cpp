@@ -8,6 +8,7 @@
 #include "graphics/axes/records/ThreeDAxisProperty.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/SourceFolder.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <GL/gl.h>
 #include <poppler.h>
@@ -34,7 +35,7 @@ protected:
                      ThreeDNumbers("negative", {"-3", "-2", "-1", "-4", "-5", "-1"}),
                      ThreeDNumbers("sort", {"3", "1", "2", "1", "5", "4"})}));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
-        ASSERT_EQ(viewer->chart.chartType, 10);
+        ASSERT_EQ(viewer->chart.chartType, bx3DHistogramID);
         Series({0, 1, 2});
         Options(1, {45, 45, 12.5, 0.15}, {1, 0, 0, 0});
         viewer->SetThreeDViewValue(kThreeDElevation, 45);

@@ -2,6 +2,8 @@
 // hints on screen and its print path, and no context left alive after any drawing.
 #include "charts/opengl3d/tests/ThreeDTestSupport.h"
 
+#include "viewer/records/ChartTypeTable.h"
+
 #include <cairo.h>
 
 #include <string>
@@ -28,7 +30,7 @@ TEST_F(ThreeDChartDrawersTest, TheSurfaceMatrixDrawerChecksItsSelectionAndLeaves
     // The surface matrix has no chart button: the lists live in a button's memory, and
     // the chart type is set over it.
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
-    viewer->chart.chartType = 18;
+    viewer->chart.chartType = bxContour3DID;
     viewer->chart.paletteLayout = 3;
     // One variable: the insufficient-selections hint.
     ASSERT_EQ(SetSelectionLists(viewer, {{0}}), 1);

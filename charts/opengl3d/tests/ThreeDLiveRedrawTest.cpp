@@ -5,6 +5,7 @@
 #include "charts/opengl3d/tests/ThreeDTestSupport.h"
 
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <GL/gl.h>
 #include <cairo.h>
@@ -26,7 +27,7 @@ protected:
                      ThreeDNumbers("c", {"6", "5", "4", "3", "2", "1"}),
                      ThreeDNumbers("negative", {"-3", "-2", "-1", "-4", "-5", "-1"})}));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
-        ASSERT_EQ(viewer->chart.chartType, 10);
+        ASSERT_EQ(viewer->chart.chartType, bx3DHistogramID);
         Series({0, 1, 2});
         Form(1);
         viewer->SetThreeDViewValue(kThreeDElevation, 45);
@@ -138,7 +139,8 @@ TEST_F(ThreeDLiveRedrawTest, ReportsWithoutALiveEffectStoreAndDrawNothing)
     };
     // The bar chart's sliders from 2 on, a chart type without a live frame, the control
     // chart's sliders but "K Sigma".
-    for (const Case& k : {Case{10, 2}, Case{10, 4}, Case{1, 0}, Case{110, 1}}) {
+    for (const Case& k : {Case{bx3DHistogramID, 2}, Case{bx3DHistogramID, 4}, Case{bxVerticalLineID, 0},
+                          Case{bxQCChartFamilyChartID, 1}}) {
         SCOPED_TRACE(k.chartType * 10 + k.slider);
         viewer->chart.chartType = k.chartType;
         const double before[3] = {viewer->GetThreeDViewValue(0), viewer->GetThreeDViewValue(1),
@@ -153,7 +155,7 @@ TEST_F(ThreeDLiveRedrawTest, ReportsWithoutALiveEffectStoreAndDrawNothing)
     char text[256];
     KSigmaTailProbabilitiesText(3.0, text, sizeof text);
     EXPECT_STREQ(text, "P(one-tail): 0.0013  P(two-tail): 0.0027");
-    viewer->chart.chartType = 110;
+    viewer->chart.chartType = bxQCChartFamilyChartID;
     viewer->ImmediateActionSliderValueChanged(0, 3.0);
     EXPECT_EQ(viewer->openGL.state, 0);
 }
@@ -174,7 +176,7 @@ TEST_F(ThreeDLiveRedrawTest, TheWindowContextGoesWithThePaletteTheWindowSizeAndT
          }}};
     for (const auto& [name, ending] : endings) {
         SCOPED_TRACE(name);
-        viewer->chart.chartType = 10;
+        viewer->chart.chartType = bx3DHistogramID;
         viewer->ImmediateActionSliderValueChanged(1, 30.5);
         ASSERT_EQ(viewer->openGL.state, BXGraphicsViewerWindow::kBXWindowContext);
         GLContextRecord* const context = viewer->openGL.context;

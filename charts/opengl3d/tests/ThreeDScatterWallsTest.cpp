@@ -12,6 +12,7 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "viewer/records/ChartSettingCodes.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <GL/gl.h>
 
@@ -51,7 +52,7 @@ protected:
     // Chart 5 in a form, seen at elevation 30 and azimuth 40.
     void Choose(int form, std::initializer_list<int> checkBoxes = {0, 0}, int xz = 1, int xy = 1, int yz = 1)
     {
-        SetChartTypeByID(viewer, 5, 4, 6);
+        SetChartTypeByID(viewer, bx3DScatterID, 4, 6);
         SetVariablePicks(viewer, 0, 1, 2, 6);
         SetPaletteValues(viewer, {30, 40}, checkBoxes, {form, xz, xy, yz});
         // What the palette's report copies for this layout: the drop-line and flat-marker switches.
@@ -466,7 +467,7 @@ TEST_F(ThreeDScatterWallsTest, HostileColumnsAndPaletteValuesDrawWithoutFault)
                                                       ThreeDNumbers("X_2", {"1", "2", "3", "4"})}));
     for (int form : {0, 2, 3, 4, 9, 40}) {
         SCOPED_TRACE(form);
-        SetChartTypeByID(viewer, 5, 4, 6);
+        SetChartTypeByID(viewer, bx3DScatterID, 4, 6);
         SetVariablePicks(viewer, 0, 1, 2, 3);
         SetPaletteValues(viewer, {-1, 400}, {form & 1, 1}, {form, 4, 4, 4});
         R().axis[0].logarithmic = R().axis[2].logarithmic = 1;

@@ -6,6 +6,7 @@
 #include "foundation/collections/HitLists.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/SourceFolder.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <GL/gl.h>
 #include <poppler.h>
@@ -24,7 +25,7 @@ protected:
         ThreeDChartTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Spin", {ThreeDNumbers("X", {"-7", "0", "3", "1"}), ThreeDNumbers("Y", {"1", "2", "3", "4"}),
                                                        ThreeDNumbers("Z", {"5", "5", "5", "5"})}));
-        SetChartTypeByID(viewer, 6, 3, 5);
+        SetChartTypeByID(viewer, bx3DSpinningScatterID, 3, 5);
         SetVariablePicks(viewer, 0, 1, 2);
         SetPaletteValues(viewer, {30, 40, 10}, {0, 0}, {2});
         viewer->SetThreeDViewValue(kThreeDElevation, 30);
@@ -172,7 +173,7 @@ TEST_F(ThreeDSpinningScatterTest, ExtremeAndConstantColumnsDrawWithoutFault)
     ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Hostile", {ThreeDNumbers("X", {"1e300", "-1e300", "", "5"}),
                                                       ThreeDNumbers("Y", {"3", "3", "3", "3"}),
                                                       ThreeDNumbers("Z", {"1e-300", "-1e308", "0", "1e308"})}));
-    SetChartTypeByID(viewer, 6, 3, 5);
+    SetChartTypeByID(viewer, bx3DSpinningScatterID, 3, 5);
     SetVariablePicks(viewer, 0, 1, 2);
     for (int axes : {1, 2}) {
         SCOPED_TRACE(axes);

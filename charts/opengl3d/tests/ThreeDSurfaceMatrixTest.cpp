@@ -10,6 +10,7 @@
 #include "graphics/axes/records/ThreeDAxisProperty.h"
 #include "model/worksheet/DataSheet.h"
 #include "viewer/records/ChartSettingCodes.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cmath>
 #include <tuple>
@@ -171,7 +172,7 @@ protected:
         const long n = static_cast<long>(columns.size());
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Matrix", std::move(columns)));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
-        viewer->chart.chartType = 18;
+        viewer->chart.chartType = bxContour3DID;
         viewer->chart.paletteLayout = 3;
         for (int i = 0; i < 256; i++) viewer->chart.zMapColours[i] = Entry(i);
         viewer->chart.legendOn = 0;
@@ -665,7 +666,7 @@ BXGraphicsViewerWindow* SurfaceMatrix(ThreeDSurfaceMatrixFileTest* test, BXGraph
 {
     if (!v) return nullptr;
     EXPECT_EQ(SetChartTypeThroughGridCell(v, 2, 7), 1);
-    v->chart.chartType = 18;
+    v->chart.chartType = bxContour3DID;
     v->chart.paletteLayout = 3;
     for (int i = 0; i < 256; i++)
         v->chart.zMapColours[i] = RGBColor{static_cast<uint16_t>(i * 257), 30000, static_cast<uint16_t>((255 - i) * 257)};
@@ -706,7 +707,7 @@ TEST_F(ThreeDSurfaceMatrixFileTest, ASavedSurfaceMatrixOpensWithItsSettingsAndDr
 
     BXGraphicsViewerWindow* opened = SaveCloseAndOpen(viewer, "surface-matrix-saddle");
     ASSERT_NE(opened, nullptr) << ReadLog();
-    EXPECT_EQ(opened->chart.chartType, 18);
+    EXPECT_EQ(opened->chart.chartType, bxContour3DID);
     long m = 0;
     long* columns = opened->GetViewerToolsSelectionList(0, &m);
     EXPECT_EQ(m, 6);
@@ -758,7 +759,7 @@ TEST_F(ThreeDSurfaceMatrixFileTest, AxisRecordsNoDialogWritesOpenAndDrawWithoutA
         ASSERT_EQ(viewer->ExtraxtVariableSpecificsFrom3DAxisProperty(&R), 1);
         BXGraphicsViewerWindow* opened = SaveCloseAndOpen(viewer, c.name);
         ASSERT_NE(opened, nullptr) << ReadLog();
-        EXPECT_EQ(opened->chart.chartType, 18);
+        EXPECT_EQ(opened->chart.chartType, bxContour3DID);
         EXPECT_EQ(RunTheScreenPass(opened), 1);
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320, 240);
         EXPECT_EQ(RunThePrintPass(opened, surface, 320, 240), 1);
@@ -782,7 +783,7 @@ TEST_F(ThreeDOffscreenLeakTest, OffscreenDrawingsLeaveNoBlockBehind)
 {
     ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Matrix", MatrixColumns()));
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
-    viewer->chart.chartType = 18;
+    viewer->chart.chartType = bxContour3DID;
     viewer->chart.paletteLayout = 3;
     ASSERT_EQ(SetSelectionLists(viewer, {{0, 1, 2}}), 1);
     SetPaletteValues(viewer, {30, 45, 1, 1, 0}, {0, 0, 1, 1}, {1, 1, 4, 1, 2});

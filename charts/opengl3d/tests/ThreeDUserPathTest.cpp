@@ -16,6 +16,7 @@
 #include "platform/core/Time.h"
 #include "platform/menus/Menus.h"
 #include "tests/support/SoftwareGL.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <GL/gl.h>
@@ -120,7 +121,7 @@ TEST_F(ThreeDUserPathTest, AWorksheetOpensIntoThreeDColumnsThatPrintAsVectorPoly
         WriteWorksheet("Bars", {{"a", {1, 2, 3, 4, 5, 6}}, {"b", {2, 3, 4, 3, 2, 1}}, {"c", {6, 5, 4, 3, 2, 1}}}));
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 2, 7), "3D Column, Pyramid, Area, Band, Prism");
-    ASSERT_EQ(viewer->chart.chartType, 10);
+    ASSERT_EQ(viewer->chart.chartType, bx3DHistogramID);
     // The palette's "Type:" offers all nine forms, so each can be chosen.
     NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
@@ -177,7 +178,7 @@ TEST_F(ThreeDUserPathTest, ASavedSpinningScatterOpensDrawnAndAClickAtACubeSelect
         WriteWorksheet("Spin", {{"X", {-7, 0, 3, 1}}, {"Y", {1, 2, 3, 4}}, {"Z", {5, 1, 2, 4}}}));
     ASSERT_NE(made, nullptr);
     // The spinning scatter has no cell in the chart-type grid: a viewer file brings it.
-    SetChartTypeByID(made, 6, 3, 5);
+    SetChartTypeByID(made, bx3DSpinningScatterID, 3, 5);
     SetVariablePicks(made, 0, 1, 2);
     SetPaletteValues(made, {30, 40, 10}, {0, 0}, {2});
     made->SetThreeDViewValue(kThreeDElevation, 30);
@@ -195,7 +196,7 @@ TEST_F(ThreeDUserPathTest, ASavedSpinningScatterOpensDrawnAndAClickAtACubeSelect
     const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
     ASSERT_EQ(viewers.size(), 1u) << ReadLog();
     BXGraphicsViewerWindow* viewer = viewers[0];
-    ASSERT_EQ(viewer->chart.chartType, 6);
+    ASSERT_EQ(viewer->chart.chartType, bx3DSpinningScatterID);
     EXPECT_EQ(ViewOf(viewer), (std::vector<double>{30, 40, 10}));
     SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
     EventRecord activate{};
@@ -253,7 +254,7 @@ TEST_F(ThreeDUserPathTest, ASavedScatterWithWallsOpensDrawnAndAClickAtABoxSelect
         WriteWorksheet("Walls", {{"X", {1, 10, 100, 40}}, {"Y", {0, 5, 10, 2}}, {"Z", {0, 2, 4, 6}}}));
     ASSERT_NE(made, nullptr);
     // The scatter with walls has no cell in the chart-type grid: a viewer file brings it.
-    SetChartTypeByID(made, 5, 4, 6);
+    SetChartTypeByID(made, bx3DScatterID, 4, 6);
     SetVariablePicks(made, 0, 1, 2);
     SetPaletteValues(made, {30, 40}, {0, 0}, {1, 1, 1, 1});
     for (int k = 0; k < 3; ++k) made->chart.integerSettings[kWallsPlaneConnectionSetting[k]] = 0;
@@ -269,7 +270,7 @@ TEST_F(ThreeDUserPathTest, ASavedScatterWithWallsOpensDrawnAndAClickAtABoxSelect
     const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
     ASSERT_EQ(viewers.size(), 1u) << ReadLog();
     BXGraphicsViewerWindow* viewer = viewers[0];
-    ASSERT_EQ(viewer->chart.chartType, 5);
+    ASSERT_EQ(viewer->chart.chartType, bx3DScatterID);
     SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
     EventRecord activate{};
     viewer->Activate(activate);

@@ -4,6 +4,7 @@
 #include "charts/common/tests/ChartViewerTest.h"
 
 #include "viewer/core/ViewersSwapSpace.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <memory>
 #include <vector>
@@ -30,11 +31,21 @@ TEST_F(ThreeDViewStateTest, EachThreeDLayoutCopiesItsViewAndSwitches)
     int boxes[5] = {1, 0, 1, 0, 0}, popUps[5] = {3, 2, 3, 4, 0}, counts[4] = {0, 0, 5, 5};
     char floating[5] = {1, 1, 1, 1, 1};
     const Case cases[] = {
-        {3, 18, {45, -30, 0, 12.6, 0.4, 0.25}, {{kDrawTheThreeDAxesSetting, 1}, {kDrawTheXYPlaneSetting, 0}}},
-        {4, 10, {45, -30, 0, 1, 1, 0}, {{kThreeDLabelsSetting, 1}, {kObjectNamesAsCategoriesSetting, 0}, {kChartModeSetting, 3}}},
-        {5, 6, {45, -30, 12, 1, 1, 0}, {{kSpinningFlatMarkersSetting, 1}}},
-        {6, 5, {45, -30, 0, 1, 1, 0},
-         {{kWallsPlaneConnectionSetting[0], 1}, {kWallsPlaneConnectionSetting[1], 0}, {kWallsPlaneConnectionSetting[2], 1},
+        {3,
+         bxContour3DID,
+         {45, -30, 0, 12.6, 0.4, 0.25},
+         {{kDrawTheThreeDAxesSetting, 1}, {kDrawTheXYPlaneSetting, 0}}},
+        {4,
+         bx3DHistogramID,
+         {45, -30, 0, 1, 1, 0},
+         {{kThreeDLabelsSetting, 1}, {kObjectNamesAsCategoriesSetting, 0}, {kChartModeSetting, 3}}},
+        {5, bx3DSpinningScatterID, {45, -30, 12, 1, 1, 0}, {{kSpinningFlatMarkersSetting, 1}}},
+        {6,
+         bx3DScatterID,
+         {45, -30, 0, 1, 1, 0},
+         {{kWallsPlaneConnectionSetting[0], 1},
+          {kWallsPlaneConnectionSetting[1], 0},
+          {kWallsPlaneConnectionSetting[2], 1},
           {kWallsFlatMarkersSetting, 1}}},
     };
     for (const Case& c : cases) {

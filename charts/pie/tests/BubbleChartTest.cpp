@@ -9,6 +9,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/draw/QuickDraw.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Bubbles", BubbleColumns()));
         // Item 11 of the first chart-type button.
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 11), 1);
-        ASSERT_EQ(viewer->chart.chartType, 7);
+        ASSERT_EQ(viewer->chart.chartType, bxBubbleScatterID);
     }
     void Choose(int type, int lines, int32_t z = 2, int32_t z2 = -1, double s = 1, std::initializer_list<int> checks = {0, 0, 0})
     {

@@ -11,6 +11,7 @@
 #include "platform/controls/Controls.h"
 #include "foundation/records/PaletteRecords.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ TEST_F(PieUserPathTest, AWorksheetOpensIntoThreePiesWithTheirLegendThatPrintAsPD
     BXGraphicsViewerWindow* viewer = OpenAViewerOver(WriteWorksheet("Shares", {{"a", a}, {"b", b}, {"c", c}}));
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 3, 1), "Pie");
-    ASSERT_EQ(viewer->chart.chartType, 13);
+    ASSERT_EQ(viewer->chart.chartType, bxSimpleObjectPieID);
     NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     const DataBrowserItemID chosen[] = {1, 2, 3};
@@ -84,7 +85,7 @@ TEST_F(PieUserPathTest, AnOpenedScatterBarChartKeepsItsPicksAndVariables)
     // Chart 117 keeps its lists in the memory of the square pie's cell.
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 3, 7), 1);
     // Its palette is the square pie's: X, Y and the bar variables in the third box.
-    SetChartTypeByID(viewer, 117, 3, 10);
+    SetChartTypeByID(viewer, bxBarScatterID, 3, 10);
     SetPaletteValues(viewer, {0, 1}, {0, 0, 0}, {1});
     ASSERT_EQ(SetSelectionLists(viewer, {{}, {}, {2, 3, 4}}), 1);
     SetVariablePicks(viewer, 0, 1, 2);
@@ -99,7 +100,7 @@ TEST_F(PieUserPathTest, AnOpenedScatterBarChartKeepsItsPicksAndVariables)
     const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
     ASSERT_EQ(viewers.size(), 1u);
     BXGraphicsViewerWindow* opened = viewers[0];
-    EXPECT_EQ(opened->chart.chartType, 117);
+    EXPECT_EQ(opened->chart.chartType, bxBarScatterID);
     EXPECT_EQ(opened->chart.picks[0], 0);
     EXPECT_EQ(opened->chart.picks[1], 1);
     // The bar variables come back in the memory of the cell that holds them.
@@ -114,7 +115,7 @@ TEST_F(PieUserPathTest, AnOpenedScatterBarChartKeepsItsPicksAndVariables)
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         opened->Activate(activate);
-        EXPECT_EQ(opened->chart.chartType, 117);
+        EXPECT_EQ(opened->chart.chartType, bxBarScatterID);
         EXPECT_EQ(std::vector<int32_t>(opened->chart.picks, opened->chart.picks + 3), (std::vector<int32_t>{0, 1, 2}));
         ASSERT_EQ(RunTheScreenPass(opened), 1);
         EXPECT_EQ(PostedPaneCondition(opened), PostedPane::None);

@@ -8,6 +8,7 @@
 #include "charts/pie/SpiderChart.h"
 #include "dialogs/legends/BaseLegendDialog.h"
 #include "graphics/port/GraphicsPort.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
@@ -53,7 +54,7 @@ protected:
     void Chart()
     {
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 6, 1), 1);
-        ASSERT_EQ(viewer->chart.chartType, 32);
+        ASSERT_EQ(viewer->chart.chartType, bxSpiderID);
     }
     void Choose(std::vector<long> variables, int type, std::initializer_list<int> checks = {0, 0})
     {

@@ -9,6 +9,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "platform/controls/Controls.h"
 #include "platform/testing/ScriptedAnswers.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "worksheet/dialogs/ReorderColumnsOrRowsDialog.h"
 
@@ -32,7 +33,7 @@ protected:
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 32);
+        SetChartTypeByID(viewer, bxSpiderID);
     }
     void TearDown() override
     {

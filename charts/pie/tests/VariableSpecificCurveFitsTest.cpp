@@ -8,6 +8,7 @@
 #include "numerics/fit/LinearTrend.h"
 #include "prefs/curvefit/CurveFitDefinitions.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/CurveFitHolder.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ protected:
         TheGlobalApplicationClass->CreateTheNamedPreferenceLists();
         definitions = TheGlobalApplicationClass->GetPointerToPairedCurveFit();
         ASSERT_NE(definitions, nullptr);
-        SetChartTypeByID(viewer, 0);
+        SetChartTypeByID(viewer, bxHorizontalLineID);
         viewer->chart.curveFit.equationLabel = 1;
         viewer->drawing.chartDrawing = 1;
         viewer->drawing.currentPaneID = 5;

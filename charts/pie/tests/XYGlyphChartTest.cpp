@@ -10,6 +10,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "platform/draw/QuickDraw.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ protected:
         // Chart 117 keeps its lists in the memory of the square pie's cell, as a viewer file
         // holding it leaves them.
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 3, id == 14 ? 5 : id == 112 ? 6 : 7), 1);
-        if (id == 117) SetChartTypeByID(viewer, 117);
+        if (id == 117) SetChartTypeByID(viewer, bxBarScatterID);
         ASSERT_EQ(viewer->chart.chartType, id);
     }
     void Choose(std::vector<long> glyphs, double scale = 1, int sizing = 1, std::initializer_list<int> checks = {0, 0, 0})

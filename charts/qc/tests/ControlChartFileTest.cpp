@@ -6,6 +6,7 @@
 
 #include "charts/qc/ControlChartRules.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST_F(ControlChartFileTest, KindAndKSigmaSurviveTheFileAndOddValuesDrawAsDefaul
         SCOPED_TRACE(c.name);
         BXGraphicsViewerWindow* viewer = MakeViewerOverSources({"Rocks.qws"});
         ASSERT_NE(viewer, nullptr);
-        SetChartTypeByID(viewer, 110);
+        SetChartTypeByID(viewer, bxQCChartFamilyChartID);
         SetVariablePicks(viewer, 0, 1, 1);
         SetPaletteValues(viewer, {c.k}, {0, 1, 1, 0}, {c.kind, 1, 2});
         for (int i = 0; i < 12; i++) {
@@ -57,7 +58,7 @@ TEST_F(ControlChartFileTest, KindAndKSigmaSurviveTheFileAndOddValuesDrawAsDefaul
         CloseEverything();
         BXGraphicsViewerWindow* back = Open(path);
         ASSERT_NE(back, nullptr);
-        EXPECT_EQ(back->chart.chartType, 110);
+        EXPECT_EQ(back->chart.chartType, bxQCChartFamilyChartID);
         // The store comes back; values that are not finite come back unset.
         for (int i = 0; i < 12; i++) {
             EXPECT_EQ(back->mirrors.qualityControl[0][i], c.infinities ? UNDEFINED_VALUE : 50 + i);
@@ -80,7 +81,7 @@ TEST_F(ControlChartFileTest, EachChartsStoreSurvivesTheFileAndOlderFilesOpenWith
 {
     BXGraphicsViewerWindow* viewer = MakeViewerOverSources({"Rocks.qws"});
     ASSERT_NE(viewer, nullptr);
-    SetChartTypeByID(viewer, 110);
+    SetChartTypeByID(viewer, bxQCChartFamilyChartID);
     SetVariablePicks(viewer, 0, 1, 1);
     viewer->mirrors.qualityControl[0][5] = 7.5;
     viewer->mirrors.qualityControl[1][5] = 0.25;
@@ -133,7 +134,7 @@ TEST_F(ControlChartFileTest, EachChartsStoreSurvivesTheFileAndOlderFilesOpenWith
         BXGraphicsViewerWindow* old = Open(olderPath);
         ASSERT_NE(old, nullptr);
         EXPECT_EQ(old->HowmanyViewerLiveChartsInSwapSpace(), 2);
-        EXPECT_EQ(old->chart.chartType, 110);
+        EXPECT_EQ(old->chart.chartType, bxQCChartFamilyChartID);
         for (const auto& values : old->mirrors.qualityControl)
             for (double v : values) EXPECT_EQ(v, UNDEFINED_VALUE);
         CloseEverything();

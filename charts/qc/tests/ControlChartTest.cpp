@@ -17,6 +17,7 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "platform/testing/ScriptedAnswers.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -59,8 +60,8 @@ protected:
                                                           {"g", kBXSubNumbers, g},
                                                           {"t", kBXSubText, t},
                                                           {"s", kBXSubNumbers, s}}));
-        SetChartTypeByID(viewer, 110);
-        ASSERT_EQ(viewer->chart.chartType, 110);
+        SetChartTypeByID(viewer, bxQCChartFamilyChartID);
+        ASSERT_EQ(viewer->chart.chartType, bxQCChartFamilyChartID);
         viewer->chart.lineColour[kCentre] = {0, 40000, 0};
         viewer->chart.lineWidth[kCentre] = 2;
         viewer->chart.lineType[kCentre] = 1;
@@ -239,7 +240,7 @@ TEST_F(ControlChartTest, RequestsWaitForAChartThatAnswersThem)
     // unavailable title.
     FreeTheQueuedTables();
     MakeTheViewer("One", {{"v", kBXSubNumbers, {"4"}}, {"l", kBXSubNumbers, {"1"}}});
-    SetChartTypeByID(viewer, 110);
+    SetChartTypeByID(viewer, bxQCChartFamilyChartID);
     Choose(kQCIndividuals, 0, -1, 1);
     viewer->actionRequests.controlChart[0] = 1;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
@@ -344,7 +345,7 @@ TEST_F(ControlChartTest, PaneMessages)
             EXPECT_TRUE(Posted("Bx_InsufficientSelections_QC Charts")) << c.kind;
     }
     MakeTheViewer("Sizes", {{"d", kBXSubNumbers, {"1", "2", "3"}}, {"n", kBXSubNumbers, {"10", "0", "10"}}});
-    SetChartTypeByID(viewer, 110);
+    SetChartTypeByID(viewer, bxQCChartFamilyChartID);
     Choose(kQCp, 0, 1, 0);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_TRUE(ScreenHitList(viewer).empty());
@@ -352,7 +353,7 @@ TEST_F(ControlChartTest, PaneMessages)
 
     // A missing sample size takes the one above it; rows before the first take the first.
     MakeTheViewer("Carried", {{"d", kBXSubNumbers, {"1", "2", "3", "4"}}, {"n", kBXSubNumbers, {"", "10", "", "20"}}});
-    SetChartTypeByID(viewer, 110);
+    SetChartTypeByID(viewer, bxQCChartFamilyChartID);
     Choose(kQCp, 0, 1, 0);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     const std::vector<HitListEntry> hits = ScreenHitList(viewer);
@@ -434,7 +435,7 @@ TEST_F(ControlChartTest, TheSubgroupVariableAndTheMissingValuesBeep)
 {
     // A chart-type cell selected first gives the chart a palette memory and so a list.
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 7, 7), 1);
-    SetChartTypeByID(viewer, 110);
+    SetChartTypeByID(viewer, bxQCChartFamilyChartID);
     SetPaletteValues(viewer, {3}, {0, 0, 0, 0}, {kQCXBarR, 1, 1});
     ASSERT_EQ(SetSelectionLists(viewer, {{1, 0}}), 1);
     SetVariablePicks(viewer, 0, -1, 2);
@@ -505,7 +506,7 @@ protected:
             g.push_back(std::to_string(i / kSize));
         }
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Many", {{"x", kBXSubNumbers, x}, {"g", kBXSubNumbers, g}}));
-        SetChartTypeByID(viewer, 110);
+        SetChartTypeByID(viewer, bxQCChartFamilyChartID);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "graphics/tables/BXTableObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ TEST_F(ControlChartUserPathTest, AWorksheetOpensIntoAControlChartThatTakesItsSet
     BXGraphicsViewerWindow* viewer = OpenAViewerOver(WriteWorksheet(
         "Process", {{"x", {49, 51, 50, 52, 48, 50}}, {"g", {1, 1, 1, 2, 2, 2}}, {"s", {1, 2, 3, 4, 5, 6}}}));
     ASSERT_NE(viewer, nullptr);
-    SetChartTypeByID(viewer, 110);
+    SetChartTypeByID(viewer, bxQCChartFamilyChartID);
     SetVariablePicks(viewer, 0, -1, 1);
     SetPaletteValues(viewer, {3}, {0, 0, 0, 0}, {kQCXBarR, 1, 1});
     ASSERT_EQ(RunTheScreenPass(viewer), 1);

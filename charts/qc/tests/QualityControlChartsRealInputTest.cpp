@@ -23,6 +23,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
@@ -105,7 +106,7 @@ protected:
 TEST_F(QualityControlChartsRealInputTest, TheSettingsTakeTypedValuesAndAClickOnAPointSelectsItsRow)
 {
     // Chart 110 as a viewer file holds it: no lists, the palette design of its own type.
-    SetChartTypeByID(viewer, 110, 0, kChartTypeDesignLayout);
+    SetChartTypeByID(viewer, bxQCChartFamilyChartID, 0, kChartTypeDesignLayout);
     SetVariablePicks(viewer, 1, -1, 0);
     SetPaletteValues(viewer, {3}, {0, 0, 0, 0}, {kQCXBarR, 1, 1});
     viewer->chart.markersShown[0] = 1;

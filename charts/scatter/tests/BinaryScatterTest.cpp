@@ -31,6 +31,7 @@
 #include "platform/testing/PdfPageCount.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/CurveFitHolder.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "charts/scatter/tests/TraceCounts.h"
@@ -73,7 +74,7 @@ protected:
         source->ChangeTableWindowsMarkerID(1);
         source->SetWindowMarkerSize(4);
         viewer->SetLocalMarkerInUse(0);
-        SetChartTypeByID(viewer, 24);
+        SetChartTypeByID(viewer, bxBinaryScatterID);
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
         SetVariablePicks(viewer, 0, 1);
     }
@@ -253,7 +254,7 @@ TEST_F(BinaryScatterTest, AOneValuedXVariableGetsAnAxisOfAFewStepsAroundItsValue
     BXGraphicsViewerWindow* constant = MakeHeadlessViewerOfSize({&flat}, &made, 900, 800);
     ASSERT_NE(constant, nullptr);
     ASSERT_EQ(made, 1) << ReadLog();
-    SetChartTypeByID(constant, 24);
+    SetChartTypeByID(constant, bxBinaryScatterID);
     SetPaletteValues(constant, {}, {0, 0}, {1, 1});
     SetVariablePicks(constant, 0, 1);
     ASSERT_EQ(RunTheScreenPass(constant), 1);
@@ -338,7 +339,7 @@ TEST_F(BinaryScatterTest, RowsOnOnePixelInOneLookPaintItOnce)
         BXGraphicsViewerWindow* v = MakeHeadlessViewerOfSize({&sheet}, &made, 900, 800);
         EXPECT_EQ(made, 1) << ReadLog();
         if (!v) return -1;
-        SetChartTypeByID(v, 24);
+        SetChartTypeByID(v, bxBinaryScatterID);
         SetPaletteValues(v, {}, {0, 0}, {1, 1});
         SetVariablePicks(v, 0, 1);
         v->SetLocalMarkerInUse(0);
@@ -436,7 +437,7 @@ TEST_F(BinaryScatterTest, LinesAreasAndHullsOfFarOutPointsDrawWithinThePane)
     int ok = 0;
     BXGraphicsViewerWindow* other = MakeHeadlessViewer({wild}, &ok);
     ASSERT_NE(other, nullptr);
-    SetChartTypeByID(other, 24);
+    SetChartTypeByID(other, bxBinaryScatterID);
     SetVariablePicks(other, 0, 1);
     for (auto [line, area] : {std::pair{7, 1}, {10, 1}, {2, 1}, {1, 2}, {1, 7}, {4, 1}}) {
         SCOPED_TRACE(line * 10 + area);
@@ -661,7 +662,7 @@ TEST_F(BinaryScatterTest, VectorsFromTheOriginReachEveryVisiblePointWhenTheOrigi
     int ok = 0;
     BXGraphicsViewerWindow* other = MakeHeadlessViewerOfSize({around}, &ok, 900, 800);
     ASSERT_NE(other, nullptr);
-    SetChartTypeByID(other, 24);
+    SetChartTypeByID(other, bxBinaryScatterID);
     SetVariablePicks(other, 0, 1);
     const RGBColor pen{30000, 30000, 0};
     other->chart.controlColour = pen;
@@ -782,7 +783,7 @@ TEST_F(BinaryScatterTest, TinyDataDrawNoLineForOnePointAndNoVertexWithinAPixel)
         int ok = 0;
         BXGraphicsViewerWindow* other = MakeHeadlessViewerOfSize({sheet}, &ok, 900, 800);
         ASSERT_NE(other, nullptr);
-        SetChartTypeByID(other, 24);
+        SetChartTypeByID(other, bxBinaryScatterID);
         SetVariablePicks(other, 0, 1);
         for (int i = 0; i < 256; i++) {
             other->chart.binaryColour[i] = red;
@@ -827,7 +828,7 @@ TEST_F(BinaryScatterTest, ThematicMarginsWidenTheWorldOfTheScatterOnly)
     };
     const int scatter = pixelOfTen(24), matrix = pixelOfTen(44);
     viewer->ThematicMarginFractionX = viewer->ThematicMarginFractionY = -1;
-    viewer->chart.chartType = 24;
+    viewer->chart.chartType = bxBinaryScatterID;
     EXPECT_NEAR(matrix, 299, 2);       // the world ends at 10
     EXPECT_NEAR(scatter, 300 * 0.75, 2);  // the world ends at 15
 }
@@ -868,7 +869,7 @@ TEST_F(BinaryScatterTest, TheChartAsAPersonSeesIt)
     int ok = 0;
     BXGraphicsViewerWindow* v = MakeHeadlessViewerOfSize({clouds}, &ok, 900, 800);
     ASSERT_NE(v, nullptr);
-    SetChartTypeByID(v, 24);
+    SetChartTypeByID(v, bxBinaryScatterID);
     SetVariablePicks(v, 0, 1);
     long objects = 0;
     ObjectParameters** records = v->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
@@ -1066,7 +1067,7 @@ TEST_F(BinaryScatterTest, GroupHullsFillEverySourceIncludingOneNumberedBeyondThe
     int ok = 0;
     BXGraphicsViewerWindow* groups = MakeHeadlessViewerOfSize({a, b, c}, &ok, 900, 800);
     ASSERT_NE(groups, nullptr);
-    SetChartTypeByID(groups, 24);
+    SetChartTypeByID(groups, bxBinaryScatterID);
     SetVariablePicks(groups, 0, 1);
     groups->SetLocalMarkerInUse(0);
     SetPaletteValues(groups, {}, {0, 0}, {1, 7});
@@ -1382,7 +1383,7 @@ TEST_F(BinaryScatterTest, AFitsEquationGoesWithTheChartThatDrewIt)
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_EQ(equations(), 0) << "chart " << type;
     }
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
     SetVariablePicks(viewer, 0, 1);
     viewer->refitPending = 1;

@@ -21,6 +21,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "prefs/records/PreferenceRecords.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "charts/scatter/tests/TraceCounts.h"
 #include "tests/support/SourceFolder.h"
@@ -74,7 +75,7 @@ protected:
         ASSERT_EQ(status, 1) << ReadLog();
         ASSERT_NE(viewer->GetBaseWindowPort(), nullptr);
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 8, 1), 1);
-        ASSERT_EQ(viewer->chart.chartType, 111);
+        ASSERT_EQ(viewer->chart.chartType, bxBubbleMatrixID);
         variables = static_cast<long>(columns.size());
         objects = static_cast<long>(columns.empty() ? 0 : columns[0].values.size());
         std::vector<long> all;

@@ -18,6 +18,7 @@
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "tests/support/SourceFolder.h"
 
@@ -77,13 +78,13 @@ protected:
     static void ChooseTheMatrixScatter(BXGraphicsViewerWindow* v)
     {
         ASSERT_EQ(SetChartTypeThroughGridCell(v, 0, 1), 1);
-        SetChartTypeByID(v, 44);
+        SetChartTypeByID(v, bxTheMatrixScatterID);
         SetVariablePicks(v, 0, 1);
     }
     static void ListsOf(BXGraphicsViewerWindow* v, const std::vector<long>& xs, const std::vector<long>& ys)
     {
         ASSERT_EQ(SetSelectionLists(v, {xs, ys}), 1);
-        ASSERT_EQ(v->chart.chartType, 44);
+        ASSERT_EQ(v->chart.chartType, bxTheMatrixScatterID);
     }
     void Lists(const std::vector<long>& xs, const std::vector<long>& ys) { ListsOf(viewer, xs, ys); }
     ShortXYVectorWithDataPointer* Hits() { return viewer->window.hitList; }

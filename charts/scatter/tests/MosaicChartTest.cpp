@@ -17,6 +17,7 @@
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include "platform/draw/Quartz.h"
@@ -62,7 +63,7 @@ protected:
         // The chart has no cell of its own in the chart-type grid: the lists live in the
         // memory of the selected cell, and the type is set after it.
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 94);
+        SetChartTypeByID(viewer, bxMosaicMatrixChart);
         SetVariablePicks(viewer, 0, 1);
         ASSERT_EQ(SetSelectionLists(viewer, {{0}, {1}}), 1);
         viewer->chart.borderX = viewer->chart.borderY = 0;
@@ -562,7 +563,7 @@ TEST_F(MosaicChartTest, MissingListsAndPicksPostTheirConditionsAndOnlyAClickOnAT
               1);
     EventRecord left{};
     EXPECT_FALSE(GetNextEvent(keyDownMask, &left));
-    viewer->chart.chartType = 24;
+    viewer->chart.chartType = bxBinaryScatterID;
     EXPECT_EQ(viewer->ServiceIfNecessaryTheMosaicChart(
                   Point{static_cast<int16_t>((t.rect.top + t.rect.bottom) / 2),
                         static_cast<int16_t>((t.rect.left + t.rect.right) / 2)}),
@@ -583,7 +584,7 @@ TEST_F(MosaicChartTest, EmptyNumericAndLongCategoryColumnsDrawWithoutFault)
     BXGraphicsViewerWindow* other = MakeHeadlessViewerOfSize({odd}, &ok, 900, 800);
     ASSERT_NE(other, nullptr);
     ASSERT_EQ(SetChartTypeThroughGridCell(other, 0, 1), 1);
-    SetChartTypeByID(other, 94);
+    SetChartTypeByID(other, bxMosaicMatrixChart);
     SetVariablePicks(other, 0, 1);
     ASSERT_EQ(SetSelectionLists(other, {{0, 1, 2, 3}, {0, 1, 2, 3}}), 1);
     other->chart.legendOn = 1;

@@ -15,6 +15,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/core/Time.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ TEST_F(StackedUserPathTest, AWorksheetOpensIntoStackedColumnsWhoseSegmentsSelect
     BXGraphicsViewerWindow* viewer = OpenAViewerOver(WriteWorksheet("Stacks", {{"a", a}, {"b", b}, {"c", c}}));
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 2, 1), "Column, Area");
-    ASSERT_EQ(viewer->chart.chartType, 8);
+    ASSERT_EQ(viewer->chart.chartType, bxBarAreaLineCat_Y_Value_X_Cat_ID);
     NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     const DataBrowserItemID chosen[] = {1, 2, 3};

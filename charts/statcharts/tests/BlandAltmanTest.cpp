@@ -20,6 +20,7 @@
 #include "model/worksheet/VariableDescription.h"
 #include "platform/menus/Menus.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
@@ -147,7 +148,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Methods", columns));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 78);
+        SetChartTypeByID(viewer, bxTheBlandAltmanScatterID);
         SetVariablePicks(viewer, 0, 1);
         Palette(1, 2);
     }

@@ -19,6 +19,7 @@
 #include "numerics/multivariate/WeightedPairGroup.h"
 #include "platform/menus/Menus.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -145,7 +146,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Objects", columns));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 31);
+        SetChartTypeByID(viewer, bxHierClusterID);
         SetVariablePicks(viewer, 0, 1);
         ASSERT_EQ(SetSelectionLists(viewer, {list}), 1);
         viewer->chart.clusterOptions[0] = 1;

@@ -22,6 +22,7 @@
 #include "numerics/regression/LogisticRegression.h"
 #include "platform/menus/Menus.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
@@ -186,7 +187,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Doses", columns));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 115);
+        SetChartTypeByID(viewer, bxLogisticRegressionChart);
         SetVariablePicks(viewer, 0, 1);
         viewer->chart.legendOn = 1;
         Palette(1, 1, 1);

@@ -16,6 +16,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ TEST_F(RocChartRealInputTest, AClickOnTheSummaryButtonQueuesOneROCSummaryTable)
 {
     // Chart 116 as a viewer file holds it: two browsers and a layout without a design of its
     // own; coming to the front designs the palette for the chart.
-    SetChartTypeByID(viewer, 116, 2, 77);
+    SetChartTypeByID(viewer, bxROCChart, 2, 77);
     SetVariablePicks(viewer, 0, 1);
     EventRecord activate{};
     viewer->Activate(activate);

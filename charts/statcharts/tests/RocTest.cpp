@@ -19,6 +19,7 @@
 #include "model/worksheet/VariableDescription.h"
 #include "platform/menus/Menus.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -221,7 +222,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Cases", columns));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 116);
+        SetChartTypeByID(viewer, bxROCChart);
         SetVariablePicks(viewer, 0, 1);
         viewer->chart.legendOn = 1;
         Palette(1, {1, 0, 0, 0});

@@ -7,6 +7,7 @@
 
 #include "foundation/records/PaletteRecords.h"
 #include "graphics/axes/records/ClusterDiagramParameters.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -202,7 +203,7 @@ TEST_F(StatChartFileTest, EachChartOpensWithItsSettingsAndDrawsAsBefore)
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
         // With layout 0 and no browsers the viewer has no palette at all; these charts' picks
         // need their browsers.
-        SetChartTypeByID(viewer, c.chartType, c.layout == 0 ? (c.chartType == 116 ? 4 : 3) : 0, c.layout);
+        SetChartTypeByID(viewer, c.chartType, c.layout == 0 ? (c.chartType == bxROCChart ? 4 : 3) : 0, c.layout);
         viewer->chart.legendOn = 1;
         c.set(viewer);
         Drawn before = Draw(viewer);

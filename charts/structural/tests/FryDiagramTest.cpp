@@ -11,6 +11,7 @@
 #include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/core/ChartResultTables.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
@@ -44,7 +45,7 @@ protected:
     }
     void Choose(std::initializer_list<int> boxes = {0, 0})
     {
-        SetChartTypeByID(viewer, 86);
+        SetChartTypeByID(viewer, bxFryChartID);
         SetPaletteValues(viewer, {}, boxes, {});
         SetVariablePicks(viewer, 0, 1);
         viewer->chart.legendOn = 0;
@@ -92,7 +93,7 @@ TEST_F(FryDiagramTest, DifferencePointsAreCollectedByALiveDrawingOnly)
 
     DrawOnScreen();
     EXPECT_EQ(viewer->actionRequests.fryDiagram, 0);
-    EXPECT_EQ(viewer->requests.pendingWorksheetChartType, 86);
+    EXPECT_EQ(viewer->requests.pendingWorksheetChartType, bxFryChartID);
     const std::vector<FryPointRecord> points = Queued();
     // No self points: the centre holds only the two coincident objects' differences.
     const double x[5] = {0, 1, 2, 2, 4}, y[5] = {0, 1, 0, 0, 2};

@@ -13,6 +13,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
@@ -44,7 +45,7 @@ protected:
                 int32_t y = 0)
     {
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 6, 2), 1);
-        ASSERT_EQ(viewer->chart.chartType, 42);
+        ASSERT_EQ(viewer->chart.chartType, bxPolarDiagram);
         SetPaletteValues(viewer, {0.2}, boxes, {mode});
         ASSERT_EQ(SetSelectionLists(viewer, {radii}), 1);
         SetVariablePicks(viewer, radii.empty() ? -1 : static_cast<int32_t>(radii[0]), y);
@@ -286,7 +287,7 @@ TEST_F(PolarChartTest, LegendOfSeriesOrOfDataSources)
         EXPECT_TRUE(LegendDrawn(viewer, 0, &box));
         EXPECT_GT(box.right - box.left, 0);
     }
-    SetChartTypeByID(viewer, 141);
+    SetChartTypeByID(viewer, bxPolarScatterSeriesDiagram);
     viewer->chart.legendOn = 1;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     cairo_surface_t* shown = ScreenPassImage(viewer);

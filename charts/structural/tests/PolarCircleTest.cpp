@@ -9,6 +9,7 @@
 #include "graphics/contouring/tests/ContourTraceCanvas.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Polar", SquaresColumns(4)));
-        SetChartTypeByID(viewer, 42);
+        SetChartTypeByID(viewer, bxPolarDiagram);
         StructAxisProperty& a = viewer->chart.polarAxis;
         SetStructAxisPropertyFactoryValues(&a, RGBColor{0, 0, 0}, RGBColor{0x8000, 0x8000, 0x8000},
                                            RGBColor{0xC000, 0xC000, 0xC000});

@@ -13,6 +13,7 @@
 #include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/records/ChartSettingCodes.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
@@ -33,7 +34,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Directions", {{"Azimuth", kBXSubNumbers, {"5", "15", "15", "185"}},
                                                              {"Wide", kBXSubNumbers, {"5", "15", "-0.1", "185"}},
                                                              {"Edges", kBXSubNumbers, {"0", "15", "360", "185"}}}));
-        SetChartTypeByID(viewer, 23);
+        SetChartTypeByID(viewer, bxStructuralRoseID);
         StructAxisProperty& record = viewer->chart.structuralAxis;
         record.fullCircleRose = 1;
         record.drawGreatCircles = 1;
@@ -82,7 +83,7 @@ TEST_F(RoseChartsTest, DirectionsMustLieWithinACircle)
     }
     // 0 and 360 are directions: drawn.
     viewer->paneMessages.pending.clear();
-    SetChartTypeByID(viewer, 23);
+    SetChartTypeByID(viewer, bxStructuralRoseID);
     Pick(2);
     DrawTraceCapture trace;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
@@ -167,7 +168,7 @@ TEST_F(RoseChartsTest, HalfCircleWorldKeepsUnitsEqual)
 
 TEST_F(RoseChartsTest, LineamentLinesFollowItsPalette)
 {
-    SetChartTypeByID(viewer, 47);
+    SetChartTypeByID(viewer, bxStereoLineamentID);
     viewer->chart.lineColour[0] = RGBColor{0, 40000, 0};
     viewer->chart.lineWidth[0] = 1;
     struct Case {

@@ -17,6 +17,7 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
@@ -47,7 +48,7 @@ protected:
         view->GetVariableDescriptionForTableWindow(static_cast<long>(2))->SetVariableMainType(kBXAzimuth, 0, 0, nullptr);
         view->GetVariableDescriptionForTableWindow(static_cast<long>(2))->SetAzimuthIsAzimuthOfDip(1);
         view->GetVariableDescriptionForTableWindow(static_cast<long>(3))->SetVariableMainType(kBXDipPlunge, 0, 0, nullptr);
-        SetChartTypeByID(viewer, 22);
+        SetChartTypeByID(viewer, bxStructuralScatterID);
         StructAxisProperty& record = viewer->chart.structuralAxis;
         record.equalAreaProjection = 1;
         record.netKind = 1;
@@ -209,7 +210,7 @@ TEST_F(StereogramScatterChartTest, PrintDrawsWhatTheScreenShows)
 
 TEST_F(StereogramScatterChartTest, ContouredStereogramDrawsLevelsAndItsLegend)
 {
-    SetChartTypeByID(viewer, 21);
+    SetChartTypeByID(viewer, bxStructuralContourID);
     StructAxisProperty& record = viewer->chart.structuralAxis;
     record.equalAreaProjection = 1;
     record.netKind = 3;

@@ -9,6 +9,7 @@
 
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "viewer/records/ChartSettingCodes.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -88,16 +89,16 @@ TEST_F(StructuralChartFileTest, RecordsAndSlotsSurviveTheFileAndOddValuesDraw)
     const auto [polarFlat, polarFlatBack] = polar(5, 5, 1);
     const auto [polarStep0, polarStep0Back] = polar(0, 60, 0);
     const Case cases[] = {
-        {"structural-21-interval-0", 21, interval(0), intervalBack(0)},
-        {"structural-21-interval-minus-1", 21, interval(-1), intervalBack(-1)},
-        {"structural-21-interval-nan", 21, interval(std::nan("")), intervalBack(std::nan(""))},
-        {"structural-22-net-0", 22, net0, net0Back},
-        {"structural-22-net-9", 22, net9, net9Back},
-        {"structural-23-counting-0", 23, rose0, rose0Back},
-        {"structural-23-counting-7", 23, rose7, rose7Back},
-        {"structural-42-range-min-is-max", 42, polarFlat, polarFlatBack},
-        {"structural-42-step-0-long-fonts", 42, polarStep0, polarStep0Back},
-        {"structural-46-vector-scale-0", 46,
+        {"structural-21-interval-0", bxStructuralContourID, interval(0), intervalBack(0)},
+        {"structural-21-interval-minus-1", bxStructuralContourID, interval(-1), intervalBack(-1)},
+        {"structural-21-interval-nan", bxStructuralContourID, interval(std::nan("")), intervalBack(std::nan(""))},
+        {"structural-22-net-0", bxStructuralScatterID, net0, net0Back},
+        {"structural-22-net-9", bxStructuralScatterID, net9, net9Back},
+        {"structural-23-counting-0", bxStructuralRoseID, rose0, rose0Back},
+        {"structural-23-counting-7", bxStructuralRoseID, rose7, rose7Back},
+        {"structural-42-range-min-is-max", bxPolarDiagram, polarFlat, polarFlatBack},
+        {"structural-42-step-0-long-fonts", bxPolarDiagram, polarStep0, polarStep0Back},
+        {"structural-46-vector-scale-0", bxTheSecondScatterVectorPlotID,
          [](Viewer* v) { v->chart.sliderSettings[kVectorScaleSlider] = 0; },
          [](Viewer* v) { EXPECT_EQ(v->chart.sliderSettings[kVectorScaleSlider], 0); }},
     };
@@ -105,11 +106,11 @@ TEST_F(StructuralChartFileTest, RecordsAndSlotsSurviveTheFileAndOddValuesDraw)
         SCOPED_TRACE(c.name);
         Viewer* viewer = MakeViewerOverSources({"Rocks.qws"});
         ASSERT_NE(viewer, nullptr);
-        if (c.chartType == 42) {
+        if (c.chartType == bxPolarDiagram) {
             ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 6, 2), 1);
             ASSERT_EQ(SetSelectionLists(viewer, {{1}}), 1);
             SetVariablePicks(viewer, 1, 0);
-        } else if (c.chartType == 46) {
+        } else if (c.chartType == bxTheSecondScatterVectorPlotID) {
             ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 13), 1);
             SetVariablePicks(viewer, 0, 1, 0);
         } else {
@@ -131,7 +132,7 @@ TEST_F(StructuralChartFileTest, RecordsAndSlotsSurviveTheFileAndOddValuesDraw)
         Viewer* back = Open(path);
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->chart.chartType, c.chartType);
-        EXPECT_EQ(back->chart.picks[0], c.chartType == 42 ? 1 : 0);
+        EXPECT_EQ(back->chart.picks[0], c.chartType == bxPolarDiagram ? 1 : 0);
         c.check(back);
         ASSERT_EQ(RunTheScreenPass(back), 1);
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 240, 240);

@@ -18,6 +18,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/records/ChartSettingCodes.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ TEST_F(StructuralChartsRealInputTest, AMarqueeDraggedOverARosePetalSelectsThatSe
 {
     // The rose of the angles in sectors of 10 degrees, full circle: row 1 (60) alone in the
     // sector 60 to 70.
-    SetChartTypeByID(viewer, 23, 1, 99);
+    SetChartTypeByID(viewer, bxStructuralRoseID, 1, 99);
     viewer->chart.clickMode = 99;  // the rose's kind, as its viewer file holds it
     viewer->chart.structuralAxis.fullCircleRose = 1;
     viewer->chart.binCounts[kRoseCountingIntervalBin] = 10;

@@ -13,6 +13,7 @@
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/controls/Controls.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ protected:
             OpenAViewerOver(WriteWorksheet("Directions", {{"Angle", angle}, {"R1", r1}, {"R2", r2}}));
         ASSERT_NE(viewer, nullptr);
         EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 6, 2), "Polar");
-        ASSERT_EQ(viewer->chart.chartType, 42);
+        ASSERT_EQ(viewer->chart.chartType, bxPolarDiagram);
         NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
         ASSERT_NE(palette, nullptr);
         // The radius variables in the first list, the angle in the second.
@@ -116,7 +117,7 @@ protected:
             OpenAViewerOver(WriteWorksheet("Vectors", {{"X", x}, {"Y", y}, {"Angle", a}, {"Length", l}}));
         ASSERT_NE(viewer, nullptr);
         EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 0, 13), "X-Y Vector");
-        ASSERT_EQ(viewer->chart.chartType, 46);
+        ASSERT_EQ(viewer->chart.chartType, bxTheSecondScatterVectorPlotID);
         NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
         ASSERT_NE(palette, nullptr);
         for (int box = 0; box < 3; ++box) {

@@ -14,6 +14,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/records/ChartSettingCodes.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
@@ -103,7 +104,7 @@ protected:
     void Choose(int32_t angle, int32_t length, std::initializer_list<int> boxes = {0, 0, 0, 0}, int convention = 1)
     {
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 13), 1);
-        ASSERT_EQ(viewer->chart.chartType, 46);
+        ASSERT_EQ(viewer->chart.chartType, bxTheSecondScatterVectorPlotID);
         SetPaletteValues(viewer, {1.0}, boxes, {convention, 9, 1});
         SetVariablePicks(viewer, 0, 1, angle, length);
         viewer->chart.sliderSettings[kVectorScaleSlider] = 1;
@@ -326,7 +327,7 @@ protected:
     void Choose(const std::vector<long>& list, int form, int convention = 1)
     {
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 12), 1);
-        ASSERT_EQ(viewer->chart.chartType, 45);
+        ASSERT_EQ(viewer->chart.chartType, bxTheFirstVectorPlotID);
         SetPaletteValues(viewer, {}, {0}, {form, convention, 9, 4});
         ASSERT_EQ(SetSelectionLists(viewer, {list}), 1);
         viewer->chart.lineColour[0] = kVectorArrowRed;

@@ -16,6 +16,7 @@
 #include "platform/menus/Menus.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/core/SurvivalTables.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "worksheet/table/BXTableWindow.h"
 
@@ -54,7 +55,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Life", columns));
         // No cell of the chart-type buttons holds it: its list lives in the selected cell's memory.
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 51);
+        SetChartTypeByID(viewer, bxFullKaplanMeyer);
         ASSERT_EQ(SetSelectionLists(viewer, {list}), 1);
         SetPaletteValues(viewer, {}, {1}, {});
         viewer->chart.legendOn = 1;
@@ -188,7 +189,7 @@ TEST_F(KaplanMeierChartTest, WorksheetRequestsQueueCopiesThatIdleTimeMakesIntoWo
     EXPECT_EQ(GetTableRequest(viewer, TableRequest::LifeTable), 0);
     EXPECT_EQ(GetTableRequest(viewer, TableRequest::LogRankTable), 0);
     ASSERT_EQ(viewer->requests.pendingWorksheets->Howmany(), 1);
-    EXPECT_EQ(viewer->requests.pendingWorksheetChartType, 51);
+    EXPECT_EQ(viewer->requests.pendingWorksheetChartType, bxFullKaplanMeyer);
 
     // The drawing's arrays go with the next drawing: the records stand alone.
     SetPaletteValues(viewer, {}, {0}, {});

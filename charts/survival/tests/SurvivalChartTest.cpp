@@ -13,6 +13,7 @@
 #include "model/worksheet/VariableDescription.h"
 #include "prefs/records/PreferenceRecords.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
@@ -102,7 +103,7 @@ protected:
     void Choose(const std::vector<long>& list, std::initializer_list<int> boxes)
     {
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 7, 8), 1);
-        ASSERT_EQ(viewer->chart.chartType, 40);
+        ASSERT_EQ(viewer->chart.chartType, bxKaplanMeyer);
         SetPaletteValues(viewer, {}, boxes, {});
         ASSERT_EQ(SetSelectionLists(viewer, {list}), 1);
         SetVariablePicks(viewer, 1, 0);

@@ -10,6 +10,7 @@
 
 #include "dialogs/viewer/ExportPathDialog.h"
 #include "platform/testing/ClipboardFake.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ TEST_F(SurvivalChartUserPathTest, AWorksheetOpensIntoSurvivalCurvesThatPrintAsPD
                                                                              {"S2", {1, 0.95, 0.85, 0.75, 0.7, 0.6}}}));
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 7, 8), "Generic Survival Chart");
-    ASSERT_EQ(viewer->chart.chartType, 40);
+    ASSERT_EQ(viewer->chart.chartType, bxKaplanMeyer);
     // S1, S1_Censor and S2 as the series, Time as the second pick, "Show Censored
     // Observations" and "Show Object Markers".
     ASSERT_EQ(SetSelectionLists(viewer, {{1, 2, 3}}), 1);

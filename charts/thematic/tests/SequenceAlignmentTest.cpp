@@ -13,6 +13,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "platform/menus/Menus.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ protected:
                          {"T2S", kBXSubNumbers, {"50", "80", "0"}},
                          {"T2E", kBXSubNumbers, {"60", "100", "10"}}}));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 104);
+        SetChartTypeByID(viewer, bxSequenceToSequenceID);
         Targets({2, 4});
         SetVariablePicks(viewer, 0, 2);
         Settings(1, 1, 1, 1);
@@ -199,7 +200,7 @@ TEST_F(SequenceAlignmentTest, RowColoursLabelsAtEveryMarkerAndAQueryOfNoWidth)
                                                    {"TS", kBXSubNumbers, {"0", "50"}},
                                                    {"TE", kBXSubNumbers, {"50", "100"}}}));
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-    SetChartTypeByID(viewer, 104);
+    SetChartTypeByID(viewer, bxSequenceToSequenceID);
     Targets({2});
     SetVariablePicks(viewer, 0, 2);
     Settings(1, 1, 1, 1);

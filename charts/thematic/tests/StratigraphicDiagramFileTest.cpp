@@ -11,6 +11,7 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
 
@@ -129,7 +130,7 @@ TEST_F(StratigraphicDiagramFileTest, TheColumnListSurvivesTheFileAndOddListsDraw
         SCOPED_TRACE(c.name);
         BXGraphicsViewerWindow* viewer = MakeViewerOverSources({"Rocks.qws"});
         ASSERT_NE(viewer, nullptr);
-        SetChartTypeByID(viewer, 19);
+        SetChartTypeByID(viewer, bxStratigraphic1ID);
         SetVariablePicks(viewer, -1, 0);
         DeleteTheStratigraphicColumns(viewer->chart.stratigraphicColumns);
         viewer->chart.stratigraphicColumns = NewColumnList(c.columns, c.slots);
@@ -147,7 +148,7 @@ TEST_F(StratigraphicDiagramFileTest, TheColumnListSurvivesTheFileAndOddListsDraw
 
         BXGraphicsViewerWindow* back = Open(path);
         ASSERT_NE(back, nullptr);
-        EXPECT_EQ(back->chart.chartType, 19);
+        EXPECT_EQ(back->chart.chartType, bxStratigraphic1ID);
         EXPECT_EQ(Facts(back->chart.stratigraphicColumns), written);
         ASSERT_NE(back->chart.stratigraphicColumns, nullptr);
         EXPECT_EQ(back->chart.stratigraphicColumns->GetDFPValueNo(0), c.slots[0]);

@@ -19,6 +19,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ protected:
 TEST_F(StratigraphicDiagramRealInputTest, AClickSelectsARowAndADoubleClickOnTheDepthScaleOpensItsDialog)
 {
     // Chart 19 as a viewer file holds it: the depth the chart's Y, the designer's columns.
-    SetChartTypeByID(viewer, 19);
+    SetChartTypeByID(viewer, bxStratigraphic1ID);
     SetVariablePicks(viewer, -1, 0);
     auto* list = new SearchableBxNamedObjectList;
     Column(list, "Depth", 2, 1, 3);

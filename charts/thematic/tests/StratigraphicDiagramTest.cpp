@@ -13,6 +13,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "prefs/themes/ColorThemes.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/testing/PdfPages.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ protected:
                      {"A", kBXSubNumbers, {"1", "2", "3", "4", "5", "6"}},
                      {"B", kBXSubNumbers, {"6", "5", "4", "3", "2", "1"}}}));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 19);
+        SetChartTypeByID(viewer, bxStratigraphic1ID);
         SetVariablePicks(viewer, -1, 0);
     }
     Column* NewColumn(const ColumnSpec& s)

@@ -18,6 +18,7 @@
 #include "import/testing/TableAndShapeFixtures.h"
 #include "graphics/port/GraphicsPort.h"
 #include "viewer/core/ChartResultTables.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -84,7 +85,7 @@ TEST_F(ThematicMapUserPathTest, AViewerFileOpensIntoAPolygonMapWhoseClickSelects
         // Chart 95 as a file holds it: the polygons' X columns, ID and Value, its palette
         // layout; counts shown, 1:1 units, no borders.
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 95, 3, 53);
+        SetChartTypeByID(viewer, bxThematicPolygonChart, 3, 53);
         ASSERT_EQ(SetSelectionLists(viewer, {{0, 2, 4, 6}}), 1);
         SetVariablePicks(viewer, 0, 9, 8);
         Report(viewer, {1, 0, 0, 1}, {5, 1});
@@ -103,7 +104,7 @@ TEST_F(ThematicMapUserPathTest, AViewerFileOpensIntoAPolygonMapWhoseClickSelects
     SizeWindow(opened->GetWindowPtr(), 900, 800, false);
     EventRecord activate{}, deactivate{};
     opened->Activate(activate);
-    ASSERT_EQ(opened->chart.chartType, 95);
+    ASSERT_EQ(opened->chart.chartType, bxThematicPolygonChart);
     EXPECT_EQ(opened->chart.palettePopUps[0], 5) << "counts, as saved";
     EXPECT_EQ(opened->chart.picks[1], 9);
     for (int i = 0; i < 256; i++)
@@ -146,7 +147,7 @@ TEST_F(ThematicMapUserPathTest, AViewerFileOpensIntoAPolygonMapWhoseClickSelects
     // The picks and the selection survive the window going behind and coming back.
     opened->Deactivate(deactivate);
     opened->Activate(activate);
-    EXPECT_EQ(opened->chart.chartType, 95);
+    EXPECT_EQ(opened->chart.chartType, bxThematicPolygonChart);
     EXPECT_EQ(opened->chart.picks[1], 9);
     EXPECT_EQ(opened->chart.picks[2], 8);
     EXPECT_EQ(Columns(opened), (std::set<long>{4, 5}));
@@ -211,7 +212,7 @@ TEST_F(ThematicMapUserPathTest, AnImportedShapefilesPolygonsDrawAsAMapWhoseClick
     EventRecord activate{};
     viewer->Activate(activate);
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-    SetChartTypeByID(viewer, 95, 3, 53);
+    SetChartTypeByID(viewer, bxThematicPolygonChart, 3, 53);
     ASSERT_EQ(SetSelectionLists(viewer, {{0, 2, 4, 6}}), 1);
     SetVariablePicks(viewer, 0, -1, -1);
     Report(viewer, {1, 0, 0, 1}, {1, 1});

@@ -11,6 +11,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
 #include "viewer/core/ChartResultTables.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ protected:
 
 TEST_F(ThematicMapsOracleTest, ThePolygonMapsAreasAndStatisticsAreShapelysAndNumpys)
 {
-    SetChartTypeByID(viewer, 95);
+    SetChartTypeByID(viewer, bxThematicPolygonChart);
     SetVariablePicks(viewer, 0, kIdColumn, kValueColumn);
     BXVirtualDataBase* view = viewer->chart.dataView;
     view->SelectAllVariables(0);
@@ -126,7 +127,7 @@ TEST_F(ThematicMapsOracleTest, ThePolygonMapsAreasAndStatisticsAreShapelysAndNum
 
 TEST_F(ThematicMapsOracleTest, ThePointsFallInTheFirstPolygonOfThePickOrderThatContainsThem)
 {
-    SetChartTypeByID(viewer, 103);
+    SetChartTypeByID(viewer, bxPointFrequencyInPolygonID);
     SetVariablePicks(viewer, 0, kPX, kPY);
     SetPaletteValues(viewer, {}, {0, 1, 0, 1}, {3});   // the frequency
     viewer->actionRequests.pointsInPolygon[0] = 1;

@@ -16,6 +16,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gdk/gdk.h>
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ TEST_F(ThematicMapsRealInputTest, AClickAMarqueeAndAShiftOptionClickChooseThePol
     // counts shown with 1:1 units and no borders.
     // (Its lists live in the selected cell's memory, as a file's chart without a cell keeps them.)
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-    SetChartTypeByID(viewer, 95);
+    SetChartTypeByID(viewer, bxThematicPolygonChart);
     ASSERT_EQ(SetSelectionLists(viewer, {{0, 2, 4, 6}}), 1);
     SetVariablePicks(viewer, 0, 8, 9);
     for (int i = 0; i < 256; i++)

@@ -13,6 +13,7 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "viewer/core/ChartResultTables.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ protected:
         ChartViewerTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Points", PointMapColumns()));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 103);
+        SetChartTypeByID(viewer, bxPointFrequencyInPolygonID);
         ASSERT_EQ(SetSelectionLists(viewer, {{0, 2, 4, 6, 8, 10}}), 1);
         SetVariablePicks(viewer, 0, 12, 13);
         SetSelectedFlag(viewer->chart.dataView->GetObject(1));
@@ -121,7 +122,7 @@ TEST_F(ThematicPointsInPolygonTest, MembershipRecordsCopyThePointsAndWaitBehindT
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(viewer->actionRequests.pointsInPolygon[1], 0);
     ASSERT_EQ(viewer->requests.pendingWorksheets->Howmany(), 1);
-    EXPECT_EQ(viewer->requests.pendingWorksheetChartType, 103);
+    EXPECT_EQ(viewer->requests.pendingWorksheetChartType, bxPointFrequencyInPolygonID);
     auto* list = static_cast<VoidPointerStack*>(viewer->requests.pendingWorksheets->GetItem(0));
     // Six points in polygons, in point order; the point in none has no record.
     const std::vector<std::string> polygon{"P1", "P1", "P2", "P2", "Outer", "Outer"};

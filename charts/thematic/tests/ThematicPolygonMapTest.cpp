@@ -27,6 +27,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/polygon/PlainPolygon.h"
 #include "viewer/core/ChartResultTables.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Base map", BaseMapColumns()));
         app->SetTheDisplayMessages(app->LoadAndCreateListOfDisplayMessages("Bx_ErrorMessages.txt"));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 95);
+        SetChartTypeByID(viewer, bxThematicPolygonChart);
         std::vector<long> xs;
         for (long i = 0; i < kBaseMapPolygons; ++i) xs.push_back(2 * i);
         ASSERT_EQ(SetSelectionLists(viewer, {xs}), 1);
@@ -651,7 +652,7 @@ TEST_F(ThematicPolygonMapTest, TheStoreRequestQueuesTheSelectedPolygonsOnce)
     EXPECT_EQ(viewer->actionRequests.thematicPolygonWorksheet, 0);
     ASSERT_NE(viewer->requests.pendingWorksheets, nullptr);
     ASSERT_EQ(viewer->requests.pendingWorksheets->Howmany(), 1);
-    EXPECT_EQ(viewer->requests.pendingWorksheetChartType, 95);
+    EXPECT_EQ(viewer->requests.pendingWorksheetChartType, bxThematicPolygonChart);
     EXPECT_STREQ(viewer->requests.thematicValueLabel, "Frequency (Counts)");
     auto* list = static_cast<VoidPointerStack*>(viewer->requests.pendingWorksheets->GetItem(0));
     ASSERT_EQ(list->Howmany(), 2);

@@ -8,6 +8,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "model/records/VariableGraphicsProperties.h"
 #include "model/view/DataView.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ protected:
                       {"L3_X", kBXSubNumbers, {"", "", ""}},
                       {"L3_Y", kBXSubNumbers, {"", "", ""}}}));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 96);
+        SetChartTypeByID(viewer, bxThematicPolylineChart);
         ASSERT_EQ(SetSelectionLists(viewer, {{0, 2, 4}}), 1);
         SetVariablePicks(viewer, 0, -1);
         SetPaletteValues(viewer, {}, {1, 0, 1}, {});

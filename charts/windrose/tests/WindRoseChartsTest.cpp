@@ -13,6 +13,7 @@
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
@@ -74,7 +75,7 @@ protected:
     void ChooseTheFrequencyRose(int percent = 0, int32_t z = -1, int type = 1)
     {
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Wind", Observations()));
-        SetChartTypeByID(viewer, 122);
+        SetChartTypeByID(viewer, bxWindRoseFrequencyDiagram);
         SetPaletteValues(viewer, {11.25, 30, 0.2}, {percent, 0, 1, 1}, {1, type});
         SetVariablePicks(viewer, 0, 1, z);
         WindSpeedBins b{};
@@ -105,7 +106,7 @@ protected:
         // The polar stacked chart's cell (the seventh button's item 4) holds the lists; 123
         // has no cell of its own and reads the same lists.
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 6, 4), 1);
-        ASSERT_EQ(viewer->chart.chartType, 142);
+        ASSERT_EQ(viewer->chart.chartType, bxPolarStackedAreaDiagram);
         SetChartTypeByID(viewer, chart);
         SetPaletteValues(viewer, {petal, 0.2}, boxes, {1, type});
         ASSERT_EQ(SetSelectionLists(viewer, {classes}), 1);
@@ -429,7 +430,7 @@ TEST_F(WindRoseChartsTest, PaneConditionsOfTheFamily)
     EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::InsufficientSelections);
     ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Still", {{"Speed", kBXSubNumbers, {"0", "0", "0"}},
                                                      {"Direction", kBXSubNumbers, {"10", "20", "30"}}}));
-    SetChartTypeByID(viewer, 122);
+    SetChartTypeByID(viewer, bxWindRoseFrequencyDiagram);
     SetPaletteValues(viewer, {11.25, 30, 0.2}, {0, 0, 1, 1}, {1, 1});
     SetVariablePicks(viewer, 0, 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);

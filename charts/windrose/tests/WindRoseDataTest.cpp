@@ -7,6 +7,7 @@
 #include "charts/windrose/tests/oracle/WindRoseCountsR.inc"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ class WindRoseDataTest : public ChartViewerTest {};
 TEST_F(WindRoseDataTest, TheSettingsNamesFollowTheBinDialogsOrder)
 {
     ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Wind", SquaresColumns(4)));
-    SetChartTypeByID(viewer, 122);
+    SetChartTypeByID(viewer, bxWindRoseFrequencyDiagram);
     viewer->chart.picks[0] = 0;
     WindSpeedBins b{};
     WindBinStart(b) = -11, WindBinWidth(b) = 22, WindCalmBound(b) = 0.5;

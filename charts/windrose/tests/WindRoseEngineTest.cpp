@@ -8,6 +8,7 @@
 #include "charts/structural/tests/StereoPictureCanvas.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Wind", SquaresColumns(4)));
-        SetChartTypeByID(viewer, 122);
+        SetChartTypeByID(viewer, bxWindRoseFrequencyDiagram);
         const RGBColor fills[3] = {kCalm, kFirst, kSecond};
         for (int k = 0; k < 3; ++k) {
             viewer->chart.barFillColour[k] = fills[k];

@@ -16,6 +16,7 @@
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/controls/Controls.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -72,9 +73,9 @@ TEST_F(WindRoseUserPathTest, WindRosesComeBackFromTheirViewerFilesAndTheStackedR
         const int rows = observations ? 24 : 8;
         const std::vector<long> lists = observations ? std::vector<long>{} : std::vector<long>{0, 1};
         if (c.chart == 123) {
-            SetChartTypeByID(viewer, 123);
+            SetChartTypeByID(viewer, bxWindRoseStackedDiagram);
         } else if (observations) {
-            SetChartTypeByID(viewer, 122);
+            SetChartTypeByID(viewer, bxWindRoseFrequencyDiagram);
             SetPaletteValues(viewer, {11.25, 30, 0.2}, {0, 0, 1, 1}, {1, 1});
             SetVariablePicks(viewer, 0, 1);
             WindSpeedBins b{};
@@ -86,7 +87,7 @@ TEST_F(WindRoseUserPathTest, WindRosesComeBackFromTheirViewerFilesAndTheStackedR
             viewer->KeepTheWindSpeedBins(b);
         } else {
             EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 6, 4), "Polar Stacked Area / Petals");
-            ASSERT_EQ(viewer->chart.chartType, 142);
+            ASSERT_EQ(viewer->chart.chartType, bxPolarStackedAreaDiagram);
             NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
             ASSERT_NE(palette, nullptr);
             const DataBrowserItemID classes[] = {1, 2}, angle = 3;

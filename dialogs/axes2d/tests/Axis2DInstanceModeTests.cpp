@@ -11,6 +11,7 @@
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/AxisDescription.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/controls/Controls.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
@@ -41,7 +42,7 @@ protected:
         UseFakeClock(0);
         VariableFormatRec format{};
         format.decimals = 2;
-        format.kind = 1;
+        format.kind = kMenuNumber;
         // A and b drawn as X, C as Y; D is an entry of a variable the chart no longer draws.
         struct Entry {
             const char* name;

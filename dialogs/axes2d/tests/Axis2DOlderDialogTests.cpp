@@ -10,6 +10,7 @@
 #include "foundation/dialogs/DialogUtils.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/Geometry.h"
 #include "platform/testing/ScriptedAnswers.h"
@@ -220,9 +221,9 @@ TEST_F(Axis2DOlderDialogTest, RangeEditsGoToThePartnerOnlyWhileTheSideIsSynchron
 TEST_F(Axis2DOlderDialogTest, UnreadableTextsWaitForTheCommitAndRefuseOK)
 {
     AxisPropertyItem* upperX = record->GetUpperXAxis();
-    upperX->GetPointerToVarFormat()->kind = 12;   // a system date axis
+    upperX->GetPointerToVarFormat()->kind = kMenuDate;   // a system date axis
     AxisPropertyItem* rightY = record->GetRightYAxis();
-    rightY->GetPointerToVarFormat()->kind = 13;   // a time axis
+    rightY->GetPointerToVarFormat()->kind = kMenuTime;   // a time axis
     Axis2DDialog d(&parent, nullptr);
     ASSERT_EQ(d.InstallAxisObject(record.get(), 0), 1);
     struct Case {

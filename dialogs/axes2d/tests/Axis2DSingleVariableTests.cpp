@@ -12,6 +12,7 @@
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/controls/Controls.h"
 #include "platform/draw/QuickDraw.h"
@@ -34,7 +35,7 @@ protected:
         DisplayApplicationTest::SetUp();
         VariableFormatRec format{};
         format.decimals = 2;
-        format.kind = 1;
+        format.kind = kMenuNumber;
         struct Entry {
             const char* name;
             WhichAxisAreWeGoingToDraw side;
@@ -394,7 +395,7 @@ TEST_F(Axis2DSingleVariableTest, TheOlderFormReadsNumbersBiasesItsSlidersAndTest
 TEST_F(Axis2DSingleVariableTest, TheWheelScrollsTheFocusedListAndTheCursorIsTheArrowOverIt)
 {
     VariableFormatRec format{};
-    format.kind = 1;
+    format.kind = kMenuNumber;
     for (int i = 0; i < 60; ++i) {
         const std::string name = "V" + std::to_string(i);
         ASSERT_GE(set.AddOrReplaceVariable(const_cast<char*>(name.c_str()), &format, 0, 0, 10, 10, 1, kLowerXAxis), 0);

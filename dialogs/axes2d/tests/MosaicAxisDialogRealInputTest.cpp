@@ -19,6 +19,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "tests/support/XTestPointer.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gdk/gdk.h>
 #include <gdk/gdkkeysyms.h>
@@ -74,7 +75,7 @@ protected:
         // The mosaic has no cell of its own in the chart-type grid: the lists live in the
         // memory of the selected cell, and the type is set after it.
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 94);
+        SetChartTypeByID(viewer, bxMosaicMatrixChart);
         SetVariablePicks(viewer, 0, 1);
         ASSERT_EQ(SetSelectionLists(viewer, {{0}, {1}}), 1);
         viewer->chart.legendOn = 0;
@@ -82,7 +83,7 @@ protected:
         SetPaletteValues(viewer, {0, 0, 0, 0}, {1, 1}, {1, 1, 1, 1, 1});
         ShowThePageAtFullSize();
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        ASSERT_EQ(viewer->chart.chartType, 94);
+        ASSERT_EQ(viewer->chart.chartType, bxMosaicMatrixChart);
         ASSERT_TRUE(viewer->window.mosaicCells && viewer->window.mosaicCells->Howmany() > 0) << "the tiles were drawn";
     }
     D* ShownDialog()

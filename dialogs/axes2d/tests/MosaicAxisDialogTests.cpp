@@ -14,6 +14,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/LabelFormat.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/controls/Controls.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
@@ -203,7 +204,7 @@ TEST_F(MosaicAxisDialogTest, DateAndTimeStepsAndTheirControls)
     VariableFormatRec* upperX = record->GetUpperXAxis()->GetPointerToVarFormat();
     *upperX = *lowerX;
     SetDateFormatToExtendedFormat(upperX);
-    record->GetLeftYAxis()->GetPointerToVarFormat()->kind = 13;   // a time axis
+    record->GetLeftYAxis()->GetPointerToVarFormat()->kind = kMenuTime;   // a time axis
     record->GetUpperXAxis()->SetMin(0);
     record->GetUpperXAxis()->SetMax(720);
     D d(&parent, title);

@@ -18,6 +18,7 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -152,7 +153,7 @@ TEST_F(CountorAttributeDialogTest, TheChartTypePicksThePaneAndItsHeight)
         EXPECT_TRUE(Hits().empty()) << "opening on a pane is the dialog's own";
     }
 
-    auto d = Open(43);
+    auto d = Open(bxContour3DIDXY);
     for (short button : {80, 81, 82, 86, 87, 88}) {
         EXPECT_FALSE(Visible(*d, button)) << button;
         EXPECT_LT(ItemRect(*d, button).right, 0) << button;
@@ -237,7 +238,7 @@ TEST_F(CountorAttributeDialogTest, RecordsComeBackUnchangedWhenNothingIsEdited)
         c.edit(&contour, &manual);
         const ContourAttributes contourBefore = contour;
         const ManualContourAttributesForMatrix manualBefore = manual;
-        auto d = Open(139);
+        auto d = Open(bxContourMapID_Thematic);
         ContourAttributes contourAfter;
         ManualContourAttributesForMatrix manualAfter;
         std::memset(&contourAfter, 0x55, sizeof contourAfter);
@@ -247,7 +248,7 @@ TEST_F(CountorAttributeDialogTest, RecordsComeBackUnchangedWhenNothingIsEdited)
         EXPECT_EQ(std::memcmp(&manualAfter, &manualBefore, sizeof manualAfter), 0);
     }
     // The font the menu lacked is shown as its own entry.
-    auto d = Open(21);
+    auto d = Open(bxStructuralContourID);
     char shown[128];
     UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d->GetfDialogPtr(), 52, shown, sizeof shown);
     EXPECT_STREQ(shown, "Quorel Missing Sans");
@@ -259,7 +260,7 @@ TEST_F(CountorAttributeDialogTest, PopupsShowAndStoreTheirCodings)
     contour.styles[0].penWidth = 255;
     contour.surfaceIntervalA = 15;   // not an entry: shown as 14
     manual.minorCount = 0;           // below the menu: shown as 1
-    auto d = Open(43);
+    auto d = Open(bxContour3DIDXY);
     EXPECT_EQ(Shown(*d, 4), 1);
     EXPECT_EQ(Shown(*d, 68), 12);
     EXPECT_EQ(Shown(*d, 139), 1);
@@ -313,7 +314,7 @@ TEST_F(CountorAttributeDialogTest, ManualLevelsAreSetOnlyByTwoUsableNumbers)
     manual.firstLevel = 100;
     manual.interval = 10;
     manual.levelsSet = 1;
-    auto d = Open(16);
+    auto d = Open(bxContourMapID);
     EXPECT_EQ(d->FieldText(46), "100");
     EXPECT_EQ(d->FieldText(61), "10");
     for (const auto& c : cases) {
@@ -342,7 +343,7 @@ TEST_F(CountorAttributeDialogTest, ManualLevelsAreSetOnlyByTwoUsableNumbers)
 // redrawn). The six buttons edit the four groups and the major and minor lines.
 TEST_F(CountorAttributeDialogTest, LineTypeButtonsTakeTheMenusChoice)
 {
-    auto d = Open(139);
+    auto d = Open(bxContourMapID_Thematic);
     const struct {
         short button;
         short answer;

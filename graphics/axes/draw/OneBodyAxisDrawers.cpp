@@ -14,6 +14,7 @@
 
 #include "foundation/dates/DateStrings.h"
 #include "foundation/platform/QuartzStateHelpers.h"
+#include "model/worksheet/VariableDescription.h"
 
 #include <algorithm>
 #include <utility>
@@ -213,7 +214,7 @@ struct OneBodyDrawer {
     // The label text: dates in the user's date form, anything else as the axis drawers do.
     static void LabelText(AxisPropertyItem* item, double value, char* out, size_t size)
     {
-        if (item->GetPointerToVarFormat()->kind == 12) {
+        if (item->GetPointerToVarFormat()->kind == kMenuDate) {
             Str255 text;
             GetDateStringfromDFP(value, &text);
             CopyTextWithinSize(out, size, reinterpret_cast<const char*>(text + 1), text[0]);

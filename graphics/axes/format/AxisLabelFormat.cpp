@@ -17,6 +17,7 @@
 #include "foundation/text/StringHolders.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/LabelFormat.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/core/TextConversion.h"
 
 #include <climits>
@@ -205,17 +206,17 @@ void ItemLabel(AxisPropertyItem* item, double value, char* out, size_t size, Lab
         return;
     }
     VariableFormatRec* format = item->GetPointerToVarFormat();
-    if (format->kind == 12) {
+    if (format->kind == kMenuDate) {
         DateText(value, format, item->GetDateTimeFormatNumForNewDate(), item->GetPointerToCustomFormatStringForNewDateFormat(), out, size);
-    } else if (format->kind == 13 && use == LabelUse::kChart) {
+    } else if (format->kind == kMenuTime && use == LabelUse::kChart) {
         GetTimeCStringfromDFP(value, out, size);
-    } else if (format->kind == 13) {
+    } else if (format->kind == kMenuTime) {
         Str255 time = {};
         GetTimeStringfromDFP(value, &time);
         size_t n = UTF8CutLength(std::string_view(reinterpret_cast<const char*>(time + 1), time[0]), size - 1);
         std::memcpy(out, time + 1, n);
         out[n] = 0;
-    } else if (format->kind == 9 && use == LabelUse::kChart) {
+    } else if (format->kind == kMenuDipPlunge && use == LabelUse::kChart) {
         FillInStringValueFromInternalDipValue(value, out, size, DipDecimals(format));
     } else {
         NumberText(value, out, size);

@@ -3,6 +3,7 @@
 #include "foundation/blockfile/BlockFile.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/axes/records/TernaryImageCodec.h"
+#include "model/worksheet/VariableDescription.h"
 
 #include <cstring>
 #include <vector>
@@ -96,7 +97,7 @@ void SetBarSeriesAxisPropertyFactoryValues(BarSeriesAxisProperty* r, const RGBCo
     r->numberFormat = VariableFormatRec{};
     r->numberFormat.formatFlags = 0;
     r->numberFormat.decimals = 2;
-    r->numberFormat.kind = 1;
+    r->numberFormat.kind = kMenuNumber;
     r->leadingZero = 1;
     axis_image::PutFixedText(r->prefix, "$", sizeof r->prefix);
     axis_image::PutFixedText(r->suffix, "%", sizeof r->suffix);

@@ -1,5 +1,7 @@
 #include "graphics/axes/records/LabelFormat.h"
 
+#include "model/worksheet/VariableDescription.h"
+
 static int SignedFlags(const VariableFormatRec* rec)
 {
     return static_cast<int8_t>(rec->formatFlags);
@@ -28,7 +30,7 @@ void SetNumericFormatForVariableFormatRec(VariableFormatRec* rec, int scientific
 
 int IsDateFormatExtendedDateFormat(VariableFormatRec* rec)
 {
-    return rec->kind == 12 && SignedFlags(rec) > 7 ? 1 : 0;
+    return rec->kind == kMenuDate && SignedFlags(rec) > 7 ? 1 : 0;
 }
 
 DateForm GetMacOSDateFormForVariableFormatRec(VariableFormatRec* rec)

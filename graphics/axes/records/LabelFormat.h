@@ -2,6 +2,7 @@
 // VariableFormatRec: how the values of an axis become label text (notation, decimals, date
 // form, kind of value). Charts copy it whole; the preference records hold it as 12 bytes.
 #include "foundation/dates/DateStrings.h"
+#include "model/worksheet/VariableDescription.h"
 
 #include <cstdint>
 #include <type_traits>
@@ -12,7 +13,7 @@ struct VariableFormatRec {
     uint8_t formatFlags = 0;
     uint8_t unused[3] = {0, 0, 0};   // carry nothing; stored as zeros
     int32_t decimals = 2;
-    int32_t kind = 1;                // 12 date, 13 time, 9 dip, anything else a number
+    int32_t kind = kMenuNumber;      // the column's menu type: date, time, dip-plunge, else a number
 };
 static_assert(std::is_trivially_copyable_v<VariableFormatRec>);
 static_assert(sizeof(VariableFormatRec) == 12);

@@ -1,6 +1,7 @@
 #pragma once
 // An axis item differing from a new one in every field, shared by the axis record tests.
 #include "graphics/axes/records/AxisItem.h"
+#include "model/worksheet/VariableDescription.h"
 
 namespace axis_test {
 
@@ -42,7 +43,7 @@ inline void MakeEveryFieldDiffer(AxisPropertyItem* s)
     VariableFormatRec rec;
     rec.formatFlags = 9;
     rec.decimals = 4;
-    rec.kind = 12;
+    rec.kind = kMenuDate;
     s->SetVariableFormat(&rec);
     s->SetVarFormatSetByUser(1);
     s->SetUseStandardScientificFormat(0);

@@ -8,6 +8,7 @@
 #include "foundation/text/StringHolders.h"
 #include "graphics/axes/format/AxisLabelFormat.h"
 #include "graphics/axes/records/AxisItem.h"
+#include "model/worksheet/VariableDescription.h"
 #include "tests/support/ScratchFolderTest.h"
 #include "graphics/axes/tests/AxisItemFixture.h"
 
@@ -199,14 +200,14 @@ TEST_F(AxisLabelFormat, DatesTimesAndDipsHaveTheirOwnTexts)
     EXPECT_NE(out[0], '~');
     VariableFormatRec rec;
     rec.decimals = 1;
-    rec.kind = 9;
+    rec.kind = kMenuDipPlunge;
     ProvideStringAccordingToVariableFormatRec(45.0, &rec, 0, nullptr, 0, 0, 0, 1, 0, Text("~"), nullptr, out);
     EXPECT_STREQ(out, expected);
     // The drawers label a dip axis with the plain number.
     FormatAxisTickLabel(&item, 45.0, out, sizeof out);
     EXPECT_STREQ(out, "~45.0");
     // Time texts.
-    rec.kind = 13;
+    rec.kind = kMenuTime;
     ProvideStringAccordingToVariableFormatRec(3600.0 * 13 + 60 * 5, &rec, 0, nullptr, 0, 0, 0, 1, 0, Text("~"), nullptr, out);
     GetTimeCStringfromDFP(3600.0 * 13 + 60 * 5, expected, sizeof expected);
     EXPECT_STREQ(out, expected);
@@ -221,7 +222,7 @@ TEST_F(AxisLabelFormat, DatesTimesAndDipsHaveTheirOwnTexts)
     EXPECT_NE(std::string(out).find("1894"), std::string::npos) << out;
     CopyToProvidedStringFormattedNumericStringAccordingToAxisSetting(&item, 365.25 * kDay * 150, out);
     EXPECT_NE(std::string(out).find("2053"), std::string::npos) << out;
-    rec.kind = 12;
+    rec.kind = kMenuDate;
     rec.formatFlags = 6;
     ProvideStringAccordingToVariableFormatRec(365.25 * kDay * 150, &rec, 0, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, out);
     EXPECT_NE(std::string(out).find("2053"), std::string::npos) << out;

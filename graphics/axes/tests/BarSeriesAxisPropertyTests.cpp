@@ -1,6 +1,7 @@
 #include "graphics/axes/records/BarSeriesAxisProperty.h"
 #include "graphics/axes/tests/FactoryImageTables.h"
 #include "graphics/axes/tests/FrameBlockFixture.h"
+#include "model/worksheet/VariableDescription.h"
 #include "tests/support/TestColours.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ BarSeriesAxisProperty UnusualBarSeries()
     r.reservedByteD = 77;
     r.numberFormat.formatFlags = 9;
     r.numberFormat.decimals = -4;
-    r.numberFormat.kind = 12;
+    r.numberFormat.kind = kMenuDate;
     r.scientificStyle = 1;
     r.reservedByteE = 2;
     r.leadingZero = 0;

@@ -4,6 +4,7 @@
 // draw trace with their extents, have no two boxes that meet; the user's skip still counts.
 #include "graphics/axes/draw/LabelSpacing.h"
 #include "graphics/axes/tests/AxisDrawingCanvas.h"
+#include "model/worksheet/VariableDescription.h"
 
 #include <gtest/gtest.h>
 
@@ -152,7 +153,7 @@ TEST_F(AxisDrawingTest, DrawnAxisLabelsNeverMeet)
         ly->SetMinStart(0);
         ly->SetMaxStop(5000);
         format.decimals = 2;
-        format.kind = 1;
+        format.kind = kMenuNumber;
         format.formatFlags = 0;
         ly->SetVariableFormat(&format);
         const int height = row.width < 400 ? 220 : 700;

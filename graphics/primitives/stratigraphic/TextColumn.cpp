@@ -9,6 +9,7 @@
 #include "graphics/axes/records/LabelFormat.h"
 #include "graphics/color/RGBColMod.h"
 #include "graphics/port/GraphicsPort.h"
+#include "model/worksheet/VariableDescription.h"
 
 #include <algorithm>
 #include <cstring>
@@ -120,15 +121,15 @@ void DoTextColumn(const double* values, const double* depths, const char* const*
             if (texts) {
                 if (!texts[r] || !*texts[r]) continue;
                 CopyTextWithinSize(text, sizeof text, texts[r]);
-            } else if (variableType == 12 && TheGlobalApplicationClass) {
+            } else if (variableType == kMenuDate && TheGlobalApplicationClass) {
                 Str255 work;
                 TheGlobalApplicationClass->GetDateStringfromDFPExtendedOrMacOS(values[r], text, sizeof text, &work, dateSelector,
                                                                                dateSelector, customDateFormat);
-            } else if (variableType == 13) {
+            } else if (variableType == kMenuTime) {
                 Str255 p;
                 GetTimeStringfromDFP(values[r], &p);
                 FromPascal(p, text, sizeof text);
-            } else if (variableType == 9) {
+            } else if (variableType == kMenuDipPlunge) {
                 unsigned char p[256];
                 FillInPStringValueFromInternalDipValue(values[r], p);
                 FromPascal(p, text, sizeof text);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "model/worksheet/VariableDescription.h"
 #include "tests/support/Undefined.h"
 
 using namespace viewtest;
@@ -148,7 +149,7 @@ TEST(TextCategories, AnAxisSettingGivesTheCategoryTextsItsLabelFormat)
     VariableFormatRec rec;
     rec.formatFlags = 1;
     rec.decimals = 1;
-    rec.kind = 1;
+    rec.kind = kMenuNumber;
     axis.SetVarFormatSetByUser(0);
     axis.SetVariableFormat(&rec);
     axis.SetUseStandardScientificFormat(0);

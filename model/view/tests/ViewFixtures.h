@@ -128,7 +128,8 @@ public:
         calls.push_back(std::string("append ") + name);
         if (sheet)
             for (long i = 0; i < count; ++i)
-                sheet->InsertNewVariableColumn(name, sheet->GetNumVariables(), type == 15 ? kBXSubText : kBXSubNumbers);
+                sheet->InsertNewVariableColumn(name, sheet->GetNumVariables(),
+                                               type == kMenuText ? kBXSubText : kBXSubNumbers);
         if (rebuild) rebuild->BuildTheVariableList();
         return 1;
     }

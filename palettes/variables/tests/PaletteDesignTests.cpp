@@ -3,6 +3,8 @@
 // table, installing twice, the bundle's menus and the design-default lookup.
 #include "palettes/variables/tests/PaletteTestFixture.h"
 
+#include "viewer/records/ChartTypeTable.h"
+
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -83,19 +85,19 @@ TEST_F(PaletteDesign, SpecialDefaultsFollowTheirLines)
         double shown;
         double written;          // -99: nothing written
     } cases[] = {
-        {1, 13, true, 1, "c", 3, 0, 0},     // "Manual Label Placement" off when check box 2 held a value
-        {1, 13, true, -1, "c", 3, 1, 1},    // and on when it was never set
-        {1, 13, false, -1, "c", 3, 1, -99},
-        {0, 46, false, -1, "c", 1, 1, -99}, // on without a record
-        {0, 46, true, -1, "c", 1, 0, 0},
-        {0, 76, false, -1, "s", 3, 1, -99}, // "Ellipse Angle" 1 without a record
-        {0, 76, true, -1, "s", 3, 0, 0},
-        {8, 137, false, -1, "s", 2, 0.1, -99},
-        {8, 143, true, -1, "s", 2, 0, 0},
-        {3, 60, true, -1, "c", 0, 1, 1},    // kind 3 "Draw Axes"
-        {3, 60, false, -1, "c", 0, 0, -99},
-        {9, 105, false, -1, "s", 0, 1, -99},
-        {53, 145, true, -1, "s", 0, 0.5, 0.5},
+        {1, bxSimpleObjectPieID, true, 1, "c", 3, 0, 0},  // "Manual Label Placement" off when check box 2 held a value
+        {1, bxSimpleObjectPieID, true, -1, "c", 3, 1, 1},  // and on when it was never set
+        {1, bxSimpleObjectPieID, false, -1, "c", 3, 1, -99},
+        {0, bxTheSecondScatterVectorPlotID, false, -1, "c", 1, 1, -99},  // on without a record
+        {0, bxTheSecondScatterVectorPlotID, true, -1, "c", 1, 0, 0},
+        {0, bxTheDensitycatterID, false, -1, "s", 3, 1, -99},  // "Ellipse Angle" 1 without a record
+        {0, bxTheDensitycatterID, true, -1, "s", 3, 0, 0},
+        {8, bx_MultiComparisonFreescale_TimeSeries, false, -1, "s", 2, 0.1, -99},
+        {8, bx_MultiComparisonIndependentFreescale_TimeSeries, true, -1, "s", 2, 0, 0},
+        {3, bxHorizontalHighLow, true, -1, "c", 0, 1, 1},  // kind 3 "Draw Axes"
+        {3, bxHorizontalHighLow, false, -1, "c", 0, 0, -99},
+        {9, bxBarLineCombinationCat_Y_Value_X_Cat_ID, false, -1, "s", 0, 1, -99},
+        {53, bx_3_Way_MeanBarChart, true, -1, "s", 0, 0.5, 0.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.chartType) + (c.withRecord ? " with a record" : " without"));
@@ -148,26 +150,27 @@ TEST_F(PaletteDesign, TheScatterHidesLineMode10AndFillMode7)
 
 TEST_F(PaletteDesign, DesignsAreFoundByKindAndChartType)
 {
+    constexpr int32_t kNoRowOfTheTable = 200;  // a number the chart-type table has no row for
     struct Case {
         int kind, chartType;
         int checks, popUps, sliders;
         const char* firstCheck;
     } cases[] = {
-        {0, 5, 0, 0, 0, ""},                           // kind 0 without a line: browsers only
-        {9, 8, 5, 2, 1, "Use Object Names as Categories"},
-        {9, 9, 5, 2, 1, "Use Object Names as Categories"},
-        {9, 97, 3, 0, 0, "Use Object Names as Categories"},
-        {9, 99, 5, 0, 0, "Use Object Names as Categories"},
-        {53, 89, 3, 1, 0, "Mark Highs and Lows"},      // found by its chart type before the kind
-        {104, 94, 2, 5, 4, "Show Variable Names in X=Y Cells"},
-        {0, 94, 0, 0, 0, ""},                          // kind 0 has no line for 94
-        {53, 115, 2, 3, 0, "Show Observed Probability"},
-        {77, 116, 4, 2, 0, "Show Diagonal Line"},
-        {99, 48, 0, 0, 0, ""},
-        {100, 60, 0, 2, 0, ""},
-        {100, 21, 3, 3, 0, "Show Contour Labels"},
-        {105, 70, 2, 0, 0, "Show Name"},
-        {53, 200, 0, 0, 0, ""},
+        {0, bx3DScatterID, 0, 0, 0, ""},  // kind 0 without a line: browsers only
+        {9, bxBarAreaLineCat_Y_Value_X_Cat_ID, 5, 2, 1, "Use Object Names as Categories"},
+        {9, bxBarAreaLineCat_X_Value_Y_Cat_ID, 5, 2, 1, "Use Object Names as Categories"},
+        {9, bxLineCat_Y_Val_X_Cat_ScatterSeries_ID, 3, 0, 0, "Use Object Names as Categories"},
+        {9, bxLineCat_Y_Val_X_Cat_Line_ID, 5, 0, 0, "Use Object Names as Categories"},
+        {53, bxVerticalHighLowChartID, 3, 1, 0, "Mark Highs and Lows"},  // found by its chart type before the kind
+        {104, bxMosaicMatrixChart, 2, 5, 4, "Show Variable Names in X=Y Cells"},
+        {0, bxMosaicMatrixChart, 0, 0, 0, ""},  // kind 0 has no line for 94
+        {53, bxLogisticRegressionChart, 2, 3, 0, "Show Observed Probability"},
+        {77, bxROCChart, 4, 2, 0, "Show Diagonal Line"},
+        {99, bxHorizontalAreaChart, 0, 0, 0, ""},
+        {100, bxHorizontalHighLow, 0, 2, 0, ""},
+        {100, bxStructuralContourID, 3, 3, 0, "Show Contour Labels"},
+        {105, bxHistLineEtcCombinationVert, 2, 0, 0, "Show Name"},
+        {53, kNoRowOfTheTable, 0, 0, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.chartType));
@@ -247,7 +250,7 @@ TEST_F(PaletteDesign, EveryDesignInstallsTwiceAlikeAndAgreesWithTheLookup)
         int kind = 0;
         int types[8] = {};
         const int count = GetPaletteDesignKey(n, &kind, types, 8);
-        const int chartType = count > 0 ? types[0] : 60;
+        const int chartType = count > 0 ? types[0] : bxHorizontalHighLow;
         SCOPED_TRACE(std::to_string(kind) + "/" + std::to_string(chartType));
         DiagramSlidersEtc record = FreshRecord();
         const int designKind = kind < 0 ? 53 : kind;
@@ -286,7 +289,7 @@ TEST_F(PaletteDesign, EveryDesignInstallsTwiceAlikeAndAgreesWithTheLookup)
         if (count <= 0) continue;
         for (int s = 0; s < 5; ++s) {
             double value = 0, minimum = 0, maximum = 0;
-            if (palette->GetCheckBox(s) && chartType != 13 && chartType != 120) {
+            if (palette->GetCheckBox(s) && chartType != bxSimpleObjectPieID && chartType != bxPieNew3D_BS_ID) {
                 ASSERT_EQ(GetPaletteDesignDefault(chartType, kPaletteCheckBox, s, &value, &minimum, &maximum), 1);
                 EXPECT_EQ(value, record.checkBoxValues[s]) << "check box " << s;
             }

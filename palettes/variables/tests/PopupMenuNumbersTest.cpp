@@ -1,6 +1,8 @@
 // Menu numbers of the chart types' palette pop-ups, and the forwarders without a palette.
 #include "app/window/testing/ApplicationTest.h"
 #include "palettes/variables/NewVariableSelPallette.h"
+#include "viewer/core/ViewersSwapSpace.h"
+#include "viewer/records/ChartTypeTable.h"
 
 namespace {
 
@@ -12,11 +14,21 @@ TEST(PopupMenuNumbersTest, TheTableAnswersByChartTypeAndSlot)
         int menu;
     };
     const Case cases[] = {
-        {41, 0, 4039},   // the clustered box charts' menu, not the palette design's own 4097
-        {84, 3, 8866},   // though the palette installs no pop-up 3 for this chart
-        {31, 4, 8884},  {129, 4, 7012}, {123, 1, 8887}, {132, 0, 8893}, {143, 2, 8862},
-        {51, 1, -1},    {116, 2, -1},   {24, 0, -1},    {24, 4, -1},   {255, 0, -1},
-        {23, -1, -1},   {23, 5, -1},    {-1, 0, -1},
+        {bxBoxAndWhisker, 0, 4039},  // the clustered box charts' menu, not the palette design's own 4097
+        {bxBoxAndWhiskerByGroup, 3, 8866},  // though the palette installs no pop-up 3 for this chart
+        {bxHierClusterID, 4, 8884},
+        {bxHeatMapDiagram, 4, 7012},
+        {bxWindRoseStackedDiagram, 1, 8887},
+        {bxMultiLineMultiVarDiagram3, 0, 8893},
+        {bx_MultiComparisonIndependentFreescale_TimeSeries, 2, 8862},
+        {bxFullKaplanMeyer, 1, -1},
+        {bxROCChart, 2, -1},
+        {bxBinaryScatterID, 0, -1},
+        {bxBinaryScatterID, 4, -1},
+        {kChartTypeNone, 0, -1},
+        {bxStructuralRoseID, -1, -1},
+        {bxStructuralRoseID, 5, -1},
+        {kNoChartTypeID, 0, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GlobalApplicationClass::GetMenuIDOfChartsPopupMenuNo0_n(c.chartType, c.slot), c.menu)

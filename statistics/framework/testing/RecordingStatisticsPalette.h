@@ -14,6 +14,7 @@
 #include "app/window/BaseWindow.h"
 #include "statistics/framework/palette/PaletteControls.h"
 #include "statistics/framework/palette/PaletteOutputForms.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,7 +34,7 @@ public:
         std::vector<long> checkBoxes;
         std::vector<long> popUps;
         std::vector<double> sliders;
-        long chartType = 0;
+        long chartType = bxHorizontalLineID;
         int dataKind = 255;
         std::vector<uint8_t> data;   // kinds 1 and 2: the bytes pointed to
     };

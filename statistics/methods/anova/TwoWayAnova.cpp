@@ -181,7 +181,7 @@ void StatisticsTwoWayAnova::Execute(BXVirtualDataBase* view)
     const long a = parent->GetDataBrowserFirstSelectedItemOf(1);
     const long b = parent->GetDataBrowserFirstSelectedItemOf(2);
     if (y < 0 || a < 0 || b < 0 || y == a || y == b || a == b || !view) return;
-    if (view->GetVariableMainTypeAsPositionInMenuList(y) != 1)
+    if (view->GetVariableMainTypeAsPositionInMenuList(y) != kMenuNumber)
         return Say("The dependent variable is not a numeric variable of type number !");
     const long output = parent->GetControlValueForControlType(1, 3);
 

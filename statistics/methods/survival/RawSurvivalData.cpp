@@ -112,12 +112,12 @@ bool RawSurvivalMethod::Summarize(BXVirtualDataBase* view, std::vector<RawSurviv
     if (timeVariable < 0) return refuse("Select a time variable.");
     if (statusVariable < 0) return refuse("Select a status variable.");
     if (grouping && groupVariable < 0) return refuse("Select a grouping variable.");
-    if (view->GetVariableMainTypeAsPositionInMenuList(timeVariable) == 15)
+    if (view->GetVariableMainTypeAsPositionInMenuList(timeVariable) == kMenuText)
         return refuse("The time variable must be a numeric variable.");
     const long rows = view->GetTheNumberOfObjects();
     if (rows <= 2) return refuse("Too few data objects");
-    const bool statusText = view->GetVariableMainTypeAsPositionInMenuList(statusVariable) == 15;
-    const bool groupText = grouping && view->GetVariableMainTypeAsPositionInMenuList(groupVariable) == 15;
+    const bool statusText = view->GetVariableMainTypeAsPositionInMenuList(statusVariable) == kMenuText;
+    const bool groupText = grouping && view->GetVariableMainTypeAsPositionInMenuList(groupVariable) == kMenuText;
     std::vector<double> times;
     std::vector<std::string> statuses, groupValues, names;
     for (long r = 0; r < rows; ++r) {

@@ -118,7 +118,7 @@ TEST_F(ActivationAndClosingTest, APendingFirstActivationTakesTheFilesChartTypeAn
     viewer->ONFIRSTACTIVATESYNCHALLCHARTSANDSETTOTHISID(24);
     EventRecord event{};
     viewer->Activate(event);
-    EXPECT_EQ(viewer->chart.chartType, 24);
+    EXPECT_EQ(viewer->chart.chartType, bxBinaryScatterID);
     EXPECT_EQ(viewer->paletteSyncPending, 0);
     EXPECT_EQ(viewer->activation.active, 1);
     int item = -1;
@@ -170,13 +170,13 @@ TEST_F(ActivationAndClosingTest, ChartTypesByPlotID)
     SetChartTypeThroughGridCell(viewer, 0, 1);
     for (int id : {kChartTypeNone, -1}) {
         viewer->SetViewerToTheUniquePlotIDFromScript(id);
-        EXPECT_EQ(viewer->chart.chartType, 24);
+        EXPECT_EQ(viewer->chart.chartType, bxBinaryScatterID);
     }
     // A type lower in the grid: its button and item come on, its numbers are loaded.
     long column = -1, row = -1;
-    ASSERT_EQ(viewer->GetCoordinatesForDiaID(111, &column, &row), 1);
+    ASSERT_EQ(viewer->GetCoordinatesForDiaID(bxBubbleMatrixID, &column, &row), 1);
     viewer->SetViewerToTheUniquePlotIDFromScript(111);
-    EXPECT_EQ(viewer->chart.chartType, 111);
+    EXPECT_EQ(viewer->chart.chartType, bxBubbleMatrixID);
     int item = -1;
     EXPECT_EQ(viewer->GetSelectedPushButton(&item), column);
     EXPECT_EQ(item, row + 1);
@@ -199,7 +199,7 @@ TEST_F(ActivationAndClosingTest, ChartTypesByPlotID)
 TEST_F(ActivationAndClosingTest, ChartSixteenSelectsAllNumberVariablesOnItsFirstChoiceOnly)
 {
     long column = -1, row = -1;
-    ASSERT_EQ(viewer->GetCoordinatesForDiaID(16, &column, &row), 1);
+    ASSERT_EQ(viewer->GetCoordinatesForDiaID(bxContourMapID, &column, &row), 1);
     viewer->chart.firstAttempt[1] = 0xFFFF;
     viewer->SetViewerToTheUniquePlotIDFromScript(16);
     EXPECT_EQ(viewer->chart.firstAttempt[1] & 1, 0);
@@ -225,8 +225,8 @@ TEST_F(ActivationAndClosingTest, AChartTypeWithoutAGridCellKeepsItsPicksAndLists
         int32_t picks[4];
     };
     const Case cases[] = {
-        {117, 3, 10, 3, 7, {0, 1, 1, -1}},   // glyph bars over the square pie's cell
-        {43, 2, 0, -1, -1, {1, 0, 1, -1}},   // its third pick has no browser in the palette
+        {bxBarScatterID, 3, 10, 3, 7, {0, 1, 1, -1}},  // glyph bars over the square pie's cell
+        {bxContour3DIDXY, 2, 0, -1, -1, {1, 0, 1, -1}},  // its third pick has no browser in the palette
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chartType);
@@ -268,7 +268,7 @@ TEST_F(ActivationAndClosingTest, AChartTypeWithoutAGridCellKeepsItsPicksAndLists
 // palette and read back zeros as the chart's options) or the design of a cell it borrowed.
 TEST_F(ActivationAndClosingTest, AChartTypeWithoutACellShowsItsOwnPaletteWhateverItsRecordHolds)
 {
-    const ChartTypeRow* voronoi = ChartTypeRowOf(82);
+    const ChartTypeRow* voronoi = ChartTypeRowOf(bxVoronoiDiagramID);
     ASSERT_NE(voronoi, nullptr);
     ASSERT_FALSE(voronoi->HasACell());
     ASSERT_GT(voronoi->palette.browsers, 0);
@@ -279,7 +279,7 @@ TEST_F(ActivationAndClosingTest, AChartTypeWithoutACellShowsItsOwnPaletteWhateve
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         viewer->UnselectAllPushButtons();
-        SetChartTypeByID(viewer, 82, c.browsers, c.layout);
+        SetChartTypeByID(viewer, bxVoronoiDiagramID, c.browsers, c.layout);
         viewer->chart.clickMode = c.clickMode;
         SetVariablePicks(viewer, 0, 1, 1, -1);
         EventRecord event{};
@@ -299,7 +299,7 @@ TEST_F(ActivationAndClosingTest, AChartWithAGridCellTakesThePalettesPicksOnComin
 {
     // The pie's palette has one browser: its other picks are read back as none.
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 3, 1), 1);
-    ASSERT_EQ(viewer->chart.chartType, 13);
+    ASSERT_EQ(viewer->chart.chartType, bxSimpleObjectPieID);
     viewer->SelectedPaletteMemory()->SetvariableSelections(1, 0, 1, -1);
     SetVariablePicks(viewer, 1, 0, 1);
     EventRecord event{};

@@ -3,6 +3,7 @@
 #include "viewer/core/tests/PageFixture.h"
 
 #include "foundation/log/ErrorLog.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstring>
 
@@ -159,7 +160,7 @@ TEST_F(ActiveChartTest, WithoutAChartTypeThePaletteIsSetUpForNoChart)
     EXPECT_EQ(viewer->chart.paletteLayout, 0);
     EXPECT_EQ(viewer->chart.axisHotRect.bottom, 0);
     // With a chart type loaded nothing changes.
-    viewer->chart.chartType = 24;
+    viewer->chart.chartType = bxBinaryScatterID;
     viewer->chart.browserCount = 2;
     viewer->HandlePossibleNoChartSelectedForViewerPalette();
     EXPECT_EQ(viewer->chart.browserCount, 2);

@@ -4,6 +4,7 @@
 
 #include "foundation/collections/TypedLists.h"
 #include "foundation/records/ForeignRecords.h"
+#include "viewer/records/ChartTypeTable.h"
 
 namespace {
 
@@ -166,16 +167,16 @@ TEST_F(ChartGroupsTest, ThematicQuestionsAndBordersByChartType)
     EXPECT_EQ(BXGraphicsViewerWindow::GetThematicPriority(103), 50);
     EXPECT_EQ(BXGraphicsViewerWindow::GetThematicPriority(96), 10);
     EXPECT_EQ(BXGraphicsViewerWindow::GetThematicPriority(24), 0);
-    viewer->chart.chartType = 95;
+    viewer->chart.chartType = bxThematicPolygonChart;
     viewer->chart.checkBoxCount = 5;
     viewer->chart.paletteCheckBoxes[3] = 1;
     EXPECT_EQ(viewer->AreBordersOnForActiveThisChart(), 0);
     viewer->chart.paletteCheckBoxes[3] = 0;
     EXPECT_EQ(viewer->AreBordersOnForActiveThisChart(), 1);
-    viewer->chart.chartType = 96;
+    viewer->chart.chartType = bxThematicPolylineChart;
     viewer->chart.paletteCheckBoxes[2] = 1;
     EXPECT_EQ(viewer->AreBordersOnForActiveThisChart(), 0);
-    viewer->chart.chartType = 24;
+    viewer->chart.chartType = bxBinaryScatterID;
     EXPECT_EQ(viewer->AreBordersOnForActiveThisChart(), 1);
 }
 

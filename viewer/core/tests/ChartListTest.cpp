@@ -6,6 +6,7 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
 #include "numerics/labels/XYOffsetVector.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstdio>
 #include <cstring>
@@ -62,7 +63,7 @@ TEST_F(ChartListTest, ShufflesMoveTheChartBetweenViewerAndOwner)
     viewer->ShuffleOutCurrentChartToChartList(0);
     viewer->ShuffleInThisChartFromChartList(1);
     EXPECT_STREQ(viewer->chart.name, "c1");
-    EXPECT_EQ(viewer->chart.chartType, 11);
+    EXPECT_EQ(viewer->chart.chartType, bxUnivariateHistHorisontalID);
     EXPECT_EQ(viewer->pages.loadedChart, 1);
     EXPECT_EQ(viewer->mirrors.backdropColour.red, 65535);
     viewer->ShuffleInThisChartFromChartList(0);
@@ -142,13 +143,13 @@ TEST_F(ChartListTest, TheSeriesCopyLeavesEverythingElseOfTheRecord)
     TheViewersSwapSpace* target = NewZeroedViewersSwapSpace();
     viewer->chart.lineType[3] = 9;
     viewer->chart.zMapColours[7] = RGBColor{4, 4, 4};
-    viewer->chart.chartType = 33;
+    viewer->chart.chartType = bxBinarySeriesHorisontal;
     viewer->chart.reservedSeries[0] = 5;
-    target->chartType = 12;
+    target->chartType = bxUnivariateHistverticalID;
     EXPECT_EQ(viewer->CopyBaseMemoryLineEtcPropertiesToThisBlock(target), 1);
     EXPECT_EQ(target->lineType[3], 9);
     EXPECT_EQ(target->zMapColours[7].red, 4);
-    EXPECT_EQ(target->chartType, 12);
+    EXPECT_EQ(target->chartType, bxUnivariateHistverticalID);
     EXPECT_EQ(target->reservedSeries[0], 0);
     EXPECT_EQ(viewer->CopyBaseMemoryLineEtcPropertiesToThisBlock(nullptr), 0);
     delete target;

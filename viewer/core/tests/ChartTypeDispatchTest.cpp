@@ -1,6 +1,8 @@
 // The screen table: shared procedures, ids without a chart and ids out of range.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "viewer/records/ChartTypeTable.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -14,10 +16,10 @@ TEST(ChartTypeDispatch, IdsShareTheirFamilysProcedure)
     const std::vector<std::vector<int>> shared = {{16, 139}, {42, 141}, {97, 99}, {98, 100}, {123, 142}, {133, 140, 144}};
     for (const auto& ids : shared)
         for (int id : ids) EXPECT_EQ(V::ScreenEntryForChartType(id), V::ScreenEntryForChartType(ids[0])) << id;
-    EXPECT_EQ(V::ScreenEntryForChartType(16), &V::NewDrawMatrixWithColorPaletteEntry);
-    EXPECT_EQ(V::ScreenEntryForChartType(0), &V::NewHorizontalLineChartEntry);
-    EXPECT_EQ(V::ScreenEntryForChartType(145), &V::New3_WAY_MeanBarChartEntry);
-    EXPECT_EQ(V::ScreenEntryForChartType(24), &V::NewBinaryScatterEntry);
+    EXPECT_EQ(V::ScreenEntryForChartType(bxContourMapID), &V::NewDrawMatrixWithColorPaletteEntry);
+    EXPECT_EQ(V::ScreenEntryForChartType(bxHorizontalLineID), &V::NewHorizontalLineChartEntry);
+    EXPECT_EQ(V::ScreenEntryForChartType(bx_3_Way_MeanBarChart), &V::New3_WAY_MeanBarChartEntry);
+    EXPECT_EQ(V::ScreenEntryForChartType(bxBinaryScatterID), &V::NewBinaryScatterEntry);
 }
 
 TEST(ChartTypeDispatch, IdsWithoutAChartDrawTheEmptyPane)
@@ -37,7 +39,7 @@ TEST(ChartTypeDispatch, IdsWithoutAChartDrawTheEmptyPane)
     }
     EXPECT_EQ(charts, 102);
     EXPECT_EQ(procedures.size(), 95u);
-    EXPECT_EQ(V::ScreenEntryForChartType(86), &V::NewFryDiagramEntry);
+    EXPECT_EQ(V::ScreenEntryForChartType(bxFryChartID), &V::NewFryDiagramEntry);
 }
 
 TEST(ChartTypeDispatch, AnEntryWithoutAViewerDrawsNothing)

@@ -6,6 +6,7 @@
 #include "platform/core/CFString.h"
 #include "platform/files/Files.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cmath>
 #include <cstdio>
@@ -40,12 +41,19 @@ TEST_F(ChartTypeGridTest, TheGridHoldsSixtyEightChartTypesAndEmptyCellsElsewhere
         int chartType, browsers, clickMode, layout, icon;
     };
     const Case cases[] = {
-        {0, 1, 24, 2, 0, 0, 0},     {0, 13, 46, 4, 0, 0, 15},  {1, 7, 118, 4, 2, 9, 191},
-        {2, 4, 106, 4, 2, 9, 31},   {2, 7, 10, 3, 3, 4, 34},   {3, 4, 120, 1, 2, 1, 197},
-        {5, 5, 144, 2, 20, 8, 229}, {6, 1, 32, 1, 2, 92, 47}, {7, 8, 40, 2, 20, 53, 78},
-        {8, 1, 111, 1, 0, 0, 50},
+        {bxHorizontalLineID, 1, bxBinaryScatterID, 2, 0, 0, 0},
+        {bxHorizontalLineID, 13, bxTheSecondScatterVectorPlotID, 4, 0, 0, 15},
+        {bxVerticalLineID, 7, bxLineCat_2Y_Val_X_Cat_Line_ID, 4, 2, 9, 191},
+        {bxXValueHistID, 4, bxBarLineCombinationCat_X_Value_Y_Cat_ID, 4, 2, 9, 31},
+        {bxXValueHistID, 7, bx3DHistogramID, 3, 3, 4, 34},
+        {bxYValueHistID, 4, bxPieNew3D_BS_ID, 1, 2, 1, 197},
+        {bx3DScatterID, 5, bx_WaterFallPseudoSurfaceDiagram, 2, 20, 8, 229},
+        {bx3DSpinningScatterID, 1, bxSpiderID, 1, 2, 92, 47},
+        {bxBubbleScatterID, 8, bxKaplanMeyer, 2, 20, 53, 78},
+        {bxBarAreaLineCat_Y_Value_X_Cat_ID, 1, bxBubbleMatrixID, 1, 0, 0, 50},
         // The matrix scatter and the mosaic matrix, each the last item of its family's menu.
-        {0, 14, 44, 2, 0, 0, 13},   {7, 9, 94, 2, 2, 53, 81},
+        {bxHorizontalLineID, 14, bxTheMatrixScatterID, 2, 0, 0, 13},
+        {bxBubbleScatterID, 9, bxMosaicMatrixChart, 2, 2, 53, 81},
     };
     for (const Case& c : cases) {
         const int cell = (c.item - 1) * kChartTypeButtonCount + c.button;
@@ -60,7 +68,7 @@ TEST_F(ChartTypeGridTest, TheGridHoldsSixtyEightChartTypesAndEmptyCellsElsewhere
 TEST_F(ChartTypeGridTest, ChoosingAnItemLoadsItsChartTypeAndWithoutAButtonNone)
 {
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 4), 1);
-    EXPECT_EQ(viewer->chart.chartType, 106);
+    EXPECT_EQ(viewer->chart.chartType, bxBarLineCombinationCat_X_Value_Y_Cat_ID);
     EXPECT_EQ(viewer->chart.browserCount, 4);
     EXPECT_EQ(viewer->chart.paletteLayout, 9);
     EXPECT_EQ(viewer->chart.buttonItems[2], 4);
@@ -125,8 +133,11 @@ TEST_F(ChartTypeGridTest, ValuesFindTheirZMapColourWithinTheRangeOnly)
         double min, max, value;
         int entry;
     };
-    const Case cases[] = {{0, 10, 5, 128},  {0, 10, 10, 255}, {0, 10, 0, 0},    {0, 10, 10.5, 0},
-                          {0, 10, -1, 0},   {10, 0, 5, 0},    {3, 3, 3, 0},     {nan, 10, 5, 0}};
+    const Case cases[] = {
+        {bxHorizontalLineID, 10, bx3DScatterID, 128},    {bxHorizontalLineID, 10, bx3DHistogramID, 255},
+        {bxHorizontalLineID, 10, bxHorizontalLineID, 0}, {bxHorizontalLineID, 10, 10.5, 0},
+        {bxHorizontalLineID, 10, kNoChartTypeID, 0},     {bx3DHistogramID, 0, bx3DScatterID, 0},
+        {bxYValueHistID, 3, bxYValueHistID, 0},          {nan, 10, bx3DScatterID, 0}};
     for (const Case& c : cases) {
         RGBColor out{1, 1, 1};
         viewer->Viewer_FillInContourColorFromZMap(c.min, c.max, c.value, &out);
@@ -153,8 +164,14 @@ TEST_F(ChartTypeGridTest, TheZoomToolMovesOffModesTheChartTypeDoesNotOffer)
         int32_t chartMode;
         int z, x;
     };
-    const Case cases[] = {{24, 0, 1, 1}, {0, 0, 1, 1}, {8, 1, 0, 0}, {8, 4, 0, 1},
-                          {13, 0, 0, 0}, {7, 0, 0, 1}, {144, 0, 0, 0}, {255, 0, 0, 0}};
+    const Case cases[] = {{bxBinaryScatterID, 0, bxVerticalLineID, 1},
+                          {bxHorizontalLineID, 0, bxVerticalLineID, 1},
+                          {bxBarAreaLineCat_Y_Value_X_Cat_ID, 1, bxHorizontalLineID, 0},
+                          {bxBarAreaLineCat_Y_Value_X_Cat_ID, 4, bxHorizontalLineID, 1},
+                          {bxSimpleObjectPieID, 0, bxHorizontalLineID, 0},
+                          {bxBubbleScatterID, 0, bxHorizontalLineID, 1},
+                          {bx_WaterFallPseudoSurfaceDiagram, 0, bxHorizontalLineID, 0},
+                          {kChartTypeNone, 0, bxHorizontalLineID, 0}};
     for (const Case& c : cases) {
         viewer->chart.integerSettings[kChartModeSetting] = c.chartMode;
         SetChartTypeByID(viewer, c.chartType);
@@ -163,19 +180,19 @@ TEST_F(ChartTypeGridTest, TheZoomToolMovesOffModesTheChartTypeDoesNotOffer)
     }
     viewer->chart.integerSettings[kChartModeSetting] = 0;
     viewer->grid.zoomMode = viewer->grid.zoomModeChosen = 0;
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     EXPECT_EQ(viewer->grid.zoomMode, 0);
     viewer->chart.integerSettings[kChartModeSetting] = 1;
-    SetChartTypeByID(viewer, 8);
+    SetChartTypeByID(viewer, bxBarAreaLineCat_Y_Value_X_Cat_ID);
     EXPECT_EQ(viewer->grid.zoomMode, 2);
     // A chart type that offers the axis zoom again takes the mode chosen back, rather than
     // keep the one a chart before it forced.
     viewer->chart.integerSettings[kChartModeSetting] = 0;
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     EXPECT_EQ(viewer->grid.zoomMode, 0);
     // A chart type that offers both keeps the mode chosen.
     viewer->grid.zoomMode = viewer->grid.zoomModeChosen = 1;
-    SetChartTypeByID(viewer, 0);
+    SetChartTypeByID(viewer, bxHorizontalLineID);
     EXPECT_EQ(viewer->grid.zoomMode, 1);
 }
 

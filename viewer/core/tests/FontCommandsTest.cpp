@@ -6,6 +6,7 @@
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ protected:
 
 TEST_F(FontCommandsTest, LabelsAndTextMarkersTakeTheFontOfTheSelectedPoints)
 {
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     SelectTool(0);
     DrawEveryRow();
     // Row 0: selected, label shown. Row 1: selected, text marker, label hidden.
@@ -67,7 +68,7 @@ TEST_F(FontCommandsTest, LabelsAndTextMarkersTakeTheFontOfTheSelectedPoints)
 
 TEST_F(FontCommandsTest, ThePageObjectToolChangesTheSelectedLegendsOfEveryChart)
 {
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     SelectTool(3);
     // Nothing selected: no change, no report.
     viewer->activation.lastObjectChange = 0;

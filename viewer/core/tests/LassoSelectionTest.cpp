@@ -8,6 +8,7 @@
 #include "foundation/collections/HitLists.h"
 #include "foundation/records/ObjectParameters.h"
 #include "numerics/polygon/PlainPolygon.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ protected:
         source = new HeadlessWorksheet("Grid", {x, y});
         viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
         ASSERT_NE(viewer, nullptr);
-        SetChartTypeByID(viewer, 24);
+        SetChartTypeByID(viewer, bxBinaryScatterID);
         SetVariablePicks(viewer, 0, 1);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         hits = ScreenHitList(viewer);

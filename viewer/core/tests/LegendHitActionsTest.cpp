@@ -11,6 +11,7 @@
 #include "dialogs/viewer/LegendEditors.h"
 #include "platform/menus/Menus.h"
 #include "platform/testing/ScriptedAnswers.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstring>
 #include <string>
@@ -73,12 +74,12 @@ TEST_F(LegendHitActionsTest, AHiddenLegendOpensNothing)
 
 TEST_F(LegendHitActionsTest, EditingTheLegendFallsThroughToTheStandardEditorOnceAtATime)
 {
-    viewer->chart.chartType = 24;
+    viewer->chart.chartType = bxBinaryScatterID;
     ASSERT_EQ(Control(kNoMenu, 1), 1);
     auto* standard = dynamic_cast<StandardLegendDialog*>(viewer->legendEditors.standard);
     ASSERT_NE(standard, nullptr);
     EXPECT_EQ(TitleOf(standard), "Edit Legend");
-    EXPECT_EQ(standard->GetChartType(), 24);
+    EXPECT_EQ(standard->GetChartType(), bxBinaryScatterID);
     EXPECT_EQ(standard->GetEditedRecord(), &viewer->chart.standardLegend);
     // While it is open no second one comes, from either click.
     EXPECT_EQ(Command(1), 1);
@@ -90,7 +91,7 @@ TEST_F(LegendHitActionsTest, EditingTheLegendFallsThroughToTheStandardEditorOnce
 
 TEST_F(LegendHitActionsTest, ABubbleChartsLegendOpensTheBubbleEditorOnlyWithItsSizeVariable)
 {
-    viewer->chart.chartType = 7;
+    viewer->chart.chartType = bxBubbleScatterID;
     SetPaletteValues(viewer, {}, {}, {5});
     viewer->chart.picks[2] = -1;
     EXPECT_EQ(Control(kNoMenu, 1), 0);
@@ -167,7 +168,7 @@ TEST_F(LegendHitActionsTest, TheLegendMenuOffersWhatTheChartCanDo)
         EXPECT_EQ(viewer->legendEditors.menuChoice[0], c.choose);
     }
     // The Z-level palette editor opens once over the Z-map palette; a second choice keeps it.
-    viewer->chart.chartType = 21;
+    viewer->chart.chartType = bxStructuralContourID;
     ScriptPopUpMenu(3068, 2);
     EXPECT_EQ(Control(Point{150, 350}, 1), 1);
     BaseWindow* editor = viewer->legendEditors.palette;

@@ -15,6 +15,7 @@
 #include "platform/events/Timers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ protected:
 
 TEST_F(MovableLabelsTest, CentredLabelsAndPointsOutOfRangeOfferNoBox)
 {
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     ShowSelected(0, 0);
     ShowSelected(1, 7);   // drawn on its point: never moved
     ShowSelected(2, 0);
@@ -118,7 +119,7 @@ TEST_F(MovableLabelsTest, CentredLabelsAndPointsOutOfRangeOfferNoBox)
 
 TEST_F(MovableLabelsTest, ANumericLabelWithoutItsCachedTextIsSkippedByTheHitTestOnly)
 {
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     viewer->chart.nameVariable = 0;   // the values of Height, never formatted by a drawing
     ShowSelected(0, 0);
     DrawPoints({{0, 100, 200}});
@@ -142,7 +143,7 @@ protected:
     void SetUp() override
     {
         MovableLabelsTest::SetUp();
-        SetChartTypeByID(viewer, 13);
+        SetChartTypeByID(viewer, bxSimpleObjectPieID);
         Row(1)->flags |= kObjectSelectedBit;
         viewer->DoViewerSetSelectedLabelsOn();
         depot = viewer->mirrors.pieOffsets[0];
@@ -263,7 +264,7 @@ TEST_F(SliceLabelDragTest, WithoutTheLabelListOrARecordNothingIsTracked)
 
 TEST_F(SliceLabelDragTest, AThreeDimensionalPieMovesItsOwnDepotsRecord)
 {
-    SetChartTypeByID(viewer, 120);
+    SetChartTypeByID(viewer, bxPieNew3D_BS_ID);
     viewer->DoViewerSetSelectedLabelsOn();
     ASSERT_NE(viewer->mirrors.pieOffsets[1], nullptr);
     ObjectParameters* solid = viewer->mirrors.pieOffsets[1]->GetPointerToObject(1);

@@ -14,6 +14,7 @@
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/windows/Windows.h"
 #include "viewer/files/ChartRecordParts.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/dialogs/ReorderColumnsOrRowsDialog.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ VariableSpecificParametersUsedInvariablSpecificDepot* AddEntry(BXGraphicsViewerW
 
 TEST_F(PaletteActionDialogsTest, ControlChartLimitsOfThePopUpsKind)
 {
-    SetChartTypeByID(viewer, 110);
+    SetChartTypeByID(viewer, bxQCChartFamilyChartID);
     for (int kind = 0; kind < 4; ++kind)
         for (int i = 0; i < 12; ++i) viewer->mirrors.qualityControl[kind][i] = kind * 100 + i;
     // Pop-up values outside 1 to 12 take the first kind's values.
@@ -118,7 +119,7 @@ TEST_F(PaletteActionDialogsTest, ControlChartLimitsOfThePopUpsKind)
 
 TEST_F(PaletteActionDialogsTest, DatumOfTheXVariableOrTheViewersDefault)
 {
-    SetChartTypeByID(viewer, 8);
+    SetChartTypeByID(viewer, bxBarAreaLineCat_Y_Value_X_Cat_ID);
     viewer->defaultDatum = 2.5;
     SetVariablePicks(viewer, -1, -1);
     viewer->ReportToViewerActionButtonClicked(0, 0);
@@ -143,7 +144,7 @@ TEST_F(PaletteActionDialogsTest, DatumOfTheXVariableOrTheViewersDefault)
 // value), Cancel keeps nothing; without an X variable OK beeps and the dialog stays.
 TEST_F(PaletteActionDialogsTest, TheDatumsOkKeepsItInTheXVariablesRecord)
 {
-    SetChartTypeByID(viewer, 9);
+    SetChartTypeByID(viewer, bxBarAreaLineCat_X_Value_Y_Cat_ID);
     SetVariablePicks(viewer, 0, -1);
     struct Case {
         const char* typed;
@@ -176,7 +177,7 @@ TEST_F(PaletteActionDialogsTest, TheDatumsOkKeepsItInTheXVariablesRecord)
 // as 20 bins, so the width never divides by zero.
 TEST_F(PaletteActionDialogsTest, HistogramBinsFromTheDrawnRange)
 {
-    SetChartTypeByID(viewer, 11);
+    SetChartTypeByID(viewer, bxUnivariateHistHorisontalID);
     SetVariablePicks(viewer, 0, -1);
     viewer->chart.histogramBin[0] = 2.0;
     viewer->chart.histogramBin[1] = 12.0;
@@ -218,7 +219,7 @@ TEST_F(PaletteActionDialogsTest, TooFewBinsCountAsTwenty)
     struct Case {
         int chartType;
         std::vector<double> sliders;
-    } cases[] = {{24, {}}, {43, {0.0}}, {43, {0.5}}};
+    } cases[] = {{bxBinaryScatterID, {}}, {bxContour3DIDXY, {0.0}}, {bxContour3DIDXY, {0.5}}};
     for (const Case& c : cases) {
         SetChartTypeByID(viewer, c.chartType);
         SetVariablePicks(viewer, 0, -1);
@@ -236,7 +237,7 @@ TEST_F(PaletteActionDialogsTest, TooFewBinsCountAsTwenty)
 
 TEST_F(PaletteActionDialogsTest, ContourRangeFilterAndWindSpeedBins)
 {
-    SetChartTypeByID(viewer, 16);
+    SetChartTypeByID(viewer, bxContourMapID);
     SetVariablePicks(viewer, 0, 1);
     viewer->ReportToViewerActionButtonClicked(0, 0);
     ASSERT_NE(dynamic_cast<MatrixContour_Z_Range_Filter_PropertiesDialog*>(viewer->dialogSlots.contourRange), nullptr);
@@ -261,7 +262,7 @@ TEST_F(PaletteActionDialogsTest, ContourRangeFilterAndWindSpeedBins)
     EXPECT_EQ(entry->binSwitch, 0);
 
     // The wind rose: its first row opens the bins, any other row only beeps.
-    SetChartTypeByID(viewer, 122);
+    SetChartTypeByID(viewer, bxWindRoseFrequencyDiagram);
     BXGraphicsViewerWindow::WindSpeedBinSettings w;
     w.limits[0] = 1;
     w.limits[2] = 0.5;
@@ -314,11 +315,11 @@ TEST_F(PaletteActionDialogsTest, ASecondClickBringsTheOpenDialogBack)
         int chartType;
         BaseDialog* BXGraphicsViewerWindow::DialogSlots::*slot;
     } cases[] = {
-        {110, &BXGraphicsViewerWindow::DialogSlots::qualityControl},
-        {8, &BXGraphicsViewerWindow::DialogSlots::datum},
-        {11, &BXGraphicsViewerWindow::DialogSlots::histogramBins},
-        {139, &BXGraphicsViewerWindow::DialogSlots::contourRange},
-        {122, &BXGraphicsViewerWindow::DialogSlots::windSpeedBins},
+        {bxQCChartFamilyChartID, &BXGraphicsViewerWindow::DialogSlots::qualityControl},
+        {bxBarAreaLineCat_Y_Value_X_Cat_ID, &BXGraphicsViewerWindow::DialogSlots::datum},
+        {bxUnivariateHistHorisontalID, &BXGraphicsViewerWindow::DialogSlots::histogramBins},
+        {bxContourMapID_Thematic, &BXGraphicsViewerWindow::DialogSlots::contourRange},
+        {bxWindRoseFrequencyDiagram, &BXGraphicsViewerWindow::DialogSlots::windSpeedBins},
     };
     SetVariablePicks(viewer, 0, 1);
     for (const Case& c : cases) {
@@ -418,25 +419,30 @@ TEST_F(PaletteActionDialogsTest, EachButtonsDialogKeepsItsChangeOnOkAndNothingOn
         short liveItem;                  // a hit after the change that shows it at once, 0 for none
     };
     std::vector<Row> rows = {
-        {110, 53, &Slots::qualityControl, Is<QCPredefinedPropertiesDialog>,
+        {bxQCChartFamilyChartID, 53, &Slots::qualityControl, Is<QCPredefinedPropertiesDialog>,
          "Quality Control Chart Settings: X-bar & R",
          [&] {
              for (auto& kind : qc) kind[0] = UNDEFINED_VALUE;
          },
-         [&] { return RecordText({qc[0][0], qc[1][0], qc[2][0], qc[3][0]}); },
+         [&] {
+             return RecordText({qc[0][0], qc[1][0], qc[2][0], qc[3][0]});
+         },
          [&](BaseDialog* d) {
              type(4, "50")(d);
              type(5, "2")(d);
          },
          "50 2 - -", 0},
-        {8, 9, &Slots::datum, Is<BarColumnDatumDialog>, "Set Datum",
+        {bxBarAreaLineCat_Y_Value_X_Cat_ID, 9, &Slots::datum, Is<BarColumnDatumDialog>, "Set Datum",
          [&] {
              EntryOf(viewer, "Height")->values[0] = 7.0;
              EntryOf(viewer, "Height")->bytes[0] = 1;
          },
-         [&] { return RecordText({EntryOf(viewer, "Height")->values[0], double(EntryOf(viewer, "Height")->bytes[0])}); },
+         [&] {
+             return RecordText({EntryOf(viewer, "Height")->values[0], double(EntryOf(viewer, "Height")->bytes[0])});
+         },
          type(4, "4.5"), "4.5 1", 0},
-        {11, 2, &Slots::histogramBins, Is<HistogramBinPropertiesDialog>, "Set Histogram Bin Properties",
+        {bxUnivariateHistHorisontalID, 2, &Slots::histogramBins, Is<HistogramBinPropertiesDialog>,
+         "Set Histogram Bin Properties",
          [&] {
              viewer->chart.histogramBin[0] = 2.0;
              viewer->chart.histogramBin[1] = 12.0;
@@ -450,7 +456,8 @@ TEST_F(PaletteActionDialogsTest, EachButtonsDialogKeepsItsChangeOnOkAndNothingOn
              return RecordText({e->binStart, e->binStep, double(e->binSwitch)});
          },
          type(5, "0.5"), "1 0.5 1", 0},
-        {139, 0, &Slots::contourRange, Is<MatrixContour_Z_Range_Filter_PropertiesDialog>, "Set Matrix Contour Range Filter",
+        {bxContourMapID_Thematic, 0, &Slots::contourRange, Is<MatrixContour_Z_Range_Filter_PropertiesDialog>,
+         "Set Matrix Contour Range Filter",
          [&] {
              auto* e = EntryOf(viewer, "$$$$MatrixContourFilterRange$$$_9352_$$$$");
              e->binStart = -3.0;
@@ -462,7 +469,8 @@ TEST_F(PaletteActionDialogsTest, EachButtonsDialogKeepsItsChangeOnOkAndNothingOn
              return RecordText({e->binStart, e->binStep, double(e->binSwitch)});
          },
          type(5, "12.5"), "-3 12.5 1", 0},
-        {122, 53, &Slots::windSpeedBins, Is<WindRoseBinPropertiesDialog>, "Set Wind-Speed Bin Parameters",
+        {bxWindRoseFrequencyDiagram, 53, &Slots::windSpeedBins, Is<WindRoseBinPropertiesDialog>,
+         "Set Wind-Speed Bin Parameters",
          [&] {
              BXGraphicsViewerWindow::WindSpeedBinSettings wind;
              wind.limits[0] = 1;
@@ -472,13 +480,15 @@ TEST_F(PaletteActionDialogsTest, EachButtonsDialogKeepsItsChangeOnOkAndNothingOn
              viewer->KeepTheWindSpeedBins(wind);
          },
          [&] { return RecordText(WindValues(viewer->WindSpeedBinsOfTheChart())); }, type(5, "0.25"), "1 0 0.25 0 3 2 0 0 0 0 0 0 0 0 0 0 0", 0},
-        {32, 92, &Slots::spiderReorder, Is<ReorderColumnsOrRowsDialog>, "Reorder Variables",
+        {bxSpiderID, 92, &Slots::spiderReorder, Is<ReorderColumnsOrRowsDialog>, "Reorder Variables",
          [&] { SetGuide(viewer, {"Height", "Weight"}); }, [&] { return GuideNames(viewer); }, swapTheVariables,
          "Weight Height", 0},
         // The live multi-line chart takes the order at once, at the click that dropped the rows.
-        {128, 8, &Slots::spiderReorder, Is<ReorderColumnsOrRowsDialog>, "Reorder Variables",
-         [&] { SetGuide(viewer, {"Height", "Weight"}); }, [&] { return GuideNames(viewer); }, swapTheVariables,
-         "Weight Height", 7},
+        {bxMultiLineMultiVarDiagram, 8, &Slots::spiderReorder, Is<ReorderColumnsOrRowsDialog>, "Reorder Variables",
+         [&] {
+             SetGuide(viewer, {"Height", "Weight"});
+         },
+         [&] { return GuideNames(viewer); }, swapTheVariables, "Weight Height", 7},
     };
     // The other charts whose palette shows the same button: (chart, its palette design, the
     // chart above whose row it shares).
@@ -529,7 +539,7 @@ TEST_F(PaletteActionDialogsTest, TheSpiderOrdersDeleteHistoryBuildsTheGuideAgain
 {
     // The spider chart's cell of the grid holds the selection the guide is built from.
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 6, 1), 1);
-    NewVariableSelPallette* palette = ThePaletteOfTheChart(viewer, 32, 92);
+    NewVariableSelPallette* palette = ThePaletteOfTheChart(viewer, bxSpiderID, 92);
     ASSERT_NE(palette, nullptr);
     ASSERT_EQ(SetSelectionLists(viewer, {{1, 0}}), 1);
     SetGuide(viewer, {"Height"});
@@ -565,7 +575,7 @@ TEST_F(PaletteActionDialogsTest, TheGuideTheDialogLeftGoesWithTheChartToAnotherC
     const long other = AddChart(viewer, 24);
     ASSERT_GE(other, 0);
     viewer->ChangeToThisChartAsActiveChart(spider);
-    NewVariableSelPallette* palette = ThePaletteOfTheChart(viewer, 32, 92);
+    NewVariableSelPallette* palette = ThePaletteOfTheChart(viewer, bxSpiderID, 92);
     ASSERT_NE(palette, nullptr);
     SetGuide(viewer, {"Height", "Weight"});
     // Out and in again: from now on the stored chart and the window hold the same guide.
@@ -592,7 +602,7 @@ TEST_F(PaletteActionDialogsTest, TheGuideTheDialogLeftGoesWithTheChartToAnotherC
 
 TEST_F(PaletteActionDialogsTest, LabelButtonsShowAndHideEveryLabel)
 {
-    SetChartTypeByID(viewer, 101);
+    SetChartTypeByID(viewer, bxSimpleObjectTrianglePieID);
     viewer->DoViewerSelectedObjectsToggleSelections();   // every row selected
     viewer->ReportToViewerActionButtonClicked(0, 0);
     EXPECT_EQ(viewer->chart.dataView->GetNumObjectsSelectedAndNameDrawn(), 3);

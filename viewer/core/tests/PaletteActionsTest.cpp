@@ -1,6 +1,8 @@
 // The palette's action buttons raise the request the active chart's drawer serves.
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
+#include "viewer/records/ChartTypeTable.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,11 +17,15 @@ TEST_F(PaletteActionsTest, ButtonsRaiseTheirChartsRequests)
         int32_t* request;
         int32_t value;
     } cases[] = {
-        {21, 0, 0, &r.structuralTableRequest, 1},   {94, 0, 1, &a.mosaic, -1},
-        {11, 1, 0, &r.univariateHistogramTableRequest, 1}, {11, 1, 2, &a.histogramWorksheet, 1},
-        {78, 0, 3, &a.blandAltmanWorksheet, 1},      {110, 1, 1, &a.controlChart[1], 1},
-        {103, 2, 0, &a.pointsInPolygon[1], 1},       {132, 1, 0, &a.multiLine, 2},
-        {80, 0, 0, &r.categoricalHistogramTableRequest, 1},
+        {bxStructuralContourID, 0, 0, &r.structuralTableRequest, 1},
+        {bxMosaicMatrixChart, 0, 1, &a.mosaic, -1},
+        {bxUnivariateHistHorisontalID, 1, 0, &r.univariateHistogramTableRequest, 1},
+        {bxUnivariateHistHorisontalID, 1, 2, &a.histogramWorksheet, 1},
+        {bxTheBlandAltmanScatterID, 0, 3, &a.blandAltmanWorksheet, 1},
+        {bxQCChartFamilyChartID, 1, 1, &a.controlChart[1], 1},
+        {bxPointFrequencyInPolygonID, 2, 0, &a.pointsInPolygon[1], 1},
+        {bxMultiLineMultiVarDiagram3, 1, 0, &a.multiLine, 2},
+        {bxUnivariateCategoricalHistHorisontalID, 0, 0, &r.categoricalHistogramTableRequest, 1},
     };
     for (const Case& c : cases) {
         SetChartTypeByID(viewer, c.chartType);
@@ -31,7 +37,7 @@ TEST_F(PaletteActionsTest, ButtonsRaiseTheirChartsRequests)
 
 TEST_F(PaletteActionsTest, SurvivalResultsGoWhereTheDestinationSays)
 {
-    SetChartTypeByID(viewer, 51);
+    SetChartTypeByID(viewer, bxFullKaplanMeyer);
     viewer->ReportToViewerActionButtonClicked(0, 0);
     EXPECT_EQ(viewer->requests.lifeTableRequest, 1);
     viewer->actionRequests.kaplanMeierDestination = 0;
@@ -39,7 +45,7 @@ TEST_F(PaletteActionsTest, SurvivalResultsGoWhereTheDestinationSays)
     EXPECT_EQ(viewer->requests.logRankStatisticsRequest, 2);
     EXPECT_EQ(viewer->requests.pairwiseLogRank, 1);
     // Any chart type takes the statistics method's row.
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     viewer->ReportToViewerActionButtonClicked(-30000, 1);
     EXPECT_EQ(viewer->requests.logRankTableRequest, 2);
     EXPECT_EQ(viewer->requests.pairwiseLogRank, 0);

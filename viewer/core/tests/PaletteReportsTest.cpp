@@ -6,6 +6,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/records/PaletteRecords.h"
 #include "model/view/DataView.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
 TEST_F(PaletteReportsTest, ASelectionReachesTheChartTheCellAndTheRecorder)
 {
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-    ASSERT_EQ(viewer->chart.chartType, 24);
+    ASSERT_EQ(viewer->chart.chartType, bxBinaryScatterID);
     SetVariablePicks(viewer, -1, -1);
     viewer->SetWindowHasUnsavedChanges(0);
     viewer->window.curveFitRefresh = 0;
@@ -92,9 +93,21 @@ TEST_F(PaletteReportsTest, BrowserQuestionsAnswerByChartType)
         unsigned long flag;
         int polygons, removed;
     } cases[] = {
-        {24, 0, 2, 0, 0},  {111, 0, 9, 0, 0}, {44, 1, 9, 0, 0},  {14, 2, 9, 0, 0},   {125, 3, 9, 0, 0},
-        {129, 2000, 9, 0, 0}, {24, 2000, 2, 0, 0}, {129, 1000, 2, 0, 0}, {95, 0, 9, 1, 0}, {95, 1, 2, 0, 1},
-        {103, 2, 2, 0, 1}, {139, 0, 2, 1, 0}, {139, 1, 9, 0, 0}, {96, 3, 2, 0, 0},   {255, 0, 2, 0, 0},
+        {bxBinaryScatterID, 0, 2, 0, 0},
+        {bxBubbleMatrixID, 0, 9, 0, 0},
+        {bxTheMatrixScatterID, 1, 9, 0, 0},
+        {bxPieScatterID, 2, 9, 0, 0},
+        {bxWindRoseOverlappedScatterDiagram, 3, 9, 0, 0},
+        {bxHeatMapDiagram, 2000, 9, 0, 0},
+        {bxBinaryScatterID, 2000, 2, 0, 0},
+        {bxHeatMapDiagram, 1000, 2, 0, 0},
+        {bxThematicPolygonChart, 0, 9, 1, 0},
+        {bxThematicPolygonChart, 1, 2, 0, 1},
+        {bxPointFrequencyInPolygonID, 2, 2, 0, 1},
+        {bxContourMapID_Thematic, 0, 2, 1, 0},
+        {bxContourMapID_Thematic, 1, 9, 0, 0},
+        {bxThematicPolylineChart, 3, 2, 0, 0},
+        {kChartTypeNone, 0, 2, 0, 0},
     };
     for (const Case& c : cases) {
         SetChartTypeByID(viewer, c.chartType);
@@ -174,7 +187,7 @@ TEST_F(PaletteReportsTest, SettingsAreStoredInTheChartAndTheCell)
 
 TEST_F(PaletteReportsTest, PerObjectExtrusionWithoutAnObjectStoresNoRatio)
 {
-    SetChartTypeByID(viewer, 13, 1, 1);
+    SetChartTypeByID(viewer, bxSimpleObjectPieID, 1, 1);
     viewer->chart.integerSettings[kUseTheObjectsColourSetting] = 0;
     int counts[5] = {1, 0, 1, 1, 1};
     double sliders[5] = {0.4, -1, -1, -1, -1};
@@ -209,7 +222,7 @@ TEST_F(PaletteReportsTest, StratigraphicListIsAdoptedOnceAndOthersRefused)
 // Triangulations", which its drawer reads.
 TEST_F(PaletteReportsTest, TheTernaryContourCopiesItsMarkerAndTriangulationBoxes)
 {
-    SetChartTypeByID(viewer, 17, 4, 0);
+    SetChartTypeByID(viewer, bxContourTernaryID, 4, 0);
     int counts[5] = {1, 0, 0, 4, 2};
     double sliders[5] = {-1, -1, -1, -1, -1};
     char floating[5] = {-1, -1, -1, -1, -1};
@@ -228,7 +241,7 @@ TEST_F(PaletteReportsTest, TheStructuralChartsCopyTheirNetsIntervalsAndRoseSetti
 {
     char floating[5] = {-1, -1, -1, -1, -1};
     double sliders[5] = {2.5, -1, -1, -1, -1};
-    SetChartTypeByID(viewer, 21, 1, 100);
+    SetChartTypeByID(viewer, bxStructuralContourID, 1, 100);
     int counts[5] = {1, 0, 0, 3, 3};
     struct Interval {
         int item;
@@ -245,7 +258,7 @@ TEST_F(PaletteReportsTest, TheStructuralChartsCopyTheirNetsIntervalsAndRoseSetti
         EXPECT_EQ(viewer->chart.familySwitches[kStereoSingleColourSwitch], 0);
     }
 
-    SetChartTypeByID(viewer, 23, 1, 99);
+    SetChartTypeByID(viewer, bxStructuralRoseID, 1, 99);
     viewer->chart.binCounts[kRoseCountingIntervalBin] = 5;
     struct Rose {
         int popUps[4];
@@ -264,7 +277,7 @@ TEST_F(PaletteReportsTest, TheStructuralChartsCopyTheirNetsIntervalsAndRoseSetti
         EXPECT_EQ(viewer->chart.structuralAxis.meanDirection, r.mean);
     }
 
-    SetChartTypeByID(viewer, 46, 1, 0);
+    SetChartTypeByID(viewer, bxTheSecondScatterVectorPlotID, 1, 0);
     int vectorCounts[5] = {1, 0, 1, 0, 1};
     int checks[5] = {-1, -1, -1, -1, -1};
     int popUps[5] = {1, 0, 0, 0, 0};

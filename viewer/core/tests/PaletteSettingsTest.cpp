@@ -3,6 +3,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/records/ChartTypeTable.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ protected:
     {
         HeadlessViewerTest::SetUp();
         TheViewersSwapSpace& c = viewer->chart;
-        c.chartType = 24;
+        c.chartType = bxBinaryScatterID;
         c.sliderCount = 2;
         c.checkBoxCount = 0;
         for (int i = 0; i < 5; ++i) {

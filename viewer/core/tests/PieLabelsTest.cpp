@@ -6,6 +6,7 @@
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "numerics/labels/XYOffsetVector.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ protected:
     void SetUp() override
     {
         HeadlessViewerTest::SetUp();
-        SetChartTypeByID(viewer, 13);
+        SetChartTypeByID(viewer, bxSimpleObjectPieID);
     }
     ObjectParameters* Row(long r) { return viewer->chart.dataView->GetObject(r); }
     ObjectParameters* Record(long i) { return viewer->mirrors.pieOffsets[0]->GetPointerToObject(i); }
@@ -39,7 +40,7 @@ TEST_F(PieLabelsTest, TheDepotGrowsAndShrinksKeepingTheFirstRecords)
     ASSERT_EQ(viewer->EnsureThePieLabelRecordsAreOK(2), 1);
     EXPECT_EQ(Record(1)->nameOffsetX, 33);
     EXPECT_EQ(viewer->mirrors.pieOffsets[1], nullptr);   // the 3-D depot is left alone
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     EXPECT_EQ(viewer->EnsureThePieLabelRecordsAreOK(7), 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 #include "graphics/axes/tests/ByteImageDriver.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <memory>
 #include <vector>
@@ -18,7 +19,7 @@ TEST_F(RawRecordCopiesTest, ARawLoadAndStoreKeepsTheTargetsPointersAndCounts)
 {
     std::unique_ptr<TheViewersSwapSpace> file(NewZeroedViewersSwapSpace());
     std::unique_ptr<TheViewersSwapSpace> other(NewZeroedViewersSwapSpace());
-    file->chartType = 42;
+    file->chartType = bxPolarDiagram;
     file->objectCount = 999999;   // a file's count says nothing about the arrays here
     std::strcpy(file->name, "from file");
     int dummy[2] = {};
@@ -27,7 +28,7 @@ TEST_F(RawRecordCopiesTest, ARawLoadAndStoreKeepsTheTargetsPointersAndCounts)
     other->curveFits = nullptr;
     viewer->chart.objectCount = 4;
     viewer->ShuffleInThisChartsSTATIC(file.get());
-    EXPECT_EQ(viewer->chart.chartType, 42);
+    EXPECT_EQ(viewer->chart.chartType, bxPolarDiagram);
     EXPECT_EQ(viewer->chart.objectCount, 4);
     viewer->ShuffleOutCurrentChartsSTATIC(other.get());
     EXPECT_STREQ(other->name, "from file");
@@ -58,7 +59,7 @@ TEST_F(RawRecordCopiesTest, TheOldLayoutMovesItsTailAndResetsThe3DAxis)
     int dummy = 0;
     record->objectStates = &dummy;
     viewer->CopyOld1529IntoNew153SwapSpace(old.get(), record.get());
-    EXPECT_EQ(record->chartType, 116);
+    EXPECT_EQ(record->chartType, bxROCChart);
     EXPECT_EQ(record->picks[0], 3);
     EXPECT_EQ(record->picks[3], -1);
     EXPECT_EQ(record->frame.left, 77);

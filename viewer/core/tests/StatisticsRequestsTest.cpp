@@ -3,6 +3,7 @@
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "numerics/fit/CurveFitParameters.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
 TEST_F(StatisticsRequestsTest, AFitRecordHandsOverItsSwitchKindAndPopUpChoice)
 {
     Curve_Fit_Parameters fit = Fit();
-    ASSERT_EQ(SetCurrent(24, &fit, 1), 1);
+    ASSERT_EQ(SetCurrent(bxBinaryScatterID, &fit, 1), 1);
     const Curve_Fit_Parameters& loaded = viewer->chart.curveFit;
     EXPECT_EQ(loaded.curveFitOn, 1);
     EXPECT_EQ(loaded.curveKind, 3);
@@ -65,7 +66,8 @@ TEST_F(StatisticsRequestsTest, TheHorizontalScatterPresetAppliesToItsChartAndKin
         long chartType;
         int kind;
         bool preset;
-    } cases[] = {{33, 6, true}, {24, 6, false}, {33, 0, false}};
+    } cases[] = {
+        {bxBinarySeriesHorisontal, 6, true}, {bxBinaryScatterID, 6, false}, {bxBinarySeriesHorisontal, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.chartType << " kind " << c.kind);
         SwapSeriesSet& s = viewer->chart.crossScatter;

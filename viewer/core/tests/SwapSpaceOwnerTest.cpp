@@ -9,6 +9,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/tests/ByteImageDriver.h"
 #include "graphics/text/FontDescription.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
 #include <cstring>
@@ -138,7 +139,7 @@ TEST_F(SwapSpaceOwnerTest, CreationModesAndTheirRefusals)
     // Mode 0 without a view: nothing is initialised.
     auto empty = NewChart(nullptr, kSwapSpaceNewChart, &result);
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(empty->GetPointerToViewerSwapSpace()->chartType, 0);
+    EXPECT_EQ(empty->GetPointerToViewerSwapSpace()->chartType, bxHorizontalLineID);
 
     // A view without worksheet or database fails with its message.
     TakeLog();

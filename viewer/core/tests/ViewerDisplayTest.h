@@ -3,6 +3,7 @@
 // axis records and the viewers' icons, and one worksheet open as their source. Every viewer
 // window made meanwhile goes at the end; Png names a review picture's file.
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -53,7 +54,7 @@ protected:
         viewer = MakeHeadlessViewer({squares}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
-        SetChartTypeByID(viewer, 24);
+        SetChartTypeByID(viewer, bxBinaryScatterID);
         EventRecord activate{};
         viewer->Activate(activate);
         ASSERT_NE(viewer->chart.dataView, nullptr);

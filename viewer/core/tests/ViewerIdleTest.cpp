@@ -10,6 +10,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstdlib>
 #include <memory>
@@ -31,7 +32,7 @@ TEST_F(ViewerIdleTest, TablesGoFirstAndWorksheetsWaitForALaterTick)
     viewer->PlaceTableInWindowsNewlyCreatedTablesToBeInsertedOnIdleStack(new BXTableObjects(&ok));
     viewer->PlaceTableInWindowsNewlyCreatedTablesToBeInsertedOnIdleStack(new BXTableObjects(&ok));
     viewer->requests.pendingWorksheets->Push(std::malloc(8));
-    viewer->requests.pendingWorksheetChartType = 40;
+    viewer->requests.pendingWorksheetChartType = bxKaplanMeyer;
     viewer->Idle();
     EXPECT_EQ(viewer->requests.newTables->Howmany(), 0);
     EXPECT_EQ(viewer->requests.pendingWorksheets->Howmany(), 1);

@@ -11,6 +11,7 @@
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 namespace {
 class ViewerMenusDisplayTest : public ViewerDisplayTest {};
@@ -33,7 +34,7 @@ TEST_F(ViewerMenusDisplayTest, AChartChosenByIdShowsItsPaletteMenusAndSelection)
     ASSERT_NE(w, nullptr);
 
     viewer->SetViewerToTheUniquePlotID(24);
-    EXPECT_EQ(viewer->chart.chartType, 24);
+    EXPECT_EQ(viewer->chart.chartType, bxBinaryScatterID);
     EXPECT_EQ(viewer->activation.active, 1);
     NewVariableSelPallette* palette = app->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
@@ -80,7 +81,7 @@ TEST_F(ViewerMenusDisplayTest, AStatisticsRequestSetsThePaletteAndOnlyItsFiveSlo
                   x, 1, y, 1, nullptr, 0, nullptr, 0, checks, 7, pops, 7, sliders, 7, 24, nullptr,
                   static_cast<TypeOfDataPointerFromStat>(0)),
               1);
-    EXPECT_EQ(viewer->chart.chartType, 24);
+    EXPECT_EQ(viewer->chart.chartType, bxBinaryScatterID);
     EXPECT_EQ(palette->GetCheckBoxValue(0), 1);
     EXPECT_EQ(viewer->chart.picks[0], 0);
     EXPECT_EQ(viewer->chart.picks[1], 0);

@@ -9,6 +9,7 @@
 
 #include "foundation/collections/PointerList.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +151,7 @@ TEST_F(ViewerMenusTest, WithoutAChartTypeTheChartCommandsAreOff)
 
 TEST_F(ViewerMenusTest, PointCommandsFollowTheSelectionUnderAChartTool)
 {
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     SelectTool(0);
     DrawEveryRow();
     BXVirtualDataBase* view = viewer->chart.dataView;
@@ -169,9 +170,9 @@ TEST_F(ViewerMenusTest, PointCommandsFollowTheSelectionUnderAChartTool)
         int slOf, cpLM, thMc, text5, text8;
     };
     const Case cases[] = {
-        {1, false, 0, 1, 0, 0, 0},
-        {1, true, 1, 1, 0, 1, 0},
-        {3, false, 0, 0, 0, 0, 0},
+        {bxVerticalLineID, false, 0, 1, 0, 0, 0},
+        {bxVerticalLineID, true, 1, 1, 0, 1, 0},
+        {bxYValueHistID, false, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         view->UnselectAllObjects();
@@ -205,10 +206,10 @@ TEST_F(ViewerMenusTest, TheLegendItemsTellWhatTheLegendDoes)
         int firstOn;
     };
     const Case cases[] = {
-        {24, 0, 0, "Show Legend", "Legend Properties…", 0},
-        {24, 1, 0, "Hide Legend", "Edit Legend Font & Frame-Box Attributes…", 0},
-        {24, 1, 1, "Hide Legend", "Edit Legend Font & Frame-Box Attributes…", 1},
-        {7, 1, 1, "Hide Legend", "Edit Bubble Size Legend…", 1},
+        {bxBinaryScatterID, 0, 0, "Show Legend", "Legend Properties…", 0},
+        {bxBinaryScatterID, 1, 0, "Hide Legend", "Edit Legend Font & Frame-Box Attributes…", 0},
+        {bxBinaryScatterID, 1, 1, "Hide Legend", "Edit Legend Font & Frame-Box Attributes…", 1},
+        {bxBubbleScatterID, 1, 1, "Hide Legend", "Edit Bubble Size Legend…", 1},
     };
     for (const Case& c : cases) {
         SetChartTypeByID(viewer, c.chartType);
@@ -220,7 +221,7 @@ TEST_F(ViewerMenusTest, TheLegendItemsTellWhatTheLegendDoes)
         EXPECT_EQ(MenuCommandText('ELpr'), c.first);
         EXPECT_EQ(Enabled('ELpr'), c.firstOn);
         // The scatter's legend is a list of entries; the bubble chart's a single size scale.
-        EXPECT_EQ(Enabled('ELIr'), c.firstOn && c.chartType != 7 ? 1 : 0);
+        EXPECT_EQ(Enabled('ELIr'), c.firstOn && c.chartType != bxBubbleScatterID ? 1 : 0);
         EXPECT_EQ(Enabled('VLEg'), 1);
     }
     // The toggle flips the flag and retitles the item.
@@ -245,7 +246,7 @@ TEST_F(ViewerMenusTest, RulersGridAndPaletteItemsCarryCheckMarks)
 
 TEST_F(ViewerMenusTest, ArrangeCommandsNeedThePageObjectTool)
 {
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     SelectTool(0);
     viewer->AdjustTheViewersMainMenu();
     for (uint32_t c : {'SmoP', 'FlHo', 'ReFi', 'LoOb', 'MoBa', 'bxGr', 'bxUg', 'BxDu', 'Si01', 'McAc'})
@@ -256,7 +257,7 @@ TEST_F(ViewerMenusTest, ArrangeCommandsNeedThePageObjectTool)
 
 TEST_F(ViewerMenusTest, ArrangeCommandsFollowTheSelectedPageObjects)
 {
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     SelectTool(3);
     auto add = [&](int kind) {
         auto* o = new BXOtherPlotObjects(viewer);
@@ -298,7 +299,7 @@ TEST_F(ViewerMenusTest, WithoutAViewNothingChanges)
 
 TEST_F(ViewerMenusTest, DeactivationTurnsEveryViewerAndArrangeItemOff)
 {
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     viewer->AdjustTheViewersMainMenu();
     ASSERT_EQ(Enabled('VLEg'), 1);
     EventRecord event{};

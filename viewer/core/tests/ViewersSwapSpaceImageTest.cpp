@@ -4,6 +4,7 @@
 #include "viewer/core/ViewersSwapSpace.h"
 
 #include "graphics/axes/tests/ByteImageDriver.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <memory>
@@ -68,7 +69,7 @@ TEST(ViewersSwapSpaceImage, FieldsLandAtTheirOffsets)
     r->borderY = 0.05;
     r->chartTypeButton = 255;
     r->buttonItems[8] = 1;
-    r->chartType = 255;
+    r->chartType = kChartTypeNone;
     r->picks[3] = -1;
     r->percentSetting = 50;
     r->otherObjectsLineColour = RGBColor{0x8FFF, 0x8FFF, 0x8FFF};
@@ -130,7 +131,7 @@ TEST(ViewersSwapSpaceImage, RoundTripsAndRefusesShortBuffers)
     std::vector<uint8_t> pattern(kViewersSwapSpaceImageSize);
     for (size_t i = 0; i < pattern.size(); ++i) pattern[i] = static_cast<uint8_t>(i * 7 + 3);
     ASSERT_EQ(DecodeViewersSwapSpaceImage(pattern.data(), pattern.size(), a.get()), 1);
-    b->chartType = 12;
+    b->chartType = bxUnivariateHistverticalID;
     ExpectRoundTrip(kCodec, *a, *b);
     // Decode(encode(r)) reproduces r's image exactly.
     std::vector<uint8_t> once = Encode(kCodec, *a);

@@ -10,6 +10,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "tests/support/SourceFolder.h"
+#include "viewer/records/ChartTypeTable.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
         HeadlessViewerTest::SetUp();
         SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
         SetBevelButtonMenuValue(viewer->controls.magnification, 13);
-        SetChartTypeByID(viewer, 24);
+        SetChartTypeByID(viewer, bxBinaryScatterID);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         viewer->chart.frame = longRect{150, 300, 100, 400};
         viewer->chart.legendRect[0] = longRect{320, 380, 100, 200};

@@ -8,6 +8,7 @@
 #include "foundation/collections/PointerList.h"
 #include "platform/controls/Controls.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cmath>
 #include <limits>
@@ -117,7 +118,7 @@ TEST_F(PagePlacementTest, TheCopyAreaGrowsChartsByTheMarginAndTheirTypesExtras)
         EXPECT_EQ(Sides(Covering()), c.covered);
     }
     // A drawn legend joins with its smaller margin.
-    viewer->chart.chartType = 24;
+    viewer->chart.chartType = bxBinaryScatterID;
     viewer->chart.legendShown[0] = 1;
     viewer->chart.legendOn = 1;
     viewer->chart.legendRect[0] = longRect{300, 400, 400, 500};

@@ -7,6 +7,7 @@
 
 #include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <optional>
 #include <string>
@@ -48,27 +49,90 @@ TEST_F(PaneMessagesTest, ConditionsGiveTheirKeysByChartTypeAndProblem)
         Keys keys;
     };
     const Case cases[] = {
-        {"no data, filtered", 24, PaneNoValidData, 0, -1, true,
+        {"no data, filtered",
+         bxBinaryScatterID,
+         PaneNoValidData,
+         0,
+         -1,
+         true,
          {tools, "NoValidData_And_Filter_Active", "Bx_InsufficientSelections_X-Y Binary", close}},
-        {"no data", 24, PaneNoValidData, 0, -1, false, {tools, "NoValidData", "Bx_InsufficientSelections_X-Y Binary", close}},
-        {"no selections", 26, PaneInsufficientSelections, 0, -1, false, {tools, "No_Selections", close}},
-        {"beyond 142", 143, PaneInsufficientSelections, 0, -1, false, {tools, "No_Selections", close}},
-        {"date in Z", 2, PaneInsufficientSelections, 1, 2, false, {tools, "Bx_InsufficientSelections_X-Y Column", "UnUsableDateOrTimeData2", close}},
-        {"date unnamed", 2, PaneInsufficientSelections, 1, -1, false, {tools, "Bx_InsufficientSelections_X-Y Column", "UnUsableDateOrTimeData", close}},
-        {"date or text", 41, PaneInsufficientSelections, 2, 3, false,
+        {"no data",
+         bxBinaryScatterID,
+         PaneNoValidData,
+         0,
+         -1,
+         false,
+         {tools, "NoValidData", "Bx_InsufficientSelections_X-Y Binary", close}},
+        {"no selections",
+         bxNOTUSEDC1plusC2vsDepthID,
+         PaneInsufficientSelections,
+         0,
+         -1,
+         false,
+         {tools, "No_Selections", close}},
+        {"beyond 142",
+         bx_MultiComparisonIndependentFreescale_TimeSeries,
+         PaneInsufficientSelections,
+         0,
+         -1,
+         false,
+         {tools, "No_Selections", close}},
+        {"date in Z",
+         bxXValueHistID,
+         PaneInsufficientSelections,
+         1,
+         2,
+         false,
+         {tools, "Bx_InsufficientSelections_X-Y Column", "UnUsableDateOrTimeData2", close}},
+        {"date unnamed",
+         bxXValueHistID,
+         PaneInsufficientSelections,
+         1,
+         -1,
+         false,
+         {tools, "Bx_InsufficientSelections_X-Y Column", "UnUsableDateOrTimeData", close}},
+        {"date or text",
+         bxBoxAndWhisker,
+         PaneInsufficientSelections,
+         2,
+         3,
+         false,
          {tools,
           "Bx_InsufficientSelections_Box & Whisker, Box-Percentile, Diamond Mean Comparison and Univariate Bar & Line "
           "Plots",
           "UnUsableDateOrTimeOrTextData", close}},
-        {"incompatible past slot 3", 33, PaneInsufficientSelections, 10, 7, false, {}},
-        {"incompatible in X", 33, PaneInsufficientSelections, 10, 0, false,
+        {"incompatible past slot 3", bxBinarySeriesHorisontal, PaneInsufficientSelections, 10, 7, false, {}},
+        {"incompatible in X",
+         bxBinarySeriesHorisontal,
+         PaneInsufficientSelections,
+         10,
+         0,
+         false,
          {tools, "Bx_InsufficientSelections_X-Y Horizontal Scatter series", "IncompatibleVariableCombination0", close}},
-        {"contour labels, contour", 15, PaneTwoOrFewerContourLabels, 0, -1, false, {tools, "bx_Two_Or_Less_ContourLablesWereOutput", close}},
-        {"contour labels, other", 16, PaneTwoOrFewerContourLabels, 0, -1, false, {}},
-        {"narrow bars", 0, PaneBarsTooNarrow, 0, -1, false, {tools, "Bars Are Too Narrow", close}},
-        {"fixed text", 4, PaneTernaryErrorBarUnable, 0, -1, false, {"bx_Ternary_ErrorBar_Unable_To_Draw_Message"}},
-        {"no message", 0, PaneNoMessage, 0, -1, false, {}},
-        {"past the last code", 0, static_cast<ViewerPaneErrorCondition>(kLastViewerPaneErrorCondition + 1), 0, -1, false, {}},
+        {"contour labels, contour",
+         bxContourXYID,
+         PaneTwoOrFewerContourLabels,
+         0,
+         -1,
+         false,
+         {tools, "bx_Two_Or_Less_ContourLablesWereOutput", close}},
+        {"contour labels, other", bxContourMapID, PaneTwoOrFewerContourLabels, 0, -1, false, {}},
+        {"narrow bars", bxHorizontalLineID, PaneBarsTooNarrow, 0, -1, false, {tools, "Bars Are Too Narrow", close}},
+        {"fixed text",
+         bxTernaryScatterID,
+         PaneTernaryErrorBarUnable,
+         0,
+         -1,
+         false,
+         {"bx_Ternary_ErrorBar_Unable_To_Draw_Message"}},
+        {"no message", bxHorizontalLineID, PaneNoMessage, 0, -1, false, {}},
+        {"past the last code",
+         bxHorizontalLineID,
+         static_cast<ViewerPaneErrorCondition>(kLastViewerPaneErrorCondition + 1),
+         0,
+         -1,
+         false,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,7 +146,7 @@ TEST_F(PaneMessagesTest, ConditionsGiveTheirKeysByChartTypeAndProblem)
 
 TEST_F(PaneMessagesTest, RaisingClearsTheProblemAndOnlyTheActiveChartOnScreenReports)
 {
-    viewer->chart.chartType = 33;
+    viewer->chart.chartType = bxBinarySeriesHorisontal;
     viewer->drawing.paneProblemKind = 10;
     viewer->drawing.paneProblemSlot = 7;
     DrawActiveChart(PaneInsufficientSelections);
@@ -104,7 +168,7 @@ TEST_F(PaneMessagesTest, RaisingClearsTheProblemAndOnlyTheActiveChartOnScreenRep
 
 TEST_F(PaneMessagesTest, TheSameConditionOverRedrawsIsPostedOnceAndAgainAfterAGoodDrawing)
 {
-    viewer->chart.chartType = 24;
+    viewer->chart.chartType = bxBinaryScatterID;
     for (int redraw = 0; redraw < 3; ++redraw) DrawActiveChart(PaneNoValidData);
     EXPECT_EQ(viewer->paneMessages.postedCount, 1);
     DrawActiveChart(PaneInsufficientSelections);   // another condition: a new message
@@ -116,7 +180,7 @@ TEST_F(PaneMessagesTest, TheSameConditionOverRedrawsIsPostedOnceAndAgainAfterAGo
 
 TEST_F(PaneMessagesTest, APassBeforeThePostingReplacesTheMessageOfTheOneBefore)
 {
-    viewer->chart.chartType = 24;
+    viewer->chart.chartType = bxBinaryScatterID;
     // Two passes before the timer posts: a refused one, then a clean one.
     auto pass = [&](std::optional<ViewerPaneErrorCondition> condition) {
         viewer->drawing.drawingActiveChart = 1;
@@ -142,7 +206,7 @@ TEST_F(PaneMessagesTest, APassBeforeThePostingReplacesTheMessageOfTheOneBefore)
 
 TEST_F(PaneMessagesTest, APassPostsAfterItEndsThroughTheEventLoop)
 {
-    viewer->chart.chartType = 24;
+    viewer->chart.chartType = bxBinaryScatterID;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ASSERT_EQ(viewer->paneMessages.drawn.size(), 1u);
     EXPECT_NE(viewer->paneMessages.timer, nullptr);
@@ -194,7 +258,7 @@ int InkAcrossThePane(BXGraphicsViewerWindow* viewer)
 // An id without a chart type draws the empty pane and posts nothing.
 TEST_F(PaneMessagesTest, AnIdWithoutAChartTypeLeavesItsPaneEmptyAndSaysNothing)
 {
-    viewer->chart.chartType = 20;
+    viewer->chart.chartType = bxStratigraphic2ID;
     viewer->paneMessages.posted.clear();
     viewer->paneMessages.postedCount = 0;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);

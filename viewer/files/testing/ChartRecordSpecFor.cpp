@@ -13,6 +13,7 @@
 #include "graphics/axes/records/ThreeDAxisProperty.h"
 #include "graphics/text/FontDescription.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/records/ChartTypeTable.h"
 
 namespace chart_record_generator {
 
@@ -36,13 +37,13 @@ ChartRecordSpec ChartRecordSpecFor(BXGraphicsViewerWindow* v, int gridColumns)
                 const int cell = row * kChartTypeButtonCount + column;
                 if (!c.paletteMemory[cell]) continue;
                 spec.paletteIds.push_back(v->grid.chartType[cell]);
-                done = v->grid.chartType[cell] == 83;
+                done = v->grid.chartType[cell] == bxProbabilityChartID;
             }
     }
-    spec.paletteMemory = [](BxFile_Handler* h, int type) {
+    spec.paletteMemory = [](BxFile_Handler* h, int chartType) {
         DiagramSpecificParameters record;
-        if (type == 110) record.SetvariableSelections(1, 0, -1, -1);
-        return record.Save(h, type);
+        if (chartType == bxQCChartFamilyChartID) record.SetvariableSelections(1, 0, -1, -1);
+        return record.Save(h, chartType);
     };
     spec.axisBlocks = [v](BxFile_Handler* h) {
         TheViewersSwapSpace& r = v->chart;

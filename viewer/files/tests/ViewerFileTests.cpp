@@ -15,6 +15,7 @@
 #include "viewer/core/ViewerPage.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "tests/support/SourceFolder.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -613,7 +614,7 @@ TEST_F(ViewerFileTest, AReopenedScatterSavesTheSameBytesAndDrawsTheSamePixels)
     long row = -1, column = -1;
     ASSERT_TRUE(viewer->GetIndicesForThisDiagramID(24, &row, &column));
     ASSERT_TRUE(SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)));
-    ASSERT_EQ(viewer->chart.chartType, 24);
+    ASSERT_EQ(viewer->chart.chartType, bxBinaryScatterID);
     SetVariablePicks(viewer, 1, 0);
     SetPaletteValues(viewer, {0.5, 2.0}, {1, 0}, {2});
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
@@ -627,7 +628,7 @@ TEST_F(ViewerFileTest, AReopenedScatterSavesTheSameBytesAndDrawsTheSamePixels)
     CloseEverything();
     BXGraphicsViewerWindow* reopened = Open(first);
     ASSERT_NE(reopened, nullptr) << ReadLog();
-    EXPECT_EQ(reopened->chart.chartType, 24);
+    EXPECT_EQ(reopened->chart.chartType, bxBinaryScatterID);
     EXPECT_EQ(reopened->chart.picks[0], picks[0]);
     EXPECT_EQ(reopened->chart.picks[1], picks[1]);
     ASSERT_EQ(RunTheScreenPass(reopened), 1);

@@ -7,6 +7,7 @@
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "tests/support/LongRects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ protected:
     {
         PageFixture::SetUp();
         // The page's objects come in plotting order: the chart's anchor first.
-        viewer->chart.chartType = 24;
+        viewer->chart.chartType = bxBinaryScatterID;
         viewer->chart.frame = longRect{100, 200, 100, 300};
         viewer->mirrors.liveDiagramArea = DFPRect{100, 200, 100, 300};
     }

@@ -19,6 +19,7 @@
 #include "foundation/platform/PortGeometry.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -191,16 +192,16 @@ TEST_F(AxisDialogsFromChartTest, EachChartTypeOpensItsDialogOverItsRegion)
         CloseAll();
     }
     // The specific dialog classes.
-    SetChartTypeByID(viewer, 4);
+    SetChartTypeByID(viewer, bxTernaryScatterID);
     viewer->OpenAxisDialogsForUnspecifiedAxisRegion();
     EXPECT_NE(dynamic_cast<TernaryAxisDialog*>(viewer->dialogSlots.ternaryAxes), nullptr);
-    SetChartTypeByID(viewer, 94);
+    SetChartTypeByID(viewer, bxMosaicMatrixChart);
     viewer->OpenAxisDialogsForUnspecifiedAxisRegion();
     EXPECT_NE(dynamic_cast<Axis2DDialogNewMosaicDiagramMachO*>(viewer->dialogSlots.mosaicAxes), nullptr);
     CloseAll();
 
     // A chart type without a dialog of its own opens none.
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     EXPECT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 0);
 }
 
@@ -290,7 +291,7 @@ TEST_F(AxisDialogsFromChartTest, TheFourSidedDialogIsTunedToTheChartType)
 
 TEST_F(AxisDialogsFromChartTest, TheAxisCommandOpensTheChartsDialogOrTheFourSidedOne)
 {
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     SetVariablePicks(viewer, 0, 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     viewer->chart.frame = longRect{100, 400, 200, 500};
@@ -328,7 +329,7 @@ TEST_F(AxisDialogsFromChartTest, TheAxisCommandOpensTheChartsDialogOrTheFourSide
     CloseAll();
 
     // Chart 104 takes the form with two zeros.
-    SetChartTypeByID(viewer, 104);
+    SetChartTypeByID(viewer, bxSequenceToSequenceID);
     viewer->DoVieweOpenAxisDialog();
     d = dynamic_cast<Axis2DDialogNewMachO*>(viewer->dialogSlots.axes2D);
     ASSERT_NE(d, nullptr);
@@ -336,7 +337,7 @@ TEST_F(AxisDialogsFromChartTest, TheAxisCommandOpensTheChartsDialogOrTheFourSide
     CloseAll();
 
     // A pie opens its own dialog.
-    SetChartTypeByID(viewer, 13);
+    SetChartTypeByID(viewer, bxSimpleObjectPieID);
     viewer->DoVieweOpenAxisDialog();
     EXPECT_NE(dynamic_cast<PieChartAxisDialog*>(viewer->dialogSlots.pieAxes), nullptr);
     EXPECT_EQ(viewer->dialogSlots.axes2D, nullptr);

@@ -17,6 +17,7 @@
 #include "platform/core/Memory.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
 #include "viewer/testing/HeadlessViewer.h"
 
@@ -47,7 +48,7 @@ protected:
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
         SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
-        SetChartTypeByID(viewer, 24);
+        SetChartTypeByID(viewer, bxBinaryScatterID);
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
         SetVariablePicks(viewer, 0, 1);
     }
@@ -236,7 +237,7 @@ TEST_F(AxisHotRegionsTest, AChartWithoutRectangularAxesLeavesNoBandsBehind)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ASSERT_EQ(BandsAt(midH, p.bottom), "34");
     // A pie draws no rectangular axes: nothing of the scatter's stays to be hit.
-    SetChartTypeByID(viewer, 13);
+    SetChartTypeByID(viewer, bxSimpleObjectPieID);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(BandsAt(midH, p.bottom), "");
 }
@@ -289,7 +290,7 @@ TEST_F(AxisHotRegionsTest, RegionKindsFollowTheChartTypeAndItsPopUps)
             << c.type << " " << c.popUp1 << " " << c.popUp3 << " at " << c.point.h << "," << c.point.v;
     }
     // Zooming and drawing tools never point at an axis.
-    SetChartTypeByID(viewer, 94);
+    SetChartTypeByID(viewer, bxMosaicMatrixChart);
     for (int tool : {2, 3, 5}) {
         SetSelectedTool(viewer, tool);
         Point point = segment;
@@ -309,20 +310,20 @@ TEST_F(AxisHotRegionsTest, WhichChartsCanOpenAnAxisDialog)
     EXPECT_EQ(viewer->CanWeOpenAxisDialogsForBinaryAxis(&title, &range, &templ), 0);
     viewer->chart.picks[0] = 0;
     // Chart 7 also needs its Z; chart 0 needs none of the three.
-    viewer->chart.chartType = 7;
+    viewer->chart.chartType = bxBubbleScatterID;
     viewer->chart.picks[2] = -1;
     EXPECT_EQ(viewer->CanWeOpenAxisDialogsForBinaryAxis(&title, &range, &templ), 0);
-    viewer->chart.chartType = 0;
+    viewer->chart.chartType = bxHorizontalLineID;
     viewer->chart.picks[1] = -1;
     EXPECT_EQ(viewer->CanWeOpenAxisDialogsForBinaryAxis(&title, &range, &templ), 1);
     // Not a four-sided chart, whatever else holds.
-    viewer->chart.chartType = 13;
+    viewer->chart.chartType = bxSimpleObjectPieID;
     title = range = templ = 7;
     EXPECT_EQ(viewer->CanWeOpenAxisDialogsForBinaryAxis(&title, &range, &templ), 0);
     EXPECT_EQ(title + range + templ, 0);
 
     // With a template, its axes tell whether titles and ranges come from the user.
-    viewer->chart.chartType = 0;
+    viewer->chart.chartType = bxHorizontalLineID;
     auto* t = new PlotTemplateRecord(0L);
     ASSERT_EQ(viewer->InstallNewPlotTemplateRecord(t), 1);
     EXPECT_EQ(viewer->CanWeOpenAxisDialogsForBinaryAxis(&title, &range, &templ), 0) << "a template without axes";
@@ -362,7 +363,7 @@ protected:
         ASSERT_EQ(status, 1) << ReadLog();
         SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 94);
+        SetChartTypeByID(viewer, bxMosaicMatrixChart);
         SetVariablePicks(viewer, 0, 1);
         ASSERT_EQ(SetSelectionLists(viewer, {{0}, {1}}), 1);
         viewer->chart.borderX = viewer->chart.borderY = 0;

@@ -7,6 +7,7 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/records/PaletteRecords.h"
 #include "graphics/axes/records/SpiderAxisProperty.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstring>
 #include <string>
@@ -60,8 +61,8 @@ TEST_F(ChartGalleryCommandTest, AFullEntrySwitchesTheChartAndStoresItsOptionsAtI
 {
     Choose(1, "0 x bxbinaryscatterid  2 -3 4 5 6  1 -3 0 1 1  0.5 1.5 2.5 3.5 4.5  ");
     EXPECT_EQ(viewer->requests.galleryCommand, 0) << "the choice runs once";
-    EXPECT_EQ(viewer->chart.chartType, 24) << "the name matches without regard to case";
-    DiagramSlidersEtc* o = Options(24);
+    EXPECT_EQ(viewer->chart.chartType, bxBinaryScatterID) << "the name matches without regard to case";
+    DiagramSlidersEtc* o = Options(bxBinaryScatterID);
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->popUpValues[0], 2);
     EXPECT_EQ(o->popUpValues[1], 0) << "a negative pop-up value is stored as 0";
@@ -77,10 +78,10 @@ TEST_F(ChartGalleryCommandTest, TheSpiderSwitchWithoutOptionsChangesTheChartOnly
 {
     ASSERT_NE(viewer->factory.spider, nullptr);
     viewer->factory.spider->backdrop = 0;
-    DiagramSlidersEtc* o = Options(32);
+    DiagramSlidersEtc* o = Options(bxSpiderID);
     const DiagramSlidersEtc before = o ? *o : DiagramSlidersEtc{};
     Choose(1, "1 x bxSpiderID");
-    EXPECT_EQ(viewer->chart.chartType, 32);
+    EXPECT_EQ(viewer->chart.chartType, bxSpiderID);
     EXPECT_EQ(viewer->factory.spider->backdrop, 1);
     if (o) {
         EXPECT_EQ(std::memcmp(o, &before, sizeof before), 0) << "three fields leave the options alone";
@@ -128,10 +129,10 @@ TEST_F(ChartGalleryCommandTest, ANewChartTakesTheEntryAndThePreviousOneStaysAsIt
 {
     ASSERT_NE(SetChartTypeThroughGridCell(viewer, 0, 1), 0);
     const int32_t first = viewer->chart.chartType;
-    ASSERT_NE(first, 32);
+    ASSERT_NE(first, bxSpiderID);
     Choose(2, "1 x bxSpiderID");
     ASSERT_EQ(Charts(), 2);
-    EXPECT_EQ(viewer->chart.chartType, 32);
+    EXPECT_EQ(viewer->chart.chartType, bxSpiderID);
     ASSERT_NE(viewer->pages.activeChart, 0);
     TheViewersSwapSpace* previous = viewer->GetPointerToLiveCharsDataBlocktNo(0);
     ASSERT_NE(previous, nullptr);

@@ -3,6 +3,7 @@
 
 #include "foundation/collections/PointerList.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <string>
 #include <vector>
@@ -14,10 +15,10 @@ using ChartNamesTest = HeadlessViewerTest;
 TEST_F(ChartNamesTest, GridPositionsOfChartTypes)
 {
     long column = 0, row = 0;
-    EXPECT_EQ(viewer->GetCoordinatesForDiaID(106, &column, &row), 1);
+    EXPECT_EQ(viewer->GetCoordinatesForDiaID(bxBarLineCombinationCat_X_Value_Y_Cat_ID, &column, &row), 1);
     EXPECT_EQ(column, 2);
     EXPECT_EQ(row, 3);
-    EXPECT_EQ(viewer->GetCoordinatesForDiaID(24, &column, &row), 1);
+    EXPECT_EQ(viewer->GetCoordinatesForDiaID(bxBinaryScatterID, &column, &row), 1);
     EXPECT_EQ(column, 0);
     EXPECT_EQ(row, 0);
     for (long none : {-1L, 255L, 20L}) {

@@ -66,7 +66,7 @@ TEST_F(ChartTypeClickTest, TheFirstMenuItemGivesTheBinaryScatterAndItsBrowsers)
     viewer->SetWindowHasUnsavedChanges(0);
     ScriptPopUpMenu(2901, 1);
     Press(viewer->controls.chartTypeMenuButtons[0]);
-    EXPECT_EQ(viewer->chart.chartType, 24);
+    EXPECT_EQ(viewer->chart.chartType, bxBinaryScatterID);
     EXPECT_EQ(viewer->chart.browserCount, 2);
     EXPECT_EQ(viewer->chart.paletteLayout, 0);
     int item = -1;
@@ -113,7 +113,7 @@ TEST_F(ChartTypeClickTest, TheFirstMenuItemGivesTheBinaryScatterAndItsBrowsers)
 TEST_F(ChartTypeClickTest, ThePushButtonOfAnotherCategoryChoosesItsRememberedItem)
 {
     Press(viewer->controls.chartTypeButtons[8]);
-    EXPECT_EQ(viewer->chart.chartType, 111);
+    EXPECT_EQ(viewer->chart.chartType, bxBubbleMatrixID);
     EXPECT_EQ(viewer->GetSelectedPushButton(nullptr), 8);
     unsigned long flags = 0;
     viewer->ProvideTheDataBrowserSelectionFlag(0, &flags);
@@ -125,7 +125,7 @@ TEST_F(ChartTypeClickTest, ArrowKeysMoveBetweenTheOpenMenusAndEscapeKeepsTheChar
     ScriptPopUpMenuKey(2901, kVK_LeftArrow);
     ScriptPopUpMenu(2909, 1);
     Press(viewer->controls.chartTypeMenuButtons[0]);
-    EXPECT_EQ(viewer->chart.chartType, 111);
+    EXPECT_EQ(viewer->chart.chartType, bxBubbleMatrixID);
     EXPECT_EQ(viewer->GetSelectedPushButton(nullptr), 8);
     EXPECT_EQ(PendingScriptedAnswers(), 0u);
 
@@ -133,14 +133,14 @@ TEST_F(ChartTypeClickTest, ArrowKeysMoveBetweenTheOpenMenusAndEscapeKeepsTheChar
     ScriptPopUpMenuKey(2909, kVK_RightArrow);
     ScriptPopUpMenu(2901, 1);
     Press(viewer->controls.chartTypeMenuButtons[8]);
-    EXPECT_EQ(viewer->chart.chartType, 24);
+    EXPECT_EQ(viewer->chart.chartType, bxBinaryScatterID);
     EXPECT_EQ(PendingScriptedAnswers(), 0u);
 
     // Escape closes the menu with no choice: the chart type stays, the document unchanged.
     viewer->SetWindowHasUnsavedChanges(0);
     ScriptPopUpMenuKey(2903, kVK_Escape, 2);
     Press(viewer->controls.chartTypeMenuButtons[2]);
-    EXPECT_EQ(viewer->chart.chartType, 24);
+    EXPECT_EQ(viewer->chart.chartType, bxBinaryScatterID);
     EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 0);
     EXPECT_EQ(viewer->requests.menuTracking, 0);
 }

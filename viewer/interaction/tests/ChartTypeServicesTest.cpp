@@ -4,6 +4,7 @@
 #include "viewer/interaction/ChartTypeTests.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <vector>
 
@@ -26,7 +27,7 @@ TEST_F(ChartTypeServicesTest, ChartTypesAnswerByTheirNumbers)
         EXPECT_EQ(viewer->UseAnyTypeOf2DAxis(c.type), c.any2D);
         EXPECT_EQ(viewer->UseAViewertoolBasedHigherPriorityTypeOf2DAxis(c.type), c.higher);
     }
-    viewer->chart.chartType = 94;
+    viewer->chart.chartType = bxMosaicMatrixChart;
     EXPECT_EQ(viewer->UsesBinaryAxisClicks(), 0);
     EXPECT_EQ(viewer->UseAnyTypeOf2DAxis(), 1);
     EXPECT_EQ(ShouldAllowAutoSelection(24), 0);

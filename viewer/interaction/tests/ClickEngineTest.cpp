@@ -18,6 +18,7 @@
 #include "platform/testing/TestFixtures.h"
 
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -141,12 +142,12 @@ TEST_F(ClickEngineTest, EachModifierOfALegendPressReachesItsEditor)
         EventModifiers modifiers;
         Opened opened;
     } cases[] = {
-        {24, {150, 400}, 0, kSourceNames},
-        {24, {150, 400}, shiftKey, kSourceNames},
-        {24, {150, 400}, optionKey, kSourceNames},
-        {24, {150, 400}, cmdKey, kStandard},
-        {24, {150, 400}, cmdKey | optionKey | shiftKey, kStandard},
-        {35, {350, 400}, cmdKey | shiftKey, kStandard},
+        {bxBinaryScatterID, {150, 400}, 0, kSourceNames},
+        {bxBinaryScatterID, {150, 400}, shiftKey, kSourceNames},
+        {bxBinaryScatterID, {150, 400}, optionKey, kSourceNames},
+        {bxBinaryScatterID, {150, 400}, cmdKey, kStandard},
+        {bxBinaryScatterID, {150, 400}, cmdKey | optionKey | shiftKey, kStandard},
+        {bxBinarySeriesHorizontalDoubleY, {350, 400}, cmdKey | shiftKey, kStandard},
     };
     auto place = [&](int chartType) {
         // The page pass places the legends anew: they are put where the press goes.
@@ -305,19 +306,22 @@ TEST_F(ClickEngineTest, ModifiedPressesOpenThePlaneTransparencyAndThePlotScale)
         int route;   // where the press ended
         bool transparency, scale;
     } cases[] = {
-        {"shift on chart 18", 18, 0, inArea, shiftKey, V::kRouteTransparency, true, false},
-        {"shift on chart 43", 43, 0, outside, shiftKey, V::kRouteTransparency, true, false},
-        {"shift on chart 24 adds to the selection", 24, 0, inArea, shiftKey, V::kRouteDataObjects, false, false},
-        {"shift and control on chart 18 is no shift-click", 18, 0, inArea, shiftKey | controlKey,
-         V::kRouteContextualMenu, false, false},
-        {"command-control in the plot area", 24, 0, inArea, cmdKey | controlKey, V::kRoutePlotScale, false, true},
-        {"command-control on chart 115", 115, 0, inArea, cmdKey | controlKey, V::kRoutePlotScale, false, true},
-        {"command-control off the plot area", 24, 0, outside, cmdKey | controlKey, V::kRouteContextualMenu, false,
+        {"shift on chart 18", bxContour3DID, 0, inArea, shiftKey, V::kRouteTransparency, true, false},
+        {"shift on chart 43", bxContour3DIDXY, 0, outside, shiftKey, V::kRouteTransparency, true, false},
+        {"shift on chart 24 adds to the selection", bxBinaryScatterID, 0, inArea, shiftKey, V::kRouteDataObjects, false,
          false},
-        {"command-control on a chart without a fixed scale", 18, 0, inArea, cmdKey | controlKey,
+        {"shift and control on chart 18 is no shift-click", bxContour3DID, 0, inArea, shiftKey | controlKey,
          V::kRouteContextualMenu, false, false},
-        {"command-control on a locked chart beeps", 24, 1, inArea, cmdKey | controlKey, V::kRoutePlotScale, false,
-         false},
+        {"command-control in the plot area", bxBinaryScatterID, 0, inArea, cmdKey | controlKey, V::kRoutePlotScale,
+         false, true},
+        {"command-control on chart 115", bxLogisticRegressionChart, 0, inArea, cmdKey | controlKey, V::kRoutePlotScale,
+         false, true},
+        {"command-control off the plot area", bxBinaryScatterID, 0, outside, cmdKey | controlKey,
+         V::kRouteContextualMenu, false, false},
+        {"command-control on a chart without a fixed scale", bxContour3DID, 0, inArea, cmdKey | controlKey,
+         V::kRouteContextualMenu, false, false},
+        {"command-control on a locked chart beeps", bxBinaryScatterID, 1, inArea, cmdKey | controlKey,
+         V::kRoutePlotScale, false, false},
     };
     viewer->legendEditors.xyPlaneTransparency = 35;
     viewer->window.scale2D[0] = 1.5;
@@ -378,7 +382,7 @@ TEST_F(ClickEngineTest, ACommandClickOnAnotherChartsPaneMakesItTheActiveChart)
     viewer->CreateNewChartUsingAcivePipelineAndNewChartAttributes();
     ASSERT_EQ(viewer->HowmanyViewerLiveChartsInSwapSpace(), 2) << ReadLog();
     ASSERT_EQ(viewer->pages.activeChart, 1);
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     viewer->editing.scrollOffset[0] = viewer->editing.scrollOffset[1] = 0;
     const longRect around{.top = 250, .bottom = 350, .left = 350, .right = 450};
     const longRect elsewhere{.top = 500, .bottom = 600, .left = 100, .right = 200};
@@ -425,7 +429,7 @@ TEST_F(ClickEngineTest, ADoubleClickOnTheLegendWithTheSelectionPointer)
     TurnOnOnly(3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        viewer->chart.chartType = 24;
+        viewer->chart.chartType = bxBinaryScatterID;
         viewer->chart.legendOn = 1;
         viewer->chart.legendShown[0] = 1;
         viewer->chart.legendRect[0] = longRect{.top = 100, .bottom = 200, .left = 300, .right = 500};

@@ -13,6 +13,7 @@
 #include "platform/menus/Menus.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "viewer/interaction/ChartTypeTests.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         HeadlessViewerTest::SetUp();
-        SetChartTypeByID(viewer, 24);
+        SetChartTypeByID(viewer, bxBinaryScatterID);
         for (int i = 0; i < kViewerToolCount; ++i)
             if (viewer->controls.tools[i]) SetControl32BitValue(viewer->controls.tools[i], i == 0 ? 1 : 0);
         viewer->tracking.hoverRegion = 0;
@@ -99,15 +100,15 @@ TEST_F(ContextualMenusTest, WhatLiesUnderThePointerPicksTheMenu)
         int shift, option;
         int menu;   // 0: none opens
     } cases[] = {
-        {"axis area of a chart without regions", 24, 7, 0, {1}, 0, 0, 3067},
-        {"matrix-scatter cell axis", 44, 6, 1, {1}, 0, 0, 3196},
-        {"cell axis off the matrix scatter", 24, 6, 0, {1}, 0, 0, 3074},
-        {"upper X axis", 24, 2, 0, {1}, 0, 0, 3067},
-        {"thematic map", 95, 0, 0, {1}, 0, 0, 7005},
-        {"thematic map with the lasso", 95, 0, 1, {}, 0, 0, 7005},
-        {"nothing selected", 24, 0, 0, {}, 0, 0, 3070},
-        {"option with points selected", 24, 0, 0, {1}, 0, 1, 3070},
-        {"points selected", 24, 0, 1, {0, 2}, 0, 0, 3074},
+        {"axis area of a chart without regions", bxBinaryScatterID, 7, 0, {1}, 0, 0, 3067},
+        {"matrix-scatter cell axis", bxTheMatrixScatterID, 6, 1, {1}, 0, 0, 3196},
+        {"cell axis off the matrix scatter", bxBinaryScatterID, 6, 0, {1}, 0, 0, 3074},
+        {"upper X axis", bxBinaryScatterID, 2, 0, {1}, 0, 0, 3067},
+        {"thematic map", bxThematicPolygonChart, 0, 0, {1}, 0, 0, 7005},
+        {"thematic map with the lasso", bxThematicPolygonChart, 0, 1, {}, 0, 0, 7005},
+        {"nothing selected", bxBinaryScatterID, 0, 0, {}, 0, 0, 3070},
+        {"option with points selected", bxBinaryScatterID, 0, 0, {1}, 0, 1, 3070},
+        {"points selected", bxBinaryScatterID, 0, 1, {0, 2}, 0, 0, 3074},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,7 +121,7 @@ TEST_F(ContextualMenusTest, WhatLiesUnderThePointerPicksTheMenu)
         EXPECT_EQ(seen.opened, std::vector<int>{c.menu});
     }
     // Nothing lies under the pointer without a data view.
-    viewer->chart.chartType = 24;
+    viewer->chart.chartType = bxBinaryScatterID;
     viewer->tracking.hoverRegion = 0;
     BXVirtualDataBase* view = viewer->chart.dataView;
     viewer->chart.dataView = nullptr;
@@ -173,7 +174,7 @@ TEST_F(ContextualMenusTest, ThePlotScaleItemOpensOneDialogWithTheAxisScaleCode)
     ASSERT_GE(unscaled, 0);
     for (int locked : {1, 0}) {
         viewer->chart.frameLocked = locked;
-        viewer->chart.chartType = locked ? 24 : unscaled;
+        viewer->chart.chartType = locked ? bxBinaryScatterID : unscaled;
         viewer->tracking.hoverRegion = 1;
         viewer->window.scale2DChoice = 1;
         const Seen seen = Open(3067, 6);
@@ -218,8 +219,12 @@ TEST_F(ContextualMenusTest, TheAxisAreaMenuClearsTheUserMarksOfItsChart)
         int chartType, title, range;
         bool item2, item3;
     } cases[] = {
-        {42, 1, 0, true, false}, {122, 0, 1, false, true}, {141, 1, 1, true, true},
-        {142, 0, 0, false, false}, {18, 1, 1, false, true}, {24, 1, 1, false, false},
+        {bxPolarDiagram, 1, 0, true, false},
+        {bxWindRoseFrequencyDiagram, 0, 1, false, true},
+        {bxPolarScatterSeriesDiagram, 1, 1, true, true},
+        {bxPolarStackedAreaDiagram, 0, 0, false, false},
+        {bxContour3DID, 1, 1, false, true},
+        {bxBinaryScatterID, 1, 1, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chartType);
@@ -235,7 +240,7 @@ TEST_F(ContextualMenusTest, TheAxisAreaMenuClearsTheUserMarksOfItsChart)
         EXPECT_FALSE(items[4].enabled);
         EXPECT_FALSE(items[6].enabled);
     }
-    viewer->chart.chartType = 122;
+    viewer->chart.chartType = bxWindRoseFrequencyDiagram;
     viewer->chart.polarExtras.titleSetByUser = 1;
     viewer->chart.polarExtras.rangeSetByUser = 1;
     Open(3067, 2);

@@ -15,6 +15,7 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "model/view/DataView.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
 #include "foundation/collections/PointerList.h"
 #include "platform/controls/Controls.h"
@@ -54,7 +55,7 @@ protected:
         SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
         source->ChangeTableWindowsMarkerID(1);
         source->SetWindowMarkerSize(4);
-        SetChartTypeByID(viewer, 24);
+        SetChartTypeByID(viewer, bxBinaryScatterID);
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
         SetVariablePicks(viewer, 0, 1);
         SetSelectedTool(viewer, 0);
@@ -479,7 +480,7 @@ TEST_F(DataObjectClicksTest, ATypedTitleKeepsToATemplateOfTheChartAndAnUnkeptClo
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->GetAxisProperty(), kept);
     // A chart type no template is kept for answers none, and the clone does not leak.
-    SetChartTypeByID(viewer, 13);
+    SetChartTypeByID(viewer, bxSimpleObjectPieID);
     EXPECT_EQ(viewer->GetAxisPropertyRelevantToThisTitle(), nullptr);
     EXPECT_NE(ReadLog().find("BUG Axisdialog closing for undefined plotID"), std::string::npos);
 }

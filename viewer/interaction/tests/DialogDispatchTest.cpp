@@ -24,6 +24,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/ClusterDiagramParameters.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
 #include <cmath>
@@ -89,7 +90,7 @@ TEST_F(DialogDispatchTest, TheFiltersOwnReportsReachItsSlotWithAnotherDialogOpen
     FilterStore* store = TheGlobalApplicationClass->GetFilterStore();
     ASSERT_NE(store, nullptr);
     ASSERT_TRUE(store->CreateNewFilterCriteriumList("Sand"));
-    SetChartTypeByID(viewer, 16);
+    SetChartTypeByID(viewer, bxContourMapID);
     viewer->DoViewerContourAttributeDialog();
     ASSERT_NE(viewer->dialogSlots.contour, nullptr);
     viewer->DoOpenViewerFilter();
@@ -160,7 +161,7 @@ TEST_F(DialogDispatchTest, AHitWithoutSenderServesTheFirstOpenDialogAndAStranger
 
 TEST_F(DialogDispatchTest, TheThreeDAxesReachTheChartOnApplyOKAndCancelAndTheDefaultOnOK)
 {
-    SetChartTypeByID(viewer, 10);
+    SetChartTypeByID(viewer, bx3DHistogramID);
     ASSERT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 1);
     auto* chartAxes = dynamic_cast<ThreeDAxisDialog*>(viewer->dialogSlots.threeDAxes);
     ASSERT_NE(chartAxes, nullptr);
@@ -216,7 +217,7 @@ double LowerXMaximumOf(PlotTemplateRecord* record)
 
 TEST_F(DialogDispatchTest, TheTwoDAxesReachTheChartsTemplateOnOkAndItsDrawingWhilePreviewed)
 {
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     SetVariablePicks(viewer, 0, 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ASSERT_EQ(viewer->DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection(), nullptr);
@@ -394,7 +395,7 @@ TEST_F(DialogDispatchTest, EachDefaultsPageGivesTheViewersDefaultRecordOnOk)
 // the live previews); Cancel puts back the lines and the manual levels of the opening.
 TEST_F(DialogDispatchTest, TheContourDialogPreviewsOnEveryItemAndCancelPutsTheOpeningBack)
 {
-    SetChartTypeByID(viewer, 16);
+    SetChartTypeByID(viewer, bxContourMapID);
     ContourAttributes& lines = viewer->chart.contour;
     ManualContourAttributesForMatrix& levels = viewer->mirrors.manualContour;
     for (short item : {short{7}, short{1}, short{2}}) {

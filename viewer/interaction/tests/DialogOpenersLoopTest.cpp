@@ -48,6 +48,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/dialogs/SetAndActivateVariablePolyCoordinateOffsetDialog.h"
 
 #include <algorithm>
@@ -206,7 +207,7 @@ TEST_F(DialogOpenersLoopTest, EachCommandsDialogOpensInItsSlotAndItsOkAndCancelE
 TEST_F(DialogOpenersLoopTest, TheOpenersNeedingAChartOrAnObjectOpenAndCloseAlike)
 {
     auto& d = viewer->dialogSlots;
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     SetVariablePicks(viewer, 0, 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1) << ReadLog();
     ASSERT_NE(viewer->drawing.currentAxis, nullptr);
@@ -279,7 +280,7 @@ TEST_F(DialogOpenersLoopTest, EachPressOpensItsDialogInItsSlotAndItsOkAndCancelE
     UseFakeClock(1000);
     EventRecord front{};
     viewer->Activate(front);
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     SetVariablePicks(viewer, 0, 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1) << ReadLog();
     using V = BXGraphicsViewerWindow;

@@ -8,6 +8,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "viewer/pageobjects/UndoStore.h"
 #include "tests/support/LongRects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ protected:
     {
         PageFixture::SetUp();
         UseFakeClock(0);
-        viewer->chart.chartType = 24;
+        viewer->chart.chartType = bxBinaryScatterID;
         viewer->chart.frame = longRect{100, 200, 100, 300};
         viewer->mirrors.liveDiagramArea = DFPRect{100, 200, 100, 300};
         viewer->chart.legendShown[0] = 1;
@@ -148,7 +149,7 @@ TEST_F(DirectChartMovesTest, OnlySecondLegendChartsTakeClicksOnTheSecondLegend)
     viewer->chart.legendShown[1] = 1;
     viewer->chart.legendRect[1] = longRect{400, 440, 100, 200};
     EXPECT_EQ(Click(150, 420), 0) << "chart 24 draws no second legend";
-    viewer->chart.chartType = 118;
+    viewer->chart.chartType = bxLineCat_2Y_Val_X_Cat_Line_ID;
     EXPECT_EQ(Drag({{420, 150}, {430, 160}, {440, 170}, {440, 170}}), 1);
     EXPECT_TRUE(Same(viewer->chart.legendRect[1], longRect{420, 460, 120, 220}));
     EXPECT_EQ(viewer->chart.legendSelected[1], 1);

@@ -17,6 +17,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "platform/core/Geometry.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ protected:
     void SetUp() override
     {
         PageFixture::SetUp();
-        viewer->chart.chartType = 24;
+        viewer->chart.chartType = bxBinaryScatterID;
         viewer->chart.axisHotRect = kPlot;
         viewer->window.axisHotRects[0] = kLeft;
         viewer->window.axisHotRects[1] = kRight;
@@ -155,7 +156,14 @@ TEST_F(DoubleClicksTest, ChartTypesWithoutBandsOpenNoTwoDimensionalDialog)
     };
     // 104 opens the variant form; 4 and 18 hand over to the whole-chart dialogs; 19
     // without a column axis, 44 without a hovered cell and no chart at all open nothing.
-    const Case cases[] = {{24, 1, 0}, {104, 1, 0}, {4, 0, 0}, {18, 0, 0}, {19, 0, 0}, {44, 0, 0}, {77, 0, 0}, {255, 0, 0}};
+    const Case cases[] = {{bxBinaryScatterID, 1, 0},
+                          {bxSequenceToSequenceID, 1, 0},
+                          {bxTernaryScatterID, 0, 0},
+                          {bxContour3DID, 0, 0},
+                          {bxStratigraphic1ID, 0, 0},
+                          {bxTheMatrixScatterID, 0, 0},
+                          {bxTheCombinedMatrixScatterHistogramID, 0, 0},
+                          {kChartTypeNone, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chartType);
         viewer->chart.chartType = c.chartType;
@@ -163,7 +171,7 @@ TEST_F(DoubleClicksTest, ChartTypesWithoutBandsOpenNoTwoDimensionalDialog)
         EXPECT_EQ(Open() != nullptr, c.opened == 1);
         if (Open()) {
             // Chart 104 takes the three-pane form.
-            EXPECT_EQ(Open()->GetDialogResource(), c.chartType == 104 ? 1610 : 1601);
+            EXPECT_EQ(Open()->GetDialogResource(), c.chartType == bxSequenceToSequenceID ? 1610 : 1601);
             EXPECT_EQ(Open()->GetCurrentAxisIndex(), 0) << "the lower X axis";
         }
         Close();
@@ -190,7 +198,7 @@ StratigraphicDiagramColumnDescription Column(int valueScale, int textScale, doub
 TEST_F(DoubleClicksTest, TheColumnGraphOpensTheScaleOfItsSortColumn)
 {
     constexpr Rect kHot{120, 240, 400, 290};
-    viewer->chart.chartType = 19;
+    viewer->chart.chartType = bxStratigraphic1ID;
     viewer->window.axisHotRects[BXGraphicsViewerWindow::kColumnGraphAxisRect] = kHot;
     const auto column = Column;
     struct Case {
@@ -253,7 +261,7 @@ TEST_F(DoubleClicksTest, TheColumnGraphOpensTheScaleOfItsSortColumn)
 // chart without a sort column. Either way the close-down takes the dialog and its frame.
 TEST_F(DoubleClicksTest, TheColumnGraphsScaleDialogWritesBackIntoTheSortColumnOnOK)
 {
-    viewer->chart.chartType = 19;
+    viewer->chart.chartType = bxStratigraphic1ID;
     viewer->window.axisHotRects[BXGraphicsViewerWindow::kColumnGraphAxisRect] = Rect{120, 240, 400, 290};
     struct Case {
         const char* what;

@@ -9,6 +9,7 @@
 #include "model/worksheet/DataSheet.h"
 #include "viewer/core/ChartResultTables.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>
@@ -206,7 +207,7 @@ TEST_F(IdleResultsTest, TheGridNamesByCoordinatesAndKeepsItsMatrixCoordinates)
         viewer->pendingGrid.yMin = 10, viewer->pendingGrid.yMax = 20;
         viewer->pendingGrid.codes[1] = 5, viewer->pendingGrid.codes[3] = 6;
     };
-    SetChartTypeByID(viewer, 91);
+    SetChartTypeByID(viewer, bxGridder);
     SetPaletteValues(viewer, {}, {0, 1}, {});
     ASSERT_EQ(viewer->GetPallettesCheckBoxValue(1), 1);
     grid(91, 3, 2);
@@ -251,7 +252,7 @@ TEST_F(IdleResultsTest, OnlyTheFirstRequestIsMadeAndAnUnknownTypeEmptiesTheQueue
     w.reset();
 
     viewer->requests.pendingWorksheets->Push(std::malloc(16));
-    viewer->requests.pendingWorksheetChartType = 140;
+    viewer->requests.pendingWorksheetChartType = bx_WaterFallAreaSeriesDiagram;
     viewer->CreateThePendingWorksheets();
     EXPECT_EQ(viewer->requests.pendingWorksheets->Howmany(), 0);
     EXPECT_EQ(viewer->requests.pendingWorksheetChartType, kChartTypeNone);

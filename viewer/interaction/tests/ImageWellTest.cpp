@@ -9,6 +9,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstdlib>
 #include <string>
@@ -84,7 +85,7 @@ TEST_F(ImageWellTest, APageTakenUpAgainAtAnotherScaleKeepsItsChartsShareOfThePag
 {
     Size(900, 800);
     Item(13);
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     SetVariablePicks(viewer, 0, 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ASSERT_NE(viewer->chart.frame.left, -1);

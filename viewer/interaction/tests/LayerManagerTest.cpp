@@ -3,6 +3,7 @@
 // (sizes, transparencies, borders) with their ranges.
 #include "viewer/core/tests/PageFixture.h"
 
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/records/LiveChartOrOtherProperty.h"
 #include "viewer/testing/HeadlessViewer.h"
 
@@ -21,7 +22,7 @@ protected:
     void SetUp() override
     {
         PageFixture::SetUp();
-        viewer->chart.chartType = 13;
+        viewer->chart.chartType = bxSimpleObjectPieID;
         viewer->chart.frame = longRect{0, 72, 0, 144};
         text = Add(kPageObjectTextLine, longRect{200, 212, 10, 60});
         AddChart(24, longRect{100, 200, 100, 300});
@@ -176,7 +177,7 @@ TEST_F(LayerManagerTest, DeletingFromALayerRowDeletesTheChartActiveOrNot)
     viewer->SingleItemEditedInTheLayermanager(&row);
     EXPECT_EQ(viewer->GetNumberOfLiveCharts(), 1);
     EXPECT_EQ(Anchors(), 1);
-    EXPECT_EQ(viewer->chart.chartType, 24) << "the active chart stays";
+    EXPECT_EQ(viewer->chart.chartType, bxBinaryScatterID) << "the active chart stays";
 }
 
 TEST_F(LayerManagerTest, DeletingTheActiveChartFromItsRowLeavesTheOther)
@@ -187,7 +188,7 @@ TEST_F(LayerManagerTest, DeletingTheActiveChartFromItsRowLeavesTheOther)
     viewer->SingleItemEditedInTheLayermanager(&row);
     EXPECT_EQ(viewer->GetNumberOfLiveCharts(), 1);
     EXPECT_EQ(Anchors(), 1);
-    EXPECT_EQ(viewer->chart.chartType, 13) << "the pie is what is left";
+    EXPECT_EQ(viewer->chart.chartType, bxSimpleObjectPieID) << "the pie is what is left";
     int filled = 0;
     EXPECT_EQ(Row(kLayerRowChart, 0, &filled).chartIndex, 0);
     EXPECT_EQ(filled, 1);
@@ -296,7 +297,7 @@ TEST_F(LayerManagerTest, ChartListRequestsAnswerTheirQueries)
 TEST_F(LayerManagerTest, ThematicMembersShowTheirAxisStateAsTheGroupDecides)
 {
     // Chart 0 a polygon map, the master; chart 1 (X-Y scatter, loaded) its member.
-    Stored(0)->chartType = 95;
+    Stored(0)->chartType = bxThematicPolygonChart;
     Stored(0)->axes2DDrawn = 1;
     viewer->ShuffleOutCurrentChartToChartList(viewer->pages.activeChart);
     long both[] = {0, 1};

@@ -7,6 +7,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/records/ObjectParameters.h"
 #include "platform/menus/Menus.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ TEST_F(LegendQueriesTest, ChartSevenPutsItsColourBarSecondWithPopUpFive)
     // A stored chart state answers from its own settings; none answers 0.
     Chart(7, 5);
     TheViewersSwapSpace stored = viewer->chart;
-    viewer->chart.chartType = 24;
+    viewer->chart.chartType = bxBinaryScatterID;
     EXPECT_EQ(viewer->AColorBarLegendIsDrawnAtSecondPos(&stored), 1);
     stored.legendOn = 0;
     EXPECT_EQ(viewer->AColorBarLegendIsDrawnAtSecondPos(&stored), 0);
@@ -72,7 +73,7 @@ TEST_F(LegendQueriesTest, ChartSevenPutsItsColourBarSecondWithPopUpFive)
         SetChartTypeByID(viewer, type);
         EXPECT_EQ(viewer->LogRampPermittedForColorPallette(), 0) << type;
     }
-    SetChartTypeByID(viewer, 15);
+    SetChartTypeByID(viewer, bxContourXYID);
     EXPECT_EQ(viewer->LogRampPermittedForColorPallette(), 1);
 }
 

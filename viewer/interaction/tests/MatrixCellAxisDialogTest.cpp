@@ -15,6 +15,7 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ protected:
         ASSERT_EQ(status, 1) << ReadLog();
         SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 44);
+        SetChartTypeByID(viewer, bxTheMatrixScatterID);
         SetVariablePicks(viewer, 0, 1);
         ASSERT_EQ(SetSelectionLists(viewer, {{0, 1}, {2}}), 1);
         SetSelectedTool(viewer, 0);
@@ -126,7 +127,7 @@ TEST_F(MatrixCellAxisDialogTest, TheHoveredCellAxisOpensOverItsCell)
 
 TEST_F(MatrixCellAxisDialogTest, TheColumnGraphsAxisRectangleIsAnAxisRegionForThePointingTools)
 {
-    viewer->chart.chartType = 19;
+    viewer->chart.chartType = bxStratigraphic1ID;
     viewer->window.axisHotRects[BXGraphicsViewerWindow::kColumnGraphAxisRect] = Rect{100, 200, 400, 260};
     struct Case {
         int tool;

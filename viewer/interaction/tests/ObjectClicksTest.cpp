@@ -13,6 +13,7 @@
 #include "platform/menus/Menus.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "tests/support/LongRects.h"
 
@@ -44,7 +45,7 @@ protected:
         UseFakeClock(0);
         void* item = nullptr;
         while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
-        viewer->chart.chartType = 24;
+        viewer->chart.chartType = bxBinaryScatterID;
         viewer->chart.frame = longRect{300, 400, 400, 560};
         AddAnchor();
         viewer->drawing.globalOffset[0] = viewer->drawing.globalOffset[1] = 0;
@@ -315,11 +316,11 @@ TEST_F(ObjectClicksTest, TheObjectsMenuEnablesItsItemsByTheSelectionAndTheChart)
         int keepEnabled;          // its item 2 enabled (when left)
     };
     const Case cases[] = {
-        {"an object, no legend", 24, 0, 1, {18}, {16, 21, 22, 23, 24}, nullptr, 1, 0},
-        {"no object, a legend", 24, 1, 0, {21}, {18, 23, 24}, nullptr, 1, 0},
-        {"a colour-level chart", 21, 1, 0, {21, 23, 24}, {18}, nullptr, 1, 0},
-        {"a bubble chart's legend", 7, 1, 0, {21}, {}, "Edit Bubble Size Legend…", 1, 0},
-        {"a carving chart without X", 95, 0, 1, {18}, {}, nullptr, 2, 0},
+        {"an object, no legend", bxBinaryScatterID, 0, 1, {18}, {16, 21, 22, 23, 24}, nullptr, 1, 0},
+        {"no object, a legend", bxBinaryScatterID, 1, 0, {21}, {18, 23, 24}, nullptr, 1, 0},
+        {"a colour-level chart", bxStructuralContourID, 1, 0, {21, 23, 24}, {18}, nullptr, 1, 0},
+        {"a bubble chart's legend", bxBubbleScatterID, 1, 0, {21}, {}, "Edit Bubble Size Legend…", 1, 0},
+        {"a carving chart without X", bxThematicPolygonChart, 0, 1, {18}, {}, nullptr, 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -362,14 +363,14 @@ TEST_F(ObjectClicksTest, TheObjectsMenusEditingItemsFollowTheKindsAndLocksOfTheS
     };
     const Case cases[] = {
         // The page's charts have no data view: none can map a polyline to data.
-        {"one polygon on a chart without data", 24, {p}, {}, {3, 4, 6, 7, 13}, {8, 10, 14}},
-        {"one polygon on a pie", 13, {p}, {}, {3, 4, 6, 7, 13}, {8}},
-        {"two polygons", 24, {p, q}, {}, {6, 7}, {8}},
-        {"a locked polygon", 24, {p}, {p}, {14}, {3, 4, 6, 7, 8, 13}},
-        {"a line", 24, {line}, {}, {3, 4}, {6, 7, 8, 10}},
-        {"one filled rectangle", 24, {a}, {}, {1, 10, 13}, {3, 4, 6, 7, 8, 11, 14}},
-        {"two filled rectangles", 24, {a, b}, {}, {1}, {10}},
-        {"a locked and an unlocked rectangle", 24, {a, b}, {b}, {13, 14}, {}},
+        {"one polygon on a chart without data", bxBinaryScatterID, {p}, {}, {3, 4, 6, 7, 13}, {8, 10, 14}},
+        {"one polygon on a pie", bxSimpleObjectPieID, {p}, {}, {3, 4, 6, 7, 13}, {8}},
+        {"two polygons", bxBinaryScatterID, {p, q}, {}, {6, 7}, {8}},
+        {"a locked polygon", bxBinaryScatterID, {p}, {p}, {14}, {3, 4, 6, 7, 8, 13}},
+        {"a line", bxBinaryScatterID, {line}, {}, {3, 4}, {6, 7, 8, 10}},
+        {"one filled rectangle", bxBinaryScatterID, {a}, {}, {1, 10, 13}, {3, 4, 6, 7, 8, 11, 14}},
+        {"two filled rectangles", bxBinaryScatterID, {a, b}, {}, {1}, {10}},
+        {"a locked and an unlocked rectangle", bxBinaryScatterID, {a, b}, {b}, {13, 14}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -423,8 +424,10 @@ TEST_F(ObjectClicksTest, TheModifiersDecideWhetherAClickKeepsTheOtherSelections)
         int shift, option, command;
         int keepsA;
     };
-    const Case cases[] = {
-        {"none", 0, 0, 0, 0}, {"shift", 1, 0, 0, 1}, {"option", 0, 1, 0, 1}, {"command with a selection", 0, 0, 1, 1}};
+    const Case cases[] = {{"none", bxHorizontalLineID, 0, 0, 0},
+                          {"shift", bxVerticalLineID, 0, 0, 1},
+                          {"option", bxHorizontalLineID, 1, 0, 1},
+                          {"command with a selection", bxHorizontalLineID, 0, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.modifiers);
         a->SetSelected(1);

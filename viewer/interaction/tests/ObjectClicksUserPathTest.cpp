@@ -15,6 +15,7 @@
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "platform/core/Time.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "tests/support/LongRects.h"
 
@@ -163,7 +164,7 @@ protected:
         viewer->Activate(activate);
         source->ChangeTableWindowsMarkerID(1);
         source->SetWindowMarkerSize(4);
-        SetChartTypeByID(viewer, 24);
+        SetChartTypeByID(viewer, bxBinaryScatterID);
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
         SetVariablePicks(viewer, 0, 1);
         SetSelectedTool(viewer, 1);   // the path starts by pressing the marquee's button

@@ -5,6 +5,7 @@
 #include "foundation/collections/PointerList.h"
 #include "platform/menus/Menus.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ protected:
     void SetUp() override
     {
         HeadlessViewerTest::SetUp();
-        SetChartTypeByID(viewer, 24);
+        SetChartTypeByID(viewer, bxBinaryScatterID);
         SetVariablePicks(viewer, 0, 1);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         ASSERT_NE(viewer->drawing.currentAxis, nullptr);
@@ -50,7 +51,7 @@ TEST_F(ObjectMenuPolylineTest, OnePolygonOnAChartThatMapsToItsDataIsOffered)
     polygon->SetLockState(1);
     EXPECT_FALSE(PolylineItemEnabled()) << "locked";
     polygon->SetLockState(0);
-    SetChartTypeByID(viewer, 13);
+    SetChartTypeByID(viewer, bxSimpleObjectPieID);
     EXPECT_FALSE(PolylineItemEnabled()) << "a pie has no data coordinates";
 }
 

@@ -8,6 +8,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
 
@@ -20,7 +21,7 @@ protected:
         HeadlessViewerTest::SetUp();
         SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 24);
+        SetChartTypeByID(viewer, bxBinaryScatterID);
         SetVariablePicks(viewer, 0, 1);
         auto* box = new BXOtherPlotObjects(viewer);
         box->SetState(kPageObjectFilledRectangle);

@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/events/Events.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstring>
 #include <string>
@@ -57,7 +58,7 @@ protected:
 
 TEST_F(PointerTrackingTest, AnAxisRectangleTakesTheAxisCursorAndItsRegionWhateverTheTool)
 {
-    viewer->chart.chartType = 0;   // an X-Y scatter has axis regions
+    viewer->chart.chartType = bxHorizontalLineID;  // an X-Y scatter has axis regions
     const longRect area = viewer->well.livePrintableArea;
     const Rect axis{static_cast<int16_t>(area.top + 100), static_cast<int16_t>(area.left + 20),
                     static_cast<int16_t>(area.top + 300), static_cast<int16_t>(area.left + 40)};
@@ -112,7 +113,7 @@ TEST_F(PointerTrackingTest, ThePlacardShowsPagePositionsInTheViewersUnit)
 
 TEST_F(PointerTrackingTest, OptionOverAChartKeepsPagePositionsWhileNoChartCoordinatesCanBeHad)
 {
-    viewer->chart.chartType = 0;
+    viewer->chart.chartType = bxHorizontalLineID;
     viewer->window.gridSettings.unit = kGridUnitInches;
     UseTool(0);
     SetCurrentKeyModifiersState(optionKey);

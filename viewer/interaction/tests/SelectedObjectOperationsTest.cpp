@@ -8,6 +8,7 @@
 #include "foundation/records/ObjectParameters.h"
 #include "viewer/pageobjects/UndoStore.h"
 #include "tests/support/LongRects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         PageFixture::SetUp();
-        viewer->chart.chartType = 24;
+        viewer->chart.chartType = bxBinaryScatterID;
         viewer->chart.frame = longRect{100, 200, 100, 300};
         viewer->chart.legendRect[0] = longRect{300, 340, 100, 200};
         viewer->SetNewUndoSetFlag(1);

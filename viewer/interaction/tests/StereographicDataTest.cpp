@@ -8,6 +8,7 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <vector>
 
@@ -18,7 +19,7 @@ protected:
     void SetUp() override
     {
         HeadlessViewerTest::SetUp();
-        SetChartTypeByID(viewer, 22);
+        SetChartTypeByID(viewer, bxStructuralScatterID);
         SetVariablePicks(viewer, 0, 1);
     }
     VariableDescription* Variable(long k) { return viewer->chart.dataView->GetVariableDescriptionForTableWindow(k); }

@@ -19,6 +19,7 @@
 #include "palettes/pickers/ToolSelectors.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -141,11 +142,11 @@ TEST_F(ToolButtonsTest, TheLineEndButtonShowsTheMenuOfWhatTheToolWorksOn)
         std::vector<int> checked;
         int lineEnd;   // the object's line end afterwards
     } cases[] = {
-        {"a selected line takes the chosen end", 3, 24, kPageObjectLine, 189, 13, true, {1}, 10},
-        {"an end of the first run", 3, 24, kPageObjectLine, 189, 5, true, {1}, 3},
-        {"a rectangle has no ends", 3, 24, kPageObjectRectangle, 189, 3, false, {}, -2},
-        {"nothing selected", 3, 24, 0, 189, 3, false, {}, 0},
-        {"a pie without labelled points", 0, 13, 0, 300, 1, false, {}, 0},
+        {"a selected line takes the chosen end", 3, bxBinaryScatterID, kPageObjectLine, 189, 13, true, {1}, 10},
+        {"an end of the first run", 3, bxBinaryScatterID, kPageObjectLine, 189, 5, true, {1}, 3},
+        {"a rectangle has no ends", 3, bxBinaryScatterID, kPageObjectRectangle, 189, 3, false, {}, -2},
+        {"nothing selected", 3, bxBinaryScatterID, 0, 189, 3, false, {}, 0},
+        {"a pie without labelled points", 0, bxSimpleObjectPieID, 0, 300, 1, false, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

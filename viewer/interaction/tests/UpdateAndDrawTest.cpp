@@ -10,6 +10,7 @@
 #include "platform/events/Timers.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,7 +25,7 @@ protected:
     {
         HeadlessViewerTest::SetUp();
         SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
-        SetChartTypeByID(viewer, 24);
+        SetChartTypeByID(viewer, bxBinaryScatterID);
         SetVariablePicks(viewer, 0, 1);
     }
     void TearDown() override

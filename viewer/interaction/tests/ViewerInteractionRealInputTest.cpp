@@ -35,6 +35,7 @@
 #include "platform/testing/TestWindowManager.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
 #include "worksheet/table/BXTableWindow.h"
 #include "tests/support/XTestPointer.h"
@@ -141,7 +142,7 @@ protected:
         // The chart once the window is shown: its activation re-reads the palette's picks.
         // The scatter's cell, with its two browsers, as the chart-type grid sets it.
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        ASSERT_EQ(viewer->chart.chartType, 24);
+        ASSERT_EQ(viewer->chart.chartType, bxBinaryScatterID);
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
         SetVariablePicks(viewer, 0, 1);
         // No legend beside the chart, where the cases put their page objects.

@@ -16,6 +16,7 @@
 #include "model/worksheet/VariableDescription.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
 #include "worksheet/dialogs/SetAndActivateVariablePolyCoordinateOffsetDialog.h"
 
@@ -32,7 +33,7 @@ protected:
     void SetUp() override
     {
         HeadlessViewerTest::SetUp();
-        SetChartTypeByID(viewer, 0);   // an X-Y scatter: two-dimensional axis clicks
+        SetChartTypeByID(viewer, bxHorizontalLineID);  // an X-Y scatter: two-dimensional axis clicks
         ASSERT_EQ(viewer->UsesBinaryAxisClicks(), 1);
         SelectWindow(viewer->GetWindowPtr());
         ASSERT_EQ(FrontNonFloatingWindow(), viewer->GetWindowPtr());

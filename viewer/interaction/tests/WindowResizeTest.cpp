@@ -4,6 +4,7 @@
 // window manager gives takes the chart along with the page.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/interaction/WindowResize.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
@@ -156,7 +157,7 @@ TEST_F(WindowResizeTest, ASizeFromOutsideTakesTheChartAlongWithThePage)
     Make();
     SetBevelButtonMenuValue(viewer->controls.magnification, 1);   // fit in window
     SizeTheViewerWindow(viewer, 900, 1000);
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     SetVariablePicks(viewer, 0, 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ASSERT_NE(viewer->chart.frame.left, -1);

@@ -10,6 +10,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/SoftwareGL.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ namespace {
 
 // What a reader of the file must give back of the loaded chart.
 struct Kept {
-    int32_t chartType = -1;
+    int32_t chartType = kNoChartTypeID;
     int32_t picks[4] = {};
     std::vector<std::vector<long>> lists;
     std::vector<int> popUps, checkBoxes;

@@ -7,6 +7,7 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <string>
@@ -105,7 +106,7 @@ TEST_F(DeferredNoticesTest, HotLinksChangeOnlyForAChartThatCanBeAThematicMaster)
     const int weightBefore = weight->DoYouHaveDefinedLineOrFillProperties();
     const int ageBefore = age->DoYouHaveDefinedLineOrFillProperties();
 
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     ASSERT_FALSE(BXGraphicsViewerWindow::CanThisBeAThematicMaster(24));
     EXPECT_EQ(viewer->HotlinkOrToggleHotLinkForSelectedVariables(-1), 0);
     EXPECT_EQ(weight->DoYouHaveDefinedLineOrFillProperties(), weightBefore);

@@ -14,6 +14,7 @@
 #include "platform/testing/ClipboardFake.h"
 #include "platform/testing/PdfPageCount.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gdk/gdk.h>
@@ -41,7 +42,7 @@ protected:
         ASSERT_EQ(status, 1);
         SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
         long column = -1, row = -1;
-        ASSERT_EQ(viewer->GetCoordinatesForDiaID(24, &column, &row), 1);
+        ASSERT_EQ(viewer->GetCoordinatesForDiaID(bxBinaryScatterID, &column, &row), 1);
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)), 1);
         SetVariablePicks(viewer, 0, 1);
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1});

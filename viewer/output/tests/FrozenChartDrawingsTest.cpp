@@ -22,6 +22,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/SourceFolder.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
 #include <fcntl.h>
@@ -376,13 +377,13 @@ INSTANTIATE_TEST_SUITE_P(EveryDrawingChartType, FrozenChartDrawingsTest, ::testi
 TEST(FrozenChartDrawingsFileTest, KeepsExactlyTheDrawingChartTypes)
 {
     std::map<long, std::string> typesKept;
-    ReadKept(-1, &typesKept);
+    ReadKept(kNoChartTypeID, &typesKept);
     const std::vector<long> drawing = DrawingChartTypes();
     std::vector<long> stale;
     for (const auto& [type, name] : typesKept)
         if (std::find(drawing.begin(), drawing.end(), type) == drawing.end()) stale.push_back(type);
     if (Rewriting()) {
-        if (!stale.empty()) RewriteKept(-1, {}, stale);
+        if (!stale.empty()) RewriteKept(kNoChartTypeID, {}, stale);
         return;
     }
     for (long type : stale) ADD_FAILURE() << "the kept drawings hold chart type " << type << ", which no longer draws";

@@ -11,6 +11,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gdk/gdkkeysyms.h>
 
@@ -38,7 +39,7 @@ protected:
         window = viewer->GetWindowPtr();
         ShowWindow(window);
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 24);
+        SetChartTypeByID(viewer, bxBinaryScatterID);
         SetVariablePicks(viewer, 0, 1);
         // A filled rectangle low on the page shows how far it moved.
         auto* box = new BXOtherPlotObjects(viewer);

@@ -15,6 +15,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 
@@ -143,7 +144,7 @@ TEST_F(PageNavigationTest, TheWheelOutsideTheWindowOrOverAThreeDimensionalChartL
         EXPECT_EQ(GetControl32BitValue(down), 0) << type;
     }
     EXPECT_EQ(viewer->drawing.passes, passes) << "no scroll step was drawn";
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     viewer->HandleMouseWheelAxisY(0, 0, 0, 0, -1);
     EXPECT_LT(Offset(), 0);
 }

@@ -14,6 +14,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
 #include <glib.h>
@@ -32,7 +33,7 @@ protected:
     {
         HeadlessViewerTest::SetUp();
         SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
-        SetChartTypeByID(viewer, 24);
+        SetChartTypeByID(viewer, bxBinaryScatterID);
         SetVariablePicks(viewer, 0, 1);
         // The screen places the chart; output uses its place.
         ASSERT_EQ(RunTheScreenPass(viewer), 1);

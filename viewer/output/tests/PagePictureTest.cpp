@@ -22,6 +22,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
 #include <fcntl.h>
@@ -84,9 +85,9 @@ protected:
         source->SetWindowMarkerSize(4);
         // Chart 24 chosen through its cell, as the chart-type buttons leave it.
         long column = -1, row = -1;
-        ASSERT_EQ(viewer->GetCoordinatesForDiaID(24, &column, &row), 1);
+        ASSERT_EQ(viewer->GetCoordinatesForDiaID(bxBinaryScatterID, &column, &row), 1);
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)), 1);
-        ASSERT_EQ(viewer->chart.chartType, 24);
+        ASSERT_EQ(viewer->chart.chartType, bxBinaryScatterID);
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1}); // markers
         SetVariablePicks(viewer, 0, 1);
         // The chart alone, so the area the screen's drawing covers is the exported area: a

@@ -13,6 +13,7 @@
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/pageobjects/tests/DescribePageObject.h"
 #include "viewer/pageobjects/tests/NamedPoints.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -343,11 +344,11 @@ TEST_F(PageObjectBlocks, GroupsAndAnchorsAreWrittenAsPositionsAndResolvedAfterTh
     auto* a = static_cast<BXOtherPlotObjects*>(back->GetItem(6));
     ASSERT_EQ(a->GetMemberList()->Howmany(), 3);
     auto* placeholder = static_cast<AnchoredMemberRecord*>(a->GetMemberList()->GetItem(0));
-    EXPECT_EQ(placeholder->chartType, -1);
+    EXPECT_EQ(placeholder->chartType, kNoChartTypeID);
     EXPECT_EQ(placeholder->object->GetState(), kPageObjectChartAnchor);
     auto* first = static_cast<AnchoredMemberRecord*>(a->GetMemberList()->GetItem(1));
     EXPECT_EQ(first->object, back->GetItem(0));
-    EXPECT_EQ(first->chartType, 24);
+    EXPECT_EQ(first->chartType, bxBinaryScatterID);
     EXPECT_EQ(static_cast<AnchoredMemberRecord*>(a->GetMemberList()->GetItem(2))->chartType, 7);
     // A second rebuild leaves the resolved members as they are.
     ASSERT_EQ(RebuildGroupsAndAnchoredObjectsInLiveCharts(back), 1);

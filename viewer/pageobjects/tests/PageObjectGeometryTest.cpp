@@ -18,6 +18,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "viewer/pageobjects/tests/NamedPoints.h"
 #include "tests/support/SourceFolder.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo-pdf.h>
 #include <gtest/gtest.h>
@@ -314,7 +315,7 @@ TEST_F(PageObjectGeometry, AnchorsAndClones)
     ASSERT_EQ(records->Howmany(), 3);
     EXPECT_EQ(static_cast<AnchoredMemberRecord*>(records->GetItem(0))->object, b.get()) << "first goes before";
     auto* placeholder = static_cast<AnchoredMemberRecord*>(records->GetItem(1));
-    EXPECT_EQ(placeholder->chartType, -1);
+    EXPECT_EQ(placeholder->chartType, kNoChartTypeID);
     EXPECT_EQ(placeholder->object->GetState(), 100);
     EXPECT_EQ(a->IsMemberOfAGroup(), 1);
     EXPECT_EQ(anchor->DoYouContainChartElements(), 1);
@@ -494,10 +495,10 @@ TEST_F(PageObjectGeometry, AttachedObjectsDrawInTheChartsCoordinates)
         int left, right;   // expected pixel columns; -1: not drawn
     };
     const Case cases[] = {
-        {"linear", 24, 2, false, false, 20 + 60, 20 + 108},
-        {"another chart type", 7, 2, false, false, -1, -1},
-        {"mode 3", 24, 3, false, false, -1, -1},
-        {"reversed X", 24, 2, true, false, 284 - 108, 284 - 60},
+        {"linear", bxBinaryScatterID, 2, false, false, 20 + 60, 20 + 108},
+        {"another chart type", bxBubbleScatterID, 2, false, false, -1, -1},
+        {"mode 3", bxBinaryScatterID, 3, false, false, -1, -1},
+        {"reversed X", bxBinaryScatterID, 2, true, false, 284 - 108, 284 - 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

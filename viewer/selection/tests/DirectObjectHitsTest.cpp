@@ -5,6 +5,7 @@
 
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "tests/support/LongRects.h"
 
@@ -78,7 +79,7 @@ TEST_F(DirectObjectHitsTest, HandlesBeatInsidesAndTheTopmostInsideWins)
 TEST_F(DirectObjectHitsTest, AMissOnTheBasinChartIsOfferedToItsGlobalObjects)
 {
     // Without a label variable the chart has no objects of its own: the miss stays a miss.
-    viewer->chart.chartType = 25;
+    viewer->chart.chartType = bxNOTUSEDScatterID;
     viewer->chart.nameVariable = -1;
     TakeLog();
     EXPECT_EQ(Click(500, 500), 0);
@@ -136,7 +137,7 @@ TEST_F(DirectObjectHitsTest, WithTheFirstFlagASelectedObjectDragsTheWholeSelecti
     b->SetSelected(1);
     locked->SetSelected(1);
     locked->SetLockState(1);
-    viewer->chart.chartType = 24;
+    viewer->chart.chartType = bxBinaryScatterID;
     viewer->chart.frame = longRect{500, 550, 500, 600};
     viewer->chart.frameSelected = 1;
     const longRect pane = viewer->chart.frame;

@@ -17,6 +17,7 @@
 #include "platform/events/Events.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ protected:
         ASSERT_NE(viewer, nullptr);
         SizeTheViewerWindow(viewer, 800, 600);   // the size of the port below
         SetBevelButtonMenuValue(viewer->controls.magnification, 13);   // 100 %: page units are pixels
-        SetChartTypeByID(viewer, 0);   // an X-Y scatter takes axis clicks
+        SetChartTypeByID(viewer, bxHorizontalLineID);  // an X-Y scatter takes axis clicks
         ASSERT_EQ(viewer->UsesBinaryAxisClicks(), 1);
         viewer->chart.picks[0] = 0;
         viewer->chart.picks[1] = 1;
@@ -147,7 +148,7 @@ TEST_F(PolygonConversionTest, ThePointerReadsChartUnitsOnlyWithOption)
     EXPECT_DOUBLE_EQ(x, ex);
     EXPECT_DOUBLE_EQ(y, ey);
     // Chart 8 hides its X coordinate; a chart without axis clicks gives nothing.
-    SetChartTypeByID(viewer, 8);
+    SetChartTypeByID(viewer, bxBarAreaLineCat_Y_Value_X_Cat_ID);
     EXPECT_EQ(viewer->FillInRealWorldCoordinatesIfPossibleFromLocalScreenCoordinates(&p, &x, &y), 1);
     EXPECT_EQ(x, UNDEFINED_VALUE);
     EXPECT_DOUBLE_EQ(y, ey);
@@ -186,11 +187,11 @@ TEST_F(PolygonConversionTest, TheCoordinateTagReadsChartUnitsAndTheDistanceFromT
     MoveTo(viewer, 420, 192, optionKey | shiftKey);   // (8, 54): 3 and 4 away
     EXPECT_STREQ(viewer->tracking.coordinateTag, "X: 8 Y: 54 L: 5");
     // Chart 8 hides its X coordinate: the tag shows Y only.
-    SetChartTypeByID(viewer, 8);
+    SetChartTypeByID(viewer, bxBarAreaLineCat_Y_Value_X_Cat_ID);
     MoveTo(viewer, 300, 200, optionKey);
     EXPECT_STREQ(viewer->tracking.coordinateTag, "Y: 50");
     // Without option there is no tag.
-    SetChartTypeByID(viewer, 0);
+    SetChartTypeByID(viewer, bxHorizontalLineID);
     MoveTo(viewer, 300, 200, 0);
     EXPECT_EQ(viewer->tracking.coordinateTagShown, 0);
 }

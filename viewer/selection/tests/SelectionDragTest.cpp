@@ -7,6 +7,7 @@
 #include "numerics/polygon/SegmentTests.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/selection/SelectionClass.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "tests/support/LongRects.h"
@@ -26,7 +27,7 @@ protected:
         UseFakeClock(0);
         void* item = nullptr;
         while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
-        viewer->chart.chartType = 24;
+        viewer->chart.chartType = bxBinaryScatterID;
         viewer->chart.frame = longRect{300, 400, 300, 500};
         viewer->chart.legendShown[0] = 1;
         viewer->chart.legendRect[0] = longRect{420, 450, 300, 380};

@@ -6,6 +6,7 @@
 
 #include "foundation/collections/NamedObjectList.h"
 #include "viewer/pageobjects/UndoStore.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/selection/SecondLegend.h"
 #include "viewer/selection/SelectionClass.h"
 #include "viewer/testing/HeadlessViewer.h"
@@ -47,7 +48,7 @@ protected:
     // The one chart of a page without a chart list, type 24, its anchor on the page.
     void OneChart(longRect pane, double border = 0.0)
     {
-        viewer->chart.chartType = 24;
+        viewer->chart.chartType = bxBinaryScatterID;
         viewer->chart.frame = pane;
         viewer->chart.borderX = viewer->chart.borderY = border;
         AddAnchor();
@@ -55,7 +56,7 @@ protected:
     // Charts c0 (the page's own), c1, c2 in a chart list; c2 active and loaded.
     void ThreeCharts(longRect a, longRect b, longRect c)
     {
-        viewer->chart.chartType = 24;
+        viewer->chart.chartType = bxBinaryScatterID;
         viewer->chart.frame = a;
         AddAnchor();
         AddChart(24, b);
@@ -209,7 +210,7 @@ TEST_F(SelectionTest, OverlappingChartsPreferAPlotAreaThenTheTopmost)
 TEST_F(SelectionTest, ALegendOfALockedOrEmptyChartIsSelectable)
 {
     OneChart(longRect{10, 210, 10, 210});
-    viewer->chart.chartType = 35;   // one with a second legend
+    viewer->chart.chartType = bxBinarySeriesHorizontalDoubleY;  // one with a second legend
     viewer->chart.frameLocked = 1;
     viewer->chart.legendShown[0] = 1;
     viewer->chart.legendRect[0] = longRect{300, 350, 400, 500};
@@ -237,7 +238,7 @@ TEST_F(SelectionTest, ASecondLegendCountsOnlyWhereTheChartDrawsOne)
     viewer->chart.legendRect[1] = longRect{400, 450, 400, 500};
     Click(450, 420);
     EXPECT_EQ(viewer->chart.legendSelected[1], 0) << "chart 24 draws no second legend";
-    viewer->chart.chartType = 119;
+    viewer->chart.chartType = bxLineCat_2X_Val_Y_Cat_Line_ID;
     Click(450, 420);
     EXPECT_EQ(viewer->chart.legendSelected[1], 1);
 }
@@ -393,7 +394,7 @@ TEST_F(SelectionTest, SelectAllTakesEveryPartLockedOrHidden)
 TEST_F(SelectionTest, AMoveWithoutAChartListRecordsTheLoadedChartsRectangles)
 {
     OneChart(longRect{100, 200, 100, 300});
-    viewer->chart.chartType = 35;   // a chart with a second legend
+    viewer->chart.chartType = bxBinarySeriesHorizontalDoubleY;  // a chart with a second legend
     viewer->mirrors.liveDiagramArea = DFPRect{100, 200, 100, 300};
     for (int k = 0; k < 2; ++k) {
         viewer->chart.legendShown[k] = viewer->chart.legendSelected[k] = 1;
@@ -426,7 +427,7 @@ TEST_F(SelectionTest, AMoveWithoutAChartListRecordsTheLoadedChartsRectangles)
     EXPECT_EQ(kinds, (std::vector<int>{26, 27, 28}));
 
     // Chart 24 has no second legend: it stays where it is.
-    viewer->chart.chartType = 24;
+    viewer->chart.chartType = bxBinaryScatterID;
     viewer->OffsetSelectedAndUnLockedLiveChartsAndLegendsAndOtherObjectsNew(nullptr, 10, 0);
     EXPECT_EQ(viewer->chart.legendRect[1].left, 105);
     EXPECT_EQ(viewer->chart.legendRect[0].left, 115);
@@ -437,7 +438,7 @@ TEST_F(SelectionTest, AMoveWithAChartListRecordsEachChartByItsIndex)
     ThreeCharts(longRect{10, 110, 10, 110}, longRect{200, 300, 200, 300}, longRect{400, 500, 400, 500});
     TheViewersSwapSpace* c1 = viewer->GetPointerToLiveCharsDataBlocktNo(1);
     c1->frameSelected = 1;
-    c1->chartType = 36;   // its second legend moves with it
+    c1->chartType = bxBinarySeriesVerticalDoubleX;  // its second legend moves with it
     c1->legendShown[1] = c1->legendSelected[1] = 1;
     c1->legendRect[1] = longRect{310, 330, 200, 260};
     viewer->chart.legendShown[0] = viewer->chart.legendSelected[0] = 1;   // c2, active and loaded

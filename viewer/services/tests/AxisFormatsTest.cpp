@@ -8,6 +8,7 @@
 #include "graphics/axes/records/LabelFormat.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstring>
 #include <memory>
@@ -59,7 +60,7 @@ TEST_F(AxisFormatsTest, TheChartTypeDecidesWhichVariableEachAxisShows)
 TEST_F(AxisFormatsTest, Chart11LabelsItsCountsAsNumbersAndItsDateAxisAsDates)
 {
     MakeTheFirstVariableADate(nullptr);
-    SetChartTypeByID(viewer, 11);
+    SetChartTypeByID(viewer, bxUnivariateHistHorisontalID);
     viewer->InstallVariableFormatsInBinaryAxis(axes.get(), 0);
     VariableFormatRec* lowerX = axes->GetLowerXAxis()->GetPointerToVarFormat();
     VariableFormatRec* leftY = axes->GetLeftYAxis()->GetPointerToVarFormat();
@@ -72,7 +73,7 @@ TEST_F(AxisFormatsTest, Chart11LabelsItsCountsAsNumbersAndItsDateAxisAsDates)
 TEST_F(AxisFormatsTest, ATemplateKeepsItsOwnExtendedDateStringWhileAFreshRecordTakesTheVariables)
 {
     MakeTheFirstVariableADate("mmm yyyy");
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     viewer->InstallVariableFormatsInBinaryAxis(axes.get(), 0);
     AxisPropertyItem* lowerX = axes->GetLowerXAxis();
     EXPECT_EQ(IsDateFormatExtendedDateFormat(lowerX->GetPointerToVarFormat()), 1);
@@ -96,7 +97,7 @@ TEST_F(AxisFormatsTest, ATemplateKeepsItsOwnExtendedDateStringWhileAFreshRecordT
 TEST_F(AxisFormatsTest, ExtendedDateMinimumsMoveToTheStartOfTheirShownUnit)
 {
     MakeTheFirstVariableADate("mmm yyyy");
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     ASSERT_NE(app, nullptr);
     char format[] = "mmm yyyy";

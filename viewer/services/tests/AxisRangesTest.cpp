@@ -10,6 +10,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
 #include <cmath>
@@ -84,7 +85,7 @@ TEST_F(AxisRangesTest, SingleValuedRangesWidenAroundTheirValueOnBothSides)
     const struct {
         double v, min, max, step;
     } cases[] = {{7, 5, 9, 4.0 / 7}, {-7, -9, -5, 4.0 / 7}, {0, -1, 1, 2.0 / 7}};
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.v);
         Call call;
@@ -120,7 +121,7 @@ TEST_F(AxisRangesTest, AFreshRecordAnswersTwoExceptForTheChartsThatKeepTheirTitl
 
 TEST_F(AxisRangesTest, FreshRecordsAreTitledByChartType)
 {
-    SetChartTypeByID(viewer, 51);
+    SetChartTypeByID(viewer, bxFullKaplanMeyer);
     Call call;
     ASSERT_EQ(call.Run(viewer), 2);
     AxisProperty* a = viewer->drawing.currentAxis;
@@ -134,7 +135,7 @@ TEST_F(AxisRangesTest, FreshRecordsAreTitledByChartType)
 
     // Chart 0 titles X after the second variable and Y after the first, or "Selected
     // Variables" with more than one in the first list.
-    SetChartTypeByID(viewer, 0);
+    SetChartTypeByID(viewer, bxHorizontalLineID);
     SetVariablePicks(viewer, 0, 1);
     ASSERT_EQ(call.Run(viewer), 2);
     EXPECT_EQ(Title(LX()), "Weight");
@@ -175,7 +176,7 @@ TEST_F(AxisRangesTest, ADistanceChartOfTwoVariablesKeepsTheDistancesNameAsTyped)
     int made = 0;
     BXGraphicsViewerWindow* other = MakeHeadlessViewer({distances}, &made);
     ASSERT_NE(other, nullptr);
-    SetChartTypeByID(other, 33);
+    SetChartTypeByID(other, bxBinarySeriesHorisontal);
     SetVariablePicks(other, 0, 1);
     const struct {
         long firstCount;
@@ -197,7 +198,7 @@ TEST_F(AxisRangesTest, ADistanceChartOfTwoVariablesKeepsTheDistancesNameAsTyped)
 
 TEST_F(AxisRangesTest, TheFirstZoomOfAChartWithoutATemplateMakesOneWithTheVariableNames)
 {
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     SetVariablePicks(viewer, 0, 1);
     ZoomTool(true);
     Drag(Rect{20, 10, 80, 60});
@@ -230,7 +231,7 @@ TEST_F(AxisRangesTest, TheFirstZoomOfAChartWithoutATemplateMakesOneWithTheVariab
 
 TEST_F(AxisRangesTest, TheFirstZoomOfChart41KeepsThePaletteVariantInItsTemplate)
 {
-    SetChartTypeByID(viewer, 41);
+    SetChartTypeByID(viewer, bxBoxAndWhisker);
     SetPaletteValues(viewer, {}, {}, {5});
     const int variant = viewer->GetPallettesPopupMenuValue(0);
     ZoomTool(true);
@@ -239,14 +240,14 @@ TEST_F(AxisRangesTest, TheFirstZoomOfChart41KeepsThePaletteVariantInItsTemplate)
     ASSERT_EQ(call.Run(viewer), 2);
     ASSERT_EQ(viewer->chart.plotTemplates->Howmany(), 1);
     auto* t = static_cast<PlotTemplateRecord*>(viewer->chart.plotTemplates->GetItem(0));
-    EXPECT_EQ(t->chartTypeID, 41);
+    EXPECT_EQ(t->chartTypeID, bxBoxAndWhisker);
     EXPECT_EQ(t->subID, variant);
     EXPECT_EQ(t->firstName, nullptr);
 }
 
 TEST_F(AxisRangesTest, ZoomZoomClickClickRestoresTheRangesAndOptionClickTheFirstZoom)
 {
-    GiveTheChartATemplate(0);
+    GiveTheChartATemplate(bxHorizontalLineID);
     ZoomTool(true);
     Call first;
     ASSERT_EQ(first.Run(viewer), 1);
@@ -275,7 +276,7 @@ TEST_F(AxisRangesTest, ZoomZoomClickClickRestoresTheRangesAndOptionClickTheFirst
 
 TEST_F(AxisRangesTest, ABoxOfFourPixelsIsAClickAndAnEmptyUnzoomStackGoesBackToAutomatic)
 {
-    PlotTemplateRecord* t = GiveTheChartATemplate(0);
+    PlotTemplateRecord* t = GiveTheChartATemplate(bxHorizontalLineID);
     AxisProperty* a = t->GetAxisProperty();
     for (AxisPropertyItem* i : {a->GetLowerXAxis(), a->GetUpperXAxis(), a->GetLeftYAxis(), a->GetRightYAxis()}) {
         i->SetAxisExtremalValue(30, 40, 5);
@@ -307,7 +308,7 @@ TEST_F(AxisRangesTest, ABoxOfFourPixelsIsAClickAndAnEmptyUnzoomStackGoesBackToAu
 
 TEST_F(AxisRangesTest, AZoomOverALogarithmicAxisIsConsumedWithoutChange)
 {
-    PlotTemplateRecord* t = GiveTheChartATemplate(0);
+    PlotTemplateRecord* t = GiveTheChartATemplate(bxHorizontalLineID);
     t->GetAxisProperty()->GetLeftYAxis()->SetAxisScale(kLogAxisScale);
     ZoomTool(true);
     Drag(Rect{20, 10, 80, 60});
@@ -326,7 +327,7 @@ TEST_F(AxisRangesTest, ALogarithmicXAxisWithoutPositiveDataFallsBackOnBothXAxes)
 {
     // The template's own record is changed (the user's choice is saved linear); a fresh
     // record falls back the same way, leaving the defaults alone.
-    PlotTemplateRecord* t = GiveTheChartATemplate(0);
+    PlotTemplateRecord* t = GiveTheChartATemplate(bxHorizontalLineID);
     AxisProperty* a = t->GetAxisProperty();
     a->GetLowerXAxis()->SetAxisScale(kLogAxisScale);
     a->GetUpperXAxis()->SetAxisScale(kLogAxisScale);
@@ -337,7 +338,7 @@ TEST_F(AxisRangesTest, ALogarithmicXAxisWithoutPositiveDataFallsBackOnBothXAxes)
     EXPECT_DOUBLE_EQ(call.x[1], 100);
 
     viewer->factory.binary->GetLowerXAxis()->SetAxisScale(kLogAxisScale);
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     Call fresh;
     ASSERT_EQ(fresh.Run(viewer), 1);
     EXPECT_EQ(LX()->GetTheScaleType(), kLinearAxisScale);
@@ -362,7 +363,7 @@ TEST_F(AxisRangesTest, AFixedRangeThatNoLongerCoversTheDataIsReplaced)
         SCOPED_TRACE(c.min + c.max);
         viewer->DeleteAllPlotTemplateRecordsAndStack();
         viewer->chart.plotTemplates = new VoidPointerStack;
-        PlotTemplateRecord* t = GiveTheChartATemplate(2);
+        PlotTemplateRecord* t = GiveTheChartATemplate(bxXValueHistID);
         AxisPropertyItem* lx = t->GetAxisProperty()->GetLowerXAxis();
         lx->SetAxisExtremalValue(c.min, c.max, 10);
         lx->SetMinMaxStepDefinedByUser(1);
@@ -376,7 +377,7 @@ TEST_F(AxisRangesTest, AFixedRangeThatNoLongerCoversTheDataIsReplaced)
     // Chart 0 only marks data outside its axes.
     viewer->DeleteAllPlotTemplateRecordsAndStack();
     viewer->chart.plotTemplates = new VoidPointerStack;
-    AxisPropertyItem* lx = GiveTheChartATemplate(0)->GetAxisProperty()->GetLowerXAxis();
+    AxisPropertyItem* lx = GiveTheChartATemplate(bxHorizontalLineID)->GetAxisProperty()->GetLowerXAxis();
     lx->SetAxisExtremalValue(20, 100, 10);
     lx->SetMinMaxStepDefinedByUser(1);
     viewer->DataOutsideAxes = 0;
@@ -424,7 +425,7 @@ TEST_F(AxisRangesTest, ThePartnerOfAFixedAxisShowsItsRange)
 
 TEST_F(AxisRangesTest, AChartGroupSharesItsAxesOnceItsExtremesAreKnown)
 {
-    SetChartTypeByID(viewer, 0);
+    SetChartTypeByID(viewer, bxHorizontalLineID);
     AxisProperty shared;
     ASSERT_EQ(shared.CloneFromThis(viewer->factory.binary), 1);
     ThematicPaneTransFormAndDFPRect entry{-1, -1, -1, -1, 0.1, 0.2, &shared, 0, nullptr};
@@ -451,7 +452,7 @@ TEST_F(AxisRangesTest, AChartGroupSharesItsAxesOnceItsExtremesAreKnown)
 
 TEST_F(AxisRangesTest, ASelectionChangeRetitlesTheAxesThatTheUserDidNotType)
 {
-    PlotTemplateRecord* t = GiveTheChartATemplate(3);   // chart 3: the first list is X
+    PlotTemplateRecord* t = GiveTheChartATemplate(bxYValueHistID);  // chart 3: the first list is X
     AxisProperty* a = t->GetAxisProperty();
     a->GetLowerXAxis()->SetAxisTitle(const_cast<char*>("old"));
     a->GetLeftYAxis()->SetAxisTitle(const_cast<char*>("typed"));
@@ -466,12 +467,12 @@ TEST_F(AxisRangesTest, ASelectionChangeRetitlesTheAxesThatTheUserDidNotType)
 
 TEST_F(AxisRangesTest, DelayedAxisLinesFollowTheChartType)
 {
-    SetChartTypeByID(viewer, 37);
+    SetChartTypeByID(viewer, bxHorizontalLineDiaDoubleY);
     Call call;
     ASSERT_EQ(call.Run(viewer), 2);
     viewer->SetDelayedAxisLineProperties(nullptr);
     EXPECT_EQ(LX()->GetDelayedAxisLineDrawingState(), 1);
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     EXPECT_EQ(viewer->ShouldThisChartUseDelayedAxisLineProperties(), 0);
     viewer->SetDelayedAxisLineProperties(nullptr);
     EXPECT_EQ(LX()->GetDelayedAxisLineDrawingState(), 0);
@@ -481,7 +482,7 @@ TEST_F(AxisRangesTest, AZoomedChartDrawsTheBoxEdgesWithItsVariablesTitles)
 {
     // What the user sees after a zoom: the axes end at the box's edges, ticks at nice values
     // inside, titled by the two variables (kept as a PNG for review).
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     SetVariablePicks(viewer, 0, 1);
     ZoomTool(true);
     Drag(Rect{20, 13, 80, 67});

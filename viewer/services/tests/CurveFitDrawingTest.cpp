@@ -3,6 +3,7 @@
 // curves over their data, logarithmic sampling, hidden lines, belts of vertical charts and
 // frames that are infinite or finer than the spacing of doubles.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/CurveFitHolder.h"
 #include "numerics/fit/FFTTrend.h"
 #include "numerics/fit/GeneralizedRegression.h"
@@ -275,7 +276,7 @@ TEST_F(CurveFitDrawingTest, AVerticalChartDrawsItsBeltLeftAndRightOfTheLine)
 
 TEST_F(CurveFitDrawingTest, ARegressionThatFailedReportsItsPaneConditionAndTheOthersDraw)
 {
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     const double x[] = {20, 60, 100, 140, 180}, y[] = {40, 90, 110, 90, 40};
     int ok = 0;
     // A power curve cannot take the negative x: the fit fails, its data range stays.

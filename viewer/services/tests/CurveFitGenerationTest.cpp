@@ -7,6 +7,7 @@
 #include "numerics/fit/GeneralizedRegression.h"
 #include "numerics/fit/LinearTrend.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/CurveFitHolder.h"
 
 #include <string>
@@ -52,7 +53,7 @@ protected:
     {
         HeadlessViewerTest::SetUp();
         if (HasFatalFailure()) return;
-        SetChartTypeByID(viewer, 0);
+        SetChartTypeByID(viewer, bxHorizontalLineID);
         Curve_Fit_Parameters& s = viewer->chart.curveFit;
         s.curveFitOn = 1;
         s.curveKind = 1;
@@ -160,7 +161,7 @@ TEST_F(CurveFitGenerationTest, MovedEquationTextsKeepTheirPlacesAcrossRefitsWhat
 
 TEST_F(CurveFitGenerationTest, TheMatrixScatterFitsButShowsNoEquations)
 {
-    SetChartTypeByID(viewer, 44);
+    SetChartTypeByID(viewer, bxTheMatrixScatterID);
     viewer->CurveFitMayHaveChanged();
     Generate(0);
     ASSERT_NE(viewer->chart.curveFits, nullptr);
@@ -215,7 +216,7 @@ TEST_F(CurveFitGenerationTest, TheFieldsOfTheStoredSettingsDecideTheFit)
 
 TEST_F(CurveFitGenerationTest, GroupFitsLeaveOutGroupsWithTooFewPoints)
 {
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     // Group 0: one point; group 1: five points on a line; group 2 unknown to the chart.
     std::vector<double> x{1, 1, 2, 3, 4, 5, 9}, y{1, 2, 4, 6, 8, 10, 9};
     std::vector<long> groups{0, 1, 1, 1, 1, 1, 7};

@@ -7,6 +7,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/port/GraphicsPort.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
 #include <cstring>
@@ -71,7 +72,7 @@ protected:
 
 TEST_F(PlotTemplatesTest, Chart41FindsItsVariantBeforeTheTemplateForAllVariants)
 {
-    SetChartTypeByID(viewer, 41);
+    SetChartTypeByID(viewer, bxBoxAndWhisker);
     PlotTemplateRecord* forAllEarly = Add(41, -1);
     PlotTemplateRecord* other = Add(41, 5);
     PlotTemplateRecord* three = Add(41, 3);
@@ -111,13 +112,13 @@ TEST_F(PlotTemplatesTest, EveryChartWhoseTemplateIsFoundCanLoseIt)
         ASSERT_EQ(viewer->DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection(), t) << id;
         EXPECT_EQ(viewer->DeleteExistingPlotTemplateRecordForTheCurrentVariableSelection(), 1) << id;
     }
-    SetChartTypeByID(viewer, 5);   // a chart without templates
+    SetChartTypeByID(viewer, bx3DScatterID);  // a chart without templates
     EXPECT_EQ(viewer->DeleteExistingPlotTemplateRecordForTheCurrentVariableSelection(), 0);
 }
 
 TEST_F(PlotTemplatesTest, TheDrawersQuestionsAboutTheTemplate)
 {
-    SetChartTypeByID(viewer, 0);
+    SetChartTypeByID(viewer, bxHorizontalLineID);
     EXPECT_EQ(viewer->DoesThereExistALogAxisDefinitionForThisAxis(kLeftYAxis), -1);
     PlotTemplateRecord* t = Add(0, -1);
     t->GetAxisProperty()->GetLeftYAxis()->SetAxisScale(kLogAxisScale);
@@ -152,7 +153,7 @@ TEST_F(PlotTemplatesTest, TheDefaultAxisObjectsByKind)
 
 TEST_F(PlotTemplatesTest, NewDefaultsReachEveryChartAndKeepWhatIsTheChartsOwn)
 {
-    SetChartTypeByID(viewer, 0);
+    SetChartTypeByID(viewer, bxHorizontalLineID);
     PlotTemplateRecord* first = Add(0, -1);
     ASSERT_EQ(AddChart(viewer, 0, "second"), 1);
     PlotTemplateRecord* second = Add(0, -1);
@@ -204,7 +205,7 @@ TEST_F(PlotTemplatesTest, EachKindOfDefaultsKeepsTheChartsOwnFieldsOnASingleChar
 
 TEST_F(PlotTemplatesTest, DataIndependentSettingsReachEveryTemplateButNotTheRanges)
 {
-    SetChartTypeByID(viewer, 0);
+    SetChartTypeByID(viewer, bxHorizontalLineID);
     PlotTemplateRecord* t = Add(0, -1);
     t->GetAxisProperty()->GetLowerXAxis()->SetAxisExtremalValue(3, 4, 0.5);
     Add(0, 7, false);   // a template without axes is passed over

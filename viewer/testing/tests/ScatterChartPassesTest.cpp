@@ -12,6 +12,7 @@
 #include "platform/testing/PdfPageCount.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ protected:
         ASSERT_NE(viewer->GetBaseWindowPort(), nullptr);
         source->ChangeTableWindowsMarkerID(1);
         source->SetWindowMarkerSize(4);
-        SetChartTypeByID(viewer, 24);
+        SetChartTypeByID(viewer, bxBinaryScatterID);
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
         SetVariablePicks(viewer, 0, 1);
         ASSERT_EQ(FilterOutRowsWhere(viewer, "Not seven", "x", 7), 1);
@@ -242,7 +243,7 @@ TEST_F(ScatterChartPassesTest, AChartTypeWithoutAPrintDrawerPrintsAnEmptyPane)
         EXPECT_EQ(InkWithin(printed, Pane()) > 100, c.drawn);
         cairo_surface_destroy(printed);
     }
-    viewer->chart.chartType = 24;
+    viewer->chart.chartType = bxBinaryScatterID;
 }
 
 TEST_F(ScatterChartPassesTest, ScreenAndPrintDrawingsAgreeOverThePane)
@@ -396,7 +397,7 @@ TEST_F(ScatterChartPassesTest, ThePaneMessageKeysOfTheScatterAndMatrixChartsReso
             for (const std::string& key : keys)
                 EXPECT_NE(app->GetPointerToMessageListInGlobalMessageList(key.c_str()), nullptr) << key;
         }
-    viewer->chart.chartType = 24;
+    viewer->chart.chartType = bxBinaryScatterID;
 }
 
 TEST(ScatterMenus, ThePopUpsHoldOneItemPerMode)

@@ -8,6 +8,7 @@
 #include "viewer/testing/tests/UserPathFixture.h"
 
 #include "platform/draw/QuickDraw.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gdk/gdk.h>
 #include <gtk/gtk.h>
@@ -39,9 +40,9 @@ TEST_F(ScatterUserPathTest, AWorksheetOpensIntoAScatterThatPrintsAsPDF)
 
     // The new viewer comes up with the first chart type, "X-Y Binary Scatter", chosen again
     // from the menu the first chart-type menu button pops up.
-    ASSERT_EQ(viewer->chart.chartType, 24);
+    ASSERT_EQ(viewer->chart.chartType, bxBinaryScatterID);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 0, 1), "X-Y Binary Scatter");
-    ASSERT_EQ(viewer->chart.chartType, 24);
+    ASSERT_EQ(viewer->chart.chartType, bxBinaryScatterID);
     EXPECT_EQ(GetControl32BitValue(viewer->controls.chartTypeButtons[0]), 1);
     // X and Y as the palette reports its browsers' picks.
     TheGlobalApplicationClass->NewVariableSelectionOccurred(0, 1, -1, -1, 0);

@@ -4,6 +4,7 @@
 #include "viewer/testing/tests/UserPathFixture.h"
 
 #include "charts/line/records/GeoChemicalSpiderDiaClass.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ TEST_F(SpiderChartUserPathTest, AnOpenedSpiderChartKeepsItsDefinitionOnComingToF
     BXGraphicsViewerWindow* viewer = OpenAViewerOver(sheet);
     ASSERT_NE(viewer, nullptr);
     viewer->UnselectAllPushButtons();
-    SetChartTypeByID(viewer, 39, 0, 53);
+    SetChartTypeByID(viewer, bxGeochemicalSpider, 0, 53);
     SetVariablePicks(viewer, -1, -1, index);
     ASSERT_EQ(WriteTheViewerFile(viewer, path), 0);
 
@@ -74,7 +75,7 @@ TEST_F(SpiderChartUserPathTest, AnOpenedSpiderChartKeepsItsDefinitionOnComingToF
     EXPECT_EQ(opened->chart.picks[2], index) << "on coming to the front the first time";
     opened->Deactivate(deactivate);
     opened->Activate(activate);
-    EXPECT_EQ(opened->chart.chartType, 39);
+    EXPECT_EQ(opened->chart.chartType, bxGeochemicalSpider);
     EXPECT_EQ(opened->chart.picks[2], index);
     EXPECT_EQ(app->GetActiveGeochemSpiderPlot(), index);
     ASSERT_EQ(RunTheScreenPass(opened), 1);

@@ -9,6 +9,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "graphics/axes/records/ThreeDAxisProperty.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ protected:
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1);
         SetChartTypeThroughGridCell(viewer, 0, 1);
-        SetChartTypeByID(viewer, 24);
+        SetChartTypeByID(viewer, bxBinaryScatterID);
         SetVariablePicks(viewer, 0, 1);
         EXPECT_EQ(RunTheScreenPass(viewer), 1);
         delete viewer;
@@ -98,7 +99,7 @@ TEST_F(ViewerLifetimeTest, AClosedViewerFreesTheThreeDAxisStoresOfItsCharts)
     ThreeDAxisProperty axes{};
     SetThreeDAxisPropertyFactoryValues(&axes, RGBColor{0, 0, 0});
     const auto keepAStore = [&](BXGraphicsViewerWindow* viewer) {
-        SetChartTypeByID(viewer, 10);  // the 3-D histogram keeps its settings under a fixed key
+        SetChartTypeByID(viewer, bx3DHistogramID);  // the 3-D histogram keeps its settings under a fixed key
         ASSERT_EQ(viewer->ExtraxtVariableSpecificsFrom3DAxisProperty(&axes), 1);
         ASSERT_NE(viewer->mirrors.variableProperties, nullptr);
         EXPECT_EQ(viewer->mirrors.variableProperties->Howmany(), 1);

@@ -19,6 +19,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "tests/support/ToolkitCriticals.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -312,7 +313,7 @@ protected:
         switch (type) {
         case 24:
             ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-            SetChartTypeByID(viewer, 24, viewer->chart.browserCount, viewer->chart.paletteLayout);
+            SetChartTypeByID(viewer, bxBinaryScatterID, viewer->chart.browserCount, viewer->chart.paletteLayout);
             SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
             SetVariablePicks(viewer, 0, 2);
             break;
@@ -367,10 +368,10 @@ protected:
         source->ChangeTableWindowsMarkerID(1);
         source->SetWindowMarkerSize(1);
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 24, viewer->chart.browserCount, viewer->chart.paletteLayout);
+        SetChartTypeByID(viewer, bxBinaryScatterID, viewer->chart.browserCount, viewer->chart.paletteLayout);
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
         SetVariablePicks(viewer, 0, 1);
-        ASSERT_EQ(viewer->chart.chartType, 24);
+        ASSERT_EQ(viewer->chart.chartType, bxBinaryScatterID);
         viewer->chart.legendOn = 0;
     }
     Rect WindowBounds()
@@ -409,9 +410,9 @@ protected:
         viewer->drawing.screenContext = context;
         viewer->drawing.portBounds = longRect{0, b.bottom, 0, b.right};
         switch (viewer->chart.chartType) {
-        case 24: viewer->NewBinaryScatterPrintOrPict(); break;
-        case 44: viewer->NewMatrixScatterPrintOrPict(); break;
-        case 111: viewer->NewBubbleMatrixPrintOrPict(); break;
+        case bxBinaryScatterID: viewer->NewBinaryScatterPrintOrPict(); break;
+        case bxTheMatrixScatterID: viewer->NewMatrixScatterPrintOrPict(); break;
+        case bxBubbleMatrixID: viewer->NewBubbleMatrixPrintOrPict(); break;
         default: viewer->NewMatrixMosaicPrintOrPict(); break;
         }
         viewer->drawing.screenContext = nullptr;

@@ -189,7 +189,7 @@ TEST_F(GridGeometryTest, TypeNumbersAndTheGrowthOfTheTables)
     EXPECT_EQ(w->GetVariableMenuIntTypeNum(w->allocatedColumnCount), 1);
     w->columnTypeNumbers[2] = 40;
     EXPECT_EQ(w->GetVariableMenuIntTypeNum(2), 1);
-    w->columnTypeNumbers[2] = 15;
+    w->columnTypeNumbers[2] = kMenuText;
     EXPECT_EQ(w->GetVariableMenuIntTypeNum(2), 15);
 
     const int32_t before = w->allocatedColumnCount;

@@ -16,6 +16,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/core/tests/ViewerDisplayTest.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include "statistics/anova/ancova/tests/oracle/Ancova.inc"
@@ -290,7 +291,7 @@ TEST_F(SingleFactorAncovaTest, LevelsRangeComparisonGatesFailuresAndTheChart)
         const auto& chart = bench.viewer.charts.back();
         EXPECT_EQ(chart.request, place == 1 ? RecordingStatisticsViewer::ChartRequest::kReplaceActive
                                             : RecordingStatisticsViewer::ChartRequest::kNewChart);
-        EXPECT_EQ(chart.chartType, 24);
+        EXPECT_EQ(chart.chartType, bxBinaryScatterID);
         EXPECT_EQ(chart.dataKind, 5);
         EXPECT_EQ(chart.boxes[0], std::vector<long>{0});
         EXPECT_EQ(chart.boxes[1], std::vector<long>{1});
@@ -450,7 +451,7 @@ TEST_F(AncovaRegressionPlotDrawnTest, EachGroupsRowsCarryTheirGroupsMarkerColour
     palette.controls.SetPopUpValue(0, 2);   // the table and the plot
     palette.controls.SetPopUpValue(1, 1);   // in the active pane
     RunCompute(&method, &palette, viewer->GetVirtualDataBase());
-    ASSERT_EQ(viewer->chart.chartType, 24);
+    ASSERT_EQ(viewer->chart.chartType, bxBinaryScatterID);
     // The grouping variable, sent with no count, names the marker groups; one line a group.
     EXPECT_EQ(viewer->mirrors.markerGroupVariable, 2);
     EXPECT_EQ(viewer->chart.curveFit.curveFitOn, 1);

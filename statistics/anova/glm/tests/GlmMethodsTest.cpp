@@ -9,6 +9,7 @@
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
 
 #include "statistics/anova/glm/tests/oracle/GlmStrata.inc"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstdio>
 #include <memory>
@@ -195,7 +196,7 @@ TEST_F(GlmMethodsTest, LimitLevelCellCheckAndPlotRequests)
     EXPECT_EQ(GlmCellOf(bench.viewer.tables[2], 0, 0), "Regression Summary");
     ASSERT_EQ(bench.viewer.charts.size(), 1u);
     const auto& request = bench.viewer.charts[0];
-    EXPECT_EQ(request.chartType, 135);
+    EXPECT_EQ(request.chartType, bx_2Way_Split_BW_BarEtc_Diagram);
     EXPECT_EQ(request.dataKind, 8);
     EXPECT_EQ(request.boxes[0], std::vector<long>({0}));
     EXPECT_EQ(request.boxes[1], std::vector<long>({1, 2, 3}));

@@ -10,6 +10,7 @@
 #include "graphics/tables/BXTableObjects.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ TEST_F(StatisticsHarnessTest, AMethodReadsAWorksheetAndReportsThroughPaletteAndV
     EXPECT_TRUE(chart.boxes[1].empty());
     EXPECT_EQ(chart.checkBoxes, (std::vector<long>{1, 0}));
     EXPECT_EQ(chart.sliders, std::vector<double>{0.5});
-    EXPECT_EQ(chart.chartType, 41);
+    EXPECT_EQ(chart.chartType, bxBoxAndWhisker);
     EXPECT_EQ(chart.dataKind, 255);
 
     // "Create New Chart Pane" asks for a new chart instead.

@@ -6,6 +6,7 @@
 
 #include "numerics/tests/NistReference.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstdio>
 #include <string>
@@ -247,7 +248,7 @@ TEST_F(OneWayAnovaMethodTest, TextOutputDiamondPlotAndGroupingLayout)
     ASSERT_EQ(bench.viewer.charts.size(), 1u);
     const auto& diamond = bench.viewer.charts[0];
     EXPECT_EQ(diamond.request, RecordingStatisticsViewer::ChartRequest::kNewChart);
-    EXPECT_EQ(diamond.chartType, 41);
+    EXPECT_EQ(diamond.chartType, bxBoxAndWhisker);
     EXPECT_EQ(diamond.boxes[0], (std::vector<long>{0, 1, 2}));
     EXPECT_EQ(diamond.checkBoxes, (std::vector<long>{0, 0, 0, 1}));
     EXPECT_EQ(diamond.popUps, std::vector<long>{13});

@@ -12,6 +12,7 @@
 #include "statistics/methods/anova/tests/oracle/AnalyserTwoWay.inc"
 #include "statistics/methods/ttests/tests/oracle/AnalyserGroupsR.inc"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -561,7 +562,7 @@ TEST_F(TwoWayAnovaTest, InteractionPlotRequest)
     ASSERT_EQ(viewer.charts.size(), 1u);
     const auto& chart = viewer.charts[0];
     EXPECT_EQ(chart.request, RecordingStatisticsViewer::ChartRequest::kReplaceActive);
-    EXPECT_EQ(chart.chartType, 135);
+    EXPECT_EQ(chart.chartType, bx_2Way_Split_BW_BarEtc_Diagram);
     EXPECT_EQ(chart.dataKind, 8);
     EXPECT_EQ(chart.boxes[0], std::vector<long>{0});
     EXPECT_EQ(chart.boxes[1], (std::vector<long>{3, 2}));

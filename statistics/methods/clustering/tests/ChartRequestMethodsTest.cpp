@@ -3,6 +3,7 @@
 #include "statistics/methods/contingency/ContingencyPlots.h"
 
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <vector>
 
@@ -51,7 +52,7 @@ TEST_F(ChartRequestMethodsTest, ContingencyPlotRequestCarriesOnlyTheLists)
     ASSERT_EQ(bench.viewer.charts.size(), 1u);
     const auto& chart = bench.viewer.charts[0];
     EXPECT_EQ(chart.request, RecordingStatisticsViewer::ChartRequest::kNewChart);
-    EXPECT_EQ(chart.chartType, 94);
+    EXPECT_EQ(chart.chartType, bxMosaicMatrixChart);
     EXPECT_EQ(chart.boxes[0], (std::vector<long>{0, 1}));
     EXPECT_EQ(chart.boxes[1], std::vector<long>{2});
     EXPECT_TRUE(chart.checkBoxes.empty());

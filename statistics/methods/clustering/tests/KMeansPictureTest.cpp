@@ -8,6 +8,7 @@
 #include "foundation/collections/HitLists.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
 
@@ -42,7 +43,7 @@ TEST_F(KMeansPictureTest, TheScatterShowsEachClusterInItsColour)
     ASSERT_NE(palette.text.find("K-means clustering OK"), std::string::npos) << palette.text;
 
     viewer->SetLocalMarkerInUse(1);
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
     SetVariablePicks(viewer, 0, 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);

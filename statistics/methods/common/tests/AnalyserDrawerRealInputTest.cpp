@@ -23,6 +23,7 @@
 #include "statistics/methods/regression/tests/oracle/AnalyserModels.inc"
 #include "statistics/methods/ttests/tests/oracle/AnalyserTTests.inc"
 #include "tests/support/XTestPointer.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
@@ -332,7 +333,7 @@ TEST_F(AnalyserDrawerRealInputTest, TheLinearRegressionChosenAndComputedByRealCl
     EXPECT_EQ(DrawerCell(table, 0, 5).rfind(line, 0), 0u) << DrawerCell(table, 0, 5);
     ASSERT_EQ(viewer.charts.size(), 1u);
     const auto& request = viewer.charts[0];
-    EXPECT_EQ(request.chartType, 24);
+    EXPECT_EQ(request.chartType, bxBinaryScatterID);
     EXPECT_EQ(request.boxes[0], std::vector<long>{4});
     EXPECT_EQ(request.boxes[1], std::vector<long>{5});
     ASSERT_EQ(request.dataKind, 1);

@@ -2,6 +2,7 @@
 #include "statistics/methods/comparison/BlandAltman.h"
 
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <vector>
 
@@ -30,7 +31,7 @@ TEST_F(BlandAltmanTest, RequestsTheDifferenceChartWithItsOptions)
         const auto& chart = bench.viewer.charts.back();
         EXPECT_EQ(chart.request, c.placement == 1 ? RecordingStatisticsViewer::ChartRequest::kReplaceActive
                                                   : RecordingStatisticsViewer::ChartRequest::kNewChart);
-        EXPECT_EQ(chart.chartType, 78);
+        EXPECT_EQ(chart.chartType, bxTheBlandAltmanScatterID);
         EXPECT_EQ(chart.boxes[0], std::vector<long>{2});
         EXPECT_EQ(chart.boxes[1], std::vector<long>{2});
         EXPECT_TRUE(chart.boxes[2].empty());

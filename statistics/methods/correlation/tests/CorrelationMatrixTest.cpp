@@ -7,6 +7,7 @@
 #include "model/view/DataView.h"
 #include "platform/windows/Windows.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <memory>
@@ -77,7 +78,7 @@ TEST_F(CorrelationMatrixTest, MatrixWorksheetTableAndHeatMap)
     const auto& heat = bench.viewer.charts[0];
     EXPECT_EQ(heat.request, RecordingStatisticsViewer::ChartRequest::kNewChartFromSources);
     EXPECT_EQ(heat.sources, std::vector<BaseWindow*>{made[0].get()});
-    EXPECT_EQ(heat.chartType, 111);
+    EXPECT_EQ(heat.chartType, bxBubbleMatrixID);
     EXPECT_EQ(heat.boxes[0], (std::vector<long>{0, 1}));
     EXPECT_EQ(heat.boxes[1], (std::vector<long>{0, 1}));
     EXPECT_EQ(heat.popUps, (std::vector<long>{1, 9}));

@@ -7,6 +7,7 @@
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
 #include "statistics/methods/regression/tests/RegressionTestSupport.h"
 #include "statistics/methods/regression/tests/oracle/AnalyserModels.inc"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cmath>
 #include <limits>
@@ -54,7 +55,7 @@ TEST_F(OutlierAnalysisTest, DistancesCutOffRowsAndTheChartAgainstNumpy)
         ASSERT_EQ(bench.viewer.charts.size(), 1u);
         const auto& chart = bench.viewer.charts[0];
         EXPECT_EQ(chart.request, RecordingStatisticsViewer::ChartRequest::kReplaceActive);
-        EXPECT_EQ(chart.chartType, 33);
+        EXPECT_EQ(chart.chartType, bxBinarySeriesHorisontal);
         EXPECT_EQ(chart.boxes[0], (std::vector<long>{4, 6}));
         EXPECT_EQ(chart.boxes[1], std::vector<long>{5});
         EXPECT_EQ(chart.dataKind, 6);

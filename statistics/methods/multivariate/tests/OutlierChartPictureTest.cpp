@@ -10,6 +10,7 @@
 #include "statistics/methods/multivariate/OutlierAnalysis.h"
 #include "statistics/methods/regression/tests/RegressionTestSupport.h"
 #include "statistics/methods/regression/tests/oracle/AnalyserModels.inc"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
 
@@ -38,7 +39,7 @@ TEST_F(OutlierChartPictureTest, ChartThirtyThreeDrawsTheDistancesAndTheCutOffLin
     ASSERT_NE(palette.text.find("Outlier calculation succes"), std::string::npos) << palette.text;
     ASSERT_EQ(recorder.charts.size(), 1u);
     RecordingStatisticsViewer::ChartRequest request = recorder.charts[0];
-    ASSERT_EQ(request.chartType, 33);
+    ASSERT_EQ(request.chartType, bxBinarySeriesHorisontal);
 
     // The viewer's worksheet: the seven columns and the two cut-off rows.
     std::vector<HeadlessColumn> columns;
@@ -54,7 +55,7 @@ TEST_F(OutlierChartPictureTest, ChartThirtyThreeDrawsTheDistancesAndTheCutOffLin
     ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Objects", columns));
     // Chart 33 over the request's lists: the distance and the cut-off against the index.
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 2), 1);
-    ASSERT_EQ(viewer->chart.chartType, 33);
+    ASSERT_EQ(viewer->chart.chartType, bxBinarySeriesHorisontal);
     SetPaletteValues(viewer, {}, {0, 0}, {});
     ASSERT_EQ(SetSelectionLists(viewer, {request.boxes[0], request.boxes[1]}), 1);
     SetVariablePicks(viewer, static_cast<int32_t>(request.boxes[0][0]), static_cast<int32_t>(request.boxes[1][0]));

@@ -11,6 +11,7 @@
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
 #include "statistics/methods/regression/tests/RegressionTestSupport.h"
 #include "statistics/methods/regression/tests/oracle/AnalyserModels.inc"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cmath>
 #include <memory>
@@ -135,7 +136,7 @@ TEST_F(PrincipalComponentsMethodTest, WorksheetsAgainstNumpyAndTheComponentCount
         const auto& chart = bench.viewer.charts[0];
         EXPECT_EQ(chart.request, RecordingStatisticsViewer::ChartRequest::kNewChartFromSources);
         EXPECT_EQ(chart.sources, std::vector<BaseWindow*>{scores});
-        EXPECT_EQ(chart.chartType, 44);
+        EXPECT_EQ(chart.chartType, bxTheMatrixScatterID);
         EXPECT_EQ(chart.boxes[0], (std::vector<long>{0, 1, 2}));
         EXPECT_EQ(chart.boxes[1], (std::vector<long>{0, 1, 2}));
         EXPECT_EQ(chart.popUps, (std::vector<long>{1, 1, 4, 1}));

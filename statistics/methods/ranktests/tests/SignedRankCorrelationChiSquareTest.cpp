@@ -5,6 +5,7 @@
 
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
 #include "statistics/methods/ranktests/tests/oracle/AnalyserRankTests.inc"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstdio>
 #include <string>
@@ -115,7 +116,7 @@ TEST_F(SignedRankCorrelationChiSquareTest, WilcoxonMatchedPairsTableAndPercentil
     ASSERT_EQ(bench.viewer.charts.size(), 1u);
     const RecordingStatisticsViewer::ChartRequest& chart = bench.viewer.charts[0];
     EXPECT_EQ(chart.request, RecordingStatisticsViewer::ChartRequest::kNewChart);
-    EXPECT_EQ(chart.chartType, 41);
+    EXPECT_EQ(chart.chartType, bxBoxAndWhisker);
     EXPECT_EQ(chart.boxes[0], (std::vector<long>{0, 1}));
     EXPECT_TRUE(chart.boxes[1].empty());
     EXPECT_EQ(chart.checkBoxes, (std::vector<long>{0, 1, 0, 0}));

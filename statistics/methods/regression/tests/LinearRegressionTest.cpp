@@ -9,6 +9,7 @@
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
 #include "statistics/methods/regression/tests/RegressionTestSupport.h"
 #include "statistics/methods/regression/tests/oracle/AnalyserModels.inc"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstring>
 #include <iterator>
@@ -243,7 +244,7 @@ TEST_F(LinearRegressionTest, PlotAsksForTheScatterChartFittedTheSameWay)
         const auto& request = bench.viewer.charts[0];
         EXPECT_EQ(request.request, c.placeGraph == 1 ? RecordingStatisticsViewer::ChartRequest::kReplaceActive
                                                      : RecordingStatisticsViewer::ChartRequest::kNewChart);
-        EXPECT_EQ(request.chartType, 24);
+        EXPECT_EQ(request.chartType, bxBinaryScatterID);
         EXPECT_EQ(request.boxes[0], std::vector<long>{0});
         EXPECT_EQ(request.boxes[1], std::vector<long>{1});
         EXPECT_TRUE(request.boxes[2].empty());

@@ -7,6 +7,7 @@
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
 #include "statistics/methods/regression/tests/RegressionTestSupport.h"
 #include "statistics/methods/regression/tests/oracle/AnalyserModels.inc"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstring>
 #include <string>
@@ -165,7 +166,7 @@ TEST_F(SplineUserLogisticTest, LogisticRegressionAsksForItsChartWithThePalettesS
         ASSERT_EQ(bench.viewer.charts.size(), 1u);
         const auto& request = bench.viewer.charts[0];
         EXPECT_EQ(request.request, RecordingStatisticsViewer::ChartRequest::kReplaceActive);
-        EXPECT_EQ(request.chartType, 115);
+        EXPECT_EQ(request.chartType, bxLogisticRegressionChart);
         EXPECT_EQ(request.boxes[0], std::vector<long>{0});
         EXPECT_EQ(request.boxes[1], std::vector<long>{1});
         EXPECT_EQ(request.boxes[2], (std::vector<long>{3, 4}));   // passed even while disabled

@@ -6,6 +6,7 @@
 
 #include "statistics/framework/catalogue/MethodCatalogue.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <functional>
 #include <memory>
@@ -138,7 +139,7 @@ TEST_F(ControlChartsTest, ControlsAndRequestsOfEachKind)
             ASSERT_EQ(viewer.charts.size(), 1u) << k.text;
             const auto& chart = viewer.charts[0];
             EXPECT_EQ(chart.sliders, std::vector<double>{k.sent}) << k.text;
-            EXPECT_EQ(chart.chartType, 110);
+            EXPECT_EQ(chart.chartType, bxQCChartFamilyChartID);
             EXPECT_EQ(chart.dataKind, 3);
             EXPECT_EQ(viewer.flags, std::vector<int32_t>{1});
             EXPECT_EQ(chart.boxes[0], std::vector<long>{3});
@@ -175,7 +176,7 @@ TEST_F(ControlChartsTest, LagChartSendsTheFirstProcessAlone)
     ASSERT_EQ(b.viewer.charts.size(), 1u);
     const auto& chart = b.viewer.charts[0];
     EXPECT_EQ(chart.request, RecordingStatisticsViewer::ChartRequest::kNewChart);
-    EXPECT_EQ(chart.chartType, 110);
+    EXPECT_EQ(chart.chartType, bxQCChartFamilyChartID);
     EXPECT_EQ(chart.boxes[0], std::vector<long>{2});
     EXPECT_TRUE(chart.boxes[2].empty());
     EXPECT_TRUE(chart.checkBoxes.empty());

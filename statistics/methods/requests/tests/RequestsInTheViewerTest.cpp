@@ -18,6 +18,7 @@
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/core/tests/ViewerDisplayTest.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -149,7 +150,7 @@ TEST_F(RequestedBarPlotDrawnTest, TheBarPlotsChartFortyOneDrawsItsVariables)
     ASSERT_EQ(method.InstallYourControls(nullptr, nullptr), 1);
     ASSERT_EQ(palette.controls.SetSelectedRows(0, {2, 0, 1}), 1);
     RunCompute(&method, &palette, viewer->GetVirtualDataBase());
-    ASSERT_EQ(viewer->chart.chartType, 41);
+    ASSERT_EQ(viewer->chart.chartType, bxBoxAndWhisker);
     DiagramSpecificParameters* memory = viewer->SelectedPaletteMemory();
     ASSERT_NE(memory, nullptr);
     EXPECT_EQ(memory->GetSizeOfSelectionList(0), 3) << "the three variables reach the chart";
@@ -334,7 +335,7 @@ TEST_F(EveryRequestedChartDrawsTest, AClickInTheBorrowedPaletteKeepsTheRequested
     palette.controls.SetSelectedRows(0, {0});
     palette.controls.SetSelectedRows(1, {3});
     RunCompute(&method, &palette, viewer->GetVirtualDataBase());
-    ASSERT_EQ(viewer->chart.chartType, 110);
+    ASSERT_EQ(viewer->chart.chartType, bxQCChartFamilyChartID);
     ASSERT_EQ(viewer->chart.picks[2], 3) << "the groups";
     NewVariableSelPallette* tools = app->GetTheVariableSelPallette();
     ASSERT_NE(tools, nullptr);

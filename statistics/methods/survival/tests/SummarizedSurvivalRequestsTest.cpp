@@ -5,6 +5,7 @@
 #include "statistics/methods/survival/SummarizedSurvivalRequests.h"
 
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstring>
 #include <utility>
@@ -46,7 +47,7 @@ TEST_F(SummarizedSurvivalRequestsTest, RocSendsTheSecondTestOnlyWhenComparing)
         const auto& chart = viewer.charts[0];
         EXPECT_EQ(chart.request, roc == 1 ? RecordingStatisticsViewer::ChartRequest::kReplaceActive
                                           : RecordingStatisticsViewer::ChartRequest::kNewChart);
-        EXPECT_EQ(chart.chartType, 116);
+        EXPECT_EQ(chart.chartType, bxROCChart);
         EXPECT_EQ(chart.boxes[0], std::vector<long>{1});
         EXPECT_EQ(chart.boxes[1], std::vector<long>{2});
         EXPECT_EQ(chart.boxes[2], roc == 1 ? std::vector<long>{} : std::vector<long>{3});
@@ -101,7 +102,7 @@ TEST_F(SummarizedSurvivalRequestsTest, KaplanMeierRequestsTheChartThenItsReports
                   c.output == 1);
         ASSERT_EQ(viewer.charts.size(), 1u);
         const auto& chart = viewer.charts[0];
-        EXPECT_EQ(chart.chartType, 51);
+        EXPECT_EQ(chart.chartType, bxFullKaplanMeyer);
         EXPECT_EQ(chart.request, RecordingStatisticsViewer::ChartRequest::kReplaceActive);
         EXPECT_EQ(chart.boxes[0], (std::vector<long>{0, 2}));
         EXPECT_EQ(chart.checkBoxes, std::vector<long>{1});

@@ -12,6 +12,7 @@
 #include "statistics/methods/ttests/tests/oracle/AnalyserGroupsR.inc"
 #include "statistics/methods/ttests/tests/oracle/AnalyserTTests.inc"
 #include "statistics/methods/variance/FTest.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cmath>
 #include <cstdio>
@@ -290,7 +291,7 @@ TEST_F(GroupedTwoSampleTestsTest, TheTTestAsksForTheClusteredDiamondPlot)
         ASSERT_EQ(bench.viewer.charts.size(), 1u) << grouping;
         const auto& r = bench.viewer.charts[0];
         EXPECT_EQ(r.request, RecordingStatisticsViewer::ChartRequest::kNewChart);
-        EXPECT_EQ(r.chartType, 84);
+        EXPECT_EQ(r.chartType, bxBoxAndWhiskerByGroup);
         EXPECT_EQ(r.boxes[0], std::vector<long>{0});
         EXPECT_EQ(r.boxes[1], std::vector<long>{grouping});
         EXPECT_EQ(r.checkBoxes, (std::vector<long>{0, 0, 0, 1}));

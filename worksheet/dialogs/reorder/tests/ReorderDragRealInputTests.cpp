@@ -5,6 +5,7 @@
 // keeps it on OK. Run on their own (the suites' names end in "RealInputTest"): they hold
 // the pointer.
 #include "worksheet/commands/tests/CommandWindow.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/RealInputViewer.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -141,7 +142,7 @@ TEST_F(SpiderOrderDragRealInputTest, ARowDraggedOntoAnotherReordersTheLiveChartA
 {
     // Chart 128 has no cell of the chart-type buttons: it keeps its list in the first cell's.
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-    SetChartTypeByID(viewer, 128);
+    SetChartTypeByID(viewer, bxMultiLineMultiVarDiagram);
     viewer->chart.legendOn = 0;
     SetPaletteValues(viewer, {}, {1, 0, 1, 0, 0}, {1, 1});
     ASSERT_EQ(SetSelectionLists(viewer, {{0, 1, 2}}), 1);
