@@ -55,6 +55,44 @@ enum : uint16_t {
     kObjectLastSelectionBit = 0x0400,
 };
 
+// The record's state bits and marker colour as they stand, without the selection rules or
+// the null log of the operations below and in the model: the one place besides the
+// record's own operations that knows where a row's state is kept, so that callers do not
+// depend on the layout. The record must not be null.
+inline uint16_t GetObjectFlags(const ObjectParameters* record) { return record->flags; }
+inline void SetObjectFlags(ObjectParameters* record, uint16_t flags) { record->flags = flags; }
+// True when any of bits is on.
+inline bool HasObjectBits(const ObjectParameters* record, uint16_t bits) { return (record->flags & bits) != 0; }
+inline void SetObjectBits(ObjectParameters* record, uint16_t bits)
+{
+    record->flags = static_cast<uint16_t>(record->flags | bits);
+}
+inline void ClearObjectBits(ObjectParameters* record, uint16_t bits)
+{
+    record->flags = static_cast<uint16_t>(record->flags & ~bits);
+}
+inline void ToggleObjectBits(ObjectParameters* record, uint16_t bits)
+{
+    record->flags = static_cast<uint16_t>(record->flags ^ bits);
+}
+inline RGBColor GetObjectSymbolColor(const ObjectParameters* record) { return record->symbolColor; }
+inline void SetObjectSymbolColor(ObjectParameters* record, const RGBColor& color) { record->symbolColor = color; }
+inline RGBColor GetObjectTextColor(const ObjectParameters* record) { return record->textColor; }
+inline void SetObjectTextColor(ObjectParameters* record, const RGBColor& color) { record->textColor = color; }
+inline int16_t GetObjectTextFont(const ObjectParameters* record) { return record->textFont; }
+inline int32_t GetObjectTextStyle(const ObjectParameters* record) { return record->textStyle; }
+inline uint8_t GetObjectTextSize(const ObjectParameters* record) { return record->textSize; }
+inline int16_t GetObjectNameOffsetX(const ObjectParameters* record) { return record->nameOffsetX; }
+inline int16_t GetObjectNameOffsetY(const ObjectParameters* record) { return record->nameOffsetY; }
+inline uint8_t GetObjectConnectionType(const ObjectParameters* record) { return record->connectionType; }
+inline void SetObjectNameOffsets(ObjectParameters* record, int16_t x, int16_t y)
+{
+    record->nameOffsetX = x;
+    record->nameOffsetY = y;
+}
+inline void SetObjectConnectionType(ObjectParameters* record, uint8_t type) { record->connectionType = type; }
+inline uint8_t GetObjectConnectionThickness(const ObjectParameters* record) { return record->connectionThickness; }
+
 // Each answers 0 or 1; a null record is logged ("nil ob 4", "nil ob 6", "nil ob 3",
 // "nil ob 9") and answers 0.
 int IsActive(const ObjectParameters* record);

@@ -47,7 +47,7 @@ long BXDataBaseNode::SetNewColorForSelectedObjects(RGBColor* color)
     if (color)
         ForEachVisibleRecord(kSetLog, [&](ObjectParameters* r) {
             if (IsSelected(r)) {
-                r->symbolColor = *color;
+                SetObjectSymbolColor(r, *color);
                 ++n;
             }
         });
@@ -59,8 +59,8 @@ long BXDataBaseNode::SetNewColorForObjectsObjectsWithThisOriginalColor(RGBColor*
     long n = 0;
     if (oldColor && newColor)
         ForEachVisibleRecord(kSetLog, [&](ObjectParameters* r) {
-            if (SameColor(r->symbolColor, *oldColor)) {
-                r->symbolColor = *newColor;
+            if (SameColor(GetObjectSymbolColor(r), *oldColor)) {
+                SetObjectSymbolColor(r, *newColor);
                 ++n;
             }
         });
@@ -128,7 +128,7 @@ void BXDataBaseNode::SetTextColorForSelectedAndIsDrawnObjects(RGBColor* color)
 {
     if (!color) return;
     ForEachVisibleRecord(kSetLog, [&](ObjectParameters* r) {
-        if (IsSelected(r) && IsNameToBeDrawn(r)) r->textColor = *color;
+        if (IsSelected(r) && IsNameToBeDrawn(r)) SetObjectTextColor(r, *color);
     });
 }
 
@@ -244,18 +244,18 @@ long BXDataBaseNode::SelectMatching(Match match, int add, int remove)
 long BXDataBaseNode::SetObjectSelectedFromColor(RGBColor* color, int add, int remove)
 {
     if (!color) return 0;
-    return SelectMatching([&](const ObjectParameters& r) { return SameColor(r.symbolColor, *color); }, add, remove);
+    return SelectMatching([&](const ObjectParameters& r) { return SameColor(GetObjectSymbolColor(&r), *color); }, add, remove);
 }
 
 long BXDataBaseNode::SetObjectSelectedFromMarker(int marker, int add, int remove)
 {
-    return SelectMatching([&](const ObjectParameters& r) { return static_cast<uint16_t>(r.editableSymbol) == marker; },
+    return SelectMatching([&](const ObjectParameters& r) { return static_cast<uint16_t>(GetEditableSymbol(&r)) == marker; },
                           add, remove);
 }
 
 long BXDataBaseNode::SetObjectSelectedFromNameOn(int add, int remove)
 {
-    return SelectMatching([](const ObjectParameters& r) { return (r.flags & kObjectNameToBeDrawnBit) != 0; }, add,
+    return SelectMatching([](const ObjectParameters& r) { return HasObjectBits(&r, kObjectNameToBeDrawnBit); }, add,
                           remove);
 }
 
@@ -264,7 +264,7 @@ long BXDataBaseNode::SetObjectSelectedFromColorAndMarker(RGBColor* color, int ma
     if (!color) return 0;
     return SelectMatching(
         [&](const ObjectParameters& r) {
-            return static_cast<uint16_t>(r.editableSymbol) == marker && SameColor(r.symbolColor, *color);
+            return static_cast<uint16_t>(GetEditableSymbol(&r)) == marker && SameColor(GetObjectSymbolColor(&r), *color);
         },
         add, remove);
 }
@@ -274,7 +274,7 @@ long BXDataBaseNode::SetObjectSelectedFromColorNotMarker(RGBColor* color, int ma
     if (!color) return 0;
     return SelectMatching(
         [&](const ObjectParameters& r) {
-            return static_cast<uint16_t>(r.editableSymbol) != marker && SameColor(r.symbolColor, *color);
+            return static_cast<uint16_t>(GetEditableSymbol(&r)) != marker && SameColor(GetObjectSymbolColor(&r), *color);
         },
         add, remove);
 }
@@ -284,7 +284,7 @@ long BXDataBaseNode::SetObjectSelectedFromMarkerNotColor(RGBColor* color, int ma
     if (!color) return 0;
     return SelectMatching(
         [&](const ObjectParameters& r) {
-            return static_cast<uint16_t>(r.editableSymbol) == marker && !SameColor(r.symbolColor, *color);
+            return static_cast<uint16_t>(GetEditableSymbol(&r)) == marker && !SameColor(GetObjectSymbolColor(&r), *color);
         },
         add, remove);
 }

@@ -184,8 +184,8 @@ int BXVirtualDataBase::GetObjectCharacteristicsOfSelIfAllTheSame(int* symbol, in
             first = r;
             return false;
         }
-        differ = r->editableSymbol != first->editableSymbol || r->editableSymbolSize != first->editableSymbolSize ||
-                 !DataViewObjectsSameColour(r->symbolColor, first->symbolColor);
+        differ = GetEditableSymbol(r) != GetEditableSymbol(first) || GetEditableSymbolSize(r) != GetEditableSymbolSize(first) ||
+                 !DataViewObjectsSameColour(GetObjectSymbolColor(r), GetObjectSymbolColor(first));
         return differ != 0;
     });
     if (differ) return 0;
@@ -195,9 +195,9 @@ int BXVirtualDataBase::GetObjectCharacteristicsOfSelIfAllTheSame(int* symbol, in
         if (colour) *colour = RGBColor{0, 0, 0};
         return 0;
     }
-    if (symbol) *symbol = first->editableSymbol;
-    if (size) *size = first->editableSymbolSize;
-    if (colour) *colour = first->symbolColor;
+    if (symbol) *symbol = GetEditableSymbol(first);
+    if (size) *size = GetEditableSymbolSize(first);
+    if (colour) *colour = GetObjectSymbolColor(first);
     return 1;
 }
 
@@ -211,13 +211,14 @@ int BXVirtualDataBase::GetFontCharacteristicsOfSelAndNameOnIfAllTheSame(short* f
             first = r;
             return false;
         }
-        differ = r->textFont != first->textFont || r->textStyle != first->textStyle || r->textSize != first->textSize;
+        differ = GetObjectTextFont(r) != GetObjectTextFont(first) || GetObjectTextStyle(r) != GetObjectTextStyle(first) ||
+                 GetObjectTextSize(r) != GetObjectTextSize(first);
         return differ != 0;
     });
     if (differ || !first) return 0;
-    if (font) *font = first->textFont;
-    if (style) *style = static_cast<BXFontStyle>(first->textStyle);
-    if (size) *size = first->textSize;
+    if (font) *font = GetObjectTextFont(first);
+    if (style) *style = static_cast<BXFontStyle>(GetObjectTextStyle(first));
+    if (size) *size = GetObjectTextSize(first);
     return 1;
 }
 

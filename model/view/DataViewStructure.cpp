@@ -516,13 +516,13 @@ void BXVirtualDataBase::ChangeSymbolForUniqueLocalObject(int oldSymbol, int oldS
         ObjectParameters* r = records[i];
         if (!r) continue;
         ClearChangeFlag(r);
-        if (!IsUsedInDiagramBitOn(r) || r->editableSymbol != oldSymbol || r->editableSymbolSize != oldSize ||
-            r->symbolColor.red != oldColour->red || r->symbolColor.green != oldColour->green ||
-            r->symbolColor.blue != oldColour->blue)
+        const RGBColor colour = GetObjectSymbolColor(r);
+        if (!IsUsedInDiagramBitOn(r) || GetEditableSymbol(r) != oldSymbol || GetEditableSymbolSize(r) != oldSize ||
+            colour.red != oldColour->red || colour.green != oldColour->green || colour.blue != oldColour->blue)
             continue;
-        r->symbolColor = *newColour;
-        r->editableSymbolSize = static_cast<int16_t>(newSize);
-        r->editableSymbol = static_cast<int16_t>(newSymbol);
+        SetObjectSymbolColor(r, *newColour);
+        SetEditableSymbolSize(r, static_cast<int16_t>(newSize));
+        SetEditableSymbol(r, static_cast<int16_t>(newSymbol));
         SetChangeFlag(r);
     }
     delete[] records;

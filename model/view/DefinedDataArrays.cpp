@@ -333,7 +333,7 @@ int DefinedDataArrays::CompactOfKind(int mode, int applyFilter, int ignoreZoom, 
         if (objectList && kind != 2 && j + kAhead < n && objectList[j + kAhead])
             __builtin_prefetch(objectList[j + kAhead], 1);
         // The record's flags read once (the tests of a record that is there are these bits).
-        const uint16_t flags = r && kind != 2 ? r->flags : 0;
+        const uint16_t flags = r && kind != 2 ? GetObjectFlags(r) : 0;
         const bool filteredOut = (flags & kObjectFilteredOutBit) != 0, active = (flags & kObjectActiveBit) != 0,
                    zoomed = (flags & kObjectZoomedSubsetBit) != 0;
         if (r && kind != 2) {
@@ -375,7 +375,7 @@ int DefinedDataArrays::CompactOfKind(int mode, int applyFilter, int ignoreZoom, 
             if (!ignoreZoom && !zoomed) keep = 0;
         }
         if (!keep && r) SynchronizeSelectedAndLastSelectedFlag(r);
-        if (r && kind != 2) rowState += RowStateTermOfArrayBuilds(r->flags, static_cast<uint64_t>(j));
+        if (r && kind != 2) rowState += RowStateTermOfArrayBuilds(GetObjectFlags(r), static_cast<uint64_t>(j));
         if (!keep) continue;
         if (kept != j) {
             for (long v = 0; v <= last; ++v) arrays[v][kept] = arrays[v][j];

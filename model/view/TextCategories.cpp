@@ -685,8 +685,8 @@ DefinedTextListAndOccurence* BXVirtualDataBase::BuildCategories(long variable, l
             for (long c = 0; c < categories; ++c) {
                 ObjectParameters* r = records[firsts[c]];
                 colours[c] = r ? &r->symbolColor : nullptr;
-                if (symbols) symbols[c] = r ? static_cast<uint16_t>(r->editableSymbol) : 0;
-                if (sizes) sizes[c] = r ? r->editableSymbolSize : 0;
+                if (symbols) symbols[c] = r ? static_cast<uint16_t>(GetEditableSymbol(r)) : 0;
+                if (sizes) sizes[c] = r ? GetEditableSymbolSize(r) : 0;
             }
             list->ProvideColorInFirstOccurenceList(colours);
             if (symbols) list->ProvideSymbolNumInFirstOccurenceList(symbols);
@@ -804,9 +804,9 @@ void BXVirtualDataBase::SetObjectMarkersAccordingToTheDefinedObject(DefinedTextL
         ObjectParameters* r = GetObject(row);
         if (!r) continue;
         RGBColor* colour = list->GetPointerToColorWeCanModify(c);
-        if (setSymbol && symbols) r->editableSymbol = static_cast<int16_t>(symbols[c]);
-        if (setSize && sizes) r->editableSymbolSize = sizes[c];
-        if (setColour && colour) r->symbolColor = *colour;
+        if (setSymbol && symbols) SetEditableSymbol(r, static_cast<int16_t>(symbols[c]));
+        if (setSize && sizes) SetEditableSymbolSize(r, sizes[c]);
+        if (setColour && colour) SetObjectSymbolColor(r, *colour);
     }
 }
 

@@ -417,8 +417,8 @@ long BXDataSheet::ChangeFlagsOfAllRows(uint16_t clear, uint16_t set)
         }
         // A record already as wanted is left unwritten: over many rows, memory that is
         // only read costs half of memory that is written back.
-        const auto flags = static_cast<uint16_t>((r->flags & ~clear) | set);
-        if (flags != r->flags) r->flags = flags;
+        const auto flags = static_cast<uint16_t>((GetObjectFlags(r) & ~clear) | set);
+        if (flags != GetObjectFlags(r)) SetObjectFlags(r, flags);
     });
     return withoutRecord;
 }
@@ -430,8 +430,8 @@ uint64_t BXDataSheet::MarkEveryRowForAnArrayBuild(long firstRow)
     uint64_t sum = 0;
     VisitEveryRowRecord([clear, firstRow, &sum](ObjectParameters* r, long row) {
         if (!r) return;
-        const auto flags = static_cast<uint16_t>((r->flags & ~clear) | kObjectUsedInDiagramBit);
-        if (flags != r->flags) r->flags = flags;
+        const auto flags = static_cast<uint16_t>((GetObjectFlags(r) & ~clear) | kObjectUsedInDiagramBit);
+        if (flags != GetObjectFlags(r)) SetObjectFlags(r, flags);
         sum += RowStateTermOfArrayBuilds(flags, static_cast<uint64_t>(firstRow + row));
     });
     return sum;

@@ -142,8 +142,8 @@ void BXDataSheet::SetTextColorForSelectedAndIsDrawnObjects(RGBColor* color)
     if (!color) return;
     FOR_EVERY_ROW(r)
     {
-        if (IsSelected(r) && IsNameToBeDrawn(r) && !SameColor(r->textColor, *color)) {
-            r->textColor = *color;
+        if (IsSelected(r) && IsNameToBeDrawn(r) && !SameColor(GetObjectTextColor(r), *color)) {
+            SetObjectTextColor(r, *color);
             SetChangeFlag(r);
         }
     }
@@ -153,8 +153,8 @@ long BXDataSheet::SetNewColorForSelectedObjects(RGBColor* color)
 {
     if (!color) return 0;
     return ChangeRowRecords(objectList, "Prog error in Setnewcolor BXDAtasheet", [&](ObjectParameters* r) {
-        if (!(IsSelected(r) && !SameColor(r->symbolColor, *color))) return false;
-        r->symbolColor = *color;
+        if (!(IsSelected(r) && !SameColor(GetObjectSymbolColor(r), *color))) return false;
+        SetObjectSymbolColor(r, *color);
         return true;
     });
 }
@@ -163,8 +163,8 @@ long BXDataSheet::SetNewColorForObjectsObjectsWithThisOriginalColor(RGBColor* ol
 {
     if (!oldColor || !newColor) return 0;
     return ChangeRowRecords(objectList, "Prog error in Setnewcolor BXDAtasheet", [&](ObjectParameters* r) {
-        if (!SameColor(r->symbolColor, *oldColor)) return false;
-        r->symbolColor = *newColor;
+        if (!SameColor(GetObjectSymbolColor(r), *oldColor)) return false;
+        SetObjectSymbolColor(r, *newColor);
         return true;
     });
 }
@@ -172,7 +172,7 @@ long BXDataSheet::SetNewColorForObjectsObjectsWithThisOriginalColor(RGBColor* ol
 long BXDataSheet::SetNewMarkerForSelectedObjects(int symbol)
 {
     return ChangeRowRecords(objectList, "Prog error in Setnewmarker BXDAtasheet", [&](ObjectParameters* r) {
-        if (!(IsSelected(r) && r->editableSymbol != static_cast<int16_t>(symbol))) return false;
+        if (!(IsSelected(r) && GetEditableSymbol(r) != static_cast<int16_t>(symbol))) return false;
         SetEditableSymbol(r, symbol);
         return true;
     });
@@ -181,7 +181,7 @@ long BXDataSheet::SetNewMarkerForSelectedObjects(int symbol)
 long BXDataSheet::SetNewMarkerSizeForSelectedObjects(int size)
 {
     return ChangeRowRecords(objectList, "Prog error in Setnewmarker BXDAtasheet", [&](ObjectParameters* r) {
-        if (!(IsSelected(r) && r->editableSymbolSize != static_cast<int16_t>(size))) return false;
+        if (!(IsSelected(r) && GetEditableSymbolSize(r) != static_cast<int16_t>(size))) return false;
         SetEditableSymbolSize(r, size);
         return true;
     });
@@ -312,18 +312,18 @@ long BXDataSheet::SelectMatching(Match match, int extend, int remove)
 long BXDataSheet::SetObjectSelectedFromColor(RGBColor* color, int extend, int remove)
 {
     if (!color) return 0;
-    return SelectMatching([&](const ObjectParameters& r) { return SameColor(r.symbolColor, *color); }, extend, remove);
+    return SelectMatching([&](const ObjectParameters& r) { return SameColor(GetObjectSymbolColor(&r), *color); }, extend, remove);
 }
 
 long BXDataSheet::SetObjectSelectedFromMarker(int symbol, int extend, int remove)
 {
-    return SelectMatching([&](const ObjectParameters& r) { return static_cast<uint16_t>(r.editableSymbol) == symbol; },
+    return SelectMatching([&](const ObjectParameters& r) { return static_cast<uint16_t>(GetEditableSymbol(&r)) == symbol; },
                           extend, remove);
 }
 
 long BXDataSheet::SetObjectSelectedFromNameOn(int extend, int remove)
 {
-    return SelectMatching([](const ObjectParameters& r) { return (r.flags & kObjectNameToBeDrawnBit) != 0; }, extend,
+    return SelectMatching([](const ObjectParameters& r) { return HasObjectBits(&r, kObjectNameToBeDrawnBit); }, extend,
                           remove);
 }
 
@@ -332,7 +332,7 @@ long BXDataSheet::SetObjectSelectedFromColorAndMarker(RGBColor* color, int symbo
     if (!color) return 0;
     return SelectMatching(
         [&](const ObjectParameters& r) {
-            return static_cast<uint16_t>(r.editableSymbol) == symbol && SameColor(r.symbolColor, *color);
+            return static_cast<uint16_t>(GetEditableSymbol(&r)) == symbol && SameColor(GetObjectSymbolColor(&r), *color);
         },
         extend, remove);
 }
@@ -342,7 +342,7 @@ long BXDataSheet::SetObjectSelectedFromColorNotMarker(RGBColor* color, int symbo
     if (!color) return 0;
     return SelectMatching(
         [&](const ObjectParameters& r) {
-            return static_cast<uint16_t>(r.editableSymbol) != symbol && SameColor(r.symbolColor, *color);
+            return static_cast<uint16_t>(GetEditableSymbol(&r)) != symbol && SameColor(GetObjectSymbolColor(&r), *color);
         },
         extend, remove);
 }
@@ -352,7 +352,7 @@ long BXDataSheet::SetObjectSelectedFromMarkerNotColor(RGBColor* color, int symbo
     if (!color) return 0;
     return SelectMatching(
         [&](const ObjectParameters& r) {
-            return static_cast<uint16_t>(r.editableSymbol) == symbol && !SameColor(r.symbolColor, *color);
+            return static_cast<uint16_t>(GetEditableSymbol(&r)) == symbol && !SameColor(GetObjectSymbolColor(&r), *color);
         },
         extend, remove);
 }

@@ -122,9 +122,9 @@ void SwapObjectsWithoutTouchingSelectionFlags(ObjectParameters* a, ObjectParamet
 }
 
 void SetEditableSymbol(ObjectParameters* r, int symbol) { r->editableSymbol = static_cast<int16_t>(symbol); }
-int GetEditableSymbol(ObjectParameters* r) { return r->editableSymbol; }
+int GetEditableSymbol(const ObjectParameters* r) { return r->editableSymbol; }
 void SetEditableSymbolSize(ObjectParameters* r, int size) { r->editableSymbolSize = static_cast<int16_t>(size); }
-int GetEditableSymbolSize(ObjectParameters* r) { return r->editableSymbolSize; }
+int GetEditableSymbolSize(const ObjectParameters* r) { return r->editableSymbolSize; }
 
 void ResetNameOffsets(ObjectParameters* r)
 {

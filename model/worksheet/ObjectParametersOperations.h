@@ -19,9 +19,9 @@ void SwapObjectsWithoutTouchingSelectionFlags(ObjectParameters* a, ObjectParamet
 
 // ---- attributes
 void SetEditableSymbol(ObjectParameters* record, int symbol);
-int GetEditableSymbol(ObjectParameters* record);
+int GetEditableSymbol(const ObjectParameters* record);
 void SetEditableSymbolSize(ObjectParameters* record, int size);
-int GetEditableSymbolSize(ObjectParameters* record);
+int GetEditableSymbolSize(const ObjectParameters* record);
 void ResetNameOffsets(ObjectParameters* record);
 
 // ---- tests (IsActive, IsSelected, IsNameToBeDrawn, IsBelongsToZoomedSubsetBitOn are in

@@ -11,6 +11,7 @@
 #include "model/view/DefinedDataArrays.h"
 #include "model/view/DefinedTextDataArrays.h"
 #include "foundation/records/ObjectParameters.h"
+#include "model/worksheet/ObjectParametersOperations.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <glib.h>
@@ -227,13 +228,14 @@ int Statistics_Bx_Plugin::ProvideDataToPlugin(const int64_t* variables, long cou
         const ObjectParameters* o = records[i];
         if (!o) continue;
         uint8_t* r = block + i * 20;
-        const int16_t marker = o->editableSymbol;
-        const float rgb[3] = {o->symbolColor.red / 65535.0f, o->symbolColor.green / 65535.0f,
-                              o->symbolColor.blue / 65535.0f};
+        const int16_t marker = GetEditableSymbol(o);
+        const RGBColor colour = GetObjectSymbolColor(o);
+        const float rgb[3] = {colour.red / 65535.0f, colour.green / 65535.0f, colour.blue / 65535.0f};
         std::memcpy(r, &marker, 2);
         std::memcpy(r + 4, rgb, sizeof rgb);
-        r[16] = static_cast<uint8_t>(o->editableSymbolSize & 0xFF);
-        r[17] = static_cast<uint8_t>(((o->flags & kObjectActiveBit) ? 1 : 0) | ((o->flags & kObjectSelectedBit) ? 2 : 0));
+        r[16] = static_cast<uint8_t>(GetEditableSymbolSize(o) & 0xFF);
+        r[17] = static_cast<uint8_t>((HasObjectBits(o, kObjectActiveBit) ? 1 : 0) |
+                                     (HasObjectBits(o, kObjectSelectedBit) ? 2 : 0));
     }
     t->int0 = static_cast<int32_t>(variablesHeld);
     t->int1 = 0;

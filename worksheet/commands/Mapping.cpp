@@ -19,6 +19,7 @@
 #include "foundation/numeric/NumericVectors.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
+#include "model/worksheet/ObjectParametersOperations.h"
 #include "model/clipboard/InternalClipboard.h"
 #include "model/registry/SourceUserMessage.h"
 #include "model/view/DataView.h"
@@ -179,7 +180,7 @@ int BXTableWindow::MapDataToColors(long variable, RGBColor* colours, double mini
             const double v = k * (255.0 / static_cast<double>(steps));
             index = v > 255 ? 255 : v < 0 ? 0 : static_cast<long>(v);
         }
-        record->symbolColor = colours[index];
+        SetObjectSymbolColor(record, colours[index]);
         ++mapped;
     }
     InvalidateDrawingArea();
@@ -214,7 +215,7 @@ int BXTableWindow::DoWorksheetMapFirstSelectedVariableToMarkerSizes(long start, 
         const double scaled = (x - minimum) / (maximum - minimum) * static_cast<double>(levels);
         int64_t s = (static_cast<int64_t>(NearestInteger(scaled)) + start) * step;
         s = s > 21 ? 21 : s <= 0 ? 1 : s;
-        record->editableSymbolSize = static_cast<int16_t>(s - 11);
+        SetEditableSymbolSize(record, static_cast<int16_t>(s - 11));
     }
     InvalidateDrawingArea();
     return 1;

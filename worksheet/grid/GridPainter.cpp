@@ -142,7 +142,7 @@ bool GridPainter::IsObjectSelected(long object) const
 {
     if (!view || object < 0 || object >= objects) return false;
     const ObjectParameters* record = view->GetObject(object);
-    return record && (record->flags & kObjectSelectedBit);
+    return record && HasObjectBits(record, kObjectSelectedBit);
 }
 
 long* GridPainter::SelectedRows(long* count) const
@@ -258,8 +258,9 @@ void GridPainter::DrawVariableName(long variable, int textStart)
 void GridPainter::DrawObjectName(long object, long k)
 {
     const ObjectParameters* record = view->GetObject(object);
+    const RGBColor colour = record ? GetObjectSymbolColor(record) : RGBColor{};
     DrawCellText(view->GetPointerToObjectName(object), w->placardColumnWidth + 2, RowBaseline(k),
-                 w->objectNameColumnWidth, record ? &record->symbolColor : nullptr, false);
+                 w->objectNameColumnWidth, record ? &colour : nullptr, false);
 }
 
 void GridPainter::DrawCellValue(long object, long variable, long k, int textStart)

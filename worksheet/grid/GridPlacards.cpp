@@ -5,6 +5,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/platform/ThemeButtons.h"
 #include "foundation/records/ObjectParameters.h"
+#include "model/worksheet/ObjectParametersOperations.h"
 #include "graphics/markers/SymbolMod.h"
 #include "model/records/VariableGraphicsProperties.h"
 #include "model/view/DataView.h"
@@ -89,20 +90,21 @@ void GridPainter::DrawRowPlacard(long k, unsigned long active, Rect port)
     const bool kind2 = w->GetObjectCheckboxType() == 2;
     const int left = placard.left;
     Rect box = kind2 ? R(top + 3, left + 4, top + 19, left + 18) : R(top + 1, left + 7, top + 16, left + 22);
-    DrawOSButton(&box, w->GetObjectCheckboxType(), active, (record->flags & kObjectActiveBit) ? 0 : 1, 0);
+    DrawOSButton(&box, w->GetObjectCheckboxType(), active, HasObjectBits(record, kObjectActiveBit) ? 0 : 1, 0);
     Rect swatch = kind2 ? R(top + 8, left + 24, top + 15, left + 31) : R(top + 5, left + 24, top + 12, left + 31);
-    RGBForeColor(&record->symbolColor);
+    const RGBColor swatchColour = GetObjectSymbolColor(record);
+    RGBForeColor(&swatchColour);
     PaintRect(&swatch);
     RGBForeColor(&p.frameGrey);
     FrameRect(&swatch);
     RGBForeColor(&p.textBlack);
     if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
-        if (SymbolMod* symbol = app->GetSymbol(record->editableSymbol)) {
+        if (SymbolMod* symbol = app->GetSymbol(GetEditableSymbol(record))) {
             RGBColor colour = MarkerColour(symbol);
             symbol->DrawSymbol(left + 41, top + (kind2 ? 10 : 8), w->placardMarkerSizeStep, &colour);
         }
     }
-    PlotOtherIcon((record->flags & kObjectNameToBeDrawnBit) ? 6 : 8,
+    PlotOtherIcon(HasObjectBits(record, kObjectNameToBeDrawnBit) ? 6 : 8,
                   kind2 ? R(top + 5, left + 52, top + 17, left + 64) : R(top + 3, left + 52, top + 15, left + 64));
 }
 
@@ -125,7 +127,7 @@ void GridPainter::WalkRowPlacards(BXTableWindow* w, unsigned long active, unsign
         const long i = w->anchorObject + k;
         if (onlyChanged && p.view && i < p.objects) {
             const ObjectParameters* record = p.view->GetObject(i);
-            if (!record || !(record->flags & kObjectChangedBit)) continue;
+            if (!record || !HasObjectBits(record, kObjectChangedBit)) continue;
         }
         const int top = w->variableNameRowHeight + w->controlRowHeight + 32 + static_cast<int>(k) * w->rowHeight;
         Rect placard = R(top, port.left - 1, top + w->rowHeight + 1, w->placardColumnWidth);
@@ -395,7 +397,7 @@ void ForEachSelectedObject(BXTableWindow* w, BXVirtualDataBase* view, F f)
 
 void MarkChanged(ObjectParameters* record)
 {
-    record->flags |= kObjectChangedBit;
+    SetObjectBits(record, kObjectChangedBit);
 }
 
 bool SameColour(const RGBColor& a, const RGBColor& b)
@@ -408,9 +410,9 @@ bool SameColour(const RGBColor& a, const RGBColor& b)
 void BXTableWindow::SetActiveStateForAllObjectSelected(int mode)
 {
     ForEachSelectedObject(this, dataView, [mode](ObjectParameters* r) {
-        const bool active = (r->flags & kObjectActiveBit) != 0;
+        const bool active = HasObjectBits(r, kObjectActiveBit);
         if (mode == 0 || (mode == 1 && !active) || (mode == 2 && active)) {
-            r->flags ^= kObjectActiveBit;
+            ToggleObjectBits(r, kObjectActiveBit);
             MarkChanged(r);
         }
     });
@@ -419,9 +421,9 @@ void BXTableWindow::SetActiveStateForAllObjectSelected(int mode)
 void BXTableWindow::SetNameStateForAllObjectSelected(int mode)
 {
     ForEachSelectedObject(this, dataView, [mode](ObjectParameters* r) {
-        if (mode == 0) r->flags ^= kObjectNameToBeDrawnBit;
-        else if (mode == 1) r->flags |= kObjectNameToBeDrawnBit;
-        else if (mode == 2) r->flags &= static_cast<uint16_t>(~kObjectNameToBeDrawnBit);
+        if (mode == 0) ToggleObjectBits(r, kObjectNameToBeDrawnBit);
+        else if (mode == 1) SetObjectBits(r, kObjectNameToBeDrawnBit);
+        else if (mode == 2) ClearObjectBits(r, kObjectNameToBeDrawnBit);
         MarkChanged(r);
     });
 }
@@ -430,8 +432,8 @@ void BXTableWindow::SetColorForAllObjectSelected(RGBColor* colour)
 {
     if (!colour) return;
     ForEachSelectedObject(this, dataView, [colour](ObjectParameters* r) {
-        if (SameColour(r->symbolColor, *colour)) return;
-        r->symbolColor = *colour;
+        if (SameColour(GetObjectSymbolColor(r), *colour)) return;
+        SetObjectSymbolColor(r, *colour);
         MarkChanged(r);
     });
 }
@@ -439,8 +441,8 @@ void BXTableWindow::SetColorForAllObjectSelected(RGBColor* colour)
 void BXTableWindow::SetMarkerForAllObjectSelected(int marker)
 {
     ForEachSelectedObject(this, dataView, [marker](ObjectParameters* r) {
-        if (r->editableSymbol == marker) return;
-        r->editableSymbol = static_cast<int16_t>(marker);
+        if (GetEditableSymbol(r) == marker) return;
+        SetEditableSymbol(r, static_cast<int16_t>(marker));
         MarkChanged(r);
     });
 }
@@ -448,8 +450,8 @@ void BXTableWindow::SetMarkerForAllObjectSelected(int marker)
 void BXTableWindow::SetMarkerSizeForAllObjectSelected(int size)
 {
     ForEachSelectedObject(this, dataView, [size](ObjectParameters* r) {
-        if (r->editableSymbolSize == size) return;
-        r->editableSymbolSize = static_cast<int16_t>(size);
+        if (GetEditableSymbolSize(r) == size) return;
+        SetEditableSymbolSize(r, static_cast<int16_t>(size));
         MarkChanged(r);
     });
 }
@@ -498,18 +500,18 @@ int JointValue(BXTableWindow* w, BXVirtualDataBase* view, T* out, Get get, Same 
 
 int BXTableWindow::GetJointColorForAllObjectSelected(RGBColor* colour)
 {
-    return JointValue(this, dataView, colour, [](ObjectParameters* r) { return r->symbolColor; }, SameColour);
+    return JointValue(this, dataView, colour, [](ObjectParameters* r) { return GetObjectSymbolColor(r); }, SameColour);
 }
 
 int BXTableWindow::GetJointMarkerForAllObjectSelected(int* marker)
 {
-    return JointValue(this, dataView, marker, [](ObjectParameters* r) { return static_cast<int>(r->editableSymbol); },
+    return JointValue(this, dataView, marker, [](ObjectParameters* r) { return static_cast<int>(GetEditableSymbol(r)); },
                       [](int a, int b) { return a == b; });
 }
 
 int BXTableWindow::GetJointMarkerSizeForAllObjectSelected(int* size)
 {
     return JointValue(this, dataView, size,
-                      [](ObjectParameters* r) { return static_cast<int>(r->editableSymbolSize); },
+                      [](ObjectParameters* r) { return static_cast<int>(GetEditableSymbolSize(r)); },
                       [](int a, int b) { return a == b; });
 }

@@ -217,7 +217,7 @@ void BXTableWindow::DrawTableViewAfterChange(short depth, short, GDHandle, SRefC
     GridPainter p(w);
     auto changed = [&](long i) {
         const ObjectParameters* record = i < p.objects ? p.view->GetObject(i) : nullptr;
-        return record && (record->flags & kObjectChangedBit);
+        return record && HasObjectBits(record, kObjectChangedBit);
     };
     if (p.view) {
         bool any = false;

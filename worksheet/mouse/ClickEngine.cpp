@@ -486,13 +486,13 @@ int BXTableWindow::HandleClickInRowPlacards(Point point, Rect P, int shift, int 
         } else if (PtInRect(point, &swatch)) {
             handled = redrawTriggers = true;
             long chosen = 0;
-            const long start = app->FindBestMatchInViewersMarkerColorPalette(&record->symbolColor);
+            RGBColor current = GetObjectSymbolColor(record);
+            const long start = app->FindBestMatchInViewersMarkerColorPalette(&current);
             if (PickColour(point, app->GetPointerToViewersMarkerColorPalette(), start, &chosen)) {
                 RGBColor colour;
                 app->GetColorFromViewersMarkerColorPalette(static_cast<int>(chosen), &colour);
-                if (colour.red != record->symbolColor.red || colour.green != record->symbolColor.green ||
-                    colour.blue != record->symbolColor.blue) {
-                    record->symbolColor = colour;
+                if (colour.red != current.red || colour.green != current.green || colour.blue != current.blue) {
+                    SetObjectSymbolColor(record, colour);
                     if (RGBColor* table = app->GetPointerToTablesColorPalette()) table[255] = colour;
                     SetChangeFlag(record);
                     DrawTheChangedObjectPlacards(1, 0);

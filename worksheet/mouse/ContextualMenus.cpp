@@ -318,9 +318,10 @@ void BXTableWindow::SelectRowsByCriterium(int criterion)
         ObjectParameters* record = dataView->GetObject(i);
         if (!record) continue;
         bool match = false;
+        const RGBColor colour = GetObjectSymbolColor(record);
         switch (criterion) {
-        case 1: match = EqualColor_AccuracyFraction(&record->symbolColor, &windowColour, 0.015) != 0; break;
-        case 2: match = EqualColor_AccuracyFraction(&record->symbolColor, &windowColour, 0.015) == 0; break;
+        case 1: match = EqualColor_AccuracyFraction(&colour, &windowColour, 0.015) != 0; break;
+        case 2: match = EqualColor_AccuracyFraction(&colour, &windowColour, 0.015) == 0; break;
         case 3: match = GetEditableSymbol(record) == GetWindowMarkerNum(); break;
         case 4: match = GetEditableSymbol(record) != GetWindowMarkerNum(); break;
         case 5: match = IsNameToBeDrawn(record) != 0; break;

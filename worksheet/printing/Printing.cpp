@@ -290,7 +290,10 @@ void BXTableWindow::DrawPage(PMRect page, unsigned long pageNumber)
     char text[512];
     long baseline = lineHeight + y0 + 2;
     for (long object = firstRow; object < firstRow + rowCount; ++object, baseline += lineHeight + 1) {
-        if (ObjectParameters* parameters = dataView->GetObject(object)) port.RGBTextColor(&parameters->textColor);
+        if (ObjectParameters* parameters = dataView->GetObject(object)) {
+            const RGBColor colour = GetObjectTextColor(parameters);
+            port.RGBTextColor(&colour);
+        }
         port.PortMoveto(static_cast<double>(g.marginX + 4), static_cast<double>(baseline));
         port.DrawCharStrOutPut(ClippedToWidth(port, dataView->GetPointerToObjectName(object), nameWidth - 4).c_str());
         port.RGBTextColor(&black);

@@ -142,7 +142,7 @@ void BXTableWindow::SetColorForAllSelectedCells(RGBColor* colour)
     auto objectNameColour = [&](long firstRow, long lastRow) {
         for (long row = std::max<long>(firstRow, 1); row <= std::min(lastRow, n); ++row) {
             if (ObjectParameters* record = dataView->GetObject(row - 1)) {
-                record->textColor = *colour;
+                SetObjectTextColor(record, *colour);
                 drawnNameChanged = drawnNameChanged || IsNameToBeDrawn(record);
             }
         }

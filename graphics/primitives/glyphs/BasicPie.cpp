@@ -219,7 +219,7 @@ void DrawSimplePieChartNew(const char* title, int drawTitle, long n, char** name
         std::vector<RGBColor> baseColours(active.size());
         for (size_t j = 0; j < active.size(); ++j) {
             const long i = active[j], k = i & 255;
-            baseColours[j] = useObjectColours ? objects[i]->symbolColor : colours ? colours[k] : RGBColor{0, 0, 0};
+            baseColours[j] = useObjectColours ? GetObjectSymbolColor(objects[i]) : colours ? colours[k] : RGBColor{0, 0, 0};
         }
         auto setOutlineColour = [&](size_t j) {
             if (unicolorOutline)
@@ -284,10 +284,11 @@ void DrawSimplePieChartNew(const char* title, int drawTitle, long n, char** name
             std::string text;
             if (e && offsets->GetNamflag(number) &&
                 LabelText(labelKind, values[i], T, names ? names[i] : nullptr, percentDecimals, &text)) {
-                port->SetFont(e->textFont);
-                port->SetTextSize(e->textSize);
-                port->SetFontStyle((BXFontStyle)e->textStyle);
-                port->RGBTextColor(&e->textColor);
+                port->SetFont(GetObjectTextFont(e));
+                port->SetTextSize(GetObjectTextSize(e));
+                port->SetFontStyle((BXFontStyle)GetObjectTextStyle(e));
+                const RGBColor textColour = GetObjectTextColor(e);
+                port->RGBTextColor(&textColour);
                 const int h = port->GetStringHeight("A");
                 if (style == 1) {
                     double extra = 0, rotation = a;
@@ -325,12 +326,12 @@ void DrawSimplePieChartNew(const char* title, int drawTitle, long n, char** name
                         port->DrawCharStr(text.c_str());
                     } else if (!manualLabels) {
                         ObjectParameters copy = *e;
-                        copy.nameOffsetX = copy.nameOffsetY = 0;
-                        copy.connectionType = MappedLabelType(e->connectionType, false);
+                        SetObjectNameOffsets(&copy, 0, 0);
+                        SetObjectConnectionType(&copy, MappedLabelType(GetObjectConnectionType(e), false));
                         DrawObjectLabel(px, py, text.c_str(), &copy, port, labelFill);
                     } else {
                         ObjectParameters copy = *e;
-                        copy.connectionType = MappedLabelType(e->connectionType, true);
+                        SetObjectConnectionType(&copy, MappedLabelType(GetObjectConnectionType(e), true));
                         const double edgeX = cx + r * (u + 1) * COS_DEG(a), edgeY = cy + r * (u + 1) * SIN_DEG(a);
                         const double labelX = cx + r * (u + 1.2) * COS_DEG(a), labelY = cy + r * (u + 1.2) * SIN_DEG(a);
                         double ax, ay;

@@ -226,10 +226,12 @@ void DrawSimplePieChart(long n, char** names, int namesOff, double* values, doub
         const double q = Arithmetic(s + a / 2), e = explosions ? Finite(explosions[i]) : 0;
         const double x = cx + R * e * COS_DEG(q), y = cy + R * e * SIN_DEG(q);
         const long k = i & 255;
-        if (objectColour)
-            port->FillArch(x, y, R, s, a, &objects[i]->symbolColor, nullptr);
-        else if (!(patternFlags && patternFlags[k]) && colours)
+        if (objectColour) {
+            const RGBColor colour = GetObjectSymbolColor(objects[i]);
+            port->FillArch(x, y, R, s, a, &colour, nullptr);
+        } else if (!(patternFlags && patternFlags[k]) && colours) {
             port->FillArch(x, y, R, s, a, &colours[k], nullptr);
+        }
         if (outline) port->RGBForeColor(outline);
         port->FrameArch(x, y, R, s, a);
         if (!namesOff && names && names[i] && IsNameToBeDrawn(objects[i])) {

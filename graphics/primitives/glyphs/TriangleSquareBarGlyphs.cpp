@@ -263,11 +263,12 @@ void DrawSimpleGeneralTriangleOrSquarePieOrBarChart(
                 std::string text;
                 if (o && IsNameToBeDrawn(o) &&
                     LabelText(labelKind, values[i], T, names ? names[i] : nullptr, percentDecimals, &text)) {
-                    port->SetFont(o->textFont);
-                    port->SetTextSize(o->textSize);
-                    port->SetFontStyle((BXFontStyle)o->textStyle);
-                    port->RGBForeColor(&o->textColor);
-                    port->RGBTextColor(&o->textColor);
+                    port->SetFont(GetObjectTextFont(o));
+                    port->SetTextSize(GetObjectTextSize(o));
+                    port->SetFontStyle((BXFontStyle)GetObjectTextStyle(o));
+                    const RGBColor textColour = GetObjectTextColor(o);
+                    port->RGBForeColor(&textColour);
+                    port->RGBTextColor(&textColour);
                     const int w = port->GetStringWidth(text.c_str()), h = port->GetStringHeight("A");
                     Pt p[4];
                     band(i, p);
@@ -281,8 +282,8 @@ void DrawSimpleGeneralTriangleOrSquarePieOrBarChart(
                     }
                     port->FillInCurrentDeviceCoordinates(&hitX, &hitY);
                     ObjectParameters copy = *o;
-                    copy.nameOffsetX = copy.nameOffsetY = 0;
-                    copy.connectionType = MappedLabelType(o->connectionType, false);
+                    SetObjectNameOffsets(&copy, 0, 0);
+                    SetObjectConnectionType(&copy, MappedLabelType(GetObjectConnectionType(o), false));
                     DrawObjectLabel(hitX, hitY, text.c_str(), &copy, port, labelFill);
                 }
                 AddHit(hitList, hitX, hitY, i, objectNumbers ? objectNumbers[i] : i, o);

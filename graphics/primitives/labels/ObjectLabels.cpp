@@ -84,7 +84,8 @@ void DrawCentredShape(GraphicsPort* port, long x, long y, const TextMeasure& t, 
                    Trunc((x + t.s) + 0.5 * t.w)};
     port->RGBForeColor(fill);
     PaintShape(port, shape, box, corner);
-    port->RGBForeColor(&r->textColor);
+    const RGBColor textColour = GetObjectTextColor(r);
+    port->RGBForeColor(&textColour);
     port->PenThickness(255, 255);
     if (framed) FrameShape(port, shape, box, corner);
     DrawCentred(port, x, y, t, text);
@@ -111,7 +112,7 @@ Point NearestOnBox(const Rect& box, long x, long y)
 void DrawOffsetBox(GraphicsPort* port, long x, long y, double px, double py, const TextMeasure& t, const char* text,
                    const ObjectParameters* r, const RGBColor* fill, int type)
 {
-    const int lineWidth = r->connectionThickness;
+    const int lineWidth = GetObjectConnectionThickness(r);
     const bool leader = type == 13 || type == 14;
     const Shape shape = type == 13 || type == 15 || type == 16 ? Shape::kRoundRect : Shape::kRect;
     const bool framed = type == 13 || type == 14 || type == 15 || type == 17;
@@ -122,7 +123,8 @@ void DrawOffsetBox(GraphicsPort* port, long x, long y, double px, double py, con
     const int corner = Trunc(7.2 * t.m);
     port->RGBForeColor(fill);
     PaintShape(port, shape, outer, corner);
-    port->RGBForeColor(&r->textColor);
+    const RGBColor textColour = GetObjectTextColor(r);
+    port->RGBForeColor(&textColour);
     port->PenThickness(lineWidth, lineWidth);
     if (framed) FrameShape(port, shape, outer, corner);
     DrawTextAt(port, leader ? Trunc(px + t.s) : Trunc(px), Trunc(py), text);
@@ -144,18 +146,19 @@ void DrawOffsetBox(GraphicsPort* port, long x, long y, double px, double py, con
 void DrawObjectLabel(long x, long y, const char* text, ObjectParameters* record, GraphicsPort* port, RGBColor* fill)
 {
     if (!text || !text[0] || !record || !port) return;
-    port->RGBForeColor(&record->textColor);
-    port->SetFont(record->textFont);
-    port->SetTextSize(record->textSize);
-    port->SetFontStyle((BXFontStyle)record->textStyle);
-    port->RGBTextColor(&record->textColor);
+    const RGBColor textColour = GetObjectTextColor(record);
+    port->RGBForeColor(&textColour);
+    port->SetFont(GetObjectTextFont(record));
+    port->SetTextSize(GetObjectTextSize(record));
+    port->SetFontStyle((BXFontStyle)GetObjectTextStyle(record));
+    port->RGBTextColor(&textColour);
     const TextMeasure t = Measure(port, text);
-    const double px = x + record->nameOffsetX * t.m, py = y - record->nameOffsetY * t.m;
-    const int type = record->connectionType;
+    const double px = x + GetObjectNameOffsetX(record) * t.m, py = y - GetObjectNameOffsetY(record) * t.m;
+    const int type = GetObjectConnectionType(record);
     if (type <= 3) {
         DrawTextAt(port, Trunc(px + t.s), Trunc(py), text);
         const Point end = NearestOnBox(NameBox(Trunc(px), Trunc(py), t), x, y);
-        DrawConnectionArrow(port, (int)x, (int)y, end.h, end.v, type, record->connectionThickness);
+        DrawConnectionArrow(port, (int)x, (int)y, end.h, end.v, type, GetObjectConnectionThickness(record));
         return;
     }
     if (type == 4) {

@@ -53,9 +53,9 @@ LabelBox MeasureBox(GraphicsPort* port, const SliceLabel& g, const char* text, c
     b.s = port->GetStringWidth(" ");
     b.d = port->GetStringDescent("y");
     const double m = port->GetPortMagnification();
-    const int t = r->connectionThickness;
-    b.cx = g.labelX + r->nameOffsetX * m;
-    b.cy = g.labelY + r->nameOffsetY * m - port->GetWorldLengthInYFromIntY(PieLabelConnectorsTrunc(0.5 * b.d));
+    const int t = GetObjectConnectionThickness(r);
+    b.cx = g.labelX + GetObjectNameOffsetX(r) * m;
+    b.cy = g.labelY + GetObjectNameOffsetY(r) * m - port->GetWorldLengthInYFromIntY(PieLabelConnectorsTrunc(0.5 * b.d));
     const int pad = t == 255 ? 0 : PieLabelConnectorsTrunc(0.5 * t * m);
     b.W = port->GetWorldLengthInXFromIntX(w + 2 * b.s + 2 * pad);
     b.H = port->GetWorldLengthInYFromIntY(h + b.d + 2 * pad);
@@ -178,26 +178,27 @@ void DrawLabelConnection(const SliceLabel& g, const char* text, ObjectParameters
                          longRect* labelRect, DFPRect* bounds, const DFPRect* ellipse)
 {
     if (!text || !text[0] || !r || !port) return;
-    const int t = r->connectionThickness;
-    port->RGBForeColor(&r->textColor);
+    const int t = GetObjectConnectionThickness(r);
+    const RGBColor textColour = GetObjectTextColor(r);
+    port->RGBForeColor(&textColour);
     port->PenThickness(t, t);
     const LabelBox b = MeasureBox(port, g, text, r);
     if (labelRect) *labelRect = b.device;
     Grow(bounds, b.device);
     const Rect box{b.device.top, b.device.left, b.device.bottom, b.device.right};
-    const int type = r->connectionType, corner = PieLabelConnectorsTrunc(7.2 * port->GetPortMagnification());
+    const int type = GetObjectConnectionType(r), corner = PieLabelConnectorsTrunc(7.2 * port->GetPortMagnification());
     if (type >= 15 && type <= 18 && fill) {
         port->RGBForeColor(fill);
         if (type <= 16)
             port->PaintRoundRect(&box, corner, corner);
         else
             port->PaintRect(&box);
-        port->RGBForeColor(&r->textColor);
+        port->RGBForeColor(&textColour);
         port->PenThickness(t, t);
         if (type == 15) port->FrameRoundRect(&box, corner, corner);
         if (type == 17) port->FrameRect(&box);
     }
-    port->RGBForeColor(&r->textColor);
+    port->RGBForeColor(&textColour);
     port->PenThickness(t, t);
     // Far-off boxes have saturated edges: the text origin saturates with them.
     port->MoveTo(PieLabelConnectorsTrunc((double)b.device.left + b.s), PieLabelConnectorsTrunc((double)b.device.bottom - b.d));
@@ -218,11 +219,12 @@ PieObjectLabelConnectionPoints* CreatePoints(const SliceLabel& g, const char* te
                                              const DFPRect* ellipse)
 {
     if (!text || !text[0] || !r || !port) return nullptr;
-    port->SetFont(r->textFont);
-    port->SetTextSize(r->textSize);
-    port->SetFontStyle((BXFontStyle)r->textStyle);
-    port->RGBForeColor(&r->textColor);
-    port->PenThickness(r->connectionThickness, r->connectionThickness);
+    port->SetFont(GetObjectTextFont(r));
+    port->SetTextSize(GetObjectTextSize(r));
+    port->SetFontStyle((BXFontStyle)GetObjectTextStyle(r));
+    const RGBColor textColour = GetObjectTextColor(r);
+    port->RGBForeColor(&textColour);
+    port->PenThickness(GetObjectConnectionThickness(r), GetObjectConnectionThickness(r));
     const LabelBox b = MeasureBox(port, g, text, r);
     PieObjectLabelConnectionPoints* list = new (std::nothrow) PieObjectLabelConnectionPoints;
     if (!list) return nullptr;

@@ -237,7 +237,8 @@ void DrawLocalMarkerGroupNameAndColorOnly(SearchableBxNamedObjectList* names, Ob
         if (lineThickness > 0) {
             const int q = SquareSide(rows, markerSize);
             CentredSquare(rows, row, q, &left, &top);
-            port->RGBForeColor(&group->symbolColor);
+            const RGBColor colour = GetObjectSymbolColor(group);
+            port->RGBForeColor(&colour);
             port->PenThickness(lineThickness, lineThickness);
             port->PortMoveto(left - 0.5 * rows.g, top + q / 2.0);
             port->Drawto(left + q + 0.5 * rows.g, top + q / 2.0);
@@ -245,7 +246,8 @@ void DrawLocalMarkerGroupNameAndColorOnly(SearchableBxNamedObjectList* names, Ob
         } else {
             const int q = SquareSide(rows, group->editableSymbolSize);
             CentredSquare(rows, row, q, &left, &top);
-            port->RGBForeColor(&group->symbolColor);
+            const RGBColor colour = GetObjectSymbolColor(group);
+            port->RGBForeColor(&colour);
             port->FillSquare(left, top, left + q, top + q);
             if (ShouldWeDrawItemOutlines(record)) {
                 if (outline) port->RGBForeColor(outline);

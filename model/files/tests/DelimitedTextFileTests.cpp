@@ -88,7 +88,7 @@ TEST(DelimitedTextFile, GeneratedRowNamesRunOnAcrossManyRows)
         EXPECT_EQ(s->GetPointerToObjectName(static_cast<int>(row)), "Ob" + std::to_string(row + 1)) << row;
         EXPECT_EQ(s->GetValue(row, 0L), static_cast<double>(row)) << row;
         ASSERT_NE(s->GetObject(row), nullptr) << row;
-        EXPECT_EQ(s->GetObject(row)->flags, s->GetObject(0)->flags) << row;
+        EXPECT_EQ(GetObjectFlags(s->GetObject(row)), GetObjectFlags(s->GetObject(0))) << row;
         EXPECT_NE(s->GetObject(row), s->GetObject(row == 0 ? 1 : row - 1)) << row;
     }
     EXPECT_EQ(s->GetPointerToSheetsObjectList()->DoesItExistReturnAbsolutePos("ob16385"), 16384);

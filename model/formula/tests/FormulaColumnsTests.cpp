@@ -284,7 +284,8 @@ TEST(FormulaColumns, RunsAgreeRowForRowWithTheEvaluatorAcrossBlocksAndMembers)
                 EXPECT_EQ(reference.view.GetObject(r), fast.view.GetObject(r)) << text << " row " << r;
                 continue;
             }
-            const uint16_t wantFlags = reference.view.GetObject(r)->flags, haveFlags = fast.view.GetObject(r)->flags;
+            const uint16_t wantFlags = GetObjectFlags(reference.view.GetObject(r)),
+                           haveFlags = GetObjectFlags(fast.view.GetObject(r));
             if (wantFlags != haveFlags && differing++ < 3)
                 ADD_FAILURE() << text << " row " << r << ": flags " << haveFlags << " instead of " << wantFlags;
         }

@@ -181,7 +181,7 @@ TEST(DefinedArrayBuilds, EveryBuildMarksEveryRowAndAFillAfterItMarksAgain)
         {"transforming", [&](BXVirtualDataBase& v) { return v.BuildDefinedDFPArrays(nullptr, -1, xyz, 3, 230, 1, -1); }},
         {"split", [&](BXVirtualDataBase& v) { return v.BuildDefinedDFPArraysSplitByVariable(xyz, 2, 1, -1); }},
     };
-    auto unmark = [](ObjectParameters* r) { r->flags = static_cast<uint16_t>(r->flags & ~kObjectUsedInDiagramBit); };
+    auto unmark = [](ObjectParameters* r) { ClearObjectBits(r, kObjectUsedInDiagramBit); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TwoSheetView f;

@@ -86,7 +86,7 @@ std::string KeptBuildView::FreshContents()
 std::vector<uint16_t> KeptBuildRowFlags(BXVirtualDataBase& view)
 {
     std::vector<uint16_t> flags;
-    for (long r = 0; r < view.GetTheNumberOfObjects(); ++r) flags.push_back(view.GetObject(r)->flags);
+    for (long r = 0; r < view.GetTheNumberOfObjects(); ++r) flags.push_back(GetObjectFlags(view.GetObject(r)));
     return flags;
 }
 
@@ -152,8 +152,8 @@ TEST(KeptArrayBuilds, EveryKindOfWriteMakesTheNextBuildAFreshOne)
          [](KeptBuildView& f) { f.view.IgnoreXZoom(1); }},
         // As the worksheet's row placard writes it: straight into the record.
         {"a row's activity written into its record", nullptr,
-         [](KeptBuildView& f) { f.view.GetObject(1)->flags &= static_cast<uint16_t>(~kObjectActiveBit); }},
-        {"a dropped row selected", nullptr, [](KeptBuildView& f) { f.view.GetObject(3)->flags |= kObjectSelectedBit; }},
+         [](KeptBuildView& f) { ClearObjectBits(f.view.GetObject(1), kObjectActiveBit); }},
+        {"a dropped row selected", nullptr, [](KeptBuildView& f) { SetObjectBits(f.view.GetObject(3), kObjectSelectedBit); }},
         {"a label text changed", [](KeptBuildView& f) { f.labels = 2; },
          [](KeptBuildView& f) { EXPECT_EQ(f.view.SetTextValue(5, 2, "a new label"), 1); }},
         {"a worksheet left out of the view",

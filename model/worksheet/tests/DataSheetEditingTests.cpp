@@ -96,7 +96,7 @@ TEST(DataSheetEditing, RowsMoveColumnValues)
     ObjectParameters* kept = s->GetObject(2);
     ASSERT_EQ(s->DeleteObjectRows(0, 3), 1);
     EXPECT_EQ(ColumnValues(*s, "V"), (std::vector<double>{U, 2, 3}));
-    EXPECT_EQ(kept->flags, 0x0062);   // a retired record stays readable until the sheet goes
+    EXPECT_EQ(GetObjectFlags(kept), 0x0062);   // a retired record stays readable until the sheet goes
     ASSERT_EQ(s->DeleteObjectRow(0), 1);
     EXPECT_EQ(ColumnValues(*s, "V"), (std::vector<double>{2, 3}));
     EXPECT_STREQ(s->GetPointerToTextValue(1, "T"), "c");
@@ -178,8 +178,8 @@ std::unique_ptr<BXDataSheet> MarkedScatteredSheet()
     const RGBColor red = {0xFFFF, 0, 0}, blue = {0, 0, 0xFFFF};
     s->GetVariableObject("V")->SetValueColor(2, 5, &red);
     s->GetVariableObject("T")->SetValueColor(6, 10, &blue);
-    s->GetObject(3)->editableSymbol = 7;
-    s->GetObject(9)->symbolColor = blue;
+    SetEditableSymbol(s->GetObject(3), 7);
+    SetObjectSymbolColor(s->GetObject(9), blue);
     return s;
 }
 
@@ -189,8 +189,8 @@ std::string WholeSheet(BXDataSheet& s)
     std::string out;
     for (long r = 0; r < s.GetNumObjects(); ++r) {
         const ObjectParameters* o = s.GetObject(r);
-        out += std::string(s.GetPointerToObjectName(static_cast<int>(r))) + ":" + std::to_string(o->flags) + "," +
-               std::to_string(o->editableSymbol) + "," + std::to_string(o->symbolColor.blue) + ";";
+        out += std::string(s.GetPointerToObjectName(static_cast<int>(r))) + ":" + std::to_string(GetObjectFlags(o)) + "," +
+               std::to_string(GetEditableSymbol(o)) + "," + std::to_string(GetObjectSymbolColor(o).blue) + ";";
     }
     for (const char* name : {"V", "T"}) {
         BXSheetVariableObject* c = s.GetVariableObject(name);

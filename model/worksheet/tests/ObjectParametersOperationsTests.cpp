@@ -34,7 +34,7 @@ TEST(ObjectParametersOperations, ReadingTheFlatForm)
     r->textStyle = 200;
     r->textFont = 1;
     r->rotationAngle = 12.5f;
-    r->symbolColor = {1, 0x8000, 0xFFFF};
+    SetObjectSymbolColor(r.get(), {1, 0x8000, 0xFFFF});
     std::vector<unsigned char> flat = Flat(r.get());
     EXPECT_EQ(flat[29], 0xC8);
     EXPECT_EQ(flat[30], 0x00);
@@ -42,11 +42,11 @@ TEST(ObjectParametersOperations, ReadingTheFlatForm)
     flat[0] = 0x07;
     flat[1] = 0xFF;
     std::unique_ptr<ObjectParameters> back(CreateNewObjectDataFromFlatBuffer(reinterpret_cast<char*>(flat.data())));
-    EXPECT_EQ(back->flags, 0x07EB);
+    EXPECT_EQ(GetObjectFlags(back.get()), 0x07EB);
     EXPECT_EQ(back->textStyle, -56);
     EXPECT_EQ(back->textFont, 1);
     EXPECT_EQ(back->rotationAngle, 12.5f);
-    EXPECT_EQ(back->symbolColor.green, 0x8000);
+    EXPECT_EQ(GetObjectSymbolColor(back.get()).green, 0x8000);
 }
 
 TEST(ObjectParametersOperations, SelectionAndNameBits)

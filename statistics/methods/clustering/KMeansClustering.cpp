@@ -373,12 +373,12 @@ void K_Means_Clustering::Execute(BXVirtualDataBase* view)
     for (long i = 0; i < m; ++i) {
         ObjectParameters* record = records[i];
         if (!record) continue;
-        long symbol = record->editableSymbol;
-        RGBColor colour = record->symbolColor;
+        long symbol = GetEditableSymbol(record);
+        RGBColor colour = GetObjectSymbolColor(record);
         viewer->FillInSymbolNumAndColorForClusterNo(membership[i + 1], &symbol, &colour);
-        if (mode == 1) record->editableSymbol = (int16_t)symbol;
-        record->editableSymbolSize = -6;
-        record->symbolColor = colour;
+        if (mode == 1) SetEditableSymbol(record, (int16_t)symbol);
+        SetEditableSymbolSize(record, -6);
+        SetObjectSymbolColor(record, colour);
         SetChangeFlag(record);
     }
     viewer->InvalidateDrawingArea();

@@ -145,7 +145,7 @@ void StatisticsFactorAnalysis::Execute(BXVirtualDataBase* view)
     for (const char* head : {"EigenValues", "Variance(%)", "Variance(Cum. %)", "-"}) {
         FactorAppendRow(loadings.get(), head);
         if (ObjectParameters* record = loadingView->GetObject(loadingView->GetTheNumberOfObjects() - 1))
-            record->flags &= (uint16_t)~kObjectActiveBit;
+            ClearObjectBits(record, kObjectActiveBit);
     }
     auto itemName = [&](long i) { return rMode ? variableName(i) : objectName(i); };
     FactorAppendRows(loadings.get(), items, itemName);
@@ -203,7 +203,7 @@ void StatisticsFactorAnalysis::Execute(BXVirtualDataBase* view)
     FactorDecimals(loadings.get(), 0, loadingView->GetTheNumberOfVariables() - 1, 4);
     FactorDecimals(matrix.get(), 0, matrixView->GetTheNumberOfVariables() - 1, 4);
     for (long row = 4; row < loadingView->GetTheNumberOfObjects(); ++row)
-        if (ObjectParameters* record = loadingView->GetObject(row)) record->flags |= kObjectNameToBeDrawnBit;
+        if (ObjectParameters* record = loadingView->GetObject(row)) SetObjectBits(record, kObjectNameToBeDrawnBit);
     BaseWindow* viewer = parent->GetPointerToBaseWindowsParent();
     // The application owns the windows once they are shown.
     ShowResultWorksheetBehindViewer(scores.release(), viewer, 1);

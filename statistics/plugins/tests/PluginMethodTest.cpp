@@ -91,7 +91,7 @@ TEST_F(PluginMethodTest, AWellBehavedPluginTakesPartAsAMethod)
     EXPECT_EQ(method->CanYouExecuteAndEnableDisableYourNonExecuteControls(), 1);
 
     palette.text.clear();
-    view->GetObject(1)->flags |= kObjectSelectedBit;   // row 1 selected, all active
+    SetObjectBits(view->GetObject(1), kObjectSelectedBit);   // row 1 selected, all active
     method->Execute(view);
     EXPECT_EQ(palette.text, "byte order: 2\n"
                             "host version: 3\n"

@@ -8,6 +8,7 @@
 #include "app/loop/EventLoop.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/records/ObjectParameters.h"
+#include "model/worksheet/ObjectParametersOperations.h"
 #include "model/worksheet/VariableDescription.h"
 #include "platform/core/Geometry.h"
 #include "platform/events/Events.h"
@@ -109,7 +110,7 @@ TEST_F(GridDrawingTest, AMixedSheetDrawsItsCellsLinesAndSelectionInBothVariation
         SCOPED_TRACE(variation);
         auto w = Make(variation, 900, 700);
         w->SetCellSelection(3, 5, 2, 3);          // rows 3 to 5, columns 2 and 3
-        w->GetVirtualDataBase()->GetObject(7)->flags |= kObjectSelectedBit;
+        SetObjectBits(w->GetVirtualDataBase()->GetObject(7), kObjectSelectedBit);
         DrawAll(w.get());
         EXPECT_EQ(SnapshotWindowToPNG(w->GetWindowPtr(), Png(variation ? "grid-variation1.png" : "grid-variation0.png").c_str()), 1);
         CGrafPtr port = w->windowPort;
@@ -350,7 +351,8 @@ TEST_F(GridDrawingTest, EachCellIsPaintedByTheColourRule)
         w->focusRectangles[0] = longRect{static_cast<int32_t>(i + 1), static_cast<int32_t>(i + 1),
                                          static_cast<int32_t>(j + 1), static_cast<int32_t>(j + 1)};
         ObjectParameters* o = view->GetObject(i);
-        o->flags = static_cast<uint16_t>(c.objectSelected ? (o->flags | kObjectSelectedBit) : (o->flags & ~kObjectSelectedBit));
+        if (c.objectSelected) SetObjectBits(o, kObjectSelectedBit);
+        else ClearObjectBits(o, kObjectSelectedBit);
         longRect cells{static_cast<int32_t>(i + 1), static_cast<int32_t>(i + 1), static_cast<int32_t>(j + 1),
                        static_cast<int32_t>(j + 1)};
         w->DrawTheDirtyRect(&cells);
@@ -458,7 +460,7 @@ TEST_F(GridDrawingTest, ChangedRowsRedrawOnlyWhenThereAreAnyAndThenMarkTheWindow
     w->DrawChangedObjects();
     EXPECT_FALSE(IsWindowModified(w->GetWindowPtr()));
     ObjectParameters* o = w->GetVirtualDataBase()->GetObject(2);
-    o->flags |= kObjectChangedBit | kObjectSelectedBit;
+    SetObjectBits(o, kObjectChangedBit | kObjectSelectedBit);
     w->DrawChangedObjects();
     EXPECT_TRUE(IsWindowModified(w->GetWindowPtr()));
     // The changed row now shows its object's selection colour.
@@ -477,21 +479,21 @@ TEST_F(GridDrawingTest, PlacardAttributesChangeOnlyWhatDiffers)
     EXPECT_EQ(w->GetJointMarkerForAllObjectSelected(&marker), 0);
     EXPECT_EQ(marker, 77);
     w->SetObjectRangeCellSelection(2, 4, 0);  // objects 1 to 3
-    RGBColor same = view->GetObject(1)->symbolColor;
-    for (long i = 1; i <= 3; ++i) view->GetObject(i)->symbolColor = same;
+    RGBColor same = GetObjectSymbolColor(view->GetObject(1));
+    for (long i = 1; i <= 3; ++i) SetObjectSymbolColor(view->GetObject(i), same);
     w->SetColorForAllObjectSelected(&same);
     EXPECT_EQ(view->GetNumbeOfChangedObjects(), 0);
     w->SetActiveStateForAllObjectSelected(1);  // all active already
     EXPECT_EQ(view->GetNumbeOfChangedObjects(), 0);
     EXPECT_EQ(w->GetJointColorForAllObjectSelected(&colour), 1);
-    view->GetObject(3)->editableSymbol = 5;
+    SetEditableSymbol(view->GetObject(3), 5);
     EXPECT_EQ(w->GetJointMarkerForAllObjectSelected(&marker), 0);
-    EXPECT_EQ(marker, view->GetObject(1)->editableSymbol);  // the first selected object's
+    EXPECT_EQ(marker, GetEditableSymbol(view->GetObject(1)));  // the first selected object's
     w->SetMarkerForAllObjectSelected(5);
     EXPECT_EQ(view->GetNumbeOfChangedObjects(), 2);  // objects 1 and 2 differed
     w->SetActiveStateForAllObjectSelected(0);
     EXPECT_EQ(view->GetNumbeOfChangedObjects(), 3);
-    EXPECT_EQ(view->GetObject(2)->flags & kObjectActiveBit, 0);
+    EXPECT_EQ(GetObjectFlags(view->GetObject(2)) & kObjectActiveBit, 0);
 }
 
 TEST_F(GridDrawingTest, AWheelStepMovesThePixelsAndDrawsTheUncoveredRowsLikeAFullRedraw)

@@ -310,9 +310,9 @@ TEST_F(SelectionTest, OutOfRangeValuesAreFoundAndChangedOnlyWhenConfirmed)
     EXPECT_EQ(window->AreThereAnyUnsavedChanges(), 0);
 
     EXPECT_EQ(window->ActionOnColumnsSelectedAndOutOfRange(3), 1);
-    EXPECT_FALSE(view->GetObject(0)->flags & kObjectActiveBit);
-    EXPECT_TRUE(view->GetObject(2)->flags & kObjectActiveBit);
-    EXPECT_FALSE(view->GetObject(4)->flags & kObjectActiveBit);
+    EXPECT_FALSE(HasObjectBits(view->GetObject(0), kObjectActiveBit));
+    EXPECT_TRUE(HasObjectBits(view->GetObject(2), kObjectActiveBit));
+    EXPECT_FALSE(HasObjectBits(view->GetObject(4), kObjectActiveBit));
     EXPECT_EQ(window->AreThereAnyUnsavedChanges(), 1);
 
     ScriptStandardAlert(1);

@@ -62,14 +62,14 @@ TEST_F(TableWindowTest, TheStatusChoosesRegistrationOrHostingAndTheSelectionBits
     };
     for (const Row& r : rows) {
         BXVirtualDataBase* view = MakeSheet(2, 3);
-        for (long i = 0; i < 3; ++i) view->GetObject(i)->flags |= kObjectLastSelectionBit;
+        for (long i = 0; i < 3; ++i) SetObjectBits(view->GetObject(i), kObjectLastSelectionBit);
         int status = r.status;
         char name[] = "View";
         auto* window = new OpenTableWindow(name, view, &status);
         ASSERT_EQ(status, 1) << r.status;
         EXPECT_EQ(window->hosted != 0, r.hosted) << r.status;
         EXPECT_EQ(IsWindowVisible(window->GetWindowPtr()) != 0, r.visible) << r.status;
-        EXPECT_EQ((view->GetObject(1)->flags & kObjectLastSelectionBit) != 0, r.bitsKept) << r.status;
+        EXPECT_EQ(HasObjectBits(view->GetObject(1), kObjectLastSelectionBit), r.bitsKept) << r.status;
         EXPECT_EQ(app->IsThisRegistrantStillAlive(window) != 0, !r.hosted) << r.status;
         long objects = 0, variables = 0;
         window->GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objects, &variables);

@@ -146,8 +146,8 @@ TEST_F(UndoTest, DeletedColumnsComeBackInTheirPlacesAndGoAgain)
 TEST_F(UndoTest, DeletedRowsComeBackWithNamesMarkersAndValues)
 {
     OpenFour(8);
-    View()->GetObject(5)->editableSymbol = 7;
-    View()->GetObject(5)->symbolColor = {0xFFFF, 0, 0};
+    SetEditableSymbol(View()->GetObject(5), 7);
+    SetObjectSymbolColor(View()->GetObject(5), {0xFFFF, 0, 0});
     RecordRowsAsDeleted({1, 2, 5});
     for (long r : {5L, 2L, 1L}) ASSERT_EQ(View()->DeleteObject(r), 1);
     ASSERT_EQ(View()->GetTheNumberOfObjects(), 5);
@@ -155,8 +155,8 @@ TEST_F(UndoTest, DeletedRowsComeBackWithNamesMarkersAndValues)
     window->DoUndoCommand();
     EXPECT_EQ(ObjectNames(), (std::vector<std::string>{"sheet0", "sheet1", "sheet2", "sheet3", "sheet4", "sheet5",
                                                        "sheet6", "sheet7"}));
-    EXPECT_EQ(View()->GetObject(5)->editableSymbol, 7);
-    EXPECT_EQ(View()->GetObject(5)->symbolColor.red, 0xFFFF);
+    EXPECT_EQ(GetEditableSymbol(View()->GetObject(5)), 7);
+    EXPECT_EQ(GetObjectSymbolColor(View()->GetObject(5)).red, 0xFFFF);
     EXPECT_EQ(View()->GetValue(5L, 3L), 35.0);
     EXPECT_STREQ(View()->GetPointerToTextValue(2, 2), "t2");
     EXPECT_EQ(Kind(), kUndoInsertedRows);
@@ -315,8 +315,8 @@ TEST_F(UndoTest, DeletingColumnsThroughTheCommandAndUndoingIt)
 TEST_F(UndoTest, DeletingRowsThroughTheCommandAndUndoingIt)
 {
     OpenFour(12);
-    View()->GetObject(3)->editableSymbol = 7;
-    View()->GetObject(8)->symbolColor = {0, 0xFFFF, 0};
+    SetEditableSymbol(View()->GetObject(3), 7);
+    SetObjectSymbolColor(View()->GetObject(8), {0, 0xFFFF, 0});
     const std::vector<std::string> all = ObjectNames();
     window->SetObjectRangeCellSelection(3, 5, 0);
     window->SetObjectRangeCellSelection(9, 9, 1);
@@ -326,8 +326,8 @@ TEST_F(UndoTest, DeletingRowsThroughTheCommandAndUndoingIt)
 
     window->DoUndoCommand();
     EXPECT_EQ(ObjectNames(), all);
-    EXPECT_EQ(View()->GetObject(3)->editableSymbol, 7);
-    EXPECT_EQ(View()->GetObject(8)->symbolColor.green, 0xFFFF);
+    EXPECT_EQ(GetEditableSymbol(View()->GetObject(3)), 7);
+    EXPECT_EQ(GetObjectSymbolColor(View()->GetObject(8)).green, 0xFFFF);
     for (long r = 0; r < 12; ++r) {
         EXPECT_EQ(View()->GetValue(r, 3L), 30.0 + r) << r;
         EXPECT_EQ(std::string(View()->GetPointerToTextValue(r, 2)), "t" + std::to_string(r)) << r;
@@ -352,14 +352,14 @@ TEST_F(UndoTest, ScatteredRowsDeletedAndUndoneGiveBackTheSheet)
     const RGBColor red = {0xFFFF, 0, 0};
     sheet->GetVariableObject("A")->SetValueColor(2, 8, &red);
     sheet->GetVariableObject("C")->SetValueColor(9, 11, &red);
-    View()->GetObject(4)->editableSymbol = 5;
-    View()->GetObject(11)->symbolColor = red;
+    SetEditableSymbol(View()->GetObject(4), 5);
+    SetObjectSymbolColor(View()->GetObject(11), red);
     const auto whole = [&] {
         std::string out;
         for (long r = 0; r < View()->GetTheNumberOfObjects(); ++r) {
             const ObjectParameters* o = View()->GetObject(r);
-            out += std::string(View()->GetPointerToObjectName(r)) + " " + std::to_string(o->flags) + " " +
-                   std::to_string(o->editableSymbol) + " " + std::to_string(o->symbolColor.red) + ":";
+            out += std::string(View()->GetPointerToObjectName(r)) + " " + std::to_string(GetObjectFlags(o)) + " " +
+                   std::to_string(GetEditableSymbol(o)) + " " + std::to_string(GetObjectSymbolColor(o).red) + ":";
             for (long v = 0; v < View()->GetTheNumberOfVariables(); ++v)
                 out += std::to_string(View()->GetValue(r, v)) + "/" + View()->GetPointerToTextValue(r, v) + " ";
             out += "\n";

@@ -242,7 +242,7 @@ TEST_F(BasicPie, CountsAndValuesItRefuses)
     EXPECT_EQ(Count(trace, "fill"), 360);
     // Inactive objects make no slice: 360 of 361 are drawn.
     Make(std::vector<double>(361, 1));
-    records[7].flags &= ~kObjectActiveBit;
+    ClearObjectBits(&records[7], kObjectActiveBit);
     trace.Clear();
     Draw(canvas, longRect{0, 100, 0, 100});
     EXPECT_EQ(Count(trace, "fill"), 360);
@@ -427,9 +427,9 @@ TEST_F(BasicPie, SelectionAcrossTwoPies)
     };
     for (const Case& c : cases) {
         Make({1, 1, 0.001});
-        records[1].flags |= kObjectSelectedBit;
-        records[2].flags |= kObjectSelectedBit;
-        if (c.remove) records[0].flags |= kObjectSelectedBit;
+        SetObjectBits(&records[1], kObjectSelectedBit);
+        SetObjectBits(&records[2], kObjectSelectedBit);
+        if (c.remove) SetObjectBits(&records[0], kObjectSelectedBit);
         activeChart = drawnChart = 3;
         remove = c.remove, extend = c.extend;
         selection = longRect{40, 60, 80, 90};   // inside the right half of the first pie

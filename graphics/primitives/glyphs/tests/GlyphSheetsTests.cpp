@@ -40,13 +40,13 @@ struct SheetData {
         patternFlags[3] = 1;
         patternNumbers[3] = 5;
         for (size_t i = 0; i < records.size(); ++i) {
-            records[i].flags |= kObjectNameToBeDrawnBit;
+            SetObjectBits(&records[i], kObjectNameToBeDrawnBit);
             records[i].textSize = 9;
             records[i].connectionType = 15;
             objects.push_back(&records[i]);
             names.push_back(nameTexts[i].data());
         }
-        records[2].flags |= kObjectSelectedBit;
+        SetObjectBits(&records[2], kObjectSelectedBit);
         InitPieAxisLineAndFontProperty(&settings);
         settings.showTotal = 1;
     }
@@ -67,7 +67,7 @@ void DrawPie(Target& target, SheetData& d, longRect cell, int manual, int style,
     offsets = new Bx_XYOffset_Vector(6, &ok);
     for (long i = 0; i < 6; ++i) {
         offsets->SetNamflag(1, i);
-        offsets->GetPointerToObject(i)->connectionType = 15;
+        SetObjectConnectionType(offsets->GetPointerToObject(i), 15);
         offsets->GetPointerToObject(i)->textSize = 9;
     }
     longRect selection{0, 0, -1, 0}, box;

@@ -186,7 +186,7 @@ TEST_F(PieGlyph, TheOlderWindowPieTakesTheActiveObjects)
 {
     PrimitiveCanvas canvas(100, 100, false);
     std::vector<ObjectParameters> records(3);
-    records[1].flags &= ~kObjectActiveBit;   // the middle object makes no slice
+    ClearObjectBits(&records[1], kObjectActiveBit);   // the middle object makes no slice
     records[0].symbolColor = kBlue;
     records[2].symbolColor = kRed;
     ObjectParameters* objects[] = {&records[0], &records[1], &records[2]};

@@ -43,7 +43,7 @@ protected:
         names.clear();
         nameTexts.assign(v.size(), "Seg");
         for (size_t i = 0; i < v.size(); ++i) {
-            records[i].flags |= kObjectNameToBeDrawnBit;
+            SetObjectBits(&records[i], kObjectNameToBeDrawnBit);
             objects.push_back(&records[i]);
             names.push_back(nameTexts[i].data());
         }
@@ -165,7 +165,7 @@ TEST_F(Glyph, AZeroValueKeepsItsLabelAndHit)
     EXPECT_EQ(glyphBox.top, 50);
     EXPECT_EQ(glyphBox.bottom, 150);
     // An object without its name flag: no label, and the hit carries no point.
-    records[2].flags &= ~kObjectNameToBeDrawnBit;
+    ClearObjectBits(&records[2], kObjectNameToBeDrawnBit);
     delete hits;
     int32_t room = 8;
     hits = new ShortXYVectorWithDataPointer(&room);

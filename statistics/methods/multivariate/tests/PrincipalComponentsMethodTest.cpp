@@ -125,8 +125,8 @@ TEST_F(PrincipalComponentsMethodTest, WorksheetsAgainstNumpyAndTheComponentCount
         }
         for (long row = 0; row < 8; ++row) {
             const ObjectParameters* record = l->GetObject(row);
-            EXPECT_EQ((record->flags & kObjectActiveBit) != 0, row >= 4) << row;
-            EXPECT_EQ((record->flags & kObjectNameToBeDrawnBit) != 0, row >= 4) << row;
+            EXPECT_EQ(HasObjectBits(record, kObjectActiveBit), row >= 4) << row;
+            EXPECT_EQ(HasObjectBits(record, kObjectNameToBeDrawnBit), row >= 4) << row;
         }
         EXPECT_STREQ(l->GetPointerToObjectName(1), "Varience(%)");
         EXPECT_STREQ(s->GetPointerToObjectName(7), "o7");
