@@ -1922,19 +1922,32 @@ std::string MainPathRealInputTest::PickOnce(int browser, const std::string& name
     bool miss = false;
     user_.WaitFor(3, [&] { return (miss = missed()) || windows_.RowSelected(palette_, row); });
     if (miss) {
-        desktop_.PressKey("Escape");
+        for (const ScreenWindow& w : user_.Windows()) {
+            bool old = false;
+            for (const ScreenWindow& b : before) old = old || b.id == w.id;
+            if (!old && w.popup) {
+                desktop_.PressKey("Escape");
+                break;
+            }
+        }
         desktop_.Pause(300);
         *again = true;
         return "a click on " + name + " in the palette's browser " + std::to_string(browser + 1) +
                " missed its row: the palette changed under it three times";
     }
     // The browser may scroll its selection into view: a selected row anywhere in it will do.
+    // None at all means the palette was designed anew under the click (a pick that changes
+    // its rows sizes it again, a moment late) and the browser shows other rows: the pick is
+    // made again on the palette as it is now.
     auto picked = [&] {
         for (const Span& r : GalleryBrowserRows(browser))
             if (windows_.RowSelected(palette_, r)) return true;
         return false;
     };
-    if (!user_.WaitFor(3, picked)) return "a click on " + name + " in the palette's browser " + std::to_string(browser + 1) + " selects nothing";
+    if (!user_.WaitFor(3, picked)) {
+        *again = true;
+        return "a click on " + name + " in the palette's browser " + std::to_string(browser + 1) + " selects nothing";
+    }
     desktop_.Pause(300);
     return "";
 }
