@@ -1800,9 +1800,11 @@ std::string MainPathRealInputTest::MakeThePaletteTall(int browser, size_t rows)
         user_.Refresh(&palette_);
         return palette_.frame.height >= PrivateDesktop::kScreenHeight - 120;
     };
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        // The palette may still be taking its new design's size.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // The palette may still be taking its new design's size, or laying its rows out
+        // anew after a pick: it is read once it has stopped changing.
         desktop_.Pause(400);
+        PaletteSettled();
         user_.Refresh(&palette_);
         if (enough()) return "";
         if (!tall()) {
@@ -1810,6 +1812,8 @@ std::string MainPathRealInputTest::MakeThePaletteTall(int browser, size_t rows)
             user_.WaitFor(3, tall);
         }
         if (user_.WaitFor(3, enough)) return "";
+        PaletteSettled();
+        if (enough()) return "";
     }
     return "the palette's browser " + std::to_string(browser + 1) + " shows " + std::to_string(shown) +
            " variables after it was made taller, fewer than " + std::to_string(rows);
