@@ -963,3 +963,10 @@ bool AttributeDialogBase::AskForANameInTheNameEditor(const char* title, const st
 {
     return ::AskForANameInTheNameEditor(platformWindow, title, initial, name);
 }
+
+std::string PopupEntryText(DialogRef d, short item)
+{
+    char text[256] = {};
+    UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, text, sizeof text);
+    return std::string(text);
+}

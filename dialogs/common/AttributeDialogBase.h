@@ -41,6 +41,9 @@
 #include <string>
 #include <vector>
 
+// The text of the entry a pop-up shows (a font's name, a size's number), at most 255 bytes.
+std::string PopupEntryText(DialogRef d, short item);
+
 class AttributeDialogBase : public BaseDialog {
 public:
     // What a dialog edits: one chart or object (0), or defaults without (1) and with (2)
