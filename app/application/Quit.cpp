@@ -121,6 +121,11 @@ int GlobalApplicationClass::TryToCloseDownTheApplication()
         bool refused = false;
         for (WindowRef window = FrontDocumentWindowNotPassed(GlobalAppFrontNonFloatingWindow(), passed); window;
              window = FrontDocumentWindowNotPassed(GlobalAppFrontNonFloatingWindow(), passed)) {
+            // A window already gone closes to nothing and would be found again without end.
+            if (!IsValidWindowPtr(window)) {
+                passed.insert(window);
+                continue;
+            }
             if (!CloseAnyWindow(window)) {
                 refused = true;
                 break;

@@ -188,6 +188,23 @@ TEST_F(Quitting, AQuitAskedForDuringTheQuitDoesNothing)
     EXPECT_EQ(gQuit, 1);
 }
 
+// A document whose platform window went without it (the toolkit destroyed the window under
+// its object): the review passes over the gone window and the quit goes on, where it went
+// round that window without end.
+TEST_F(Quitting, TheReviewPassesOverADocumentWhoseWindowIsGone)
+{
+    SetUnsavedDocuments(1);
+    registrytest::RegisteredWindow* source = unsavedSources.front();
+    source->GiveAPlatformWindow();
+    WindowRef gone = source->GetWindowPtr();
+    ASSERT_NE(gone, nullptr);
+    DisposeWindow(gone);
+    ASSERT_FALSE(IsValidWindowPtr(gone));
+    EXPECT_EQ(app->GlobalAppFrontNonFloatingWindow(), nullptr);
+    EXPECT_EQ(app->TryToCloseDownTheApplication(), 1);
+    EXPECT_EQ(gQuit, 1);
+}
+
 namespace {
 bool gGuardFired = false;
 void EndTheLoopAfterAWhile(EventLoopTimerRef, void*)
