@@ -12,6 +12,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/drawing/ViewerChartServices.h"
 #include "viewer/records/ChartSettingCodes.h"
+#include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/geometry/PlaneGeometry.h"
