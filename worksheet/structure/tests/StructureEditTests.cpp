@@ -238,7 +238,7 @@ TEST_F(StructureEditTest, TheUndoRecordOfAFailedDeletionKeepsExactlyTheRowsThatW
     int ok = 0;
     for (const char* n : {"one", "two", "five"}) {
         ObjectParameters* record = CreateNewObjectData();
-        record->editableSymbol = static_cast<int16_t>(n[1]);
+        SetEditableSymbol(record, n[1]);
         names->Insert(n, record, &ok);
     }
     ASSERT_TRUE(undo->AddTextColumn("Objectname", names));
@@ -266,7 +266,7 @@ TEST_F(StructureEditTest, TheUndoRecordOfAFailedDeletionKeepsExactlyTheRowsThatW
     auto* keptNames = static_cast<SearchableBxNamedObjectList*>(undo->GetPointerToColumnObject(0, &isText));
     ASSERT_TRUE(isText);
     EXPECT_STREQ(keptNames->GetPointerToTextAbsolutePos(0), "five");
-    EXPECT_EQ(static_cast<ObjectParameters*>(keptNames->GetPointerToDataAbsolutePos(0))->editableSymbol, 'i');
+    EXPECT_EQ(GetEditableSymbol(static_cast<ObjectParameters*>(keptNames->GetPointerToDataAbsolutePos(0))), 'i');
     auto* keptValues = static_cast<DFPColumnDescription*>(undo->GetPointerToColumnObject(1, &isText));
     ASSERT_FALSE(isText);
     EXPECT_STREQ(undo->GetPointerToColumnObjectName(1, &isText), "V");
