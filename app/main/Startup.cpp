@@ -17,6 +17,7 @@
 #include "numerics/fit/FFTTrend.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/controls/Controls.h"
+#include "platform/core/QuarkArrays.h"
 #include "platform/core/System.h"
 #include "platform/dialogs/Alerts.h"
 #include "platform/dialogs/Dialogs.h"
@@ -310,6 +311,7 @@ int StartQuorel(int argc, char** argv)
                              "xvfb-run\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "not set");
         return 1;
     }
+    KeepGLibQuarkArraysMarked();
     CommandLine line = ParseCommandLine(argc, argv);
     if (!line.valid) {
         std::fprintf(stderr, "usage: quorel [--screenshot PATH] [file ...]\n");

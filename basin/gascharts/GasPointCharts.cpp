@@ -33,7 +33,7 @@
 #include <new>
 #include <vector>
 
-BXGraphicsViewerWindow::GasPendingPlotObject::~GasPendingPlotObject()
+viewerrecords::GasPendingPlotObject::~GasPendingPlotObject()
 {
     DropTrendLine();
     DropPoint();

@@ -152,6 +152,17 @@ public:
     // The colour theme's symbol outline over the colour, when the theme defines one.
     virtual int IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(
         RGBColor* colour) = 0;
+    // The colour of selected objects' halos: the application's preference, blue without one.
+    virtual RGBColor SeriesSelectionColour() = 0;
+
+    // ---- the worlds and axes of the round charts
+    // The world of the rectangle, widened along the pane's longer side so that its units are
+    // square in pixels (the ternary and round charts).
+    virtual void SetWorldForTernaryDiagram(GraphicsPort* port, double xMin, double yMin, double xMax,
+                                           double yMax) = 0;
+    // A chart that draws its own axes leaves no axis description behind: the axis dialog's
+    // clicks then go to the regions it offers.
+    virtual void ForgetTheCurrentAxis() = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.
@@ -165,6 +176,7 @@ struct ChartPassState {
     int32_t* paneProblemKind = nullptr; // the pane condition's kind and offending selection
     int32_t* paneProblemSlot = nullptr;
     int32_t* lineLegendEntryCount = nullptr;  // the entries of the line legend its clicks read
+    int32_t* windRoseLegendEntryCount = nullptr;  // the classes the frequency rose's legend shows
 };
 
 // The click waiting for the active chart's drawer: the rectangle it meets (-1 when none)
@@ -214,3 +226,23 @@ private:
     ChartContext& c;
     bool drawable = false;
 };
+
+// A drawing in the pane's frame: the body runs when the frame has a port and the chart a
+// data view. The screen drawer calls DrawTheChartOnScreen, the drawer of print, pictures and
+// PDF DrawTheChartForPrint; the context's output chooses the frame either way.
+template <class Body>
+void DrawTheChartInThePaneFrame(ChartContext& context, Body body)
+{
+    ChartPaneFrame frame(context);
+    if (frame.Drawable()) body(context, frame.Port());
+}
+template <class Body>
+void DrawTheChartOnScreen(ChartContext& context, Body body)
+{
+    DrawTheChartInThePaneFrame(context, body);
+}
+template <class Body>
+void DrawTheChartForPrint(ChartContext& context, Body body)
+{
+    DrawTheChartInThePaneFrame(context, body);
+}

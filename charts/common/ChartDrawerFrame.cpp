@@ -1,6 +1,7 @@
 #include "charts/common/ChartDrawerFrame.h"
 
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/drawing/ViewerChartServices.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
@@ -111,19 +112,28 @@ bool ChartVariablesAreChosen(BXGraphicsViewerWindow* viewer, const int32_t* pick
     return true;
 }
 
-DefinedDataArrays* BuildChartDataArrays(BXGraphicsViewerWindow* viewer, int32_t* picks, int count, ChartOutput output,
-                                        GraphicsPort* port, int compaction)
+DefinedDataArrays* BuildChartDataArrays(ChartContext& context, int32_t* picks, int count, GraphicsPort* port,
+                                        int compaction)
 {
-    BXVirtualDataBase* view = viewer->chart.dataView;
-    DefinedDataArrays* data = view ? view->BuildDefinedDFPArrays(nullptr, -1, picks, count, compaction, 1,
-                                                                 viewer->chart.nameVariable)
-                                   : nullptr;
+    BXVirtualDataBase* view = context.chart.dataView;
+    DefinedDataArrays* data =
+        view ? view->BuildDefinedDFPArrays(nullptr, -1, picks, count, compaction, 1, context.chart.nameVariable)
+             : nullptr;
     if (data && data->GetNumberOfDefinedObjects() < 1) {
         delete data;
         data = nullptr;
     }
-    if (!data && output == ChartOutput::Screen) viewer->DrawViewerGraphPaneTips(PaneNoValidData, port);
+    if (!data && context.output == ChartOutput::Screen)
+        context.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
     return data;
+}
+
+DefinedDataArrays* BuildChartDataArrays(BXGraphicsViewerWindow* viewer, int32_t* picks, int count, ChartOutput output,
+                                        GraphicsPort* port, int compaction)
+{
+    ViewerChartServices services(viewer);
+    ChartContext context = services.ContextFor(output, 0);
+    return BuildChartDataArrays(context, picks, count, port, compaction);
 }
 
 ChartDataArraysToRead::ChartDataArraysToRead(BXGraphicsViewerWindow* viewer, int32_t* picks, int count,

@@ -27,6 +27,7 @@
 
 class BXGraphicsViewerWindow;
 class BXVirtualDataBase;
+struct ChartContext;
 class DefinedDataArrays;
 class GraphicsPort;
 class ShortXYVectorWithDataPointer;
@@ -87,6 +88,8 @@ bool ChartVariablesAreChosen(BXGraphicsViewerWindow* viewer, const int32_t* pick
 // The data arrays over the picks (only rows where all are defined and pass the filters;
 // with compaction 0 every row that passes the filters, undefined values kept), or null,
 // after which the screen posts pane condition 1 (no valid data).
+DefinedDataArrays* BuildChartDataArrays(ChartContext& context, int32_t* picks, int count, GraphicsPort* port,
+                                        int compaction = 1);
 DefinedDataArrays* BuildChartDataArrays(BXGraphicsViewerWindow* viewer, int32_t* picks, int count, ChartOutput output,
                                         GraphicsPort* port, int compaction = 1);
 // The same arrays for a drawer that only reads them: a redraw of an unchanged chart reads

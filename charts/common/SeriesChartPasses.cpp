@@ -1,5 +1,6 @@
 #include "charts/common/SeriesChartPasses.h"
 
+#include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
@@ -39,7 +40,29 @@ void EnterTheSeriesChart(SRefCon viewer, const char* missing, SeriesChartScreenD
     (reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->*draw)(depth, flags, device, 0, -1);
 }
 
-SeriesHitListRelease::~SeriesHitListRelease() { ReleaseTheChartHitList(v, list); }
+void EnterTheSeriesChart(SRefCon viewer, const char* missing, void (*draw)(ChartContext&), int16_t depth, int16_t,
+                         GDHandle)
+{
+    RunTheChartFamilyScreenEntry(depth, viewer, draw, missing);
+}
+
+SeriesHitListRelease::SeriesHitListRelease(BXGraphicsViewerWindow* viewer, ShortXYVectorWithDataPointer* hits)
+    : v(viewer), list(hits)
+{
+}
+
+SeriesHitListRelease::SeriesHitListRelease(ChartContext& context, ShortXYVectorWithDataPointer* hits)
+    : services(&context.services), list(hits)
+{
+}
+
+SeriesHitListRelease::~SeriesHitListRelease()
+{
+    if (services)
+        services->ReleaseTheChartHitList(list);
+    else
+        ReleaseTheChartHitList(v, list);
+}
 
 RGBColor SeriesSelectionColour()
 {

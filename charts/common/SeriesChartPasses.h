@@ -18,7 +18,9 @@
 #include <vector>
 
 class BXGraphicsViewerWindow;
+class ChartServices;
 class DefinedDataArrays;
+struct ChartContext;
 class GraphicsPort;
 class ShortXYVectorWithDataPointer;
 struct ObjectParameters;
@@ -109,12 +111,23 @@ struct SeriesPassInput {
 using SeriesChartScreenDrawer = void (BXGraphicsViewerWindow::*)(int16_t, int16_t, GDHandle, int, long);
 void EnterTheSeriesChart(SRefCon viewer, const char* missing, SeriesChartScreenDrawer draw, int16_t depth,
                          int16_t flags, GDHandle device);
+// The same for a family's screen drawer over its chart context.
+void EnterTheSeriesChart(SRefCon viewer, const char* missing, void (*draw)(ChartContext&), int16_t depth,
+                         int16_t flags, GDHandle device);
 
 // A drawing's hit list, handed back to the viewer (or freed, in print) on every exit.
-struct SeriesHitListRelease {
-    BXGraphicsViewerWindow* v;
-    ShortXYVectorWithDataPointer* list;
+class SeriesHitListRelease {
+public:
+    SeriesHitListRelease(BXGraphicsViewerWindow* viewer, ShortXYVectorWithDataPointer* hits);
+    SeriesHitListRelease(ChartContext& context, ShortXYVectorWithDataPointer* hits);
     ~SeriesHitListRelease();
+    SeriesHitListRelease(const SeriesHitListRelease&) = delete;
+    SeriesHitListRelease& operator=(const SeriesHitListRelease&) = delete;
+
+private:
+    BXGraphicsViewerWindow* v = nullptr;
+    ChartServices* services = nullptr;
+    ShortXYVectorWithDataPointer* list;
 };
 
 // The colour of selected objects' halos: the application's preference, blue without one.

@@ -5,6 +5,7 @@
 // grouping variable, keeps the variables' fills in its tables and hands the columns to the
 // grouped box core.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/common/SeriesChartPasses.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/distribution/BoxChartFillBackup.h"
@@ -181,11 +182,7 @@ void DrawTheBoxWhiskerChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
 
 void BXGraphicsViewerWindow::NewBoxWhiskerEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ ent box");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewBoxWhiskerEtc(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ ent box", &BXGraphicsViewerWindow::NewBoxWhiskerEtc, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewBoxWhiskerEtc(int16_t depth, int16_t, GDHandle, int, long)
@@ -202,11 +199,7 @@ void BXGraphicsViewerWindow::NewBoxWhiskerEtcPrintOrPict()
 
 void BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ ent box");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewBoxWhiskerByGroupEtc(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ ent box", &BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtc, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtc(int16_t depth, int16_t, GDHandle, int, long)

@@ -2,6 +2,7 @@
 // the chart's first remembered list or the X pick, the kind and standardisation from
 // "Type:", the options from the palette, and the core with the toolbar's fill and line.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/common/SeriesChartPasses.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 
@@ -113,21 +114,15 @@ void DrawTheHistogramChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
 void BXGraphicsViewerWindow::NewDrawUnivariateDistributionVertEntry(int16_t depth, int16_t flags, GDHandle device,
                                                                     SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ ent dist");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewDrawUnivariateDistributionVert(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ ent dist",
+                        &BXGraphicsViewerWindow::NewDrawUnivariateDistributionVert, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewDrawUnivariateDistributionHoriEntry(int16_t depth, int16_t flags, GDHandle device,
                                                                     SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ ent dist");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewDrawUnivariateDistributionHori(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ ent dist",
+                        &BXGraphicsViewerWindow::NewDrawUnivariateDistributionHori, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewDrawUnivariateDistributionVert(int16_t depth, int16_t, GDHandle, int, long)

@@ -3,6 +3,7 @@
 // categories as its groups. This file builds the cells, finds the Y range of the style,
 // asks for the axes and hands everything to the drawer, on screen and in print.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/common/SeriesChartPasses.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/grouped/ThreePicks.h"
@@ -212,11 +213,8 @@ void DrawTheBoxChartByTwoGroups(BXGraphicsViewerWindow* v, GraphicsPort* port, C
 void BXGraphicsViewerWindow::NewBoxWhiskerByDoupleSplitGroupEtcEntry(int16_t depth, int16_t flags, GDHandle device,
                                                                     SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ 9431425nllbk");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewBoxWhiskerByDoupleSplitGroupEtc(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ 9431425nllbk",
+                        &BXGraphicsViewerWindow::NewBoxWhiskerByDoupleSplitGroupEtc, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewBoxWhiskerByDoupleSplitGroupEtc(int16_t depth, int16_t, GDHandle, int, long)

@@ -5,6 +5,7 @@
 // value lies from its column. A screen drawing keeps its dot scale in the chart's memory;
 // its print reads it, so the printed columns are the screen's.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/common/SeriesChartPasses.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/grouped/DotColumns.h"
@@ -443,11 +444,8 @@ void DrawTheDotPlot(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
 
 void BXGraphicsViewerWindow::NewDrawDotPlotEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ Parl er 5 776 jkdmerty OO sd 00000 1");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewDrawDotPlot(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ Parl er 5 776 jkdmerty OO sd 00000 1",
+                        &BXGraphicsViewerWindow::NewDrawDotPlot, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewDrawDotPlot(int16_t depth, int16_t, GDHandle, int, long)

@@ -663,12 +663,8 @@ void DrawTheRepeatedDotChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Char
 void BXGraphicsViewerWindow::NewMultiComparisonFreescale_Dot_CombinationChartEntry(int16_t depth, int16_t flags,
                                                                                   GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ imkbbm vbc6vd7vhthk8522rbrlaa");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewMultiComparisonFreescale_Dot_CombinationChart(depth, flags,
-                                                                                                       device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ imkbbm vbc6vd7vhthk8522rbrlaa",
+                        &BXGraphicsViewerWindow::NewMultiComparisonFreescale_Dot_CombinationChart, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewMultiComparisonFreescale_Dot_CombinationChart(int16_t depth, int16_t, GDHandle, int,
@@ -687,12 +683,8 @@ void BXGraphicsViewerWindow::NewMultiComparisonFreescale_Dot_CombinationChartPri
 void BXGraphicsViewerWindow::NewMultiComparisonIndependent_Dot_CombinationChartEntry(int16_t depth, int16_t flags,
                                                                                     GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ imkbbm vbc6vd7vhthk8522rbrlaa");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewMultiComparisonIndependent_Dot_CombinationChart(
-        depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ imkbbm vbc6vd7vhthk8522rbrlaa",
+                        &BXGraphicsViewerWindow::NewMultiComparisonIndependent_Dot_CombinationChart, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewMultiComparisonIndependent_Dot_CombinationChart(int16_t depth, int16_t, GDHandle, int,

@@ -3,6 +3,7 @@
 // category, in it a group per first-factor category, in it a bar or dot per variable),
 // with error bars, the groups' labels, the blocks' titles and a legend of the variables.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/common/SeriesChartPasses.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/distribution/BoxChartFillBackup.h"
@@ -355,11 +356,7 @@ int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin,
 
 void BXGraphicsViewerWindow::New3_WAY_MeanBarChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ 9431425nllbk");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->New3_WAY_MeanBarChart(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &BXGraphicsViewerWindow::New3_WAY_MeanBarChart, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::New3_WAY_MeanBarChart(int16_t depth, int16_t, GDHandle, int, long)

@@ -11,6 +11,7 @@
 // axis record; the map's part of the port; names; axes; cells; the two frames; the colour
 // bar. The map records no click targets: it leaves the viewer an empty hit list.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/common/SeriesChartPasses.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/heatmap/HeatMapOrdering.h"
@@ -440,11 +441,8 @@ void DrawTheHeatMapBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
 void BXGraphicsViewerWindow::NewDrawHeatMapWithColorPaletteEntry(int16_t depth, int16_t flags, GDHandle device,
                                                                  SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ sdweghrtq");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewDrawHeatMapWithColorPaletteDFP(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ sdweghrtq",
+                        &BXGraphicsViewerWindow::NewDrawHeatMapWithColorPaletteDFP, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewDrawHeatMapWithColorPaletteDFP(int16_t depth, int16_t, GDHandle, int, long)

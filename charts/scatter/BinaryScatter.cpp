@@ -7,6 +7,7 @@
 // hit list); labels; fits; legend. Lines and areas go through the frame's clipped and
 // thinned tracing, so points far off the axes never reach the pixel arithmetic.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/common/SeriesChartPasses.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 
@@ -334,11 +335,8 @@ void PrepareTheIntegrationVectors(BXGraphicsViewerWindow* v, double** arrays, co
 
 void BXGraphicsViewerWindow::NewBinaryScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ binary scatter without viewer");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewBinaryScatter(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ binary scatter without viewer",
+                        &BXGraphicsViewerWindow::NewBinaryScatter, depth, flags, device);
 }
 
 namespace {

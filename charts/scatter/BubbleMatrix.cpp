@@ -8,6 +8,7 @@
 // names on both axes and the cell grid; the value and magnitude ranges; the cells; halos
 // of the selected objects; the axis frame over the cells; the colour bar.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/common/SeriesChartPasses.h"
 
 #include "charts/common/AxisStatesKept.h"
 #include "charts/common/ChartDrawerFrame.h"
@@ -188,11 +189,8 @@ void DrawTheBubbleMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Char
 
 void BXGraphicsViewerWindow::NewDrawBubbleMatrixEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ bubble matrix without viewer");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewDrawBubbleMatrix(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ bubble matrix without viewer",
+                        &BXGraphicsViewerWindow::NewDrawBubbleMatrix, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewDrawBubbleMatrix(int16_t depth, int16_t, GDHandle, int, long)

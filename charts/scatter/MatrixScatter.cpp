@@ -9,6 +9,7 @@
 // scratch lists freed at the end, no axis-rectangle record is made and no pane message is
 // posted, so clicks after a print still find what the screen shows.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/common/SeriesChartPasses.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/scatter/MatrixScatterAxisRectangle.h"
@@ -251,11 +252,7 @@ int DrawTheLocalMarkerLegendOfTheMatrix(BXGraphicsViewerWindow* v, GraphicsPort*
 
 void BXGraphicsViewerWindow::NewMatrixScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ 9431425nllbk");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewMatrixScatter(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &BXGraphicsViewerWindow::NewMatrixScatter, depth, flags, device);
 }
 
 namespace {

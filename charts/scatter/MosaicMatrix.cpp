@@ -7,6 +7,7 @@
 // that is freed at their end: the screen's records, hit list and pending selection stay as
 // the last screen drawing left them, so clicks afterwards find what the screen shows.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/common/SeriesChartPasses.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/scatter/MosaicCellInfo.h"
@@ -53,11 +54,8 @@ struct ListCopy {
 
 void BXGraphicsViewerWindow::NewMatrixMosaicEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ mosaic matrix without viewer");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewMatrixMosaic(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ mosaic matrix without viewer",
+                        &BXGraphicsViewerWindow::NewMatrixMosaic, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewMatrixMosaic(int16_t depth, int16_t, GDHandle, int, long)

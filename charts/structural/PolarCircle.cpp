@@ -1,6 +1,6 @@
 // The annotated compass circle of the polar displays (the polar chart and the wind roses):
 // unit circle, frame, range rings, angle rays, angle labels or compass letters, north
-// arrow and a radius axis left of the circle. It reads only its arguments and the viewer's
+// arrow and a radius axis left of the circle. It reads only its arguments and the chart's
 // polar records, so every polar display shares it.
 //
 // Angles on screen (φ) run counter-clockwise from +x. Compass mode labels φ with
@@ -11,9 +11,8 @@
 // Stages: the circle's axis region → label font → frame → angle labels or letters → north
 // arrow (compass) → cardinal ticks → rings → rays → unit circle → number format → radius
 // axis (bracket, region, ticks and numbers, title).
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/structural/PolarCircle.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/records/ForeignRecords.h"
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "graphics/port/GraphicsPort.h"
@@ -31,9 +30,8 @@
 namespace {
 
 // Two device points offered as an axis region of the given kind.
-void OfferThePolarRegion(GraphicsPort* port, int kind, double x1, double y1, double x2, double y2)
+void OfferThePolarRegion(ChartContext& c, GraphicsPort* port, int kind, double x1, double y1, double x2, double y2)
 {
-    if (!TheGlobalApplicationClass) return;
     int h1, v1, h2, v2;
     port->GetIntegerCoordinates(x1, y1, &h1, &v1);
     port->GetIntegerCoordinates(x2, y2, &h2, &v2);
@@ -43,7 +41,7 @@ void OfferThePolarRegion(GraphicsPort* port, int kind, double x1, double y1, dou
     region.cornerX[1] = h2, region.cornerY[1] = v2;
     region.cornerX[2] = h2, region.cornerY[2] = v2;
     region.cornerX[3] = h1, region.cornerY[3] = v1;
-    TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
+    c.services.AxisDrawingMethodProvidesThisAxisRegion(&region);
 }
 
 // The world length along x of a pixel width.
@@ -83,28 +81,28 @@ void DrawTextMoved(GraphicsPort* port, double x, double y, int dh, int dv, const
 
 }  // namespace
 
-void BXGraphicsViewerWindow::DrawPolarCircleWithAnnotation(GraphicsPort* port, StructAxisProperty* axis, int mode,
-                                                           double min, double max, double step)
+void DrawPolarCircleWithAnnotation(ChartContext& context, GraphicsPort* port, StructAxisProperty* axis, int mode,
+                                   double min, double max, double step)
 {
-    DrawThePolarCircle(port, axis, mode, min, max, step, false, min);
+    DrawThePolarCircle(context, port, axis, mode, min, max, step, false, min);
 }
 
-void BXGraphicsViewerWindow::DrawPolarCircleWithAnnotationHonorCalmCenter(GraphicsPort* port, StructAxisProperty* axis,
-                                                                          int mode, double min, double max, double step,
-                                                                          double calm)
+void DrawPolarCircleWithAnnotationHonorCalmCenter(ChartContext& context, GraphicsPort* port, StructAxisProperty* axis,
+                                                  int mode, double min, double max, double step, double calm)
 {
-    DrawThePolarCircle(port, axis, mode, min, max, step, true, calm);
+    DrawThePolarCircle(context, port, axis, mode, min, max, step, true, calm);
 }
 
-void BXGraphicsViewerWindow::DrawThePolarCircle(GraphicsPort* port, StructAxisProperty* a, int mode, double min,
-                                                double max, double step, bool calmCentre, double calm)
+void DrawThePolarCircle(ChartContext& c, GraphicsPort* port, StructAxisProperty* a, int mode, double min, double max,
+                        double step, bool calmCentre, double calm)
 {
     if (!port || !a) return;
+    TheViewersSwapSpace& chart = c.chart;
     const bool compass = mode != 0;
     // Print and export register no click regions.
-    const bool registers = drawing.drawingActiveChart && !drawing.renderingOutput;
+    const bool registers = *c.pass.activeChart && c.output == ChartOutput::Screen;
     port->SetPortIntoAxisDrawnMode(1);
-    if (registers) OfferThePolarRegion(port, 18, -1, -1, 1, 1);
+    if (registers) OfferThePolarRegion(c, port, 18, -1, -1, 1, 1);
 
     a->annotationFont[sizeof a->annotationFont - 1] = 0;
     a->titleFont[sizeof a->titleFont - 1] = 0;
@@ -197,8 +195,8 @@ void BXGraphicsViewerWindow::DrawThePolarCircle(GraphicsPort* port, StructAxisPr
     StructAxisPropertyExtraStuffWhenUsedForPolar& extras = chart.polarExtras;
     if (extras.useVariableFormat && chart.dataView && chart.picks[0] >= 0)
         chart.dataView->SetDFPFormatForVariable(static_cast<long>(chart.picks[0]));
-    else if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->SetFloatingFormat(extras.numberFormatKind == 1 ? 0 : 1, extras.decimals, 2);
+    else
+        c.services.NumberFormat().SetFloatingFormat(extras.numberFormatKind == 1 ? 0 : 1, extras.decimals, 2);
 
     if (!a->hideRadialScale && span > 0 && step > 0) {
         const int w = a->annotate ? width270 : width270 / 10;
@@ -212,7 +210,7 @@ void BXGraphicsViewerWindow::DrawThePolarCircle(GraphicsPort* port, StructAxisPr
             port->DrawLine(axisX, 0, axisX, -1);
             port->DrawLine(axisX, -1, tickX, -1);
         }
-        if (registers) OfferThePolarRegion(port, 20, axisX, 0, axisX, 1);
+        if (registers) OfferThePolarRegion(c, port, 20, axisX, 0, axisX, 1);
         const int space = port->GetStringWidth(" ");
         const int halfH = port->GetStringHeight("H") / 2;
         int largest = 0;
@@ -223,7 +221,7 @@ void BXGraphicsViewerWindow::DrawThePolarCircle(GraphicsPort* port, StructAxisPr
             port->DrawLine(axisX, o, tickX, o);
             if (mirrored && v > min) port->DrawLine(axisX, -o, tickX, -o);
             char text[300] = "";
-            if (TheGlobalApplicationClass) TheGlobalApplicationClass->DFPtoCharString(v, text, sizeof text);
+            c.services.DFPtoCharString(v, text, sizeof text);
             // A leading decimal separator gets its zero, also after a minus sign.
             std::string shown = text;
             if (!shown.empty() && !std::isdigit(static_cast<unsigned char>(shown[0])) && shown[0] != '-')

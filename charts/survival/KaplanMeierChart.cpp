@@ -405,11 +405,8 @@ char** BXGraphicsViewerWindow::CreateNameListForFullKaplanMeyer(long* count)
 
 void BXGraphicsViewerWindow::NewKaplanMeyerSurvivalEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ 9431425nllbk");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewKaplanMeyerSurvival(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ 9431425nllbk",
+                        &BXGraphicsViewerWindow::NewKaplanMeyerSurvival, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewKaplanMeyerSurvival(int16_t depth, int16_t, GDHandle, int, long)

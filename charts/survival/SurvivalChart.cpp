@@ -319,11 +319,7 @@ void DrawTheSurvivalBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
 
 void BXGraphicsViewerWindow::NewSurvivalEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ 9431425nllbk");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewSurvival(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &BXGraphicsViewerWindow::NewSurvival, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewSurvival(int16_t depth, int16_t, GDHandle, int, long)

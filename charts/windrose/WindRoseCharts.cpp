@@ -7,13 +7,12 @@
 // the square world, the compass circle and the rose → markers of selected objects and the
 // hit list → legend. The class fills the rose and its legend read are the drawing's own:
 // they are put back when it ends.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/windrose/WindRoseCharts.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
-#include "charts/pie/PiePagePrint.h"
+#include "charts/pie/PieSlotBackup.h"
+#include "charts/structural/PolarCircle.h"
 #include "charts/windrose/WindRoseData.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -21,6 +20,7 @@
 #include "foundation/numeric/AutoAxis.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
+#include "foundation/text/CoreText.h"
 #include "foundation/text/NumberText.h"
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "graphics/markers/SymbolMod.h"
@@ -29,6 +29,7 @@
 #include "graphics/primitives/shared/PrimitiveServices.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,8 +52,8 @@ bool IsAnUnsetOrUndefinedTotal(double v)
 
 // The fill tables the rose and its legend read, put back on every exit.
 struct WindRoseFillBackup {
-    explicit WindRoseFillBackup(BXGraphicsViewerWindow* v)
-        : fills(v->chart.barFillColour, v->chart.barFillPattern, v->chart.barSeriesByte)
+    explicit WindRoseFillBackup(TheViewersSwapSpace& chart)
+        : fills(chart.barFillColour, chart.barFillPattern, chart.barSeriesByte)
     {
     }
     PieFamilySlotBackup fills;
@@ -60,16 +61,16 @@ struct WindRoseFillBackup {
 
 // The outlines of the petals and rings: the legend items' outline colour (the colour theme's
 // when it sets one) and the frame's line thickness (255, the thinnest pen, draws 1).
-RGBColor* RoseOutlineColour(BXGraphicsViewerWindow* v) { return v->GetPointerToLegendItemOutlineColor(); }
-long RoseLineWidth(const BXGraphicsViewerWindow* v)
+RGBColor* RoseOutlineColour(ChartContext& c) { return c.services.GetPointerToLegendItemOutlineColor(); }
+long RoseLineWidth(const ChartContext& c)
 {
-    const int32_t t = v->chart.frameLineThickness;
+    const int32_t t = c.chart.frameLineThickness;
     return t <= 0 || t >= 255 ? 1 : t;
 }
 
 // The radius range from the automatic range of 0 to the largest total: the user's range of
 // the polar axis dialog while it holds 0 to the total, else the automatic one, kept.
-void TheRadiusRange(BXGraphicsViewerWindow* v, double largest, double* min, double* max, double* step)
+void TheRadiusRange(ChartContext& c, double largest, double* min, double* max, double* step)
 {
     double lo = 0, hi = largest, st = largest / 10;
     {
@@ -77,7 +78,7 @@ void TheRadiusRange(BXGraphicsViewerWindow* v, double largest, double* min, doub
         axis.get_autorange(0, largest, &lo, &hi, &st);
     }
     if (!(hi > lo) || !(st > 0) || !std::isfinite(hi) || !std::isfinite(lo)) lo = 0, hi = largest, st = largest / 10;
-    StructAxisPropertyExtraStuffWhenUsedForPolar& extras = v->chart.polarExtras;
+    StructAxisPropertyExtraStuffWhenUsedForPolar& extras = c.chart.polarExtras;
     // A stored range that is not finite (a damaged file) holds nothing.
     const bool userHolds = extras.rangeSetByUser && std::isfinite(extras.radialMinimum) &&
                            std::isfinite(extras.radialMaximum) && extras.radialMinimum <= 0 &&
@@ -92,18 +93,18 @@ void TheRadiusRange(BXGraphicsViewerWindow* v, double largest, double* min, doub
     *min = lo, *max = hi, *step = st;
 }
 
-void SetTheRadialTitle(BXGraphicsViewerWindow* v, const char* title)
+void SetTheRadialTitle(ChartContext& c, const char* title)
 {
-    StructAxisPropertyExtraStuffWhenUsedForPolar& extras = v->chart.polarExtras;
+    StructAxisPropertyExtraStuffWhenUsedForPolar& extras = c.chart.polarExtras;
     extras.radialTitle[sizeof extras.radialTitle - 1] = 0;
     if (!extras.titleSetByUser) std::snprintf(extras.radialTitle, sizeof extras.radialTitle, "%s", title ? title : "");
 }
 
 // The square world about the unit disc with the plain text state.
-void BeginTheRose(BXGraphicsViewerWindow* v, GraphicsPort* port, char* fontName, BXFontStyle style, int size)
+void BeginTheRose(ChartContext& c, GraphicsPort* port, char* fontName, BXFontStyle style, int size)
 {
-    port->BeginDrawing(v->GetWindowPtr(), 1);
-    v->SetWorldForTernaryDiagram(port, -kRoseWorld, -kRoseWorld, kRoseWorld, kRoseWorld);
+    port->BeginDrawing(c.services.GetWindowPtr(), 1);
+    c.services.SetWorldForTernaryDiagram(port, -kRoseWorld, -kRoseWorld, kRoseWorld, kRoseWorld);
     port->AxisOrientation(0, 0);
     port->SetFont(fontName);
     port->SetFontStyle(style);
@@ -114,30 +115,29 @@ void BeginTheRose(BXGraphicsViewerWindow* v, GraphicsPort* port, char* fontName,
 
 // The polar axis record's switches from the palette: the radius-axis offset slider and the
 // remove, mirror and compass-letter check boxes from `firstBox` on.
-void SetThePolarSwitches(BXGraphicsViewerWindow* v, int offsetSlider, int firstBox)
+void SetThePolarSwitches(ChartContext& c, int offsetSlider, int firstBox)
 {
-    StructAxisProperty& axis = v->chart.polarAxis;
-    const double offset = v->GetPallettesSliderValue(offsetSlider);
+    StructAxisProperty& axis = c.chart.polarAxis;
+    const double offset = c.services.GetPallettesSliderValue(offsetSlider);
     axis.radialScaleOffset = std::isfinite(offset) ? static_cast<int32_t>(std::lround((offset - 0.2) * 100)) : 0;
-    axis.hideRadialScale = v->GetPallettesCheckBoxValue(firstBox);
-    axis.twoSidedRadialScale = v->GetPallettesCheckBoxValue(firstBox + 1);
-    axis.compassLetters = v->GetPallettesCheckBoxValue(firstBox + 2);
+    axis.hideRadialScale = c.services.GetPallettesCheckBoxValue(firstBox);
+    axis.twoSidedRadialScale = c.services.GetPallettesCheckBoxValue(firstBox + 1);
+    axis.compassLetters = c.services.GetPallettesCheckBoxValue(firstBox + 2);
 }
 
 // The axis description goes and the axis dialog's click areas come for the square world;
 // print records none.
-void TheRoseAxisAreas(BXGraphicsViewerWindow* v, GraphicsPort* port)
+void TheRoseAxisAreas(ChartContext& c, GraphicsPort* port)
 {
-    if (v->drawing.renderingOutput) return;
-    delete v->drawing.currentAxis;
-    v->drawing.currentAxis = nullptr;
-    v->BuildAxisRectangles(port, -kRoseWorld, -kRoseWorld, kRoseWorld, kRoseWorld);
+    if (c.output != ChartOutput::Screen) return;
+    c.services.ForgetTheCurrentAxis();
+    c.services.BuildAxisRectangles(port, -kRoseWorld, -kRoseWorld, kRoseWorld, kRoseWorld);
 }
 
 // The marker size of an object's row: the object's own with local markers, else its data
 // source's.
 struct RoseMarkerLook {
-    BXGraphicsViewerWindow* v;
+    const TheViewersSwapSpace& chart;
     bool local;
     SymbolMod* Marker(ObjectParameters* o, int32_t row, GraphicsPort* port, int* size) const
     {
@@ -146,9 +146,9 @@ struct RoseMarkerLook {
         if (local) {
             number = o->editableSymbol;
             *size = o->editableSymbolSize;
-        } else if (v->chart.dataView) {
+        } else if (chart.dataView) {
             RGBColor colour{0, 0, 0};
-            v->chart.dataView->GetOriginColorAndMarkerForObject(row, &colour, &number, size);
+            chart.dataView->GetOriginColorAndMarkerForObject(row, &colour, &number, size);
         }
         return GetMarkerForPort(number, port);
     }
@@ -168,73 +168,74 @@ void PaintTheSelectionDisc(GraphicsPort* port, const RoseMarkerLook& look, Objec
 
 // The legend box: measured from its corner, drawn moved by the page offset on screen.
 template <class Measure, class Draw>
-void DrawTheRoseLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, Measure measure, Draw draw)
+void DrawTheRoseLegend(ChartContext& c, GraphicsPort* port, Measure measure, Draw draw)
 {
     auto* copy = new (std::nothrow) GraphicsPort(port);
     if (!copy) {
-        v->drawing.chartLegendDrawn[0] = 0;
+        c.pass.legendDrawn[0] = 0;
         return;
     }
-    ViewerStandardLegendProperty& look = v->chart.standardLegend;
-    longRect& box = v->chart.legendRect[0];
+    ViewerStandardLegendProperty& look = c.chart.standardLegend;
+    longRect& box = c.chart.legendRect[0];
     long width = 0, height = 0, itemHeight = 0;
     box.right = box.left + 80;
     measure(look, &box, copy, &width, &height, &itemHeight);
-    v->chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
+    c.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
     box.right = box.left + static_cast<int32_t>(width);
     box.bottom = box.top + static_cast<int32_t>(height);
-    const bool screen = !v->drawing.renderingOutput;
-    const int32_t gx = screen ? v->drawing.globalOffset[0] : 0, gy = screen ? v->drawing.globalOffset[1] : 0;
+    const bool screen = c.output == ChartOutput::Screen;
+    const int32_t gx = screen ? c.pass.globalOffset[0] : 0, gy = screen ? c.pass.globalOffset[1] : 0;
     longRect shown{box.top + gy, box.bottom + gy, box.left + gx, box.right + gx};
     copy->ChangeGraphicsPortDimensions(shown);
     draw(look, &shown, copy);
     copy->EndDrawing();
-    if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+    c.services.ForgetThePort(copy);
     delete copy;
-    v->drawing.chartLegendDrawn[0] = 1;
+    c.pass.legendDrawn[0] = 1;
 }
 
-std::vector<unsigned short> ThePatternNumbers(const BXGraphicsViewerWindow* v)
+std::vector<unsigned short> ThePatternNumbers(const TheViewersSwapSpace& chart)
 {
     std::vector<unsigned short> patterns(256);
     for (int i = 0; i < 256; i++)
-        patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(v->chart.barFillPattern[i]);
+        patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(chart.barFillPattern[i]);
     return patterns;
 }
 
 // ---- the frequency rose (122)
 
-void DrawTheFrequencyWindRose(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheFrequencyWindRose(ChartContext& c, GraphicsPort* port)
 {
-    auto& chart = v->chart;
+    auto& chart = c.chart;
+    const ChartOutput output = c.output;
     if (!port || !chart.dataView) return;
     const bool screen = output == ChartOutput::Screen;
     int32_t picks[2] = {chart.picks[0], chart.picks[1]};
-    if (!ChartVariablesAreChosen(v, picks, 2, output, port)) return;
-    if (!v->OKToUseSelectedVariablesForChart()) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+    if (!c.services.ChartVariablesAreChosen(picks, 2, output, port)) return;
+    if (!c.services.OKToUseSelectedVariablesForChart()) {
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(v, picks, 2, output, port));
+    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(c, picks, 2, port));
     if (!data) return;
-    MoveThePortOntoTheChart(v, port, output);
+    c.services.MoveThePortOntoTheChart(port, output);
 
     const long n = data->GetNumberOfDefinedObjects();
     double** arrays = data->GetDefinedDFPArrays();
     if (!arrays || n <= 0) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
-    const bool percent = v->GetPallettesCheckBoxValue(0) != 0;
-    double sectorWidth = v->GetPallettesSliderValue(1);
+    const bool percent = c.services.GetPallettesCheckBoxValue(0) != 0;
+    double sectorWidth = c.services.GetPallettesSliderValue(1);
     if (!std::isfinite(sectorWidth)) sectorWidth = 30;
     WindRoseCounts rose;
-    WindSpeedBins bins = v->WindSpeedBinsOfTheChart();
+    WindSpeedBins bins = WindSpeedBinsOfTheChart(c.mirrors);
     const bool counted = CountTheWindRose(bins, arrays[0], arrays[1], n, sectorWidth, percent, &rose);
     // The guards' replacements, the classes made for want of groups and the calm count stay
     // with the chart, for the legend and the next drawing.
-    v->KeepTheWindSpeedBins(bins);
+    KeepTheWindSpeedBins(c.mirrors, bins);
     if (!counted) return;
     const long G = rose.classes.Count();
 
@@ -246,23 +247,23 @@ void DrawTheFrequencyWindRose(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
     }
     // A largest total of 0 or below has nothing to draw outwards from the centre.
     if (rose.columns <= 0 || !(largest > 0) || IsAnUnsetOrUndefinedTotal(largest)) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     double min = 0, max = 0, step = 0;
-    TheRadiusRange(v, largest, &min, &max, &step);
+    TheRadiusRange(c, largest, &min, &max, &step);
     if (chart.picks[2] >= 0)
-        SetTheRadialTitle(v, percent ? "Percentage" : chart.dataView->GetPointerToVariableName(chart.picks[2]));
+        SetTheRadialTitle(c, percent ? "Percentage" : chart.dataView->GetPointerToVariableName(chart.picks[2]));
 
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n, output);
+    ShortXYVectorWithDataPointer* hits = c.services.TheChartHitList(n, output);
     if (!hits) return;
-    SeriesHitListRelease release{v, hits};
+    SeriesHitListRelease release{c, hits};
     std::vector<double*> matrix = rose.Matrix();
     char font[] = "Helvetica";
-    if (!v->DrawTheWind_Rose_Freq(port, min, max, step, font, static_cast<BXFontStyle>(0), 10,
-                                  data->GetTheObjectList(), data->GetDefinedArrayIndex(), hits, n, matrix.data(), G,
-                                  rose.columns, rose.classOf.data(), rose.columnOf.data(), rose.classes.from.data(),
-                                  rose.classes.to.data()))
+    if (!DrawTheWind_Rose_Freq(c, port, min, max, step, font, static_cast<BXFontStyle>(0), 10,
+                               data->GetTheObjectList(), data->GetDefinedArrayIndex(), hits, n, matrix.data(), G,
+                               rose.columns, rose.classOf.data(), rose.columnOf.data(), rose.classes.from.data(),
+                               rose.classes.to.data()))
         SendCharMessage("Plot failed");
 }
 
@@ -274,26 +275,27 @@ struct RoseSelectionList {
     ~RoseSelectionList() { delete[] items; }
 };
 
-void DrawTheStackedWindRose(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheStackedWindRose(ChartContext& c, GraphicsPort* port)
 {
-    auto& chart = v->chart;
+    auto& chart = c.chart;
+    const ChartOutput output = c.output;
     if (!port || !chart.dataView) return;
     const bool screen = output == ChartOutput::Screen;
     BXVirtualDataBase* view = chart.dataView;
     int32_t picks[2] = {chart.picks[0], chart.picks[1]};
-    if (!ChartVariablesAreChosen(v, picks, 2, output, port)) return;
-    if (!v->OKToUseSelectedVariablesForChart()) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+    if (!c.services.ChartVariablesAreChosen(picks, 2, output, port)) return;
+    if (!c.services.OKToUseSelectedVariablesForChart()) {
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     RoseSelectionList list;
-    list.items = v->GetViewerToolsSelectionList(0, &list.count);
+    list.items = c.services.GetViewerToolsSelectionList(0, &list.count);
     if (!list.items || list.count < 1) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
-    v->TryToReorderVariablesAccordingToUsersWishes(list.items, list.count);
+    c.services.TryToReorderVariablesAccordingToUsersWishes(list.items, list.count);
     const long K = list.count;
     uint16_t* patterns = reinterpret_cast<uint16_t*>(chart.barFillPattern);
     for (long k = 0; k < K; k++)
@@ -304,15 +306,15 @@ void DrawTheStackedWindRose(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     for (long k = 0; k < K; k++) variables[static_cast<size_t>(k)] = static_cast<int32_t>(list.items[k]);
     variables[static_cast<size_t>(K)] = picks[1];
     std::unique_ptr<DefinedDataArrays> data(
-        BuildChartDataArrays(v, variables.data(), static_cast<int>(K) + 1, output, port));
+        BuildChartDataArrays(c, variables.data(), static_cast<int>(K) + 1, port));
     if (!data) return;
-    MoveThePortOntoTheChart(v, port, output);
+    c.services.MoveThePortOntoTheChart(port, output);
 
     const long n = data->GetNumberOfDefinedObjects();
     double** arrays = data->GetDefinedDFPArrays();
     double *lows = nullptr, *highs = nullptr;
     if (!arrays || n <= 0 || !data->GetActualMinMaxValues(&lows, &highs) || !lows || !highs) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     const double directionLow = lows[K], directionHigh = highs[K];
@@ -322,7 +324,7 @@ void DrawTheStackedWindRose(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
         double calm = 0;
         for (long i = 0; i < n; i++) calm += arrays[0][i];
         for (long i = 0; i < n; i++) arrays[0][i] = calm / static_cast<double>(n);
-        if (v->GetPallettesCheckBoxValue(0)) {
+        if (c.services.GetPallettesCheckBoxValue(0)) {
             double total = 0;
             for (long k = 0; k < K; k++)
                 for (long i = 0; i < n; i++) total += arrays[k][i];
@@ -339,68 +341,64 @@ void DrawTheStackedWindRose(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
         if (total > largest || i == 0) largest = total;
     }
     if (!(largest > 0) || IsAnUnsetOrUndefinedTotal(largest)) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     double foldLow = directionLow, foldHigh = directionHigh;
-    v->TransformIfNecessaryTheAngleVector(arrays[K], &foldLow, &foldHigh, n);
+    TransformIfNecessaryTheAngleVector(arrays[K], &foldLow, &foldHigh, n);
     if (directionLow == directionHigh || directionHigh == UNDEFINED_VALUE) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     double min = 0, max = 0, step = 0;
-    TheRadiusRange(v, largest, &min, &max, &step);
-    if (picks[0] >= 0) SetTheRadialTitle(v, K == 1 ? view->GetPointerToVariableName(picks[0]) : "Frequency");
+    TheRadiusRange(c, largest, &min, &max, &step);
+    if (picks[0] >= 0) SetTheRadialTitle(c, K == 1 ? view->GetPointerToVariableName(picks[0]) : "Frequency");
 
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n * K, output);
+    ShortXYVectorWithDataPointer* hits = c.services.TheChartHitList(n * K, output);
     if (!hits) return;
-    SeriesHitListRelease release{v, hits};
+    SeriesHitListRelease release{c, hits};
     char font[] = "Helvetica";
-    if (!v->DrawTheWind_Rose_Stacked(port, max, step, font, static_cast<BXFontStyle>(0), 10, data->GetTheObjectList(),
-                                     arrays, data->GetDefinedArrayIndex(), hits, n, data.get()))
+    if (!DrawTheWind_Rose_Stacked(c, port, max, step, font, static_cast<BXFontStyle>(0), 10, data->GetTheObjectList(),
+                                  arrays, data->GetDefinedArrayIndex(), hits, n, data.get()))
         SendCharMessage("Plot failed");
 }
 
 // A rose drawn in its frame with its fill tables put back afterwards.
-template <void (*Body)(BXGraphicsViewerWindow*, GraphicsPort*, ChartOutput)>
-void DrawTheWindRose(BXGraphicsViewerWindow* v, int16_t depth, ChartOutput output)
+template <void (*Body)(ChartContext&, GraphicsPort*)>
+void DrawTheWindRose(ChartContext& context)
 {
-    WindRoseFillBackup backup(v);
-    auto body = [](BXGraphicsViewerWindow* viewer, GraphicsPort* port, ChartOutput o) { Body(viewer, port, o); };
-    if (output == ChartOutput::Screen) DrawTheChartOnScreen(v, depth, body);
-    else DrawTheChartForPrint(v, body);
+    WindRoseFillBackup backup(context.chart);
+    auto body = [](ChartContext& c, GraphicsPort* port) { Body(c, port); };
+    if (context.output == ChartOutput::Screen)
+        DrawTheChartOnScreen(context, body);
+    else
+        DrawTheChartForPrint(context, body);
 }
 
 }  // namespace
 
 // ---- the frequency rose (122)
 
-void BXGraphicsViewerWindow::NewWind_Rose_FreqEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewWind_Rose_FreqEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &BXGraphicsViewerWindow::NewWind_Rose_Freq, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &NewWind_Rose_Freq, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewWind_Rose_Freq(int16_t depth, int16_t, GDHandle, int, long)
-{
-    DrawTheWindRose<DrawTheFrequencyWindRose>(this, depth, ChartOutput::Screen);
-}
+void NewWind_Rose_Freq(ChartContext& context) { DrawTheWindRose<DrawTheFrequencyWindRose>(context); }
 
-void BXGraphicsViewerWindow::NewWind_Rose_FreqPrintOrPict()
-{
-    DrawTheWindRose<DrawTheFrequencyWindRose>(this, 0, ChartOutput::Print);
-}
+void NewWind_Rose_FreqPrintOrPict(ChartContext& context) { DrawTheWindRose<DrawTheFrequencyWindRose>(context); }
 
-std::vector<std::string> BXGraphicsViewerWindow::CreateStrengthCatNamesForWindRoseFreq(const double* from,
-                                                                                        const double* to, long count)
+std::vector<std::string> CreateStrengthCatNamesForWindRoseFreq(ChartContext& c, const double* from, const double* to,
+                                                               long count)
 {
     std::vector<std::string> texts;
     if (!from || !to || count <= 0) return texts;
-    WindSpeedBinSettings bins = WindSpeedBinsOfTheChart();
+    WindSpeedBins bins = WindSpeedBinsOfTheChart(c.mirrors);
     const int decimals = static_cast<int>(std::clamp<long>(WindLabelDecimals(bins), 0, 12));
-    if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->SetFloatingFormat(WindLabelFormat(bins) > 0 ? 1 : 0, decimals, 2);
+    ChartNumberFormat& format = c.services.NumberFormat();
+    format.SetFloatingFormat(WindLabelFormat(bins) > 0 ? 1 : 0, decimals, 2);
     char number[256] = {};
-    if (GetPallettesCheckBoxValue(0)) {
+    if (c.services.GetPallettesCheckBoxValue(0)) {
         // The calm share in percent, with more decimals the smaller it is.
         const double p = WindBinWidth(bins);
         if (p >= 1)
@@ -418,42 +416,42 @@ std::vector<std::string> BXGraphicsViewerWindow::CreateStrengthCatNamesForWindRo
     }
     auto formatted = [&](double value) {
         char text[256] = {};
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->DFPtoCharString(value, text, sizeof text);
+        c.services.DFPtoCharString(value, text, sizeof text);
         return std::string(text);
     };
     // A class whose bounds read alike at the chosen decimals ("1 - 1" for 0.6 to 1.4) names
     // no class: the fixed form takes as many more decimals as tell every class's bounds apart.
-    if (TheGlobalApplicationClass && WindLabelFormat(bins) <= 0) {
+    if (WindLabelFormat(bins) <= 0) {
         int shown = decimals;
-        for (long c = 1; c < count && shown < 12; c++)
-            while (shown < 12 && from[c] != to[c] && formatted(from[c]) == formatted(to[c]))
-                TheGlobalApplicationClass->SetFloatingFormat(0, ++shown, 2);
+        for (long k = 1; k < count && shown < 12; k++)
+            while (shown < 12 && from[k] != to[k] && formatted(from[k]) == formatted(to[k]))
+                format.SetFloatingFormat(0, ++shown, 2);
     }
-    for (long c = 1; c < count; c++) texts.push_back(formatted(from[c]) + " - " + formatted(to[c]));
+    for (long k = 1; k < count; k++) texts.push_back(formatted(from[k]) + " - " + formatted(to[k]));
     return texts;
 }
 
-int BXGraphicsViewerWindow::DrawTheWind_Rose_Freq(GraphicsPort* port, double min, double max, double step,
-                                                  char* fontName, BXFontStyle style, int size,
-                                                  ObjectParameters** objects, int32_t* rows,
-                                                  ShortXYVectorWithDataPointer* hits, long n, double** rose,
-                                                  long classCount, long columns, const long* classOf,
-                                                  const long* columnOf, const double* from, const double* to)
+int DrawTheWind_Rose_Freq(ChartContext& c, GraphicsPort* port, double min, double max, double step, char* fontName,
+                          BXFontStyle style, int size, ObjectParameters** objects, int32_t* rows,
+                          ShortXYVectorWithDataPointer* hits, long n, double** rose, long classCount, long columns,
+                          const long* classOf, const long* columnOf, const double* from, const double* to)
 {
-    if (!drawing.renderingOutput) windRoseLegendEntryCount = static_cast<int32_t>(classCount);
-    const int compass = GetPallettesPopupMenuValue(0) == 1 ? 1 : 0;
-    BeginTheRose(this, port, fontName, style, size);
-    SetThePolarSwitches(this, 2, 1);
-    DrawPolarCircleWithAnnotationHonorCalmCenter(port, &chart.polarAxis, compass, min, max, step, rose[0][0]);
-    TheRoseAxisAreas(this, port);
+    auto& chart = c.chart;
+    const bool screen = c.output == ChartOutput::Screen;
+    if (screen) *c.pass.windRoseLegendEntryCount = static_cast<int32_t>(classCount);
+    const int compass = c.services.GetPallettesPopupMenuValue(0) == 1 ? 1 : 0;
+    BeginTheRose(c, port, fontName, style, size);
+    SetThePolarSwitches(c, 2, 1);
+    DrawPolarCircleWithAnnotationHonorCalmCenter(c, port, &chart.polarAxis, compass, min, max, step, rose[0][0]);
+    TheRoseAxisAreas(c, port);
 
     {
         std::unique_ptr<double[]> work(new (std::nothrow) double[static_cast<size_t>(columns)]());
         std::unique_ptr<int32_t[]> order(new (std::nothrow) int32_t[static_cast<size_t>(columns)]());
         if (work && order)
-            DrawWindRose(port, min, max, rose, classCount, columns, work.get(), order.get(), RoseLineWidth(this),
-                         RoseOutlineColour(this), GetPallettesPopupMenuValue(1) + 2, GetPallettesSliderValue(0),
-                         compass);
+            DrawWindRose(c, port, min, max, rose, classCount, columns, work.get(), order.get(), RoseLineWidth(c),
+                         RoseOutlineColour(c), c.services.GetPallettesPopupMenuValue(1) + 2,
+                         c.services.GetPallettesSliderValue(0), compass);
     }
     // Each column's classes as running sums: the outer edge of every class band.
     for (long j = 0; j < columns; j++)
@@ -465,9 +463,9 @@ int BXGraphicsViewerWindow::DrawTheWind_Rose_Freq(GraphicsPort* port, double min
         ScaleTheDataForWind_Rose_StackedChart(&x, &y, min, max, compass);
         port->GetIntegerCoordinates(x, y, h, pv);
     };
-    const RoseMarkerLook look{this, LocalMarkersAreInUse() != 0};
-    const RGBColor selection = SeriesSelectionColour();
-    port->RGBForeColor(&selection, static_cast<float>(window.translucentOpacity));
+    const RoseMarkerLook look{chart, c.services.LocalMarkersAreInUse() != 0};
+    const RGBColor selection = c.services.SeriesSelectionColour();
+    port->RGBForeColor(&selection, static_cast<float>(c.window.translucentOpacity));
     for (long i = 0; i < n; i++) {
         ObjectParameters* o = objects ? objects[i] : nullptr;
         if (!o || classOf[i] < 0 || columnOf[i] < 0 || !IsSelected(o)) continue;
@@ -488,10 +486,10 @@ int BXGraphicsViewerWindow::DrawTheWind_Rose_Freq(GraphicsPort* port, double min
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
 
-    drawing.chartLegendDrawn[0] = 0;
+    c.pass.legendDrawn[0] = 0;
     if (chart.legendOn) {
-        WindSpeedBinSettings bins = WindSpeedBinsOfTheChart();
-        std::vector<std::string> texts = CreateStrengthCatNamesForWindRoseFreq(from, to, classCount);
+        WindSpeedBins bins = WindSpeedBinsOfTheChart(c.mirrors);
+        std::vector<std::string> texts = CreateStrengthCatNamesForWindRoseFreq(c, from, to, classCount);
         if (!texts.empty()) {
             std::vector<std::vector<char>> bounded;
             std::vector<char*> names;
@@ -501,33 +499,34 @@ int BXGraphicsViewerWindow::DrawTheWind_Rose_Freq(GraphicsPort* port, double min
                 bounded.push_back(std::move(copy));
             }
             for (auto& b : bounded) names.push_back(b.data());
-            std::vector<unsigned short> patterns = ThePatternNumbers(this);
+            std::vector<unsigned short> patterns = ThePatternNumbers(chart);
             DrawTheRoseLegend(
-                this, port,
+                c, port,
                 [&](ViewerStandardLegendProperty& legend, longRect* box, GraphicsPort* copy, long* width, long* height,
                     long* item) {
                     DrawPieHistHeaderPreProcessForWindRoseFreq(classCount, names.data(), width, height, 500, 500,
                                                                legend.fontName,
                                                                static_cast<BXFontStyle>(legend.textStyle),
-                                                               legend.textSize, box, GetWindowPtr(), copy, item);
+                                                               legend.textSize, box, c.services.GetWindowPtr(), copy,
+                                                               item);
                 },
                 [&](ViewerStandardLegendProperty& legend, longRect* shown, GraphicsPort* copy) {
                     DrawPieHistHeaderForWindRoseFrequency(classCount + 1, names.data(), bins.text,
                                                           chart.barFillColour, patterns.data(), chart.barSeriesByte,
-                                                          GetPointerToLegendItemOutlineColor(), -1, shown,
-                                                          GetWindowPtr(), copy, &legend, 0, n);
+                                                          c.services.GetPointerToLegendItemOutlineColor(), -1,
+                                                          shown, c.services.GetWindowPtr(), copy, &legend, 0, n);
                 });
             // The legend clicks read the names of the screen's drawing of the active chart;
             // another chart's drawing leaves none, a print leaves them as they are.
-            if (!drawing.renderingOutput) {
+            if (screen) {
                 auto* list = new (std::nothrow) SearchableBxNamedObjectList();
-                if (list && drawing.drawingActiveChart)
+                if (list && *c.pass.activeChart)
                     for (char* name : names) {
                         int ok = 0;
                         list->Insert(name, &ok);
                     }
-                delete window.legendNames[2];
-                window.legendNames[2] = list;
+                delete c.window.legendNames[2];
+                c.window.legendNames[2] = list;
             }
         }
     }
@@ -537,50 +536,44 @@ int BXGraphicsViewerWindow::DrawTheWind_Rose_Freq(GraphicsPort* port, double min
 
 // ---- the rose of counted frequencies (123, 142)
 
-void BXGraphicsViewerWindow::NewWind_Rose_StackedEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewWind_Rose_StackedEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &BXGraphicsViewerWindow::NewWind_Rose_Stacked, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &NewWind_Rose_Stacked, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewWind_Rose_Stacked(int16_t depth, int16_t, GDHandle, int, long)
-{
-    DrawTheWindRose<DrawTheStackedWindRose>(this, depth, ChartOutput::Screen);
-}
+void NewWind_Rose_Stacked(ChartContext& context) { DrawTheWindRose<DrawTheStackedWindRose>(context); }
 
-void BXGraphicsViewerWindow::NewWind_Rose_StackedPrintOrPict()
-{
-    DrawTheWindRose<DrawTheStackedWindRose>(this, 0, ChartOutput::Print);
-}
+void NewWind_Rose_StackedPrintOrPict(ChartContext& context) { DrawTheWindRose<DrawTheStackedWindRose>(context); }
 
-int BXGraphicsViewerWindow::DrawTheWind_Rose_Stacked(GraphicsPort* port, double max, double step, char* fontName,
-                                                     BXFontStyle style, int size, ObjectParameters** objects,
-                                                     double** arrays, int32_t* rows,
-                                                     ShortXYVectorWithDataPointer* hits, long n,
-                                                     DefinedDataArrays* data)
+int DrawTheWind_Rose_Stacked(ChartContext& c, GraphicsPort* port, double max, double step, char* fontName,
+                             BXFontStyle style, int size, ObjectParameters** objects, double** arrays, int32_t* rows,
+                             ShortXYVectorWithDataPointer* hits, long n, DefinedDataArrays* data)
 {
+    auto& chart = c.chart;
     const bool polarStacked = chart.chartType == kWindRosePolarStacked;
     const long K = data->GetNumberOfDefinedVariables() - 1;
-    const int compass = GetPallettesPopupMenuValue(0) == 1 ? 1 : 0;
-    BeginTheRose(this, port, fontName, style, size);
-    SetThePolarSwitches(this, 1, polarStacked ? 0 : 1);
+    const int compass = c.services.GetPallettesPopupMenuValue(0) == 1 ? 1 : 0;
+    BeginTheRose(c, port, fontName, style, size);
+    SetThePolarSwitches(c, 1, polarStacked ? 0 : 1);
     if (polarStacked)
-        DrawPolarCircleWithAnnotation(port, &chart.polarAxis, compass, 0, max, step);
+        DrawPolarCircleWithAnnotation(c, port, &chart.polarAxis, compass, 0, max, step);
     else
-        DrawPolarCircleWithAnnotationHonorCalmCenter(port, &chart.polarAxis, compass, 0, max, step, arrays[0][0]);
-    TheRoseAxisAreas(this, port);
+        DrawPolarCircleWithAnnotationHonorCalmCenter(c, port, &chart.polarAxis, compass, 0, max, step,
+                                                     arrays[0][0]);
+    TheRoseAxisAreas(c, port);
 
     // 123: petals by pop-up 1; 142: petals at item 2, else stacked areas (with spokes when
     // asked).
-    long rose = GetPallettesPopupMenuValue(1) + 2;
+    long rose = c.services.GetPallettesPopupMenuValue(1) + 2;
     if (polarStacked) {
-        const int item = GetPallettesPopupMenuValue(1);
-        rose = item == 2 ? 3 : GetPallettesCheckBoxValue(3) ? 2 : item;
+        const int item = c.services.GetPallettesPopupMenuValue(1);
+        rose = item == 2 ? 3 : c.services.GetPallettesCheckBoxValue(3) ? 2 : item;
     }
     std::unique_ptr<double[]> work(new (std::nothrow) double[static_cast<size_t>(n)]());
     std::unique_ptr<int32_t[]> order(new (std::nothrow) int32_t[static_cast<size_t>(n)]());
     if (work && order) {
-        DrawWindRose(port, 0, max, arrays, K, n, work.get(), order.get(), RoseLineWidth(this), RoseOutlineColour(this),
-                     rose, GetPallettesSliderValue(0), compass);
+        DrawWindRose(c, port, 0, max, arrays, K, n, work.get(), order.get(), RoseLineWidth(c), RoseOutlineColour(c),
+                     rose, c.services.GetPallettesSliderValue(0), compass);
         // The point of every class band's outer edge in every sector, class by class.
         std::vector<int> h(static_cast<size_t>(n * K)), pv(static_cast<size_t>(n * K));
         for (long i = 0; i < n; i++) {
@@ -593,9 +586,9 @@ int BXGraphicsViewerWindow::DrawTheWind_Rose_Stacked(GraphicsPort* port, double 
                 port->GetIntegerCoordinates(x, y, &h[at], &pv[at]);
             }
         }
-        const RoseMarkerLook look{this, LocalMarkersAreInUse() != 0};
-        const RGBColor selection = SeriesSelectionColour();
-        port->RGBForeColor(&selection, static_cast<float>(window.translucentOpacity));
+        const RoseMarkerLook look{chart, c.services.LocalMarkersAreInUse() != 0};
+        const RGBColor selection = c.services.SeriesSelectionColour();
+        port->RGBForeColor(&selection, static_cast<float>(c.window.translucentOpacity));
         for (long k = 0; k < K; k++)
             for (long i = 0; i < n; i++) {
                 ObjectParameters* o = objects ? objects[i] : nullptr;
@@ -617,27 +610,27 @@ int BXGraphicsViewerWindow::DrawTheWind_Rose_Stacked(GraphicsPort* port, double 
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
 
-    drawing.chartLegendDrawn[0] = 0;
+    c.pass.legendDrawn[0] = 0;
     char** names = data->GetDefinedVariableNames();
     if (chart.legendOn && names) {
-        std::vector<unsigned short> patterns = ThePatternNumbers(this);
+        std::vector<unsigned short> patterns = ThePatternNumbers(chart);
         DrawTheRoseLegend(
-            this, port,
+            c, port,
             [&](ViewerStandardLegendProperty& legend, longRect* box, GraphicsPort* copy, long* width, long* height,
                 long* item) {
                 DrawPieHistHeaderPreProcess(K, names, width, height, 500, 500, legend.fontName,
                                             static_cast<BXFontStyle>(legend.textStyle), legend.textSize, box,
-                                            GetWindowPtr(), copy, item);
+                                            c.services.GetWindowPtr(), copy, item);
             },
             [&](ViewerStandardLegendProperty& legend, longRect* shown, GraphicsPort* copy) {
                 if (polarStacked)
                     DrawPieHistHeader(K, names, chart.barFillColour, patterns.data(), chart.barSeriesByte,
-                                      GetPointerToLegendItemOutlineColor(), -1, shown, GetWindowPtr(), copy, &legend,
-                                      0);
+                                      c.services.GetPointerToLegendItemOutlineColor(), -1, shown,
+                                      c.services.GetWindowPtr(), copy, &legend, 0);
                 else
                     DrawPieHistHeaderPlainWindRose(K, names, chart.barFillColour, patterns.data(), chart.barSeriesByte,
-                                                   GetPointerToLegendItemOutlineColor(), -1, shown, GetWindowPtr(),
-                                                   copy, &legend, 0);
+                                                   c.services.GetPointerToLegendItemOutlineColor(), -1, shown,
+                                                   c.services.GetWindowPtr(), copy, &legend, 0);
             });
     }
     port->SwitchOffTeporaryLinearMode();

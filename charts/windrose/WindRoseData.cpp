@@ -2,6 +2,8 @@
 #include "charts/windrose/WindRoseData.h"
 
 #include "foundation/numeric/UndefinedValue.h"
+#include "viewer/core/TheViewersSwapSpaceClass.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,10 +74,10 @@ bool WindClassBounds(WindSpeedBins& bins, double largest, WindClasses* classes, 
     }
 }
 
-BXGraphicsViewerWindow::WindSpeedBinSettings BXGraphicsViewerWindow::WindSpeedBinsOfTheChart() const
+WindSpeedBins WindSpeedBinsOfTheChart(const ViewerChartMirrors& mirrors)
 {
     const DepotOf_DFP_longs_colors& d = mirrors.depot;
-    WindSpeedBinSettings b;
+    WindSpeedBins b;
     const double* values = d.values + kDepotWindSpeedValues;
     for (int i = 0; i < 4; ++i) b.limits[i] = values[i];
     for (int i = 0; i < 5; ++i) b.steps[i] = values[4 + i];
@@ -89,7 +91,7 @@ BXGraphicsViewerWindow::WindSpeedBinSettings BXGraphicsViewerWindow::WindSpeedBi
     return b;
 }
 
-void BXGraphicsViewerWindow::KeepTheWindSpeedBins(const WindSpeedBinSettings& b)
+void KeepTheWindSpeedBins(ViewerChartMirrors& mirrors, const WindSpeedBins& b)
 {
     DepotOf_DFP_longs_colors& d = mirrors.depot;
     double* values = d.values + kDepotWindSpeedValues;

@@ -2,11 +2,18 @@
 // The frequency wind rose's data: the viewer's wind-speed bin settings read by name, the
 // class bounds they give, and the observations classed by strength and direction sector
 // into the rose matrix the engine draws.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerChartFamilyRecords.h"
 
 #include <vector>
 
-using WindSpeedBins = BXGraphicsViewerWindow::WindSpeedBinSettings;
+struct ViewerChartMirrors;
+
+using WindSpeedBins = viewerrecords::WindSpeedBinSettings;
+
+// The loaded chart's speed bins live in its depot, so that each chart keeps its own and its
+// file keeps them: a copy to read, and the keeping of a changed copy.
+WindSpeedBins WindSpeedBinsOfTheChart(const ViewerChartMirrors& mirrors);
+void KeepTheWindSpeedBins(ViewerChartMirrors& mirrors, const WindSpeedBins& bins);
 
 // The settings' fields in the order the bin dialog takes them: direction start, direction
 // width, calm bound, then six groups of a class width and a class count, the label format

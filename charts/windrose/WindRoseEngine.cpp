@@ -2,7 +2,7 @@
 // column, and a last row of the columns' angles) drawn into the unit disc as stacked
 // areas, stacked petals or widening petals, each class in its own fill; and the two angle
 // operations the wind-rose charts share.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/windrose/WindRoseCharts.h"
 
 #include "foundation/blockfile/ByteOrder.h"
 #include "foundation/numeric/Sorting.h"
@@ -24,21 +24,20 @@ struct ClassFill {
     std::unique_ptr<PatternMod> pattern;
 };
 
-void TheFillOfClass(BXGraphicsViewerWindow* v, long k, ClassFill* fill)
+void TheFillOfClass(const TheViewersSwapSpace& chart, long k, ClassFill* fill)
 {
     const long slot = ((k % 256) + 256) % 256;
-    fill->colour = v->chart.barFillColour[slot];
+    fill->colour = chart.barFillColour[slot];
     fill->pattern.reset();
-    if (!v->chart.barSeriesByte[slot]) return;
+    if (!chart.barSeriesByte[slot]) return;
     PatternDepotCoveringAllTypesOfPatterns record{};
-    if (GetApplicationPattern(v->chart.barFillPattern[slot], &fill->colour, &record))
+    if (GetApplicationPattern(chart.barFillPattern[slot], &fill->colour, &record))
         fill->pattern.reset(new (std::nothrow) PatternMod(&record));
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::ScaleTheDataForWind_Rose_StackedChart(double* angle, double* value, double min,
-                                                                   double max, int compass)
+void ScaleTheDataForWind_Rose_StackedChart(double* angle, double* value, double min, double max, int compass)
 {
     double a = std::fmod(*angle, 360.0);
     const double r = (*value - min) / (max - min);
@@ -48,7 +47,7 @@ void BXGraphicsViewerWindow::ScaleTheDataForWind_Rose_StackedChart(double* angle
     *value = r * std::sin(radians);
 }
 
-void BXGraphicsViewerWindow::TransformIfNecessaryTheAngleVector(double* angles, double* min, double* max, long count)
+void TransformIfNecessaryTheAngleVector(double* angles, double* min, double* max, long count)
 {
     if (!angles || !min || !max || count <= 0) return;
     if (*min >= 0 && *max <= 360) return;
@@ -64,10 +63,11 @@ void BXGraphicsViewerWindow::TransformIfNecessaryTheAngleVector(double* angles, 
     }
 }
 
-void BXGraphicsViewerWindow::DrawWindRose(GraphicsPort* port, double min, double max, double** rose, long classCount,
-                                          long directionCount, double* work, int32_t* order, long lineWidth,
-                                          RGBColor* outline, long style, double petalWidth, long compass)
+void DrawWindRose(ChartContext& context, GraphicsPort* port, double min, double max, double** rose, long classCount,
+                  long directionCount, double* work, int32_t* order, long lineWidth, RGBColor* outline, long style,
+                  double petalWidth, long compass)
 {
+    const TheViewersSwapSpace& chart = context.chart;
     if (!port || !rose || !work || !order || !outline || classCount <= 0 || directionCount <= 0) return;
     if (!(max > min) && !(max < min)) return;
     port->PenThickness(static_cast<int>(lineWidth), static_cast<int>(lineWidth));
@@ -127,7 +127,7 @@ void BXGraphicsViewerWindow::DrawWindRose(GraphicsPort* port, double min, double
             }
             for (long j = 0; j < directionCount; ++j) work[j] += cell(i, j);
             port->ClosePolygon();
-            TheFillOfClass(this, i, &fill);
+            TheFillOfClass(chart, i, &fill);
             port->FillPolygon(&fill.colour, fill.pattern.get());
             port->DeletePolygon();
         }
@@ -162,7 +162,7 @@ void BXGraphicsViewerWindow::DrawWindRose(GraphicsPort* port, double min, double
     const double half = petalWidth / 2, range = max - min;
     const bool calm = classCount > 1 && (style == 4 || chart.chartType != kPolarStackedChart);
     auto petal = [&](long k, double a, double width, double base, double top) {
-        TheFillOfClass(this, k, &fill);
+        TheFillOfClass(chart, k, &fill);
         port->FillOrStrokeAddPetalSegment(a - width, a + width, (base - min) / range, (top - min) / range, cmp, 1,
                                           &fill.colour, fill.pattern.get(), outline);
         port->FillOrStrokeAddPetalSegment(a - width, a + width, (base - min) / range, (top - min) / range, cmp, 4,
@@ -196,7 +196,7 @@ void BXGraphicsViewerWindow::DrawWindRose(GraphicsPort* port, double min, double
         return;
     }
     // Widening petals of a single class: a triangle from the centre per direction.
-    TheFillOfClass(this, 0, &fill);
+    TheFillOfClass(chart, 0, &fill);
     for (long j = 0; j < directionCount; ++j) {
         if (!(cell(0, j) > 0)) continue;
         if (!port->InsertPolygonInStream()) continue;

@@ -35,6 +35,21 @@ struct RegressionPoints {
     const double* slots;
 };
 
+// Slot 0 lies side by side in the caller's x; the parameters are one number each.
+const double* RegressionPointsStored(int variable, long first, int, void* user)
+{
+    const auto* points = static_cast<const RegressionPoints*>(user);
+    return variable == 0 ? points->x + first : nullptr;
+}
+
+bool RegressionPointNumber(int variable, double* out, void* user)
+{
+    if (variable == 0) return false;
+    const auto* points = static_cast<const RegressionPoints*>(user);
+    *out = variable > 0 && variable < kRegressionSlots ? points->slots[variable] : 0.0;
+    return true;
+}
+
 void RegressionPointColumn(int variable, long first, int count, double* out, void* user)
 {
     const auto* points = static_cast<const RegressionPoints*>(user);
@@ -161,6 +176,8 @@ int UserRegressionComputation::EvaluateTheFitAtPoints(const double* x, long n, d
     RegressionPoints points{x, fitSlots};
     OpcodeBlockSource source;
     source.column = RegressionPointColumn;
+    source.stored = RegressionPointsStored;
+    source.number = RegressionPointNumber;
     source.standard = StandardAritmeticFuction;
     source.user = &points;
     uint8_t evaluate[kOpcodeBlockRows];
@@ -168,7 +185,7 @@ int UserRegressionComputation::EvaluateTheFitAtPoints(const double* x, long n, d
     std::memset(evaluate, 1, sizeof evaluate);
     for (long first = 0; first < n; first += kOpcodeBlockRows) {
         const int count = static_cast<int>(std::min<long>(kOpcodeBlockRows, n - first));
-        fitPlan->Run(source, first, count, n, evaluate, codes, y + first);
+        fitPlan->Run(source, first, count, n, evaluate, codes, y + first, fitKept.get());
         for (int i = 0; i < count; ++i)
             if (codes[i] != kOpcodeDefined) return codes[i];
     }
@@ -236,6 +253,12 @@ void UserRegressionComputation::Calculate(const std::string& equation, const std
     if (count > 0) {
         fitProgram = program;
         fitPlan = OpcodeBlockPlan::Make(program, -1, kNumberOfStandardAritmeticFunctions, kNumberOfStandardVariableFunctions);
+        // A column of the Jacobian moves one parameter from the point: the parts of the
+        // model that do not read it are kept from the point's evaluation and read again.
+        fitKeptX = nullptr;
+        if (fitPlan && keepSubtrees)
+            fitKept = OpcodeKeptValues::Make(*fitPlan, ((uint64_t{1} << kRegressionSlots) - 1) & ~uint64_t{1}, n,
+                                             kKeptSubtreeBytes);
         // The engine takes writable arrays: it is handed copies, so the caller's data stays
         // as it is whatever the engine does with them.
         std::vector<double> xs(x, x + n), ys(y, y + n), packed(count + 2, 0.0);
@@ -246,6 +269,7 @@ void UserRegressionComputation::Calculate(const std::string& equation, const std
         delete new (std::nothrow) BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas(
             xs.data(), ys.data(), n, this, packed.data(), count, FillInPredictedValuesFromFexternalStatic, maximum);
         fitProgram = nullptr;
+        fitKept.reset();
         fitPlan.reset();
     } else {
         InsertMessage("Check the function parameters: No valid parameters detected");
@@ -304,6 +328,12 @@ void UserRegressionComputation::FillInPredictedValuesFromFexternalDynamicOrProvi
             InsertMessage((std::string("Std. Err. Est.: ") + number).c_str());
         }
         return;
+    }
+    // The point a Jacobian is taken at keeps its values; its columns only read them.
+    if (fitKept) {
+        fitKept->SetKeeping(type != kPurposeJacobianColumn);
+        if (x + 1 != fitKeptX) fitKept->Forget();
+        fitKeptX = x + 1;
     }
     if (const int code = EvaluateTheFitAtPoints(x + 1, n, y + 1); code != kOpcodeDefined) {
         ReportEvaluationError(code);

@@ -18,12 +18,14 @@
 // What the sheet shows is reached through three virtual members, which the dialog
 // overrides: InsertMessage (the message list), ShowParameterText (its parameter field) and
 // Draw3 (the progress curve). Data arrays are 0-based here; the engine's are 1-based.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 class OpcodeBlockPlan;
+class OpcodeKeptValues;
 class SearchableBxNamedObjectList;
 struct FuctionDefinition;
 struct Opcode;
@@ -128,6 +130,10 @@ protected:
     // fit state
     Opcode* fitProgram = nullptr;                   // set only while the engine runs
     std::unique_ptr<OpcodeBlockPlan> fitPlan;       // its block evaluation, when it has one
+    std::unique_ptr<OpcodeKeptValues> fitKept;      // the model's parts kept between calls
+    const double* fitKeptX = nullptr;               // the points they were kept over
+    bool keepSubtrees = true;                       // whether a fit keeps them (tests compare)
+    static constexpr size_t kKeptSubtreeBytes = size_t{256} << 20;
     double fitSlots[kRegressionSlots] = {};
     int fitSlotOfParameter[kMaximumRegressionParameters + 1] = {};   // [1..count]
     long fitParameterCount = 0;

@@ -136,13 +136,118 @@ std::unique_ptr<OpcodeBlockPlan> OpcodeBlockPlan::Make(const Opcode* program, lo
         if (depth > deepest) deepest = depth;
     }
     if (depth != 1) return nullptr;
+    // The tree of the steps: each leaves one value, taken by the step that consumes it.
+    plan->nodes.assign(plan->steps.size(), StepNode{});
+    std::vector<int32_t> open;
+    for (int32_t i = 0; i < static_cast<int32_t>(plan->steps.size()); ++i) {
+        const Step& s = plan->steps[static_cast<size_t>(i)];
+        StepNode& node = plan->nodes[static_cast<size_t>(i)];
+        node.begin = i;
+        int arity = 0;
+        switch (s.kind) {
+        case kStepAdd: case kStepSub: case kStepMult: case kStepDiv: case kStepPow: arity = 2; break;
+        case kStepCall: case kStepChangeSign: case kStepMovingAverage: case kStepRowOfVariable: arity = 1; break;
+        default: arity = 0; break;
+        }
+        if (static_cast<int>(open.size()) < arity) return nullptr;
+        for (int a = 0; a < arity; ++a) {
+            StepNode& child = plan->nodes[static_cast<size_t>(open.back())];
+            open.pop_back();
+            child.parent = i;
+            node.begin = child.begin;
+            node.reads |= child.reads;
+            node.pure = node.pure && child.pure;
+        }
+        switch (s.kind) {
+        case kStepAdd: case kStepSub: case kStepMult: case kStepDiv: case kStepPow: case kStepCall:
+        case kStepChangeSign: case kStepConstant:
+            break;
+        case kStepLoadVariable:
+            if (s.operand >= 0 && s.operand < 64) node.reads |= uint64_t{1} << s.operand;
+            else node.pure = false;
+            break;
+        default:
+            node.pure = false;
+            break;
+        }
+        open.push_back(i);
+    }
     plan->stack.assign(static_cast<size_t>(deepest) * kOpcodeBlockRows, 0.0);
     plan->scratch.assign(kOpcodeBlockRows, 0.0);
     plan->operands.assign(static_cast<size_t>(deepest), Operand{nullptr, 0.0});
     return plan;
 }
 
+std::unique_ptr<OpcodeKeptValues> OpcodeKeptValues::Make(const OpcodeBlockPlan& plan, uint64_t numbers, long rowCount,
+                                                        size_t byteLimit)
+{
+    if (rowCount <= 0 || plan.nodes.empty()) return nullptr;
+    const auto& nodes = plan.nodes;
+    const int32_t n = static_cast<int32_t>(nodes.size());
+    // For each number the program reads, the largest subtrees that leave it out: their
+    // values hold whenever only that number moves. Those that read no column are numbers
+    // themselves, and a lone variable is read in place: neither is worth keeping.
+    std::vector<uint8_t> chosen(static_cast<size_t>(n), 0);
+    const uint64_t read = nodes.back().reads & numbers;
+    for (int v = 0; v < 64; ++v) {
+        const uint64_t bit = uint64_t{1} << v;
+        if (!(read & bit)) continue;
+        for (int32_t i = 0; i < n; ++i) {
+            const OpcodeBlockPlan::StepNode& node = nodes[static_cast<size_t>(i)];
+            if (!node.pure || (node.reads & bit) || !(node.reads & ~numbers) || node.begin == i) continue;
+            const int32_t parent = node.parent;
+            if (parent >= 0 && nodes[static_cast<size_t>(parent)].pure && !(nodes[static_cast<size_t>(parent)].reads & bit))
+                continue;
+            chosen[static_cast<size_t>(i)] = 1;
+        }
+    }
+    std::unique_ptr<OpcodeKeptValues> kept(new (std::nothrow) OpcodeKeptValues());
+    if (!kept) return nullptr;
+    for (int32_t i = 0; i < n; ++i)
+        if (chosen[static_cast<size_t>(i)]) {
+            Subtree t;
+            t.begin = nodes[static_cast<size_t>(i)].begin;
+            t.end = i;
+            t.reads = nodes[static_cast<size_t>(i)].reads & numbers;
+            kept->subtrees.push_back(std::move(t));
+        }
+    if (kept->subtrees.empty()) return nullptr;
+    if (kept->subtrees.size() > byteLimit / sizeof(double) / static_cast<size_t>(rowCount)) return nullptr;
+    std::stable_sort(kept->subtrees.begin(), kept->subtrees.end(), [](const Subtree& a, const Subtree& b) {
+        return a.begin != b.begin ? a.begin < b.begin : a.end > b.end;
+    });
+    try {
+        for (Subtree& t : kept->subtrees) t.values.resize(static_cast<size_t>(rowCount));
+        kept->endingAt.assign(static_cast<size_t>(n), -1);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    for (size_t t = 0; t < kept->subtrees.size(); ++t)
+        kept->endingAt[static_cast<size_t>(kept->subtrees[t].end)] = static_cast<int32_t>(t);
+    kept->rows = rowCount;
+    return kept;
+}
+
 namespace {
+
+// The numbers a kept subtree reads, as the source gives them now.
+std::vector<double> KeyOf(const OpcodeBlockSource& source, uint64_t reads)
+{
+    std::vector<double> key;
+    for (int v = 0; v < 64; ++v)
+        if (reads & (uint64_t{1} << v)) {
+            double value = 0;
+            if (!source.number || !source.number(v, &value, source.user)) value = UNDEFINED_VALUE;
+            key.push_back(value);
+        }
+    return key;
+}
+
+// Equal bit for bit (a -0 is not a +0 to every function).
+bool SameKey(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
 
 // Whether any of the first count values is not finite, or exactly the missing value, or
 // zero: loops without branches, so that the common block, where none is, costs one pass.
@@ -276,19 +381,53 @@ bool Combine(const double* a, double aNumber, const double* b, double bNumber, d
 } // namespace
 
 void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count, long rowCount,
-                          const uint8_t* evaluate, int32_t* code, double* result)
+                          const uint8_t* evaluate, int32_t* code, double* result, OpcodeKeptValues* kept)
 {
     constexpr int B = kOpcodeBlockRows;
     if (count > B) count = B;
+    // Kept values of another plan or another number of rows are no use here.
+    if (kept && (kept->rows != rowCount || first + count > rowCount || kept->endingAt.size() != steps.size()))
+        kept = nullptr;
+    if (kept && first == 0) {
+        // A run starts: which kept values hold for its numbers, and which it writes.
+        kept->broken = false;
+        auto& subtrees = kept->subtrees;
+        std::vector<std::vector<double>> keys;
+        for (OpcodeKeptValues::Subtree& t : subtrees) {
+            keys.push_back(KeyOf(source, t.reads));
+            t.usable = t.valid && SameKey(keys.back(), t.key);
+        }
+        for (size_t i = 0; i < subtrees.size(); ++i) {
+            OpcodeKeptValues::Subtree& t = subtrees[i];
+            // A subtree inside one that is read is never reached: it keeps what it holds.
+            bool covered = false;
+            for (const OpcodeKeptValues::Subtree& u : subtrees)
+                covered = covered || (&u != &t && u.usable && u.begin <= t.begin && t.end <= u.end);
+            t.filling = kept->keeping && !t.usable && !covered;
+            if (t.filling) {
+                t.valid = false;
+                t.key = std::move(keys[i]);
+            }
+        }
+    }
+
     // A row stays live until a step ends it with the code the row evaluator gives at that
     // instruction; the values of ended rows are computed on but never read.
     uint8_t live[B];
     int liveCount = 0;
-    for (int i = 0; i < count; ++i) {
-        live[i] = evaluate[i] ? 1 : 0;
-        code[i] = 0;
-        liveCount += live[i];
+    {
+        // Counted in a local: the lambdas below take liveCount by reference, which would
+        // make the loop store it at every row.
+        int counted = 0;
+        for (int i = 0; i < count; ++i) {
+            live[i] = evaluate[i] ? 1 : 0;
+            code[i] = 0;
+            counted += live[i];
+        }
+        liveCount = counted;
     }
+    // A row left out is a row without the subtree's value.
+    if (kept && liveCount != count) kept->broken = true;
     auto end = [&](int i, int32_t status) {
         if (!live[i]) return;
         live[i] = 0;
@@ -335,8 +474,26 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
         source.column(variable, first, count, into, source.user);
         return into;
     };
-    for (const Step& s : steps) {
+    size_t nextKept = 0;   // the first kept subtree that begins at or after the step
+    const int32_t stepCount = static_cast<int32_t>(steps.size());
+    for (int32_t pc = 0; pc < stepCount; ++pc) {
         if (liveCount == 0) break;
+        if (kept) {
+            auto& subtrees = kept->subtrees;
+            while (nextKept < subtrees.size() && subtrees[nextKept].begin < pc) ++nextKept;
+            // The largest subtree that begins here and holds for this run's numbers: its
+            // values in place of its steps.
+            size_t k = nextKept;
+            while (k < subtrees.size() && subtrees[k].begin == pc && !subtrees[k].usable) ++k;
+            if (k < subtrees.size() && subtrees[k].begin == pc) {
+                const OpcodeKeptValues::Subtree& t = subtrees[k];
+                operands[static_cast<size_t>(steps[static_cast<size_t>(t.end)].slot)] =
+                    Operand{t.values.data() + first, 0};
+                pc = t.end;
+                continue;
+            }
+        }
+        const Step& s = steps[static_cast<size_t>(pc)];
         Operand& top = operands[static_cast<size_t>(s.slot)];
         switch (s.kind) {
         case kStepAdd:
@@ -447,6 +604,12 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
             }
             break;
         case kStepLoadVariable: {
+            double number = 0;
+            if (source.number && source.number(s.operand, &number, source.user)) {
+                top = Operand{nullptr, number};
+                if (Missing(number) || !std::isfinite(number)) endAll(kOpcodeUndefined);
+                break;
+            }
             const double* values = columnOf(s.operand, own(s.slot));
             top = Operand{values, 0};
             if (AnyMissingOrNotFinite(values, count))
@@ -604,6 +767,26 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
             break;
         }
         }
+        if (kept) {
+            const int32_t t = kept->endingAt[static_cast<size_t>(pc)];
+            if (t >= 0 && kept->subtrees[static_cast<size_t>(t)].filling) {
+                // Kept only from a block in which every row still has a value here.
+                if (liveCount != count) kept->broken = true;
+                const Operand& value = operands[static_cast<size_t>(s.slot)];
+                double* into = kept->subtrees[static_cast<size_t>(t)].values.data() + first;
+                if (value.values) std::memcpy(into, value.values, sizeof(double) * static_cast<size_t>(count));
+                else std::fill(into, into + count, value.number);
+            }
+        }
+    }
+    if (kept) {
+        if (liveCount != count) kept->broken = true;
+        if (first + count == rowCount)
+            for (OpcodeKeptValues::Subtree& t : kept->subtrees)
+                if (t.filling) {
+                    t.valid = !kept->broken;
+                    t.filling = false;
+                }
     }
     // Rows still live ran every step, so the bottom slot holds this block's values; the
     // results of other rows are left as they were.

@@ -27,8 +27,20 @@
 // its row where it appears, as in the row evaluator; the test for it goes along with the
 // arithmetic that may make one, and is left out where none can appear (a change of sign, a
 // row number).
+//
+// A variable the source answers as a number (the parameters of a fitted model, the same at
+// every row) is a number in its slot from the start, as a constant is.
+//
+// Kept values (OpcodeKeptValues) carry the values of a program's subtrees from one run over
+// all rows to the next, for callers that run the same program over the same columns many
+// times with a few numbers changed in between, as a fit's finite differences move one
+// parameter at a time: a subtree that reads none of the numbers that changed has the same
+// value at every row as before, bit for bit, so its steps are skipped and the kept values
+// read in their place. Only subtrees of arithmetic, standard functions, constants and
+// variables are kept, and only from a run in which every row had a value at their end.
 #include "model/formula/OpcodeEvaluator.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -50,10 +62,55 @@ struct OpcodeBlockSource {
     // rows; null where it would answer none (too few defined values). May be null itself:
     // then each row asks variableFunction.
     const double* (*movingAverageColumn)(int row, int variable, long window, void* user) = nullptr;
+    // Whether a variable has the same value at every row, and that value: such a variable
+    // is never asked for by column. May be null itself: then no variable is one number.
+    bool (*number)(int variable, double* out, void* user) = nullptr;
     OpcodeValueCallback value = nullptr;
     OpcodeVariableFunctionCallback variableFunction = nullptr;
     OpcodeStandardCallback standard = nullptr;
     void* user = nullptr;
+};
+
+class OpcodeBlockPlan;
+
+// The kept subtree values of one plan over rowCount rows (see above). It belongs to one set
+// of columns: the variables the source answers by column must keep their values while it
+// is used, while the numbers (the variables below 64 it was made for) may change between
+// runs. A run over all rows is its blocks in order, from row 0 to the last.
+class OpcodeKeptValues {
+public:
+    // Kept values for the subtrees of plan that leave out one of the numbers and read a
+    // column, or null when there are none or they would need more than byteLimit bytes.
+    // numbers: bit v set for each variable v the source answers as a number.
+    static std::unique_ptr<OpcodeKeptValues> Make(const OpcodeBlockPlan& plan, uint64_t numbers, long rowCount,
+                                                  size_t byteLimit);
+    // Whether runs from now on write the subtrees they compute into the kept values (true
+    // by default), or only read those that still hold for their numbers. A caller that
+    // moves one number at a time from a point keeps the point's values by turning it off.
+    void SetKeeping(bool on) { keeping = on; }
+    // Drops what is kept, for columns that changed.
+    void Forget()
+    {
+        for (Subtree& t : subtrees) t.valid = false;
+    }
+    size_t SubtreeCount() const { return subtrees.size(); }
+
+private:
+    friend class OpcodeBlockPlan;
+    struct Subtree {
+        int32_t begin = 0, end = 0;   // its steps
+        uint64_t reads = 0;           // the numbers it reads
+        std::vector<double> key;      // their values when the kept values were made
+        std::vector<double> values;   // rowCount values
+        bool valid = false;           // the values hold for the key
+        bool usable = false;          // this run reads them (the key matches)
+        bool filling = false;         // this run writes them
+    };
+    std::vector<Subtree> subtrees;    // by begin, the larger first at the same begin
+    std::vector<int32_t> endingAt;    // for each step, the subtree it ends, or -1
+    long rows = 0;
+    bool keeping = true;
+    bool broken = false;              // a row of this run ended before a subtree did
 };
 
 class OpcodeBlockPlan {
@@ -67,10 +124,25 @@ public:
     // evaluate flag is 0 are left alone (their code is 0). For the others code[i] is what
     // ExecuteOpCode answers for that row (kOpcodeDefined, kOpcodeUndefined or a negative
     // error) and result[i] the value when the code is kOpcodeDefined.
+    // With kept values (made for this plan and rowCount), subtrees that still hold are read
+    // from them instead of being evaluated, with the same values and codes.
     void Run(const OpcodeBlockSource& source, long first, int count, long rowCount, const uint8_t* evaluate,
-             int32_t* code, double* result);
+             int32_t* code, double* result, OpcodeKeptValues* kept = nullptr);
 
 private:
+    friend class OpcodeKeptValues;
+    // The shape of the program as a tree: for each step, the first step of the subtree
+    // whose value it leaves, the step that takes that value, the variables below 64 the
+    // subtree reads, and whether it is made only of steps whose values depend on nothing
+    // but its variables' values at the row (arithmetic, standard functions, constants and
+    // variables).
+    struct StepNode {
+        int32_t begin = 0;
+        int32_t parent = -1;
+        uint64_t reads = 0;
+        bool pure = true;
+    };
+    std::vector<StepNode> nodes;
     struct Step {
         int32_t kind;       // one of the step kinds in OpcodeBlocks.cpp
         int32_t slot;       // stack slot written (or read and rewritten)

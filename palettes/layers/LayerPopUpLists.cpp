@@ -1,6 +1,7 @@
 // The windows of the layer pop-up lists: the list view and its cells over the rows of
 // LayerPopUpRequests.h, the live chart list's bottom strip, menus and keys.
 #include "palettes/layers/LayerPopUpLists.h"
+#include "palettes/common/BrowserOwnerCallbacks.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -18,47 +19,6 @@ constexpr const char* kLayerListModalityFailure = "@ Mulihj y5 81 92 91 91 ry";
 constexpr short kLayerStripHeight = 38;
 constexpr short kLayerGroupMenuId = 5002;
 constexpr short kLayerChartMenuId = 5005;
-
-LayerPopUpList* LayerListOf(ControlRef browser)
-{
-    return browser ? reinterpret_cast<LayerPopUpList*>(GetControlReference(browser)) : nullptr;
-}
-
-OSStatus LayerListItemData(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
-                           DataBrowserItemDataRef data, Boolean setValue)
-{
-    LayerPopUpList* list = LayerListOf(browser);
-    return list ? list->ItemData(item, property, data, setValue) : errDataBrowserPropertyNotSupported;
-}
-
-// Rows stay in item order, whatever the column.
-Boolean LayerListCompare(ControlRef, DataBrowserItemID one, DataBrowserItemID two, DataBrowserPropertyID)
-{
-    return one < two;
-}
-
-void LayerListNotification(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message)
-{
-    if (LayerPopUpList* list = LayerListOf(browser)) list->ItemNotification(item, message);
-}
-
-Boolean LayerListAddDragItem(ControlRef browser, DragRef drag, DataBrowserItemID item, DragItemRef* itemRef)
-{
-    LayerPopUpList* list = LayerListOf(browser);
-    return list ? list->AddDragItem(drag, item, itemRef) : false;
-}
-
-Boolean LayerListAcceptDrag(ControlRef browser, DragRef drag, DataBrowserItemID item)
-{
-    LayerPopUpList* list = LayerListOf(browser);
-    return list ? list->AcceptDrag(drag, item) : false;
-}
-
-Boolean LayerListReceiveDrag(ControlRef browser, DragRef drag, DataBrowserItemID item)
-{
-    LayerPopUpList* list = LayerListOf(browser);
-    return list ? list->ReceiveDrag(drag, item) : false;
-}
 
 OSStatus LayerListButton(DataBrowserItemDataRef data, bool on)
 {
@@ -110,13 +70,18 @@ LayerPopUpList::LayerPopUpList(Point where, short height, short width, int* ok, 
     SetDataBrowserHasScrollBars(listView, true, true);
     DataBrowserCallbacks callbacks;
     InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(LayerListItemData);
-    callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(LayerListCompare);
-    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(LayerListNotification);
+    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(
+        BrowserOwnerItemData<LayerPopUpList, &LayerPopUpList::ItemData, errDataBrowserPropertyNotSupported>);
+    callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(BrowserRowsInItemOrder);
+    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(
+        BrowserOwnerNotification<LayerPopUpList, &LayerPopUpList::ItemNotification>);
     if (dragsRows) {
-        callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(LayerListAddDragItem);
-        callbacks.u.v1.acceptDragCallback = reinterpret_cast<void*>(LayerListAcceptDrag);
-        callbacks.u.v1.receiveDragCallback = reinterpret_cast<void*>(LayerListReceiveDrag);
+        callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(
+            BrowserOwnerAddDragItem<LayerPopUpList, &LayerPopUpList::AddDragItem>);
+        callbacks.u.v1.acceptDragCallback =
+            reinterpret_cast<void*>(BrowserOwnerDrag<LayerPopUpList, &LayerPopUpList::AcceptDrag>);
+        callbacks.u.v1.receiveDragCallback =
+            reinterpret_cast<void*>(BrowserOwnerDrag<LayerPopUpList, &LayerPopUpList::ReceiveDrag>);
     }
     if (SetDataBrowserCallbacks(listView, &callbacks) != noErr) return;
     if (EmbedControl(listView, placard) != noErr) {

@@ -2,6 +2,7 @@
 // with its cells and renaming, the row drag of the second palette, and the messages to the
 // viewer.
 #include "palettes/objectstate/ObjectStatePalettes.h"
+#include "palettes/common/BrowserOwnerCallbacks.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -28,47 +29,6 @@ constexpr long kDateTimeFormatOfCreation = 1000;
 const char* const kCreationPattern = "mmmm dd, yyyy h:nn:ss";
 constexpr char kObjectStateDeleteKey = 8;
 constexpr char kObjectStateForwardDeleteKey = 127;
-
-ObjectStatePaletteBase* ObjectStatePaletteOf(ControlRef list)
-{
-    return list ? reinterpret_cast<ObjectStatePaletteBase*>(GetControlReference(list)) : nullptr;
-}
-
-OSStatus ObjectStateItemData(ControlRef list, DataBrowserItemID item, DataBrowserPropertyID property,
-                             DataBrowserItemDataRef data, Boolean set)
-{
-    ObjectStatePaletteBase* palette = ObjectStatePaletteOf(list);
-    return palette ? palette->MyGetSetItemData(item, property, data, set) : noErr;
-}
-
-// Rows keep their item order.
-Boolean ObjectStateCompare(ControlRef, DataBrowserItemID one, DataBrowserItemID two, DataBrowserPropertyID)
-{
-    return one < two;
-}
-
-void ObjectStateNotification(ControlRef list, DataBrowserItemID item, DataBrowserItemNotification message)
-{
-    if (ObjectStatePaletteBase* palette = ObjectStatePaletteOf(list)) palette->MyItemNotification(item, message);
-}
-
-Boolean ObjectStateAddDragItem(ControlRef list, DragRef drag, DataBrowserItemID item, DragItemRef* itemRef)
-{
-    ObjectStatePaletteBase* palette = ObjectStatePaletteOf(list);
-    return palette ? palette->MyAddDragItem(drag, item, itemRef) : false;
-}
-
-Boolean ObjectStateAcceptDrag(ControlRef list, DragRef drag, DataBrowserItemID item)
-{
-    ObjectStatePaletteBase* palette = ObjectStatePaletteOf(list);
-    return palette ? palette->MyAcceptDrag(drag, item) : false;
-}
-
-Boolean ObjectStateReceiveDrag(ControlRef list, DragRef drag, DataBrowserItemID item)
-{
-    ObjectStatePaletteBase* palette = ObjectStatePaletteOf(list);
-    return palette ? palette->MyReceiveDrag(drag, item) : false;
-}
 
 ControlRef ObjectStateButton(WindowRef window, int top, int left, int bottom, int right, const char* title)
 {
@@ -166,14 +126,19 @@ int ObjectStatePaletteBase::ProvidePointerToTheSearchListToReorderOnlyAPointerLi
     ::SetDataBrowserSelectionFlags(listView, secondForm ? kDataBrowserCmdTogglesSelection : kDataBrowserSelectOnlyOne);
     DataBrowserCallbacks callbacks;
     InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(ObjectStateItemData);
-    callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(ObjectStateCompare);
-    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(ObjectStateNotification);
+    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(
+        BrowserOwnerItemData<ObjectStatePaletteBase, &ObjectStatePaletteBase::MyGetSetItemData, noErr>);
+    callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(BrowserRowsInItemOrder);
+    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(
+        BrowserOwnerNotification<ObjectStatePaletteBase, &ObjectStatePaletteBase::MyItemNotification>);
     if (secondForm) {
         // Only the second palette's rows are reordered by dragging.
-        callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(ObjectStateAddDragItem);
-        callbacks.u.v1.acceptDragCallback = reinterpret_cast<void*>(ObjectStateAcceptDrag);
-        callbacks.u.v1.receiveDragCallback = reinterpret_cast<void*>(ObjectStateReceiveDrag);
+        callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(
+            BrowserOwnerAddDragItem<ObjectStatePaletteBase, &ObjectStatePaletteBase::MyAddDragItem>);
+        callbacks.u.v1.acceptDragCallback = reinterpret_cast<void*>(
+            BrowserOwnerDrag<ObjectStatePaletteBase, &ObjectStatePaletteBase::MyAcceptDrag>);
+        callbacks.u.v1.receiveDragCallback = reinterpret_cast<void*>(
+            BrowserOwnerDrag<ObjectStatePaletteBase, &ObjectStatePaletteBase::MyReceiveDrag>);
     }
     if (SetDataBrowserCallbacks(listView, &callbacks) != noErr) return 0;
     AddPaletteTextColumn(listView, kNumberColumn, "No", 60, 100, 10);

@@ -2,6 +2,7 @@
 // column record, activation by kind, clicks and keys, the diagram-wide settings, the
 // sort-variable column, adding and deleting columns, and the reports to the viewer.
 #include "palettes/stratigraphy/StratigraphyDiaPallette.h"
+#include "palettes/common/BrowserOwnerCallbacks.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
@@ -48,13 +49,6 @@ StratigraphyDiaPallette* DesignerOf(ControlRef list)
     return list ? reinterpret_cast<StratigraphyDiaPallette*>(GetControlReference(list)) : nullptr;
 }
 
-OSStatus ItemData(ControlRef list, DataBrowserItemID item, DataBrowserPropertyID property, DataBrowserItemDataRef data,
-                  Boolean setValue)
-{
-    StratigraphyDiaPallette* designer = DesignerOf(list);
-    return designer ? designer->ListItemData(item, property, data, setValue) : noErr;
-}
-
 Boolean ItemCompare(ControlRef list, DataBrowserItemID one, DataBrowserItemID two, DataBrowserPropertyID property)
 {
     StratigraphyDiaPallette* designer = DesignerOf(list);
@@ -62,29 +56,6 @@ Boolean ItemCompare(ControlRef list, DataBrowserItemID one, DataBrowserItemID tw
     SearchableBxNamedObjectList* tree = designer->GetTree();
     return GetStratPlotObjectLocalIndexByID(tree, static_cast<int32_t>(one)) <
            GetStratPlotObjectLocalIndexByID(tree, static_cast<int32_t>(two));
-}
-
-void ItemNotification(ControlRef list, DataBrowserItemID item, DataBrowserItemNotification message)
-{
-    if (StratigraphyDiaPallette* designer = DesignerOf(list)) designer->ListNotification(item, message);
-}
-
-Boolean AcceptDrag(ControlRef list, DragRef drag, DataBrowserItemID item)
-{
-    StratigraphyDiaPallette* designer = DesignerOf(list);
-    return designer ? designer->ListAcceptDrag(drag, item) : false;
-}
-
-Boolean ReceiveDrag(ControlRef list, DragRef drag, DataBrowserItemID item)
-{
-    StratigraphyDiaPallette* designer = DesignerOf(list);
-    return designer ? designer->ListReceiveDrag(drag, item) : false;
-}
-
-Boolean AddDragItem(ControlRef list, DragRef drag, DataBrowserItemID item, DragItemRef* itemRef)
-{
-    StratigraphyDiaPallette* designer = DesignerOf(list);
-    return designer ? designer->ListAddDragItem(drag, item, itemRef) : false;
 }
 
 MenuRef PopUpMenu(ControlRef control) { return control ? GetControlPopupMenuHandle(control) : nullptr; }
@@ -101,7 +72,6 @@ void SetPopUp(ControlRef control, int item)
 }
 
 int PopUpValue(ControlRef control) { return control ? GetControl32BitValue(control) : 1; }
-
 
 void SetActive(ControlRef control, bool on)
 {
@@ -221,12 +191,17 @@ StratigraphyDiaPallette::StratigraphyDiaPallette(NewVariableSelPallette* owner, 
     DataBrowserCallbacks callbacks = {};
     callbacks.version = kDataBrowserLatestCallbacks;
     InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(ItemData);
+    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(
+        BrowserOwnerItemData<StratigraphyDiaPallette, &StratigraphyDiaPallette::ListItemData, noErr>);
     callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(ItemCompare);
-    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(ItemNotification);
-    callbacks.u.v1.acceptDragCallback = reinterpret_cast<void*>(AcceptDrag);
-    callbacks.u.v1.receiveDragCallback = reinterpret_cast<void*>(ReceiveDrag);
-    callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(AddDragItem);
+    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(
+        BrowserOwnerNotification<StratigraphyDiaPallette, &StratigraphyDiaPallette::ListNotification>);
+    callbacks.u.v1.acceptDragCallback = reinterpret_cast<void*>(
+        BrowserOwnerDrag<StratigraphyDiaPallette, &StratigraphyDiaPallette::ListAcceptDrag>);
+    callbacks.u.v1.receiveDragCallback = reinterpret_cast<void*>(
+        BrowserOwnerDrag<StratigraphyDiaPallette, &StratigraphyDiaPallette::ListReceiveDrag>);
+    callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(
+        BrowserOwnerAddDragItem<StratigraphyDiaPallette, &StratigraphyDiaPallette::ListAddDragItem>);
     SetDataBrowserCallbacks(list, &callbacks);
     DataBrowserListViewColumnDesc column = {};
     column.propertyDesc.propertyID = kListColumn;

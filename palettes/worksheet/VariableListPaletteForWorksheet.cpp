@@ -1,6 +1,7 @@
 // The worksheet's variables palette: its window and list view, the cells, and the internal
 // row drag that reorders the order list.
 #include "palettes/worksheet/VariableListPaletteForWorksheet.h"
+#include "palettes/common/BrowserOwnerCallbacks.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -32,47 +33,6 @@ constexpr int kPaletteWasShown = 7;
 constexpr long kVariablesWereReordered = 1;
 constexpr int kMinimumWidth = 350;
 constexpr int kMinimumHeight = 200;
-
-VariableListPaletteForWorksheet* WorksheetListPaletteOf(ControlRef browser)
-{
-    return browser ? reinterpret_cast<VariableListPaletteForWorksheet*>(GetControlReference(browser)) : nullptr;
-}
-
-OSStatus WorksheetListItemDataCallback(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
-                          DataBrowserItemDataRef data, Boolean setValue)
-{
-    VariableListPaletteForWorksheet* palette = WorksheetListPaletteOf(browser);
-    return palette ? palette->MyGetSetItemData(item, property, data, setValue) : errDataBrowserPropertyNotSupported;
-}
-
-Boolean WorksheetListCompareCallback(ControlRef browser, DataBrowserItemID one, DataBrowserItemID two, DataBrowserPropertyID property)
-{
-    VariableListPaletteForWorksheet* palette = WorksheetListPaletteOf(browser);
-    return palette ? palette->MyItemComparison(one, two, property) : false;
-}
-
-void WorksheetListNotificationCallback(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message)
-{
-    if (VariableListPaletteForWorksheet* palette = WorksheetListPaletteOf(browser)) palette->MyItemNotification(item, message);
-}
-
-Boolean WorksheetListAddDragItemCallback(ControlRef browser, DragRef drag, DataBrowserItemID item, DragItemRef* itemRef)
-{
-    VariableListPaletteForWorksheet* palette = WorksheetListPaletteOf(browser);
-    return palette ? palette->MyAddDragItem(drag, item, itemRef) : false;
-}
-
-Boolean WorksheetListAcceptDragCallback(ControlRef browser, DragRef drag, DataBrowserItemID item)
-{
-    VariableListPaletteForWorksheet* palette = WorksheetListPaletteOf(browser);
-    return palette ? palette->MyAcceptDrag(drag, item) : false;
-}
-
-Boolean WorksheetListReceiveDragCallback(ControlRef browser, DragRef drag, DataBrowserItemID item)
-{
-    VariableListPaletteForWorksheet* palette = WorksheetListPaletteOf(browser);
-    return palette ? palette->MyReceiveDrag(drag, item) : false;
-}
 
 } // namespace
 
@@ -131,12 +91,19 @@ int VariableListPaletteForWorksheet::ProvidePointerToTheSearchListToReorderOnlyA
     SetControlReference(listView, reinterpret_cast<SRefCon>(this));
     DataBrowserCallbacks callbacks;
     InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(WorksheetListItemDataCallback);
-    callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(WorksheetListCompareCallback);
-    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(WorksheetListNotificationCallback);
-    callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(WorksheetListAddDragItemCallback);
-    callbacks.u.v1.acceptDragCallback = reinterpret_cast<void*>(WorksheetListAcceptDragCallback);
-    callbacks.u.v1.receiveDragCallback = reinterpret_cast<void*>(WorksheetListReceiveDragCallback);
+    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(
+        BrowserOwnerItemData<VariableListPaletteForWorksheet, &VariableListPaletteForWorksheet::MyGetSetItemData,
+                             errDataBrowserPropertyNotSupported>);
+    callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(
+        BrowserOwnerCompare<VariableListPaletteForWorksheet, &VariableListPaletteForWorksheet::MyItemComparison>);
+    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(
+        BrowserOwnerNotification<VariableListPaletteForWorksheet, &VariableListPaletteForWorksheet::MyItemNotification>);
+    callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(
+        BrowserOwnerAddDragItem<VariableListPaletteForWorksheet, &VariableListPaletteForWorksheet::MyAddDragItem>);
+    callbacks.u.v1.acceptDragCallback = reinterpret_cast<void*>(
+        BrowserOwnerDrag<VariableListPaletteForWorksheet, &VariableListPaletteForWorksheet::MyAcceptDrag>);
+    callbacks.u.v1.receiveDragCallback = reinterpret_cast<void*>(
+        BrowserOwnerDrag<VariableListPaletteForWorksheet, &VariableListPaletteForWorksheet::MyReceiveDrag>);
     if (SetDataBrowserCallbacks(listView, &callbacks) != noErr) return 0;
     AddPaletteTextColumn(listView, kNumberColumn, "No", 60, 100, 10);
     AddPaletteTextColumn(listView, kNameColumn, "Variable Name", 210, 520, 10);

@@ -682,7 +682,7 @@ public:
     // The datum of bar and column charts whose X variable has no entry of its own.
     double defaultDatum = 0.0;
     using WindSpeedBinSettings = viewerrecords::WindSpeedBinSettings;
-    // The loaded chart's speed bins live in its depot (charts/windrose/WindRoseData.cpp), so
+    // The loaded chart's speed bins live in its depot (charts/windrose/WindRoseData.h), so
     // that each chart keeps its own and its file keeps them: a copy to read, and the keeping
     // of a changed copy.
     WindSpeedBinSettings WindSpeedBinsOfTheChart() const;
@@ -3132,12 +3132,12 @@ public:
     void PrintPageWaterFall(PMRect pageRect, unsigned long page);
     // The 3-D pie (120), donut and categorical pie are drawn by their family over its chart
     // context (charts/business/Pie3DChart.h).
-    // windrose, grouped, heatmap (38)
+    // The wind roses (122, 123, 142) are drawn by their family over its chart context
+    // (charts/windrose/WindRoseCharts.h).
+    // grouped, heatmap (38)
     // The frequency wind rose's legend entry count of its last screen drawing (its class
     // count, the calm class included), for the legend hits; kept through prints.
     int32_t windRoseLegendEntryCount = 0;
-    static void NewWind_Rose_FreqEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewWind_Rose_StackedEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawDotPlotEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewBoxWhiskerByDoupleSplitGroupEtcEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewMultiComparisonFreescale_Dot_CombinationChartEntry(int16_t, int16_t, GDHandle, SRefCon);
@@ -3145,35 +3145,12 @@ public:
     static void New3_WAY_MeanBarChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawHeatMapWithColorPaletteEntry(int16_t, int16_t, GDHandle, SRefCon);
     // the family's drawers for print and pictures
-    void NewWind_Rose_FreqPrintOrPict();
-    void NewWind_Rose_StackedPrintOrPict();
     void NewDotPlotPrintOrPict();
     void NewDrawHeatMapWithColorPalettePrintOrPict();
     void NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict();
     void NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict();
     void NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict();
     void New3_WAY_MeanBarChartPrintOrPict();
-    // the wind-rose engine (charts/windrose): a point of (angle, value) in the unit disc, the
-    // folding of an angle vector into one turn, and the rose matrix drawn by style
-    void ScaleTheDataForWind_Rose_StackedChart(double* angle, double* value, double min, double max, int compass);
-    void TransformIfNecessaryTheAngleVector(double* angles, double* min, double* max, long count);
-    void DrawWindRose(GraphicsPort* port, double min, double max, double** rose, long classCount, long directionCount,
-                      double* work, int32_t* order, long lineWidth, RGBColor* outline, long style, double petalWidth,
-                      long compass);
-    // the wind roses (charts/windrose): the frequency rose of observations (122) and the rose
-    // of counted sector frequencies (123 with its calm centre, 142): screen drawers, the
-    // inner drawers (1 when they drew) and the frequency rose's class texts
-    void NewWind_Rose_Freq(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewWind_Rose_Stacked(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    int DrawTheWind_Rose_Freq(GraphicsPort* port, double min, double max, double step, char* fontName,
-                              BXFontStyle style, int size, ObjectParameters** objects, int32_t* rows,
-                              ShortXYVectorWithDataPointer* hits, long n, double** rose, long classCount,
-                              long columns, const long* classOf, const long* columnOf, const double* from,
-                              const double* to);
-    std::vector<std::string> CreateStrengthCatNamesForWindRoseFreq(const double* from, const double* to, long count);
-    int DrawTheWind_Rose_Stacked(GraphicsPort* port, double max, double step, char* fontName, BXFontStyle style,
-                                 int size, ObjectParameters** objects, double** arrays, int32_t* rows,
-                                 ShortXYVectorWithDataPointer* hits, long n, DefinedDataArrays* data);
     // the box chart by two split groups (135): its screen drawer
     void NewBoxWhiskerByDoupleSplitGroupEtc(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     // the dot plot (127): its screen drawer and its dots over n values (charts/grouped/DotColumns.h)
@@ -3310,13 +3287,12 @@ public:
     // The annotated compass circle of the polar displays (mode non-zero: compass, 0° at the
     // top and clockwise; zero: geometric), radius min at the centre and max on the unit
     // circle, rings and radius numbers every step; the calm form starts its rays at the
-    // calm value's radius. The port is in its drawing bracket.
+    // calm value's radius. The port is in its drawing bracket. They draw the family's circle
+    // (charts/structural/PolarCircle.h) over the loaded chart's context.
     void DrawPolarCircleWithAnnotation(GraphicsPort* port, StructAxisProperty* axis, int mode, double min, double max,
                                        double step);
     void DrawPolarCircleWithAnnotationHonorCalmCenter(GraphicsPort* port, StructAxisProperty* axis, int mode,
                                                       double min, double max, double step, double calm);
-    void DrawThePolarCircle(GraphicsPort* port, StructAxisProperty* axis, int mode, double min, double max,
-                            double step, bool calmCentre, double calm);
     // The polar chart (42, 141): the screen drawer, its page print, the point of an angle
     // (degrees) and a radius on the unit circle (mode non-zero: compass), and the body
     // (1, or 0 when it cannot draw).

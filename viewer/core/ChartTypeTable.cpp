@@ -14,6 +14,7 @@
 #include "charts/pie/PieGridCharts.h"
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
+#include "charts/windrose/WindRoseCharts.h"
 
 #include "foundation/text/CoreText.h"
 #include "foundation/text/StringHolders.h"
@@ -272,9 +273,9 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"3-D Pie", "Shares as slices of a tilted, extruded pie."}},
     {bxDonutNew3D_BS_ID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxWindRoseFrequencyDiagram, ChartFamily::kWindRoses, {}, {3, 2, 53}, &V::NewWind_Rose_FreqEntry, &V::NewWind_Rose_FreqPrintOrPict,
+    {bxWindRoseFrequencyDiagram, ChartFamily::kWindRoses, {}, {3, 2, 53}, &NewWind_Rose_FreqEntry, &NewWind_Rose_FreqPrintOrPict,
      {"Wind Rose", "Wind speeds binned by direction, as petals."}},
-    {bxWindRoseStackedDiagram, ChartFamily::kWindRoses, {}, {2, 2, 53}, &V::NewWind_Rose_StackedEntry, &V::NewWind_Rose_StackedPrintOrPict,
+    {bxWindRoseStackedDiagram, ChartFamily::kWindRoses, {}, {2, 2, 53}, &NewWind_Rose_StackedEntry, &NewWind_Rose_StackedPrintOrPict,
      {"Stacked Wind Rose", "Several speed variables stacked in petals by direction."}},
     {bxWindRoseOverLapAreaDiagram, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
@@ -312,7 +313,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Waterfall Area Series", "Area series set one behind the other in depth."}},
     {bxPolarScatterSeriesDiagram, ChartFamily::kStructuralAndDirectional, {6, 3, 222}, {2, 0, 53}, &V::NewPolarEntry, &V::NewPolarPrintOrPict,
      {"Polar Scatter Series", "Several radius series as markers against one angle."}},
-    {bxPolarStackedAreaDiagram, ChartFamily::kWindRoses, {6, 4, 203}, {2, 0, 53}, &V::NewWind_Rose_StackedEntry, &V::NewWind_Rose_StackedPrintOrPict,
+    {bxPolarStackedAreaDiagram, ChartFamily::kWindRoses, {6, 4, 203}, {2, 0, 53}, &NewWind_Rose_StackedEntry, &NewWind_Rose_StackedPrintOrPict,
      {"Polar Stacked Area", "Radius series stacked as areas or petals by direction."}},
     {bx_MultiComparisonIndependentFreescale_TimeSeries, ChartFamily::kStatisticalAndClinical, {}, {2, 2, 8}, &V::NewMultiComparisonIndependent_Dot_CombinationChartEntry, &V::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict,
      {"Independent Groups Dot Plot", "Dots of one variable for each group with comparisons."}},

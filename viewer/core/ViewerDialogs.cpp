@@ -29,6 +29,7 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/ClusterDiagramParameters.h"
 #include "model/clipboard/InternalClipboard.h"
+#include "model/view/DataView.h"
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/windows/Windows.h"
 #include "prefs/pages/QuartzVsQDDialog.h"

@@ -7,6 +7,8 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/common/ChartEntryPoints.h"
+#include "charts/structural/PolarCircle.h"
+#include "charts/windrose/WindRoseData.h"
 #include "foundation/log/ErrorLog.h"
 #include "prefs/themes/ColorThemes.h"
 
@@ -38,6 +40,7 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.paneProblemKind = &v->drawing.paneProblemKind;
     c.pass.paneProblemSlot = &v->drawing.paneProblemSlot;
     c.pass.lineLegendEntryCount = &v->lineLegendEntryCount;
+    c.pass.windRoseLegendEntryCount = &v->windRoseLegendEntryCount;
     c.click.rect = &v->mosaic.selectionRect;
     c.click.addToSelection = &v->mosaic.addToSelection;
     c.click.removeFromSelection = &v->mosaic.removeFromSelection;
@@ -232,6 +235,20 @@ int ViewerChartServices::IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheP
                : 0;
 }
 
+RGBColor ViewerChartServices::SeriesSelectionColour() { return ::SeriesSelectionColour(); }
+
+void ViewerChartServices::SetWorldForTernaryDiagram(GraphicsPort* port, double xMin, double yMin, double xMax,
+                                                    double yMax)
+{
+    v->SetWorldForTernaryDiagram(port, xMin, yMin, xMax, yMax);
+}
+
+void ViewerChartServices::ForgetTheCurrentAxis()
+{
+    delete v->drawing.currentAxis;
+    v->drawing.currentAxis = nullptr;
+}
+
 // ---- the entries of the families drawn through a context
 
 void RunTheChartFamilyScreenEntry(int16_t depth, SRefCon viewer, ChartContextDrawer drawer, const char* tag)
@@ -251,6 +268,37 @@ void BXGraphicsViewerWindow::RunTheChartFamilyPrint(ChartContextDrawer drawer)
     ViewerChartServices services(this);
     ChartContext context = services.ContextFor(ChartOutput::Print, 0);
     drawer(context);
+}
+
+// ---- the compass circle, which the polar chart draws through the viewer
+
+void BXGraphicsViewerWindow::DrawPolarCircleWithAnnotation(GraphicsPort* port, StructAxisProperty* axis, int mode,
+                                                           double min, double max, double step)
+{
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    ::DrawPolarCircleWithAnnotation(context, port, axis, mode, min, max, step);
+}
+
+void BXGraphicsViewerWindow::DrawPolarCircleWithAnnotationHonorCalmCenter(GraphicsPort* port, StructAxisProperty* axis,
+                                                                          int mode, double min, double max, double step,
+                                                                          double calm)
+{
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    ::DrawPolarCircleWithAnnotationHonorCalmCenter(context, port, axis, mode, min, max, step, calm);
+}
+
+// ---- the loaded chart's wind-speed bins, which the bin dialog reads and keeps
+
+BXGraphicsViewerWindow::WindSpeedBinSettings BXGraphicsViewerWindow::WindSpeedBinsOfTheChart() const
+{
+    return ::WindSpeedBinsOfTheChart(mirrors);
+}
+
+void BXGraphicsViewerWindow::KeepTheWindSpeedBins(const WindSpeedBinSettings& bins)
+{
+    ::KeepTheWindSpeedBins(mirrors, bins);
 }
 
 // ---- the pie axis the pies draw with

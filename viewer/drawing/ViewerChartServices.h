@@ -88,6 +88,10 @@ public:
     RGBColor SelectedObjectColour() override;
     int IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(
         RGBColor* colour) override;
+    RGBColor SeriesSelectionColour() override;
+
+    void SetWorldForTernaryDiagram(GraphicsPort* port, double xMin, double yMin, double xMax, double yMax) override;
+    void ForgetTheCurrentAxis() override;
 
 private:
     BXGraphicsViewerWindow* v;

@@ -226,7 +226,7 @@ void BXGraphicsViewerWindow::UpdateTheViewersGridParameters(void* parameters, Vi
 
 // ---- the sheets that feed these operations
 
-BXGraphicsViewerWindow::ArrangeDialogSlots::~ArrangeDialogSlots()
+viewerrecords::ArrangeDialogSlots::~ArrangeDialogSlots()
 {
     for (BaseDialog* dialog : {alignToGrid, alignObjects, scaleByPercent, coordinateOffset}) delete dialog;
 }

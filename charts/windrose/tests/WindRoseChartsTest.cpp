@@ -7,6 +7,7 @@
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
+#include "charts/windrose/WindRoseCharts.h"
 #include "charts/windrose/WindRoseData.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -14,6 +15,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/records/ChartTypeTable.h"
+#include "viewer/drawing/ViewerChartServices.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cairo.h>
@@ -120,7 +122,7 @@ protected:
     void PixelOf(double direction, double value, int* h, int* v)
     {
         double x = direction, y = value;
-        viewer->ScaleTheDataForWind_Rose_StackedChart(&x, &y, 0, viewer->chart.polarExtras.radialMaximum, 1);
+        ScaleTheDataForWind_Rose_StackedChart(&x, &y, 0, viewer->chart.polarExtras.radialMaximum, 1);
         viewer->GetGraphicsPort()->GetIntegerCoordinates(x, y, h, v);
     }
     void SavePicture(const char* name)
@@ -242,12 +244,14 @@ TEST_F(WindRoseChartsTest, ClassTextsTellTheirBoundsApart)
     WindLabelDecimals(b) = 0;
     viewer->KeepTheWindSpeedBins(b);
     const double wholeFrom[] = {0, 1, 3}, wholeTo[] = {0, 3, 5};
-    std::vector<std::string> texts = viewer->CreateStrengthCatNamesForWindRoseFreq(wholeFrom, wholeTo, 3);
+    ViewerChartServices services(viewer);
+    ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
+    std::vector<std::string> texts = CreateStrengthCatNamesForWindRoseFreq(context, wholeFrom, wholeTo, 3);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[1], "1 - 3");
     EXPECT_EQ(texts[2], "3 - 5");
     const double from[] = {0, 0.6, 1.4}, to[] = {0, 1.4, 2.2};   // "1 - 1" and "1 - 2" without decimals
-    texts = viewer->CreateStrengthCatNamesForWindRoseFreq(from, to, 3);
+    texts = CreateStrengthCatNamesForWindRoseFreq(context, from, to, 3);
     ASSERT_EQ(texts.size(), 3u);
     // (A leading zero follows the number format's own choice.)
     EXPECT_TRUE(texts[1] == "0.6 - 1.4" || texts[1] == ".6 - 1.4") << texts[1];
@@ -436,8 +440,8 @@ TEST_F(WindRoseChartsTest, PaneConditionsOfTheFamily)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None) << "calms alone are a rose";
     // The entries without a viewer draw nothing.
-    BXGraphicsViewerWindow::NewWind_Rose_FreqEntry(8, 0, nullptr, 0);
-    BXGraphicsViewerWindow::NewWind_Rose_StackedEntry(8, 0, nullptr, 0);
+    NewWind_Rose_FreqEntry(8, 0, nullptr, 0);
+    NewWind_Rose_StackedEntry(8, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ 9431425nllbk"), std::string::npos);
 }
 
@@ -465,8 +469,8 @@ TEST_F(WindRoseChartsTest, PrintDrawsWhatTheScreenShowsAndLeavesItsState)
         EXPECT_GT(a.inked, 300);
         EXPECT_LT(a.differing, a.inked / 5);
         viewer->windRoseLegendEntryCount = 99;
-        viewer->NewWind_Rose_FreqPrintOrPict();
-        viewer->NewWind_Rose_StackedPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewWind_Rose_FreqPrintOrPict);
+        viewer->RunTheChartFamilyPrint(&NewWind_Rose_StackedPrintOrPict);
         EXPECT_EQ(NamesOf(viewer->window.legendNames[2]), before);
         EXPECT_EQ(viewer->windRoseLegendEntryCount, 99) << "a print leaves the screen's legend count";
         EXPECT_EQ(viewer->chart.barFillColour[1].red, fill.red);

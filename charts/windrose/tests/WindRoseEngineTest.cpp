@@ -5,9 +5,11 @@
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/structural/tests/StereoPictureCanvas.h"
+#include "charts/windrose/WindRoseCharts.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/records/ChartTypeTable.h"
+#include "viewer/drawing/ViewerChartServices.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
@@ -46,8 +48,10 @@ protected:
         std::vector<double> work(columns, 0);
         std::vector<int32_t> order(columns, 0);
         RGBColor outline = kOutline;
-        viewer->DrawWindRose(canvas.port, 0, max, rose.data(), static_cast<long>(rows.size()) - 1, columns,
-                             work.data(), order.data(), 1, &outline, style, petal, compass);
+        ViewerChartServices services(viewer);
+        ChartContext context = services.ContextFor(ChartOutput::Print, 0);
+        DrawWindRose(context, canvas.port, 0, max, rose.data(), static_cast<long>(rows.size()) - 1, columns,
+                     work.data(), order.data(), 1, &outline, style, petal, compass);
     }
     // The colour at the point of (geometric degrees, radius of the unit disc).
     static bool Is(StereoPictureCanvas& c, double degrees, double r, const RGBColor& colour)
@@ -85,7 +89,7 @@ TEST_F(WindRoseEngineTest, PointsMapIntoTheUnitDisc)
     };
     for (const Case& c : cases) {
         double x = c.angle, y = c.value;
-        viewer->ScaleTheDataForWind_Rose_StackedChart(&x, &y, c.min, c.max, c.compass);
+        ScaleTheDataForWind_Rose_StackedChart(&x, &y, c.min, c.max, c.compass);
         EXPECT_NEAR(x, c.x, 1e-12) << c.angle << " " << c.compass;
         EXPECT_NEAR(y, c.y, 1e-12) << c.angle << " " << c.compass;
     }
@@ -103,13 +107,13 @@ TEST_F(WindRoseEngineTest, AnglesFoldIntoOneTurnOnlyWhenTheyLeaveIt)
     for (Case& c : cases) {
         double lo = c.in[0], hi = c.in[0];
         for (double a : c.in) lo = std::min(lo, a), hi = std::max(hi, a);
-        viewer->TransformIfNecessaryTheAngleVector(c.in.data(), &lo, &hi, static_cast<long>(c.in.size()));
+        TransformIfNecessaryTheAngleVector(c.in.data(), &lo, &hi, static_cast<long>(c.in.size()));
         for (size_t i = 0; i < c.in.size(); ++i) EXPECT_NEAR(c.in[i], c.out[i], 1e-12) << i;
     }
     // The caller's extremes decide: in range, nothing is touched.
     std::vector<double> v{400, -5};
     double lo = 0, hi = 360;
-    viewer->TransformIfNecessaryTheAngleVector(v.data(), &lo, &hi, 2);
+    TransformIfNecessaryTheAngleVector(v.data(), &lo, &hi, 2);
     EXPECT_EQ(v, (std::vector<double>{400, -5}));
 }
 

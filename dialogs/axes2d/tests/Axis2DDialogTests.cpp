@@ -3,6 +3,8 @@
 // partner), the checks at OK and what a chart type switches off.
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 
+#include "dialogs/common/tests/DialogTest.h"
+#include "dialogs/common/tests/FourTestAxes.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -27,61 +29,18 @@
 
 namespace {
 
-// Four axes with ranges that tell them apart: axis i runs from i to 10 + i by 2.
+// Axis i runs from i to 10 + i by 2.
 std::unique_ptr<AxisProperty> Axis2DTestRecord()
 {
-    auto record = std::make_unique<AxisProperty>();
-    AxisPropertyItem* items[4] = {new AxisPropertyItem, new AxisPropertyItem, new AxisPropertyItem,
-                                  new AxisPropertyItem};
-    for (int i = 0; i < 4; ++i) {
-        items[i]->SetMin(i);
-        items[i]->SetMax(10 + i);
-        items[i]->SetStep(2);
-        items[i]->SetAxisFontSizes(12, 10);
-    }
-    record->InsertLowerXAxis(items[0]);
-    record->InsertLeftYAxis(items[1]);
-    record->InsertUpperXAxis(items[2]);
-    record->InsertRightYAxis(items[3]);
-    return record;
+    return FourTestAxes(0, 10, 2);
 }
 
-class Axis2DDialogTest : public DisplayApplicationTest {
+class Axis2DDialogTest : public ClockedDialogTest {
 protected:
     void SetUp() override
     {
-        DisplayApplicationTest::SetUp();
-        UseFakeClock(0);
+        ClockedDialogTest::SetUp();
         record = Axis2DTestRecord();
-    }
-    void TearDown() override
-    {
-        ClearModalScripts();
-        UseRealClock();
-        DisplayApplicationTest::TearDown();
-    }
-    void RunTheAnimation()
-    {
-        for (int i = 0; i < 2000 && app->GetResizeAnimationMode() != 0; ++i) app->RespondToResizeAnimationTimer();
-    }
-    static std::string Text(Axis2DDialogNewMachO& d, short item)
-    {
-        char text[256] = {};
-        UDialogUtils::GetItemTextAsCString(d.GetfDialogPtr(), item, text, sizeof text);
-        return text;
-    }
-    static void Type(Axis2DDialogNewMachO& d, short item, const char* text)
-    {
-        UDialogUtils::SetItemTextWithCString(d.GetfDialogPtr(), item, text);
-        d.HandleItemHit(item);
-    }
-    static int Value(Axis2DDialogNewMachO& d, short item)
-    {
-        return UDialogUtils::GetItemValue(d.GetfDialogPtr(), item);
-    }
-    static bool Active(Axis2DDialogNewMachO& d, short item)
-    {
-        return UDialogUtils::IsDialogItemActive(d.GetfDialogPtr(), item) != 0;
     }
     static void Focus(Axis2DDialogNewMachO& d, short item)
     {

@@ -3,6 +3,7 @@
 // OK on the entry shown, and who frees the clone.
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 
+#include "dialogs/common/tests/DialogTest.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -34,12 +35,11 @@ SearchableBxNamedObjectList* InstanceModeNames(std::initializer_list<const char*
     return list;
 }
 
-class Axis2DInstanceModeTest : public DisplayApplicationTest {
+class Axis2DInstanceModeTest : public ClockedDialogTest {
 protected:
     void SetUp() override
     {
-        DisplayApplicationTest::SetUp();
-        UseFakeClock(0);
+        ClockedDialogTest::SetUp();
         VariableFormatRec format{};
         format.decimals = 2;
         format.kind = kMenuNumber;
@@ -51,12 +51,6 @@ protected:
                        {"A", kUpperXAxis}, {"C", kRightYAxis}, {"D", kLowerXAxis}};
         for (const Entry& e : entries)
             ASSERT_GE(set.AddOrReplaceVariable(const_cast<char*>(e.name), &format, 0, 0, 100, 100, 10, e.side), 0);
-    }
-    void TearDown() override
-    {
-        ClearModalScripts();
-        UseRealClock();
-        DisplayApplicationTest::TearDown();
     }
     std::unique_ptr<Axis2DDialogNewMachO> Open(const char* variable, WhichAxisAreWeGoingToDraw side,
                                                bool withNames = true)
@@ -74,11 +68,6 @@ protected:
                             WhichAxisAreWeGoingToDraw side)
     {
         return s->GetPointerToAxisPropertyItemAddTypeOfAxisExtension(const_cast<char*>(name), side);
-    }
-    static void Type(Axis2DDialogNewMachO& d, short item, const char* text)
-    {
-        UDialogUtils::SetItemTextWithCString(d.GetfDialogPtr(), item, text);
-        d.HandleItemHit(item);
     }
     static void SelectRow(Axis2DDialogNewMachO& d, int row)
     {

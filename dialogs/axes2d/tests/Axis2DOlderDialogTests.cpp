@@ -4,6 +4,8 @@
 // their resources' layout.
 #include "dialogs/axes2d/Axis2DDialog.h"
 
+#include "dialogs/common/tests/DialogTest.h"
+#include "dialogs/common/tests/FourTestAxes.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -24,23 +26,10 @@
 
 namespace {
 
-// Four axes told apart by their ranges: axis i runs from i + 1 to 101 + i by 10.
+// Axis i runs from i + 1 to 101 + i by 10.
 std::unique_ptr<AxisProperty> OlderAxisTestRecord()
 {
-    auto record = std::make_unique<AxisProperty>();
-    AxisPropertyItem* items[4] = {new AxisPropertyItem, new AxisPropertyItem, new AxisPropertyItem,
-                                  new AxisPropertyItem};
-    for (int i = 0; i < 4; ++i) {
-        items[i]->SetMin(i + 1);
-        items[i]->SetMax(101 + i);
-        items[i]->SetStep(10);
-        items[i]->SetAxisFontSizes(12, 10);
-    }
-    record->InsertLowerXAxis(items[0]);
-    record->InsertLeftYAxis(items[1]);
-    record->InsertUpperXAxis(items[2]);
-    record->InsertRightYAxis(items[3]);
-    return record;
+    return FourTestAxes(1, 101, 10);
 }
 
 // The picker answers at once (the picker itself is the base dialog's, tested there).
@@ -54,7 +43,7 @@ public:
     RGBColor pickerAnswer = {0, 0, 65535};
 };
 
-class Axis2DOlderDialogTest : public DisplayApplicationTest {
+class Axis2DOlderDialogTest : public DialogTest<DisplayApplicationTest> {
 protected:
     void SetUp() override
     {
@@ -66,28 +55,12 @@ protected:
         ClearModalScripts();
         DisplayApplicationTest::TearDown();
     }
-    static std::string Text(Axis2DDialog& d, short item)
-    {
-        char text[256] = {};
-        UDialogUtils::GetItemTextAsCString(d.GetfDialogPtr(), item, text, sizeof text);
-        return text;
-    }
     // A static item's text (the preference form's range boxes).
     static std::string Shown(Axis2DDialog& d, short item)
     {
         Str255 text = {};
         UDialogUtils::GetItemText(d.GetfDialogPtr(), item, text);
         return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
-    }
-    static void Type(Axis2DDialog& d, short item, const char* text)
-    {
-        UDialogUtils::SetItemTextWithCString(d.GetfDialogPtr(), item, text);
-        d.HandleItemHit(item);
-    }
-    static void Choose(Axis2DDialog& d, short item, int entry)
-    {
-        UDialogUtils::SetPopupMenuItemMenuSelect(d.GetfDialogPtr(), item, static_cast<int16_t>(entry));
-        d.HandleItemHit(item);
     }
     static bool Active(Axis2DDialog& d, short item)
     {

@@ -5,6 +5,7 @@
 #include "dialogs/axes2d/Axis2DDialogForSingleVariable.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachOSingleVariable.h"
 
+#include "dialogs/common/tests/DialogTest.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-class Axis2DSingleVariableTest : public DisplayApplicationTest {
+class Axis2DSingleVariableTest : public DialogTest<DisplayApplicationTest> {
 protected:
     void SetUp() override
     {
@@ -58,16 +59,6 @@ protected:
                                    WhichAxisAreWeGoingToDraw side)
     {
         return s->GetPointerToAxisPropertyItemAddTypeOfAxisExtension(const_cast<char*>(name), side);
-    }
-    static void Type(Axis2DDialogNewMachOSingleVariable& d, short item, const char* text)
-    {
-        UDialogUtils::SetItemTextWithCString(d.GetfDialogPtr(), item, text);
-        d.HandleItemHit(item);
-    }
-    static void Choose(Axis2DDialogNewMachOSingleVariable& d, short item, int entry)
-    {
-        UDialogUtils::SetPopupMenuItemMenuSelect(d.GetfDialogPtr(), item, static_cast<int16_t>(entry));
-        d.HandleItemHit(item);
     }
     static void SelectRow(Axis2DDialogNewMachOSingleVariable& d, int row)
     {

@@ -5,6 +5,7 @@
 #include "dialogs/axes2d/Axis2DPaneTables.h"
 #include "dialogs/common/AttributeDialogBase.h"
 
+#include "dialogs/common/tests/DialogTest.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -50,22 +51,8 @@ std::vector<int16_t> AxisLayoutFixedItems(const Axis2DPaneTable& t)
     return items;
 }
 
-class AxisDialogLayout : public DisplayApplicationTest {
+class AxisDialogLayout : public ClockedDialogTest {
 protected:
-    void SetUp() override
-    {
-        DisplayApplicationTest::SetUp();
-        UseFakeClock(0);
-    }
-    void TearDown() override
-    {
-        UseRealClock();
-        DisplayApplicationTest::TearDown();
-    }
-    void RunTheAnimation()
-    {
-        for (int i = 0; i < 2000 && app->GetResizeAnimationMode() != 0; ++i) app->RespondToResizeAnimationTimer();
-    }
     void ExpectLaidOut(AxisLayoutProbe& d, const Axis2DPaneTable& t, const std::vector<uint8_t>& pane, int height,
                        const std::string& what)
     {

@@ -6,6 +6,8 @@
 
 #include "dialogs/common/AxisRangeTexts.h"
 
+#include "dialogs/common/tests/DialogTest.h"
+#include "dialogs/common/tests/FourTestAxes.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -26,67 +28,19 @@
 
 namespace {
 
-// Four axes that tell themselves apart: axis i runs from i to 10 + i by 2.
+// Axis i runs from i to 10 + i by 2.
 std::unique_ptr<AxisProperty> MosaicTestRecord()
 {
-    auto record = std::make_unique<AxisProperty>();
-    AxisPropertyItem* items[4] = {new AxisPropertyItem, new AxisPropertyItem, new AxisPropertyItem,
-                                  new AxisPropertyItem};
-    for (int i = 0; i < 4; ++i) {
-        items[i]->SetMin(i);
-        items[i]->SetMax(10 + i);
-        items[i]->SetStep(2);
-        items[i]->SetAxisFontSizes(12, 10);
-    }
-    record->InsertLowerXAxis(items[0]);
-    record->InsertLeftYAxis(items[1]);
-    record->InsertUpperXAxis(items[2]);
-    record->InsertRightYAxis(items[3]);
-    return record;
+    return FourTestAxes(0, 10, 2);
 }
 
-class MosaicAxisDialogTest : public DisplayApplicationTest {
+class MosaicAxisDialogTest : public ClockedDialogTest {
 protected:
     using D = Axis2DDialogNewMosaicDiagramMachO;
     void SetUp() override
     {
-        DisplayApplicationTest::SetUp();
-        UseFakeClock(0);
+        ClockedDialogTest::SetUp();
         record = MosaicTestRecord();
-    }
-    void TearDown() override
-    {
-        ClearModalScripts();
-        UseRealClock();
-        DisplayApplicationTest::TearDown();
-    }
-    void RunTheAnimation()
-    {
-        for (int i = 0; i < 2000 && app->GetResizeAnimationMode() != 0; ++i) app->RespondToResizeAnimationTimer();
-    }
-    static std::string Text(D& d, short item)
-    {
-        char text[256] = {};
-        UDialogUtils::GetItemTextAsCString(d.GetfDialogPtr(), item, text, sizeof text);
-        return text;
-    }
-    static void Type(D& d, short item, const char* text)
-    {
-        UDialogUtils::SetItemTextWithCString(d.GetfDialogPtr(), item, text);
-        d.HandleItemHit(item);
-    }
-    static void Choose(D& d, short item, int entry)
-    {
-        UDialogUtils::SetPopupMenuItemMenuSelect(d.GetfDialogPtr(), item, static_cast<int16_t>(entry));
-        d.HandleItemHit(item);
-    }
-    static int Value(D& d, short item) { return UDialogUtils::GetItemValue(d.GetfDialogPtr(), item); }
-    static bool Active(D& d, short item) { return UDialogUtils::IsDialogItemActive(d.GetfDialogPtr(), item) != 0; }
-    static int Height(D& d)
-    {
-        Rect port;
-        GetWindowPortBounds(d.GetWindowPtr(), &port);
-        return port.bottom - port.top;
     }
     AxisPropertyItem* Edited(D& d, int index)
     {

@@ -4,6 +4,7 @@
 #include "dialogs/common/AttributeDialogBase.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "dialogs/common/tests/DialogTest.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -163,7 +164,7 @@ EventRecord KitKey(char character)
     return event;
 }
 
-class DialogKit : public DisplayApplicationTest {
+class DialogKit : public DialogTest<DisplayApplicationTest> {
 protected:
     void SetUp() override
     {
@@ -177,10 +178,6 @@ protected:
         ResetMenusForTesting();
         resources.reset();
         DisplayApplicationTest::TearDown();
-    }
-    void RunTheAnimation()
-    {
-        for (int i = 0; i < 2000 && app->GetResizeAnimationMode() != 0; ++i) app->RespondToResizeAnimationTimer();
     }
     // Every item of the shown pane and of the bottom row lies inside the window, and the
     // hidden panes' items lie outside it.

@@ -5,6 +5,7 @@
 #include "dialogs/contour/CountorAttributeDialog.h"
 
 #include "dialogs/common/tests/PaneLayout.h"
+#include "dialogs/common/tests/DialogTest.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -37,21 +38,15 @@ public:
     using AttributeDialogBase::SetFieldText;
 };
 
-class CountorAttributeDialogTest : public DisplayApplicationTest {
+class CountorAttributeDialogTest : public ClockedDialogTest {
 protected:
     void SetUp() override
     {
-        DisplayApplicationTest::SetUp();
-        UseFakeClock(0);
+        ClockedDialogTest::SetUp();
         std::memset(&contour, 0, sizeof contour);
         std::memset(&manual, 0, sizeof manual);
         InitContourAttributes(&contour);
         InitManualContourAttributesForMatrix(&manual);
-    }
-    void TearDown() override
-    {
-        UseRealClock();
-        DisplayApplicationTest::TearDown();
     }
     std::unique_ptr<TestContourDialog> Open(long chartType)
     {
@@ -59,10 +54,6 @@ protected:
                                                      &contour, &manual, chartType);
         RunTheAnimation();
         return d;
-    }
-    void RunTheAnimation()
-    {
-        for (int i = 0; i < 2000 && app->GetResizeAnimationMode() != 0; ++i) app->RespondToResizeAnimationTimer();
     }
     static int Height(CountorAttributeDialog& d)
     {
@@ -80,11 +71,6 @@ protected:
     {
         ControlRef c = UDialogUtils::GetItemControlHandle(d.GetfDialogPtr(), item);
         return c && IsControlVisible(c);
-    }
-    static void Choose(CountorAttributeDialog& d, short item, int entry)
-    {
-        UDialogUtils::SetPopupMenuItemMenuSelect(d.GetfDialogPtr(), item, static_cast<int16_t>(entry));
-        d.HandleItemHit(item);
     }
     static int Shown(CountorAttributeDialog& d, short item)
     {

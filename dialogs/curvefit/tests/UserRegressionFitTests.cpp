@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -47,6 +48,53 @@ public:
     }
     std::vector<std::string> messages, shown;
     std::vector<long> drawn;
+    using UserRegressionComputation::CompileEquation;
+    using UserRegressionComputation::keepSubtrees;
+};
+
+// The standard functions, counted: a kept subtree asks for none of its calls.
+long gStandardCalls = 0;
+double CountedStandard(int function, double x, int* status)
+{
+    ++gStandardCalls;
+    return StandardAritmeticFuction(function, x, status);
+}
+
+// A model over points x with its parameters as numbers, as the fit evaluates it, with the
+// standard functions counted; every block of the points is run whatever its codes.
+struct KeptModel {
+    const std::vector<double>* x = nullptr;
+    double slots[kRegressionSlots] = {};
+    static const double* Stored(int variable, long first, int, void* user)
+    {
+        return variable == 0 ? static_cast<KeptModel*>(user)->x->data() + first : nullptr;
+    }
+    static bool Number(int variable, double* out, void* user)
+    {
+        if (variable == 0) return false;
+        *out = static_cast<KeptModel*>(user)->slots[variable];
+        return true;
+    }
+    static void Column(int, long, int count, double* out, void*) { std::fill(out, out + count, 0.0); }
+    // The values and codes of every point.
+    void Run(OpcodeBlockPlan& plan, OpcodeKeptValues* kept, std::vector<double>* y, std::vector<int32_t>* codes)
+    {
+        OpcodeBlockSource source;
+        source.column = Column;
+        source.stored = Stored;
+        source.number = Number;
+        source.standard = CountedStandard;
+        source.user = this;
+        const long n = static_cast<long>(x->size());
+        y->assign(x->size(), 0.0);
+        codes->assign(x->size(), 0);
+        uint8_t evaluate[kOpcodeBlockRows];
+        std::memset(evaluate, 1, sizeof evaluate);
+        for (long first = 0; first < n; first += kOpcodeBlockRows) {
+            const int count = static_cast<int>(std::min<long>(kOpcodeBlockRows, n - first));
+            plan.Run(source, first, count, n, evaluate, codes->data() + first, y->data() + first, kept);
+        }
+    }
 };
 
 struct Data {
@@ -286,6 +334,106 @@ TEST(UserRegressionFitTest, TheModelOverBlocksOfPointsIsTheModelPointByPoint)
         EXPECT_EQ(r.ModelAt(c.equation, c.parameters, false, x, &points), c.code) << c.equation;
         if (c.code == kOpcodeDefined)
             for (size_t i = 0; i < x.size(); ++i) ASSERT_EQ(blocks[i], points[i]) << c.equation << " at " << i;
+    }
+}
+
+// A Jacobian's column moves one parameter: the parts of the model that do not read it are
+// read from what the point's evaluation kept, with every value and code as a fresh
+// evaluation gives them; a part reading the moved parameter, or kept from a run in which a
+// point failed, is evaluated again.
+TEST(UserRegressionFitTest, KeptPartsOfTheModelGiveTheValuesAndCodesOfAFreshEvaluation)
+{
+    std::vector<double> x(600);
+    for (size_t i = 0; i < x.size(); ++i) x[i] = (static_cast<double>(i) - 300.0) / 100.0;
+    struct Move {
+        int slot;
+        double to;
+        bool callsAgain;   // the moved parameter is read under a standard function
+    };
+    struct Case {
+        const char* equation;
+        const char* point;
+        std::vector<Move> moves;
+        int pointCode;   // the first code of the point's evaluation
+    } cases[] = {
+        {"a*exp(-b*x)+c*x", "a=2;b=0.3;c=1;", {{1, 2.5, false}, {3, -1, false}, {2, 0.4, true}}, kOpcodeDefined},
+        {"a*exp(-b*x)+c*exp(-d*x)+e", "a=1;b=0.5;c=2;d=3;e=-0.5;",
+         {{1, 1.25, false}, {3, 0.5, false}, {5, 0, false}, {4, 2, true}, {2, -0.5, true}}, kOpcodeDefined},
+        // A point fails under the square root: nothing of it is kept, the moved run fails
+        // again at the same point.
+        {"a*sqrt(x-b)+c", "a=2;b=0.5;c=1;", {{1, 3, true}, {3, 2, true}}, kOpcodeSqrtOfNegative},
+    };
+    for (const Case& c : cases) {
+        RecordingComputation r;
+        Opcode* program = r.CompileEquation(c.equation, false);
+        ASSERT_NE(program, nullptr) << c.equation;
+        auto plan = OpcodeBlockPlan::Make(program, -1, kNumberOfStandardAritmeticFunctions,
+                                          kNumberOfStandardVariableFunctions);
+        ASSERT_NE(plan, nullptr) << c.equation;
+        auto kept = OpcodeKeptValues::Make(*plan, ((uint64_t{1} << kRegressionSlots) - 1) & ~uint64_t{1},
+                                           static_cast<long>(x.size()), size_t{1} << 24);
+        ASSERT_NE(kept, nullptr) << c.equation;
+        KeptModel model;
+        model.x = &x;
+        r.PopulateTheParameters(model.slots, r.Names(), c.point);
+        std::vector<double> keptY, freshY;
+        std::vector<int32_t> keptCodes, freshCodes;
+        model.Run(*plan, kept.get(), &keptY, &keptCodes);
+        model.Run(*plan, nullptr, &freshY, &freshCodes);
+        EXPECT_EQ(keptCodes, freshCodes) << c.equation;
+        const auto failed =
+            std::find_if(freshCodes.begin(), freshCodes.end(), [](int32_t k) { return k != kOpcodeDefined; });
+        EXPECT_EQ(failed == freshCodes.end() ? kOpcodeDefined : *failed, c.pointCode) << c.equation;
+        kept->SetKeeping(false);
+        for (const Move& m : c.moves) {
+            const double was = model.slots[m.slot];
+            model.slots[m.slot] = m.to;
+            gStandardCalls = 0;
+            model.Run(*plan, kept.get(), &keptY, &keptCodes);
+            const long calls = gStandardCalls;
+            model.Run(*plan, nullptr, &freshY, &freshCodes);
+            EXPECT_EQ(calls > 0, m.callsAgain) << c.equation << " slot " << m.slot;
+            EXPECT_EQ(keptCodes, freshCodes) << c.equation << " slot " << m.slot;
+            for (size_t i = 0; i < x.size(); ++i)
+                if (freshCodes[i] == kOpcodeDefined)
+                    ASSERT_EQ(std::memcmp(&keptY[i], &freshY[i], sizeof(double)), 0)
+                        << c.equation << " slot " << m.slot << " at " << i;
+            model.slots[m.slot] = was;
+        }
+        DeleteTheOpcode(program);
+    }
+}
+
+// The fits of models whose parts are kept between the Jacobian's columns write the very
+// messages, parameters and status of the same fits evaluated afresh at every call.
+TEST(UserRegressionFitTest, KeepingPartsOfTheModelLeavesEveryFitAsItWas)
+{
+    const Data grow = Generated(700, Growth);
+    std::vector<double> sum(grow.x.size());
+    for (size_t i = 0; i < sum.size(); ++i)
+        sum[i] = 0.8 * std::exp(-1.1 * grow.x[i] / 40) + 1.9 * std::exp(-3.2 * grow.x[i] / 40) + 0.01 * std::sin(1.7 * i);
+    std::vector<double> scaled(grow.x.size());
+    for (size_t i = 0; i < scaled.size(); ++i) scaled[i] = grow.x[i] / 40;
+    struct Case {
+        const char* equation;
+        const char* start;
+        const std::vector<double>* x;
+        const std::vector<double>* y;
+    } cases[] = {
+        {"a*exp(b*x)+c", "a=1;b=0.1;c=0.5;", &grow.x, &grow.y},
+        {"a*exp(-b*x)+c*exp(-d*x)", "a=1;b=0.5;c=1;d=5;", &scaled, &sum},
+        {"a*x + sqrt(b-1.5)", "a=1;b=1;", &grow.x, &grow.y},
+    };
+    for (const Case& c : cases) {
+        RecordingComputation kept, fresh;
+        fresh.keepSubtrees = false;
+        const long n = static_cast<long>(c.x->size());
+        kept.Calculate(c.equation, c.start, "100", c.x->data(), c.y->data(), n);
+        fresh.Calculate(c.equation, c.start, "100", c.x->data(), c.y->data(), n);
+        EXPECT_EQ(kept.messages, fresh.messages) << c.equation;
+        EXPECT_EQ(kept.ParameterText(), fresh.ParameterText()) << c.equation;
+        EXPECT_EQ(kept.Status(), fresh.Status()) << c.equation;
+        EXPECT_EQ(kept.NoResults(), fresh.NoResults()) << c.equation;
     }
 }
 

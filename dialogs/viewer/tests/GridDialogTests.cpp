@@ -2,6 +2,7 @@
 // hits edit, the copy it works on and the opening unit it reports.
 #include "dialogs/viewer/Viewer_Grid_Dialog.h"
 
+#include "dialogs/common/tests/DialogTest.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -32,9 +33,8 @@ public:
     int picked = 0;
 };
 
-class GridDialogTest : public DisplayApplicationTest {
+class GridDialogTest : public DialogTest<DisplayApplicationTest> {
 protected:
-    static int Value(Viewer_Grid_Dialog& d, short item) { return UDialogUtils::GetItemValue(d.GetfDialogPtr(), item); }
     static Viewer_GridParameters Result(Viewer_Grid_Dialog& d)
     {
         Viewer_GridParameters out{};

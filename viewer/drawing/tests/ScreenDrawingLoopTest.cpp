@@ -6,6 +6,7 @@
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include "foundation/collections/HitLists.h"
+#include "graphics/port/GraphicsPort.h"
 #include "graphics/port/PagePort.h"
 #include "foundation/collections/PointerList.h"
 #include "platform/controls/Controls.h"

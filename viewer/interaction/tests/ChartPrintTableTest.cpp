@@ -8,6 +8,7 @@
 #include "charts/pie/PieGridCharts.h"
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
+#include "charts/windrose/WindRoseCharts.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
@@ -97,8 +98,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{116}, &V::DrawROCPrintOrPict},
         {{118}, &V::NewHorizontalDoubleYCatXLineChartPrintOrPict},
         {{119}, &V::NewVerticalDoubleXCatYLineChartPrintOrPict},
-        {{122}, &V::NewWind_Rose_FreqPrintOrPict},
-        {{123, 142}, &V::NewWind_Rose_StackedPrintOrPict},
         {{127}, &V::NewDotPlotPrintOrPict},
         {{128}, &V::NewHorizontalMultiLineMultiVarChartPrintOrPict},
         {{129}, &V::NewDrawHeatMapWithColorPalettePrintOrPict},
@@ -133,6 +132,9 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {75, &NewExplodedPieSeriesChartPrintOrPict},
         {79, &NewExplodedPieSeriesChartVerticalPrintOrPict},
         {120, &NewDrawBasic3DPieDiagramPrintOrPict},
+        {122, &NewWind_Rose_FreqPrintOrPict},
+        {123, &NewWind_Rose_StackedPrintOrPict},
+        {142, &NewWind_Rose_StackedPrintOrPict},
     };
     for (const auto& f : families) {
         EXPECT_EQ(V::PrintDrawerForChartType(f.id), nullptr) << f.id;

@@ -5,6 +5,7 @@
 #include "dialogs/axes/BarSeriesDialogNewMachO.h"
 
 #include "dialogs/common/tests/PaneLayout.h"
+#include "dialogs/common/tests/DialogTest.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -24,42 +25,12 @@
 
 namespace {
 
-class BarSeriesDialogTest : public DisplayApplicationTest {
+class BarSeriesDialogTest : public ClockedDialogTest {
 protected:
     void SetUp() override
     {
-        DisplayApplicationTest::SetUp();
-        UseFakeClock(0);
+        ClockedDialogTest::SetUp();
         SetBarSeriesAxisPropertyFactoryValues(&record, RGBColor{0, 0, 0});
-    }
-    void TearDown() override
-    {
-        UseRealClock();
-        DisplayApplicationTest::TearDown();
-    }
-    void RunTheAnimation()
-    {
-        for (int i = 0; i < 2000 && app->GetResizeAnimationMode() != 0; ++i) app->RespondToResizeAnimationTimer();
-    }
-    static int Entry(BarSeriesDialogNewMachO& d, short item)
-    {
-        return UDialogUtils::GetPopupMenuItemMenuSelect(d.GetfDialogPtr(), item);
-    }
-    static std::string EntryText(BarSeriesDialogNewMachO& d, short item)
-    {
-        char text[256] = {};
-        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d.GetfDialogPtr(), item, text, sizeof text);
-        return text;
-    }
-    static void Choose(BarSeriesDialogNewMachO& d, short item, int entry)
-    {
-        UDialogUtils::SetPopupMenuItemMenuSelect(d.GetfDialogPtr(), item, static_cast<int16_t>(entry));
-        d.HandleItemHit(item);
-    }
-    static void Type(BarSeriesDialogNewMachO& d, short item, const char* text)
-    {
-        UDialogUtils::SetItemTextWithCString(d.GetfDialogPtr(), item, text);
-        d.HandleItemHit(item);
     }
     static void Drag(BarSeriesDialogNewMachO& d, int angle)
     {
@@ -71,26 +42,6 @@ protected:
         std::string text;
         GetControlTextUTF8(UDialogUtils::GetItemControlHandle(d.GetfDialogPtr(), item), &text);
         return text;
-    }
-    static bool Active(BarSeriesDialogNewMachO& d, short item)
-    {
-        return UDialogUtils::IsDialogItemActive(d.GetfDialogPtr(), item) != 0;
-    }
-    static bool Shown(BarSeriesDialogNewMachO& d, short item)
-    {
-        return IsControlVisible(UDialogUtils::GetItemControlHandle(d.GetfDialogPtr(), item));
-    }
-    static Rect ItemRect(BarSeriesDialogNewMachO& d, short item)
-    {
-        Rect r;
-        UDialogUtils::GetItemRect(d.GetfDialogPtr(), item, &r);
-        return r;
-    }
-    static int Height(BarSeriesDialogNewMachO& d)
-    {
-        Rect port;
-        GetWindowPortBounds(d.GetWindowPtr(), &port);
-        return port.bottom - port.top;
     }
     BarSeriesAxisProperty record{};
     char title[48] = "Chart Instance: Set Plot Axes Parameters";

@@ -7,6 +7,8 @@
 #include "dialogs/axes/ClusterAxisDialog.h"
 
 #include "dialogs/common/tests/PaneLayout.h"
+#include "dialogs/common/tests/DialogTest.h"
+#include "dialogs/common/tests/FourTestAxes.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -32,42 +34,23 @@
 
 namespace {
 
-// Four axes that tell themselves apart: axis i runs from i to 10 + i by 2.
+// The four test axes, each with its own minor ticks and tick length.
 std::unique_ptr<AxisProperty> TreeAxes()
 {
-    auto record = std::make_unique<AxisProperty>();
-    AxisPropertyItem* items[4] = {new AxisPropertyItem, new AxisPropertyItem, new AxisPropertyItem,
-                                  new AxisPropertyItem};
-    for (int i = 0; i < 4; ++i) {
-        items[i]->SetMin(i);
-        items[i]->SetMax(10 + i);
-        items[i]->SetStep(2);
-        items[i]->SetAxisFontSizes(12, 10);
-        items[i]->SetAxisNumberOfMinorTicks(1 + i);
-        items[i]->SetMajorTickLength(2 + i);
-    }
-    record->InsertLowerXAxis(items[0]);
-    record->InsertLeftYAxis(items[1]);
-    record->InsertUpperXAxis(items[2]);
-    record->InsertRightYAxis(items[3]);
-    return record;
+    return FourTestAxes(0, 10, 2, [](AxisPropertyItem* item, int i) {
+        item->SetAxisNumberOfMinorTicks(1 + i);
+        item->SetMajorTickLength(2 + i);
+    });
 }
 
-class ClusterAxisDialogTest : public DisplayApplicationTest {
+class ClusterAxisDialogTest : public ClockedDialogTest {
 protected:
     void SetUp() override
     {
-        DisplayApplicationTest::SetUp();
-        UseFakeClock(0);
+        ClockedDialogTest::SetUp();
         axes = TreeAxes();
         RGBColor red{65535, 0, 0};
         leafFont = std::make_unique<BxFontDescription>("Helvetica", static_cast<BXFontStyle>(2), 11, &red);
-    }
-    void TearDown() override
-    {
-        ClearModalScripts();
-        UseRealClock();
-        DisplayApplicationTest::TearDown();
     }
     std::unique_ptr<ClusterAxisDialog> Chart(RecordingWindow* parent, int thickness = 2)
     {
@@ -76,24 +59,6 @@ protected:
         RGBColor line{0, 0, 65535};
         d->InstallDendogramSpecifics(thickness, &line, leafFont.get());
         return d;
-    }
-    void RunTheAnimation()
-    {
-        for (int i = 0; i < 2000 && app->GetResizeAnimationMode() != 0; ++i) app->RespondToResizeAnimationTimer();
-    }
-    static int Entry(ClusterAxisDialog& d, short item)
-    {
-        return UDialogUtils::GetPopupMenuItemMenuSelect(d.GetfDialogPtr(), item);
-    }
-    static void Choose(ClusterAxisDialog& d, short item, int entry)
-    {
-        UDialogUtils::SetPopupMenuItemMenuSelect(d.GetfDialogPtr(), item, static_cast<int16_t>(entry));
-        d.HandleItemHit(item);
-    }
-    static void Type(ClusterAxisDialog& d, short item, const char* text)
-    {
-        UDialogUtils::SetItemTextWithCString(d.GetfDialogPtr(), item, text);
-        d.HandleItemHit(item);
     }
     static std::string Text(ClusterAxisDialog& d, short item)
     {
@@ -111,22 +76,6 @@ protected:
         std::string out = PlatformCFStringUTF8(text) ? PlatformCFStringUTF8(text) : "";
         CFRelease(text);
         return out;
-    }
-    static bool Shown(ClusterAxisDialog& d, short item)
-    {
-        return IsControlVisible(UDialogUtils::GetItemControlHandle(d.GetfDialogPtr(), item));
-    }
-    static Rect ItemRect(ClusterAxisDialog& d, short item)
-    {
-        Rect r;
-        UDialogUtils::GetItemRect(d.GetfDialogPtr(), item, &r);
-        return r;
-    }
-    static int Height(ClusterAxisDialog& d)
-    {
-        Rect port;
-        GetWindowPortBounds(d.GetWindowPtr(), &port);
-        return port.bottom - port.top;
     }
     AxisPropertyItem* Lower(ClusterAxisDialog& d) { return d.GetWorkingAxes()->GetLowerXAxis(); }
     AxisPropertyItem* Upper(ClusterAxisDialog& d) { return d.GetWorkingAxes()->GetUpperXAxis(); }

@@ -3,6 +3,7 @@
 // pop-ups, Apply hidden on the preference pages, and the page's layout.
 #include "dialogs/axes/PieChartAxisDialog.h"
 
+#include "dialogs/common/tests/DialogTest.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -20,21 +21,12 @@
 
 namespace {
 
-class PieChartAxisDialogTest : public DisplayApplicationTest {
+class PieChartAxisDialogTest : public DialogTest<DisplayApplicationTest> {
 protected:
     void SetUp() override
     {
         DisplayApplicationTest::SetUp();
         InitPieAxisLineAndFontProperty(&record);
-    }
-    static int Entry(PieChartAxisDialog& d, short item)
-    {
-        return UDialogUtils::GetPopupMenuItemMenuSelect(d.GetfDialogPtr(), item);
-    }
-    static void Choose(PieChartAxisDialog& d, short item, int entry)
-    {
-        UDialogUtils::SetPopupMenuItemMenuSelect(d.GetfDialogPtr(), item, static_cast<int16_t>(entry));
-        d.HandleItemHit(item);
     }
     PieAxisLineAndFontProperty record{};
 };

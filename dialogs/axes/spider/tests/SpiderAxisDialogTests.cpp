@@ -5,6 +5,7 @@
 #include "dialogs/axes/SpiderAxisDialog.h"
 
 #include "dialogs/common/tests/PaneLayout.h"
+#include "dialogs/common/tests/DialogTest.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -25,49 +26,12 @@
 
 namespace {
 
-class SpiderAxisDialogTest : public DisplayApplicationTest {
+class SpiderAxisDialogTest : public ClockedDialogTest {
 protected:
     void SetUp() override
     {
-        DisplayApplicationTest::SetUp();
-        UseFakeClock(0);
+        ClockedDialogTest::SetUp();
         app->InitializeSpiderAxisProperty(&record);
-    }
-    void TearDown() override
-    {
-        ClearModalScripts();
-        UseRealClock();
-        DisplayApplicationTest::TearDown();
-    }
-    void RunTheAnimation()
-    {
-        for (int i = 0; i < 2000 && app->GetResizeAnimationMode() != 0; ++i) app->RespondToResizeAnimationTimer();
-    }
-    static void Type(SpiderAxisDialog& d, short item, const char* text)
-    {
-        UDialogUtils::SetItemTextWithCString(d.GetfDialogPtr(), item, text);
-        d.HandleItemHit(item);
-    }
-    static void Choose(SpiderAxisDialog& d, short item, int entry)
-    {
-        UDialogUtils::SetPopupMenuItemMenuSelect(d.GetfDialogPtr(), item, static_cast<int16_t>(entry));
-        d.HandleItemHit(item);
-    }
-    static bool Shown(SpiderAxisDialog& d, short item)
-    {
-        return IsControlVisible(UDialogUtils::GetItemControlHandle(d.GetfDialogPtr(), item));
-    }
-    static Rect ItemRect(SpiderAxisDialog& d, short item)
-    {
-        Rect r;
-        UDialogUtils::GetItemRect(d.GetfDialogPtr(), item, &r);
-        return r;
-    }
-    static int Height(SpiderAxisDialog& d)
-    {
-        Rect port;
-        GetWindowPortBounds(d.GetWindowPtr(), &port);
-        return port.bottom - port.top;
     }
     SpiderAxisProperty record{};
 };

@@ -5,6 +5,7 @@
 #include "dialogs/axes/StructAxisDialog.h"
 
 #include "dialogs/common/tests/PaneLayout.h"
+#include "dialogs/common/tests/DialogTest.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -24,40 +25,13 @@
 
 namespace {
 
-class StructAxisDialogTest : public DisplayApplicationTest {
+class StructAxisDialogTest : public ClockedDialogTest {
 protected:
     void SetUp() override
     {
-        DisplayApplicationTest::SetUp();
-        UseFakeClock(0);
+        ClockedDialogTest::SetUp();
         app->InitializeStructAxisProperty(&record);
         app->InitializeStructAxisPropertyExtrasForPolar(&extras);
-    }
-    void TearDown() override
-    {
-        UseRealClock();
-        DisplayApplicationTest::TearDown();
-    }
-    void RunTheAnimation()
-    {
-        for (int i = 0; i < 4000 && app->GetResizeAnimationMode() != 0; ++i) app->RespondToResizeAnimationTimer();
-    }
-    static void Type(StructAxisDialog& d, short item, const char* text)
-    {
-        UDialogUtils::SetItemTextWithCString(d.GetfDialogPtr(), item, text);
-        d.HandleItemHit(item);
-    }
-    static Rect ItemRect(StructAxisDialog& d, short item)
-    {
-        Rect r;
-        UDialogUtils::GetItemRect(d.GetfDialogPtr(), item, &r);
-        return r;
-    }
-    static int Height(StructAxisDialog& d)
-    {
-        Rect port;
-        GetWindowPortBounds(d.GetWindowPtr(), &port);
-        return port.bottom - port.top;
     }
     StructAxisProperty record{};
     StructAxisPropertyExtraStuffWhenUsedForPolar extras{};

@@ -3,6 +3,7 @@
 // leaving the caller's record, and the layout of both resources.
 #include "dialogs/axes/AxisPrefDialogs.h"
 
+#include "dialogs/common/tests/DialogTest.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -20,21 +21,12 @@
 
 namespace {
 
-class StructAxisPrefDialogTest : public DisplayApplicationTest {
+class StructAxisPrefDialogTest : public DialogTest<DisplayApplicationTest> {
 protected:
     void SetUp() override
     {
         DisplayApplicationTest::SetUp();
         app->InitializeStructAxisProperty(&record);
-    }
-    static void Choose(StructAxisPrefDialogBase& d, short item, int entry)
-    {
-        UDialogUtils::SetPopupMenuItemMenuSelect(d.GetfDialogPtr(), item, static_cast<int16_t>(entry));
-        d.HandleItemHit(item);
-    }
-    static bool Active(StructAxisPrefDialogBase& d, short item)
-    {
-        return UDialogUtils::IsDialogItemActive(d.GetfDialogPtr(), item) != 0;
     }
     StructAxisProperty record{};
 };

@@ -5,6 +5,7 @@
 #include "dialogs/axes/TernaryAxisDialog.h"
 
 #include "dialogs/common/tests/PaneLayout.h"
+#include "dialogs/common/tests/DialogTest.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -23,31 +24,12 @@
 
 namespace {
 
-class TernaryAxisDialogTest : public DisplayApplicationTest {
+class TernaryAxisDialogTest : public ClockedDialogTest {
 protected:
     void SetUp() override
     {
-        DisplayApplicationTest::SetUp();
-        UseFakeClock(0);
+        ClockedDialogTest::SetUp();
         app->InitializeTernaryAxisProperty(&record);
-    }
-    void TearDown() override
-    {
-        UseRealClock();
-        DisplayApplicationTest::TearDown();
-    }
-    void RunTheAnimation()
-    {
-        for (int i = 0; i < 2000 && app->GetResizeAnimationMode() != 0; ++i) app->RespondToResizeAnimationTimer();
-    }
-    static int Entry(AttributeDialogBase& d, short item)
-    {
-        return UDialogUtils::GetPopupMenuItemMenuSelect(d.GetfDialogPtr(), item);
-    }
-    static void Choose(AttributeDialogBase& d, short item, int entry)
-    {
-        UDialogUtils::SetPopupMenuItemMenuSelect(d.GetfDialogPtr(), item, static_cast<int16_t>(entry));
-        d.HandleItemHit(item);
     }
     static std::vector<int> EnabledZoomEntries(AttributeDialogBase& d)
     {
@@ -56,12 +38,6 @@ protected:
         for (int e = 1; e <= 10; ++e)
             if (IsMenuItemEnabled(menu, static_cast<MenuItemIndex>(e))) on.push_back(e);
         return on;
-    }
-    static int Height(AttributeDialogBase& d)
-    {
-        Rect port;
-        GetWindowPortBounds(d.GetWindowPtr(), &port);
-        return port.bottom - port.top;
     }
     TernaryAxisProperty record{};
 };

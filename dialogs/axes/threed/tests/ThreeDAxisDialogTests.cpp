@@ -6,6 +6,7 @@
 
 #include "dialogs/common/tests/PaneLayout.h"
 #include "app/application/GlobalApplicationClass.h"
+#include "dialogs/common/tests/DialogTest.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -40,61 +41,12 @@ public:
     }
 };
 
-class ThreeDAxisDialogTest : public DisplayApplicationTest {
+class ThreeDAxisDialogTest : public ClockedDialogTest {
 protected:
     void SetUp() override
     {
-        DisplayApplicationTest::SetUp();
-        UseFakeClock(0);
+        ClockedDialogTest::SetUp();
         app->InitializeThreeDAxisProperty(&record);
-    }
-    void TearDown() override
-    {
-        UseRealClock();
-        DisplayApplicationTest::TearDown();
-    }
-    void RunTheAnimation()
-    {
-        for (int i = 0; i < 4000 && app->GetResizeAnimationMode() != 0; ++i) app->RespondToResizeAnimationTimer();
-    }
-    static void Type(ThreeDAxisDialog& d, short item, const char* text)
-    {
-        UDialogUtils::SetItemTextWithCString(d.GetfDialogPtr(), item, text);
-        d.HandleItemHit(item);
-    }
-    static void Choose(ThreeDAxisDialog& d, short item, int entry)
-    {
-        UDialogUtils::SetPopupMenuItemMenuSelect(d.GetfDialogPtr(), item, static_cast<int16_t>(entry));
-        d.HandleItemHit(item);
-    }
-    static std::string Text(ThreeDAxisDialog& d, short item)
-    {
-        char text[256] = {};
-        UDialogUtils::GetItemTextAsCString(d.GetfDialogPtr(), item, text, sizeof text);
-        return text;
-    }
-    static std::string EntryText(ThreeDAxisDialog& d, short item)
-    {
-        char text[256] = {};
-        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d.GetfDialogPtr(), item, text, sizeof text);
-        return text;
-    }
-    static int Value(ThreeDAxisDialog& d, short item) { return UDialogUtils::GetItemValue(d.GetfDialogPtr(), item); }
-    static bool Active(ThreeDAxisDialog& d, short item)
-    {
-        return UDialogUtils::IsDialogItemActive(d.GetfDialogPtr(), item) != 0;
-    }
-    static Rect ItemRect(ThreeDAxisDialog& d, short item)
-    {
-        Rect r;
-        UDialogUtils::GetItemRect(d.GetfDialogPtr(), item, &r);
-        return r;
-    }
-    static int Height(ThreeDAxisDialog& d)
-    {
-        Rect port;
-        GetWindowPortBounds(d.GetWindowPtr(), &port);
-        return port.bottom - port.top;
     }
     std::string LastAlert()
     {

@@ -1,0 +1,40 @@
+#pragma once
+// The wind roses, drawn over their chart context: the frequency rose of observations (122)
+// and the rose of counted sector frequencies (123 with its calm centre, 142 as stacked areas
+// or petals). For each, the drawing loop's entry (the chart table's screen entry), the
+// screen drawer, the drawer of print, pictures and PDF (the table's print entry) and the
+// inner drawer (1 when it drew); the frequency rose's class texts; and the engine: a point
+// of (angle, value) in the unit disc, the folding of an angle vector into one turn, and the
+// rose matrix drawn by style.
+#include "charts/common/ChartContext.h"
+
+#include <string>
+#include <vector>
+
+enum BXFontStyle : int;
+struct ObjectParameters;
+
+void NewWind_Rose_FreqEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewWind_Rose_Freq(ChartContext& context);
+void NewWind_Rose_FreqPrintOrPict(ChartContext& context);
+int DrawTheWind_Rose_Freq(ChartContext& context, GraphicsPort* port, double min, double max, double step,
+                          char* fontName, BXFontStyle style, int size, ObjectParameters** objects, int32_t* rows,
+                          ShortXYVectorWithDataPointer* hits, long n, double** rose, long classCount, long columns,
+                          const long* classOf, const long* columnOf, const double* from, const double* to);
+// The legend's texts of the frequency rose: the calm class, then "from - to" of each class in
+// the worksheet's number format with the bins' decimals.
+std::vector<std::string> CreateStrengthCatNamesForWindRoseFreq(ChartContext& context, const double* from,
+                                                               const double* to, long count);
+
+void NewWind_Rose_StackedEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewWind_Rose_Stacked(ChartContext& context);
+void NewWind_Rose_StackedPrintOrPict(ChartContext& context);
+int DrawTheWind_Rose_Stacked(ChartContext& context, GraphicsPort* port, double max, double step, char* fontName,
+                             BXFontStyle style, int size, ObjectParameters** objects, double** arrays, int32_t* rows,
+                             ShortXYVectorWithDataPointer* hits, long n, DefinedDataArrays* data);
+
+void ScaleTheDataForWind_Rose_StackedChart(double* angle, double* value, double min, double max, int compass);
+void TransformIfNecessaryTheAngleVector(double* angles, double* min, double* max, long count);
+void DrawWindRose(ChartContext& context, GraphicsPort* port, double min, double max, double** rose, long classCount,
+                  long directionCount, double* work, int32_t* order, long lineWidth, RGBColor* outline, long style,
+                  double petalWidth, long compass);
