@@ -37,6 +37,14 @@ WindowRef FrontDocumentWindowNotPassed(WindowRef start, const std::set<WindowRef
     return nullptr;
 }
 
+// A window with a parent window is the parent's to delete (a viewer holds its tool sheets and
+// deletes them with itself): the quit closes the parent and leaves the child to it, since
+// deleting the child first leaves the parent holding a deleted window.
+bool ItsParentDeletesIt(BaseWindow* object)
+{
+    return object->CanYouOnlyBeDeletedByYourParent() || object->GetParentWindow() != nullptr;
+}
+
 void PascalText(const char* text, Str255 out)
 {
     const size_t length = std::strlen(text) > 255 ? 255 : std::strlen(text);
@@ -121,6 +129,14 @@ int GlobalApplicationClass::TryToCloseDownTheApplication()
         bool refused = false;
         for (WindowRef window = FrontDocumentWindowNotPassed(GlobalAppFrontNonFloatingWindow(), passed); window;
              window = FrontDocumentWindowNotPassed(GlobalAppFrontNonFloatingWindow(), passed)) {
+            // A window already gone closes to nothing and would be found again without end; a
+            // child window goes with its parent.
+            BaseWindow* object = nullptr;
+            if (!IsValidWindowPtr(window) ||
+                (IsOneOfOurs(window) && GetObjectFromWindow(window, &object) && object && ItsParentDeletesIt(object))) {
+                passed.insert(window);
+                continue;
+            }
             if (!CloseAnyWindow(window)) {
                 refused = true;
                 break;
@@ -166,7 +182,7 @@ void GlobalApplicationClass::CloseEveryWindowWithoutSaving()
             continue;
         }
         if (GetObjectFromWindow(window, &object) && object) {
-            if (object->CanYouOnlyBeDeletedByYourParent()) {
+            if (ItsParentDeletesIt(object)) {
                 passed.insert(window);
                 continue;
             }

@@ -11,6 +11,7 @@
 // legend of the rows' markers, of the data sources or of the groups.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/common/ChartDrawerFrame.h"
 #include "charts/distribution/BoxChartWorld.h"
 #include "charts/distribution/BoxFigureDrawing.h"
 #include "charts/distribution/BoxFigures.h"

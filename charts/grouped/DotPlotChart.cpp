@@ -12,6 +12,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/AutoAxis.h"
 #include "foundation/numeric/Sorting.h"

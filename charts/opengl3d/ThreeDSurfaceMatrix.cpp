@@ -18,6 +18,7 @@
 #include "foundation/platform/QuartzStateHelpers.h"
 #include "graphics/axes/records/LabelFormat.h"
 #include "graphics/axes/records/ThreeDAxisProperty.h"
+#include "graphics/primitives/legends/ColourBars.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/DataSheet.h"

@@ -11,6 +11,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/records/ChartSettingCodes.h"
+#include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/geometry/PlaneGeometry.h"

@@ -22,6 +22,7 @@
 #include "numerics/fit/CurveFitParameters.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/CFString.h"
+#include "platform/core/Geometry.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/events/Events.h"
 #include "platform/windows/Windows.h"

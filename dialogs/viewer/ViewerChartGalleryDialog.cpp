@@ -14,6 +14,7 @@
 #include "platform/appearance/Appearance.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/CFString.h"
+#include "platform/core/Geometry.h"
 #include "platform/core/Time.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/draw/Fonts.h"

@@ -11,6 +11,7 @@
 #include "graphics/port/TriangleCrossing.h"
 
 #include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/NumericVectors.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "numerics/geometry/LinePlaneGeometry.h"
 

@@ -50,9 +50,11 @@ BaseWindow* BXPrimaryVirtualDataItemList::GetRegistrant(long index)
 
 WindowRef BXPrimaryVirtualDataItemList::GetWindowPointerOfFirstAvailableRegistrantAssumeNonAtFront()
 {
+    // A registrant's window can be gone before the registrant (the toolkit destroyed it): the
+    // quit's review would take that window for one still to close, again and again.
     for (long i = 0; i < GetNumberOfRegistrants(); ++i) {
         BaseWindow* source = GetRegistrant(i);
-        if (source && source->GetWindowPtr()) return source->GetWindowPtr();
+        if (source && IsValidWindowPtr(source->GetWindowPtr())) return source->GetWindowPtr();
     }
     return nullptr;
 }

@@ -20,6 +20,17 @@
 #include <map>
 #include <sstream>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QUOREL_NAV_LEAK_MARKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUOREL_NAV_LEAK_MARKS 1
+#endif
+#endif
+#if defined(QUOREL_NAV_LEAK_MARKS)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 enum DialogKind { kGetFile = 1, kPutFile, kAskSave, kAskDiscard };
@@ -322,9 +333,18 @@ void AnswerWithoutPerson(NavDialogRef d, const std::string& title, const std::st
 
 // ---- GTK dialogs --------------------------------------------------------------------------
 
+// GTK's location field asks the filter about each file it would offer as a completion, in a
+// path it makes for the question and never frees (the file list frees its own). Those paths
+// are the toolkit's loss, a few bytes a file a key, and nothing of ours can free them, since
+// the filter cannot tell who asks. In a sanitizer build they are marked as not leaked: their
+// stack ends in GLib's allocator, so the leak check at quit would report them as ours. A path
+// the list frees later loses the mark with it.
 gboolean CustomFilter(const GtkFileFilterInfo* info, gpointer data)
 {
     auto* d = static_cast<NavDialogRef>(data);
+#if defined(QUOREL_NAV_LEAK_MARKS)
+    if (info->filename) __lsan_ignore_object(info->filename);
+#endif
     return info->filename ? FilterShows(d, info->filename) : TRUE;
 }
 

@@ -75,7 +75,7 @@ OSStatus WindowPathSelect(WindowRef window, const char* filePath, int32_t* outMe
 
 OSStatus SetWindowProxyCreatorAndType(WindowRef window, OSType fileCreator, OSType fileType, int16_t vRefNum)
 {
-    OpaqueWindowPtr* w = Live(window);
+    OpaqueWindowPtr* w = windows_internal::Live(window);
     if (!w) return errInvalidWindowRef;
     w->proxyCreator = fileCreator;
     w->proxyType = fileType;
@@ -92,7 +92,7 @@ OSStatus SetWindowProxyCreatorAndType(WindowRef window, OSType fileCreator, OSTy
 
 OSStatus GetWindowProxyCreatorAndType(WindowRef window, OSType* fileCreator, OSType* fileType)
 {
-    OpaqueWindowPtr* w = Live(window);
+    OpaqueWindowPtr* w = windows_internal::Live(window);
     if (!w) return errInvalidWindowRef;
     if (fileCreator) *fileCreator = w->proxyCreator;
     if (fileType) *fileType = w->proxyType;

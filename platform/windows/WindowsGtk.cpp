@@ -3,6 +3,7 @@
 #include "platform/windows/WindowRecord.h"
 #include "platform/windows/WindowMenuBar.h"
 
+#include "platform/core/Geometry.h"
 #include "platform/core/System.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/EventHandlers.h"

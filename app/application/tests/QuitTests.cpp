@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,25 @@ public:
 private:
     std::vector<std::string>* record_;
     const char* name_;
+};
+
+// A sheet its parent holds and deletes with itself, as a viewer holds its tool sheets.
+class SheetProbe : public QuitProbe {
+public:
+    SheetProbe(BaseWindow* parent, std::vector<std::string>* record) : QuitProbe(1, record, "sheet"), parent_(parent) {}
+    BaseWindow* GetParentWindow() override { return parent_; }
+
+private:
+    BaseWindow* parent_;
+};
+
+class SheetParent : public QuitProbe {
+public:
+    SheetParent(std::vector<std::string>* record) : QuitProbe(1, record, "parent")
+    {
+        sheet = std::make_unique<SheetProbe>(this, record);
+    }
+    std::unique_ptr<SheetProbe> sheet;
 };
 
 class Quitting : public DisplayApplicationTest {
@@ -186,6 +206,40 @@ TEST_F(Quitting, AQuitAskedForDuringTheQuitDoesNothing)
     EXPECT_EQ(app->TryToCloseDownTheApplication(), 1);
     EXPECT_EQ(Record(), "asked C;gone C;asked B;nested 0;gone B;asked A;gone A");
     EXPECT_EQ(gQuit, 1);
+}
+
+// A document whose platform window went without it (the toolkit destroyed the window under
+// its object): the review passes over the gone window and the quit goes on, where it went
+// round that window without end.
+TEST_F(Quitting, TheReviewPassesOverADocumentWhoseWindowIsGone)
+{
+    SetUnsavedDocuments(1);
+    registrytest::RegisteredWindow* source = unsavedSources.front();
+    source->GiveAPlatformWindow();
+    WindowRef gone = source->GetWindowPtr();
+    ASSERT_NE(gone, nullptr);
+    DisposeWindow(gone);
+    ASSERT_FALSE(IsValidWindowPtr(gone));
+    EXPECT_EQ(app->GlobalAppFrontNonFloatingWindow(), nullptr);
+    EXPECT_EQ(app->TryToCloseDownTheApplication(), 1);
+    EXPECT_EQ(gQuit, 1);
+}
+
+// A sheet in front of its parent is the parent's to delete, with or without the review:
+// each goes once, where the quit deleted the sheet and its parent then deleted it again.
+TEST_F(Quitting, ASheetGoesWithItsParentOnce)
+{
+    for (int unsaved : {0, 1}) {
+        record.clear();
+        new SheetParent(&record);
+        SetUnsavedDocuments(unsaved);
+        EXPECT_EQ(app->TryToCloseDownTheApplication(), 1) << unsaved;
+        EXPECT_EQ(gQuit, 1) << unsaved;
+        EXPECT_EQ(Record(), unsaved ? "asked parent;gone sheet;gone parent" : "gone sheet;gone parent") << unsaved;
+        for (registrytest::RegisteredWindow* source : unsavedSources) delete source;
+        unsavedSources.clear();
+        gQuit = 0;
+    }
 }
 
 namespace {

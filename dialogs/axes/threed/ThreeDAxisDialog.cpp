@@ -6,6 +6,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/axes2d/Axis2DRules.h"
+#include "dialogs/common/AxisRangeTexts.h"
 #include "dialogs/axes2d/Axis2DSharedItems.h"
 #include "dialogs/common/PopupCodings.h"
 #include "foundation/dialogs/DialogUtils.h"

@@ -7,6 +7,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "dialogs/common/tests/RealHand.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "model/filter/FilterCriteria.h"
 #include "model/filter/FilterStore.h"

@@ -12,6 +12,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QUOREL_NAV_TEST_LEAKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUOREL_NAV_TEST_LEAKS 1
+#endif
+#endif
+#if defined(QUOREL_NAV_TEST_LEAKS)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -300,7 +311,74 @@ struct ScriptingOff {
     ScriptingOff() { EnableModalScripting(false); }
     ~ScriptingOff() { EnableModalScripting(true); }
 };
+
+GtkWidget* WidgetOfTypeIn(GtkWidget* widget, GType type)
+{
+    if (G_TYPE_CHECK_INSTANCE_TYPE(widget, type)) return widget;
+    if (!GTK_IS_CONTAINER(widget)) return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    GtkWidget* found = nullptr;
+    for (GList* c = children; c && !found; c = c->next) found = WidgetOfTypeIn(GTK_WIDGET(c->data), type);
+    g_list_free(children);
+    return found;
+}
+
+// The entry with completion inside a widget tree: the chooser's location field.
+GtkWidget* CompletingEntryIn(GtkWidget* widget)
+{
+    if (GTK_IS_ENTRY(widget) && gtk_entry_get_completion(GTK_ENTRY(widget))) return widget;
+    if (!GTK_IS_CONTAINER(widget)) return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    GtkWidget* found = nullptr;
+    for (GList* c = children; c && !found; c = c->next) found = CompletingEntryIn(GTK_WIDGET(c->data));
+    g_list_free(children);
+    return found;
+}
+
+Boolean ShowEverything(AEDesc*, void*, void*, NavFilterModes) { return true; }
 } // namespace
+
+// GTK's location field hands every file it offers as a completion to the chooser's filter,
+// in a path it never frees: the chooser keeps those paths out of the leak report at quit,
+// where their stack ends in GLib's allocator and looks like ours.
+TEST_F(NavigationTest, TheLocationFieldsCompletionLeavesNoLeakReport)
+{
+#if !defined(QUOREL_NAV_TEST_LEAKS)
+    GTEST_SKIP() << "the leak checker of a sanitizer build";
+#else
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    ScriptingOff off;
+    for (const char* name : {"alpha.qws", "alps.qws", "beta.qws"}) WriteFile(folder + "/" + name, "x");
+    Callbacks callbacks;
+    NavDialogCreationOptions options;
+    NavGetDefaultDialogCreationOptions(&options);
+    options.modality = kWindowModalityWindowModal;
+    NavDialogRef dialog = nullptr;
+    ASSERT_EQ(NavCreateGetFileDialog(&options, nullptr, RecordEvent, nullptr, ShowEverything, &callbacks, &dialog),
+              noErr);
+    ASSERT_EQ(NavDialogRun(dialog), noErr);
+    GtkWidget* chooser = OpenDialogOfType(GTK_TYPE_FILE_CHOOSER_DIALOG);
+    ASSERT_NE(chooser, nullptr);
+    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), folder.c_str());
+    PumpFor(200);
+    // The location field, as Control-L or a typed name opens it, with the start of two names.
+    GtkWidget* widget = WidgetOfTypeIn(chooser, GTK_TYPE_FILE_CHOOSER_WIDGET);
+    ASSERT_NE(widget, nullptr);
+    g_signal_emit_by_name(widget, "location-popup", (folder + "/al").c_str());
+    GtkWidget* entry = CompletingEntryIn(chooser);
+    ASSERT_NE(entry, nullptr);
+    gtk_widget_grab_focus(entry);
+    gtk_editable_set_position(GTK_EDITABLE(entry), -1);
+    PumpFor(600);
+    gtk_entry_completion_complete(gtk_entry_get_completion(GTK_ENTRY(entry)));
+    PumpFor(200);
+    gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+    PumpUntil([](void* c) { return !static_cast<Callbacks*>(c)->seen.empty(); }, &callbacks, 5000);
+    NavDialogDispose(dialog);
+    PumpFor(100);
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#endif
+}
 
 TEST_F(NavigationTest, TheGtkDialogsAnswerThroughTheCallback)
 {
