@@ -14,6 +14,8 @@
 #include "charts/pie/PieGridCharts.h"
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
+#include "charts/structural/FryDiagram.h"
+#include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
 
 #include "foundation/text/CoreText.h"
@@ -199,7 +201,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Clustered Box and Whisker", "Box and whisker charts of variables split by a grouping variable."}},
     {bxProbabilityChartByGroupID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxFryChartID, ChartFamily::kStructuralAndDirectional, {}, {2, 0, 0}, &V::NewFryDiagramEntry, &V::NewFryDiagramPrintOrPict,
+    {bxFryChartID, ChartFamily::kStructuralAndDirectional, {}, {2, 0, 0}, &NewFryDiagramEntry, &NewFryDiagramPrintOrPict,
      {"Fry Diagram", "The difference vectors between all pairs of X-Y points, centred, showing strain."}},
     {bxFractalDiemnsionGridCellID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
@@ -220,7 +222,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
     {bxThematicPolygonChart, ChartFamily::kMapsAndStratigraphy, {}, {3, 2, 53}, &V::NewThematicPolygonChartEntry, &V::NewThematicPolygonChartPrintOrPict,
      {"Polygon Thematic Map", "Polygons of a base map filled by the values of their objects.",
       "3 1 0 0 0 1 0 0 1 -1 -1 -1 -1 -1 -1"}},
-    {bxThematicPolylineChart, ChartFamily::kMapsAndStratigraphy, {}, {1, 2, 53}, &V::NewThematicPolyLineChartEntry, &V::NewThematicPolyLineChartPrintOrPict,
+    {bxThematicPolylineChart, ChartFamily::kMapsAndStratigraphy, {}, {1, 2, 53}, &NewThematicPolyLineChartEntry, &NewThematicPolyLineChartPrintOrPict,
      {"Polyline Thematic Map", "The polylines of a base map."}},
     {bxLineCat_Y_Val_X_Cat_ScatterSeries_ID, ChartFamily::kScatters, {0, 4, 3}, {3, 2, 9}, &V::HorizontalCategoryLineChartEntry, &V::NewHorizontalCategoryLineChartPrintOrPict,
      {"Scatter Series Across X Categories", "Numeric series as markers over the categories of a text variable along X."}},

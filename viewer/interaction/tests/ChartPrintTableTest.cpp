@@ -8,6 +8,8 @@
 #include "charts/pie/PieGridCharts.h"
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
+#include "charts/structural/FryDiagram.h"
+#include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
 #include "viewer/records/ChartTypeTable.h"
 
@@ -83,7 +85,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{93}, &V::NewVerticalCategoryHighLowChartPrintOrPict},
         {{94}, &V::NewMatrixMosaicPrintOrPict},
         {{95}, &V::NewThematicPolygonChartPrintOrPict},
-        {{96}, &V::NewThematicPolyLineChartPrintOrPict},
         {{97, 99}, &V::NewHorizontalCategoryLineChartPrintOrPict},
         {{98, 100}, &V::NewVerticalCategoryLineChartPrintOrPict},
         {{103}, &V::NewThematicPointsInPolygonChartPrintOrPict},
@@ -106,7 +107,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{137}, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
         {{143}, &V::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict},
         {{145}, &V::New3_WAY_MeanBarChartPrintOrPict},
-        {{86}, &V::NewFryDiagramPrintOrPict},
     };
     std::set<int> drawn;
     for (const auto& c : cases)
@@ -132,6 +132,8 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {75, &NewExplodedPieSeriesChartPrintOrPict},
         {79, &NewExplodedPieSeriesChartVerticalPrintOrPict},
         {120, &NewDrawBasic3DPieDiagramPrintOrPict},
+        {86, &NewFryDiagramPrintOrPict},
+        {96, &NewThematicPolyLineChartPrintOrPict},
         {122, &NewWind_Rose_FreqPrintOrPict},
         {123, &NewWind_Rose_StackedPrintOrPict},
         {142, &NewWind_Rose_StackedPrintOrPict},
