@@ -30,6 +30,9 @@
 
 class AxisProperty;
 class BXVirtualDataBase;
+class SearchableBxNamedObjectList;
+struct StructAxisProperty;
+enum FillSelection : int32_t;
 struct ThematicPaneTransFormAndDFPRect;
 struct SeriesChartRanges;
 class DefinedDataArrays;
@@ -213,6 +216,16 @@ public:
                                                         long bordersBox) = 0;
     virtual void WidenThematicRangesToOneToOne(double* xMin, double* xMax, double* yMin, double* yMax,
                                                AxisProperty* axes) = 0;
+
+    // ---- the structural and directional charts
+    // A pending request for the structural summary table served from the drawing's text
+    // lines (the caller's): only a screen drawing of the active chart queues it.
+    virtual void BuildIfRequiredTheTableForThisStructDia(SearchableBxNamedObjectList* texts) = 0;
+    // The palette's fill: colour or pattern, and which.
+    virtual void GetACopyOfFillColorAndPatternSettings(FillSelection* kind, RGBColor* colour, int* pattern) = 0;
+    // The pending marquee changed the selection: it is spent, the sources hear of the change
+    // after the pass and the charts redraw with it.
+    virtual void TheMarqueeChangedTheSelection() = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.

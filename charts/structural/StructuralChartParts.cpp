@@ -43,9 +43,9 @@ void StructuralTextTearDown(GraphicsPort* port)
     EndTheChartTextDrawing(port);
 }
 
-void OfferTheCircleAsAxisRegion(const longRect& circle, int kind)
+namespace {
+TextBoxStructure TheCircleRegion(const longRect& circle, int kind)
 {
-    if (!TheGlobalApplicationClass) return;
     TextBoxStructure region{};
     region.type = kind;
     region.cornerX[0] = circle.left;
@@ -56,6 +56,20 @@ void OfferTheCircleAsAxisRegion(const longRect& circle, int kind)
     region.cornerY[2] = circle.bottom;
     region.cornerX[3] = circle.left;
     region.cornerY[3] = circle.top;
+    return region;
+}
+}  // namespace
+
+void OfferTheCircleAsAxisRegion(ChartContext& context, const longRect& circle, int kind)
+{
+    TextBoxStructure region = TheCircleRegion(circle, kind);
+    context.services.AxisDrawingMethodProvidesThisAxisRegion(&region);
+}
+
+void OfferTheCircleAsAxisRegion(const longRect& circle, int kind)
+{
+    if (!TheGlobalApplicationClass) return;
+    TextBoxStructure region = TheCircleRegion(circle, kind);
     TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
 }
 

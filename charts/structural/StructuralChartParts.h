@@ -8,6 +8,7 @@
 #include <vector>
 
 class GraphicsPort;
+struct ChartContext;
 
 // Helvetica 10 plain, unrotated, in the port's Unicode mode and then in its plain mode,
 // pen 1 by 1, font number 0.
@@ -15,6 +16,7 @@ void StructuralTextSetUp(GraphicsPort* port);
 // Black, plain mode, plain 10 in font number 0, and the drawing bracket closed.
 void StructuralTextTearDown(GraphicsPort* port);
 // The rectangle as an axis region of the kind: 18 an ellipse, 19 its upper half.
+void OfferTheCircleAsAxisRegion(ChartContext& context, const longRect& circle, int kind);
 void OfferTheCircleAsAxisRegion(const longRect& circle, int kind);
 
 class BXGraphicsViewerWindow;

@@ -3259,31 +3259,24 @@ public:
     uint64_t qualityControlBeepKey = 0;
     void NewLogisticRegressionChartPrintOrPict();
     void DrawROCPrintOrPict();
-    // structural (40)
+    // structural (40); the rose (23) and lineament (47) diagrams are drawn by their family
+    // over its chart context (charts/structural/RoseCharts.h)
     static void NewDrawStereoGramContourEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawStereoGramScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewDrawStereoRose1Entry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewPolarEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawVectorMatrixEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewXYVectorScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewDrawStereoLineamentEntry(int16_t, int16_t, GDHandle, SRefCon);
     // the family's drawers for print and pictures
     void NewDrawStereoGramContourPrintOrPict();
     void NewDrawStereoGramScatterPrintOrPict();
-    void NewDrawStereoRose1PrintOrPict();
     void NewPolarPrintOrPict();
     void NewVectorMatrixPrintOrPict();
     void NewXYVectorScatterPrintOrPict();
-    void NewDrawStereoLineamentPrintOrPict();
     // the screen drawers and the page prints nothing reaches
     void NewDrawStereoGramScatter(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void NewDrawStereoGramContour(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void PrintPageStructuralScatter(PMRect pageRect, unsigned long page);
     void PrintPageStructuralContour(PMRect pageRect, unsigned long page);
-    void NewDrawStereoRose1(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewDrawStereoLineament(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPageStructuralRose1(PMRect pageRect, unsigned long page);
-    void PrintPageStereoLineament1(PMRect pageRect, unsigned long page);
     // The annotated compass circle of the polar displays (mode non-zero: compass, 0° at the
     // top and clockwise; zero: geometric), radius min at the centre and max on the unit
     // circle, rings and radius numbers every step; the calm form starts its rays at the
@@ -3327,7 +3320,8 @@ public:
                                     double ymax, GraphicsPort* port, ShortXYVectorWithDataPointer* hits);
     // The Fry diagram (86) is drawn by its family over its chart context
     // (charts/structural/FryDiagram.h).
-    // The world of a half-circle rose or lineament diagram with equal units in x and y.
+    // The world of a half-circle rose or lineament diagram with equal units in x and y (the
+    // family's, charts/structural/RoseCharts.h, over the loaded chart).
     void SetWorldForHalfCircleRoseDiagram(GraphicsPort* port, double xmin, double ymin, double xmax, double ymax);
     // Serve a pending request for the structural summary table or the "Vector
     // Information" table from the drawing's text lines (the caller's): only a screen

@@ -15,6 +15,7 @@
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
 #include "charts/structural/FryDiagram.h"
+#include "charts/structural/RoseCharts.h"
 #include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
 
@@ -75,7 +76,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Stereonet Contour", "Density contours of orientations (azimuth and dip) on a stereographic net."}},
     {bxStructuralScatterID, ChartFamily::kStructuralAndDirectional, {}, {2, 100, 100}, &V::NewDrawStereoGramScatterEntry, &V::NewDrawStereoGramScatterPrintOrPict,
      {"Stereonet Scatter", "Orientations (azimuth and dip) as poles or planes on a stereographic net."}},
-    {bxStructuralRoseID, ChartFamily::kStructuralAndDirectional, {}, {1, 2, 99}, &V::NewDrawStereoRose1Entry, &V::NewDrawStereoRose1PrintOrPict,
+    {bxStructuralRoseID, ChartFamily::kStructuralAndDirectional, {}, {1, 2, 99}, &NewDrawStereoRose1Entry, &NewDrawStereoRose1PrintOrPict,
      {"Rose Diagram", "Directions counted in sectors around a circle."}},
     {bxBinaryScatterID, ChartFamily::kScatters, {0, 1, 0}, {2, 0, 0}, &V::NewBinaryScatterEntry, &V::NewBinaryScatterPrintOrPict,
      {"X-Y Scatter", "One or more Y variables against one X variable, each object a marker; lines, fills and curve fits on request."}},
@@ -123,7 +124,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Gridded Vector Matrix", "Directions of gridded worksheet values as arrows."}},
     {bxTheSecondScatterVectorPlotID, ChartFamily::kStructuralAndDirectional, {0, 13, 15}, {4, 0, 0}, &V::NewXYVectorScatterEntry, &V::NewXYVectorScatterPrintOrPict,
      {"X-Y Vectors", "An arrow at each X-Y point with a direction and optional length."}},
-    {bxStereoLineamentID, ChartFamily::kStructuralAndDirectional, {}, {1, 2, 99}, &V::NewDrawStereoLineamentEntry, &V::NewDrawStereoLineamentPrintOrPict,
+    {bxStereoLineamentID, ChartFamily::kStructuralAndDirectional, {}, {1, 2, 99}, &NewDrawStereoLineamentEntry, &NewDrawStereoLineamentPrintOrPict,
      {"Lineament Diagram", "Directions drawn as lines through the centre of a circle."}},
     {bxHorizontalAreaChart, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},

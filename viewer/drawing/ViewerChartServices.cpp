@@ -8,6 +8,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/common/ChartEntryPoints.h"
 #include "charts/structural/PolarCircle.h"
+#include "charts/structural/RoseCharts.h"
 #include "charts/thematic/PolygonColumnPairs.h"
 #include "charts/windrose/WindRoseData.h"
 #include "foundation/collections/PointerList.h"
@@ -323,6 +324,22 @@ void ViewerChartServices::WidenThematicRangesToOneToOne(double* xMin, double* xM
     v->WidenThematicRangesToOneToOne(xMin, xMax, yMin, yMax, axes);
 }
 
+void ViewerChartServices::BuildIfRequiredTheTableForThisStructDia(SearchableBxNamedObjectList* texts)
+{
+    v->BuildIfRequiredTheTableForThisStructDia(texts);
+}
+void ViewerChartServices::GetACopyOfFillColorAndPatternSettings(FillSelection* kind, RGBColor* colour, int* pattern)
+{
+    v->GetACopyOfFillColorAndPatternSettings(kind, colour, pattern);
+}
+void ViewerChartServices::TheMarqueeChangedTheSelection()
+{
+    v->mosaic.selectionRect = longRect{-1, -1, -1, -1};
+    v->mosaic.selectionMade = 1;
+    v->drawing.delayedAction = 1;
+    v->redrawAgain = 1;
+}
+
 // ---- the entries of the families drawn through a context
 
 void RunTheChartFamilyScreenEntry(int16_t depth, SRefCon viewer, ChartContextDrawer drawer, const char* tag)
@@ -368,6 +385,14 @@ void BXGraphicsViewerWindow::DrawPolarCircleWithAnnotationHonorCalmCenter(Graphi
 void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(long** columns, long* count)
 {
     ::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(columns, count);
+}
+
+// ---- the half-circle world of the rose and lineament diagrams
+
+void BXGraphicsViewerWindow::SetWorldForHalfCircleRoseDiagram(GraphicsPort* port, double xmin, double ymin,
+                                                             double xmax, double ymax)
+{
+    ::SetWorldForHalfCircleRoseDiagram(chart, port, xmin, ymin, xmax, ymax);
 }
 
 // ---- the loaded chart's wind-speed bins, which the bin dialog reads and keeps

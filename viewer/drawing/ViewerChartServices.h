@@ -117,6 +117,10 @@ public:
     void WidenThematicRangesToOneToOne(double* xMin, double* xMax, double* yMin, double* yMax,
                                        AxisProperty* axes) override;
 
+    void BuildIfRequiredTheTableForThisStructDia(SearchableBxNamedObjectList* texts) override;
+    void GetACopyOfFillColorAndPatternSettings(FillSelection* kind, RGBColor* colour, int* pattern) override;
+    void TheMarqueeChangedTheSelection() override;
+
 private:
     BXGraphicsViewerWindow* v;
     ApplicationChartNumberFormat format;

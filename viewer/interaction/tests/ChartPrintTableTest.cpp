@@ -9,6 +9,7 @@
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
 #include "charts/structural/FryDiagram.h"
+#include "charts/structural/RoseCharts.h"
 #include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -47,7 +48,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{19}, &V::NewNewStratigraphicDiagramPrintOrPict},
         {{21}, &V::NewDrawStereoGramContourPrintOrPict},
         {{22}, &V::NewDrawStereoGramScatterPrintOrPict},
-        {{23}, &V::NewDrawStereoRose1PrintOrPict},
         {{24}, &V::NewBinaryScatterPrintOrPict},
         {{31}, &V::NewClusterDiagramChartPrintOrPict},
         {{33}, &V::NewHorisonalScatterSeriesChartPrintOrPict},
@@ -64,7 +64,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{44}, &V::NewMatrixScatterPrintOrPict},
         {{45}, &V::NewVectorMatrixPrintOrPict},
         {{46}, &V::NewXYVectorScatterPrintOrPict},
-        {{47}, &V::NewDrawStereoLineamentPrintOrPict},
         {{51}, &V::NewKaplanMeyerSurvivalPrintOrPict},
         {{52}, &V::NewHorisonalLineDoubleYDoubleXChartPrintOrPict},
         {{53}, &V::NewVerticalLineDoubleXDoubleYChartPrintOrPict},
@@ -132,6 +131,8 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {75, &NewExplodedPieSeriesChartPrintOrPict},
         {79, &NewExplodedPieSeriesChartVerticalPrintOrPict},
         {120, &NewDrawBasic3DPieDiagramPrintOrPict},
+        {23, &NewDrawStereoRose1PrintOrPict},
+        {47, &NewDrawStereoLineamentPrintOrPict},
         {86, &NewFryDiagramPrintOrPict},
         {96, &NewThematicPolyLineChartPrintOrPict},
         {122, &NewWind_Rose_FreqPrintOrPict},
