@@ -3259,14 +3259,12 @@ public:
     uint64_t qualityControlBeepKey = 0;
     void NewLogisticRegressionChartPrintOrPict();
     void DrawROCPrintOrPict();
-    // structural (40); the rose (23) and lineament (47) diagrams and the stereograms (21, 22)
-    // are drawn by their family over its chart context (charts/structural/RoseCharts.h,
-    // StereogramCharts.h)
-    static void NewPolarEntry(int16_t, int16_t, GDHandle, SRefCon);
+    // structural (40); the rose (23) and lineament (47) diagrams, the stereograms (21, 22) and
+    // the polar charts (42, 141) are drawn by their family over its chart context
+    // (charts/structural/RoseCharts.h, StereogramCharts.h, PolarChart.h)
     static void NewDrawVectorMatrixEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewXYVectorScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     // the family's drawers for print and pictures
-    void NewPolarPrintOrPict();
     void NewVectorMatrixPrintOrPict();
     void NewXYVectorScatterPrintOrPict();
     // The annotated compass circle of the polar displays (mode non-zero: compass, 0° at the
@@ -3278,16 +3276,8 @@ public:
                                        double step);
     void DrawPolarCircleWithAnnotationHonorCalmCenter(GraphicsPort* port, StructAxisProperty* axis, int mode,
                                                       double min, double max, double step, double calm);
-    // The polar chart (42, 141): the screen drawer, its page print, the point of an angle
-    // (degrees) and a radius on the unit circle (mode non-zero: compass), and the body
-    // (1, or 0 when it cannot draw).
-    void NewPolar(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPagePolar(PMRect pageRect, unsigned long page);
-    static void ScaleTheDataForPolarChart(double* angle, double* radius, double min, double max, int mode);
-    int DrawThePolar(GraphicsPort* port, double angleMin, double angleMax, double radiusMin, double radiusMax,
-                     double angleStep, double radiusStep, char* fontName, BXFontStyle style, int size,
-                     ObjectParameters** objectList, double** arrays, int32_t* indices, char** names,
-                     ShortXYVectorWithDataPointer* hits, long objects, DefinedDataArrays* data, long* variables);
+    // The polar chart (42, 141) is drawn by its family over its chart context
+    // (charts/structural/PolarChart.h).
     // The X-Y vector chart (46): the screen drawer, its page print and the body (1 after
     // drawing, also when it drew the axes alone; 0 when its clip regions cannot be made).
     void NewXYVectorScatter(int16_t depth, int16_t flags, GDHandle device, int type, long unused);

@@ -15,6 +15,7 @@
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
 #include "charts/structural/FryDiagram.h"
+#include "charts/structural/PolarChart.h"
 #include "charts/structural/RoseCharts.h"
 #include "charts/structural/StereogramCharts.h"
 #include "charts/thematic/ThematicPolylineMap.h"
@@ -115,7 +116,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Survival Chart", "Survival probabilities over time."}},
     {bxBoxAndWhisker, ChartFamily::kDistributionsAndProbability, {7, 5, 74}, {1, 20, 53}, &V::NewBoxWhiskerEtcEntry, &V::NewBoxWhiskerEtcPrintOrPict,
      {"Box and Whisker", "Box, percentile, mean bar, line and diamond charts of one or more variables."}},
-    {bxPolarDiagram, ChartFamily::kStructuralAndDirectional, {6, 2, 66}, {2, 0, 53}, &V::NewPolarEntry, &V::NewPolarPrintOrPict,
+    {bxPolarDiagram, ChartFamily::kStructuralAndDirectional, {6, 2, 66}, {2, 0, 53}, &NewPolarEntry, &NewPolarPrintOrPict,
      {"Polar Chart", "Radius against angle."}},
     {bxContour3DIDXY, ChartFamily::kThreeD, {}, {4, 2, 3}, &V::XYTriThreedSurfaceNewModelEntry, &V::XYTriContour3DPrintOrPict,
      {"3-D X-Y-Z Surface", "A triangulated surface over scattered X-Y points with heights Z."}},
@@ -315,7 +316,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Thematic Matrix Contour", "A matrix contour clipped to a polygon."}},
     {bx_WaterFallAreaSeriesDiagram, ChartFamily::kBusinessAndMultiSeries, {5, 4, 221}, {2, 20, 8}, &V::NewWaterFallChartEntry, &V::NewWaterFallChartPrintOrPict,
      {"Waterfall Area Series", "Area series set one behind the other in depth."}},
-    {bxPolarScatterSeriesDiagram, ChartFamily::kStructuralAndDirectional, {6, 3, 222}, {2, 0, 53}, &V::NewPolarEntry, &V::NewPolarPrintOrPict,
+    {bxPolarScatterSeriesDiagram, ChartFamily::kStructuralAndDirectional, {6, 3, 222}, {2, 0, 53}, &NewPolarEntry, &NewPolarPrintOrPict,
      {"Polar Scatter Series", "Several radius series as markers against one angle."}},
     {bxPolarStackedAreaDiagram, ChartFamily::kWindRoses, {6, 4, 203}, {2, 0, 53}, &NewWind_Rose_StackedEntry, &NewWind_Rose_StackedPrintOrPict,
      {"Polar Stacked Area", "Radius series stacked as areas or petals by direction."}},
