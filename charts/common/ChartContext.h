@@ -44,6 +44,7 @@ struct PieAxisLineAndFontProperty;
 struct TextBoxStructure;
 struct ViewerChartMirrors;
 struct ViewerWindowState;
+struct ViewerRequestsAndQueues;
 namespace viewerrecords {
 struct PaletteActionRequests;
 }
@@ -215,6 +216,11 @@ public:
     virtual ThematicPaneTransFormAndDFPRect* TheThematicGroupRecord(int32_t group) = 0;
     virtual void CalculateExtremalsFor_bxThematicMaster(ThematicPaneTransFormAndDFPRect* entry, long oneToOneBox,
                                                         long bordersBox) = 0;
+    // The colour index (0 .. 255) of a value among the colour legend's class ranges.
+    virtual int RecodeFractionalIndexForRangeColors(double value, double minimum, double maximum) = 0;
+    // The names of the polygons of the picked column pairs (the caller frees them with
+    // thematic::DeletePolygonNameList); null without them.
+    virtual char** CreatePolygonNamelistFromPolygonXYLongList(long* pairs, long k) = 0;
     virtual void WidenThematicRangesToOneToOne(double* xMin, double* xMax, double* yMin, double* yMax,
                                                AxisProperty* axes) = 0;
 
@@ -270,6 +276,9 @@ struct ChartPassState {
     // The palette's action buttons waiting for a drawing to act on them (a worksheet of the
     // drawing's points, a summary); the drawer clears the request it served.
     viewerrecords::PaletteActionRequests* actionRequests = nullptr;
+    // The viewer's queues the idle step serves (the worksheets a drawing hands over, the
+    // redraw it asks for).
+    ViewerRequestsAndQueues* requests = nullptr;
     const int32_t* thematicGroup = nullptr;   // the thematic group the pass draws (-1: none)
     const int32_t* thematicMaster = nullptr;  // 1 while the group's master map draws
     // The margins of the chart's thematic group as fractions of the ranges (-1: the chart's own).

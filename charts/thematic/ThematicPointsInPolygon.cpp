@@ -8,11 +8,11 @@
 // stored values and memberships are the same on screen, in print and at every zoom. The
 // store requests are served by the active chart's screen drawing, one a drawing: the values
 // first; a membership request pending beside them waits for the next drawing.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/thematic/ThematicPointsInPolygon.h"
 
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
+#include "charts/thematic/PolygonColumnPairs.h"
 #include "charts/thematic/PolygonMeasures.h"
 #include "charts/thematic/ThematicMapFrame.h"
 
@@ -30,6 +30,8 @@
 #include "model/view/DefinedDataArrays.h"
 #include "numerics/polygon/PlainPolygon.h"
 #include "viewer/core/ChartResultTables.h"
+#include "viewer/core/ViewerStateRecords.h"
+#include "viewer/core/ViewerWindowRecords.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
@@ -148,9 +150,8 @@ void FreeTheRecords(VoidPointerStack* list)
 
 // A list onto the viewer's queue as chart 103's; false (the list freed) when the queue holds
 // another chart's lists or cannot take it.
-bool QueueTheList(BXGraphicsViewerWindow* v, VoidPointerStack* list)
+bool QueueTheList(ViewerRequestsAndQueues& q, VoidPointerStack* list)
 {
-    ViewerRequestsAndQueues& q = v->requests;
     if (!q.pendingWorksheets) q.pendingWorksheets = new (std::nothrow) VoidPointerStack;
     if (!q.pendingWorksheets || !q.pendingWorksheets->Push(list)) {
         FreeTheRecords(list);
@@ -175,8 +176,9 @@ PointInPolygonRecord* NewRecord(const char* polygonName)
 
 class ThePointsMap {
 public:
-    ThePointsMap(BXGraphicsViewerWindow* viewer, GraphicsPort* p, ChartOutput o)
-        : v(viewer), port(p), output(o), screen(o == ChartOutput::Screen), view(viewer->chart.dataView)
+    ThePointsMap(ChartContext& context, GraphicsPort* p)
+        : c(context), port(p), output(context.output), screen(context.output == ChartOutput::Screen),
+          view(context.chart.dataView)
     {
     }
     void Draw();
@@ -184,7 +186,7 @@ public:
 private:
     void Tip(ViewerPaneErrorCondition condition)
     {
-        if (screen) v->DrawViewerGraphPaneTips(condition, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(condition, port);
     }
     void DrawThePolygons();
     void DrawThePoints(const Rect& clip, const DFPRect& world);
@@ -192,7 +194,7 @@ private:
     void DrawTheColourBar();
     int ColourIndex(double value) const;
 
-    BXGraphicsViewerWindow* v;
+    ChartContext& c;
     GraphicsPort* port;
     ChartOutput output;
     bool screen;
@@ -218,9 +220,9 @@ private:
 int ThePointsMap::ColourIndex(double value) const
 {
     if (!(vMin < vMax)) return 255;
-    const int c = rangeColours ? v->RecodeFractionalIndexForRangeColors(value, vMin, vMax)
-                               : static_cast<int>((value - vMin) / (vMax - vMin) * 255.0);
-    return std::clamp(c, 0, 255);
+    const int index = rangeColours ? c.services.RecodeFractionalIndexForRangeColors(value, vMin, vMax)
+                                   : static_cast<int>((value - vMin) / (vMax - vMin) * 255.0);
+    return std::clamp(index, 0, 255);
 }
 
 void ThePointsMap::DrawThePolygons()
@@ -231,7 +233,7 @@ void ThePointsMap::DrawThePolygons()
     for (long i = 0; i < k; ++i) {
         if (!thematic::ReadTheDefinedPoints(polygons.get(), i, ranges, &nodes) || !nodes.visible) continue;
         port->PenThickness(255, 255);
-        port->RGBForeColor(&v->chart.controlColour);
+        port->RGBForeColor(&c.chart.controlColour);
         if (!counted) {
             // An open line through the nodes: it closes where the data repeat the first node.
             ThinnedPolyline line(port, nullptr);
@@ -239,8 +241,8 @@ void ThePointsMap::DrawThePolygons()
             continue;
         }
         if (!thematic::ThinnedOutline(port, nodes, &outline) || !thematic::RecordTheOutline(port, outline)) continue;
-        const RGBColor fill = v->chart.zMapColours[ColourIndex(counts.value[static_cast<size_t>(i)])];
-        port->FillAndStrokePolygon(&fill, static_cast<PatternMod*>(nullptr), &v->chart.controlColour);
+        const RGBColor fill = c.chart.zMapColours[ColourIndex(counts.value[static_cast<size_t>(i)])];
+        port->FillAndStrokePolygon(&fill, static_cast<PatternMod*>(nullptr), &c.chart.controlColour);
         port->DeletePolygon();
     }
 }
@@ -254,18 +256,19 @@ void ThePointsMap::DrawThePoints(const Rect& clip, const DFPRect& world)
     in.hitRect = Rect{static_cast<int16_t>(clip.top - 4), static_cast<int16_t>(clip.left - 4),
                       static_cast<int16_t>(clip.bottom + 4), static_cast<int16_t>(clip.right + 4)};
     for (long j = 0; j < n; ++j) PlotTheSeriesPoint(in, px[j], py[j], j);
-    const RGBColor selection = SeriesSelectionColour();
-    port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
-    DrawTheSeriesHalos(v, in);
-    DrawTheSeriesMarkers(v, in);
-    DrawTheSeriesLabels(v, in);
+    const RGBColor selection = c.services.SeriesSelectionColour();
+    port->RGBForeColor(&selection, static_cast<float>(c.window.translucentOpacity));
+    DrawTheSeriesHalos(c, in);
+    DrawTheSeriesMarkers(c, in);
+    DrawTheSeriesLabels(c, in);
 }
 
 void ThePointsMap::ServeTheRequests()
 {
-    auto& r = v->actionRequests;
+    if (!c.pass.actionRequests || !c.pass.requests) return;
+    auto& r = *c.pass.actionRequests;
     if (!r.pointsInPolygon[0] && !r.pointsInPolygon[1]) return;
-    ViewerRequestsAndQueues& q = v->requests;
+    ViewerRequestsAndQueues& q = *c.pass.requests;
     // The queue holds one chart type's records at a time: another's wait for its idle step.
     if (q.pendingWorksheets && q.pendingWorksheets->Howmany() > 0 &&
         q.pendingWorksheetChartType != bxPointFrequencyInPolygonID) {
@@ -276,7 +279,7 @@ void ThePointsMap::ServeTheRequests()
         char** list;
         long k;
         ~Names() { thematic::DeletePolygonNameList(list, k); }
-    } names{v->CreatePolygonNamelistFromPolygonXYLongList(columns.get(), k), k};
+    } names{c.services.CreatePolygonNamelistFromPolygonXYLongList(columns.get(), k), k};
     auto nameOf = [&](long i) -> const char* { return names.list && names.list[i] ? names.list[i] : "O"; };
     if (r.pointsInPolygon[0]) {
         r.pointsInPolygon[0] = 0;
@@ -292,7 +295,7 @@ void ThePointsMap::ServeTheRequests()
                 break;
             }
         }
-        if (QueueTheList(v, list))
+        if (QueueTheList(q, list))
             CopyTextWithinSize(q.thematicValueLabel, sizeof q.thematicValueLabel, TitleOfMeasure(measure));
         // The idle step makes one worksheet from the first list: the membership waits.
         if (r.pointsInPolygon[1]) q.redrawRequest = 1;
@@ -322,58 +325,58 @@ void ThePointsMap::ServeTheRequests()
             break;
         }
     }
-    QueueTheList(v, list);
+    QueueTheList(q, list);
 }
 
 void ThePointsMap::DrawTheColourBar()
 {
-    if (!v->chart.legendOn || measure <= 1) return;
+    if (!c.chart.legendOn || measure <= 1) return;
     const char* title = TitleOfMeasure(measure);
     double values[256] = {};
     unsigned char marks[256] = {};
     values[0] = vMin;
     values[255] = vMax;
     marks[0] = marks[255] = 1;
-    v->mirrors.colourLegendExtras.dataMinimum = vMin;
-    v->mirrors.colourLegendExtras.dataMaximum = vMax;
-    v->SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(vMin, vMax, logarithmic);
+    c.mirrors.colourLegendExtras.dataMinimum = vMin;
+    c.mirrors.colourLegendExtras.dataMaximum = vMax;
+    c.services.SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(vMin, vMax, logarithmic);
     auto* copy = new (std::nothrow) GraphicsPort(port);
     if (!copy) return;
-    longRect& rect = v->chart.legendRect[0];
+    longRect& rect = c.chart.legendRect[0];
     rect.right = rect.left + 80;
-    rect.bottom = rect.top + static_cast<int32_t>(GetColorBarHeaderHeight(title, &rect, v->GetWindowPtr(), copy,
-                                                                          &v->chart.colorLegend,
-                                                                          &v->mirrors.colourLegendExtras));
+    rect.bottom = rect.top + static_cast<int32_t>(GetColorBarHeaderHeight(title, &rect, c.services.GetWindowPtr(), copy,
+                                                                          &c.chart.colorLegend,
+                                                                          &c.mirrors.colourLegendExtras));
     view->SetDFPFormatForVariable(0L);
-    rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(&rect, v->GetWindowPtr(), copy, title, values,
-                                                                        marks, &v->chart.colorLegend,
-                                                                        &v->mirrors.colourLegendExtras));
-    const int32_t dx = screen ? v->drawing.globalOffset[0] : 0, dy = screen ? v->drawing.globalOffset[1] : 0;
+    rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(&rect, c.services.GetWindowPtr(), copy, title, values,
+                                                                        marks, &c.chart.colorLegend,
+                                                                        &c.mirrors.colourLegendExtras));
+    const int32_t dx = screen ? c.pass.globalOffset[0] : 0, dy = screen ? c.pass.globalOffset[1] : 0;
     longRect where{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
     copy->ChangeGraphicsPortDimensions(where);
     Rect scratchStripe{};
-    DrawColorBarHeader(title, values, marks, v->chart.zMapColours, &where, v->GetWindowPtr(), copy,
-                       screen ? &v->chart.colourScaleLegendRect : &scratchStripe, &v->chart.colorLegend, 1,
-                       &v->mirrors.colourLegendExtras);
+    DrawColorBarHeader(title, values, marks, c.chart.zMapColours, &where, c.services.GetWindowPtr(), copy,
+                       screen ? &c.chart.colourScaleLegendRect : &scratchStripe, &c.chart.colorLegend, 1,
+                       &c.mirrors.colourLegendExtras);
     copy->EndDrawing();
-    if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+    c.services.ForgetThePort(copy);
     delete copy;
-    v->drawing.chartLegendDrawn[0] = 1;
+    c.pass.legendDrawn[0] = 1;
 }
 
 void ThePointsMap::Draw()
 {
-    if (!view || v->chart.picks[0] == -1) {
+    if (!view || c.chart.picks[0] == -1) {
         Tip(PaneInsufficientSelections);
         return;
     }
-    long* list = v->GetViewerToolsSelectionList(0, &count);
+    long* list = c.services.GetViewerToolsSelectionList(0, &count);
     if (!list || count <= 0) {
         delete[] list;
         Tip(PaneInsufficientSelections);
         return;
     }
-    v->ReProcessVlistWhichWeMustDisposeForPolygonDiagram(&list, &count);
+    ReProcessVlistWhichWeMustDisposeForPolygonDiagram(&list, &count);
     columns.reset(list);
     std::vector<int32_t> pairs(list, list + count);
     polygons.reset(list && count >= 2 ? view->BuildDefinedDFPArraysForPoly(pairs.data(), count) : nullptr);
@@ -382,18 +385,18 @@ void ThePointsMap::Draw()
         return;
     }
     k = count / 2;
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    MoveThePortOntoTheChart(v, port, output);
+    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    c.services.MoveThePortOntoTheChart(port, output);
 
     // The points, when a measure or the markers need them; their ranges join the map's.
-    measure = MeasureOfItem(v->GetPallettesPopupMenuValue(0));
-    markers = v->GetPallettesCheckBoxValue(0) == 1;
-    const int32_t xPick = v->chart.picks[1], yPick = v->chart.picks[2];
+    measure = MeasureOfItem(c.services.GetPallettesPopupMenuValue(0));
+    markers = c.services.GetPallettesCheckBoxValue(0) == 1;
+    const int32_t xPick = c.chart.picks[1], yPick = c.chart.picks[2];
     double grow[4] = {kUnsetMinimum, kUnsetMaximum, kUnsetMinimum, kUnsetMaximum};
     bool grown = false;
     if (xPick >= 0 && yPick >= 0 && (measure > 1 || markers)) {
         int32_t request[2] = {xPick, yPick};
-        points.reset(view->BuildDefinedDFPArrays(nullptr, -1, request, 2, 1, 1, v->chart.nameVariable));
+        points.reset(view->BuildDefinedDFPArrays(nullptr, -1, request, 2, 1, 1, c.chart.nameVariable));
         double** arrays = points ? points->GetDefinedDFPArrays() : nullptr;
         objects = points ? points->GetTheObjectList() : nullptr;
         n = points ? points->GetNumberOfDefinedObjects() : 0;
@@ -414,22 +417,22 @@ void ThePointsMap::Draw()
     }
     if (!points) measure = 1;
     // The hit list of the last drawing answers no click on this one.
-    hits = TheChartHitList(v, points ? n : 0, output);
+    hits = c.services.TheChartHitList(points ? n : 0, output);
     struct HitsBack {
-        BXGraphicsViewerWindow* v;
+        ChartServices& services;
         ShortXYVectorWithDataPointer* list;
-        ~HitsBack() { ReleaseTheChartHitList(v, list); }
-    } hitsBack{v, hits};
+        ~HitsBack() { services.ReleaseTheChartHitList(list); }
+    } hitsBack{c.services, hits};
 
-    frame.Set(v, polygons.get(), count, 1, 3, grown ? grow : nullptr);
-    frame.SetTheWorld(v, port, 3, v->chart.borderX, v->chart.borderY);
-    frame.DrawTheAxes(v, port, 2, view->GetPointerToVariableName(v->chart.picks[0]),
-                      xPick >= 0 ? view->GetPointerToVariableName(xPick) : nullptr, output);
+    frame.Set(c, polygons.get(), count, 1, 3, grown ? grow : nullptr);
+    frame.SetTheWorld(c, port, 3, c.chart.borderX, c.chart.borderY);
+    frame.DrawTheAxes(c, port, 2, view->GetPointerToVariableName(c.chart.picks[0]),
+                      xPick >= 0 ? view->GetPointerToVariableName(xPick) : nullptr);
 
     Rect clip{};
     DFPRect world = frame.Ranges();
     if (frame.axes && port->FillInAxisClipQuickDrawRect(frame.axes, &clip, &world)) {
-        v->AddRectangeToCGClippingPath(&clip);
+        c.services.AddRectangeToCGClippingPath(&clip);
         if (measure > 1) {
             counted = CountThePoints(polygons.get(), k, px, py, objects, n, measure, &counts, &vMin, &vMax);
             if (!counted) {
@@ -439,14 +442,14 @@ void ThePointsMap::Draw()
             }
         }
         double legendMin = 0, legendMax = 0;
-        GetMinMaxAndLegendTypeOfViewerColorLegendProperty(&v->chart.colorLegend, &v->mirrors.colourLegendExtras,
+        GetMinMaxAndLegendTypeOfViewerColorLegendProperty(&c.chart.colorLegend, &c.mirrors.colourLegendExtras,
                                                           &legendMin, &legendMax, &legendKind, &logarithmic);
-        const ViewerColorLegendPropertyExtrasForVersion2& extras = v->mirrors.colourLegendExtras;
+        const ViewerColorLegendPropertyExtrasForVersion2& extras = c.mirrors.colourLegendExtras;
         rangeColours = std::abs(legendKind) == 4 && GetNumRanges(extras.classStart, extras.classWidth, vMax) >= 1;
         DrawThePolygons();
         if (points && markers && hits) DrawThePoints(clip, world);
-        if (counted && screen && v->drawing.drawingActiveChart) ServeTheRequests();
-        v->RestoreCGGraphicsState();
+        if (counted && screen && c.pass.activeChart && *c.pass.activeChart) ServeTheRequests();
+        c.services.RestoreCGGraphicsState();
     }
     port->EndDrawing();
     const RGBColor black{0, 0, 0};
@@ -458,31 +461,29 @@ void ThePointsMap::Draw()
     port->SetPortATSUMode(0);
 }
 
-void DrawThePointsMap(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawThePointsMap(ChartContext& context, GraphicsPort* port)
 {
-    ThePointsMap(v, port, output).Draw();
+    ThePointsMap(context, port).Draw();
 }
 
 }  // namespace thematic_points_in_polygon
 
-void BXGraphicsViewerWindow::NewThematicPointsInPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                                  SRefCon viewer)
+void NewThematicPointsInPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ ent points in polygon", &BXGraphicsViewerWindow::NewThematicPointsInPolygonChart,
-                        depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ ent points in polygon", &NewThematicPointsInPolygonChart, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewThematicPointsInPolygonChart(int16_t depth, int16_t, GDHandle, int, long)
+void NewThematicPointsInPolygonChart(ChartContext& context)
 {
-    DrawTheChartOnScreenWithTips(this, depth, thematic_points_in_polygon::DrawThePointsMap);
+    DrawTheChartOnScreenWithTips(context, thematic_points_in_polygon::DrawThePointsMap);
 }
 
-void BXGraphicsViewerWindow::NewThematicPointsInPolygonChartPrintOrPict()
+void NewThematicPointsInPolygonChartPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(this, thematic_points_in_polygon::DrawThePointsMap);
+    DrawTheChartForPrint(context, thematic_points_in_polygon::DrawThePointsMap);
 }
 
-void BXGraphicsViewerWindow::PrintPageThematicPointsInPolygon(PMRect, unsigned long)
+void PrintPageThematicPointsInPolygon(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewThematicPointsInPolygonChartPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewThematicPointsInPolygonChartPrintOrPict);
 }

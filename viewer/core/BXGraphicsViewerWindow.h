@@ -3292,12 +3292,10 @@ public:
     void CalculateExtremalsFor_bxPointFrequencyInPolygonID(ThematicPaneTransFormAndDFPRect* entry);
     static void NewStratigraphicDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewThematicPolygonChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewThematicPointsInPolygonChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewSequenceToSequenceMappingsEntry(int16_t, int16_t, GDHandle, SRefCon);
     // the family's drawers for print and pictures
     void NewNewStratigraphicDiagramPrintOrPict();
     void NewThematicPolygonChartPrintOrPict();
-    void NewThematicPointsInPolygonChartPrintOrPict();
     void NewSequenceToSequenceMappingsPrintOrPict();
     // the group frame from the loaded master, and the 1:1 widening of a map's frame
     void CalculateExtremalsFor_bxThematicMaster(ThematicPaneTransFormAndDFPRect* entry, long oneToOneBox,
@@ -3336,9 +3334,8 @@ public:
     void PrintPageThematicPolygon(PMRect pageRect, unsigned long page);
     // the polyline map (chart 96) is drawn by its family over its chart context
     // (charts/thematic/ThematicPolylineMap.h)
-    // the points-in-polygon frequency map (chart 103)
-    void NewThematicPointsInPolygonChart(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
-    void PrintPageThematicPointsInPolygon(PMRect pageRect, unsigned long page);
+    // the points-in-polygon frequency map (chart 103) too
+    // (charts/thematic/ThematicPointsInPolygon.h)
     // the sequence alignment diagram (chart 104)
     void NewSequenceToSequenceMappings(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     void PrintPageSequenceToSequenceMappings(PMRect pageRect, unsigned long page);

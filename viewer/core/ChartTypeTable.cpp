@@ -19,6 +19,7 @@
 #include "charts/structural/RoseCharts.h"
 #include "charts/structural/StereogramCharts.h"
 #include "charts/structural/VectorCharts.h"
+#include "charts/thematic/ThematicPointsInPolygon.h"
 #include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
 
@@ -240,7 +241,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Triangular Pie", "Shares as segments of a triangle."}},
     {bxSimpleObjectSquarePieID, ChartFamily::kPiesGlyphsAndSpiders, {3, 3, 43}, {1, 2, 1}, &NewDrawBasicSquarePieDiagramEntry, &NewDrawBasicSquarePieDiagramPrintOrPict,
      {"Square Pie", "Shares as segments of a square."}},
-    {bxPointFrequencyInPolygonID, ChartFamily::kMapsAndStratigraphy, {}, {3, 2, 53}, &V::NewThematicPointsInPolygonChartEntry, &V::NewThematicPointsInPolygonChartPrintOrPict,
+    {bxPointFrequencyInPolygonID, ChartFamily::kMapsAndStratigraphy, {}, {3, 2, 53}, &NewThematicPointsInPolygonChartEntry, &NewThematicPointsInPolygonChartPrintOrPict,
      {"Points in Polygons", "Polygons of a base map filled by how many X-Y points lie in each.",
       "3 0 0 0 0 1 1 0 1 -1 -1 -1 -1 -1 -1"}},
     {bxSequenceToSequenceID, ChartFamily::kMapsAndStratigraphy, {}, {2, 2, 53}, &V::NewSequenceToSequenceMappingsEntry, &V::NewSequenceToSequenceMappingsPrintOrPict,

@@ -47,6 +47,7 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.lineLegendEntryCount = &v->lineLegendEntryCount;
     c.pass.windRoseLegendEntryCount = &v->windRoseLegendEntryCount;
     c.pass.actionRequests = &v->actionRequests;
+    c.pass.requests = &v->requests;
     c.pass.thematicGroup = &v->drawing.thematicGroup;
     c.pass.thematicMaster = &v->drawing.thematicMaster;
     c.pass.thematicMarginFractionX = &v->ThematicMarginFractionX;
@@ -285,6 +286,15 @@ void ViewerChartServices::DrawTheFilterRegionsInRegions(GraphicsPort* port, cons
                                                         const char* tag)
 {
     ::DrawTheFilterRegionsInRegions(v, port, plot, saved, clip, xName, yName, tag);
+}
+
+int ViewerChartServices::RecodeFractionalIndexForRangeColors(double value, double minimum, double maximum)
+{
+    return v->RecodeFractionalIndexForRangeColors(value, minimum, maximum);
+}
+char** ViewerChartServices::CreatePolygonNamelistFromPolygonXYLongList(long* pairs, long k)
+{
+    return v->CreatePolygonNamelistFromPolygonXYLongList(pairs, k);
 }
 
 bool ViewerChartServices::HandTheWorksheetRecordsOver(void* records, int32_t chartType)

@@ -134,6 +134,8 @@ public:
     char* GetPointerToLineTypeCharArray(int n) override;
     RGBColor* ApplicationZmapColorPalette() override;
     SymbolMod* GetSymbol(int n) override;
+    int RecodeFractionalIndexForRangeColors(double value, double minimum, double maximum) override;
+    char** CreatePolygonNamelistFromPolygonXYLongList(long* pairs, long k) override;
 
 private:
     BXGraphicsViewerWindow* v;

@@ -13,6 +13,7 @@
 #include "charts/structural/RoseCharts.h"
 #include "charts/structural/StereogramCharts.h"
 #include "charts/structural/VectorCharts.h"
+#include "charts/thematic/ThematicPointsInPolygon.h"
 #include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -84,7 +85,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{95}, &V::NewThematicPolygonChartPrintOrPict},
         {{97, 99}, &V::NewHorizontalCategoryLineChartPrintOrPict},
         {{98, 100}, &V::NewVerticalCategoryLineChartPrintOrPict},
-        {{103}, &V::NewThematicPointsInPolygonChartPrintOrPict},
         {{104}, &V::NewSequenceToSequenceMappingsPrintOrPict},
         {{105}, &V::NewHorizontalStackedHistAndLineComboChartPrintOrPict},
         {{106}, &V::NewVerticalStackedHistAndLineComboChartPrintOrPict},
@@ -139,6 +139,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {46, &NewXYVectorScatterPrintOrPict},
         {86, &NewFryDiagramPrintOrPict},
         {96, &NewThematicPolyLineChartPrintOrPict},
+        {103, &NewThematicPointsInPolygonChartPrintOrPict},
         {122, &NewWind_Rose_FreqPrintOrPict},
         {123, &NewWind_Rose_StackedPrintOrPict},
         {142, &NewWind_Rose_StackedPrintOrPict},

@@ -1,0 +1,10 @@
+#pragma once
+// The points-in-polygon frequency map (103), drawn over its chart context: the drawing
+// loop's entry (the chart table's screen entry), the screen drawer, the drawer of print,
+// pictures and PDF (the table's print entry) and the page-print wrapper.
+#include "charts/common/ChartContext.h"
+
+void NewThematicPointsInPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewThematicPointsInPolygonChart(ChartContext& context);
+void NewThematicPointsInPolygonChartPrintOrPict(ChartContext& context);
+void PrintPageThematicPointsInPolygon(ChartContext& context);
