@@ -31,6 +31,7 @@
 class AxisProperty;
 class BXVirtualDataBase;
 class SearchableBxNamedObjectList;
+class SymbolMod;
 struct StructAxisProperty;
 enum FillSelection : int32_t;
 struct ThematicPaneTransFormAndDFPRect;
@@ -226,6 +227,16 @@ public:
     // The pending marquee changed the selection: it is spent, the sources hear of the change
     // after the pass and the charts redraw with it.
     virtual void TheMarqueeChangedTheSelection() = 0;
+    // The kind of orientation data in the two columns, as the geometry engine takes it.
+    virtual int WhatKindOfDataAreWeProvidingToStereographics(double** columns, long count) = 0;
+
+    // ---- the application's drawing resources
+    // Line type n's dash mask (0 .. 23); null without one.
+    virtual char* GetPointerToLineTypeCharArray(int n) = 0;
+    // The application's Z-map colour palette (the contour levels' colours); null without one.
+    virtual RGBColor* ApplicationZmapColorPalette() = 0;
+    // The application's marker n; null without one.
+    virtual SymbolMod* GetSymbol(int n) = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.

@@ -3259,24 +3259,16 @@ public:
     uint64_t qualityControlBeepKey = 0;
     void NewLogisticRegressionChartPrintOrPict();
     void DrawROCPrintOrPict();
-    // structural (40); the rose (23) and lineament (47) diagrams are drawn by their family
-    // over its chart context (charts/structural/RoseCharts.h)
-    static void NewDrawStereoGramContourEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewDrawStereoGramScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
+    // structural (40); the rose (23) and lineament (47) diagrams and the stereograms (21, 22)
+    // are drawn by their family over its chart context (charts/structural/RoseCharts.h,
+    // StereogramCharts.h)
     static void NewPolarEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawVectorMatrixEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewXYVectorScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     // the family's drawers for print and pictures
-    void NewDrawStereoGramContourPrintOrPict();
-    void NewDrawStereoGramScatterPrintOrPict();
     void NewPolarPrintOrPict();
     void NewVectorMatrixPrintOrPict();
     void NewXYVectorScatterPrintOrPict();
-    // the screen drawers and the page prints nothing reaches
-    void NewDrawStereoGramScatter(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewDrawStereoGramContour(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPageStructuralScatter(PMRect pageRect, unsigned long page);
-    void PrintPageStructuralContour(PMRect pageRect, unsigned long page);
     // The annotated compass circle of the polar displays (mode non-zero: compass, 0° at the
     // top and clockwise; zero: geometric), radius min at the centre and max on the unit
     // circle, rings and radius numbers every step; the calm form starts its rays at the

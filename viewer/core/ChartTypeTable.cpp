@@ -16,6 +16,7 @@
 #include "charts/pie/XYGlyphCharts.h"
 #include "charts/structural/FryDiagram.h"
 #include "charts/structural/RoseCharts.h"
+#include "charts/structural/StereogramCharts.h"
 #include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
 
@@ -72,9 +73,9 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Stratigraphic Column", "Columns of layers along a depth variable, designed in the stratigraphic designer."}},
     {bxStratigraphic2ID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxStructuralContourID, ChartFamily::kStructuralAndDirectional, {}, {2, 100, 100}, &V::NewDrawStereoGramContourEntry, &V::NewDrawStereoGramContourPrintOrPict,
+    {bxStructuralContourID, ChartFamily::kStructuralAndDirectional, {}, {2, 100, 100}, &NewDrawStereoGramContourEntry, &NewDrawStereoGramContourPrintOrPict,
      {"Stereonet Contour", "Density contours of orientations (azimuth and dip) on a stereographic net."}},
-    {bxStructuralScatterID, ChartFamily::kStructuralAndDirectional, {}, {2, 100, 100}, &V::NewDrawStereoGramScatterEntry, &V::NewDrawStereoGramScatterPrintOrPict,
+    {bxStructuralScatterID, ChartFamily::kStructuralAndDirectional, {}, {2, 100, 100}, &NewDrawStereoGramScatterEntry, &NewDrawStereoGramScatterPrintOrPict,
      {"Stereonet Scatter", "Orientations (azimuth and dip) as poles or planes on a stereographic net."}},
     {bxStructuralRoseID, ChartFamily::kStructuralAndDirectional, {}, {1, 2, 99}, &NewDrawStereoRose1Entry, &NewDrawStereoRose1PrintOrPict,
      {"Rose Diagram", "Directions counted in sectors around a circle."}},

@@ -340,6 +340,23 @@ void ViewerChartServices::TheMarqueeChangedTheSelection()
     v->redrawAgain = 1;
 }
 
+int ViewerChartServices::WhatKindOfDataAreWeProvidingToStereographics(double** columns, long count)
+{
+    return v->WhatKindOfDataAreWeProvidingToStereographics(columns, count);
+}
+char* ViewerChartServices::GetPointerToLineTypeCharArray(int n)
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(n) : nullptr;
+}
+RGBColor* ViewerChartServices::ApplicationZmapColorPalette()
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToViewersZmapColorPalette() : nullptr;
+}
+SymbolMod* ViewerChartServices::GetSymbol(int n)
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(n) : nullptr;
+}
+
 // ---- the entries of the families drawn through a context
 
 void RunTheChartFamilyScreenEntry(int16_t depth, SRefCon viewer, ChartContextDrawer drawer, const char* tag)

@@ -120,6 +120,10 @@ public:
     void BuildIfRequiredTheTableForThisStructDia(SearchableBxNamedObjectList* texts) override;
     void GetACopyOfFillColorAndPatternSettings(FillSelection* kind, RGBColor* colour, int* pattern) override;
     void TheMarqueeChangedTheSelection() override;
+    int WhatKindOfDataAreWeProvidingToStereographics(double** columns, long count) override;
+    char* GetPointerToLineTypeCharArray(int n) override;
+    RGBColor* ApplicationZmapColorPalette() override;
+    SymbolMod* GetSymbol(int n) override;
 
 private:
     BXGraphicsViewerWindow* v;

@@ -10,6 +10,7 @@
 #include "charts/pie/XYGlyphCharts.h"
 #include "charts/structural/FryDiagram.h"
 #include "charts/structural/RoseCharts.h"
+#include "charts/structural/StereogramCharts.h"
 #include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -46,8 +47,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{17}, &V::NewContourTernaryPrintOrPict},
         {{18}, &V::Contour3DPrintOrPict},
         {{19}, &V::NewNewStratigraphicDiagramPrintOrPict},
-        {{21}, &V::NewDrawStereoGramContourPrintOrPict},
-        {{22}, &V::NewDrawStereoGramScatterPrintOrPict},
         {{24}, &V::NewBinaryScatterPrintOrPict},
         {{31}, &V::NewClusterDiagramChartPrintOrPict},
         {{33}, &V::NewHorisonalScatterSeriesChartPrintOrPict},
@@ -131,6 +130,8 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {75, &NewExplodedPieSeriesChartPrintOrPict},
         {79, &NewExplodedPieSeriesChartVerticalPrintOrPict},
         {120, &NewDrawBasic3DPieDiagramPrintOrPict},
+        {21, &NewDrawStereoGramContourPrintOrPict},
+        {22, &NewDrawStereoGramScatterPrintOrPict},
         {23, &NewDrawStereoRose1PrintOrPict},
         {47, &NewDrawStereoLineamentPrintOrPict},
         {86, &NewFryDiagramPrintOrPict},
