@@ -18,6 +18,7 @@
 #include "charts/structural/PolarChart.h"
 #include "charts/structural/RoseCharts.h"
 #include "charts/structural/StereogramCharts.h"
+#include "charts/structural/VectorCharts.h"
 #include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
 
@@ -122,9 +123,9 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"3-D X-Y-Z Surface", "A triangulated surface over scattered X-Y points with heights Z."}},
     {bxTheMatrixScatterID, ChartFamily::kScatters, {0, 14, 13}, {2, 0, 0}, &V::NewMatrixScatterEntry, &V::NewMatrixScatterPrintOrPict,
      {"Matrix Scatter", "Every pair of the chosen variables as a small scatter in a matrix of cells."}},
-    {bxTheFirstVectorPlotID, ChartFamily::kStructuralAndDirectional, {0, 12, 14}, {1, 0, 0}, &V::NewDrawVectorMatrixEntry, &V::NewVectorMatrixPrintOrPict,
+    {bxTheFirstVectorPlotID, ChartFamily::kStructuralAndDirectional, {0, 12, 14}, {1, 0, 0}, &NewDrawVectorMatrixEntry, &NewVectorMatrixPrintOrPict,
      {"Gridded Vector Matrix", "Directions of gridded worksheet values as arrows."}},
-    {bxTheSecondScatterVectorPlotID, ChartFamily::kStructuralAndDirectional, {0, 13, 15}, {4, 0, 0}, &V::NewXYVectorScatterEntry, &V::NewXYVectorScatterPrintOrPict,
+    {bxTheSecondScatterVectorPlotID, ChartFamily::kStructuralAndDirectional, {0, 13, 15}, {4, 0, 0}, &NewXYVectorScatterEntry, &NewXYVectorScatterPrintOrPict,
      {"X-Y Vectors", "An arrow at each X-Y point with a direction and optional length."}},
     {bxStereoLineamentID, ChartFamily::kStructuralAndDirectional, {}, {1, 2, 99}, &NewDrawStereoLineamentEntry, &NewDrawStereoLineamentPrintOrPict,
      {"Lineament Diagram", "Directions drawn as lines through the centre of a circle."}},

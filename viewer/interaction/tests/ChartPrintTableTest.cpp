@@ -12,6 +12,7 @@
 #include "charts/structural/PolarChart.h"
 #include "charts/structural/RoseCharts.h"
 #include "charts/structural/StereogramCharts.h"
+#include "charts/structural/VectorCharts.h"
 #include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -61,8 +62,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{41}, &V::NewBoxWhiskerEtcPrintOrPict},
         {{43}, &V::XYTriContour3DPrintOrPict},
         {{44}, &V::NewMatrixScatterPrintOrPict},
-        {{45}, &V::NewVectorMatrixPrintOrPict},
-        {{46}, &V::NewXYVectorScatterPrintOrPict},
         {{51}, &V::NewKaplanMeyerSurvivalPrintOrPict},
         {{52}, &V::NewHorisonalLineDoubleYDoubleXChartPrintOrPict},
         {{53}, &V::NewVerticalLineDoubleXDoubleYChartPrintOrPict},
@@ -136,6 +135,8 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {47, &NewDrawStereoLineamentPrintOrPict},
         {42, &NewPolarPrintOrPict},
         {141, &NewPolarPrintOrPict},
+        {45, &NewVectorMatrixPrintOrPict},
+        {46, &NewXYVectorScatterPrintOrPict},
         {86, &NewFryDiagramPrintOrPict},
         {96, &NewThematicPolyLineChartPrintOrPict},
         {122, &NewWind_Rose_FreqPrintOrPict},
