@@ -15,6 +15,7 @@
 #include "ViewerBench.h"
 
 #include "bench/BenchFiles.h"
+#include "charts/structural/FryDiagram.h"
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "viewer/records/ChartSettingCodes.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -159,7 +160,7 @@ void FryScreenDrawing(benchmark::State& state)
         GetPort(&previous);
         SetPort(viewer->GetBaseWindowPort());
         viewer->drawing.drawingActiveChart = 1;
-        BXGraphicsViewerWindow::NewFryDiagramEntry(32, 0, nullptr, reinterpret_cast<SRefCon>(viewer));
+        NewFryDiagramEntry(32, 0, nullptr, reinterpret_cast<SRefCon>(viewer));
         viewer->drawing.drawingActiveChart = 0;
         SetPort(previous);
     }

@@ -651,5 +651,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         unreached = {&BXGraphicsViewerWindow::NewHorizontalStackedHistChartPrintOrPict3};
     for (const ChartPrintEntry& drawer : unreached) PrintTheUnreachedDrawer(viewer, drawer);
     if (chart == 8 || chart == 9) FuzzTheStackedArithmetic(in);
+    // What this input made goes with it, so that it ends with as many allocations as it
+    // began (libFuzzer runs an input that does not a second time, under the leak checker):
+    // the column list it drew and the builds the view kept of its arrays.
+    if (chart == 19) {
+        DeleteTheStratigraphicColumns(viewer->chart.stratigraphicColumns);
+        viewer->chart.stratigraphicColumns = nullptr;
+    }
+    if (BXVirtualDataBase* view = viewer->GetVirtualDataBase()) view->DropTheKeptArrayBuilds();
     return 0;
 }

@@ -37,6 +37,11 @@ WindowRef FrontDocumentWindowNotPassed(WindowRef start, const std::set<WindowRef
     return nullptr;
 }
 
+// The front window of all, shown or hidden: the quit closes hidden windows too (hidden by the
+// program, or unmapped through the window manager), which the front window of those shown
+// never reaches.
+WindowRef FrontWindowShownOrHidden() { return GetFrontWindowOfClass(kAllWindowClasses, false); }
+
 // A window with a parent window is the parent's to delete (a viewer holds its tool sheets and
 // deletes them with itself): the quit closes the parent and leaves the child to it, since
 // deleting the child first leaves the parent holding a deleted window.
@@ -127,8 +132,12 @@ int GlobalApplicationClass::TryToCloseDownTheApplication()
         QuitInProgress(1);
         std::set<WindowRef> passed;
         bool refused = false;
-        for (WindowRef window = FrontDocumentWindowNotPassed(GlobalAppFrontNonFloatingWindow(), passed); window;
-             window = FrontDocumentWindowNotPassed(GlobalAppFrontNonFloatingWindow(), passed)) {
+        // The windows shown (or the registry's first) first, then the hidden ones.
+        auto next = [&] {
+            WindowRef found = FrontDocumentWindowNotPassed(GlobalAppFrontNonFloatingWindow(), passed);
+            return found ? found : FrontDocumentWindowNotPassed(FrontWindowShownOrHidden(), passed);
+        };
+        for (WindowRef window = next(); window; window = next()) {
             // A window already gone closes to nothing and would be found again without end; a
             // child window goes with its parent.
             BaseWindow* object = nullptr;
@@ -174,8 +183,8 @@ void GlobalApplicationClass::CloseEveryWindowWithoutSaving()
     QuitInProgress(1);
     SetQuitWithoutSaveInProgress(1);
     std::set<WindowRef> passed;
-    for (WindowRef window = FrontDocumentWindowNotPassed(FrontNonFloatingWindow(), passed); window;
-         window = FrontDocumentWindowNotPassed(FrontWindow(), passed)) {
+    for (WindowRef window = FrontDocumentWindowNotPassed(FrontWindowShownOrHidden(), passed); window;
+         window = FrontDocumentWindowNotPassed(FrontWindowShownOrHidden(), passed)) {
         BaseWindow* object = nullptr;
         if (!IsValidWindowPtr(window) || !IsOneOfOurs(window)) {
             passed.insert(window);

@@ -30,14 +30,23 @@
 
 class AxisProperty;
 class BXVirtualDataBase;
+class SearchableBxNamedObjectList;
+class SymbolMod;
+struct StructAxisProperty;
+enum FillSelection : int32_t;
+struct ThematicPaneTransFormAndDFPRect;
 struct SeriesChartRanges;
 class DefinedDataArrays;
 class GraphicsPort;
 class ShortXYVectorWithDataPointer;
+struct ObjectParameters;
 struct PieAxisLineAndFontProperty;
 struct TextBoxStructure;
 struct ViewerChartMirrors;
 struct ViewerWindowState;
+namespace viewerrecords {
+struct PaletteActionRequests;
+}
 
 struct ChartContext;
 using ChartContextDrawer = void (*)(ChartContext& context);
@@ -163,6 +172,71 @@ public:
     // A chart that draws its own axes leaves no axis description behind: the axis dialog's
     // clicks then go to the regions it offers.
     virtual void ForgetTheCurrentAxis() = 0;
+
+    // ---- the objects' markers, labels and groups
+    // The window's port (a screen drawing reads what of it is to be painted).
+    virtual CGrafPtr GetBaseWindowPort() = 0;
+    // An object's name beside its marker at (x, y), in its own label look.
+    virtual void DrawObjectLabel(long x, long y, char* text, ObjectParameters* object, GraphicsPort* port,
+                                 RGBColor* colour) = 0;
+    // The objects with a look of their own among count (the caller deletes the list), their
+    // count and the largest marker size; the local-marker list made long enough for them.
+    virtual ObjectParameters** CreateListOfAllTheUniqueObjects(ObjectParameters** objects, long count,
+                                                               long* objectIndexes, long* uniqueCount,
+                                                               int* largestSize) = 0;
+    virtual int EnsureThatTheLocalMarkerListIsLongEnaugh(long count, ObjectParameters** uniqueObjects) = 0;
+    // The group legend of those objects (local markers or data sources); 1 when drawn.
+    virtual int DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique, long uniqueCount,
+                                               int largestMarker, int localMarkers) = 0;
+    // The filter regions over the chart's two variables, as DrawTheFilterRegionsInRegions
+    // draws them (charts/common/ChartDrawerFrame.h).
+    virtual void DrawTheFilterRegionsInRegions(GraphicsPort* port, const Rect& plot, RgnHandle saved, RgnHandle clip,
+                                               const char* xName, const char* yName, const char* tag) = 0;
+
+    // ---- worksheets a drawing hands over
+    // The drawing's records for a worksheet the viewer makes at its next idle turn, in place of
+    // any still waiting (freed by their own layout first); true when the viewer took them (it
+    // frees them then), false when it has no queue or no room: the caller keeps them.
+    virtual bool HandTheWorksheetRecordsOver(void* records, int32_t chartType) = 0;
+
+    // ---- the axes the viewer keeps for the chart
+    // The chart's axis property for the ranges (a template, zoom or group may replace them),
+    // kept as the current axis: 0 on failure, 1 from a template or group, 2 a fresh record.
+    virtual int GetNewAxisPropertyForBinaryAxis(double* xMin, double* xMax, double* xStep, double* yMin, double* yMax,
+                                                double* yStep, double* xLogMin, double* xLogMax, double* yLogMin,
+                                                double* yLogMax, double dataXMin, double dataXMax, double dataYMin,
+                                                double dataYMax, long firstCount, long secondCount,
+                                                double* secondAxisRanges) = 0;
+    // The current axis replaced by the one given (the viewer owns it then; null for none).
+    virtual void SetTheCurrentAxis(AxisProperty* axes) = 0;
+
+    // ---- the thematic groups of the pass
+    // The pass's record of thematic group `group`, or null.
+    virtual ThematicPaneTransFormAndDFPRect* TheThematicGroupRecord(int32_t group) = 0;
+    virtual void CalculateExtremalsFor_bxThematicMaster(ThematicPaneTransFormAndDFPRect* entry, long oneToOneBox,
+                                                        long bordersBox) = 0;
+    virtual void WidenThematicRangesToOneToOne(double* xMin, double* xMax, double* yMin, double* yMax,
+                                               AxisProperty* axes) = 0;
+
+    // ---- the structural and directional charts
+    // A pending request for the structural summary table served from the drawing's text
+    // lines (the caller's): only a screen drawing of the active chart queues it.
+    virtual void BuildIfRequiredTheTableForThisStructDia(SearchableBxNamedObjectList* texts) = 0;
+    // The palette's fill: colour or pattern, and which.
+    virtual void GetACopyOfFillColorAndPatternSettings(FillSelection* kind, RGBColor* colour, int* pattern) = 0;
+    // The pending marquee changed the selection: it is spent, the sources hear of the change
+    // after the pass and the charts redraw with it.
+    virtual void TheMarqueeChangedTheSelection() = 0;
+    // The kind of orientation data in the two columns, as the geometry engine takes it.
+    virtual int WhatKindOfDataAreWeProvidingToStereographics(double** columns, long count) = 0;
+
+    // ---- the application's drawing resources
+    // Line type n's dash mask (0 .. 23); null without one.
+    virtual char* GetPointerToLineTypeCharArray(int n) = 0;
+    // The application's Z-map colour palette (the contour levels' colours); null without one.
+    virtual RGBColor* ApplicationZmapColorPalette() = 0;
+    // The application's marker n; null without one.
+    virtual SymbolMod* GetSymbol(int n) = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.
@@ -177,6 +251,11 @@ struct ChartPassState {
     int32_t* paneProblemSlot = nullptr;
     int32_t* lineLegendEntryCount = nullptr;  // the entries of the line legend its clicks read
     int32_t* windRoseLegendEntryCount = nullptr;  // the classes the frequency rose's legend shows
+    // The palette's action buttons waiting for a drawing to act on them (a worksheet of the
+    // drawing's points, a summary); the drawer clears the request it served.
+    viewerrecords::PaletteActionRequests* actionRequests = nullptr;
+    const int32_t* thematicGroup = nullptr;   // the thematic group the pass draws (-1: none)
+    const int32_t* thematicMaster = nullptr;  // 1 while the group's master map draws
 };
 
 // The click waiting for the active chart's drawer: the rectangle it meets (-1 when none)
@@ -240,6 +319,19 @@ template <class Body>
 void DrawTheChartOnScreen(ChartContext& context, Body body)
 {
     DrawTheChartInThePaneFrame(context, body);
+}
+// The screen drawing where a frame with a port but no data view shows the pane's tip for
+// insufficient selections.
+template <class Body>
+void DrawTheChartOnScreenWithTips(ChartContext& context, Body body)
+{
+    ChartPaneFrame frame(context);
+    if (!frame.Port()) return;
+    if (!frame.Drawable()) {
+        context.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, frame.Port());
+        return;
+    }
+    body(context, frame.Port());
 }
 template <class Body>
 void DrawTheChartForPrint(ChartContext& context, Body body)

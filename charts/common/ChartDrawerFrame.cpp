@@ -194,7 +194,17 @@ void MoveThePortOntoTheChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port,
 ThePaintedArea::ThePaintedArea(BXGraphicsViewerWindow* viewer)
 {
     if (!viewer || viewer->drawing.renderingOutput) return;
-    CGrafPtr port = viewer->GetBaseWindowPort();
+    TakeThePaintedPartOf(viewer->GetBaseWindowPort());
+}
+
+ThePaintedArea::ThePaintedArea(ChartContext& context)
+{
+    if (context.output != ChartOutput::Screen) return;
+    TakeThePaintedPartOf(context.services.GetBaseWindowPort());
+}
+
+void ThePaintedArea::TakeThePaintedPartOf(CGrafPtr port)
+{
     GrafPtr current = nullptr;
     GetPort(&current);
     if (!port || current != port) return;

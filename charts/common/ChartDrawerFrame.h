@@ -124,6 +124,7 @@ void MoveThePortOntoTheChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port,
 class ThePaintedArea {
 public:
     explicit ThePaintedArea(BXGraphicsViewerWindow* viewer);
+    explicit ThePaintedArea(ChartContext& context);
     ~ThePaintedArea();
     ThePaintedArea(const ThePaintedArea&) = delete;
     ThePaintedArea& operator=(const ThePaintedArea&) = delete;
@@ -132,6 +133,8 @@ public:
     bool Reaches(const Rect& shape) const;
 
 private:
+    // The clip within the visible region of the window's port, when it is the current port.
+    void TakeThePaintedPartOf(CGrafPtr port);
     RgnHandle region = nullptr;  // null: everything is painted
     Rect bounds = {0, 0, 0, 0};
 };

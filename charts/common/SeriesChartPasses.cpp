@@ -3,6 +3,7 @@
 #include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/drawing/ViewerChartServices.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
@@ -320,7 +321,7 @@ bool SeriesEntryInHitRect(const SeriesPassInput& in, int32_t e, SeriesEntry* out
 }
 
 // The object's own marker (local markers) or its data source's.
-bool SeriesObjectMarker(BXGraphicsViewerWindow* v, const SeriesPassInput& in, const SeriesEntry& entry,
+bool SeriesObjectMarker(const TheViewersSwapSpace& chart, const SeriesPassInput& in, const SeriesEntry& entry,
                         bool localMarkers, int* number, int* size, RGBColor* colour)
 {
     if (!entry.object) return false;
@@ -330,7 +331,7 @@ bool SeriesObjectMarker(BXGraphicsViewerWindow* v, const SeriesPassInput& in, co
         *colour = entry.object->symbolColor;
         return true;
     }
-    BXVirtualDataBase* view = v->chart.dataView;
+    BXVirtualDataBase* view = chart.dataView;
     const long index = in.arrayIndex && entry.row >= 0 && entry.row < in.objects ? in.arrayIndex[entry.row] : 0;
     *colour = RGBColor{0, 0, 0};
     return view && view->GetOriginColorAndMarkerForObject(index, colour, number, size) >= 0;
@@ -350,10 +351,10 @@ int32_t SeriesEntriesEnd(const SeriesPassInput& in)
 }
 
 // The marker an entry shows: number, size step and colour; false when it shows none.
-bool SeriesEntryMarker(BXGraphicsViewerWindow* v, const SeriesPassInput& in, int32_t e, const SeriesEntry& entry,
+bool SeriesEntryMarker(const ChartContext& c, const SeriesPassInput& in, int32_t e, const SeriesEntry& entry,
                        bool localMarkers, int* number, int* size, RGBColor* colour)
 {
-    if (in.objectMarkers) return SeriesObjectMarker(v, in, entry, localMarkers, number, size, colour);
+    if (in.objectMarkers) return SeriesObjectMarker(c.chart, in, entry, localMarkers, number, size, colour);
     const int slot = SeriesSlotOfEntry(in, e);
     if (in.tables) {
         if (!in.tables->shown[slot]) return false;
@@ -362,18 +363,25 @@ bool SeriesEntryMarker(BXGraphicsViewerWindow* v, const SeriesPassInput& in, int
         *colour = in.tables->marker[slot];
         return true;
     }
-    if (!v->chart.markersShown[slot]) return false;
-    *number = v->mirrors.markerTables[0][slot];
-    *size = v->chart.markerSizeStep[slot];
-    *colour = v->chart.markerColour[slot];
+    if (!c.chart.markersShown[slot]) return false;
+    *number = c.mirrors.markerTables[0][slot];
+    *size = c.chart.markerSizeStep[slot];
+    *colour = c.chart.markerColour[slot];
     return true;
+}
+
+// The context of the viewer's loaded chart for a pass the viewer runs itself: the output
+// the viewer renders for.
+ChartContext TheViewersPassContext(ViewerChartServices& services, BXGraphicsViewerWindow* v)
+{
+    return services.ContextFor(v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
 }
 
 }  // namespace
 
-void DrawTheSeriesHalos(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
+void DrawTheSeriesHalos(ChartContext& c, const SeriesPassInput& in)
 {
-    const bool local = v->LocalMarkersAreInUse() == 1;
+    const bool local = c.services.LocalMarkersAreInUse() == 1;
     for (int32_t e = static_cast<int32_t>(in.firstEntry), end = SeriesEntriesEnd(in); e < end; e++) {
         SeriesEntry entry;
         if (!SeriesEntryInHitRect(in, e, &entry) || !entry.object || !IsSelected(entry.object)) continue;
@@ -385,10 +393,10 @@ void DrawTheSeriesHalos(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
             // Every series point gets its disc, with or without its marker shown.
             number = in.tables->number[slot];
             size = in.tables->size[slot];
-        } else if (!in.objectMarkers && v->chart.markersShown[slot]) {
-            number = v->mirrors.markerTables[0][slot];
-            size = v->chart.markerSizeStep[slot];
-        } else if (!SeriesObjectMarker(v, in, entry, local, &number, &size, &colour)) {
+        } else if (!in.objectMarkers && c.chart.markersShown[slot]) {
+            number = c.mirrors.markerTables[0][slot];
+            size = c.chart.markerSizeStep[slot];
+        } else if (!SeriesObjectMarker(c.chart, in, entry, local, &number, &size, &colour)) {
             continue;
         }
         SymbolMod* m = GetMarkerForPort(number, in.port);
@@ -399,16 +407,23 @@ void DrawTheSeriesHalos(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
     }
 }
 
-void DrawTheSeriesMarkers(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
+void DrawTheSeriesHalos(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
+{
+    ViewerChartServices services(v);
+    ChartContext c = TheViewersPassContext(services, v);
+    DrawTheSeriesHalos(c, in);
+}
+
+void DrawTheSeriesMarkers(ChartContext& c, const SeriesPassInput& in)
 {
     RGBColor black{0, 0, 0};
     in.port->RGBForeColor(&black);
-    const bool local = v->LocalMarkersAreInUse() == 1;
+    const bool local = c.services.LocalMarkersAreInUse() == 1;
     // The marker drawer is fetched again only when the number changes, so markers of one
     // style reach the page as one batch; each look is stamped (drawn once, then repainted)
     // where the port's surface is an image. On screen an update repaints only what was
     // invalid: markers wholly beyond it are left before they are drawn.
-    const ThePaintedArea painted(v);
+    const ThePaintedArea painted(c);
     SymbolMod* marker = nullptr;
     int current = -1;
     OnePerPixelInALook once(in.onePerPixel ? *in.onePerPixel : Rect{0, 0, 0, 0});
@@ -418,7 +433,7 @@ void DrawTheSeriesMarkers(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
         if (in.objectMarkers && (!entry.object || WillObjectBeDrawnAsALabelRatherThenSymbol(entry.object))) continue;
         int number = 0, size = 0;
         RGBColor colour{};
-        if (!SeriesEntryMarker(v, in, e, entry, local, &number, &size, &colour)) continue;
+        if (!SeriesEntryMarker(c, in, e, entry, local, &number, &size, &colour)) continue;
         if (number != current || !marker) {
             current = number;
             marker = GetMarkerForPort(number, in.port);
@@ -434,21 +449,35 @@ void DrawTheSeriesMarkers(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
     }
 }
 
-void DrawTheSeriesLabels(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
+void DrawTheSeriesMarkers(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
+{
+    ViewerChartServices services(v);
+    ChartContext c = TheViewersPassContext(services, v);
+    DrawTheSeriesMarkers(c, in);
+}
+
+void DrawTheSeriesLabels(ChartContext& c, const SeriesPassInput& in)
 {
     for (int32_t e = static_cast<int32_t>(in.firstEntry), end = SeriesEntriesEnd(in); e < end; e++) {
         SeriesEntry entry;
         if (!SeriesEntryInHitRect(in, e, &entry) || !entry.object || !IsNameToBeDrawn(entry.object)) continue;
         if (in.names && entry.row >= 0 && entry.row < in.objects && in.names[entry.row])
-            v->DrawObjectLabel(entry.h, entry.v, in.names[entry.row], entry.object, in.port, nullptr);
+            c.services.DrawObjectLabel(entry.h, entry.v, in.names[entry.row], entry.object, in.port, nullptr);
     }
 }
 
-void DrawTheSeriesLegendStep(BXGraphicsViewerWindow* v, const SeriesPassInput& in, char** seriesNames,
-                             RGBColor* seriesColours, const SeriesLookTables* tables, const SeriesLegendPlace* place)
+void DrawTheSeriesLabels(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
 {
-    if (!v->chart.legendOn) {
-        v->drawing.chartLegendDrawn[0] = 0;
+    ViewerChartServices services(v);
+    ChartContext c = TheViewersPassContext(services, v);
+    DrawTheSeriesLabels(c, in);
+}
+
+void DrawTheSeriesLegendStep(ChartContext& c, const SeriesPassInput& in, char** seriesNames, RGBColor* seriesColours,
+                             const SeriesLookTables* tables, const SeriesLegendPlace* place)
+{
+    if (!c.chart.legendOn) {
+        c.pass.legendDrawn[0] = 0;
         return;
     }
     if (in.objectMarkers) {
@@ -457,43 +486,53 @@ void DrawTheSeriesLegendStep(BXGraphicsViewerWindow* v, const SeriesPassInput& i
         long uniqueCount = 0;
         int largest = 0;
         ObjectParameters** unique =
-            in.objectList ? v->CreateListOfAllTheUniqueObjects(in.objectList, in.objects, indexes.data(), &uniqueCount,
-                                                               &largest)
+            in.objectList ? c.services.CreateListOfAllTheUniqueObjects(in.objectList, in.objects, indexes.data(),
+                                                                       &uniqueCount, &largest)
                           : nullptr;
-        v->drawing.chartLegendDrawn[0] = 0;
-        v->DrawTheGroupLegendOfTheScatter(in.port, unique, uniqueCount, largest, v->LocalMarkersAreInUse() == 1);
+        c.pass.legendDrawn[0] = 0;
+        c.services.DrawTheGroupLegendOfTheScatter(in.port, unique, uniqueCount, largest,
+                                                  c.services.LocalMarkersAreInUse() == 1);
         delete[] unique;
         return;
     }
-    DrawTheSeriesLineLegend(v, in.port, in.series, seriesNames, seriesColours, nullptr, false, tables, place);
+    DrawTheSeriesLineLegend(c, in.port, in.series, seriesNames, seriesColours, nullptr, false, tables, place);
 }
 
-void DrawTheSeriesLineLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, long n, char** seriesNames,
+void DrawTheSeriesLegendStep(BXGraphicsViewerWindow* v, const SeriesPassInput& in, char** seriesNames,
+                             RGBColor* seriesColours, const SeriesLookTables* tables, const SeriesLegendPlace* place)
+{
+    ViewerChartServices services(v);
+    ChartContext c = TheViewersPassContext(services, v);
+    DrawTheSeriesLegendStep(c, in, seriesNames, seriesColours, tables, place);
+}
+
+void DrawTheSeriesLineLegend(ChartContext& c, GraphicsPort* port, long n, char** seriesNames,
                              RGBColor* seriesColours, unsigned char* lineTypes, bool markerless,
                              const SeriesLookTables* tables, const SeriesLegendPlace* place)
 {
     static_assert(SeriesLegendPlace{}.order == BXGraphicsViewerWindow::kOrderMapLine);
     const SeriesLegendPlace at = place ? *place : SeriesLegendPlace{};
-    const SeriesLookTables own{v->chart.lineWidth,     v->chart.lineType,
-                               v->chart.markersShown,  v->chart.markerSizeStep,
-                               v->mirrors.markerTables[0], v->chart.markerColour};
+    TheViewersSwapSpace& chart = c.chart;
+    const SeriesLookTables own{chart.lineWidth,     chart.lineType,
+                               chart.markersShown,  chart.markerSizeStep,
+                               c.mirrors.markerTables[0], chart.markerColour};
     const SeriesLookTables& t = tables ? *tables : own;
-    ViewerStandardLegendProperty& legend = v->chart.standardLegend;
-    longRect& rect = v->chart.legendRect[at.legend];
+    ViewerStandardLegendProperty& legend = chart.standardLegend;
+    longRect& rect = chart.legendRect[at.legend];
     rect.right = rect.left + 80;
     long width = 80, height = rect.bottom - rect.top, itemHeight = 0;
-    const int anyLine = v->ShouldAnyLinesBeDrawn(t.type, n);
-    const int largest = static_cast<int>(v->FindMaxSymbolSizeForLineDia(reinterpret_cast<char*>(t.size), n));
+    const int anyLine = c.services.ShouldAnyLinesBeDrawn(t.type, n);
+    const int largest = static_cast<int>(c.services.FindMaxSymbolSizeForLineDia(reinterpret_cast<char*>(t.size), n));
     const auto style = static_cast<BXFontStyle>(legend.textStyle);
     // A copy of the chart's port carries the legend, so the chart's own keeps its world
     // for the clicks that read it.
     auto* copy = new (std::nothrow) GraphicsPort(port);
     if (!copy) return;
     DrawLineDiagramHeaderPreProcess(n, anyLine, largest, seriesNames, &width, &height, 500, 500, legend.fontName, style,
-                                    legend.textSize, &rect, v->GetWindowPtr(), copy, &itemHeight);
+                                    legend.textSize, &rect, c.services.GetWindowPtr(), copy, &itemHeight);
     rect.right = rect.left + static_cast<int32_t>(width);
     rect.bottom = rect.top + static_cast<int32_t>(height);
-    const int32_t dx = v->drawing.globalOffset[0], dy = v->drawing.globalOffset[1];
+    const int32_t dx = c.pass.globalOffset[0], dy = c.pass.globalOffset[1];
     longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
     copy->ChangeGraphicsPortDimensions(shown);
     RGBColor black{0, 0, 0};
@@ -501,9 +540,18 @@ void DrawTheSeriesLineLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, long
     DrawLineDiagramHeader(n, anyLine, markerless ? 0 : largest, seriesNames, seriesColours, 0, &black, -1,
                           t.width, lineTypes ? lineTypes : t.type, markerless ? noMarkers : t.shown, t.marker,
                           t.number, reinterpret_cast<signed char*>(t.size), &shown,
-                          v->GetWindowPtr(), copy, &legend, at.set, v->chart.orderMaps[at.order]);
+                          c.services.GetWindowPtr(), copy, &legend, at.set, chart.orderMaps[at.order]);
     copy->EndDrawing();
-    if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+    c.services.ForgetThePort(copy);
     delete copy;
-    v->drawing.chartLegendDrawn[at.legend] = 1;
+    c.pass.legendDrawn[at.legend] = 1;
+}
+
+void DrawTheSeriesLineLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, long n, char** seriesNames,
+                             RGBColor* seriesColours, unsigned char* lineTypes, bool markerless,
+                             const SeriesLookTables* tables, const SeriesLegendPlace* place)
+{
+    ViewerChartServices services(v);
+    ChartContext c = TheViewersPassContext(services, v);
+    DrawTheSeriesLineLegend(c, port, n, seriesNames, seriesColours, lineTypes, markerless, tables, place);
 }

@@ -39,6 +39,9 @@ void AddTheContourChartPoint(const SeriesPassInput& in, double x, double y, long
 // Over the hit entries inside the grown plot rectangle: selection discs (marker rectangles
 // with markers, else 8 x 8 pixels), the markers when asked, and the names to be shown.
 void DrawTheContourPointPasses(BXGraphicsViewerWindow* v, const SeriesPassInput& in, bool markers);
+// The end of a triangulated chart's drawing before its colour bar: a black pen, no layout
+// mode, 10 points in the default font (the style as the drawing left it), the drawing ended.
+void EndTheContourChartDrawing(GraphicsPort* port);
 // Frees a grid of nx malloc'ed columns (the layout the viewer's worksheet queue frees).
 void FreeGridderMatrix(double** grid, long nx);
 namespace gridder_chart {

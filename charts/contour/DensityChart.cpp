@@ -340,12 +340,7 @@ void DrawTheDensityBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     FreeGridderMatrix(grid, g.nx);
     if (axes && v->chart.axes2DDrawn) port->DrawXYAxisFrameOnly(axes);
     DrawTheContourPointPasses(v, in, markers);
-    const RGBColor black{0, 0, 0};
-    port->RGBForeColor(&black);
-    port->SetPortATSUMode(0);
-    port->SetTextSize(10);
-    port->SetFont(static_cast<short>(0));
-    port->EndDrawing();
+    EndTheContourChartDrawing(port);
     port->SetPortTemporarilyIntoLinearMode();
     // Without a grid the bar has no range: none is drawn.
     if (v->chart.legendOn && kind != 5 && zmax > zmin)

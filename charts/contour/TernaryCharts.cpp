@@ -511,12 +511,7 @@ void DrawTheTernaryContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Ch
     }
     if (markers) DrawTheSeriesMarkers(v, in);
     DrawTheSeriesLabels(v, in);
-    const RGBColor black{0, 0, 0};
-    port->RGBForeColor(&black);
-    port->SetPortATSUMode(0);
-    port->SetTextSize(10);
-    port->SetFont(static_cast<short>(0));
-    port->EndDrawing();
+    EndTheContourChartDrawing(port);
     port->SetPortTemporarilyIntoLinearMode();
     // Single-colour lines alone show no colour bar on screen; a print shows one.
     if (v->chart.legendOn && (!screen || !(singleColour && type == 2)))

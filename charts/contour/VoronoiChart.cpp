@@ -231,12 +231,7 @@ void DrawTheVoronoiBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
 
     // 8. Points, discs and names within the grown plot rectangle.
     DrawTheContourPointPasses(v, in, markers);
-    const RGBColor black{0, 0, 0};
-    port->RGBForeColor(&black);
-    port->SetPortATSUMode(0);
-    port->SetTextSize(10);
-    port->SetFont(static_cast<short>(0));
-    port->EndDrawing();
+    EndTheContourChartDrawing(port);
     port->SetPortTemporarilyIntoLinearMode();
 
     // 9. The colour bar.

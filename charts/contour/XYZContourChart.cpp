@@ -150,6 +150,16 @@ void DrawTheContourPointPasses(BXGraphicsViewerWindow* v, const SeriesPassInput&
     DrawTheSeriesLabels(v, in);
 }
 
+void EndTheContourChartDrawing(GraphicsPort* port)
+{
+    const RGBColor black{0, 0, 0};
+    port->RGBForeColor(&black);
+    port->SetPortATSUMode(0);
+    port->SetTextSize(10);
+    port->SetFont(static_cast<short>(0));
+    port->EndDrawing();
+}
+
 void AddTheContourChartPoint(const SeriesPassInput& in, double x, double y, long row)
 {
     // Every point takes its pixel, far ones at the safe box's edge, so a click finds it

@@ -49,13 +49,6 @@ namespace {
 bool BoxChartValueIsDefined(double x) { return x != UNDEFINED_VALUE && std::isfinite(x); }
 
 // The look of slot i of the chart's per-variable box tables.
-struct BoxSlotLook {
-    RGBColor fill{}, line{};
-    int thickness = 1;
-    bool filled = true;
-    PatternMod* pattern = nullptr;
-    PatternDepotCoveringAllTypesOfPatterns record{};
-};
 
 }  // namespace
 
@@ -146,29 +139,14 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
     const RGBColor black{0, 0, 0};
     const RGBColor defaultLine = chart.otherObjectsLineColour;
     const int defaultThickness = chart.frameLineThickness == 255 ? 1 : chart.frameLineThickness;
-    auto lineMask = [](int lineType) -> const char* {
-        return TheGlobalApplicationClass && lineType >= 1
-                   ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(lineType - 1)
-                   : nullptr;
-    };
-    const char* defaultMask = lineMask(chart.frameLineType);
-    const char* dottedMask = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(7) : nullptr;
+    const char* defaultMask = BoxLineMask(chart.frameLineType);
+    const char* dottedMask = BoxDottedMask();
     auto segment = [&](double x0, double y0, double x1, double y1, const char* mask) {
         DrawBoxSegment(port, x0, y0, x1, y1, mask);
     };
-    auto lookOf = [&](long i, BoxSlotLook* look) {
-        const auto s = static_cast<size_t>(i % kSeriesCount);
-        look->fill = chart.boxColour[s];
-        look->line = chart.boxOutlineColour[s];
-        look->thickness = chart.boxFlags[0][s];
-        look->filled = chart.boxFlags[1][s] != 0;
-        look->pattern = nullptr;
-        if (chart.boxByte[s] && GetApplicationPattern(chart.boxFillPattern[s], &look->fill, &look->record))
-            look->pattern = new (std::nothrow) PatternMod(&look->record);
-    };
     // A closed world polygon filled in the slot's fill (when on) and outlined in its line.
     auto shape = [&](const std::vector<BoxPoint>& p, const BoxSlotLook& look) {
-        return DrawBoxShape(port, p, look.filled, look.fill, look.pattern, look.line, look.thickness);
+        return DrawBoxShape(port, p, look.filled, look.fill, look.pattern.get(), look.line, look.thickness);
     };
 
     if (n >= 2) {
@@ -230,8 +208,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
             const double c = geometry[static_cast<size_t>(i)].centre, w = geometry[static_cast<size_t>(i)].width;
             const double L = c - 0.4 * w, R = c + 0.4 * w;
             BoxSlotLook look;
-            lookOf(i, &look);
-            const std::unique_ptr<PatternMod> patternOwner(look.pattern);
+            TakeTheBoxSlotLook(this, i, &look);
             const int32_t m = static_cast<int32_t>(col.summary.m);
             // 9. to 11. The box, its whiskers and outliers, the median.
             if (form == 1) {

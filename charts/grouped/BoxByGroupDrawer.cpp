@@ -47,13 +47,6 @@ namespace {
 bool GroupedValueIsDefined(double x) { return x != UNDEFINED_VALUE && std::isfinite(x); }
 
 // The look of one group, from its entry of the chart's box tables.
-struct GroupLook {
-    RGBColor fill{}, line{};
-    int thickness = 1;
-    bool filled = true;
-    std::unique_ptr<PatternMod> pattern;
-    PatternDepotCoveringAllTypesOfPatterns record{};
-};
 
 // The states of one X axis a category drawing changes and puts back.
 struct XAxisStates {
@@ -192,33 +185,17 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
     const RGBColor black{0, 0, 0};
     const RGBColor defaultLine = chart.otherObjectsLineColour;
     const int defaultThickness = chart.frameLineThickness == 255 ? 1 : chart.frameLineThickness;
-    auto lineMask = [](int lineType) -> const char* {
-        return TheGlobalApplicationClass && lineType >= 1
-                   ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(lineType - 1)
-                   : nullptr;
-    };
-    const char* defaultMask = lineMask(chart.frameLineType);
-    const char* dashedMask =
-        TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(7) : nullptr;
+    const char* defaultMask = BoxLineMask(chart.frameLineType);
+    const char* dashedMask = BoxDottedMask();
     auto segment = [&](double x0, double y0, double x1, double y1, const char* mask) {
         DrawBoxSegment(port, x0, y0, x1, y1, mask);
     };
-    auto lookOf = [&](long group, GroupLook* look) {
-        const auto s = static_cast<size_t>(group % kSeriesCount);
-        look->fill = chart.boxColour[s];
-        look->line = chart.boxOutlineColour[s];
-        look->thickness = chart.boxFlags[0][s];
-        look->filled = chart.boxFlags[1][s] != 0;
-        look->pattern.reset();
-        if (chart.boxByte[s] && GetApplicationPattern(chart.boxFillPattern[s], &look->fill, &look->record))
-            look->pattern.reset(new (std::nothrow) PatternMod(&look->record));
-    };
     // A closed polygon filled in the group's fill (when on) and outlined in its line; false
     // when the port could not record it.
-    auto shape = [&](const std::vector<BoxPoint>& p, const GroupLook& look) {
+    auto shape = [&](const std::vector<BoxPoint>& p, const BoxSlotLook& look) {
         return DrawBoxShape(port, p, look.filled, look.fill, look.pattern.get(), look.line, look.thickness);
     };
-    auto outlineOnly = [&](const std::vector<BoxPoint>& p, const GroupLook& look) {
+    auto outlineOnly = [&](const std::vector<BoxPoint>& p, const BoxSlotLook& look) {
         port->RGBForeColor(&look.line);
         port->PenThickness(look.thickness, look.thickness);
         ThinnedPolyline line(port, nullptr);
@@ -348,8 +325,8 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
             const BoxQuantiles& q = cell.summary.quantiles;
             const double c = geometry[static_cast<size_t>(p)].centre, w = geometry[static_cast<size_t>(p)].width;
             const double L = c - 0.4 * w, Rx = c + 0.4 * w;
-            GroupLook look;
-            lookOf(g, &look);
+            BoxSlotLook look;
+            TakeTheBoxSlotLook(this, g, &look);
             const int32_t m = static_cast<int32_t>(cell.summary.m);
             if (form == 1) {
                 double lower = 0, upper = 0;

@@ -261,16 +261,7 @@ void DrawTheCategoryHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, 
             c.item->SetAxisGridType(c.majorGrid, kNoGrid);
         }
     // Legend names of the series, by their first variables.
-    std::vector<char*> names(static_cast<size_t>(S));
-    for (long s = 0; s < S; s++) names[static_cast<size_t>(s)] = view->GetPointerToVariableName(list.items[s]);
-    // The legend's names are the second local-object list, which the legend's name editor
-    // edits and the chart file keeps.
-    SearchableBxNamedObjectList*& legendNames = v->chart.localMarkers[1];
-    if (!legendNames) legendNames = new (std::nothrow) SearchableBxNamedObjectList;
-    v->EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(
-        S, names.data(), v->chart.lineWidth, v->chart.lineType, v->chart.lineColour, v->mirrors.markerTables[0],
-        v->chart.markersShown, reinterpret_cast<char*>(v->chart.markerSizeStep), v->chart.markerColour,
-        legendNames);
+    std::vector<char*> names = TheHighLowLegendNames(v, view, list.items, S);
     SeriesPassInput in;
     FillTheSeriesPassInput(&in, port, hits, data.get(), S);
     // The category order and numbers, shared by the labels and every series.
@@ -386,15 +377,10 @@ void DrawTheCategoryHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, 
                 CategoryHLMark m;
                 const bool drawable = CategoryHLValues(arrays, S, k, style, s, row, &m);
                 const double c = static_cast<double>(number[static_cast<size_t>(row)]);
-                ObjectParameters* o = in.objectList ? in.objectList[row] : nullptr;
                 for (long b = 0; b < k; b++) {
                     int h = kOffTheChart, pv = kOffTheChart;
                     if (drawable) pixel(c, m.points[b], &h, &pv);
-                    const Point p{static_cast<int16_t>(std::clamp(pv, -32768, 32767)),
-                                  static_cast<int16_t>(std::clamp(h, -32768, 32767))};
-                    if (o && drawable && PtInRect(p, &in.hitRect)) ClearBelongsToOutOfValueRangeBitOn(o);
-                    if (!hits->AddNewPair(h, pv, row, in.arrayIndex ? in.arrayIndex[row] : 0, o))
-                        SendCharMessage("Mem err could not add pair");
+                    AddTheHighLowPoint(hits, in, row, drawable, h, pv);
                 }
                 if (!drawable) continue;
                 port->PenThickness(width, width);

@@ -119,6 +119,31 @@ int BXGraphicsViewerWindow::OkDataForHighlowDFPCharts(DefinedDataArrays* arrays,
     return 1;
 }
 
+std::vector<char*> TheHighLowLegendNames(BXGraphicsViewerWindow* v, BXVirtualDataBase* view, const long* items,
+                                         long S)
+{
+    std::vector<char*> names(static_cast<size_t>(S));
+    for (long s = 0; s < S; s++) names[static_cast<size_t>(s)] = view->GetPointerToVariableName(items[s]);
+    SearchableBxNamedObjectList*& legendNames = v->chart.localMarkers[1];
+    if (!legendNames) legendNames = new (std::nothrow) SearchableBxNamedObjectList;
+    v->EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(
+        S, names.data(), v->chart.lineWidth, v->chart.lineType, v->chart.lineColour, v->mirrors.markerTables[0],
+        v->chart.markersShown, reinterpret_cast<char*>(v->chart.markerSizeStep), v->chart.markerColour,
+        legendNames);
+    return names;
+}
+
+void AddTheHighLowPoint(ShortXYVectorWithDataPointer* hits, const SeriesPassInput& in, int32_t row, bool drawn, int h,
+                        int pv)
+{
+    ObjectParameters* o = in.objectList ? in.objectList[row] : nullptr;
+    const Point p{static_cast<int16_t>(std::clamp(pv, -32768, 32767)),
+                  static_cast<int16_t>(std::clamp(h, -32768, 32767))};
+    if (o && drawn && PtInRect(p, &in.hitRect)) ClearBelongsToOutOfValueRangeBitOn(o);
+    if (!hits->AddNewPair(h, pv, row, in.arrayIndex ? in.arrayIndex[row] : 0, o))
+        SendCharMessage("Mem err could not add pair");
+}
+
 void DrawTheHighLowHalosAndLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, ShortXYVectorWithDataPointer* hits,
                                   const Rect& hitRect, long perSeries, bool objectMarkers, bool connect, long series,
                                   char** names)
@@ -244,16 +269,7 @@ void DrawTheHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     char* second = v->chart.picks[1] >= 0 ? view->GetPointerToVariableName(v->chart.picks[1]) : nullptr;
     SetUpTheSeriesChartWorld(v, port, r, axes, output, first, second);
     // Legend names of the series, by their position variables.
-    std::vector<char*> names(static_cast<size_t>(S));
-    for (long s = 0; s < S; s++) names[static_cast<size_t>(s)] = view->GetPointerToVariableName(list.items[s]);
-    // The legend's names are the second local-object list, which the legend's name editor
-    // edits and the chart file keeps.
-    SearchableBxNamedObjectList*& legendNames = v->chart.localMarkers[1];
-    if (!legendNames) legendNames = new (std::nothrow) SearchableBxNamedObjectList;
-    v->EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(
-        S, names.data(), v->chart.lineWidth, v->chart.lineType, v->chart.lineColour, v->mirrors.markerTables[0],
-        v->chart.markersShown, reinterpret_cast<char*>(v->chart.markerSizeStep), v->chart.markerColour,
-        legendNames);
+    std::vector<char*> names = TheHighLowLegendNames(v, view, list.items, S);
     SeriesPassInput in;
     FillTheSeriesPassInput(&in, port, hits, data.get(), S);
     const bool ticks = v->GetPallettesCheckBoxValue(kHighLowEndTicks) == 1;
@@ -311,15 +327,10 @@ void DrawTheHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
                 const int32_t row = order[static_cast<size_t>(q)];
                 double val[3] = {0, 0, 0};
                 const bool drawable = valuesOf(row, val);
-                ObjectParameters* o = in.objectList ? in.objectList[row] : nullptr;
                 for (long b = 0; b < k - 1; b++) {
                     int h = kOffTheChart, pv = kOffTheChart;
                     if (drawable) pixel(pos[row], val[b], &h, &pv);
-                    const Point p{static_cast<int16_t>(std::clamp(pv, -32768, 32767)),
-                                  static_cast<int16_t>(std::clamp(h, -32768, 32767))};
-                    if (o && drawable && PtInRect(p, &in.hitRect)) ClearBelongsToOutOfValueRangeBitOn(o);
-                    if (!hits->AddNewPair(h, pv, row, in.arrayIndex ? in.arrayIndex[row] : 0, o))
-                        SendCharMessage("Mem err could not add pair");
+                    AddTheHighLowPoint(hits, in, row, drawable, h, pv);
                 }
                 if (!drawable) continue;
                 const double last = val[k - 2];

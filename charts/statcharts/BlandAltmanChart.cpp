@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bland_altman_chart {
 
@@ -78,11 +79,17 @@ void ServeTheRequests(BXGraphicsViewerWindow* v, const double* a, const double* 
     }
 }
 
+// Where a reference line's label stands against its line. Two lines closer than a text height
+// (the mean on the zero line when the methods agree on average) would print their labels over
+// each other: the upper line's label then stands above its line and the lower one's below it.
+enum class LabelPlace { AtTheLine, Above, Below };
+
 // A horizontal reference line across the X range at y, labelled at its right end: outside
-// the plot area one letter right and half a text lower, inside one letter left of the end
-// (the label's width measured on `measure`) and half a text higher.
+// the plot area one letter right and centred on the line, inside one letter left of the end
+// (the label's width measured on `measure`) and half a text above the line; a label set
+// above or below its line stands half a text above it or as far under it, on either side.
 void ReferenceLine(GraphicsPort* port, double xMin, double xMax, double y, const char* label, const char* measure,
-                   bool outside, const char* dashes)
+                   bool outside, const char* dashes, LabelPlace place = LabelPlace::AtTheLine)
 {
     {
         ThinnedPolyline line(port, dashes);
@@ -91,11 +98,28 @@ void ReferenceLine(GraphicsPort* port, double xMin, double xMax, double y, const
     }
     const int letter = port->GetStringWidth("A"), height = port->GetStringHeight("A");
     port->PortMoveto(xMax, y);
+    // Half a text above the line, or as far under it.
+    const int dv = place == LabelPlace::Below ? height + height / 2 : -height / 2;
     if (outside)
-        port->Move(letter, height / 2);
+        port->Move(letter, place == LabelPlace::AtTheLine ? height / 2 : dv);
     else
-        port->Move(-letter - port->GetStringWidth(measure), -height / 2);
+        port->Move(-letter - port->GetStringWidth(measure), dv);
     port->DrawCharStr(label);
+}
+
+// The places of the labels of lines at `heights` (world units), `textHeight` the world height
+// of a line of text: each pair of neighbouring lines closer than that is set apart.
+std::vector<LabelPlace> ReferenceLabelPlaces(const std::vector<double>& heights, double textHeight)
+{
+    std::vector<LabelPlace> places(heights.size(), LabelPlace::AtTheLine);
+    for (size_t i = 0; i < heights.size(); ++i)
+        for (size_t j = 0; j < heights.size(); ++j) {
+            if (i == j || std::fabs(heights[i] - heights[j]) >= textHeight) continue;
+            // The first drawn of two lines at one height counts as the upper.
+            const bool upper = heights[i] > heights[j] || (heights[i] == heights[j] && i < j);
+            if (places[i] == LabelPlace::AtTheLine) places[i] = upper ? LabelPlace::Above : LabelPlace::Below;
+        }
+    return places;
 }
 
 void DrawTheBlandAltmanBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
@@ -210,22 +234,35 @@ void DrawTheBlandAltmanBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
             port->SetTextSize(lower->GetLabelPointSize());
         }
         auto inside = [&](double y) { return std::isfinite(y) && y != UNDEFINED_VALUE && y > r.yMin && y < r.yMax; };
-        if (meanLine && inside(numbers.mean))
-            ReferenceLine(port, r.xMin, r.xMax, numbers.mean, "Mean", "Mean", outside, SeriesDashMask(8));
+        // The lines in the order they are drawn, then their labels' places.
+        struct Line {
+            double y;
+            const char* label;
+            const char* measure;
+            const char* dashes;
+        };
+        std::vector<Line> lines;
+        if (meanLine && inside(numbers.mean)) lines.push_back({numbers.mean, "Mean", "Mean", SeriesDashMask(8)});
         if (limitKind == 2 && numbers.sd != UNDEFINED_VALUE && std::isfinite(numbers.sd)) {
             const double lo = numbers.mean - 1.96 * numbers.sd, hi = numbers.mean + 1.96 * numbers.sd;
-            if (lo > r.yMin) ReferenceLine(port, r.xMin, r.xMax, lo, "-1.96 !Is;", "-1.96 s", outside, nullptr);
-            if (hi < r.yMax) ReferenceLine(port, r.xMin, r.xMax, hi, "+1.96 !Is;", "-1.96 s", outside, nullptr);
+            if (lo > r.yMin) lines.push_back({lo, "-1.96 !Is;", "-1.96 s", nullptr});
+            if (hi < r.yMax) lines.push_back({hi, "+1.96 !Is;", "-1.96 s", nullptr});
         }
         if ((limitKind == 3 || limitKind == 4) && numbers.limits) {
             const bool five = limitKind == 3;
             const double lo = five ? numbers.lower95 : numbers.lower99, hi = five ? numbers.upper95 : numbers.upper99;
             const char* measure = five ? "LL(95%)" : "LL(99%)";
-            if (lo > r.yMin) ReferenceLine(port, r.xMin, r.xMax, lo, five ? "LL(95%)" : "LL(99%)", measure, outside, nullptr);
-            if (hi < r.yMax) ReferenceLine(port, r.xMin, r.xMax, hi, five ? "UL(95%)" : "UL(99%)", measure, outside, nullptr);
+            if (lo > r.yMin) lines.push_back({lo, five ? "LL(95%)" : "LL(99%)", measure, nullptr});
+            if (hi < r.yMax) lines.push_back({hi, five ? "UL(95%)" : "UL(99%)", measure, nullptr});
         }
-        if (zeroLine && r.yMin < 0 && r.yMax > 0)
-            ReferenceLine(port, r.xMin, r.xMax, 0, "Zero Bias", "Zero Bias", outside, nullptr);
+        if (zeroLine && r.yMin < 0 && r.yMax > 0) lines.push_back({0, "Zero Bias", "Zero Bias", nullptr});
+        std::vector<double> heights;
+        for (const Line& line : lines) heights.push_back(line.y);
+        const double textHeight = std::fabs(port->GetWorldLengthInYFromIntY(port->GetStringHeight("A")));
+        const std::vector<LabelPlace> places = ReferenceLabelPlaces(heights, textHeight);
+        for (size_t i = 0; i < lines.size(); ++i)
+            ReferenceLine(port, r.xMin, r.xMax, lines[i].y, lines[i].label, lines[i].measure, outside, lines[i].dashes,
+                          places[i]);
         port->PenThickness(1, 1);
     }
 

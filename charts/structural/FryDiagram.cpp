@@ -10,10 +10,9 @@
 // and filter regions → the centre → the difference points (at most 500 objects unless the
 // large data set is allowed), collected on request → hit list → halos → markers → labels →
 // legend.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/structural/FryDiagram.h"
 
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/structural/StructuralChartParts.h"
 #include "foundation/collections/HitLists.h"
@@ -29,6 +28,7 @@
 #include "model/view/DefinedDataArrays.h"
 #include "platform/core/Geometry.h"
 #include "viewer/core/ChartResultTables.h"
+#include "viewer/core/ViewerWindowRecords.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
@@ -40,26 +40,27 @@
 
 namespace {
 
-void DrawTheFryChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheFryChart(ChartContext& c, GraphicsPort* port)
 {
-    auto& chart = v->chart;
+    auto& chart = c.chart;
+    const ChartOutput output = c.output;
     if (!port || !chart.dataView) return;
     int32_t picks[2] = {chart.picks[0], chart.picks[1]};
-    if (!ChartVariablesAreChosen(v, picks, 2, output, port)) return;
-    std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(v, picks, 2, output, port));
+    if (!c.services.ChartVariablesAreChosen(picks, 2, output, port)) return;
+    std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(c, picks, 2, port));
     if (!data) return;
-    MoveThePortOntoTheChart(v, port, output);
+    c.services.MoveThePortOntoTheChart(port, output);
     BinaryChartRanges r;
-    ObtainTheBinaryChartRanges(v, data.get(), output, &r);
+    c.services.ObtainTheBinaryChartRanges(data.get(), output, &r);
     const long n = data->GetNumberOfDefinedObjects();
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n, output);
+    ShortXYVectorWithDataPointer* hits = c.services.TheChartHitList(n, output);
     if (!hits) return;
-    SeriesHitListRelease release{v, hits};
+    SeriesHitListRelease release{c, hits};
     char font[] = "Helvetica";
-    if (!v->DrawTheFryDiagram(port, r.xMin, r.xMax, r.yMin, r.yMax, r.xStep, r.yStep, font,
-                              static_cast<BXFontStyle>(0), 10, v->drawing.currentAxis, data->GetTheObjectList(),
-                              data->GetDefinedDFPArrays(), data->GetDefinedArrayIndex(), data->GetDefinedObjectNames(),
-                              r.drawingMode, hits, n, data.get()))
+    if (!DrawTheFryDiagram(c, port, r.xMin, r.xMax, r.yMin, r.yMax, r.xStep, r.yStep, font, static_cast<BXFontStyle>(0),
+                           10, c.services.CurrentAxis(), data->GetTheObjectList(), data->GetDefinedDFPArrays(),
+                           data->GetDefinedArrayIndex(), data->GetDefinedObjectNames(), r.drawingMode, hits, n,
+                           data.get()))
         SendCharMessage("Plot failed");
 }
 
@@ -77,27 +78,27 @@ struct FryPointList {
 
 }  // namespace
 
-int BXGraphicsViewerWindow::DrawTheFryDiagram(GraphicsPort* port, double xmin, double xmax, double ymin, double ymax,
-                                              double xstep, double ystep, char* fontName, BXFontStyle style,
-                                              int textSize, AxisProperty* axes, ObjectParameters** objects,
-                                              double** arrays, int32_t* indexes, char** names, int useAxes,
-                                              ShortXYVectorWithDataPointer* hits, long n, DefinedDataArrays* data)
+int DrawTheFryDiagram(ChartContext& c, GraphicsPort* port, double xmin, double xmax, double ymin, double ymax,
+                      double xstep, double ystep, char* fontName, BXFontStyle style, int textSize, AxisProperty* axes,
+                      ObjectParameters** objects, double** arrays, int32_t* indexes, char** names, int useAxes,
+                      ShortXYVectorWithDataPointer* hits, long n, DefinedDataArrays* data)
 {
-    const bool screen = !drawing.renderingOutput;
+    auto& chart = c.chart;
+    const bool screen = c.output == ChartOutput::Screen;
     BXVirtualDataBase* view = chart.dataView;
     // 1. to 4. World with the chart's margins, axes, their click targets and the clips;
     // 5. the filter regions; 6. the local markers' groups.
     Rect clip{};
     DFPRect world{};
-    SetUpTheTwoAxisChart(this, port, xmin, xmax, ymin, ymax, xstep, ystep, chart.borderX, chart.borderY, fontName,
+    SetUpTheTwoAxisChart(c, port, xmin, xmax, ymin, ymax, xstep, ystep, chart.borderX, chart.borderY, fontName,
                          style, textSize, useAxes != 0 ? axes : nullptr, true, &clip, &world);
     char* xName = view ? view->GetPointerToVariableName(chart.picks[0]) : nullptr;
     char* yName = view ? view->GetPointerToVariableName(chart.picks[1]) : nullptr;
-    if (!DrawTheMatchingFilterRegions(this, port, clip, xName, yName, "@ fry regions without chart")) {
+    if (!DrawTheMatchingFilterRegions(c, port, clip, xName, yName, "@ fry regions without chart")) {
         port->EndDrawing();
         return 0;
     }
-    ListTheLocalMarkerGroups(this, objects, indexes, n);
+    ListTheLocalMarkerGroups(c, objects, indexes, n);
 
     // 7. The centre of the data's range.
     double cx = 0, cy = 0;
@@ -110,8 +111,9 @@ int BXGraphicsViewerWindow::DrawTheFryDiagram(GraphicsPort* port, double xmin, d
     }
 
     // 8. The difference points.
-    if (n <= kFryObjectsWithoutLargeDataSet || GetPallettesCheckBoxValue(1)) {
-        const bool collect = screen && actionRequests.fryDiagram && drawing.drawingActiveChart;
+    if (n <= kFryObjectsWithoutLargeDataSet || c.services.GetPallettesCheckBoxValue(1)) {
+        viewerrecords::PaletteActionRequests& requested = *c.pass.actionRequests;
+        const bool collect = screen && requested.fryDiagram && *c.pass.activeChart;
         FryPointList collected;
         if (collect) collected.list = new (std::nothrow) VoidPointerStack;
         std::vector<double> distance(static_cast<size_t>(n));
@@ -155,18 +157,13 @@ int BXGraphicsViewerWindow::DrawTheFryDiagram(GraphicsPort* port, double xmin, d
             }
         }
         if (collect) {
-            if (collected.list && requests.pendingWorksheets) {
-                // A request still waiting is freed by its own layout before this one.
-                EmptyThePendingWorksheetQueue();
-                if (requests.pendingWorksheets->Push(collected.list)) {
-                    collected.list = nullptr;
-                    requests.pendingWorksheetChartType = bxFryChartID;
-                }
-            }
-            actionRequests.fryDiagram = 0;
+            // A request still waiting is freed by its own layout before this one.
+            if (collected.list && c.services.HandTheWorksheetRecordsOver(collected.list, bxFryChartID))
+                collected.list = nullptr;
+            requested.fryDiagram = 0;
         }
     } else if (screen) {
-        DrawViewerGraphPaneTips(PaneLargeDataSetBlocked, port);
+        c.services.DrawViewerGraphPaneTips(PaneLargeDataSetBlocked, port);
     }
 
     // 9. to 11. Objects inside both clips (the pixel clip grown by 3 left and up, 2 right
@@ -175,46 +172,29 @@ int BXGraphicsViewerWindow::DrawTheFryDiagram(GraphicsPort* port, double xmin, d
     grown.top -= 3, grown.left -= 3, grown.bottom += 2, grown.right += 2;
     EnterTheObjectsInTheClip(port, hits, arrays[0], arrays[1], n, world, grown, indexes, objects, nullptr);
     SeriesPassInput in;
-    DrawTheHalosOfTheEntries(this, &in, port, hits, data, objects, indexes, names, grown);
-    const bool objectMarkers = GetPallettesCheckBoxValue(0) != 0;
+    DrawTheHalosOfTheEntries(c, &in, port, hits, data, objects, indexes, names, grown);
+    const bool objectMarkers = c.services.GetPallettesCheckBoxValue(0) != 0;
     if (objectMarkers) {
-        DrawTheSeriesMarkers(this, in);
+        DrawTheSeriesMarkers(c, in);
         // 12. Labels.
-        DrawTheSeriesLabels(this, in);
+        DrawTheSeriesLabels(c, in);
     }
     // 13. Plain state; 14. the legend with object markers.
     port->SetPortATSUMode(0);
     port->SetFontStyle(style);
     port->SetTextSize(textSize);
     port->SetFont(fontName);
-    EndTheTwoAxisChart(this, port, in, objectMarkers);
+    EndTheTwoAxisChart(c, port, in, objectMarkers);
     return 1;
 }
 
-void BXGraphicsViewerWindow::NewFryDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewFryDiagramEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ fry diagram without viewer");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewFryDiagram(depth, flags, device, 0, -1);
+    RunTheChartFamilyScreenEntry(depth, viewer, &NewFryDiagram, "@ fry diagram without viewer");
 }
 
-void BXGraphicsViewerWindow::NewFryDiagram(int16_t depth, int16_t, GDHandle, int, long)
-{
-    DrawTheChartOnScreen(this, depth, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
-        DrawTheFryChart(v, port, output);
-    });
-}
+void NewFryDiagram(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheFryChart); }
 
-void BXGraphicsViewerWindow::NewFryDiagramPrintOrPict()
-{
-    DrawTheChartForPrint(this, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
-        DrawTheFryChart(v, port, output);
-    });
-}
+void NewFryDiagramPrintOrPict(ChartContext& context) { DrawTheChartForPrint(context, DrawTheFryChart); }
 
-void BXGraphicsViewerWindow::PrintPageFryDiagram(PMRect, unsigned long)
-{
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewFryDiagramPrintOrPict);
-}
+void PrintPageFryDiagram(ChartContext& context) { context.services.RunTheChartPagePrint(&NewFryDiagramPrintOrPict); }

@@ -8,10 +8,9 @@
 // Stages: pick and data arrays → the 0 … 360 check → the geometry engine (degrees to
 // radians) → the world (square, or the upper half's) → counts, rays and annotation → the
 // net's axis region → petals (with the marquee test) or lines → arrows.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/structural/RoseCharts.h"
 
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/structural/Stereographics.h"
 #include "charts/structural/StructuralChartParts.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -36,56 +35,59 @@ enum class DirectionalChart { Rose, Lineament };
 
 // The pick, the arrays and the range check; null when the chart ends there (with its pane
 // message on screen).
-DefinedDataArrays* TheDirections(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+DefinedDataArrays* TheDirections(ChartContext& c, GraphicsPort* port)
 {
+    const ChartOutput output = c.output;
     const bool screen = output == ChartOutput::Screen;
-    int32_t picks[1] = {v->chart.picks[0]};
-    if (!ChartVariablesAreChosen(v, picks, 1, output, port)) return nullptr;
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    DefinedDataArrays* data = BuildChartDataArrays(v, picks, 1, output, port);
+    int32_t picks[1] = {c.chart.picks[0]};
+    if (!c.services.ChartVariablesAreChosen(picks, 1, output, port)) return nullptr;
+    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    DefinedDataArrays* data = BuildChartDataArrays(c, picks, 1, port);
     if (!data) return nullptr;
     double *min = nullptr, *max = nullptr;
     if (data->GetActualMinMaxValues(&min, &max) && min && max && (min[0] < 0 || max[0] > 360)) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneDataOutOfRangeForRose, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneDataOutOfRangeForRose, port);
         delete data;
         return nullptr;
     }
     return data;
 }
 
-void DrawTheDirectionalChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, DirectionalChart which)
+void DrawTheDirectionalChart(ChartContext& c, GraphicsPort* port, DirectionalChart which)
 {
-    auto& chart = v->chart;
+    auto& chart = c.chart;
+    const ChartOutput output = c.output;
     if (!port || !chart.dataView) return;
     const bool screen = output == ChartOutput::Screen;
     const bool rose = which == DirectionalChart::Rose;
     StructAxisProperty* record = &chart.structuralAxis;
     // The lineament reads its options from the palette, the rose from its record and state.
-    const bool full = rose ? record->fullCircleRose == 1 : v->GetPallettesPopupMenuValue(1) == 1;
-    const bool axial = rose ? chart.familySwitches[kRoseAxialSwitch] != 0 : v->GetPallettesPopupMenuValue(0) == 2;
+    const bool full = rose ? record->fullCircleRose == 1 : c.services.GetPallettesPopupMenuValue(1) == 1;
+    const bool axial =
+        rose ? chart.familySwitches[kRoseAxialSwitch] != 0 : c.services.GetPallettesPopupMenuValue(0) == 2;
     const double bottom = full ? -1.2 : -0.24;
-    std::unique_ptr<DefinedDataArrays> data(TheDirections(v, port, output));
+    std::unique_ptr<DefinedDataArrays> data(TheDirections(c, port));
     if (!data) return;
-    MoveThePortOntoTheChart(v, port, output);
+    c.services.MoveThePortOntoTheChart(port, output);
     const long n = data->GetNumberOfDefinedObjects();
     int ok = 0;
     Stereographics s(data->GetDefinedDFPArrays()[0], n, &ok);
     if (ok != 1) return;
 
-    port->BeginDrawing(v->GetWindowPtr(), 1);
+    port->BeginDrawing(c.services.GetWindowPtr(), 1);
     if (full)
-        v->SetWorldForTernaryDiagram(port, -1.2, -1.2, 1.2, 1.2);
+        c.services.SetWorldForTernaryDiagram(port, -1.2, -1.2, 1.2, 1.2);
     else
-        v->SetWorldForHalfCircleRoseDiagram(port, -1.2, -0.24, 1.2, 1.2);
+        SetWorldForHalfCircleRoseDiagram(chart, port, -1.2, -0.24, 1.2, 1.2);
     port->AxisOrientation(0, 0);
     StructuralTextSetUp(port);
-    if (screen) v->BuildAxisRectangles(port, -1.2, bottom, 1.2, 1.2);
+    if (screen) c.services.BuildAxisRectangles(port, -1.2, bottom, 1.2, 1.2);
     s.SetCountingInterval(chart.binCounts[kRoseCountingIntervalBin]);
     s.SetProjectionType(record->equalAreaProjection ? kEqualAreaProjection : kEqualAngleProjection);
     char** names = data->GetDefinedVariableNames();
     RGBColor line = chart.lineColour[0];
     const int width = chart.lineWidth[0];
-    const int showMean = rose ? record->meanDirection : v->GetPallettesCheckBoxValue(0);
+    const int showMean = rose ? record->meanDirection : c.services.GetPallettesCheckBoxValue(0);
 
     std::unique_ptr<SearchableBxNamedObjectList> list;
     if (rose) {
@@ -105,16 +107,16 @@ void DrawTheDirectionalChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Char
         list.reset(full ? s.DrawCircleWithAnnotation(port, record, 1, -1, names, axial, -1, 1)
                         : s.DrawUpperHalfCircleWithAnnotation(port, record, 1, -1, names, 1, 1));
     }
-    if (screen) v->BuildIfRequiredTheTableForThisStructDia(list.get());
+    if (screen) c.services.BuildIfRequiredTheTableForThisStructDia(list.get());
     list.reset();
-    const bool active = v->drawing.drawingActiveChart != 0;
-    if (screen && active) OfferTheCircleAsAxisRegion(*s.GetPointerToDeviceCircleRect(), full ? 18 : 19);
+    const bool active = *c.pass.activeChart != 0;
+    if (screen && active) OfferTheCircleAsAxisRegion(c, *s.GetPointerToDeviceCircleRect(), full ? 18 : 19);
 
     if (rose) {
         FillSelection kind = kFillWithColour;
         RGBColor fill{0, 0, 0};
         int pattern = 0;
-        v->GetACopyOfFillColorAndPatternSettings(&kind, &fill, &pattern);
+        c.services.GetACopyOfFillColorAndPatternSettings(&kind, &fill, &pattern);
         std::unique_ptr<RGBColMod> colourFill;
         std::unique_ptr<PatternMod> patternFill;
         PatternDepotCoveringAllTypesOfPatterns patternRecord{};
@@ -127,25 +129,20 @@ void DrawTheDirectionalChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Char
         // Only a screen drawing of the active chart applies a pending marquee: a print or
         // another chart leaves the selection and the marquee as they are.
         longRect none{-1, -1, -1, -1};
-        longRect* marquee = screen && active ? &v->mosaic.selectionRect : &none;
+        longRect* marquee = screen && active ? c.click.rect : &none;
         int tested = 0;
         ObjectParameters** objects = data->GetTheObjectList();
         if (full)
             s.DrawRoseDiagram(port, record, &line, width, colourFill.get(), patternFill.get(), axial, &line, objects, 0,
-                              screen && active ? 0 : 1, marquee, &tested, v->mosaic.removeFromSelection,
-                              v->mosaic.addToSelection);
+                              screen && active ? 0 : 1, marquee, &tested, *c.click.removeFromSelection,
+                              *c.click.addToSelection);
         else
             s.DrawRoseDiagramUpperhalf(port, record, &line, width, colourFill.get(), patternFill.get(), axial, &line,
                                        objects, 0, screen && active ? 0 : 1, marquee, &tested,
-                                       v->mosaic.removeFromSelection, v->mosaic.addToSelection);
-        if (tested) {
-            // The selection changed: the sources hear of it after the pass, and the charts
-            // redraw with it.
-            v->mosaic.selectionRect = longRect{-1, -1, -1, -1};
-            v->mosaic.selectionMade = 1;
-            v->drawing.delayedAction = 1;
-            v->redrawAgain = 1;
-        }
+                                       *c.click.removeFromSelection, *c.click.addToSelection);
+        // The selection changed: the sources hear of it after the pass, and the charts redraw
+        // with it.
+        if (tested) c.services.TheMarqueeChangedTheSelection();
     } else {
         port->PenThickness(width, width);
         if (full)
@@ -154,13 +151,19 @@ void DrawTheDirectionalChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Char
             s.DrawLineamentDiagramDiagramUpperHalfMeanDirection(port, record, &line, showMean, &line);
     }
     StructuralTextTearDown(port);
-    v->drawing.chartLegendDrawn[0] = 0;
+    c.pass.legendDrawn[0] = 0;
+}
+
+void DrawTheRose(ChartContext& c, GraphicsPort* port) { DrawTheDirectionalChart(c, port, DirectionalChart::Rose); }
+void DrawTheLineaments(ChartContext& c, GraphicsPort* port)
+{
+    DrawTheDirectionalChart(c, port, DirectionalChart::Lineament);
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::SetWorldForHalfCircleRoseDiagram(GraphicsPort* port, double xmin, double ymin,
-                                                             double xmax, double ymax)
+void SetWorldForHalfCircleRoseDiagram(const TheViewersSwapSpace& chart, GraphicsPort* port, double xmin, double ymin,
+                                      double xmax, double ymax)
 {
     if (!port) return;
     const double w = static_cast<double>(chart.frame.right) - chart.frame.left;
@@ -178,59 +181,30 @@ void BXGraphicsViewerWindow::SetWorldForHalfCircleRoseDiagram(GraphicsPort* port
     }
 }
 
-void BXGraphicsViewerWindow::NewDrawStereoRose1Entry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewDrawStereoRose1Entry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ rose diagram without viewer");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewDrawStereoRose1(depth, flags, device, 0, -1);
+    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawStereoRose1, "@ rose diagram without viewer");
 }
 
-void BXGraphicsViewerWindow::NewDrawStereoRose1(int16_t depth, int16_t, GDHandle, int, long)
+void NewDrawStereoRose1(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheRose); }
+
+void NewDrawStereoRose1PrintOrPict(ChartContext& context) { DrawTheChartForPrint(context, DrawTheRose); }
+
+void PrintPageStructuralRose1(ChartContext& context)
 {
-    DrawTheChartOnScreen(this, depth, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
-        DrawTheDirectionalChart(v, port, output, DirectionalChart::Rose);
-    });
+    context.services.RunTheChartPagePrint(&NewDrawStereoRose1PrintOrPict);
 }
 
-void BXGraphicsViewerWindow::NewDrawStereoRose1PrintOrPict()
+void NewDrawStereoLineamentEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    DrawTheChartForPrint(this, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
-        DrawTheDirectionalChart(v, port, output, DirectionalChart::Rose);
-    });
+    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawStereoLineament, "@ lineament diagram without viewer");
 }
 
-void BXGraphicsViewerWindow::PrintPageStructuralRose1(PMRect, unsigned long)
-{
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewDrawStereoRose1PrintOrPict);
-}
+void NewDrawStereoLineament(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheLineaments); }
 
-void BXGraphicsViewerWindow::NewDrawStereoLineamentEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                         SRefCon viewer)
-{
-    if (!viewer) {
-        SendCharMessage("@ lineament diagram without viewer");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewDrawStereoLineament(depth, flags, device, 0, -1);
-}
+void NewDrawStereoLineamentPrintOrPict(ChartContext& context) { DrawTheChartForPrint(context, DrawTheLineaments); }
 
-void BXGraphicsViewerWindow::NewDrawStereoLineament(int16_t depth, int16_t, GDHandle, int, long)
+void PrintPageStereoLineament1(ChartContext& context)
 {
-    DrawTheChartOnScreen(this, depth, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
-        DrawTheDirectionalChart(v, port, output, DirectionalChart::Lineament);
-    });
-}
-
-void BXGraphicsViewerWindow::NewDrawStereoLineamentPrintOrPict()
-{
-    DrawTheChartForPrint(this, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
-        DrawTheDirectionalChart(v, port, output, DirectionalChart::Lineament);
-    });
-}
-
-void BXGraphicsViewerWindow::PrintPageStereoLineament1(PMRect, unsigned long)
-{
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewDrawStereoLineamentPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewDrawStereoLineamentPrintOrPict);
 }

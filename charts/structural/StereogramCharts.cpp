@@ -9,11 +9,9 @@
 // pairs converted, the statistics computed) → the square world → annotation and table →
 // net and primitive → best-fit plane and eigenvectors → projection → halos → hit list and
 // markers or great circles → labels → legend.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/structural/StereogramCharts.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/structural/Stereographics.h"
 #include "charts/structural/StructuralChartParts.h"
@@ -28,6 +26,7 @@
 #include "model/view/DefinedDataArrays.h"
 #include "graphics/axes/records/ChartAttributes.h"
 #include "graphics/primitives/legends/StandardLegends.h"
+#include "viewer/core/ViewerStateRecords.h"
 #include "viewer/records/ChartSettingCodes.h"
 
 #include <cmath>
@@ -44,10 +43,10 @@ int WholePercent(double interval)
 
 // The contours in the chart's contour attributes (the stereogram's pair of colours and
 // style); the number of levels drawn.
-int DrawTheDensityContours(BXGraphicsViewerWindow* v, GraphicsPort* port, Stereographics* net,
-                           StructAxisProperty* record, double interval)
+int DrawTheDensityContours(ChartContext& c, GraphicsPort* port, Stereographics* net, StructAxisProperty* record,
+                           double interval)
 {
-    ContourAttributes& contour = v->chart.contour;
+    ContourAttributes& contour = c.chart.contour;
     LineAndLabelStyle& style = contour.styles[3];
     RGBColor line = contour.colours[6], label = contour.colours[7];
     style.fontName[sizeof style.fontName - 1] = 0;
@@ -57,23 +56,22 @@ int DrawTheDensityContours(BXGraphicsViewerWindow* v, GraphicsPort* port, Stereo
     port->PenThickness(style.penWidth, style.penWidth);
     port->RGBTextColor(&label);
     char* mask = nullptr;
-    if (style.lineType != kNoSeriesLine && style.lineType >= 1 && style.lineType <= 24 && TheGlobalApplicationClass)
-        mask = TheGlobalApplicationClass->GetPointerToLineTypeCharArray(style.lineType - 1);
+    if (style.lineType != kNoSeriesLine && style.lineType >= 1 && style.lineType <= 24)
+        mask = c.services.GetPointerToLineTypeCharArray(style.lineType - 1);
     net->ProvidingPointerToTheCharArrayWhichDefinesTheCountourLineType(mask);
-    RGBColor* palette = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToViewersZmapColorPalette() : nullptr;
-    const int32_t* switches = v->chart.familySwitches;
+    RGBColor* palette = c.services.ApplicationZmapColorPalette();
+    const int32_t* switches = c.chart.familySwitches;
     return net->DrawContouredStructureDiagram(port, record, interval, switches[kStereoContourLabelsSwitch], 12, palette,
                                               switches[kStereoSingleColourSwitch], &line, &label);
 }
 
 // The legend of the contour levels, when levels were drawn in their palette colours.
-void DrawTheContourLevelLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, int levels,
-                               double interval)
+void DrawTheContourLevelLegend(ChartContext& c, GraphicsPort* port, int levels, double interval)
 {
-    auto& chart = v->chart;
-    v->drawing.chartLegendDrawn[0] = 0;
+    auto& chart = c.chart;
+    c.pass.legendDrawn[0] = 0;
     if (levels <= 0 || !chart.legendOn || chart.familySwitches[kStereoSingleColourSwitch]) return;
-    RGBColor* palette = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToViewersZmapColorPalette() : nullptr;
+    RGBColor* palette = c.services.ApplicationZmapColorPalette();
     if (!palette) return;
     ViewerStandardLegendProperty& look = chart.standardLegend;
     longRect& box = chart.legendRect[0];
@@ -82,78 +80,78 @@ void DrawTheContourLevelLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, Ch
     if (!copy) return;
     long width = 80, height = box.bottom - box.top, itemHeight = 0;
     DrawStructContourHeaderPreProcess(levels, interval, &width, &height, 500, 500, look.fontName,
-                                      static_cast<BXFontStyle>(look.textStyle), look.textSize, &box, v->GetWindowPtr(),
-                                      copy, &itemHeight);
+                                      static_cast<BXFontStyle>(look.textStyle), look.textSize, &box,
+                                      c.services.GetWindowPtr(), copy, &itemHeight);
     box.right = box.left + static_cast<int32_t>(width);
     box.bottom = box.top + static_cast<int32_t>(height);
-    const bool screen = output == ChartOutput::Screen;
-    const int32_t lx = screen ? v->drawing.globalOffset[0] : 0, ly = screen ? v->drawing.globalOffset[1] : 0;
+    const bool screen = c.output == ChartOutput::Screen;
+    const int32_t lx = screen ? c.pass.globalOffset[0] : 0, ly = screen ? c.pass.globalOffset[1] : 0;
     longRect shown{box.top + ly, box.bottom + ly, box.left + lx, box.right + lx};
     copy->ChangeGraphicsPortDimensions(shown);
     chart.sliderSettings[kStereoContourLevelsSlider] = levels;
     RGBColor black{0, 0, 0};
-    DrawContourStructHeader(levels, interval, palette, &black, -1, &shown, v->GetWindowPtr(), copy, &look);
+    DrawContourStructHeader(levels, interval, palette, &black, -1, &shown, c.services.GetWindowPtr(), copy, &look);
     copy->EndDrawing();
-    if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+    c.services.ForgetThePort(copy);
     delete copy;
-    v->drawing.chartLegendDrawn[0] = 1;
+    c.pass.legendDrawn[0] = 1;
 }
 
 // What the screen and the output drawings share once their frame has made the port.
-void DrawTheStereogramChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, bool contoured)
+void DrawTheStereogramChart(ChartContext& c, GraphicsPort* port, bool contoured)
 {
-    auto& chart = v->chart;
-    auto& drawing = v->drawing;
+    auto& chart = c.chart;
+    const ChartOutput output = c.output;
     if (!port || !chart.dataView) return;
     const bool screen = output == ChartOutput::Screen;
     int32_t picks[2] = {chart.picks[0], chart.picks[1]};
-    if (!ChartVariablesAreChosen(v, picks, 2, output, port)) return;
+    if (!c.services.ChartVariablesAreChosen(picks, 2, output, port)) return;
     if (picks[0] == picks[1]) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     // The contoured chart frames the axis rectangle in print too (its own rule); the frame
     // is a screen aid, so output never shows it.
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(v, picks, 2, output, port));
+    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(c, picks, 2, port));
     if (!data) return;
-    MoveThePortOntoTheChart(v, port, output);
+    c.services.MoveThePortOntoTheChart(port, output);
     const long n = data->GetNumberOfDefinedObjects();
     double** arrays = data->GetDefinedDFPArrays();
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n, output);
+    ShortXYVectorWithDataPointer* hits = c.services.TheChartHitList(n, output);
     if (!hits) return;
-    SeriesHitListRelease release{v, hits};
+    SeriesHitListRelease release{c, hits};
 
     const double interval = chart.sliderSettings[kStereoContourIntervalSlider];
-    const int kind = v->WhatKindOfDataAreWeProvidingToStereographics(arrays, n);
+    const int kind = c.services.WhatKindOfDataAreWeProvidingToStereographics(arrays, n);
     int kindAndOk = kind;
     Stereographics net(arrays[0], arrays[1], n, &kindAndOk);
     if (kindAndOk != 1) return;
 
     StructAxisProperty* record = &chart.structuralAxis;
-    port->BeginDrawing(v->GetWindowPtr(), 1);
-    v->SetWorldForTernaryDiagram(port, -1.2, -1.2, 1.2, 1.2);
+    port->BeginDrawing(c.services.GetWindowPtr(), 1);
+    c.services.SetWorldForTernaryDiagram(port, -1.2, -1.2, 1.2, 1.2);
     port->AxisOrientation(0, 0);
     StructuralTextSetUp(port);
-    if (screen) v->BuildAxisRectangles(port, -1.2, -1.2, 1.2, 1.2);
-    const RGBColor halo = SeriesSelectionColour();
+    if (screen) c.services.BuildAxisRectangles(port, -1.2, -1.2, 1.2, 1.2);
+    const RGBColor halo = c.services.SeriesSelectionColour();
     net.SetProjectionType(record->equalAreaProjection ? kEqualAreaProjection : kEqualAngleProjection);
     {
         std::unique_ptr<SearchableBxNamedObjectList> list(net.DrawCircleWithAnnotation(
             port, record, 0, 1, data->GetDefinedVariableNames(), 0, contoured ? WholePercent(interval) : -1, 0));
-        if (screen && drawing.drawingActiveChart) OfferTheCircleAsAxisRegion(*net.GetPointerToDeviceCircleRect(), 18);
-        if (screen) v->BuildIfRequiredTheTableForThisStructDia(list.get());
+        if (screen && *c.pass.activeChart) OfferTheCircleAsAxisRegion(c, *net.GetPointerToDeviceCircleRect(), 18);
+        if (screen) c.services.BuildIfRequiredTheTableForThisStructDia(list.get());
     }
     if (record->netKind == 1)
         record->equalAreaProjection ? net.DrawEqualAreaNet(port, record) : net.DrawEqualAngleNet(port, record);
     else if (record->netKind == 2)
         record->equalAreaProjection ? net.DrawPolarEqualAreaNet(port, record) : net.DrawPolarEqualAngleNet(port, record);
     int levels = 0;
-    if (contoured) levels = DrawTheDensityContours(v, port, &net, record, interval);
+    if (contoured) levels = DrawTheDensityContours(c, port, &net, record, interval);
     net.DrawMainCircleOnly(port, record);
-    if (v->GetPallettesCheckBoxValue(contoured ? 2 : 0)) {
+    if (c.services.GetPallettesCheckBoxValue(contoured ? 2 : 0)) {
         net.DrawBestFitPlane(port, &chart.lineColour[0]);
-        if (SymbolMod* marker = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(50) : nullptr) {
+        if (SymbolMod* marker = c.services.GetSymbol(50)) {
             marker->SetPortMagnification(port->GetPortMagnification());
             net.DrawEigenVectors(port, marker);
         }
@@ -168,88 +166,67 @@ void DrawTheStereogramChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
                       static_cast<int16_t>(std::min(32767, pane->bottom + 4)), static_cast<int16_t>(std::min(32767, pane->right + 4))};
     for (long i = 0; i < n; ++i) PlotTheSeriesPoint(in, arrays[0][i], arrays[1][i], i, true);
     port->PenThickness(1, 1);
-    port->RGBForeColor(&halo, static_cast<float>(v->window.translucentOpacity));
-    DrawTheSeriesHalos(v, in);
+    port->RGBForeColor(&halo, static_cast<float>(c.window.translucentOpacity));
+    DrawTheSeriesHalos(c, in);
     const RGBColor black{0, 0, 0};
     port->RGBForeColor(&black);
     double* strikes = net.GetPointerToPlaneStrikeDegrees();
     double* meridians = net.GetPointerToPlaneDipDegreesToRight();
     if (contoured) {
         // Objects are not drawn: only their halos and labels show, and they can be hit.
-    } else if (kind != kStereoLineTrendPlunge && v->GetPallettesCheckBoxValue(1) && strikes && meridians) {
+    } else if (kind != kStereoLineTrendPlunge && c.services.GetPallettesCheckBoxValue(1) && strikes && meridians) {
         ObjectParameters** objects = data->GetTheObjectList();
         for (long i = 0; i < n; ++i) {
             RGBColor own = objects && objects[i] ? objects[i]->symbolColor : black;
             net.DrawPlaneProjection(port, strikes[i], meridians[i], &own);
         }
     } else {
-        DrawTheSeriesMarkers(v, in);
+        DrawTheSeriesMarkers(c, in);
     }
-    DrawTheSeriesLabels(v, in);
+    DrawTheSeriesLabels(c, in);
     StructuralTextTearDown(port);
     port->SetPortTemporarilyIntoLinearMode();
     if (contoured)
-        DrawTheContourLevelLegend(v, port, output, levels, interval);
+        DrawTheContourLevelLegend(c, port, levels, interval);
     else
-        DrawTheSeriesLegendStep(v, in, nullptr, nullptr);
+        DrawTheSeriesLegendStep(c, in, nullptr, nullptr);
 }
+
+void DrawTheStereogramScatter(ChartContext& c, GraphicsPort* port) { DrawTheStereogramChart(c, port, false); }
+void DrawTheContouredStereogram(ChartContext& c, GraphicsPort* port) { DrawTheStereogramChart(c, port, true); }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::NewDrawStereoGramScatterEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                           SRefCon viewer)
+void NewDrawStereoGramScatterEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ stereogram scatter without viewer");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewDrawStereoGramScatter(depth, flags, device, 0, -1);
+    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawStereoGramScatter, "@ stereogram scatter without viewer");
 }
 
-void BXGraphicsViewerWindow::NewDrawStereoGramScatter(int16_t depth, int16_t, GDHandle, int, long)
+void NewDrawStereoGramScatter(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheStereogramScatter); }
+
+void NewDrawStereoGramScatterPrintOrPict(ChartContext& context)
 {
-    DrawTheChartOnScreen(this, depth, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
-        DrawTheStereogramChart(v, port, output, false);
-    });
+    DrawTheChartForPrint(context, DrawTheStereogramScatter);
 }
 
-void BXGraphicsViewerWindow::NewDrawStereoGramScatterPrintOrPict()
+void PrintPageStructuralScatter(ChartContext& context)
 {
-    DrawTheChartForPrint(this, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
-        DrawTheStereogramChart(v, port, output, false);
-    });
+    context.services.RunTheChartPagePrint(&NewDrawStereoGramScatterPrintOrPict);
 }
 
-void BXGraphicsViewerWindow::PrintPageStructuralScatter(PMRect, unsigned long)
+void NewDrawStereoGramContourEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewDrawStereoGramScatterPrintOrPict);
+    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawStereoGramContour, "@ contoured stereogram without viewer");
 }
 
-void BXGraphicsViewerWindow::NewDrawStereoGramContourEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                           SRefCon viewer)
+void NewDrawStereoGramContour(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheContouredStereogram); }
+
+void NewDrawStereoGramContourPrintOrPict(ChartContext& context)
 {
-    if (!viewer) {
-        SendCharMessage("@ contoured stereogram without viewer");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewDrawStereoGramContour(depth, flags, device, 0, -1);
+    DrawTheChartForPrint(context, DrawTheContouredStereogram);
 }
 
-void BXGraphicsViewerWindow::NewDrawStereoGramContour(int16_t depth, int16_t, GDHandle, int, long)
+void PrintPageStructuralContour(ChartContext& context)
 {
-    DrawTheChartOnScreen(this, depth, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
-        DrawTheStereogramChart(v, port, output, true);
-    });
-}
-
-void BXGraphicsViewerWindow::NewDrawStereoGramContourPrintOrPict()
-{
-    DrawTheChartForPrint(this, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
-        DrawTheStereogramChart(v, port, output, true);
-    });
-}
-
-void BXGraphicsViewerWindow::PrintPageStructuralContour(PMRect, unsigned long)
-{
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewDrawStereoGramContourPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewDrawStereoGramContourPrintOrPict);
 }

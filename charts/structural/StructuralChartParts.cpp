@@ -10,6 +10,7 @@
 #include "model/filter/FilterStore.h"
 #include "platform/draw/QuickDraw.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/drawing/ViewerChartServices.h"
 #include "viewer/records/ChartSettingCodes.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
@@ -42,9 +43,9 @@ void StructuralTextTearDown(GraphicsPort* port)
     EndTheChartTextDrawing(port);
 }
 
-void OfferTheCircleAsAxisRegion(const longRect& circle, int kind)
+namespace {
+TextBoxStructure TheCircleRegion(const longRect& circle, int kind)
 {
-    if (!TheGlobalApplicationClass) return;
     TextBoxStructure region{};
     region.type = kind;
     region.cornerX[0] = circle.left;
@@ -55,10 +56,24 @@ void OfferTheCircleAsAxisRegion(const longRect& circle, int kind)
     region.cornerY[2] = circle.bottom;
     region.cornerX[3] = circle.left;
     region.cornerY[3] = circle.top;
+    return region;
+}
+}  // namespace
+
+void OfferTheCircleAsAxisRegion(ChartContext& context, const longRect& circle, int kind)
+{
+    TextBoxStructure region = TheCircleRegion(circle, kind);
+    context.services.AxisDrawingMethodProvidesThisAxisRegion(&region);
+}
+
+void OfferTheCircleAsAxisRegion(const longRect& circle, int kind)
+{
+    if (!TheGlobalApplicationClass) return;
+    TextBoxStructure region = TheCircleRegion(circle, kind);
     TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
 }
 
-bool DrawTheMatchingFilterRegions(BXGraphicsViewerWindow* v, GraphicsPort* port, const Rect& plot, const char* xName,
+bool DrawTheMatchingFilterRegions(ChartContext& c, GraphicsPort* port, const Rect& plot, const char* xName,
                                   const char* yName, const char* tag)
 {
     RgnHandle saved = NewRgn(), clip = NewRgn();
@@ -67,18 +82,17 @@ bool DrawTheMatchingFilterRegions(BXGraphicsViewerWindow* v, GraphicsPort* port,
         if (clip) DisposeRgn(clip);
         return false;
     }
-    DrawTheFilterRegionsInRegions(v, port, plot, saved, clip, xName, yName, tag);
+    c.services.DrawTheFilterRegionsInRegions(port, plot, saved, clip, xName, yName, tag);
     DisposeRgn(saved);
     DisposeRgn(clip);
     return true;
 }
 
-void SetUpTheTwoAxisChart(BXGraphicsViewerWindow* v, GraphicsPort* port, double xmin, double xmax, double ymin,
-                          double ymax, double xstep, double ystep, double fx, double fy, char* fontName,
-                          BXFontStyle style, int size, AxisProperty* axes, bool clickTargets, Rect* clip,
-                          DFPRect* world)
+void SetUpTheTwoAxisChart(ChartContext& c, GraphicsPort* port, double xmin, double xmax, double ymin, double ymax,
+                          double xstep, double ystep, double fx, double fy, char* fontName, BXFontStyle style, int size,
+                          AxisProperty* axes, bool clickTargets, Rect* clip, DFPRect* world)
 {
-    port->BeginDrawing(v->GetWindowPtr(), 1);
+    port->BeginDrawing(c.services.GetWindowPtr(), 1);
     const double mx = (xmax - xmin) * fx, my = (ymax - ymin) * fy;
     port->World(xmin - mx, ymin - my, xmax + mx, ymax + my);
     port->AxisOrientation(0, 0);
@@ -86,21 +100,21 @@ void SetUpTheTwoAxisChart(BXGraphicsViewerWindow* v, GraphicsPort* port, double 
     port->SetFont(fontName);
     port->SetFontStyle(style);
     port->SetTextSize(size);
-    BXVirtualDataBase* view = v->chart.dataView;
-    char* xName = view ? view->GetPointerToVariableName(v->chart.picks[0]) : nullptr;
-    char* yName = view ? view->GetPointerToVariableName(v->chart.picks[1]) : nullptr;
+    BXVirtualDataBase* view = c.chart.dataView;
+    char* xName = view ? view->GetPointerToVariableName(c.chart.picks[0]) : nullptr;
+    char* yName = view ? view->GetPointerToVariableName(c.chart.picks[1]) : nullptr;
     char empty[1] = {0};
     if (axes) {
-        if (v->chart.axes2DDrawn) port->DrawXYAxis(axes);
+        if (c.chart.axes2DDrawn) port->DrawXYAxis(axes);
         port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
     } else {
-        if (v->chart.axes2DDrawn) port->DrawXYAxis(xmin, ymin, xmax, ymax, xstep, ystep);
+        if (c.chart.axes2DDrawn) port->DrawXYAxis(xmin, ymin, xmax, ymax, xstep, ystep);
         port->SetFont(fontName);
         port->SetFontStyle(style);
         port->SetTextSize(size);
         port->DrawXYAxisLabels(xmin, ymin, xmax, ymax, xstep, ystep, xName ? xName : empty, yName ? yName : empty);
     }
-    if (clickTargets && !v->drawing.renderingOutput) v->BuildAxisRectangles(port, xmin, ymin, xmax, ymax);
+    if (clickTargets && c.output == ChartOutput::Screen) c.services.BuildAxisRectangles(port, xmin, ymin, xmax, ymax);
     port->SetTextRotationAngle(0);
     port->SetPortATSUMode(0);
     port->SetFontStyle(style);
@@ -116,15 +130,16 @@ void SetUpTheTwoAxisChart(BXGraphicsViewerWindow* v, GraphicsPort* port, double 
     if (world->right < world->left) std::swap(world->left, world->right);
 }
 
-void ListTheLocalMarkerGroups(BXGraphicsViewerWindow* v, ObjectParameters** objects, const int32_t* indexes, long n)
+void ListTheLocalMarkerGroups(ChartContext& c, ObjectParameters** objects, const int32_t* indexes, long n)
 {
     if (!objects || n <= 0) return;
     std::vector<long> order(static_cast<size_t>(n));
     for (long i = 0; i < n; i++) order[static_cast<size_t>(i)] = indexes ? indexes[i] : i;
     long uniqueCount = 0;
     int largest = 0;
-    ObjectParameters** unique = v->CreateListOfAllTheUniqueObjects(objects, n, order.data(), &uniqueCount, &largest);
-    if (unique) v->EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique);
+    ObjectParameters** unique =
+        c.services.CreateListOfAllTheUniqueObjects(objects, n, order.data(), &uniqueCount, &largest);
+    if (unique) c.services.EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique);
     delete[] unique;
 }
 
@@ -145,7 +160,7 @@ void EnterTheObjectsInTheClip(GraphicsPort* port, ShortXYVectorWithDataPointer* 
     }
 }
 
-void DrawTheHalosOfTheEntries(BXGraphicsViewerWindow* v, SeriesPassInput* in, GraphicsPort* port,
+void DrawTheHalosOfTheEntries(ChartContext& c, SeriesPassInput* in, GraphicsPort* port,
                               ShortXYVectorWithDataPointer* hits, DefinedDataArrays* data, ObjectParameters** objects,
                               int32_t* indexes, char** names, const Rect& pixels)
 {
@@ -155,23 +170,74 @@ void DrawTheHalosOfTheEntries(BXGraphicsViewerWindow* v, SeriesPassInput* in, Gr
     in->names = names;
     in->objectMarkers = true;
     in->hitRect = pixels;
-    const RGBColor halo = SeriesSelectionColour();
-    port->RGBForeColor(&halo, static_cast<float>(v->window.translucentOpacity));
-    DrawTheSeriesHalos(v, *in);
+    const RGBColor halo = c.services.SeriesSelectionColour();
+    port->RGBForeColor(&halo, static_cast<float>(c.window.translucentOpacity));
+    DrawTheSeriesHalos(c, *in);
     const RGBColor black{0, 0, 0};
     port->RGBForeColor(&black);
 }
 
-void EndTheTwoAxisChart(BXGraphicsViewerWindow* v, GraphicsPort* port, const SeriesPassInput& in, bool objectMarkers)
+void EndTheTwoAxisChart(ChartContext& c, GraphicsPort* port, const SeriesPassInput& in, bool objectMarkers)
 {
     const RGBColor black{0, 0, 0};
     port->RGBForeColor(&black);
     port->PenThickness(1, 1);
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
-    if (v->chart.legendOn && objectMarkers)
-        DrawTheSeriesLegendStep(v, in, nullptr, nullptr);
+    if (c.chart.legendOn && objectMarkers)
+        DrawTheSeriesLegendStep(c, in, nullptr, nullptr);
     else
-        v->drawing.chartLegendDrawn[0] = 0;
+        c.pass.legendDrawn[0] = 0;
     port->SwitchOffTeporaryLinearMode();
+}
+
+// ---- the viewer's forms, for the family's drawers still on the viewer
+
+namespace {
+ChartContext TheStructuralPassContext(ViewerChartServices& services, BXGraphicsViewerWindow* v)
+{
+    return services.ContextFor(v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+}
+}  // namespace
+
+bool DrawTheMatchingFilterRegions(BXGraphicsViewerWindow* v, GraphicsPort* port, const Rect& plot, const char* xName,
+                                  const char* yName, const char* tag)
+{
+    ViewerChartServices services(v);
+    ChartContext c = TheStructuralPassContext(services, v);
+    return DrawTheMatchingFilterRegions(c, port, plot, xName, yName, tag);
+}
+
+void SetUpTheTwoAxisChart(BXGraphicsViewerWindow* v, GraphicsPort* port, double xmin, double xmax, double ymin,
+                          double ymax, double xstep, double ystep, double fx, double fy, char* fontName,
+                          BXFontStyle style, int size, AxisProperty* axes, bool clickTargets, Rect* clip,
+                          DFPRect* world)
+{
+    ViewerChartServices services(v);
+    ChartContext c = TheStructuralPassContext(services, v);
+    SetUpTheTwoAxisChart(c, port, xmin, xmax, ymin, ymax, xstep, ystep, fx, fy, fontName, style, size, axes,
+                         clickTargets, clip, world);
+}
+
+void ListTheLocalMarkerGroups(BXGraphicsViewerWindow* v, ObjectParameters** objects, const int32_t* indexes, long n)
+{
+    ViewerChartServices services(v);
+    ChartContext c = TheStructuralPassContext(services, v);
+    ListTheLocalMarkerGroups(c, objects, indexes, n);
+}
+
+void DrawTheHalosOfTheEntries(BXGraphicsViewerWindow* v, SeriesPassInput* in, GraphicsPort* port,
+                              ShortXYVectorWithDataPointer* hits, DefinedDataArrays* data, ObjectParameters** objects,
+                              int32_t* indexes, char** names, const Rect& pixels)
+{
+    ViewerChartServices services(v);
+    ChartContext c = TheStructuralPassContext(services, v);
+    DrawTheHalosOfTheEntries(c, in, port, hits, data, objects, indexes, names, pixels);
+}
+
+void EndTheTwoAxisChart(BXGraphicsViewerWindow* v, GraphicsPort* port, const SeriesPassInput& in, bool objectMarkers)
+{
+    ViewerChartServices services(v);
+    ChartContext c = TheStructuralPassContext(services, v);
+    EndTheTwoAxisChart(c, port, in, objectMarkers);
 }

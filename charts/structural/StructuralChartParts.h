@@ -8,6 +8,7 @@
 #include <vector>
 
 class GraphicsPort;
+struct ChartContext;
 
 // Helvetica 10 plain, unrotated, in the port's Unicode mode and then in its plain mode,
 // pen 1 by 1, font number 0.
@@ -15,13 +16,17 @@ void StructuralTextSetUp(GraphicsPort* port);
 // Black, plain mode, plain 10 in font number 0, and the drawing bracket closed.
 void StructuralTextTearDown(GraphicsPort* port);
 // The rectangle as an axis region of the kind: 18 an ellipse, 19 its upper half.
+void OfferTheCircleAsAxisRegion(ChartContext& context, const longRect& circle, int kind);
 void OfferTheCircleAsAxisRegion(const longRect& circle, int kind);
 
 class BXGraphicsViewerWindow;
+struct ChartContext;
 struct Rect;
 // The filter regions over the chart's two variables, clipped to the plot rectangle, when
 // the chart shows them; a chart without its index in the chart list logs the tag and
 // beeps. false when the clip regions cannot be made (nothing is to be drawn then).
+bool DrawTheMatchingFilterRegions(ChartContext& context, GraphicsPort* port, const Rect& plot, const char* xName,
+                                  const char* yName, const char* tag);
 bool DrawTheMatchingFilterRegions(BXGraphicsViewerWindow* viewer, GraphicsPort* port, const Rect& plot,
                                   const char* xName, const char* yName, const char* tag);
 // The geometric angle (degrees) of the vector (h, v): undefined for (0, 0) or an
@@ -53,11 +58,16 @@ enum BXFontStyle : int;
 // the margin fractions, the axes (the record's when there is one to use, else plain ones
 // with the two variables' names as titles) and, on screen when asked, their click targets; plain
 // text after. The pixel clip and world clip rectangles of the plot.
+void SetUpTheTwoAxisChart(ChartContext& context, GraphicsPort* port, double xmin, double xmax, double ymin,
+                          double ymax, double xstep, double ystep, double fx, double fy, char* fontName,
+                          BXFontStyle style, int size, AxisProperty* axes, bool clickTargets, Rect* clip,
+                          DFPRect* world);
 void SetUpTheTwoAxisChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, double xmin, double xmax, double ymin,
                           double ymax, double xstep, double ystep, double fx, double fy, char* fontName,
                           BXFontStyle style, int size, AxisProperty* axes, bool clickTargets, Rect* clip,
                           DFPRect* world);
 // The objects' local-marker groups made known to the legend's name list.
+void ListTheLocalMarkerGroups(ChartContext& context, ObjectParameters** objects, const int32_t* indexes, long n);
 void ListTheLocalMarkerGroups(BXGraphicsViewerWindow* viewer, ObjectParameters** objects, const int32_t* indexes, long n);
 // Each object whose point lies in the world rectangle (edges included) and whose pixel lies
 // in the pixel rectangle goes into the hit list; inside (when given) marks them.
@@ -66,10 +76,14 @@ void EnterTheObjectsInTheClip(GraphicsPort* port, ShortXYVectorWithDataPointer* 
                               ObjectParameters** objects, std::vector<char>* inside);
 // The pass input over those entries, object markers, and the halos of the selected ones at
 // the viewer's selection opacity.
+void DrawTheHalosOfTheEntries(ChartContext& context, SeriesPassInput* in, GraphicsPort* port,
+                              ShortXYVectorWithDataPointer* hits, DefinedDataArrays* data, ObjectParameters** objects,
+                              int32_t* indexes, char** names, const Rect& pixels);
 void DrawTheHalosOfTheEntries(BXGraphicsViewerWindow* viewer, SeriesPassInput* in, GraphicsPort* port,
                               ShortXYVectorWithDataPointer* hits, DefinedDataArrays* data, ObjectParameters** objects,
                               int32_t* indexes, char** names, const Rect& pixels);
 // The end of both: black, the drawing bracket closed and, with object markers and the
 // legend shown, the group legend (else the legend-drawn flag cleared).
+void EndTheTwoAxisChart(ChartContext& context, GraphicsPort* port, const SeriesPassInput& in, bool objectMarkers);
 void EndTheTwoAxisChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, const SeriesPassInput& in,
                         bool objectMarkers);

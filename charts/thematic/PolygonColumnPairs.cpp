@@ -1,10 +1,9 @@
-// Polygon column pairs: a polygon or polyline of a base map is two adjacent worksheet
-// columns, X then Y. A picked column list becomes the list of its pairs.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/thematic/PolygonColumnPairs.h"
 
+#include <cstddef>
 #include <new>
 
-void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(long** columns, long* count)
+void ReProcessVlistWhichWeMustDisposeForPolygonDiagram(long** columns, long* count)
 {
     if (!columns || !count || !*columns || *count <= 0) return;
     long* picks = *columns;
@@ -15,7 +14,7 @@ void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(l
     long kept = 0;
     for (long j = 0; j < n; ++j)
         if (picks[j] != -1) ++kept;
-    long* pairs = kept > 0 ? new (std::nothrow) long[static_cast<size_t>(2 * kept)] : nullptr;
+    long* pairs = kept > 0 ? new (std::nothrow) long[static_cast<std::size_t>(2 * kept)] : nullptr;
     if (pairs) {
         long k = 0;
         for (long j = 0; j < n; ++j)

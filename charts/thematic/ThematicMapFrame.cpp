@@ -1,6 +1,7 @@
 #include "charts/thematic/ThematicMapFrame.h"
 
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/drawing/ViewerChartServices.h"
 
 #include "foundation/collections/TypedLists.h"
 #include "foundation/numeric/AutoAxis.h"
@@ -24,8 +25,8 @@ bool ThematicMapFrame::GroupComputed() const
     return group && group->xMin + group->xMax + group->yMin + group->yMax != -4;
 }
 
-void ThematicMapFrame::Set(BXGraphicsViewerWindow* v, DefinedDataArraysForPoly* polygons, long pairEntries,
-                           long oneToOneBox, long bordersBox, const double* grow)
+void ThematicMapFrame::Set(ChartContext& c, DefinedDataArraysForPoly* polygons, long pairEntries, long oneToOneBox,
+                           long bordersBox, const double* grow)
 {
     polygons->GetActualMinMaxValues(&xMin, &xMax, &yMin, &yMax);
     if (grow) {
@@ -37,20 +38,18 @@ void ThematicMapFrame::Set(BXGraphicsViewerWindow* v, DefinedDataArraysForPoly* 
     AutoAxis rounding;
     rounding.get_autorange(xMin, xMax, &xMin, &xMax, &xStep);
     rounding.get_autorange(yMin, yMax, &yMin, &yMax, &yStep);
-    const int32_t g = v->drawing.thematicGroup;
-    if (g != -1 && v->editing.thematicExtremals) group = v->editing.thematicExtremals->GetItem(g);
+    group = c.services.TheThematicGroupRecord(*c.pass.thematicGroup);
     if (group) {
-        if (v->drawing.thematicMaster && !GroupComputed())
-            v->CalculateExtremalsFor_bxThematicMaster(group, oneToOneBox, bordersBox);
+        if (*c.pass.thematicMaster && !GroupComputed())
+            c.services.CalculateExtremalsFor_bxThematicMaster(group, oneToOneBox, bordersBox);
         if (group->ownsAxisClone && group->axisClone) {
-            delete v->drawing.currentAxis;
-            v->drawing.currentAxis = group->axisClone->MakeACloneIncludingAllAxises();
-            if (v->drawing.currentAxis) {
+            c.services.SetTheCurrentAxis(group->axisClone->MakeACloneIncludingAllAxises());
+            if (c.services.CurrentAxis()) {
                 xMin = group->xMin;
                 xMax = group->xMax;
                 yMin = group->yMin;
                 yMax = group->yMax;
-                axes = v->drawing.currentAxis;
+                axes = c.services.CurrentAxis();
                 fromGroup = true;
                 return;
             }
@@ -58,20 +57,20 @@ void ThematicMapFrame::Set(BXGraphicsViewerWindow* v, DefinedDataArraysForPoly* 
     }
     double lx0 = LogOrUndefined(xMin), lx1 = LogOrUndefined(xMax), ly0 = LogOrUndefined(yMin), ly1 = LogOrUndefined(yMax);
     const double dx0 = xMin, dx1 = xMax, dy0 = yMin, dy1 = yMax;
-    const int made = v->GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &lx0, &lx1, &ly0,
-                                                        &ly1, dx0, dx1, dy0, dy1, pairEntries, -1, nullptr);
-    axes = made && v->drawing.currentAxis && v->drawing.currentAxis->HasAllFourItems() ? v->drawing.currentAxis
-                                                                                       : nullptr;
-    if (axes && v->GetPallettesCheckBoxValue(static_cast<int>(oneToOneBox)) == 1)
-        v->WidenThematicRangesToOneToOne(&xMin, &xMax, &yMin, &yMax, axes);
+    const int made = c.services.GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &lx0, &lx1,
+                                                                &ly0, &ly1, dx0, dx1, dy0, dy1, pairEntries, -1,
+                                                                nullptr);
+    AxisProperty* current = c.services.CurrentAxis();
+    axes = made && current && current->HasAllFourItems() ? current : nullptr;
+    if (axes && c.services.GetPallettesCheckBoxValue(static_cast<int>(oneToOneBox)) == 1)
+        c.services.WidenThematicRangesToOneToOne(&xMin, &xMax, &yMin, &yMax, axes);
 }
 
-void ThematicMapFrame::SetTheWorld(BXGraphicsViewerWindow* v, GraphicsPort* port, long bordersBox, double ox,
-                                   double oy) const
+void ThematicMapFrame::SetTheWorld(ChartContext& c, GraphicsPort* port, long bordersBox, double ox, double oy) const
 {
-    port->BeginDrawing(v->GetWindowPtr(), 1);
-    const bool plain = v->GetPallettesCheckBoxValue(static_cast<int>(bordersBox)) == 1 &&
-                       (v->drawing.thematicGroup == -1 || v->drawing.thematicMaster);
+    port->BeginDrawing(c.services.GetWindowPtr(), 1);
+    const bool plain = c.services.GetPallettesCheckBoxValue(static_cast<int>(bordersBox)) == 1 &&
+                       (*c.pass.thematicGroup == -1 || *c.pass.thematicMaster);
     if (plain)
         port->World(xMin, yMin, xMax, yMax);
     else
@@ -84,15 +83,15 @@ void ThematicMapFrame::SetTheWorld(BXGraphicsViewerWindow* v, GraphicsPort* port
     port->SetTextSize(10);
 }
 
-void ThematicMapFrame::DrawTheAxes(BXGraphicsViewerWindow* v, GraphicsPort* port, long drawAxesBox, char* xTitle,
-                                   char* yTitle, ChartOutput output) const
+void ThematicMapFrame::DrawTheAxes(ChartContext& c, GraphicsPort* port, long drawAxesBox, char* xTitle,
+                                   char* yTitle) const
 {
     if (axes) {
-        if (v->chart.axes2DDrawn && v->GetPallettesCheckBoxValue(static_cast<int>(drawAxesBox)) == 1)
+        if (c.chart.axes2DDrawn && c.services.GetPallettesCheckBoxValue(static_cast<int>(drawAxesBox)) == 1)
             port->DrawXYAxis(axes);
         port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
     } else {
-        if (v->chart.axes2DDrawn) port->DrawXYAxis(xMin, yMin, xMax, yMax, xStep, yStep);
+        if (c.chart.axes2DDrawn) port->DrawXYAxis(xMin, yMin, xMax, yMax, xStep, yStep);
         port->SetFontStyle(static_cast<BXFontStyle>(0));
         port->SetTextSize(14);
         char empty[] = "";
@@ -104,7 +103,33 @@ void ThematicMapFrame::DrawTheAxes(BXGraphicsViewerWindow* v, GraphicsPort* port
     port->SetTextSize(10);
     port->PenThickness(1, 1);
     port->SetFont(static_cast<short>(0));
-    if (output == ChartOutput::Screen) v->BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
+    if (c.output == ChartOutput::Screen) c.services.BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
+}
+
+// The viewer's forms, for the maps still drawn by the viewer: the loaded chart's context for
+// the output the viewer renders for (the axes' output as their caller gives it).
+void ThematicMapFrame::Set(BXGraphicsViewerWindow* v, DefinedDataArraysForPoly* polygons, long pairEntries,
+                           long oneToOneBox, long bordersBox, const double* grow)
+{
+    ViewerChartServices services(v);
+    ChartContext c = services.ContextFor(v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    Set(c, polygons, pairEntries, oneToOneBox, bordersBox, grow);
+}
+
+void ThematicMapFrame::SetTheWorld(BXGraphicsViewerWindow* v, GraphicsPort* port, long bordersBox, double ox,
+                                   double oy) const
+{
+    ViewerChartServices services(v);
+    ChartContext c = services.ContextFor(v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    SetTheWorld(c, port, bordersBox, ox, oy);
+}
+
+void ThematicMapFrame::DrawTheAxes(BXGraphicsViewerWindow* v, GraphicsPort* port, long drawAxesBox, char* xTitle,
+                                   char* yTitle, ChartOutput output) const
+{
+    ViewerChartServices services(v);
+    ChartContext c = services.ContextFor(output, 0);
+    DrawTheAxes(c, port, drawAxesBox, xTitle, yTitle);
 }
 
 bool ReadTheDefinedPoints(DefinedDataArraysForPoly* polygons, long i, const DFPRect& ranges, DefinedPoints* out)

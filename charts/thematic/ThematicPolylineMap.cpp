@@ -2,11 +2,11 @@
 // line look, inside the chart's axis frame or its thematic group's. No legend, colour scale
 // or hit list. A missing node joins its neighbours; nodes within a pixel of the last kept
 // one are dropped; a polyline with no kept node inside the ranges is not drawn.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/thematic/ThematicPolylineMap.h"
 
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
+#include "charts/thematic/PolygonColumnPairs.h"
 #include "charts/thematic/ThematicMapFrame.h"
 
 #include "foundation/log/ErrorLog.h"
@@ -55,25 +55,27 @@ void StrokeTheNodes(GraphicsPort* port, const std::vector<double>& x, const std:
     for (size_t j = 0; j < x.size(); ++j) line.Add(x[j], y[j]);
 }
 
-void DrawThePolylineMap(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawThePolylineMap(ChartContext& c, GraphicsPort* port)
 {
+    const ChartOutput output = c.output;
     const bool screen = output == ChartOutput::Screen;
-    BXVirtualDataBase* view = v->chart.dataView;
+    TheViewersSwapSpace& chart = c.chart;
+    BXVirtualDataBase* view = chart.dataView;
     auto tip = [&](ViewerPaneErrorCondition condition) {
-        if (screen) v->DrawViewerGraphPaneTips(condition, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(condition, port);
     };
-    if (!view || v->chart.picks[0] == -1) {
+    if (!view || chart.picks[0] == -1) {
         tip(PaneInsufficientSelections);
         return;
     }
     long count = 0;
-    long* list = v->GetViewerToolsSelectionList(0, &count);
+    long* list = c.services.GetViewerToolsSelectionList(0, &count);
     if (!list || count <= 0) {
         delete[] list;
         tip(PaneInsufficientSelections);
         return;
     }
-    v->ReProcessVlistWhichWeMustDisposeForPolygonDiagram(&list, &count);
+    ReProcessVlistWhichWeMustDisposeForPolygonDiagram(&list, &count);
     std::unique_ptr<long[]> columns(list);
     std::vector<int32_t> pairs(list, list + count);
     std::unique_ptr<DefinedDataArraysForPoly> polylines(
@@ -82,23 +84,23 @@ void DrawThePolylineMap(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
         tip(PaneNoValidData);
         return;
     }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    MoveThePortOntoTheChart(v, port, output);
+    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    c.services.MoveThePortOntoTheChart(port, output);
     thematic::ThematicMapFrame frame;
-    frame.Set(v, polylines.get(), count, 0, 2);
+    frame.Set(c, polylines.get(), count, 0, 2);
     // A screen drawing of a member takes the group's offsets as its own; a print keeps the
     // chart's own.
-    if (screen && frame.fromGroup && !v->drawing.thematicMaster) {
-        v->chart.borderX = frame.group->xRangeOffset;
-        v->chart.borderY = frame.group->yRangeOffset;
+    if (screen && frame.fromGroup && !*c.pass.thematicMaster) {
+        chart.borderX = frame.group->xRangeOffset;
+        chart.borderY = frame.group->yRangeOffset;
     }
-    frame.SetTheWorld(v, port, 2, v->chart.borderX, v->chart.borderY);
-    frame.DrawTheAxes(v, port, 1, view->GetPointerToVariableName(v->chart.picks[0]),
-                      v->chart.picks[1] >= 0 ? view->GetPointerToVariableName(v->chart.picks[1]) : nullptr, output);
+    frame.SetTheWorld(c, port, 2, chart.borderX, chart.borderY);
+    frame.DrawTheAxes(c, port, 1, view->GetPointerToVariableName(chart.picks[0]),
+                      chart.picks[1] >= 0 ? view->GetPointerToVariableName(chart.picks[1]) : nullptr);
     Rect clip{};
     DFPRect visible = frame.Ranges();
     if (frame.axes && port->FillInAxisClipQuickDrawRect(frame.axes, &clip, &visible)) {
-        v->AddRectangeToCGClippingPath(&clip);
+        c.services.AddRectangeToCGClippingPath(&clip);
         const DFPRect r = frame.Ranges();
         std::vector<double> kx, ky;
         const long k = count / 2;
@@ -115,7 +117,7 @@ void DrawThePolylineMap(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
                 shown = kx[j] >= r.left && kx[j] <= r.right && ky[j] >= r.bottom && ky[j] <= r.top;
             if (!shown) continue;
             if (!own) {
-                StrokeTheNodes(port, kx, ky, 255, v->chart.controlColour, nullptr);
+                StrokeTheNodes(port, kx, ky, 255, chart.controlColour, nullptr);
                 continue;
             }
             const char* mask = SeriesDashMask(look.lineType);
@@ -124,7 +126,7 @@ void DrawThePolylineMap(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
             if (thickness >= 3 && thickness != 255)
                 StrokeTheNodes(port, kx, ky, InnerThickness(thickness), look.fillColour, mask);
         }
-        v->RestoreCGGraphicsState();
+        c.services.RestoreCGGraphicsState();
     }
     port->EndDrawing();
     const RGBColor black{0, 0, 0};
@@ -134,23 +136,22 @@ void DrawThePolylineMap(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
 
 }  // namespace thematic_polyline_map
 
-void BXGraphicsViewerWindow::NewThematicPolyLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewThematicPolyLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ ent thematic polyline", &BXGraphicsViewerWindow::NewThematicPolyLineChart,
-                        depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ ent thematic polyline", &NewThematicPolyLineChart, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewThematicPolyLineChart(int16_t depth, int16_t, GDHandle, int, long)
+void NewThematicPolyLineChart(ChartContext& context)
 {
-    DrawTheChartOnScreenWithTips(this, depth, thematic_polyline_map::DrawThePolylineMap);
+    DrawTheChartOnScreenWithTips(context, thematic_polyline_map::DrawThePolylineMap);
 }
 
-void BXGraphicsViewerWindow::NewThematicPolyLineChartPrintOrPict()
+void NewThematicPolyLineChartPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(this, thematic_polyline_map::DrawThePolylineMap);
+    DrawTheChartForPrint(context, thematic_polyline_map::DrawThePolylineMap);
 }
 
-void BXGraphicsViewerWindow::PrintPageThematicPolyLine(PMRect, unsigned long)
+void PrintPageThematicPolyLine(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewThematicPolyLineChartPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewThematicPolyLineChartPrintOrPict);
 }

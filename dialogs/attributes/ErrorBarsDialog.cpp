@@ -619,16 +619,7 @@ void SelecErrorBarsDialog::HandleClick(EventRecord& event)
 
 void SelecErrorBarsDialog::HandleMouseWheelAxisY(int, int, int, int, int delta)
 {
-    ControlRef focus = nullptr;
-    if (!platformWindow || GetKeyboardFocus(platformWindow, &focus) != noErr || !focus) return;
-    for (ControlRef list : lists)
-        if (list && focus == list) {
-            Point mouse;
-            GetMouse(&mouse);
-            Rect port{};
-            GetWindowPortBounds(platformWindow, &port);
-            if (PtInRect(mouse, &port)) ScrollTheDataBrowser(list, delta, 0);
-        }
+    ScrollTheFocusedListUnderTheWheel(lists, std::size(lists), delta);
 }
 
 void SelecErrorBarsDialog::PostYAnimationActions()

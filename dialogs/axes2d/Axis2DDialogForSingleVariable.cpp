@@ -142,22 +142,7 @@ int Axis2DDialogForSingleVariable::ApplyItemHit(short item)
 
 int Axis2DDialogForSingleVariable::CheckThatValuesAreOK()
 {
-    if (!edited) return 1;
-    AxisRangeToCheck axis;
-    axis.minimum = edited->GetMin();
-    axis.maximum = edited->GetMax();
-    axis.step = edited->GetStep();
-    // The order and step test of a linear axis first, whatever the scale; then the
-    // logarithmic test.
-    axis.scale = kLinearAxisScale;
-    AxisRangeVerdict verdict = CheckInstanceAxisRange(axis);
-    if (verdict.code == 1 && edited->GetTheScaleType() == kLogAxisScale) {
-        axis.scale = kLogAxisScale;
-        verdict = CheckInstanceAxisRange(axis);
-    }
-    if (verdict.code == 1) return 1;
-    if (verdict.message) AlertTheUserWithThisMessage(verdict.message, verdict.explanation);
-    return -2;
+    return CheckTheAxisEntryRange(edited, true);
 }
 
 void Axis2DDialogForSingleVariable::EnableTheStuff(int on)

@@ -463,23 +463,7 @@ int Axis2DDialogNewMachO::ApplyItemHit(short item)
         if (instanceMode) MirrorIntoTheOppositeEntry(115);
         break;
     }
-    case 47: case 52: {
-        char name[256] = {};
-        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, name, sizeof name);
-        if (item == 47) a->SetAxisTitleFont(name);
-        else a->SetAxisLabelFont(name);
-        break;
-    }
-    case 48: case 53: {
-        char text[64] = {};
-        int size = 0;
-        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, text, sizeof text);
-        if (SizeFromPopupText(text, &size)) {
-            if (item == 48) a->SetAxisTitleFontSize(size);
-            else a->SetAxisLabelFontSize(size);
-        }
-        break;
-    }
+    case 47: case 52: case 48: case 53: ApplyAxisFontOrSizeHit(d, a, item, 47, 52, 48, 53); break;
     case 85: {
         const int numeric = entry(85) - 1;
         both([numeric](AxisPropertyItem* i) {

@@ -757,16 +757,7 @@ int Axis2DDialogNewMachOSingleVariable::ApplyItemHit(short item)
 
 int Axis2DDialogNewMachOSingleVariable::CheckThatValuesAreOK()
 {
-    if (!edited) return 1;
-    AxisRangeToCheck axis;
-    axis.minimum = edited->GetMin();
-    axis.maximum = edited->GetMax();
-    axis.step = edited->GetStep();
-    axis.scale = edited->GetTheScaleType();
-    const AxisRangeVerdict verdict = CheckInstanceAxisRange(axis);
-    if (verdict.code == 1) return 1;
-    if (verdict.message) AlertTheUserWithThisMessage(verdict.message, verdict.explanation);
-    return -2;
+    return CheckTheAxisEntryRange(edited);
 }
 
 SingleVariableParametersForMatrixScatter* Axis2DDialogNewMachOSingleVariable::GetPointerToEditedAxesProps()

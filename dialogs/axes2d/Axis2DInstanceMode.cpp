@@ -317,14 +317,5 @@ int Axis2DDialogNewMachO::GetInfoOfWhatToSynchronize()
 
 int Axis2DDialogNewMachO::CheckThatValuesAreOKMatrixScatter()
 {
-    if (!current) return 1;
-    AxisRangeToCheck axis;
-    axis.minimum = current->GetMin();
-    axis.maximum = current->GetMax();
-    axis.step = current->GetStep();
-    axis.scale = current->GetTheScaleType();
-    const AxisRangeVerdict verdict = CheckInstanceAxisRange(axis);
-    if (verdict.code == 1) return 1;
-    if (verdict.message) AlertTheUserWithThisMessage(verdict.message, verdict.explanation);
-    return -2;
+    return CheckTheAxisEntryRange(current);
 }

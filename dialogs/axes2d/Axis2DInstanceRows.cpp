@@ -1,9 +1,11 @@
 #include "dialogs/axes2d/Axis2DInstanceRows.h"
 
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/dialogs/UserAlerts.h"
 #include "foundation/text/CoreText.h"
 #include "foundation/text/LabelTextCodes.h"
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
+#include "graphics/axes/records/AxisItem.h"
 
 #include <algorithm>
 #include <cstring>
@@ -74,4 +76,22 @@ AxisRangeVerdict CheckInstanceAxisRange(const AxisRangeToCheck& axis)
                    "You must change it to a value > 0 for the currently selected Axis if you need the log scale."};
     }
     return verdict;
+}
+
+int CheckTheAxisEntryRange(AxisPropertyItem* axis, bool linearFirst)
+{
+    if (!axis) return 1;
+    AxisRangeToCheck range;
+    range.minimum = axis->GetMin();
+    range.maximum = axis->GetMax();
+    range.step = axis->GetStep();
+    range.scale = linearFirst ? kLinearAxisScale : axis->GetTheScaleType();
+    AxisRangeVerdict verdict = CheckInstanceAxisRange(range);
+    if (linearFirst && verdict.code == 1 && axis->GetTheScaleType() == kLogAxisScale) {
+        range.scale = kLogAxisScale;
+        verdict = CheckInstanceAxisRange(range);
+    }
+    if (verdict.code == 1) return 1;
+    if (verdict.message) AlertTheUserWithThisMessage(verdict.message, verdict.explanation);
+    return -2;
 }

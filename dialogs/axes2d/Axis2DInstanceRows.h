@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+class AxisPropertyItem;
 class SearchableBxNamedObjectList;
 class SingleVariableParametersForMatrixScatter;
 
@@ -22,3 +23,7 @@ std::vector<int32_t> MatrixScatterInstanceRows(SingleVariableParametersForMatrix
 void MatrixScatterInstanceSortName(const char* entryName, char* out, size_t capacity);
 // The three range tests on the entry shown: 1, or -2 with the alert.
 AxisRangeVerdict CheckInstanceAxisRange(const AxisRangeToCheck& axis);
+// The same tests on an axis entry, with the alert of a failed one: 1, or -2 after the alert
+// (no entry passes). With linearFirst the order and step tests of a linear axis come first
+// whatever the scale, then a logarithmic axis's own test.
+int CheckTheAxisEntryRange(AxisPropertyItem* axis, bool linearFirst = false);

@@ -963,3 +963,24 @@ bool AttributeDialogBase::AskForANameInTheNameEditor(const char* title, const st
 {
     return ::AskForANameInTheNameEditor(platformWindow, title, initial, name);
 }
+
+void AttributeDialogBase::ScrollTheFocusedListUnderTheWheel(const ControlRef* lists, size_t count, int delta)
+{
+    ControlRef focus = nullptr;
+    if (!platformWindow || GetKeyboardFocus(platformWindow, &focus) != noErr || !focus) return;
+    for (size_t i = 0; i < count; ++i)
+        if (lists[i] && focus == lists[i]) {
+            Point mouse;
+            GetMouse(&mouse);
+            Rect port{};
+            GetWindowPortBounds(platformWindow, &port);
+            if (PtInRect(mouse, &port)) ScrollTheDataBrowser(lists[i], delta, 0);
+        }
+}
+
+std::string PopupEntryText(DialogRef d, short item)
+{
+    char text[256] = {};
+    UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, text, sizeof text);
+    return std::string(text);
+}

@@ -41,6 +41,9 @@
 #include <string>
 #include <vector>
 
+// The text of the entry a pop-up shows (a font's name, a size's number), at most 255 bytes.
+std::string PopupEntryText(DialogRef d, short item);
+
 class AttributeDialogBase : public BaseDialog {
 public:
     // What a dialog edits: one chart or object (0), or defaults without (1) and with (2)
@@ -58,6 +61,9 @@ public:
     void HandleClick(EventRecord& event) override;
     void HandleKeyDown(EventRecord& event) override;
     void HandleMouseWheelAxisY(int, int, int, int, int delta) override;
+    // A wheel turn with the pointer over the dialog's window scrolls, by delta rows, the one
+    // of the dialog's lists that holds the keyboard focus (no list: nothing scrolls).
+    void ScrollTheFocusedListUnderTheWheel(const ControlRef* lists, size_t count, int delta);
     void DoPasteCommand() override;
     void HandleSelections() override;
     void DoFontStyle(BXFontStyle style, int scriptKind) override;

@@ -696,16 +696,7 @@ void Curve_Fit_Dialog::HandleKeyDown(EventRecord& event)
 
 void Curve_Fit_Dialog::HandleMouseWheelAxisY(int, int, int, int, int delta)
 {
-    ControlRef focus = nullptr;
-    if (!platformWindow || GetKeyboardFocus(platformWindow, &focus) != noErr || !focus) return;
-    for (ControlRef list : lists)
-        if (list && focus == list) {
-            Point mouse;
-            GetMouse(&mouse);
-            Rect port{};
-            GetWindowPortBounds(platformWindow, &port);
-            if (PtInRect(mouse, &port)) ScrollTheDataBrowser(list, delta, 0);
-        }
+    ScrollTheFocusedListUnderTheWheel(lists, std::size(lists), delta);
 }
 
 void Curve_Fit_Dialog::Update(EventRecord& event)

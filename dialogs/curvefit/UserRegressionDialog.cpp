@@ -678,15 +678,7 @@ void UserRegressionDialog::MouseMoved(EventRecord& event)
 
 void UserRegressionDialog::HandleMouseWheelAxisY(int, int, int, int, int delta)
 {
-    ControlRef focus = nullptr;
-    if (!platformWindow || GetKeyboardFocus(platformWindow, &focus) != noErr || !focus) return;
-    Point mouse;
-    GetMouse(&mouse);
-    Rect port{};
-    GetWindowPortBounds(platformWindow, &port);
-    if (!PtInRect(mouse, &port)) return;
-    for (ControlRef list : lists)
-        if (list && focus == list) ScrollTheDataBrowser(list, delta, 0);
+    ScrollTheFocusedListUnderTheWheel(lists, std::size(lists), delta);
 }
 
 // ---- the panes ---------------------------------------------------------------------------------

@@ -418,8 +418,10 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
     {
         // Counted in a local: the lambdas below take liveCount by reference, which would
         // make the loop store it at every row.
+        // The bound read once too: the stores to code[] could otherwise be the count's.
+        const int rows = count;
         int counted = 0;
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < rows; ++i) {
             live[i] = evaluate[i] ? 1 : 0;
             code[i] = 0;
             counted += live[i];
@@ -796,7 +798,7 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
         if (bottom.values) std::memcpy(result, bottom.values, sizeof(double) * static_cast<size_t>(count));
         else
             for (int i = 0; i < count; ++i) result[i] = bottom.number;
-        for (int i = 0; i < count; ++i) code[i] = kOpcodeDefined;
+        std::fill_n(code, count, kOpcodeDefined);
         return;
     }
     for (int i = 0; i < count; ++i)

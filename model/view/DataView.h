@@ -558,6 +558,10 @@ private:
 public:
     // The bytes the view's kept builds hold together (bounded; see DefinedArrayReuse.cpp).
     size_t BytesHeldByKeptArrayBuilds() const;
+    // Puts out every kept build and forgets the requests seen, so the view holds what a new
+    // one holds; a set lent to a reader stays until it is handed back. The next redraws
+    // build afresh and are kept again from their second time.
+    void DropTheKeptArrayBuilds();
     // A plain build (as BuildDefinedDFPArrays(nullptr, -1, variables, count, mode, 1,
     // labelTextVariable)) for a reader that changes nothing in the set: a redraw of an
     // unchanged chart gets the kept set itself rather than a copy, and a set made now may

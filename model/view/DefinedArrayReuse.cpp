@@ -293,3 +293,24 @@ size_t BXVirtualDataBase::BytesHeldByKeptArrayBuilds() const
 {
     return keptBuilds ? keptBuilds->HeldBytes() : 0;
 }
+
+void BXVirtualDataBase::DropTheKeptArrayBuilds()
+{
+    if (!keptBuilds) return;
+    std::vector<KeptArrayBuilds::Entry>& entries = keptBuilds->entries;
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (it->lent > 0) {
+            ++it;
+            continue;
+        }
+        delete it->arrays;
+        it = entries.erase(it);
+    }
+    if (entries.empty()) {
+        DeleteKeptArrayBuilds(keptBuilds);
+        keptBuilds = nullptr;
+        return;
+    }
+    keptBuilds->requests.clear();
+    keptBuilds->requests.shrink_to_fit();
+}

@@ -275,8 +275,13 @@ int BXDataSheet::DeleteObjectRowRuns(const std::vector<RowRun>& runs)
 int BXDataSheet::InsertObjectRowRuns(const std::vector<RowRun>& runs, char** names, ObjectParameters* const* records,
                                      const std::vector<RowRunValues>& values)
 {
-    if (!objectList || !variableList || !names) return 0;
+    if (!variableList || !names) return 0;
     if (runs.empty()) return 1;
+    // A sheet that never had a row makes its list as its first appended row does.
+    if (!objectList) {
+        objectList = new (std::nothrow) SearchableBxNamedObjectList();
+        if (!objectList) return 0;
+    }
     const int32_t before = objectList->Howmany();
     int64_t rows = before, end = 0;
     for (const RowRun& r : runs) {
@@ -294,14 +299,18 @@ int BXDataSheet::InsertObjectRowRuns(const std::vector<RowRun>& runs, char** nam
     }
     const int32_t added = static_cast<int32_t>(rows - before);
     std::vector<void*> made(static_cast<size_t>(added), nullptr);
-    for (int32_t k = 0; k < added; ++k) {
-        ObjectParameters* record = CreateNewObjectData();
-        if (!record) {
-            for (void* r : made) delete static_cast<ObjectParameters*>(r);
-            return 0;
+    {
+        // The records made at once, each a copy of its saved record or of a new one as
+        // CreateNewObjectData makes it (the defaults asked for once, not once a row).
+        std::vector<ObjectParameters*> fresh(static_cast<size_t>(added), nullptr);
+        if (added > 0 && !ObjectParameters::MakeRecords(static_cast<size_t>(added), fresh.data())) return 0;
+        ObjectParameters initial;
+        InitObjectData(&initial);
+        for (int32_t k = 0; k < added; ++k) {
+            ObjectParameters* record = fresh[static_cast<size_t>(k)];
+            *record = records && records[k] ? *records[k] : initial;
+            made[static_cast<size_t>(k)] = record;
         }
-        if (records && records[k]) *record = *records[k];
-        made[static_cast<size_t>(k)] = record;
     }
     // The rows join at the end of the list and move to their places in one reordering.
     std::vector<int32_t> order;
@@ -312,9 +321,12 @@ int BXDataSheet::InsertObjectRowRuns(const std::vector<RowRun>& runs, char** nam
         for (int32_t i = 0; i < r.count; ++i) order.push_back(back++);
     }
     while (kept < before) order.push_back(kept++);
+    // Rows that all come at the end are in their places already.
+    bool inPlace = true;
+    for (int32_t i = 0; i < rows && inPlace; ++i) inPlace = order[static_cast<size_t>(i)] == i;
     int ok = 0;
     if (!objectList->InsertAtAbsolutePosBulk(before, names, made.data(), added, &ok) || !ok ||
-        !objectList->ReOrderAccordingToThisIPList(order.data())) {
+        (!inPlace && !objectList->ReOrderAccordingToThisIPList(order.data()))) {
         while (objectList->Howmany() > before) objectList->DeleteObjectAbsolutePos(objectList->Howmany() - 1);
         for (void* r : made) delete static_cast<ObjectParameters*>(r);
         return 0;

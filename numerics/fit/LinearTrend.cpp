@@ -32,15 +32,19 @@ LinearTrendObject::LinearTrendObject(const double* x, const double* y, long coun
     if (!x || !y || count < 1 || count > INT32_MAX) return;
     // Pairs with an undefined member are left out of a copy; with none, and a kind that
     // only reads its data, the caller's arrays serve as they are.
-    // The extremes are taken on the way, for when the arrays serve.
+    // The extremes are taken on the way, for when the arrays serve, and so are the first
+    // sums of the two means (each in the order CentredMean takes it, so with its bits).
     bool complete = kindAsked != 2;
     double lowX = x[0], highX = x[0], lowY = y[0], highY = y[0];
+    double sumX = 0.0, sumY = 0.0;
     for (long i = 0; i < count && complete; ++i) {
         complete = x[i] != UNDEFINED_VALUE && y[i] != UNDEFINED_VALUE;
         if (x[i] < lowX) lowX = x[i];
         if (x[i] > highX) highX = x[i];
         if (y[i] < lowY) lowY = y[i];
         if (y[i] > highY) highY = y[i];
+        sumX += x[i] - 0.0;
+        sumY += y[i] - 0.0;
     }
     int32_t kept = static_cast<int32_t>(count);
     std::unique_ptr<double[]> ownX, ownY;
@@ -63,8 +67,20 @@ LinearTrendObject::LinearTrendObject(const double* x, const double* y, long coun
     yMinimum = lowY, yMaximum = highY;
     // Means by two passes (CentredMean), then the sums about them: never Σx² - (Σx)²/n, which
     // for x far from zero relative to its spread (years, a shifted series) is noise.
-    xMean = CentredMean(cx, m);
-    yMean = CentredMean(cy, m);
+    if (complete) {
+        // The second passes of both means side by side, as CentredMeanFromSum takes each.
+        const double firstX = sumX / n, firstY = sumY / n;
+        double correctionX = 0.0, correctionY = 0.0;
+        for (long i = 0; i < m; ++i) {
+            correctionX += (cx[i] - 0.0) - firstX;
+            correctionY += (cy[i] - 0.0) - firstY;
+        }
+        xMean = firstX + correctionX / n;
+        yMean = firstY + correctionY / n;
+    } else {
+        xMean = CentredMean(cx, m);
+        yMean = CentredMean(cy, m);
+    }
     const CentredPairSums sums = SumsAboutMeans(cx, xMean, cy, yMean, m);
     Sxx = sums.xx;
     Syy = sums.yy;

@@ -188,8 +188,10 @@ double BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::New_Eigen_Step_Search(int count, 
 namespace {
 
 // Columns taken at a time by the passes below; the width is a constant of each instance,
-// so that the accumulators stay in registers.
-constexpr int kKernelPassWidth = 4;
+// so that the accumulators stay in registers. Each column's sum is a chain of additions
+// that waits on the one before: eight chains side by side keep the adder busy, and a
+// Jacobian of up to eight columns is read in one pass.
+constexpr int kKernelPassWidth = 8;
 
 template <int W, bool XFirst>
 void KernelDotPass(int count, const double* x, double* const* columns, double* out, double theta)
@@ -209,6 +211,10 @@ void KernelDots(int count, const double* x, double* const* columns, int m, doubl
     for (; c0 + kKernelPassWidth <= m; c0 += kKernelPassWidth)
         KernelDotPass<kKernelPassWidth, XFirst>(count, x, columns + c0, out + c0, theta);
     switch (m - c0) {
+    case 7: KernelDotPass<7, XFirst>(count, x, columns + c0, out + c0, theta); break;
+    case 6: KernelDotPass<6, XFirst>(count, x, columns + c0, out + c0, theta); break;
+    case 5: KernelDotPass<5, XFirst>(count, x, columns + c0, out + c0, theta); break;
+    case 4: KernelDotPass<4, XFirst>(count, x, columns + c0, out + c0, theta); break;
     case 3: KernelDotPass<3, XFirst>(count, x, columns + c0, out + c0, theta); break;
     case 2: KernelDotPass<2, XFirst>(count, x, columns + c0, out + c0, theta); break;
     case 1: KernelDotPass<1, XFirst>(count, x, columns + c0, out + c0, theta); break;
@@ -250,6 +256,10 @@ void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::New_Eigen_Step_Searches(int count, 
     for (; c0 + kKernelPassWidth <= m; c0 += kKernelPassWidth)
         KernelNormPass<kKernelPassWidth>(count, columns + c0, out + c0, theta);
     switch (m - c0) {
+    case 7: KernelNormPass<7>(count, columns + c0, out + c0, theta); break;
+    case 6: KernelNormPass<6>(count, columns + c0, out + c0, theta); break;
+    case 5: KernelNormPass<5>(count, columns + c0, out + c0, theta); break;
+    case 4: KernelNormPass<4>(count, columns + c0, out + c0, theta); break;
     case 3: KernelNormPass<3>(count, columns + c0, out + c0, theta); break;
     case 2: KernelNormPass<2>(count, columns + c0, out + c0, theta); break;
     case 1: KernelNormPass<1>(count, columns + c0, out + c0, theta); break;

@@ -55,3 +55,13 @@ inline Boolean BrowserRowsInItemOrder(ControlRef, DataBrowserItemID one, DataBro
 {
     return one < two;
 }
+
+// The three drag callbacks of a list whose rows the user drags: the owner's members that add
+// a dragged row, accept a drag and receive a drop.
+template <class Owner, auto AddDragItem, auto AcceptDrag, auto ReceiveDrag>
+void SetTheBrowserOwnerDragCallbacks(DataBrowserCallbacks* callbacks)
+{
+    callbacks->u.v1.addDragItemCallback = reinterpret_cast<void*>(BrowserOwnerAddDragItem<Owner, AddDragItem>);
+    callbacks->u.v1.acceptDragCallback = reinterpret_cast<void*>(BrowserOwnerDrag<Owner, AcceptDrag>);
+    callbacks->u.v1.receiveDragCallback = reinterpret_cast<void*>(BrowserOwnerDrag<Owner, ReceiveDrag>);
+}

@@ -1,6 +1,7 @@
 // The windows of the layer pop-up lists: the list view and its cells over the rows of
 // LayerPopUpRequests.h, the live chart list's bottom strip, menus and keys.
 #include "palettes/layers/LayerPopUpLists.h"
+#include "palettes/common/BackgroundPlacard.h"
 #include "palettes/common/BrowserOwnerCallbacks.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -36,21 +37,8 @@ LayerPopUpList::LayerPopUpList(Point where, short height, short width, int* ok, 
     pressedInside = 0;
     if (!WasWindowCreationSuccessful()) return;
     PlacePopUpWindow(this, where, width, height, kLayerListModalityFailure);
-    if (CreateRootControl(platformWindow, &rootControl) != noErr || !rootControl) {
-        rootControl = nullptr;
-        SendCharMessage("Could not create root control");
+    if (!MakeTheRootAndBackgroundPlacard(platformWindow, Rect{-5, -5, 8000, 6000}, &rootControl, &placard, true))
         return;
-    }
-    const Rect all{-5, -5, 8000, 6000};
-    if (CreatePlacardControl(platformWindow, &all, &placard) != noErr || !placard) {
-        placard = nullptr;
-        SendCharMessage("Could not create Big Background placard control");
-        return;
-    }
-    if (EmbedControl(placard, rootControl) != noErr) {
-        SendCharMessage("Failed to embed");
-        return;
-    }
     Rect bounds{};
     GetPortBounds(windowPort, &bounds);
     bounds.top += 1;
@@ -76,12 +64,8 @@ LayerPopUpList::LayerPopUpList(Point where, short height, short width, int* ok, 
     callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(
         BrowserOwnerNotification<LayerPopUpList, &LayerPopUpList::ItemNotification>);
     if (dragsRows) {
-        callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(
-            BrowserOwnerAddDragItem<LayerPopUpList, &LayerPopUpList::AddDragItem>);
-        callbacks.u.v1.acceptDragCallback =
-            reinterpret_cast<void*>(BrowserOwnerDrag<LayerPopUpList, &LayerPopUpList::AcceptDrag>);
-        callbacks.u.v1.receiveDragCallback =
-            reinterpret_cast<void*>(BrowserOwnerDrag<LayerPopUpList, &LayerPopUpList::ReceiveDrag>);
+        SetTheBrowserOwnerDragCallbacks<LayerPopUpList, &LayerPopUpList::AddDragItem, &LayerPopUpList::AcceptDrag,
+                                        &LayerPopUpList::ReceiveDrag>(&callbacks);
     }
     if (SetDataBrowserCallbacks(listView, &callbacks) != noErr) return;
     if (EmbedControl(listView, placard) != noErr) {

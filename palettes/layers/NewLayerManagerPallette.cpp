@@ -2,6 +2,7 @@
 // the viewer, the toggles that act on release, the menu at the end of the strip and the row
 // drag that reorders the page.
 #include "palettes/layers/NewLayerManagerPallette.h"
+#include "palettes/common/BackgroundPlacard.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PaletteTabControls.h"
@@ -156,19 +157,7 @@ NewLayerManagerPallette::NewLayerManagerPallette(BaseWindow* owner_) : BaseWindo
     const Point minimum = {kMinimumHeight, kMinimumWidth};
     SetWindowResizeLimits(platformWindow, &minimum, nullptr);
 
-    if (CreateRootControl(platformWindow, &root) != noErr || !root) {
-        SendCharMessage("Could not create root control");
-        return;
-    }
-    const Rect back = {-5, -5, 3000, 4000};
-    if (CreatePlacardControl(platformWindow, &back, &placard) != noErr || !placard) {
-        SendCharMessage("Could not create Big Background placard control");
-        return;
-    }
-    if (EmbedControl(placard, root) != noErr) {
-        SendCharMessage("Failed to embed");
-        return;
-    }
+    if (!MakeTheRootAndBackgroundPlacard(platformWindow, Rect{-5, -5, 3000, 4000}, &root, &placard, false)) return;
     const Rect stripBounds = {0, 0, kStripHeight, kLayerManagerWidth};
     if (CreateUserPaneControl(platformWindow, &stripBounds, 0, &strip) != noErr || !strip) return;
     SetControlReference(strip, reinterpret_cast<SRefCon>(this));

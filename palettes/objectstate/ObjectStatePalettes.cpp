@@ -133,12 +133,9 @@ int ObjectStatePaletteBase::ProvidePointerToTheSearchListToReorderOnlyAPointerLi
         BrowserOwnerNotification<ObjectStatePaletteBase, &ObjectStatePaletteBase::MyItemNotification>);
     if (secondForm) {
         // Only the second palette's rows are reordered by dragging.
-        callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(
-            BrowserOwnerAddDragItem<ObjectStatePaletteBase, &ObjectStatePaletteBase::MyAddDragItem>);
-        callbacks.u.v1.acceptDragCallback = reinterpret_cast<void*>(
-            BrowserOwnerDrag<ObjectStatePaletteBase, &ObjectStatePaletteBase::MyAcceptDrag>);
-        callbacks.u.v1.receiveDragCallback = reinterpret_cast<void*>(
-            BrowserOwnerDrag<ObjectStatePaletteBase, &ObjectStatePaletteBase::MyReceiveDrag>);
+        SetTheBrowserOwnerDragCallbacks<ObjectStatePaletteBase, &ObjectStatePaletteBase::MyAddDragItem,
+                                        &ObjectStatePaletteBase::MyAcceptDrag, &ObjectStatePaletteBase::MyReceiveDrag>(
+            &callbacks);
     }
     if (SetDataBrowserCallbacks(listView, &callbacks) != noErr) return 0;
     AddPaletteTextColumn(listView, kNumberColumn, "No", 60, 100, 10);

@@ -1,5 +1,6 @@
 // The viewer's tool selectors: one design, five button rows.
 #include "palettes/pickers/ToolSelectors.h"
+#include "palettes/common/BackgroundPlacard.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/log/ErrorLog.h"
@@ -29,21 +30,8 @@ void ViewerToolSelector::Construct(Point where, int* value, int initial, short w
     PlacePopUpWindow(this, where, width, 36, kModalityFailure);
     // The window is shown by the placing; the controls follow, and a failure leaves a
     // selector the opener does not run.
-    if (CreateRootControl(platformWindow, &rootControl) != noErr || !rootControl) {
-        rootControl = nullptr;
-        SendCharMessage("Could not create root control");
+    if (!MakeTheRootAndBackgroundPlacard(platformWindow, Rect{-5, -5, 8000, 6000}, &rootControl, &placard, true))
         return;
-    }
-    const Rect all{-5, -5, 8000, 6000};
-    if (CreatePlacardControl(platformWindow, &all, &placard) != noErr || !placard) {
-        placard = nullptr;
-        SendCharMessage("Could not create Big Background placard control");
-        return;
-    }
-    if (EmbedControl(placard, rootControl) != noErr) {
-        SendCharMessage("Failed to embed");
-        return;
-    }
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     for (int icon : icons) {
         ControlRef button = GetNewControl(kSelectorButtonResource, platformWindow);

@@ -2,6 +2,7 @@
 // column record, activation by kind, clicks and keys, the diagram-wide settings, the
 // sort-variable column, adding and deleting columns, and the reports to the viewer.
 #include "palettes/stratigraphy/StratigraphyDiaPallette.h"
+#include "palettes/common/BackgroundPlacard.h"
 #include "palettes/common/BrowserOwnerCallbacks.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -161,19 +162,7 @@ StratigraphyDiaPallette::StratigraphyDiaPallette(NewVariableSelPallette* owner, 
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     for (RGBColor& c : colours) c = RGBColor{0, 0, 0};
 
-    if (CreateRootControl(platformWindow, &root) != noErr || !root) {
-        SendCharMessage("Could not create root control");
-        return;
-    }
-    const Rect back = {-5, -5, 800, 700};
-    if (CreatePlacardControl(platformWindow, &back, &placard) != noErr || !placard) {
-        SendCharMessage("Could not create Big Background placard control");
-        return;
-    }
-    if (EmbedControl(placard, root) != noErr) {
-        SendCharMessage("Failed to embed");
-        return;
-    }
+    if (!MakeTheRootAndBackgroundPlacard(platformWindow, Rect{-5, -5, 800, 700}, &root, &placard, false)) return;
 
     // The list view first: the rest of the designer is of no use without it.
     const Rect listRect = {kListTop, kListLeft, kListBottom, kListRight};
@@ -196,12 +185,9 @@ StratigraphyDiaPallette::StratigraphyDiaPallette(NewVariableSelPallette* owner, 
     callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(ItemCompare);
     callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(
         BrowserOwnerNotification<StratigraphyDiaPallette, &StratigraphyDiaPallette::ListNotification>);
-    callbacks.u.v1.acceptDragCallback = reinterpret_cast<void*>(
-        BrowserOwnerDrag<StratigraphyDiaPallette, &StratigraphyDiaPallette::ListAcceptDrag>);
-    callbacks.u.v1.receiveDragCallback = reinterpret_cast<void*>(
-        BrowserOwnerDrag<StratigraphyDiaPallette, &StratigraphyDiaPallette::ListReceiveDrag>);
-    callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(
-        BrowserOwnerAddDragItem<StratigraphyDiaPallette, &StratigraphyDiaPallette::ListAddDragItem>);
+    SetTheBrowserOwnerDragCallbacks<StratigraphyDiaPallette, &StratigraphyDiaPallette::ListAddDragItem,
+                                    &StratigraphyDiaPallette::ListAcceptDrag, &StratigraphyDiaPallette::ListReceiveDrag>(
+        &callbacks);
     SetDataBrowserCallbacks(list, &callbacks);
     DataBrowserListViewColumnDesc column = {};
     column.propertyDesc.propertyID = kListColumn;

@@ -98,12 +98,9 @@ int VariableListPaletteForWorksheet::ProvidePointerToTheSearchListToReorderOnlyA
         BrowserOwnerCompare<VariableListPaletteForWorksheet, &VariableListPaletteForWorksheet::MyItemComparison>);
     callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(
         BrowserOwnerNotification<VariableListPaletteForWorksheet, &VariableListPaletteForWorksheet::MyItemNotification>);
-    callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(
-        BrowserOwnerAddDragItem<VariableListPaletteForWorksheet, &VariableListPaletteForWorksheet::MyAddDragItem>);
-    callbacks.u.v1.acceptDragCallback = reinterpret_cast<void*>(
-        BrowserOwnerDrag<VariableListPaletteForWorksheet, &VariableListPaletteForWorksheet::MyAcceptDrag>);
-    callbacks.u.v1.receiveDragCallback = reinterpret_cast<void*>(
-        BrowserOwnerDrag<VariableListPaletteForWorksheet, &VariableListPaletteForWorksheet::MyReceiveDrag>);
+    SetTheBrowserOwnerDragCallbacks<VariableListPaletteForWorksheet, &VariableListPaletteForWorksheet::MyAddDragItem,
+                                    &VariableListPaletteForWorksheet::MyAcceptDrag,
+                                    &VariableListPaletteForWorksheet::MyReceiveDrag>(&callbacks);
     if (SetDataBrowserCallbacks(listView, &callbacks) != noErr) return 0;
     AddPaletteTextColumn(listView, kNumberColumn, "No", 60, 100, 10);
     AddPaletteTextColumn(listView, kNameColumn, "Variable Name", 210, 520, 10);

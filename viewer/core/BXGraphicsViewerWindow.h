@@ -3259,31 +3259,16 @@ public:
     uint64_t qualityControlBeepKey = 0;
     void NewLogisticRegressionChartPrintOrPict();
     void DrawROCPrintOrPict();
-    // structural (40)
-    static void NewDrawStereoGramContourEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewDrawStereoGramScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewDrawStereoRose1Entry(int16_t, int16_t, GDHandle, SRefCon);
+    // structural (40); the rose (23) and lineament (47) diagrams and the stereograms (21, 22)
+    // are drawn by their family over its chart context (charts/structural/RoseCharts.h,
+    // StereogramCharts.h)
     static void NewPolarEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawVectorMatrixEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewXYVectorScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewDrawStereoLineamentEntry(int16_t, int16_t, GDHandle, SRefCon);
     // the family's drawers for print and pictures
-    void NewDrawStereoGramContourPrintOrPict();
-    void NewDrawStereoGramScatterPrintOrPict();
-    void NewDrawStereoRose1PrintOrPict();
     void NewPolarPrintOrPict();
     void NewVectorMatrixPrintOrPict();
     void NewXYVectorScatterPrintOrPict();
-    void NewDrawStereoLineamentPrintOrPict();
-    // the screen drawers and the page prints nothing reaches
-    void NewDrawStereoGramScatter(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewDrawStereoGramContour(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPageStructuralScatter(PMRect pageRect, unsigned long page);
-    void PrintPageStructuralContour(PMRect pageRect, unsigned long page);
-    void NewDrawStereoRose1(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewDrawStereoLineament(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPageStructuralRose1(PMRect pageRect, unsigned long page);
-    void PrintPageStereoLineament1(PMRect pageRect, unsigned long page);
     // The annotated compass circle of the polar displays (mode non-zero: compass, 0° at the
     // top and clockwise; zero: geometric), radius min at the centre and max on the unit
     // circle, rings and radius numbers every step; the calm form starts its rays at the
@@ -3325,17 +3310,10 @@ public:
                                     ObjectParameters** objects, int32_t* indices, DefinedDataArrays* angleSet,
                                     DefinedDataArrays* radiusSet, int axisMode, double xmin, double ymin, double xmax,
                                     double ymax, GraphicsPort* port, ShortXYVectorWithDataPointer* hits);
-    // The Fry diagram (86), which no chart-type table reaches: its entry, screen and print
-    // drawers, page print and body (1 when drawn, 0 when its clip regions cannot be made).
-    static void NewFryDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
-    void NewFryDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewFryDiagramPrintOrPict();
-    void PrintPageFryDiagram(PMRect pageRect, unsigned long page);
-    int DrawTheFryDiagram(GraphicsPort* port, double xmin, double xmax, double ymin, double ymax, double xstep,
-                          double ystep, char* fontName, BXFontStyle style, int textSize, AxisProperty* axes,
-                          ObjectParameters** objects, double** arrays, int32_t* indexes, char** names, int useAxes,
-                          ShortXYVectorWithDataPointer* hits, long n, DefinedDataArrays* data);
-    // The world of a half-circle rose or lineament diagram with equal units in x and y.
+    // The Fry diagram (86) is drawn by its family over its chart context
+    // (charts/structural/FryDiagram.h).
+    // The world of a half-circle rose or lineament diagram with equal units in x and y (the
+    // family's, charts/structural/RoseCharts.h, over the loaded chart).
     void SetWorldForHalfCircleRoseDiagram(GraphicsPort* port, double xmin, double ymin, double xmax, double ymax);
     // Serve a pending request for the structural summary table or the "Vector
     // Information" table from the drawing's text lines (the caller's): only a screen
@@ -3348,13 +3326,11 @@ public:
     void CalculateExtremalsFor_bxPointFrequencyInPolygonID(ThematicPaneTransFormAndDFPRect* entry);
     static void NewStratigraphicDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewThematicPolygonChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewThematicPolyLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewThematicPointsInPolygonChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewSequenceToSequenceMappingsEntry(int16_t, int16_t, GDHandle, SRefCon);
     // the family's drawers for print and pictures
     void NewNewStratigraphicDiagramPrintOrPict();
     void NewThematicPolygonChartPrintOrPict();
-    void NewThematicPolyLineChartPrintOrPict();
     void NewThematicPointsInPolygonChartPrintOrPict();
     void NewSequenceToSequenceMappingsPrintOrPict();
     // the group frame from the loaded master, and the 1:1 widening of a map's frame
@@ -3392,9 +3368,8 @@ public:
     // the polygon map (chart 95)
     void NewThematicPolygonChart(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     void PrintPageThematicPolygon(PMRect pageRect, unsigned long page);
-    // the polyline map (chart 96)
-    void NewThematicPolyLineChart(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
-    void PrintPageThematicPolyLine(PMRect pageRect, unsigned long page);
+    // the polyline map (chart 96) is drawn by its family over its chart context
+    // (charts/thematic/ThematicPolylineMap.h)
     // the points-in-polygon frequency map (chart 103)
     void NewThematicPointsInPolygonChart(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     void PrintPageThematicPointsInPolygon(PMRect pageRect, unsigned long page);

@@ -14,6 +14,10 @@
 #include "charts/pie/PieGridCharts.h"
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
+#include "charts/structural/FryDiagram.h"
+#include "charts/structural/RoseCharts.h"
+#include "charts/structural/StereogramCharts.h"
+#include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
 
 #include "foundation/text/CoreText.h"
@@ -69,11 +73,11 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Stratigraphic Column", "Columns of layers along a depth variable, designed in the stratigraphic designer."}},
     {bxStratigraphic2ID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxStructuralContourID, ChartFamily::kStructuralAndDirectional, {}, {2, 100, 100}, &V::NewDrawStereoGramContourEntry, &V::NewDrawStereoGramContourPrintOrPict,
+    {bxStructuralContourID, ChartFamily::kStructuralAndDirectional, {}, {2, 100, 100}, &NewDrawStereoGramContourEntry, &NewDrawStereoGramContourPrintOrPict,
      {"Stereonet Contour", "Density contours of orientations (azimuth and dip) on a stereographic net."}},
-    {bxStructuralScatterID, ChartFamily::kStructuralAndDirectional, {}, {2, 100, 100}, &V::NewDrawStereoGramScatterEntry, &V::NewDrawStereoGramScatterPrintOrPict,
+    {bxStructuralScatterID, ChartFamily::kStructuralAndDirectional, {}, {2, 100, 100}, &NewDrawStereoGramScatterEntry, &NewDrawStereoGramScatterPrintOrPict,
      {"Stereonet Scatter", "Orientations (azimuth and dip) as poles or planes on a stereographic net."}},
-    {bxStructuralRoseID, ChartFamily::kStructuralAndDirectional, {}, {1, 2, 99}, &V::NewDrawStereoRose1Entry, &V::NewDrawStereoRose1PrintOrPict,
+    {bxStructuralRoseID, ChartFamily::kStructuralAndDirectional, {}, {1, 2, 99}, &NewDrawStereoRose1Entry, &NewDrawStereoRose1PrintOrPict,
      {"Rose Diagram", "Directions counted in sectors around a circle."}},
     {bxBinaryScatterID, ChartFamily::kScatters, {0, 1, 0}, {2, 0, 0}, &V::NewBinaryScatterEntry, &V::NewBinaryScatterPrintOrPict,
      {"X-Y Scatter", "One or more Y variables against one X variable, each object a marker; lines, fills and curve fits on request."}},
@@ -121,7 +125,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Gridded Vector Matrix", "Directions of gridded worksheet values as arrows."}},
     {bxTheSecondScatterVectorPlotID, ChartFamily::kStructuralAndDirectional, {0, 13, 15}, {4, 0, 0}, &V::NewXYVectorScatterEntry, &V::NewXYVectorScatterPrintOrPict,
      {"X-Y Vectors", "An arrow at each X-Y point with a direction and optional length."}},
-    {bxStereoLineamentID, ChartFamily::kStructuralAndDirectional, {}, {1, 2, 99}, &V::NewDrawStereoLineamentEntry, &V::NewDrawStereoLineamentPrintOrPict,
+    {bxStereoLineamentID, ChartFamily::kStructuralAndDirectional, {}, {1, 2, 99}, &NewDrawStereoLineamentEntry, &NewDrawStereoLineamentPrintOrPict,
      {"Lineament Diagram", "Directions drawn as lines through the centre of a circle."}},
     {bxHorizontalAreaChart, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
@@ -199,7 +203,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Clustered Box and Whisker", "Box and whisker charts of variables split by a grouping variable."}},
     {bxProbabilityChartByGroupID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxFryChartID, ChartFamily::kStructuralAndDirectional, {}, {2, 0, 0}, &V::NewFryDiagramEntry, &V::NewFryDiagramPrintOrPict,
+    {bxFryChartID, ChartFamily::kStructuralAndDirectional, {}, {2, 0, 0}, &NewFryDiagramEntry, &NewFryDiagramPrintOrPict,
      {"Fry Diagram", "The difference vectors between all pairs of X-Y points, centred, showing strain."}},
     {bxFractalDiemnsionGridCellID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
@@ -220,7 +224,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
     {bxThematicPolygonChart, ChartFamily::kMapsAndStratigraphy, {}, {3, 2, 53}, &V::NewThematicPolygonChartEntry, &V::NewThematicPolygonChartPrintOrPict,
      {"Polygon Thematic Map", "Polygons of a base map filled by the values of their objects.",
       "3 1 0 0 0 1 0 0 1 -1 -1 -1 -1 -1 -1"}},
-    {bxThematicPolylineChart, ChartFamily::kMapsAndStratigraphy, {}, {1, 2, 53}, &V::NewThematicPolyLineChartEntry, &V::NewThematicPolyLineChartPrintOrPict,
+    {bxThematicPolylineChart, ChartFamily::kMapsAndStratigraphy, {}, {1, 2, 53}, &NewThematicPolyLineChartEntry, &NewThematicPolyLineChartPrintOrPict,
      {"Polyline Thematic Map", "The polylines of a base map."}},
     {bxLineCat_Y_Val_X_Cat_ScatterSeries_ID, ChartFamily::kScatters, {0, 4, 3}, {3, 2, 9}, &V::HorizontalCategoryLineChartEntry, &V::NewHorizontalCategoryLineChartPrintOrPict,
      {"Scatter Series Across X Categories", "Numeric series as markers over the categories of a text variable along X."}},

@@ -8,7 +8,12 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/common/ChartEntryPoints.h"
 #include "charts/structural/PolarCircle.h"
+#include "charts/structural/RoseCharts.h"
+#include "charts/thematic/PolygonColumnPairs.h"
 #include "charts/windrose/WindRoseData.h"
+#include "foundation/collections/PointerList.h"
+#include "foundation/collections/TypedLists.h"
+#include "graphics/axes/records/AxisDescription.h"
 #include "foundation/log/ErrorLog.h"
 #include "prefs/themes/ColorThemes.h"
 
@@ -41,6 +46,9 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.paneProblemSlot = &v->drawing.paneProblemSlot;
     c.pass.lineLegendEntryCount = &v->lineLegendEntryCount;
     c.pass.windRoseLegendEntryCount = &v->windRoseLegendEntryCount;
+    c.pass.actionRequests = &v->actionRequests;
+    c.pass.thematicGroup = &v->drawing.thematicGroup;
+    c.pass.thematicMaster = &v->drawing.thematicMaster;
     c.click.rect = &v->mosaic.selectionRect;
     c.click.addToSelection = &v->mosaic.addToSelection;
     c.click.removeFromSelection = &v->mosaic.removeFromSelection;
@@ -249,6 +257,106 @@ void ViewerChartServices::ForgetTheCurrentAxis()
     v->drawing.currentAxis = nullptr;
 }
 
+CGrafPtr ViewerChartServices::GetBaseWindowPort() { return v->GetBaseWindowPort(); }
+void ViewerChartServices::DrawObjectLabel(long x, long y, char* text, ObjectParameters* object, GraphicsPort* port,
+                                          RGBColor* colour)
+{
+    v->DrawObjectLabel(x, y, text, object, port, colour);
+}
+ObjectParameters** ViewerChartServices::CreateListOfAllTheUniqueObjects(ObjectParameters** objects, long count,
+                                                                        long* objectIndexes, long* uniqueCount,
+                                                                        int* largestSize)
+{
+    return v->CreateListOfAllTheUniqueObjects(objects, count, objectIndexes, uniqueCount, largestSize);
+}
+int ViewerChartServices::EnsureThatTheLocalMarkerListIsLongEnaugh(long count, ObjectParameters** uniqueObjects)
+{
+    return v->EnsureThatTheLocalMarkerListIsLongEnaugh(count, uniqueObjects);
+}
+int ViewerChartServices::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique,
+                                                        long uniqueCount, int largestMarker, int localMarkers)
+{
+    return v->DrawTheGroupLegendOfTheScatter(port, unique, uniqueCount, largestMarker, localMarkers);
+}
+void ViewerChartServices::DrawTheFilterRegionsInRegions(GraphicsPort* port, const Rect& plot, RgnHandle saved,
+                                                        RgnHandle clip, const char* xName, const char* yName,
+                                                        const char* tag)
+{
+    ::DrawTheFilterRegionsInRegions(v, port, plot, saved, clip, xName, yName, tag);
+}
+
+bool ViewerChartServices::HandTheWorksheetRecordsOver(void* records, int32_t chartType)
+{
+    if (!records || !v->requests.pendingWorksheets) return false;
+    v->EmptyThePendingWorksheetQueue();
+    if (!v->requests.pendingWorksheets->Push(records)) return false;
+    v->requests.pendingWorksheetChartType = chartType;
+    return true;
+}
+
+int ViewerChartServices::GetNewAxisPropertyForBinaryAxis(double* xMin, double* xMax, double* xStep, double* yMin,
+                                                         double* yMax, double* yStep, double* xLogMin, double* xLogMax,
+                                                         double* yLogMin, double* yLogMax, double dataXMin,
+                                                         double dataXMax, double dataYMin, double dataYMax,
+                                                         long firstCount, long secondCount, double* secondAxisRanges)
+{
+    return v->GetNewAxisPropertyForBinaryAxis(xMin, xMax, xStep, yMin, yMax, yStep, xLogMin, xLogMax, yLogMin, yLogMax,
+                                              dataXMin, dataXMax, dataYMin, dataYMax, firstCount, secondCount,
+                                              secondAxisRanges);
+}
+void ViewerChartServices::SetTheCurrentAxis(AxisProperty* axes)
+{
+    delete v->drawing.currentAxis;
+    v->drawing.currentAxis = axes;
+}
+ThematicPaneTransFormAndDFPRect* ViewerChartServices::TheThematicGroupRecord(int32_t group)
+{
+    return group != -1 && v->editing.thematicExtremals ? v->editing.thematicExtremals->GetItem(group) : nullptr;
+}
+void ViewerChartServices::CalculateExtremalsFor_bxThematicMaster(ThematicPaneTransFormAndDFPRect* entry,
+                                                                 long oneToOneBox, long bordersBox)
+{
+    v->CalculateExtremalsFor_bxThematicMaster(entry, oneToOneBox, bordersBox);
+}
+void ViewerChartServices::WidenThematicRangesToOneToOne(double* xMin, double* xMax, double* yMin, double* yMax,
+                                                        AxisProperty* axes)
+{
+    v->WidenThematicRangesToOneToOne(xMin, xMax, yMin, yMax, axes);
+}
+
+void ViewerChartServices::BuildIfRequiredTheTableForThisStructDia(SearchableBxNamedObjectList* texts)
+{
+    v->BuildIfRequiredTheTableForThisStructDia(texts);
+}
+void ViewerChartServices::GetACopyOfFillColorAndPatternSettings(FillSelection* kind, RGBColor* colour, int* pattern)
+{
+    v->GetACopyOfFillColorAndPatternSettings(kind, colour, pattern);
+}
+void ViewerChartServices::TheMarqueeChangedTheSelection()
+{
+    v->mosaic.selectionRect = longRect{-1, -1, -1, -1};
+    v->mosaic.selectionMade = 1;
+    v->drawing.delayedAction = 1;
+    v->redrawAgain = 1;
+}
+
+int ViewerChartServices::WhatKindOfDataAreWeProvidingToStereographics(double** columns, long count)
+{
+    return v->WhatKindOfDataAreWeProvidingToStereographics(columns, count);
+}
+char* ViewerChartServices::GetPointerToLineTypeCharArray(int n)
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(n) : nullptr;
+}
+RGBColor* ViewerChartServices::ApplicationZmapColorPalette()
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToViewersZmapColorPalette() : nullptr;
+}
+SymbolMod* ViewerChartServices::GetSymbol(int n)
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(n) : nullptr;
+}
+
 // ---- the entries of the families drawn through a context
 
 void RunTheChartFamilyScreenEntry(int16_t depth, SRefCon viewer, ChartContextDrawer drawer, const char* tag)
@@ -287,6 +395,21 @@ void BXGraphicsViewerWindow::DrawPolarCircleWithAnnotationHonorCalmCenter(Graphi
     ViewerChartServices services(this);
     ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
     ::DrawPolarCircleWithAnnotationHonorCalmCenter(context, port, axis, mode, min, max, step, calm);
+}
+
+// ---- the polygon column pairs the carving and the maps' families read
+
+void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(long** columns, long* count)
+{
+    ::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(columns, count);
+}
+
+// ---- the half-circle world of the rose and lineament diagrams
+
+void BXGraphicsViewerWindow::SetWorldForHalfCircleRoseDiagram(GraphicsPort* port, double xmin, double ymin,
+                                                             double xmax, double ymax)
+{
+    ::SetWorldForHalfCircleRoseDiagram(chart, port, xmin, ymin, xmax, ymax);
 }
 
 // ---- the loaded chart's wind-speed bins, which the bin dialog reads and keeps

@@ -93,6 +93,38 @@ public:
     void SetWorldForTernaryDiagram(GraphicsPort* port, double xMin, double yMin, double xMax, double yMax) override;
     void ForgetTheCurrentAxis() override;
 
+    CGrafPtr GetBaseWindowPort() override;
+    void DrawObjectLabel(long x, long y, char* text, ObjectParameters* object, GraphicsPort* port,
+                         RGBColor* colour) override;
+    ObjectParameters** CreateListOfAllTheUniqueObjects(ObjectParameters** objects, long count, long* objectIndexes,
+                                                       long* uniqueCount, int* largestSize) override;
+    int EnsureThatTheLocalMarkerListIsLongEnaugh(long count, ObjectParameters** uniqueObjects) override;
+    int DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique, long uniqueCount,
+                                       int largestMarker, int localMarkers) override;
+    void DrawTheFilterRegionsInRegions(GraphicsPort* port, const Rect& plot, RgnHandle saved, RgnHandle clip,
+                                       const char* xName, const char* yName, const char* tag) override;
+    bool HandTheWorksheetRecordsOver(void* records, int32_t chartType) override;
+
+    int GetNewAxisPropertyForBinaryAxis(double* xMin, double* xMax, double* xStep, double* yMin, double* yMax,
+                                        double* yStep, double* xLogMin, double* xLogMax, double* yLogMin,
+                                        double* yLogMax, double dataXMin, double dataXMax, double dataYMin,
+                                        double dataYMax, long firstCount, long secondCount,
+                                        double* secondAxisRanges) override;
+    void SetTheCurrentAxis(AxisProperty* axes) override;
+    ThematicPaneTransFormAndDFPRect* TheThematicGroupRecord(int32_t group) override;
+    void CalculateExtremalsFor_bxThematicMaster(ThematicPaneTransFormAndDFPRect* entry, long oneToOneBox,
+                                                long bordersBox) override;
+    void WidenThematicRangesToOneToOne(double* xMin, double* xMax, double* yMin, double* yMax,
+                                       AxisProperty* axes) override;
+
+    void BuildIfRequiredTheTableForThisStructDia(SearchableBxNamedObjectList* texts) override;
+    void GetACopyOfFillColorAndPatternSettings(FillSelection* kind, RGBColor* colour, int* pattern) override;
+    void TheMarqueeChangedTheSelection() override;
+    int WhatKindOfDataAreWeProvidingToStereographics(double** columns, long count) override;
+    char* GetPointerToLineTypeCharArray(int n) override;
+    RGBColor* ApplicationZmapColorPalette() override;
+    SymbolMod* GetSymbol(int n) override;
+
 private:
     BXGraphicsViewerWindow* v;
     ApplicationChartNumberFormat format;

@@ -18,12 +18,14 @@
 #include "model/clipboard/InternalClipboard.h"
 #include "model/registry/SourceUserMessage.h"
 #include "model/view/DataView.h"
+#include "model/worksheet/SheetVariableObject.h"
 #include "platform/core/System.h"
 #include "worksheet/selection/SelectionRanges.h"
 #include "worksheet/structure/DeletedRows.h"
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -273,6 +275,35 @@ int BXTableWindow::ExecuteAppendRowsNoInvalOrMessaging(long count, const char* n
     EmptyTheUndoStoreAfterEdit();
     SetWindowHasUnsavedChanges(1);
     return result;
+}
+
+int BXTableWindow::ExecuteAppendRowsWithValues(char** names, ObjectParameters* const* records,
+                                               const std::vector<RowRunValues>& values, long count)
+{
+    if (!dataView || !names || count <= 0) return 0;
+    const long before = dataView->GetTheNumberOfObjects();
+    if (before < 0 || count > 0x7FFFFFFF - before) return 0;
+    // Each name trimmed of its spaces, as an appended row's name is (a deque keeps the
+    // copies where they were made).
+    std::vector<char*> trimmed(names, names + count);
+    std::deque<std::string> copies;
+    for (long k = 0; k < count; ++k) {
+        const char* name = names[k] ? names[k] : "";
+        const size_t length = std::strlen(name);
+        if (names[k] && (length == 0 || (name[0] != ' ' && name[length - 1] != ' '))) continue;
+        copies.push_back(Trimmed(name));
+        trimmed[static_cast<size_t>(k)] = copies.back().data();
+    }
+    const int answer = dataView->InsertObjectRuns({RowRun{static_cast<int32_t>(before), static_cast<int32_t>(count)}},
+                                                  trimmed.data(), records, values);
+    if (answer == -2) return -2;
+    if (answer == 0) return 0;
+    // Rows came (also when a column could not follow): the sheet is told as an append is.
+    EmptyTheUndoStoreAfterEdit();
+    SetWindowHasUnsavedChanges(1);
+    InvalidateDrawingArea();
+    TellTheUsersOfTheSheet(kSourceObjectsChanged, nullptr, 1);
+    return answer == 1 ? 1 : 0;
 }
 
 // ---- the undo lists of a deletion ---------------------------------------------------------------

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class BXVirtualDataBase;
 class BXDataBaseNode;
@@ -28,6 +29,7 @@ class ChangeNumericRangeToCategoryDialog;
 class ReorderColumnsOrRowsDialog;
 struct ObjectParameters;
 struct ComRecordBetweenWindowAndData;
+struct RowRunValues;
 
 // One range of whole rows or columns of a discontinuous selection, inclusive, in window
 // cell coordinates; the window's range lists own their records. Twelve bytes, as the
@@ -598,6 +600,14 @@ public:
     int ExecuteAppendColumns(long count, char* name, int typeNumber) override;
     int ExecuteAppendRows(long count, const char* name) override;
     int ExecuteAppendRowsNoInvalOrMessaging(long count, const char* name) override;
+    // count rows appended at once, the k-th named names[k] with a copy of records[k] where
+    // records and records[k] are given, and values[v] written into view variable v's new
+    // rows: the sheet that appending them one by one and writing each column after makes,
+    // drawn again and told to its users once. 1 when done; 0 when they could not all be
+    // made; -2 (nothing done) when the sheet takes no such rows at once (a view over more
+    // than one sheet, a byte column): append them one by one then.
+    int ExecuteAppendRowsWithValues(char** names, ObjectParameters* const* records,
+                                    const std::vector<RowRunValues>& values, long count);
     int ExecuteAppendColumnNewWSHighSpeed(char* name, int typeNumber);
     int ExecuteAppendColumnsWithoutNotifyingUsers(long count, char* baseName);
     void SynchronizeAfterCascadeO_DataTable_InsertNewColumnAtPosition();

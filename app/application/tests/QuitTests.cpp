@@ -225,6 +225,26 @@ TEST_F(Quitting, TheReviewPassesOverADocumentWhoseWindowIsGone)
     EXPECT_EQ(gQuit, 1);
 }
 
+// Hidden windows (hidden by the program, or unmapped through the window manager) are the
+// quit's to close too, with or without the review: a window left behind kept its registry
+// entry, which leaked when the registry went at the end.
+TEST_F(Quitting, HiddenWindowsAreClosedToo)
+{
+    for (int unsaved : {0, 1}) {
+        record.clear();
+        OpenThree();
+        for (WindowRef w = FrontWindow(); w; w = FrontWindow()) HideWindow(w);   // every one
+        SetUnsavedDocuments(unsaved);
+        EXPECT_EQ(app->TryToCloseDownTheApplication(), 1) << unsaved;
+        EXPECT_EQ(gQuit, 1) << unsaved;
+        EXPECT_EQ(Record(), unsaved ? "asked C;gone C;asked B;gone B;asked A;gone A" : "gone C;gone B;gone A")
+            << unsaved;
+        for (registrytest::RegisteredWindow* source : unsavedSources) delete source;
+        unsavedSources.clear();
+        gQuit = 0;
+    }
+}
+
 // A sheet in front of its parent is the parent's to delete, with or without the review:
 // each goes once, where the quit deleted the sheet and its parent then deleted it again.
 TEST_F(Quitting, ASheetGoesWithItsParentOnce)

@@ -61,21 +61,9 @@ protected:
     // our own.
     bool Projected(double x, double y, double z, int32_t* h, int32_t* v)
     {
-        const int32_t output = viewer->drawing.renderingOutput;
-        viewer->drawing.renderingOutput = 1;
-        longRect wide{-20000, 20000, -20000, 20000};
-        const bool built = viewer->CheckIfWeNeedToInitializeContext(2, &wide) == 1;
-        viewer->drawing.renderingOutput = output;
-        if (!built) return false;
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glRotated(-viewer->GetThreeDViewValue(kThreeDElevation), 1, 0, 0);
-        glRotated(-(270 + viewer->GetThreeDViewValue(kThreeDAzimuth)), 0, 1, 0);
-        const bool ok = viewer->ProjectThreeDPointIntoPortOnCPU(x, y, z, &viewer->chart.frame, h, v);
-        viewer->DeleteBXContext();
-        return ok;
+        const double turns[3] = {-viewer->GetThreeDViewValue(kThreeDElevation),
+                                 -(270 + viewer->GetThreeDViewValue(kThreeDAzimuth)), 0};
+        return ProjectedOnTheCPU(viewer, turns, x, y, z, h, v);
     }
     // What reached the surface in one screen pass: fills and strokes in order.
     std::vector<DrawTraceRecord> Painted()
@@ -354,23 +342,11 @@ TEST_F(ThreeDBarChartTest, PrintedTheChartIsVectorDrawingWithItsLabelsAsText)
     const std::string path = QuorelSourcePath("/build/threed-columns.pdf");
     ASSERT_EQ(RunThePDFPrintPass(viewer, path.c_str(), 1, 1), 1);
     EXPECT_EQ(viewer->openGL.state, 0);
-    GError* error = nullptr;
-    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, &error);
-    ASSERT_NE(uri, nullptr);
-    PopplerDocument* document = poppler_document_new_from_file(uri, nullptr, &error);
-    g_free(uri);
-    ASSERT_NE(document, nullptr);
-    PopplerPage* page = poppler_document_get_page(document, 0);
-    ASSERT_NE(page, nullptr);
-    GList* images = poppler_page_get_image_mapping(page);
-    EXPECT_EQ(g_list_length(images), 0u);
-    poppler_page_free_image_mapping(images);
-    gchar* text = poppler_page_get_text(page);
-    const std::string words = text ? text : "";
-    g_free(text);
+    int images = -1;
+    const std::string words = PdfWords(path, &images);
+    ASSERT_GE(images, 0) << "the PDF's first page is read";
+    EXPECT_EQ(images, 0);
     for (const char* label : {"A", "F", "Z-axis", "6.00", "c"}) EXPECT_NE(words.find(label), std::string::npos) << label << " in " << words;
-    g_object_unref(page);
-    g_object_unref(document);
 }
 
 // The category and series labels take one point less than the label size from 5 up; the

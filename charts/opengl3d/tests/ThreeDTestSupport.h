@@ -45,6 +45,30 @@ protected:
     std::unique_ptr<SoftwareGLContext> gl;
 };
 
+// Where a scene point lands with the viewer's pane and rotations about X, Y and Z (degrees,
+// in that order, on the model-view matrix), on a context of our own, as the chart's CPU
+// projection places it.
+inline bool ProjectedOnTheCPU(BXGraphicsViewerWindow* viewer, const double (&turns)[3], double x, double y, double z,
+                              int32_t* h, int32_t* v)
+{
+    const int32_t output = viewer->drawing.renderingOutput;
+    viewer->drawing.renderingOutput = 1;
+    longRect wide{-20000, 20000, -20000, 20000};
+    const bool built = viewer->CheckIfWeNeedToInitializeContext(2, &wide) == 1;
+    viewer->drawing.renderingOutput = output;
+    if (!built) return false;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotated(turns[0], 1, 0, 0);
+    glRotated(turns[1], 0, 1, 0);
+    glRotated(turns[2], 0, 0, 1);
+    const bool ok = viewer->ProjectThreeDPointIntoPortOnCPU(x, y, z, &viewer->chart.frame, h, v);
+    viewer->DeleteBXContext();
+    return ok;
+}
+
 // Where a scene point lands with a chart's view, on a context of our own: the rotation by
 // -elevation about x, then by -turn about y, on the projection matrix (with the model-view
 // matrix the identity) or the other way round, as the chart puts them. The CPU twin's place,

@@ -9,6 +9,8 @@
 // selecting its row in the viewer and in the worksheet.
 #include "viewer/testing/tests/UserPathFixture.h"
 
+#include "charts/opengl3d/tests/ThreeDTestSupport.h"
+
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "palettes/variables/NewVariableSelPallette.h"
@@ -38,28 +40,7 @@ struct ThreeDPathPage {
 ThreeDPathPage ReadTheFirstPageOf(const std::string& path)
 {
     ThreeDPathPage found;
-    GError* error = nullptr;
-    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, &error);
-    if (!uri) {
-        g_clear_error(&error);
-        return found;
-    }
-    PopplerDocument* document = poppler_document_new_from_file(uri, nullptr, &error);
-    g_free(uri);
-    if (!document) {
-        g_clear_error(&error);
-        return found;
-    }
-    if (PopplerPage* page = poppler_document_get_page(document, 0)) {
-        GList* images = poppler_page_get_image_mapping(page);
-        found.images = static_cast<int>(g_list_length(images));
-        poppler_page_free_image_mapping(images);
-        gchar* text = poppler_page_get_text(page);
-        found.words = text ? text : "";
-        g_free(text);
-        g_object_unref(page);
-    }
-    g_object_unref(document);
+    found.words = PdfWords(path, &found.images);
     return found;
 }
 
@@ -90,22 +71,7 @@ protected:
     static bool Projected(BXGraphicsViewerWindow* viewer, const double (&turns)[3], double x, double y, double z,
                           int32_t* h, int32_t* v)
     {
-        const int32_t output = viewer->drawing.renderingOutput;
-        viewer->drawing.renderingOutput = 1;
-        longRect wide{-20000, 20000, -20000, 20000};
-        const bool built = viewer->CheckIfWeNeedToInitializeContext(2, &wide) == 1;
-        viewer->drawing.renderingOutput = output;
-        if (!built) return false;
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glRotated(turns[0], 1, 0, 0);
-        glRotated(turns[1], 0, 1, 0);
-        glRotated(turns[2], 0, 0, 1);
-        const bool ok = viewer->ProjectThreeDPointIntoPortOnCPU(x, y, z, &viewer->chart.frame, h, v);
-        viewer->DeleteBXContext();
-        return ok;
+        return ProjectedOnTheCPU(viewer, turns, x, y, z, h, v);
     }
     static std::vector<double> ViewOf(BXGraphicsViewerWindow* viewer)
     {

@@ -207,6 +207,52 @@ TEST_F(BlandAltmanChartTest, TheDrawnYAxisHoldsTheMeanAndTheLimitLines)
     Snapshot("bland-altman-limits-inside.png");
 }
 
+// The boxes of the texts a pass draws (left, top, right, bottom in device pixels).
+struct TextBox {
+    double left, top, right, bottom;
+};
+
+std::vector<TextBox> DrawnTextBoxes(const DrawTraceCapture& trace)
+{
+    std::vector<TextBox> boxes;
+    for (const DrawTraceCapture::Entry& e : trace.Entries()) {
+        if (e.operation != "ATSUDrawText" || e.arguments.size() < 6 || e.arguments[2] != 0) continue;
+        const double x = e.arguments[0], top = e.arguments[1] - e.arguments[4];
+        boxes.push_back(TextBox{x, top, x + e.arguments[3], top + e.arguments[5]});
+    }
+    return boxes;
+}
+
+// A mean difference at or near 0 puts the mean line on the zero line: their labels, at the
+// lines' right ends, stand apart, inside the plot or outside, and no text of the chart
+// covers another.
+TEST_F(BlandAltmanChartTest, TheMeanAndZeroBiasLabelsStandApartWhereTheLinesMeet)
+{
+    const char* seconds[] = {"11", "11", "9.5", "15.5", "10"};  // differences -1 1 -0.5 -0.5 1: mean 0
+    const char* near[] = {"11", "11", "9.5", "15.5", "9.9"};    // mean 0.02
+    for (const char* const* b : {seconds, near}) {
+        Make({Numbers("A", {"10", "12", "9", "15", "11"}), Numbers("B", {b[0], b[1], b[2], b[3], b[4]})});
+        for (bool outside : {true, false}) {
+            SCOPED_TRACE(std::string(b[4]) + (outside ? " outside" : " inside"));
+            Palette(1, 1, outside);
+            DrawTraceCapture trace;
+            ASSERT_EQ(RunTheScreenPass(viewer), 1);
+            const std::vector<TextBox> boxes = DrawnTextBoxes(trace);
+            ASSERT_GE(boxes.size(), 2u);
+            for (size_t i = 0; i < boxes.size(); ++i)
+                for (size_t j = i + 1; j < boxes.size(); ++j) {
+                    const TextBox &p = boxes[i], &q = boxes[j];
+                    const bool overlap = p.left < q.right - 0.5 && q.left < p.right - 0.5 && p.top < q.bottom - 0.5 &&
+                                         q.top < p.bottom - 0.5;
+                    EXPECT_FALSE(overlap) << i << " (" << p.left << "," << p.top << ")-(" << p.right << ","
+                                          << p.bottom << ") and " << j << " (" << q.left << "," << q.top << ")-("
+                                          << q.right << "," << q.bottom << ")";
+                }
+            if (outside && b == near) Snapshot("bland-altman-mean-on-zero.png");
+        }
+    }
+}
+
 TEST_F(BlandAltmanChartTest, ZeroAveragesAndDivisorsShowTheirPaneMessagesAndKeepTheRequests)
 {
     struct Case {

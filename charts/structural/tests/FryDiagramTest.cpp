@@ -5,6 +5,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
+#include "charts/structural/FryDiagram.h"
 #include "charts/structural/StructuralChartParts.h"
 #include "charts/structural/tests/PagePrintCheck.h"
 #include "foundation/collections/PointerList.h"
@@ -59,7 +60,7 @@ protected:
         GetPort(&previous);
         SetPort(viewer->GetBaseWindowPort());
         viewer->drawing.drawingActiveChart = 1;
-        BXGraphicsViewerWindow::NewFryDiagramEntry(32, 0, nullptr, reinterpret_cast<SRefCon>(viewer));
+        NewFryDiagramEntry(32, 0, nullptr, reinterpret_cast<SRefCon>(viewer));
         viewer->drawing.drawingActiveChart = 0;
         SetPort(previous);
     }
@@ -86,7 +87,7 @@ TEST_F(FryDiagramTest, DifferencePointsAreCollectedByALiveDrawingOnly)
     viewer->actionRequests.fryDiagram = 1;
     const std::vector<HitListEntry> screen = ScreenHitList(viewer);
     ASSERT_EQ(screen.size(), 5u);
-    viewer->NewFryDiagramPrintOrPict();
+    viewer->RunTheChartFamilyPrint(&NewFryDiagramPrintOrPict);
     EXPECT_EQ(viewer->actionRequests.fryDiagram, 1);
     EXPECT_TRUE(Queued().empty());
     EXPECT_EQ(ScreenHitList(viewer).size(), screen.size());
@@ -147,8 +148,7 @@ TEST_F(FryDiagramTest, ObjectMarkersLabelsLegendAndHalos)
     (void)cairo_surface_write_to_png(shown, ReviewPicturePath("structural-fry-86-markers.png").c_str());
     cairo_surface_destroy(shown);
 
-    ExpectThePagePrintToWrapThePrintDrawer(viewer, &BXGraphicsViewerWindow::NewFryDiagramPrintOrPict,
-                                           &BXGraphicsViewerWindow::PrintPageFryDiagram);
+    ExpectThePagePrintToWrapThePrintDrawer(viewer, &NewFryDiagramPrintOrPict, &PrintPageFryDiagram);
 }
 
 TEST_F(FryDiagramTest, MissingPicksAndTheLargeDataSetLimit)

@@ -12,19 +12,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 class BXGraphicsViewerWindow;
+struct ChartContext;
 
-inline void ExpectThePagePrintToWrapThePrintDrawer(BXGraphicsViewerWindow* viewer,
-                                                   void (BXGraphicsViewerWindow::*printDrawer)(),
-                                                   void (BXGraphicsViewerWindow::*pagePrint)(PMRect, unsigned long))
+// The drawings are run by the callers: the print drawer's alone, and the page print's.
+inline void ExpectThePagePrintToWrapThePrintDrawerRun(BXGraphicsViewerWindow* viewer,
+                                                      const std::function<void()>& printDrawer,
+                                                      const std::function<void()>& pagePrint)
 {
     std::vector<std::string> direct, wrapped;
     {
         DrawTraceCapture trace;
-        (viewer->*printDrawer)();
+        printDrawer();
         for (const auto& e : trace.Entries()) direct.push_back(e.operation);
     }
     ASSERT_FALSE(direct.empty());
@@ -45,7 +48,7 @@ inline void ExpectThePagePrintToWrapThePrintDrawer(BXGraphicsViewerWindow* viewe
     above->SetHandleState(1);
     {
         DrawTraceCapture trace;
-        (viewer->*pagePrint)(PMRect{}, 0);
+        pagePrint();
         for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
     }
     EXPECT_EQ(viewer->drawingObjectsBelowChart, 0);
@@ -63,4 +66,21 @@ inline void ExpectThePagePrintToWrapThePrintDrawer(BXGraphicsViewerWindow* viewe
     objects->Pop(&top);
     delete above;
     delete below;
+}
+
+inline void ExpectThePagePrintToWrapThePrintDrawer(BXGraphicsViewerWindow* viewer,
+                                                   void (BXGraphicsViewerWindow::*printDrawer)(),
+                                                   void (BXGraphicsViewerWindow::*pagePrint)(PMRect, unsigned long))
+{
+    ExpectThePagePrintToWrapThePrintDrawerRun(
+        viewer, [&] { (viewer->*printDrawer)(); }, [&] { (viewer->*pagePrint)(PMRect{}, 0); });
+}
+
+// The same for a family drawn through its chart context.
+inline void ExpectThePagePrintToWrapThePrintDrawer(BXGraphicsViewerWindow* viewer,
+                                                   void (*printDrawer)(ChartContext&),
+                                                   void (*pagePrint)(ChartContext&))
+{
+    ExpectThePagePrintToWrapThePrintDrawerRun(
+        viewer, [&] { viewer->RunTheChartFamilyPrint(printDrawer); }, [&] { viewer->RunTheChartFamilyPrint(pagePrint); });
 }

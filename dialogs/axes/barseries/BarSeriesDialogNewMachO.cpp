@@ -191,11 +191,7 @@ int BarSeriesDialogNewMachO::ApplyItemHit(short item)
     DialogRef d = dialogRecord;
     if (!d) return item;
     const int entry = UDialogUtils::GetPopupMenuItemMenuSelect(d, item);
-    auto entryText = [d, item] {
-        char text[256] = {};
-        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, text, sizeof text);
-        return std::string(text);
-    };
+    auto entryText = [d, item] { return PopupEntryText(d, item); };
     auto font = [&entryText](char* field) {
         const std::string name = entryText();
         if (!name.empty()) CopyTextWithinSize(field, 256, name.c_str());

@@ -445,11 +445,7 @@ int ClusterAxisDialog::ApplyItemHit(short item)
     if (!d || !a) return item;
     AxisPropertyItem* partner = Partner();
     const int entry = UDialogUtils::GetPopupMenuItemMenuSelect(d, item);
-    auto entryText = [d, item] {
-        char text[256] = {};
-        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, text, sizeof text);
-        return std::string(text);
-    };
+    auto entryText = [d, item] { return PopupEntryText(d, item); };
     auto size = [&entryText](auto write) {
         int s = 0;
         if (SizeFromPopupText(entryText().c_str(), &s) && s > 0 && s < 256) write(s);

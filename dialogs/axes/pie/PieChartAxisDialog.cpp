@@ -127,11 +127,7 @@ int PieChartAxisDialog::ApplyItemHit(short item)
     DialogRef d = dialogRecord;
     if (!d) return item;
     const int entry = UDialogUtils::GetPopupMenuItemMenuSelect(d, item);
-    auto entryText = [d, item] {
-        char text[256] = {};
-        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, text, sizeof text);
-        return std::string(text);
-    };
+    auto entryText = [d, item] { return PopupEntryText(d, item); };
     switch (item) {
     case 2: working = backup; break;
     case 4:

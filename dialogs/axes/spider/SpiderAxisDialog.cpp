@@ -289,11 +289,7 @@ int SpiderAxisDialog::ApplyItemHit(short item)
     lastHit = item;
     if (!d) return item;
     const int entry = UDialogUtils::GetPopupMenuItemMenuSelect(d, item);
-    auto entryText = [d, item] {
-        char text[256] = {};
-        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, text, sizeof text);
-        return std::string(text);
-    };
+    auto entryText = [d, item] { return PopupEntryText(d, item); };
     auto size = [&entryText](auto* field) {
         int s = 0;
         if (SizeFromPopupText(entryText().c_str(), &s) && s > 0 && s < 256) *field = static_cast<std::remove_reference_t<decltype(*field)>>(s);

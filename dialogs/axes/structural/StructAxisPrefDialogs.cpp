@@ -102,11 +102,7 @@ int StructAxisPrefDialogBase::ApplyItemHit(short item)
     DialogRef d = dialogRecord;
     if (!d) return item;
     const int entry = UDialogUtils::GetPopupMenuItemMenuSelect(d, item);
-    auto entryText = [d, item] {
-        char text[256] = {};
-        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, text, sizeof text);
-        return std::string(text);
-    };
+    auto entryText = [d, item] { return PopupEntryText(d, item); };
     auto toggle = [d, item] { return static_cast<uint8_t>(UDialogUtils::ToggleCheckBox(d, item)); };
     auto pen = [entry] { return static_cast<uint8_t>(ThicknessFromPopupItem(entry)); };
     auto size = [&entryText](uint8_t* field) {

@@ -57,11 +57,7 @@ void FillTernaryFrameAndTextControls(DialogRef d, const TernaryAxisProperty& r,
 bool ApplyTernaryFrameAndTextHit(DialogRef d, TernaryAxisProperty* r, short item)
 {
     const int entry = UDialogUtils::GetPopupMenuItemMenuSelect(d, item);
-    auto entryText = [d, item] {
-        char text[256] = {};
-        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, text, sizeof text);
-        return std::string(text);
-    };
+    auto entryText = [d, item] { return PopupEntryText(d, item); };
     switch (item) {
     case 4: r->frameLineThickness = static_cast<uint8_t>(ThicknessFromPopupItem(entry)); return true;
     case 12: r->gridLineThickness = static_cast<uint8_t>(ThicknessFromPopupItem(entry)); return true;

@@ -517,11 +517,7 @@ int ThreeDAxisDialog::ApplyItemHit(short item)
     const int a = GetCurrentAxis();
     ThreeDAxisLabelSettings& s = working.axis[a];
     const int entry = UDialogUtils::GetPopupMenuItemMenuSelect(d, item);
-    auto entryText = [d, item] {
-        char text[256] = {};
-        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, text, sizeof text);
-        return std::string(text);
-    };
+    auto entryText = [d, item] { return PopupEntryText(d, item); };
     auto font = [&entryText](char* field, size_t size) {
         const std::string name = entryText();
         if (!name.empty()) CopyTextWithinSize(field, size, name.c_str());

@@ -335,3 +335,30 @@ TEST(KeptArrayBuilds, AReaderIsLentTheKeptSetItselfWhichStaysKeptWhileLent)
     EXPECT_EQ(KeptBuildContents(rebuilt.get()), f.FreshContents());
     SetTheBytesKeptArrayBuildsMayHold(old);
 }
+
+TEST(KeptArrayBuilds, DroppingTheKeptBuildsKeepsOnlyALentSetAndForgetsTheRequests)
+{
+    KeptBuildView f;
+    f.lend = true;
+    f.Build();
+    auto lent = f.Build();   // made again: kept, and lent to this reader
+    int32_t other[2] = {1, 0};
+    for (int i = 0; i < 2; ++i) delete f.view.BuildDefinedDFPArrays(nullptr, -1, other, 2, 1, 1, -1);
+    const size_t both = f.view.BytesHeldByKeptArrayBuilds();
+    f.view.DropTheKeptArrayBuilds();
+    const size_t one = f.view.BytesHeldByKeptArrayBuilds();
+    EXPECT_GT(one, 0u) << "a lent set was put out";
+    EXPECT_LT(one, both);
+    EXPECT_EQ(KeptBuildContents(lent.get()), f.FreshContents());
+    lent.reset();
+    f.view.DropTheKeptArrayBuilds();
+    EXPECT_EQ(f.view.BytesHeldByKeptArrayBuilds(), 0u);
+    // As a new view: a request is kept from its second time, reused from its third.
+    f.lend = false;
+    const uint64_t reused = TheNumberOfReusedArrayBuilds();
+    f.Build();
+    f.Build();
+    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused) << "a forgotten request was kept at once";
+    f.Build();
+    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused + 1);
+}

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 #include "tests/support/Undefined.h"
 
 namespace {
@@ -151,6 +152,31 @@ TEST(LinearTrend, UndefinedPairsLeftOutGiveTheFitOfTheRestExactly)
     EXPECT_EQ(LinearTrendObject(x, y, 8, 0).xMinimum, -3);
     EXPECT_EQ(LinearTrendObject(x, y, 8, 0).yMaximum, 8.5);
     for (int i = 0; i < 8; ++i) EXPECT_TRUE(x[i] == xs[i] && y[i] == ys[i]) << i;
+}
+
+// Pairs far from zero, whose means need their second pass: the arrays serving as they are
+// (the means' passes shared with the extremes) give the very bits of their compacted copy
+// (the means one at a time), for each kind but the major axis, which always copies.
+TEST(LinearTrend, PairsFarFromZeroGiveTheSameBitsServedOrCopied)
+{
+    const long n = 1001;
+    std::vector<double> x(n), y(n), mixedX(n + 1), mixedY(n + 1);
+    for (long i = 0; i < n; ++i) {
+        x[i] = 1e9 + 0.37 * static_cast<double>(i) + std::sin(0.91 * static_cast<double>(i));
+        y[i] = -2.5e8 + 1.75 * x[i] + 3 * std::cos(1.3 * static_cast<double>(i));
+        mixedX[i] = x[i], mixedY[i] = y[i];
+    }
+    mixedX[n] = 5, mixedY[n] = U;
+    for (int kind : {0, 1, 3}) {
+        SCOPED_TRACE(kind);
+        const LinearTrendObject served(x.data(), y.data(), n, kind), copied(mixedX.data(), mixedY.data(), n + 1, kind);
+        for (double LinearTrendObject::*figure :
+             {&LinearTrendObject::slope, &LinearTrendObject::intercept, &LinearTrendObject::r,
+              &LinearTrendObject::residualVariance, &LinearTrendObject::chiSquared, &LinearTrendObject::xMean,
+              &LinearTrendObject::yMean, &LinearTrendObject::Sxx, &LinearTrendObject::Syy})
+            EXPECT_EQ(served.*figure, copied.*figure);
+        EXPECT_EQ(served.failed, 0);
+    }
 }
 
 TEST(LinearTrend, MajorAxisStaysFailedWithoutAUsableAxis)

@@ -16,6 +16,7 @@
 #include "numerics/fit/RegressionAnova.h"
 #include "statistics/methods/regression/RegressionWorksheets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -219,12 +220,12 @@ void Statistics_Linear_Regression::Execute(BXVirtualDataBase* view)
     BaseWindow* viewer = parent->GetPointerToBaseWindowsParent();
     if (output == kObservedVsPredicted) {
         std::vector<RegressionSheetColumn> columns = {{xName, {}}, {yName, {}}, {yName + "_Pred", {}}, {"Residual", {}}};
-        for (long i = 0; i < n; ++i) {
-            columns[0].values.push_back(x[i]);
-            columns[1].values.push_back(y[i]);
-            columns[2].values.push_back(predicted[i]);
-            columns[3].values.push_back(y[i] - predicted[i]);
-        }
+        const size_t rows = (size_t)std::max(n, 0L);
+        columns[0].values.assign(x, x + rows);
+        columns[1].values.assign(y, y + rows);
+        columns[2].values.assign(predicted.begin(), predicted.begin() + (std::ptrdiff_t)rows);
+        columns[3].values.resize(rows);
+        for (size_t i = 0; i < rows; ++i) columns[3].values[i] = y[i] - predicted[i];
         WriteRegressionSheetOverRows(RegressionSheetNameUseName("Observed_vs_pred"), columns, data.get(), viewer);
     } else if (output == kPredictedSequence) {
         WriteRegressionSheetOverSequence(RegressionSheetNameUseName("Predicted_Sequence"),

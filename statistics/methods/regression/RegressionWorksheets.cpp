@@ -5,12 +5,14 @@
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "model/worksheet/SheetVariableObject.h"
 #include "statistics/framework/base/ResultWorksheets.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -54,17 +56,37 @@ std::string RegressionSheetNameWithSuffix(const char* suffix)
     return std::string(name) + suffix;
 }
 
-bool WriteRegressionSheet(const std::string& name, const std::vector<RegressionSheetColumn>& columns,
-                          const std::vector<std::string>& rowNames, ObjectParameters* const* records,
-                          BaseWindow* viewer)
+namespace {
+
+// The sheet of the columns over n rows named names[i] (null for an empty name), each with a
+// copy of records[i] where given.
+bool WriteRegressionSheetOfNames(const std::string& name, const std::vector<RegressionSheetColumn>& columns,
+                                 char* const* names, long n, ObjectParameters* const* records, BaseWindow* viewer)
 {
     std::unique_ptr<BXTableWindow> sheet = NewRegressionSheet(name, columns);
     if (!sheet) return false;
-    const long n = (long)rowNames.size();
     BXVirtualDataBase* view = sheet->GetVirtualDataBase();
-    // The sheet redraws and tells its users once, with the last row.
+    // Every row at once where each column has a value for every row: named, their records
+    // copied and the columns written in one pass each.
+    bool whole = n > 0;
+    for (const RegressionSheetColumn& column : columns) whole = whole && (long)column.values.size() >= n;
+    if (whole) {
+        std::vector<char*> rowNames(names, names + n);
+        char empty[] = "";
+        for (char*& text : rowNames)
+            if (!text) text = empty;
+        std::vector<RowRunValues> values(columns.size());
+        for (size_t c = 0; c < columns.size(); ++c) values[c].numbers = columns[c].values.data();
+        const int appended = sheet->ExecuteAppendRowsWithValues(rowNames.data(), records, values, n);
+        if (appended == 0) return false;
+        if (appended == 1) {
+            ShowResultWorksheetBehindViewer(sheet.release(), viewer, 1);
+            return true;
+        }
+    }
+    // Row by row otherwise: the sheet redraws and tells its users once, with the last row.
     for (long i = 0; i < n; ++i) {
-        std::string text = rowNames[i];
+        std::string text = names[i] ? names[i] : "";
         const int appended = i + 1 < n ? sheet->ExecuteAppendRowsNoInvalOrMessaging(1, text.data())
                                        : sheet->ExecuteAppendRows(1, text.data());
         if (!appended) return false;
@@ -77,15 +99,26 @@ bool WriteRegressionSheet(const std::string& name, const std::vector<RegressionS
     return true;
 }
 
+} // namespace
+
+bool WriteRegressionSheet(const std::string& name, const std::vector<RegressionSheetColumn>& columns,
+                          const std::vector<std::string>& rowNames, ObjectParameters* const* records,
+                          BaseWindow* viewer)
+{
+    std::vector<char*> names(rowNames.size());
+    for (size_t i = 0; i < rowNames.size(); ++i) names[i] = const_cast<char*>(rowNames[i].c_str());
+    return WriteRegressionSheetOfNames(name, columns, names.data(), (long)names.size(), records, viewer);
+}
+
 bool WriteRegressionSheetOverRows(const std::string& name, const std::vector<RegressionSheetColumn>& columns,
                                   DefinedDataArrays* data, BaseWindow* viewer)
 {
     if (!data) return false;
     const long n = data->GetNumberOfDefinedObjects();
     char** names = data->GetDefinedObjectNames();
-    std::vector<std::string> rowNames;
-    for (long i = 0; i < n; ++i) rowNames.emplace_back(names && names[i] ? names[i] : "");
-    return WriteRegressionSheet(name, columns, rowNames, data->GetTheObjectList(), viewer);
+    if (names || n <= 0) return WriteRegressionSheetOfNames(name, columns, names, n, data->GetTheObjectList(), viewer);
+    const std::vector<std::string> unnamed((size_t)n);
+    return WriteRegressionSheet(name, columns, unnamed, data->GetTheObjectList(), viewer);
 }
 
 bool WriteRegressionSheetOverSequence(const std::string& name, const std::vector<RegressionSheetColumn>& columns,

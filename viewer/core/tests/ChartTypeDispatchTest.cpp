@@ -1,6 +1,7 @@
 // The screen table: shared procedures, ids without a chart and ids out of range.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/structural/FryDiagram.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ TEST(ChartTypeDispatch, IdsWithoutAChartDrawTheEmptyPane)
     }
     EXPECT_EQ(charts, 102);
     EXPECT_EQ(procedures.size(), 95u);
-    EXPECT_EQ(V::ScreenEntryForChartType(bxFryChartID), &V::NewFryDiagramEntry);
+    EXPECT_EQ(V::ScreenEntryForChartType(bxFryChartID), &NewFryDiagramEntry);
 }
 
 TEST(ChartTypeDispatch, AnEntryWithoutAViewerDrawsNothing)

@@ -8,6 +8,10 @@
 #include "charts/pie/PieGridCharts.h"
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
+#include "charts/structural/FryDiagram.h"
+#include "charts/structural/RoseCharts.h"
+#include "charts/structural/StereogramCharts.h"
+#include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
 #include "viewer/records/ChartTypeTable.h"
 
@@ -43,9 +47,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{17}, &V::NewContourTernaryPrintOrPict},
         {{18}, &V::Contour3DPrintOrPict},
         {{19}, &V::NewNewStratigraphicDiagramPrintOrPict},
-        {{21}, &V::NewDrawStereoGramContourPrintOrPict},
-        {{22}, &V::NewDrawStereoGramScatterPrintOrPict},
-        {{23}, &V::NewDrawStereoRose1PrintOrPict},
         {{24}, &V::NewBinaryScatterPrintOrPict},
         {{31}, &V::NewClusterDiagramChartPrintOrPict},
         {{33}, &V::NewHorisonalScatterSeriesChartPrintOrPict},
@@ -62,7 +63,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{44}, &V::NewMatrixScatterPrintOrPict},
         {{45}, &V::NewVectorMatrixPrintOrPict},
         {{46}, &V::NewXYVectorScatterPrintOrPict},
-        {{47}, &V::NewDrawStereoLineamentPrintOrPict},
         {{51}, &V::NewKaplanMeyerSurvivalPrintOrPict},
         {{52}, &V::NewHorisonalLineDoubleYDoubleXChartPrintOrPict},
         {{53}, &V::NewVerticalLineDoubleXDoubleYChartPrintOrPict},
@@ -83,7 +83,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{93}, &V::NewVerticalCategoryHighLowChartPrintOrPict},
         {{94}, &V::NewMatrixMosaicPrintOrPict},
         {{95}, &V::NewThematicPolygonChartPrintOrPict},
-        {{96}, &V::NewThematicPolyLineChartPrintOrPict},
         {{97, 99}, &V::NewHorizontalCategoryLineChartPrintOrPict},
         {{98, 100}, &V::NewVerticalCategoryLineChartPrintOrPict},
         {{103}, &V::NewThematicPointsInPolygonChartPrintOrPict},
@@ -106,7 +105,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{137}, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
         {{143}, &V::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict},
         {{145}, &V::New3_WAY_MeanBarChartPrintOrPict},
-        {{86}, &V::NewFryDiagramPrintOrPict},
     };
     std::set<int> drawn;
     for (const auto& c : cases)
@@ -132,6 +130,12 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {75, &NewExplodedPieSeriesChartPrintOrPict},
         {79, &NewExplodedPieSeriesChartVerticalPrintOrPict},
         {120, &NewDrawBasic3DPieDiagramPrintOrPict},
+        {21, &NewDrawStereoGramContourPrintOrPict},
+        {22, &NewDrawStereoGramScatterPrintOrPict},
+        {23, &NewDrawStereoRose1PrintOrPict},
+        {47, &NewDrawStereoLineamentPrintOrPict},
+        {86, &NewFryDiagramPrintOrPict},
+        {96, &NewThematicPolyLineChartPrintOrPict},
         {122, &NewWind_Rose_FreqPrintOrPict},
         {123, &NewWind_Rose_StackedPrintOrPict},
         {142, &NewWind_Rose_StackedPrintOrPict},

@@ -86,7 +86,7 @@ void ReorderColumnsOrRowsDialog::ReInsertSearchList(SearchableBxNamedObjectList*
 {
     if (!list || !shown) return;
     RemoveDataBrowserItems(list, kDataBrowserNoItem, 0, nullptr, kDataBrowserItemNoProperty);
-    names = shown;
+    ShowTheNames(shown);
     const int32_t n = shown->Howmany();
     order.assign(static_cast<size_t>(n > 0 ? n : 0), 0);
     std::vector<DataBrowserItemID> ids(order.size());

@@ -67,14 +67,14 @@ int ReorderableListDialog::BuildTheList(SearchableBxNamedObjectList* shown, cons
     const int32_t n = shown->Howmany();
     std::vector<int32_t> identity(static_cast<size_t>(std::max<int32_t>(n, 0)));
     for (int32_t k = 0; k < n; ++k) identity[static_cast<size_t>(k)] = k;
-    names = shown;
+    ShowTheNames(shown);
     order = std::move(identity);
     ok = ok && AddDialogListRows(made, n);
     if (ok) ok = InsertDialogItem(dialogRecord, static_cast<DialogItemIndex>(listItem - 1), kControlDialogItem,
                                   reinterpret_cast<Handle>(made), &bounds) == noErr;
     if (!ok) {
         DisposeControl(made);
-        names = nullptr;
+        names.clear();
         order.clear();
         return 0;
     }
@@ -89,10 +89,11 @@ int ReorderableListDialog::BuildTheList(SearchableBxNamedObjectList* shown, cons
 bool ReorderableListDialog::ListCellText(ControlRef, DataBrowserItemID item, DataBrowserPropertyID property,
                                          std::string* text)
 {
-    if (item < 1 || item > order.size() || !names) return false;
+    if (item < 1 || item > order.size()) return false;
     const int32_t entry = order[item - 1];
+    if (entry < 0 || static_cast<size_t>(entry) >= names.size()) return false;
     if (property == kReorderNameColumn)
-        *text = ReorderListRowText(static_cast<long>(item), names->GetPointerToTextAbsolutePos(entry));
+        *text = ReorderListRowText(static_cast<long>(item), names[static_cast<size_t>(entry)].c_str());
     else
         *text = ColumnText(property, entry);
     return true;
@@ -140,6 +141,16 @@ Boolean ReorderableListDialog::MyReceiveDragRealThing(DragRef drag, DataBrowserI
     return true;
 }
 
+void ReorderableListDialog::ShowTheNames(SearchableBxNamedObjectList* shown)
+{
+    names.clear();
+    const int32_t n = shown ? shown->Howmany() : 0;
+    for (int32_t k = 0; k < n; ++k) {
+        const char* name = shown->GetPointerToTextAbsolutePos(k);
+        names.emplace_back(name ? name : "");
+    }
+}
+
 void ReorderableListDialog::RefreshTheRows()
 {
     if (list) UpdateAllItemsInTheRootContainerOfThisDataBrowser(list);
@@ -147,7 +158,7 @@ void ReorderableListDialog::RefreshTheRows()
 
 int32_t* ReorderableListDialog::GetPointerToTheLongListWithTheNewOrder()
 {
-    if (!names) return nullptr;
+    if (!list) return nullptr;
     for (size_t k = 0; k < order.size(); ++k)
         if (order[k] != static_cast<int32_t>(k)) return order.data();
     return nullptr;

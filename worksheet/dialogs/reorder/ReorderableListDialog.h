@@ -81,7 +81,12 @@ protected:
     bool HasItems(std::initializer_list<short> items);
     void SizeItem(short item, int width, int height);
 
-    SearchableBxNamedObjectList* names = nullptr;
+    // Copies the names to show: the opener's list can go while the dialog is on screen (the
+    // worksheet makes a new list of names when OK reorders its columns, and the rows draw
+    // again before the dialog's close-down).
+    void ShowTheNames(SearchableBxNamedObjectList* shown);
+
+    std::vector<std::string> names;  // the texts of the entries shown, as they were given
     std::vector<int32_t> order;
     ControlRef list = nullptr;
     short listItem;

@@ -8,6 +8,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/clipboard/InternalClipboard.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "model/worksheet/SheetVariableObject.h"
 #include "model/worksheet/VariableDescription.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/testing/TestFixtures.h"
@@ -185,6 +186,62 @@ TEST_F(StructureEditTest, DeletingRowsRemovesTheirRunsAndALaterScreenShowsTheRes
     SetPort(window->GetBaseWindowPort());
     window->Draw();
     EXPECT_EQ(SnapshotWindowToPNG(window->GetWindowPtr(), Png("structure-after-edits.png").c_str()), 1);
+}
+
+// The fields of a row's record, for comparing two rows.
+std::vector<double> RecordFields(const ObjectParameters* r)
+{
+    if (!r) return {};
+    return {double(r->flags), double(r->editableSymbol), double(r->editableSymbolSize), double(r->nameOffsetX),
+            double(r->nameOffsetY), double(r->connectionType), double(r->connectionThickness),
+            double(r->symbolColor.red), double(r->symbolColor.green), double(r->symbolColor.blue),
+            double(r->textColor.red), double(r->textColor.green), double(r->textColor.blue), double(r->textSize),
+            double(r->rotationAngle), double(r->textStyle), double(r->textFont)};
+}
+
+// Rows appended at once with their names, records and values are the rows an append one by
+// one and writes of the columns make: names trimmed, a copy of each record given and a new
+// record otherwise, the values where given and undefined elsewhere; the undo store is
+// emptied and the users told once.
+TEST_F(StructureEditTest, RowsAppendedWithTheirValuesAreTheRowsOfAnAppendOneByOne)
+{
+    OpenFour(3);
+    ObjectParameters marked;
+    marked.editableSymbol = 7;
+    marked.symbolColor = {1000, 2000, 3000};
+    marked.flags |= kObjectSelectedBit;
+    char a[] = "  first ", b[] = "second", c[] = "";
+    char* names[] = {a, b, c, nullptr};
+    ObjectParameters* records[] = {nullptr, &marked, nullptr, nullptr};
+    const double aValues[] = {1.5, UNDEFINED_VALUE, -2, 4}, cValues[] = {10, 20, 30, 40};
+
+    // One by one, as the rows were appended before.
+    for (long k = 0; k < 4; ++k) {
+        ASSERT_NE(window->ExecuteAppendRowsNoInvalOrMessaging(1, names[k]), 0);
+        if (records[k]) *View()->GetObject(3 + k) = *records[k];
+    }
+    ASSERT_NE(View()->SetValuesInSingleSheetDB(3, 0, const_cast<double*>(aValues), 4), 0);
+    ASSERT_NE(View()->SetValuesInSingleSheetDB(3, 2, const_cast<double*>(cValues), 4), 0);
+
+    user.messages.clear();
+    std::vector<RowRunValues> values(4);
+    values[0].numbers = aValues;
+    values[2].numbers = cValues;
+    EXPECT_EQ(window->ExecuteAppendRowsWithValues(names, records, values, 4), 1);
+    ASSERT_EQ(View()->GetTheNumberOfObjects(), 11);
+    EXPECT_EQ(UndoKind(), kUndoNothing);
+    EXPECT_EQ(user.messages, (std::vector<int>{11}));
+    for (long k = 0; k < 4; ++k) {
+        EXPECT_STREQ(View()->GetPointerToObjectName(7 + k), View()->GetPointerToObjectName(3 + k)) << k;
+        EXPECT_EQ(RecordFields(View()->GetObject(7 + k)), RecordFields(View()->GetObject(3 + k))) << k;
+        for (long v = 0; v < 4; ++v) EXPECT_EQ(View()->GetValue(7 + k, v), View()->GetValue(3 + k, v)) << k << " " << v;
+    }
+    EXPECT_STREQ(View()->GetPointerToObjectName(7), "first");
+    EXPECT_EQ(View()->GetObject(8)->editableSymbol, 7);
+    EXPECT_EQ(View()->GetValue(9L, 1L), UNDEFINED_VALUE);
+    // The rows already there keep their places and values.
+    EXPECT_EQ(ObjectNames()[0], "sheet0");
+    EXPECT_EQ(View()->GetValue(2L, 3L), 32);
 }
 
 TEST_F(StructureEditTest, AMissingVariableIsAppendedWithStorageForEveryRow)

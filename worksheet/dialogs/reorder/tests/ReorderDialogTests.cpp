@@ -7,6 +7,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/dialogs/DialogUtils.h"
+#include "platform/controls/ControlLists.h"
 #include "platform/drag/Drag.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
@@ -202,6 +203,9 @@ TEST_F(ReorderDialogTest, ReorderingColumnsThroughTheWorksheet)
     const int32_t dragged[] = {1, 2};
     dialog->ReceiveDroppedRows(dragged, 2, 4);
     dialog->HandleItemHit(1);
+    // OK gave the worksheet its new order and a new list of names, while the dialog stays on
+    // screen until its close-down: its rows still draw their names, which were the old list's.
+    EXPECT_EQ(PlatformDataBrowserCellText(dialog->GetListControl(), 2, kReorderNameColumn), "  2: D");
     RunTheCloseDown();
     EXPECT_EQ(command->reorderDialog, nullptr);
     std::string names;

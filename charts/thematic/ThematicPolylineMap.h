@@ -1,0 +1,10 @@
+#pragma once
+// The thematic polyline map (96), drawn over its chart context: the drawing loop's entry
+// (the chart table's screen entry), the screen drawer, the drawer of print, pictures and
+// PDF (the table's print entry) and the page-print wrapper.
+#include "charts/common/ChartContext.h"
+
+void NewThematicPolyLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewThematicPolyLineChart(ChartContext& context);
+void NewThematicPolyLineChartPrintOrPict(ChartContext& context);
+void PrintPageThematicPolyLine(ChartContext& context);
