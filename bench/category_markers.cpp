@@ -57,8 +57,8 @@ void CategoryMarkers(benchmark::State& state)
         dialog->HandleItemHit(1);
         state.PauseTiming();
         written = 0;
-        for (long r = 0; r < rows; ++r) written += view->GetObject(r)->editableSymbol == 20 ? 1 : 0;
-        for (long r = 0; r < rows; ++r) view->GetObject(r)->editableSymbol = 3;
+        for (long r = 0; r < rows; ++r) written += GetEditableSymbol(view->GetObject(r)) == 20 ? 1 : 0;
+        for (long r = 0; r < rows; ++r) SetEditableSymbol(view->GetObject(r), 3);
         dialog.reset();
         state.ResumeTiming();
     }

@@ -183,13 +183,13 @@ void ObjectLabels(benchmark::State& state, bool pdf)
     if (!Ready()) return state.SkipWithError("no application");
     const long labels = 10000;
     ObjectParameters record;
-    record.nameOffsetX = 6;
-    record.nameOffsetY = 4;
+    SetObjectNameOffsetX(&record, 6);
+    SetObjectNameOffsetY(&record, 4);
     RGBColor fill{65535, 62000, 40000};
     for (auto _ : state) {
         Surface s(pdf);
         for (long i = 0; i < labels; ++i) {
-            record.connectionType = (uint8_t)(i % 19);
+            SetObjectConnectionType(&record, (uint8_t)(i % 19));
             longRect cell = s.Cell(i, 10);
             DrawObjectLabel(cell.left, cell.top, "Well 7", &record, s.port, &fill);
         }
@@ -232,7 +232,7 @@ void BasicPie(benchmark::State& state, bool pdf, int pass)
     for (auto _ : state) {
         Surface s(pdf);
         longRect cell{200, 800, 200, 800};
-        for (ObjectParameters& r : records) r.flags &= ~kObjectChangedBit;
+        for (ObjectParameters& r : records) ClearObjectBits(&r, kObjectChangedBit);
         DrawSimplePieChartNew("Total", 1, n, names.data(), values.data(), pullOuts.data(), objects.data(), p.colours,
                               p.patternNumbers, p.patternFlags, &p.black, nullptr, nullptr, nullptr, nullptr, &p.white,
                               nullptr, &p.white, 0, 0, &cell, nullptr, s.port, 0, 0, 0, 3, 0, 0, 1, active, drawn, &selection,

@@ -117,11 +117,11 @@ struct DoubleAxisPage : viewerbench::BenchViewer {
                     continue;
                 }
                 // Every row a marker of its own: its colour from its number.
-                records[i]->editableSymbol = static_cast<int16_t>(i % 20);
-                records[i]->editableSymbolSize = 4;
-                records[i]->symbolColor = RGBColor{static_cast<uint16_t>((i * 37) & 0xffff),
-                                                   static_cast<uint16_t>((i * 613) & 0xffff),
-                                                   static_cast<uint16_t>(i & 0xffff)};
+                SetEditableSymbol(records[i], i % 20);
+                SetEditableSymbolSize(records[i], 4);
+                SetObjectSymbolColor(records[i], RGBColor{static_cast<uint16_t>((i * 37) & 0xffff),
+                                                          static_cast<uint16_t>((i * 613) & 0xffff),
+                                                          static_cast<uint16_t>(i & 0xffff)});
             }
             delete[] records;
         }

@@ -49,9 +49,9 @@ struct LegendBench {
         for (long r = 0; r < objects; ++r)
             if (ObjectParameters* o = parent.dataView->GetObject(r)) {
                 const long g = r % groups;
-                o->editableSymbol = static_cast<int16_t>(g % 20 + 1);
-                o->editableSymbolSize = static_cast<int16_t>(g % 5 - 2);
-                o->symbolColor = LegendBenchColour(g);
+                SetEditableSymbol(o, g % 20 + 1);
+                SetEditableSymbolSize(o, g % 5 - 2);
+                SetObjectSymbolColor(o, LegendBenchColour(g));
             }
         std::vector<RGBColor> colours(static_cast<size_t>(groups));
         std::vector<short> markers(static_cast<size_t>(groups));
@@ -87,7 +87,7 @@ struct LegendBench {
         long n = 0;
         for (long r = 0; r < parent.dataView->GetTheNumberOfObjects(); ++r)
             if (const ObjectParameters* o = parent.dataView->GetObject(r))
-                n += o->editableSymbolSize == 4 || o->editableSymbolSize == 5;
+                n += GetEditableSymbolSize(o) == 4 || GetEditableSymbolSize(o) == 5;
         return n;
     }
     // The size step pop-up's item chosen and hit, as a user's choice reaches the dialog.

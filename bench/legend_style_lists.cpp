@@ -42,9 +42,9 @@ void UniqueStylesOfObjects(benchmark::State& state)
     for (long i = 0; i < objects; ++i) {
         const long s = i < styles ? i : static_cast<long>(random() % static_cast<unsigned>(styles));
         ObjectParameters& r = records[static_cast<size_t>(i)];
-        r.editableSymbol = static_cast<int16_t>(s % 200);
-        r.editableSymbolSize = static_cast<int16_t>(s / 200 % 20);
-        r.symbolColor = RGBColor{static_cast<uint16_t>(s / 4000), static_cast<uint16_t>(s % 7), 0};
+        SetEditableSymbol(&r, s % 200);
+        SetEditableSymbolSize(&r, s / 200 % 20);
+        SetObjectSymbolColor(&r, RGBColor{static_cast<uint16_t>(s / 4000), static_cast<uint16_t>(s % 7), 0});
         pointers.push_back(&r);
         indexes.push_back(i);
     }

@@ -43,9 +43,9 @@ BXVirtualDataBase* SnapshotBenchView(long objects, int different)
     for (long r = 0; r < objects; ++r) {
         ObjectParameters* record = view->GetObject(r);
         if (!record || !different) continue;
-        record->editableSymbol = static_cast<int16_t>(r % 300);
-        record->editableSymbolSize = static_cast<int16_t>(r / 300 % 100);
-        record->symbolColor = {static_cast<uint16_t>(r / 30000), 0, 0};
+        SetEditableSymbol(record, r % 300);
+        SetEditableSymbolSize(record, r / 300 % 100);
+        SetObjectSymbolColor(record, {static_cast<uint16_t>(r / 30000), 0, 0});
     }
     return view.get();
 }

@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<char*> names((size_t)n);
     std::vector<long> numbers((size_t)n);
     for (long i = 0; i < n; ++i) {
-        records[(size_t)i].flags |= kObjectNameToBeDrawnBit | ((switches & 2) ? kObjectSelectedBit : 0);
-        records[(size_t)i].connectionType = (uint8_t)(modes + i);
+        SetObjectBits(&records[(size_t)i], kObjectNameToBeDrawnBit | ((switches & 2) ? kObjectSelectedBit : 0));
+        SetObjectConnectionType(&records[(size_t)i], (uint8_t)(modes + i));
         objects[(size_t)i] = &records[(size_t)i];
         names[(size_t)i] = nameTexts[(size_t)i].data();
         numbers[(size_t)i] = (switches & 4) ? i * 3 : i;   // object numbers past the view's count
@@ -122,10 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             &settings, 1, 0, 0, 2, &grey, &box, 1);
 
     ObjectParameters label;
-    label.connectionType = modes;
-    label.nameOffsetX = (int16_t)in.Next<int16_t>();
-    label.nameOffsetY = (int16_t)in.Next<int16_t>();
-    label.connectionThickness = counts;
+    SetObjectConnectionType(&label, modes);
+    SetObjectNameOffsetX(&label, (int16_t)in.Next<int16_t>());
+    SetObjectNameOffsetY(&label, (int16_t)in.Next<int16_t>());
+    SetObjectConnectionThickness(&label, counts);
     DrawObjectLabel(rect.left, rect.top, "Label", &label, port, (switches & 1) ? &white : nullptr);
     double g[10];
     for (double& x : g) x = in.Next<double>();

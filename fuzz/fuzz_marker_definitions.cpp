@@ -29,18 +29,18 @@ void Markers(const char* text)
         return;
     // What was read, written into a record, must read back as the record holds it.
     ObjectParameters record;
-    record.symbolColor = color;
-    record.editableSymbol = static_cast<int16_t>(marker);
-    record.editableSymbolSize = static_cast<int16_t>(size);
-    record.flags = static_cast<uint16_t>((active ? kObjectActiveBit : 0) | (shown ? kObjectNameToBeDrawnBit : 0) |
-                                         (selected ? kObjectSelectedBit : 0) | (zoomed ? kObjectZoomedSubsetBit : 0));
+    SetObjectSymbolColor(&record, color);
+    SetEditableSymbol(&record, marker);
+    SetEditableSymbolSize(&record, size);
+    SetObjectFlags(&record, static_cast<uint16_t>((active ? kObjectActiveBit : 0) | (shown ? kObjectNameToBeDrawnBit : 0) |
+                                                  (selected ? kObjectSelectedBit : 0) | (zoomed ? kObjectZoomedSubsetBit : 0)));
     char written[kMarkerDefinitionMaximum];
     FillInSymbolicRepresentationForMarkerIncludingFlags(&record, written);
     RGBColor c2;
     int m2, s2, a2, n2, sel2, z2;
     if (!ManagedToConvertSymbolicMarkerDefAndFlags(written, &c2, &m2, &s2, &a2, &n2, &sel2, &z2)) std::abort();
     if (c2.red != color.red || c2.green != color.green || c2.blue != color.blue) std::abort();
-    if (static_cast<int16_t>(m2) != record.editableSymbol || s2 != record.editableSymbolSize) std::abort();
+    if (static_cast<int16_t>(m2) != GetEditableSymbol(&record) || s2 != GetEditableSymbolSize(&record)) std::abort();
     if (a2 != IsActive(&record) || n2 != IsNameToBeDrawn(&record) || sel2 != IsSelected(&record) ||
         z2 != IsBelongsToZoomedSubsetBitOn(&record))
         std::abort();

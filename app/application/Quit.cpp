@@ -71,6 +71,10 @@ int GlobalApplicationClass::CloseAnyWindow(WindowRef window)
         DisposeWindow(window);
         return 1;
     }
+    // The Close command on a sheet or a dialog of a window leaves it to that window, which
+    // holds it and deletes it at its close-down: deleting it here left the parent holding a
+    // deleted window.
+    if (window != AnyPreferencesDriverWindow() && ItsParentDeletesIt(object)) return 1;
     object->HidetheHelpTagOnDeActivateOrDestruction();
     const int agrees = object->OKToCloseTheWindow();
     if (window == AnyPreferencesDriverWindow()) {

@@ -229,6 +229,22 @@ public:
     virtual void TheMarqueeChangedTheSelection() = 0;
     // The kind of orientation data in the two columns, as the geometry engine takes it.
     virtual int WhatKindOfDataAreWeProvidingToStereographics(double** columns, long count) = 0;
+    // A request for the "Vector Information" table waits; the table served from the drawing's
+    // lines (the caller's).
+    virtual bool VectorInformationIsRequested() = 0;
+    virtual void BuildIfRequiredTheTableXYScatterVector(SearchableBxNamedObjectList* lines) = 0;
+    // An arrow from the tail to the tip in world coordinates, its head by the palette's length
+    // and width codes, filled or open.
+    virtual void DrawArrowNew(GraphicsPort* port, double tipX, double tipY, double tailX, double tailY, int lengthCode,
+                              int widthCode, int filled) = 0;
+    // A category label at a place along the x or y axis, and the axis title beyond the
+    // labels' reach.
+    virtual void DrawCategoryXLabel(GraphicsPort* port, double x, char* label, long index, double* lowerReach,
+                                    double* upperReach) = 0;
+    virtual void DrawCategoryYLabel(GraphicsPort* port, double y, char* label, long index, double* leftReach,
+                                    double* rightReach) = 0;
+    virtual void DrawCategoryXTitle(GraphicsPort* port, char* title, double lowerAnchor, double upperAnchor) = 0;
+    virtual void DrawCategoryYTitle(GraphicsPort* port, char* title, double leftAnchor, double rightAnchor) = 0;
 
     // ---- the application's drawing resources
     // Line type n's dash mask (0 .. 23); null without one.
@@ -256,6 +272,9 @@ struct ChartPassState {
     viewerrecords::PaletteActionRequests* actionRequests = nullptr;
     const int32_t* thematicGroup = nullptr;   // the thematic group the pass draws (-1: none)
     const int32_t* thematicMaster = nullptr;  // 1 while the group's master map draws
+    // The margins of the chart's thematic group as fractions of the ranges (-1: the chart's own).
+    const double* thematicMarginFractionX = nullptr;
+    const double* thematicMarginFractionY = nullptr;
 };
 
 // The click waiting for the active chart's drawer: the rectangle it meets (-1 when none)

@@ -87,26 +87,38 @@ void FillTheSeriesPassInput(SeriesPassInput* in, GraphicsPort* port, ShortXYVect
 
 // ---- the series tables
 
-SeriesLookBackup::SeriesLookBackup(BXGraphicsViewerWindow* viewer) : v(viewer)
+SeriesLookBackup::SeriesLookBackup(BXGraphicsViewerWindow* viewer)
+    : chart(&viewer->chart), markerNumbers(viewer->mirrors.markerTables[0])
 {
-    std::memcpy(width, v->chart.lineWidth, sizeof width);
-    std::memcpy(type, v->chart.lineType, sizeof type);
-    std::memcpy(shown, v->chart.markersShown, sizeof shown);
-    std::memcpy(size, v->chart.markerSizeStep, sizeof size);
-    std::memcpy(number, v->mirrors.markerTables[0], sizeof number);
-    std::memcpy(line, v->chart.lineColour, sizeof line);
-    std::memcpy(marker, v->chart.markerColour, sizeof marker);
+    Keep();
+}
+
+SeriesLookBackup::SeriesLookBackup(ChartContext& context)
+    : chart(&context.chart), markerNumbers(context.mirrors.markerTables[0])
+{
+    Keep();
+}
+
+void SeriesLookBackup::Keep()
+{
+    std::memcpy(width, chart->lineWidth, sizeof width);
+    std::memcpy(type, chart->lineType, sizeof type);
+    std::memcpy(shown, chart->markersShown, sizeof shown);
+    std::memcpy(size, chart->markerSizeStep, sizeof size);
+    std::memcpy(number, markerNumbers, sizeof number);
+    std::memcpy(line, chart->lineColour, sizeof line);
+    std::memcpy(marker, chart->markerColour, sizeof marker);
 }
 
 SeriesLookBackup::~SeriesLookBackup()
 {
-    std::memcpy(v->chart.lineWidth, width, sizeof width);
-    std::memcpy(v->chart.lineType, type, sizeof type);
-    std::memcpy(v->chart.markersShown, shown, sizeof shown);
-    std::memcpy(v->chart.markerSizeStep, size, sizeof size);
-    std::memcpy(v->mirrors.markerTables[0], number, sizeof number);
-    std::memcpy(v->chart.lineColour, line, sizeof line);
-    std::memcpy(v->chart.markerColour, marker, sizeof marker);
+    std::memcpy(chart->lineWidth, width, sizeof width);
+    std::memcpy(chart->lineType, type, sizeof type);
+    std::memcpy(chart->markersShown, shown, sizeof shown);
+    std::memcpy(chart->markerSizeStep, size, sizeof size);
+    std::memcpy(markerNumbers, number, sizeof number);
+    std::memcpy(chart->lineColour, line, sizeof line);
+    std::memcpy(chart->markerColour, marker, sizeof marker);
 }
 
 // ---- ranges
@@ -193,6 +205,12 @@ const char* SeriesDashMask(int lineType)
 {
     if (lineType < 1 || lineType > 24 || !TheGlobalApplicationClass) return nullptr;
     return TheGlobalApplicationClass->GetPointerToLineTypeCharArray(lineType - 1);
+}
+
+const char* SeriesDashMask(ChartContext& context, int lineType)
+{
+    if (lineType < 1 || lineType > 24) return nullptr;
+    return context.services.GetPointerToLineTypeCharArray(lineType - 1);
 }
 
 void SetUpTheSeriesChartWorld(BXGraphicsViewerWindow* v, GraphicsPort* port, const SeriesChartRanges& r,
@@ -326,9 +344,9 @@ bool SeriesObjectMarker(const TheViewersSwapSpace& chart, const SeriesPassInput&
 {
     if (!entry.object) return false;
     if (localMarkers) {
-        *number = entry.object->editableSymbol;
-        *size = entry.object->editableSymbolSize;
-        *colour = entry.object->symbolColor;
+        *number = GetEditableSymbol(entry.object);
+        *size = GetEditableSymbolSize(entry.object);
+        *colour = GetObjectSymbolColor(entry.object);
         return true;
     }
     BXVirtualDataBase* view = chart.dataView;

@@ -20,6 +20,7 @@
 class BXGraphicsViewerWindow;
 class ChartServices;
 class DefinedDataArrays;
+struct TheViewersSwapSpace;
 struct ChartContext;
 class GraphicsPort;
 class ShortXYVectorWithDataPointer;
@@ -40,12 +41,15 @@ inline constexpr int16_t kOffTheChart = -32000;
 class SeriesLookBackup {
 public:
     explicit SeriesLookBackup(BXGraphicsViewerWindow* viewer);
+    explicit SeriesLookBackup(ChartContext& context);
     ~SeriesLookBackup();
     SeriesLookBackup(const SeriesLookBackup&) = delete;
     SeriesLookBackup& operator=(const SeriesLookBackup&) = delete;
 
 private:
-    BXGraphicsViewerWindow* v;
+    void Keep();
+    TheViewersSwapSpace* chart;
+    int16_t* markerNumbers;   // the loaded chart's first marker table
     uint8_t width[256], type[256], shown[256];
     int8_t size[256];
     int16_t number[256];
@@ -139,6 +143,7 @@ void FillTheSeriesPassInput(SeriesPassInput* in, GraphicsPort* port, ShortXYVect
 
 // The dash mask of a line type (1 to 24); null (solid) for any other.
 const char* SeriesDashMask(int lineType);
+const char* SeriesDashMask(ChartContext& context, int lineType);
 
 // The world with the chart's margins, the axes (by the axis property, or plain with the two
 // titles when there is none), the plain text state after them and, on screen, the axes'

@@ -7,11 +7,11 @@
 // (automatic, or the user's while it holds the data) and title → hit list → the square
 // world and the circle → series looks (141's flags, the variables' own) → halos, lines,
 // points, markers, labels → legend. The series looks are put back when the drawing ends.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/structural/PolarChart.h"
 
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
+#include "charts/structural/PolarCircle.h"
 #include "charts/structural/StructuralChartParts.h"
 #include "foundation/blockfile/ByteOrder.h"
 #include "foundation/collections/HitLists.h"
@@ -25,6 +25,7 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "numerics/distributions/ApproximateDistributions.h"
+#include "viewer/core/ViewerStateRecords.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <cmath>
@@ -49,23 +50,24 @@ struct PolarList {
     ~PolarList() { delete[] items; }
 };
 
-void DrawThePolarChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawThePolarChart(ChartContext& c, GraphicsPort* port)
 {
-    auto& chart = v->chart;
+    auto& chart = c.chart;
+    const ChartOutput output = c.output;
     if (!port || !chart.dataView) return;
     const bool screen = output == ChartOutput::Screen;
     BXVirtualDataBase* view = chart.dataView;
     const int32_t picks[2] = {chart.picks[0], chart.picks[1]};
-    if (!ChartVariablesAreChosen(v, picks, 2, output, port)) return;
-    if (!v->OKToUseSelectedVariablesForChart()) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+    if (!c.services.ChartVariablesAreChosen(picks, 2, output, port)) return;
+    if (!c.services.OKToUseSelectedVariablesForChart()) {
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     PolarList list;
-    list.items = v->GetViewerToolsSelectionList(0, &list.count);
+    list.items = c.services.GetViewerToolsSelectionList(0, &list.count);
     if (!list.items || list.count < 1) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     const long n = list.count;
@@ -73,9 +75,9 @@ void DrawThePolarChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
     for (long s = 0; s < n; s++) variables[static_cast<size_t>(s)] = static_cast<int32_t>(list.items[s]);
     variables[static_cast<size_t>(n)] = picks[1];
     std::unique_ptr<DefinedDataArrays> data(
-        BuildChartDataArrays(v, variables.data(), static_cast<int>(n) + 1, output, port, 100));
+        BuildChartDataArrays(c, variables.data(), static_cast<int>(n) + 1, port, 100));
     if (!data) return;
-    MoveThePortOntoTheChart(v, port, output);
+    c.services.MoveThePortOntoTheChart(port, output);
 
     // The radius range over every radius variable.
     double *min = nullptr, *max = nullptr;
@@ -85,7 +87,7 @@ void DrawThePolarChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
         for (long s = 1; s < n; s++) low = std::min(low, min[s]), high = std::max(high, max[s]);
     }
     if (!(high > low) || IsAnUnsetOrUndefinedBound(low) || IsAnUnsetOrUndefinedBound(high)) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     double autoMin = low, autoMax = high, autoStep = (high - low) / 10;
@@ -99,7 +101,7 @@ void DrawThePolarChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
     double *pMin = nullptr, *pMax = nullptr, *pStep = nullptr;
     if (!data->GetPolishedMinMaxAndStepValues(&pMin, &pMax, &pStep) || !pMin || !pMax || !pStep ||
         pMin[n] == pMax[n] || pMax[n] == UNDEFINED_VALUE || !(max[n] > min[n])) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     // A user range holds while it contains the data; the first drawing whose data leave it
@@ -124,19 +126,19 @@ void DrawThePolarChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
     }
 
     const long objects = data->GetNumberOfDefinedObjects();
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, objects * n, output);
+    ShortXYVectorWithDataPointer* hits = c.services.TheChartHitList(objects * n, output);
     if (!hits) return;
-    SeriesHitListRelease release{v, hits};
+    SeriesHitListRelease release{c, hits};
     char font[] = "Helvetica";
-    if (!v->DrawThePolar(port, pMin[n], pMax[n], rMin, rMax, pStep[n], rStep, font, static_cast<BXFontStyle>(0), 10,
-                         data->GetTheObjectList(), data->GetDefinedDFPArrays(), data->GetDefinedArrayIndex(),
-                         data->GetDefinedObjectNames(), hits, objects, data.get(), list.items))
+    if (!DrawThePolar(c, port, pMin[n], pMax[n], rMin, rMax, pStep[n], rStep, font, static_cast<BXFontStyle>(0), 10,
+                      data->GetTheObjectList(), data->GetDefinedDFPArrays(), data->GetDefinedArrayIndex(),
+                      data->GetDefinedObjectNames(), hits, objects, data.get(), list.items))
         SendCharMessage("Plot failed");
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::ScaleTheDataForPolarChart(double* angle, double* radius, double min, double max, int mode)
+void ScaleTheDataForPolarChart(double* angle, double* radius, double min, double max, int mode)
 {
     double a = std::fmod(*angle, 360.0);
     if (mode) a = StructuralAngleDegreesFromGeometricDegreesAndViceVersa(a);
@@ -145,35 +147,34 @@ void BXGraphicsViewerWindow::ScaleTheDataForPolarChart(double* angle, double* ra
     *radius = rho * SIN_DEG(a);
 }
 
-int BXGraphicsViewerWindow::DrawThePolar(GraphicsPort* port, double, double, double radiusMin, double radiusMax,
-                                         double, double radiusStep, char* fontName, BXFontStyle style, int size,
-                                         ObjectParameters** objectList, double** arrays, int32_t* indices,
-                                         char** names, ShortXYVectorWithDataPointer* hits, long objects,
-                                         DefinedDataArrays* data, long* variables)
+int DrawThePolar(ChartContext& c, GraphicsPort* port, double, double, double radiusMin, double radiusMax, double,
+                 double radiusStep, char* fontName, BXFontStyle style, int size, ObjectParameters** objectList,
+                 double** arrays, int32_t* indices, char** names, ShortXYVectorWithDataPointer* hits, long objects,
+                 DefinedDataArrays* data, long* variables)
 {
-    const bool screen = !drawing.renderingOutput;
+    auto& chart = c.chart;
+    const bool screen = c.output == ChartOutput::Screen;
     const long n = data->GetNumberOfDefinedVariables() - 1;
-    SeriesLookBackup backup(this);
-    port->BeginDrawing(GetWindowPtr(), 1);
-    SetWorldForTernaryDiagram(port, -kPolarWorld, -kPolarWorld, kPolarWorld, kPolarWorld);
+    SeriesLookBackup backup(c);
+    port->BeginDrawing(c.services.GetWindowPtr(), 1);
+    c.services.SetWorldForTernaryDiagram(port, -kPolarWorld, -kPolarWorld, kPolarWorld, kPolarWorld);
     port->AxisOrientation(0, 0);
     port->SetFont(fontName);
     port->SetFontStyle(style);
     port->SetTextSize(size);
     port->PenThickness(1, 1);
 
-    const int mode = GetPallettesPopupMenuValue(0) == 1 ? 1 : 0;
-    const bool objectMarkers = GetPallettesCheckBoxValue(0) != 0;
+    const int mode = c.services.GetPallettesPopupMenuValue(0) == 1 ? 1 : 0;
+    const bool objectMarkers = c.services.GetPallettesCheckBoxValue(0) != 0;
     StructAxisProperty* axis = &chart.polarAxis;
-    axis->hideRadialScale = GetPallettesCheckBoxValue(1);
-    axis->twoSidedRadialScale = GetPallettesCheckBoxValue(2);
-    axis->compassLetters = GetPallettesCheckBoxValue(3);
-    axis->radialScaleOffset = static_cast<int32_t>(std::lround((GetPallettesSliderValue(0) - 0.2) * 100));
-    DrawPolarCircleWithAnnotation(port, axis, mode, radiusMin, radiusMax, radiusStep);
+    axis->hideRadialScale = c.services.GetPallettesCheckBoxValue(1);
+    axis->twoSidedRadialScale = c.services.GetPallettesCheckBoxValue(2);
+    axis->compassLetters = c.services.GetPallettesCheckBoxValue(3);
+    axis->radialScaleOffset = static_cast<int32_t>(std::lround((c.services.GetPallettesSliderValue(0) - 0.2) * 100));
+    DrawPolarCircleWithAnnotation(c, port, axis, mode, radiusMin, radiusMax, radiusStep);
     if (screen) {
-        delete drawing.currentAxis;
-        drawing.currentAxis = nullptr;
-        BuildAxisRectangles(port, -kPolarWorld, -kPolarWorld, kPolarWorld, kPolarWorld);
+        c.services.ForgetTheCurrentAxis();
+        c.services.BuildAxisRectangles(port, -kPolarWorld, -kPolarWorld, kPolarWorld, kPolarWorld);
     }
 
     // The series looks: 141 takes the scatter series' flags, then each variable its own.
@@ -186,7 +187,7 @@ int BXGraphicsViewerWindow::DrawThePolar(GraphicsPort* port, double, double, dou
         }
         chart.dataView->FillInIfAppropriateTheVariablesGraphicProperties(
             variables[s], slot, chart.lineWidth, chart.lineType, chart.lineColour, nullptr, chart.markerColour, nullptr,
-            nullptr, mirrors.markerTables[0], chart.markerSizeStep, chart.markersShown);
+            nullptr, c.mirrors.markerTables[0], chart.markerSizeStep, chart.markersShown);
     }
 
     std::vector<int32_t> order(static_cast<size_t>(objects));
@@ -221,9 +222,9 @@ int BXGraphicsViewerWindow::DrawThePolar(GraphicsPort* port, double, double, dou
             const size_t at = static_cast<size_t>(s * objects + row);
             PlotTheSeriesPoint(in, px[at], py[at], row, true);
         }
-    const RGBColor halo = SeriesSelectionColour();
-    port->RGBForeColor(&halo, static_cast<float>(window.translucentOpacity));
-    DrawTheSeriesHalos(this, in);
+    const RGBColor halo = c.services.SeriesSelectionColour();
+    port->RGBForeColor(&halo, static_cast<float>(c.window.translucentOpacity));
+    DrawTheSeriesHalos(c, in);
     RGBColor colours[256];
     for (int i = 0; i < 256; i++) colours[i] = chart.lineColour[i];
     for (long s = 0; s < n; s++) {
@@ -231,14 +232,14 @@ int BXGraphicsViewerWindow::DrawThePolar(GraphicsPort* port, double, double, dou
         if (chart.lineType[slot] == kNoSeriesLine) continue;
         port->PenThickness(chart.lineWidth[slot], chart.lineWidth[slot]);
         port->RGBForeColor(&chart.lineColour[slot]);
-        ThinnedPolyline line(port, SeriesDashMask(chart.lineType[slot]));
+        ThinnedPolyline line(port, SeriesDashMask(c, chart.lineType[slot]));
         for (long k = 0; k < objects; k++) {
             const size_t at = static_cast<size_t>(s * objects + order[static_cast<size_t>(k)]);
             if (px[at] != UNDEFINED_VALUE) line.Add(px[at], py[at]);
         }
     }
-    DrawTheSeriesMarkers(this, in);
-    DrawTheSeriesLabels(this, in);
+    DrawTheSeriesMarkers(c, in);
+    DrawTheSeriesLabels(c, in);
     const RGBColor black{0, 0, 0};
     port->RGBForeColor(&black);
     port->PenThickness(1, 1);
@@ -246,35 +247,18 @@ int BXGraphicsViewerWindow::DrawThePolar(GraphicsPort* port, double, double, dou
     port->SetPortTemporarilyIntoLinearMode();
     std::vector<char*> seriesNames(static_cast<size_t>(n));
     for (long s = 0; s < n; s++) seriesNames[static_cast<size_t>(s)] = chart.dataView->GetPointerToVariableName(variables[s]);
-    DrawTheSeriesLegendStep(this, in, seriesNames.data(), colours);
+    DrawTheSeriesLegendStep(c, in, seriesNames.data(), colours);
     port->SwitchOffTeporaryLinearMode();
     return 1;
 }
 
-void BXGraphicsViewerWindow::NewPolarEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewPolarEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ 9431425nllbk");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewPolar(depth, flags, device, 0, -1);
+    RunTheChartFamilyScreenEntry(depth, viewer, &NewPolar, "@ 9431425nllbk");
 }
 
-void BXGraphicsViewerWindow::NewPolar(int16_t depth, int16_t, GDHandle, int, long)
-{
-    DrawTheChartOnScreen(this, depth, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
-        DrawThePolarChart(v, port, output);
-    });
-}
+void NewPolar(ChartContext& context) { DrawTheChartOnScreen(context, DrawThePolarChart); }
 
-void BXGraphicsViewerWindow::NewPolarPrintOrPict()
-{
-    DrawTheChartForPrint(this, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
-        DrawThePolarChart(v, port, output);
-    });
-}
+void NewPolarPrintOrPict(ChartContext& context) { DrawTheChartForPrint(context, DrawThePolarChart); }
 
-void BXGraphicsViewerWindow::PrintPagePolar(PMRect, unsigned long)
-{
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewPolarPrintOrPict);
-}
+void PrintPagePolar(ChartContext& context) { context.services.RunTheChartPagePrint(&NewPolarPrintOrPict); }

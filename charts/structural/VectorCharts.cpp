@@ -8,11 +8,10 @@
 // for it) → ranges and the axis record → world and axes → filter regions in the plot →
 // the point rectangle and the hit list → halos → angles from the components → relative
 // lengths → the information lines → arrows and markers → labels → legend.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/structural/VectorCharts.h"
 
 #include "charts/common/AxisStatesKept.h"
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/structural/StructuralChartParts.h"
 #include "foundation/collections/HitLists.h"
@@ -32,6 +31,7 @@
 #include "numerics/distributions/ApproximateDistributions.h"
 #include "platform/core/Geometry.h"
 #include "platform/draw/QuickDraw.h"
+#include "viewer/core/ViewerStateRecords.h"
 #include "viewer/records/ChartSettingCodes.h"
 
 #include <algorithm>
@@ -66,31 +66,32 @@ void EvenOutThePixelUnits(GraphicsPort* port, double xmin, double ymin, double x
 // damaged file) counts as 1.
 double UsableVectorScale(double scale) { return scale >= 0 && scale <= 100 ? scale : 1.0; }
 
-void DrawTheXYVectorChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheXYVectorChart(ChartContext& c, GraphicsPort* port)
 {
-    auto& chart = v->chart;
+    auto& chart = c.chart;
+    const ChartOutput output = c.output;
     if (!port || !chart.dataView) return;
     const bool screen = output == ChartOutput::Screen;
     int32_t picks[4] = {chart.picks[0], chart.picks[1], chart.picks[2], chart.picks[3]};
-    if (!ChartVariablesAreChosen(v, picks, 3, output, port)) return;
-    if (!v->OKToUseSelectedVariablesForChart()) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+    if (!c.services.ChartVariablesAreChosen(picks, 3, output, port)) return;
+    if (!c.services.OKToUseSelectedVariablesForChart()) {
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    const bool fourth = picks[3] >= 0 && (v->GetPallettesCheckBoxValue(1) || v->GetPallettesCheckBoxValue(2));
-    std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(v, picks, fourth ? 4 : 3, output, port));
+    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    const bool fourth = picks[3] >= 0 && (c.services.GetPallettesCheckBoxValue(1) || c.services.GetPallettesCheckBoxValue(2));
+    std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(c, picks, fourth ? 4 : 3, port));
     if (!data) return;
-    MoveThePortOntoTheChart(v, port, output);
+    c.services.MoveThePortOntoTheChart(port, output);
     BinaryChartRanges r;
-    ObtainTheBinaryChartRanges(v, data.get(), output, &r);
+    c.services.ObtainTheBinaryChartRanges(data.get(), output, &r);
     const long n = data->GetNumberOfDefinedObjects();
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n, output);
+    ShortXYVectorWithDataPointer* hits = c.services.TheChartHitList(n, output);
     if (!hits) return;
-    SeriesHitListRelease release{v, hits};
+    SeriesHitListRelease release{c, hits};
     char font[] = "Helvetica";
-    if (!v->DrawTheXYVectorScatter(port, r.xMin, r.xMax, r.yMin, r.yMax, r.xStep, r.yStep, font,
-                                   static_cast<BXFontStyle>(0), 10, v->drawing.currentAxis, data->GetTheObjectList(),
+    if (!DrawTheXYVectorScatter(c, port, r.xMin, r.xMax, r.yMin, r.yMax, r.xStep, r.yStep, font,
+                                   static_cast<BXFontStyle>(0), 10, c.services.CurrentAxis(), data->GetTheObjectList(),
                                    data->GetDefinedDFPArrays(), data->GetDefinedArrayIndex(),
                                    data->GetDefinedObjectNames(), r.drawingMode, hits, n, data.get(), 1))
         SendCharMessage("Plot failed");
@@ -134,22 +135,21 @@ void VectorAngleAndLengthFromComponents(double h, double v, double* angle, doubl
     if (length) *length = VectorValueDefined(h) && VectorValueDefined(v) ? std::hypot(h, v) : UNDEFINED_VALUE;
 }
 
-int BXGraphicsViewerWindow::DrawTheXYVectorScatter(GraphicsPort* port, double xmin, double xmax, double ymin,
-                                                   double ymax, double xstep, double ystep, char* fontName,
-                                                   BXFontStyle style, int size, AxisProperty* axes,
-                                                   ObjectParameters** objects, double** arrays, int32_t* indices,
-                                                   char** names, int axisMode, ShortXYVectorWithDataPointer* hits,
-                                                   long n, DefinedDataArrays* data, int registerAxes)
+int DrawTheXYVectorScatter(ChartContext& c, GraphicsPort* port, double xmin, double xmax, double ymin, double ymax,
+                           double xstep, double ystep, char* fontName, BXFontStyle style, int size, AxisProperty* axes,
+                           ObjectParameters** objects, double** arrays, int32_t* indices, char** names, int axisMode,
+                           ShortXYVectorWithDataPointer* hits, long n, DefinedDataArrays* data, int registerAxes)
 {
-    const bool screen = !drawing.renderingOutput;
+    auto& chart = c.chart;
+    const bool screen = c.output == ChartOutput::Screen;
     BXVirtualDataBase* view = chart.dataView;
     // 1. to 3. World with the margins (the group's when the chart belongs to one), axes and
     // their click targets; 4. the plot rectangle and the filter regions in it.
-    const double fx = ThematicMarginFractionX >= 0 ? ThematicMarginFractionX : chart.borderX;
-    const double fy = ThematicMarginFractionY >= 0 ? ThematicMarginFractionY : chart.borderY;
+    const double fx = *c.pass.thematicMarginFractionX >= 0 ? *c.pass.thematicMarginFractionX : chart.borderX;
+    const double fy = *c.pass.thematicMarginFractionY >= 0 ? *c.pass.thematicMarginFractionY : chart.borderY;
     Rect plot{};
     DFPRect world{};
-    SetUpTheTwoAxisChart(this, port, xmin, xmax, ymin, ymax, xstep, ystep, fx, fy, fontName, style, size,
+    SetUpTheTwoAxisChart(c, port, xmin, xmax, ymin, ymax, xstep, ystep, fx, fy, fontName, style, size,
                          axisMode != 0 ? axes : nullptr, registerAxes != 0, &plot, &world);
     if (axisMode == 100 && axes) {
         port->EndDrawing();
@@ -157,13 +157,13 @@ int BXGraphicsViewerWindow::DrawTheXYVectorScatter(GraphicsPort* port, double xm
     }
     char* xName = view ? view->GetPointerToVariableName(chart.picks[0]) : nullptr;
     char* yName = view ? view->GetPointerToVariableName(chart.picks[1]) : nullptr;
-    if (!DrawTheMatchingFilterRegions(this, port, plot, xName, yName, "@ ty 6y")) {
+    if (!DrawTheMatchingFilterRegions(c, port, plot, xName, yName, "@ ty 6y")) {
         port->EndDrawing();
         return 0;
     }
     // 5. The local markers' groups.
-    ListTheLocalMarkerGroups(this, objects, indices, n);
-    const bool local = LocalMarkersAreInUse() == 1;
+    ListTheLocalMarkerGroups(c, objects, indices, n);
+    const bool local = c.services.LocalMarkersAreInUse() == 1;
     // 6. Points within the plot grown by 3 pixels up and left and 2 down and right are drawn
     // and hit; others are neither. 7. Halos of the selected objects.
     Rect points = plot;
@@ -172,7 +172,7 @@ int BXGraphicsViewerWindow::DrawTheXYVectorScatter(GraphicsPort* port, double xm
     EnterTheObjectsInTheClip(port, hits, arrays[0], arrays[1], n, SafeDrawingBox(port), points, indices, objects,
                              &inside);
     SeriesPassInput in;
-    DrawTheHalosOfTheEntries(this, &in, port, hits, data, objects, indices, names, points);
+    DrawTheHalosOfTheEntries(c, &in, port, hits, data, objects, indices, names, points);
 
     // 8. World units of an arrow of relative length 1: max(dx, dy) / 6.5 pixels either way.
     double ux = (xmax - xmin) / 6.5, uy = (ymax - ymin) / 6.5;
@@ -180,8 +180,8 @@ int BXGraphicsViewerWindow::DrawTheXYVectorScatter(GraphicsPort* port, double xm
 
     // 9. The components form: angles (geometric, never converted) and magnitudes.
     const bool four = data->GetNumberOfDefinedVariables() >= 4;
-    const bool components = four && GetPallettesCheckBoxValue(2);
-    const bool lengths = four && GetPallettesCheckBoxValue(1);
+    const bool components = four && c.services.GetPallettesCheckBoxValue(2);
+    const bool lengths = four && c.services.GetPallettesCheckBoxValue(1);
     if (components)
         for (long i = 0; i < n; i++) {
             double angle = 0, length = 0;
@@ -210,7 +210,7 @@ int BXGraphicsViewerWindow::DrawTheXYVectorScatter(GraphicsPort* port, double xm
 
     // 11. The "Vector Information" lines, for a request to the active chart on screen. A
     // reset leaves no extremes to tell: their lines stay empty.
-    if (screen && requests.vectorSummaryTableRequest && drawing.drawingActiveChart) {
+    if (screen && c.services.VectorInformationIsRequested() && *c.pass.activeChart) {
         std::unique_ptr<SearchableBxNamedObjectList> lines(new (std::nothrow) SearchableBxNamedObjectList());
         if (lines) {
             const long third = chart.picks[2], forth = chart.picks[3];
@@ -227,14 +227,14 @@ int BXGraphicsViewerWindow::DrawTheXYVectorScatter(GraphicsPort* port, double xm
                 AddVectorLine(lines.get(), "Max: " + (reset ? std::string() : VectorValueInFormat(view, forth, lMax)));
             }
         }
-        BuildIfRequiredTheTableXYScatterVector(lines.get());
+        c.services.BuildIfRequiredTheTableXYScatterVector(lines.get());
     }
 
     // 12. Arrows and, with object markers, the markers on them.
-    const bool objectMarkers = GetPallettesCheckBoxValue(0) != 0;
-    const bool compass = GetPallettesPopupMenuValue(0) == 1 && !components;
-    const int headLength = GetPallettesPopupMenuValue(1), headWidth = GetPallettesPopupMenuValue(2);
-    const int filled = GetPallettesCheckBoxValue(3) ? 1 : 0;
+    const bool objectMarkers = c.services.GetPallettesCheckBoxValue(0) != 0;
+    const bool compass = c.services.GetPallettesPopupMenuValue(0) == 1 && !components;
+    const int headLength = c.services.GetPallettesPopupMenuValue(1), headWidth = c.services.GetPallettesPopupMenuValue(2);
+    const int filled = c.services.GetPallettesCheckBoxValue(3) ? 1 : 0;
     const double scale = UsableVectorScale(chart.sliderSettings[kVectorScaleSlider]);
     port->PenThickness(chart.lineWidth[0], chart.lineWidth[0]);
     const RGBColor black{0, 0, 0};
@@ -247,8 +247,8 @@ int BXGraphicsViewerWindow::DrawTheXYVectorScatter(GraphicsPort* port, double xm
         bool hasMarker = false;
         if (objectMarkers && object) {
             if (local) {
-                marker = object->editableSymbol, markerSize = object->editableSymbolSize;
-                markerColour = object->symbolColor;
+                marker = GetEditableSymbol(object), markerSize = GetEditableSymbolSize(object);
+                markerColour = GetObjectSymbolColor(object);
                 hasMarker = true;
             } else if (view) {
                 hasMarker = view->GetOriginColorAndMarkerForObject(indices ? indices[i] : i, &markerColour, &marker,
@@ -268,7 +268,7 @@ int BXGraphicsViewerWindow::DrawTheXYVectorScatter(GraphicsPort* port, double xm
             double a = std::fmod(angle, 360.0);
             if (compass) a = GeometricAngleFromStructuralAngleDegrees(a);
             const double hx = COS_DEG(a) * 0.5 * s * ux * scale, hy = SIN_DEG(a) * 0.5 * s * uy * scale;
-            DrawArrowNew(port, x + hx, y + hy, x - hx, y - hy, headLength, headWidth, filled);
+            c.services.DrawArrowNew(port, x + hx, y + hy, x - hx, y - hy, headLength, headWidth, filled);
         }
         if (objectMarkers && hasMarker && !WillObjectBeDrawnAsALabelRatherThenSymbol(object))
             if (SymbolMod* m = GetMarkerForPort(marker, port)) {
@@ -281,37 +281,23 @@ int BXGraphicsViewerWindow::DrawTheXYVectorScatter(GraphicsPort* port, double xm
 
     // 13. Labels; 14. the legend of the object groups, with object markers only.
     port->PenThickness(1, 1);
-    DrawTheSeriesLabels(this, in);
-    EndTheTwoAxisChart(this, port, in, objectMarkers);
+    DrawTheSeriesLabels(c, in);
+    EndTheTwoAxisChart(c, port, in, objectMarkers);
     return 1;
 }
 
-void BXGraphicsViewerWindow::NewXYVectorScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewXYVectorScatterEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ 9431425nllbk");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewXYVectorScatter(depth, flags, device, 0, -1);
+    RunTheChartFamilyScreenEntry(depth, viewer, &NewXYVectorScatter, "@ 9431425nllbk");
 }
 
-void BXGraphicsViewerWindow::NewXYVectorScatter(int16_t depth, int16_t, GDHandle, int, long)
-{
-    DrawTheChartOnScreen(this, depth, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
-        DrawTheXYVectorChart(v, port, output);
-    });
-}
+void NewXYVectorScatter(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheXYVectorChart); }
 
-void BXGraphicsViewerWindow::NewXYVectorScatterPrintOrPict()
-{
-    DrawTheChartForPrint(this, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
-        DrawTheXYVectorChart(v, port, output);
-    });
-}
+void NewXYVectorScatterPrintOrPict(ChartContext& context) { DrawTheChartForPrint(context, DrawTheXYVectorChart); }
 
-void BXGraphicsViewerWindow::PrintPageXYVectorScatter(PMRect, unsigned long)
+void PrintPageXYVectorScatter(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewXYVectorScatterPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewXYVectorScatterPrintOrPict);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -369,63 +355,64 @@ struct VectorMatrixList {
     ~VectorMatrixList() { delete[] items; }
 };
 
-void DrawTheVectorMatrixChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, bool withRadius)
+void DrawTheVectorMatrixChart(ChartContext& c, GraphicsPort* port, bool withRadius)
 {
-    auto& chart = v->chart;
+    auto& chart = c.chart;
+    const ChartOutput output = c.output;
     BXVirtualDataBase* view = chart.dataView;
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
     VectorMatrixList list;
-    list.items = v->GetViewerToolsSelectionList(0, &list.count);
+    list.items = c.services.GetViewerToolsSelectionList(0, &list.count);
     if (!list.items || list.count < 1) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     {
         std::vector<int32_t> chosen(list.items, list.items + list.count);
         if (view->DateOrTimeInSelectionList(chosen.data(), list.count)) {
-            v->drawing.paneProblemKind = 1;
-            if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+            *c.pass.paneProblemKind = 1;
+            if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
             return;
         }
     }
     std::vector<int32_t> angles, radii;
     if (!VectorMatrixColumns(view, list.items, list.count, withRadius, &angles, &radii)) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     const int columns = static_cast<int>(angles.size());
-    std::unique_ptr<DefinedDataArrays> angleSet(BuildChartDataArrays(v, angles.data(), columns, output, port, 0));
+    std::unique_ptr<DefinedDataArrays> angleSet(BuildChartDataArrays(c, angles.data(), columns, port, 0));
     if (!angleSet) return;
     std::unique_ptr<DefinedDataArrays> radiusSet;
     if (withRadius) {
-        radiusSet.reset(BuildChartDataArrays(v, radii.data(), columns, output, port, 0));
+        radiusSet.reset(BuildChartDataArrays(c, radii.data(), columns, port, 0));
         if (!radiusSet) return;
         // Sets that do not match draw nothing.
         if (radiusSet->GetNumberOfDefinedVariables() != angleSet->GetNumberOfDefinedVariables() ||
             radiusSet->GetNumberOfDefinedObjects() != angleSet->GetNumberOfDefinedObjects())
             return;
     }
-    MoveThePortOntoTheChart(v, port, output);
-    const long c = angleSet->GetNumberOfDefinedVariables(), r = angleSet->GetNumberOfDefinedObjects();
-    double xMin = 0, xMax = static_cast<double>(c), xStep = 1, yMin = 0, yMax = static_cast<double>(r), yStep = 1;
+    c.services.MoveThePortOntoTheChart(port, output);
+    const long cols = angleSet->GetNumberOfDefinedVariables(), r = angleSet->GetNumberOfDefinedObjects();
+    double xMin = 0, xMax = static_cast<double>(cols), xStep = 1, yMin = 0, yMax = static_cast<double>(r), yStep = 1;
     double lx0 = UNDEFINED_VALUE, lx1 = UNDEFINED_VALUE, ly0 = UNDEFINED_VALUE, ly1 = UNDEFINED_VALUE;
-    const int axisMode = v->GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &lx0, &lx1,
+    const int axisMode = c.services.GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &lx0, &lx1,
                                                             &ly0, &ly1, UNDEFINED_VALUE, UNDEFINED_VALUE,
                                                             UNDEFINED_VALUE, UNDEFINED_VALUE, list.count, -1, nullptr);
-    AxisProperty* axes = v->drawing.currentAxis;
+    AxisProperty* axes = c.services.CurrentAxis();
     if (axes && axes->HasAllFourItems()) {
-        for (AxisPropertyItem* x : {axes->GetLowerXAxis(), axes->GetUpperXAxis()}) x->SetMin(0), x->SetMax(xMax = c);
+        for (AxisPropertyItem* x : {axes->GetLowerXAxis(), axes->GetUpperXAxis()}) x->SetMin(0), x->SetMax(xMax = cols);
         for (AxisPropertyItem* y : {axes->GetLeftYAxis(), axes->GetRightYAxis()}) y->SetMin(0), y->SetMax(yMax = r);
     }
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, r * c, output);
+    ShortXYVectorWithDataPointer* hits = c.services.TheChartHitList(r * cols, output);
     if (!hits) return;
-    SeriesHitListRelease release{v, hits};
-    v->DrawTheVectorMatrixDiagram(angleSet->GetDefinedDFPArrays(), radiusSet ? radiusSet->GetDefinedDFPArrays() : nullptr,
-                                  c, r, angleSet->GetDefinedObjectNames(), angleSet->GetTheObjectList(),
+    SeriesHitListRelease release{c, hits};
+    DrawTheVectorMatrixDiagram(c, angleSet->GetDefinedDFPArrays(), radiusSet ? radiusSet->GetDefinedDFPArrays() : nullptr,
+                                  cols, r, angleSet->GetDefinedObjectNames(), angleSet->GetTheObjectList(),
                                   angleSet->GetDefinedArrayIndex(), angleSet.get(), radiusSet.get(), axisMode, 0, 0,
-                                  static_cast<double>(c), static_cast<double>(r), port, hits);
+                                  static_cast<double>(cols), static_cast<double>(r), port, hits);
 }
 
 // A value in the chart's X variable's format, else as "%g".
@@ -440,19 +427,22 @@ std::string VectorMatrixValueText(BXVirtualDataBase* view, long variable, double
     return text;
 }
 
+void DrawTheAngleMatrix(ChartContext& c, GraphicsPort* port) { DrawTheVectorMatrixChart(c, port, false); }
+void DrawTheAngleAndLengthMatrix(ChartContext& c, GraphicsPort* port) { DrawTheVectorMatrixChart(c, port, true); }
+
 }  // namespace
 
-void BXGraphicsViewerWindow::DrawTheVectorMatrixDiagram(double** angles, double** radii, long columns, long rows,
-                                                        char** names, ObjectParameters** objects, int32_t* indices,
-                                                        DefinedDataArrays* angleSet, DefinedDataArrays*, int axisMode,
-                                                        double xmin, double ymin, double xmax, double ymax,
-                                                        GraphicsPort* port, ShortXYVectorWithDataPointer* hits)
+void DrawTheVectorMatrixDiagram(ChartContext& c, double** angles, double** radii, long columns, long rows,
+                                char** names, ObjectParameters** objects, int32_t* indices, DefinedDataArrays* angleSet,
+                                DefinedDataArrays*, int axisMode, double xmin, double ymin, double xmax, double ymax,
+                                GraphicsPort* port, ShortXYVectorWithDataPointer* hits)
 {
-    const bool screen = !drawing.renderingOutput;
+    auto& chart = c.chart;
+    const bool screen = c.output == ChartOutput::Screen;
     BXVirtualDataBase* view = chart.dataView;
     const RGBColor black{0, 0, 0};
     // 1. World with the chart's own margins.
-    port->BeginDrawing(GetWindowPtr(), 1);
+    port->BeginDrawing(c.services.GetWindowPtr(), 1);
     const double mx = (xmax - xmin) * chart.borderX, my = (ymax - ymin) * chart.borderY;
     port->World(xmin - mx, ymin - my, xmax + mx, ymax + my);
     port->AxisOrientation(0, 0);
@@ -462,7 +452,7 @@ void BXGraphicsViewerWindow::DrawTheVectorMatrixDiagram(double** angles, double*
     const bool axesShown = chart.axes2DDrawn != 0;
 
     // 2. Bare axes, then the category names and the cell grid.
-    AxisProperty* axes = axisMode != 0 ? drawing.currentAxis : nullptr;
+    AxisProperty* axes = axisMode != 0 ? c.services.CurrentAxis() : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
     if (axes) {
         AxisPropertyItem* items[4] = {axes->GetLowerXAxis(), axes->GetUpperXAxis(), axes->GetLeftYAxis(),
@@ -481,13 +471,13 @@ void BXGraphicsViewerWindow::DrawTheVectorMatrixDiagram(double** angles, double*
             double low = UNDEFINED_VALUE, high = UNDEFINED_VALUE;
             char** variableNames = angleSet ? angleSet->GetDefinedVariableNames() : nullptr;
             for (long j = 0; j < columns; j++)
-                if (variableNames && variableNames[j]) DrawCategoryXLabel(port, j + 0.5, variableNames[j], j, &low, &high);
+                if (variableNames && variableNames[j]) c.services.DrawCategoryXLabel(port, j + 0.5, variableNames[j], j, &low, &high);
             char xTitle[] = "X", yTitle[] = "Y";
-            DrawCategoryXTitle(port, xTitle, low, high);
+            c.services.DrawCategoryXTitle(port, xTitle, low, high);
             low = high = UNDEFINED_VALUE;
             for (long j = 0; j < rows; j++)
-                if (names && names[j]) DrawCategoryYLabel(port, j + 0.5, names[j], j, &low, &high);
-            DrawCategoryYTitle(port, yTitle, low, high);
+                if (names && names[j]) c.services.DrawCategoryYLabel(port, j + 0.5, names[j], j, &low, &high);
+            c.services.DrawCategoryYTitle(port, yTitle, low, high);
         }
         for (int i = 0; i < 4; i++) items[i]->SetAxisGridType(grid[i], kNoGrid);
         auto cellLines = [&](AxisPropertyItem* item, bool vertical) {
@@ -511,7 +501,7 @@ void BXGraphicsViewerWindow::DrawTheVectorMatrixDiagram(double** angles, double*
     }
     // 3. Plain text; the axes as click targets, on screen.
     port->SetTextRotationAngle(0);
-    if (screen) BuildAxisRectangles(port, xmin, ymin, xmax, ymax);
+    if (screen) c.services.BuildAxisRectangles(port, xmin, ymin, xmax, ymax);
 
     // 4. Cell scales: an arrow of relative length 1 spans the longer pixel side of a cell
     // band, max(dx, dy) / max(C, R), in every direction.
@@ -542,9 +532,9 @@ void BXGraphicsViewerWindow::DrawTheVectorMatrixDiagram(double** angles, double*
     in.names = names;
     in.objectMarkers = true;
     in.hitRect = Rect{-32767, -32767, 32767, 32767};
-    const RGBColor halo = SeriesSelectionColour();
-    port->RGBForeColor(&halo, static_cast<float>(window.translucentOpacity));
-    DrawTheSeriesHalos(this, in);
+    const RGBColor halo = c.services.SeriesSelectionColour();
+    port->RGBForeColor(&halo, static_cast<float>(c.window.translucentOpacity));
+    DrawTheSeriesHalos(c, in);
     port->RGBForeColor(&black);
 
     // 6. and 7. The radius range and, for a request to the active chart on screen, its lines.
@@ -557,7 +547,7 @@ void BXGraphicsViewerWindow::DrawTheVectorMatrixDiagram(double** angles, double*
                 rMax = std::max(rMax, radii[i][j]);
                 rMin = std::min(rMin, radii[i][j]);
             }
-    if (screen && requests.vectorSummaryTableRequest && drawing.drawingActiveChart) {
+    if (screen && c.services.VectorInformationIsRequested() && *c.pass.activeChart) {
         std::unique_ptr<SearchableBxNamedObjectList> lines(new (std::nothrow) SearchableBxNamedObjectList());
         if (lines && radii) {
             AddVectorLine(lines.get(), "Min: " + (anyRadius ? VectorMatrixValueText(view, chart.picks[0], rMin) : ""));
@@ -565,13 +555,13 @@ void BXGraphicsViewerWindow::DrawTheVectorMatrixDiagram(double** angles, double*
         } else if (lines) {
             AddVectorLine(lines.get(), "No Magnitudes defined");
         }
-        BuildIfRequiredTheTableXYScatterVector(lines.get());
+        c.services.BuildIfRequiredTheTableXYScatterVector(lines.get());
     }
 
     // 8. The arrows, centred in their cells.
-    const bool compass = GetPallettesPopupMenuValue(1) == 1;
-    const int headLength = GetPallettesPopupMenuValue(2), headWidth = GetPallettesPopupMenuValue(3);
-    const int filled = GetPallettesCheckBoxValue(0) ? 1 : 0;
+    const bool compass = c.services.GetPallettesPopupMenuValue(1) == 1;
+    const int headLength = c.services.GetPallettesPopupMenuValue(2), headWidth = c.services.GetPallettesPopupMenuValue(3);
+    const int filled = c.services.GetPallettesCheckBoxValue(0) ? 1 : 0;
     port->RGBForeColor(&chart.lineColour[0]);
     port->PenThickness(chart.lineWidth[0], chart.lineWidth[0]);
     // Halved terms keep the span of far-apart radii finite.
@@ -586,74 +576,52 @@ void BXGraphicsViewerWindow::DrawTheVectorMatrixDiagram(double** angles, double*
             if (compass) a = GeometricAngleFromStructuralAngleDegrees(a);
             const double x = i + 0.5, y = j + 0.5;
             const double hx = COS_DEG(a) * 0.5 * sx * s, hy = SIN_DEG(a) * 0.5 * sy * s;
-            DrawArrowNew(port, x + hx, y + hy, x - hx, y - hy, headLength, headWidth, filled);
+            c.services.DrawArrowNew(port, x + hx, y + hy, x - hx, y - hy, headLength, headWidth, filled);
         }
 
     // 9. Labels of the objects that show their names, at the first column's cells.
     port->PenThickness(1, 1);
     in.entryCount = rows;
-    DrawTheSeriesLabels(this, in);
+    DrawTheSeriesLabels(c, in);
     // 10. The frame.
     if (axesShown && axes) port->DrawXYAxisFrameOnly(axes);
     port->RGBForeColor(&black);
     port->EndDrawing();
 }
 
-void BXGraphicsViewerWindow::NewDrawVectorMatrixEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewDrawVectorMatrixEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ sdweghrtq");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewDrawVectorMatrixParse(depth, flags, device, 0, -1);
+    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawVectorMatrixParse, "@ sdweghrtq");
 }
 
-void BXGraphicsViewerWindow::NewDrawVectorMatrixParse(int16_t depth, int16_t flags, GDHandle device, int type,
-                                                      long unused)
+void NewDrawVectorMatrixParse(ChartContext& context)
 {
-    if (GetPallettesPopupMenuValue(0) == 1)
-        NewDrawVectorMatrix(depth, flags, device, type, unused);
+    if (context.services.GetPallettesPopupMenuValue(0) == 1)
+        NewDrawVectorMatrix(context);
     else
-        NewDrawVectorMatrixWithLength(depth, flags, device, type, unused);
+        NewDrawVectorMatrixWithLength(context);
 }
 
-void BXGraphicsViewerWindow::NewDrawVectorMatrix(int16_t depth, int16_t, GDHandle, int, long)
-{
-    DrawTheChartOnScreen(this, depth, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
-        DrawTheVectorMatrixChart(v, port, output, false);
-    });
-}
+void NewDrawVectorMatrix(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheAngleMatrix); }
 
-void BXGraphicsViewerWindow::NewDrawVectorMatrixWithLength(int16_t depth, int16_t, GDHandle, int, long)
-{
-    DrawTheChartOnScreen(this, depth, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
-        DrawTheVectorMatrixChart(v, port, output, true);
-    });
-}
+void NewDrawVectorMatrixWithLength(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheAngleAndLengthMatrix); }
 
-void BXGraphicsViewerWindow::NewVectorMatrixPrintOrPict()
+void NewVectorMatrixPrintOrPict(ChartContext& context)
 {
-    if (GetPallettesPopupMenuValue(0) == 1)
-        NewDrawVectorMatrixForPrintOrPict();
+    if (context.services.GetPallettesPopupMenuValue(0) == 1)
+        NewDrawVectorMatrixForPrintOrPict(context);
     else
-        NewDrawVectorMatrixWithLengthForPrintOrPict();
+        NewDrawVectorMatrixWithLengthForPrintOrPict(context);
 }
 
-void BXGraphicsViewerWindow::NewDrawVectorMatrixForPrintOrPict()
+void NewDrawVectorMatrixForPrintOrPict(ChartContext& context) { DrawTheChartForPrint(context, DrawTheAngleMatrix); }
+
+void NewDrawVectorMatrixWithLengthForPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(this, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
-        DrawTheVectorMatrixChart(v, port, output, false);
-    });
+    DrawTheChartForPrint(context, DrawTheAngleAndLengthMatrix);
 }
 
-void BXGraphicsViewerWindow::NewDrawVectorMatrixWithLengthForPrintOrPict()
+void PrintPageVectorrMatrix(ChartContext& context)
 {
-    DrawTheChartForPrint(this, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
-        DrawTheVectorMatrixChart(v, port, output, true);
-    });
-}
-
-void BXGraphicsViewerWindow::PrintPageVectorrMatrix(PMRect, unsigned long)
-{
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewVectorMatrixPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewVectorMatrixPrintOrPict);
 }

@@ -759,11 +759,11 @@ bool DrawResultPaneData(DialogPtr dialog, const Rect& pane, const PairData& data
             if (!std::isfinite(data.x[i]) || !std::isfinite(data.y[i])) continue;
             const short h = world->H(data.x[i]), v = world->V(data.y[i]);
             ObjectParameters* row = own ? objects[i] : nullptr;
-            RGBColor colour = row ? row->symbolColor : kMarker;
+            RGBColor colour = row ? GetObjectSymbolColor(row) : kMarker;
             // The row's own marker with item 27, else marker 0 in the default colour.
-            if (SymbolMod* marker = app ? app->GetSymbol(row ? row->editableSymbol : 0) : nullptr) {
+            if (SymbolMod* marker = app ? app->GetSymbol(row ? GetEditableSymbol(row) : 0) : nullptr) {
                 marker->ProvideTheCGRefForDrawing(nullptr);
-                marker->DrawSymbol(h, v, row ? row->editableSymbolSize : 0, &colour);
+                marker->DrawSymbol(h, v, row ? GetEditableSymbolSize(row) : 0, &colour);
             } else {
                 Rect dot{static_cast<short>(v - 3), static_cast<short>(h - 3), static_cast<short>(v + 3), static_cast<short>(h + 3)};
                 RGBForeColor(&colour);

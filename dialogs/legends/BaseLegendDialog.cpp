@@ -701,9 +701,9 @@ void BaseLegendDialog::WriteIntoTheLocalMarkerGroups(const long* slots, long cou
         const int32_t g = group[i];
         if (!object || g < 0 || g >= kLegendSlots || !chosen[g]) continue;
         SetChangeFlag(object);
-        if (change.kind == LocalMarkerChange::kNumber) object->editableSymbol = static_cast<int16_t>(change.value);
-        else if (change.kind == LocalMarkerChange::kSize) object->editableSymbolSize = static_cast<int16_t>(change.value);
-        else if (change.kind == LocalMarkerChange::kColour) object->symbolColor = change.colour;
+        if (change.kind == LocalMarkerChange::kNumber) SetEditableSymbol(object, change.value);
+        else if (change.kind == LocalMarkerChange::kSize) SetEditableSymbolSize(object, change.value);
+        else if (change.kind == LocalMarkerChange::kColour) SetObjectSymbolColor(object, change.colour);
     }
 }
 
@@ -718,9 +718,9 @@ void BaseLegendDialog::RestoreTheLocalMarkers()
     for (long i = 0; i < n; ++i) {
         ObjectParameters* object = live[i];
         if (!object) continue;
-        object->symbolColor = copies[i].symbolColor;
-        object->editableSymbol = copies[i].editableSymbol;
-        object->editableSymbolSize = copies[i].editableSymbolSize;
+        SetObjectSymbolColor(object, GetObjectSymbolColor(&copies[i]));
+        SetEditableSymbol(object, GetEditableSymbol(&copies[i]));
+        SetEditableSymbolSize(object, GetEditableSymbolSize(&copies[i]));
         SetChangeFlag(object);
     }
 }

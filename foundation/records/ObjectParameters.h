@@ -55,7 +55,7 @@ enum : uint16_t {
     kObjectLastSelectionBit = 0x0400,
 };
 
-// The record's state bits and marker colour as they stand, without the selection rules or
+// The record's state bits and drawing attributes as they stand, without the selection rules or
 // the null log of the operations below and in the model: the one place besides the
 // record's own operations that knows where a row's state is kept, so that callers do not
 // depend on the layout. The record must not be null.
@@ -79,19 +79,41 @@ inline RGBColor GetObjectSymbolColor(const ObjectParameters* record) { return re
 inline void SetObjectSymbolColor(ObjectParameters* record, const RGBColor& color) { record->symbolColor = color; }
 inline RGBColor GetObjectTextColor(const ObjectParameters* record) { return record->textColor; }
 inline void SetObjectTextColor(ObjectParameters* record, const RGBColor& color) { record->textColor = color; }
+// The marker number and size are stored in 16 bits; wider values keep their low 16 bits.
+inline int GetEditableSymbol(const ObjectParameters* record) { return record->editableSymbol; }
+inline void SetEditableSymbol(ObjectParameters* record, int symbol)
+{
+    record->editableSymbol = static_cast<int16_t>(symbol);
+}
+inline int GetEditableSymbolSize(const ObjectParameters* record) { return record->editableSymbolSize; }
+inline void SetEditableSymbolSize(ObjectParameters* record, int size)
+{
+    record->editableSymbolSize = static_cast<int16_t>(size);
+}
 inline int16_t GetObjectTextFont(const ObjectParameters* record) { return record->textFont; }
+inline void SetObjectTextFont(ObjectParameters* record, int16_t font) { record->textFont = font; }
 inline int32_t GetObjectTextStyle(const ObjectParameters* record) { return record->textStyle; }
+inline void SetObjectTextStyle(ObjectParameters* record, int32_t style) { record->textStyle = style; }
 inline uint8_t GetObjectTextSize(const ObjectParameters* record) { return record->textSize; }
+inline void SetObjectTextSize(ObjectParameters* record, uint8_t size) { record->textSize = size; }
+inline float GetObjectRotationAngle(const ObjectParameters* record) { return record->rotationAngle; }
+inline void SetObjectRotationAngle(ObjectParameters* record, float angle) { record->rotationAngle = angle; }
 inline int16_t GetObjectNameOffsetX(const ObjectParameters* record) { return record->nameOffsetX; }
 inline int16_t GetObjectNameOffsetY(const ObjectParameters* record) { return record->nameOffsetY; }
-inline uint8_t GetObjectConnectionType(const ObjectParameters* record) { return record->connectionType; }
 inline void SetObjectNameOffsets(ObjectParameters* record, int16_t x, int16_t y)
 {
     record->nameOffsetX = x;
     record->nameOffsetY = y;
 }
+inline void SetObjectNameOffsetX(ObjectParameters* record, int16_t x) { record->nameOffsetX = x; }
+inline void SetObjectNameOffsetY(ObjectParameters* record, int16_t y) { record->nameOffsetY = y; }
+inline uint8_t GetObjectConnectionType(const ObjectParameters* record) { return record->connectionType; }
 inline void SetObjectConnectionType(ObjectParameters* record, uint8_t type) { record->connectionType = type; }
 inline uint8_t GetObjectConnectionThickness(const ObjectParameters* record) { return record->connectionThickness; }
+inline void SetObjectConnectionThickness(ObjectParameters* record, uint8_t thickness)
+{
+    record->connectionThickness = thickness;
+}
 
 // Each answers 0 or 1; a null record is logged ("nil ob 4", "nil ob 6", "nil ob 3",
 // "nil ob 9") and answers 0.

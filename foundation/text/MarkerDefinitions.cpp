@@ -45,9 +45,10 @@ void WriteDefinition(const ObjectParameters* record, char* out, size_t size, boo
     out[0] = 0;
     if (!record) return;
     char color[kHexColorTextSize];
-    BuildHexRepOfRGBColor(&record->symbolColor, color, sizeof color);
-    unsigned marker = static_cast<uint16_t>(record->editableSymbol);
-    int markerSize = record->editableSymbolSize;
+    const RGBColor symbolColour = GetObjectSymbolColor(record);
+    BuildHexRepOfRGBColor(&symbolColour, color, sizeof color);
+    unsigned marker = static_cast<uint16_t>(GetEditableSymbol(record));
+    int markerSize = GetEditableSymbolSize(record);
     char text[kMarkerDefinitionMaximum];
     if (flags)
         std::snprintf(text, sizeof text, "C%s; M%u; S%d; F%d%d%d%d;", color, marker, markerSize, IsActive(record),

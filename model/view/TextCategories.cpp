@@ -236,6 +236,7 @@ DefinedTextListAndOccurence::~DefinedTextListAndOccurence()
     delete[] selectedOccurrences;
     delete[] firstOccurrences;
     delete[] firstColours;
+    delete[] firstColourValues;
     delete[] firstSymbols;
     delete[] firstSizes;
     delete[] modifiableColours;
@@ -288,10 +289,26 @@ char** DefinedTextListAndOccurence::GetPointerToOriginalTextList(long* n)
     return listedTexts;
 }
 
-void DefinedTextListAndOccurence::ProvideColorInFirstOccurenceList(RGBColor** colours)
+void DefinedTextListAndOccurence::ProvideColorInFirstOccurenceList(const RGBColor* colours, const bool* known)
 {
     delete[] firstColours;
-    firstColours = colours;
+    delete[] firstColourValues;
+    firstColours = nullptr;
+    firstColourValues = nullptr;
+    if (!colours || !known || numberOfCategories < 1) return;
+    firstColours = NewArray<RGBColor*>(numberOfCategories);
+    firstColourValues = NewArray<RGBColor>(numberOfCategories);
+    if (!firstColours || !firstColourValues) {
+        delete[] firstColours;
+        delete[] firstColourValues;
+        firstColours = nullptr;
+        firstColourValues = nullptr;
+        return;
+    }
+    for (long c = 0; c < numberOfCategories; ++c) {
+        firstColourValues[c] = colours[c];
+        firstColours[c] = known[c] ? &firstColourValues[c] : nullptr;
+    }
 }
 
 void DefinedTextListAndOccurence::ProvideSymbolNumInFirstOccurenceList(uint16_t* symbols)
@@ -672,11 +689,13 @@ DefinedTextListAndOccurence* BXVirtualDataBase::BuildCategories(long variable, l
     if (list && list->GetNumberOfDefinedObjects() > 0) {
         long categories = list->GetNumberOfDefinedObjects();
         int32_t* firsts = list->GetPointerToFirstOccurenceList();
-        RGBColor** colours = NewArray<RGBColor*>(categories);
+        RGBColor* colours = NewArray<RGBColor>(categories);
+        bool* known = NewArray<bool>(categories);
         uint16_t* symbols = allExtras ? NewArray<uint16_t>(categories) : nullptr;
         int16_t* sizes = allExtras ? NewArray<int16_t>(categories) : nullptr;
-        if (!colours || (allExtras && (!symbols || !sizes))) {
+        if (!colours || !known || (allExtras && (!symbols || !sizes))) {
             delete[] colours;
+            delete[] known;
             delete[] symbols;
             delete[] sizes;
             delete list;
@@ -684,11 +703,14 @@ DefinedTextListAndOccurence* BXVirtualDataBase::BuildCategories(long variable, l
         } else {
             for (long c = 0; c < categories; ++c) {
                 ObjectParameters* r = records[firsts[c]];
-                colours[c] = r ? &r->symbolColor : nullptr;
+                colours[c] = r ? GetObjectSymbolColor(r) : RGBColor{0, 0, 0};
+                known[c] = r != nullptr;
                 if (symbols) symbols[c] = r ? static_cast<uint16_t>(GetEditableSymbol(r)) : 0;
                 if (sizes) sizes[c] = r ? GetEditableSymbolSize(r) : 0;
             }
-            list->ProvideColorInFirstOccurenceList(colours);
+            list->ProvideColorInFirstOccurenceList(colours, known);
+            delete[] colours;
+            delete[] known;
             if (symbols) list->ProvideSymbolNumInFirstOccurenceList(symbols);
             if (sizes) list->ProvideSymbolSizeInFirstOccurenceList(sizes);
         }

@@ -37,9 +37,12 @@ public:
     uint16_t* GetPointerToSymbolInFirstOccurenceList() { return firstSymbols; }
     int16_t* GetPointerToSymbolISizenFirstOccurenceList() { return firstSizes; }
     // Each hands the list an array (one entry per category) it then owns.
-    void ProvideColorInFirstOccurenceList(RGBColor** colours);
     void ProvideSymbolNumInFirstOccurenceList(uint16_t* symbols);
     void ProvideSymbolSizeInFirstOccurenceList(int16_t* sizes);
+    // The colour of each category's first object, copied into the list (one entry per
+    // category), so that what the list hands out points into the list and never into a row;
+    // a category marked unknown (its first object gone) answers null.
+    void ProvideColorInFirstOccurenceList(const RGBColor* colours, const bool* known);
     void CreateColorVectorWhichWeCanModify();
     RGBColor* GetPointerToColorWeCanModify(long i);
 
@@ -52,7 +55,8 @@ private:
     int32_t* occurrences = nullptr;
     int32_t* selectedOccurrences = nullptr;
     int32_t* firstOccurrences = nullptr;
-    RGBColor** firstColours = nullptr;
+    RGBColor** firstColours = nullptr;        // into firstColourValues, or null
+    RGBColor* firstColourValues = nullptr;
     uint16_t* firstSymbols = nullptr;
     int16_t* firstSizes = nullptr;
     RGBColor* modifiableColours = nullptr;

@@ -121,11 +121,6 @@ void SwapObjectsWithoutTouchingSelectionFlags(ObjectParameters* a, ObjectParamet
     else ClearNameToBeDrawnFlag(b);
 }
 
-void SetEditableSymbol(ObjectParameters* r, int symbol) { r->editableSymbol = static_cast<int16_t>(symbol); }
-int GetEditableSymbol(const ObjectParameters* r) { return r->editableSymbol; }
-void SetEditableSymbolSize(ObjectParameters* r, int size) { r->editableSymbolSize = static_cast<int16_t>(size); }
-int GetEditableSymbolSize(const ObjectParameters* r) { return r->editableSymbolSize; }
-
 void ResetNameOffsets(ObjectParameters* r)
 {
     if (!r) {

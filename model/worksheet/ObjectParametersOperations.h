@@ -17,11 +17,7 @@ void DeleteObjectAndItsData(ObjectParameters** record);
 void CopyFirstToSecondWithoutTouchingSelectionFlags(ObjectParameters* source, ObjectParameters* target);
 void SwapObjectsWithoutTouchingSelectionFlags(ObjectParameters* a, ObjectParameters* b);
 
-// ---- attributes
-void SetEditableSymbol(ObjectParameters* record, int symbol);
-int GetEditableSymbol(const ObjectParameters* record);
-void SetEditableSymbolSize(ObjectParameters* record, int size);
-int GetEditableSymbolSize(const ObjectParameters* record);
+// ---- attributes (the marker's number and size are read and set in the foundation's header)
 void ResetNameOffsets(ObjectParameters* record);
 
 // ---- tests (IsActive, IsSelected, IsNameToBeDrawn, IsBelongsToZoomedSubsetBitOn are in

@@ -36,8 +36,7 @@ Bx_XYOffset_Vector::Bx_XYOffset_Vector(long n, int* ok)
     for (long i = 0; i < n; i++) {
         InitObjectData(&records[i]);
         // Slice labels start on the slice, whatever the preferences give rows.
-        records[i].nameOffsetX = 0;
-        records[i].nameOffsetY = 0;
+        SetObjectNameOffsets(&records[i], 0, 0);
     }
     *ok = 1;
 }
@@ -87,16 +86,15 @@ long Bx_XYOffset_Vector::GetIndexFromDBObject(ObjectParameters* p)
 int Bx_XYOffset_Vector::GetOffsets(short* x, short* y, long i)
 {
     if (i < 0 || i >= count) return 0;
-    *x = records[i].nameOffsetX;
-    *y = records[i].nameOffsetY;
+    *x = GetObjectNameOffsetX(&records[i]);
+    *y = GetObjectNameOffsetY(&records[i]);
     return 1;
 }
 
 void Bx_XYOffset_Vector::SetOffsets(short x, short y, long i)
 {
     if (i < 0 || i >= count) return;
-    records[i].nameOffsetX = x;
-    records[i].nameOffsetY = y;
+    SetObjectNameOffsets(&records[i], x, y);
 }
 
 int Bx_XYOffset_Vector::GetNamflag(long i)

@@ -41,7 +41,9 @@ struct SnapshotLookHash {
 
 SnapshotLook LookOf(const ObjectParameters& r)
 {
-    return {r.editableSymbol, r.editableSymbolSize, r.symbolColor.red, r.symbolColor.green, r.symbolColor.blue};
+    const RGBColor colour = GetObjectSymbolColor(&r);
+    return {static_cast<int16_t>(GetEditableSymbol(&r)), static_cast<int16_t>(GetEditableSymbolSize(&r)), colour.red,
+            colour.green, colour.blue};
 }
 
 // The view's live records as a set, for matching by identity.
@@ -62,8 +64,8 @@ std::unordered_set<ObjectParameters*> LiveRecordsOf(BXVirtualDataBase* view, std
 
 void SetOrClearFlag(ObjectParameters& r, uint16_t bit, int on)
 {
-    if (on) r.flags = static_cast<uint16_t>(r.flags | bit);
-    else r.flags = static_cast<uint16_t>(r.flags & ~bit);
+    if (on) SetObjectBits(&r, bit);
+    else ClearObjectBits(&r, bit);
 }
 
 } // namespace
@@ -97,9 +99,9 @@ ObjectSelectionStateItem::ObjectSelectionStateItem(BXVirtualDataBase* view, long
                                                        &zoomed))
             continue;
         ObjectParameters& r = stored[static_cast<size_t>(h)];
-        r.editableSymbol = static_cast<int16_t>(marker);
-        r.editableSymbolSize = static_cast<int16_t>(size);
-        r.symbolColor = colour;
+        SetEditableSymbol(&r, marker);
+        SetEditableSymbolSize(&r, size);
+        SetObjectSymbolColor(&r, colour);
         SetOrClearFlag(r, kObjectActiveBit, active);
         SetOrClearFlag(r, kObjectNameToBeDrawnBit, nameShown);
         SetOrClearFlag(r, kObjectSelectedBit, selected);
@@ -155,8 +157,8 @@ void ObjectSelectionStateItem::ReMapTheGroupIDForEveryObject(RGBColor* colours, 
     for (int32_t j = 0; j < objectCount; ++j) {
         const ObjectParameters& r = stored[static_cast<size_t>(j)];
         int32_t id = -1;
-        const bool outsideZoom = zoomOnlyFlag && !(r.flags & kObjectZoomedSubsetBit);
-        const bool filteredOut = filteredFlag && (r.flags & kObjectFilteredOutBit);
+        const bool outsideZoom = zoomOnlyFlag && !HasObjectBits(&r, kObjectZoomedSubsetBit);
+        const bool filteredOut = filteredFlag && HasObjectBits(&r, kObjectFilteredOutBit);
         if (!outsideZoom && !filteredOut) {
             auto found = entries.find(LookOf(r));
             if (found != entries.end()) id = found->second;

@@ -540,17 +540,17 @@ OSStatus NewVariableSelPallette::MyGetSetItemDataObject(DataBrowserItemID item, 
         ObjectParameters* record = view->GetObject(object);
         if (!record) return noErr;
         if (!setValue)
-            return SetDataBrowserItemDataButtonValue(data, record->flags & kObjectActiveBit ? kThemeButtonOn : kThemeButtonOff);
+            return SetDataBrowserItemDataButtonValue(data, HasObjectBits(record, kObjectActiveBit) ? kThemeButtonOn : kThemeButtonOff);
         ThemeButtonValue value = kThemeButtonOff;
         GetDataBrowserItemDataButtonValue(data, &value);
-        if (value == kThemeButtonOn) record->flags |= kObjectActiveBit;
-        else record->flags &= static_cast<uint16_t>(~kObjectActiveBit);
-        record->flags |= kObjectChangedBit;
+        if (value == kThemeButtonOn) SetObjectBits(record, kObjectActiveBit);
+        else ClearObjectBits(record, kObjectActiveBit);
+        SetObjectBits(record, kObjectChangedBit);
         BaseWindow* viewer = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheLastActivator() : nullptr;
         if (!viewer) return noErr;
         TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(viewer, view, 1);
         viewer->InvalidateDrawingArea();
-        record->flags &= static_cast<uint16_t>(~kObjectChangedBit);
+        ClearObjectBits(record, kObjectChangedBit);
         return noErr;
     }
     case kNameColumn: {

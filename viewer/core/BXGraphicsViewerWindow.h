@@ -3259,16 +3259,10 @@ public:
     uint64_t qualityControlBeepKey = 0;
     void NewLogisticRegressionChartPrintOrPict();
     void DrawROCPrintOrPict();
-    // structural (40); the rose (23) and lineament (47) diagrams and the stereograms (21, 22)
-    // are drawn by their family over its chart context (charts/structural/RoseCharts.h,
-    // StereogramCharts.h)
-    static void NewPolarEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewDrawVectorMatrixEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewXYVectorScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
-    // the family's drawers for print and pictures
-    void NewPolarPrintOrPict();
-    void NewVectorMatrixPrintOrPict();
-    void NewXYVectorScatterPrintOrPict();
+    // structural (40): every chart of the family (the stereograms 21, 22, the rose 23, the
+    // polar charts 42, 141, the vector charts 45, 46, the lineaments 47, the Fry diagram 86) is
+    // drawn by the family over its chart context (charts/structural/*.h); what stays here are
+    // the services the family's charts ask of the viewer.
     // The annotated compass circle of the polar displays (mode non-zero: compass, 0° at the
     // top and clockwise; zero: geometric), radius min at the centre and max on the unit
     // circle, rings and radius numbers every step; the calm form starts its rays at the
@@ -3278,38 +3272,10 @@ public:
                                        double step);
     void DrawPolarCircleWithAnnotationHonorCalmCenter(GraphicsPort* port, StructAxisProperty* axis, int mode,
                                                       double min, double max, double step, double calm);
-    // The polar chart (42, 141): the screen drawer, its page print, the point of an angle
-    // (degrees) and a radius on the unit circle (mode non-zero: compass), and the body
-    // (1, or 0 when it cannot draw).
-    void NewPolar(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPagePolar(PMRect pageRect, unsigned long page);
-    static void ScaleTheDataForPolarChart(double* angle, double* radius, double min, double max, int mode);
-    int DrawThePolar(GraphicsPort* port, double angleMin, double angleMax, double radiusMin, double radiusMax,
-                     double angleStep, double radiusStep, char* fontName, BXFontStyle style, int size,
-                     ObjectParameters** objectList, double** arrays, int32_t* indices, char** names,
-                     ShortXYVectorWithDataPointer* hits, long objects, DefinedDataArrays* data, long* variables);
-    // The X-Y vector chart (46): the screen drawer, its page print and the body (1 after
-    // drawing, also when it drew the axes alone; 0 when its clip regions cannot be made).
-    void NewXYVectorScatter(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPageXYVectorScatter(PMRect pageRect, unsigned long page);
-    int DrawTheXYVectorScatter(GraphicsPort* port, double xmin, double xmax, double ymin, double ymax, double xstep,
-                               double ystep, char* fontName, BXFontStyle style, int size, AxisProperty* axes,
-                               ObjectParameters** objects, double** arrays, int32_t* indices, char** names,
-                               int axisMode, ShortXYVectorWithDataPointer* hits, long n, DefinedDataArrays* data,
-                               int registerAxes);
-    // The gridded vector matrix (45): the form chosen by pop-up 0 (item 1 angles only), the
-    // screen and print drawers of both forms, its page print and the body over C angle
-    // columns (radius columns beside them, or null) and R rows into the hit list.
-    void NewDrawVectorMatrixParse(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewDrawVectorMatrix(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewDrawVectorMatrixWithLength(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewDrawVectorMatrixForPrintOrPict();
-    void NewDrawVectorMatrixWithLengthForPrintOrPict();
-    void PrintPageVectorrMatrix(PMRect pageRect, unsigned long page);
-    void DrawTheVectorMatrixDiagram(double** angles, double** radii, long columns, long rows, char** names,
-                                    ObjectParameters** objects, int32_t* indices, DefinedDataArrays* angleSet,
-                                    DefinedDataArrays* radiusSet, int axisMode, double xmin, double ymin, double xmax,
-                                    double ymax, GraphicsPort* port, ShortXYVectorWithDataPointer* hits);
+    // The polar chart (42, 141) is drawn by its family over its chart context
+    // (charts/structural/PolarChart.h).
+    // The vector charts (45, 46) are drawn by their family over its chart context
+    // (charts/structural/VectorCharts.h).
     // The Fry diagram (86) is drawn by its family over its chart context
     // (charts/structural/FryDiagram.h).
     // The world of a half-circle rose or lineament diagram with equal units in x and y (the

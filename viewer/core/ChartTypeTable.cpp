@@ -15,8 +15,10 @@
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
 #include "charts/structural/FryDiagram.h"
+#include "charts/structural/PolarChart.h"
 #include "charts/structural/RoseCharts.h"
 #include "charts/structural/StereogramCharts.h"
+#include "charts/structural/VectorCharts.h"
 #include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
 
@@ -115,15 +117,15 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Survival Chart", "Survival probabilities over time."}},
     {bxBoxAndWhisker, ChartFamily::kDistributionsAndProbability, {7, 5, 74}, {1, 20, 53}, &V::NewBoxWhiskerEtcEntry, &V::NewBoxWhiskerEtcPrintOrPict,
      {"Box and Whisker", "Box, percentile, mean bar, line and diamond charts of one or more variables."}},
-    {bxPolarDiagram, ChartFamily::kStructuralAndDirectional, {6, 2, 66}, {2, 0, 53}, &V::NewPolarEntry, &V::NewPolarPrintOrPict,
+    {bxPolarDiagram, ChartFamily::kStructuralAndDirectional, {6, 2, 66}, {2, 0, 53}, &NewPolarEntry, &NewPolarPrintOrPict,
      {"Polar Chart", "Radius against angle."}},
     {bxContour3DIDXY, ChartFamily::kThreeD, {}, {4, 2, 3}, &V::XYTriThreedSurfaceNewModelEntry, &V::XYTriContour3DPrintOrPict,
      {"3-D X-Y-Z Surface", "A triangulated surface over scattered X-Y points with heights Z."}},
     {bxTheMatrixScatterID, ChartFamily::kScatters, {0, 14, 13}, {2, 0, 0}, &V::NewMatrixScatterEntry, &V::NewMatrixScatterPrintOrPict,
      {"Matrix Scatter", "Every pair of the chosen variables as a small scatter in a matrix of cells."}},
-    {bxTheFirstVectorPlotID, ChartFamily::kStructuralAndDirectional, {0, 12, 14}, {1, 0, 0}, &V::NewDrawVectorMatrixEntry, &V::NewVectorMatrixPrintOrPict,
+    {bxTheFirstVectorPlotID, ChartFamily::kStructuralAndDirectional, {0, 12, 14}, {1, 0, 0}, &NewDrawVectorMatrixEntry, &NewVectorMatrixPrintOrPict,
      {"Gridded Vector Matrix", "Directions of gridded worksheet values as arrows."}},
-    {bxTheSecondScatterVectorPlotID, ChartFamily::kStructuralAndDirectional, {0, 13, 15}, {4, 0, 0}, &V::NewXYVectorScatterEntry, &V::NewXYVectorScatterPrintOrPict,
+    {bxTheSecondScatterVectorPlotID, ChartFamily::kStructuralAndDirectional, {0, 13, 15}, {4, 0, 0}, &NewXYVectorScatterEntry, &NewXYVectorScatterPrintOrPict,
      {"X-Y Vectors", "An arrow at each X-Y point with a direction and optional length."}},
     {bxStereoLineamentID, ChartFamily::kStructuralAndDirectional, {}, {1, 2, 99}, &NewDrawStereoLineamentEntry, &NewDrawStereoLineamentPrintOrPict,
      {"Lineament Diagram", "Directions drawn as lines through the centre of a circle."}},
@@ -315,7 +317,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Thematic Matrix Contour", "A matrix contour clipped to a polygon."}},
     {bx_WaterFallAreaSeriesDiagram, ChartFamily::kBusinessAndMultiSeries, {5, 4, 221}, {2, 20, 8}, &V::NewWaterFallChartEntry, &V::NewWaterFallChartPrintOrPict,
      {"Waterfall Area Series", "Area series set one behind the other in depth."}},
-    {bxPolarScatterSeriesDiagram, ChartFamily::kStructuralAndDirectional, {6, 3, 222}, {2, 0, 53}, &V::NewPolarEntry, &V::NewPolarPrintOrPict,
+    {bxPolarScatterSeriesDiagram, ChartFamily::kStructuralAndDirectional, {6, 3, 222}, {2, 0, 53}, &NewPolarEntry, &NewPolarPrintOrPict,
      {"Polar Scatter Series", "Several radius series as markers against one angle."}},
     {bxPolarStackedAreaDiagram, ChartFamily::kWindRoses, {6, 4, 203}, {2, 0, 53}, &NewWind_Rose_StackedEntry, &NewWind_Rose_StackedPrintOrPict,
      {"Polar Stacked Area", "Radius series stacked as areas or petals by direction."}},

@@ -21,19 +21,19 @@ constexpr int16_t kOutOfRange = -32000;
 
 void Synchronize(ObjectParameters* r)
 {
-    if (r->flags & kObjectSelectedBit)
-        r->flags |= kObjectLastSelectionBit;
+    if (HasObjectBits(r, kObjectSelectedBit))
+        SetObjectBits(r, kObjectLastSelectionBit);
     else
-        r->flags &= static_cast<uint16_t>(~kObjectLastSelectionBit);
+        ClearObjectBits(r, kObjectLastSelectionBit);
 }
 
 void SetSelected(ObjectParameters* r, bool on)
 {
     if (on)
-        r->flags |= kObjectSelectedBit;
+        SetObjectBits(r, kObjectSelectedBit);
     else
-        r->flags &= static_cast<uint16_t>(~kObjectSelectedBit);
-    r->flags |= kObjectChangedBit;
+        ClearObjectBits(r, kObjectSelectedBit);
+    SetObjectBits(r, kObjectChangedBit);
     Synchronize(r);
 }
 
@@ -115,7 +115,7 @@ long ApplyTheSelectionRuleToTheRows(ShortXYVectorWithDataPointer* list, int shif
         ObjectParameters* r = RowOf(list, i);
         if (!r) continue;
         const bool in = inside(i);
-        const bool selected = r->flags & kObjectSelectedBit;
+        const bool selected = HasObjectBits(r, kObjectSelectedBit);
         if (option) {
             if (in && selected) {
                 SetSelected(r, false);
@@ -137,7 +137,7 @@ long ApplyTheSelectionRuleToTheRows(ShortXYVectorWithDataPointer* list, int shif
             } else {
                 Synchronize(r);
             }
-        } else if (!(r->flags & kObjectChangedBit)) {
+        } else if (!HasObjectBits(r, kObjectChangedBit)) {
             if (selected)
                 SetSelected(r, false);
             else
@@ -157,8 +157,8 @@ long ApplyTheSelectionRule(BXGraphicsViewerWindow* viewer, ShortXYVectorWithData
     std::vector<uint8_t> before(static_cast<size_t>(n), 0);
     for (int32_t i = 0; i < n; ++i)
         if (ObjectParameters* r = RowOf(list, i)) {
-            r->flags &= static_cast<uint16_t>(~kObjectChangedBit);
-            before[static_cast<size_t>(i)] = (r->flags & kObjectSelectedBit) != 0;
+            ClearObjectBits(r, kObjectChangedBit);
+            before[static_cast<size_t>(i)] = HasObjectBits(r, kObjectSelectedBit);
         }
     const long changed = ApplyTheSelectionRuleToTheRows(list, shift, option, inside);
     BXGraphicsViewerWindow::DataObjectClickState& noted = viewer->dataObjects;
@@ -169,7 +169,7 @@ long ApplyTheSelectionRule(BXGraphicsViewerWindow* viewer, ShortXYVectorWithData
     std::unordered_set<uint32_t> cells;
     for (int32_t i = 0; i < n; ++i) {
         ObjectParameters* r = RowOf(list, i);
-        if (!r || ((r->flags & kObjectSelectedBit) != 0) == (before[static_cast<size_t>(i)] != 0)) continue;
+        if (!r || HasObjectBits(r, kObjectSelectedBit) == (before[static_cast<size_t>(i)] != 0)) continue;
         int16_t x = 0, y = 0;
         list->GetXAndYAndData(i, &x, &y);
         if (x == kOutOfRange) continue;
@@ -427,14 +427,14 @@ long BXGraphicsViewerWindow::SetObjectsToZoomSubsetFromRect(Rect* r)
     const int32_t n = list->HowMany();
     for (int32_t i = 0; i < n; ++i)
         if (ObjectParameters* row = RowOf(list, i))
-            row->flags &= static_cast<uint16_t>(~(kObjectChangedBit | kObjectZoomedSubsetBit));
+            ClearObjectBits(row, kObjectChangedBit | kObjectZoomedSubsetBit);
     long inside = 0;
     for (int32_t i = 0; i < n; ++i) {
         int16_t x = 0, y = 0;
         list->GetXAndYAndData(i, &x, &y);
         ObjectParameters* row = RowOf(list, i);
         if (!row || !PointIn(r, x, y)) continue;
-        row->flags |= kObjectZoomedSubsetBit | kObjectChangedBit;
+        SetObjectBits(row, kObjectZoomedSubsetBit | kObjectChangedBit);
         ++inside;
     }
     return inside;
@@ -447,14 +447,14 @@ long BXGraphicsViewerWindow::SetObjectZoomSelectSelectedFromPlainPolygon(PlainPo
     const int32_t n = list->HowMany();
     for (int32_t i = 0; i < n; ++i)
         if (ObjectParameters* row = RowOf(list, i))
-            row->flags &= static_cast<uint16_t>(~(kObjectChangedBit | kObjectZoomedSubsetBit));
+            ClearObjectBits(row, kObjectChangedBit | kObjectZoomedSubsetBit);
     long inside = 0;
     for (int32_t i = 0; i < n; ++i) {
         int16_t x = 0, y = 0;
         list->GetXAndYAndData(i, &x, &y);
         ObjectParameters* row = RowOf(list, i);
         if (!row || x == kOutOfRange || !p->IsPointInPolygon(x, y)) continue;
-        row->flags |= kObjectZoomedSubsetBit;
+        SetObjectBits(row, kObjectZoomedSubsetBit);
         ++inside;
     }
     return inside;
@@ -466,8 +466,8 @@ void BXGraphicsViewerWindow::SetAllObjectsToZoomSubsetFromRect()
     if (!UsableList(list)) return;
     for (int32_t i = 0; i < list->HowMany(); ++i)
         if (ObjectParameters* row = RowOf(list, i)) {
-            row->flags &= static_cast<uint16_t>(~kObjectChangedBit);
-            row->flags |= kObjectZoomedSubsetBit;
+            ClearObjectBits(row, kObjectChangedBit);
+            SetObjectBits(row, kObjectZoomedSubsetBit);
         }
 }
 
@@ -519,7 +519,7 @@ int BXGraphicsViewerWindow::AreThereAnyDataObjectsSelectedAndNameDrawn()
     if (!list) return 0;
     for (int32_t i = 0; i < list->HowMany(); ++i) {
         const ObjectParameters* r = RowOf(list, i);
-        if (r && (r->flags & kObjectSelectedBit) && (r->flags & kObjectNameToBeDrawnBit)) return 1;
+        if (r && HasObjectBits(r, kObjectSelectedBit) && HasObjectBits(r, kObjectNameToBeDrawnBit)) return 1;
     }
     return 0;
 }

@@ -29,9 +29,9 @@ struct FontChange {
 void ChangeRow(ObjectParameters* r, const FontChange& c)
 {
     switch (c.field) {
-    case FontChange::kFamily: r->textFont = c.family; break;
-    case FontChange::kSize: r->textSize = static_cast<uint8_t>(c.size); break;
-    case FontChange::kStyle: r->textStyle = static_cast<int32_t>(c.style); break;
+    case FontChange::kFamily: SetObjectTextFont(r, c.family); break;
+    case FontChange::kSize: SetObjectTextSize(r, static_cast<uint8_t>(c.size)); break;
+    case FontChange::kStyle: SetObjectTextStyle(r, static_cast<int32_t>(c.style)); break;
     }
 }
 
@@ -112,10 +112,10 @@ long BXGraphicsViewerWindow::ApplyTheFontChange(const void* changeRecord, int* s
         void** rows = list->GetPointerArray();
         for (int32_t i = 0; rows && i < list->HowMany(); ++i) {
             auto* r = static_cast<ObjectParameters*>(rows[i]);
-            if (!r || !(r->flags & kObjectSelectedBit)) continue;
-            const bool shown = r->flags & kObjectNameToBeDrawnBit;
+            if (!r || !HasObjectBits(r, kObjectSelectedBit)) continue;
+            const bool shown = HasObjectBits(r, kObjectNameToBeDrawnBit);
             // Text markers take the family and style even with their label hidden.
-            const bool textMarker = c.field != FontChange::kSize && IsThisATextLabelSymbol(r->editableSymbol);
+            const bool textMarker = c.field != FontChange::kSize && IsThisATextLabelSymbol(GetEditableSymbol(r));
             if (!shown && !textMarker) continue;
             ChangeRow(r, c);
             ++count;

@@ -34,10 +34,10 @@ constexpr int16_t kMovableLabelsOutOfRange = -32000;
 
 bool SelectedAndShown(const ObjectParameters* r)
 {
-    return r && (r->flags & kObjectSelectedBit) && (r->flags & kObjectNameToBeDrawnBit);
+    return r && HasObjectBits(r, kObjectSelectedBit) && HasObjectBits(r, kObjectNameToBeDrawnBit);
 }
 
-bool CannotMove(const ObjectParameters* r) { return r->connectionType >= 5 && r->connectionType <= 12; }
+bool CannotMove(const ObjectParameters* r) { return GetObjectConnectionType(r) >= 5 && GetObjectConnectionType(r) <= 12; }
 
 bool Inside(const Rect& r, const Point* p) { return p->h >= r.left && p->h < r.right && p->v >= r.top && p->v < r.bottom; }
 
@@ -72,9 +72,9 @@ bool BXGraphicsViewerWindow::LabelBoxOfDrawnPoint(int32_t i, int walk, Rect* box
     ShortXYVectorWithDataPointer* list = window.hitList;
     int16_t x = 0, y = 0;
     auto* row = static_cast<ObjectParameters*>(list->GetXAndYAndData(i, &x, &y));
-    if (!row || !(row->flags & kObjectNameToBeDrawnBit) || CannotMove(row)) return false;
+    if (!row || !HasObjectBits(row, kObjectNameToBeDrawnBit) || CannotMove(row)) return false;
     const bool movable = walk == static_cast<int>(LabelWalk::kMovable);
-    if (movable && (!(row->flags & kObjectSelectedBit) || (x == kMovableLabelsOutOfRange && y == kMovableLabelsOutOfRange))) return false;
+    if (movable && (!HasObjectBits(row, kObjectSelectedBit) || (x == kMovableLabelsOutOfRange && y == kMovableLabelsOutOfRange))) return false;
 
     const char* text = nullptr;
     BXVirtualDataBase* view = chart.dataView;
@@ -94,12 +94,12 @@ bool BXGraphicsViewerWindow::LabelBoxOfDrawnPoint(int32_t i, int walk, Rect* box
     if (!text) text = "";
 
     const double s = Scaling(GetImageWellScaling());
-    const int32_t left = static_cast<int32_t>(std::trunc(x + row->nameOffsetX * s));
-    const int32_t bottom = static_cast<int32_t>(std::trunc(y - row->nameOffsetY * s));
+    const int32_t left = static_cast<int32_t>(std::trunc(x + GetObjectNameOffsetX(row) * s));
+    const int32_t bottom = static_cast<int32_t>(std::trunc(y - GetObjectNameOffsetY(row) * s));
     GraphicsPort* port = window.port;
-    port->SetFont(row->textFont);
-    port->SetTextSize(row->textSize);
-    port->SetFontStyle(static_cast<BXFontStyle>(row->textStyle));
+    port->SetFont(GetObjectTextFont(row));
+    port->SetTextSize(GetObjectTextSize(row));
+    port->SetFontStyle(static_cast<BXFontStyle>(GetObjectTextStyle(row)));
     const int32_t width = port->GetStringWidth(text) + 2 * port->GetStringWidth(" ");
     *box = Rect{bottom - port->GetStringHeight(text), left, bottom, left + width};
     if (anchor) *anchor = Point{y, x};
@@ -179,9 +179,9 @@ long BXGraphicsViewerWindow::UpdateObjectNameBoxForSelectedAndNameDrawn(ObjectNa
         const ObjectNameBox* b = boxes[taken++];
         auto* row = MovableLabelsRowOf(list, i);
         if (!b || !row) continue;
-        row->nameOffsetX = static_cast<int16_t>(std::trunc((b->left - a.h) / s));
-        row->nameOffsetY = static_cast<int16_t>(std::trunc((a.v - b->bottom) / s));
-        row->flags |= kObjectChangedBit;
+        SetObjectNameOffsetX(row, static_cast<int16_t>(std::trunc((b->left - a.h) / s)));
+        SetObjectNameOffsetY(row, static_cast<int16_t>(std::trunc((a.v - b->bottom) / s)));
+        SetObjectBits(row, kObjectChangedBit);
         ++changed;
     }
     return changed;
@@ -237,7 +237,7 @@ void BXGraphicsViewerWindow::TrackSliceLabel(Point* start, Rect* limit, ObjectPa
     if (!label) return;
 
     ObjectParameters working = *depot->GetPointerToObject(label->objectIndex);
-    const int16_t startX = working.nameOffsetX, startY = working.nameOffsetY;
+    const int16_t startX = GetObjectNameOffsetX(&working), startY = GetObjectNameOffsetY(&working);
     const double m = Scaling(port->GetPortMagnification());
     const Rect box{label->labelRect.top, label->labelRect.left, label->labelRect.bottom, label->labelRect.right};
     const Rect bounds = *limit;
@@ -248,8 +248,8 @@ void BXGraphicsViewerWindow::TrackSliceLabel(Point* start, Rect* limit, ObjectPa
         int32_t dh, dv;
     };
     auto place = [&](Offset d) {
-        working.nameOffsetX = static_cast<int16_t>(std::trunc(startX + d.dh / m));
-        working.nameOffsetY = static_cast<int16_t>(std::trunc(startY - d.dv / m));
+        SetObjectNameOffsetX(&working, static_cast<int16_t>(std::trunc(startX + d.dh / m)));
+        SetObjectNameOffsetY(&working, static_cast<int16_t>(std::trunc(startY - d.dv / m)));
     };
     auto frame = [&](Offset d) {
         Rect moved = box;
@@ -292,5 +292,5 @@ void BXGraphicsViewerWindow::TrackSliceLabel(Point* start, Rect* limit, ObjectPa
         frame, [](Offset a, Offset b) { return a.dh == b.dh && a.dv == b.dv; });
     if (saved) SetPort(saved);
     place(last);
-    depot->SetOffsets(working.nameOffsetX, working.nameOffsetY, label->objectIndex);
+    depot->SetOffsets(GetObjectNameOffsetX(&working), GetObjectNameOffsetY(&working), label->objectIndex);
 }

@@ -20,25 +20,25 @@ constexpr int kLeastTextSize = 2, kLargestTextSize = 255;
 
 void CopySelection(ObjectParameters* record, const ObjectParameters* row)
 {
-    if (row->flags & kObjectSelectedBit)
-        record->flags |= kObjectSelectedBit;
+    if (HasObjectBits(row, kObjectSelectedBit))
+        SetObjectBits(record, kObjectSelectedBit);
     else
-        record->flags &= static_cast<uint16_t>(~kObjectSelectedBit);
-    if (record->flags & kObjectSelectedBit)
-        record->flags |= kObjectLastSelectionBit;
+        ClearObjectBits(record, kObjectSelectedBit);
+    if (HasObjectBits(record, kObjectSelectedBit))
+        SetObjectBits(record, kObjectLastSelectionBit);
     else
-        record->flags &= static_cast<uint16_t>(~kObjectLastSelectionBit);
+        ClearObjectBits(record, kObjectLastSelectionBit);
 }
 
-bool Shown(const ObjectParameters* r) { return r->flags & kObjectNameToBeDrawnBit; }
-bool PieLabelsSelected(const ObjectParameters* r) { return r->flags & kObjectSelectedBit; }
+bool Shown(const ObjectParameters* r) { return HasObjectBits(r, kObjectNameToBeDrawnBit); }
+bool PieLabelsSelected(const ObjectParameters* r) { return HasObjectBits(r, kObjectSelectedBit); }
 
 void Show(ObjectParameters* r, bool on)
 {
     if (on)
-        r->flags |= kObjectNameToBeDrawnBit;
+        SetObjectBits(r, kObjectNameToBeDrawnBit);
     else
-        r->flags &= static_cast<uint16_t>(~kObjectNameToBeDrawnBit);
+        ClearObjectBits(r, kObjectNameToBeDrawnBit);
 }
 
 // The text size a step or a setting gives, held to what the 8-bit field can show.
@@ -64,8 +64,8 @@ int BXGraphicsViewerWindow::EnsureThePieLabelRecordsAreOK(long count)
             fresh->SetPointerToObjectOfDBObject(i, depot->GetPointerToObjectOfDBObject(i));
         } else {
             InitObjectData(r);
-            r->flags &= static_cast<uint16_t>(~(kObjectSelectedBit | kObjectNameToBeDrawnBit));
-            r->nameOffsetX = r->nameOffsetY = 0;
+            ClearObjectBits(r, kObjectSelectedBit | kObjectNameToBeDrawnBit);
+            SetObjectNameOffsets(r, 0, 0);
         }
     }
     delete depot;
@@ -99,7 +99,7 @@ long BXGraphicsViewerWindow::ForEachPieLabelRecord(Visit visit)
 void BXGraphicsViewerWindow::DoViewerSetPieSliceLabel(int code)
 {
     ForEachPieLabelRecord([code](ObjectParameters* r, ObjectParameters* row) -> long {
-        if (!(row->flags & kObjectActiveBit)) return 0;
+        if (!HasObjectBits(row, kObjectActiveBit)) return 0;
         CopySelection(r, row);
         const bool sel = PieLabelsSelected(r);
         switch (code) {
@@ -107,8 +107,8 @@ void BXGraphicsViewerWindow::DoViewerSetPieSliceLabel(int code)
         case 0: if (sel) Show(r, false); break;
         case -3: Show(r, true); break;
         case -4: Show(r, false); break;
-        case -5: if (sel) r->nameOffsetX = r->nameOffsetY = 0; break;
-        case -6: r->nameOffsetX = r->nameOffsetY = 0; break;
+        case -5: if (sel) SetObjectNameOffsets(r, 0, 0); break;
+        case -6: SetObjectNameOffsets(r, 0, 0); break;
         case -2: break;
         default:
             if ((code == -1 || code > 1) && sel) Show(r, !Shown(r));
@@ -123,8 +123,8 @@ void BXGraphicsViewerWindow::SetConnectionThicknessForAllSelectedAndNameDrawnInP
 {
     ForEachPieLabelRecord([thickness](ObjectParameters* r, ObjectParameters* row) -> long {
         if (!PieLabelsSelected(row) || !Shown(r)) return 0;
-        r->flags |= kObjectSelectedBit;
-        r->connectionThickness = static_cast<uint8_t>(thickness);
+        SetObjectBits(r, kObjectSelectedBit);
+        SetObjectConnectionThickness(r, static_cast<uint8_t>(thickness));
         return 1;
     });
 }
@@ -133,8 +133,8 @@ void BXGraphicsViewerWindow::SetConnectionTypeForAllSelectedAndNameDrawnInPies(i
 {
     ForEachPieLabelRecord([type](ObjectParameters* r, ObjectParameters* row) -> long {
         if (!PieLabelsSelected(row) || !Shown(r)) return 0;
-        r->flags |= kObjectSelectedBit;
-        r->connectionType = static_cast<uint8_t>(type);
+        SetObjectBits(r, kObjectSelectedBit);
+        SetObjectConnectionType(r, static_cast<uint8_t>(type));
         return 1;
     });
 }
@@ -145,8 +145,8 @@ void BXGraphicsViewerWindow::SetTextColorForSelectedAndIsDrawnPieSliceObjects(RG
     const RGBColor c = *colour;
     ForEachPieLabelRecord([c](ObjectParameters* r, ObjectParameters* row) -> long {
         if (!PieLabelsSelected(row) || !Shown(r)) return 0;
-        r->flags |= kObjectSelectedBit;
-        r->textColor = c;
+        SetObjectBits(r, kObjectSelectedBit);
+        SetObjectTextColor(r, c);
         return 1;
     });
 }
@@ -156,7 +156,7 @@ long BXGraphicsViewerWindow::DoFontsForSelectedAndPieLabelOn(short family)
     return ForEachPieLabelRecord([family](ObjectParameters* r, ObjectParameters* row) -> long {
         CopySelection(r, row);
         if (!PieLabelsSelected(r) || !Shown(r)) return 0;
-        r->textFont = family;
+        SetObjectTextFont(r, family);
         return 1;
     });
 }
@@ -166,7 +166,7 @@ long BXGraphicsViewerWindow::DoFontSizeForSelectedAndPieLabelOn(int size)
     return ForEachPieLabelRecord([size](ObjectParameters* r, ObjectParameters* row) -> long {
         CopySelection(r, row);
         if (!PieLabelsSelected(r) || !Shown(r)) return 0;
-        r->textSize = ClampedTextSize(size);
+        SetObjectTextSize(r, ClampedTextSize(size));
         return 1;
     });
 }
@@ -178,7 +178,7 @@ long BXGraphicsViewerWindow::ChangeFontSizeForSelectedAndPieLabelOn(int delta)
     return ForEachPieLabelRecord([step](ObjectParameters* r, ObjectParameters* row) -> long {
         CopySelection(r, row);
         if (!PieLabelsSelected(r) || !Shown(r)) return 0;
-        r->textSize = ClampedTextSize(static_cast<long>(r->textSize) + step);
+        SetObjectTextSize(r, ClampedTextSize(static_cast<long>(GetObjectTextSize(r)) + step));
         return 1;
     });
 }
@@ -188,7 +188,7 @@ long BXGraphicsViewerWindow::DoFontSstyleForSelectedAndPieLabelOn(BXFontStyle st
     return ForEachPieLabelRecord([style](ObjectParameters* r, ObjectParameters* row) -> long {
         CopySelection(r, row);
         if (!PieLabelsSelected(r) || !Shown(r)) return 0;
-        r->textStyle = static_cast<int32_t>(style);
+        SetObjectTextStyle(r, static_cast<int32_t>(style));
         return 1;
     });
 }
@@ -248,7 +248,7 @@ void BXGraphicsViewerWindow::DoViewerResetAllLabelOffset()
     for (long i = 0; rows && i < count; ++i)
         if (rows[i]) {
             ResetNameOffsets(rows[i]);
-            rows[i]->flags |= kObjectChangedBit;
+            SetObjectBits(rows[i], kObjectChangedBit);
         }
     delete[] rows;
     InvalidateDrawingArea();

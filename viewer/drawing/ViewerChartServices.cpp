@@ -49,6 +49,8 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.actionRequests = &v->actionRequests;
     c.pass.thematicGroup = &v->drawing.thematicGroup;
     c.pass.thematicMaster = &v->drawing.thematicMaster;
+    c.pass.thematicMarginFractionX = &v->ThematicMarginFractionX;
+    c.pass.thematicMarginFractionY = &v->ThematicMarginFractionY;
     c.click.rect = &v->mosaic.selectionRect;
     c.click.addToSelection = &v->mosaic.addToSelection;
     c.click.removeFromSelection = &v->mosaic.removeFromSelection;
@@ -343,6 +345,34 @@ void ViewerChartServices::TheMarqueeChangedTheSelection()
 int ViewerChartServices::WhatKindOfDataAreWeProvidingToStereographics(double** columns, long count)
 {
     return v->WhatKindOfDataAreWeProvidingToStereographics(columns, count);
+}
+bool ViewerChartServices::VectorInformationIsRequested() { return v->requests.vectorSummaryTableRequest != 0; }
+void ViewerChartServices::BuildIfRequiredTheTableXYScatterVector(SearchableBxNamedObjectList* lines)
+{
+    v->BuildIfRequiredTheTableXYScatterVector(lines);
+}
+void ViewerChartServices::DrawArrowNew(GraphicsPort* port, double tipX, double tipY, double tailX, double tailY,
+                                       int lengthCode, int widthCode, int filled)
+{
+    v->DrawArrowNew(port, tipX, tipY, tailX, tailY, lengthCode, widthCode, filled);
+}
+void ViewerChartServices::DrawCategoryXLabel(GraphicsPort* port, double x, char* label, long index, double* lowerReach,
+                                             double* upperReach)
+{
+    v->DrawCategoryXLabel(port, x, label, index, lowerReach, upperReach);
+}
+void ViewerChartServices::DrawCategoryYLabel(GraphicsPort* port, double y, char* label, long index, double* leftReach,
+                                             double* rightReach)
+{
+    v->DrawCategoryYLabel(port, y, label, index, leftReach, rightReach);
+}
+void ViewerChartServices::DrawCategoryXTitle(GraphicsPort* port, char* title, double lowerAnchor, double upperAnchor)
+{
+    v->DrawCategoryXTitle(port, title, lowerAnchor, upperAnchor);
+}
+void ViewerChartServices::DrawCategoryYTitle(GraphicsPort* port, char* title, double leftAnchor, double rightAnchor)
+{
+    v->DrawCategoryYTitle(port, title, leftAnchor, rightAnchor);
 }
 char* ViewerChartServices::GetPointerToLineTypeCharArray(int n)
 {

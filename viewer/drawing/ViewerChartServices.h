@@ -121,6 +121,16 @@ public:
     void GetACopyOfFillColorAndPatternSettings(FillSelection* kind, RGBColor* colour, int* pattern) override;
     void TheMarqueeChangedTheSelection() override;
     int WhatKindOfDataAreWeProvidingToStereographics(double** columns, long count) override;
+    bool VectorInformationIsRequested() override;
+    void BuildIfRequiredTheTableXYScatterVector(SearchableBxNamedObjectList* lines) override;
+    void DrawArrowNew(GraphicsPort* port, double tipX, double tipY, double tailX, double tailY, int lengthCode,
+                      int widthCode, int filled) override;
+    void DrawCategoryXLabel(GraphicsPort* port, double x, char* label, long index, double* lowerReach,
+                            double* upperReach) override;
+    void DrawCategoryYLabel(GraphicsPort* port, double y, char* label, long index, double* leftReach,
+                            double* rightReach) override;
+    void DrawCategoryXTitle(GraphicsPort* port, char* title, double lowerAnchor, double upperAnchor) override;
+    void DrawCategoryYTitle(GraphicsPort* port, char* title, double leftAnchor, double rightAnchor) override;
     char* GetPointerToLineTypeCharArray(int n) override;
     RGBColor* ApplicationZmapColorPalette() override;
     SymbolMod* GetSymbol(int n) override;

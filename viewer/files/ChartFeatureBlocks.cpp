@@ -62,19 +62,31 @@ int ErrorBarFields(LeafStream& s, ErrorBarSettingsForAVariable* e)
 }
 
 // One pie-label entry: offsets, flags, the two bytes after the offsets, the text colour,
-// the size byte, the low byte of the style and the font number.
+// the size byte, the low byte of the style and the font number. A read fills the record
+// only once the whole entry has been read.
 int PieLabel(LeafStream& s, ObjectParameters* o)
 {
-    uint16_t flags = o->flags;
-    uint8_t style = static_cast<uint8_t>(o->textStyle & 0xFF);
-    if (!s.Shorts(nullptr, &o->nameOffsetX, 1) || !s.Shorts(nullptr, &o->nameOffsetY, 1)
-        || !s.Shorts(nullptr, &flags, 1) || !s.Bytes(nullptr, &o->connectionType, 1)
-        || !s.Bytes(nullptr, &o->connectionThickness, 1) || !s.Colours(nullptr, &o->textColor, 1)
-        || !s.Bytes(nullptr, &o->textSize, 1) || !s.Bytes(nullptr, &style, 1) || !s.Shorts(nullptr, &o->textFont, 1))
+    int16_t offsetX = GetObjectNameOffsetX(o), offsetY = GetObjectNameOffsetY(o);
+    uint16_t flags = GetObjectFlags(o);
+    uint8_t connectionType = GetObjectConnectionType(o), connectionThickness = GetObjectConnectionThickness(o);
+    RGBColor textColor = GetObjectTextColor(o);
+    uint8_t textSize = GetObjectTextSize(o);
+    uint8_t style = static_cast<uint8_t>(GetObjectTextStyle(o) & 0xFF);
+    int16_t font = GetObjectTextFont(o);
+    if (!s.Shorts(nullptr, &offsetX, 1) || !s.Shorts(nullptr, &offsetY, 1) || !s.Shorts(nullptr, &flags, 1)
+        || !s.Bytes(nullptr, &connectionType, 1) || !s.Bytes(nullptr, &connectionThickness, 1)
+        || !s.Colours(nullptr, &textColor, 1) || !s.Bytes(nullptr, &textSize, 1) || !s.Bytes(nullptr, &style, 1)
+        || !s.Shorts(nullptr, &font, 1))
         return 0;
     if (!s.Writing()) {
-        o->flags = flags;
-        o->textStyle = style;
+        SetObjectNameOffsets(o, offsetX, offsetY);
+        SetObjectFlags(o, flags);
+        SetObjectConnectionType(o, connectionType);
+        SetObjectConnectionThickness(o, connectionThickness);
+        SetObjectTextColor(o, textColor);
+        SetObjectTextSize(o, textSize);
+        SetObjectTextStyle(o, style);
+        SetObjectTextFont(o, font);
     }
     return 1;
 }

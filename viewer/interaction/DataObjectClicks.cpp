@@ -360,7 +360,7 @@ int BXGraphicsViewerWindow::DragDataObjectNameLabels(Point local)
     if (!row) return 0;
     const int32_t C = chart.chartType;
     Rect limit = DataObjectDragLimit();
-    if (!(row->flags & kObjectSelectedBit) || C == bxSimpleObjectPieID || C == bxPieNew3D_BS_ID) {
+    if (!HasObjectBits(row, kObjectSelectedBit) || C == bxSimpleObjectPieID || C == bxPieNew3D_BS_ID) {
         if (C == bxSimpleObjectPieID) {
             TrackNameBoxMarqueeFor2DPies(&click, &limit, row);
         } else if (C == bxPieNew3D_BS_ID) {
@@ -372,10 +372,10 @@ int BXGraphicsViewerWindow::DragDataObjectNameLabels(Point local)
             CreateACopyOfTheObjectsExludingFlags();
             const double s = GetImageWellScaling();
             if (s > 0.0) {
-                row->nameOffsetX = int16_t(row->nameOffsetX + int(double(moved.left - box.left) / s));
-                row->nameOffsetY = int16_t(row->nameOffsetY - int(double(moved.top - box.top) / s));
+                SetObjectNameOffsetX(row, int16_t(GetObjectNameOffsetX(row) + int(double(moved.left - box.left) / s)));
+                SetObjectNameOffsetY(row, int16_t(GetObjectNameOffsetY(row) - int(double(moved.top - box.top) / s)));
             }
-            row->flags |= kObjectChangedBit;
+            SetObjectBits(row, kObjectChangedBit);
         }
     } else {
         const long count = GetNumObjectsSelectedAndNameDrawnIgnoreOOR();

@@ -370,7 +370,7 @@ BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForThematicPolyg
         view->SetValue(row, 0, r->x);
         view->SetValue(row, 1, r->y);
         if (withValue) view->SetValue(row, 2, r->value);
-        if (ObjectParameters* target = view->GetObject(row)) target->symbolColor = r->colour;
+        if (ObjectParameters* target = view->GetObject(row)) SetObjectSymbolColor(target, r->colour);
     }
     FinishIdleWorksheet(w);
     return w;

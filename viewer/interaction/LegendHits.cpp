@@ -746,8 +746,10 @@ void LegendHitWorker::PieFills(int list, long storedCount)
         std::vector<long> objects(drawn.pieObjects, drawn.pieObjects + drawn.pieObjectCount);
         long current = position;
         if (c.dataView)
-            if (ObjectParameters* object = c.dataView->GetObject(objects[static_cast<size_t>(position)]))
-                current = app->FindBestMatchInViewersMarkerColorPalette(&object->symbolColor);
+            if (ObjectParameters* object = c.dataView->GetObject(objects[static_cast<size_t>(position)])) {
+                RGBColor colour = GetObjectSymbolColor(object);
+                current = app->FindBestMatchInViewersMarkerColorPalette(&colour);
+            }
         RGBColor picked{0, 0, 0};
         if (!v->PickALegendColourFromTable(where, t == bxPieNew3D_BS_ID || t == bxDonutNew3D_BS_ID ? 7 : 6, palette,
                                            current, &picked))

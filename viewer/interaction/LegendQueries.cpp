@@ -34,10 +34,10 @@ int FillInSymbolFromList(SearchableBxNamedObjectList* list, int index, int* mark
     if (!list || index < 0 || index >= list->Howmany()) return 0;
     auto* record = static_cast<ObjectParameters*>(list->GetPointerToDataAbsolutePos(index));
     if (!record) return 0;
-    const int number = static_cast<uint16_t>(record->editableSymbol);
+    const int number = static_cast<uint16_t>(GetEditableSymbol(record));
     if (marker) *marker = number;
-    if (size) *size = record->editableSymbolSize;
-    if (colour) *colour = record->symbolColor;
+    if (size) *size = GetEditableSymbolSize(record);
+    if (colour) *colour = GetObjectSymbolColor(record);
     if (symbol) *symbol = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(number) : nullptr;
     return 1;
 }

@@ -487,23 +487,23 @@ int BXGraphicsViewerWindow::ChangeFontSizeForSelectedDataPointsOfActiveChart(int
     void** rows = list->GetPointerArray();
     const int32_t n = rows ? list->HowMany() : 0;
     for (int32_t i = 0; i < n; ++i)
-        if (auto* r = static_cast<ObjectParameters*>(rows[i])) r->flags &= ~kObjectChangedBit;
+        if (auto* r = static_cast<ObjectParameters*>(rows[i])) ClearObjectBits(r, kObjectChangedBit);
     int count = 0;
     for (int32_t i = 0; i < n; ++i) {
         auto* r = static_cast<ObjectParameters*>(rows[i]);
-        if (!r || !(r->flags & kObjectSelectedBit) || (r->flags & kObjectChangedBit)) continue;
-        if (!(r->flags & kObjectNameToBeDrawnBit) && !IsThisATextLabelSymbol(r->editableSymbol)) continue;
+        if (!r || !HasObjectBits(r, kObjectSelectedBit) || HasObjectBits(r, kObjectChangedBit)) continue;
+        if (!HasObjectBits(r, kObjectNameToBeDrawnBit) && !IsThisATextLabelSymbol(GetEditableSymbol(r))) continue;
         // A label size is one byte: the steps stop at its ends instead of wrapping.
-        int size = r->textSize;
+        int size = GetObjectTextSize(r);
         if (up) size = size < 255 ? size + 1 : 255;
         else size = size - 1;
         if (size < 2) size = 2;
-        r->textSize = static_cast<uint8_t>(size);
-        r->flags |= kObjectChangedBit;
+        SetObjectTextSize(r, static_cast<uint8_t>(size));
+        SetObjectBits(r, kObjectChangedBit);
         ++count;
     }
     for (int32_t i = 0; i < n; ++i)
-        if (auto* r = static_cast<ObjectParameters*>(rows[i])) r->flags &= ~kObjectChangedBit;
+        if (auto* r = static_cast<ObjectParameters*>(rows[i])) ClearObjectBits(r, kObjectChangedBit);
     return count;
 }
 

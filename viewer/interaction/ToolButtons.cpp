@@ -305,11 +305,11 @@ void BXGraphicsViewerWindow::GetConnectionThicknessAndTypeForAllSelectedAndNameD
     bool seen = false;
     ForEachSelectedAndNamedPoint(window.hitList, [&](ObjectParameters* r) {
         if (!seen) {
-            commonThickness = r->connectionThickness, commonType = r->connectionType, seen = true;
+            commonThickness = GetObjectConnectionThickness(r), commonType = GetObjectConnectionType(r), seen = true;
             return;
         }
-        if (commonThickness != r->connectionThickness) commonThickness = -1;
-        if (commonType != r->connectionType) commonType = -1;
+        if (commonThickness != GetObjectConnectionThickness(r)) commonThickness = -1;
+        if (commonType != GetObjectConnectionType(r)) commonType = -1;
     });
     if (thickness) *thickness = commonThickness;
     if (type) *type = commonType;
@@ -322,7 +322,7 @@ void BXGraphicsViewerWindow::SetConnectionTypeForAllSelectedAndNameDrawn(int typ
         return;
     }
     ForEachSelectedAndNamedPoint(window.hitList,
-                                 [type](ObjectParameters* r) { r->connectionType = static_cast<uint8_t>(type); });
+                                 [type](ObjectParameters* r) { SetObjectConnectionType(r, static_cast<uint8_t>(type)); });
 }
 
 void BXGraphicsViewerWindow::SetConnectionThicknessForAllSelectedAndNameDrawn(int thickness)
@@ -332,7 +332,7 @@ void BXGraphicsViewerWindow::SetConnectionThicknessForAllSelectedAndNameDrawn(in
         return;
     }
     ForEachSelectedAndNamedPoint(window.hitList, [thickness](ObjectParameters* r) {
-        r->connectionThickness = static_cast<uint8_t>(thickness);
+        SetObjectConnectionThickness(r, static_cast<uint8_t>(thickness));
     });
 }
 

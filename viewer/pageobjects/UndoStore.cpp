@@ -454,9 +454,9 @@ namespace {
 // Every property but the selection bit.
 void CopyExcludingSelection(ObjectParameters* to, const ObjectParameters* from)
 {
-    const uint16_t keep = to->flags & kObjectSelectedBit;
+    const uint16_t keep = GetObjectFlags(to) & kObjectSelectedBit;
     *to = *from;
-    to->flags = static_cast<uint16_t>((to->flags & ~kObjectSelectedBit) | keep);
+    SetObjectFlags(to, static_cast<uint16_t>((GetObjectFlags(to) & ~kObjectSelectedBit) | keep));
 }
 } // namespace
 
@@ -480,7 +480,7 @@ void BXGraphicsViewerWindow::CreateACopyOfTheObjectsExludingFlagsServicingStats(
     for (int32_t r = 0; r < n; ++r) {
         ObjectParameters* row = view->GetObject(r);
         propertyCopy.rowRecords[r] = row;
-        propertyCopy.rows[r].flags = 0;
+        SetObjectFlags(&propertyCopy.rows[r], 0);
         if (row) CopyExcludingSelection(&propertyCopy.rows[r], row);
     }
     pages.undoMode = 1;

@@ -33,9 +33,9 @@
 namespace {
 uint64_t StyleKey(const ObjectParameters* r)
 {
-    return static_cast<uint64_t>(static_cast<uint16_t>(r->editableSymbol)) |
-           static_cast<uint64_t>(static_cast<uint16_t>(r->editableSymbolSize)) << 16 |
-           static_cast<uint64_t>(r->symbolColor.red) << 32 | static_cast<uint64_t>(r->symbolColor.green) << 48;
+    return static_cast<uint64_t>(static_cast<uint16_t>(GetEditableSymbol(r))) |
+           static_cast<uint64_t>(static_cast<uint16_t>(GetEditableSymbolSize(r))) << 16 |
+           static_cast<uint64_t>(GetObjectSymbolColor(r).red) << 32 | static_cast<uint64_t>(GetObjectSymbolColor(r).green) << 48;
 }
 
 // The distinct styles met so far; the blue component is compared on a key match.
@@ -49,7 +49,7 @@ public:
     {
         auto range = seen.equal_range(StyleKey(r));
         for (auto it = range.first; it != range.second; ++it)
-            if (it->second->symbolColor.blue == r->symbolColor.blue) return 0;
+            if (GetObjectSymbolColor(it->second).blue == GetObjectSymbolColor(r).blue) return 0;
         seen.emplace(StyleKey(r), r);
         return 1;
     }
@@ -81,16 +81,16 @@ void FreeListWithMallocedRecords(SearchableBxNamedObjectList*& list)
 
 int SameStyle(const ObjectParameters* a, const ObjectParameters* b)
 {
-    return a && b && a->editableSymbol == b->editableSymbol && a->editableSymbolSize == b->editableSymbolSize &&
-           a->symbolColor.red == b->symbolColor.red && a->symbolColor.green == b->symbolColor.green &&
-           a->symbolColor.blue == b->symbolColor.blue;
+    return a && b && GetEditableSymbol(a) == GetEditableSymbol(b) && GetEditableSymbolSize(a) == GetEditableSymbolSize(b) &&
+           GetObjectSymbolColor(a).red == GetObjectSymbolColor(b).red && GetObjectSymbolColor(a).green == GetObjectSymbolColor(b).green &&
+           GetObjectSymbolColor(a).blue == GetObjectSymbolColor(b).blue;
 }
 
 int VisibleSize(const ObjectParameters* r, int scaled)
 {
-    if (!scaled) return r->editableSymbolSize;
-    return static_cast<int>(r->editableSymbolSize *
-                            GetSymbolSizeScaleForAGivenSymbolNumber(static_cast<uint16_t>(r->editableSymbol)));
+    if (!scaled) return GetEditableSymbolSize(r);
+    return static_cast<int>(GetEditableSymbolSize(r) *
+                            GetSymbolSizeScaleForAGivenSymbolNumber(static_cast<uint16_t>(GetEditableSymbol(r))));
 }
 
 // What both list forms share: walk, skip and clear the out-of-range marks, list the styles.
@@ -119,8 +119,8 @@ ObjectParameters** UniqueObjects(ObjectParameters** objects, long count, long* o
     for (long i = 0; i < count; ++i) {
         ObjectParameters* r = objects[i];
         if (!r) continue;
-        if (r->flags & outOfRangeBit) {
-            r->flags &= static_cast<uint16_t>(~outOfRangeBit);
+        if (HasObjectBits(r, outOfRangeBit)) {
+            ClearObjectBits(r, outOfRangeBit);
             continue;
         }
         if (SameStyle(r, previous)) continue;
@@ -186,7 +186,7 @@ ObjectParameters** BXGraphicsViewerWindow::CreateListOfAllTheUniqueObjectsForMat
             if (!x || !y) continue;
             for (long h = 0; h < count; ++h) {
                 ObjectParameters* r = objects[h];
-                if (!r || !(r->flags & kObjectZoomedSubsetBit)) continue;
+                if (!r || !HasObjectBits(r, kObjectZoomedSubsetBit)) continue;
                 if (x[h] == UNDEFINED_VALUE || y[h] == UNDEFINED_VALUE) continue;
                 if (!styles.Add(r)) continue;
                 if (UniqueMarkerObjectIndexes)
@@ -428,8 +428,8 @@ void BXGraphicsViewerWindow::SetColorForTheReferencedObjectInThisList(long* obje
     if (!objectIndexes || !colour || position < 0 || position >= count || !chart.dataView) return;
     ObjectParameters* r = chart.dataView->GetObject(objectIndexes[position]);
     if (!r) return;
-    if (!SameColour(r->symbolColor, *colour)) SetChangeFlag(r);
-    r->symbolColor = *colour;
+    if (!SameColour(GetObjectSymbolColor(r), *colour)) SetChangeFlag(r);
+    SetObjectSymbolColor(r, *colour);
 }
 
 void BXGraphicsViewerWindow::DrawObjectLabel(long x, long y, char* text, ObjectParameters* object, GraphicsPort* port,

@@ -595,8 +595,8 @@ void SetSelectedRows(BXGraphicsViewerWindow* viewer, const std::vector<long>& ro
     for (long i = 0; i < n; ++i) {
         if (!records[i]) continue;
         const bool on = chosen[static_cast<size_t>(i)] != 0;
-        records[i]->flags = static_cast<uint16_t>(on ? records[i]->flags | kObjectSelectedBit
-                                                     : records[i]->flags & ~kObjectSelectedBit);
+        if (on) SetObjectBits(records[i], kObjectSelectedBit);
+        else ClearObjectBits(records[i], kObjectSelectedBit);
     }
     delete[] records;
 }

@@ -225,6 +225,18 @@ TEST_F(Quitting, TheReviewPassesOverADocumentWhoseWindowIsGone)
     EXPECT_EQ(gQuit, 1);
 }
 
+// The Close command on a sheet in front leaves it to its parent, which still holds it: the
+// sheet went at once, and its parent deleted it again at its own end.
+TEST_F(Quitting, TheCloseCommandOnASheetLeavesItToItsParent)
+{
+    auto* parent = new SheetParent(&record);
+    EXPECT_EQ(app->CloseAnyWindow(parent->sheet->window), 1);
+    EXPECT_EQ(Record(), "");
+    ASSERT_TRUE(IsValidWindowPtr(parent->sheet->window));
+    delete parent;
+    EXPECT_EQ(Record(), "gone sheet;gone parent");
+}
+
 // Hidden windows (hidden by the program, or unmapped through the window manager) are the
 // quit's to close too, with or without the review: a window left behind kept its registry
 // entry, which leaked when the registry went at the end.

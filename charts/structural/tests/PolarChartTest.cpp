@@ -7,6 +7,7 @@
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/scatter/tests/TraceCounts.h"
+#include "charts/structural/PolarChart.h"
 #include "dialogs/legends/LineObjectDialog.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "graphics/axes/records/StructAxisProperty.h"
@@ -121,7 +122,7 @@ TEST_F(PolarChartTest, ScaleMapsAnglesOntoTheirRays)
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.angle << " " << c.radius << " mode " << c.mode);
         double x = c.angle, y = c.radius;
-        BXGraphicsViewerWindow::ScaleTheDataForPolarChart(&x, &y, 0, 10, c.mode);
+        ScaleTheDataForPolarChart(&x, &y, 0, 10, c.mode);
         // The angle functions' degree constant differs from pi/180 by about 1e-9.
         EXPECT_NEAR(x, c.x, 1e-8);
         EXPECT_NEAR(y, c.y, 1e-8);
@@ -260,12 +261,12 @@ TEST_F(PolarChartTest, PagePrintWrapsThePrintDrawer)
     std::vector<std::string> direct, wrapped;
     {
         DrawTraceCapture trace;
-        viewer->NewPolarPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewPolarPrintOrPict);
         for (const auto& e : trace.Entries()) direct.push_back(e.operation);
     }
     {
         DrawTraceCapture trace;
-        viewer->PrintPagePolar(PMRect{}, 0);
+        viewer->RunTheChartFamilyPrint(&PrintPagePolar);
         for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
     }
     EXPECT_FALSE(direct.empty());

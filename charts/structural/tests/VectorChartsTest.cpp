@@ -7,6 +7,7 @@
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/structural/StructuralChartParts.h"
+#include "charts/structural/VectorCharts.h"
 #include "charts/structural/tests/PagePrintCheck.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/tables/BXTableObjects.h"
@@ -274,8 +275,7 @@ TEST_F(VectorChartTest, MarkersLegendAndPrintAgreeWithTheScreen)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_FALSE(LegendDrawn(viewer, 0));
 
-    ExpectThePagePrintToWrapThePrintDrawer(viewer, &BXGraphicsViewerWindow::NewXYVectorScatterPrintOrPict,
-                                           &BXGraphicsViewerWindow::PrintPageXYVectorScatter);
+    ExpectThePagePrintToWrapThePrintDrawer(viewer, &NewXYVectorScatterPrintOrPict, &PrintPageXYVectorScatter);
 }
 
 TEST(VectorComponentsTest, AnglesOnTheAxesAndBetween)
@@ -469,6 +469,5 @@ TEST_F(VectorMatrixTest, PrintDrawsWhatTheScreenShows)
         EXPECT_GT(a.inked, 300);
         EXPECT_LT(a.differing, a.inked / 5);
     }
-    ExpectThePagePrintToWrapThePrintDrawer(viewer, &BXGraphicsViewerWindow::NewVectorMatrixPrintOrPict,
-                                           &BXGraphicsViewerWindow::PrintPageVectorrMatrix);
+    ExpectThePagePrintToWrapThePrintDrawer(viewer, &NewVectorMatrixPrintOrPict, &PrintPageVectorrMatrix);
 }

@@ -55,9 +55,9 @@ protected:
         if (!parent.dataView->GetVariableList()) parent.dataView->BuildTheVariableList();
         for (long r = 0; r < 7; ++r) {
             ObjectParameters* row = parent.dataView->GetObject(r);
-            row->editableSymbol = 3;
-            row->editableSymbolSize = 1;
-            row->symbolColor = RGBColor{0x1000, 0x2000, 0x3000};
+            SetEditableSymbol(row, 3);
+            SetEditableSymbolSize(row, 1);
+            SetObjectSymbolColor(row, RGBColor{0x1000, 0x2000, 0x3000});
         }
     }
     void TearDown() override
@@ -171,7 +171,7 @@ TEST_F(MapCategoryToMarkerDialogTest, OkWritesTheRowsAndCancelOrTheAllKeptAlertL
         Select({0});
         d.HandleItemHit(4);
         d.HandleItemHit(2);
-        EXPECT_EQ(view->GetObject(0)->editableSymbol, 3) << "Cancel writes nothing";
+        EXPECT_EQ(GetEditableSymbol(view->GetObject(0)), 3) << "Cancel writes nothing";
         EXPECT_TRUE(Forwarded(2));
     }
     parent.calls.clear();
@@ -183,17 +183,17 @@ TEST_F(MapCategoryToMarkerDialogTest, OkWritesTheRowsAndCancelOrTheAllKeptAlertL
     ScriptStandardAlert(1);
     d.HandleItemHit(1);
     EXPECT_FALSE(Forwarded(1));
-    EXPECT_EQ(view->GetObject(0)->editableSymbol, 3);
+    EXPECT_EQ(GetEditableSymbol(view->GetObject(0)), 3);
     // Markers only: rows 0 and 2 (abc) take marker 20, their colours and sizes stay.
     d.HandleItemHit(10);
     d.HandleItemHit(1);
     EXPECT_TRUE(Forwarded(1));
     EXPECT_EQ(d.WhatButtonWasClicked(), 1);
     for (long r : {0L, 2L}) {
-        EXPECT_EQ(view->GetObject(r)->editableSymbol, 20) << r;
-        EXPECT_EQ(view->GetObject(r)->editableSymbolSize, 1) << r;
+        EXPECT_EQ(GetEditableSymbol(view->GetObject(r)), 20) << r;
+        EXPECT_EQ(GetEditableSymbolSize(view->GetObject(r)), 1) << r;
     }
-    EXPECT_EQ(view->GetObject(1)->editableSymbol, 3);   // ABC is another category
+    EXPECT_EQ(GetEditableSymbol(view->GetObject(1)), 3);   // ABC is another category
 }
 
 }   // namespace

@@ -4,6 +4,7 @@
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 
 #include "dialogs/common/tests/DialogTest.h"
+#include "dialogs/common/tests/FourTestAxes.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -40,17 +41,13 @@ protected:
     void SetUp() override
     {
         ClockedDialogTest::SetUp();
-        VariableFormatRec format{};
-        format.decimals = 2;
-        format.kind = kMenuNumber;
         // A and b drawn as X, C as Y; D is an entry of a variable the chart no longer draws.
-        struct Entry {
-            const char* name;
-            WhichAxisAreWeGoingToDraw side;
-        } entries[] = {{"b", kLowerXAxis}, {"b", kUpperXAxis}, {"C", kLeftYAxis}, {"A", kLowerXAxis},
-                       {"A", kUpperXAxis}, {"C", kRightYAxis}, {"D", kLowerXAxis}};
-        for (const Entry& e : entries)
-            ASSERT_GE(set.AddOrReplaceVariable(const_cast<char*>(e.name), &format, 0, 0, 100, 100, 10, e.side), 0);
+        for (int32_t at : AddTheTestAxisEntries(&set,
+                                                {{"b", kLowerXAxis}, {"b", kUpperXAxis}, {"C", kLeftYAxis},
+                                                 {"A", kLowerXAxis}, {"A", kUpperXAxis}, {"C", kRightYAxis},
+                                                 {"D", kLowerXAxis}},
+                                                100, 10))
+            ASSERT_GE(at, 0);
     }
     std::unique_ptr<Axis2DDialogNewMachO> Open(const char* variable, WhichAxisAreWeGoingToDraw side,
                                                bool withNames = true)

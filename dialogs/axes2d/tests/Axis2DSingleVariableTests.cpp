@@ -6,6 +6,7 @@
 #include "dialogs/axes2d/Axis2DDialogNewMachOSingleVariable.h"
 
 #include "dialogs/common/tests/DialogTest.h"
+#include "dialogs/common/tests/FourTestAxes.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -34,15 +35,9 @@ protected:
     void SetUp() override
     {
         DisplayApplicationTest::SetUp();
-        VariableFormatRec format{};
-        format.decimals = 2;
-        format.kind = kMenuNumber;
-        struct Entry {
-            const char* name;
-            WhichAxisAreWeGoingToDraw side;
-        } entries[] = {{"A", kLowerXAxis}, {"A", kUpperXAxis}, {"B", kLeftYAxis}, {"B", kRightYAxis}};
-        for (const Entry& e : entries)
-            ASSERT_GE(set.AddOrReplaceVariable(const_cast<char*>(e.name), &format, 0, 0, 1000, 1000, 100, e.side), 0);
+        for (int32_t at : AddTheTestAxisEntries(
+                 &set, {{"A", kLowerXAxis}, {"A", kUpperXAxis}, {"B", kLeftYAxis}, {"B", kRightYAxis}}, 1000, 100))
+            ASSERT_GE(at, 0);
     }
     void TearDown() override
     {

@@ -1,11 +1,18 @@
 #pragma once
-// The axis set the axis dialogs' tests install: four axes told apart by their ranges, so a
-// case sees which axis the controls show and which one a change reached.
+// The axis sets the axis dialogs' tests install: four axes told apart by their ranges, so a
+// case sees which axis the controls show and which one a change reached; and the entries of
+// a matrix scatter's set of variables' axes.
+#include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
+#include "graphics/axes/records/LabelFormat.h"
+#include "model/worksheet/VariableDescription.h"
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 // Axis i (lower X, left Y, upper X, right Y) runs from first + i to last + i by step, with
 // fonts of 12 and 10 points; `more` sets what else a dialog's cases tell apart.
@@ -27,4 +34,24 @@ inline std::unique_ptr<AxisProperty> FourTestAxes(double first, double last, dou
     record->InsertUpperXAxis(items[2]);
     record->InsertRightYAxis(items[3]);
     return record;
+}
+
+// A variable's name and the side its entry stands for.
+struct TestAxisEntry {
+    const char* name;
+    WhichAxisAreWeGoingToDraw side;
+};
+
+// The entries added to the set as numbers with two decimals over 0 to `top` by `step`: the
+// positions the set answers, in order (-1 for one it refused).
+inline std::vector<int32_t> AddTheTestAxisEntries(SingleVariableParametersForMatrixScatter* set,
+                                                  std::initializer_list<TestAxisEntry> entries, double top, double step)
+{
+    VariableFormatRec format{};
+    format.decimals = 2;
+    format.kind = kMenuNumber;
+    std::vector<int32_t> at;
+    for (const TestAxisEntry& e : entries)
+        at.push_back(set->AddOrReplaceVariable(const_cast<char*>(e.name), &format, 0, 0, top, top, step, e.side));
+    return at;
 }

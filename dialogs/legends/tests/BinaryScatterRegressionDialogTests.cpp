@@ -87,21 +87,21 @@ TEST_F(BinaryScatterRegressionDialogTest, LocalMarkerChangesReachTheSelectedGrou
     d->HandleItemHit(11);
     for (long r = 0; r < 12; ++r) {
         const bool selected = r % 4 == 1 || r % 4 == 3;
-        EXPECT_TRUE(SameColour(Row(r)->symbolColor, selected ? d->colourAnswer : kLegendGroupColours[r % 4])) << r;
-        EXPECT_EQ((Row(r)->flags & kObjectChangedBit) != 0, selected) << r;
+        EXPECT_TRUE(SameColour(GetObjectSymbolColor(Row(r)), selected ? d->colourAnswer : kLegendGroupColours[r % 4])) << r;
+        EXPECT_EQ(HasObjectBits(Row(r), kObjectChangedBit), selected) << r;
     }
     EXPECT_EQ(HitsOf(kLegendPreviewItem), 1);
     // A row deleted through the model is skipped by the next write and by Cancel.
     ASSERT_TRUE(parent.dataView->GetDataSheet(0)->DeleteObjectRow(3));
     UDialogUtils::SetPopupMenuItemMenuSelect(d->GetfDialogPtr(), 14, 21);
     d->HandleItemHit(14);
-    EXPECT_EQ(Row(1)->editableSymbolSize, 10);
+    EXPECT_EQ(GetEditableSymbolSize(Row(1)), 10);
     d->HandleItemHit(2);
     for (long r = 0; r < 11; ++r) {
         const long original = r < 3 ? r : r + 1;
-        EXPECT_TRUE(SameColour(Row(r)->symbolColor, kLegendGroupColours[original % 4])) << r;
-        EXPECT_EQ(Row(r)->editableSymbolSize, original % 4 - 2) << r;
-        EXPECT_NE(Row(r)->flags & kObjectChangedBit, 0) << r;
+        EXPECT_TRUE(SameColour(GetObjectSymbolColor(Row(r)), kLegendGroupColours[original % 4])) << r;
+        EXPECT_EQ(GetEditableSymbolSize(Row(r)), original % 4 - 2) << r;
+        EXPECT_TRUE(HasObjectBits(Row(r), kObjectChangedBit)) << r;
     }
 }
 
@@ -115,5 +115,5 @@ TEST_F(BinaryScatterRegressionDialogTest, WithPreviewOffLocalMarkersStayUntilThe
     SetDataBrowserSelectedItems(d->GetLegendList(), 1, ids, kDataBrowserItemsAssign);
     d->HandleItemHit(11);
     EXPECT_TRUE(SameColour(d->Entries().markerColour[0], d->colourAnswer));
-    for (long r = 0; r < 12; ++r) EXPECT_TRUE(SameColour(Row(r)->symbolColor, kLegendGroupColours[r % 4])) << r;
+    for (long r = 0; r < 12; ++r) EXPECT_TRUE(SameColour(GetObjectSymbolColor(Row(r)), kLegendGroupColours[r % 4])) << r;
 }

@@ -93,10 +93,10 @@ protected:
         for (long r = 0; r < 12; ++r) {
             ObjectParameters* o = Row(r);
             ASSERT_NE(o, nullptr) << r;
-            o->editableSymbol = static_cast<int16_t>(r % 4 + 1);
-            o->editableSymbolSize = static_cast<int16_t>(r % 4 - 2);
-            o->symbolColor = kLegendGroupColours[r % 4];
-            o->flags &= static_cast<uint16_t>(~kObjectChangedBit);
+            SetEditableSymbol(o, r % 4 + 1);
+            SetEditableSymbolSize(o, r % 4 - 2);
+            SetObjectSymbolColor(o, kLegendGroupColours[r % 4]);
+            ClearObjectBits(o, kObjectChangedBit);
         }
     }
     ObjectParameters* Row(long r) { return parent.dataView->GetObject(r); }

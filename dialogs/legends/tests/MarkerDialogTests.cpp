@@ -103,15 +103,15 @@ TEST_F(MarkerDialogTest, LocalChangesReachTheSelectedGroupsObjectsAndCancelPutsA
         d.HandleItemHit(4);
         for (long r = 0; r < 12; ++r) {
             const bool selected = r % 4 == 1 || r % 4 == 3;
-            EXPECT_TRUE(SameColour(Row(r)->symbolColor, selected ? d.colourAnswer : kLegendGroupColours[r % 4])) << r;
+            EXPECT_TRUE(SameColour(GetObjectSymbolColor(Row(r)), selected ? d.colourAnswer : kLegendGroupColours[r % 4])) << r;
         }
         EXPECT_EQ(HitsOf(kLegendPreviewItem), preview);
         if (preview) ReviewPicture(d, "legend-3902-list.png");
         d.HandleItemHit(2);
         for (long r = 0; r < 12; ++r) {
-            EXPECT_TRUE(SameColour(Row(r)->symbolColor, kLegendGroupColours[r % 4])) << r;
-            EXPECT_NE(Row(r)->flags & kObjectChangedBit, 0) << r;
-            Row(r)->flags &= static_cast<uint16_t>(~kObjectChangedBit);
+            EXPECT_TRUE(SameColour(GetObjectSymbolColor(Row(r)), kLegendGroupColours[r % 4])) << r;
+            EXPECT_TRUE(HasObjectBits(Row(r), kObjectChangedBit)) << r;
+            ClearObjectBits(Row(r), kObjectChangedBit);
         }
     }
 }

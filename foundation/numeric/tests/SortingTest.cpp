@@ -361,9 +361,9 @@ TEST(Sorting, DistinctStringsWithCountsAndGroups)
     delete[] unique;
 
     ObjectParameters r0, r1, r2;
-    r0.flags |= kObjectSelectedBit;
-    r2.flags |= kObjectSelectedBit;
-    r2.flags &= ~kObjectActiveBit;   // selected but inactive: not counted
+    SetObjectBits(&r0, kObjectSelectedBit);
+    SetObjectBits(&r2, kObjectSelectedBit);
+    ClearObjectBits(&r2, kObjectActiveBit);   // selected but inactive: not counted
     ObjectParameters* rows[] = {&r0, &r1, &r2};
     int32_t values[] = {10, 20, 30};
     int32_t *counts = nullptr, *firsts = nullptr, *selected = nullptr;

@@ -81,10 +81,10 @@ TEST(MarkerDefinitions, ColourTexts)
 TEST(MarkerDefinitions, WritingDefinitions)
 {
     ObjectParameters record;
-    record.symbolColor = {65535, 0, 0};
-    record.editableSymbol = 3;
-    record.editableSymbolSize = 8;
-    record.flags = kObjectActiveBit | kObjectZoomedSubsetBit;
+    SetObjectSymbolColor(&record, {65535, 0, 0});
+    SetEditableSymbol(&record, 3);
+    SetEditableSymbolSize(&record, 8);
+    SetObjectFlags(&record, kObjectActiveBit | kObjectZoomedSubsetBit);
     char out[kMarkerDefinitionMaximum];
     FillInSymbolicRepresentationForMarker(&record, out);
     EXPECT_STREQ(out, "CFFFF,0000,0000; M3; S8;");
@@ -92,10 +92,10 @@ TEST(MarkerDefinitions, WritingDefinitions)
     EXPECT_STREQ(out, "CFFFF,0000,0000; M3; S8; F1001;");
 
     // The marker number is written unsigned, the size signed; the widest text fits.
-    record.symbolColor = {0x0123, 0xABCD, 0xFFFF};
-    record.editableSymbol = -1;
-    record.editableSymbolSize = -32768;
-    record.flags = kObjectActiveBit | kObjectSelectedBit | kObjectNameToBeDrawnBit;
+    SetObjectSymbolColor(&record, {0x0123, 0xABCD, 0xFFFF});
+    SetEditableSymbol(&record, -1);
+    SetEditableSymbolSize(&record, -32768);
+    SetObjectFlags(&record, kObjectActiveBit | kObjectSelectedBit | kObjectNameToBeDrawnBit);
     FillInSymbolicRepresentationForMarkerIncludingFlags(&record, out);
     EXPECT_STREQ(out, "C0123,ABCD,FFFF; M65535; S-32768; F1110;");
     RGBColor color;
@@ -103,8 +103,8 @@ TEST(MarkerDefinitions, WritingDefinitions)
     ASSERT_EQ(ManagedToConvertSymbolicMarkerDefAndFlags(out, &color, &marker, &size, &active, &shown, &selected,
                                                         &zoomed),
               1);
-    EXPECT_TRUE(Same(color, record.symbolColor));
-    EXPECT_EQ(static_cast<int16_t>(marker), record.editableSymbol);
+    EXPECT_TRUE(Same(color, GetObjectSymbolColor(&record)));
+    EXPECT_EQ(static_cast<int16_t>(marker), GetEditableSymbol(&record));
     EXPECT_EQ(size, -32768);
     EXPECT_EQ(active + shown * 2 + selected * 4 + zoomed * 8, 7);
 

@@ -4,6 +4,7 @@
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/records/ObjectParameters.h"
 #include "foundation/text/CoreText.h"
 #include "graphics/markers/SymbolMod.h"
 #include "graphics/primitives/legends/LegendFrame.h"
@@ -208,8 +209,9 @@ void DrawLocalMarkerGroupNameAndSymbol(SearchableBxNamedObjectList* names, Objec
         const long k = ItemOfRow(order, count, i);
         ObjectParameters* group = groups[k];
         if (!group) continue;
-        DrawMarker(port, group->editableSymbol, (int)std::trunc(rows.SwatchLeft() + rows.h / 2.0),
-                   (int)std::trunc(rows.Top(row) + rows.h / 2.0), group->editableSymbolSize, &group->symbolColor);
+        RGBColor colour = GetObjectSymbolColor(group);
+        DrawMarker(port, GetEditableSymbol(group), (int)std::trunc(rows.SwatchLeft() + rows.h / 2.0),
+                   (int)std::trunc(rows.Top(row) + rows.h / 2.0), GetEditableSymbolSize(group), &colour);
         SetLegendFont(port, record);
         DrawRowName(port, record, rows, row, rows.SwatchRight() + 1.5 * rows.g, ListName(names, k));
         if (StopAfterRow(rows, row++, false)) break;
@@ -244,7 +246,7 @@ void DrawLocalMarkerGroupNameAndColorOnly(SearchableBxNamedObjectList* names, Ob
             port->Drawto(left + q + 0.5 * rows.g, top + q / 2.0);
             port->FlushPort();
         } else {
-            const int q = SquareSide(rows, group->editableSymbolSize);
+            const int q = SquareSide(rows, GetEditableSymbolSize(group));
             CentredSquare(rows, row, q, &left, &top);
             const RGBColor colour = GetObjectSymbolColor(group);
             port->RGBForeColor(&colour);

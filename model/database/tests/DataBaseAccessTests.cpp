@@ -227,8 +227,8 @@ TEST(DataBaseSelection, ByColourAcrossVisibleFiles)
     Example x;
     const RGBColor red = {0xFFFF, 0, 0};
     x.A->GetObjectList();
-    static_cast<ObjectParameters*>(x.A->GetObjectList()->GetPointerToDataAbsolutePos(1))->symbolColor = red;
-    static_cast<ObjectParameters*>(x.E->GetObjectList()->GetPointerToDataAbsolutePos(4))->symbolColor = red;
+    SetObjectSymbolColor(static_cast<ObjectParameters*>(x.A->GetObjectList()->GetPointerToDataAbsolutePos(1)), red);
+    SetObjectSymbolColor(static_cast<ObjectParameters*>(x.E->GetObjectList()->GetPointerToDataAbsolutePos(4)), red);
     SetSelectedFlag(static_cast<ObjectParameters*>(x.B->GetObjectList()->GetPointerToDataAbsolutePos(0)));
     RGBColor colour = red;
     EXPECT_EQ(x.root.SetObjectSelectedFromColor(&colour, 1, 0), 2);   // add: only matches counted

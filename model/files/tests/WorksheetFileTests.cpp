@@ -78,7 +78,7 @@ struct Fixture {
             records.emplace_back(CreateNewObjectData());
             objects.Insert(n, records.back().get(), &ok);
         }
-        records[2]->textStyle = 200;
+        SetObjectTextStyle(records[2].get(), 200);
         auto* numbers = new BXSheetVariableObject(13, 10, kBXSubNumbers, &ok);
         numbers->SetDFPValue(0, 1.5);
         numbers->SetDFPValue(1, -2.0);
@@ -215,7 +215,7 @@ TEST(WorksheetFile, ReadThenSaveGivesTheSameBytes)
     EXPECT_STREQ(sheet->GetPointerToVariableName(2), "");
     EXPECT_EQ(sheet->GetValue(1, "depth"), -2.0);
     EXPECT_STREQ(sheet->GetPointerToTextValue(0, "Notes"), "Ünïcode ✓");
-    EXPECT_EQ(sheet->GetObject(2)->textStyle, -56);
+    EXPECT_EQ(GetObjectTextStyle(sheet->GetObject(2)), -56);
     EXPECT_EQ(state.colorIndex, 12);
     EXPECT_EQ(state.markerSize, -3);
     EXPECT_EQ(state.cellSelection[2], 2);
@@ -294,7 +294,7 @@ TEST(WorksheetFile, RowsFollowTheObjectTable)
         ASSERT_EQ(sheet->GetNumObjects(), 3);
         for (int i = 0; i < 3; ++i) {
             EXPECT_STREQ(sheet->GetPointerToObjectName(i), plain->GetPointerToObjectName(c.order[i])) << c.leaf << i;
-            EXPECT_EQ(sheet->GetObject(i)->textStyle, plain->GetObject(c.order[i])->textStyle) << c.leaf << i;
+            EXPECT_EQ(GetObjectTextStyle(sheet->GetObject(i)), GetObjectTextStyle(plain->GetObject(c.order[i]))) << c.leaf << i;
             EXPECT_NE(sheet->GetObject(i), sheet->GetObject((i + 1) % 3));
         }
         DisposeComRecordContents(&state);
@@ -455,7 +455,7 @@ std::unique_ptr<BXDataSheet> WorksheetFileTestsLargeSheet(const std::string& lea
     sheet->SetVector_Of_Text(0, "Notes", pointers.data(), kRows);
     RGBColor blue = {0, 0, 0xFFFF};
     sheet->GetVariableObject("V1")->SetValueColor(10, 90000, &blue);
-    for (long r = 0; r < kRows; r += 13) sheet->GetObject(r)->textStyle = static_cast<int32_t>(r % 300);
+    for (long r = 0; r < kRows; r += 13) SetObjectTextStyle(sheet->GetObject(r), static_cast<int32_t>(r % 300));
     return sheet;
 }
 } // namespace
@@ -476,7 +476,7 @@ TEST(WorksheetFile, ALargeSheetIsWrittenAsBeforeAndReadBackWhole)
     ASSERT_EQ(WorksheetFileTestsReadFile("large.qws", &back, &state), 1);
     ASSERT_EQ(back->GetNumObjects(), 100000);
     EXPECT_STREQ(back->GetPointerToObjectName(99999), ("row " + std::to_string(99999L * 7919 % 100003)).c_str());
-    EXPECT_EQ(back->GetObject(99996)->textStyle, static_cast<int32_t>(99996 % 300));
+    EXPECT_EQ(GetObjectTextStyle(back->GetObject(99996)), static_cast<int32_t>(99996 % 300));
     EXPECT_EQ(back->GetValue(99999, "V2"), (99999 - 50000) * 2.25 / 3.0);
     EXPECT_EQ(back->GetValue(97 + 2, "V2"), UNDEFINED_VALUE);
     EXPECT_EQ(back->GetValue(40000, "V3"), UNDEFINED_VALUE);

@@ -165,7 +165,7 @@ TEST(DataViewObjects, SelectionCharacteristicsAndMemberOperations)
     EXPECT_EQ(colour.red, 0);
     SetSelectedFlag(Row(view, 0));
     SetSelectedFlag(db.Record(1));
-    db.Record(1)->symbolColor = {0xFFFF, 0, 0};
+    SetObjectSymbolColor(db.Record(1), {0xFFFF, 0, 0});
     symbol = size = -1;
     EXPECT_EQ(view.GetObjectCharacteristicsOfSelIfAllTheSame(&symbol, &size, &colour), 0);
     EXPECT_EQ(symbol, -1);   // untouched at a difference
@@ -192,9 +192,9 @@ TEST(DataViewObjects, SelectionCharacteristicsAndMemberOperations)
     EXPECT_EQ(view.GetFontCharacteristicsOfSelAndNameOnIfAllTheSame(&font, &style, &textSize), 1);
     EXPECT_EQ(textSize, 9);
     ObjectParameters model = *Row(view, 0);
-    model.editableSymbol = 12;
+    SetEditableSymbol(&model, 12);
     view.SetAllSelectedAndVisibleObjectsToThis(&model);
-    EXPECT_EQ(db.Record(1)->editableSymbol, 12);
+    EXPECT_EQ(GetEditableSymbol(db.Record(1)), 12);
     view.ToggledVisibleObjectsSelectionState();
     EXPECT_EQ(view.GetNumSelectedAndVisibleObjects(), 3);
     // Only the worksheet counts for the one-worksheet rule of the transformations.

@@ -212,14 +212,14 @@ TEST(DataViewStructure, TextStatisticsForwardsAndMarkers)
     ObjectParameters* r = view->GetObject(3);
     SetUsedInDiagramBitOn(r);
     SetUsedInDiagramBitOn(view->GetObject(0));
-    view->GetObject(0)->editableSymbol = 5;
+    SetEditableSymbol(view->GetObject(0), 5);
     RGBColor black = {0, 0, 0}, blue = {0, 0, 0xFFFF};
     view->ChangeSymbolForUniqueLocalObject(0, 0, &black, 4, 2, &blue);
-    EXPECT_EQ(r->editableSymbol, 4);
-    EXPECT_EQ(r->symbolColor.blue, 0xFFFF);
+    EXPECT_EQ(GetEditableSymbol(r), 4);
+    EXPECT_EQ(GetObjectSymbolColor(r).blue, 0xFFFF);
     EXPECT_EQ(IsChanged(r), 1);
-    EXPECT_EQ(view->GetObject(0)->editableSymbol, 5);   // another marker
-    EXPECT_EQ(view->GetObject(1)->editableSymbol, 0);   // not in a chart
+    EXPECT_EQ(GetEditableSymbol(view->GetObject(0)), 5);   // another marker
+    EXPECT_EQ(GetEditableSymbol(view->GetObject(1)), 0);   // not in a chart
     long count = 0;
     ObjectParameters** list = view->CreateObjectparaList(&count);
     ASSERT_EQ(count, 5);

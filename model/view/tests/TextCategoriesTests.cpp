@@ -65,6 +65,7 @@ TEST(TextCategories, CategoriesInOrderOfFirstOccurrence)
     f.sheet->SetValue(2L, "N", 1.5);
     f.sheet->SetValue(3L, "N", U);
 
+    SetObjectSymbolColor(f.view.GetObject(1), RGBColor{0x1111, 0x2222, 0x3333});
     std::unique_ptr<DefinedTextListAndOccurence> t(f.view.BuildDefinedTextListAndOccurenceListForWorkSheetGetEverything(0, 1));
     ASSERT_TRUE(t);
     EXPECT_EQ(Categories(t.get()), (std::vector<std::string>{"b", "a"}));
@@ -75,7 +76,12 @@ TEST(TextCategories, CategoriesInOrderOfFirstOccurrence)
     int32_t* rows = t->GetPointerToTrueObjectIndexList(&n);
     EXPECT_EQ(Ints(rows, n), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(Ints(t->GetPointerToFirstOccurenceList(), 2), (std::vector<int>{0, 1}));
-    EXPECT_EQ(t->GetPointerToColorInFirstOccurenceList()[1], &f.view.GetObject(1)->symbolColor);
+    // The first object's colour is the list's own copy: a later change of the row leaves it.
+    SetObjectSymbolColor(f.view.GetObject(1), RGBColor{0, 0, 0xFFFF});
+    const RGBColor* first = t->GetPointerToColorInFirstOccurenceList()[1];
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->red, 0x1111);
+    EXPECT_EQ(first->blue, 0x3333);
 
     std::unique_ptr<DefinedTextListAndOccurence> c(f.view.BuildDefinedTextListAndOccurenceListForWorkSheetGetEverything(1, 0));
     EXPECT_EQ(Categories(c.get()), (std::vector<std::string>{"A", "a"}));
@@ -294,17 +300,17 @@ TEST(TextCategories, MarkersByCategoryAndGroupNumbers)
 {
     OneSheetView f({{"T", 15}}, 3);
     f.Texts("T", {"a", "b", "a"});
-    f.view.GetObject(0)->editableSymbol = 4;
-    f.view.GetObject(1)->editableSymbol = 7;
+    SetEditableSymbol(f.view.GetObject(0), 4);
+    SetEditableSymbol(f.view.GetObject(1), 7);
     std::unique_ptr<DefinedTextListAndOccurence> list(f.view.BuildDefinedTextListAndOccurenceListForWorkSheetGetEverything(0, 1));
     ASSERT_TRUE(list);
     list->CreateColorVectorWhichWeCanModify();
     *list->GetPointerToColorWeCanModify(0) = RGBColor{65535, 0, 0};
     EXPECT_EQ(list->GetPointerToColorWeCanModify(2), nullptr);
     f.view.SetObjectMarkersAccordingToTheDefinedObject(list.get(), 1, 1, 1);
-    EXPECT_EQ(f.view.GetObject(2)->editableSymbol, 4);
-    EXPECT_EQ(f.view.GetObject(2)->symbolColor.red, 65535);
-    EXPECT_EQ(f.view.GetObject(1)->symbolColor.red, 0);
+    EXPECT_EQ(GetEditableSymbol(f.view.GetObject(2)), 4);
+    EXPECT_EQ(GetObjectSymbolColor(f.view.GetObject(2)).red, 65535);
+    EXPECT_EQ(GetObjectSymbolColor(f.view.GetObject(1)).red, 0);
     long count = 0;
     std::unique_ptr<int32_t[]> groups(f.view.GetUniqueGroupIdListFromCurrentObjectParameters(&count));
     ASSERT_TRUE(groups);

@@ -54,8 +54,8 @@ TEST(DataSheetSelection, SelectionByMarkerTable)
         auto s = SelectionSheet(5);
         for (int i = 0; i < 5; ++i) {
             ObjectParameters* r = s->GetObject(i);
-            r->symbolColor = i < 2 ? kRed : kBlue;
-            r->editableSymbol = static_cast<int16_t>(i % 2 == 0 ? 1 : 2);
+            SetObjectSymbolColor(r, i < 2 ? kRed : kBlue);
+            SetEditableSymbol(r, i % 2 == 0 ? 1 : 2);
             if (i >= 3) SetSelectedFlag(r);
         }
         RGBColor red = kRed;
@@ -77,17 +77,17 @@ TEST(DataSheetSelection, LooksAndLabels)
     EXPECT_EQ(s->GetNumbeOfChangedObjects(), 0);
     EXPECT_EQ(s->SetNewMarkerForSelectedObjects(5), 3);
     ObjectParameters* r = s->GetObject(0);
-    r->connectionType = 8;
-    r->nameOffsetX = 30;
+    SetObjectConnectionType(r, 8);
+    SetObjectNameOffsets(r, 30, GetObjectNameOffsetY(r));
     SetNameToBeDrawnFlag(r);
     RGBColor blue = kBlue;
     s->SetTextColorForSelectedAndIsDrawnObjects(&blue);
-    EXPECT_EQ(s->GetObject(0)->textColor.blue, 0xFFFF);
-    EXPECT_EQ(s->GetObject(1)->textColor.blue, 0);
+    EXPECT_EQ(GetObjectTextColor(s->GetObject(0)).blue, 0xFFFF);
+    EXPECT_EQ(GetObjectTextColor(s->GetObject(1)).blue, 0);
     EXPECT_EQ(s->GetNumObjectsSelectedAndNameDrawn(), 1);
     s->ClearNameDrawFlagForSelectedObjects();
-    EXPECT_EQ(r->connectionType, 0);
-    EXPECT_EQ(r->nameOffsetX, 8);
+    EXPECT_EQ(GetObjectConnectionType(r), 0);
+    EXPECT_EQ(GetObjectNameOffsetX(r), 8);
     EXPECT_EQ(IsNameToBeDrawn(r), 0);
 
     int ok = 0;

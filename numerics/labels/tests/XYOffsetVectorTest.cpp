@@ -27,7 +27,7 @@ TEST(XYOffsetVector, EmptyAndFreshVectors)
         EXPECT_EQ(x, 0);
         EXPECT_EQ(y, 0);
         EXPECT_EQ(v.GetPointerToObjectOfDBObject(i), nullptr);
-        EXPECT_EQ(v.GetPointerToObject(i)->flags, reference.flags);
+        EXPECT_EQ(GetObjectFlags(v.GetPointerToObject(i)), GetObjectFlags(&reference));
     }
     EXPECT_EQ(v.GetPointerToObject(3), nullptr);
     EXPECT_EQ(v.GetPointerToObject(-1), nullptr);
@@ -62,15 +62,15 @@ TEST(XYOffsetVector, DataObjectsAndNameFlags)
 
     // Clearing the flag of a label drawn in place of the marker also resets type and offsets.
     ObjectParameters* r = v.GetPointerToObject(3);
-    r->connectionType = 6;
+    SetObjectConnectionType(r, 6);
     v.SetOffsets(30, 40, 3);
     EXPECT_EQ(v.SetNamflag(0, 3), 1);
     EXPECT_EQ(v.GetNamflag(3), 0);
-    EXPECT_EQ(r->connectionType, 0);
+    EXPECT_EQ(GetObjectConnectionType(r), 0);
     ObjectParameters reference;
     InitObjectData(&reference);
-    EXPECT_EQ(r->nameOffsetX, reference.nameOffsetX);
-    EXPECT_EQ(r->nameOffsetY, reference.nameOffsetY);
+    EXPECT_EQ(GetObjectNameOffsetX(r), GetObjectNameOffsetX(&reference));
+    EXPECT_EQ(GetObjectNameOffsetY(r), GetObjectNameOffsetY(&reference));
 }
 
 TEST(XYOffsetVector, Copies)
@@ -80,14 +80,14 @@ TEST(XYOffsetVector, Copies)
     ObjectParameters row;
     v.SetPointerToObjectOfDBObject(1, &row);
     v.SetOffsets(3, 4, 1);
-    v.GetPointerToObject(1)->textSize = 21;
+    SetObjectTextSize(v.GetPointerToObject(1), 21);
 
     Bx_XYOffset_Vector* target = nullptr;
     EXPECT_EQ(v.KillIfNoNULL_AND_CreateCopy(&target), 1);
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->Howmany(), 2);
-    EXPECT_EQ(target->GetPointerToObject(1)->textSize, 21);
-    EXPECT_EQ(target->GetPointerToObject(1)->nameOffsetY, 4);
+    EXPECT_EQ(GetObjectTextSize(target->GetPointerToObject(1)), 21);
+    EXPECT_EQ(GetObjectNameOffsetY(target->GetPointerToObject(1)), 4);
     EXPECT_EQ(target->GetPointerToObjectOfDBObject(1), &row);
 
     Bx_XYOffset_Vector empty(0, &ok);
@@ -98,13 +98,13 @@ TEST(XYOffsetVector, Copies)
     ObjectParameters* keptRecords = same.GetPointerToObjectVector();
     EXPECT_EQ(same.CopyFromProvided(&v), 1);
     EXPECT_EQ(same.GetPointerToObjectVector(), keptRecords);
-    EXPECT_EQ(same.GetPointerToObject(1)->textSize, 21);
+    EXPECT_EQ(GetObjectTextSize(same.GetPointerToObject(1)), 21);
     EXPECT_EQ(same.GetPointerToObjectOfDBObject(1), &row);
 
     Bx_XYOffset_Vector other(5, &ok);
     EXPECT_EQ(other.CopyFromProvided(&v), 1);
     EXPECT_EQ(other.Howmany(), 2);
-    EXPECT_EQ(other.GetPointerToObject(1)->nameOffsetX, 3);
+    EXPECT_EQ(GetObjectNameOffsetX(other.GetPointerToObject(1)), 3);
     EXPECT_EQ(other.CopyFromProvided(nullptr), 1);
     EXPECT_EQ(other.Howmany(), 0);
     EXPECT_EQ(other.GetPointerToObject(0), nullptr);

@@ -33,9 +33,9 @@ struct SnapshotView {
         view.BuildTheVariableList();
         for (size_t i = 0; i < looks.size(); ++i) {
             ObjectParameters* r = view.GetObject(static_cast<long>(i));
-            r->editableSymbol = looks[i].marker;
-            r->editableSymbolSize = looks[i].size;
-            r->symbolColor = looks[i].colour;
+            SetEditableSymbol(r, looks[i].marker);
+            SetEditableSymbolSize(r, looks[i].size);
+            SetObjectSymbolColor(r, looks[i].colour);
         }
     }
     ObjectParameters* Row(long i) { return view.GetObject(i); }
@@ -129,7 +129,7 @@ TEST(ObjectSnapshots, RestoreAndTheSourceListSkipDeletedRows)
     ObjectSelectionStateItem s(&v.view, 3);
     ObjectParameters* first = v.Row(0);
     ObjectParameters* last = v.Row(3);
-    for (long i = 0; i < 4; ++i) v.Row(i)->editableSymbol = 99;
+    for (long i = 0; i < 4; ++i) SetEditableSymbol(v.Row(i), 99);
     ASSERT_EQ(v.view.DeleteObject(1), 1);
     long count = 0;
     ObjectParameters** sources = s.GetObjectParameterListPointerToSource(&count);
@@ -141,10 +141,10 @@ TEST(ObjectSnapshots, RestoreAndTheSourceListSkipDeletedRows)
     const int32_t order[3] = {2, 0, 1};
     v.view.ReorderObjectNameListAccordingToIndexList(order, 3);
     s.Load(&v.view);
-    EXPECT_EQ(first->editableSymbol, 1);
-    EXPECT_EQ(last->editableSymbol, 4);
+    EXPECT_EQ(GetEditableSymbol(first), 1);
+    EXPECT_EQ(GetEditableSymbol(last), 4);
     long rows = v.view.GetTheNumberOfObjects();
-    for (long i = 0; i < rows; ++i) EXPECT_NE(v.Row(i)->editableSymbol, 99) << i;
+    for (long i = 0; i < rows; ++i) EXPECT_NE(GetEditableSymbol(v.Row(i)), 99) << i;
 }
 
 TEST(ObjectSnapshots, MarkerTextColumnsFillAndSaveSnapshots)
@@ -167,15 +167,15 @@ TEST(ObjectSnapshots, MarkerTextColumnsFillAndSaveSnapshots)
     EXPECT_STREQ(v.view.GetPointerToTextValue(1, column), expected);
 
     // Read back from the column into a snapshot of rows that look different now.
-    for (long i = 0; i < 3; ++i) v.Row(i)->editableSymbol = 50;
+    for (long i = 0; i < 3; ++i) SetEditableSymbol(v.Row(i), 50);
     v.view.SetTextValue(2, column, "not a marker");
     ObjectSelectionStateItem fromColumn(&v.view, column, 4);
     long count = 0;
     ObjectParameters* stored = fromColumn.GetObjectParameterList(&count);
     ASSERT_EQ(count, 3);
-    EXPECT_EQ(stored[0].editableSymbol, 1);
-    EXPECT_EQ(stored[1].editableSymbol, 2);
-    EXPECT_EQ(stored[1].editableSymbolSize, 11);
-    EXPECT_EQ(stored[2].editableSymbol, 50) << "an unreadable text keeps the copy";
+    EXPECT_EQ(GetEditableSymbol(&stored[0]), 1);
+    EXPECT_EQ(GetEditableSymbol(&stored[1]), 2);
+    EXPECT_EQ(GetEditableSymbolSize(&stored[1]), 11);
+    EXPECT_EQ(GetEditableSymbol(&stored[2]), 50) << "an unreadable text keeps the copy";
     v.sheet->SetOwnerBaseWindow(nullptr);
 }

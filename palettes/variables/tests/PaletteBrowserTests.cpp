@@ -150,13 +150,13 @@ TEST_F(PaletteBrowsers, UncheckingLinkMakesTheObjectInactiveAndTellsTheApplicati
     ASSERT_EQ(palette->InstallObjectList(view.get(), 1), 1);
     ObjectParameters* object = view->GetObject(2);
     ASSERT_NE(object, nullptr);
-    ASSERT_TRUE(object->flags & kObjectActiveBit);
+    ASSERT_TRUE(HasObjectBits(object, kObjectActiveBit));
     ASSERT_EQ(PlatformDataBrowserButtonCell(palette->GetObjectList(), 3, NewVariableSelPallette::kLinkColumn), kThemeButtonOn);
     ASSERT_EQ(PlatformDataBrowserSetButtonCell(palette->GetObjectList(), 3, NewVariableSelPallette::kLinkColumn,
                                                kThemeButtonOff, nullptr),
               noErr);
-    EXPECT_FALSE(object->flags & kObjectActiveBit);
-    EXPECT_FALSE(object->flags & kObjectChangedBit);   // reported and cleared
+    EXPECT_FALSE(HasObjectBits(object, kObjectActiveBit));
+    EXPECT_FALSE(HasObjectBits(object, kObjectChangedBit));   // reported and cleared
 }
 
 TEST_F(PaletteBrowsers, InstallsThatCannotBeMadeAnswerAsTheyShould)

@@ -327,7 +327,7 @@ void AncovaMethodBase::PlotByGroup(BXVirtualDataBase* view, DefinedDataArrays* d
             viewer->FillInSymbolNumAndColorForClusterNo(groupOf[r], &symbol, &colour);
             SetEditableSymbol(objects[i], (int)symbol);
             SetEditableSymbolSize(objects[i], -10);
-            objects[i]->symbolColor = colour;
+            SetObjectSymbolColor(objects[i], colour);
         }
         if (TheGlobalApplicationClass) TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(viewer, view, 1);
     }

@@ -22,7 +22,7 @@ protected:
         HeadlessViewerTest::TearDown();
     }
     ObjectParameters* Row(long r) { return viewer->chart.dataView->GetObject(r); }
-    bool Selected(long r) { return Row(r)->flags & kObjectSelectedBit; }
+    bool Selected(long r) { return HasObjectBits(Row(r), kObjectSelectedBit); }
     // Entries at (x, 10) for the rows given, in order (a row may appear twice).
     void Draw(const std::vector<std::pair<long, int16_t>>& entries)
     {
@@ -34,7 +34,7 @@ protected:
     void SelectRows(std::initializer_list<long> rows)
     {
         viewer->chart.dataView->UnselectAllObjects();
-        for (long r : rows) Row(r)->flags |= kObjectSelectedBit;
+        for (long r : rows) SetObjectBits(Row(r), kObjectSelectedBit);
     }
     ShortXYVectorWithDataPointer* hits = nullptr;
 };
@@ -103,17 +103,17 @@ TEST_F(DataPointCommandsTest, TheLassoSelectsWhatLiesInItsPolygon)
     EXPECT_TRUE(Selected(1));
     EXPECT_TRUE(Selected(2));
     EXPECT_EQ(viewer->SetObjectZoomSelectSelectedFromPlainPolygon(&lasso), 2);
-    EXPECT_FALSE(Row(0)->flags & kObjectZoomedSubsetBit);
-    EXPECT_TRUE(Row(1)->flags & kObjectZoomedSubsetBit);
+    EXPECT_FALSE(HasObjectBits(Row(0), kObjectZoomedSubsetBit));
+    EXPECT_TRUE(HasObjectBits(Row(1), kObjectZoomedSubsetBit));
 }
 
 TEST_F(DataPointCommandsTest, MatchingCommandsTakeTheModifiersOfTheMoment)
 {
     BXVirtualDataBase* view = viewer->chart.dataView;
     const RGBColor red{0xFFFF, 0, 0}, blue{0, 0, 0xFFFF};
-    Row(0)->symbolColor = red;
-    Row(1)->symbolColor = blue;
-    Row(2)->symbolColor = red;
+    SetObjectSymbolColor(Row(0), red);
+    SetObjectSymbolColor(Row(1), blue);
+    SetObjectSymbolColor(Row(2), red);
     viewer->chart.controlColour = red;
     struct Case {
         uint32_t modifiers;
@@ -139,15 +139,15 @@ TEST_F(DataPointCommandsTest, MatchingCommandsTakeTheModifiersOfTheMoment)
 TEST_F(DataPointCommandsTest, TheLocalMarkerCarriesTheWholeRecordLabelFlagIncluded)
 {
     SelectRows({0});
-    Row(0)->editableSymbol = 7;
-    Row(0)->flags |= kObjectNameToBeDrawnBit;
+    SetEditableSymbol(Row(0), 7);
+    SetObjectBits(Row(0), kObjectNameToBeDrawnBit);
     viewer->DoViewerSelectedObjectsCopyLocalMarker();
     SelectRows({2});
-    Row(2)->flags &= static_cast<uint16_t>(~kObjectNameToBeDrawnBit);
+    ClearObjectBits(Row(2), kObjectNameToBeDrawnBit);
     viewer->DoViewerSelectedObjectsPasteLocalMarker();
-    EXPECT_EQ(Row(2)->editableSymbol, 7);
-    EXPECT_TRUE(Row(2)->flags & kObjectNameToBeDrawnBit);
-    EXPECT_EQ(Row(1)->editableSymbol == 7, false);
+    EXPECT_EQ(GetEditableSymbol(Row(2)), 7);
+    EXPECT_TRUE(HasObjectBits(Row(2), kObjectNameToBeDrawnBit));
+    EXPECT_EQ(GetEditableSymbol(Row(1)) == 7, false);
     EXPECT_EQ(viewer->activation.lastObjectChange, 3);
 }
 
@@ -156,22 +156,22 @@ TEST_F(DataPointCommandsTest, HidingZoomingAndLabelsChangeTheRowsAndAskForARecom
     SelectRows({1});
     viewer->window.curveFitRefresh = 0;
     viewer->HandleMenuSelection(-1, -1, 'HdPo');
-    EXPECT_FALSE(Row(1)->flags & kObjectActiveBit);
+    EXPECT_FALSE(HasObjectBits(Row(1), kObjectActiveBit));
     EXPECT_EQ(viewer->window.curveFitRefresh, 1);
     EXPECT_EQ(viewer->activation.lastObjectChange, 2);
     viewer->HandleMenuSelection(-1, -1, 'SHdP');
-    EXPECT_TRUE(Row(1)->flags & kObjectActiveBit);
+    EXPECT_TRUE(HasObjectBits(Row(1), kObjectActiveBit));
 
     SelectRows({0, 2});
     viewer->HandleMenuSelection(-1, -1, 'SloN');
-    EXPECT_TRUE(Row(0)->flags & kObjectNameToBeDrawnBit);
-    EXPECT_FALSE(Row(1)->flags & kObjectNameToBeDrawnBit);
+    EXPECT_TRUE(HasObjectBits(Row(0), kObjectNameToBeDrawnBit));
+    EXPECT_FALSE(HasObjectBits(Row(1), kObjectNameToBeDrawnBit));
     viewer->HandleMenuSelection(-1, -1, 'TgLa');
-    EXPECT_FALSE(Row(2)->flags & kObjectNameToBeDrawnBit);
+    EXPECT_FALSE(HasObjectBits(Row(2), kObjectNameToBeDrawnBit));
 
     viewer->HandleMenuSelection(-1, -1, 'XZse');
-    EXPECT_TRUE(Row(0)->flags & kObjectZoomedSubsetBit);
-    EXPECT_FALSE(Row(1)->flags & kObjectZoomedSubsetBit);
+    EXPECT_TRUE(HasObjectBits(Row(0), kObjectZoomedSubsetBit));
+    EXPECT_FALSE(HasObjectBits(Row(1), kObjectZoomedSubsetBit));
     EXPECT_EQ(viewer->chart.dataView->GetNumberOfSavedXZoomStates(), 1);
 
     viewer->HandleMenuSelection(-1, -1, 'TgSe');

@@ -45,25 +45,25 @@ TEST_F(FontCommandsTest, LabelsAndTextMarkersTakeTheFontOfTheSelectedPoints)
     // Row 0: selected, label shown. Row 1: selected, text marker, label hidden.
     // Row 2: label shown, not selected.
     viewer->chart.dataView->UnselectAllObjects();
-    Row(0)->flags |= kObjectSelectedBit | kObjectNameToBeDrawnBit;
-    Row(1)->flags |= kObjectSelectedBit;
-    Row(1)->flags &= static_cast<uint16_t>(~kObjectNameToBeDrawnBit);
-    Row(1)->editableSymbol = 188;
-    Row(2)->flags |= kObjectNameToBeDrawnBit;
-    const int before[3] = {Row(0)->textSize, Row(1)->textSize, Row(2)->textSize};
+    SetObjectBits(Row(0), kObjectSelectedBit | kObjectNameToBeDrawnBit);
+    SetObjectBits(Row(1), kObjectSelectedBit);
+    ClearObjectBits(Row(1), kObjectNameToBeDrawnBit);
+    SetEditableSymbol(Row(1), 188);
+    SetObjectBits(Row(2), kObjectNameToBeDrawnBit);
+    const int before[3] = {GetObjectTextSize(Row(0)), GetObjectTextSize(Row(1)), GetObjectTextSize(Row(2))};
 
     viewer->DoFontSize(14);
-    EXPECT_EQ(Row(0)->textSize, 14);
-    EXPECT_EQ(Row(1)->textSize, before[1]);   // the size leaves a hidden text marker
-    EXPECT_EQ(Row(2)->textSize, before[2]);
+    EXPECT_EQ(GetObjectTextSize(Row(0)), 14);
+    EXPECT_EQ(GetObjectTextSize(Row(1)), before[1]);   // the size leaves a hidden text marker
+    EXPECT_EQ(GetObjectTextSize(Row(2)), before[2]);
     EXPECT_EQ(viewer->activation.lastObjectChange, 3);
 
     viewer->DoFont(3);
-    EXPECT_EQ(Row(0)->textFont, 3);
-    EXPECT_EQ(Row(1)->textFont, 3);   // family and style reach it
-    EXPECT_NE(Row(2)->textFont, 3);
+    EXPECT_EQ(GetObjectTextFont(Row(0)), 3);
+    EXPECT_EQ(GetObjectTextFont(Row(1)), 3);   // family and style reach it
+    EXPECT_NE(GetObjectTextFont(Row(2)), 3);
     viewer->DoFontStyle(static_cast<BXFontStyle>(1), 0);
-    EXPECT_EQ(Row(1)->textStyle, 1);
+    EXPECT_EQ(GetObjectTextStyle(Row(1)), 1);
 }
 
 TEST_F(FontCommandsTest, ThePageObjectToolChangesTheSelectedLegendsOfEveryChart)

@@ -75,7 +75,7 @@ TEST_F(LassoSelectionTest, ExactlyThePointsInsideTheOutlineAreSelected)
         long inside = 0, wrong = 0;
         for (const HitListEntry& h : hits) {
             const bool expected = PointInPolygon(polygon->numberOfPoints, polygon->xVector, polygon->yVector, h.h, h.v) != 0;
-            const bool selected = (static_cast<ObjectParameters*>(h.data)->flags & kObjectSelectedBit) != 0;
+            const bool selected = HasObjectBits(static_cast<ObjectParameters*>(h.data), kObjectSelectedBit);
             inside += expected;
             wrong += expected != selected;
         }

@@ -47,8 +47,8 @@ protected:
     ObjectParameters* Row(long r) { return viewer->chart.dataView->GetObject(r); }
     void ShowSelected(long r, int connection)
     {
-        Row(r)->flags |= kObjectSelectedBit | kObjectNameToBeDrawnBit;
-        Row(r)->connectionType = static_cast<uint8_t>(connection);
+        SetObjectBits(Row(r), kObjectSelectedBit | kObjectNameToBeDrawnBit);
+        SetObjectConnectionType(Row(r), static_cast<uint8_t>(connection));
     }
     // The drawn points: row r at (x, y).
     void DrawPoints(std::initializer_list<std::array<int, 3>> points)
@@ -67,8 +67,8 @@ TEST_F(MovableLabelsTest, CentredLabelsAndPointsOutOfRangeOfferNoBox)
     ShowSelected(0, 0);
     ShowSelected(1, 7);   // drawn on its point: never moved
     ShowSelected(2, 0);
-    Row(0)->nameOffsetX = 10;
-    Row(0)->nameOffsetY = 4;
+    SetObjectNameOffsetX(Row(0), 10);
+    SetObjectNameOffsetY(Row(0), 4);
     DrawPoints({{0, 100, 200}, {1, 150, 120}, {2, -32000, -32000}});
 
     EXPECT_EQ(viewer->GetNumObjectsSelectedAndNameDrawn(), 3);
@@ -102,13 +102,13 @@ TEST_F(MovableLabelsTest, CentredLabelsAndPointsOutOfRangeOfferNoBox)
     boxes[0].right += 15;
     boxes[0].top -= 6;
     boxes[0].bottom -= 6;
-    Row(0)->flags &= static_cast<uint16_t>(~kObjectChangedBit);
-    const int16_t centredOffset = Row(1)->nameOffsetX;
+    ClearObjectBits(Row(0), kObjectChangedBit);
+    const int16_t centredOffset = GetObjectNameOffsetX(Row(1));
     EXPECT_EQ(viewer->UpdateObjectNameBoxForSelectedAndNameDrawn(pointers), 1);
-    EXPECT_EQ(Row(0)->nameOffsetX, static_cast<int>(std::trunc((b.left + 15 - 100) / s)));
-    EXPECT_EQ(Row(0)->nameOffsetY, static_cast<int>(std::trunc((200 - (b.bottom - 6)) / s)));
-    EXPECT_TRUE(Row(0)->flags & kObjectChangedBit);
-    EXPECT_EQ(Row(1)->nameOffsetX, centredOffset);
+    EXPECT_EQ(GetObjectNameOffsetX(Row(0)), static_cast<int>(std::trunc((b.left + 15 - 100) / s)));
+    EXPECT_EQ(GetObjectNameOffsetY(Row(0)), static_cast<int>(std::trunc((200 - (b.bottom - 6)) / s)));
+    EXPECT_TRUE(HasObjectBits(Row(0), kObjectChangedBit));
+    EXPECT_EQ(GetObjectNameOffsetX(Row(1)), centredOffset);
 
     // Without a port there is nothing to measure.
     delete viewer->window.port;
@@ -144,14 +144,14 @@ protected:
     {
         MovableLabelsTest::SetUp();
         SetChartTypeByID(viewer, bxSimpleObjectPieID);
-        Row(1)->flags |= kObjectSelectedBit;
+        SetObjectBits(Row(1), kObjectSelectedBit);
         viewer->DoViewerSetSelectedLabelsOn();
         depot = viewer->mirrors.pieOffsets[0];
         ASSERT_NE(depot, nullptr);
         record = depot->GetPointerToObject(1);
-        record->nameOffsetX = 4;
-        record->nameOffsetY = 6;
-        record->connectionType = 15;
+        SetObjectNameOffsetX(record, 4);
+        SetObjectNameOffsetY(record, 6);
+        SetObjectConnectionType(record, 15);
 
         port = new GraphicsPort(longRect{0, 400, 0, 500});
         port->SetPortATSUMode(1);
@@ -217,7 +217,7 @@ protected:
 TEST_F(SliceLabelDragTest, TheLabelFollowsTheMouseWithinItsLimit)
 {
     const Rect wide{0, 0, 400, 500};
-    const int16_t rowOffsetX = Row(1)->nameOffsetX;
+    const int16_t rowOffsetX = GetObjectNameOffsetX(Row(1));
     struct Case {
         const char* what;
         std::vector<Point> moves;
@@ -235,17 +235,17 @@ TEST_F(SliceLabelDragTest, TheLabelFollowsTheMouseWithinItsLimit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        record->nameOffsetX = 4;
-        record->nameOffsetY = 6;
+        SetObjectNameOffsetX(record, 4);
+        SetObjectNameOffsetY(record, 6);
         port->SetPortMagnification(c.magnification);
         Drag(c.moves, c.limit);
-        EXPECT_EQ(record->nameOffsetX, static_cast<int>(4 + c.dh / c.magnification));
-        EXPECT_EQ(record->nameOffsetY, static_cast<int>(6 - c.dv / c.magnification));
+        EXPECT_EQ(GetObjectNameOffsetX(record), static_cast<int>(4 + c.dh / c.magnification));
+        EXPECT_EQ(GetObjectNameOffsetY(record), static_cast<int>(6 - c.dv / c.magnification));
         EXPECT_TRUE(OverlayIsClean());
         EXPECT_FALSE(PointerPathPlaying());
     }
     // The row's own label, which other charts show, never moved.
-    EXPECT_EQ(Row(1)->nameOffsetX, rowOffsetX);
+    EXPECT_EQ(GetObjectNameOffsetX(Row(1)), rowOffsetX);
 }
 
 TEST_F(SliceLabelDragTest, WithoutTheLabelListOrARecordNothingIsTracked)
@@ -256,7 +256,7 @@ TEST_F(SliceLabelDragTest, WithoutTheLabelListOrARecordNothingIsTracked)
     viewer->TrackNameBoxMarqueeFor2DPies(&click, &limit, Row(0));
     // The 3-D depot is not there.
     viewer->TrackNameBoxMarqueeFor3DPies(&click, &limit, Row(1));
-    EXPECT_EQ(record->nameOffsetX, 4);
+    EXPECT_EQ(GetObjectNameOffsetX(record), 4);
     EXPECT_EQ(viewer->mirrors.pieOffsets[1], nullptr);
     Point away{5, 5};
     EXPECT_EQ(viewer->IsThisAValidMovableObjectNameSelectionForPie(&away), nullptr);
@@ -268,7 +268,7 @@ TEST_F(SliceLabelDragTest, AThreeDimensionalPieMovesItsOwnDepotsRecord)
     viewer->DoViewerSetSelectedLabelsOn();
     ASSERT_NE(viewer->mirrors.pieOffsets[1], nullptr);
     ObjectParameters* solid = viewer->mirrors.pieOffsets[1]->GetPointerToObject(1);
-    const int16_t x = solid->nameOffsetX, y = solid->nameOffsetY;
+    const int16_t x = GetObjectNameOffsetX(solid), y = GetObjectNameOffsetY(solid);
     const Point start{static_cast<int16_t>((box.top + box.bottom) / 2), static_cast<int16_t>((box.left + box.right) / 2)};
     ScriptPointerPath(viewer->GetWindowPtr(), {start, Point{static_cast<int16_t>(start.v + 8), static_cast<int16_t>(start.h - 12)}},
                       0, 2);
@@ -277,9 +277,9 @@ TEST_F(SliceLabelDragTest, AThreeDimensionalPieMovesItsOwnDepotsRecord)
     Point click = start;
     Rect limit{0, 0, 400, 500};
     viewer->TrackNameBoxMarqueeFor3DPies(&click, &limit, Row(1));
-    EXPECT_EQ(solid->nameOffsetX, x - 12);
-    EXPECT_EQ(solid->nameOffsetY, y - 8);
-    EXPECT_EQ(record->nameOffsetX, 4);   // the flat pie's record stays
+    EXPECT_EQ(GetObjectNameOffsetX(solid), x - 12);
+    EXPECT_EQ(GetObjectNameOffsetY(solid), y - 8);
+    EXPECT_EQ(GetObjectNameOffsetX(record), 4);   // the flat pie's record stays
     EXPECT_TRUE(OverlayIsClean());
 }
 
@@ -309,7 +309,7 @@ TEST_F(SliceLabelDragTest, MidDragTheBoxAndConnectorShowInTheOverlay)
     RemoveEventLoopTimer(timer);
     EXPECT_TRUE(shot.inked);
     EXPECT_TRUE(OverlayIsClean());
-    EXPECT_EQ(record->nameOffsetX, 34);
+    EXPECT_EQ(GetObjectNameOffsetX(record), 34);
 }
 
 } // namespace

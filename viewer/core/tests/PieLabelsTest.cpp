@@ -23,22 +23,22 @@ protected:
     void SelectRows(std::initializer_list<long> rows)
     {
         viewer->chart.dataView->UnselectAllObjects();
-        for (long r : rows) Row(r)->flags |= kObjectSelectedBit;
+        for (long r : rows) SetObjectBits(Row(r), kObjectSelectedBit);
     }
 };
 
 TEST_F(PieLabelsTest, TheDepotGrowsAndShrinksKeepingTheFirstRecords)
 {
     ASSERT_EQ(viewer->EnsureThePieLabelRecordsAreOK(3), 1);
-    Record(1)->nameOffsetX = 33;
+    SetObjectNameOffsetX(Record(1), 33);
     ASSERT_EQ(viewer->EnsureThePieLabelRecordsAreOK(5), 1);
     EXPECT_EQ(viewer->mirrors.pieOffsets[0]->Howmany(), 5);
-    EXPECT_EQ(Record(1)->nameOffsetX, 33);
-    EXPECT_FALSE(Record(4)->flags & kObjectNameToBeDrawnBit);
-    EXPECT_EQ(Record(4)->nameOffsetX, 0);
-    EXPECT_EQ(Record(4)->textSize, 9);
+    EXPECT_EQ(GetObjectNameOffsetX(Record(1)), 33);
+    EXPECT_FALSE(HasObjectBits(Record(4), kObjectNameToBeDrawnBit));
+    EXPECT_EQ(GetObjectNameOffsetX(Record(4)), 0);
+    EXPECT_EQ(GetObjectTextSize(Record(4)), 9);
     ASSERT_EQ(viewer->EnsureThePieLabelRecordsAreOK(2), 1);
-    EXPECT_EQ(Record(1)->nameOffsetX, 33);
+    EXPECT_EQ(GetObjectNameOffsetX(Record(1)), 33);
     EXPECT_EQ(viewer->mirrors.pieOffsets[1], nullptr);   // the 3-D depot is left alone
     SetChartTypeByID(viewer, bxBinaryScatterID);
     EXPECT_EQ(viewer->EnsureThePieLabelRecordsAreOK(7), 0);
@@ -48,26 +48,27 @@ TEST_F(PieLabelsTest, LabelCommandsChangeOnlyTheChartsDepot)
 {
     SelectRows({0, 2});
     viewer->DoViewerSetSelectedLabelsOn();
-    EXPECT_TRUE(Record(0)->flags & kObjectNameToBeDrawnBit);
-    EXPECT_FALSE(Record(1)->flags & kObjectNameToBeDrawnBit);
-    EXPECT_TRUE(Record(2)->flags & kObjectNameToBeDrawnBit);
-    for (long r = 0; r < 3; ++r) EXPECT_FALSE(Row(r)->flags & kObjectNameToBeDrawnBit) << r;
+    EXPECT_TRUE(HasObjectBits(Record(0), kObjectNameToBeDrawnBit));
+    EXPECT_FALSE(HasObjectBits(Record(1), kObjectNameToBeDrawnBit));
+    EXPECT_TRUE(HasObjectBits(Record(2), kObjectNameToBeDrawnBit));
+    for (long r = 0; r < 3; ++r) EXPECT_FALSE(HasObjectBits(Row(r), kObjectNameToBeDrawnBit)) << r;
     EXPECT_EQ(viewer->DoViewerAnyPieSelectedLabelsOn(), 1);
 
     // Offsets reset for selected active rows only; an inactive row keeps its record whole.
-    Record(0)->nameOffsetX = Record(2)->nameOffsetX = 12;
-    Row(2)->flags &= static_cast<uint16_t>(~kObjectActiveBit);
-    const uint16_t inactiveFlags = Record(2)->flags;
+    SetObjectNameOffsetX(Record(0), 12);
+    SetObjectNameOffsetX(Record(2), 12);
+    ClearObjectBits(Row(2), kObjectActiveBit);
+    const uint16_t inactiveFlags = GetObjectFlags(Record(2));
     viewer->DoViewerSetPieSliceLabel(-5);
-    EXPECT_EQ(Record(0)->nameOffsetX, 0);
-    EXPECT_EQ(Record(2)->nameOffsetX, 12);
-    EXPECT_EQ(Record(2)->flags, inactiveFlags);
-    Row(2)->flags |= kObjectActiveBit;
+    EXPECT_EQ(GetObjectNameOffsetX(Record(0)), 0);
+    EXPECT_EQ(GetObjectNameOffsetX(Record(2)), 12);
+    EXPECT_EQ(GetObjectFlags(Record(2)), inactiveFlags);
+    SetObjectBits(Row(2), kObjectActiveBit);
 
     viewer->DoViewerToggleSelectedLabels();
-    EXPECT_FALSE(Record(0)->flags & kObjectNameToBeDrawnBit);
+    EXPECT_FALSE(HasObjectBits(Record(0), kObjectNameToBeDrawnBit));
     viewer->DoViewerSetPieSliceLabel(-3);
-    for (long i = 0; i < 3; ++i) EXPECT_TRUE(Record(i)->flags & kObjectNameToBeDrawnBit) << i;
+    for (long i = 0; i < 3; ++i) EXPECT_TRUE(HasObjectBits(Record(i), kObjectNameToBeDrawnBit)) << i;
 }
 
 TEST_F(PieLabelsTest, TextSizesStayWithinTheFieldsRange)
@@ -84,11 +85,11 @@ TEST_F(PieLabelsTest, TextSizesStayWithinTheFieldsRange)
         {2, -1, 0, 2}, {2, +1, 0, 3}, {255, +1, 0, 255}, {9, 0, 256, 255}, {9, 0, 1, 2},
     };
     for (const Case& c : cases) {
-        Record(0)->textSize = static_cast<uint8_t>(c.start);
+        SetObjectTextSize(Record(0), static_cast<uint8_t>(c.start));
         const long changed = c.size ? viewer->DoFontSizeForSelectedAndPieLabelOn(c.size)
                                     : viewer->ChangeFontSizeForSelectedAndPieLabelOn(c.delta);
         EXPECT_EQ(changed, 1);
-        EXPECT_EQ(Record(0)->textSize, c.expected) << c.start << " " << c.delta << " " << c.size;
+        EXPECT_EQ(GetObjectTextSize(Record(0)), c.expected) << c.start << " " << c.delta << " " << c.size;
     }
     EXPECT_EQ(viewer->GetNumObjectsSelectedAndNameDrawnPie(), 1);
 }
@@ -99,7 +100,7 @@ TEST_F(PieLabelsTest, TheSelectedPointsSizeStepMovesAPieLabelByOne)
 {
     SelectRows({0});
     viewer->DoViewerSetSelectedLabelsOn();
-    Record(0)->textSize = 9;
+    SetObjectTextSize(Record(0), 9);
     SetSelectedTool(viewer, 0);
     int32_t size = 8;
     ShortXYVectorWithDataPointer hits(&size);   // the chart was drawn: it has a point list
@@ -110,10 +111,10 @@ TEST_F(PieLabelsTest, TheSelectedPointsSizeStepMovesAPieLabelByOne)
     } steps[] = {{0, 8}, {0, 7}, {1, 8}};
     for (const auto& s : steps) {
         EXPECT_EQ(viewer->ChangeFontSizeForSelectedDataPointsOfActiveChart(s.up), 1);
-        EXPECT_EQ(Record(0)->textSize, s.expected) << "up " << s.up;
+        EXPECT_EQ(GetObjectTextSize(Record(0)), s.expected) << "up " << s.up;
     }
     viewer->window.hitList = nullptr;
     EXPECT_EQ(viewer->ChangeFontSizeForSelectedAndPieLabelOn(255), 1);
-    EXPECT_EQ(Record(0)->textSize, 7);
+    EXPECT_EQ(GetObjectTextSize(Record(0)), 7);
 }
 } // namespace

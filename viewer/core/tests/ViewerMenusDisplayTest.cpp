@@ -51,7 +51,7 @@ TEST_F(ViewerMenusDisplayTest, AChartChosenByIdShowsItsPaletteMenusAndSelection)
     EXPECT_EQ(EnabledByCommand('ThMc'), 0);
     EXPECT_EQ(EnabledByCommand('CWsD'), 1);
     EXPECT_EQ(viewer->HandleMenuSelection(-1, -1, 'SloN'), 1);
-    EXPECT_TRUE(viewer->chart.dataView->GetObject(0)->flags & kObjectNameToBeDrawnBit);
+    EXPECT_TRUE(HasObjectBits(viewer->chart.dataView->GetObject(0), kObjectNameToBeDrawnBit));
     ASSERT_EQ(RunTheScreenPass(viewer), 1) << ReadLog();
     DrawControls(w);
     EXPECT_EQ(SaveWindowsAsSeenToPNG({w}, Png("viewer-chosen-by-id.png").c_str()), 1);

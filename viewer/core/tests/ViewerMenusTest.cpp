@@ -178,10 +178,10 @@ TEST_F(ViewerMenusTest, PointCommandsFollowTheSelectionUnderAChartTool)
         view->UnselectAllObjects();
         for (long r = 0; r < 3; ++r) {
             ObjectParameters* o = view->GetObject(r);
-            o->flags &= static_cast<uint16_t>(~kObjectNameToBeDrawnBit);
-            if (r < c.rowsSelected) o->flags |= kObjectSelectedBit;
+            ClearObjectBits(o, kObjectNameToBeDrawnBit);
+            if (r < c.rowsSelected) SetObjectBits(o, kObjectSelectedBit);
         }
-        if (c.labelOnFirst) view->GetObject(0)->flags |= kObjectNameToBeDrawnBit;
+        if (c.labelOnFirst) SetObjectBits(view->GetObject(0), kObjectNameToBeDrawnBit);
         viewer->AdjustTheViewersMainMenu();
         SCOPED_TRACE(c.rowsSelected * 10 + c.labelOnFirst);
         EXPECT_EQ(SubmenuTitle(1240), 1);

@@ -68,7 +68,7 @@ TEST_F(ChartFeatureBlocks, EveryFeatureComesBackAndWritesTheSameBytes)
     viewer->mirrors.pieOffsets[0] = new Bx_XYOffset_Vector(2, &made);
     ASSERT_EQ(made, 1);
     viewer->mirrors.pieOffsets[0]->SetOffsets(12, -7, 1);
-    viewer->mirrors.pieOffsets[0]->GetPointerToObject(1)->textStyle = 0x1234;   // only the low byte travels
+    SetObjectTextStyle(viewer->mirrors.pieOffsets[0]->GetPointerToObject(1), 0x1234);   // only the low byte travels
     ASSERT_EQ(SaveRecord(viewer, PathOf("features")), 1) << ReadLog();
 
     BXGraphicsViewerWindow* fresh = Reader();
@@ -100,7 +100,7 @@ TEST_F(ChartFeatureBlocks, EveryFeatureComesBackAndWritesTheSameBytes)
     fresh->mirrors.pieOffsets[0]->GetOffsets(&x, &y, 1);
     EXPECT_EQ(x, 12);
     EXPECT_EQ(y, -7);
-    EXPECT_EQ(fresh->mirrors.pieOffsets[0]->GetPointerToObject(1)->textStyle, 0x34);
+    EXPECT_EQ(GetObjectTextStyle(fresh->mirrors.pieOffsets[0]->GetPointerToObject(1)), 0x34);
 
     // Column identifiers are renumbered whenever columns are read; give back the saved ones.
     for (int32_t i = 0; i < 2; ++i)

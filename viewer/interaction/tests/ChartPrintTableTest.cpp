@@ -9,8 +9,10 @@
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
 #include "charts/structural/FryDiagram.h"
+#include "charts/structural/PolarChart.h"
 #include "charts/structural/RoseCharts.h"
 #include "charts/structural/StereogramCharts.h"
+#include "charts/structural/VectorCharts.h"
 #include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -58,11 +60,8 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{39}, &V::NewMultiVarLinePrintOrPict},
         {{40}, &V::NewSurvivalPrintOrPict},
         {{41}, &V::NewBoxWhiskerEtcPrintOrPict},
-        {{42, 141}, &V::NewPolarPrintOrPict},
         {{43}, &V::XYTriContour3DPrintOrPict},
         {{44}, &V::NewMatrixScatterPrintOrPict},
-        {{45}, &V::NewVectorMatrixPrintOrPict},
-        {{46}, &V::NewXYVectorScatterPrintOrPict},
         {{51}, &V::NewKaplanMeyerSurvivalPrintOrPict},
         {{52}, &V::NewHorisonalLineDoubleYDoubleXChartPrintOrPict},
         {{53}, &V::NewVerticalLineDoubleXDoubleYChartPrintOrPict},
@@ -134,6 +133,10 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {22, &NewDrawStereoGramScatterPrintOrPict},
         {23, &NewDrawStereoRose1PrintOrPict},
         {47, &NewDrawStereoLineamentPrintOrPict},
+        {42, &NewPolarPrintOrPict},
+        {141, &NewPolarPrintOrPict},
+        {45, &NewVectorMatrixPrintOrPict},
+        {46, &NewXYVectorScatterPrintOrPict},
         {86, &NewFryDiagramPrintOrPict},
         {96, &NewThematicPolyLineChartPrintOrPict},
         {122, &NewWind_Rose_FreqPrintOrPict},

@@ -36,7 +36,7 @@ protected:
     }
     bool LabelShown(long row)
     {
-        return viewer->chart.dataView->GetObject(row)->flags & kObjectNameToBeDrawnBit;
+        return HasObjectBits(viewer->chart.dataView->GetObject(row), kObjectNameToBeDrawnBit);
     }
     // What each pop-up and its submenus showed: per menu id, the enabled and checked state
     // and whether an icon is set, by item.

@@ -84,14 +84,14 @@ protected:
         if (!view) view = viewer->chart.dataView;
         std::set<int> rows;
         for (int r = 0; r < 10; ++r)
-            if (view->GetObject(r)->flags & kObjectSelectedBit) rows.insert(r);
+            if (HasObjectBits(view->GetObject(r), kObjectSelectedBit)) rows.insert(r);
         return rows;
     }
     std::set<int> ZoomSubset()
     {
         std::set<int> rows;
         for (int r = 0; r < 10; ++r)
-            if (viewer->chart.dataView->GetObject(r)->flags & kObjectZoomedSubsetBit) rows.insert(r);
+            if (HasObjectBits(viewer->chart.dataView->GetObject(r), kObjectZoomedSubsetBit)) rows.insert(r);
         return rows;
     }
     // A press at the first point followed along the path, as the click engine hands it on.
@@ -449,7 +449,7 @@ TEST_F(DataObjectClicksTest, ADraggedLabelMovesItsOffsetsAndTheNextSecondHasNoDo
 {
     SetBevelButtonMenuValue(viewer->controls.magnification, 13);   // scale 1
     ObjectParameters* row = viewer->chart.dataView->GetObject(4);
-    row->flags |= kObjectNameToBeDrawnBit;
+    SetObjectBits(row, kObjectNameToBeDrawnBit);
     Draw();
     const Point m = Marker(4);
     Point on{-1, -1};
@@ -461,11 +461,11 @@ TEST_F(DataObjectClicksTest, ADraggedLabelMovesItsOffsetsAndTheNextSecondHasNoDo
             if (viewer->IsThisAValidMovableObjectNameSelection(&p, &box, &anchor) == row) on = p;
         }
     ASSERT_GE(on.h, 0) << "no label found near the marker";
-    const int x0 = row->nameOffsetX, y0 = row->nameOffsetY;
+    const int x0 = GetObjectNameOffsetX(row), y0 = GetObjectNameOffsetY(row);
     Press({on, Point{on.v, int16_t(on.h + 1)}, Point{int16_t(on.v - 10), int16_t(on.h + 20)}});
     // Right adds to the horizontal offset, up to the vertical one.
-    EXPECT_EQ(row->nameOffsetX, x0 + 20);
-    EXPECT_EQ(row->nameOffsetY, y0 + 10);
+    EXPECT_EQ(GetObjectNameOffsetX(row), x0 + 20);
+    EXPECT_EQ(GetObjectNameOffsetY(row), y0 + 10);
     EXPECT_EQ(Selected(), (std::set<int>{}));   // a label drag selects nothing
     app->Mousewentup(TickCount());
     EXPECT_EQ(app->IsItAdoubleClick(), 0);

@@ -71,7 +71,7 @@ protected:
     {
         long n = 0;
         ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&n);
-        const RGBColor colour = records && row < n ? records[row]->textColor : RGBColor{0xFFFF, 0xFFFF, 0xFFFF};
+        const RGBColor colour = records && row < n ? GetObjectTextColor(records[row]) : RGBColor{0xFFFF, 0xFFFF, 0xFFFF};
         delete[] records;
         return colour;
     }
@@ -122,8 +122,9 @@ TEST_F(HeaderPalettesTest, TheLineColourGoesToTheChartOnlyWithTheSelectionAndZoo
         long n = 0;
         ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&n);
         ASSERT_GE(n, 2);
-        records[0]->flags |= kObjectNameToBeDrawnBit;
-        records[0]->textColor = records[1]->textColor = RGBColor{1111, 2222, 3333};
+        SetObjectBits(records[0], kObjectNameToBeDrawnBit);
+        SetObjectTextColor(records[0], RGBColor{1111, 2222, 3333});
+        SetObjectTextColor(records[1], RGBColor{1111, 2222, 3333});
         delete[] records;
     }
     SetSelectedTool(viewer, 2);   // zoom: the chart's line colour

@@ -146,7 +146,7 @@ TEST_F(IdleResultsTest, TheMakersNameFillAndSizeTheirWorksheets)
     // Voronoi: the row takes the record's look, but not its selection.
     VoronoiAreaRecord cell{};
     cell.parameters = ObjectParameters{};
-    cell.parameters.editableSymbol = 42;
+    SetEditableSymbol(&cell.parameters, 42);
     cell.rowName = IdleTestText("Well 7");
     cell.x = 1, cell.y = 2, cell.area = 3, cell.percentOfTotal = 100;
     Queue(82, {IdleTestRecord(cell)});
@@ -155,7 +155,7 @@ TEST_F(IdleResultsTest, TheMakersNameFillAndSizeTheirWorksheets)
     view = w->GetVirtualDataBase();
     EXPECT_STREQ(view->GetPointerToVariableName(3), "Area: As % of Total");
     EXPECT_STREQ(view->GetPointerToObjectName(0), "Well 7");
-    EXPECT_EQ(view->GetObject(0)->editableSymbol, 42);
+    EXPECT_EQ(GetEditableSymbol(view->GetObject(0)), 42);
     w.reset();
 }
 

@@ -286,8 +286,8 @@ TEST_F(LegendHitsTest, EachRowOfTheHitOrderOpensItsEditorOnTheEntryHit)
     c.lineType[0] = c.lineType[1] = 1;
     // Two marker groups in each local-object list, each with its representative's marker.
     ObjectParameters representative[2];
-    representative[0].symbolColor = RGBColor{0xFFFF, 0, 0};
-    representative[1].symbolColor = RGBColor{0, 0, 0xFFFF};
+    SetObjectSymbolColor(&representative[0], RGBColor{0xFFFF, 0, 0});
+    SetObjectSymbolColor(&representative[1], RGBColor{0, 0, 0xFFFF});
     SearchableBxNamedObjectList groups, secondGroups;
     int ok = 0;
     groups.Insert("Low", &representative[0], &ok);
@@ -1428,11 +1428,12 @@ TEST_F(LegendHitsTest, APieEntryOfTheObjectsOwnColoursRecoloursItsObject)
     ObjectParameters* object = c.dataView->GetObject(5);
     ASSERT_NE(object, nullptr);
     RGBColor* palette = app->GetPointerToViewersMarkerColorPalette();
-    const long current = app->FindBestMatchInViewersMarkerColorPalette(&object->symbolColor);
+    RGBColor colour = GetObjectSymbolColor(object);
+    const long current = app->FindBestMatchInViewersMarkerColorPalette(&colour);
     const Point where = Swatch(c.legendRect[0], 1);
     AnswerTheTablePicker(where, current);
     Click(where);
-    EXPECT_TRUE(SameColour(object->symbolColor, palette[kPickedSwatch]));
+    EXPECT_TRUE(SameColour(GetObjectSymbolColor(object), palette[kPickedSwatch]));
     EXPECT_EQ(viewer->legendEntries.pendingChangeKind, 3);
     EXPECT_EQ(viewer->legendEntries.fill, nullptr) << "no fill editor for an object's colour";
 }
@@ -1460,7 +1461,7 @@ TEST_F(LegendHitsTest, AThematicColourGroupTakesThePickedColourForItsVariablesOr
     variable->SetFillColor(&groups[0]);
     ObjectParameters* object = c.dataView->GetObject(2);
     ASSERT_NE(object, nullptr);
-    object->symbolColor = groups[1];
+    SetObjectSymbolColor(object, groups[1]);
     struct Case {
         int popUp, row;
     } cases[] = {{10, 0}, {11, 1}};
@@ -1476,7 +1477,7 @@ TEST_F(LegendHitsTest, AThematicColourGroupTakesThePickedColourForItsVariablesOr
             EXPECT_TRUE(SameColour(*variable->GetPointerToFillColor(), cell)) << "the variable of the old colour";
             EXPECT_EQ(viewer->legendEntries.pendingChangeKind, 0);
         } else {
-            EXPECT_TRUE(SameColour(object->symbolColor, cell)) << "the object of the old colour";
+            EXPECT_TRUE(SameColour(GetObjectSymbolColor(object), cell)) << "the object of the old colour";
             EXPECT_EQ(viewer->legendEntries.pendingChangeKind, 3);
         }
     }

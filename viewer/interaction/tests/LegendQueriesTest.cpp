@@ -81,9 +81,9 @@ TEST_F(LegendQueriesTest, ALocalMarkerGroupGivesItsRepresentativesMarker)
 {
     SearchableBxNamedObjectList groups, second;
     ObjectParameters representative;
-    representative.editableSymbol = static_cast<int16_t>(40000);   // read unsigned
-    representative.editableSymbolSize = -3;
-    representative.symbolColor = RGBColor{65535, 0, 1000};
+    SetEditableSymbol(&representative, 40000);   // read unsigned
+    SetEditableSymbolSize(&representative, -3);
+    SetObjectSymbolColor(&representative, RGBColor{65535, 0, 1000});
     int ok = 0;
     groups.Insert("first", &ok);                       // a group without a record
     groups.Insert("second", &representative, &ok);

@@ -234,7 +234,7 @@ protected:
     {
         std::set<int> rows;
         for (int r = 0; view && r < 10; ++r)
-            if (view->GetObject(r)->flags & kObjectSelectedBit) rows.insert(r);
+            if (HasObjectBits(view->GetObject(r), kObjectSelectedBit)) rows.insert(r);
         return rows;
     }
     HeadlessWorksheet* source = nullptr;

@@ -75,14 +75,14 @@ TEST_F(ObjectMenusTest, TheOperateMenuCarriesOutItsItemsAndSkipsTheOthers)
     viewer->dataObjectMenuChoice[0] = 3074;
     viewer->dataObjectMenuChoice[1] = 4;   // a separator
     viewer->HandleOperateOnSelectedObjectsMenu();
-    EXPECT_EQ(view->GetObject(1)->flags & kObjectNameToBeDrawnBit, 0);
+    EXPECT_FALSE(HasObjectBits(view->GetObject(1), kObjectNameToBeDrawnBit));
     viewer->dataObjectMenuChoice[1] = 1;
     viewer->HandleOperateOnSelectedObjectsMenu();
-    EXPECT_NE(view->GetObject(1)->flags & kObjectNameToBeDrawnBit, 0) << "item 1 turns the labels on";
-    EXPECT_EQ(view->GetObject(0)->flags & kObjectNameToBeDrawnBit, 0) << "an unselected row keeps its label off";
+    EXPECT_TRUE(HasObjectBits(view->GetObject(1), kObjectNameToBeDrawnBit)) << "item 1 turns the labels on";
+    EXPECT_FALSE(HasObjectBits(view->GetObject(0), kObjectNameToBeDrawnBit)) << "an unselected row keeps its label off";
     viewer->dataObjectMenuChoice[1] = 3;
     viewer->HandleOperateOnSelectedObjectsMenu();
-    EXPECT_EQ(view->GetObject(1)->flags & kObjectNameToBeDrawnBit, 0) << "item 3 toggles it off again";
+    EXPECT_FALSE(HasObjectBits(view->GetObject(1), kObjectNameToBeDrawnBit)) << "item 3 toggles it off again";
 }
 
 TEST_F(ObjectMenusTest, TheLineSubmenusSetTheChartsLine)

@@ -284,12 +284,12 @@ TEST_F(SelectedObjectOperationsTest, LabelSizesStopAtTheEndsOfTheirByte)
     } cases[] = {{2, 0, 2}, {3, 0, 2}, {255, 1, 255}, {254, 1, 255}, {10, 1, 11}};
     for (const Case& k : cases) {
         ObjectParameters shown{}, hidden{}, unselected{};
-        shown.flags = kObjectSelectedBit | kObjectNameToBeDrawnBit;
-        shown.textSize = k.size;
-        hidden.flags = kObjectSelectedBit;
-        hidden.textSize = k.size;
-        unselected.flags = kObjectNameToBeDrawnBit;
-        unselected.textSize = k.size;
+        SetObjectFlags(&shown, kObjectSelectedBit | kObjectNameToBeDrawnBit);
+        SetObjectTextSize(&shown, k.size);
+        SetObjectFlags(&hidden, kObjectSelectedBit);
+        SetObjectTextSize(&hidden, k.size);
+        SetObjectFlags(&unselected, kObjectNameToBeDrawnBit);
+        SetObjectTextSize(&unselected, k.size);
         int32_t size = 8;
         ShortXYVectorWithDataPointer hits(&size);
         hits.AddNewPair(10, 10, 0, 0, &shown);
@@ -299,10 +299,10 @@ TEST_F(SelectedObjectOperationsTest, LabelSizesStopAtTheEndsOfTheirByte)
         viewer->window.hitList = &hits;
         EXPECT_EQ(viewer->ChangeFontSizeForSelectedDataPointsOfActiveChart(k.up), 1) << int(k.size);
         viewer->window.hitList = nullptr;
-        EXPECT_EQ(shown.textSize, k.expected) << int(k.size) << " up " << k.up;
-        EXPECT_EQ(hidden.textSize, k.size);
-        EXPECT_EQ(unselected.textSize, k.size);
-        EXPECT_EQ(shown.flags & kObjectChangedBit, 0) << "the change marks are cleared";
+        EXPECT_EQ(GetObjectTextSize(&shown), k.expected) << int(k.size) << " up " << k.up;
+        EXPECT_EQ(GetObjectTextSize(&hidden), k.size);
+        EXPECT_EQ(GetObjectTextSize(&unselected), k.size);
+        EXPECT_FALSE(HasObjectBits(&shown, kObjectChangedBit)) << "the change marks are cleared";
     }
 }
 

@@ -96,9 +96,9 @@ protected:
         SetSelectedRows(viewer, rows);
         for (long r : rows) {
             ObjectParameters* row = viewer->chart.dataView->GetObject(r);
-            row->flags |= kObjectNameToBeDrawnBit;
-            row->connectionType = static_cast<uint8_t>(connectorType);
-            row->connectionThickness = static_cast<uint8_t>(connectorThickness);
+            SetObjectBits(row, kObjectNameToBeDrawnBit);
+            SetObjectConnectionType(row, static_cast<uint8_t>(connectorType));
+            SetObjectConnectionThickness(row, static_cast<uint8_t>(connectorThickness));
         }
         int32_t size = 10;
         delete viewer->window.hitList;
@@ -113,7 +113,7 @@ protected:
         std::vector<int> types;
         long n = 0;
         ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&n);
-        for (long i = 0; i < n; ++i) types.push_back(records[i]->connectionType);
+        for (long i = 0; i < n; ++i) types.push_back(GetObjectConnectionType(records[i]));
         delete[] records;
         return types;
     }

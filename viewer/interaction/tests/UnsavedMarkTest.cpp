@@ -27,7 +27,7 @@ protected:
         viewer->tracking.hoverRegion = 0;
         viewer->SetWindowHasUnsavedChanges(0);
     }
-    bool LabelShown(long row) { return viewer->chart.dataView->GetObject(row)->flags & kObjectNameToBeDrawnBit; }
+    bool LabelShown(long row) { return HasObjectBits(viewer->chart.dataView->GetObject(row), kObjectNameToBeDrawnBit); }
     const Point inArea{300, 400};
 };
 

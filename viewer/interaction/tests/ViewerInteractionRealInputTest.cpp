@@ -201,14 +201,14 @@ protected:
     {
         std::set<int> rows;
         for (int r = 0; view && r < 10; ++r)
-            if (view->GetObject(r)->flags & kObjectSelectedBit) rows.insert(r);
+            if (HasObjectBits(view->GetObject(r), kObjectSelectedBit)) rows.insert(r);
         return rows;
     }
     std::set<int> ZoomSubset() const
     {
         std::set<int> rows;
         for (int r = 0; r < 10; ++r)
-            if (viewer->chart.dataView->GetObject(r)->flags & kObjectZoomedSubsetBit) rows.insert(r);
+            if (HasObjectBits(viewer->chart.dataView->GetObject(r), kObjectZoomedSubsetBit)) rows.insert(r);
         return rows;
     }
     // The filled rectangles on the page.

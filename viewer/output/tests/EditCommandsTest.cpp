@@ -52,7 +52,7 @@ protected:
         long n = 0, selected = 0;
         ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&n);
         for (long i = 0; i < n; ++i)
-            if (records && records[i] && (records[i]->flags & kObjectSelectedBit)) ++selected;
+            if (records && records[i] && HasObjectBits(records[i], kObjectSelectedBit)) ++selected;
         delete[] records;
         return selected;
     }

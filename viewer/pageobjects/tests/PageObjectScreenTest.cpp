@@ -297,27 +297,27 @@ TEST_F(PageObjectScreen, ThePropertyCopySwapsTwiceAndIsDroppedAfterAReorder)
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->GetTheNumberOfObjects(), 3);
     view->SelectAllObjects();
-    const RGBColor before = view->GetObject(0)->symbolColor;
+    const RGBColor before = GetObjectSymbolColor(view->GetObject(0));
     viewer->CreateACopyOfTheObjectsExludingFlags();
     ASSERT_EQ(viewer->pages.undoMode, 1);
     RGBColor red{0xFFFF, 0, 0};
     view->SetNewColorForSelectedObjects(&red);
     UseTool(0);
     viewer->DoUndoCommand();
-    EXPECT_EQ(view->GetObject(0)->symbolColor.red, before.red);
-    EXPECT_NE(view->GetObject(0)->flags & kObjectSelectedBit, 0) << "selection flags stay";
+    EXPECT_EQ(GetObjectSymbolColor(view->GetObject(0)).red, before.red);
+    EXPECT_TRUE(HasObjectBits(view->GetObject(0), kObjectSelectedBit)) << "selection flags stay";
     viewer->DoUndoCommand();
-    EXPECT_EQ(view->GetObject(0)->symbolColor.red, 0xFFFF) << "a second Undo reapplies the change";
+    EXPECT_EQ(GetObjectSymbolColor(view->GetObject(0)).red, 0xFFFF) << "a second Undo reapplies the change";
 
     viewer->CreateACopyOfTheObjectsExludingFlags();
     view->SetNewColorForSelectedObjects(&red);
     const int32_t order[3] = {2, 1, 0};
     ASSERT_EQ(view->ReorderObjectNameListAccordingToIndexList(order, 3), 1);
     ObjectParameters* first = view->GetObject(0);
-    const RGBColor now = first->symbolColor;
+    const RGBColor now = GetObjectSymbolColor(first);
     viewer->DoUndoCommand();
     EXPECT_EQ(viewer->pages.undoMode, 2) << "the copy taken before the reorder is dropped";
-    EXPECT_EQ(first->symbolColor.red, now.red);
+    EXPECT_EQ(GetObjectSymbolColor(first).red, now.red);
 }
 
 namespace {

@@ -19,9 +19,9 @@ namespace {
 ObjectParameters Style(int16_t marker, int16_t size, uint16_t red)
 {
     ObjectParameters r;
-    r.editableSymbol = marker;
-    r.editableSymbolSize = size;
-    r.symbolColor = RGBColor{red, 0, 0};
+    SetEditableSymbol(&r, marker);
+    SetEditableSymbolSize(&r, size);
+    SetObjectSymbolColor(&r, RGBColor{red, 0, 0});
     return r;
 }
 
@@ -70,9 +70,9 @@ TEST_F(ObjectLabelsTest, DistinctStylesInOrderOfFirstAppearance)
 
     // An object marked out of range is left out once, and its mark is gone.
     std::vector<ObjectParameters> marked{a, b};
-    marked[1].flags |= kObjectOutOfValueRangeBit;
+    SetObjectBits(&marked[1], kObjectOutOfValueRangeBit);
     EXPECT_EQ(Unique(marked, &count, &largest).size(), 1u);
-    EXPECT_EQ(marked[1].flags & kObjectOutOfValueRangeBit, 0);
+    EXPECT_FALSE(HasObjectBits(&marked[1], kObjectOutOfValueRangeBit));
     EXPECT_EQ(Unique(marked, &count, &largest).size(), 2u);
 
     // Nothing to list: null, and the count untouched for an empty call.
@@ -84,8 +84,8 @@ TEST_F(ObjectLabelsTest, DistinctStylesInOrderOfFirstAppearance)
 TEST_F(ObjectLabelsTest, MatrixCellsListTheStylesOfZoomedObjectsWithBothValues)
 {
     std::vector<ObjectParameters> records{Style(1, 5, 0), Style(2, 5, 0), Style(3, 5, 0), Style(4, 5, 0)};
-    records[3].flags &= static_cast<uint16_t>(~kObjectZoomedSubsetBit);   // outside the object zoom
-    records[0].flags |= kObjectOutOfValueRangeBit;                        // not consulted here
+    ClearObjectBits(&records[3], kObjectZoomedSubsetBit);   // outside the object zoom
+    SetObjectBits(&records[0], kObjectOutOfValueRangeBit);                        // not consulted here
     std::vector<ObjectParameters*> in{&records[0], &records[1], &records[2], &records[3]};
     long indexes[] = {0, 1, 2, 3};
     const double U = UNDEFINED_VALUE;
@@ -98,7 +98,7 @@ TEST_F(ObjectLabelsTest, MatrixCellsListTheStylesOfZoomedObjectsWithBothValues)
     ASSERT_EQ(count, 2);   // object 1 has no X anywhere, object 2 meets y2, object 3 is out of the zoom
     EXPECT_EQ(unique[0], &records[0]);
     EXPECT_EQ(unique[1], &records[2]);
-    EXPECT_NE(records[0].flags & kObjectOutOfValueRangeBit, 0);
+    EXPECT_TRUE(HasObjectBits(&records[0], kObjectOutOfValueRangeBit));
     delete[] unique;
 }
 
@@ -251,17 +251,17 @@ TEST_F(ObjectLabelsTest, ALegendEntrysObjectTakesItsColourAndIsMarkedOnlyWhenItC
 {
     ObjectParameters* object = viewer->chart.dataView->GetObject(1);
     ASSERT_NE(object, nullptr);
-    object->flags &= static_cast<uint16_t>(~kObjectChangedBit);
+    ClearObjectBits(object, kObjectChangedBit);
     long indexes[] = {0, 1};
-    RGBColor same = object->symbolColor;
+    RGBColor same = GetObjectSymbolColor(object);
     viewer->SetColorForTheReferencedObjectInThisList(indexes, 2, 1, &same);
-    EXPECT_EQ(object->flags & kObjectChangedBit, 0);
+    EXPECT_FALSE(HasObjectBits(object, kObjectChangedBit));
     RGBColor red{65535, 0, 0};
     viewer->SetColorForTheReferencedObjectInThisList(indexes, 2, 2, &red);   // past the list
-    EXPECT_EQ(object->flags & kObjectChangedBit, 0);
+    EXPECT_FALSE(HasObjectBits(object, kObjectChangedBit));
     viewer->SetColorForTheReferencedObjectInThisList(indexes, 2, 1, &red);
-    EXPECT_NE(object->flags & kObjectChangedBit, 0);
-    EXPECT_EQ(object->symbolColor.red, 65535);
+    EXPECT_TRUE(HasObjectBits(object, kObjectChangedBit));
+    EXPECT_EQ(GetObjectSymbolColor(object).red, 65535);
 }
 
 } // namespace

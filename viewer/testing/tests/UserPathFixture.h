@@ -290,7 +290,7 @@ protected:
     {
         std::set<int> selected;
         for (int r = 0; view && r < rows; ++r)
-            if (view->GetObject(r)->flags & kObjectSelectedBit) selected.insert(r);
+            if (HasObjectBits(view->GetObject(r), kObjectSelectedBit)) selected.insert(r);
         return selected;
     }
     // The rows selected in the chart and in the one worksheet window that hears of it.

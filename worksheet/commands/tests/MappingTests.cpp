@@ -48,10 +48,10 @@ TEST_F(MappingTest, ColoursFollowTheScaledValueAndUndefinedTakesTheFirst)
     };
     for (const Case& c : cases) {
         OpenNumbers({0, 5, 10, U, -3, 13});
-        for (long o = 0; o < 6; ++o) View()->GetObject(o)->symbolColor = RGBColor{999, 9, 9};
+        for (long o = 0; o < 6; ++o) SetObjectSymbolColor(View()->GetObject(o), RGBColor{999, 9, 9});
         EXPECT_EQ(command->MapDataToColors(0, palette, 0, 10, c.levels), 1);
         for (long o = 0; o < 6; ++o)
-            EXPECT_EQ(View()->GetObject(o)->symbolColor.red, c.indices[static_cast<size_t>(o)])
+            EXPECT_EQ(GetObjectSymbolColor(View()->GetObject(o)).red, c.indices[static_cast<size_t>(o)])
                 << "levels " << c.levels << " row " << o;
         CloseCommandWindow();
     }
@@ -87,8 +87,8 @@ TEST_F(MappingTest, MappingDataToMarkerColoursOpensTheEditorOverTheColumnsRange)
     builder->HandleItemHit(21);
     builder->HandleItemHit(1);
     const RGBColor* adjusted = builder->GetPointerToTheChangedPalette();
-    EXPECT_EQ(View()->GetObject(0L)->symbolColor.red, adjusted[0].red);
-    EXPECT_EQ(View()->GetObject(2L)->symbolColor.blue, adjusted[255].blue);
+    EXPECT_EQ(GetObjectSymbolColor(View()->GetObject(0L)).red, adjusted[0].red);
+    EXPECT_EQ(GetObjectSymbolColor(View()->GetObject(2L)).blue, adjusted[255].blue);
     EXPECT_EQ(tables[0].red, before.red) << "the tables palette is as it was opened";
     EXPECT_EQ(tables[0].green, before.green);
     TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
@@ -108,11 +108,11 @@ TEST_F(MappingTest, SizesRunFromMinusTenToTenAndUndefinedRowsKeepTheirs)
     };
     for (const Case& c : cases) {
         OpenNumbers({0, 5, 10, U});
-        for (long o = 0; o < 4; ++o) View()->GetObject(o)->editableSymbolSize = 4;
+        for (long o = 0; o < 4; ++o) SetEditableSymbolSize(View()->GetObject(o), 4);
         command->SetVariableRangeCellSelection(1, 1, 0);
         EXPECT_EQ(command->DoWorksheetMapFirstSelectedVariableToMarkerSizes(c.start, 0, c.levels), 1);
         for (long o = 0; o < 4; ++o)
-            EXPECT_EQ(View()->GetObject(o)->editableSymbolSize, c.sizes[static_cast<size_t>(o)])
+            EXPECT_EQ(GetEditableSymbolSize(View()->GetObject(o)), c.sizes[static_cast<size_t>(o)])
                 << "start " << c.start << " levels " << c.levels << " row " << o;
         CloseCommandWindow();
     }

@@ -27,9 +27,9 @@ protected:
         for (long o = 0; o < 3; ++o) {
             ObjectParameters* record = View()->GetObject(o);
             ASSERT_NE(record, nullptr);
-            record->editableSymbol = symbols[o];
-            record->editableSymbolSize = 0;
-            record->symbolColor = kRed;
+            SetEditableSymbol(record, symbols[o]);
+            SetEditableSymbolSize(record, 0);
+            SetObjectSymbolColor(record, kRed);
         }
         ListenToTheSheet();
         command->ForgetChanges();
@@ -124,7 +124,7 @@ TEST_F(MarkerGroupsTest, EveryModeWritesItsTargetAndMarksTheWindow)
 TEST_F(MarkerGroupsTest, MarkerTextsSpellColourMarkerAndSize)
 {
     OpenThreeMarkers();
-    View()->GetObject(0)->editableSymbol = 3;
+    SetEditableSymbol(View()->GetObject(0), 3);
     command->SetVariableRangeCellSelection(2, 2, 0);
     command->DoWorkSheetMapMarkerGroupsToCategoryGroupsFromDialog(4, 0);
     const std::string text = Text(0, 1);

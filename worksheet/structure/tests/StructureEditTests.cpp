@@ -192,11 +192,12 @@ TEST_F(StructureEditTest, DeletingRowsRemovesTheirRunsAndALaterScreenShowsTheRes
 std::vector<double> RecordFields(const ObjectParameters* r)
 {
     if (!r) return {};
-    return {double(r->flags), double(r->editableSymbol), double(r->editableSymbolSize), double(r->nameOffsetX),
-            double(r->nameOffsetY), double(r->connectionType), double(r->connectionThickness),
-            double(r->symbolColor.red), double(r->symbolColor.green), double(r->symbolColor.blue),
-            double(r->textColor.red), double(r->textColor.green), double(r->textColor.blue), double(r->textSize),
-            double(r->rotationAngle), double(r->textStyle), double(r->textFont)};
+    const RGBColor symbol = GetObjectSymbolColor(r), text = GetObjectTextColor(r);
+    return {double(GetObjectFlags(r)), double(GetEditableSymbol(r)), double(GetEditableSymbolSize(r)),
+            double(GetObjectNameOffsetX(r)), double(GetObjectNameOffsetY(r)), double(GetObjectConnectionType(r)),
+            double(GetObjectConnectionThickness(r)), double(symbol.red), double(symbol.green), double(symbol.blue),
+            double(text.red), double(text.green), double(text.blue), double(GetObjectTextSize(r)),
+            double(GetObjectRotationAngle(r)), double(GetObjectTextStyle(r)), double(GetObjectTextFont(r))};
 }
 
 // Rows appended at once with their names, records and values are the rows an append one by
@@ -207,9 +208,9 @@ TEST_F(StructureEditTest, RowsAppendedWithTheirValuesAreTheRowsOfAnAppendOneByOn
 {
     OpenFour(3);
     ObjectParameters marked;
-    marked.editableSymbol = 7;
-    marked.symbolColor = {1000, 2000, 3000};
-    marked.flags |= kObjectSelectedBit;
+    SetEditableSymbol(&marked, 7);
+    SetObjectSymbolColor(&marked, {1000, 2000, 3000});
+    SetObjectBits(&marked, kObjectSelectedBit);
     char a[] = "  first ", b[] = "second", c[] = "";
     char* names[] = {a, b, c, nullptr};
     ObjectParameters* records[] = {nullptr, &marked, nullptr, nullptr};
@@ -237,7 +238,7 @@ TEST_F(StructureEditTest, RowsAppendedWithTheirValuesAreTheRowsOfAnAppendOneByOn
         for (long v = 0; v < 4; ++v) EXPECT_EQ(View()->GetValue(7 + k, v), View()->GetValue(3 + k, v)) << k << " " << v;
     }
     EXPECT_STREQ(View()->GetPointerToObjectName(7), "first");
-    EXPECT_EQ(View()->GetObject(8)->editableSymbol, 7);
+    EXPECT_EQ(GetEditableSymbol(View()->GetObject(8)), 7);
     EXPECT_EQ(View()->GetValue(9L, 1L), UNDEFINED_VALUE);
     // The rows already there keep their places and values.
     EXPECT_EQ(ObjectNames()[0], "sheet0");
@@ -295,7 +296,7 @@ TEST_F(StructureEditTest, TheUndoRecordOfAFailedDeletionKeepsExactlyTheRowsThatW
     int ok = 0;
     for (const char* n : {"one", "two", "five"}) {
         ObjectParameters* record = CreateNewObjectData();
-        record->editableSymbol = static_cast<int16_t>(n[1]);
+        SetEditableSymbol(record, n[1]);
         names->Insert(n, record, &ok);
     }
     ASSERT_TRUE(undo->AddTextColumn("Objectname", names));
@@ -323,7 +324,7 @@ TEST_F(StructureEditTest, TheUndoRecordOfAFailedDeletionKeepsExactlyTheRowsThatW
     auto* keptNames = static_cast<SearchableBxNamedObjectList*>(undo->GetPointerToColumnObject(0, &isText));
     ASSERT_TRUE(isText);
     EXPECT_STREQ(keptNames->GetPointerToTextAbsolutePos(0), "five");
-    EXPECT_EQ(static_cast<ObjectParameters*>(keptNames->GetPointerToDataAbsolutePos(0))->editableSymbol, 'i');
+    EXPECT_EQ(GetEditableSymbol(static_cast<ObjectParameters*>(keptNames->GetPointerToDataAbsolutePos(0))), 'i');
     auto* keptValues = static_cast<DFPColumnDescription*>(undo->GetPointerToColumnObject(1, &isText));
     ASSERT_FALSE(isText);
     EXPECT_STREQ(undo->GetPointerToColumnObjectName(1, &isText), "V");

@@ -104,10 +104,11 @@ protected:
     int Width(const char* text, const char* font, int size)
     {
         PrimitiveCanvas scratch(10, 10, false);
+        const ObjectParameters fresh{};
         if (font)
             scratch.port->SetFont(font);
         else
-            scratch.port->SetFont((short)ObjectParameters{}.textFont);
+            scratch.port->SetFont((short)GetObjectTextFont(&fresh));
         scratch.port->SetTextSize(size);
         scratch.port->SetFontStyle(kBXPlain);
         return scratch.port->GetStringWidth(text);

@@ -41,8 +41,8 @@ struct SheetData {
         patternNumbers[3] = 5;
         for (size_t i = 0; i < records.size(); ++i) {
             SetObjectBits(&records[i], kObjectNameToBeDrawnBit);
-            records[i].textSize = 9;
-            records[i].connectionType = 15;
+            SetObjectTextSize(&records[i], 9);
+            SetObjectConnectionType(&records[i], 15);
             objects.push_back(&records[i]);
             names.push_back(nameTexts[i].data());
         }
@@ -68,7 +68,7 @@ void DrawPie(Target& target, SheetData& d, longRect cell, int manual, int style,
     for (long i = 0; i < 6; ++i) {
         offsets->SetNamflag(1, i);
         SetObjectConnectionType(offsets->GetPointerToObject(i), 15);
-        offsets->GetPointerToObject(i)->textSize = 9;
+        SetObjectTextSize(offsets->GetPointerToObject(i), 9);
     }
     longRect selection{0, 0, -1, 0}, box;
     DFPRect bounds{0, 0, 0, 0};

@@ -187,8 +187,8 @@ TEST_F(PieGlyph, TheOlderWindowPieTakesTheActiveObjects)
     PrimitiveCanvas canvas(100, 100, false);
     std::vector<ObjectParameters> records(3);
     ClearObjectBits(&records[1], kObjectActiveBit);   // the middle object makes no slice
-    records[0].symbolColor = kBlue;
-    records[2].symbolColor = kRed;
+    SetObjectSymbolColor(&records[0], kBlue);
+    SetObjectSymbolColor(&records[2], kRed);
     ObjectParameters* objects[] = {&records[0], &records[1], &records[2]};
     double values[] = {1, 5, 1}, explosions[] = {0, 0, 0};
     longRect rect{0, 100, 0, 100};

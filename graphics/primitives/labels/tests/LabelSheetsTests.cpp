@@ -20,16 +20,16 @@ void DrawLabelSheet(Target& target)
     target.Place(longRect{0, 780, 0, 520});
     port->World(0, 0, 520, 780);
     ObjectParameters record;
-    record.nameOffsetX = 30;
-    record.nameOffsetY = 8;
-    record.connectionThickness = 1;
-    record.textColor = RGBColor{0, 0, 40000};
-    record.textSize = 10;
+    SetObjectNameOffsetX(&record, 30);
+    SetObjectNameOffsetY(&record, 8);
+    SetObjectConnectionThickness(&record, 1);
+    SetObjectTextColor(&record, RGBColor{0, 0, 40000});
+    SetObjectTextSize(&record, 10);
     RGBColor fill{65535, 62000, 40000};
     for (int type = 0; type <= 18; ++type) {
         for (int column = 0; column < 2; ++column) {
             const long x = 60 + column * 260, y = 30 + type * 40;
-            record.connectionType = (uint8_t)type;
+            SetObjectConnectionType(&record, (uint8_t)type);
             const std::string text = "Type " + std::to_string(type) + (column ? " unfilled" : "");
             DrawObjectLabel(x, y, text.c_str(), &record, port, column ? nullptr : &fill);
         }

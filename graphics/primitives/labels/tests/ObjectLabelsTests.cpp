@@ -19,11 +19,11 @@ protected:
     void SetUp() override
     {
         PrimitiveTest::SetUp();
-        record.nameOffsetX = 20;
-        record.nameOffsetY = 10;
-        record.connectionThickness = 1;
-        record.textColor = kBlue;
-        record.textSize = 10;
+        SetObjectNameOffsetX(&record, 20);
+        SetObjectNameOffsetY(&record, 10);
+        SetObjectConnectionThickness(&record, 1);
+        SetObjectTextColor(&record, kBlue);
+        SetObjectTextSize(&record, 10);
     }
     // "f" or "s" and the colour class (F fill, L label, ? other) of each paint, "t" for text.
     static std::string Paints(const DrawTraceCapture& trace)
@@ -77,7 +77,7 @@ TEST_F(ObjectLabel, EveryTypeWithAndWithoutAFill)
     };
     PrimitiveCanvas canvas(300, 200, true);
     for (const Row& row : rows) {
-        record.connectionType = (uint8_t)row.type;
+        SetObjectConnectionType(&record, (uint8_t)row.type);
         for (int withFill = 1; withFill >= 0; --withFill) {
             DrawTraceCapture trace;
             DrawObjectLabel(100, 120, "Well 7", &record, canvas.port, withFill ? &fill : nullptr);
@@ -92,8 +92,8 @@ TEST_F(ObjectLabel, TextPositionsOfEachPlacement)
 {
     PrimitiveCanvas canvas(300, 200, false);
     GraphicsPort* port = canvas.port;
-    port->SetFont(record.textFont);
-    port->SetTextSize(record.textSize);
+    port->SetFont(GetObjectTextFont(&record));
+    port->SetTextSize(GetObjectTextSize(&record));
     const int w = port->GetStringWidth("Well 7"), h = port->GetStringHeight("Well 7"), s = port->GetStringWidth(" ");
     const long x = 100, y = 120;
     const double px = x + 20, py = y - 10;
@@ -105,7 +105,7 @@ TEST_F(ObjectLabel, TextPositionsOfEachPlacement)
     for (Row r : {Row{0, std::trunc(px + s), std::trunc(py)}, {3, std::trunc(px + s), std::trunc(py)}, {4, std::trunc(px), std::trunc(py)},
                   {5, cx, cy}, {7, cx, cy}, {12, cx, cy}, {13, std::trunc(px + s), std::trunc(py)},
                   {15, std::trunc(px), std::trunc(py)}, {18, std::trunc(px), std::trunc(py)}}) {
-        record.connectionType = (uint8_t)r.type;
+        SetObjectConnectionType(&record, (uint8_t)r.type);
         DrawTraceCapture trace;
         DrawObjectLabel(x, y, "Well 7", &record, port, &fill);
         std::vector<std::pair<double, double>> points;
@@ -138,12 +138,12 @@ TEST_F(ObjectLabel, LeadersEndAtTheNameBoxAndArrowsSitSixPixelsIn)
 {
     PrimitiveCanvas canvas(300, 200, true);
     GraphicsPort* port = canvas.port;
-    port->SetFont(record.textFont);
-    port->SetTextSize(record.textSize);
+    port->SetFont(GetObjectTextFont(&record));
+    port->SetTextSize(GetObjectTextSize(&record));
     const int w = port->GetStringWidth("Well 7"), h = port->GetStringHeight("Well 7"), s = port->GetStringWidth(" ");
     // The name box: left 120, bottom 110, right left + w + 2s, top bottom - h; the nearest of
     // its twelve border points to (100, 120) is its bottom-left corner.
-    record.connectionType = 0;
+    SetObjectConnectionType(&record, 0);
     DrawTraceCapture plain;
     DrawObjectLabel(100, 120, "Well 7", &record, port, nullptr);
     std::vector<double> line = FirstLine(plain);
@@ -155,7 +155,7 @@ TEST_F(ObjectLabel, LeadersEndAtTheNameBoxAndArrowsSitSixPixelsIn)
     (void)w, (void)h, (void)s;
 
     // Type 1 at width 1: the line starts 6 pixels from the object along the leader.
-    record.connectionType = 1;
+    SetObjectConnectionType(&record, 1);
     DrawTraceCapture arrow;
     DrawObjectLabel(100, 120, "Well 7", &record, port, nullptr);
     line = FirstLine(arrow);
@@ -163,7 +163,7 @@ TEST_F(ObjectLabel, LeadersEndAtTheNameBoxAndArrowsSitSixPixelsIn)
     const double d = std::hypot(line[0] - 100.5, line[1] - 120.5);
     EXPECT_NEAR(d, 6, 1);
     // Width 255 insets 6 pixels times the magnification and does not shift the line.
-    record.connectionThickness = 255;
+    SetObjectConnectionThickness(&record, 255);
     port->SetPortMagnification(2);
     DrawTraceCapture thin;
     DrawConnectionArrow(port, 10, 50, 110, 50, 1, 255);
@@ -208,8 +208,8 @@ protected:
     void SetUp() override
     {
         ObjectLabel::SetUp();
-        record.nameOffsetX = record.nameOffsetY = 0;
-        record.connectionType = 15;
+        SetObjectNameOffsets(&record, 0, 0);
+        SetObjectConnectionType(&record, 15);
         canvas = std::make_unique<PrimitiveCanvas>(400, 400, false);
         // The pie drawers' world: one unit per pixel, y up.
         canvas->port->World(0, 0, 400, 400);

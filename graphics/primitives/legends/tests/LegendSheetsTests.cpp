@@ -122,8 +122,11 @@ void DrawStandardLegendSheet(Target& target)
                                       order);
     ObjectParameters groups[3];
     ObjectParameters* groupList[3] = {&groups[0], &groups[1], &groups[2]};
-    for (int i = 0; i < 3; ++i) groups[i].editableSymbol = (int16_t)(21 + i), groups[i].editableSymbolSize = 8,
-                                groups[i].symbolColor = colours[i];
+    for (int i = 0; i < 3; ++i) {
+        SetEditableSymbol(&groups[i], 21 + i);
+        SetEditableSymbolSize(&groups[i], 8);
+        SetObjectSymbolColor(&groups[i], colours[i]);
+    }
     LocalMarkerLegendPreProcess(&list, 3, 6, &w, &h, 500, 500, record.fontName, kBXPlain, record.textSize, &probe, nullptr, port,
                                 &item);
     box = layout.Cell(w, h);

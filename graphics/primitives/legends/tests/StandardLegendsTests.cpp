@@ -347,8 +347,10 @@ TEST_F(StandardLegend, LocalMarkerCountAboveTheNamesIsLogged)
     list.Insert("Group A", nullptr, &ok);
     list.Insert("Group B", nullptr, &ok);
     ObjectParameters a, b;
-    a.editableSymbol = 21, a.symbolColor = kRed;
-    b.editableSymbol = 22, b.symbolColor = kBlue;
+    SetEditableSymbol(&a, 21);
+    SetObjectSymbolColor(&a, kRed);
+    SetEditableSymbol(&b, 22);
+    SetObjectSymbolColor(&b, kBlue);
     ObjectParameters* groups[5] = {&a, &b, nullptr, nullptr, nullptr};
     PrimitiveCanvas canvas(200, 120, false);
     longRect box{10, 110, 10, 190};
@@ -489,8 +491,10 @@ TEST_F(StandardLegend, MarkerKindsDrawTheFrameTheRecordAsksFor)
     list.Insert("Group A", nullptr, &ok);
     list.Insert("Group B", nullptr, &ok);
     ObjectParameters a, b;
-    a.editableSymbol = 21, a.symbolColor = kRed;
-    b.editableSymbol = 22, b.symbolColor = kBlue;
+    SetEditableSymbol(&a, 21);
+    SetObjectSymbolColor(&a, kRed);
+    SetEditableSymbol(&b, 22);
+    SetObjectSymbolColor(&b, kBlue);
     ObjectParameters* groups[2] = {&a, &b};
     RGBColor markerColours[2] = {kRed, kBlue};
     unsigned short markers[2] = {21, 22};

@@ -339,7 +339,7 @@ TEST_F(SingleFactorAncovaTest, TheRegressionPlotMarksEveryUsedRowWithItsGroupsMa
         const int group = kByteOrder[kAncovaGroup[n - 1 - r]];
         EXPECT_EQ(GetEditableSymbol(row), 3 + group) << r;
         EXPECT_EQ(GetEditableSymbolSize(row), -10) << r;
-        EXPECT_EQ(row->symbolColor.red, 1000 * (group + 1)) << r;
+        EXPECT_EQ(GetObjectSymbolColor(row).red, 1000 * (group + 1)) << r;
     }
     // The row without a dependent value is not used: its marker stays.
     EXPECT_NE(GetEditableSymbolSize(view->GetObject(n)), -10);
@@ -476,7 +476,7 @@ TEST_F(AncovaRegressionPlotDrawnTest, EachGroupsRowsCarryTheirGroupsMarkerColour
     std::map<std::string, uint32_t> colourOf;
     for (long r = 0; r < (long)kX.size(); ++r) {
         SCOPED_TRACE(r);
-        const RGBColor c = view->GetObject(r)->symbolColor;
+        const RGBColor c = GetObjectSymbolColor(view->GetObject(r));
         const uint32_t want = ((uint32_t)(c.red >> 8) << 16) | ((uint32_t)(c.green >> 8) << 8) | (uint32_t)(c.blue >> 8);
         // One marker colour a group, told apart from the others'.
         auto [at, added] = colourOf.emplace(kGroup[(size_t)r], want);

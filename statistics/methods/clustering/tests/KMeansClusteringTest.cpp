@@ -144,7 +144,7 @@ TEST_F(KMeansClusteringTest, TwoSeparatedGroupsAreRecolouredByCluster)
     for (long mode : {2L, 1L}) {
         SCOPED_TRACE(mode);
         BXVirtualDataBase* view = Groups();
-        for (long i = 0; i < 10; ++i) view->GetObject(i)->editableSymbol = 3;
+        for (long i = 0; i < 10; ++i) SetEditableSymbol(view->GetObject(i), 3);
         viewer.copies = 0;
         EXPECT_EQ(Run(view, "2", mode), kOk);
         EXPECT_EQ(viewer.copies, 1);
@@ -152,9 +152,9 @@ TEST_F(KMeansClusteringTest, TwoSeparatedGroupsAreRecolouredByCluster)
         for (long i = 0; i < 10; ++i) {
             const ObjectParameters* record = view->GetObject(i);
             const long cluster = i < 5 ? 1 : 2;
-            EXPECT_EQ(record->editableSymbol, mode == 1 ? 100 + cluster : 3) << i;
-            EXPECT_EQ(record->editableSymbolSize, -6);
-            EXPECT_EQ(record->symbolColor.red, 1000 * cluster) << i;
+            EXPECT_EQ(GetEditableSymbol(record), mode == 1 ? 100 + cluster : 3) << i;
+            EXPECT_EQ(GetEditableSymbolSize(record), -6);
+            EXPECT_EQ(GetObjectSymbolColor(record).red, 1000 * cluster) << i;
         }
     }
     EXPECT_EQ(method.CanYouUndo(), 0);
@@ -173,14 +173,14 @@ TEST_F(KMeansClusteringTest, RefusalsAndMissingValues)
     BXVirtualDataBase* two = sheets.AddWorksheet("T", {{"X", kBXSubNumbers, {"1", "5"}}, {"Y", kBXSubNumbers, {"2", "6"}}});
     EXPECT_EQ(Run(two, "2"), "Pre-Processing: None\n\nAt least 2 clusters and 3 objects are needed !\n\n");
     EXPECT_EQ(viewer.copies, 0);
-    EXPECT_EQ(two->GetObject(0)->editableSymbolSize, 0);
+    EXPECT_EQ(GetEditableSymbolSize(two->GetObject(0)), 0);
     // A missing value: left out with the two lines, or counted as 0 without them.
     BXVirtualDataBase* gap = Groups("");
     const std::string left = Run(gap, "2");
     EXPECT_EQ(left.rfind("\nSome objects could not be analysed because of missing data !\n\n\nIf you are using", 0), 0u) << left;
-    EXPECT_EQ(gap->GetObject(3)->editableSymbolSize, 0);
+    EXPECT_EQ(GetEditableSymbolSize(gap->GetObject(3)), 0);
     EXPECT_EQ(Run(gap, "2", 2, 1), kOk);
-    EXPECT_EQ(gap->GetObject(3)->editableSymbolSize, -6);
+    EXPECT_EQ(GetEditableSymbolSize(gap->GetObject(3)), -6);
     palette.controls.SetSelectedRows(0, {});
     palette.text.clear();
     RunCompute(&method, &palette, gap);

@@ -66,8 +66,8 @@ TEST_F(KMeansPictureTest, TheScatterShowsEachClusterInItsColour)
             // The first group lies low at the left, the second high at the right.
             if ((k < 5) != (cluster == 1)) continue;
             const ObjectParameters* record = view->GetObject(k);
-            EXPECT_EQ(record->symbolColor.red, colour.red) << k;
-            EXPECT_EQ(record->editableSymbol, symbol) << k;
+            EXPECT_EQ(GetObjectSymbolColor(record).red, colour.red) << k;
+            EXPECT_EQ(GetEditableSymbol(record), symbol) << k;
             // The marker's centre in its colour; the drawer shades a filled marker, so each
             // channel within a third of its range.
             const uint32_t pixel = ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF;

@@ -203,7 +203,7 @@ TEST_F(LinearRegressionTest, ObservedAgainstPredictedTakesTheSourceRows)
         "S", {{"Dose", kBXSubNumbers, {"1", "2", "", "4", "5"}}, {"Effect", kBXSubNumbers, {"3", "5", "9", "9", "12"}}});
     ObjectParameters* fourth = view->GetObject(3);
     ASSERT_NE(fourth, nullptr);
-    fourth->editableSymbol = 7;
+    SetEditableSymbol(fourth, 7);
     Fit(view, 2, 1, 1);
     auto made = TakeResultWorksheets();
     ASSERT_EQ(made.size(), 1u);
@@ -222,7 +222,7 @@ TEST_F(LinearRegressionTest, ObservedAgainstPredictedTakesTheSourceRows)
         EXPECT_DOUBLE_EQ(out->GetValue(i, 2L), a * xs[i]);
         EXPECT_DOUBLE_EQ(out->GetValue(i, 3L), ys[i] - a * xs[i]);
     }
-    EXPECT_EQ(out->GetObject(2)->editableSymbol, 7);
+    EXPECT_EQ(GetEditableSymbol(out->GetObject(2)), 7);
     EXPECT_TRUE(bench.viewer.charts.empty());
 }
 

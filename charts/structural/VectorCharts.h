@@ -1,0 +1,35 @@
+#pragma once
+// The vector charts, drawn over their chart context: the X-Y vector chart (46) and the
+// gridded vector matrix (45, its form chosen by pop-up 0: item 1 angles only). For each the
+// drawing loop's entry (the chart table's screen entry), the screen drawers, the drawers of
+// print, pictures and PDF (the table's print entry), the page-print wrapper and the body:
+// the X-Y vectors' answers 1 after drawing (also when it drew the axes alone) and 0 when its
+// clip regions cannot be made; the matrix draws C angle columns (radius columns beside
+// them, or null) and R rows into the hit list.
+#include "charts/common/ChartContext.h"
+
+enum BXFontStyle : int;
+struct ObjectParameters;
+
+void NewXYVectorScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewXYVectorScatter(ChartContext& context);
+void NewXYVectorScatterPrintOrPict(ChartContext& context);
+void PrintPageXYVectorScatter(ChartContext& context);
+int DrawTheXYVectorScatter(ChartContext& context, GraphicsPort* port, double xmin, double xmax, double ymin,
+                           double ymax, double xstep, double ystep, char* fontName, BXFontStyle style, int size,
+                           AxisProperty* axes, ObjectParameters** objects, double** arrays, int32_t* indices,
+                           char** names, int axisMode, ShortXYVectorWithDataPointer* hits, long n,
+                           DefinedDataArrays* data, int registerAxes);
+
+void NewDrawVectorMatrixEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewDrawVectorMatrixParse(ChartContext& context);
+void NewDrawVectorMatrix(ChartContext& context);
+void NewDrawVectorMatrixWithLength(ChartContext& context);
+void NewVectorMatrixPrintOrPict(ChartContext& context);
+void NewDrawVectorMatrixForPrintOrPict(ChartContext& context);
+void NewDrawVectorMatrixWithLengthForPrintOrPict(ChartContext& context);
+void PrintPageVectorrMatrix(ChartContext& context);
+void DrawTheVectorMatrixDiagram(ChartContext& context, double** angles, double** radii, long columns, long rows,
+                                char** names, ObjectParameters** objects, int32_t* indices, DefinedDataArrays* angleSet,
+                                DefinedDataArrays* radiusSet, int axisMode, double xmin, double ymin, double xmax,
+                                double ymax, GraphicsPort* port, ShortXYVectorWithDataPointer* hits);
