@@ -203,7 +203,9 @@ void BM_AnalyserKruskalWallis(benchmark::State& state)
 }
 void BM_AnalyserShapiroWilk(benchmark::State& state) { RunAnalyserMethod<Statistics_Probability_Chart>(state, 1, {0}, {}); }
 
-// Tukey's HSD over k groups of ten: k(k - 1)/2 rows, the table handed over each time.
+// Tukey's HSD over k groups of ten: k(k - 1)/2 rows, the table handed over each time. Twenty
+// groups as well as two hundred: the test command runs each benchmark once at its smallest
+// size, and one pass over two hundred groups takes some forty seconds.
 void BM_AnalyserTukeyHSD(benchmark::State& state)
 {
     const long k = state.range(0);
@@ -235,7 +237,7 @@ BENCHMARK(BM_AnalyserKendall)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillise
 BENCHMARK(BM_AnalyserMannWhitney)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyserKruskalWallis)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyserShapiroWilk)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AnalyserTukeyHSD)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalyserTukeyHSD)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyserCorrelationMatrix)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyserCrosstab)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyserFactorRMode)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -146,10 +146,11 @@ set(QUOREL_SERIAL_TESTS
 # only, as GoogleTest filter patterns (none now: every real-input suite runs under openbox).
 set(QUOREL_NOT_YET_UNDER_A_WINDOW_MANAGER)
 
-# The folders whose serial suites take the second real-input lane: about half of the lane's
-# time (the viewer's, the platform's, the application's, the palettes' and the updater's
-# suites against all the others'), so that the two lanes end together.
-set(QUOREL_SECOND_LANE_FOLDERS viewer platform app palettes updater)
+# The folders whose serial suites take the second real-input lane: about half of the lanes'
+# time (on two cores, the viewer's, the platform's, the application's, the palettes', the
+# updater's, the preferences', the import's, the statistics' and the basin's suites took
+# 306 s against 290 s for all the others'), so that the two lanes end together.
+set(QUOREL_SECOND_LANE_FOLDERS viewer platform app palettes updater prefs import statistics basin)
 
 # quorel_add_folder_tests(<folder>): the tests/ directories of a folder form one
 # GoogleTest program, <folder>_tests. CTest runs its cases in a few processes, not one per
@@ -203,15 +204,17 @@ function(quorel_add_folder_tests folder)
 
   add_test(NAME ${program}.serial COMMAND ${QUOREL_TEST_SERVER} ${CMAKE_SOURCE_DIR}/scripts/run-test-shard $<TARGET_FILE:${program}>)
   # Two lanes for the programs' real-input suites: each lane runs one program's suites at a
-  # time, beside the two walks of the main path, which lock nothing. The serial phase runs
-  # three entries at once, so while the walks run one lane works and the other waits; once
-  # they end, the two lanes share the cores instead of one of them leaving them idle.
+  # time, beside the walks of the main path and of the chart gallery, which lock nothing.
+  # The serial phase runs three entries at once. Each lane is a chain of entries, the
+  # longest chains of the phase, so the lanes' entries start before any walk (their cost
+  # is above the walks'): both lanes work from the start, the walks take the third slot
+  # one after another and then the slots the lanes leave, side by side.
   if(folder IN_LIST QUOREL_SECOND_LANE_FOLDERS)
     set(lane quorel_real_input_lane_2)
   else()
     set(lane quorel_real_input_lane_1)
   endif()
-  set_tests_properties(${program}.serial PROPERTIES LABELS serial TIMEOUT 2400 RESOURCE_LOCK ${lane}
+  set_tests_properties(${program}.serial PROPERTIES LABELS serial TIMEOUT 2400 RESOURCE_LOCK ${lane} COST 2000
     ENVIRONMENT "${environment};GTEST_FILTER=${serial}")
 
   # The real-input suites once more under the openbox window manager, as a user's desktop
@@ -233,7 +236,7 @@ function(quorel_add_folder_tests folder)
       list(JOIN QUOREL_NOT_YET_UNDER_A_WINDOW_MANAGER ":" notYet)
       string(APPEND wmFilter "-${notYet}")
     endif()
-    set_tests_properties(${program}.serial-wm PROPERTIES LABELS serial TIMEOUT 2400 RESOURCE_LOCK ${lane}
+    set_tests_properties(${program}.serial-wm PROPERTIES LABELS serial TIMEOUT 2400 RESOURCE_LOCK ${lane} COST 2000
       ENVIRONMENT "${environment};GTEST_FILTER=${wmFilter};QUOREL_TEST_WINDOW_MANAGER=openbox")
   endif()
 endfunction()

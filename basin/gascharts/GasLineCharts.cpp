@@ -292,8 +292,8 @@ bool DrawTheGasLines(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput 
         if (c.markersShown[slot]) {
             number = seriesMarkers[slot];
         } else if (local) {
-            number = o->editableSymbol;
-            markerStep = o->editableSymbolSize;
+            number = GetEditableSymbol(o);
+            markerStep = GetEditableSymbolSize(o);
         } else {
             RGBColor unused{};
             int sourceStep = 0;

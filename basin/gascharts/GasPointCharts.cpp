@@ -125,9 +125,9 @@ bool GasObjectMarker(BXGraphicsViewerWindow* v, ObjectParameters* o, long object
 {
     if (!o) return false;
     if (local) {
-        *number = o->editableSymbol;
-        *size = o->editableSymbolSize;
-        *colour = o->symbolColor;
+        *number = GetEditableSymbol(o);
+        *size = GetEditableSymbolSize(o);
+        *colour = GetObjectSymbolColor(o);
         return true;
     }
     *colour = RGBColor{0, 0, 0};

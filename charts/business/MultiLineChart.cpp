@@ -181,10 +181,10 @@ void DrawTheMultiLineAxes(const MultiLineInput& in)
 // The key of a marker look: symbol number, size and colour, as equivalence compares them.
 uint64_t MarkerLookKey(const ObjectParameters* o)
 {
-    return static_cast<uint64_t>(static_cast<uint16_t>(o->editableSymbol)) << 56 ^
-           static_cast<uint64_t>(static_cast<uint8_t>(o->editableSymbolSize)) << 48 ^
-           static_cast<uint64_t>(o->symbolColor.red) << 32 ^ static_cast<uint64_t>(o->symbolColor.green) << 16 ^
-           o->symbolColor.blue;
+    return static_cast<uint64_t>(static_cast<uint16_t>(GetEditableSymbol(o))) << 56 ^
+           static_cast<uint64_t>(static_cast<uint8_t>(GetEditableSymbolSize(o))) << 48 ^
+           static_cast<uint64_t>(GetObjectSymbolColor(o).red) << 32 ^ static_cast<uint64_t>(GetObjectSymbolColor(o).green) << 16 ^
+           GetObjectSymbolColor(o).blue;
 }
 
 // The draw order by legend rank: each object's group found through a hash of its look (the
@@ -400,7 +400,7 @@ void FinishTheMultiLineDrawing(BXGraphicsViewerWindow* v, GraphicsPort* port, Ch
         int16_t h = 0, vv = 0;
         auto* o = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &vv));
         if (!o || !IsSelected(o)) continue;
-        int number = o->editableSymbol, size = o->editableSymbolSize;
+        int number = GetEditableSymbol(o), size = GetEditableSymbolSize(o);
         markerOf(hits->GetObjectIndex(e), o, &number, &size);
         SymbolMod* symbol = GetMarkerForPort(number, port);
         if (!symbol) continue;
@@ -503,7 +503,7 @@ void DrawTheMultiLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
             FillInAndOrderIndexListIncreasing(drawOrder.data(), static_cast<int32_t>(W));
         // Procedure L: one line per object in its marker colour.
         for (const int32_t o : drawOrder) {
-            const RGBColor colour = d.objects[o] ? d.objects[o]->symbolColor : v->chart.controlColour;
+            const RGBColor colour = d.objects[o] ? GetObjectSymbolColor(d.objects[o]) : v->chart.controlColour;
             DrawTheObjectLine(v, port, d, o, colour, v->chart.frameLineThickness, [&](long p) {
                 const long l = in.order[static_cast<size_t>(p)];
                 return AxisFraction(in.values[l][o], in.min[static_cast<size_t>(l)], in.max[static_cast<size_t>(l)]);
@@ -695,8 +695,10 @@ void DrawTheBandChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput
             if (!R) continue;
             auto member = [&](long k) {
                 ObjectParameters* o = d.objects[k];
-                return o && EqualColor(&o->symbolColor, &R->symbolColor) && o->editableSymbol == R->editableSymbol &&
-                       o->editableSymbolSize == R->editableSymbolSize;
+                if (!o) return false;
+                const RGBColor own = GetObjectSymbolColor(o), group = GetObjectSymbolColor(R);
+                return EqualColor(&own, &group) && GetEditableSymbol(o) == GetEditableSymbol(R) &&
+                       GetEditableSymbolSize(o) == GetEditableSymbolSize(R);
             };
             std::vector<double> bmin = min, bmax = max;
             if (ownScale) {
@@ -713,7 +715,7 @@ void DrawTheBandChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput
             const double bottom = j * (h + g);
             for (long k = 0; k < W; k++) {
                 if (!member(k)) continue;
-                DrawTheObjectLine(v, port, d, static_cast<int32_t>(k), d.objects[k]->symbolColor,
+                DrawTheObjectLine(v, port, d, static_cast<int32_t>(k), GetObjectSymbolColor(d.objects[k]),
                                   v->chart.frameLineThickness, [&](long p) {
                                       const double a = bmin[static_cast<size_t>(p)], b = bmax[static_cast<size_t>(p)];
                                       const bool flat = a == b || a == kNoBandValueYet || a == UNDEFINED_VALUE;
@@ -807,7 +809,7 @@ void DrawTheSimilarityChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
                 return offset + (a == b ? kPanel / 2 : kPanel * (d.values[l][o] - a) / (b - a));
             });
         };
-        auto colourOf = [&](int32_t o) { return d.objects[o] ? d.objects[o]->symbolColor : v->chart.controlColour; };
+        auto colourOf = [&](int32_t o) { return d.objects[o] ? GetObjectSymbolColor(d.objects[o]) : v->chart.controlColour; };
         const int pen = v->chart.frameLineThickness;
         // Far panel, then near, each from the farthest to the nearest; the reference object
         // once, last in the near panel, thicker.

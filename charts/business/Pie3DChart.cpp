@@ -171,7 +171,7 @@ void DrawThe3DPies(ChartContext& ctx, Pie3DKind kind = Pie3DKind::Pie)
 
     std::vector<RGBColor> colours(256);
     for (long i = 0; i < 256; i++)
-        colours[static_cast<size_t>(i)] = objectColours && i < n && objects && objects[i] ? objects[i]->symbolColor
+        colours[static_cast<size_t>(i)] = objectColours && i < n && objects && objects[i] ? GetObjectSymbolColor(objects[i])
                                                                                           : ctx.chart.pieSliceColour[i];
     RGBColor black{0, 0, 0}, labelColour{0xFFFF, 0xFFFF, 0xFFFF};
     RGBColor selection = v.SelectedObjectColour();

@@ -306,10 +306,11 @@ void DrawTheSolidPie(const Call& c)
         std::string text;
         if (shown &&
             pie::LabelText(c.labelKind, c.values[i], S, c.names ? c.names[i] : nullptr, c.percentDecimals, &text)) {
-            port->SetFont(record->textFont);
-            port->SetTextSize(record->textSize);
-            port->SetFontStyle(static_cast<BXFontStyle>(record->textStyle));
-            port->RGBTextColor(&record->textColor);
+            port->SetFont(GetObjectTextFont(record));
+            port->SetTextSize(GetObjectTextSize(record));
+            port->SetFontStyle(static_cast<BXFontStyle>(GetObjectTextStyle(record)));
+            const RGBColor textColour = GetObjectTextColor(record);
+            port->RGBTextColor(&textColour);
             port->SetTextRotationAngle(0);
             double ex, ey;
             offset(j, &ex, &ey);
@@ -321,9 +322,9 @@ void DrawTheSolidPie(const Call& c)
             long px = 0, py = 0;
             port->FillInCurrentDeviceCoordinates(&px, &py);
             ObjectParameters copy = *record;
-            copy.connectionType = pie::MappedLabelType(record->connectionType, false);
+            SetObjectConnectionType(&copy, pie::MappedLabelType(GetObjectConnectionType(record), false));
             if (!manual) {
-                copy.nameOffsetX = copy.nameOffsetY = 0;
+                SetObjectNameOffsets(&copy, 0, 0);
                 DrawObjectLabel(px, py, text.c_str(), &copy, port, c.labelFill);
                 if (!pie) hitX = px, hitY = py;
             } else {

@@ -344,9 +344,9 @@ bool SeriesObjectMarker(const TheViewersSwapSpace& chart, const SeriesPassInput&
 {
     if (!entry.object) return false;
     if (localMarkers) {
-        *number = entry.object->editableSymbol;
-        *size = entry.object->editableSymbolSize;
-        *colour = entry.object->symbolColor;
+        *number = GetEditableSymbol(entry.object);
+        *size = GetEditableSymbolSize(entry.object);
+        *colour = GetObjectSymbolColor(entry.object);
         return true;
     }
     BXVirtualDataBase* view = chart.dataView;

@@ -251,7 +251,7 @@ bool DrawTheTernaryErrorRegions(BXGraphicsViewerWindow* v, GraphicsPort* port, D
         if (markerColour) {
             int marker = 0, size = 0;
             if (local)
-                c = o->symbolColor;
+                c = GetObjectSymbolColor(o);
             else if (v->chart.dataView)
                 v->chart.dataView->GetOriginColorAndMarkerForObject(index ? index[i] : i, &c, &marker, &size);
         }

@@ -383,9 +383,9 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
                 int markerNumber = 0, markerSize = 0;
                 RGBColor colour = black;
                 if (local) {
-                    markerNumber = o->editableSymbol;
-                    markerSize = o->editableSymbolSize;
-                    colour = o->symbolColor;
+                    markerNumber = GetEditableSymbol(o);
+                    markerSize = GetEditableSymbolSize(o);
+                    colour = GetObjectSymbolColor(o);
                 } else if (view) {
                     sourceOf[static_cast<size_t>(j)] =
                         view->GetOriginColorAndMarkerForObject(row, &colour, &markerNumber, &markerSize);
@@ -401,7 +401,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
                     port->RGBForeColor(&selection, 0.6f);
                     port->PaintCircleWithFixedTransparency(&r);
                 }
-                if (o->connectionType < 6) marker->DrawSymbol(h, pv, markerSize, &colour);
+                if (GetObjectConnectionType(o) < 6) marker->DrawSymbol(h, pv, markerSize, &colour);
                 if (IsNameToBeDrawn(o) && objectNames && objectNames[j])
                     DrawObjectLabel(h, pv, objectNames[j], o, port, nullptr);
             }

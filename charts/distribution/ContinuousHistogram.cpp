@@ -614,9 +614,9 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
             Look look;
             ObjectParameters* o = objects ? objects[i] : nullptr;
             if (local && o) {
-                look.marker = o->editableSymbol;
-                look.size = o->editableSymbolSize;
-                look.colour = o->symbolColor;
+                look.marker = GetEditableSymbol(o);
+                look.size = GetEditableSymbolSize(o);
+                look.colour = GetObjectSymbolColor(o);
             } else if (view && call.definedIndex) {
                 view->GetOriginColorAndMarkerForObject(call.definedIndex[i], &look.colour, &look.marker, &look.size);
             }

@@ -297,8 +297,8 @@ void BXGraphicsViewerWindow::DrawTheProbabilityChartCore(double** values, int32_
                 int number = 0, size = 0;
                 RGBColor colour{0, 0, 0};
                 if (local) {
-                    number = object->editableSymbol;
-                    size = object->editableSymbolSize;
+                    number = GetEditableSymbol(object);
+                    size = GetEditableSymbolSize(object);
                 } else if (!chart.dataView || chart.dataView->GetOriginColorAndMarkerForObject(
                                                   objectNumbers ? objectNumbers[row] : row, &colour, &number,
                                                   &size) < 0) {

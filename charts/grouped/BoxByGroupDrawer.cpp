@@ -534,9 +534,9 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
         auto lookOfRow = [&](long r, int* markerNumber, int* markerSize, RGBColor* colour) {
             ObjectParameters* o = objects[r];
             if (local) {
-                *markerNumber = o->editableSymbol;
-                *markerSize = o->editableSymbolSize;
-                *colour = o->symbolColor;
+                *markerNumber = GetEditableSymbol(o);
+                *markerSize = GetEditableSymbolSize(o);
+                *colour = GetObjectSymbolColor(o);
                 return 0L;
             }
             const int32_t row = objectRows ? objectRows[r] : static_cast<int32_t>(r);

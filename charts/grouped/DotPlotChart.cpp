@@ -285,7 +285,7 @@ void BXGraphicsViewerWindow::GraViewDrawDotPlotHorizontalNew(double* values, lon
             pen = chart.zMapColours[ramp];
         } else if (colouring == 2) {
             if (local && object) {
-                pen = object->symbolColor;
+                pen = GetObjectSymbolColor(object);
             } else if (chart.dataView) {
                 int marker = 0, size = 0;
                 chart.dataView->GetOriginColorAndMarkerForObject(rows ? rows[i] : static_cast<int32_t>(i), &pen, &marker,

@@ -171,7 +171,7 @@ void BXGraphicsViewerWindow::GraViewDrawDotPlotVerticalInSeriesNew(double* value
             }
         } else if (colouring == 2) {
             if (local && object) {
-                pen = object->symbolColor;
+                pen = GetObjectSymbolColor(object);
             } else if (chart.dataView) {
                 int marker = 0, size = 0;
                 chart.dataView->GetOriginColorAndMarkerForObject(rows ? rows[index] : static_cast<int32_t>(index), &pen,
@@ -420,7 +420,7 @@ void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
                                : nullptr;
         for (long i : order) {
             ObjectParameters* object = objects ? objects[i] : nullptr;
-            RGBColor colour = object ? object->symbolColor : v->chart.controlColour;
+            RGBColor colour = object ? GetObjectSymbolColor(object) : v->chart.controlColour;
             port->PenThickness(thickness, thickness);
             port->RGBForeColor(&colour);
             bool previous = false;
@@ -502,10 +502,10 @@ void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
         int16_t x = 0, y = 0;
         auto* object = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &x, &y));
         if (!object || !IsSelected(object)) continue;
-        SymbolMod* marker = GetMarkerForPort(object->editableSymbol, port);
+        SymbolMod* marker = GetMarkerForPort(GetEditableSymbol(object), port);
         if (!marker) continue;
         Rect box{};
-        marker->FillInSymbolLocation(x, y, object->editableSymbolSize, &box);
+        marker->FillInSymbolLocation(x, y, GetEditableSymbolSize(object), &box);
         port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
         port->PaintCircleWithFixedTransparency(&box);
     }

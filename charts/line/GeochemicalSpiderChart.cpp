@@ -312,9 +312,9 @@ int BXGraphicsViewerWindow::DrawTheMultiVarLine(GraphicsPort* port, double, doub
         ObjectParameters* o = objects ? objects[r] : nullptr;
         if (!o) return false;
         if (local) {
-            *number = o->editableSymbol;
-            *markerSize = o->editableSymbolSize;
-            *colour = o->symbolColor;
+            *number = GetEditableSymbol(o);
+            *markerSize = GetEditableSymbolSize(o);
+            *colour = GetObjectSymbolColor(o);
             return true;
         }
         *colour = RGBColor{0, 0, 0};
@@ -356,7 +356,7 @@ int BXGraphicsViewerWindow::DrawTheMultiVarLine(GraphicsPort* port, double, doub
         ObjectParameters* o = objects ? objects[r] : nullptr;
         RGBColor colour = set.lineColour[slot];
         if (objectColours && o) {
-            colour = o->symbolColor;
+            colour = GetObjectSymbolColor(o);
             if (r < 256) set.lineColour[r] = colour;
         }
         const int width = set.lineWidth[slot];

@@ -158,7 +158,7 @@ void DrawTheHighLowHalosAndLegend(BXGraphicsViewerWindow* v, GraphicsPort* port,
         const Point p{pv, h};
         if (h == kOffTheChart || !PtInRect(p, &hitRect) || !o || !IsSelected(o)) continue;
         const int slot = static_cast<int>((perSeries > 0 ? e / perSeries : 0) % 256);
-        int number = o->editableSymbol, size = o->editableSymbolSize;
+        int number = GetEditableSymbol(o), size = GetEditableSymbolSize(o);
         if (v->chart.markersShown[slot] && !objectMarkers) {
             number = v->mirrors.markerTables[0][slot];
             size = v->chart.markerSizeStep[slot];

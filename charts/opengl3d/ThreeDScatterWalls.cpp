@@ -390,8 +390,8 @@ void DrawTheMarkers(V* v, GraphicsPort* port, WallsPass& pass, DefinedDataArrays
         RowLook look;
         RGBColor colour{0, 0, 0};
         if (local && row) {
-            colour = row->symbolColor;
-            look.size = row->editableSymbolSize;
+            colour = GetObjectSymbolColor(row);
+            look.size = GetEditableSymbolSize(row);
         } else if (view) {
             int marker = 0;
             view->GetOriginColorAndMarkerForObject(object, &colour, &marker, &look.size);

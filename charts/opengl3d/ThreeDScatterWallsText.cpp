@@ -254,9 +254,9 @@ FlatLook TheFlatLook(V* v, const WallsPass& pass, DefinedDataArrays* data, Objec
     FlatLook look;
     int32_t* index = data->GetDefinedArrayIndex();
     if (local && row) {
-        look.colour = row->symbolColor;
-        look.marker = row->editableSymbol;
-        look.size = row->editableSymbolSize;
+        look.colour = GetObjectSymbolColor(row);
+        look.marker = GetEditableSymbol(row);
+        look.size = GetEditableSymbolSize(row);
     } else if (v->chart.dataView) {
         v->chart.dataView->GetOriginColorAndMarkerForObject(index ? index[i] : i, &look.colour, &look.marker, &look.size);
     }

@@ -69,9 +69,9 @@ SpinningLook TheSpinningLook(V* v, ObjectParameters* row, long objectIndex, bool
 {
     SpinningLook look;
     if (local && row) {
-        look.colour = row->symbolColor;
-        look.marker = row->editableSymbol;
-        look.size = row->editableSymbolSize;
+        look.colour = GetObjectSymbolColor(row);
+        look.marker = GetEditableSymbol(row);
+        look.size = GetEditableSymbolSize(row);
     } else if (v->chart.dataView) {
         v->chart.dataView->GetOriginColorAndMarkerForObject(objectIndex, &look.colour, &look.marker, &look.size);
     }

@@ -157,9 +157,9 @@ void DrawTheBubbleChart(ChartContext& ctx)
     for (long i = 0; i < rows; i++) {
         BubbleGroupKey key;
         if (local && objects && objects[i]) {
-            key.colour = objects[i]->symbolColor;
-            key.a = objects[i]->editableSymbol;
-            key.b = objects[i]->editableSymbolSize;
+            key.colour = GetObjectSymbolColor(objects[i]);
+            key.a = GetEditableSymbol(objects[i]);
+            key.b = GetEditableSymbolSize(objects[i]);
         } else {
             int marker = 0, size = 0;
             key.a = view->GetOriginColorAndMarkerForObject(viewRows ? viewRows[i] : i, &key.colour, &marker, &size);
@@ -451,7 +451,7 @@ void BubbleChart(ChartContext& context)
             fill = context.chart.zMapColours[std::clamp(spread ? static_cast<int>(f * 255) : 1, 0, 255)];
             if (type == 3) radius = static_cast<int>(b * 2 + 3);
         } else if (local && objects && objects[i]) {
-            fill = objects[i]->symbolColor;
+            fill = GetObjectSymbolColor(objects[i]);
         } else {
             int marker = 0, size = 0;
             view->GetOriginColorAndMarkerForObject(viewRows ? viewRows[i] : i, &fill, &marker, &size);

@@ -708,7 +708,7 @@ void DrawTheMultipleSeriesChart(ChartContext& ctx, bool vertical)
                     port->FillInSquareInRect(x0, y0, x1, y1, &r);
                     ObjectParameters* o = objects ? objects[k] : nullptr;
                     if (!hits || !hits->AddNewRect(&r, k, rows ? rows[k] : k, o)) SendCharMessage("@ fg not add rect");
-                    RGBColor colour = objectColours && o ? o->symbolColor : fill;
+                    RGBColor colour = objectColours && o ? GetObjectSymbolColor(o) : fill;
                     if (objectColours && pattern) pattern->SetPatternDepotColor(&colour);
                     if (r.right <= r.left || r.bottom <= r.top) continue;
                     if (o && IsSelected(o)) {

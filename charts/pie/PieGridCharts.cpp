@@ -170,7 +170,7 @@ void DrawThePieGrid(ChartContext& ctx, PieGridShape shape)
     std::vector<RGBColor> colours(256);
     for (long i = 0; i < 256; i++)
         colours[static_cast<size_t>(i)] = objectColours && i < n && objects && objects[i]
-                                              ? objects[i]->symbolColor
+                                              ? GetObjectSymbolColor(objects[i])
                                               : ctx.chart.pieSliceColour[i];
     std::vector<unsigned short> patterns(256);
     for (int i = 0; i < 256; i++) patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(ctx.chart.pieFillPattern[i]);

@@ -292,7 +292,7 @@ void DrawTheSpiderOutlines(SpiderInput& in, bool filled)
             for (long i = 0; i < n; i++) corner(i, k, &px[static_cast<size_t>(i)], &py[static_cast<size_t>(i)]);
             for (long i = 1; i <= n; i++) addHit(px[static_cast<size_t>(i % n)], py[static_cast<size_t>(i % n)], k);
             const bool marker = in.objectColours && in.objects && in.objects[k];
-            const RGBColor fill = marker ? in.objects[k]->symbolColor : in.colours[static_cast<size_t>(own)];
+            const RGBColor fill = marker ? GetObjectSymbolColor(in.objects[k]) : in.colours[static_cast<size_t>(own)];
             FillTheSpiderPolygon(in, px, py, fill, marker ? -1 : own, &c.chart.otherObjectsLineColour);
             continue;
         }
@@ -730,7 +730,7 @@ void DrawTheSpiderChart(ChartContext& c)
     in.colours.resize(256);
     for (long k = 0; k < 256; k++)
         in.colours[static_cast<size_t>(k)] = in.objectColours && k < m && in.objects && in.objects[k]
-                                                 ? in.objects[k]->symbolColor
+                                                 ? GetObjectSymbolColor(in.objects[k])
                                                  : c.chart.pieSliceColour[k];
     char** names = data->GetDefinedObjectNames();
     if (!names || !in.objects || !in.data) {

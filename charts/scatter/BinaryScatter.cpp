@@ -59,12 +59,12 @@ uint8_t TheRecordsBits(const ObjectParameters* o)
 {
     if (!o) return 0;
     uint8_t bits = 0;
-    if (o->flags & kObjectNameToBeDrawnBit) {
+    if (HasObjectBits(o, kObjectNameToBeDrawnBit)) {
         bits |= kVisibleNamed;
-        if (o->connectionType >= 6 && o->connectionType <= 12) bits |= kVisibleAsLabel;
+        if (GetObjectConnectionType(o) >= 6 && GetObjectConnectionType(o) <= 12) bits |= kVisibleAsLabel;
     }
     constexpr uint16_t kSelectedAndActive = kObjectSelectedBit | kObjectActiveBit;
-    if ((o->flags & kSelectedAndActive) == kSelectedAndActive) bits |= kVisibleWithHalo;
+    if ((GetObjectFlags(o) & kSelectedAndActive) == kSelectedAndActive) bits |= kVisibleWithHalo;
     return bits;
 }
 
@@ -228,7 +228,7 @@ void AssignTheLocalMarkerGroups(ObjectParameters** objects, long count, ObjectPa
                                 SearchableBxNamedObjectList* markerList, ScatterGroups* g)
 {
     auto lookOf = [](const ObjectParameters* o) {
-        return MarkerLook{o->editableSymbol, o->editableSymbolSize, o->symbolColor};
+        return MarkerLook{GetEditableSymbol(o), GetEditableSymbolSize(o), GetObjectSymbolColor(o)};
     };
     const auto n = static_cast<size_t>(uniqueCount);
     g->lookOf.Make(static_cast<size_t>(count));
@@ -242,7 +242,7 @@ void AssignTheLocalMarkerGroups(ObjectParameters** objects, long count, ObjectPa
     // The unique looks are entered first; each keeps the first group of its look.
     for (size_t k = 0; k < n; k++) {
         if (!unique[k]) continue;
-        g->colour[k] = unique[k]->symbolColor;
+        g->colour[k] = GetObjectSymbolColor(unique[k]);
         const uint32_t entry = g->looks.Of(lookOf(unique[k]));
         if (entry >= g->groupOfLook.size()) g->groupOfLook.resize(entry + 1, -1);
         if (g->groupOfLook[entry] < 0) g->groupOfLook[entry] = static_cast<int32_t>(k);

@@ -453,8 +453,8 @@ void BXGraphicsViewerWindow::DrawTheBubbleMatrixDiagram(double** values, double*
         for (long j = 0; j < objectCount; j++) {
             if (!objects[j] || !IsSelected(objects[j])) continue;
             if (chart.localMarkerInUse) {
-                marker[static_cast<size_t>(j)] = objects[j]->editableSymbol;
-                size[static_cast<size_t>(j)] = objects[j]->editableSymbolSize;
+                marker[static_cast<size_t>(j)] = GetEditableSymbol(objects[j]);
+                size[static_cast<size_t>(j)] = GetEditableSymbolSize(objects[j]);
             } else {
                 RGBColor c{};
                 int m = 0, s = 0;

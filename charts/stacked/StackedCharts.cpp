@@ -666,8 +666,8 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
                 for (long j = 0; j < columns; j++) {
                     const Rect& rect = rects[static_cast<size_t>(j)];
                     port->SaveAndSetCGGraphicsStateToNoAntialias();
-                    StackedFill fill = fillByObject && object ? FillOfVariable(v, j, &object->symbolColor)
-                                                              : FillOfVariable(v, j);
+                    const RGBColor objectColour = object ? GetObjectSymbolColor(object) : RGBColor{0, 0, 0};
+                    StackedFill fill = fillByObject && object ? FillOfVariable(v, j, &objectColour) : FillOfVariable(v, j);
                     PaintTheSegment(port, rect, fill);
                     if (lineType <= 23 && TheFillShowsInsideTheOutline(port, rect)) {
                         port->RGBForeColor(&outline);
@@ -712,7 +712,8 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
                     const bool empty = !variant.third && (rect.right <= rect.left || rect.bottom <= rect.top);
                     if (!empty) {
                         if (fillByObject && object) {
-                            StackedFill own = FillOfVariable(v, i, &object->symbolColor);
+                            const RGBColor objectColour = GetObjectSymbolColor(object);
+                            StackedFill own = FillOfVariable(v, i, &objectColour);
                             PaintTheSegment(port, rect, own);
                         } else {
                             PaintTheSegment(port, rect, fills[static_cast<size_t>(i)]);

@@ -24,8 +24,8 @@ void DrawTheSelectionDiscsOfTheEntries(BXGraphicsViewerWindow* v, const SeriesPa
         if (!object || !IsSelected(object)) continue;
         int number = 0, size = 0;
         if (local) {
-            number = object->editableSymbol;
-            size = object->editableSymbolSize;
+            number = GetEditableSymbol(object);
+            size = GetEditableSymbolSize(object);
         } else {
             RGBColor colour{};
             const long index = in.hits->GetObjectIndex(e);

@@ -177,7 +177,7 @@ void DrawTheStereogramChart(ChartContext& c, GraphicsPort* port, bool contoured)
     } else if (kind != kStereoLineTrendPlunge && c.services.GetPallettesCheckBoxValue(1) && strikes && meridians) {
         ObjectParameters** objects = data->GetTheObjectList();
         for (long i = 0; i < n; ++i) {
-            RGBColor own = objects && objects[i] ? objects[i]->symbolColor : black;
+            RGBColor own = objects && objects[i] ? GetObjectSymbolColor(objects[i]) : black;
             net.DrawPlaneProjection(port, strikes[i], meridians[i], &own);
         }
     } else {

@@ -1,7 +1,6 @@
 // The structural charts' shared text state and circle region.
 #include "charts/structural/StructuralChartParts.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/records/ForeignRecords.h"
 #include "graphics/port/GraphicsPort.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -66,12 +65,6 @@ void OfferTheCircleAsAxisRegion(ChartContext& context, const longRect& circle, i
     context.services.AxisDrawingMethodProvidesThisAxisRegion(&region);
 }
 
-void OfferTheCircleAsAxisRegion(const longRect& circle, int kind)
-{
-    if (!TheGlobalApplicationClass) return;
-    TextBoxStructure region = TheCircleRegion(circle, kind);
-    TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
-}
 
 bool DrawTheMatchingFilterRegions(ChartContext& c, GraphicsPort* port, const Rect& plot, const char* xName,
                                   const char* yName, const char* tag)

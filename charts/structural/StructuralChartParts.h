@@ -17,7 +17,6 @@ void StructuralTextSetUp(GraphicsPort* port);
 void StructuralTextTearDown(GraphicsPort* port);
 // The rectangle as an axis region of the kind: 18 an ellipse, 19 its upper half.
 void OfferTheCircleAsAxisRegion(ChartContext& context, const longRect& circle, int kind);
-void OfferTheCircleAsAxisRegion(const longRect& circle, int kind);
 
 class BXGraphicsViewerWindow;
 struct ChartContext;

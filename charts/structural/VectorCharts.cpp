@@ -247,8 +247,8 @@ int DrawTheXYVectorScatter(ChartContext& c, GraphicsPort* port, double xmin, dou
         bool hasMarker = false;
         if (objectMarkers && object) {
             if (local) {
-                marker = object->editableSymbol, markerSize = object->editableSymbolSize;
-                markerColour = object->symbolColor;
+                marker = GetEditableSymbol(object), markerSize = GetEditableSymbolSize(object);
+                markerColour = GetObjectSymbolColor(object);
                 hasMarker = true;
             } else if (view) {
                 hasMarker = view->GetOriginColorAndMarkerForObject(indices ? indices[i] : i, &markerColour, &marker,

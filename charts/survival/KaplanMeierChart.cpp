@@ -232,8 +232,8 @@ void DrawTheCurves(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
                 RGBColor colour{};
                 bool found = false;
                 if (local) {
-                    number = object->editableSymbol;
-                    size = object->editableSymbolSize;
+                    number = GetEditableSymbol(object);
+                    size = GetEditableSymbolSize(object);
                     found = true;
                 } else if (v->chart.dataView) {
                     found = v->chart.dataView->GetOriginColorAndMarkerForObject(index ? index[row] : row, &colour,

@@ -251,7 +251,7 @@ void BXGraphicsViewerWindow::FillInColorValuesByCat(char** rowTexts, ObjectParam
     NameWalk walk;
     auto step = [&](long p, long r) {
         if (!rows || !rows[r] || taken[static_cast<size_t>(p)]) return;
-        out[p] = rows[r]->symbolColor;
+        out[p] = GetObjectSymbolColor(rows[r]);
         taken[static_cast<size_t>(p)] = 1;
     };
     if (!walk.Run(rowTexts, n, names, k, false, step)) return;

@@ -221,7 +221,7 @@ void DrawTheAlignment(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput
     auto t = [&](double p) { return Normalised(p, tmin, tmax); };
     auto figureColour = [&](long row, long position, const RGBColor& plain) {
         if (colouring == 2) return kCycle[position % 5];
-        if (colouring == 3 && objects && objects[row]) return objects[row]->symbolColor;
+        if (colouring == 3 && objects && objects[row]) return GetObjectSymbolColor(objects[row]);
         return plain;
     };
 

@@ -524,9 +524,9 @@ void BXGraphicsViewerWindow::DrawTheStratigraphyDiagram(long depthIndex, long co
         int16_t h = 0, v = 0;
         auto* o = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &v));
         if (!o || !IsSelected(o)) continue;
-        if (SymbolMod* marker = GetMarkerForPort(o->editableSymbol, port)) {
+        if (SymbolMod* marker = GetMarkerForPort(GetEditableSymbol(o), port)) {
             Rect box{};
-            marker->FillInSymbolLocation(h, v, o->editableSymbolSize, &box);
+            marker->FillInSymbolLocation(h, v, GetEditableSymbolSize(o), &box);
             port->RGBForeColor(&selection);
             port->FrameOval(&box);
         }

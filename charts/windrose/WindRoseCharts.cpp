@@ -144,8 +144,8 @@ struct RoseMarkerLook {
         int number = 0;
         *size = 0;
         if (local) {
-            number = o->editableSymbol;
-            *size = o->editableSymbolSize;
+            number = GetEditableSymbol(o);
+            *size = GetEditableSymbolSize(o);
         } else if (chart.dataView) {
             RGBColor colour{0, 0, 0};
             chart.dataView->GetOriginColorAndMarkerForObject(row, &colour, &number, size);

@@ -264,6 +264,7 @@ protected:
         Outcome outcome = Outcome::kNotRun;
         std::string detail;
         std::string picture;
+        double seconds = 0;   // how long its body took, for finding where a walk spends its time
     };
 
     void SetUp() override
@@ -344,7 +345,9 @@ protected:
                 return false;
             }
         const bool wasRunning = appRunning_;
+        const auto started = std::chrono::steady_clock::now();
         std::string failure = body();
+        r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (failure.empty() && wasRunning && appRunning_ && !quorel_.Running())
             failure = "the application ended (" + quorel_.HowItEnded() + ")";
         char number[8];
@@ -389,6 +392,11 @@ protected:
         for (const StepRecord& r : records_) {
             const char* state = r.outcome == Outcome::kPassed ? "passed " : r.outcome == Outcome::kFailed ? "FAILED " : "-      ";
             std::cout << "  " << (r.number < 10 ? " " : "") << r.number << " " << state << r.name;
+            if (r.outcome != Outcome::kNotRun) {
+                char took[32];
+                std::snprintf(took, sizeof took, " (%.1f s)", r.seconds);
+                std::cout << took;
+            }
             if (!r.detail.empty()) std::cout << ": " << r.detail;
             std::cout << "\n";
         }
@@ -666,7 +674,10 @@ protected:
     void ManyRowsSession();
     void TwoSourcesAndTerm();
     void GallerySession();
-    void GalleryWalk();
+    // Part `part` (from 0) of `parts` of the gallery's walk: a session of its own (the sample
+    // imported, a viewer, its palette made tall) that chooses its share of the gallery's
+    // entries, in their order. The parts run as entries of their own, side by side.
+    void GalleryWalk(int part, int parts);
     std::string OpenTheGallery(ScreenWindow* gallery);
     // The frames of the windows above `window`, top-most last.
     std::vector<Box> FramesAbove(const ScreenWindow& window);
@@ -701,6 +712,7 @@ protected:
     std::string typedFile_, importedFile_, viewerFile_;
     ScreenPicture savedViewerPicture_;
     int galleryOpenings_ = 0;
+    int galleryPart_ = 0, galleryParts_ = 1;
     long emptyPageInk_ = 0;
     std::vector<std::string> galleryColumns_;   // the sample file's columns, in its order
     Box savedPageView_;
@@ -1711,9 +1723,11 @@ void MainPathRealInputTest::TwoSourcesAndTerm()
 // The gallery's walk: the sample file named on the command line and imported, a viewer over
 // its worksheet, then for every category of the gallery one entry chosen with the mouse, its
 // variables picked in the palette, and its chart drawn in the page.
-void MainPathRealInputTest::GalleryWalk()
+void MainPathRealInputTest::GalleryWalk(int part, int parts)
 {
-    mode_ = "gallery";
+    mode_ = "gallery-" + std::to_string(part + 1) + "of" + std::to_string(parts);
+    galleryPart_ = part;
+    galleryParts_ = parts;
     ASSERT_FALSE(app_.empty()) << "QUOREL_ACCEPTANCE_APP names no program: set it to the quorel binary to walk";
     std::string error;
     ASSERT_TRUE(desktop_.Start(true, scratch_ + "/desktop", &error)) << error;
@@ -1773,8 +1787,8 @@ std::string MainPathRealInputTest::OpenTheGallery(ScreenWindow* gallery)
         const double changed = was.ShareDifferent(page, now, page.x, page.y, 24);
         if (changed > 0.002) {
             std::string ignored;
-            was.WritePNG(PictureFolder() + "/acceptance-gallery-page-before.png", &ignored);
-            now.WritePNG(PictureFolder() + "/acceptance-gallery-page-during.png", &ignored);
+            was.WritePNG(PictureFolder() + "/acceptance-" + mode_ + "-page-before.png", &ignored);
+            now.WritePNG(PictureFolder() + "/acceptance-" + mode_ + "-page-during.png", &ignored);
             return "the page behind the gallery changed when it opened (" + std::to_string(changed * 100) +
                    " % of it; both pictures are kept beside the step's)";
         }
@@ -1783,7 +1797,7 @@ std::string MainPathRealInputTest::OpenTheGallery(ScreenWindow* gallery)
     }
     // What the user sees with the gallery open, for review: the page behind it stays drawn.
     std::string ignored;
-    desktop_.Picture().WritePNG(PictureFolder() + "/acceptance-gallery-open-" + std::to_string(++galleryOpenings_) + ".png", &ignored);
+    desktop_.Picture().WritePNG(PictureFolder() + "/acceptance-" + mode_ + "-open-" + std::to_string(++galleryOpenings_) + ".png", &ignored);
     return "";
 }
 
@@ -2061,7 +2075,13 @@ void MainPathRealInputTest::GallerySession()
     // middle click on the window manager's maximize button maximizes it vertically only. Its
     // browsers share the height.
     Step("gallery-palette-made-tall", {"gallery-viewer"}, [&] { return MakeThePaletteTall(0, 13); });
-    for (const GalleryChoice& choice : GalleryChoices()) {
+    // This part's share of the entries: a run of them in the gallery's order, so that each
+    // entry is chosen after the one before it as in a walk of them all.
+    const std::vector<GalleryChoice>& all = GalleryChoices();
+    const size_t from = all.size() * galleryPart_ / galleryParts_, to = all.size() * (galleryPart_ + 1) / galleryParts_;
+    ASSERT_LT(from, to) << "part " << galleryPart_ + 1 << " of " << galleryParts_ << " of the gallery's walk has no entries";
+    for (size_t i = from; i < to; ++i) {
+        const GalleryChoice& choice = all[i];
         std::string step = std::string("gallery-") + choice.name;
         for (char& c : step) c = c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         Step(step, {"gallery-palette-made-tall"}, [&] { return ChooseFromTheGallery(choice); });
@@ -2072,7 +2092,11 @@ void MainPathRealInputTest::GallerySession()
 
 TEST_F(MainPathRealInputTest, WalksTheMainPathUnderAWindowManager) { Walk(true); }
 
-TEST_F(MainPathRealInputTest, WalksTheChartGalleryUnderAWindowManager) { GalleryWalk(); }
+// The gallery's walk in three parts, each on a desktop of its own, so that they run side by
+// side instead of one after another.
+TEST_F(MainPathRealInputTest, WalksTheChartGalleryUnderAWindowManagerPart1) { GalleryWalk(0, 3); }
+TEST_F(MainPathRealInputTest, WalksTheChartGalleryUnderAWindowManagerPart2) { GalleryWalk(1, 3); }
+TEST_F(MainPathRealInputTest, WalksTheChartGalleryUnderAWindowManagerPart3) { GalleryWalk(2, 3); }
 
 TEST_F(MainPathRealInputTest, WalksTheMainPathWithoutAWindowManager) { Walk(false); }
 

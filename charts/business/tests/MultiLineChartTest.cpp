@@ -235,7 +235,7 @@ TEST_F(MultiLineChartTest, NoLinesStillHitsAndDiscs)
 TEST_F(MultiLineChartTest, LegendOrderGroupsTheLinesAndRepairsStay)
 {
     const RGBColor red{0xFFFF, 0, 0}, blue{0, 0, 0xFFFF};
-    for (long row = 0; row < 8; row++) viewer->chart.dataView->GetObject(row)->symbolColor = row % 2 ? red : blue;
+    for (long row = 0; row < 8; row++) SetObjectSymbolColor(viewer->chart.dataView->GetObject(row), row % 2 ? red : blue);
     std::strcpy(viewer->chart.spiderAxis.scaleFont, "X");
     viewer->chart.spiderAxis.scaleTextSize = 1;
     viewer->chart.spiderAxis.scaleFontStyle = 0;
@@ -288,7 +288,7 @@ TEST_F(MultiLineChartTest, BandsHoldTheirGroups)
     for (int groups : {1, 2}) {
         SCOPED_TRACE(groups);
         for (long row = 0; row < 8; row++)
-            viewer->chart.dataView->GetObject(row)->symbolColor = groups == 2 && row >= 4 ? red : blue;
+            SetObjectSymbolColor(viewer->chart.dataView->GetObject(row), groups == 2 && row >= 4 ? red : blue);
         Choose({1, 2}, 1, 2, {1, 1, 0, 1, 0});
         SetPaletteValues(viewer, {10}, {1, 1, 0, 1, 0}, {1});
         ASSERT_NO_FATAL_FAILURE(RunDirectly(&BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar2Chart));

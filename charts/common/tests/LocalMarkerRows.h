@@ -14,9 +14,9 @@ long GiveTheRowsLocalMarkers(BXGraphicsViewerWindow* viewer, ColourOfRow colourO
     long rows = 0;
     ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&rows);
     for (long r = 0; records && r < rows; r++) {
-        records[r]->editableSymbol = 1;
-        records[r]->editableSymbolSize = 4;
-        records[r]->symbolColor = colourOfRow(r);
+        SetEditableSymbol(records[r], 1);
+        SetEditableSymbolSize(records[r], 4);
+        SetObjectSymbolColor(records[r], colourOfRow(r));
     }
     delete[] records;
     viewer->SetLocalMarkerInUse(1);

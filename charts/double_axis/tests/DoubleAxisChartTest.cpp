@@ -390,8 +390,8 @@ TEST_F(DoubleAxisChartTest, EachSetDrawsItsOwnLegendBox)
     BXVirtualDataBase* view = viewer->chart.dataView;
     ObjectParameters* own = view->GetObject(4);
     ASSERT_NE(own, nullptr);
-    own->editableSymbol = 3;
-    own->symbolColor = RGBColor{0, 50000, 0};
+    SetEditableSymbol(own, 3);
+    SetObjectSymbolColor(own, RGBColor{0, 50000, 0});
     viewer->chart.localMarkerInUse = 1;
     viewer->chart.legendItemSize[0] = viewer->chart.legendItemSize[1] = 1;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
@@ -413,12 +413,12 @@ TEST_F(DoubleAxisChartTest, EachSetDrawsItsOwnLegendBox)
     // A marker only on an object whose points all lie off its set's pane forms no group of
     // that set: with the left Y axis fixed at 0.5 … 2.5 both of row 5's first-set values
     // (5, 3) are off it, its right-Y values are not; its mark is cleared by the legend.
-    own->editableSymbol = view->GetObject(0)->editableSymbol;
-    own->symbolColor = view->GetObject(0)->symbolColor;
+    SetEditableSymbol(own, GetEditableSymbol(view->GetObject(0)));
+    SetObjectSymbolColor(own, GetObjectSymbolColor(view->GetObject(0)));
     ObjectParameters* offPane = view->GetObject(5);
     ASSERT_NE(offPane, nullptr);
-    offPane->editableSymbol = 5;
-    offPane->symbolColor = RGBColor{0, 0, 50000};
+    SetEditableSymbol(offPane, 5);
+    SetObjectSymbolColor(offPane, RGBColor{0, 0, 50000});
     auto* chartTemplate = new PlotTemplateRecord(37);
     auto* templateAxes = new AxisProperty;
     ASSERT_EQ(templateAxes->CloneFromThis(viewer->factory.binary), 1);
@@ -901,7 +901,7 @@ TEST_F(DoubleAxisChartTest, NonFiniteFilteredAndUnzoomedRowsArePlacedNowhere)
             if (c.filteredRow >= 0) {
                 ASSERT_EQ(FilterOutRowsWhere(viewer, "Double axis rows", "X2", Value(1, c.filteredRow)), 1);
             }
-            if (c.unzoomedRow >= 0) view->GetObject(c.unzoomedRow)->flags &= static_cast<uint16_t>(~kObjectZoomedSubsetBit);
+            if (c.unzoomedRow >= 0) ClearObjectBits(view->GetObject(c.unzoomedRow), kObjectZoomedSubsetBit);
             ASSERT_EQ(RunTheScreenPass(viewer), 1);
             EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
             const bool xy = XY(kCells[cell].id);

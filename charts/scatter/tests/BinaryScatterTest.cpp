@@ -392,7 +392,7 @@ TEST_F(BinaryScatterTest, PrintingLeavesTheScreensHitListAndPendingRequestsAsThe
     viewer->SetLocalMarkerInUse(1);
     long objects = 0;
     ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
-    for (long i = 0; i < objects; i++) records[i]->flags |= kObjectSelectedBit;
+    for (long i = 0; i < objects; i++) SetObjectBits(records[i], kObjectSelectedBit);
     delete[] records;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ShortXYVectorWithDataPointer* screen = Hits();
@@ -692,9 +692,9 @@ TEST_F(BinaryScatterTest, SmallGroupsGetNoHullsOrMediansAndMeanSpokesOfZeroLengt
     ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
     ASSERT_EQ(objects, 10);
     for (long i = 0; i < objects; i++) {
-        records[i]->editableSymbol = 1;
-        records[i]->editableSymbolSize = 4;
-        records[i]->symbolColor = kGroupColours[i < 1 ? 0 : i < 3 ? 1 : 2];
+        SetEditableSymbol(records[i], 1);
+        SetEditableSymbolSize(records[i], 4);
+        SetObjectSymbolColor(records[i], kGroupColours[i < 1 ? 0 : i < 3 ? 1 : 2]);
     }
     delete[] records;
     viewer->SetLocalMarkerInUse(1);
@@ -756,8 +756,8 @@ TEST_F(BinaryScatterTest, MarkersStayWithoutLinesAndLabelObjectsKeepTheirHalo)
     // A selected object drawn as its label instead of a marker is still haloed.
     long objects = 0;
     ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
-    records[4]->flags |= kObjectSelectedBit;
-    records[4]->connectionType = 6;
+    SetObjectBits(records[4], kObjectSelectedBit);
+    SetObjectConnectionType(records[4], 6);
     delete[] records;
     SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
@@ -876,12 +876,12 @@ TEST_F(BinaryScatterTest, TheChartAsAPersonSeesIt)
     ObjectParameters** records = v->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
     ASSERT_EQ(objects, 15);
     for (long i = 0; i < objects; i++) {
-        records[i]->editableSymbol = 1;
-        records[i]->editableSymbolSize = 4;
-        records[i]->symbolColor = kGroupColours[i / 5];
+        SetEditableSymbol(records[i], 1);
+        SetEditableSymbolSize(records[i], 4);
+        SetObjectSymbolColor(records[i], kGroupColours[i / 5]);
     }
-    records[2]->flags |= kObjectSelectedBit;
-    records[12]->flags |= kObjectSelectedBit;
+    SetObjectBits(records[2], kObjectSelectedBit);
+    SetObjectBits(records[12], kObjectSelectedBit);
     delete[] records;
     v->SetLocalMarkerInUse(1);
     for (int i = 0; i < 256; i++) {
@@ -1075,7 +1075,7 @@ TEST_F(BinaryScatterTest, GroupHullsFillEverySourceIncludingOneNumberedBeyondThe
     long objects = 0;
     ObjectParameters** records = groups->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
     ASSERT_GE(objects, 1);
-    records[0]->flags |= kObjectSelectedBit;
+    SetObjectBits(records[0], kObjectSelectedBit);
     delete[] records;
     ASSERT_EQ(RunTheScreenPass(groups), 1);
     (void)SnapshotPortToPNG(groups->GetBaseWindowPort(), QuorelSourcePath("/build/binary-scatter-hulls.png").c_str());
@@ -1176,7 +1176,7 @@ TEST_F(BinaryScatterTest, ThePrintDrawerDrawsWhatTheScreenShowsOverTheWholeChart
     long objects = 0;
     ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
     ASSERT_GE(objects, 3);
-    records[2]->flags |= kObjectSelectedBit;
+    SetObjectBits(records[2], kObjectSelectedBit);
     delete[] records;
     SetFillSettings(viewer, kFillWithColour, RGBColor{0, 50000, 0}, 0);
     for (auto [line, area] : {std::pair{2, 1}, {1, 2}, {1, 7}}) {
@@ -1238,7 +1238,7 @@ TEST_F(BinaryScatterTest, IntegrationVectorsFollowTheXOrderUnlessAnotherToolIsCh
 {
     long objects = 0;
     ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
-    for (long i = 0; i < objects; i++) records[i]->flags |= kObjectSelectedBit;
+    for (long i = 0; i < objects; i++) SetObjectBits(records[i], kObjectSelectedBit);
     delete[] records;
     auto useTool = [&](int tool) {
         for (int i = 0; i < kViewerToolCount; ++i)
@@ -1335,8 +1335,8 @@ TEST_F(BinaryScatterTest, ASelectedObjectOutOfRangeHasNoHaloAndNoEntry)
     double* arrays[] = {x, y};
     int32_t index[] = {0, 1};
     ObjectParameters records[2];
-    records[0].flags |= kObjectSelectedBit;
-    records[1].flags |= kObjectSelectedBit;
+    SetObjectBits(&records[0], kObjectSelectedBit);
+    SetObjectBits(&records[1], kObjectSelectedBit);
     ObjectParameters* objects[] = {&records[0], &records[1]};
     int instruction = 0;
     DefinedDataArrays data(2, 1, &instruction);

@@ -338,7 +338,7 @@ TEST_F(BubbleMatrixTest, HalosMarkEveryCellOfASelectedObjectEvenWithoutAShape)
     source->SetWindowMarkerSize(4);
     const RGBColor green{0, 65535, 0};
     app->GetTheApplicationPreferences()->selectedObjectColor = green;
-    viewer->chart.dataView->GetObject(1)->flags |= kObjectSelectedBit;
+    SetObjectBits(viewer->chart.dataView->GetObject(1), kObjectSelectedBit);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/bubble-matrix-halos.png").c_str());
     // The halos are translucent, at the viewer's halo opacity: the cell's own colour shows

@@ -259,8 +259,8 @@ TEST(MosaicShadingTest, LightnessPaletteIndexAndBounds)
 TEST_F(MosaicChartTest, AnEmptyParquetTileShowsACrossAndSelectedSharesShowAsBars)
 {
     // Two of the three objects of (b, r) selected: rows 7 and 8.
-    Object(7)->flags |= kObjectSelectedBit;
-    Object(8)->flags |= kObjectSelectedBit;
+    SetObjectBits(Object(7), kObjectSelectedBit);
+    SetObjectBits(Object(8), kObjectSelectedBit);
     for (int i = 0; i < 256; i++)
         viewer->chart.zMapColours[i] = RGBColor{static_cast<uint16_t>(i * 257), 0, static_cast<uint16_t>(65535 - i * 257)};
     Options(2, 6, 0);   // parquet, observed frequency
@@ -317,8 +317,8 @@ TEST_F(MosaicChartTest, TheSelectionTableOfATileFollowsItsModifiers)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.add * 10 + c.remove + (c.band.left == 200 ? 100 : 0));
         viewer->chart.dataView->MarkAllObjectsAsUnChanged();
-        Object(0)->flags |= kObjectSelectedBit;
-        Object(1)->flags &= ~kObjectSelectedBit;
+        SetObjectBits(Object(0), kObjectSelectedBit);
+        ClearObjectBits(Object(1), kObjectSelectedBit);
         SynchronizeSelectedAndLastSelectedFlag(Object(0));
         SynchronizeSelectedAndLastSelectedFlag(Object(1));
         viewer->mosaic.selectionRect = c.band;
@@ -334,7 +334,7 @@ TEST_F(MosaicChartTest, TheSelectionTableOfATileFollowsItsModifiers)
     viewer->mosaic.selectionRect = away;
     viewer->mosaic.addToSelection = viewer->mosaic.removeFromSelection = 0;
     SetChangeFlag(Object(0));
-    Object(0)->flags |= kObjectSelectedBit;
+    SetObjectBits(Object(0), kObjectSelectedBit);
     viewer->SetSelectionsForMosaicCell(&port, 0, 0, 0.5, 0.5, objects, 2);
     EXPECT_TRUE(IsSelected(Object(0)));
     viewer->mosaic.selectionRect = longRect{-1, -1, -1, -1};
@@ -366,7 +366,7 @@ TEST_F(MosaicChartTest, ADragOverATileSelectsItsObjectsAndAnEmptyDragClearsTheSe
     viewer->mosaic.removeFromSelection = 0;
 
     // A plain drag outside every cell clears the selection.
-    Object(0)->flags |= kObjectSelectedBit;
+    SetObjectBits(Object(0), kObjectSelectedBit);
     viewer->mosaic.selectionRect = longRect{-600, -590, -600, -590};
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_FALSE(IsSelected(Object(0)));

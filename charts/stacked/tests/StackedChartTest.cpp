@@ -189,7 +189,7 @@ TEST_F(StackedChartTest, ColumnsStackFromTheBaselineInTheirSlotsWithOneHitEntryA
     SetPaletteValues(viewer, {0}, {0, 0, 0, 0, 0}, {1, 2});
     ObjectParameters* first = viewer->chart.dataView->GetObject(0);
     ASSERT_NE(first, nullptr);
-    first->symbolColor = RGBColor{50000, 50000, 0};
+    SetObjectSymbolColor(first, RGBColor{50000, 50000, 0});
     viewer->chart.legendOn = 1;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     const std::vector<Rect> own = Rects();

@@ -208,7 +208,7 @@ TEST(StereoRoseTest, MarqueeSelectsThePetalsItTouches)
         std::vector<ObjectParameters> records(4);
         std::vector<ObjectParameters*> objects;
         for (size_t i = 0; i < 4; ++i) {
-            if (c.before[i]) records[i].flags |= kObjectSelectedBit;
+            if (c.before[i]) SetObjectBits(&records[i], kObjectSelectedBit);
             objects.push_back(&records[i]);
         }
         // The petal's middle at 0.8 of its length; the sector has radius 0.99 or 0.495.
@@ -321,7 +321,7 @@ TEST(StereoRoseTest, PictureOfARoseWithASelectedPetal)
     std::vector<ObjectParameters> records(data.size());
     std::vector<ObjectParameters*> objects;
     for (auto& r : records) objects.push_back(&r);
-    records[4].flags |= kObjectSelectedBit;   // 25: half of sector 2 selected
+    SetObjectBits(&records[4], kObjectSelectedBit);   // 25: half of sector 2 selected
     RGBColor outline{0, 0, 0};
     RGBColMod fill(0x8000, 0xB000, 0xFFFF);
     longRect noMarquee{-1, -1, -1, -1};

@@ -167,7 +167,7 @@ TEST_F(SequenceAlignmentTest, PaneMessagesForMissingPicksAndTargetsWithoutAnEnd)
 TEST_F(SequenceAlignmentTest, RowColoursLabelsAtEveryMarkerAndAQueryOfNoWidth)
 {
     // "Color:" 3: each row's own marker colour fills its bands.
-    viewer->chart.dataView->GetObject(1)->symbolColor = RGBColor{0xFFFF, 0, 0xFFFF};
+    SetObjectSymbolColor(viewer->chart.dataView->GetObject(1), RGBColor{0xFFFF, 0, 0xFFFF});
     Settings(1, 1, 1, 3);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(At(0.75, 0.3), 0xFF00FFu);

@@ -184,7 +184,7 @@ struct MeasureRows {
             texts.push_back(const_cast<char*>(rows[i].first));
             values.push_back(rows[i].second);
             if (selected.count(static_cast<long>(i))) SetSelectedFlag(&records[i]);
-            records[i].symbolColor = RGBColor{static_cast<uint16_t>(1000 * (i + 1)), 0, 0};
+            SetObjectSymbolColor(&records[i], RGBColor{static_cast<uint16_t>(1000 * (i + 1)), 0, 0});
         }
         for (ObjectParameters& r : records) pointers.push_back(&r);
     }
