@@ -4,7 +4,6 @@
 #include "bench/BenchGlobals.h"
 #include <benchmark/benchmark.h>
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "model/database/BXDataBaseNode.h"

@@ -12,7 +12,7 @@
 // line count (import.csv gives import-10000.csv ...), so that the same bytes can be read by
 // a data-frame reader (bench/peers/read_import_text.py; the report runs it on each).
 #include "bench/BenchGlobals.h"
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationProgress.h"
 #include "bench/BenchFiles.h"
 #include "bench/PeakMemory.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -180,7 +180,7 @@ void BM_DelimitedWideLine(benchmark::State& state)
                                                     0, 0x08000100);
         DisposeComRecordContents(&record);
         if (!read || sheet->GetNumObjects() != 2) state.SkipWithError("the import failed");
-        if (TheGlobalApplicationClass) updates = static_cast<double>(TheGlobalApplicationClass->GetProgressRecord().updates);
+        if (TheApplicationProgress()) updates = static_cast<double>(TheApplicationProgress()->GetProgressRecord().updates);
         ReadTheMeter(state, meter, &sheet, &peak, &held);
     }
     // The progress dialog's updates: about one a percent, whatever the number of columns.

@@ -12,7 +12,6 @@
 #include "bench/BenchGlobals.h"
 #include <benchmark/benchmark.h>
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "model/formula/Opcode.h"
 #include "model/view/DataView.h"

@@ -3,7 +3,6 @@
 // 10^7 big-endian doubles after a header of two 4-byte integers, both from a fixed seed and
 // read whole into a sheet, variable after variable. Rates are the file's bytes per second.
 #include "bench/BenchGlobals.h"
-#include "app/application/GlobalApplicationClass.h"
 #include "bench/BenchFiles.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"

@@ -11,7 +11,6 @@
 #include "bench/BenchGlobals.h"
 #include <benchmark/benchmark.h>
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "platform/draw/QuickDraw.h"
 #include "projections/globe/ProjectionGlobe.h"

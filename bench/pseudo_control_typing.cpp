@@ -3,7 +3,7 @@
 // measuring port, and the field and its window fitted to it, as every key typed into the
 // field does. The text is 2,000 characters, so the field has long stopped growing and the
 // measure is the cost. Items are keys.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PseudoControlWindow.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "platform/core/System.h"

@@ -8,7 +8,7 @@
 // - the pairwise log-rank test over 10 groups of 10^4 rows each (all 90 ordered pairs; the
 //   distinct times found by sorting).
 // Items are cells, rows or pairs. Fixed data, no randomness.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/tables/BXTableObjects.h"

@@ -8,7 +8,6 @@
 
 #include "bench/PeakMemory.h"
 #include "bench/BenchFiles.h"
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "model/database/BXDataBaseNode.h"

@@ -8,13 +8,13 @@
 
 #include <cstring>
 
-void GlobalApplicationClass::GetDateStringfromDFPExtendedOrMacOS(double value, char* text, Str255* work,
+void ApplicationDates::GetDateStringfromDFPExtendedOrMacOS(double value, char* text, Str255* work,
                                                                  int extended, int selector, char* customFormat)
 {
     GetDateStringfromDFPExtendedOrMacOS(value, text, 256, work, extended, selector, customFormat);
 }
 
-void GlobalApplicationClass::GetDateStringfromDFPExtendedOrMacOS(double value, char* text, size_t size,
+void ApplicationDates::GetDateStringfromDFPExtendedOrMacOS(double value, char* text, size_t size,
                                                                  Str255* work, int extended, int selector,
                                                                  char* customFormat)
 {
@@ -38,7 +38,7 @@ void GlobalApplicationClass::GetDateStringfromDFPExtendedOrMacOS(double value, c
     if (text && size) CopyTextWithinSize(text, size, reinterpret_cast<const char*>(*work + 1), (*work)[0]);
 }
 
-void GlobalApplicationClass::ActionAlert(long* counter, long total, char* text)
+void ApplicationProgress::ActionAlert(long* counter, long total, char* text)
 {
     if (!counter) return;
     if (*counter == 0) TheProgressWindow = TheProgressDisplayHook;

@@ -6,6 +6,13 @@
 // services the worksheet model and the lower folders read (shared empty text, default
 // colours, unique identifiers, the number format, the date translator, default row
 // values, progress reporting).
+//
+// The object is built in topic layers over its state (GlobalApplicationState), each a base
+// in its own header that calls only the layers below it: the number format
+// (ApplicationNumberFormat.h), the dates (ApplicationDates.h), the progress of long
+// operations (ApplicationProgress.h). A file that uses one topic alone includes its header
+// and reaches the object through its accessor (TheApplicationNumberFormat() ...).
+#include "app/application/ApplicationProgress.h"
 #include "app/application/GlobalApplicationState.h"
 #include "app/application/HeadlessApplication.h"
 
@@ -17,7 +24,7 @@ enum DefaultMnemonics {
     kDefaultTextFont = 3         // label font (integer)
 };
 
-class GlobalApplicationClass : public GlobalApplicationState {
+class GlobalApplicationClass : public ApplicationProgress {
 public:
     // The headless object; ok 0 when the date translator or the number format cannot
     // be made.
@@ -39,59 +46,6 @@ public:
     // Adds one to the run-time flags' counter (1000 at start) and answers it.
     long GetNewUniqueID();
 
-    // ---- number format
-    // Makes current the shared format: exponential (non-zero) or fixed with the given
-    // decimals, with the user's separators. Asking for the current format does nothing.
-    void SetFloatingFormat(int exponential, int decimals, int exponentDigits);
-    // The value in the current format; 1, or 0 ("-Cerr-") when no format is prepared.
-    // The undefined value gives the empty text. text holds at least 256 bytes.
-    int DFPtoCharString(double value, char* text);
-    // As DFPtoCharString, with "0" put in front of a leading decimal separator.
-    int DFPtoCharStringLeadingZero(double value, char* text);
-    // DFPtoCharStringLeadingZero, or the plain "%g" text when that fails.
-    void realtostr(char* text, double value);
-    // Bounded forms for our own callers.
-    int DFPtoCharString(double value, char* text, size_t size);
-    int DFPtoCharStringLeadingZero(double value, char* text, size_t size);
-    void realtostr(char* text, size_t size, double value);
-    // The format text last handed to the formatter (for tests and the preferences).
-    const char* GetCurrentFormatText() const { return TheFormatText; }
-    // New separators (also written into the number-parts table); the next SetFloatingFormat
-    // builds the format again.
-    void SetNewDecimalcharAndThousandToken(char decimal, char thousands);
-    // One decimal more, up to 12.
-    void IncreaseNumDecimalsForFloatingFormat();
-    // The format for values between smallest and largest in magnitude (exponential when
-    // they span from below 0.0001 to above 999999999).
-    void SetFloatingFormat(int exponential, double smallest, double largest);
-    int GetFloatingFormatDecimals() const { return TheFormatDecimals; }
-    // The formatter's current form, so that a caller that selects its own forms (export,
-    // printing) can give the user's back when it is done.
-    struct FloatingFormatState {
-        int valid, exponential, decimals, exponentDigits;
-    };
-    FloatingFormatState GetFloatingFormatState() const
-    {
-        return {TheFormatValid, TheFormatExponential, TheFormatDecimals, TheFormatExponentDigits};
-    }
-    void RestoreFloatingFormatState(const FloatingFormatState& state)
-    {
-        if (state.valid) {
-            SetFloatingFormat(state.exponential, state.decimals, state.exponentDigits);
-        } else {
-            TheFormatValid = 0;
-            TheFormatPartsState = 0;
-        }
-    }
-
-    // ---- progress of long operations
-    void CreateAndDisplayProgressDialog(BaseWindow* parent, char* title, int unused);
-    void SetProgressDialogProgress(int percent, char* text);
-    void CloseDownProgressDialogProgress();
-    const ProgressRecord& GetProgressRecord() const { return TheProgress; }
-    // The progress dialog shown between the first and the last call (null headless).
-    ProgressDialog* GetTheProgressDialog() { return TheProgressDialog; }
-
     // ---- default values and units
     // Entries 0 and 1 give 8 and entry 3 gives 0 through integer, entry 2 gives 0.0
     // through real; a call without exactly the pointer its entry uses is logged.
@@ -100,49 +54,6 @@ public:
     // times that default unit's multiplier; unchanged when units are off, for type 0 or
     // above 14, for undefined values and for pairs the type does not convert.
     double TranslateDFPvalueToDefaultUnit(int unitType, int unit, double multiplier, double value);
-
-    // ---- dates: seconds since 1904 and extended date-time values (milliseconds since
-    // 1 January 4713 BC). The whole second count is kept, so dates after 2040 convert too.
-    double GetExtendedBitPatternFromMacOSBitPattern(double* systemValue);
-    double GetMacOSBittPatternFromExtendedBitPattern(double* extendedValue);
-    double GetMacOSBittPatternFromExtendedBitPattern(unsigned long long* extendedValue);
-    // The shared date translator (format 28 at start).
-    int SetNewTranslationParameters(long selector, char* customFormat);
-    char* CreateTranslation(double* value);   // new[] text, freed by the caller
-    double TranslateToBitpattern(char* text);
-    void SetDefaultBitPattern(double value);
-    double PolishBitPatternAccordingToFormatState(double value, int state, char* format);
-    ExtendedDateTimeObject* GetDateTimeObject() { return TheDateTimeObject; }
-    // The date text of a value into text (at least 256 bytes) and work: through the shared
-    // extended formatter with selector and custom format when extended is set, else the
-    // system date text by selector (1 short, 2 abbreviated, any other long). The sized
-    // form never writes past size bytes.
-    void GetDateStringfromDFPExtendedOrMacOS(double value, char* text, Str255* work, int extended, int selector,
-                                             char* customFormat);
-    void GetDateStringfromDFPExtendedOrMacOS(double value, char* text, size_t size, Str255* work, int extended,
-                                             int selector, char* customFormat);
-    // The same with the choice made by a variable's format: its extended date format through
-    // the shared formatter, else the system date text in the form the format gives.
-    void GetDateStringfromDFPExtendedOrMacOS(double value, char* text, Str255* work, VariableFormatRec* format,
-                                             int selector, char* customFormat);
-    void GetDateStringfromDFPExtendedOrMacOS(double value, char* text, size_t size, Str255* work,
-                                             VariableFormatRec* format, int selector, char* customFormat);
-    // The shared formatter's names and tokens (indices 0-6 for days, 0-11 for months; the
-    // getters answer null outside them or without a formatter).
-    void ChangeLongDayString(long index, char* text);
-    void ChangeShortDayString(long index, char* text);
-    void ChangeLongMonthString(long index, char* text);
-    void ChangeShortMonthString(long index, char* text);
-    char* GetPointerToLongDayString(long index);
-    char* GetPointerToShortDayString(long index);
-    char* GetPointerToLongMonthString(long index);
-    char* GetPointerToShortMonthString(long index);
-    void ChangeAMToken(char* text);
-    void ChangePMToken(char* text);
-    char* GetPointerToAMToken();
-    char* GetPointerToPMToken();
-    double GetCurrentDateTimeAsExtendedBitPattern();
-    double GetMostLikelyNextValue(double value, double step, double min, double max, int formatType, char* pattern);
 
     // ---- the repository of day, month and AM/PM name sets (prefs/dates): each entry a
     // set name with its list of 40 texts (long days, long months, short days, short
@@ -169,14 +80,6 @@ public:
     // the count of announcements, 0 at start.
     long GetVariableTypeMismatchCount() const { return TheVariableTypeMismatchCount; }
     void RaiseVariableTypeMismatchCount() { TheVariableTypeMismatchCount += 1; }
-    // Progress of a loop calling once per step with the same counter, set to 0 before the
-    // first step. At counter 0 the front window's progress display is taken (the hook
-    // below stands for it; without one nothing is reported and the counter stays). The
-    // counter then grows by one per call, and every total/100-th call (every call for a
-    // total of 100 or less) reports (counter / total) and the text.
-    void ActionAlert(long* counter, long total, char* text);
-    void SetActionAlertProgressDisplay(ProgressDisplayHook hook) { TheProgressDisplayHook = hook; }
-    ProgressDisplayHook GetActionAlertProgressDisplay() const { return TheProgressDisplayHook; }
     // The window the charts are being built for, told the filter state of its pipeline.
     void ThisIsTheWindowCurrentlyProcessingPipelineForFilter(BaseWindow* window) { TheFilterStateWindow = window; }
     void ThisIsTheFilterstateOfThisPipeline(int someFilteredOut, int someOutsideZoom);
@@ -790,7 +693,6 @@ public:
     // when no font is checked.
     bool GetMainMenuFontCharacteristics(short* fontFamily, BXFontStyle* style, int* size);
     bool GetMainMenuFontCharacteristics(short* fontFamily, int* fontItem, BXFontStyle* style, int* size);
-    int CheckAndPatchIfNecessaryTheInternationalFloatingFormattable();
     // ---- control fonts, the Hints palette and hint texts (app/messages). Control font
     // kinds 0 to 9: the system, small system, small emphasised and views fonts, then the
     // small system font 1, 2 and 3 points smaller and the views font likewise.
@@ -1412,7 +1314,6 @@ private:
     // At quit, after every window (and with it every plug-in method) is gone.
     void DisposeTheStatisticsPlugins();
     void KillTheListOfObjectStates();
-    int BuildFormatText(int exponential, int decimals, int exponentDigits);
     // The hub's steps: the palette made (0 when it cannot be), placed beside the viewer,
     // the serving viewer or a log line, the palette when it serves the viewer.
     int MakeTheVariablePalette(int onThePathWithoutBoxes);

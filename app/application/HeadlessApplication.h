@@ -7,3 +7,7 @@
 // number format of start-up (fixed, 4 decimals). 1, or 0 when it cannot be made.
 int CreateTheHeadlessApplicationObject();
 void DisposeTheHeadlessApplicationObject();
+
+class GlobalApplicationClass;
+// The one application object, null while none exists (its calls: GlobalApplicationClass.h).
+extern GlobalApplicationClass* TheGlobalApplicationClass;

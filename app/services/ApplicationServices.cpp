@@ -6,7 +6,6 @@
 #include "app/services/ApplicationServices.h"
 
 #include "app/application/GlobalApplicationClass.h"
-#include "app/window/BaseWindow.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/PaletteRecords.h"

@@ -70,7 +70,7 @@ int FollowMarquee(WindowRef window, Point start, Rect* bounds, bool passive, boo
 
 // The line from a fixed point to the mouse, with the Shift constraint applied before the
 // mouse is clamped.
-Point FollowLineEnd(BaseWindow* self, WindowRef window, Point fixed, Point moving, const Rect& limit)
+Point FollowLineEnd(BaseWindowTracking* self, WindowRef window, Point fixed, Point moving, const Rect& limit)
 {
     const LineShape initial{fixed, moving};
     LineShape last = FollowShape(
@@ -310,41 +310,41 @@ int FollowLasso(WindowRef window, Point start, const Rect& limit, ShortXYVector*
 
 // ---- marquees
 
-int BaseWindow::TrackMarqueePassive(Point start, Rect* bounds)
+int BaseWindowTracking::TrackMarqueePassive(Point start, Rect* bounds)
 {
     return FollowMarquee(platformWindow, start, bounds, true, false);
 }
 
-int BaseWindow::TrackMarquee(Point start, Rect* bounds)
+int BaseWindowTracking::TrackMarquee(Point start, Rect* bounds)
 {
     return FollowMarquee(platformWindow, start, bounds, false, false);
 }
 
-int BaseWindow::TrackMarqueePassiveSquare(Point start, Rect* bounds)
+int BaseWindowTracking::TrackMarqueePassiveSquare(Point start, Rect* bounds)
 {
     return FollowMarquee(platformWindow, start, bounds, true, true);
 }
 
-void BaseWindow::SetMobiusRect(Rect* rect, short h1, short v1, short h2, short v2)
+void BaseWindowTracking::SetMobiusRect(Rect* rect, short h1, short v1, short h2, short v2)
 {
     if (rect) *rect = SpannedRect(h1, v1, h2, v2);
 }
 
 // ---- the lasso
 
-int BaseWindow::TrackLassoPassive(Point start, Rect bounds, ShortXYVector** vertices)
+int BaseWindowTracking::TrackLassoPassive(Point start, Rect bounds, ShortXYVector** vertices)
 {
     return FollowLasso(platformWindow, start, bounds, vertices, true);
 }
 
-int BaseWindow::TrackLasso(Point start, Rect bounds, ShortXYVector** vertices)
+int BaseWindowTracking::TrackLasso(Point start, Rect bounds, ShortXYVector** vertices)
 {
     return FollowLasso(platformWindow, start, bounds, vertices, false);
 }
 
 // ---- lines
 
-void BaseWindow::AdjustPointsForShiftclickedLineGeneration(Point* anchor, Point* p)
+void BaseWindowTracking::AdjustPointsForShiftclickedLineGeneration(Point* anchor, Point* p)
 {
     if (!anchor || !p) return;
     const int32_t dx = p->h - anchor->h, dy = p->v - anchor->v;
@@ -359,7 +359,7 @@ void BaseWindow::AdjustPointsForShiftclickedLineGeneration(Point* anchor, Point*
         p->h = anchor->h + ay * SignOf(dx);
 }
 
-void BaseWindow::AdjustPointsForShiftclickedLineGeneration(Rect* line)
+void BaseWindowTracking::AdjustPointsForShiftclickedLineGeneration(Rect* line)
 {
     if (!line) return;
     Point anchor{line->top, line->left}, moving{line->bottom, line->right};
@@ -368,7 +368,7 @@ void BaseWindow::AdjustPointsForShiftclickedLineGeneration(Rect* line)
     line->right = moving.h;
 }
 
-int BaseWindow::TrackLineToolPassive(Point start, Rect* bounds)
+int BaseWindowTracking::TrackLineToolPassive(Point start, Rect* bounds)
 {
     if (!bounds) return 0;
     const Point end = FollowLineEnd(this, platformWindow, start, start, *bounds);
@@ -377,7 +377,7 @@ int BaseWindow::TrackLineToolPassive(Point start, Rect* bounds)
     return 1;
 }
 
-int BaseWindow::TrackLinePassiveLineReshape(Point fixed, Point* moving, Rect* bounds)
+int BaseWindowTracking::TrackLinePassiveLineReshape(Point fixed, Point* moving, Rect* bounds)
 {
     if (!moving || !bounds) return 0;
     const Point end = FollowLineEnd(this, platformWindow, fixed, *moving, *bounds);
@@ -387,34 +387,34 @@ int BaseWindow::TrackLinePassiveLineReshape(Point fixed, Point* moving, Rect* bo
     return 1;
 }
 
-int BaseWindow::TrackLinePassive(Rect* line, Rect* bounds)
+int BaseWindowTracking::TrackLinePassive(Rect* line, Rect* bounds)
 {
     return FollowDivider(platformWindow, line, bounds, true);
 }
 
-int BaseWindow::TrackLine(Rect* line, Rect* bounds)
+int BaseWindowTracking::TrackLine(Rect* line, Rect* bounds)
 {
     return FollowDivider(platformWindow, line, bounds, false);
 }
 
 // ---- label boxes
 
-int BaseWindow::TrackNameBoxMarquee(Point* click, Rect* box, Rect* bounds, Point* anchor)
+int BaseWindowTracking::TrackNameBoxMarquee(Point* click, Rect* box, Rect* bounds, Point* anchor)
 {
     return FollowNameBox(platformWindow, click, box, bounds, anchor, true);
 }
 
-int BaseWindow::TrackNameBoxMarqueeWithoutLabelConnector(Point* click, Rect* box, Rect* bounds, Point* anchor)
+int BaseWindowTracking::TrackNameBoxMarqueeWithoutLabelConnector(Point* click, Rect* box, Rect* bounds, Point* anchor)
 {
     return FollowNameBox(platformWindow, click, box, bounds, anchor, false);
 }
 
-int BaseWindow::TrackNameBoxesMarquee(Point* click, ObjectNameBox*** boxes, long count, Rect* bounds)
+int BaseWindowTracking::TrackNameBoxesMarquee(Point* click, ObjectNameBox*** boxes, long count, Rect* bounds)
 {
     return FollowNameBoxes(platformWindow, click, boxes, count, bounds, true);
 }
 
-int BaseWindow::TrackNameBoxesMarqueeWithoutLabelConnectors(Point* click, ObjectNameBox*** boxes, long count,
+int BaseWindowTracking::TrackNameBoxesMarqueeWithoutLabelConnectors(Point* click, ObjectNameBox*** boxes, long count,
                                                             Rect* bounds)
 {
     return FollowNameBoxes(platformWindow, click, boxes, count, bounds, false);
@@ -422,7 +422,7 @@ int BaseWindow::TrackNameBoxesMarqueeWithoutLabelConnectors(Point* click, Object
 
 // ---- an object slid along one axis
 
-void BaseWindow::DrawMovableObject(Rect* object, int size)
+void BaseWindowTracking::DrawMovableObject(Rect* object, int size)
 {
     if (!object) return;
     const int32_t arm = std::abs(size);
@@ -432,7 +432,7 @@ void BaseWindow::DrawMovableObject(Rect* object, int size)
     LineTo(object->left, object->top + arm);
 }
 
-int BaseWindow::TrackHorOrVerticalObject(Rect* object, Rect* bounds, int size)
+int BaseWindowTracking::TrackHorOrVerticalObject(Rect* object, Rect* bounds, int size)
 {
     if (!object || !bounds) return 0;
     const Rect limit = *bounds;

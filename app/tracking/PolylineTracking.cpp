@@ -80,13 +80,13 @@ void StrokeLine(Point a, Point b)
 
 // ---- the polyline member
 
-void BaseWindow::SetThePolyLineForTracking(SearchableBxNamedObjectList* list)
+void BaseWindowTracking::SetThePolyLineForTracking(SearchableBxNamedObjectList* list)
 {
     if (polyLineForTracking && list && list != polyLineForTracking) SendCharMessage("Bug 678");
     polyLineForTracking = list;
 }
 
-void BaseWindow::DeleteThePolygonForTracking()
+void BaseWindowTracking::DeleteThePolygonForTracking()
 {
     if (!polyLineForTracking) return;
     FreeVertices(polyLineForTracking);
@@ -94,7 +94,7 @@ void BaseWindow::DeleteThePolygonForTracking()
     polyLineForTracking = nullptr;
 }
 
-void BaseWindow::DrawPoint(Point point)
+void BaseWindowTracking::DrawPoint(Point point)
 {
     const Rect square{point.v - 2, point.h - 2, point.v + 3, point.h + 3};
     PaintRect(&square);
@@ -123,12 +123,12 @@ int FindClosestNotLast(SearchableBxNamedObjectList* list, long target, long* out
 }
 } // namespace
 
-int BaseWindow::FindClosestXPointNotLast(SearchableBxNamedObjectList* list, long h, long* out)
+int BaseWindowTracking::FindClosestXPointNotLast(SearchableBxNamedObjectList* list, long h, long* out)
 {
     return FindClosestNotLast(list, h, out, true);
 }
 
-int BaseWindow::FindClosestYPointNotLast(SearchableBxNamedObjectList* list, long v, long* out)
+int BaseWindowTracking::FindClosestYPointNotLast(SearchableBxNamedObjectList* list, long v, long* out)
 {
     return FindClosestNotLast(list, v, out, false);
 }

@@ -50,7 +50,7 @@ FourCorners MovedCorners(const FourCorners& q, int32_t dh, int32_t dv)
 // The resize family: the moving corner follows the mouse (keeping its first offset from
 // it when asked), the rectangle is spanned by it and the fixed corner, and proportions are
 // kept against the starting rectangle when asked.
-int FollowResize(BaseWindow* self, WindowRef window, Point moving, Point fixed, Rect* bounds, bool proportional,
+int FollowResize(BaseWindowTracking* self, WindowRef window, Point moving, Point fixed, Rect* bounds, bool proportional,
                  bool anywhere)
 {
     if (!bounds) return 0;
@@ -80,7 +80,7 @@ int FollowResize(BaseWindow* self, WindowRef window, Point moving, Point fixed, 
 // The rectangle between two locked points and an edge that follows the clamped mouse, at
 // the place `edgeAt(mouse)` gives; it starts at `startEdge`.
 template <class EdgeAt>
-Rect FollowLockedEdge(BaseWindow* self, WindowRef window, Point locked1, Point locked2, Point startEdge,
+Rect FollowLockedEdge(BaseWindowTracking* self, WindowRef window, Point locked1, Point locked2, Point startEdge,
                       const Rect& limit, EdgeAt edgeAt)
 {
     auto spanned = [&](Point edge) {
@@ -97,12 +97,12 @@ Rect FollowLockedEdge(BaseWindow* self, WindowRef window, Point locked1, Point l
 
 // ---- geometric operations
 
-void BaseWindow::SetResizeRect(Rect* rect, short h1, short v1, short h2, short v2)
+void BaseWindowTracking::SetResizeRect(Rect* rect, short h1, short v1, short h2, short v2)
 {
     if (rect) *rect = SpannedRect(h1, v1, h2, v2);
 }
 
-void BaseWindow::EnsureProportionality(Rect* reference, Rect* r)
+void BaseWindowTracking::EnsureProportionality(Rect* reference, Rect* r)
 {
     if (!reference || !r) return;
     double w = std::abs(reference->right - reference->left), h = std::abs(reference->bottom - reference->top);
@@ -111,7 +111,7 @@ void BaseWindow::EnsureProportionality(Rect* reference, Rect* r)
     r->bottom = r->top + static_cast<int32_t>(std::trunc(static_cast<double>(r->right - r->left) * h / w));
 }
 
-void BaseWindow::SetResizeRectTwoLockedPoints(Rect* rect, Point locked1, Point locked2, short h, short v)
+void BaseWindowTracking::SetResizeRectTwoLockedPoints(Rect* rect, Point locked1, Point locked2, short h, short v)
 {
     if (!rect) return;
     if (locked1.h == locked2.h) {
@@ -124,24 +124,24 @@ void BaseWindow::SetResizeRectTwoLockedPoints(Rect* rect, Point locked1, Point l
     if (rect->bottom < rect->top) std::swap(rect->top, rect->bottom);
 }
 
-void BaseWindow::MoveTheRect(Rect* from, Rect* to, short dh, short dv)
+void BaseWindowTracking::MoveTheRect(Rect* from, Rect* to, short dh, short dv)
 {
     if (from && to) *to = RectangleTrackingMoved(*from, -dh, -dv);
 }
 
-void BaseWindow::MapTheRect(Rect* from, Rect* to, Rect* source, Rect* destination)
+void BaseWindowTracking::MapTheRect(Rect* from, Rect* to, Rect* source, Rect* destination)
 {
     if (!from || !to || !source || !destination) return;
     *to = *from;
     MapRect(to, source, destination);
 }
 
-void BaseWindow::MoveTheCorners(FourCorners* from, FourCorners* to, short dh, short dv)
+void BaseWindowTracking::MoveTheCorners(FourCorners* from, FourCorners* to, short dh, short dv)
 {
     if (from && to) *to = MovedCorners(*from, -dh, -dv);
 }
 
-long BaseWindow::UniquelyCoveringNewRect(Rect* rects, long count, Rect* r, long own, long current)
+long BaseWindowTracking::UniquelyCoveringNewRect(Rect* rects, long count, Rect* r, long own, long current)
 {
     if (!rects || !r) return -1;
     // While the moved rectangle still overlaps where it came from, or its current target,
@@ -155,34 +155,34 @@ long BaseWindow::UniquelyCoveringNewRect(Rect* rects, long count, Rect* r, long 
 
 // ---- resizing
 
-int BaseWindow::TrackResizeRectPassive(Point moving, Point fixed, Rect* bounds)
+int BaseWindowTracking::TrackResizeRectPassive(Point moving, Point fixed, Rect* bounds)
 {
     return FollowResize(this, platformWindow, moving, fixed, bounds, false, false);
 }
 
-int BaseWindow::TrackResizeRectPassiveConstrainProportions(Point moving, Point fixed, Rect* bounds)
+int BaseWindowTracking::TrackResizeRectPassiveConstrainProportions(Point moving, Point fixed, Rect* bounds)
 {
     return FollowResize(this, platformWindow, moving, fixed, bounds, true, false);
 }
 
-int BaseWindow::TrackResizeRectPassiveMouseAnyWhere(Point moving, Point fixed, Rect* bounds)
+int BaseWindowTracking::TrackResizeRectPassiveMouseAnyWhere(Point moving, Point fixed, Rect* bounds)
 {
     return FollowResize(this, platformWindow, moving, fixed, bounds, false, true);
 }
 
-int BaseWindow::TrackResizeRectPassiveConstrainProportionsMouseAnyWhere(Point moving, Point fixed, Rect* bounds)
+int BaseWindowTracking::TrackResizeRectPassiveConstrainProportionsMouseAnyWhere(Point moving, Point fixed, Rect* bounds)
 {
     return FollowResize(this, platformWindow, moving, fixed, bounds, true, true);
 }
 
-int BaseWindow::TrackResizeRectPassiveTwoLockedPoints(Point start, Point locked1, Point locked2, Rect* bounds)
+int BaseWindowTracking::TrackResizeRectPassiveTwoLockedPoints(Point start, Point locked1, Point locked2, Rect* bounds)
 {
     if (!bounds) return 0;
     *bounds = FollowLockedEdge(this, platformWindow, locked1, locked2, start, *bounds, [](Point mouse) { return mouse; });
     return 1;
 }
 
-int BaseWindow::TrackResizeRectPassiveTwoLockedPointsHonorRectForInitialMouse(Point start, Point locked1,
+int BaseWindowTracking::TrackResizeRectPassiveTwoLockedPointsHonorRectForInitialMouse(Point start, Point locked1,
                                                                               Point locked2, Rect* bounds,
                                                                               Rect* object)
 {
@@ -205,7 +205,7 @@ int BaseWindow::TrackResizeRectPassiveTwoLockedPointsHonorRectForInitialMouse(Po
 
 // ---- moving
 
-int BaseWindow::TrackMoveRectPassive(Point start, Rect* rect, Rect* bounds)
+int BaseWindowTracking::TrackMoveRectPassive(Point start, Rect* rect, Rect* bounds)
 {
     if (!rect || !bounds) return 0;
     const Rect limit = *bounds, original = *rect;
@@ -219,7 +219,7 @@ int BaseWindow::TrackMoveRectPassive(Point start, Rect* rect, Rect* bounds)
     return 1;
 }
 
-int BaseWindow::TrackMoveRectVectorPassive(Point start, Rect* rects, long count, Rect* bounds, int* dh, int* dv)
+int BaseWindowTracking::TrackMoveRectVectorPassive(Point start, Rect* rects, long count, Rect* bounds, int* dh, int* dv)
 {
     if (!rects || count <= 0 || !bounds) return 0;
     const Rect limit = *bounds;
@@ -242,7 +242,7 @@ int BaseWindow::TrackMoveRectVectorPassive(Point start, Rect* rects, long count,
     return 1;
 }
 
-int BaseWindow::TrackMoveRectPassiveOverTargetRects(Point start, Rect* rects, long count, long index, Rect* bounds,
+int BaseWindowTracking::TrackMoveRectPassiveOverTargetRects(Point start, Rect* rects, long count, long index, Rect* bounds,
                                                     long* target, RGBColor* colour)
 {
     if (target) *target = -1;
@@ -297,7 +297,7 @@ int BaseWindow::TrackMoveRectPassiveOverTargetRects(Point start, Rect* rects, lo
     return 1;
 }
 
-int BaseWindow::TrackFourCornersPassive(Point start, FourCorners* corners, FourCorners* result, Rect* bounds)
+int BaseWindowTracking::TrackFourCornersPassive(Point start, FourCorners* corners, FourCorners* result, Rect* bounds)
 {
     if (!corners || !result || !bounds) return 0;
     const Rect limit = *bounds;

@@ -120,17 +120,17 @@ bool NearestProbeOnDesktop(Point p, Point* found)
 
 } // namespace
 
-int BaseWindow::ThePointInGrayRegion(long h, long v)
+int BaseWindowTracking::ThePointInGrayRegion(long h, long v)
 {
     return OnDesktop(static_cast<int32_t>(h), static_cast<int32_t>(v)) ? 1 : 0;
 }
 
-int BaseWindow::TheRectInGrayRegion(Rect* rect)
+int BaseWindowTracking::TheRectInGrayRegion(Rect* rect)
 {
     return rect && Corners(*rect).All() ? 1 : 0;
 }
 
-int BaseWindow::TheRectInGrayRegion(Rect* rect, int* topLeft, int* bottomLeft, int* topRight, int* bottomRight)
+int BaseWindowTracking::TheRectInGrayRegion(Rect* rect, int* topLeft, int* bottomLeft, int* topRight, int* bottomRight)
 {
     const CornerTest c = rect ? Corners(*rect) : CornerTest{0, 0, 0, 0};
     if (topLeft) *topLeft = c.topLeft;

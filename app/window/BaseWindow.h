@@ -8,6 +8,12 @@
 // below, kept in one fixed order for reading. A class overrides the operations it serves;
 // every other operation keeps the base window's default, which mostly does nothing or
 // answers a neutral value. Nothing depends on the order of the slots.
+//
+// The class stands on two layers of its own: BaseWindowState (the data every window carries,
+// in its order of making) and BaseWindowTracking (the trackers that follow the mouse and
+// their geometry). The records and codes windows exchange are in app/window/records.
+#include "app/window/BaseWindowTracking.h"
+#include "app/window/records/WindowRecords.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "platform/core/MacTypes.h"
 #include "platform/dialogs/Dialogs.h"
@@ -64,82 +70,7 @@ enum TypeOfDataPointerFromStat : int;
 enum OperationMnemonics : int;
 enum ContextIndicator : int;
 
-// The window's own copy of the global display formats, taken at construction.
-struct WindowsCopyOfGlobalPrefsRelevantToWindow {
-    uint8_t dateForm = 0;          // 0 short, 1 long, 2 abbreviated
-    uint8_t timeWithSeconds = 0;
-    int32_t numberFormat = 1;
-    int32_t numberOfDecimals = 2;
-    int32_t dateSelector = 9;      // the date format number
-    int32_t dateStyle = 1;         // 1: the extended date-time format
-    char customDateFormat[256] = {};
-};
-
-inline constexpr size_t kWindowTitleSize = 512;
-
-// The kind that marks a window as one of the application's own, and the kind a window
-// gets while its object is destroyed.
-inline constexpr int16_t kBaseWindowKind = 2000;
-inline constexpr int16_t kDeadBaseWindowKind = 3000;
-
-// Window type codes (SetWindowType, GetWindowType).
-enum : int {
-    kWindowTypeNotSet = -1,
-    kWindowTypeViewer = 1,
-    kWindowTypeWorksheet = 2,
-    kWindowTypeDataBase = 3,
-    kWindowTypePicker = 4,              // pop-up picker or tool selector (modal picker loop)
-    kWindowTypeOldVariablePalette = 5,
-    kWindowTypeDataManipulator = 7,
-    kWindowTypePalette = 8,
-    kWindowTypeTextImportFirstPage = 50,
-    kWindowTypePreferences = 60,
-    kWindowTypeMovableModal = 100,      // movable-modal dialog or sheet
-    kWindowTypeMethodDrawer = 101,
-    kWindowTypeFloatingPalette = 102,
-    kWindowTypePageDrawer = 103,
-    kWindowTypePseudoControl = 104,
-};
-
-// Modality codes (GetWindowModality).
-enum : int { kWindowModalitySheet = 0, kWindowModalityApplicationModal = 1, kWindowModalityOrdinary = 3 };
-
-// Preset groups of platform events for the generic window and control handlers.
-enum BxTypeOfEvent : int {
-    kBxWindowDrawContent = 0,
-    kBxControlHit = 1,
-    kBxBoundsChanged = 2,
-    kBxBoundsAndHit = 3,
-    kBxBoundsCloseAndHit = 4,
-    kBxFloatingPaletteEvents = 5,
-    kBxCloseHitTrackMouseBounds = 6,
-    kBxDrawerEvents = 7,
-    kBxModalWindowEvents = 8,
-    kBxControlTrack = 9,
-    kBxControlDrag = 10,
-    kBxControlTrackAndDrag = 11,
-    kBxUnicodeForKey = 12,
-    kBxPseudoControlEvents = 13,
-};
-
-// Where MoveWindowRelativeGlobalCoorRect puts a window beside a rectangle.
-enum MoveWindowAction : int {
-    kMoveWindowCentredOnCorner = 0,  // centred on the rectangle's top-left corner
-    kMoveWindowToTheLeft = 1,
-    kMoveWindowToTheRight = 2,
-};
-
-// Answers of the save question and the Save As sheet (GetTheNavigationUserActionResult):
-// -1 while the sheet runs; the Save As sheet records a new folder and stays open.
-enum : int {
-    kNavAnswerRunning = -1,
-    kNavAnswerDontSave = 0,
-    kNavAnswerSave = 1,
-    kNavAnswerCancel = 2,
-    kNavAnswerNewFolder = 5
-};
-
-class BaseWindow {
+class BaseWindow : public BaseWindowTracking {
 public:
     // ---- construction (the three forms)
     explicit BaseWindow(short windowResourceID);
@@ -712,54 +643,11 @@ public:
     virtual int GetOriginColorAndMarkerForObject(long, RGBColor*, int*, int*) { return -1; }
     virtual int IsThisFileInUseByYouSoetSnuppa(FSSpec*) { return 0; }
     virtual int AreYouADataBase() { return 0; }
-    // ---- rubber-band tracking (app/tracking): each follows the mouse until the button goes
-    // up, keeps it inside the bounds, and hands the final shape back (most of them in the
-    // bounds argument); the passive ones follow mouse events, the active ones poll.
-    virtual int TrackMarquee(Point start, Rect* bounds);
-    virtual int TrackNameBoxMarquee(Point* click, Rect* box, Rect* bounds, Point* anchor);
-    virtual int TrackNameBoxesMarquee(Point* click, ObjectNameBox*** boxes, long count, Rect* bounds);
-
-    // The lasso hands back its vertices (the start first) in a new vector the caller owns,
-    // or null.
-    virtual int TrackLasso(Point start, Rect bounds, ShortXYVector** vertices);
-    virtual int TrackLine(Rect* line, Rect* bounds);
-    virtual int TrackLinePassive(Rect* line, Rect* bounds);
-    virtual int TrackNameBoxMarqueeWithoutLabelConnector(Point* click, Rect* box, Rect* bounds, Point* anchor);
-    virtual int TrackNameBoxesMarqueeWithoutLabelConnectors(Point* click, ObjectNameBox*** boxes, long count,
-                                                           Rect* bounds);
-    // A 5 x 5 vertex marker with the current pen (in XOR mode a second call removes it).
-    virtual void DrawPoint(Point point);
     // Builds a new polyline in the window's polyline member, one click per vertex.
     virtual int TrackNewLineSegments(Point start, RgnHandle allowed, Rect* limit);
     // 1 when a vertex of the polyline was moved, deleted, re-marked or inserted.
     virtual int EditExistingLineSegments(Point click, RgnHandle allowed, Rect* limit);
-    virtual void DeleteThePolygonForTracking();
     virtual void DoNotEraseBeforeNextRedraw() {}
-    // A plus sign with arms of |size| on the rectangle's top-left; the sign of size says
-    // draw or erase to windows that draw something else.
-    virtual void DrawMovableObject(Rect* object, int size);
-    virtual int TrackHorOrVerticalObject(Rect* object, Rect* bounds, int size);
-
-    virtual int TrackLinePassiveLineReshape(Point fixed, Point* moving, Rect* bounds);
-    virtual int TrackLineToolPassive(Point start, Rect* bounds);
-    virtual int TrackMarqueePassive(Point start, Rect* bounds);
-    virtual int TrackMarqueePassiveSquare(Point start, Rect* bounds);
-    virtual int TrackResizeRectPassiveMouseAnyWhere(Point moving, Point fixed, Rect* bounds);
-    virtual int TrackResizeRectPassiveConstrainProportionsMouseAnyWhere(Point moving, Point fixed, Rect* bounds);
-    virtual int TrackResizeRectPassive(Point moving, Point fixed, Rect* bounds);
-    virtual int TrackResizeRectPassiveConstrainProportions(Point moving, Point fixed, Rect* bounds);
-    virtual int TrackMoveRectPassive(Point start, Rect* rect, Rect* bounds);
-    virtual int TrackResizeRectPassiveTwoLockedPoints(Point start, Point locked1, Point locked2, Rect* bounds);
-    virtual int TrackResizeRectPassiveTwoLockedPointsHonorRectForInitialMouse(Point start, Point locked1, Point locked2,
-                                                                             Rect* bounds, Rect* object);
-    // The index of the rectangle the moved one covers at the release, or -1.
-    virtual int TrackMoveRectPassiveOverTargetRects(Point start, Rect* rects, long count, long index, Rect* bounds,
-                                                    long* target, RGBColor* colour);
-
-    // The offset is start minus mouse.
-    virtual int TrackMoveRectVectorPassive(Point start, Rect* rects, long count, Rect* bounds, int* dh, int* dv);
-    virtual int TrackLassoPassive(Point start, Rect bounds, ShortXYVector** vertices);
-    virtual int TrackFourCornersPassive(Point start, FourCorners* corners, FourCorners* result, Rect* bounds);
     virtual void ANewVariableSelectionHasOccured(long, long, long, long, long) {}
     virtual void HereIsFistSelectedInVariableBoxes(long, long, long, long) {}
     virtual void NewSettingsHasOccured(int, int*, double*, char*, int*, int*, long) {}
@@ -1040,26 +928,7 @@ public:
     void Virt_OutputValue(char*, double, double, double, double, double, double) {}
     void Virt_OutputValueAndDelta(char*, double, double) {}
 
-    // ---- tracking helpers and window placement (app/tracking)
-    // Moves p so that the line from the anchor is horizontal, vertical or diagonal; the
-    // rectangle form does it on the top-left (anchor) and bottom-right (moving point).
-    void AdjustPointsForShiftclickedLineGeneration(Point* anchor, Point* p);
-    void AdjustPointsForShiftclickedLineGeneration(Rect* line);
-    // The rectangle spanned by two corners (horizontal, vertical, horizontal, vertical).
-    void SetMobiusRect(Rect* rect, short h1, short v1, short h2, short v2);
-    void SetResizeRect(Rect* rect, short h1, short v1, short h2, short v2);
-    // Gives r the height/width ratio of the reference by moving its bottom.
-    void EnsureProportionality(Rect* reference, Rect* r);
-    void SetResizeRectTwoLockedPoints(Rect* rect, Point locked1, Point locked2, short h, short v);
-    // to = from moved by (-dh, -dv).
-    void MoveTheRect(Rect* from, Rect* to, short dh, short dv);
-    void MapTheRect(Rect* from, Rect* to, Rect* source, Rect* destination);
-    void MoveTheCorners(FourCorners* from, FourCorners* to, short dh, short dv);
-    long UniquelyCoveringNewRect(Rect* rects, long count, Rect* r, long own, long current);
-    // The desktop (every screen's work area, global coordinates).
-    int ThePointInGrayRegion(long h, long v);
-    int TheRectInGrayRegion(Rect* rect);
-    int TheRectInGrayRegion(Rect* rect, int* topLeft, int* bottomLeft, int* topRight, int* bottomRight);
+    // ---- window placement (app/tracking)
     // With the window already moved to the provided top-left, the top-left that keeps it on
     // the desktop.
     void ConstrainWindowFromProvidedPointReturnNewPoint(Point* provided, Point* result);
@@ -1067,15 +936,9 @@ public:
     void EnsureWidowIsPositionedOnScreen(int restore);
     int IsTheWindowActive() { return windowIsActive; }
 
-    // ---- the polyline being drawn or edited (owned by the window with its point records)
-    void SetThePolyLineForTracking(SearchableBxNamedObjectList* list);
-    SearchableBxNamedObjectList* GetThePolygonForTracking() { return polyLineForTracking; }
-    static int FindClosestXPointNotLast(SearchableBxNamedObjectList* list, long h, long* out);
-    static int FindClosestYPointNotLast(SearchableBxNamedObjectList* list, long v, long* out);
+    // ---- the polyline trackers' wait for the mouse, which serves the other windows meanwhile
     // Waits for the next mouse down (1), up (2) or movement (9) in the port's coordinates.
     int BXTrackMouseLocation(GrafPtr port, Point* where, unsigned short* result);
-    // Nothing sets it; a set request ends the drawing of a polyline.
-    void RequestStopOfPolyLineTracking() { stopPolyLineTracking = 1; }
 
     // The save flag as the saved state (1 when nothing is unsaved).
     virtual char AreThereAnyUnsavedChanges() { return savedFlag ? 0 : 1; }
@@ -1110,78 +973,6 @@ public:
         parent->MovableModalDialogWasHit(item);
         parent->reportingWindow = previous;
     }
-
-protected:
-    // Members every window carries, in their declared order.
-    int32_t beingDragged = 0;
-    WindowsCopyOfGlobalPrefsRelevantToWindow displayFormats;
-    PMPrintSession printSession = nullptr;
-    GrafPtr printerPort = nullptr;
-    PMPageFormat pageFormat = nullptr;
-    Point clickHitPoint = {0, 0};
-    Point clickMousePoint = {0, 0};
-    char title[kWindowTitleSize] = "Not Named";
-    int32_t menuID = -1;
-    int32_t uniqueID = -1;
-    int16_t idealZoomHeight = -1;
-    int16_t idealZoomWidth = -1;
-    RGBColor windowColour = {0, 0, 0};
-    RGBColor secondWindowColour = {0, 0, 0};
-    RGBColor lineOrFillColour = {65535, 65535, 0};
-    RGBColor textColour = {0, 0, 0};
-    int32_t markerSize = 0;
-    int32_t colourNumber = 0;
-    int32_t markerNumber = 0;
-    int32_t patternNumber = 0;
-    int32_t lineColourNumber = 0;
-    int32_t fillColourNumber = 45;
-    int32_t textColourNumber = 0;
-    WindowRef platformWindow = nullptr;
-    CGrafPtr windowPort = nullptr;
-    uint8_t savedFlag = 1;
-    int32_t windowIsActive = 0;
-    int32_t windowType = -1;
-    int32_t windowSelection = -1;
-    uint8_t doubleClickFlag = 0;
-    uint8_t modalStateFlag = 0;
-    uint8_t useQuartz = 1;
-    uint8_t noAntiAliasing = 0;
-    Handle flattenedPageFormat = nullptr;
-    Handle flattenedPrintSettings = nullptr;
-    uint8_t modalLoopFlag = 0;
-    uint8_t blockDrawing = 0;
-    int32_t savedRetainCount = 0;
-    NavDialogRef TheNavigationDialogRef = nullptr;
-    int32_t navigationResult = 0;
-    int32_t navigationEnded = 0;
-    NavEventUPP TheeventUPP = nullptr;
-    SearchableBxNamedObjectList* namedAttachments = nullptr;
-    BxPagePort* pagePort = nullptr;
-    int32_t paletteClickCounter = 0;
-    EventHandlerUPP textInputCallback = nullptr;
-    EventHandlerRef collapseHandler = nullptr;
-    EventHandlerUPP collapseCallback = nullptr;
-    EventHandlerRef expandHandler = nullptr;
-    EventHandlerUPP expandCallback = nullptr;
-    EventHandlerRef liveResizeHandler = nullptr;
-    EventHandlerUPP liveResizeCallback = nullptr;
-    DragTrackingHandlerUPP dragTrackingCallback = nullptr;
-    DragReceiveHandlerUPP dragReceiveCallback = nullptr;
-    int32_t animationState[8] = {};
-    uint8_t animating = 0;
-    RectStack* helpTagRectangles = nullptr;
-    int32_t shownTag = -1;
-    int32_t tagPending = 0;
-    int32_t candidateTag = 0;
-    Rect candidateRect = {0, 0, 0, 0};
-    uint32_t candidateTime = 0;
-    Point lastMousePoint = {0, 0};
-    int32_t firstTagNumber = 0;
-    int32_t modality = kWindowModalityOrdinary;
-    BaseWindow* sheetWindow = nullptr;
-    BaseWindow* self = nullptr;
-    SearchableBxNamedObjectList* polyLineForTracking = nullptr;
-    uint8_t stopPolyLineTracking = 0;
 
 private:
     void InitialiseMembersAsNoWindowForm();

@@ -3,7 +3,6 @@
 #include "app/window/WindowServices.h"
 
 #include "app/application/GlobalApplicationClass.h"
-#include "app/window/BaseWindow.h"
 #include "foundation/log/ErrorLog.h"
 #include "model/clipboard/InternalClipboard.h"
 #include "platform/menus/Menus.h"

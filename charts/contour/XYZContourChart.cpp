@@ -16,7 +16,7 @@
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNumberFormat.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -70,7 +70,7 @@ bool TriangulateTheChartArrays(DefinedDataArrays* data)
 void ContourLevelLabelText(double level, char* text, size_t size)
 {
     text[0] = 0;
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->DFPtoCharString(level, text, size);
+    if (TheApplicationNumberFormat()) TheApplicationNumberFormat()->DFPtoCharString(level, text, size);
     if (!text[0]) std::snprintf(text, size, "%g", level);
     // "0" before a leading decimal separator, also after a leading minus sign.
     const size_t at = text[0] == '-' ? 1 : 0;

@@ -7,7 +7,7 @@
 
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNumberFormat.h"
 #include "charts/contour/SurfaceChart.h"
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
 #include "foundation/platform/QuartzStateHelpers.h"
@@ -202,8 +202,8 @@ void UseTheLabelFormat(V* v, int k, bool fixed, int32_t firstVariable)
 {
     ThreeDAxisProperty* R = &v->chart.threeDAxis;
     if (fixed) {
-        if (TheGlobalApplicationClass)
-            TheGlobalApplicationClass->SetFloatingFormat(GetNumericFormatFromVariableFormatRec(&R->numberFormat[k]),
+        if (TheApplicationNumberFormat())
+            TheApplicationNumberFormat()->SetFloatingFormat(GetNumericFormatFromVariableFormatRec(&R->numberFormat[k]),
                                                          static_cast<int>(R->numberFormat[k].decimals), 2);
     } else if (v->chart.dataView && firstVariable >= 0) {
         v->chart.dataView->SetDFPFormatForVariable(firstVariable);
@@ -214,7 +214,7 @@ void LabelText(V* v, int k, double value, char* text, size_t size)
 {
     ThreeDAxisProperty* R = &v->chart.threeDAxis;
     text[0] = 0;
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->DFPtoCharString(value, text, size);
+    if (TheApplicationNumberFormat()) TheApplicationNumberFormat()->DFPtoCharString(value, text, size);
     ThreeDAxisLabelSettings& ls = R->axis[k];
     PolishLabelnumbersAccordingToAxisSetting(&R->numberFormat[k], ls.labelFlags[0], ls.labelFlags[5], ls.labelFlags[4],
                                              ls.labelFlags[1], ls.labelFlags[2], ls.prefix, ls.labelFlags[3], ls.suffix,

@@ -7,7 +7,7 @@
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNumberFormat.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
@@ -168,8 +168,8 @@ void DrawTheReferenceLine(ControlChartFrame* f, double y, int slot, const char* 
 std::string ControlNumberText(double value)
 {
     char text[256] = {};
-    if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->realtostr(text, sizeof text, value);
+    if (TheApplicationNumberFormat())
+        TheApplicationNumberFormat()->realtostr(text, sizeof text, value);
     else
         realtostr(text, sizeof text, value);
     return text;

@@ -16,7 +16,7 @@
 #include "charts/statcharts/RocStatistics.h"
 #include "charts/statcharts/StatChartMarks.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNumberFormat.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
@@ -98,8 +98,8 @@ void DrawTheCutOffs(BXGraphicsViewerWindow* v, GraphicsPort* port, const Curve& 
         if (!(c0 < amax)) break;
         const double p = 1 - (c0 - amin) / (amax - amin);
         char text[256] = {0};
-        if (TheGlobalApplicationClass)
-            TheGlobalApplicationClass->realtostr(text, sizeof text, c0);
+        if (TheApplicationNumberFormat())
+            TheApplicationNumberFormat()->realtostr(text, sizeof text, c0);
         else
             std::snprintf(text, sizeof text, "%g", c0);
         port->PortMoveto(p, p);

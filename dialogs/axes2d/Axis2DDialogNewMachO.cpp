@@ -3,7 +3,7 @@
 // OK and the switch-offs a chart type sends.
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDates.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/axes2d/Axis2DRangeFields.h"
 #include "dialogs/axes2d/Axis2DSharedItems.h"
@@ -234,7 +234,7 @@ void Axis2DDialogNewMachO::FillTheRangeTexts()
     auto limitText = [&](double v) -> std::string {
         switch (layout) {
         case 1:
-            ExtendedDateRangeFieldText(v, TheGlobalApplicationClass ? TheGlobalApplicationClass->GetDateTimeObject() : nullptr,
+            ExtendedDateRangeFieldText(v, TheApplicationDates() ? TheApplicationDates()->GetDateTimeObject() : nullptr,
                                        current->GetExtendedDateFormatState(),
                                        current->GetPointerToCustomFormatStringForNewDateFormat(), text, sizeof text);
             return text;
@@ -355,7 +355,7 @@ int Axis2DDialogNewMachO::ApplyRangeField(short item, bool report)
     context.boundFieldText = bound.c_str();
     context.minimumAtInstall = minimumAtInstall;
     context.maximumAtInstall = maximumAtInstall;
-    context.translator = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetDateTimeObject() : nullptr;
+    context.translator = TheApplicationDates() ? TheApplicationDates()->GetDateTimeObject() : nullptr;
     double shownBound = std::nan("");
     const AxisFieldOutcome outcome = ApplyAxisRangeFieldText(current, PartnerOfCurrent(),
                                                              static_cast<AxisRangeField>(item), text.c_str(),

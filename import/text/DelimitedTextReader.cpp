@@ -20,7 +20,7 @@
 //     whose texts were not kept), a second walk stores every row's fields straight into
 //     the columns.
 // Any failure leaves the sheet to the caller, who deletes it: no partial worksheet.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationProgress.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/files/FileObject.h"
 #include "foundation/log/ErrorLog.h"
@@ -73,14 +73,14 @@ std::string Converted(const std::string& text, int convert, unsigned long encodi
 // when the integer percentage grows, closed whatever the outcome.
 class ImportProgress {
 public:
-    explicit ImportProgress(bool shown) : shown_(shown && TheGlobalApplicationClass)
+    explicit ImportProgress(bool shown) : shown_(shown && TheApplicationProgress())
     {
         char title[] = "Import Status";
-        if (shown_) TheGlobalApplicationClass->CreateAndDisplayProgressDialog(nullptr, title, 0);
+        if (shown_) TheApplicationProgress()->CreateAndDisplayProgressDialog(nullptr, title, 0);
     }
     ~ImportProgress()
     {
-        if (shown_) TheGlobalApplicationClass->CloseDownProgressDialogProgress();
+        if (shown_) TheApplicationProgress()->CloseDownProgressDialogProgress();
     }
     ImportProgress(const ImportProgress&) = delete;
     ImportProgress& operator=(const ImportProgress&) = delete;
@@ -94,7 +94,7 @@ public:
         // The dialog takes a writable text; the copy reuses one buffer, since a wide line
         // shows a text per column.
         copy_ = text;
-        TheGlobalApplicationClass->SetProgressDialogProgress(percent, copy_.data());
+        TheApplicationProgress()->SetProgressDialogProgress(percent, copy_.data());
     }
     void Reset() { last_ = -1; }
 

@@ -3,7 +3,7 @@
 // fields, CR between lines, no line end after the last).
 #include "model/clipboard/InternalClipboard.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDates.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/dates/DateStrings.h"
@@ -30,9 +30,9 @@ char DecimalSeparator()
 // The shared number format set to the column's; false when it cannot format.
 bool FormatWithSharedNumberFormat(double value, int32_t format, int32_t decimals, char* text, size_t size)
 {
-    if (!TheGlobalApplicationClass) return false;
-    TheGlobalApplicationClass->SetFloatingFormat(format != 0 ? 1 : 0, decimals, 2);
-    return TheGlobalApplicationClass->DFPtoCharString(value, text, size) != 0;
+    if (!TheApplicationNumberFormat()) return false;
+    TheApplicationNumberFormat()->SetFloatingFormat(format != 0 ? 1 : 0, decimals, 2);
+    return TheApplicationNumberFormat()->DFPtoCharString(value, text, size) != 0;
 }
 } // namespace
 
@@ -49,9 +49,9 @@ void DFPColumnDescription::FillInDFPValueAsText(char* textOut, size_t size, int3
     if (value == UNDEFINED_VALUE) return;
     switch (mainType) {
     case kBXDate:
-        if (extendedDateFormat && TheGlobalApplicationClass) {
-            TheGlobalApplicationClass->SetNewTranslationParameters(dateFormatSelector, customDateFormat);
-            char* made = TheGlobalApplicationClass->CreateTranslation(&value);
+        if (extendedDateFormat && TheApplicationDates()) {
+            TheApplicationDates()->SetNewTranslationParameters(dateFormatSelector, customDateFormat);
+            char* made = TheApplicationDates()->CreateTranslation(&value);
             if (made) CopyTextWithinSize(textOut, size, made);
             delete[] made;
         } else {
@@ -93,9 +93,9 @@ void DFPColumnDescription::GetValuePutInProvided256CharBuffer(char* textOut, siz
     }
     case kBXDipPlunge: FillInStringValueFromInternalDipValue(value, textOut, size, decimalPlaces); return;
     case kBXDate:
-        if (TheGlobalApplicationClass) {
+        if (TheApplicationDates()) {
             Str255 work;
-            TheGlobalApplicationClass->GetDateStringfromDFPExtendedOrMacOS(value, textOut, size, &work,
+            TheApplicationDates()->GetDateStringfromDFPExtendedOrMacOS(value, textOut, size, &work,
                                                                            extendedDateFormat, dateFormatSelector,
                                                                            customDateFormat);
         } else {

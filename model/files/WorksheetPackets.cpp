@@ -1,7 +1,7 @@
 // Object and variable packets of the worksheet file.
 #include "model/files/WorksheetPackets.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationProgress.h"
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/TypedLists.h"
@@ -483,20 +483,20 @@ QuietWorksheetReading::~QuietWorksheetReading() { --quietReadings; }
 
 void ShowWorksheetReadProgress(int percent, const char* text)
 {
-    if (TheGlobalApplicationClass && !quietReadings)
-        TheGlobalApplicationClass->SetProgressDialogProgress(percent, const_cast<char*>(text));
+    if (TheApplicationProgress() && !quietReadings)
+        TheApplicationProgress()->SetProgressDialogProgress(percent, const_cast<char*>(text));
 }
 
 void OpenWorksheetReadProgress(const char* title)
 {
-    if (TheGlobalApplicationClass && !quietReadings)
-        TheGlobalApplicationClass->CreateAndDisplayProgressDialog(nullptr, const_cast<char*>(title), 0);
+    if (TheApplicationProgress() && !quietReadings)
+        TheApplicationProgress()->CreateAndDisplayProgressDialog(nullptr, const_cast<char*>(title), 0);
 }
 
 void CloseWorksheetReadProgress()
 {
     ShowWorksheetReadProgress(99, "Finnishing up");
-    if (TheGlobalApplicationClass && !quietReadings) TheGlobalApplicationClass->CloseDownProgressDialogProgress();
+    if (TheApplicationProgress() && !quietReadings) TheApplicationProgress()->CloseDownProgressDialogProgress();
 }
 
 namespace {

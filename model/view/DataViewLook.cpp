@@ -3,7 +3,7 @@
 // view sharing that member sees a change.
 #include "model/view/DataView.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNumberFormat.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "model/records/VariableGraphicsProperties.h"
 #include "platform/events/Events.h"
@@ -322,27 +322,27 @@ int32_t* BXVirtualDataBase::CreateListOfAllSelectedVariables(long* count)
 
 void BXVirtualDataBase::SetDFPFormatForVariable(long variable)
 {
-    if (variable < 0 || !TheGlobalApplicationClass) return;
+    if (variable < 0 || !TheApplicationNumberFormat()) return;
     VariableDescription* d = GetVariableDescriptionForTableWindow(variable);
     if (!d) {
-        TheGlobalApplicationClass->SetFloatingFormat(0, 2, 2);
+        TheApplicationNumberFormat()->SetFloatingFormat(0, 2, 2);
         return;
     }
     BXNumericFormat format = 0;
     uint32_t decimals = 2;
     d->GetNumericFormat(&format, &decimals);
-    TheGlobalApplicationClass->SetFloatingFormat(format == 1, static_cast<int>(decimals), 2);
+    TheApplicationNumberFormat()->SetFloatingFormat(format == 1, static_cast<int>(decimals), 2);
 }
 
 void BXVirtualDataBase::SetDFPFormatForVariable(const char* name)
 {
     if (!variableList || !name) {
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetFloatingFormat(0, 2, 2);
+        if (TheApplicationNumberFormat()) TheApplicationNumberFormat()->SetFloatingFormat(0, 2, 2);
         return;
     }
     int32_t variable = variableList->DoesItExistReturnAbsolutePosBinarySearch(name);
     if (variable < 0) {
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetFloatingFormat(0, 2, 2);
+        if (TheApplicationNumberFormat()) TheApplicationNumberFormat()->SetFloatingFormat(0, 2, 2);
         return;
     }
     SetDFPFormatForVariable(static_cast<long>(variable));

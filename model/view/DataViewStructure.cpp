@@ -3,7 +3,7 @@
 // markers of the row records. A member here is a member counted for the view.
 #include "model/view/DataView.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationProgress.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/records/ObjectParameters.h"
@@ -21,7 +21,7 @@
 namespace {
 void Progress(long* counter, long total, const char* text)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ActionAlert(counter, total, const_cast<char*>(text));
+    if (TheApplicationProgress()) TheApplicationProgress()->ActionAlert(counter, total, const_cast<char*>(text));
 }
 
 std::string Trimmed(const char* name)

@@ -2,8 +2,8 @@
 // look-ups every window makes through its view.
 #include "model/view/DataView.h"
 
-#include "app/application/GlobalApplicationClass.h"
-#include "app/window/BaseWindow.h"
+#include "app/application/ApplicationDates.h"
+#include "app/window/records/WindowRecords.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "model/database/BXDataBaseNode.h"
@@ -185,11 +185,11 @@ void BXVirtualDataBase::GetDateOfAnyKindCStringfromDFP(double value, char* text,
     if (!text || size == 0) return;
     text[0] = 0;
     VariableDescription* d = GetVariableDescriptionForTableWindow(variable);
-    if (!d || d->GetVariableMainType() != kBXDate || !TheGlobalApplicationClass) return;
+    if (!d || d->GetVariableMainType() != kBXDate || !TheApplicationDates()) return;
     int selector = 0;
     int extended = d->IsDateNewDateTimeFormat(&selector);
     Str255 work;
-    TheGlobalApplicationClass->GetDateStringfromDFPExtendedOrMacOS(value, text, size, &work, extended, selector,
+    TheApplicationDates()->GetDateStringfromDFPExtendedOrMacOS(value, text, size, &work, extended, selector,
                                                                    d->GetPointerToExtendedDateCustomFormatString());
 }
 

@@ -229,75 +229,75 @@ char* GlobalApplicationClass::GetPointerToNameOfDateTimeToken(long n)
 
 // ---- the shared formatter's names ----------------------------------------------------------------
 
-void GlobalApplicationClass::ChangeLongDayString(long index, char* text)
+void ApplicationDates::ChangeLongDayString(long index, char* text)
 {
     if (TheDateTimeObject) TheDateTimeObject->ChangeLongDayString((int)index, text);
 }
 
-void GlobalApplicationClass::ChangeShortDayString(long index, char* text)
+void ApplicationDates::ChangeShortDayString(long index, char* text)
 {
     if (TheDateTimeObject) TheDateTimeObject->ChangeShortDayString((int)index, text);
 }
 
-void GlobalApplicationClass::ChangeLongMonthString(long index, char* text)
+void ApplicationDates::ChangeLongMonthString(long index, char* text)
 {
     if (TheDateTimeObject) TheDateTimeObject->ChangeLongMonthString((int)index, text);
 }
 
-void GlobalApplicationClass::ChangeShortMonthString(long index, char* text)
+void ApplicationDates::ChangeShortMonthString(long index, char* text)
 {
     if (TheDateTimeObject) TheDateTimeObject->ChangeShortMonthString((int)index, text);
 }
 
-char* GlobalApplicationClass::GetPointerToLongDayString(long index)
+char* ApplicationDates::GetPointerToLongDayString(long index)
 {
     return TheDateTimeObject && index >= 0 && index < 7 ? TheDateTimeObject->GetPointerToLongDayString((int)index) : nullptr;
 }
 
-char* GlobalApplicationClass::GetPointerToShortDayString(long index)
+char* ApplicationDates::GetPointerToShortDayString(long index)
 {
     return TheDateTimeObject && index >= 0 && index < 7 ? TheDateTimeObject->GetPointerToShortDayString((int)index)
                                                         : nullptr;
 }
 
-char* GlobalApplicationClass::GetPointerToLongMonthString(long index)
+char* ApplicationDates::GetPointerToLongMonthString(long index)
 {
     return TheDateTimeObject && index >= 0 && index < 12 ? TheDateTimeObject->GetPointerToLongMonthString((int)index)
                                                          : nullptr;
 }
 
-char* GlobalApplicationClass::GetPointerToShortMonthString(long index)
+char* ApplicationDates::GetPointerToShortMonthString(long index)
 {
     return TheDateTimeObject && index >= 0 && index < 12 ? TheDateTimeObject->GetPointerToShortMonthString((int)index)
                                                          : nullptr;
 }
 
-void GlobalApplicationClass::ChangeAMToken(char* text)
+void ApplicationDates::ChangeAMToken(char* text)
 {
     if (TheDateTimeObject) TheDateTimeObject->ChangeAMToken(text);
 }
 
-void GlobalApplicationClass::ChangePMToken(char* text)
+void ApplicationDates::ChangePMToken(char* text)
 {
     if (TheDateTimeObject) TheDateTimeObject->ChangePMToken(text);
 }
 
-char* GlobalApplicationClass::GetPointerToAMToken()
+char* ApplicationDates::GetPointerToAMToken()
 {
     return TheDateTimeObject ? TheDateTimeObject->GetPointerToAMToken() : nullptr;
 }
 
-char* GlobalApplicationClass::GetPointerToPMToken()
+char* ApplicationDates::GetPointerToPMToken()
 {
     return TheDateTimeObject ? TheDateTimeObject->GetPointerToPMToken() : nullptr;
 }
 
-double GlobalApplicationClass::GetCurrentDateTimeAsExtendedBitPattern()
+double ApplicationDates::GetCurrentDateTimeAsExtendedBitPattern()
 {
     return TheDateTimeObject ? TheDateTimeObject->GetCurrentDateTimeAsExtendedBitPattern() : UNDEFINED_VALUE;
 }
 
-double GlobalApplicationClass::GetMostLikelyNextValue(double value, double step, double min, double max,
+double ApplicationDates::GetMostLikelyNextValue(double value, double step, double min, double max,
                                                       int formatType, char* pattern)
 {
     return TheDateTimeObject ? TheDateTimeObject->GetMostLikelyNextValue(value, step, min, max, formatType, pattern)
@@ -306,14 +306,14 @@ double GlobalApplicationClass::GetMostLikelyNextValue(double value, double step,
 
 // ---- date text in a variable's format ---------------------------------------------------------------
 
-void GlobalApplicationClass::GetDateStringfromDFPExtendedOrMacOS(double value, char* text, Str255* work,
+void ApplicationDates::GetDateStringfromDFPExtendedOrMacOS(double value, char* text, Str255* work,
                                                                  VariableFormatRec* format, int selector,
                                                                  char* customFormat)
 {
     GetDateStringfromDFPExtendedOrMacOS(value, text, 256, work, format, selector, customFormat);
 }
 
-void GlobalApplicationClass::GetDateStringfromDFPExtendedOrMacOS(double value, char* text, size_t size,
+void ApplicationDates::GetDateStringfromDFPExtendedOrMacOS(double value, char* text, size_t size,
                                                                  Str255* work, VariableFormatRec* format,
                                                                  int selector, char* customFormat)
 {

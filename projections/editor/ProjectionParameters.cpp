@@ -1,6 +1,6 @@
 #include "projections/editor/ProjectionParameters.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNumberFormat.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/NumericVectors.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -290,7 +290,7 @@ int ConvertPackedTextToDegreesText(const char* packed, char* degrees, size_t siz
 int ConvertDegreesTextToPackedText(const char* degrees, char* packed, size_t size)
 {
     double value = degrees ? strtoreal(degrees) : UNDEFINED_VALUE;
-    if (value == UNDEFINED_VALUE || !TheGlobalApplicationClass) return 0;
-    TheGlobalApplicationClass->SetFloatingFormat(0, 2, 2);
-    return TheGlobalApplicationClass->DFPtoCharString(GetDDMMSSFromDegrees(value), packed, size) ? 1 : 0;
+    if (value == UNDEFINED_VALUE || !TheApplicationNumberFormat()) return 0;
+    TheApplicationNumberFormat()->SetFloatingFormat(0, 2, 2);
+    return TheApplicationNumberFormat()->DFPtoCharString(GetDDMMSSFromDegrees(value), packed, size) ? 1 : 0;
 }

@@ -2,7 +2,7 @@
 // structural charts.
 #include "viewer/core/ChartResultTables.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNumberFormat.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/text/CoreText.h"
@@ -35,8 +35,8 @@ std::unique_ptr<BXTableObjects> NewTable(long width, long height, long columns, 
 void SetVariableFormatted(BXTableObjects* t, long column, long row, double value)
 {
     char text[256];
-    if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->realtostr(text, sizeof text, value);
+    if (TheApplicationNumberFormat())
+        TheApplicationNumberFormat()->realtostr(text, sizeof text, value);
     else
         realtostr(text, sizeof text, value);
     t->SetCellContent(column, row, text);
@@ -44,7 +44,7 @@ void SetVariableFormatted(BXTableObjects* t, long column, long row, double value
 
 void UseVariableFormat(const ResultTableNumberFormat& format)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetFloatingFormat(format.exponential, format.decimals, 2);
+    if (TheApplicationNumberFormat()) TheApplicationNumberFormat()->SetFloatingFormat(format.exponential, format.decimals, 2);
 }
 
 // A name centred over the column before it and the one after it.

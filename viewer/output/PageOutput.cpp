@@ -7,7 +7,7 @@
 // context is scaled so that those pixels land on the page in points.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationProgress.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/port/GraphicsPort.h"
@@ -200,7 +200,7 @@ int BXGraphicsViewerWindow::ExportAllViewerPagesToPDF(const char* title, const c
     copyingRectangleArea = 1;
     const long active = GetActivePage();
     const PMRect pageRect{0, 0, static_cast<double>(pixelsHigh), static_cast<double>(pixelsWide)};
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationProgress* app = TheApplicationProgress();
     char progressTitle[] = "Exporting PDF...";
     if (app) app->CreateAndDisplayProgressDialog(this, progressTitle, 0);
     for (long i = 0; i < pages; ++i) {

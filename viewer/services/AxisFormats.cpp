@@ -5,7 +5,7 @@
 // decimals.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDates.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/LabelFormat.h"
@@ -119,12 +119,12 @@ long VariableOfSlot(const TheViewersSwapSpace& chart, Slot slot)
 double PolishedMinimum(BXVirtualDataBase* view, long variable, double minimum)
 {
     VariableDescription* d = (view && variable != -1) ? view->GetVariableDescriptionForTableWindow(variable) : nullptr;
-    if (!d || d->GetVariableMainTypeAsPositionInMenuList() != kMenuDate || !TheGlobalApplicationClass) return minimum;
+    if (!d || d->GetVariableMainTypeAsPositionInMenuList() != kMenuDate || !TheApplicationDates()) return minimum;
     int number = 0;
     if (!d->IsDateNewDateTimeFormat(&number)) return minimum;
     char* custom = d->GetPointerToExtendedDateCustomFormatString();
     if (!custom || !custom[0]) return minimum;
-    return TheGlobalApplicationClass->PolishBitPatternAccordingToFormatState(minimum, number, custom);
+    return TheApplicationDates()->PolishBitPatternAccordingToFormatState(minimum, number, custom);
 }
 } // namespace
 

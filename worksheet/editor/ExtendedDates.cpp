@@ -4,7 +4,7 @@
 // rather than trusting what an earlier caller left there.
 #include "worksheet/table/BXTableWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDates.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/CoreText.h"
 #include "model/view/DataView.h"
@@ -15,7 +15,7 @@ namespace {
 // The formatter's text of a value into the caller's buffer; empty without a formatter.
 void CopyTranslation(double value, long selector, char* format, char* text)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationDates* app = TheApplicationDates();
     if (!app || !text) return;
     app->SetNewTranslationParameters(selector, format);
     if (char* made = app->CreateTranslation(&value)) {
@@ -26,7 +26,7 @@ void CopyTranslation(double value, long selector, char* format, char* text)
 
 double PresentMoment()
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetCurrentDateTimeAsExtendedBitPattern()
+    return TheApplicationDates() ? TheApplicationDates()->GetCurrentDateTimeAsExtendedBitPattern()
                                      : UNDEFINED_VALUE;
 }
 
@@ -79,7 +79,7 @@ int BXTableWindow::DateFormat_IsNewExtendedFormatReturnExistingOrCurrent(long ro
 double BXTableWindow::TryToTransformTextStrIngtoExdendeDateTimeBitPattern(char* text, long selector, char* format,
                                                                           double defaultValue)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationDates* app = TheApplicationDates();
     if (!app || !text) return UNDEFINED_VALUE;
     // The default goes in after the parameters, which may reset it, and always: an
     // undefined one means the present moment, never what an earlier reading left there.

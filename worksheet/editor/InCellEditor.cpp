@@ -17,6 +17,7 @@
 #include "foundation/platform/PortGeometry.h"
 #include "foundation/text/CoreText.h"
 #include "foundation/text/StringUtilities.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/System.h"

@@ -19,6 +19,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/HelpTags.h"
 #include "foundation/text/StringUtilities.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/System.h"
 #include "platform/core/Time.h"

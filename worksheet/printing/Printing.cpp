@@ -14,7 +14,7 @@
 // that.
 #include "worksheet/table/BXTableWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNumberFormat.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/records/ObjectParameters.h"
@@ -281,8 +281,8 @@ void BXTableWindow::DrawPage(PMRect page, unsigned long pageNumber)
     rule(g.marginX, ruleTop, right, ruleTop);
 
     // The rows, in the formatter's standard form (the user's comes back afterwards).
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
-    GlobalApplicationClass::FloatingFormatState userFormat{};
+    ApplicationNumberFormat* app = TheApplicationNumberFormat();
+    ApplicationNumberFormat::FloatingFormatState userFormat{};
     if (app) {
         userFormat = app->GetFloatingFormatState();
         app->SetFloatingFormat(0, 2, 0);

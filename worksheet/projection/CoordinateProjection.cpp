@@ -5,7 +5,7 @@
 // pair's record always describes its stored values.
 #include "worksheet/table/BXTableWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationProgress.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -169,7 +169,7 @@ int BXTableWindow::TransformCartoForAllRelevantVariables(CartographicProjDialogS
     const std::vector<std::pair<long, long>> pairs = CoordinatePairs(this);
     if (pairs.empty()) return 0;
     const PairTypes types = TargetTypes(dialog->GetProjectionSystem());
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationProgress* app = TheApplicationProgress();
     TheProgressDialog = dialog;
     if (app) app->SetActionAlertProgressDisplay(ShowProgressInTheDialog);
     long progress = 0;

@@ -2,7 +2,7 @@
 // column's type, and the lines appended to the worksheet's information text.
 #include "worksheet/table/BXTableWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDates.h"
 #include "foundation/dates/DateStrings.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/DipValuesAndCategories.h"
@@ -48,11 +48,11 @@ void BXTableWindow::FillInCStringForTableWindowCell(long object, long variable, 
     VariableDescription* description = dataView->GetVariableDescriptionForTableWindow(variable);
     if (type == kMenuDate) {
         int selector = 0;
-        if (description && description->IsDateNewDateTimeFormat(&selector) && TheGlobalApplicationClass) {
-            TheGlobalApplicationClass->SetNewTranslationParameters(
+        if (description && description->IsDateNewDateTimeFormat(&selector) && TheApplicationDates()) {
+            TheApplicationDates()->SetNewTranslationParameters(
                 selector, description->GetPointerToExtendedDateCustomFormatString());
             double copy = value;
-            char* translated = TheGlobalApplicationClass->CreateTranslation(&copy);
+            char* translated = TheApplicationDates()->CreateTranslation(&copy);
             if (translated) CopyTextWithinSize(text, room, translated);
             delete[] translated;
             return;
@@ -67,9 +67,9 @@ void BXTableWindow::FillInCStringForTableWindowCell(long object, long variable, 
         FillInStringValueFromInternalDipValue(value, made, sizeof made,
                                               static_cast<int>(std::min<unsigned>(decimals, 12)));
     } else {
-        if (TheGlobalApplicationClass) {
+        if (TheApplicationNumberFormat()) {
             dataView->SetDFPFormatForVariable(variable);
-            TheGlobalApplicationClass->DFPtoCharString(value, made, sizeof made);
+            TheApplicationNumberFormat()->DFPtoCharString(value, made, sizeof made);
         }
         // The worksheet preference "A leading zero before a leading decimal separator".
         if (TheGlobalApplicationFlags && TheGlobalApplicationFlags->cellFormatting) {

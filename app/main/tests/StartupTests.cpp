@@ -1,6 +1,6 @@
 // The start-up checks, the command line as the open-documents event, the quit reply, and
 // the program itself leaving its screenshot.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/main/Startup.h"
 #include "foundation/log/ErrorLog.h"
 #include "platform/appearance/Appearance.h"

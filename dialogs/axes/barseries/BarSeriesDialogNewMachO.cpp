@@ -2,7 +2,6 @@
 // resources, the install of the record into the controls, and the item hits.
 #include "dialogs/axes/BarSeriesDialogNewMachO.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/axes2d/Axis2DRules.h"
 #include "dialogs/axes2d/Axis2DSharedItems.h"

@@ -3,7 +3,6 @@
 // getters that hand the working or the original copy back.
 #include "dialogs/axes/ClusterAxisDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/axes2d/Axis2DRules.h"
 #include "dialogs/axes2d/Axis2DSharedItems.h"

@@ -3,7 +3,7 @@
 // steps), the tick length scalers that make the ticks of all four sides equally long, the
 // port's orientation and logarithmic modes for the data of two chosen axes, the next major
 // position with its snap to zero and its calendar steps, and the guard of axis walks.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDates.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/draw/AxisWalk.h"
@@ -152,8 +152,8 @@ void GraphicsPort::SetAxisCoordinateSystem(AxisProperty* property, WhichAxisAreW
 
 double GraphicsPort::GetNextMajorStepPosForAxis(AxisPropertyItem* item, double position, double step)
 {
-    if (item && TheGlobalApplicationClass && IsDateFormatExtendedDateFormat(item->GetPointerToVarFormat()))
-        return TheGlobalApplicationClass->GetMostLikelyNextValue(position, step, item->GetMin(), item->GetMax(),
+    if (item && TheApplicationDates() && IsDateFormatExtendedDateFormat(item->GetPointerToVarFormat()))
+        return TheApplicationDates()->GetMostLikelyNextValue(position, step, item->GetMin(), item->GetMax(),
                                                                  item->GetDateTimeFormatNumForNewDate(),
                                                                  item->GetPointerToCustomFormatStringForNewDateFormat());
     double next = position + step;

@@ -9,7 +9,7 @@
 // the room that is left.
 #include "graphics/axes/format/AxisLabelFormat.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDates.h"
 #include "foundation/dates/DateStrings.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/DipValuesAndCategories.h"
@@ -140,23 +140,23 @@ void Polish(const PolishOptions& o, char* text, size_t size)
 // two-digit exponent); what the number labels are made with.
 void SetNumberFormatOf(const VariableFormatRec* format)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetFloatingFormat(format->formatFlags & 1, format->decimals, 2);
+    if (TheApplicationNumberFormat()) TheApplicationNumberFormat()->SetFloatingFormat(format->formatFlags & 1, format->decimals, 2);
 }
 
 // A number in the shared format, or the plain "%g" text when no format can be made.
 void NumberText(double value, char* out, size_t size)
 {
-    if (!TheGlobalApplicationClass || !TheGlobalApplicationClass->DFPtoCharString(value, out, size)) ::realtostr(out, size, value);
+    if (!TheApplicationNumberFormat() || !TheApplicationNumberFormat()->DFPtoCharString(value, out, size)) ::realtostr(out, size, value);
 }
 
 void DateText(double value, VariableFormatRec* format, int dateTimeFormatNumber, char* customFormat, char* out, size_t size)
 {
-    if (!TheGlobalApplicationClass) {
+    if (!TheApplicationDates()) {
         out[0] = 0;
         return;
     }
     Str255 work = {};
-    TheGlobalApplicationClass->GetDateStringfromDFPExtendedOrMacOS(value, out, size, &work, format, dateTimeFormatNumber, customFormat);
+    TheApplicationDates()->GetDateStringfromDFPExtendedOrMacOS(value, out, size, &work, format, dateTimeFormatNumber, customFormat);
 }
 
 int DipDecimals(const VariableFormatRec* format) { return format->decimals < 0 ? 0 : (format->decimals > 12 ? 12 : format->decimals); }
@@ -333,7 +333,7 @@ void SetAxisNumberFormatForItem(AxisPropertyItem* item)
 
 void SetAxisNumberFormatForLogDecade(AxisPropertyItem* item, double value)
 {
-    if (!item || !TheGlobalApplicationClass) return;
+    if (!item || !TheApplicationNumberFormat()) return;
     int scientific = item->GetPointerToVarFormat()->formatFlags & 1;
     int decimals = 0;
     if (!scientific && value > 0 && value < 1) {
@@ -341,7 +341,7 @@ void SetAxisNumberFormatForLogDecade(AxisPropertyItem* item, double value)
         decimals = k < 0 ? -k : 0;
         if (decimals > 12) decimals = 12;
     }
-    TheGlobalApplicationClass->SetFloatingFormat(scientific, decimals, 2);
+    TheApplicationNumberFormat()->SetFloatingFormat(scientific, decimals, 2);
 }
 
 namespace {

@@ -2,7 +2,8 @@
 // rewrite with its exponent clean-up), the three option variants, the base formatters of
 // dates, times and dips, the drawers' tick label form, bounded prefixes and suffixes, and
 // the two decade roundings.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNumberFormat.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/DipValuesAndCategories.h"
 #include "foundation/text/StringHolders.h"
@@ -35,7 +36,7 @@ protected:
         TheGlobalApplicationFlags->styleTokenStart = '!';
         TheGlobalApplicationFlags->styleTokenEnd = ';';
         PackTheScientificFormatMultCharAs32BitLong(nullptr);
-        TheGlobalApplicationClass->SetNewDecimalcharAndThousandToken('.', ',');
+        TheApplicationNumberFormat()->SetNewDecimalcharAndThousandToken('.', ',');
     }
     void TearDown() override
     {
@@ -172,7 +173,7 @@ TEST_F(AxisLabelFormat, NumberLabelsOfAnItemUseTheSharedFormatThenThePolish)
     CopyToProvidedStringFormattedNumericStringAccordingToAxisSetting(&item, 1500, out);
     EXPECT_STREQ(out, "1.50*10!S3;");
     // The shared format stays as the label set it.
-    EXPECT_EQ(TheGlobalApplicationClass->GetFloatingFormatDecimals(), 2);
+    EXPECT_EQ(TheApplicationNumberFormat()->GetFloatingFormatDecimals(), 2);
     // No item: the plain "%g" text.
     CopyToProvidedStringFormattedNumericStringAccordingToAxisSetting(nullptr, 0.25, out);
     EXPECT_STREQ(out, "0.25");
@@ -280,11 +281,11 @@ TEST_F(AxisLabelFormat, LogDecadesSetTheirOwnDecimals)
     const std::pair<double, int> cases[] = {{1000, 0}, {1, 0}, {0.1, 1}, {0.02, 2}, {0.001, 3}};
     for (auto [value, decimals] : cases) {
         SetAxisNumberFormatForLogDecade(&item, value);
-        EXPECT_EQ(TheGlobalApplicationClass->GetFloatingFormatDecimals(), decimals) << value;
+        EXPECT_EQ(TheApplicationNumberFormat()->GetFloatingFormatDecimals(), decimals) << value;
     }
     SetFormat(&item, 1, 3);
     SetAxisNumberFormatForLogDecade(&item, 0.001);
-    EXPECT_EQ(TheGlobalApplicationClass->GetFloatingFormatDecimals(), 0);
+    EXPECT_EQ(TheApplicationNumberFormat()->GetFloatingFormatDecimals(), 0);
 }
 
 }   // namespace

@@ -1,7 +1,7 @@
 // The text column: values, texts or a depth scale written against depth.
 #include "graphics/primitives/stratigraphic/StratigraphicColumns.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDates.h"
 #include "foundation/dates/DateStrings.h"
 #include "foundation/numeric/DipValuesAndCategories.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -30,7 +30,7 @@ void FromPascal(const unsigned char* p, char* text, size_t size)
 
 void FormatNumber(double value, char* text, size_t size)
 {
-    if (!TheGlobalApplicationClass || !TheGlobalApplicationClass->DFPtoCharString(value, text, size))
+    if (!TheApplicationNumberFormat() || !TheApplicationNumberFormat()->DFPtoCharString(value, text, size))
         realtostr(text, size, value);
 }
 
@@ -88,8 +88,8 @@ void DoTextColumn(const double* values, const double* depths, const char* const*
 
     if (scaleType == 2 || scaleType == 3) {
         // 5. A depth scale in the variable's number format.
-        if (TheGlobalApplicationClass && format)
-            TheGlobalApplicationClass->SetFloatingFormat(GetNumericFormatFromVariableFormatRec(format) ? 1 : 0, format->decimals, 2);
+        if (TheApplicationNumberFormat() && format)
+            TheApplicationNumberFormat()->SetFloatingFormat(GetNumericFormatFromVariableFormatRec(format) ? 1 : 0, format->decimals, 2);
         const double from = scaleType == 2 ? smallest : (axisMin ? *axisMin : smallest);
         const double to = scaleType == 2 ? largest : (axisMax ? *axisMax : largest);
         const double step = scaleType == 2 ? q : (axisStep ? *axisStep : q);
@@ -121,9 +121,9 @@ void DoTextColumn(const double* values, const double* depths, const char* const*
             if (texts) {
                 if (!texts[r] || !*texts[r]) continue;
                 CopyTextWithinSize(text, sizeof text, texts[r]);
-            } else if (variableType == kMenuDate && TheGlobalApplicationClass) {
+            } else if (variableType == kMenuDate && TheApplicationDates()) {
                 Str255 work;
-                TheGlobalApplicationClass->GetDateStringfromDFPExtendedOrMacOS(values[r], text, sizeof text, &work, dateSelector,
+                TheApplicationDates()->GetDateStringfromDFPExtendedOrMacOS(values[r], text, sizeof text, &work, dateSelector,
                                                                                dateSelector, customDateFormat);
             } else if (variableType == kMenuTime) {
                 Str255 p;

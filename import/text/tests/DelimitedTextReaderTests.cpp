@@ -1,7 +1,8 @@
 // The delimited text import reader: small texts split into columns, rows, types, names and
 // values; the skip and drop of lines, the line limit of a preview, long fields kept whole,
 // encodings converted, and the failures that leave no sheet.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationProgress.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -294,12 +295,12 @@ TEST_F(DelimitedTextReaderTest, NumbersFollowTheSeparatorsInForce)
 TEST_F(DelimitedTextReaderTest, AWideLineUpdatesTheProgressByThePercentNotByTheColumn)
 {
     // The headless application keeps the record of what the progress dialog was told.
-    const bool made = TheGlobalApplicationClass == nullptr;
+    const bool made = TheApplicationProgress() == nullptr;
     if (made) ASSERT_TRUE(CreateTheHeadlessApplicationObject());
     std::string line;
     for (int f = 0; f < 20000; ++f) line += f ? ",7" : "7";
     auto sheet = ReadText(line + "\n1,2\n", Comma());
-    const long updates = TheGlobalApplicationClass->GetProgressRecord().updates;
+    const long updates = TheApplicationProgress()->GetProgressRecord().updates;
     if (made) DisposeTheHeadlessApplicationObject();
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->GetNumVariables(), 20000);

@@ -1,6 +1,6 @@
 #include "model/view/TextCategories.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNumberFormat.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "foundation/numeric/DipValuesAndCategories.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -140,14 +140,14 @@ TEST(TextCategories, AnAxisSettingGivesTheCategoryTextsItsLabelFormat)
     f.sheet->SetValue(0L, "N", 1500.0);
     f.sheet->SetValue(1L, "N", U);
     // Without a setting: the variable's own fixed format.
-    TheGlobalApplicationClass->SetFloatingFormat(0, 2, 2);
+    TheApplicationNumberFormat()->SetFloatingFormat(0, 2, 2);
     std::unique_ptr<char[]> plain(f.view.CreateFormattedNumericStringAccordingToVariableSettingUseAll(0, 0, nullptr));
     char expected[256];
     BXNumericFormat format = 0;
     uint32_t decimals = 0;
     f.view.GetVariableDescriptionForTableWindow(0L)->GetNumericFormat(&format, &decimals);
-    TheGlobalApplicationClass->SetFloatingFormat(format != 0, static_cast<int>(decimals), 2);
-    ASSERT_TRUE(TheGlobalApplicationClass->DFPtoCharString(1500.0, expected, sizeof expected));
+    TheApplicationNumberFormat()->SetFloatingFormat(format != 0, static_cast<int>(decimals), 2);
+    ASSERT_TRUE(TheApplicationNumberFormat()->DFPtoCharString(1500.0, expected, sizeof expected));
     EXPECT_STREQ(plain.get(), expected);
 
     // A scientific axis setting with a prefix: the polished label.

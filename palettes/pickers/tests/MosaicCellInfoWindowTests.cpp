@@ -4,7 +4,7 @@
 // second suite runs on its own).
 #include "palettes/pickers/MosaicCellInfoWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "charts/scatter/MosaicCellInfo.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "platform/events/Events.h"

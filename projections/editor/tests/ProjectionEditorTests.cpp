@@ -1,7 +1,7 @@
 // The shared projection editor over dialog 3022 as the widgets layer builds it (headless
 // or on the display): the layout step for geographic, projected and State Plane systems,
 // the fields, the records filled from the controls, and the calculator fields.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "platform/controls/Controls.h"

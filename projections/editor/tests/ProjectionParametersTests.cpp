@@ -1,7 +1,7 @@
 // The parameter editor's rules without a dialog: the slot layout of the 21 offered
 // projections, reading and writing slot texts, records filled from the named fields and
 // back, the preparation of a record for the library with its refusals, and the calculator.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "projections/editor/ProjectionParameters.h"
 #include "projections/records/ProjectionCodes.h"

@@ -5,7 +5,7 @@
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationProgress.h"
 #include "foundation/collections/PointerList.h"
 #include "graphics/port/PagePort.h"
 #include "platform/printing/Printing.h"

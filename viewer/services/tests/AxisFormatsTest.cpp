@@ -2,7 +2,7 @@
 // go into the axis record, and the rounding of extended-date minimums.
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDates.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/LabelFormat.h"
@@ -98,7 +98,7 @@ TEST_F(AxisFormatsTest, ExtendedDateMinimumsMoveToTheStartOfTheirShownUnit)
 {
     MakeTheFirstVariableADate("mmm yyyy");
     SetChartTypeByID(viewer, bxBinaryScatterID);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationDates* app = TheApplicationDates();
     ASSERT_NE(app, nullptr);
     char format[] = "mmm yyyy";
     const double inMonth = app->PolishBitPatternAccordingToFormatState(3.2e9, 255, format) + 86400.0 * 9.5;

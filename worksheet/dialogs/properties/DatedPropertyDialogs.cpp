@@ -1,7 +1,7 @@
 #include "worksheet/dialogs/DateVariablePropertyDialog.h"
 #include "worksheet/dialogs/TimeVariablePropertyDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDates.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/dates/DateStrings.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -317,7 +317,7 @@ void DateVariablePropertyDialog::TakeTheValuesOverEveryRow()
 std::string DateVariablePropertyDialog::ValueText(double value)
 {
     if (GetShownRepresentation() == kRepresentationExtended) {
-        GlobalApplicationClass* app = TheGlobalApplicationClass;
+        ApplicationDates* app = TheApplicationDates();
         if (!app) return {};
         std::string custom = ItemText(kCustomFormatField);
         std::vector<char> format(custom.begin(), custom.end());
@@ -336,7 +336,7 @@ void DateVariablePropertyDialog::HandleItemHit(short item)
 {
     if (dialogRecord && item == kRepresentationPopUp) {
         PortScope portScope(windowPort);
-        GlobalApplicationClass* app = TheGlobalApplicationClass;
+        ApplicationDates* app = TheApplicationDates();
         const bool extended = GetShownRepresentation() == kRepresentationExtended;
         if (app && extended && !valuesExtended) {
             for (double* v : {&minimum, &maximum, &mean})

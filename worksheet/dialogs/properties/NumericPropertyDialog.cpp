@@ -1,6 +1,6 @@
 #include "worksheet/dialogs/VariablePropertyDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNumberFormat.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -260,10 +260,10 @@ std::string VariablePropertyDialog::PaneText(short item)
     if (item >= kFirstStatisticPane && item <= kFirstStatisticPane + 6) k = item - kFirstStatisticPane;
     if (item == kSumPane) k = 7;
     if (k < 0 || statistics[k] == UNDEFINED_VALUE) return {};
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationNumberFormat* app = TheApplicationNumberFormat();
     if (!app) return {};
     // Drawing keeps the application's number format as it found it.
-    const GlobalApplicationClass::FloatingFormatState kept = app->GetFloatingFormatState();
+    const ApplicationNumberFormat::FloatingFormatState kept = app->GetFloatingFormatState();
     app->SetFloatingFormat(formatPosition == 2, decimals, 2);
     app->DFPtoCharString(statistics[k], text, sizeof text);
     app->RestoreFloatingFormatState(kept);

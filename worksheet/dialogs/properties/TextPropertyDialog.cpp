@@ -1,6 +1,6 @@
 #include "worksheet/dialogs/TextVariablePropertyDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNumberFormat.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
@@ -116,10 +116,10 @@ std::string TextVariablePropertyDialog::PaneText(short item)
     if (item == kTextTypePane) return "Text";
     const int k = item - kFirstTextStatistic;
     if (k < 0 || k > 6 || statistics[k] == UNDEFINED_VALUE) return {};
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationNumberFormat* app = TheApplicationNumberFormat();
     if (!app) return {};
     char text[256] = "";
-    const GlobalApplicationClass::FloatingFormatState kept = app->GetFloatingFormatState();
+    const ApplicationNumberFormat::FloatingFormatState kept = app->GetFloatingFormatState();
     app->SetFloatingFormat(0, k == 2 || k == 3 ? 2 : 0, 2);
     app->DFPtoCharString(statistics[k], text, sizeof text);
     app->RestoreFloatingFormatState(kept);
