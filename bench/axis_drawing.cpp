@@ -6,7 +6,8 @@
 //   MatrixCells    100 DrawXYAxis calls on 60 x 60 cells, the axis offset unit scaled by 10
 //                  as a matrix scatter draws its cells.
 // Items are the drawings made per iteration; the fonts are the pinned ones.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
@@ -140,8 +141,8 @@ void MatrixCells(benchmark::State& state, bool pdf)
     auto property = Description(Kind::FourLinear);
     Canvas canvas(pdf);
     GraphicsPort& port = canvas.port;
-    const double unit = TheGlobalApplicationClass->GetAxisMarkFactor();
-    TheGlobalApplicationClass->SetAxisMarkFactor(unit * 10);
+    const double unit = TheApplicationDrawingResources()->GetAxisMarkFactor();
+    TheApplicationDrawingResources()->SetAxisMarkFactor(unit * 10);
     for (auto _ : state) {
         for (int cell = 0; cell < 100; ++cell) {
             const int left = 20 + (cell % 10) * 76, top = 20 + (cell / 10) * 56;
@@ -150,7 +151,7 @@ void MatrixCells(benchmark::State& state, bool pdf)
         }
         port.FlushPort();
     }
-    TheGlobalApplicationClass->SetAxisMarkFactor(unit);
+    TheApplicationDrawingResources()->SetAxisMarkFactor(unit);
     state.SetItemsProcessed(state.iterations() * 100);
 }
 

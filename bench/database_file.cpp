@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchFiles.h"
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationSharedValues.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "model/database/BXDataBaseNode.h"
 #include "model/worksheet/DataSheet.h"
@@ -50,7 +50,7 @@ std::unique_ptr<BXDataBaseMainContainer> NewRoot(const std::string& path)
 {
     int ok = 0;
     FSSpec spec = SpecOf(path);
-    auto root = std::make_unique<BXDataBaseMainContainer>("bench", &spec, &ok, TheGlobalApplicationClass->GetNewUniqueID());
+    auto root = std::make_unique<BXDataBaseMainContainer>("bench", &spec, &ok, TheApplicationSharedValues()->GetNewUniqueID());
     std::string leaf = LeafOf(spec);
     if (!ok || !root->BuildFileObject(leaf.data(), &spec)) std::abort();
     return root;
@@ -80,7 +80,7 @@ struct Fixture {
             const std::string folderPath = BenchFolder() + "/" + folderName;
             (void)std::system(("mkdir -p '" + folderPath + "'").c_str());
             int ok = 0;
-            auto* folder = new BXDataBaseNode(folderName.c_str(), root.get(), &ok, TheGlobalApplicationClass->GetNewUniqueID());
+            auto* folder = new BXDataBaseNode(folderName.c_str(), root.get(), &ok, TheApplicationSharedValues()->GetNewUniqueID());
             folder->SetNodeType(kNodeFolder);
             root->AddNewChild(folder);
             for (int m = 0; m < kMembersPerFolder; ++m) {
@@ -88,7 +88,7 @@ struct Fixture {
                 WriteMember(member, f * kMembersPerFolder + m);
                 FSSpec spec = SpecOf(member);
                 if (!root->InsertNewWorkSheetAtThisUniqueID(folder->GetUniqueID(), &spec,
-                                                            TheGlobalApplicationClass->GetNewUniqueID()))
+                                                            TheApplicationSharedValues()->GetNewUniqueID()))
                     std::abort();
             }
         }

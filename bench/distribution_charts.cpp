@@ -19,7 +19,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/draw/Quartz.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -208,8 +208,8 @@ void MatrixDiagonalImage(benchmark::State& state)
         v->NewMatrixScatterPrintOrPict();
         v->drawing.screenContext = nullptr;
         // The markers keep the context they were handed; it goes with this image.
-        TheGlobalApplicationClass->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
-        TheGlobalApplicationClass->ProvideThePortForUnicodeSymbolDrawings(nullptr);
+        TheApplicationDrawingResources()->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
+        TheApplicationDrawingResources()->ProvideThePortForUnicodeSymbolDrawings(nullptr);
         if (getenv("QUOREL_BENCH_PNG")) cairo_surface_write_to_png(surface, getenv("QUOREL_BENCH_PNG"));
         CGContextRelease(context);
         cairo_destroy(cr);

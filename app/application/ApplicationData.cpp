@@ -183,7 +183,7 @@ void GlobalApplicationClass::ResetVariableBoxNames()
 
 // ---- patterns -----------------------------------------------------------------------------------
 
-int GlobalApplicationClass::LoadThePatterns()
+int ApplicationDrawingResources::LoadThePatterns()
 {
     TheNumberOfPatterns = 0;
     // The patterns run from the first number without gaps; each is read once, and the
@@ -205,14 +205,14 @@ int GlobalApplicationClass::LoadThePatterns()
     return 1;
 }
 
-int GlobalApplicationClass::GetNumberOfPatterns(int quartz)
+int ApplicationDrawingResources::GetNumberOfPatterns(int quartz)
 {
     if (quartz) return TheGlobalCGpatternDefinitionRepository ? TheGlobalCGpatternDefinitionRepository->count : 0;
     return TheNumberOfPatterns;
 }
 
-GlobalApplicationClass::PatternDepotCoveringAllTypesOfPatterns* GlobalApplicationClass::GetPatternNumber(int number,
-                                                                                                        RGBColor* colour)
+ApplicationDrawingResources::PatternDepotCoveringAllTypesOfPatterns*
+ApplicationDrawingResources::GetPatternNumber(int number, RGBColor* colour)
 {
     int index = number;
     if (index > TheNumberOfPatterns - 1) index = TheNumberOfPatterns - 1;
@@ -226,7 +226,7 @@ GlobalApplicationClass::PatternDepotCoveringAllTypesOfPatterns* GlobalApplicatio
 
 // ---- line types ---------------------------------------------------------------------------------
 
-char* GlobalApplicationClass::GetPointerToLineTypeCharArray(int n)
+char* ApplicationDrawingResources::GetPointerToLineTypeCharArray(int n)
 {
     if ((unsigned)n > 23u) return nullptr;
     return const_cast<char*>(GetStandardLineTypeMask(n));
@@ -234,7 +234,7 @@ char* GlobalApplicationClass::GetPointerToLineTypeCharArray(int n)
 
 // ---- markers and their glyphs -------------------------------------------------------------------
 
-SymbolMod* GlobalApplicationClass::GetSymbol(int n)
+SymbolMod* ApplicationDrawingResources::GetSymbol(int n)
 {
     if (!TheSymbols || !TheSymbols[0]) return nullptr;
     // Every number the drawer draws is kept: its shapes and marks (0 to 191), the glyph
@@ -257,21 +257,21 @@ MenuRef GlobalApplicationClass::GetApplicationMenu(short menuID)
     return nullptr;
 }
 
-CIcon** GlobalApplicationClass::GetApplicationMenuIconHandle(int n)
+CIcon** ApplicationDrawingResources::GetApplicationMenuIconHandle(int n)
 {
     if (n < 0 || n >= kNumberOfMenuIcons) return nullptr;
     if (!TheMenuIcons[n]) SendCharMessage("Menu Icon gone");
     return TheMenuIcons[n];
 }
 
-CIcon** GlobalApplicationClass::GetApplicationLineTypeIconHandle(int n)
+CIcon** ApplicationDrawingResources::GetApplicationLineTypeIconHandle(int n)
 {
     if (n < 0 || n >= kNumberOfLineTypeIcons) return nullptr;
     if (!TheLineTypeIcons[n]) SendCharMessage("lt Icon gone");
     return TheLineTypeIcons[n];
 }
 
-CIcon** GlobalApplicationClass::GetApplicationOtherIconHandle(int n)
+CIcon** ApplicationDrawingResources::GetApplicationOtherIconHandle(int n)
 {
     if (n < 0 || n >= kNumberOfOtherIcons) return nullptr;
     if (!TheOtherIcons[n]) SendCharMessage("TheOtherIcons  gone");

@@ -1,15 +1,15 @@
 #pragma once
 // The application object's number format: the shared formatter every value text of the
 // worksheets, axes, legends and exports goes through, made for one form at a time (fixed
-// with some decimals, or exponential) with the user's decimal and group separators. It is the
-// lowest topic of the application object (GlobalApplicationClass derives from it) and calls
-// nothing above its state, so a file that only formats numbers includes this header and
-// reaches the object through TheApplicationNumberFormat().
-#include "app/application/GlobalApplicationState.h"
+// with some decimals, or exponential) with the user's decimal and group separators. It stands
+// on the shared values (GlobalApplicationClass derives from it) and calls nothing above them,
+// so a file that only formats numbers includes this header and reaches the object through
+// TheApplicationNumberFormat().
+#include "app/application/ApplicationSharedValues.h"
 
 #include <cstddef>
 
-class ApplicationNumberFormat : public GlobalApplicationState {
+class ApplicationNumberFormat : public ApplicationSharedValues {
 public:
     // ---- number format
     // Makes current the shared format: exponential (non-zero) or fixed with the given

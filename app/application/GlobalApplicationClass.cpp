@@ -34,6 +34,21 @@ ApplicationProgress* TheApplicationProgress()
     return TheGlobalApplicationClass;
 }
 
+ApplicationSharedValues* TheApplicationSharedValues()
+{
+    return TheGlobalApplicationClass;
+}
+
+ApplicationColourPalettes* TheApplicationColourPalettes()
+{
+    return TheGlobalApplicationClass;
+}
+
+ApplicationDrawingResources* TheApplicationDrawingResources()
+{
+    return TheGlobalApplicationClass;
+}
+
 namespace {
 constexpr int kStartupDateFormat = 28;
 } // namespace
@@ -69,7 +84,7 @@ GlobalApplicationClass::GlobalApplicationClass(int* ok)
 }
 
 
-long GlobalApplicationClass::GetNewUniqueID()
+long ApplicationSharedValues::GetNewUniqueID()
 {
     if (!TheGlobalApplicationRuntimeFlags) return 0;
     TheGlobalApplicationRuntimeFlags->uniqueIdentifierCounter += 1;

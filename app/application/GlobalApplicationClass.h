@@ -8,11 +8,14 @@
 // values, progress reporting).
 //
 // The object is built in topic layers over its state (GlobalApplicationState), each a base
-// in its own header that calls only the layers below it: the number format
-// (ApplicationNumberFormat.h), the dates (ApplicationDates.h), the progress of long
-// operations (ApplicationProgress.h). A file that uses one topic alone includes its header
-// and reaches the object through its accessor (TheApplicationNumberFormat() ...).
-#include "app/application/ApplicationProgress.h"
+// in its own header that calls only the layers below it: the shared values
+// (ApplicationSharedValues.h), the number format (ApplicationNumberFormat.h), the dates
+// (ApplicationDates.h), the progress of long operations (ApplicationProgress.h), the colour
+// palettes (ApplicationColourPalettes.h) and the start-up's drawing resources
+// (ApplicationDrawingResources.h). A file that uses those topics alone includes the header of
+// the highest it uses and reaches the object through its accessor
+// (TheApplicationNumberFormat() ...).
+#include "app/application/ApplicationDrawingResources.h"
 #include "app/application/GlobalApplicationState.h"
 #include "app/application/HeadlessApplication.h"
 
@@ -24,7 +27,7 @@ enum DefaultMnemonics {
     kDefaultTextFont = 3         // label font (integer)
 };
 
-class GlobalApplicationClass : public ApplicationProgress {
+class GlobalApplicationClass : public ApplicationDrawingResources {
 public:
     // The headless object; ok 0 when the date translator or the number format cannot
     // be made.
@@ -37,14 +40,6 @@ public:
     ~GlobalApplicationClass();
     GlobalApplicationClass(const GlobalApplicationClass&) = delete;
     GlobalApplicationClass& operator=(const GlobalApplicationClass&) = delete;
-
-    // ---- shared values
-    // The one empty text handed out for absent texts; callers never write through it.
-    char* GetPointerToEmptyString() { return TheEmptyString; }
-    RGBColor* GetBlackColor() { return &TheBlackColor; }
-    RGBColor* GetLightGrayColor() { return &TheLightGrayColor; }
-    // Adds one to the run-time flags' counter (1000 at start) and answers it.
-    long GetNewUniqueID();
 
     // ---- default values and units
     // Entries 0 and 1 give 8 and entry 3 gives 0 through integer, entry 2 gives 0.0
@@ -83,8 +78,6 @@ public:
     // The window the charts are being built for, told the filter state of its pipeline.
     void ThisIsTheWindowCurrentlyProcessingPipelineForFilter(BaseWindow* window) { TheFilterStateWindow = window; }
     void ThisIsTheFilterstateOfThisPipeline(int someFilteredOut, int someOutsideZoom);
-    // The worksheet tables' marker palette entry nearest to a colour.
-    int FindBestMatchInWSTablesMarkerColorPalette(RGBColor* colour);
 
     // ---- filters: the region list, the criterion lists and the global plot objects,
     // kept by the filter store (model/filter/FilterStore.h) this object owns.
@@ -235,24 +228,12 @@ public:
     DialogRef BringUpSplashScreen();
     void PasteProgressStringIntoSplashDialog(DialogRef dialog, const char* text);
     void KillTheSplashScreenDialog(DialogRef dialog);
-    int LoadThePatterns();
     int SetupTheSymbols();
     void* LoadAndCreateListForChartGalleryImages(DialogRef dialog, char* text, long* count);
     void* GetPointerToFullyLoadedChartGallery();
     // The splash start time and whether the start-up used a splash (tests read them).
     uint32_t GetTheSplashStartTicks() const { return TheSplashStartTicks; }
     int IsTheStartupObject() const { return TheStartupObject; }
-
-    // Default colour set: entry 0 to 34 (null outside).
-    RGBColor* GetDefaultColor(int index) { return index >= 0 && index < kNumberOfDefaultColors ? &TheDefaultColors[index] : nullptr; }
-    RGBColor* GetLegendOutlineColor() { return &TheLegendOutlineColor; }
-    RGBColor* GetDefaultGridColor() { return &TheDefaultGridColor; }
-    RGBColor* GetSystemHighlightColorPointer() { return &TheSystemHighlightColor; }
-    void GetSystemHighlightColor(RGBColor* colour) { if (colour) *colour = TheSystemHighlightColor; }
-    double GetAxisMarkFactor() const { return TheAxisMarkFactor; }
-    // The axis offset unit; the matrix scatter scales it while it draws its cells.
-    void SetAxisMarkFactor(double factor) { TheAxisMarkFactor = factor; }
-    double GetPortMagnification() const { return ThePortMagnification; }
 
     // Simple operations.
     int AreWeRunningSystemXPluss() { return TheFileMenuID == 193 ? 1 : 0; }
@@ -264,9 +245,6 @@ public:
     void ChangeObjectBoxName(char* name);
     void ChangeVariableBoxName(int slot, char* name);
     void ResetVariableBoxNames();
-    int GetNumberOfPatterns(int quartz);
-    PatternDepotCoveringAllTypesOfPatterns* GetPatternNumber(int number, RGBColor* colour);
-    PixPat*** GetPointerToPatternTable() { return ThePatternTable; }
     long GetViewerUniqueID() { return ++TheLastViewerUniqueID; }
     void GetFileMenuAndEditMenuID(short* file, short* edit) { if (file) *file = TheFileMenuID; if (edit) *edit = 130; }
     short GetWorkSheetVariableFormatSubMenuID() { return 187; }
@@ -275,31 +253,10 @@ public:
     void GetWSCartoAndSpliSubMenuID(short* cartographic, short* split) { if (cartographic) *cartographic = 194; if (split) *split = 195; }
     short GetTextMenuID() { return 143; }
     short GetDatabaseWindowMenuID() { return 1253; }
-    // The 64-character row of line type n + 1 (n from 0 to 23); null outside.
-    char* GetPointerToLineTypeCharArray(int n);
 
     // Menus, icons and symbols loaded at start-up.
     MenuRef GetApplicationMenu(short menuID);
     MenuRef GetFontsMenuHandle() { return GetApplicationMenu(144); }
-    CIcon** GetApplicationMenuIconHandle(int n);
-    CIcon** GetApplicationLineTypeIconHandle(int n);
-    CIcon** GetApplicationOtherIconHandle(int n);
-    OpaqueIconRef* GetIconRef(int n) { return n >= 0 && n < kNumberOfIconRefs ? TheIconRefs[n] : nullptr; }
-    OpaqueIconRef* GetViewersIconRef(int n) { return GetIconRef(n + kFirstViewerIconSlot); }
-    // The shared marker drawer set to marker n; a number the drawer does not draw (below 0,
-    // 192 to 999) is logged and becomes 0. Null before the markers are set up.
-    SymbolMod* GetSymbol(int n);
-    // The markers the pickers offer: 176 (0 to 175, and their glyph forms 1000 to 1175).
-    int GetNumberOfSymbols() { return TheNumberOfSymbols; }
-    // The marker drawing services: what every drawer hands the shared marker drawer before
-    // it draws markers (magnification, the glyph port, the Quartz context, opacities).
-    // Each logs and does nothing while no drawer exists.
-    void SetPortMagnification(double magnification);
-    void SetPortMagnificationToUnity();
-    void ProvideThePortForUnicodeSymbolDrawings(GraphicsPort* port);
-    void ProvideTheCGRefForSymbolDrawingDrawing(CGContextRef context, int useQuartz);
-    void ProvideTheOpaquenessForSymbols(float colouredOpacity, float whiteOpacity, int apply);
-    double GetThePortCorrectionFactor() const { return ThePortCorrectionFactor; }
     // ---- colour themes (prefs/themes): the depot of the user's themes, a named list whose
     // insertion positions are the themes' IDs, its repository file and the background
     // pictures, cached one at a time.
@@ -335,8 +292,6 @@ public:
     // ---- the Unicode glyphs of markers 1000 to 1175 (prefs/symbols): the table of 176
     // one-character strings, the font that draws each (null when none could be found), and
     // their repository in the Preferences folder.
-    CFStringRef* GetPointerToTheCFStringRefTableOfUnicodeGlyfsForSymbol() { return TheUnicodeSymbols; }
-    const uint32_t* GetPointerToTheFontTableOfUnicodeGlyfsForSymbol() { return TheUnicodeSymbolFonts; }
     // Builds the table (the user's repository when it holds all 176 glyphs, else the
     // factory table) and matches the fonts; 0 when memory or a string cannot be had. With a
     // table in hand it only matches the fonts again.
@@ -909,40 +864,6 @@ public:
     void GetViewerDefaultLiveChartProps(double* a, double* b, double* c, double* d, int* inUse);
     void SetViewerDefaultLiveChartProps(double a, double b, double c, double d, int inUse);
 
-    // ---- colour palettes (prefs/palettes). Ten palettes of 256 entries; pointers to entry
-    // 0 stay valid for the life of the object. Out-of-range indices give black.
-    void BuildColorPalettesForWindows();
-    RGBColor* GetPointerToViewersMarkerColorPalette();
-    RGBColor* GetPointerToAxisColorPalette();
-    RGBColor* GetPointerToTablesColorPalette();
-    int FindBestMatchInViewersMarkerColorPalette(RGBColor* colour);
-    int FindBestMatchIngAxisColorPalette(RGBColor* colour);
-    RGBColor* GetPointerToViewersZmapColorPalette() { return TheColorPalettes[kZmapPalette]; }
-    RGBColor* GetPointerToPlotObjectsLineColorPalette() { return TheColorPalettes[kPlotObjectsLinePalette]; }
-    RGBColor* GetPointerToPlotObjectsFillColorPalette() { return TheColorPalettes[kPlotObjectsFillPalette]; }
-    RGBColor* GetPointerToDatabasesColorPalette() { return TheColorPalettes[kDatabasesPalette]; }
-    RGBColor* GetPointerToHistPiePrefColorPalette() { return TheColorPalettes[kHistPiePalette]; }
-    RGBColor* GetPointerToLinePrefColorPalette() { return TheColorPalettes[kLinePalette]; }
-    RGBColor* GetPointerToGlobalPreferenceColorPalette() { return TheColorPalettes[kGlobalPreferencePalette]; }
-    void GetColorFromGlobalPreferenceColorPalette(int index, RGBColor* out);
-    void GetColorFromViewersMarkerColorPalette(int index, RGBColor* out);
-    // The nearest entry by hue (counted twice), saturation and value; the colour is then
-    // written into the palette at that index, since callers keep the index for the colour.
-    int FindBestMatchInProvidedColorPalette(RGBColor* colour, RGBColor* palette);
-    int FindBestMatchInDBWindowsMarkerColorPalette(RGBColor* colour);
-    int FindBestMatchIngPlotObjectsFillColorPalette(RGBColor* colour);
-    int FindBestMatchIngPlotObjectsLineColorPalette(RGBColor* colour);
-    // The named palettes: built on first request (twenty generated ramps); 1, or 0.
-    int GetColorPaletteUnion(SearchableBxNamedObjectList** out);
-    int TakeACopyAndStoreNewPalletteFrom256RGBColorVector(RGBColor* colours, char* name);
-    int DeleteTheColorPalletteNo(long position);
-    void ReleaseColorPalettes();
-    // Factory palettes into the caller's 256 entries.
-    void FactoryPalette(RGBColor* out);
-    void FactoryPaletteForTheHistPiePrefColorTable(RGBColor* out);
-    void FactoryPaletteForSelectionColors(RGBColor* out);
-    RGBColor* GetColorPalette(int which) { return which >= 0 && which < kNumberOfColorPalettes ? TheColorPalettes[which] : nullptr; }
-
     // ---- default units (prefs/units)
     uint8_t* GetPointerToTheDefaultUnits() { return TheDefaultUnitCodes; }
     double* GetPointerToTheDefaultUnitsMultiplierInverse() { return TheDefaultUnitFactors; }
@@ -986,8 +907,6 @@ public:
     // Separators read from the preferences: stored in the flag record, the number format
     // rebuilt with them at its next use.
     void TakeTheNumberSeparators(char decimal, char thousands);
-    // An empty named palette list in place of none (loading fills it from the file).
-    int StartAnEmptyColorPaletteList();
     // The axis-set form of the axis file; 0 on success, a file error, or 1 when the set or
     // an axis is missing or an axis fails to read.
     int SaveAxisProperty(short refNum, AxisProperty* property);

@@ -2,7 +2,7 @@
 // themselves: before drawing markers they hand it, through the application object, the
 // drawing's magnification, the port for glyph markers, the Quartz context (or none) and the
 // marker opacities. The settings stay in the drawer until the next call.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
 
 #include "foundation/log/ErrorLog.h"
 #include "graphics/markers/SymbolMod.h"
@@ -19,29 +19,29 @@ SymbolMod* SharedDrawer(SymbolMod** list, const char* code)
 
 } // namespace
 
-void GlobalApplicationClass::SetPortMagnification(double magnification)
+void ApplicationDrawingResources::SetPortMagnification(double magnification)
 {
     if (SymbolMod* drawer = SharedDrawer(TheSymbols, "@ symb mag 1"))
         drawer->SetPortMagnification(magnification / ThePortCorrectionFactor);
 }
 
-void GlobalApplicationClass::SetPortMagnificationToUnity()
+void ApplicationDrawingResources::SetPortMagnificationToUnity()
 {
     if (SymbolMod* drawer = SharedDrawer(TheSymbols, "@ symb mag 2")) drawer->SetPortMagnification(1.0);
 }
 
-void GlobalApplicationClass::ProvideThePortForUnicodeSymbolDrawings(GraphicsPort* port)
+void ApplicationDrawingResources::ProvideThePortForUnicodeSymbolDrawings(GraphicsPort* port)
 {
     if (SymbolMod* drawer = SharedDrawer(TheSymbols, "@ symb port 1")) drawer->ProvideThePortForUnicodeSymbolDrawings(port);
 }
 
-void GlobalApplicationClass::ProvideTheCGRefForSymbolDrawingDrawing(CGContextRef context, int useQuartz)
+void ApplicationDrawingResources::ProvideTheCGRefForSymbolDrawingDrawing(CGContextRef context, int useQuartz)
 {
     if (SymbolMod* drawer = SharedDrawer(TheSymbols, "@ symb cg 1"))
         drawer->ProvideTheCGRefForDrawing(useQuartz ? context : nullptr);
 }
 
-void GlobalApplicationClass::ProvideTheOpaquenessForSymbols(float colouredOpacity, float whiteOpacity, int apply)
+void ApplicationDrawingResources::ProvideTheOpaquenessForSymbols(float colouredOpacity, float whiteOpacity, int apply)
 {
     SymbolMod* drawer = SharedDrawer(TheSymbols, "@ symb opq 1");
     if (!drawer || !apply) return;

@@ -1,7 +1,8 @@
 // The template dialogs and the utility window.
 #include "app/templates/TemplateWindows.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/text/CoreText.h"
 #include "graphics/port/PagePort.h"
@@ -22,7 +23,7 @@ constexpr long kResizeStep = 10;
 RGBColor DefaultColour(int index, RGBColor fallback)
 {
     if (TheGlobalApplicationClass)
-        if (const RGBColor* c = TheGlobalApplicationClass->GetDefaultColor(index)) return *c;
+        if (const RGBColor* c = TheApplicationDrawingResources()->GetDefaultColor(index)) return *c;
     return fallback;
 }
 

@@ -1,7 +1,8 @@
 // Palette tab strips: their geometry, drawing, hit tests and actions.
 #include "app/window/PaletteTabControls.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/platform/DrawingUtilities.h"
 #include "platform/appearance/Appearance.h"
@@ -34,7 +35,7 @@ enum { kColourText = 0, kColourWhite = 1, kColourPaletteBackground = 13, kColour
 RGBColor DefaultColour(int index)
 {
     if (TheGlobalApplicationClass)
-        if (const RGBColor* c = TheGlobalApplicationClass->GetDefaultColor(index)) return *c;
+        if (const RGBColor* c = TheApplicationDrawingResources()->GetDefaultColor(index)) return *c;
     switch (index) {
     case kColourWhite: return {65535, 65535, 65535};
     case kColourPaletteBackground: return {0xE8E8, 0xE8E8, 0xE8E8};
@@ -217,7 +218,7 @@ void DrawStrip(ControlRef strip, long* selected, long highlighted, char** titles
         }
     }
     if (!hanging && TheGlobalApplicationClass) {
-        if (OpaqueIconRef* icon = TheGlobalApplicationClass->GetIconRef(kMenuIconSlot)) {
+        if (OpaqueIconRef* icon = TheApplicationDrawingResources()->GetIconRef(kMenuIconSlot)) {
             const Rect where = {b.top - 1, b.right - 29, b.top + 31, b.right + 3};
             PlotIconRef(&where, kAlignTop, highlighted == n + 1 ? kTransformSelected : kTransformNone,
                         kIconServicesNormalUsageFlag, icon);

@@ -10,7 +10,8 @@
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/geometry/PlaneGeometry.h"
@@ -264,10 +265,10 @@ void DrawTheDensityBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
                     for (long j = 0; j < g.ny; j++) contourGrid.yset(static_cast<int>(j), static_cast<float>(y0 + j * g.cell));
                     ContourMatrixNew tracer(port, r.xMin, r.yMin, r.xMax, r.yMax, zmin, zmax, 1, 0);
                     char* lineType = TheGlobalApplicationClass
-                                         ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(style.lineType - 1)
+                                         ? TheApplicationDrawingResources()->GetPointerToLineTypeCharArray(style.lineType - 1)
                                          : nullptr;
                     if (!lineType && TheGlobalApplicationClass)
-                        lineType = TheGlobalApplicationClass->GetPointerToLineTypeCharArray(0);
+                        lineType = TheApplicationDrawingResources()->GetPointerToLineTypeCharArray(0);
                     RGBColor label = v->chart.contour.colours[3];
                     for (int k = 0; k <= 255; k += interval) {
                         RGBColor line = kind == 3 ? v->chart.contour.colours[2] : v->chart.zMapColours[k];

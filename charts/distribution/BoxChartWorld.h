@@ -4,7 +4,8 @@
 // the looks the box charts draw their cells and plain lines in.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
+#include "app/application/HeadlessApplication.h"
 #include "graphics/patterns/PatternMod.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
@@ -52,12 +53,12 @@ inline void TakeTheBoxSlotLook(BXGraphicsViewerWindow* v, long i, BoxSlotLook* l
 inline const char* BoxLineMask(int lineType)
 {
     return TheGlobalApplicationClass && lineType >= 1
-               ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(lineType - 1)
+               ? TheApplicationDrawingResources()->GetPointerToLineTypeCharArray(lineType - 1)
                : nullptr;
 }
 
 // The eighth line type's mask, the dotted lines of the quartiles and the category lines.
 inline const char* BoxDottedMask()
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(7) : nullptr;
+    return TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetPointerToLineTypeCharArray(7) : nullptr;
 }

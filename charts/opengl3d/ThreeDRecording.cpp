@@ -13,7 +13,8 @@
 // finite, are skipped.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/numeric/NumericVectors.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -150,7 +151,7 @@ void BXGraphicsViewerWindow::RenderStacked3d2dDrawing(GraphicsPort* port, XYZV_C
             break;
         }
         case 5: {
-            const char* mask = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(0)
+            const char* mask = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetPointerToLineTypeCharArray(0)
                                                          : nullptr;
             port->DrawPolyLine(mask);
             port->KillExistingPolyLineSegmentIfAny();

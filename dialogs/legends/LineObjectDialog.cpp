@@ -2,7 +2,8 @@
 // menu and marker picker buttons, the entries' loads and writes and the opener's reads.
 #include "dialogs/legends/LineObjectDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/common/LineTypePopUp.h"
 #include "dialogs/common/PopupCodings.h"
@@ -125,7 +126,7 @@ void LineObjectDialog::SetUpTheDialog(RGBColor* lineColour_, RGBColor* markerCol
     ShowColour(kLineColourItem, &lineColour);
     ShowColour(kMarkerColourItem, &markerColour);
     if (ControlRef c = UDialogUtils::GetItemControlHandle(dialogRecord, kMarkerItem)) {
-        SymbolMod* shown = marker ? marker : (TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(markerNumber) : nullptr);
+        SymbolMod* shown = marker ? marker : (TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetSymbol(markerNumber) : nullptr);
         if (!shown || UDialogUtils::ChangePictBevelButtonSymbolPict(c, shown, 1) != noErr)
             SendCharMessage("Change sym bevel err 2");
     } else {

@@ -1,6 +1,7 @@
 #include "graphics/contouring/SmoothContouring.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationColourPalettes.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -17,7 +18,7 @@ namespace {
 // The palette entry of a colour number: numbers beyond the palette take its last entry.
 RGBColor SmoothPaletteEntry(long code)
 {
-    const RGBColor* palette = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToViewersZmapColorPalette() : nullptr;
+    const RGBColor* palette = TheGlobalApplicationClass ? TheApplicationColourPalettes()->GetPointerToViewersZmapColorPalette() : nullptr;
     if (!palette) return RGBColor{0, 0, 0};
     return palette[std::clamp<long>(code, 0, 255)];
 }

@@ -1,6 +1,7 @@
 #include "import/text/PreviewPane.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/platform/DrawingUtilities.h"
 #include "foundation/text/NumberText.h"
@@ -54,7 +55,7 @@ void DrawImportPreviewPane(const Rect& pane, BXDataSheet* sheet, const std::stri
     DrawCellText(inner.left + kPreviewTextLeft, inner.top + kPreviewTextTop, textLine.c_str(), style, utf8);
     if (sheet) {
         RGBColor grid = {0, 0x729E, 0xFFFF};
-        if (TheGlobalApplicationClass) grid = *TheGlobalApplicationClass->GetDefaultGridColor();
+        if (TheGlobalApplicationClass) grid = *TheApplicationDrawingResources()->GetDefaultGridColor();
         const long variables = sheet->GetNumVariables(), objects = sheet->GetNumObjects();
         const long firstRow = rowsValue - 2, firstColumn = columnsValue - 2;
         for (long k = 0;; ++k) {

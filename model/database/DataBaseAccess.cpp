@@ -1,5 +1,6 @@
 // Values, arrays, records, counts and origins across a database tree.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationSharedValues.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
@@ -277,7 +278,7 @@ void BXDataBaseNode::FillInDichotomousValues(const char* variable, long first, d
 void BXDataBaseNode::FillInTextPointers(const char* variable, long first, char** out)
 {
     // A variable the database does not hold reads as the shared empty text, as worksheets give it.
-    char* empty = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToEmptyString() : nullptr;
+    char* empty = TheGlobalApplicationClass ? TheApplicationSharedValues()->GetPointerToEmptyString() : nullptr;
     FillInFromTheRoot(variable, first, out, empty, &BXDataBaseNode::FillInTheTextPointers);
 }
 

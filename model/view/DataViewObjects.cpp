@@ -3,7 +3,8 @@
 // with their colours and markers.
 #include "model/view/DataView.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationColourPalettes.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/BaseWindow.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
@@ -569,7 +570,7 @@ void BXVirtualDataBase::SetOriginColorAndMarkerForActiveStateDatasource(long ori
         BaseWindow* owner = sheet->GetOwnerBaseWindow();
         if (!owner) return;
         if (TheGlobalApplicationClass)
-            owner->ChangeTableWindowsColorID(TheGlobalApplicationClass->FindBestMatchInWSTablesMarkerColorPalette(colour));
+            owner->ChangeTableWindowsColorID(TheApplicationColourPalettes()->FindBestMatchInWSTablesMarkerColorPalette(colour));
         owner->ChangeTableWindowsMarkerID(marker);
         owner->SetWindowMarkerSize(size);
         return;

@@ -3,7 +3,8 @@
 // single-worksheet helpers of a worksheet window's view.
 #include "model/view/DataView.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDates.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dates/DateStrings.h"
 #include "foundation/log/ErrorLog.h"
@@ -27,7 +28,7 @@ std::string RowName(long row) { return "Ob" + std::to_string(row + 1); }
 RGBColor* ApplicationBlack()
 {
     static RGBColor black = {0, 0, 0};
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetBlackColor() : &black;
+    return TheGlobalApplicationClass ? TheApplicationSharedValues()->GetBlackColor() : &black;
 }
 
 void MakeFormatCurrent(VariableDescription* description)
@@ -36,7 +37,7 @@ void MakeFormatCurrent(VariableDescription* description)
     BXNumericFormat format = 0;
     uint32_t decimals = 2;
     description->GetNumericFormat(&format, &decimals);
-    TheGlobalApplicationClass->SetFloatingFormat(format == 1, static_cast<int>(decimals), 2);
+    TheApplicationNumberFormat()->SetFloatingFormat(format == 1, static_cast<int>(decimals), 2);
 }
 } // namespace
 
@@ -312,12 +313,12 @@ int BXVirtualDataBase::TranslateTextToDFPRepresentationOfTheVariableType(long ro
         if (description->IsDateNewDateTimeFormat(&selector) && TheGlobalApplicationClass) {
             char* format = description->GetPointerToExtendedDateCustomFormatString();
             double current = GetValue(row, variable);
-            if (current != UNDEFINED_VALUE) TheGlobalApplicationClass->SetDefaultBitPattern(current);
-            TheGlobalApplicationClass->SetNewTranslationParameters(selector, format);
+            if (current != UNDEFINED_VALUE) TheApplicationDates()->SetDefaultBitPattern(current);
+            TheApplicationDates()->SetNewTranslationParameters(selector, format);
             std::string copy(given);
-            double value = TheGlobalApplicationClass->TranslateToBitpattern(copy.data());
+            double value = TheApplicationDates()->TranslateToBitpattern(copy.data());
             if (value != UNDEFINED_VALUE)
-                value = TheGlobalApplicationClass->PolishBitPatternAccordingToFormatState(value, selector, format);
+                value = TheApplicationDates()->PolishBitPatternAccordingToFormatState(value, selector, format);
             *out = value;
         } else {
             *out = GetDFPRepresentationOfDateString(given);

@@ -3,7 +3,8 @@
 
 #include "foundation/globals/GlobalFlags.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationSharedValues.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/files/FileNameText.h"
 #include "foundation/files/FileObject.h"
@@ -503,7 +504,7 @@ void BXDataSheet::FillInTextPointers(const char* variable, long first, char** ou
     int32_t rows = objectList->Howmany();
     long pos = GetVariablePos(variable);
     if (pos < 0) {
-        char* empty = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToEmptyString() : nullptr;
+        char* empty = TheGlobalApplicationClass ? TheApplicationSharedValues()->GetPointerToEmptyString() : nullptr;
         for (int32_t j = 0; j < rows; ++j) out[first + j] = empty;
     } else {
         BXSheetVariableObject* c = GetVariableObject(pos);

@@ -2,7 +2,8 @@
 // flattened forms.
 #include "model/worksheet/VariableDescription.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationSharedValues.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
 #include "model/worksheet/BigEndianBuffer.h"
@@ -193,9 +194,9 @@ void VariableDescription::SetDefaults()
         decimalPlaces = static_cast<uint32_t>(TheGlobalApplicationFlags->numberOfDecimals);
     }
     if (TheGlobalApplicationClass) {
-        lineColor = *TheGlobalApplicationClass->GetBlackColor();
-        fillColor = *TheGlobalApplicationClass->GetBlackColor();
-        symbolColor = *TheGlobalApplicationClass->GetBlackColor();
+        lineColor = *TheApplicationSharedValues()->GetBlackColor();
+        fillColor = *TheApplicationSharedValues()->GetBlackColor();
+        symbolColor = *TheApplicationSharedValues()->GetBlackColor();
     }
 }
 
@@ -213,7 +214,7 @@ VariableDescription::VariableDescription(char* buffer, int version, int* ok)
 VariableDescription::VariableDescription(const char* buffer, size_t length, int, int* ok)
 {
     SetDefaults();
-    if (TheGlobalApplicationClass) fillColor = *TheGlobalApplicationClass->GetLightGrayColor();
+    if (TheGlobalApplicationClass) fillColor = *TheApplicationSharedValues()->GetLightGrayColor();
     else fillColor = {0xEFFF, 0xEFFF, 0xEFFF};
     int good = 0;
     ReadVersion2(buffer, length, &good);
@@ -228,7 +229,7 @@ VariableDescription::VariableDescription(char* buffer, int* ok)
 VariableDescription::VariableDescription(const char* buffer, size_t length, int* ok)
 {
     SetDefaults();
-    if (TheGlobalApplicationClass) fillColor = *TheGlobalApplicationClass->GetLightGrayColor();
+    if (TheGlobalApplicationClass) fillColor = *TheApplicationSharedValues()->GetLightGrayColor();
     else fillColor = {0xEFFF, 0xEFFF, 0xEFFF};
     int good = 0;
     ReadOlder(buffer, length, &good);

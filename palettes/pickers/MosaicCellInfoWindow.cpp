@@ -1,7 +1,8 @@
 // The mosaic chart's cell information window: six lines about one tile in a white well.
 #include "palettes/pickers/MosaicCellInfoWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationSharedValues.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "charts/scatter/MosaicCellInfo.h"
 #include "foundation/text/CoreText.h"
@@ -73,7 +74,7 @@ void MosaicCellInfoWindow::Draw()
     DrawThemeGenericWell(&content, kThemeStateActive, true);
     const RGBColor white{65535, 65535, 65535};
     RGBColor black{0, 0, 0};
-    if (TheGlobalApplicationClass) black = *TheGlobalApplicationClass->GetBlackColor();
+    if (TheGlobalApplicationClass) black = *TheApplicationSharedValues()->GetBlackColor();
     const Rect paper{1, 2, 101, 316};
     RGBForeColor(&white);
     PaintRect(&paper);

@@ -1,6 +1,6 @@
 // The application's ten colour palettes, the nearest-colour search and the list of named
 // palettes. Every palette has 256 entries; an index outside 0 to 255 reads as black.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationColourPalettes.h"
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
@@ -115,7 +115,7 @@ void DeletePaletteRecord(ColorPaletteRecord* record)
 
 // ---- the ten palettes ------------------------------------------------------------------------
 
-void GlobalApplicationClass::BuildColorPalettesForWindows()
+void ApplicationColourPalettes::BuildColorPalettesForWindows()
 {
     static const int kStandard[] = {kViewersMarkerPalette, kZmapPalette,  kTablesPalette, kDatabasesPalette,
                                     kPlotObjectsLinePalette, kPlotObjectsFillPalette, kAxisPalette,
@@ -127,34 +127,34 @@ void GlobalApplicationClass::BuildColorPalettesForWindows()
     for (int i = 0; i < 256; ++i) TheColorPalettes[kZmapPalette][255 - i] = Ramp(0, 256, i, 1.0, 0.5);
 }
 
-RGBColor* GlobalApplicationClass::GetPointerToViewersMarkerColorPalette()
+RGBColor* ApplicationColourPalettes::GetPointerToViewersMarkerColorPalette()
 {
     return TheColorPalettes[kViewersMarkerPalette];
 }
 
-RGBColor* GlobalApplicationClass::GetPointerToAxisColorPalette()
+RGBColor* ApplicationColourPalettes::GetPointerToAxisColorPalette()
 {
     return TheColorPalettes[kAxisPalette];
 }
 
-RGBColor* GlobalApplicationClass::GetPointerToTablesColorPalette()
+RGBColor* ApplicationColourPalettes::GetPointerToTablesColorPalette()
 {
     return TheColorPalettes[kTablesPalette];
 }
 
-void GlobalApplicationClass::GetColorFromGlobalPreferenceColorPalette(int index, RGBColor* out)
+void ApplicationColourPalettes::GetColorFromGlobalPreferenceColorPalette(int index, RGBColor* out)
 {
     CopyEntry(TheColorPalettes[kGlobalPreferencePalette], index, out);
 }
 
-void GlobalApplicationClass::GetColorFromViewersMarkerColorPalette(int index, RGBColor* out)
+void ApplicationColourPalettes::GetColorFromViewersMarkerColorPalette(int index, RGBColor* out)
 {
     CopyEntry(TheColorPalettes[kViewersMarkerPalette], index, out);
 }
 
 // ---- nearest colour ----------------------------------------------------------------------------
 
-int GlobalApplicationClass::FindBestMatchInProvidedColorPalette(RGBColor* colour, RGBColor* palette)
+int ApplicationColourPalettes::FindBestMatchInProvidedColorPalette(RGBColor* colour, RGBColor* palette)
 {
     if (!colour || !palette) return 0;
     HSVColor target;
@@ -177,51 +177,51 @@ int GlobalApplicationClass::FindBestMatchInProvidedColorPalette(RGBColor* colour
     return best;
 }
 
-int GlobalApplicationClass::FindBestMatchInDBWindowsMarkerColorPalette(RGBColor* colour)
+int ApplicationColourPalettes::FindBestMatchInDBWindowsMarkerColorPalette(RGBColor* colour)
 {
     return FindBestMatchInProvidedColorPalette(colour, TheColorPalettes[kDatabasesPalette]);
 }
 
-int GlobalApplicationClass::FindBestMatchInWSTablesMarkerColorPalette(RGBColor* colour)
+int ApplicationColourPalettes::FindBestMatchInWSTablesMarkerColorPalette(RGBColor* colour)
 {
     return FindBestMatchInProvidedColorPalette(colour, TheColorPalettes[kTablesPalette]);
 }
 
-int GlobalApplicationClass::FindBestMatchInViewersMarkerColorPalette(RGBColor* colour)
+int ApplicationColourPalettes::FindBestMatchInViewersMarkerColorPalette(RGBColor* colour)
 {
     int index = FindBestMatchInProvidedColorPalette(colour, TheColorPalettes[kViewersMarkerPalette]);
     if (colour) TheColorPalettes[kTablesPalette][255] = *colour;
     return index;
 }
 
-int GlobalApplicationClass::FindBestMatchIngAxisColorPalette(RGBColor* colour)
+int ApplicationColourPalettes::FindBestMatchIngAxisColorPalette(RGBColor* colour)
 {
     return FindBestMatchInProvidedColorPalette(colour, TheColorPalettes[kAxisPalette]);
 }
 
-int GlobalApplicationClass::FindBestMatchIngPlotObjectsFillColorPalette(RGBColor* colour)
+int ApplicationColourPalettes::FindBestMatchIngPlotObjectsFillColorPalette(RGBColor* colour)
 {
     return FindBestMatchInProvidedColorPalette(colour, TheColorPalettes[kPlotObjectsFillPalette]);
 }
 
-int GlobalApplicationClass::FindBestMatchIngPlotObjectsLineColorPalette(RGBColor* colour)
+int ApplicationColourPalettes::FindBestMatchIngPlotObjectsLineColorPalette(RGBColor* colour)
 {
     return FindBestMatchInProvidedColorPalette(colour, TheColorPalettes[kPlotObjectsLinePalette]);
 }
 
 // ---- factory palettes ----------------------------------------------------------------------------
 
-void GlobalApplicationClass::FactoryPalette(RGBColor* out)
+void ApplicationColourPalettes::FactoryPalette(RGBColor* out)
 {
     if (out) FillStandardPalette(out);
 }
 
-void GlobalApplicationClass::FactoryPaletteForTheHistPiePrefColorTable(RGBColor* out)
+void ApplicationColourPalettes::FactoryPaletteForTheHistPiePrefColorTable(RGBColor* out)
 {
     if (out) FillHistPiePalette(out);
 }
 
-void GlobalApplicationClass::FactoryPaletteForSelectionColors(RGBColor* out)
+void ApplicationColourPalettes::FactoryPaletteForSelectionColors(RGBColor* out)
 {
     if (!out) return;
     FillStandardPalette(out);
@@ -238,7 +238,7 @@ void GlobalApplicationClass::FactoryPaletteForSelectionColors(RGBColor* out)
 
 // ---- named palettes ------------------------------------------------------------------------------
 
-int GlobalApplicationClass::GetColorPaletteUnion(SearchableBxNamedObjectList** out)
+int ApplicationColourPalettes::GetColorPaletteUnion(SearchableBxNamedObjectList** out)
 {
     if (!TheColorPaletteUnion) {
         TheColorPaletteUnion = new (std::nothrow) SearchableBxNamedObjectList();
@@ -266,7 +266,7 @@ int GlobalApplicationClass::GetColorPaletteUnion(SearchableBxNamedObjectList** o
     return 1;
 }
 
-int GlobalApplicationClass::TakeACopyAndStoreNewPalletteFrom256RGBColorVector(RGBColor* colours, char* name)
+int ApplicationColourPalettes::TakeACopyAndStoreNewPalletteFrom256RGBColorVector(RGBColor* colours, char* name)
 {
     if (!colours || !GetColorPaletteUnion(nullptr)) return 0;
     ColorPaletteRecord* record = NewPaletteRecord();
@@ -281,7 +281,7 @@ int GlobalApplicationClass::TakeACopyAndStoreNewPalletteFrom256RGBColorVector(RG
     return 1;
 }
 
-int GlobalApplicationClass::DeleteTheColorPalletteNo(long position)
+int ApplicationColourPalettes::DeleteTheColorPalletteNo(long position)
 {
     if (!TheColorPaletteUnion || position < 0 || position >= TheColorPaletteUnion->Howmany()) return 0;
     auto* record = static_cast<ColorPaletteRecord*>(TheColorPaletteUnion->GetPointerToDataAbsolutePos((int32_t)position));
@@ -291,7 +291,7 @@ int GlobalApplicationClass::DeleteTheColorPalletteNo(long position)
     return result;
 }
 
-void GlobalApplicationClass::ReleaseColorPalettes()
+void ApplicationColourPalettes::ReleaseColorPalettes()
 {
     if (!TheColorPaletteUnion) return;
     for (int32_t i = 0; i < TheColorPaletteUnion->Howmany(); ++i)
@@ -300,7 +300,7 @@ void GlobalApplicationClass::ReleaseColorPalettes()
     TheColorPaletteUnion = nullptr;
 }
 
-int GlobalApplicationClass::StartAnEmptyColorPaletteList()
+int ApplicationColourPalettes::StartAnEmptyColorPaletteList()
 {
     if (TheColorPaletteUnion) return 1;
     TheColorPaletteUnion = new (std::nothrow) SearchableBxNamedObjectList();

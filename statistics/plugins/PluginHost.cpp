@@ -2,7 +2,7 @@
 // after it.
 #include "statistics/plugins/PluginHost.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
 #include "platform/core/MacTypes.h"

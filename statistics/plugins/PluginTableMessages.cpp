@@ -3,7 +3,8 @@
 // (message 19) or kills it; an id then reaches nothing.
 #include "statistics/plugins/PluginMethod.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationSharedValues.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/records/RectangleRecords.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "platform/core/TextConversion.h"
@@ -46,7 +47,7 @@ int Statistics_Bx_Plugin::HandleTableMessage(long number, TransportStructure* t)
 {
     if (number == 33) {
         if (!TheGlobalApplicationClass) return 0;
-        const long id = TheGlobalApplicationClass->GetNewUniqueID();
+        const long id = TheApplicationSharedValues()->GetNewUniqueID();
         int status = 0;
         auto* table = new (std::nothrow) BXTableObjects(&status);
         if (t->list0) *reinterpret_cast<int32_t*>(t->list0) = status;

@@ -2,7 +2,8 @@
 // open, so neighbouring cluster numbers differ in shape and the first ones are solid.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationColourPalettes.h"
+#include "app/application/HeadlessApplication.h"
 
 // Indexed by cluster mod 16: 16, 32 … take entry 0. Marker numbers of the shared drawer:
 // 50 filled circle, 52 filled square, 54 filled diamond, 55 and 56 filled triangles up and
@@ -16,6 +17,6 @@ void BXGraphicsViewerWindow::FillInSymbolNumAndColorForClusterNo(long cluster, l
     const long c = cluster < 0 ? -cluster : cluster;
     if (symbol) *symbol = kClusterMarkerSymbols[c % 16];
     if (!colour) return;
-    RGBColor* palette = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToViewersMarkerColorPalette() : nullptr;
+    RGBColor* palette = TheGlobalApplicationClass ? TheApplicationColourPalettes()->GetPointerToViewersMarkerColorPalette() : nullptr;
     *colour = palette ? palette[c % 256] : RGBColor{0, 0, 0};
 }

@@ -4,7 +4,8 @@
 // logarithmically, and which marker stands for a local-marker group.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/records/ObjectParameters.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -38,7 +39,7 @@ int FillInSymbolFromList(SearchableBxNamedObjectList* list, int index, int* mark
     if (marker) *marker = number;
     if (size) *size = GetEditableSymbolSize(record);
     if (colour) *colour = GetObjectSymbolColor(record);
-    if (symbol) *symbol = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(number) : nullptr;
+    if (symbol) *symbol = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetSymbol(number) : nullptr;
     return 1;
 }
 

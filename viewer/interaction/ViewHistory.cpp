@@ -3,7 +3,8 @@
 // magnification comes back, and the marker controls show what the selected rows share.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/TypedLists.h"
 #include "platform/controls/Controls.h"
 #include "platform/menus/Menus.h"
@@ -114,7 +115,7 @@ void BXGraphicsViewerWindow::ExecuteMagifierOperation(Rect* r)
     // smaller of the two ratios, from the magnification shown now. The larger ratio alone,
     // as a plain quotient, took a long thin box past the page to the top of the scale.
     const double fit = std::min(double(height) / double(bottom - t), double(width) / double(right - l));
-    const double correction = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetThePortCorrectionFactor() : 1.0;
+    const double correction = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetThePortCorrectionFactor() : 1.0;
     const int item = GetPopupScalingClosestToThis(fit * GetImageWellScaling() / correction);
     const int current = MagnificationItem(controls.magnification);
     if (item != current) {
@@ -182,7 +183,7 @@ void BXGraphicsViewerWindow::SetObjectMarkerColorControl(RGBColor* colour)
     if (!colour) return;
     chart.controlColour = *colour;
     if (TheGlobalApplicationClass)
-        chart.colourControlStates[0] = TheGlobalApplicationClass->FindBestMatchInViewersMarkerColorPalette(colour);
+        chart.colourControlStates[0] = TheApplicationColourPalettes()->FindBestMatchInViewersMarkerColorPalette(colour);
     if (controls.markerColourButton) Draw1Control(controls.markerColourButton);
 }
 

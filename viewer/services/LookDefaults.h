@@ -2,7 +2,8 @@
 // What the chart services share about looks: the slot a series number takes in the
 // 256-entry look tables (numbers wrap around, negative ones too), and the colour a service
 // leaves the pen in when it is done (the application's black; plain black headless).
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationSharedValues.h"
+#include "app/application/HeadlessApplication.h"
 #include "platform/core/MacTypes.h"
 
 inline int SeriesLookSlot(long series)
@@ -12,6 +13,6 @@ inline int SeriesLookSlot(long series)
 
 inline RGBColor DefaultServiceTextColour()
 {
-    if (TheGlobalApplicationClass) return *TheGlobalApplicationClass->GetBlackColor();
+    if (TheGlobalApplicationClass) return *TheApplicationSharedValues()->GetBlackColor();
     return RGBColor{0, 0, 0};
 }

@@ -1,6 +1,7 @@
 #include "worksheet/manipulator/SelectPipelineFileMembersForDataManipulator.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
@@ -150,7 +151,7 @@ OSStatus SelectPipelineFileMembersForDataManipulator::MyGetSetItemDataOL(Control
         SetDataBrowserItemDataText(data, text);
         CFRelease(text);
     }
-    if (TheGlobalApplicationClass) SetDataBrowserItemDataIcon(data, TheGlobalApplicationClass->GetIconRef(p->IconOfRow(item)));
+    if (TheGlobalApplicationClass) SetDataBrowserItemDataIcon(data, TheApplicationDrawingResources()->GetIconRef(p->IconOfRow(item)));
     return noErr;
 }
 

@@ -7,7 +7,7 @@
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/port/GraphicsPort.h"
 #include "numerics/anova/RepeatedMeasures.h"
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNumberFormat.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
 #include "platform/core/System.h"
@@ -124,13 +124,13 @@ TEST_F(RepeatedDotChartTest, TickLabelsInTheFirstSlotsVariableFormat)
     Choose({1, 0, 2}, 0);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     char text[64] = "";
-    ASSERT_TRUE(TheGlobalApplicationClass->DFPtoCharStringLeadingZero(2.0, text, sizeof text));
+    ASSERT_TRUE(TheApplicationNumberFormat()->DFPtoCharStringLeadingZero(2.0, text, sizeof text));
     EXPECT_STREQ(text, "2.000") << "b, the leftmost slot, has three decimals";
     viewer->chart.spiderAxis.valueLabelsInVariableFormat = 0;
     viewer->chart.spiderAxis.valueLabelNotation = 0;
     viewer->chart.spiderAxis.valueLabelDecimals = 2;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    ASSERT_TRUE(TheGlobalApplicationClass->DFPtoCharStringLeadingZero(2.0, text, sizeof text));
+    ASSERT_TRUE(TheApplicationNumberFormat()->DFPtoCharStringLeadingZero(2.0, text, sizeof text));
     EXPECT_STREQ(text, "2.00");
 }
 

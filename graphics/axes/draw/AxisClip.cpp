@@ -7,7 +7,8 @@
 // Device rectangles are computed from the port's 32-bit mapping (which saturates), so
 // large pages and high-resolution exports do not wrap. A description missing an item the
 // operation needs (a failed read) answers 0 and leaves the rectangles as they were.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
@@ -25,7 +26,7 @@ struct ClipRanges {
     const AxisPropertyItem* logY;
 };
 
-double OffsetUnit() { return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetAxisMarkFactor() : 0.002; }
+double OffsetUnit() { return TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetAxisMarkFactor() : 0.002; }
 
 // The horizontal and vertical extents of the plot area widened by the stored offsets of
 // all four items (whatever their states); reversal decided by the lower X and left Y items.

@@ -8,7 +8,8 @@
 // port's current font, size, colour and pen. Every walk is guarded (AxisWalk.h): a range
 // or step from a file that would never end, or end only after too many labels, draws the
 // box without that scale.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/numeric/AutoAxis.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/CoreText.h"
@@ -278,7 +279,7 @@ double GraphicsPort::GetLabelStartPoint(AxisProperty* property, int axis, double
                            : side == kLeftYAxis  ? property->GetLeftYAxis()
                            : side == kUpperXAxis ? property->GetUpperXAxis()
                                                  : property->GetRightYAxis();
-    const double u = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetAxisMarkFactor() : 0.002;
+    const double u = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetAxisMarkFactor() : 0.002;
     double offset = 0, labelX = 0, labelY = 0, ownTitleX = 0, ownTitleY = 0;
     if (item->GetAxisState()) {
         int lx, ly, tx, ty;

@@ -3,7 +3,7 @@
 // plane whose bands and lines the patch reproduces exactly, a cancel between strips, the
 // joining rules of the one-level class, the bound on a call's trace work, and a review sheet
 // of the three modes.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationColourPalettes.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/contouring/SmoothContouring.h"
@@ -27,7 +27,7 @@ protected:
     // A Z-map palette that tells its entries apart: red = entry, blue = 255 − entry.
     void RampPalette()
     {
-        RGBColor* palette = TheGlobalApplicationClass->GetPointerToViewersZmapColorPalette();
+        RGBColor* palette = TheApplicationColourPalettes()->GetPointerToViewersZmapColorPalette();
         for (int k = 0; k < 256; ++k) palette[k] = RGBColor{(uint16_t)(k * 257), 20000, (uint16_t)((255 - k) * 257)};
     }
 };

@@ -1,6 +1,7 @@
 #include "graphics/primitives/records/LegendRecords.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/CoreText.h"
@@ -17,8 +18,8 @@ void DefaultColours(RGBColor* black, RGBColor* white)
     *black = RGBColor{0, 0, 0};
     *white = RGBColor{65535, 65535, 65535};
     if (!TheGlobalApplicationClass) return;
-    if (const RGBColor* c = TheGlobalApplicationClass->GetDefaultColor(0)) *black = *c;
-    if (const RGBColor* c = TheGlobalApplicationClass->GetDefaultColor(1)) *white = *c;
+    if (const RGBColor* c = TheApplicationDrawingResources()->GetDefaultColor(0)) *black = *c;
+    if (const RGBColor* c = TheApplicationDrawingResources()->GetDefaultColor(1)) *white = *c;
 }
 
 void SetText(char* field, size_t size, const char* text)

@@ -2,7 +2,7 @@
 // Databases on disk for tests: member worksheets written with the model's writer, roots
 // bound to a database file in the test's scratch folder, saving through SafeReplaceFile
 // and reopening into a new root.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationSharedValues.h"
 #include "model/database/BXDataBaseNode.h"
 #include "model/worksheet/DataSheet.h"
 #include "platform/core/Memory.h"
@@ -61,7 +61,7 @@ protected:
     {
         int ok = 0;
         FSSpec spec = Spec(path);
-        auto root = std::make_unique<BXDataBaseMainContainer>("db", &spec, &ok, TheGlobalApplicationClass->GetNewUniqueID());
+        auto root = std::make_unique<BXDataBaseMainContainer>("db", &spec, &ok, TheApplicationSharedValues()->GetNewUniqueID());
         std::string leaf = Leaf(spec);
         EXPECT_EQ(root->BuildFileObject(leaf.data(), &spec), 1);
         return root;
@@ -70,7 +70,7 @@ protected:
     static BXDataBaseNode* AddFolder(BXDataBaseNode* parent, const char* name)
     {
         int ok = 0;
-        auto* folder = new BXDataBaseNode(name, parent, &ok, TheGlobalApplicationClass->GetNewUniqueID());
+        auto* folder = new BXDataBaseNode(name, parent, &ok, TheApplicationSharedValues()->GetNewUniqueID());
         folder->SetNodeType(kNodeFolder);
         EXPECT_EQ(parent->AddNewChild(folder), 1);
         return folder;
@@ -79,7 +79,7 @@ protected:
     static BXDataBaseNode* Import(BXDataBaseMainContainer* root, BXDataBaseNode* folder, const std::string& path)
     {
         FSSpec spec = Spec(path);
-        long id = TheGlobalApplicationClass->GetNewUniqueID();
+        long id = TheApplicationSharedValues()->GetNewUniqueID();
         EXPECT_EQ(root->InsertNewWorkSheetAtThisUniqueID(folder == root ? -1 : folder->GetUniqueID(), &spec, id), 1)
             << path;
         return root->GetNodeByUniqueID(id);

@@ -1,7 +1,7 @@
 #include "model/database/BXDataBaseNode.h"
 
 #include "model/database/tests/DataBaseFileFixture.h"
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationSharedValues.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "model/files/tests/OlderWorksheetFixtures.h"
 #include "model/worksheet/DataSheet.h"
@@ -289,7 +289,7 @@ TEST_F(DatabaseFileTest, NestedMemberWithoutAliasFailsTheSaveAndKeepsTheOldFile)
     const std::string old = Read(db);
     BXDataBaseNode* inner = root->GetChildNodeNumber(1)->GetChildNodeNumber(0);
     int ok = 0;
-    auto* bare = new BXDataBaseNode("bare", inner, &ok, TheGlobalApplicationClass->GetNewUniqueID());
+    auto* bare = new BXDataBaseNode("bare", inner, &ok, TheApplicationSharedValues()->GetNewUniqueID());
     bare->SetNodeType(kNodeWorksheetFile);
     ASSERT_EQ(inner->AddNewChild(bare), 1);
     TakeLog();

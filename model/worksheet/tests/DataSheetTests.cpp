@@ -1,6 +1,6 @@
 #include "model/worksheet/DataSheet.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationSharedValues.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -119,7 +119,7 @@ TEST(DataSheet, ValuesCreateColumns)
 
     std::vector<char*> texts(3);
     s.FillInTextPointers("N", 0, texts.data());
-    EXPECT_EQ(texts[0], TheGlobalApplicationClass->GetPointerToEmptyString());
+    EXPECT_EQ(texts[0], TheApplicationSharedValues()->GetPointerToEmptyString());
     double lo, hi;
     EXPECT_EQ(s.GetMinMaxValues("N", &lo, &hi), 1);
     EXPECT_EQ(lo, 4.5);

@@ -1,6 +1,6 @@
 // The viewer's cluster markers: the symbol by cluster mod 16 and the marker palette's colour
 // by cluster mod 256, for 1, 16, 17, 256 and 257.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationColourPalettes.h"
 #include "viewer/core/tests/BareViewerTest.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ using ClusterMarkersTest = BareViewerTest;
 
 TEST_F(ClusterMarkersTest, SymbolsRepeatEvery16AndColoursEvery256)
 {
-    RGBColor* palette = TheGlobalApplicationClass->GetPointerToViewersMarkerColorPalette();
+    RGBColor* palette = TheApplicationColourPalettes()->GetPointerToViewersMarkerColorPalette();
     ASSERT_NE(palette, nullptr);
     struct Case {
         long cluster, symbol, colourIndex;

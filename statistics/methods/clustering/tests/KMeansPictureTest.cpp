@@ -2,7 +2,7 @@
 // the viewer's scatter (chart 24) drawn with the objects' own markers. Each object's marker
 // carries the colour the viewer gives its cluster (analyser_kmeans_scatter.png).
 #include "charts/common/tests/ChartViewerTest.h"
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationColourPalettes.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/methods/clustering/KMeansClustering.h"
 #include "foundation/collections/HitLists.h"
@@ -28,7 +28,7 @@ TEST_F(KMeansPictureTest, TheScatterShowsEachClusterInItsColour)
     ASSERT_NE(view, nullptr);
     // The clusters' entries of the application's marker palette, red and blue, so that the
     // picture tells them apart; put back at the end.
-    RGBColor* markerPalette = TheGlobalApplicationClass->GetPointerToViewersMarkerColorPalette();
+    RGBColor* markerPalette = TheApplicationColourPalettes()->GetPointerToViewersMarkerColorPalette();
     ASSERT_NE(markerPalette, nullptr);
     const RGBColor kept[2] = {markerPalette[1], markerPalette[2]};
     markerPalette[1] = RGBColor{65535, 0, 0};
