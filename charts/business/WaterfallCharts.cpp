@@ -19,6 +19,7 @@
 #include "charts/common/LegendOrderMaps.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/geometry/PlaneGeometry.h"

@@ -5,6 +5,7 @@
 #include "charts/contour/ContourChartParts.h"
 
 #include "charts/common/ChartContext.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/legends/ColourBars.h"

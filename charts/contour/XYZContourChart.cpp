@@ -28,6 +28,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/port/ViewingTransforms.h"
 #include "graphics/primitives/contours/ContourChains.h"
+#include "graphics/primitives/legends/ColourBars.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
