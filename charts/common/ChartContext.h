@@ -259,6 +259,18 @@ public:
     virtual RGBColor* ApplicationZmapColorPalette() = 0;
     // The application's marker n; null without one.
     virtual SymbolMod* GetSymbol(int n) = 0;
+
+    // ---- the series charts' axes and colours
+    // The current axis's delayed axis lines set on the port (drawn after the data).
+    virtual void SetDelayedAxisLineProperties(GraphicsPort* port) = 0;
+    // The chart's Z-map palette spread over n colours (a gradient of n series); null without it.
+    virtual RGBColor* GetPointerToViewersZmapColorPaletteManipulatedToN(long n) = 0;
+    // The Z-map colour of a value between min and max.
+    virtual void Viewer_FillInContourColorFromZMap(double min, double max, double value, RGBColor* colour) = 0;
+    // The line series' variables in the user's order of them.
+    virtual void TryToReorderLineSeriesVariablesAccordingToUsersWishes(long* values, long count) = 0;
+    // The vectors of a numerical integration over the chart go with a new drawing of it.
+    virtual void KillAnyVectorsForNumericalIntegration() = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.

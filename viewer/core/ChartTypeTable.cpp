@@ -9,6 +9,7 @@
 #include "viewer/records/ChartTypeTable.h"
 
 #include "charts/business/Pie3DChart.h"
+#include "charts/business/WaterfallCharts.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/pie/MultipleSeriesCharts.h"
 #include "charts/pie/PieGridCharts.h"
@@ -302,7 +303,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxMultiLineMultiVarDiagram3, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bx_WaterFallLineSeriesDiagram, ChartFamily::kBusinessAndMultiSeries, {5, 3, 216}, {2, 20, 8}, &V::NewWaterFallChartEntry, &V::NewWaterFallChartPrintOrPict,
+    {bx_WaterFallLineSeriesDiagram, ChartFamily::kBusinessAndMultiSeries, {5, 3, 216}, {2, 20, 8}, &NewWaterFallChartEntry, &NewWaterFallChartPrintOrPict,
      {"Waterfall Line Series", "Line series set one behind the other in depth."}},
     {bx_CategoricalPieChart, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
@@ -316,7 +317,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxContourMapID_Thematic, ChartFamily::kContoursSurfacesAndGridding, {}, {2, 2, 0}, &V::NewDrawMatrixWithColorPaletteEntry, &V::NewMatrixWithColorPalettePrintOrPict,
      {"Thematic Matrix Contour", "A matrix contour clipped to a polygon."}},
-    {bx_WaterFallAreaSeriesDiagram, ChartFamily::kBusinessAndMultiSeries, {5, 4, 221}, {2, 20, 8}, &V::NewWaterFallChartEntry, &V::NewWaterFallChartPrintOrPict,
+    {bx_WaterFallAreaSeriesDiagram, ChartFamily::kBusinessAndMultiSeries, {5, 4, 221}, {2, 20, 8}, &NewWaterFallChartEntry, &NewWaterFallChartPrintOrPict,
      {"Waterfall Area Series", "Area series set one behind the other in depth."}},
     {bxPolarScatterSeriesDiagram, ChartFamily::kStructuralAndDirectional, {6, 3, 222}, {2, 0, 53}, &NewPolarEntry, &NewPolarPrintOrPict,
      {"Polar Scatter Series", "Several radius series as markers against one angle."}},
@@ -324,7 +325,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Polar Stacked Area", "Radius series stacked as areas or petals by direction."}},
     {bx_MultiComparisonIndependentFreescale_TimeSeries, ChartFamily::kStatisticalAndClinical, {}, {2, 2, 8}, &V::NewMultiComparisonIndependent_Dot_CombinationChartEntry, &V::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict,
      {"Independent Groups Dot Plot", "Dots of one variable for each group with comparisons."}},
-    {bx_WaterFallPseudoSurfaceDiagram, ChartFamily::kBusinessAndMultiSeries, {5, 5, 229}, {2, 20, 8}, &V::NewWaterFallChartEntry, &V::NewWaterFallChartPrintOrPict,
+    {bx_WaterFallPseudoSurfaceDiagram, ChartFamily::kBusinessAndMultiSeries, {5, 5, 229}, {2, 20, 8}, &NewWaterFallChartEntry, &NewWaterFallChartPrintOrPict,
      {"Waterfall Pseudo-Surface", "Series set in depth and joined into a surface."}},
     {bx_3_Way_MeanBarChart, ChartFamily::kStatisticalAndClinical, {}, {3, 2, 53}, &V::New3_WAY_MeanBarChartEntry, &V::New3_WAY_MeanBarChartPrintOrPict,
      {"Three-Way Mean Bars", "Means of variables by two grouping variables as bars or dots."}},

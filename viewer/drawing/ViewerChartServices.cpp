@@ -397,6 +397,21 @@ SymbolMod* ViewerChartServices::GetSymbol(int n)
     return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(n) : nullptr;
 }
 
+void ViewerChartServices::SetDelayedAxisLineProperties(GraphicsPort* port) { v->SetDelayedAxisLineProperties(port); }
+RGBColor* ViewerChartServices::GetPointerToViewersZmapColorPaletteManipulatedToN(long n)
+{
+    return v->GetPointerToViewersZmapColorPaletteManipulatedToN(n);
+}
+void ViewerChartServices::Viewer_FillInContourColorFromZMap(double min, double max, double value, RGBColor* colour)
+{
+    v->Viewer_FillInContourColorFromZMap(min, max, value, colour);
+}
+void ViewerChartServices::TryToReorderLineSeriesVariablesAccordingToUsersWishes(long* values, long count)
+{
+    v->TryToReorderLineSeriesVariablesAccordingToUsersWishes(values, count);
+}
+void ViewerChartServices::KillAnyVectorsForNumericalIntegration() { v->KillAnyVectorsForNumericalIntegration(); }
+
 // ---- the entries of the families drawn through a context
 
 void RunTheChartFamilyScreenEntry(int16_t depth, SRefCon viewer, ChartContextDrawer drawer, const char* tag)

@@ -3,6 +3,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/business/Pie3DChart.h"
+#include "charts/business/WaterfallCharts.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/pie/MultipleSeriesCharts.h"
 #include "charts/pie/PieGridCharts.h"
@@ -99,7 +100,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{127}, &V::NewDotPlotPrintOrPict},
         {{128}, &V::NewHorizontalMultiLineMultiVarChartPrintOrPict},
         {{129}, &V::NewDrawHeatMapWithColorPalettePrintOrPict},
-        {{133, 140, 144}, &V::NewWaterFallChartPrintOrPict},
         {{135}, &V::NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
         {{137}, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
         {{143}, &V::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict},
@@ -143,6 +143,9 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {122, &NewWind_Rose_FreqPrintOrPict},
         {123, &NewWind_Rose_StackedPrintOrPict},
         {142, &NewWind_Rose_StackedPrintOrPict},
+        {133, &NewWaterFallChartPrintOrPict},
+        {140, &NewWaterFallChartPrintOrPict},
+        {144, &NewWaterFallChartPrintOrPict},
     };
     for (const auto& f : families) {
         EXPECT_EQ(V::PrintDrawerForChartType(f.id), nullptr) << f.id;
