@@ -5,6 +5,7 @@
 
 #include "BenchFiles.h"
 #include "app/application/ApplicationSharedValues.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "model/database/BXDataBaseNode.h"
 #include "model/worksheet/DataSheet.h"
