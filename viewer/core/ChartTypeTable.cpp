@@ -8,6 +8,7 @@
 // a viewer file remembers for a button, where it was.
 #include "viewer/records/ChartTypeTable.h"
 
+#include "charts/business/MultiLineCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
 #include "charts/pie/BubbleChart.h"
@@ -293,7 +294,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxDotPlotDiagram, ChartFamily::kDistributionsAndProbability, {}, {1, 0, 0}, &V::NewDrawDotPlotEntry, &V::NewDotPlotPrintOrPict,
      {"Dot Plot", "Every value of one variable as a dot, stacked where values meet."}},
-    {bxMultiLineMultiVarDiagram, ChartFamily::kBusinessAndMultiSeries, {}, {2, 2, 8}, &V::NewHorizontalMultiLineMultiVarChartEntry, &V::NewHorizontalMultiLineMultiVarChartPrintOrPict,
+    {bxMultiLineMultiVarDiagram, ChartFamily::kBusinessAndMultiSeries, {}, {2, 2, 8}, &NewHorizontalMultiLineMultiVarChartEntry, &NewHorizontalMultiLineMultiVarChartPrintOrPict,
      {"Multi-Line Multi-Variable Chart", "Each variable one line over the objects, on axes of their own."}},
     {bxHeatMapDiagram, ChartFamily::kStatisticalAndClinical, {}, {2, 2, 0}, &V::NewDrawHeatMapWithColorPaletteEntry, &V::NewDrawHeatMapWithColorPalettePrintOrPict,
      {"Heat Map", "A colour matrix of objects by variables with dendrograms."}},

@@ -2,6 +2,7 @@
 // without one, and ids out of the table.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/business/MultiLineCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
 #include "charts/pie/BubbleChart.h"
@@ -98,7 +99,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{118}, &V::NewHorizontalDoubleYCatXLineChartPrintOrPict},
         {{119}, &V::NewVerticalDoubleXCatYLineChartPrintOrPict},
         {{127}, &V::NewDotPlotPrintOrPict},
-        {{128}, &V::NewHorizontalMultiLineMultiVarChartPrintOrPict},
         {{129}, &V::NewDrawHeatMapWithColorPalettePrintOrPict},
         {{135}, &V::NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
         {{137}, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
@@ -146,6 +146,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {133, &NewWaterFallChartPrintOrPict},
         {140, &NewWaterFallChartPrintOrPict},
         {144, &NewWaterFallChartPrintOrPict},
+        {128, &NewHorizontalMultiLineMultiVarChartPrintOrPict},
     };
     for (const auto& f : families) {
         EXPECT_EQ(V::PrintDrawerForChartType(f.id), nullptr) << f.id;
