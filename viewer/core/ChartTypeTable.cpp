@@ -21,6 +21,7 @@
 #include "charts/structural/RoseCharts.h"
 #include "charts/structural/StereogramCharts.h"
 #include "charts/structural/VectorCharts.h"
+#include "charts/thematic/SequenceAlignment.h"
 #include "charts/thematic/ThematicPointsInPolygon.h"
 #include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
@@ -246,7 +247,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
     {bxPointFrequencyInPolygonID, ChartFamily::kMapsAndStratigraphy, {}, {3, 2, 53}, &NewThematicPointsInPolygonChartEntry, &NewThematicPointsInPolygonChartPrintOrPict,
      {"Points in Polygons", "Polygons of a base map filled by how many X-Y points lie in each.",
       "3 0 0 0 0 1 1 0 1 -1 -1 -1 -1 -1 -1"}},
-    {bxSequenceToSequenceID, ChartFamily::kMapsAndStratigraphy, {}, {2, 2, 53}, &V::NewSequenceToSequenceMappingsEntry, &V::NewSequenceToSequenceMappingsPrintOrPict,
+    {bxSequenceToSequenceID, ChartFamily::kMapsAndStratigraphy, {}, {2, 2, 53}, &NewSequenceToSequenceMappingsEntry, &NewSequenceToSequenceMappingsPrintOrPict,
      {"Sequence Alignment", "The positions of query sequences mapped onto target sequences."}},
     {bxBarLineCombinationCat_Y_Value_X_Cat_ID, ChartFamily::kColumnsBarsAndAreas, {2, 3, 30}, {4, 2, 9}, &V::HorizontalStackedHistAndLineComboChartEntry, &V::NewHorizontalStackedHistAndLineComboChartPrintOrPict,
      {"Column and Line Combination", "Stacked columns with line series against a second Y axis."}},

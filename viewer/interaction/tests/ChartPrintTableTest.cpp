@@ -15,6 +15,7 @@
 #include "charts/structural/RoseCharts.h"
 #include "charts/structural/StereogramCharts.h"
 #include "charts/structural/VectorCharts.h"
+#include "charts/thematic/SequenceAlignment.h"
 #include "charts/thematic/ThematicPointsInPolygon.h"
 #include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
@@ -87,7 +88,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{95}, &V::NewThematicPolygonChartPrintOrPict},
         {{97, 99}, &V::NewHorizontalCategoryLineChartPrintOrPict},
         {{98, 100}, &V::NewVerticalCategoryLineChartPrintOrPict},
-        {{104}, &V::NewSequenceToSequenceMappingsPrintOrPict},
         {{105}, &V::NewHorizontalStackedHistAndLineComboChartPrintOrPict},
         {{106}, &V::NewVerticalStackedHistAndLineComboChartPrintOrPict},
         {{107}, &V::NewHorizontalStackedAreaAndLineComboChartPrintOrPict},
@@ -147,6 +147,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {140, &NewWaterFallChartPrintOrPict},
         {144, &NewWaterFallChartPrintOrPict},
         {128, &NewHorizontalMultiLineMultiVarChartPrintOrPict},
+        {104, &NewSequenceToSequenceMappingsPrintOrPict},
     };
     for (const auto& f : families) {
         EXPECT_EQ(V::PrintDrawerForChartType(f.id), nullptr) << f.id;
