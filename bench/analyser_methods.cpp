@@ -23,7 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
+#include "app/application/HeadlessApplication.h"
 #include "bench/BenchViews.h"
 #include "bench/PeakMemory.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -114,7 +115,7 @@ void CloseAnalyserResultWorksheets()
     std::vector<BXTableWindow*> made;
     for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
         BaseWindow* object = nullptr;
-        if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+        if (TheGlobalApplicationClass && TheApplicationMenus()->GetObjectFromWindow(w, &object))
             if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) made.push_back(sheet);
     }
     for (BXTableWindow* sheet : made) delete sheet;

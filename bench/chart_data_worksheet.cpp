@@ -3,7 +3,8 @@
 // names and row properties included. It should grow in proportion to n.
 #include <benchmark/benchmark.h>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "model/view/DataView.h"
@@ -21,7 +22,7 @@ BXTableWindow* FrontWorksheet()
 {
     for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
         BaseWindow* object = nullptr;
-        if (TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+        if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
             if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) return sheet;
     }
     return nullptr;

@@ -5,7 +5,8 @@
 // it (LF line ends). Items are values; the work grows linearly with them.
 #include <benchmark/benchmark.h>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "model/clipboard/InternalClipboard.h"
 #include "platform/scrap/Scrap.h"
@@ -24,7 +25,7 @@ InternalClipboard* CopiedWorksheet()
     if (clipboard) return clipboard;
     static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
     if (!made) return nullptr;
-    clipboard = TheGlobalApplicationClass->GetInternalClipboard();
+    clipboard = TheApplicationClipboards()->GetInternalClipboard();
     std::mt19937_64 random(23);
     std::uniform_real_distribution<double> value(-1000.0, 1000.0);
     clipboard->StartANewCopySession();

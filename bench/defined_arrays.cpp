@@ -6,7 +6,8 @@
 // undefined (so the category lists lack it), N = 10^3 to 10^5: expected growth linear.
 #include <benchmark/benchmark.h>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationFilters.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/filter/FilterCriteria.h"
@@ -61,8 +62,8 @@ const char* kThreeCriteria = "Three criteria";
 void EnsureThreeCriteria()
 {
     static const int made = [] {
-        if (!TheGlobalApplicationClass->CreateNewFilterCriteriumList(kThreeCriteria)) return 0;
-        long index = TheGlobalApplicationClass->GetIndexOfFilterCriteriumnList(kThreeCriteria);
+        if (!TheApplicationFilters()->CreateNewFilterCriteriumList(kThreeCriteria)) return 0;
+        long index = TheApplicationFilters()->GetIndexOfFilterCriteriumnList(kThreeCriteria);
         const char* names[3] = {"V0", "V1", "V2"};
         const int actions[3] = {3, 2, 8};   // greater, less, or not equal
         const double values[3] = {10, 90, 50};
@@ -72,7 +73,7 @@ void EnsureThreeCriteria()
             c->SetDFPValue(values[i]);
             c->SetFilterAction(actions[i]);
             c->SetFilterActive(1);
-            if (!TheGlobalApplicationClass->InsertNewFilterCriteriumInListr(c, index)) return 0;
+            if (!TheApplicationFilters()->InsertNewFilterCriteriumInListr(c, index)) return 0;
         }
         return 1;
     }();

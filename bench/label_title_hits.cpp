@@ -2,7 +2,8 @@
 // 40 × 25 grid of 36 × 16-pixel boxes, a quarter of them turned by 45 degrees), one click
 // on the last box kept (every box is tested before it) and one click between boxes (a
 // miss, every box tested). Time per call; expected to grow in proportion to the boxes.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationChartPane.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/globals/GlobalFlags.h"
 
@@ -18,7 +19,7 @@ bool KeepTheLabelBoxes()
 {
     static const bool made = [] {
         if (!CreateTheGlobalFlagRecords() || !CreateTheHeadlessApplicationObject()) return false;
-        GlobalApplicationClass* app = TheGlobalApplicationClass;
+        ApplicationChartPane* app = TheApplicationChartPane();
         app->InitiateChartPaneLabelAndTitleManagement(2);
         app->SetTheCurrentChartPaneID(2);
         for (int r = 0; r < kBoxRows; ++r)
@@ -49,7 +50,7 @@ void HitTest(benchmark::State& state, Point at, int expected)
     long pane = 0;
     typeoftextbox type = 0;
     for (auto _ : state) {
-        const int hit = TheGlobalApplicationClass->HitInLabelOrTitle(&at, &pane, &type);
+        const int hit = TheApplicationChartPane()->HitInLabelOrTitle(&at, &pane, &type);
         benchmark::DoNotOptimize(hit);
         if (hit != expected) {
             state.SkipWithError("the click found the wrong answer");

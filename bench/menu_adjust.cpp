@@ -2,7 +2,8 @@
 // worksheet menus inserted, a few hundred items) with a viewer in front, and with no window
 // in front. Counters give the menu widget updates per call once the menus are in line:
 // nothing changes between calls, so there should be none.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/BaseWindow.h"
 #include "platform/menus/MenuModel.h"
@@ -34,7 +35,7 @@ void Run(benchmark::State& state, bool withViewer)
         state.SkipWithError("no application object");
         return;
     }
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMenus* app = TheApplicationMenus();
     menutest::LoadTheFixedMenus();
     app->InsertViewerMenu();
     app->InsertWorkSheetMenu();

@@ -3,7 +3,8 @@
 // the chaining compares every remaining run's ends, quadratic in the number of runs.
 #include <benchmark/benchmark.h>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "numerics/polygon/PlainPolygon.h"
@@ -26,7 +27,7 @@ std::set<BXTableWindow*> Sheets()
     std::set<BXTableWindow*> sheets;
     BaseWindow* object = nullptr;
     for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w))
-        if (TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+        if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
             if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) sheets.insert(sheet);
     return sheets;
 }

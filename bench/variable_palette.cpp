@@ -8,7 +8,8 @@
 //   coordinate pairs.
 // Expected growth: linear in items for each (the browsers ask for cells only while shown).
 // Worksheets are made once, outside the timing; names are fixed, nothing is random.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "model/view/tests/ViewFixtures.h"
@@ -68,18 +69,18 @@ void FullDesignWithALargeObjectList(benchmark::State& state)
     long* lists[8] = {};
     long sizes[8] = {};
     for (auto _ : state) {
-        const int designed = TheGlobalApplicationClass->AViewerHasComeToFront(&viewer, &sheets->view, 1, 1, 13, nullptr, 0,
+        const int designed = TheApplicationMessageHub()->AViewerHasComeToFront(&viewer, &sheets->view, 1, 1, 13, nullptr, 0,
                                                                                -1, -1, -1, 5, lists, sizes, nullptr);
         if (!designed) {
             state.SkipWithError("the design failed");
             break;
         }
-        TheGlobalApplicationClass->GetTheVariableSelPallette()->Draw();
+        TheApplicationMessageHub()->GetTheVariableSelPallette()->Draw();
         viewer.paletteCalls.clear();
         viewer.paletteSettings.clear();
     }
     state.SetItemsProcessed(state.iterations() * (10000 + 100000));
-    TheGlobalApplicationClass->TheCurrentViewerIsClosingDown(&viewer);
+    TheApplicationMessageHub()->TheCurrentViewerIsClosingDown(&viewer);
 }
 
 void TypeToSelectInAMillionObjects(benchmark::State& state)
@@ -117,9 +118,9 @@ void RestorePolygonSelectionsThroughAPositionList(benchmark::State& state)
     viewer.polygonBrowsers[0] = 1;
     long* lists[8] = {};
     long sizes[8] = {};
-    TheGlobalApplicationClass->AViewerHasComeToFront(&viewer, &sheets->view, 1, 0, 5, nullptr, 0, -1, -1, -1, -1,
+    TheApplicationMessageHub()->AViewerHasComeToFront(&viewer, &sheets->view, 1, 0, 5, nullptr, 0, -1, -1, -1, -1,
                                                      lists, sizes, nullptr);
-    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
     if (!palette || palette->GetPositionListCount(0) != 10000) {
         state.SkipWithError("no polygon browser");
         return;
@@ -133,7 +134,7 @@ void RestorePolygonSelectionsThroughAPositionList(benchmark::State& state)
         benchmark::DoNotOptimize(palette->SetVariableSelectionsFallBackOnLongs(lists, sizes, &restored, -1, -1, -1, -1));
     }
     state.SetItemsProcessed(state.iterations() * 10000);
-    TheGlobalApplicationClass->TheCurrentViewerIsClosingDown(&viewer);
+    TheApplicationMessageHub()->TheCurrentViewerIsClosingDown(&viewer);
 }
 
 } // namespace

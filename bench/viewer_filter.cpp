@@ -2,7 +2,8 @@
 // and a text criterion, both active, as a chart build runs it before drawing.
 #include <benchmark/benchmark.h>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationFilters.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "model/filter/FilterCriteria.h"
 #include "model/view/DataView.h"
@@ -54,7 +55,7 @@ void ExecuteTheViewerFilterRegionAndText(benchmark::State& state)
         x[i] = radius * std::cos(a);
         y[i] = radius * std::sin(a);
     }
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationFilters* app = TheApplicationFilters();
     auto* region = new RegionForFilter("Star", new PlainPolygon(x, y, n), "X", "Y", nullptr, &ok);
     app->InsertNewRegionForFilter(region);
     app->CreateNewFilterCriteriumList("Bench");

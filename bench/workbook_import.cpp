@@ -7,7 +7,7 @@
 // linear in the cells; the import adds the worksheet's own per-row cost.
 #include <benchmark/benchmark.h>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
 #include "bench/PeakMemory.h"
 #include "bench/WorksheetWindowBench.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -113,7 +113,7 @@ void BM_WorkbookImportIntoHiddenWindows(benchmark::State& state)
         state.PauseTiming();
         for (WindowRef w = FrontWindow(); w; w = FrontWindow()) {
             BaseWindow* object = nullptr;
-            if (!TheGlobalApplicationClass->GetObjectFromWindow(w, &object) || !object) break;
+            if (!TheApplicationMenus()->GetObjectFromWindow(w, &object) || !object) break;
             delete object;
         }
         state.ResumeTiming();

@@ -5,7 +5,7 @@
 // linearly in the selected cells; the goal is at most 16 ms at 10,000 columns.
 #include <benchmark/benchmark.h>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
 #include "bench/WorksheetWindowBench.h"
 
 namespace {
@@ -25,7 +25,7 @@ void BM_AdjustMenusSelectedColumns(benchmark::State& state)
         d->SetRangeControlState(1);
         d->SetRangeControlValues(-1.0, 1e9);
     }
-    TheGlobalApplicationClass->InsertWorkSheetMenu();
+    TheApplicationMenus()->InsertWorkSheetMenu();
     EventRecord activate = {};
     w->Activate(activate);
     for (long c = 1; c <= columns; ++c) w->SetVariableRangeCellSelection(c, c, 1);
@@ -33,7 +33,7 @@ void BM_AdjustMenusSelectedColumns(benchmark::State& state)
     for (auto _ : state) w->AdjustMenus();
     state.SetItemsProcessed(state.iterations() * columns * kAdjustRows);
     state.SetComplexityN(columns);
-    TheGlobalApplicationClass->RemoveWorkSheetMenu();
+    TheApplicationMenus()->RemoveWorkSheetMenu();
 }
 BENCHMARK(BM_AdjustMenusSelectedColumns)
     ->Arg(10)

@@ -2,7 +2,8 @@
 // What the targets of the preference files with readers of their own share: the application
 // with its factory axis settings (what the axis file is read over), made once a process, and
 // records ready to read a file into.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationAxisDefaults.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "prefs/files/PreferenceFileSections.h"
 #include "prefs/files/PreferenceObjectFileRecords.h"
@@ -13,7 +14,7 @@
 inline bool PreferenceObjectFuzzApplicationReady()
 {
     static const bool made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject() &&
-                             TheGlobalApplicationClass->CreateFactoryAxisPropertiesHardCoded();
+                             TheApplicationAxisDefaults()->CreateFactoryAxisPropertiesHardCoded();
     return made;
 }
 

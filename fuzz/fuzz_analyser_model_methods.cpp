@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "model/view/DataView.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
@@ -145,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         method->CanYouExecuteAndEnableDisableYourNonExecuteControls();
         const size_t requestsBefore = viewer.charts.size();
         RunCompute(method, &palette, target);
-        if (TheGlobalApplicationClass && TheGlobalApplicationClass->IsMessageFromSourceToUserBlocked()) __builtin_trap();
+        if (TheGlobalApplicationClass && TheApplicationMessageHub()->IsMessageFromSourceToUserBlocked()) __builtin_trap();
         // A request may name the columns a run appended, so the bound is taken after it.
         const long after = std::max<long>(bound, std::max((long)target->GetTheNumberOfObjects(), (long)target->GetTheNumberOfVariables()));
         TrapOnRequestsBeyond(viewer.charts, requestsBefore, after);

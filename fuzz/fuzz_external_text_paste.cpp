@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
 #include "fuzz/WorksheetOfEveryType.h"
 #include "model/clipboard/InternalClipboard.h"
 
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const long columns = WorksheetOfEveryType::kColumns;
     constexpr long kRows = WorksheetOfEveryType::kRows;
     if (window && window->CopyExternalScrapToClipboard(text.bytes, text.length)) {
-        InternalClipboard* clipboard = TheGlobalApplicationClass->GetInternalClipboard();
+        InternalClipboard* clipboard = TheApplicationClipboards()->GetInternalClipboard();
         const long pastedColumns = clipboard->GetNumberOfColumnObjects();
         const long pastedRows = clipboard->GetNumberOfRows();
         // 0: a data cell, 1: the object-name column, 2: the name row, 3: the corner.

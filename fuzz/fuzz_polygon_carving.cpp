@@ -3,7 +3,7 @@
 // column pairs. Every carve must end without undefined behaviour, an overrun or a hang.
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/RecycledViewer.h"
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
 #include "numerics/polygon/PlainPolygon.h"
@@ -26,7 +26,7 @@ std::vector<BXTableWindow*> Sheets()
     std::vector<BXTableWindow*> sheets;
     BaseWindow* object = nullptr;
     for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w))
-        if (TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+        if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
             if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) sheets.push_back(sheet);
     return sheets;
 }

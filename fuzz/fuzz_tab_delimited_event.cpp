@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
 #include "fuzz/WorksheetOfEveryType.h"
 #include "model/clipboard/InternalClipboard.h"
 
@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (sheet.view->GetTheNumberOfVariables() > WorksheetOfEveryType::kColumns + most ||
             sheet.view->GetTheNumberOfObjects() > WorksheetOfEveryType::kRows + most + 1)
             std::abort();
-        TheGlobalApplicationClass->GetInternalClipboard()->ClearStack();
-        TheGlobalApplicationClass->GetUndoClipboard()->ClearStack();
+        TheApplicationClipboards()->GetInternalClipboard()->ClearStack();
+        TheApplicationClipboards()->GetUndoClipboard()->ClearStack();
     }
     return 0;
 }

@@ -1,11 +1,11 @@
 // The application's side of the clipboards: the promise keeper that hands requests of
 // other programs to the main clipboard, the watch on the system clipboard, and the
 // exchange of the main and the undo clipboard.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
 
 #include "model/clipboard/InternalClipboard.h"
 
-OSStatus GlobalApplicationClass::MyScrapPromiseKeeperRealThing(ScrapRef scrap, ScrapFlavorType flavour)
+OSStatus ApplicationClipboards::MyScrapPromiseKeeperRealThing(ScrapRef scrap, ScrapFlavorType flavour)
 {
     if (!TheInternalClipboard) return 0;
     return TheInternalClipboard->MyScrapPromiseKeeperRealThing(scrap, flavour);
@@ -13,7 +13,7 @@ OSStatus GlobalApplicationClass::MyScrapPromiseKeeperRealThing(ScrapRef scrap, S
 
 // The fingerprint is the system clipboard's change count: it moves with every change of
 // hands, so another program's copy is seen even when its flavours have the sizes ours had.
-int GlobalApplicationClass::HasTheExternalScrapChanged()
+int ApplicationClipboards::HasTheExternalScrapChanged()
 {
     ScrapRef scrap = nullptr;
     if (GetCurrentScrap(&scrap) != noErr) return 0;
@@ -23,7 +23,7 @@ int GlobalApplicationClass::HasTheExternalScrapChanged()
     return 1;
 }
 
-void GlobalApplicationClass::SwapClipboards()
+void ApplicationClipboards::SwapClipboards()
 {
     InternalClipboard* main = TheInternalClipboard;
     TheInternalClipboard = TheUndoClipboard;
@@ -32,7 +32,7 @@ void GlobalApplicationClass::SwapClipboards()
     if (TheUndoClipboard) TheUndoClipboard->DefineClipboardAsUndoClipboard(1);
 }
 
-int GlobalApplicationClass::KeepTheMainClipboardAside(InternalClipboard* replacement)
+int ApplicationClipboards::KeepTheMainClipboardAside(InternalClipboard* replacement)
 {
     if (TheInternalClipboardKeptAside || !replacement) return 0;
     TheInternalClipboardKeptAside = TheInternalClipboard;
@@ -41,7 +41,7 @@ int GlobalApplicationClass::KeepTheMainClipboardAside(InternalClipboard* replace
     return 1;
 }
 
-int GlobalApplicationClass::BringBackTheKeptAsideClipboard()
+int ApplicationClipboards::BringBackTheKeptAsideClipboard()
 {
     if (!TheInternalClipboardKeptAside) return 0;
     delete TheInternalClipboard;

@@ -250,7 +250,7 @@ SymbolMod* ApplicationDrawingResources::GetSymbol(int n)
 
 // ---- menus and icons ----------------------------------------------------------------------------
 
-MenuRef GlobalApplicationClass::GetApplicationMenu(short menuID)
+MenuRef ApplicationMenus::GetApplicationMenu(short menuID)
 {
     for (int i = 0; i < kNumberOfStartupMenuRows && i < kNumberOfStartupMenus; ++i)
         if (kStartupMenus[i].id == menuID) return TheStartupMenus[i];

@@ -49,6 +49,46 @@ ApplicationDrawingResources* TheApplicationDrawingResources()
     return TheGlobalApplicationClass;
 }
 
+ApplicationMessageHub* TheApplicationMessageHub()
+{
+    return TheGlobalApplicationClass;
+}
+
+ApplicationMenus* TheApplicationMenus()
+{
+    return TheGlobalApplicationClass;
+}
+
+ApplicationFilters* TheApplicationFilters()
+{
+    return TheGlobalApplicationClass;
+}
+
+ApplicationAxisDefaults* TheApplicationAxisDefaults()
+{
+    return TheGlobalApplicationClass;
+}
+
+ApplicationClipboards* TheApplicationClipboards()
+{
+    return TheGlobalApplicationClass;
+}
+
+ApplicationChartPane* TheApplicationChartPane()
+{
+    return TheGlobalApplicationClass;
+}
+
+ApplicationStatisticsPlugins* TheApplicationStatisticsPlugins()
+{
+    return TheGlobalApplicationClass;
+}
+
+ApplicationObjectStates* TheApplicationObjectStates()
+{
+    return TheGlobalApplicationClass;
+}
+
 namespace {
 constexpr int kStartupDateFormat = 28;
 } // namespace

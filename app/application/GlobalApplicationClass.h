@@ -8,14 +8,18 @@
 // values, progress reporting).
 //
 // The object is built in topic layers over its state (GlobalApplicationState), each a base
-// in its own header that calls only the layers below it: the shared values
+// in its own header that calls only the layers below it, from the lowest: the shared values
 // (ApplicationSharedValues.h), the number format (ApplicationNumberFormat.h), the dates
 // (ApplicationDates.h), the progress of long operations (ApplicationProgress.h), the colour
-// palettes (ApplicationColourPalettes.h) and the start-up's drawing resources
-// (ApplicationDrawingResources.h). A file that uses those topics alone includes the header of
-// the highest it uses and reaches the object through its accessor
-// (TheApplicationNumberFormat() ...).
-#include "app/application/ApplicationDrawingResources.h"
+// palettes (ApplicationColourPalettes.h), the start-up's drawing resources
+// (ApplicationDrawingResources.h), the message hub (ApplicationMessageHub.h), the menus
+// (ApplicationMenus.h), the filters (ApplicationFilters.h), the default axis descriptions
+// (ApplicationAxisDefaults.h), the clipboards (ApplicationClipboards.h), the chart panes'
+// titles and labels (ApplicationChartPane.h), the statistics plug-ins
+// (ApplicationStatisticsPlugins.h) and the object-state snapshots (ApplicationObjectStates.h).
+// A file that uses those topics alone includes the header of the highest it uses and
+// reaches the object through each topic's accessor (TheApplicationNumberFormat() ...).
+#include "app/application/ApplicationObjectStates.h"
 #include "app/application/GlobalApplicationState.h"
 #include "app/application/HeadlessApplication.h"
 
@@ -27,7 +31,7 @@ enum DefaultMnemonics {
     kDefaultTextFont = 3         // label font (integer)
 };
 
-class GlobalApplicationClass : public ApplicationDrawingResources {
+class GlobalApplicationClass : public ApplicationObjectStates {
 public:
     // The headless object; ok 0 when the date translator or the number format cannot
     // be made.
@@ -78,64 +82,6 @@ public:
     // The window the charts are being built for, told the filter state of its pipeline.
     void ThisIsTheWindowCurrentlyProcessingPipelineForFilter(BaseWindow* window) { TheFilterStateWindow = window; }
     void ThisIsTheFilterstateOfThisPipeline(int someFilteredOut, int someOutsideZoom);
-
-    // ---- filters: the region list, the criterion lists and the global plot objects,
-    // kept by the filter store (model/filter/FilterStore.h) this object owns.
-    FilterStore* GetFilterStore() { return TheFilterStore; }
-    SearchableBxNamedObjectList* GetPointerToRegionList();
-    int InsertNewRegionForFilter(RegionForFilter* region);
-    // The first region, in insertion order, whose name equals the text exactly.
-    RegionForFilter* ResolveRegionNameToPointer(const char* name);
-    void DrawTheFilterIfVariablesMatch(GraphicsPort* port, const char* xName, const char* yName, const char* zName);
-    int SaveRegionsIfVariablesPresentInThisList(BxFile_Handler* handler, SearchableBxNamedObjectList* names);
-    int ReadRegionsAndStoreNew(BxFile_Handler* handler);
-    SearchableBxNamedObjectList* GetPointerToGlobalPlotObjectList();
-    int InsertNewGlobalPlotObjectInList(GlobalPlotObject* object);
-    int GetNumberOfFilterCriteriaLists();
-    SearchableBxNamedObjectList* GetPointerToFilterCriteriumnList(long index);
-    SearchableBxNamedObjectList* GetPointerToFilterCriteriumnList(const char* name);
-    char* GetPointerTonNameOfFilterCriteriumList(long index);
-    int ChangeNameOfFilterCriteriumList(long index, const char* name);
-    long GetIndexOfFilterCriteriumnList(const char* name);
-    int CreateNewFilterCriteriumList(const char* name);
-    int InsertNewFilterCriteriumInListr(FilterCriterium* criterion, long index);
-    void EnsureAllRegionsPointedToInConditionsArePresentDeleteIfNot();
-    void DeleteFilterCriteriumnListAnyDataHasBeenDeletedAndIsInvalidPointers(long index);
-    void ExecuteTheViewerFilter(int on, BXVirtualDataBase* view, const char* name);
-    void ExecuteTheViewerFilter(int on, BXVirtualDataBase* view, long index);
-    char** CreateListOfAllTheActiveFilterCriteria(BXVirtualDataBase* view, const char* name, long* count);
-
-    // ---- default axis descriptions: the factory settings of the chart kinds, made once
-    // by CreateFactoryAxisPropertiesHardCoded and kept for the life of the object (the
-    // user's preference files overwrite them in place). Null until made.
-    int CreateFactoryAxisPropertiesHardCoded();
-    void DisposeFactoryAxisProperties();
-    void InitializeSpiderAxisProperty(SpiderAxisProperty* record);
-    void InitializeThreeDAxisProperty(ThreeDAxisProperty* record);
-    void InitializeBarSeriesAxisProperty(BarSeriesAxisProperty* record);
-    void InitializeTernaryAxisProperty(TernaryAxisProperty* record);
-    void InitializeStructAxisProperty(StructAxisProperty* record);
-    void InitializeStructAxisPropertyAsPolarAxisProperty(StructAxisProperty* record);
-    void InitializeStructAxisPropertyExtrasForPolar(StructAxisPropertyExtraStuffWhenUsedForPolar* record);
-    // -- factory axis properties: the 3-D range check of the charts. Stores the data extents,
-    // then refills each axis whose variable changed or whose range no longer fits the data
-    // (every axis with mode 1); answers how many axes it refilled.
-    int CheckThreeDAxisParametersAndPolulateIfRequired(ThreeDAxisProperty* record, double xMin, double yMin,
-                                                       double zMin, double xMax, double yMax, double zMax,
-                                                       double xStep, double yStep, double zStep, double xDataMin,
-                                                       double yDataMin, double zDataMin, double xDataMax,
-                                                       double yDataMax, double zDataMax, char* xName, char* yName,
-                                                       char* zName, int mode);
-    AxisProperty* GetPointerToTheDefault2DAxisProperty() { return TheDefault2DAxisProperty; }
-    AxisProperty* GetPointerToTheDefaultMatrixScatterAxisProperty() { return TheDefaultMatrixScatterAxisProperty; }
-    StructAxisProperty* GetPointerToViewersTheDefaultStructuralAxisProperty() { return TheDefaultStructuralAxisProperty; }
-    StructAxisProperty* GetPointerToViewersTheDefaultPolarAxisProperty() { return TheDefaultPolarAxisProperty; }
-    TernaryAxisProperty* GetPointerToViewersTheDefaultTernaryAxisProperty() { return TheDefaultTernaryAxisProperty; }
-    ClusterDiagramParameters* GetPointerToViewersTheDefaultClusterDiagramProperties() { return TheDefaultClusterDiagramParameters; }
-    SpiderAxisProperty* GetPointerToViewersTheDefaultSpiderAxisProperty() { return TheDefaultSpiderAxisProperty; }
-    ThreeDAxisProperty* GetPointerToViewersTheDefaultThreeDAxisProperty() { return TheDefaultThreeDAxisProperty; }
-    BarSeriesAxisProperty* GetPointerToViewersTheDefaultBarSeriesAxisProperty() { return TheDefaultBarSeriesAxisProperty; }
-    PieAxisLineAndFontProperty* GetPointerToViewersTheDefaultPieAxisProperty() { return TheDefaultPieAxisProperty; }
 
     // ---- event loop and timers
     // The sleep handed to WaitNextEvent: no time-out, since periodic work lives on timers.
@@ -246,17 +192,7 @@ public:
     void ChangeVariableBoxName(int slot, char* name);
     void ResetVariableBoxNames();
     long GetViewerUniqueID() { return ++TheLastViewerUniqueID; }
-    void GetFileMenuAndEditMenuID(short* file, short* edit) { if (file) *file = TheFileMenuID; if (edit) *edit = 130; }
-    short GetWorkSheetVariableFormatSubMenuID() { return 187; }
-    short GetWorkSheetSortSubMenuID() { return 132; }
-    void GetWSColumnAndRowSubMenuID(short* column, short* row) { if (column) *column = 150; if (row) *row = 151; }
-    void GetWSCartoAndSpliSubMenuID(short* cartographic, short* split) { if (cartographic) *cartographic = 194; if (split) *split = 195; }
-    short GetTextMenuID() { return 143; }
-    short GetDatabaseWindowMenuID() { return 1253; }
 
-    // Menus, icons and symbols loaded at start-up.
-    MenuRef GetApplicationMenu(short menuID);
-    MenuRef GetFontsMenuHandle() { return GetApplicationMenu(144); }
     // ---- colour themes (prefs/themes): the depot of the user's themes, a named list whose
     // insertion positions are the themes' IDs, its repository file and the background
     // pictures, cached one at a time.
@@ -301,23 +237,6 @@ public:
     int SaveTheUnicodeSymbolRepository();
     void MatchTheFontsForUnicodeSymbols();
     BxFile_Handler* OpenTheUnicodeSymbolRepositoryFileForUser(BxFileAccess access);
-    InternalClipboard* GetInternalClipboard() { return TheInternalClipboard; }
-    InternalClipboard* GetUndoClipboard() { return TheUndoClipboard; }
-    // Exchanges the main and the undo clipboard, and their undo-clipboard marks.
-    void SwapClipboards();
-    // The saved-clipboard slot, empty except while an operation works on a main clipboard
-    // of its own: the main clipboard goes there and `replacement` (taken over) takes its
-    // place; 0 when the slot is taken or there is no replacement. Bringing it back deletes
-    // the main clipboard of the moment; 0 when the slot was empty.
-    InternalClipboard* GetKeptAsideClipboard() { return TheInternalClipboardKeptAside; }
-    int KeepTheMainClipboardAside(InternalClipboard* replacement);
-    int BringBackTheKeptAsideClipboard();
-    // The system clipboard as the internal clipboard last worked with it; 1 when it
-    // changed hands since the last look (its change count is kept as the fingerprint).
-    ScrapRef GetTheCurrentScrap() const { return TheCurrentScrap; }
-    void SetTheCurrentScrap(ScrapRef scrap) { TheCurrentScrap = scrap; }
-    ScrapPromiseKeeperUPP GetTheScrapPromiseKeeperUPP() const { return TheScrapPromiseKeeperUPP; }
-    int HasTheExternalScrapChanged();
     BXPrimaryVirtualDataItemList* GetPrimaryList() { return ThePrimaryList; }
     MachineProperties* GetMachineProperties() { return TheMachineProperties; }
     int GetTheApplicationsResourceFile() { return TheApplicationsResourceFile; }
@@ -350,98 +269,6 @@ public:
     // A key a floating palette did not handle: noErr when acted on, eventNotHandledErr when
     // not, 1 when the key's text could not be read.
     OSStatus HandleNewKeyPressedAndUtilityWindowDidNotService(EventHandlerCallRef callRef, EventRef event);
-    // ---- the message hub (app/hub): the front viewer and the variable palette that serves
-    // it, data sources and their users through the registry, and process events.
-    // The viewer in front tells the palette its chart: 1 done, 0 failed.
-    int AViewerHasComeToFront(BaseWindow* viewer, BXVirtualDataBase* view, long boxCount, int paletteKind,
-                              int chartType, char** names, long sel1, long sel2, long sel3, long sel4,
-                              long selectedObject, long** lists, long* sizes, DiagramSlidersEtc* sliders);
-    // The front viewer changed its chart; the four selections come back bounded.
-    int TheCurrentViewerNeedsANewVariableSelectionNumber(BaseWindow* viewer, BXVirtualDataBase* view, long boxCount,
-                                                         int paletteKind, int chartType, char** names, long* sel1,
-                                                         long* sel2, long* sel3, long* sel4, long selectedObject,
-                                                         long** lists, long* sizes, DiagramSlidersEtc* sliders,
-                                                         int stratigraphic);
-    int AViewerHasBeenMovedAwayFromFront(BaseWindow* viewer);
-    void TheCurrentViewerIsClosingDown(BaseWindow* viewer);
-    int VariableSelectionDialogIsClosingDown(BaseWindow* window);
-    void BlockTheVariableFloatingPalette(int state);
-    int GetBlockTheVariableFloatingPaletteState() { return TheBlockTheVariableFloatingPaletteState; }
-    void ShowHideTheFloatingPalette(int show);
-    int GetGlobalPalletteShouldBeVisibleState() { return TheGlobalPalletteShouldBeVisibleState; }
-    BaseWindow* GetTheLastActivator() { return TheLastActivator; }
-    int GetTheViewerToolPaletteKind() { return TheViewerToolPaletteKind; }
-    // The design kind of the palette last designed (the palette's design records it).
-    void SetTheCurrentDesignKind(int kind) { TheViewerToolPaletteKind = kind; }
-    NewVariableSelPallette* GetTheVariableSelPallette() { return TheVariableSelPallette; }
-    // The palette set aside (and put back) while charts are drawn that no user looks at, so
-    // that their settings reach no control of the user's palette.
-    NewVariableSelPallette* TakeTheVariableSelPalletteAside()
-    {
-        NewVariableSelPallette* palette = TheVariableSelPallette;
-        TheVariableSelPallette = nullptr;
-        return palette;
-    }
-    void PutTheVariableSelPalletteBack(NewVariableSelPallette* palette) { TheVariableSelPallette = palette; }
-    int ShouldWePresetVariableSelections() { return ThePresetVariableSelections; }
-    void SetShouldWePresetVariableSelections(int preset) { ThePresetVariableSelections = preset; }
-    // The palette's notices to the viewer it serves (logged without one).
-    void NewVariableSelectionOccurred(long a, long b, long c, long d, long e);
-    void ReportToViewerActionButtonClicked(int a, int b);
-    void ChangedSettingsToViewer(int a, int* b, double* c, char* d, int* e, int* f, long g);
-    void ChangedStratigraphyDiagramDataToViewer(SearchableBxNamedObjectList* list, long count, int flag);
-    int DoesThisBoxRepresentPolygonsorPolyLines(int box);
-    int ShouldPolygonsorPolyLinesBeRemovedFromThisBrowser(int box);
-    void ProvideTheDataBrowserSelectionFlag(int box, unsigned long* flag);
-    void RevealFistSelectedInVariableBoxesToViewer(long a, long b, long c, long d);
-    void ImmediateActionSliderValueChanged(int slider, double value);
-    void NewColorSelectionOccurred(RGBColor* colour);
-    // The viewer's requests to its palette (those taking the viewer only for the palette's
-    // own viewer).
-    void ForceVariableSelectionPaletteToReportSettings(BaseWindow* viewer);
-    void SetVariableSelectionPaletteControlValue(BaseWindow* viewer, int kind, int index, double value);
-    int SetVariableSelections(BaseWindow* viewer, long box, long* selections, long count);
-    void MessageFromViewerToItsViewerToolsIfIthasOne(BaseWindow* viewer, ViewerToViewerToolsMessage message);
-    // The menu resource whose items pop-up slot 0 to 4 of the chart type offers; -1 for none.
-    static int GetMenuIDOfChartsPopupMenuNo0_n(long chartType, int slot);
-    // Handed on to the palette when there is one (without a palette nothing happens).
-    int EnableViewertoolsControl(ViewerToolTypeOfControl kind, int slot, int item, unsigned char enable);
-    void SetDataBrowserSelectionFlags(int browser, unsigned long flags);
-    void SetVariableSelectionsForFirstPolygonList(BaseWindow* viewer, long* selections, long count);
-    void TheCurrentViewerNeedsToRevertSelections(BaseWindow* viewer, long sel1, long sel2, long sel3, long sel4,
-                                                 long unused, long** lists, long* sizes);
-    void SetIsUsingQuartz(int quartz);
-    void PassOurStratigraphyElementListToPallette(SearchableBxNamedObjectList* list, long count);
-    void TakeActionOnAGraphObjectsInFocusForDeleteEtc();
-    int GetSelectedVariables(long* sel1, long* sel2, long* sel3, long* sel4);
-    long* GetViewerToolsSelectionList(int row, long* count);
-    long GetTheSelectedObject();
-    int DidTheViewerToolsHandleTheMouseWheelAxisY(int a, int b, int c, int d, int e);
-    int IsTheViewerToolPalletteVisible();
-    uint32_t GetTheRememberedCaretTime() const { return TheRememberedCaretTime; }
-    int DoTheViewerToolPalletteCopyIfItShould();
-    int DoTheViewerToolPallettePasteIfItShould();
-    int IsMouseHoveringOverAnyOfTheViewerToolPallettes();
-    int AreThereAnyControl_InPallettesWithFocusWhichCanTakeDelete();
-    void ViewerDidNotHandleKeyDown(EventRecord& event);
-    void ViewerDidNotHandleDoClearCommand();
-    // Sources and users, through the registry ("ThePrimaryList NULL" without one). A
-    // source-to-user message sent while blocked is dropped.
-    void MessageFromSourceToUser(SourceUserMessage message, BaseWindow* source, void* data);
-    void BlockMessageFromSourceToUser(int block) { TheSourceToUserMessageBlock = block; }
-    int IsMessageFromSourceToUserBlocked() const { return TheSourceToUserMessageBlock; }
-    void MessageFromUserToSource(SourceUserMessage message, BaseWindow* user, void* data);
-    void MessageFromUserToUser(SourceUserMessage message, BaseWindow* user, void* data);
-    void ObjectPropertiesChangedByViewer(BaseWindow* viewer, BXVirtualDataBase* view, int redraw);
-    void VariableSelectionsChangedByViewer(BaseWindow* viewer, BXVirtualDataBase* view);
-    void ObjectPropertiesChangedByTableWindow(BXVirtualDataBase* view);
-    void InvalidateAllWindows();
-    int GetNumberOfRegistrants();
-    void SelectAllInFirstVariableBrowser(BaseWindow* window);
-    // Before a source window closes, every user of its data view is asked and closed; 0
-    // when one refuses.
-    int OKToClose(BXVirtualDataBase* view);
-
     // ---- window registration and application services (app/services). The registration
     // forwarders log "Primlist null" and answer 0 without a registry.
     int RegisterVirtualDataBase(BaseWindow* source, BXVirtualDataBase* view);
@@ -696,7 +523,6 @@ public:
     SearchableBxNamedObjectList* GetPointerToMessageListInGlobalMessageList(const char* key);
     // 1 when every key the application uses is present.
     int TestDisplayMessages();
-    int AreThereAnyRecentFilesNotAlreadyInUse(int kind);
     // ---- Carbon responders (app/responders). The modifier and wheel events go to the
     // front non-floating window's object; the event counts as handled (noErr) either way.
     OSStatus RespondToModifierKeyStateChanged(EventRef event);
@@ -721,7 +547,6 @@ public:
     void TheFrontWindowNeedsUpdateAfterHardwareDrawingCompleted() { RequestSliderRedrawOnIdle(); }
     void AllowHelpTagsOnDFPSlider(int value) { TheSliderRedrawPending = value; }
     void ShowDFPSliderRealWorldValue(int slider, char* text);
-    OSStatus MyScrapPromiseKeeperRealThing(ScrapRef scrap, ScrapFlavorType flavour);
 
     // ---- scripting responders (app/responders). Each takes one scripting message's
     // event; no dispatcher routes messages to them. 0 on success, the Apple Event
@@ -976,14 +801,8 @@ public:
     // ---- commands and documents
     // The Windows-menu commands, codes 1 to 17 (only a beep while a quit is processed).
     void WindowsMenuCommand(int code);
-    // The number of the first window item of the Windows menu (12 without palette items).
-    int PosOfFirstFileInWindowsMenu();
     // Selects the registered window at that position of the window items.
     void MoveRegisteredWindowToFront(int index);
-    // Enables or disables the whole Windows menu.
-    void EnableDisableWindowsMenu(int enable);
-    // Deletes the palette items between item 12 and the first window item.
-    void KillAnyWindowsServicePaletteWindowsMenuItemHangover();
     void HandleViewerErrorMessagesOnHelpMenu(int) {}
     long DrawURLSymbol(long, long, int, CGContextRef, void*) { return -1; }
     // The Open and Import choosers: the chooser's status (0 when cancelled or all went well).
@@ -1062,84 +881,6 @@ public:
     int InterpretMenuSelectionViewersOnly(int item, FSSpec* file);
     void FileOpenedOrSavedAsOrSaved(FSSpec* file, int kind, int activity);
 
-    // ---- menus
-    // Window look-up: the object of one of the application's own windows (kind 2000,
-    // reference constant set); never while the movable-modal close-down runs or for the
-    // window whose object is being destroyed. The filtered forms answer true only for
-    // document windows (types 1, 2, 3, 7, 9) or floating palettes (102, 8), and write out
-    // whenever the window is one of the application's own.
-    bool GetObjectFromWindow(WindowRef window, BaseWindow** out);
-    bool GetTarnoDocumentBaseWindowObjectFromWindow(WindowRef window, BaseWindow** out);
-    bool GetTarnoPalletteBaseWindowObjectFromWindow(WindowRef window, BaseWindow** out);
-    void LastDeadWindowReference(WindowRef window) { TheDeadWindowReference = window; }
-    void RemoveAnyDeadWindowReference() { TheDeadWindowReference = nullptr; }
-    WindowRef GetDeadWindowReference() { return TheDeadWindowReference; }
-    // The global modal state: while set, the menus stay as DisableAllMenus left them.
-    void SetGlobalModalWhatToDoStateIsActive(int state, BaseWindow* window);
-    int IsGlobalModalWhatToDoStateActive() { return TheGlobalModalState; }
-    BaseWindow* GetGlobalModalWhatToDoWindow() { return TheGlobalModalOwner; }
-    // Brings the application's menus into line with the front window, then lets the front
-    // window adjust its own; nothing while the modal state is set.
-    void AdjustMenus();
-    // What AdjustMenus goes by: the front window's presence and type, the window counts,
-    // the sources, the open import dialog and the recent files.
-    struct MenuFacts {
-        int frontWindow = 0;        // a non-floating window is in front
-        int frontType = -1;         // its object's window type, -1 when it has none
-        long windowCount = 0;       // windows in the Windows menu
-        long categories[6] = {};    // worksheets, databases, viewers, data manipulators, 9, 10
-        int legalSources = 0;       // a source can make a new user
-        int recentFiles = 0;        // the recent-files submenu has something to offer
-        int importDialogOpen = 0;
-    };
-    // The facts as they stand, and the front window's object (null when the front window
-    // is not one of the application's own, or there is none).
-    MenuFacts GatherMenuFacts(BaseWindow** front);
-    // AdjustMenus for given facts and front object.
-    void AdjustMenusFor(const MenuFacts& facts, BaseWindow* front);
-    // The application's own menus for the facts; 0 when a menu it needs cannot be found
-    // (the adjustment then stops there).
-    int AdjustApplicationMenus(const MenuFacts& facts);
-    void DisableAllMenus();
-    // Per-item states: -1 leave, 0 (or below) disable, 1 enable, 2 enable and uncheck,
-    // 3 enable and check; the menu is enabled when any state is 1 or more, else disabled.
-    void AdjustTheseMenus(int menuID, int count, int* states);
-    // Document menus: in the bar while a window of their kind is open.
-    void InsertViewerMenu();
-    void RemoveViewerMenu();
-    void EnsureAViewerMenuAndArrangeMenuIsPresent();
-    int GetNumberOfRegisteredViewers() { return TheViewerMenuCount; }
-    int AreTheViewerMenusPresent() { return TheViewerMenusPresent; }
-    void InsertWorkSheetMenu();
-    void RemoveWorkSheetMenu();
-    void InsertDataBaseMenu();
-    void RemoveDataBaseMenu();
-    void InsertDataManipulatorMenu();
-    void RemoveDataManipulatorMenu();
-    void InsertNewMergeDataModuleWindowMenu();
-    void RemoveNewMergeDataModuleWindowMenu();
-    void InsertMultivariateStatWindowMenu() {}
-    void RemoveMultivariateStatWindowMenu() {}
-    // Window items of the Windows menu (position p counted from 0 in registry order).
-    int InsertNewWindowInWindowsMenu(char* title, int n, BaseWindow* window);
-    int RemoveWindowFromWindowsMenu(int position);
-    void SetWindowsMenuItemMark(int position, short mark);
-    short GetWindowsMenuItemMark(int position);
-    void CheckWindowMenuItem(int position, int checked);
-    // The palette items of the Windows menu for a viewer or worksheet window.
-    void ManageWindowsMenusPalleteWindowsDisplaysAndContextualItemsOnHelpMenu(BaseWindow* window, int show);
-    // The menu-populate handler: refreshes the recent-files submenu when the File menu opens.
-    OSStatus RespondToCarbonMenuEvent(EventRef event);
-    void DeleteEmergencyMemory();
-    // Read by the menus and the close-down, kept by the import session and the message
-    // lister.
-    void SetTheOpenImportDialog(BaseWindow* dialog) { TheOpenImportDialog = dialog; }
-    BaseWindow* GetTheOpenImportDialog() { return TheOpenImportDialog; }
-    void SetTheMessageListerPalette(ApplicationMessageListerPalette* palette) { TheMessageListerPalette = palette; }
-    ApplicationMessageListerPalette* GetTheMessageListerPalette() { return TheMessageListerPalette; }
-    // 1 when a registered source holds more than one object and at least one variable.
-    int AreThereAnyLegalSourcesForCreatingAUser();
-
     // ---- the registry's services (model/registry, app/registry)
     // Whether a remembered window is still a registered user or source; pointers only.
     int IsThisUserStillAlive(BaseWindow* window);
@@ -1175,72 +916,10 @@ public:
     // viewer or data manipulator when the user clicked OK.
     void CloseDownTheSourceChooser(int row, BaseWindow* chooser);
 
-    // ---- chart pane titles, labels and axis regions (app/chartpane). Drawers report every
-    // axis title, label and axis region they draw as a text box; the boxes of the managed
-    // pane are kept (copies, in report order) for hit tests, and every title and label
-    // widens the rectangle covering them all. A drawing pass starts with the initiation.
-    void InitiateChartPaneLabelAndTitleManagement(long managedPane);
-    void SetTheCurrentChartPaneID(long pane) { TheCurrentChartPaneID = pane; }
-    void SetTheCurrentChartXandYID(long x, long y) { TheCurrentChartXID = x; TheCurrentChartYID = y; }
-    // Stamps the box; in the managed pane an odd title or label kind becomes the even one
-    // below it (in the caller's record too) and a copy is kept.
-    void AxisDrawingMethodProvidesThisTitleOrLabel(TextBoxStructure* box);
-    void AxisDrawingMethodProvidesThisAxisRegion(TextBoxStructure* box);
-    DFPRect* GetPointerToTheRectCoveringTheOutlineOfTitlesAndLabels() { return &TheRectCoveringTheOutlineOfTitlesAndLabels; }
-    TextBoxStructureStack* GetPointerToAxisLabelAndTitleSelectionTextBoxes() { return TheAxisLabelAndTitleSelectionTextBoxes; }
-    // An output pass keeps boxes of its own, in the output's coordinates: it takes the
-    // screen's kept boxes aside (the caller owns them then) and puts them back after,
-    // freeing its own, so that hit tests keep describing the screen.
-    TextBoxStructureStack* TakeTheChartPaneLabelAndTitleBoxesAside();
-    void PutTheChartPaneLabelAndTitleBoxesBack(TextBoxStructureStack* boxes);
-    // 1 at the first kept title or label whose outline holds the point, with its kind and
-    // pane (and the kept copy); 0 when none does.
-    int HitInLabelOrTitle(Point* point, long* paneID, typeoftextbox* type);
-    int HitInLabelOrTitle(Point* point, long* paneID, typeoftextbox* type, TextBoxStructure** box);
-    // 1 when a kept axis region of exactly that kind (17 to 20) is hit.
-    int HitInProvidedType(Point* point, typeoftextbox type);
+    // Outlines every kept title and label in the preferences' selected-object colour.
     void DrawTheSelectedLabelsAndTitles();
 
-    // ---- Statistics plug-ins. The application keeps their records (made on first use);
-    // the host decides what may be loaded (statistics/plugins/PluginHost.h).
-    // Finds the plug-ins of the application's own folder without loading them: fnfErr when
-    // the program runs from a build tree, which has none.
-    short Install_All_PlugIns_But_DO_NOT_LOAD();
-    int EnshurePlugInIsLoaded(PlugInRecord* record);
-    int EnshureAllStatPlugInsAreLoaded();
-    int EnshureAllLoadedStatPlugInsAreOK();
-    int GetTheNumberOfLoadedPluginsOfType(PluginType kind);
-    PlugInRecord* GetTheLoadedPluginOfType(long index, PluginType kind);
-    // The host with the application's plug-ins found, loaded and checked, the first call of a
-    // run doing the work (the statistics palette's method list asks it); null when no host
-    // can be made.
-    StatisticsPluginHost* GetTheLoadedStatisticsPlugins();
-
-    // ---- the object-state snapshots: named ObjectSelectionStateItem records, owned here
-    // The list, made on first use (null only without memory).
-    SearchableBxNamedObjectList* GetPointerToListOfObjectStates();
-    // For each text variable of the view holding symbolic marker records, a snapshot of
-    // event kind 4 taken from it, named "variable:first source without its extension:number
-    // of sources", added when no snapshot has that name yet.
-    void ShuffleInPermanentObjectRecords(BXVirtualDataBase* view);
-    // A snapshot of the view named "Snapshot " and the new count.
-    void AddNewObjectStateRecord(BXVirtualDataBase* view, int32_t event);
-    // Snapshot i (its insertion position) and its entry deleted.
-    void DeleteObjectStateRecord(long index);
-
 private:
-    StatisticsPluginHost* TheStatisticsPlugins();
-    // At quit, after every window (and with it every plug-in method) is gone.
-    void DisposeTheStatisticsPlugins();
-    void KillTheListOfObjectStates();
-    // The hub's steps: the palette made (0 when it cannot be), placed beside the viewer,
-    // the serving viewer or a log line, the palette when it serves the viewer.
-    int MakeTheVariablePalette(int onThePathWithoutBoxes);
-    void PlaceTheVariablePaletteBesideTheViewer(BaseWindow* viewer);
-    BaseWindow* LastActivatorOrLog(const char* message);
-    NewVariableSelPallette* PaletteOfViewer(BaseWindow* viewer);
-    // The registry, or null after logging "ThePrimaryList NULL".
-    BXPrimaryVirtualDataItemList* TheRegistryOrLog();
     // Releases the pending title and takes the next running number; false without a registry.
     bool StartANewUserView(long* number);
     // The Hints palette, made on first need (null when it cannot be).
@@ -1276,7 +955,6 @@ private:
     // and its end: timer removed, no window resized or following.
     void StartResizeAnimation(BaseWindow* window, uint8_t mode);
     void EndResizeAnimation();
-    void DisposeChartPaneLabelAndTitleBoxes();
     // Icons
     int RegisterIconFiles(const IconFileEntry* entries, int count, int firstSlot, int firstIndex);
 };

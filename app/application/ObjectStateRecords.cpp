@@ -1,7 +1,7 @@
 // The application's list of object-state snapshots: the named records the object-state
 // palettes show. The permanent ones come from text variables that hold symbolic marker
 // records; the list owns its snapshots.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationObjectStates.h"
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/text/MarkerDefinitions.h"
@@ -47,13 +47,13 @@ bool HoldsObjectRecords(BXVirtualDataBase* view, long variable)
 
 } // namespace
 
-SearchableBxNamedObjectList* GlobalApplicationClass::GetPointerToListOfObjectStates()
+SearchableBxNamedObjectList* ApplicationObjectStates::GetPointerToListOfObjectStates()
 {
     if (!TheListOfObjectStates) TheListOfObjectStates = new (std::nothrow) SearchableBxNamedObjectList;
     return TheListOfObjectStates;
 }
 
-void GlobalApplicationClass::KillTheListOfObjectStates()
+void ApplicationObjectStates::KillTheListOfObjectStates()
 {
     if (!TheListOfObjectStates) return;
     for (int32_t k = 0; k < TheListOfObjectStates->Howmany(); ++k)
@@ -62,7 +62,7 @@ void GlobalApplicationClass::KillTheListOfObjectStates()
     TheListOfObjectStates = nullptr;
 }
 
-void GlobalApplicationClass::ShuffleInPermanentObjectRecords(BXVirtualDataBase* view)
+void ApplicationObjectStates::ShuffleInPermanentObjectRecords(BXVirtualDataBase* view)
 {
     SearchableBxNamedObjectList* list = GetPointerToListOfObjectStates();
     if (!list || !view) return;
@@ -82,7 +82,7 @@ void GlobalApplicationClass::ShuffleInPermanentObjectRecords(BXVirtualDataBase* 
     }
 }
 
-void GlobalApplicationClass::AddNewObjectStateRecord(BXVirtualDataBase* view, int32_t event)
+void ApplicationObjectStates::AddNewObjectStateRecord(BXVirtualDataBase* view, int32_t event)
 {
     SearchableBxNamedObjectList* list = GetPointerToListOfObjectStates();
     if (!list || !view) return;
@@ -94,7 +94,7 @@ void GlobalApplicationClass::AddNewObjectStateRecord(BXVirtualDataBase* view, in
     if (!ok) delete snapshot;
 }
 
-void GlobalApplicationClass::DeleteObjectStateRecord(long index)
+void ApplicationObjectStates::DeleteObjectStateRecord(long index)
 {
     SearchableBxNamedObjectList* list = TheListOfObjectStates;
     if (!list || index < 0 || index >= list->Howmany()) return;

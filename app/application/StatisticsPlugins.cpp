@@ -2,58 +2,58 @@
 // records of the plug-ins found in the application's own folder. What may be loaded, and
 // how, is the host's to decide; the application only keeps it for the run and lets it go
 // at quit, after every window that could hold a plug-in's method.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationStatisticsPlugins.h"
 
 #include "statistics/plugins/PluginHost.h"
 
 #include <new>
 
-StatisticsPluginHost* GlobalApplicationClass::TheStatisticsPlugins()
+StatisticsPluginHost* ApplicationStatisticsPlugins::TheStatisticsPlugins()
 {
     if (!TheStatisticsPluginHost) TheStatisticsPluginHost = new (std::nothrow) StatisticsPluginHost();
     return TheStatisticsPluginHost;
 }
 
-void GlobalApplicationClass::DisposeTheStatisticsPlugins()
+void ApplicationStatisticsPlugins::DisposeTheStatisticsPlugins()
 {
     delete TheStatisticsPluginHost;
     TheStatisticsPluginHost = nullptr;
     TheStatisticsPluginsArePrepared = false;
 }
 
-short GlobalApplicationClass::Install_All_PlugIns_But_DO_NOT_LOAD()
+short ApplicationStatisticsPlugins::Install_All_PlugIns_But_DO_NOT_LOAD()
 {
     StatisticsPluginHost* host = TheStatisticsPlugins();
     return host ? host->Install_All_PlugIns_But_DO_NOT_LOAD() : memFullErr;
 }
 
-int GlobalApplicationClass::EnshurePlugInIsLoaded(PlugInRecord* record)
+int ApplicationStatisticsPlugins::EnshurePlugInIsLoaded(PlugInRecord* record)
 {
     StatisticsPluginHost* host = TheStatisticsPlugins();
     return host ? host->EnshurePlugInIsLoaded(record) : 0;
 }
 
-int GlobalApplicationClass::EnshureAllStatPlugInsAreLoaded()
+int ApplicationStatisticsPlugins::EnshureAllStatPlugInsAreLoaded()
 {
     return TheStatisticsPluginHost ? TheStatisticsPluginHost->EnshureAllStatPlugInsAreLoaded() : 0;
 }
 
-int GlobalApplicationClass::EnshureAllLoadedStatPlugInsAreOK()
+int ApplicationStatisticsPlugins::EnshureAllLoadedStatPlugInsAreOK()
 {
     return TheStatisticsPluginHost ? TheStatisticsPluginHost->EnshureAllLoadedStatPlugInsAreOK() : 0;
 }
 
-int GlobalApplicationClass::GetTheNumberOfLoadedPluginsOfType(PluginType kind)
+int ApplicationStatisticsPlugins::GetTheNumberOfLoadedPluginsOfType(PluginType kind)
 {
     return TheStatisticsPluginHost ? TheStatisticsPluginHost->GetTheNumberOfLoadedPluginsOfType(kind) : 0;
 }
 
-PlugInRecord* GlobalApplicationClass::GetTheLoadedPluginOfType(long index, PluginType kind)
+PlugInRecord* ApplicationStatisticsPlugins::GetTheLoadedPluginOfType(long index, PluginType kind)
 {
     return TheStatisticsPluginHost ? TheStatisticsPluginHost->GetTheLoadedPluginOfType(index, kind) : nullptr;
 }
 
-StatisticsPluginHost* GlobalApplicationClass::GetTheLoadedStatisticsPlugins()
+StatisticsPluginHost* ApplicationStatisticsPlugins::GetTheLoadedStatisticsPlugins()
 {
     StatisticsPluginHost* host = TheStatisticsPlugins();
     if (host && !TheStatisticsPluginsArePrepared) {

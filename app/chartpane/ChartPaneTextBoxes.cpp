@@ -123,33 +123,33 @@ TextBoxStructureStack* StampedForKeeping(TextBoxStructureStack*& boxes, TextBoxS
 
 } // namespace
 
-void GlobalApplicationClass::DisposeChartPaneLabelAndTitleBoxes()
+void ApplicationChartPane::DisposeChartPaneLabelAndTitleBoxes()
 {
     delete TheAxisLabelAndTitleSelectionTextBoxes;
     TheAxisLabelAndTitleSelectionTextBoxes = nullptr;
 }
 
-TextBoxStructureStack* GlobalApplicationClass::TakeTheChartPaneLabelAndTitleBoxesAside()
+TextBoxStructureStack* ApplicationChartPane::TakeTheChartPaneLabelAndTitleBoxesAside()
 {
     TextBoxStructureStack* boxes = TheAxisLabelAndTitleSelectionTextBoxes;
     TheAxisLabelAndTitleSelectionTextBoxes = nullptr;
     return boxes;
 }
 
-void GlobalApplicationClass::PutTheChartPaneLabelAndTitleBoxesBack(TextBoxStructureStack* boxes)
+void ApplicationChartPane::PutTheChartPaneLabelAndTitleBoxesBack(TextBoxStructureStack* boxes)
 {
     DisposeChartPaneLabelAndTitleBoxes();
     TheAxisLabelAndTitleSelectionTextBoxes = boxes;
 }
 
-void GlobalApplicationClass::InitiateChartPaneLabelAndTitleManagement(long managedPane)
+void ApplicationChartPane::InitiateChartPaneLabelAndTitleManagement(long managedPane)
 {
     DisposeChartPaneLabelAndTitleBoxes();
     TheRectCoveringTheOutlineOfTitlesAndLabels = {kCoveringRectStart, -kCoveringRectStart, kCoveringRectStart, -kCoveringRectStart};
     TheManagedChartPaneID = managedPane;
 }
 
-void GlobalApplicationClass::AxisDrawingMethodProvidesThisTitleOrLabel(TextBoxStructure* box)
+void ApplicationChartPane::AxisDrawingMethodProvidesThisTitleOrLabel(TextBoxStructure* box)
 {
     if (!box || !StampedForKeeping(TheAxisLabelAndTitleSelectionTextBoxes, box, TheCurrentChartPaneID, TheCurrentChartXID,
                                    TheCurrentChartYID))
@@ -166,7 +166,7 @@ void GlobalApplicationClass::AxisDrawingMethodProvidesThisTitleOrLabel(TextBoxSt
     TheAxisLabelAndTitleSelectionTextBoxes->Push(box);
 }
 
-void GlobalApplicationClass::AxisDrawingMethodProvidesThisAxisRegion(TextBoxStructure* box)
+void ApplicationChartPane::AxisDrawingMethodProvidesThisAxisRegion(TextBoxStructure* box)
 {
     if (!box || !StampedForKeeping(TheAxisLabelAndTitleSelectionTextBoxes, box, TheCurrentChartPaneID, TheCurrentChartXID,
                                    TheCurrentChartYID))
@@ -174,12 +174,12 @@ void GlobalApplicationClass::AxisDrawingMethodProvidesThisAxisRegion(TextBoxStru
     if (TheCurrentChartPaneID == TheManagedChartPaneID) TheAxisLabelAndTitleSelectionTextBoxes->Push(box);
 }
 
-int GlobalApplicationClass::HitInLabelOrTitle(Point* point, long* paneID, typeoftextbox* type)
+int ApplicationChartPane::HitInLabelOrTitle(Point* point, long* paneID, typeoftextbox* type)
 {
     return HitInLabelOrTitle(point, paneID, type, nullptr);
 }
 
-int GlobalApplicationClass::HitInLabelOrTitle(Point* point, long* paneID, typeoftextbox* type, TextBoxStructure** box)
+int ApplicationChartPane::HitInLabelOrTitle(Point* point, long* paneID, typeoftextbox* type, TextBoxStructure** box)
 {
     if (!point || !TheAxisLabelAndTitleSelectionTextBoxes) return 0;
     int32_t n = TheAxisLabelAndTitleSelectionTextBoxes->Howmany();
@@ -195,7 +195,7 @@ int GlobalApplicationClass::HitInLabelOrTitle(Point* point, long* paneID, typeof
     return 0;
 }
 
-int GlobalApplicationClass::HitInProvidedType(Point* point, typeoftextbox type)
+int ApplicationChartPane::HitInProvidedType(Point* point, typeoftextbox type)
 {
     if (!point || type < 17 || type > 20 || !TheAxisLabelAndTitleSelectionTextBoxes) return 0;
     int32_t n = TheAxisLabelAndTitleSelectionTextBoxes->Howmany();

@@ -50,14 +50,14 @@ void GlobalApplicationClass::WindowsMenuCommand(int code)
         registry->BringToFrontAllWindowsOfType(kAllButTheFront);
 }
 
-int GlobalApplicationClass::PosOfFirstFileInWindowsMenu() { return TheWindowsMenuFirstWindowItem; }
+int ApplicationMenus::PosOfFirstFileInWindowsMenu() { return TheWindowsMenuFirstWindowItem; }
 
 void GlobalApplicationClass::MoveRegisteredWindowToFront(int index)
 {
     if (BXPrimaryVirtualDataItemList* registry = GetPrimaryList()) registry->MoveRegisteredWindowToFront(index);
 }
 
-void GlobalApplicationClass::EnableDisableWindowsMenu(int enable)
+void ApplicationMenus::EnableDisableWindowsMenu(int enable)
 {
     MenuRef menu = GetMenuHandle(kWindowsMenuID);
     if (!menu) return;
@@ -67,7 +67,7 @@ void GlobalApplicationClass::EnableDisableWindowsMenu(int enable)
         DisableMenuItem(menu, 0);
 }
 
-void GlobalApplicationClass::KillAnyWindowsServicePaletteWindowsMenuItemHangover()
+void ApplicationMenus::KillAnyWindowsServicePaletteWindowsMenuItemHangover()
 {
     MenuRef menu = GetMenuHandle(kWindowsMenuID);
     if (menu) {

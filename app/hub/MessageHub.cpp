@@ -60,7 +60,7 @@ void BoundTheVariableSelections(long boxes, long variables, int preset, long* se
 
 // ---- the viewer and its palette ---------------------------------------------------------------------
 
-int GlobalApplicationClass::MakeTheVariablePalette(int onThePathWithoutBoxes)
+int ApplicationMessageHub::MakeTheVariablePalette(int onThePathWithoutBoxes)
 {
     int error = 0;
     auto* palette = new (std::nothrow) NewVariableSelPallette(&error, 1);
@@ -78,7 +78,7 @@ int GlobalApplicationClass::MakeTheVariablePalette(int onThePathWithoutBoxes)
     return 1;
 }
 
-void GlobalApplicationClass::PlaceTheVariablePaletteBesideTheViewer(BaseWindow* viewer)
+void ApplicationMessageHub::PlaceTheVariablePaletteBesideTheViewer(BaseWindow* viewer)
 {
     if (!TheVariableSelPallette || !viewer) return;
     Rect bounds;
@@ -86,10 +86,10 @@ void GlobalApplicationClass::PlaceTheVariablePaletteBesideTheViewer(BaseWindow* 
     if (WindowRef palette = TheVariableSelPallette->GetWindowPtr()) MoveWindow(palette, bounds.right, bounds.top, false);
 }
 
-int GlobalApplicationClass::AViewerHasComeToFront(BaseWindow* viewer, BXVirtualDataBase* view, long boxCount,
-                                                  int paletteKind, int chartType, char** names, long sel1, long sel2,
-                                                  long sel3, long sel4, long selectedObject, long** lists,
-                                                  long* sizes, DiagramSlidersEtc* sliders)
+int ApplicationMessageHub::AViewerHasComeToFront(BaseWindow* viewer, BXVirtualDataBase* view, long boxCount,
+                                                 int paletteKind, int chartType, char** names, long sel1, long sel2,
+                                                 long sel3, long sel4, long selectedObject, long** lists,
+                                                 long* sizes, DiagramSlidersEtc* sliders)
 {
     const int quartz = viewer ? viewer->ShouldWeUseQuartzForGraphics() : 1;
     int changed = viewer != TheLastActivator;
@@ -151,7 +151,7 @@ int GlobalApplicationClass::AViewerHasComeToFront(BaseWindow* viewer, BXVirtualD
     return 1;
 }
 
-int GlobalApplicationClass::TheCurrentViewerNeedsANewVariableSelectionNumber(
+int ApplicationMessageHub::TheCurrentViewerNeedsANewVariableSelectionNumber(
     BaseWindow* viewer, BXVirtualDataBase* view, long boxCount, int paletteKind, int chartType, char** names,
     long* sel1, long* sel2, long* sel3, long* sel4, long selectedObject, long** lists, long* sizes,
     DiagramSlidersEtc* sliders, int stratigraphic)
@@ -240,7 +240,7 @@ int GlobalApplicationClass::TheCurrentViewerNeedsANewVariableSelectionNumber(
     return 1;
 }
 
-int GlobalApplicationClass::AViewerHasBeenMovedAwayFromFront(BaseWindow* viewer)
+int ApplicationMessageHub::AViewerHasBeenMovedAwayFromFront(BaseWindow* viewer)
 {
     TellThePreferencesWindowAViewerLeftTheFront();
     if (TheVariableSelPallette && viewer == TheLastActivator) TheVariableSelPallette->HideTheWindow();
@@ -252,13 +252,13 @@ int GlobalApplicationClass::AViewerHasBeenMovedAwayFromFront(BaseWindow* viewer)
     return 1;
 }
 
-void GlobalApplicationClass::TheCurrentViewerIsClosingDown(BaseWindow* viewer)
+void ApplicationMessageHub::TheCurrentViewerIsClosingDown(BaseWindow* viewer)
 {
     if (TheLastActivator == viewer) TheLastActivator = nullptr;
     if (TheVariableSelPallette) TheVariableSelPallette->HideTheWindow();
 }
 
-int GlobalApplicationClass::VariableSelectionDialogIsClosingDown(BaseWindow* window)
+int ApplicationMessageHub::VariableSelectionDialogIsClosingDown(BaseWindow* window)
 {
     if (window && window == TheVariableSelPallette) {
         ThePalletteWasHiddenByTheUser = 1;
@@ -273,7 +273,7 @@ int GlobalApplicationClass::VariableSelectionDialogIsClosingDown(BaseWindow* win
     return 0;
 }
 
-void GlobalApplicationClass::BlockTheVariableFloatingPalette(int state)
+void ApplicationMessageHub::BlockTheVariableFloatingPalette(int state)
 {
     if (state == -1) {
         TheBlockTheVariableFloatingPaletteState = 0;
@@ -284,7 +284,7 @@ void GlobalApplicationClass::BlockTheVariableFloatingPalette(int state)
     if (state && TheVariableSelPallette) TheVariableSelPallette->HideTheWindow();
 }
 
-void GlobalApplicationClass::ShowHideTheFloatingPalette(int show)
+void ApplicationMessageHub::ShowHideTheFloatingPalette(int show)
 {
     TheGlobalPalletteShouldBeVisibleState = show < 0 ? -show : show;
     if (!TheVariableSelPallette) return;
@@ -302,7 +302,7 @@ void GlobalApplicationClass::ShowHideTheFloatingPalette(int show)
 
 // ---- the palette's notices to the viewer it serves --------------------------------------------------------
 
-BaseWindow* GlobalApplicationClass::LastActivatorOrLog(const char* message)
+BaseWindow* ApplicationMessageHub::LastActivatorOrLog(const char* message)
 {
     if (!TheLastActivator) Log(message);
     return TheLastActivator;
@@ -310,58 +310,58 @@ BaseWindow* GlobalApplicationClass::LastActivatorOrLog(const char* message)
 
 static const char kNoActivator[] = "No valid activator and variable selection changed";
 
-void GlobalApplicationClass::NewVariableSelectionOccurred(long a, long b, long c, long d, long e)
+void ApplicationMessageHub::NewVariableSelectionOccurred(long a, long b, long c, long d, long e)
 {
     if (BaseWindow* viewer = LastActivatorOrLog(kNoActivator)) viewer->ANewVariableSelectionHasOccured(a, b, c, d, e);
 }
 
-void GlobalApplicationClass::ReportToViewerActionButtonClicked(int a, int b)
+void ApplicationMessageHub::ReportToViewerActionButtonClicked(int a, int b)
 {
     if (BaseWindow* viewer = LastActivatorOrLog(kNoActivator)) viewer->ReportToViewerActionButtonClicked(a, b);
 }
 
-void GlobalApplicationClass::ChangedSettingsToViewer(int a, int* b, double* c, char* d, int* e, int* f, long g)
+void ApplicationMessageHub::ChangedSettingsToViewer(int a, int* b, double* c, char* d, int* e, int* f, long g)
 {
     if (BaseWindow* viewer = LastActivatorOrLog(kNoActivator)) viewer->NewSettingsHasOccured(a, b, c, d, e, f, g);
 }
 
-void GlobalApplicationClass::ChangedStratigraphyDiagramDataToViewer(SearchableBxNamedObjectList* list, long count,
-                                                                    int flag)
+void ApplicationMessageHub::ChangedStratigraphyDiagramDataToViewer(SearchableBxNamedObjectList* list, long count,
+                                                                   int flag)
 {
     if (BaseWindow* viewer = LastActivatorOrLog("No @ 2 valid activator and variable selection changed"))
         viewer->ChangedStratigraphyDiagramDataToViewer(list, count, flag);
 }
 
-int GlobalApplicationClass::DoesThisBoxRepresentPolygonsorPolyLines(int box)
+int ApplicationMessageHub::DoesThisBoxRepresentPolygonsorPolyLines(int box)
 {
     BaseWindow* viewer = LastActivatorOrLog("No @ 2 valid activator and variable selection changed");
     return viewer ? viewer->DoesThisBoxRepresentPolygonsorPolyLines(box) : 0;
 }
 
-int GlobalApplicationClass::ShouldPolygonsorPolyLinesBeRemovedFromThisBrowser(int box)
+int ApplicationMessageHub::ShouldPolygonsorPolyLinesBeRemovedFromThisBrowser(int box)
 {
     BaseWindow* viewer = LastActivatorOrLog("No @ 3 valid activator and variable selection changed");
     return viewer ? viewer->ShouldPolygonsorPolyLinesBeRemovedFromThisBrowser(box) : 0;
 }
 
-void GlobalApplicationClass::ProvideTheDataBrowserSelectionFlag(int box, unsigned long* flag)
+void ApplicationMessageHub::ProvideTheDataBrowserSelectionFlag(int box, unsigned long* flag)
 {
     if (BaseWindow* viewer = LastActivatorOrLog("No @ 2 valid activator and variable selection changed"))
         viewer->ProvideTheDataBrowserSelectionFlag(box, flag);
 }
 
-void GlobalApplicationClass::RevealFistSelectedInVariableBoxesToViewer(long a, long b, long c, long d)
+void ApplicationMessageHub::RevealFistSelectedInVariableBoxesToViewer(long a, long b, long c, long d)
 {
     if (BaseWindow* viewer = LastActivatorOrLog(kNoActivator)) viewer->HereIsFistSelectedInVariableBoxes(a, b, c, d);
 }
 
-void GlobalApplicationClass::ImmediateActionSliderValueChanged(int slider, double value)
+void ApplicationMessageHub::ImmediateActionSliderValueChanged(int slider, double value)
 {
     if (BaseWindow* viewer = LastActivatorOrLog("No valid activator and ImmediateActionSliderValueChanged"))
         viewer->ImmediateActionSliderValueChanged(slider, value);
 }
 
-void GlobalApplicationClass::NewColorSelectionOccurred(RGBColor* colour)
+void ApplicationMessageHub::NewColorSelectionOccurred(RGBColor* colour)
 {
     if (BaseWindow* viewer = LastActivatorOrLog("No valid activator and color selection changed"))
         viewer->ANewColorSelectionHasOccured(colour);
@@ -369,18 +369,18 @@ void GlobalApplicationClass::NewColorSelectionOccurred(RGBColor* colour)
 
 // ---- the viewer's requests to its palette ------------------------------------------------------------------
 
-NewVariableSelPallette* GlobalApplicationClass::PaletteOfViewer(BaseWindow* viewer)
+NewVariableSelPallette* ApplicationMessageHub::PaletteOfViewer(BaseWindow* viewer)
 {
     return TheVariableSelPallette && viewer == TheLastActivator ? TheVariableSelPallette : nullptr;
 }
 
-void GlobalApplicationClass::ForceVariableSelectionPaletteToReportSettings(BaseWindow* viewer)
+void ApplicationMessageHub::ForceVariableSelectionPaletteToReportSettings(BaseWindow* viewer)
 {
     if (NewVariableSelPallette* palette = PaletteOfViewer(viewer)) palette->RevealYourSettingsToViewer();
 }
 
-void GlobalApplicationClass::SetVariableSelectionPaletteControlValue(BaseWindow* viewer, int kind, int index,
-                                                                     double value)
+void ApplicationMessageHub::SetVariableSelectionPaletteControlValue(BaseWindow* viewer, int kind, int index,
+                                                                    double value)
 {
     NewVariableSelPallette* palette = PaletteOfViewer(viewer);
     if (!palette) return;
@@ -394,7 +394,7 @@ void GlobalApplicationClass::SetVariableSelectionPaletteControlValue(BaseWindow*
     }
 }
 
-int GlobalApplicationClass::SetVariableSelections(BaseWindow* viewer, long box, long* selections, long count)
+int ApplicationMessageHub::SetVariableSelections(BaseWindow* viewer, long box, long* selections, long count)
 {
     NewVariableSelPallette* palette = PaletteOfViewer(viewer);
     if (!palette) return 0;
@@ -403,8 +403,8 @@ int GlobalApplicationClass::SetVariableSelections(BaseWindow* viewer, long box, 
     return set;
 }
 
-void GlobalApplicationClass::MessageFromViewerToItsViewerToolsIfIthasOne(BaseWindow* viewer,
-                                                                         ViewerToViewerToolsMessage message)
+void ApplicationMessageHub::MessageFromViewerToItsViewerToolsIfIthasOne(BaseWindow* viewer,
+                                                                        ViewerToViewerToolsMessage message)
 {
     if (viewer != TheLastActivator) return;
     if (!TheVariableSelPallette) {
@@ -417,16 +417,16 @@ void GlobalApplicationClass::MessageFromViewerToItsViewerToolsIfIthasOne(BaseWin
     if (code == 1 || code == 2) TheVariableSelPallette->ReInstallAllObjectsInAllInObjectBox();
 }
 
-void GlobalApplicationClass::SetVariableSelectionsForFirstPolygonList(BaseWindow* viewer, long* selections,
-                                                                      long count)
+void ApplicationMessageHub::SetVariableSelectionsForFirstPolygonList(BaseWindow* viewer, long* selections,
+                                                                     long count)
 {
     if (NewVariableSelPallette* palette = PaletteOfViewer(viewer))
         palette->SetVariableSelectionsForFirstPolygonList(selections, count);
 }
 
-void GlobalApplicationClass::TheCurrentViewerNeedsToRevertSelections(BaseWindow* viewer, long sel1, long sel2,
-                                                                     long sel3, long sel4, long, long** lists,
-                                                                     long* sizes)
+void ApplicationMessageHub::TheCurrentViewerNeedsToRevertSelections(BaseWindow* viewer, long sel1, long sel2,
+                                                                    long sel3, long sel4, long, long** lists,
+                                                                    long* sizes)
 {
     NewVariableSelPallette* palette = PaletteOfViewer(viewer);
     if (!palette) return;
@@ -434,22 +434,22 @@ void GlobalApplicationClass::TheCurrentViewerNeedsToRevertSelections(BaseWindow*
     palette->SetVariableSelectionsFallBackOnLongs(lists, sizes, &restored, sel1, sel2, sel3, sel4);
 }
 
-void GlobalApplicationClass::SetIsUsingQuartz(int quartz)
+void ApplicationMessageHub::SetIsUsingQuartz(int quartz)
 {
     if (TheVariableSelPallette) TheVariableSelPallette->SetIsUsingQuartz(quartz);
 }
 
-void GlobalApplicationClass::PassOurStratigraphyElementListToPallette(SearchableBxNamedObjectList* list, long count)
+void ApplicationMessageHub::PassOurStratigraphyElementListToPallette(SearchableBxNamedObjectList* list, long count)
 {
     if (TheVariableSelPallette) TheVariableSelPallette->PassOurStratigraphyElementListToPallette(list, count);
 }
 
-void GlobalApplicationClass::TakeActionOnAGraphObjectsInFocusForDeleteEtc()
+void ApplicationMessageHub::TakeActionOnAGraphObjectsInFocusForDeleteEtc()
 {
     if (TheVariableSelPallette) TheVariableSelPallette->TakeActionOnAGraphObjectsInFocusForDeleteEtc();
 }
 
-int GlobalApplicationClass::GetSelectedVariables(long* sel1, long* sel2, long* sel3, long* sel4)
+int ApplicationMessageHub::GetSelectedVariables(long* sel1, long* sel2, long* sel3, long* sel4)
 {
     if (TheVariableSelPallette) return TheVariableSelPallette->GetSelectedVariables(sel1, sel2, sel3, sel4);
     for (long* sel : {sel1, sel2, sel3, sel4})
@@ -457,7 +457,7 @@ int GlobalApplicationClass::GetSelectedVariables(long* sel1, long* sel2, long* s
     return 0;
 }
 
-long* GlobalApplicationClass::GetViewerToolsSelectionList(int row, long* count)
+long* ApplicationMessageHub::GetViewerToolsSelectionList(int row, long* count)
 {
     if (count) *count = 0;
     if (!TheVariableSelPallette) return nullptr;
@@ -476,66 +476,66 @@ long* GlobalApplicationClass::GetViewerToolsSelectionList(int row, long* count)
     return list;
 }
 
-long GlobalApplicationClass::GetTheSelectedObject()
+long ApplicationMessageHub::GetTheSelectedObject()
 {
     return TheVariableSelPallette ? TheVariableSelPallette->GetTheSelectedObject() : -1;
 }
 
-int GlobalApplicationClass::DidTheViewerToolsHandleTheMouseWheelAxisY(int a, int b, int c, int d, int e)
+int ApplicationMessageHub::DidTheViewerToolsHandleTheMouseWheelAxisY(int a, int b, int c, int d, int e)
 {
     return TheVariableSelPallette ? TheVariableSelPallette->DidTheViewerToolsHandleTheMouseWheelAxisY(a, b, c, d, e) : 0;
 }
 
-int GlobalApplicationClass::IsTheViewerToolPalletteVisible()
+int ApplicationMessageHub::IsTheViewerToolPalletteVisible()
 {
     if (!TheVariableSelPallette) return 0;
     WindowRef window = TheVariableSelPallette->GetWindowPtr();
     return window && IsWindowVisible(window) ? 1 : 0;
 }
 
-int GlobalApplicationClass::DoTheViewerToolPalletteCopyIfItShould()
+int ApplicationMessageHub::DoTheViewerToolPalletteCopyIfItShould()
 {
     if (IsTheViewerToolPalletteVisible() && TheVariableSelPallette->CanYouCopy()) TheVariableSelPallette->DoCopyCommand();
     return 0;
 }
 
-int GlobalApplicationClass::DoTheViewerToolPallettePasteIfItShould()
+int ApplicationMessageHub::DoTheViewerToolPallettePasteIfItShould()
 {
     if (IsTheViewerToolPalletteVisible() && TheVariableSelPallette->CanYouPaste())
         TheVariableSelPallette->DoPasteCommand();
     return 0;
 }
 
-int GlobalApplicationClass::IsMouseHoveringOverAnyOfTheViewerToolPallettes()
+int ApplicationMessageHub::IsMouseHoveringOverAnyOfTheViewerToolPallettes()
 {
     return TheVariableSelPallette ? TheVariableSelPallette->IsMouseHoveringOverAnyOfTheViewerToolPallettes() : 0;
 }
 
-int GlobalApplicationClass::AreThereAnyControl_InPallettesWithFocusWhichCanTakeDelete()
+int ApplicationMessageHub::AreThereAnyControl_InPallettesWithFocusWhichCanTakeDelete()
 {
     return TheVariableSelPallette ? TheVariableSelPallette->AreThereAnyControl_InPallettesWithFocusWhichCanTakeDelete()
                                   : 0;
 }
 
-void GlobalApplicationClass::ViewerDidNotHandleKeyDown(EventRecord& event)
+void ApplicationMessageHub::ViewerDidNotHandleKeyDown(EventRecord& event)
 {
     if (TheVariableSelPallette) TheVariableSelPallette->HandleKeyDown(event);
 }
 
-void GlobalApplicationClass::ViewerDidNotHandleDoClearCommand()
+void ApplicationMessageHub::ViewerDidNotHandleDoClearCommand()
 {
     if (TheVariableSelPallette) TheVariableSelPallette->DoClearCommand();
 }
 
 // ---- sources and users ---------------------------------------------------------------------------------------
 
-BXPrimaryVirtualDataItemList* GlobalApplicationClass::TheRegistryOrLog()
+BXPrimaryVirtualDataItemList* ApplicationMessageHub::TheRegistryOrLog()
 {
     if (!ThePrimaryList) Log("ThePrimaryList NULL");
     return ThePrimaryList;
 }
 
-void GlobalApplicationClass::MessageFromSourceToUser(SourceUserMessage message, BaseWindow* source, void* data)
+void ApplicationMessageHub::MessageFromSourceToUser(SourceUserMessage message, BaseWindow* source, void* data)
 {
     BXPrimaryVirtualDataItemList* registry = TheRegistryOrLog();
     if (!registry) return;
@@ -545,7 +545,7 @@ void GlobalApplicationClass::MessageFromSourceToUser(SourceUserMessage message, 
     registry->MessageFromSourceToUser(message, source, data);
 }
 
-void GlobalApplicationClass::MessageFromUserToSource(SourceUserMessage message, BaseWindow* user, void* data)
+void ApplicationMessageHub::MessageFromUserToSource(SourceUserMessage message, BaseWindow* user, void* data)
 {
     BXPrimaryVirtualDataItemList* registry = TheRegistryOrLog();
     if (!registry) return;
@@ -556,7 +556,7 @@ void GlobalApplicationClass::MessageFromUserToSource(SourceUserMessage message, 
         TheVariableSelPallette->SelectAllInFirstVariableBrowser();
 }
 
-void GlobalApplicationClass::MessageFromUserToUser(SourceUserMessage message, BaseWindow* user, void* data)
+void ApplicationMessageHub::MessageFromUserToUser(SourceUserMessage message, BaseWindow* user, void* data)
 {
     BXPrimaryVirtualDataItemList* registry = TheRegistryOrLog();
     if (!registry) return;
@@ -564,7 +564,7 @@ void GlobalApplicationClass::MessageFromUserToUser(SourceUserMessage message, Ba
     registry->MessageFromUserToUser(message, user, data);
 }
 
-void GlobalApplicationClass::ObjectPropertiesChangedByViewer(BaseWindow* viewer, BXVirtualDataBase* view, int redraw)
+void ApplicationMessageHub::ObjectPropertiesChangedByViewer(BaseWindow* viewer, BXVirtualDataBase* view, int redraw)
 {
     BXPrimaryVirtualDataItemList* registry = TheRegistryOrLog();
     if (!registry) return;
@@ -572,7 +572,7 @@ void GlobalApplicationClass::ObjectPropertiesChangedByViewer(BaseWindow* viewer,
     registry->ObjectPropertiesChangedByViewer(viewer, view, redraw);
 }
 
-void GlobalApplicationClass::VariableSelectionsChangedByViewer(BaseWindow* viewer, BXVirtualDataBase* view)
+void ApplicationMessageHub::VariableSelectionsChangedByViewer(BaseWindow* viewer, BXVirtualDataBase* view)
 {
     BXPrimaryVirtualDataItemList* registry = TheRegistryOrLog();
     if (!registry) return;
@@ -580,7 +580,7 @@ void GlobalApplicationClass::VariableSelectionsChangedByViewer(BaseWindow* viewe
     registry->VariableSelectionsChangedByViewer(viewer, view);
 }
 
-void GlobalApplicationClass::ObjectPropertiesChangedByTableWindow(BXVirtualDataBase* view)
+void ApplicationMessageHub::ObjectPropertiesChangedByTableWindow(BXVirtualDataBase* view)
 {
     BXPrimaryVirtualDataItemList* registry = TheRegistryOrLog();
     if (!registry) return;
@@ -588,25 +588,25 @@ void GlobalApplicationClass::ObjectPropertiesChangedByTableWindow(BXVirtualDataB
     registry->ObjectPropertiesChangedByTableOrDataBaseWind(view);
 }
 
-void GlobalApplicationClass::InvalidateAllWindows()
+void ApplicationMessageHub::InvalidateAllWindows()
 {
     BXPrimaryVirtualDataItemList* registry = TheRegistryOrLog();
     if (!registry) return;
     registry->InvalidateAllWindows();
 }
 
-int GlobalApplicationClass::GetNumberOfRegistrants()
+int ApplicationMessageHub::GetNumberOfRegistrants()
 {
     return ThePrimaryList ? static_cast<int>(ThePrimaryList->GetNumberOfRegistrants()) : 0;
 }
 
-void GlobalApplicationClass::SelectAllInFirstVariableBrowser(BaseWindow* window)
+void ApplicationMessageHub::SelectAllInFirstVariableBrowser(BaseWindow* window)
 {
     if (!TheRegistryOrLog()) return;
     if (TheVariableSelPallette && window == TheLastActivator) TheVariableSelPallette->SelectAllInFirstVariableBrowser();
 }
 
-int GlobalApplicationClass::OKToClose(BXVirtualDataBase* view)
+int ApplicationMessageHub::OKToClose(BXVirtualDataBase* view)
 {
     if (!ThePrimaryList) {
         Log("Bug no primary list ay OKtoclos");

@@ -2,7 +2,8 @@
 // the running loop, after start-up and after the launch's open event has been handled.
 #include "app/main/LaunchScreenshot.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/log/ErrorLog.h"
 #include "platform/core/System.h"
 #include "platform/events/Events.h"
@@ -38,7 +39,7 @@ WindowRef FirstWindow()
 {
     WindowRef front = FrontNonFloatingWindow();
     BaseWindow* object = nullptr;
-    if (front && TheGlobalApplicationClass && TheGlobalApplicationClass->GetObjectFromWindow(front, &object))
+    if (front && TheGlobalApplicationClass && TheApplicationMenus()->GetObjectFromWindow(front, &object))
         return front;
     return MenuRendererHostWindow();
 }

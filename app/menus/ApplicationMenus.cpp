@@ -87,7 +87,7 @@ MenuRef LoadKept(MenuRef* kept, short id)
 
 // ---- Window look-up ------------------------------------------------------------------------
 
-bool GlobalApplicationClass::GetObjectFromWindow(WindowRef window, BaseWindow** out)
+bool ApplicationMenus::GetObjectFromWindow(WindowRef window, BaseWindow** out)
 {
     if (!window) return false;
     if (TheMovableModalCloseDownIsInProgress) return false;
@@ -101,7 +101,7 @@ bool GlobalApplicationClass::GetObjectFromWindow(WindowRef window, BaseWindow** 
     return true;
 }
 
-bool GlobalApplicationClass::GetTarnoDocumentBaseWindowObjectFromWindow(WindowRef window, BaseWindow** out)
+bool ApplicationMenus::GetTarnoDocumentBaseWindowObjectFromWindow(WindowRef window, BaseWindow** out)
 {
     BaseWindow* object = nullptr;
     if (!GetObjectFromWindow(window, &object)) return false;
@@ -110,7 +110,7 @@ bool GlobalApplicationClass::GetTarnoDocumentBaseWindowObjectFromWindow(WindowRe
     return type == 1 || type == 2 || type == 3 || type == 7 || type == 9;
 }
 
-bool GlobalApplicationClass::GetTarnoPalletteBaseWindowObjectFromWindow(WindowRef window, BaseWindow** out)
+bool ApplicationMenus::GetTarnoPalletteBaseWindowObjectFromWindow(WindowRef window, BaseWindow** out)
 {
     BaseWindow* object = nullptr;
     if (!GetObjectFromWindow(window, &object)) return false;
@@ -119,7 +119,7 @@ bool GlobalApplicationClass::GetTarnoPalletteBaseWindowObjectFromWindow(WindowRe
     return type == 102 || type == 8;
 }
 
-void GlobalApplicationClass::SetGlobalModalWhatToDoStateIsActive(int state, BaseWindow* window)
+void ApplicationMenus::SetGlobalModalWhatToDoStateIsActive(int state, BaseWindow* window)
 {
     TheGlobalModalState = state;
     TheGlobalModalOwner = window;
@@ -132,7 +132,7 @@ void RunTheApplicationsMenuAdjustment()
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->AdjustMenus();
 }
 
-void GlobalApplicationClass::AdjustMenus()
+void ApplicationMenus::AdjustMenus()
 {
     // A menu of the bar asks for the adjustment before it opens; the first adjustment
     // (made by the start-up) connects that.
@@ -143,7 +143,7 @@ void GlobalApplicationClass::AdjustMenus()
     AdjustMenusFor(facts, front);
 }
 
-GlobalApplicationClass::MenuFacts GlobalApplicationClass::GatherMenuFacts(BaseWindow** front)
+ApplicationMenus::MenuFacts ApplicationMenus::GatherMenuFacts(BaseWindow** front)
 {
     MenuFacts facts;
     BaseWindow* object = nullptr;
@@ -163,7 +163,7 @@ GlobalApplicationClass::MenuFacts GlobalApplicationClass::GatherMenuFacts(BaseWi
     return facts;
 }
 
-void GlobalApplicationClass::AdjustMenusFor(const MenuFacts& facts, BaseWindow* front)
+void ApplicationMenus::AdjustMenusFor(const MenuFacts& facts, BaseWindow* front)
 {
     if (TheGlobalModalState) return;
     if (!GetMenuHandle(TheFileMenuID)) return;
@@ -185,7 +185,7 @@ void GlobalApplicationClass::AdjustMenusFor(const MenuFacts& facts, BaseWindow* 
     }
 }
 
-int GlobalApplicationClass::AdjustApplicationMenus(const MenuFacts& facts)
+int ApplicationMenus::AdjustApplicationMenus(const MenuFacts& facts)
 {
     const bool front = facts.frontWindow != 0;
     const int T = facts.frontType;
@@ -281,7 +281,7 @@ int GlobalApplicationClass::AdjustApplicationMenus(const MenuFacts& facts)
 
 // ---- DisableAllMenus -----------------------------------------------------------------------
 
-void GlobalApplicationClass::DisableAllMenus()
+void ApplicationMenus::DisableAllMenus()
 {
     MenuRef file = GetMenuHandle(TheFileMenuID);
     if (!file) return;
@@ -310,7 +310,7 @@ void GlobalApplicationClass::DisableAllMenus()
 
 // ---- AdjustTheseMenus ----------------------------------------------------------------------
 
-void GlobalApplicationClass::AdjustTheseMenus(int menuID, int count, int* states)
+void ApplicationMenus::AdjustTheseMenus(int menuID, int count, int* states)
 {
     if (TheGlobalModalState) return;
     if (menuID == -1) {
@@ -345,7 +345,7 @@ void GlobalApplicationClass::AdjustTheseMenus(int menuID, int count, int* states
 
 // ---- Document menus ------------------------------------------------------------------------
 
-void GlobalApplicationClass::InsertViewerMenu()
+void ApplicationMenus::InsertViewerMenu()
 {
     int was = TheViewerMenuCount;
     TheViewerMenuCount += 1;
@@ -364,7 +364,7 @@ void GlobalApplicationClass::InsertViewerMenu()
     TheViewerMenusPresent = 1;
 }
 
-void GlobalApplicationClass::RemoveViewerMenu()
+void ApplicationMenus::RemoveViewerMenu()
 {
     TheViewerMenuCount -= 1;
     if (TheViewerMenuCount < 0 && TheViewerMenusPresent) TheViewerMenuCount = 0;
@@ -375,7 +375,7 @@ void GlobalApplicationClass::RemoveViewerMenu()
     TheViewerMenusPresent = 0;
 }
 
-void GlobalApplicationClass::EnsureAViewerMenuAndArrangeMenuIsPresent()
+void ApplicationMenus::EnsureAViewerMenuAndArrangeMenuIsPresent()
 {
     if (!TheViewerMenusPresent) InsertViewerMenu();
 }
@@ -407,7 +407,7 @@ constexpr WorkSheetRemovalRow kWorkSheetRemoval[9] = {
 
 }  // namespace
 
-void GlobalApplicationClass::InsertWorkSheetMenu()
+void ApplicationMenus::InsertWorkSheetMenu()
 {
     int was = TheWorkSheetMenuCount;
     TheWorkSheetMenuCount += 1;
@@ -422,7 +422,7 @@ void GlobalApplicationClass::InsertWorkSheetMenu()
     }
 }
 
-void GlobalApplicationClass::RemoveWorkSheetMenu()
+void ApplicationMenus::RemoveWorkSheetMenu()
 {
     int was = TheWorkSheetMenuCount;
     TheWorkSheetMenuCount -= 1;
@@ -458,32 +458,32 @@ void RemoveCountedMenu(int32_t* count, MenuRef kept, short id)
 
 }  // namespace
 
-void GlobalApplicationClass::InsertDataBaseMenu()
+void ApplicationMenus::InsertDataBaseMenu()
 {
     InsertCountedMenu(&TheDataBaseMenuCount, &TheDocumentMenus.database, kDataBaseMenuID);
 }
 
-void GlobalApplicationClass::RemoveDataBaseMenu()
+void ApplicationMenus::RemoveDataBaseMenu()
 {
     RemoveCountedMenu(&TheDataBaseMenuCount, TheDocumentMenus.database, kDataBaseMenuID);
 }
 
-void GlobalApplicationClass::InsertDataManipulatorMenu()
+void ApplicationMenus::InsertDataManipulatorMenu()
 {
     InsertCountedMenu(&TheDataManipulatorMenuCount, &TheDocumentMenus.manipulator, kDataManipulatorMenuID);
 }
 
-void GlobalApplicationClass::RemoveDataManipulatorMenu()
+void ApplicationMenus::RemoveDataManipulatorMenu()
 {
     RemoveCountedMenu(&TheDataManipulatorMenuCount, TheDocumentMenus.manipulator, kDataManipulatorMenuID);
 }
 
-void GlobalApplicationClass::InsertNewMergeDataModuleWindowMenu()
+void ApplicationMenus::InsertNewMergeDataModuleWindowMenu()
 {
     InsertCountedMenu(&TheMergeMenuCount, &TheDocumentMenus.merge, kMergeModuleMenuID);
 }
 
-void GlobalApplicationClass::RemoveNewMergeDataModuleWindowMenu()
+void ApplicationMenus::RemoveNewMergeDataModuleWindowMenu()
 {
     RemoveCountedMenu(&TheMergeMenuCount, TheDocumentMenus.merge, kMergeModuleMenuID);
 }
@@ -497,7 +497,7 @@ GlobalApplicationState::DocumentMenus::~DocumentMenus()
 
 // ---- Window items --------------------------------------------------------------------------
 
-int GlobalApplicationClass::InsertNewWindowInWindowsMenu(char* title, int n, BaseWindow* window)
+int ApplicationMenus::InsertNewWindowInWindowsMenu(char* title, int n, BaseWindow* window)
 {
     MenuRef windows = GetMenuHandle(kWindowsMenuID);
     if (!windows) return 0;
@@ -520,20 +520,20 @@ int GlobalApplicationClass::InsertNewWindowInWindowsMenu(char* title, int n, Bas
     return InsertLiteralItem(windows, title, after, 0) ? 1 : 0;
 }
 
-int GlobalApplicationClass::RemoveWindowFromWindowsMenu(int position)
+int ApplicationMenus::RemoveWindowFromWindowsMenu(int position)
 {
     if (MenuRef windows = GetMenuHandle(kWindowsMenuID))
         DeleteMenuItem(windows, static_cast<int16_t>(position + TheWindowsMenuFirstWindowItem));
     return 1;
 }
 
-void GlobalApplicationClass::SetWindowsMenuItemMark(int position, short mark)
+void ApplicationMenus::SetWindowsMenuItemMark(int position, short mark)
 {
     if (MenuRef windows = GetMenuHandle(kWindowsMenuID))
         SetItemMark(windows, static_cast<int16_t>(position + TheWindowsMenuFirstWindowItem), mark);
 }
 
-short GlobalApplicationClass::GetWindowsMenuItemMark(int position)
+short ApplicationMenus::GetWindowsMenuItemMark(int position)
 {
     CharParameter mark = noMark;
     if (MenuRef windows = GetMenuHandle(kWindowsMenuID))
@@ -541,7 +541,7 @@ short GlobalApplicationClass::GetWindowsMenuItemMark(int position)
     return mark;
 }
 
-void GlobalApplicationClass::CheckWindowMenuItem(int position, int checked)
+void ApplicationMenus::CheckWindowMenuItem(int position, int checked)
 {
     if (MenuRef windows = GetMenuHandle(kWindowsMenuID))
         CheckMenuItem(windows, static_cast<int16_t>(position + TheWindowsMenuFirstWindowItem), checked != 0);
@@ -549,8 +549,8 @@ void GlobalApplicationClass::CheckWindowMenuItem(int position, int checked)
 
 // ---- Palette items -------------------------------------------------------------------------
 
-void GlobalApplicationClass::ManageWindowsMenusPalleteWindowsDisplaysAndContextualItemsOnHelpMenu(BaseWindow* window,
-                                                                                                  int show)
+void ApplicationMenus::ManageWindowsMenusPalleteWindowsDisplaysAndContextualItemsOnHelpMenu(BaseWindow* window,
+                                                                                            int show)
 {
     if (!window) return;
     int type = window->GetWindowType();
@@ -583,7 +583,7 @@ void GlobalApplicationClass::ManageWindowsMenusPalleteWindowsDisplaysAndContextu
 
 // ---- Menu populate -------------------------------------------------------------------------
 
-OSStatus GlobalApplicationClass::RespondToCarbonMenuEvent(EventRef event)
+OSStatus ApplicationMenus::RespondToCarbonMenuEvent(EventRef event)
 {
     if (!event || GetEventClass(event) != kEventClassMenu || GetEventKind(event) != kEventMenuPopulate) return noErr;
     MenuRef menu = nullptr;
@@ -605,7 +605,7 @@ OSStatus MyMenuEventCallback(EventHandlerCallRef, EventRef event, void* applicat
 
 // ---- Emergency memory ----------------------------------------------------------------------
 
-void GlobalApplicationClass::DeleteEmergencyMemory()
+void ApplicationMenus::DeleteEmergencyMemory()
 {
     if (!TheEmergencyMemory) return;
     std::free(TheEmergencyMemory);

@@ -2,7 +2,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "app/recent/RecentFilesManagement.h"
 
-int GlobalApplicationClass::AreThereAnyRecentFilesNotAlreadyInUse(int)
+int ApplicationMenus::AreThereAnyRecentFilesNotAlreadyInUse(int)
 {
     return TheRecentFilesManagement ? 1 : 0;
 }

@@ -3,7 +3,8 @@
 // answers the other windows rely on.
 #include "app/window/BaseWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationAxisDefaults.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/CoreText.h"
@@ -95,44 +96,44 @@ void* BaseWindow::GetPointerToViewersZmapColorPalette() { return nullptr; }
 
 StructAxisProperty* BaseWindow::GetPointerToViewersTheDefaultStructuralAxisProperty()
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToViewersTheDefaultStructuralAxisProperty()
+    return TheGlobalApplicationClass ? TheApplicationAxisDefaults()->GetPointerToViewersTheDefaultStructuralAxisProperty()
                                      : nullptr;
 }
 
 StructAxisProperty* BaseWindow::GetPointerToViewersTheDefaultPolarAxisProperty()
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToViewersTheDefaultPolarAxisProperty()
+    return TheGlobalApplicationClass ? TheApplicationAxisDefaults()->GetPointerToViewersTheDefaultPolarAxisProperty()
                                      : nullptr;
 }
 
 TernaryAxisProperty* BaseWindow::GetPointerToViewersTheDefaultTernaryAxisProperty()
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToViewersTheDefaultTernaryAxisProperty()
+    return TheGlobalApplicationClass ? TheApplicationAxisDefaults()->GetPointerToViewersTheDefaultTernaryAxisProperty()
                                      : nullptr;
 }
 
 ClusterDiagramParameters* BaseWindow::GetPointerToViewersTheDefaultClusterDiagramProperties()
 {
     return TheGlobalApplicationClass
-               ? TheGlobalApplicationClass->GetPointerToViewersTheDefaultClusterDiagramProperties()
+               ? TheApplicationAxisDefaults()->GetPointerToViewersTheDefaultClusterDiagramProperties()
                : nullptr;
 }
 
 SpiderAxisProperty* BaseWindow::GetPointerToViewersTheDefaultSpiderAxisProperty()
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToViewersTheDefaultSpiderAxisProperty()
+    return TheGlobalApplicationClass ? TheApplicationAxisDefaults()->GetPointerToViewersTheDefaultSpiderAxisProperty()
                                      : nullptr;
 }
 
 BarSeriesAxisProperty* BaseWindow::GetPointerToViewersTheDefaultBarSeriesAxisProperty()
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToViewersTheDefaultBarSeriesAxisProperty()
+    return TheGlobalApplicationClass ? TheApplicationAxisDefaults()->GetPointerToViewersTheDefaultBarSeriesAxisProperty()
                                      : nullptr;
 }
 
 ThreeDAxisProperty* BaseWindow::GetPointerToViewersTheDefaultThreeDAxisProperty()
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToViewersTheDefaultThreeDAxisProperty()
+    return TheGlobalApplicationClass ? TheApplicationAxisDefaults()->GetPointerToViewersTheDefaultThreeDAxisProperty()
                                      : nullptr;
 }
 

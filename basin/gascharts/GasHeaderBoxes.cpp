@@ -5,7 +5,8 @@
 
 #include "basin/gascharts/GasChartNames.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationFilters.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -78,7 +79,7 @@ void BXGraphicsViewerWindow::PlotAdditionalNOTUSEDScatterHeaders(GraphicsPort* p
 {
     if (!port || chart.nameVariable < 0) return;
     SearchableBxNamedObjectList* list =
-        TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToGlobalPlotObjectList() : nullptr;
+        TheGlobalApplicationClass ? TheApplicationFilters()->GetPointerToGlobalPlotObjectList() : nullptr;
     if (!list) {
         SendCharMessage("@ gas 8");
         return;

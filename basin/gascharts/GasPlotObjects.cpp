@@ -5,7 +5,8 @@
 
 #include "basin/gascharts/GasChartNames.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationFilters.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -43,7 +44,7 @@ bool IsGasObjectType(const GlobalPlotObject* object)
 
 SearchableBxNamedObjectList* GasPlotObjectList()
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToGlobalPlotObjectList() : nullptr;
+    return TheGlobalApplicationClass ? TheApplicationFilters()->GetPointerToGlobalPlotObjectList() : nullptr;
 }
 
 GlobalPlotObject* GasPlotObjectAt(SearchableBxNamedObjectList* list, int32_t i)
@@ -68,7 +69,7 @@ GasScatterNames NamesOfTheLoadedScatter(TheViewersSwapSpace& chart)
 void TellTheOtherViewersTheGasObjectsChanged(BXGraphicsViewerWindow* viewer)
 {
     viewer->InvalidateDrawingArea();
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->MessageFromUserToUser(kGasObjectsChanged, viewer, nullptr);
+    if (TheGlobalApplicationClass) TheApplicationMessageHub()->MessageFromUserToUser(kGasObjectsChanged, viewer, nullptr);
 }
 
 }   // namespace gascharts_detail
@@ -254,7 +255,7 @@ void BXGraphicsViewerWindow::PlotAdditionalNOTUSEDScatterChartLinearTrend(Graphi
             object->SetLastFrame(&frame);
         } else {
             SymbolMod* marker =
-                TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(type == kGOBSeal ? 40 : 42) : nullptr;
+                TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetSymbol(type == kGOBSeal ? 40 : 42) : nullptr;
             port->RGBForeColor(&black);
             if (marker) marker->DrawSymbol(h1, v1, 0, &colour);
             const longRect frame{v1 - 4, v1 + 4, h1 - 4, h1 + 4};

@@ -11,7 +11,8 @@
 #include "basin/gascharts/GasChartFrame.h"
 #include "basin/gascharts/GasChartNames.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationFilters.h"
+#include "app/application/HeadlessApplication.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "foundation/collections/HitLists.h"
@@ -173,7 +174,7 @@ void TurnThePendingObjectIntoAPlotObject(BXGraphicsViewerWindow* v, double xmin,
             GlobalPlotObject(kGasChartOwner, static_cast<GOBPlotType>(pending.objectType), names.x, names.y, names.z,
                              x1, y1, x2, y2, low, high, &ok);
         if (!object || !ok || !TheGlobalApplicationClass ||
-            !TheGlobalApplicationClass->InsertNewGlobalPlotObjectInList(object)) {
+            !TheApplicationFilters()->InsertNewGlobalPlotObjectInList(object)) {
             delete object;
             SendCharMessage("@ gas 8");
         }

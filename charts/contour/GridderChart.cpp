@@ -14,7 +14,8 @@
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationFilters.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/geometry/PlaneGeometry.h"
@@ -843,7 +844,7 @@ int BXGraphicsViewerWindow::DrawTheGridderDiagram(GraphicsPort* port, double xMi
         SendCharMessage("@ ty 6y");
         Core_Sys_Beep(100);
     } else if (ShouldWeDrawRegionsWhichMatchVariables(pages.loadedChart) && TheGlobalApplicationClass && view) {
-        FilterStore* store = TheGlobalApplicationClass->GetFilterStore();
+        FilterStore* store = TheApplicationFilters()->GetFilterStore();
         SearchableBxNamedObjectList* regions = store ? store->GetPointerToRegionList() : nullptr;
         char* xName = view->GetPointerToVariableName(chart.picks[0]);
         char* yName = view->GetPointerToVariableName(chart.picks[1]);

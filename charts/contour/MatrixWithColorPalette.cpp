@@ -13,7 +13,8 @@
 #include "charts/common/ChartEntryPoints.h"
 #include "charts/contour/ContourChartParts.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
@@ -113,8 +114,8 @@ void ManualLabel(BXGraphicsViewerWindow* v, GraphicsPort* port, double level, bo
     text[0] = 0;
     if (!on) return;
     if (TheGlobalApplicationClass) {
-        TheGlobalApplicationClass->SetFloatingFormat(notation != 0 ? 1 : 0, std::clamp(decimals, 0, 15), 2);
-        if (!TheGlobalApplicationClass->DFPtoCharString(level, text, size)) text[0] = 0;
+        TheApplicationNumberFormat()->SetFloatingFormat(notation != 0 ? 1 : 0, std::clamp(decimals, 0, 15), 2);
+        if (!TheApplicationNumberFormat()->DFPtoCharString(level, text, size)) text[0] = 0;
     }
     if (!text[0]) std::snprintf(text, size, "%g", level);
     v->PolishLabelnumbersAccordingToContourLabelSetting(notation, decimals, removeGrouping, dropUnit, leadingZero, text);
@@ -128,9 +129,9 @@ void ManualLabel(BXGraphicsViewerWindow* v, GraphicsPort* port, double level, bo
 char* LineTypeMask(int lineType)
 {
     if (!TheGlobalApplicationClass) return nullptr;
-    char* mask = TheGlobalApplicationClass->GetPointerToLineTypeCharArray(lineType - 1);
+    char* mask = TheApplicationDrawingResources()->GetPointerToLineTypeCharArray(lineType - 1);
     // A stored number outside the table draws solid rather than nothing.
-    return mask ? mask : TheGlobalApplicationClass->GetPointerToLineTypeCharArray(0);
+    return mask ? mask : TheApplicationDrawingResources()->GetPointerToLineTypeCharArray(0);
 }
 
 void DrawTheMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
@@ -344,7 +345,7 @@ void DrawTheMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
                     port->RGBTextColor(&label);
                     text[0] = 0;
                     if (labelFormat && TheGlobalApplicationClass)
-                        TheGlobalApplicationClass->DFPtoCharStringLeadingZero(zmin + (zmax - zmin) * level, text,
+                        TheApplicationNumberFormat()->DFPtoCharStringLeadingZero(zmin + (zmax - zmin) * level, text,
                                                                               sizeof text);
                     tracer.DoContouringSinglePrec(grid, static_cast<float>(level), static_cast<float>(second), &line,
                                                   &labelColour, lineType, 1, text[0] ? text : nullptr);

@@ -14,7 +14,8 @@
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationChartPane.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -96,7 +97,7 @@ void DrawTheTernaryFrame(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             region.cornerY[2] = s[3];
             region.cornerX[3] = s[0];
             region.cornerY[3] = s[2];
-            TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
+            TheApplicationChartPane()->AxisDrawingMethodProvidesThisAxisRegion(&region);
         }
     }
     TernaryPlotWitoutDataAxisPercentValues(port, axis, zoom.p, zoom.q, zoom.r, zoom.counter, 1);

@@ -16,7 +16,7 @@
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/heatmap/HeatMapOrdering.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
@@ -57,7 +57,7 @@ double FrameShare(double v)
 // character boundary after it; a text no longer than the prefix is kept whole.
 std::string FrameTitleFromMenu(int slot, int item, size_t prefix)
 {
-    const int menu = GlobalApplicationClass::GetMenuIDOfChartsPopupMenuNo0_n(129, slot);
+    const int menu = ApplicationMessageHub::GetMenuIDOfChartsPopupMenuNo0_n(129, slot);
     if (menu <= 0) return {};
     char* text = CreateUTF8EncodedStringFromMenuItem(menu, item);
     if (!text) return {};

@@ -19,7 +19,8 @@
 
 #include "charts/opengl3d/ThreeDScene.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationChartPane.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/dates/DateStrings.h"
 #include "foundation/log/ErrorLog.h"
@@ -270,7 +271,7 @@ std::string TheCategoryLabel(V* v, DefinedDataArrays* data, long position, bool 
                 view->GetDateOfAnyKindCStringfromDFP(value, text, sizeof text, labelVariable);
             else if (type == kMenuTime)
                 GetTimeCStringfromDFP(value, text, sizeof text);
-            else if (TheGlobalApplicationClass) TheGlobalApplicationClass->DFPtoCharString(value, text, sizeof text);
+            else if (TheGlobalApplicationClass) TheApplicationNumberFormat()->DFPtoCharString(value, text, sizeof text);
         }
     }
     return text[0] ? std::string(text) : std::string(" ");
@@ -835,7 +836,7 @@ void RegisterTheLabelRun(V* v, const std::vector<BarLabelAnchor>& list, bool act
         region.cornerY[k] = ys[k];
     }
     (void)v;
-    TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
+    TheApplicationChartPane()->AxisDrawingMethodProvidesThisAxisRegion(&region);
 }
 
 void UseTheLabelText(GraphicsPort* port, ThreeDAxisProperty* R, int size)
@@ -871,7 +872,7 @@ void DrawTheBarValueLabels(V* v, GraphicsPort* port, ThreeDAxisProperty* R, cons
     RegisterTheLabelRun(v, list, active);
     if (!shown) return;
     UseTheLabelText(port, R, R->labelSize);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationChartPane* app = TheApplicationChartPane();
     if (app && fixedKept) {
         app->SetFloatingFormat(GetNumericFormatFromVariableFormatRec(&R->numberFormat[2]),
                                static_cast<int>(R->numberFormat[2].decimals), 2);

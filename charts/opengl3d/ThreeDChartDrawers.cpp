@@ -11,7 +11,8 @@
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationChartPane.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/records/ForeignRecords.h"
 #include "graphics/port/GraphicsPort.h"
@@ -69,7 +70,7 @@ void RegisterTheActiveThreeDPane(V* viewer)
         region.cornerX[k] = xs[k];
         region.cornerY[k] = ys[k];
     }
-    TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
+    TheApplicationChartPane()->AxisDrawingMethodProvidesThisAxisRegion(&region);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/scatter/MatrixScatterAxisRectangle.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationChartPane.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
@@ -50,12 +51,12 @@ public:
     explicit AxisOffsetFactorScale(double by)
     {
         if (!TheGlobalApplicationClass) return;
-        saved = TheGlobalApplicationClass->GetAxisMarkFactor();
-        TheGlobalApplicationClass->SetAxisMarkFactor(saved * by);
+        saved = TheApplicationDrawingResources()->GetAxisMarkFactor();
+        TheApplicationDrawingResources()->SetAxisMarkFactor(saved * by);
     }
     ~AxisOffsetFactorScale()
     {
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetAxisMarkFactor(saved);
+        if (TheGlobalApplicationClass) TheApplicationDrawingResources()->SetAxisMarkFactor(saved);
     }
     AxisOffsetFactorScale(const AxisOffsetFactorScale&) = delete;
     AxisOffsetFactorScale& operator=(const AxisOffsetFactorScale&) = delete;
@@ -543,10 +544,10 @@ void BXGraphicsViewerWindow::DrawTheBinaryScatterGrapInMatrix(longRect cell, int
     char* yName = view->GetPointerToVariableName(yVariable);
 
     // 1. A fresh working axis record for the cell.
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetTheCurrentChartXandYID(xVariable, yVariable);
+    if (TheGlobalApplicationClass) TheApplicationChartPane()->SetTheCurrentChartXandYID(xVariable, yVariable);
     AxisProperty* source = factory.matrixScatter;
     if (!source && TheGlobalApplicationClass)
-        source = TheGlobalApplicationClass->GetPointerToTheDefaultMatrixScatterAxisProperty();
+        source = TheApplicationAxisDefaults()->GetPointerToTheDefaultMatrixScatterAxisProperty();
     delete drawing.currentAxis;
     drawing.currentAxis = source ? source->MakeACloneIncludingAllAxises() : nullptr;
     AxisProperty* axes = drawing.currentAxis;
@@ -702,7 +703,7 @@ void BXGraphicsViewerWindow::DrawTheBinaryScatterGrapInMatrix(longRect cell, int
     } else {
         // 12. An ordinary cell.
         if (window.colourTheme != -1) PatchTheBinaryPlotAxisPropertyForTheme();
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetTheCurrentChartXandYID(xVariable, yVariable);
+        if (TheGlobalApplicationClass) TheApplicationChartPane()->SetTheCurrentChartXandYID(xVariable, yVariable);
         int32_t pair[2] = {static_cast<int32_t>(xVariable), static_cast<int32_t>(yVariable)};
         DefinedDataArrays* cellData = view->BuildDefinedDFPArrays(nullptr, -1, pair, 2, 1, 1, chart.nameVariable);
         // The data pass draws no axes: they were drawn by the first pass.

@@ -2,7 +2,8 @@
 // colour, shape and size as edited here, and the rows they are written into on OK.
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/common/SmallDialogLists.h"
 #include "foundation/dialogs/ControlWrappers.h"
@@ -48,7 +49,7 @@ MapCategoryToMarkerDialog* CategoryDialogOf(ControlRef browser)
 RGBColor CategoryPreviewColour(int index, RGBColor fallback)
 {
     if (TheGlobalApplicationClass)
-        if (const RGBColor* c = TheGlobalApplicationClass->GetDefaultColor(index)) return *c;
+        if (const RGBColor* c = TheApplicationDrawingResources()->GetDefaultColor(index)) return *c;
     return fallback;
 }
 
@@ -73,7 +74,7 @@ MapCategoryToMarkerDialog::MapCategoryToMarkerDialog(BaseWindow* parent, char* t
     if (UDialogUtils::ChangePictBevelButtonColorPict(colour, &currentColour, 1) != noErr)
         SendCharMessage("Change pict bevel err 1");
     if (TheGlobalApplicationClass &&
-        UDialogUtils::ChangePictBevelButtonSymbolPict(marker, TheGlobalApplicationClass->GetSymbol(markerNumber), 1) != noErr)
+        UDialogUtils::ChangePictBevelButtonSymbolPict(marker, TheApplicationDrawingResources()->GetSymbol(markerNumber), 1) != noErr)
         SendCharMessage("Change sym bevel err 2");
     if (ControlRef pane = UDialogUtils::GetItemControlHandle(dialogRecord, kCategoryHeadingItem)) {
         SetControlReference(pane, reinterpret_cast<SRefCon>(this));
@@ -287,7 +288,7 @@ void MapCategoryToMarkerDialog::DrawMarkerCell(long c, const Rect& cell)
         fill(bar, kPlaceholderGrey, false);
         return;
     }
-    SymbolMod* marker = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(CategoryMarker(c)) : nullptr;
+    SymbolMod* marker = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetSymbol(CategoryMarker(c)) : nullptr;
     if (!marker) return;
     CGContextRef before = marker->GetCGRefForDrawing();
     marker->ProvideTheCGRefForDrawing(context);
@@ -379,10 +380,10 @@ DataBrowserTrackingResult MapCategoryToMarkerDialog::myCustomTrackingProcedure(C
         const bool onSwatch = x >= 5 && x < 14;
         const bool onMarker = x >= 23 && x <= 38 && start.v >= middle - 7 && start.v <= middle + 7;
         if (onSwatch && !d->On(kKeepColours) && TheGlobalApplicationClass) {
-            RGBColor* palette = TheGlobalApplicationClass->GetPointerToViewersMarkerColorPalette();
+            RGBColor* palette = TheApplicationColourPalettes()->GetPointerToViewersMarkerColorPalette();
             RGBColor* own = d->categories->GetPointerToColorWeCanModify(c);
             if (palette && own) {
-                const int index = TheGlobalApplicationClass->FindBestMatchInProvidedColorPalette(own, palette);
+                const int index = TheApplicationColourPalettes()->FindBestMatchInProvidedColorPalette(own, palette);
                 const int chosen = d->SelectNewColorForCategory(&at, index, palette);
                 if (chosen >= 0 && chosen < 256) *own = palette[chosen];
             }
@@ -465,7 +466,7 @@ int MapCategoryToMarkerDialog::ApplyItemHit(short item)
     PortScope portScope(windowPort);
     const std::vector<long> selected = SelectedCategories();
     const int step = UDialogUtils::GetPopupMenuItemMenuSelect(dialogRecord, kCategorySizeItem) - kStepOffset;
-    RGBColor* palette = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToViewersMarkerColorPalette() : nullptr;
+    RGBColor* palette = TheGlobalApplicationClass ? TheApplicationColourPalettes()->GetPointerToViewersMarkerColorPalette() : nullptr;
     uint16_t* markers = categories ? categories->GetPointerToSymbolInFirstOccurenceList() : nullptr;
     int16_t* sizes = categories ? categories->GetPointerToSymbolISizenFirstOccurenceList() : nullptr;
     auto colourOf = [this](long c) { return categories ? categories->GetPointerToColorWeCanModify(c) : nullptr; };
@@ -553,7 +554,7 @@ void MapCategoryToMarkerDialog::HandleMouseWheelAxisY(int, int, int, int, int de
 void MapCategoryToMarkerDialog::AdjustMenus()
 {
     short file = 0, edit = 130;
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetFileMenuAndEditMenuID(&file, &edit);
+    if (TheGlobalApplicationClass) TheApplicationMenus()->GetFileMenuAndEditMenuID(&file, &edit);
     MenuRef menu = GetMenuHandle(edit);
     if (!menu) return;
     for (int entry : {0, 1, 3, 4, 5, 6, 7, 9}) DisableMenuItem(menu, static_cast<MenuItemIndex>(entry));

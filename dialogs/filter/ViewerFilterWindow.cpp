@@ -3,7 +3,8 @@
 // FilterEditorRecords; this file only shows them and routes the user's actions.
 #include "dialogs/viewer/ViewerFilterWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationFilters.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/filter/FilterEditorRecords.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -115,7 +116,7 @@ ViewerFilterWindow::ViewerFilterWindow(BaseWindow* parent, char* title)
     MakeDialogAWindowModalSheet();
     SetWindowType(100);
     SetDialogDefaultItem(dialogRecord, kDone);
-    store = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetFilterStore() : nullptr;
+    store = TheGlobalApplicationClass ? TheApplicationFilters()->GetFilterStore() : nullptr;
     view = parent ? parentWindow->GetVirtualDataBase() : nullptr;
     if (!view || !store) return;
     DialogKindScope kind(platformWindow);
@@ -490,7 +491,7 @@ void ViewerFilterWindow::TypeAheadInTheVariables(char key)
 void ViewerFilterWindow::AdjustMenus()
 {
     short file = 0, edit = 130;
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetFileMenuAndEditMenuID(&file, &edit);
+    if (TheGlobalApplicationClass) TheApplicationMenus()->GetFileMenuAndEditMenuID(&file, &edit);
     if (MenuRef menu = GetMenuHandle(edit)) DisableMenuItem(menu, 0);
 }
 

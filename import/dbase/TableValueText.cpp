@@ -1,6 +1,7 @@
 #include "import/dbase/TableValueText.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/text/CoreText.h"
 #include <cstring>
 #include "foundation/text/TextEncodings.h"
@@ -32,7 +33,7 @@ int GetTableValue(const dBaseReader* table, long record, long field, int convert
     switch (type) {
     case kdBaseNumber: {
         char formatted[128] = "";
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->realtostr(formatted, sizeof formatted, number);
+        if (TheGlobalApplicationClass) TheApplicationNumberFormat()->realtostr(formatted, sizeof formatted, number);
         else ::realtostr(formatted, sizeof formatted, number);
         value->text = formatted;
         break;
@@ -88,10 +89,10 @@ void FinishImportedWorksheet(BXTableWindow* window)
 
 SourceMessagesBlockedScope::SourceMessagesBlockedScope()
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->BlockMessageFromSourceToUser(1);
+    if (TheGlobalApplicationClass) TheApplicationMessageHub()->BlockMessageFromSourceToUser(1);
 }
 
 SourceMessagesBlockedScope::~SourceMessagesBlockedScope()
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->BlockMessageFromSourceToUser(0);
+    if (TheGlobalApplicationClass) TheApplicationMessageHub()->BlockMessageFromSourceToUser(0);
 }

@@ -10,7 +10,8 @@
 
 #include "model/clipboard/ClipboardInternals.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/port/GraphicsPort.h"
@@ -85,7 +86,7 @@ bool ScrapHas(ScrapFlavorType flavour)
 void HoldTheCurrentScrap()
 {
     ScrapRef scrap = nullptr;
-    if (TheGlobalApplicationClass && GetCurrentScrap(&scrap) == noErr) TheGlobalApplicationClass->SetTheCurrentScrap(scrap);
+    if (TheGlobalApplicationClass && GetCurrentScrap(&scrap) == noErr) TheApplicationClipboards()->SetTheCurrentScrap(scrap);
 }
 
 PicHandle CopyOfPicture(PicHandle picture)
@@ -108,8 +109,8 @@ int InternalClipboard::TakeTheCurrentScrapAndInstallTheKeeper(ScrapRef* scrap, c
         SendCharMessage(getLog, static_cast<long>(status));
         return 0;
     }
-    TheGlobalApplicationClass->SetTheCurrentScrap(*scrap);
-    status = SetScrapPromiseKeeper(*scrap, TheGlobalApplicationClass->GetTheScrapPromiseKeeperUPP(),
+    TheApplicationClipboards()->SetTheCurrentScrap(*scrap);
+    status = SetScrapPromiseKeeper(*scrap, TheApplicationClipboards()->GetTheScrapPromiseKeeperUPP(),
                                    TheGlobalApplicationClass);
     if (status != noErr) {
         SendCharMessage(keeperLog, static_cast<long>(status));
@@ -134,7 +135,7 @@ int InternalClipboard::CopyAnyTextStuffToScrap()
     ScrapRef scrap = nullptr;
     if (!TakeTheCurrentScrapAndInstallTheKeeper(&scrap, "@sj8j8y", "@sj8j8x")) return 0;
     OfferText(scrap);
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->HasTheExternalScrapChanged() : 0;
+    return TheGlobalApplicationClass ? TheApplicationClipboards()->HasTheExternalScrapChanged() : 0;
 }
 
 int InternalClipboard::CopyThisTexthandleToScrapYouOwnHandle(Handle newText)
@@ -146,7 +147,7 @@ int InternalClipboard::CopyThisTexthandleToScrapYouOwnHandle(Handle newText)
     ScrapRef scrap = nullptr;
     if (!TakeTheCurrentScrapAndInstallTheKeeper(&scrap, "@sj8j8y", "@sj8j8x")) return 0;
     OfferText(scrap);
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->HasTheExternalScrapChanged() : 0;
+    return TheGlobalApplicationClass ? TheApplicationClipboards()->HasTheExternalScrapChanged() : 0;
 }
 
 int InternalClipboard::PutPictureOnClipboardAndGiveUpOwnership(PicHandle newPicture)
@@ -162,7 +163,7 @@ int InternalClipboard::PutPictureOnClipboardAndGiveUpOwnership(PicHandle newPict
     OSStatus status = PutScrapFlavor(scrap, kScrapFlavorTypePicture, kScrapFlavorMaskNone, kScrapFlavorSizeUnknown,
                                      nullptr);
     if (status != noErr && !PutPictureBytes(scrap, picture)) SendCharMessage("@QQj8j8x", static_cast<long>(status));
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->HasTheExternalScrapChanged() : 0;
+    return TheGlobalApplicationClass ? TheApplicationClipboards()->HasTheExternalScrapChanged() : 0;
 }
 
 int InternalClipboard::PutPDFOnClipboardAndGiveUpOwnership(Handle pdf, const OpenCPicParams* parameters, CGrafPtr port,
@@ -184,7 +185,7 @@ int InternalClipboard::PutPDFOnClipboardAndGiveUpOwnership(Handle pdf, const Ope
                                          nullptr);
         if (status != noErr) SendCharMessage("@QQjXX8j8x", static_cast<long>(status));
     }
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->HasTheExternalScrapChanged() : 0;
+    return TheGlobalApplicationClass ? TheApplicationClipboards()->HasTheExternalScrapChanged() : 0;
 }
 
 // ---- keeping promises --------------------------------------------------------------------
@@ -249,10 +250,10 @@ void InternalClipboard::TheApphasBeenResumedSoCheckIfClipboardhasChanged(int)
 {
     ScrapRef current = nullptr;
     if (!TheGlobalApplicationClass || GetCurrentScrap(&current) != noErr) return;
-    bool changed = current != TheGlobalApplicationClass->GetTheCurrentScrap();
-    if (TheGlobalApplicationClass->HasTheExternalScrapChanged()) changed = true;
+    bool changed = current != TheApplicationClipboards()->GetTheCurrentScrap();
+    if (TheApplicationClipboards()->HasTheExternalScrapChanged()) changed = true;
     if (changed) RemoveAllAllocations();
-    TheGlobalApplicationClass->SetTheCurrentScrap(current);
+    TheApplicationClipboards()->SetTheCurrentScrap(current);
 }
 
 void InternalClipboard::CheckTheClipboardForFlavorsWeUnderstand(int* pict, int* pdf, int* textFlavour, int* utxt)
@@ -298,7 +299,7 @@ int InternalClipboard::ScrapIsStillTheHeldOne()
 {
     ScrapRef current = nullptr;
     if (GetCurrentScrap(&current) != noErr) return 0;
-    return TheGlobalApplicationClass && current == TheGlobalApplicationClass->GetTheCurrentScrap();
+    return TheGlobalApplicationClass && current == TheApplicationClipboards()->GetTheCurrentScrap();
 }
 
 // ---- getting data from the system clipboard ----------------------------------------------

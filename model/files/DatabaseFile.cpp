@@ -2,7 +2,7 @@
 // record per member file with an alias to its worksheet file, and the page format of the
 // database window, written and read field by field, big-endian. Reading rebuilds the tree
 // and reads every member worksheet into its node.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationProgress.h"
 #include "app/window/BaseWindow.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/UserAlerts.h"
@@ -515,7 +515,7 @@ int BXDataBaseMainContainer::InitialReadForAllFiles(DataBaseFileRecords* files)
         SendCharMessage("@ jjoq56g7h7h");
         return 0;
     }
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationProgress* app = TheApplicationProgress();
     if (app) app->CreateAndDisplayProgressDialog(nullptr, const_cast<char*>("Loading File"), 0);
     const double step = files->items.empty() ? 0 : 100.0 / static_cast<double>(files->items.size());
     double done = 0;
@@ -567,7 +567,7 @@ void BXDataBaseNode::ResetAllUniqueIDToRunSpecificIDs()
         SendCharMessage("@ $$$$67");
         return;
     }
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationProgress* app = TheApplicationProgress();
     if (!app) return;
     uniqueID = static_cast<int32_t>(app->GetNewUniqueID());
     for (long i = 0; i < GetNumberOfChildNodes(); ++i) {

@@ -1,6 +1,7 @@
 #include "model/filter/FilterStore.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDates.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/blockfile/BlockFile.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dates/DateStrings.h"
@@ -59,10 +60,10 @@ double DateTextCriterionValue(BXVirtualDataBase* view, long variable, VariableDe
         int selector = 0;
         if (description->IsDateNewDateTimeFormat(&selector)) {
             if (!TheGlobalApplicationClass) return UNDEFINED_VALUE;
-            if (rowValue != UNDEFINED_VALUE) TheGlobalApplicationClass->SetDefaultBitPattern(rowValue);
-            TheGlobalApplicationClass->SetNewTranslationParameters(
+            if (rowValue != UNDEFINED_VALUE) TheApplicationDates()->SetDefaultBitPattern(rowValue);
+            TheApplicationDates()->SetNewTranslationParameters(
                 selector, description->GetPointerToExtendedDateCustomFormatString());
-            return TheGlobalApplicationClass->TranslateToBitpattern(text);
+            return TheApplicationDates()->TranslateToBitpattern(text);
         }
         return GetDFPRepresentationOfDateString(text);
     }
@@ -543,7 +544,7 @@ char** FilterStore::CreateListOfAllTheActiveFilterCriteria(BXVirtualDataBase* vi
             if (c->GetValueType() == kCriteriumValueNumber && valueAction) {
                 char number[256];
                 if (TheGlobalApplicationClass)
-                    TheGlobalApplicationClass->realtostr(number, sizeof number, c->GetDFPValue());
+                    TheApplicationNumberFormat()->realtostr(number, sizeof number, c->GetDFPValue());
                 else
                     realtostr(number, sizeof number, c->GetDFPValue());
                 s += kValueActionTexts[action - 1];

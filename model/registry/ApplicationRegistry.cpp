@@ -76,7 +76,7 @@ bool HoldsData(BaseWindow* source, long minimumObjects)
 }
 } // namespace
 
-int GlobalApplicationClass::AreThereAnyLegalSourcesForCreatingAUser()
+int ApplicationMenus::AreThereAnyLegalSourcesForCreatingAUser()
 {
     if (!ThePrimaryList) return 0;
     for (long i = 0; i < ThePrimaryList->GetNumberOfRegistrants(); ++i) {

@@ -2,7 +2,8 @@
 // the tab strip at the bottom.
 #include "palettes/pickers/MarkerPaletteSelection.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PaletteTabControls.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/markers/SymbolMod.h"
@@ -26,7 +27,7 @@ constexpr int32_t kStripHeight = 22;
 RGBColor ApplicationColour(int index, RGBColor fallback)
 {
     if (TheGlobalApplicationClass)
-        if (const RGBColor* c = TheGlobalApplicationClass->GetDefaultColor(index)) return *c;
+        if (const RGBColor* c = TheApplicationDrawingResources()->GetDefaultColor(index)) return *c;
     return fallback;
 }
 
@@ -50,7 +51,7 @@ MarkerPaletteSelection::MarkerPaletteSelection(Point where, long* number)
     const long initial = number ? *number : 0;
     if (number) *number = 0;
     if (!WasWindowCreationSuccessful()) return;
-    markerCount = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetNumberOfSymbols() : 0;
+    markerCount = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetNumberOfSymbols() : 0;
     currentTab = initial >= 1000 ? 2 : 1;
     selectedCell = initial >= 1000 ? initial - 1000 : initial;
     if (selectedCell < 0 || selectedCell >= markerCount) {
@@ -122,7 +123,7 @@ void MarkerPaletteSelection::DrawBackgroundRealThing(int16_t)
     RGBForeColor(&kMarkerPaletteSelectionBlack);
     FrameRect(&block);
 
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationDrawingResources* app = TheApplicationDrawingResources();
     CGContextRef context = CreateMixedCGContextForPortInWindowPropagateForSymbols();
     if (app) {
         app->ProvideTheCGRefForSymbolDrawingDrawing(context, context ? 1 : 0);

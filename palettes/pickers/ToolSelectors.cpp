@@ -2,7 +2,7 @@
 #include "palettes/pickers/ToolSelectors.h"
 #include "palettes/common/BackgroundPlacard.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
 #include "foundation/log/ErrorLog.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Time.h"
@@ -32,7 +32,7 @@ void ViewerToolSelector::Construct(Point where, int* value, int initial, short w
     // selector the opener does not run.
     if (!MakeTheRootAndBackgroundPlacard(platformWindow, Rect{-5, -5, 8000, 6000}, &rootControl, &placard, true))
         return;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationDrawingResources* app = TheApplicationDrawingResources();
     for (int icon : icons) {
         ControlRef button = GetNewControl(kSelectorButtonResource, platformWindow);
         if (!button) return;

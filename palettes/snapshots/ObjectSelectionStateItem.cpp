@@ -1,6 +1,7 @@
 #include "palettes/snapshots/ObjectSelectionStateItem.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationFilters.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/BaseWindow.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/records/ObjectParameters.h"
@@ -79,7 +80,7 @@ ObjectSelectionStateItem::ObjectSelectionStateItem(BXVirtualDataBase* view, Obje
                                                    char filtered, char* filterName)
     : eventKind(event)
 {
-    if (view && TheGlobalApplicationClass) TheGlobalApplicationClass->ExecuteTheViewerFilter(filtered, view, filterName);
+    if (view && TheGlobalApplicationClass) TheApplicationFilters()->ExecuteTheViewerFilter(filtered, view, filterName);
     zoomOnlyFlag = zoomOnly ? 1 : 0;
     filteredFlag = filtered ? 1 : 0;
     Capture(view);
@@ -113,7 +114,7 @@ ObjectSelectionStateItem::~ObjectSelectionStateItem() = default;
 
 void ObjectSelectionStateItem::Capture(BXVirtualDataBase* view)
 {
-    creationTime = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetCurrentDateTimeAsExtendedBitPattern() : 0;
+    creationTime = TheGlobalApplicationClass ? TheApplicationDates()->GetCurrentDateTimeAsExtendedBitPattern() : 0;
     capturedView = view;
     if (!view) return;
     long count = 0;

@@ -1,7 +1,7 @@
 // Which menu resource a chart type's palette pop-up offers, so that a remembered pop-up
 // value can be turned into its item's text outside the palette; and the viewer's requests
 // that the application hands on to its palette.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "viewer/records/ChartTypeTable.h"
 
@@ -35,7 +35,7 @@ constexpr PopupMenus kPopupMenus[] = {
 };
 } // namespace
 
-int GlobalApplicationClass::GetMenuIDOfChartsPopupMenuNo0_n(long chartType, int slot)
+int ApplicationMessageHub::GetMenuIDOfChartsPopupMenuNo0_n(long chartType, int slot)
 {
     if (slot < 0 || slot > 4) return -1;
     for (const PopupMenus& entry : kPopupMenus)
@@ -43,14 +43,14 @@ int GlobalApplicationClass::GetMenuIDOfChartsPopupMenuNo0_n(long chartType, int 
     return -1;
 }
 
-int GlobalApplicationClass::EnableViewertoolsControl(ViewerToolTypeOfControl kind, int slot, int item,
-                                                     unsigned char enable)
+int ApplicationMessageHub::EnableViewertoolsControl(ViewerToolTypeOfControl kind, int slot, int item,
+                                                    unsigned char enable)
 {
     if (!TheVariableSelPallette) return 0;
     return TheVariableSelPallette->EnableViewertoolsControl(kind, slot, item, enable);
 }
 
-void GlobalApplicationClass::SetDataBrowserSelectionFlags(int browser, unsigned long flags)
+void ApplicationMessageHub::SetDataBrowserSelectionFlags(int browser, unsigned long flags)
 {
     if (TheVariableSelPallette) TheVariableSelPallette->SetDataBrowserSelectionFlags(browser, flags);
 }

@@ -1,7 +1,8 @@
 // The page list and the page fades of the preference windows.
 #include "prefs/windows/PreferencePageList.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/ControlUtilities.h"
 #include "platform/core/CFString.h"
@@ -17,7 +18,7 @@ ControlRef MakePreferencePageList(WindowRef window, ControlRef placard, const Re
 {
     ControlRef list = nullptr;
     if (CreateDataBrowserControl(window, &bounds, kDataBrowserListView, &list) != noErr || !list) {
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->DeleteEmergencyMemory();
+        if (TheGlobalApplicationClass) TheApplicationMenus()->DeleteEmergencyMemory();
         if (CreateDataBrowserControl(window, &bounds, kDataBrowserListView, &list) != noErr || !list) return nullptr;
     }
     const Boolean frame = false;
@@ -83,7 +84,7 @@ OSStatus SetPreferencePageRowData(DataBrowserItemDataRef data, const char* text,
     if (shown) CFRelease(shown);
     // A missing icon shows the text alone.
     if (TheGlobalApplicationClass)
-        if (IconRef image = TheGlobalApplicationClass->GetIconRef(icon)) SetDataBrowserItemDataIcon(data, image);
+        if (IconRef image = TheApplicationDrawingResources()->GetIconRef(icon)) SetDataBrowserItemDataIcon(data, image);
     return status;
 }
 

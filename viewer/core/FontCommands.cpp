@@ -3,7 +3,8 @@
 // objects, axis texts and the selected legends of every chart on the page.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PseudoControlWindow.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
@@ -158,7 +159,7 @@ void BXGraphicsViewerWindow::ReportTheFontChange(long count)
     if (count <= 0) return;
     InvalidateDrawingArea();
     activation.lastObjectChange = 3;
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(this, chart.dataView, 0);
+    if (TheGlobalApplicationClass) TheApplicationMessageHub()->ObjectPropertiesChangedByViewer(this, chart.dataView, 0);
 }
 
 void BXGraphicsViewerWindow::DoFont(short family)

@@ -4,7 +4,7 @@
 // chart's X variable (its entry in the chart's per-variable list) or the defaults.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "app/window/PortAndKindScopes.h"
 #include "charts/qc/QCPredefinedPropertiesDialog.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
@@ -67,7 +67,7 @@ void BXGraphicsViewerWindow::SetMeanAndStdevAndCLForQC()
     if (BringTheOpenDialogToFront(dialogSlots.qualityControl)) return;
     const int popUp = GetPallettesPopupMenuValue(0);
     char kind[256] = {};
-    const int menu = GlobalApplicationClass::GetMenuIDOfChartsPopupMenuNo0_n(kQualityControlChart, 0);
+    const int menu = ApplicationMessageHub::GetMenuIDOfChartsPopupMenuNo0_n(kQualityControlChart, 0);
     if (menu >= 0) FillInCFromMenuCallerProvides256CString(menu, popUp, kind);
     std::string title = "Quality Control Chart Settings: ";
     title += kind;

@@ -5,7 +5,8 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/records/ChartTypeTable.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/records/PaletteRecords.h"
@@ -28,7 +29,7 @@ bool OneOf(long v, std::initializer_list<long> set)
 void Enable(ViewerToolTypeOfControl kind, int slot, bool on, int item = -1)
 {
     if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->EnableViewertoolsControl(kind, slot, item, on ? 1 : 0);
+        TheApplicationMessageHub()->EnableViewertoolsControl(kind, slot, item, on ? 1 : 0);
 }
 
 void EnableCheckBox(int slot, bool on) { Enable(kViewerToolCheckBox, slot, on); }
@@ -41,7 +42,7 @@ void EnableAction(int row, int button, bool on) { Enable(kViewerToolActionButton
 long* PaletteList(int j, long* n)
 {
     *n = 0;
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetViewerToolsSelectionList(j, n) : nullptr;
+    return TheGlobalApplicationClass ? TheApplicationMessageHub()->GetViewerToolsSelectionList(j, n) : nullptr;
 }
 
 long PaletteListLength(int j)
@@ -298,7 +299,7 @@ void BXGraphicsViewerWindow::ANewVariableSelectionHasOccured(long x, long y, lon
     if (type == bxGeochemicalSpider && chart.selectionChanged[2]) spiderSelectionChanged = 1;
     if (type == bxHeatMapDiagram)
         chart.selectedPieItem =
-            static_cast<int32_t>(TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheSelectedObject() : -1);
+            static_cast<int32_t>(TheGlobalApplicationClass ? TheApplicationMessageHub()->GetTheSelectedObject() : -1);
     if (OneOf(type, {bxSimpleObjectPieID, bxSimpleObjectTrianglePieID, bxSimpleObjectSquarePieID}))
         EnablePieOutlineCheckBox();
 
@@ -529,7 +530,7 @@ void BXGraphicsViewerWindow::ApplyTheQualityControlRule(int v)
         EnableCheckBox(3, false);
     }
     if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->SetDataBrowserSelectionFlags(0, DataBrowserSelectionFlagFor(chart.chartType, 0));
+        TheApplicationMessageHub()->SetDataBrowserSelectionFlags(0, DataBrowserSelectionFlagFor(chart.chartType, 0));
 }
 
 void BXGraphicsViewerWindow::ApplyTheSettingsControlRules(const int* p, const int*)

@@ -4,7 +4,8 @@
 // follow rows by position: stored viewers rely on it.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -254,5 +255,5 @@ void BXGraphicsViewerWindow::DoViewerResetAllLabelOffset()
     InvalidateDrawingArea();
     chart.dataView->MarkAllObjectsAsUnChanged();
     if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->MessageFromUserToUser(static_cast<SourceUserMessage>(9), this, nullptr);
+        TheApplicationMessageHub()->MessageFromUserToUser(static_cast<SourceUserMessage>(9), this, nullptr);
 }

@@ -2,7 +2,8 @@
 // records written before version 1.53.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationAxisDefaults.h"
+#include "app/application/HeadlessApplication.h"
 
 #include <memory>
 
@@ -30,5 +31,5 @@ void BXGraphicsViewerWindow::CopyOld1529IntoNew153SwapSpace(TheViewersSwapSpaceP
     std::unique_ptr<TheViewersSwapSpace> converted(NewZeroedViewersSwapSpace());
     if (!converted || !DecodeViewersSwapSpacePriorTo1_53Image(old->image, sizeof old->image, converted.get())) return;
     CopyViewersSwapSpaceRawFields(converted.get(), record);
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->InitializeThreeDAxisProperty(&record->threeDAxis);
+    if (TheGlobalApplicationClass) TheApplicationAxisDefaults()->InitializeThreeDAxisProperty(&record->threeDAxis);
 }

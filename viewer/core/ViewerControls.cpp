@@ -13,7 +13,8 @@
 // on without the control.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
@@ -40,7 +41,7 @@ constexpr int kMarkerSizeNeutralItem = 11;
 
 OpaqueIconRef* ViewerIcon(int k)
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetViewersIconRef(k) : nullptr;
+    return TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetViewersIconRef(k) : nullptr;
 }
 
 void ShowIcon(ControlRef control, int k)
@@ -164,7 +165,7 @@ int BXGraphicsViewerWindow::PlaceTheControls()
 {
     WindowRef w = GetWindowPtr();
     ViewerControls& c = controls;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationDrawingResources* app = TheApplicationDrawingResources();
     const int H = window.headerHeight;
     Rect port{};
     GetWindowPortBounds(w, &port);

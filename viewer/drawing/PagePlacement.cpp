@@ -4,7 +4,7 @@
 // objects, axis texts and pie labels). -65000 marks a side nothing has set.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationChartPane.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -256,7 +256,7 @@ void BXGraphicsViewerWindow::GetlongRectCoveringAllStuffToPlot(longRect* rect)
         Unite(&all, longRect{t2, b1 + mh, l2, r2});
     }
 
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationChartPane* app = TheApplicationChartPane();
     if (DFPRect* outline = app ? app->GetPointerToTheRectCoveringTheOutlineOfTitlesAndLabels() : nullptr) {
         if (outline->left != kOutlineUnset && outline->top != kOutlineUnset && outline->right != -kOutlineUnset &&
             outline->bottom != -kOutlineUnset) {

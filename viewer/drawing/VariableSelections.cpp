@@ -5,7 +5,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/records/ChartTypeTable.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/records/PaletteRecords.h"
 #include "model/view/DataView.h"
@@ -135,7 +135,7 @@ int BXGraphicsViewerWindow::ifNumericSelectionsOfListLessThanNoDo(long list, lon
             numbers += IsNumericType(view->GetVariableMenuIntegerTypeNumFromVariableList(entries[k]));
         if (numbers >= minimum) return 1;
     }
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMessageHub* app = TheApplicationMessageHub();
     auto selectNumbers = [&](long wanted) {
         std::vector<long> chosen;
         const long variables = view->GetTheNumberOfVariables();
@@ -164,7 +164,7 @@ void BXGraphicsViewerWindow::DeleteOldAndCreateNewVariableSelPalette()
 {
     // A live 3-D frame's window context does not outlast the palette that drove it.
     DeleteBXContext();
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMessageHub* app = TheApplicationMessageHub();
     int item = -1;
     const int button = GetSelectedPushButton(&item);
     // The browsers, the palette's layout, the click mode kept after a rebuild, the chart type.

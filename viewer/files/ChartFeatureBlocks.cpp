@@ -7,7 +7,8 @@
 // when the viewer takes the chart.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationAxisDefaults.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/Compaction.h"
@@ -125,7 +126,7 @@ int Read_ThePlotTemplateRecords(BxFile_Handler* file, TheViewersSwapSpace& chart
     // Four texts, two named leaves and an axis record at the least per template.
     if (!CountFitsTheFile(file, n, 64)) return 0;
     if (!chart.plotTemplates && !(chart.plotTemplates = new (std::nothrow) VoidPointerStack)) return 0;
-    AxisProperty* defaults = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToTheDefault2DAxisProperty() : nullptr;
+    AxisProperty* defaults = TheGlobalApplicationClass ? TheApplicationAxisDefaults()->GetPointerToTheDefault2DAxisProperty() : nullptr;
     for (int32_t i = 0; i < n; ++i) {
         char* names[4] = {};
         int good = 1;
@@ -159,8 +160,8 @@ int Read_ThePlotTemplateRecords(BxFile_Handler* file, TheViewersSwapSpace& chart
 int BXGraphicsViewerWindow::SaveRegions(BxFile_Handler* file)
 {
     SearchableBxNamedObjectList* names = chart.dataView ? chart.dataView->GetVariableList() : nullptr;
-    if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetFilterStore())
-        return TheGlobalApplicationClass->SaveRegionsIfVariablesPresentInThisList(file, names) ? 1
+    if (TheGlobalApplicationClass && TheApplicationFilters()->GetFilterStore())
+        return TheApplicationFilters()->SaveRegionsIfVariablesPresentInThisList(file, names) ? 1
                                                                                              : DebugCaptureViewerSave();
     return ::SaveRegions(file, {}) ? 1 : DebugCaptureViewerSave();
 }

@@ -7,7 +7,7 @@
 // tags of the open blocks, the viewer block's last, and the file's end mark.
 #include "viewer/files/ViewerFileRecords.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationAxisDefaults.h"
 #include "foundation/blockfile/BlockFile.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
@@ -333,7 +333,7 @@ ViewerPageRecord::~ViewerPageRecord()
 
 int MakeTheViewersFactoryAxisRecords(ViewerFactoryAxisRecords* factory)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationAxisDefaults* app = TheApplicationAxisDefaults();
     if (!factory || factory->binary || !app) return 0;
     factory->binary = new (std::nothrow) AxisProperty;
     if (!factory->binary || !factory->binary->CloneFromThis(app->GetPointerToTheDefault2DAxisProperty())) return 0;

@@ -9,7 +9,7 @@
 // type registers. Printing and exports never touch either, so both describe the screen.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationChartPane.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/records/ForeignRecords.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -135,12 +135,12 @@ void BXGraphicsViewerWindow::BuildMosaicAxisHotRect(GraphicsPort* port, int side
     case 4: ends(p.right, p.top, p.right, p.bottom); break;
     default: return;
     }
-    if (GlobalApplicationClass* app = TheGlobalApplicationClass) app->AxisDrawingMethodProvidesThisAxisRegion(&segment);
+    if (ApplicationChartPane* app = TheApplicationChartPane()) app->AxisDrawingMethodProvidesThisAxisRegion(&segment);
 }
 
 int BXGraphicsViewerWindow::PtIsInAnUnspecifiedAxisRegion(Point* point)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationChartPane* app = TheApplicationChartPane();
     if (!point || !app || GetSelectedActionSelButton() >= 2) return 0;
     const long type = chart.chartType;
     auto hits = [&](typeoftextbox kind) { return app->HitInProvidedType(point, kind) ? 1 : 0; };

@@ -5,7 +5,8 @@
 // item under the pointer and remembers the new choice.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/platform/DrawingUtilities.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
@@ -213,7 +214,7 @@ int BXGraphicsViewerWindow::HandleContextualMenus(Point global, int shift, int o
             if (TheGlobalApplicationClass) {
                 const int message = variableMenuChoice[1] == 5 ? 22 : variableMenuChoice[1] == 6 ? 23
                                     : variableMenuChoice[1] == 8 ? 20 : 21;
-                TheGlobalApplicationClass->MessageFromUserToSource(static_cast<SourceUserMessage>(message), this,
+                TheApplicationMessageHub()->MessageFromUserToSource(static_cast<SourceUserMessage>(message), this,
                                                                    nullptr);
             }
             break;

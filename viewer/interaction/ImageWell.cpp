@@ -10,7 +10,8 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/interaction/TriggeringAxisFrame.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/port/GraphicsPort.h"
@@ -92,7 +93,7 @@ double BXGraphicsViewerWindow::GetImageWellScaling()
     if (!controls.magnification) return 1.0;
     MenuItemIndex item = 0;
     GetBevelButtonMenuValue(controls.magnification, &item);
-    const double correction = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetThePortCorrectionFactor() : 1.0;
+    const double correction = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetThePortCorrectionFactor() : 1.0;
     double scale = 0.0;
     if (item == kFitToWindowItem)
         scale = GetScaleWhichFitTheImageWellToWindow();
@@ -259,7 +260,7 @@ void BXGraphicsViewerWindow::GetImageWellRectBig(longRect& w)
 void BXGraphicsViewerWindow::DrawPlacard(unsigned long, unsigned char)
 {
     if (well.currentScale == -1.0 || !controls.magnification) return;
-    const double correction = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetThePortCorrectionFactor() : 1.0;
+    const double correction = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetThePortCorrectionFactor() : 1.0;
     const double exact = correction != 0.0 ? 100.0 * well.currentScale / correction : 0.0;
     long percent = static_cast<long>(exact);
     if (exact - static_cast<double>(percent) >= 0.5) ++percent;
@@ -287,7 +288,7 @@ void BXGraphicsViewerWindow::DrawPlacard(unsigned long, unsigned char)
 
 void BXGraphicsViewerWindow::InvalidateDrawingArea()
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetIsUsingQuartz(ShouldWeUseQuartzForGraphics());
+    if (TheGlobalApplicationClass) TheApplicationMessageHub()->SetIsUsingQuartz(ShouldWeUseQuartzForGraphics());
     WindowRef w = GetWindowPtr();
     if (w) {
         const Rect P = PortBounds(w);

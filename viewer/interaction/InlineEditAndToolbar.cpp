@@ -3,7 +3,7 @@
 // for the palettes' page-object messages.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
 #include "app/window/PseudoControlWindow.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
@@ -211,7 +211,7 @@ void BXGraphicsViewerWindow::ClickedInToolbarButton()
 
 void BXGraphicsViewerWindow::InstallCurrentChartInMemoryIntoButtonsAndMenusEtc()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationDrawingResources* app = TheApplicationDrawingResources();
     for (int b = 0; b < kChartTypeButtonCount; ++b) {
         const int item = std::clamp<int>(chart.buttonItems[b], 1, std::max(1, grid.itemCounts[b]));
         if (ControlRef menu = controls.chartTypeMenuButtons[b]) SetBevelButtonMenuValue(menu, MenuItemIndex(item));

@@ -3,7 +3,8 @@
 // application, which offers it to the floating palette.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
 #include "platform/events/Events.h"
@@ -51,7 +52,7 @@ void BXGraphicsViewerWindow::HandleKeyDown(EventRecord& event)
     const bool arrow = dx != 0 || dy != 0;
     const bool deleteKey = key == kBackspaceKey || key == kDeleteKey;
     auto passOn = [&event] {
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->ViewerDidNotHandleKeyDown(event);
+        if (TheGlobalApplicationClass) TheApplicationMessageHub()->ViewerDidNotHandleKeyDown(event);
     };
     // The viewer counts as changed only when the key moved or removed something a viewer
     // file keeps.
@@ -74,7 +75,7 @@ void BXGraphicsViewerWindow::HandleKeyDown(EventRecord& event)
         if (tool != kKeyboardSelectionPointer) return passOn();
         if (deleteKey) {
             if (TheGlobalApplicationClass &&
-                TheGlobalApplicationClass->AreThereAnyControl_InPallettesWithFocusWhichCanTakeDelete())
+                TheApplicationMessageHub()->AreThereAnyControl_InPallettesWithFocusWhichCanTakeDelete())
                 return passOn();
             const long before = GetNumberOfSelectedOtherObjects();
             DoClearCommand();

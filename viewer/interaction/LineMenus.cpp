@@ -1,7 +1,7 @@
 // The viewer's line menus' items and icons.
 #include "viewer/interaction/LineMenus.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
 #include "foundation/log/ErrorLog.h"
 
 int ConnectorTypeOfItem(int item)
@@ -17,7 +17,7 @@ int ThicknessOfItem(int item) { return item == 1 ? 255 : item >= 3 && item <= 8 
 
 void ShowTheConnectorIcons(MenuRef menu)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationDrawingResources* app = TheApplicationDrawingResources();
     if (!menu || !app) return;
     auto show = [&](int item, int icon) {
         if (OpaqueIconRef* ref = app->GetViewersIconRef(icon))
@@ -32,7 +32,7 @@ void ShowTheConnectorIcons(MenuRef menu)
 
 void ShowTheThicknessIcons(MenuRef menu)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationDrawingResources* app = TheApplicationDrawingResources();
     if (!menu || !app) return;
     static constexpr int kItems[7] = {1, 3, 4, 5, 6, 7, 8};
     static constexpr int kIcons[7] = {43, 43, 44, 45, 46, 47, 48};
@@ -47,7 +47,7 @@ void ShowTheThicknessIcons(MenuRef menu)
 
 void ShowTheLineTypeIcons(MenuRef menu)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationDrawingResources* app = TheApplicationDrawingResources();
     if (!menu || !app) return;
     bool failed = false;
     for (int t = 0; t < 24; ++t) {

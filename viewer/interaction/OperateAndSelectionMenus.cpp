@@ -3,7 +3,8 @@
 // selection of polygon variables by name.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/text/CoreText.h"
 #include "foundation/text/LabelTextCodes.h"
 #include "model/view/DataView.h"
@@ -47,7 +48,7 @@ void BXGraphicsViewerWindow::HandleOperateOnSelectedObjectsMenu()
     }
     InvalidateDrawingArea();
     if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->MessageFromUserToUser(static_cast<SourceUserMessage>(9), this, nullptr);
+        TheApplicationMessageHub()->MessageFromUserToUser(static_cast<SourceUserMessage>(9), this, nullptr);
 }
 
 void BXGraphicsViewerWindow::HandleSelectObjectsMenu(int shift, int option)
@@ -70,7 +71,7 @@ void BXGraphicsViewerWindow::HandleSelectObjectsMenu(int shift, int option)
             xZoomStateRestored = view->CopyBackThePreviousXZoomStateOfThePipeline() == 0 ? 1 : 0;
             InvalidateDrawingArea();
             pages.undoMode = 2;
-            if (TheGlobalApplicationClass) TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(this, view, 0);
+            if (TheGlobalApplicationClass) TheApplicationMessageHub()->ObjectPropertiesChangedByViewer(this, view, 0);
             window.curveFitRefresh = 1;
             break;
         }
@@ -109,5 +110,5 @@ void BXGraphicsViewerWindow::DoSelectPolygonByName(int mode, char* name, int kee
         else if (!keepOthers) d->SetVariableSelectionState(0);
     }
     InvalidateDrawingArea();
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->VariableSelectionsChangedByViewer(this, view);
+    if (TheGlobalApplicationClass) TheApplicationMessageHub()->VariableSelectionsChangedByViewer(this, view);
 }

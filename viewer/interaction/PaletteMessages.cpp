@@ -3,7 +3,8 @@
 // remembered variable selections follow the sources' columns.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "palettes/layers/NewLayerManagerPallette.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
@@ -234,7 +235,7 @@ void BXGraphicsViewerWindow::MessageFromSourceToUser(SourceUserMessage message, 
     refitPending = 1;
     auto tellThePalette = [this](int code) {
         if (TheGlobalApplicationClass)
-            TheGlobalApplicationClass->MessageFromViewerToItsViewerToolsIfIthasOne(
+            TheApplicationMessageHub()->MessageFromViewerToItsViewerToolsIfIthasOne(
                 this, static_cast<ViewerToViewerToolsMessage>(code));
     };
     auto variableUpdate = [&](int code) {
@@ -317,12 +318,12 @@ void BXGraphicsViewerWindow::TheMainColorFillPaletteHasChanged() { InvalidateDra
 void BXGraphicsViewerWindow::RevealTheFirstSelectedObjectInWorksheet()
 {
     if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->MessageFromUserToSource(kUserShowFirstSelectedObject, this, nullptr);
+        TheApplicationMessageHub()->MessageFromUserToSource(kUserShowFirstSelectedObject, this, nullptr);
 }
 
 void BXGraphicsViewerWindow::RevealTheFirstSelectedPolygonInWorksheet()
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->VariableSelectionsChangedByViewer(this, chart.dataView);
+    if (TheGlobalApplicationClass) TheApplicationMessageHub()->VariableSelectionsChangedByViewer(this, chart.dataView);
 }
 
 // Chart c's data view; the window's own on a page with one chart.
@@ -420,6 +421,6 @@ void BXGraphicsViewerWindow::ReinstallTheSynchedSelectionsInViewerToolsIfPossibl
     for (int list = 0; list < DiagramSpecificParameters::kListCount; ++list) {
         const long n = memory->GetSizeOfSelectionList(list);
         long* entries = memory->GetPointerToTheSelectionList(list);
-        if (n > 0 && entries) TheGlobalApplicationClass->SetVariableSelections(this, list, entries, n);
+        if (n > 0 && entries) TheApplicationMessageHub()->SetVariableSelections(this, list, entries, n);
     }
 }

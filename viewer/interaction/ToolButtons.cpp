@@ -4,7 +4,8 @@
 // buttons, the marker-size texts and the local-marker switch.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
@@ -50,7 +51,7 @@ void ShowViewerIcon(ControlRef button, int icon)
     if (!button || !TheGlobalApplicationClass) return;
     ControlButtonContentInfo content{};
     content.contentType = kControlContentIconRef;
-    content.u.iconRef = TheGlobalApplicationClass->GetViewersIconRef(icon);
+    content.u.iconRef = TheApplicationDrawingResources()->GetViewersIconRef(icon);
     if (content.u.iconRef) SetBevelButtonContentInfo(button, &content);
     Draw1Control(button);
 }
@@ -360,7 +361,7 @@ public:
     void ViewerIcon(MenuItemIndex item, int icon)
     {
         if (!menu || !TheGlobalApplicationClass) return;
-        if (OpaqueIconRef* ref = TheGlobalApplicationClass->GetViewersIconRef(icon))
+        if (OpaqueIconRef* ref = TheApplicationDrawingResources()->GetViewersIconRef(icon))
             SetMenuItemIconHandle(menu, item, kMenuIconRefType, reinterpret_cast<Handle>(ref));
     }
     MenuRef Menu() const { return menu; }
@@ -450,7 +451,7 @@ long SelectedPointsWithLabels(BXGraphicsViewerWindow* viewer)
 void TellTheUserChangedSomething(BXGraphicsViewerWindow* viewer)
 {
     if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->MessageFromUserToUser(kUserObjectDisplayChanged, viewer, nullptr);
+        TheApplicationMessageHub()->MessageFromUserToUser(kUserObjectDisplayChanged, viewer, nullptr);
 }
 } // namespace
 

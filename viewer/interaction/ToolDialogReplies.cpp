@@ -4,7 +4,7 @@
 // variable sheets.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "app/window/BaseDialog.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/curvefit/UserRegressionDialog.h"
@@ -41,7 +41,7 @@ bool OkOrCancel(short item) { return item == 1 || item == 2; }
 int BXGraphicsViewerWindow::ToolDialogWasHit(BaseWindow* sender, short item)
 {
     if (!sender) return -1;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMessageHub* app = TheApplicationMessageHub();
     if (sender == dialogSlots.curveFit) {
         auto* dialog = dynamic_cast<Curve_Fit_Dialog*>(dialogSlots.curveFit);
         if (!dialog) return OkOrCancel(item) ? 1 : 0;
@@ -324,7 +324,7 @@ void BXGraphicsViewerWindow::CloseDownTheColourPaletteEditor()
 {
     BaseWindow* editor = legendEditors.palette;
     if (!editor) return;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMessageHub* app = TheApplicationMessageHub();
     HeaderPaletteSettings& h = headerPalettes;
     constexpr int kLineColourTool = 10, kFillColourTool = 11, kZMapColourTool = 13;
     auto at = [](const RGBColor* palette, int32_t index, RGBColor* into) {

@@ -3,7 +3,7 @@
 // them. Commands that are offered but not carried out beep and change nothing.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationColourPalettes.h"
 #include "dialogs/palette/ColorPaletteBuild.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 #include "dialogs/viewer/ArrangeDialogs.h"
@@ -178,7 +178,7 @@ void BXGraphicsViewerWindow::OpenTheColorPaletteEditor(int code, const char* tit
 
 void BXGraphicsViewerWindow::DoVieweEditColorPaletteForTextAndLines()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationColourPalettes* app = TheApplicationColourPalettes();
     OpenTheColorPaletteEditor(2, "Graphic Viewer Color Palette Editor (Text/Lines)",
                               app ? app->GetPointerToPlotObjectsLineColorPalette() : nullptr,
                               controls.tools[kLineColourButton]);
@@ -186,7 +186,7 @@ void BXGraphicsViewerWindow::DoVieweEditColorPaletteForTextAndLines()
 
 void BXGraphicsViewerWindow::DoVieweEditColorPalettForFill()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationColourPalettes* app = TheApplicationColourPalettes();
     OpenTheColorPaletteEditor(3, "Graphic Viewer Color Palette Editor (Fill)",
                               app ? app->GetPointerToPlotObjectsFillColorPalette() : nullptr,
                               controls.tools[kLineColourButton]);
@@ -201,7 +201,7 @@ void BXGraphicsViewerWindow::DoVieweEditColorPaletteForContour()
 
 void BXGraphicsViewerWindow::DoVieweEditColorPaletteForMarkers()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationColourPalettes* app = TheApplicationColourPalettes();
     OpenTheColorPaletteEditor(1, "Graphic Viewer Color Palette Editor (Marker Color)",
                               app ? app->GetPointerToViewersMarkerColorPalette() : nullptr,
                               controls.markerColourButton);
@@ -209,7 +209,7 @@ void BXGraphicsViewerWindow::DoVieweEditColorPaletteForMarkers()
 
 void BXGraphicsViewerWindow::DoVieweEditColorPaletteForLegendKeyFill()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationColourPalettes* app = TheApplicationColourPalettes();
     OpenTheColorPaletteEditor(10, "Graphic Viewer Color Palette Editor (Bar/Pie Color)",
                               app ? app->GetPointerToHistPiePrefColorPalette() : nullptr, controls.markerColourButton);
 }

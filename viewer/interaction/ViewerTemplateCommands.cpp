@@ -6,7 +6,7 @@
 // template of the same name survives a save that fails or is cancelled.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
 #include "foundation/aliases/AliasRecord.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/files/FileHeaders.h"
@@ -37,7 +37,7 @@ void ShowTheTranslationFailure(OSErr error)
 
 void BXGraphicsViewerWindow::DoViewerSaveViewerTemplateAttributesAs()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMenus* app = TheApplicationMenus();
     if (app) app->BlockTheVariableFloatingPalette(1);
     if (window.subLayerPalette) window.subLayerPalette->HideTheWindow();
     DoExportDataIndependentAttributes(GetAppCreator());
@@ -126,7 +126,7 @@ void BXGraphicsViewerWindow::myOpenAttributeFileEventProc(NavEventCallbackMessag
 {
     if (selector != kNavCBEvent || userData || !parameters) return;
     EventRecord* event = parameters->eventData.eventDataParms.event;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMenus* app = TheApplicationMenus();
     if (!event || !app) return;
     BaseWindow* target = nullptr;
     const auto window = reinterpret_cast<WindowRef>(event->message);

@@ -2,7 +2,7 @@
 // entry's chart type loaded with its sample and printed into a 96 x 96 picture.
 #include "viewer/output/ChartGalleryPictures.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "app/icons/ChartGalleryImages.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/StringHolders.h"
@@ -60,7 +60,7 @@ int DrawThePicture(BXGraphicsViewerWindow* viewer, ChartGalleryImage* entry)
 
 int DrawTheChartGalleryPictures(ChartGalleryImage* const* entries, long count)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMessageHub* app = TheApplicationMessageHub();
     bool missing = false;
     for (long i = 0; entries && i < count; ++i) missing = missing || (entries[i] && !entries[i]->picture);
     if (!app || !missing) return 0;

@@ -5,7 +5,8 @@
 // variables (hot links and the first polygon list), which tell the application the same way.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "model/registry/SourceUserMessage.h"
 #include "model/view/DataView.h"
 
@@ -24,7 +25,7 @@ void BXGraphicsViewerWindow::DelayedRedrawMessage()
         redrawAgain = 0;
         InvalidateDrawingArea();
     }
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMessageHub* app = TheApplicationMessageHub();
     const int32_t notice = drawing.delayedAction;
     // The notice is taken now: a request the pass kept for another chart is told here too.
     drawing.delayedAction = 0;
@@ -50,7 +51,7 @@ int BXGraphicsViewerWindow::HotlinkOrToggleHotLinkForSelectedVariables(int mode)
     if (tool >= 2) return tool - 1;
     if (!CanThisBeAThematicMaster(chart.chartType) || !chart.dataView) return 0;
     chart.dataView->HotlinkOrToggleHotLinkForSelectedVariables(mode);
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->VariableSelectionsChangedByViewer(this, chart.dataView);
+    if (TheGlobalApplicationClass) TheApplicationMessageHub()->VariableSelectionsChangedByViewer(this, chart.dataView);
     InvalidateDrawingArea();
     return 0;
 }
@@ -73,6 +74,6 @@ int BXGraphicsViewerWindow::DoViewerRemoveSelectedPolygonsFromVierToolsPolygonSe
     long* end = std::remove_if(list.get(), list.get() + size,
                                [&](long entry) { return std::find(first, last, entry) != last; });
     if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->SetVariableSelectionsForFirstPolygonList(this, list.get(), end - list.get());
+        TheApplicationMessageHub()->SetVariableSelectionsForFirstPolygonList(this, list.get(), end - list.get());
     return 0;
 }

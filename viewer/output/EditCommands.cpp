@@ -5,7 +5,8 @@
 // text field and the variables palette take the commands first when they can.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PseudoControlWindow.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
@@ -25,7 +26,7 @@ constexpr int kFirstNonDrawnKind = 100;   // chart anchors, and deleted objects 
 
 InternalClipboard* TheClipboard()
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetInternalClipboard() : nullptr;
+    return TheGlobalApplicationClass ? TheApplicationClipboards()->GetInternalClipboard() : nullptr;
 }
 
 } // namespace
@@ -72,7 +73,7 @@ void BXGraphicsViewerWindow::DoInternalCopyCommand()
 
 void BXGraphicsViewerWindow::DoCopyCommand()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationClipboards* app = TheApplicationClipboards();
     if (app && app->DoTheViewerToolPalletteCopyIfItShould()) return;
     if (InlineTextEditorIsVisible() && inlineTextEditor->CanYouCopy()) {
         inlineTextEditor->DoCopyCommand();
@@ -114,7 +115,7 @@ void BXGraphicsViewerWindow::DoClearCommand()
         inlineTextEditor->DoClearCommand();
         return;
     }
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationClipboards* app = TheApplicationClipboards();
     // The gas charts' selected plot objects count whatever the chart type; only the
     // scatter of chart type 25 deletes them.
     const int plotObjects = AreThereAnyRelevantAndSelectedNOTUSEDGlobalPlotObjects();
@@ -132,7 +133,7 @@ void BXGraphicsViewerWindow::DoClearCommand()
 
 void BXGraphicsViewerWindow::DoPasteCommand()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationClipboards* app = TheApplicationClipboards();
     if (app && app->DoTheViewerToolPallettePasteIfItShould()) return;
     if (InlineTextEditorIsVisible() && inlineTextEditor->CanYouPaste()) {
         inlineTextEditor->DoPasteCommand();
@@ -185,7 +186,7 @@ void BXGraphicsViewerWindow::PasteInOtherObjectsFromClipboard()
 
 void BXGraphicsViewerWindow::DoSelectAllCommand()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationClipboards* app = TheApplicationClipboards();
     const int tool = GetSelectedActionSelButton();
     if (tool >= 2) {
         // Every drawn object and chart of the page; the frame around them is what the

@@ -7,7 +7,7 @@
 // Items are found by their commands, never by position.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
 #include "app/window/PseudoControlWindow.h"
 #include "foundation/collections/PointerList.h"
 #include "model/clipboard/InternalClipboard.h"
@@ -44,7 +44,7 @@ void Title(MenuRef menu, MenuCommand command, const char* utf8)
 
 void BXGraphicsViewerWindow::AdjustMenus()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationClipboards* app = TheApplicationClipboards();
     if (!app) return;
     short fileID = 0, editID = 0;
     app->GetFileMenuAndEditMenuID(&fileID, &editID);

@@ -4,7 +4,7 @@
 // page steps. An offset is always minus its bar's value and never positive.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "foundation/log/ErrorLog.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/Geometry.h"
@@ -96,7 +96,7 @@ void BXGraphicsViewerWindow::HandleMouseWheelAxisY(int horizontal, int option, i
     GrafPtr previous = nullptr;
     GetPort(&previous);
     SetPort(port);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMessageHub* app = TheApplicationMessageHub();
     const bool overPalette =
         app && app->GetGlobalPalletteShouldBeVisibleState() && app->IsMouseHoveringOverAnyOfTheViewerToolPallettes();
     const bool inside = MouseWithin(port);

@@ -1,7 +1,8 @@
 // The viewer's undo store of drawn objects and of the data objects' marker properties.
 #include "viewer/pageobjects/UndoStore.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
@@ -438,7 +439,7 @@ void BXGraphicsViewerWindow::DoUndoCommand()
     default: return;
     }
     InvalidateDrawingArea();
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(this, chart.dataView, 1);
+    if (TheGlobalApplicationClass) TheApplicationMessageHub()->ObjectPropertiesChangedByViewer(this, chart.dataView, 1);
 }
 
 void BXGraphicsViewerWindow::FreeThePropertyCopy()

@@ -4,7 +4,8 @@
 // with the variables of the chart's data view.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/records/PaletteRecords.h"
@@ -128,7 +129,7 @@ int BXGraphicsViewerWindow::RevertToTheLastVariableSelectionForChart()
         sizes[j] = lists[j] ? held->GetSizeOfSelectionList(j) : 0;
     }
     if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->TheCurrentViewerNeedsToRevertSelections(this, picks[0], picks[1], picks[2],
+        TheApplicationMessageHub()->TheCurrentViewerNeedsToRevertSelections(this, picks[0], picks[1], picks[2],
                                                                            picks[3], 0, lists, sizes);
     InvalidateDrawingArea();
     return 0;
@@ -245,7 +246,7 @@ void BXGraphicsViewerWindow::RemoveAnyEntryWhichHasNonExistantVariableNameInStra
 void BXGraphicsViewerWindow::ReInstallTheStratListInTheStratDiaPallette()
 {
     if (!chart.dataView || !TheGlobalApplicationClass) return;
-    TheGlobalApplicationClass->PassOurStratigraphyElementListToPallette(chart.stratigraphicColumns,
+    TheApplicationMessageHub()->PassOurStratigraphyElementListToPallette(chart.stratigraphicColumns,
                                                                         chart.stratigraphicSelection);
 }
 

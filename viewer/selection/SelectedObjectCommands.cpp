@@ -10,7 +10,8 @@
 // object respect it. The objects record their own undo steps once they report changes.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/pictures/PictureFiles.h"
 #include "dialogs/palette/ColorPaletteBuild.h"
 #include "foundation/collections/PointerList.h"
@@ -75,7 +76,7 @@ bool TakeTheClipboardImage(int quartz, PicHandle* picture, char*** pdf)
 {
     *picture = nullptr;
     *pdf = nullptr;
-    InternalClipboard* clipboard = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetInternalClipboard() : nullptr;
+    InternalClipboard* clipboard = TheGlobalApplicationClass ? TheApplicationClipboards()->GetInternalClipboard() : nullptr;
     if (!clipboard || !clipboard->IsThereAValidPictOrPDFCopyObject()) return false;
     if (quartz) {
         *pdf = clipboard->CreateACopyOfThePDFDataOnClipboardAndGiveMeOwnership();

@@ -15,7 +15,8 @@
 // changes (the next chart, pass or side).
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationChartPane.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ForeignRecords.h"
 #include "graphics/axes/draw/LabelSpacing.h"
@@ -44,7 +45,7 @@ bool Defined(double v)
 
 double AxisOffsetScale()
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetAxisMarkFactor() : 0.002;
+    return TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetAxisMarkFactor() : 0.002;
 }
 
 struct CategoryItems {
@@ -317,7 +318,7 @@ void ReportTextBox(GraphicsPort* port, long width, long height, int kind)
     TextBoxStructure box{};
     port->GetCoordinatesOfTextBoxAtCurrentTextLocation(width, height, &box);
     box.type = kind;
-    TheGlobalApplicationClass->AxisDrawingMethodProvidesThisTitleOrLabel(&box);
+    TheApplicationChartPane()->AxisDrawingMethodProvidesThisTitleOrLabel(&box);
 }
 
 void LabelFont(GraphicsPort* port, AxisPropertyItem* item)

@@ -2,7 +2,8 @@
 // now the owner's that the left page stored the chart in, so nothing is freed here.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationAxisDefaults.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
@@ -38,8 +39,8 @@ void BXGraphicsViewerWindow::ForgetAllDynamicStorage()
     r.curveFits = nullptr;
     InitManualContourAttributesForMatrix(&mirrors.manualContour);
     InitPieAxisLineAndFontProperty(&mirrors.pieAxis);
-    if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetPointerToViewersTheDefaultPieAxisProperty())
-        mirrors.pieAxis = *TheGlobalApplicationClass->GetPointerToViewersTheDefaultPieAxisProperty();
+    if (TheGlobalApplicationClass && TheApplicationAxisDefaults()->GetPointerToViewersTheDefaultPieAxisProperty())
+        mirrors.pieAxis = *TheApplicationAxisDefaults()->GetPointerToViewersTheDefaultPieAxisProperty();
     r.plotTemplates = nullptr;
     r.cluster = nullptr;
     if (!MakeTheTemplateStackAndClusterSettings(&r) && !r.cluster) return;

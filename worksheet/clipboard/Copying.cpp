@@ -10,7 +10,8 @@
 #include "worksheet/selection/SelectionRanges.h"
 #include "worksheet/table/BXTableWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dates/DateStrings.h"
 #include "foundation/dialogs/ControlWrappers.h"
@@ -40,7 +41,7 @@ bool IsTextKind(const VariableDescription* description)
 InternalClipboard* ChosenClipboard(int toUndo)
 {
     if (!TheGlobalApplicationClass) return nullptr;
-    return toUndo ? TheGlobalApplicationClass->GetUndoClipboard() : TheGlobalApplicationClass->GetInternalClipboard();
+    return toUndo ? TheApplicationClipboards()->GetUndoClipboard() : TheApplicationClipboards()->GetInternalClipboard();
 }
 
 // A number column sized for `count` rows carrying the variable's type, formats and unit.

@@ -3,7 +3,8 @@
 // number, and text otherwise.
 #include "worksheet/clipboard/ExternalText.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -139,7 +140,7 @@ int AddExternalColumn(InternalClipboard* clipboard, const ExternalTextTable& tab
 
 int BXTableWindow::CopyExternalScrapToClipboard(char* text, long length)
 {
-    InternalClipboard* clipboard = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetInternalClipboard() : nullptr;
+    InternalClipboard* clipboard = TheGlobalApplicationClass ? TheApplicationClipboards()->GetInternalClipboard() : nullptr;
     if (!clipboard) return 0;
     ExternalTextTable table;
     if (!ScanExternalText(text, length, &table)) return 0;

@@ -10,7 +10,8 @@
 // copy, the writing, the redraw and the change messages.
 #include "worksheet/table/BXTableWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/dates/DateStrings.h"
@@ -43,7 +44,7 @@ constexpr size_t kBlankTextLimit = 63;
 
 InternalClipboard* MainClipboard()
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetInternalClipboard() : nullptr;
+    return TheGlobalApplicationClass ? TheApplicationClipboards()->GetInternalClipboard() : nullptr;
 }
 
 bool IsBlankText(const char* text)
@@ -56,7 +57,7 @@ bool IsBlankText(const char* text)
 struct KeptClipboardComesBack {
     ~KeptClipboardComesBack()
     {
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->BringBackTheKeptAsideClipboard();
+        if (TheGlobalApplicationClass) TheApplicationClipboards()->BringBackTheKeptAsideClipboard();
     }
 };
 
@@ -227,7 +228,7 @@ void BXTableWindow::FillTheClipboardFromSingleItemSoItMatchesThePasteArea(longRe
     auto* standIn = new (std::nothrow) InternalClipboard();
     if (!standIn) return;
     // The source stays alive in the saved slot while the copies are made from it.
-    if (!TheGlobalApplicationClass->KeepTheMainClipboardAside(standIn)) {
+    if (!TheApplicationClipboards()->KeepTheMainClipboardAside(standIn)) {
         delete standIn;
         return;
     }
@@ -282,7 +283,7 @@ void BXTableWindow::DoTheActualPaste(longRect* area, int singleValue, PastedColu
     // Undo puts the saved cells of a paste back while the user's own clipboard waits aside:
     // there an undefined saved value is what the cell held before, so it is written too
     // (a paste into empty cells is otherwise not undone).
-    const bool puttingBack = TheGlobalApplicationClass && TheGlobalApplicationClass->GetKeptAsideClipboard();
+    const bool puttingBack = TheGlobalApplicationClass && TheApplicationClipboards()->GetKeptAsideClipboard();
     // However this ends, a clipboard the fill set aside becomes the main one again.
     KeptClipboardComesBack restore;
     InternalClipboard* clipboard = MainClipboard();
@@ -353,7 +354,7 @@ void BXTableWindow::DoTheActualPaste(longRect* area, int singleValue, PastedColu
                     value = TryToTransformTextStrIngtoExdendeDateTimeBitPattern(copy.data(), selector, format,
                                                                                  dataView->GetValue(object, d));
                     if (value != UNDEFINED_VALUE)
-                        value = TheGlobalApplicationClass->PolishBitPatternAccordingToFormatState(
+                        value = TheApplicationDates()->PolishBitPatternAccordingToFormatState(
                             value, static_cast<int>(selector), format);
                 }
             } else {
@@ -419,7 +420,7 @@ void BXTableWindow::DoTheActualPaste(longRect* area, int singleValue, PastedColu
                 const char* first = texts->Howmany() > 0 ? texts->GetPointerToTextAbsolutePos(0) : nullptr;
                 name = first && first[0] ? first : (afterRowCopy ? "O" : ownName);
             } else if (numbers->GetValue(0) != UNDEFINED_VALUE) {
-                TheGlobalApplicationClass->realtostr(buffer, sizeof buffer, numbers->GetValue(0));
+                TheApplicationNumberFormat()->realtostr(buffer, sizeof buffer, numbers->GetValue(0));
                 name = buffer;
             } else {
                 name = "Var";
@@ -509,7 +510,7 @@ void BXTableWindow::PasteBufferIntoEditControl(char* text)
         UTF8ToUTF16(made, &units);
         SetEditTextSelectionForCorP(0, static_cast<short>(std::min<size_t>(units.size(), INT16_MAX)));
     }
-    if (InternalClipboard* undo = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetUndoClipboard() : nullptr)
+    if (InternalClipboard* undo = TheGlobalApplicationClass ? TheApplicationClipboards()->GetUndoClipboard() : nullptr)
         undo->PutEditControlTextStringToClipboard(undoText.c_str());
 }
 

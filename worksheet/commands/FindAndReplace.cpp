@@ -2,7 +2,8 @@
 // and each of the dialog's buttons runs one step of the search engines here.
 #include "worksheet/table/BXTableWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/CoreText.h"
 #include "model/clipboard/InternalClipboard.h"
@@ -63,8 +64,8 @@ int BXTableWindow::ExecuteFindAndReplace(char* find, char* replace, longPoint* p
         SetWindowHasUnsavedChanges(1);
         // The undo record of an earlier step no longer fits the sheet: Undo must not
         // revert that step over the replaced texts.
-        if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetUndoClipboard())
-            TheGlobalApplicationClass->GetUndoClipboard()->ClearStack();
+        if (TheGlobalApplicationClass && TheApplicationClipboards()->GetUndoClipboard())
+            TheApplicationClipboards()->GetUndoClipboard()->ClearStack();
     }
     return result;
 }

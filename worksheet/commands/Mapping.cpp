@@ -9,7 +9,7 @@
 // size and takes the first colour.
 #include "worksheet/commands/CommandSupport.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
 #include "dialogs/palette/ColorPaletteBuild.h"
 #include "dialogs/attributes/MapFromMarkerToDataDialog.h"
 #include "dialogs/viewer/MapDataToMarkerSizeDialog.h"
@@ -65,7 +65,7 @@ std::vector<double> ColumnValues(BXVirtualDataBase* view, long variable)
 void ReleaseMarkerDrawingContext(BXTableWindow* window)
 {
     window->KillContentDrawingCGRefForTableWindow();
-    if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
+    if (ApplicationClipboards* app = TheApplicationClipboards()) {
         app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
         app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
     }
@@ -124,7 +124,7 @@ void BXTableWindow::DoWorkSheetMapFromDataToMarkerColors()
     if (columns.empty() || dataView->GetTheNumberOfObjects() <= 0) return;
     const long variable = columns.front() - 1;
     ReleaseMarkerDrawingContext(this);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationClipboards* app = TheApplicationClipboards();
     char title[] = "Map Numeric Data to Marker Color";
     auto* builder =
         new (std::nothrow) ColorPaletteBuild(this, title, app ? app->GetPointerToTablesColorPalette() : nullptr);

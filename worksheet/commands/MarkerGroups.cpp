@@ -4,7 +4,8 @@
 // deactivation of objects whose text repeats in a text variable.
 #include "worksheet/table/BXTableWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
+#include "app/application/HeadlessApplication.h"
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/Sorting.h"
@@ -32,7 +33,7 @@ long FirstSelectedColumn(BXTableWindow* window)
 
 InternalClipboard* UndoStore()
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetUndoClipboard() : nullptr;
+    return TheGlobalApplicationClass ? TheApplicationClipboards()->GetUndoClipboard() : nullptr;
 }
 
 } // namespace
@@ -123,8 +124,8 @@ void BXTableWindow::DoWorkSheetMapCategoryToMarker()
     // installed in the shared marker drawer.
     KillContentDrawingCGRefForTableWindow();
     if (TheGlobalApplicationClass) {
-        TheGlobalApplicationClass->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
-        TheGlobalApplicationClass->ProvideThePortForUnicodeSymbolDrawings(nullptr);
+        TheApplicationDrawingResources()->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
+        TheApplicationDrawingResources()->ProvideThePortForUnicodeSymbolDrawings(nullptr);
     }
     char title[] = "Map From Data to Markers";
     auto* dialog = new (std::nothrow) MapCategoryToMarkerDialog(this, title, column - 1);

@@ -8,7 +8,7 @@
 // A division by zero is refused, with an alert, before any cell changes.
 #include "worksheet/table/BXTableWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/numeric/Sorting.h"
@@ -188,7 +188,7 @@ void BXTableWindow::CopyCellSelectionThingieToClipboard(int statistic)
     long rows = 0, columns = 0;
     if (!ReadBlock(dataView, cellSelection, &block, &rows, &columns)) return;
     const double value = StatisticOf(std::move(block), statistic);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationClipboards* app = TheApplicationClipboards();
     if (value == UNDEFINED_VALUE || !app || !app->GetInternalClipboard()) {
         SysBeep(1);
         return;

@@ -12,7 +12,8 @@
 // refuses, nothing is stored for undo, the window is not marked and nobody is told.
 #include "worksheet/table/BXTableWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/Sorting.h"
 #include "foundation/text/LabelTextCodes.h"
@@ -87,7 +88,7 @@ void ConsolidateMarks(char* marks, const int32_t* order, long n, Equal equal)
 
 void StoreSortUndo(int32_t* order, long n)
 {
-    InternalClipboard* undo = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetUndoClipboard() : nullptr;
+    InternalClipboard* undo = TheGlobalApplicationClass ? TheApplicationClipboards()->GetUndoClipboard() : nullptr;
     if (undo)
         undo->StackSortPointerVectorAsUndoVector(order, static_cast<int32_t>(n));
     else
@@ -210,7 +211,7 @@ int BXTableWindow::TryToUndoThePreviousSort()
     if (!dataView || !TheGlobalApplicationClass) return 0;
     const long n = dataView->GetTheNumberOfObjects();
     if (n < 2) return 0;
-    InternalClipboard* undo = TheGlobalApplicationClass->GetUndoClipboard();
+    InternalClipboard* undo = TheApplicationClipboards()->GetUndoClipboard();
     UndoObjectType kind = kUndoNothing;
     if (!undo || !undo->IsThereAnUndoObject(&kind) || kind != kUndoSortOrder) return 0;
     int32_t length = 0;

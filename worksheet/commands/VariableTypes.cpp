@@ -5,7 +5,8 @@
 // what is asked, which variables go, and what it does afterwards.
 #include "worksheet/commands/CommandSupport.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
 #include "model/clipboard/InternalClipboard.h"
@@ -125,7 +126,7 @@ int BXTableWindow::ChangeTextVariableTypeToNumberForAllvariablesIfNoDataLoss(cha
 int BXTableWindow::ChangeTextVariableTypeToNumberForAllvariablesIfNoDataLossExcelVersion(char* missingText)
 {
     if (!dataView || !dataView->GetVariableList()) return 0;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationClipboards* app = TheApplicationClipboards();
     char title[] = "Recoding..";
     if (app) app->CreateAndDisplayProgressDialog(this, title, 0);
     const long variables = dataView->GetTheNumberOfVariables();
@@ -172,7 +173,7 @@ void BXTableWindow::DoWorkSheetSetSwapUndefZeroOfSelectedVariables(int code)
     if (!changed) return;
     // The values changed under any undo record, and closing must ask before losing them.
     SetWindowHasUnsavedChanges(1);
-    if (InternalClipboard* undo = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetUndoClipboard() : nullptr)
+    if (InternalClipboard* undo = TheGlobalApplicationClass ? TheApplicationClipboards()->GetUndoClipboard() : nullptr)
         undo->ClearStack();
     InvalidateDrawingArea();
     TellTheUsersOfTheSheet(kSourceValuesChanged, nullptr, 0);

@@ -8,7 +8,8 @@
 // the click in the list acts on it (message 5, the unsaved mark, a refresh).
 #include "worksheet/database/BXDataBaseWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/UserAlerts.h"
@@ -56,7 +57,7 @@ void SetText(DataBrowserItemDataRef data, const char* text)
 // The palette of a node's colour number: folders the databases palette, files the tables'.
 RGBColor* PaletteOf(BXDataBaseNode* node)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationDrawingResources* app = TheApplicationDrawingResources();
     if (!app || !node) return nullptr;
     return node->TypeOfNode() == kNodeFolder ? app->GetPointerToDatabasesColorPalette()
                                              : app->GetPointerToTablesColorPalette();
@@ -423,7 +424,7 @@ void BXDataBaseWindow::KillWithoutSavingAllOpenWorksheets()
 void BXDataBaseWindow::myCustomDrawProcedureRealThing(DataBrowserItemID item, const Rect& cell)
 {
     BXDataBaseNode* node = NodeOfItem(item);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationDrawingResources* app = TheApplicationDrawingResources();
     if (!node || !app) return;
     int colour = 0, marker = 0, size = 0;
     NodeLook(node, &colour, &marker, &size);
@@ -468,7 +469,7 @@ int BXDataBaseWindow::myCustomTrackingProcedureRealThing(DataBrowserItemID item,
             RGBColor* palette = PaletteOf(node);
             int entry = static_cast<int>(chosen);
             if (palette && TheGlobalApplicationClass && chosen >= 0 && chosen < 256)
-                entry = TheGlobalApplicationClass->FindBestMatchInProvidedColorPalette(&palette[chosen], palette);
+                entry = TheApplicationColourPalettes()->FindBestMatchInProvidedColorPalette(&palette[chosen], palette);
             node->SetNodesColorNum(entry);
             if (sheet) sheet->ChangeTableWindowsColorID(entry);
         }
@@ -502,7 +503,7 @@ void BXDataBaseWindow::NewContainer()
 {
     if (!root) return;
     int ok = 0;
-    const long id = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetNewUniqueID() : 0;
+    const long id = TheGlobalApplicationClass ? TheApplicationSharedValues()->GetNewUniqueID() : 0;
     auto* folder = new (std::nothrow) BXDataBaseNode("Untitled", root, &ok, id);
     if (!folder || !ok) {
         delete folder;

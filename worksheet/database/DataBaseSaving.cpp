@@ -7,7 +7,7 @@
 // window into its own file (a worksheet window writes its own node when it saves).
 #include "worksheet/database/BXDataBaseWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/files/FileHeaders.h"
 #include "foundation/log/ErrorLog.h"
@@ -58,7 +58,7 @@ int BXDataBaseWindow::WriteTheChangedClosedNodes()
 
 int BXDataBaseWindow::OKToCloseTheWindow()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMessageHub* app = TheApplicationMessageHub();
     if (app && dataView && !app->OKToClose(dataView)) {
         if (platformWindow) SelectWindow(platformWindow);
         return 0;

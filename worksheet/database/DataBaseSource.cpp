@@ -6,7 +6,8 @@
 // root's object numbers.
 #include "worksheet/database/BXDataBaseWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
 #include "model/database/BXDataBaseNode.h"
@@ -44,7 +45,7 @@ char* BXDataBaseWindow::GetPointerToActiveOriginDataSourceName(long i)
 
 void BXDataBaseWindow::GetOriginColorAndMarkerForActiveStateDatasource(long i, RGBColor* colour, int* marker, int* size)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMessageHub* app = TheApplicationMessageHub();
     int c = colourNumber, m = markerNumber, s = markerSize;
     RGBColor* palette = app ? app->GetPointerToDatabasesColorPalette() : nullptr;
     if (root && root->GetExportState() == 2) {
@@ -60,7 +61,7 @@ void BXDataBaseWindow::GetOriginColorAndMarkerForActiveStateDatasource(long i, R
 
 void BXDataBaseWindow::SetOriginColorAndMarkerForActiveStateDatasource(long i, RGBColor* colour, int marker, int size)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMessageHub* app = TheApplicationMessageHub();
     if (!root || !app) return;
     const int state = root->GetExportState();
     RGBColor* palette = state == 3 ? app->GetPointerToTablesColorPalette() : app->GetPointerToDatabasesColorPalette();
@@ -97,7 +98,7 @@ int BXDataBaseWindow::GetTheSubUnitIndexForThis(long row)
 
 int BXDataBaseWindow::GetOriginColorAndMarkerForObject(long row, RGBColor* colour, int* marker, int* size)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMessageHub* app = TheApplicationMessageHub();
     auto windowLook = [&]() {
         if (colour) *colour = windowColour;
         if (marker) *marker = markerNumber;
@@ -151,7 +152,7 @@ void BXDataBaseWindow::ExecuteAppendColumnIfVarMissingInAnySheetObjectForceFullA
 {
     if (dataView && name && dataView->AppendVariableToDataBasesIfItDoesNotExistForAlllNodesForceAllocations(name) &&
         TheGlobalApplicationClass)
-        TheGlobalApplicationClass->MessageFromSourceToUser(kSourceVariablesChanged, this, nullptr);
+        TheApplicationMessageHub()->MessageFromSourceToUser(kSourceVariablesChanged, this, nullptr);
     SetWindowHasUnsavedChanges(1);
 }
 
@@ -161,7 +162,7 @@ int BXDataBaseWindow::ExecuteAppendColumns(long count, char* names)
     const int result = dataView->InsertNewColumns(-1, names, count);
     if (result) {
         if (TheGlobalApplicationClass)
-            TheGlobalApplicationClass->MessageFromSourceToUser(kSourceVariablesChanged, this, nullptr);
+            TheApplicationMessageHub()->MessageFromSourceToUser(kSourceVariablesChanged, this, nullptr);
         SetWindowHasUnsavedChanges(1);
     }
     return result;

@@ -12,7 +12,7 @@
 // undefined, the result is undefined (no comparison is made with the undefined marker).
 #include "worksheet/table/BXTableWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -95,7 +95,7 @@ bool RunIntoTheColumn(BXVirtualDataBase* view, Opcode* program, long variable, c
 void BXTableWindow::RecalculateTheGivenColumns(long* variables, long count)
 {
     if (!dataView || !variables || count <= 0) return;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationClipboards* app = TheApplicationClipboards();
     // The record keeps the columns being computed, whatever else is selected.
     if (InternalClipboard* undo = app ? app->GetUndoClipboard() : nullptr) {
         CleanUpForSuperfluousDiscontinuousSelections();

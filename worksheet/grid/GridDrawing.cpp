@@ -2,7 +2,7 @@
 // column a one-step scroll uncovers, the repaint of an invalidated rectangle, and the
 // selected cell beyond the data. Rectangles and lines go to the window's port; every text
 // goes through RenderCString into the window's screen context.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/controls/Controls.h"
 #include "platform/draw/Quartz.h"
@@ -21,7 +21,7 @@ namespace {
 // forget the drawing's context afterwards.
 void ResetSymbolDrawing()
 {
-    if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
+    if (ApplicationDrawingResources* app = TheApplicationDrawingResources()) {
         app->SetPortMagnificationToUnity();
         app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
     }
@@ -29,7 +29,7 @@ void ResetSymbolDrawing()
 
 void ForgetSymbolContext()
 {
-    if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
+    if (ApplicationDrawingResources* app = TheApplicationDrawingResources()) {
         app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
         app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
     }
@@ -86,7 +86,7 @@ private:
 // Cell numbers are written with two decimals unless their variable says otherwise.
 void SetCellNumberFormat()
 {
-    if (GlobalApplicationClass* app = TheGlobalApplicationClass) app->SetFloatingFormat(0, 2, 0);
+    if (ApplicationDrawingResources* app = TheApplicationDrawingResources()) app->SetFloatingFormat(0, 2, 0);
 }
 
 BXTableWindow* WindowOf(SRefCon data)
@@ -377,7 +377,7 @@ void BXTableWindow::DrawIfNecessaryTargetCellSelection(long firstVariable, long 
         if (cell.top == 0) r.top = static_cast<int16_t>(r.top + 1);
         return r;
     };
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationDrawingResources* app = TheApplicationDrawingResources();
     const RGBColor black = app && app->GetDefaultColor(0) ? *app->GetDefaultColor(0) : RGBColor{0, 0, 0};
     const RGBColor white = app && app->GetDefaultColor(1) ? *app->GetDefaultColor(1) : RGBColor{0xFFFF, 0xFFFF, 0xFFFF};
     bool paintedTarget = false;

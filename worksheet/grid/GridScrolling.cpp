@@ -2,7 +2,7 @@
 // action procedures, the one-step scrolls that move the window's pixels and draw only the
 // uncovered edge, the page scrolls that redraw, the mouse wheel and the zoom box. Bar
 // values are 1-based: value = anchor + 1.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
 #include "foundation/log/ErrorLog.h"
 #include "model/view/DataView.h"
 #include "platform/controls/Controls.h"
@@ -357,7 +357,7 @@ void BXTableWindow::SynchronizeAfterAScrollRight()
     if (lastVisibleVariable >= allocatedColumnCount &&
         !EnsureSufficientCellDimensionDef(0, lastVisibleVariable + 11)) {
         SendCharMessage("scr right mem");
-        if (GlobalApplicationClass* app = TheGlobalApplicationClass) app->DeleteEmergencyMemory();
+        if (ApplicationMenus* app = TheApplicationMenus()) app->DeleteEmergencyMemory();
         if (!EnsureSufficientCellDimensionDef(0, lastVisibleVariable + 10)) return;
     }
     GridPainter p(this);
@@ -391,7 +391,7 @@ void BXTableWindow::HandleMouseWheelAxisY(int axis, int a, int b, int c, int del
         ScrollBarActionVert(verticalScrollBar, delta < 1 ? kPartDown : kPartUp);
     }
     if (markers) CGContextRelease(markers);
-    if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
+    if (ApplicationMenus* app = TheApplicationMenus()) {
         app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
         app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
     }

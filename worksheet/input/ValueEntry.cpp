@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/DipValuesAndCategories.h"
@@ -140,7 +140,7 @@ void BXTableWindow::DoTheRequiredActionOnTextControl(WSEditControlAction action)
         return;
     }
 
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationClipboards* app = TheApplicationClipboards();
     if (app && app->GetUndoClipboard()) app->GetUndoClipboard()->ClearStack();
     if (editCellKind != -1) {
         longRect cell = {editedObject, editedObject, editedVariable, editedVariable};

@@ -8,7 +8,7 @@
 // the saved values back, so the target is as it was.
 #include "worksheet/manipulator/DataManipulatorDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/log/ErrorLog.h"
@@ -43,7 +43,7 @@ using Program = std::unique_ptr<Opcode, OpcodeDeleter>;
 
 void DataManipulatorDialog::TellTheSourcesAndUsers()
 {
-    if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
+    if (ApplicationMessageHub* app = TheApplicationMessageHub()) {
         app->MessageFromUserToSource(kDataValuesOrPropertiesChanged, this, nullptr);
         app->MessageFromUserToUser(kDataValuesOrPropertiesChanged, this, nullptr);
     }

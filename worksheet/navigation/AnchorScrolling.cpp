@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <new>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
 #include "foundation/log/ErrorLog.h"
 #include "platform/controls/Controls.h"
 #include "platform/draw/QuickDraw.h"
@@ -114,7 +114,7 @@ int BXTableWindow::TryMostEfficientScrollToNewAnchorVaAndOb(long object, long va
         InvalWindowRect(platformWindow, &strip);
     }
     if (markers) CGContextRelease(markers);
-    if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
+    if (ApplicationDrawingResources* app = TheApplicationDrawingResources()) {
         app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
         app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
     }

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
@@ -17,7 +17,7 @@ namespace {
 // A worksheet of a database window reports through its owner's view.
 void ReportObjectPropertiesChanged(bool hosted, BXVirtualDataBase* own, BXVirtualDataBase* owner)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMessageHub* app = TheApplicationMessageHub();
     if (!app) return;
     if (hosted) {
         if (!owner) {

@@ -12,7 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
@@ -181,9 +182,9 @@ void BXTableWindow::SetColorForAllSelectedCells(RGBColor* colour)
     }
     if (drawnNameChanged && TheGlobalApplicationClass) {
         if (!hosted)
-            TheGlobalApplicationClass->ObjectPropertiesChangedByTableWindow(dataView);
+            TheApplicationMessageHub()->ObjectPropertiesChangedByTableWindow(dataView);
         else if (ownerDataView)
-            TheGlobalApplicationClass->ObjectPropertiesChangedByTableWindow(ownerDataView);
+            TheApplicationMessageHub()->ObjectPropertiesChangedByTableWindow(ownerDataView);
         else
             SendCharMessage("No owner view for the object colours");
     }
@@ -303,9 +304,9 @@ int BXTableWindow::ActionOnColumnsSelectedAndOutOfRange(int action)
     SetWindowHasUnsavedChanges(1);
     if (TheGlobalApplicationClass) {
         if (!hosted)
-            TheGlobalApplicationClass->MessageFromSourceToUser(kSourceObjectsChanged, this, nullptr);
+            TheApplicationMessageHub()->MessageFromSourceToUser(kSourceObjectsChanged, this, nullptr);
         else if (ownerWindow)
-            TheGlobalApplicationClass->MessageFromSourceToUser(kSourceObjectsChanged, ownerWindow, nullptr);
+            TheApplicationMessageHub()->MessageFromSourceToUser(kSourceObjectsChanged, ownerWindow, nullptr);
     }
     HandleVariableListPaletteAfterDatabaseChange(kSourceObjectsChanged);
     return 1;

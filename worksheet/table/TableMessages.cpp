@@ -3,7 +3,8 @@
 // coordinate or numeric type of a column.
 #include "worksheet/table/BXTableWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -40,7 +41,7 @@ void BXTableWindow::SendNewXVariableMessageToRegisteredUsers(long variable)
 {
     if (!dataView || (hosted && !ownerWindow)) return;
     char* name = dataView->GetPointerToVariableName(variable);
-    if (GlobalApplicationClass* app = TheGlobalApplicationClass)
+    if (ApplicationMessageHub* app = TheApplicationMessageHub())
         app->MessageFromSourceToUser(kSourceNewXVariable, hosted ? ownerWindow : this, name);
     HandleVariableListPaletteAfterDatabaseChange(kSourceNewXVariable);
 }
@@ -49,7 +50,7 @@ void BXTableWindow::ChangeTableWindowsColorID(int colourId)
 {
     RGBColor colour = {0, 0, 0};
     if (TheGlobalApplicationClass)
-        if (RGBColor* palette = TheGlobalApplicationClass->GetPointerToTablesColorPalette())
+        if (RGBColor* palette = TheApplicationColourPalettes()->GetPointerToTablesColorPalette())
             if (colourId >= 0 && colourId <= 255) colour = palette[colourId];
     if (colorSelector && UDialogUtils::ChangePictBevelButtonColorPict(colorSelector, &colour, 1) == noErr && platformWindow)
         Draw1Control(colorSelector);
@@ -59,7 +60,7 @@ void BXTableWindow::ChangeTableWindowsColorID(int colourId)
 
 void BXTableWindow::ChangeTableWindowsMarkerID(int marker)
 {
-    SymbolMod* symbol = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(marker) : nullptr;
+    SymbolMod* symbol = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetSymbol(marker) : nullptr;
     if (markerSelector && symbol && UDialogUtils::ChangePictBevelButtonSymbolPict(markerSelector, symbol, 1) == noErr &&
         platformWindow)
         Draw1Control(markerSelector);

@@ -1,7 +1,8 @@
 #pragma once
 // The worksheet windows that exist, front to back, for tests of the paths that make them;
 // DeleteWorksheetWindows closes them down.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
+#include "app/application/HeadlessApplication.h"
 #include "platform/windows/Windows.h"
 #include "worksheet/database/BXDataBaseWindow.h"
 #include "worksheet/table/BXTableWindow.h"
@@ -17,7 +18,7 @@ inline std::vector<BXTableWindow*> WorksheetWindows()
     if (!TheGlobalApplicationClass) return found;
     for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
         BaseWindow* object = nullptr;
-        if (TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+        if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
             if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) found.push_back(sheet);
     }
     return found;
@@ -36,7 +37,7 @@ inline std::vector<BXDataBaseWindow*> DataBaseWindows()
     if (!TheGlobalApplicationClass) return found;
     for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
         BaseWindow* object = nullptr;
-        if (TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+        if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
             if (auto* database = dynamic_cast<BXDataBaseWindow*>(object)) found.push_back(database);
     }
     return found;

@@ -12,7 +12,8 @@
 // changed and are the users told that values changed.
 #include "worksheet/table/BXTableWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/log/ErrorLog.h"
@@ -33,7 +34,7 @@ namespace {
 
 InternalClipboard* TheUndoStore()
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetUndoClipboard() : nullptr;
+    return TheGlobalApplicationClass ? TheApplicationClipboards()->GetUndoClipboard() : nullptr;
 }
 
 // The store's index list, copied: recording the opposite step frees the store's own.
@@ -114,7 +115,7 @@ void BXTableWindow::DoUndoCommand()
     }
     case kUndoPastedArea: {
         const longRect area = *undo->GetPointerToCopyAreaRect();
-        GlobalApplicationClass* app = TheGlobalApplicationClass;
+        ApplicationClipboards* app = TheApplicationClipboards();
         if (!undo->IsThereAValidTextCopyObject() || area.left < -1 || !app) break;
         // The saved cells are pasted back from the main clipboard's place, into a fresh
         // undo store that receives the cells they replace (so Undo again redoes); the
@@ -373,7 +374,7 @@ int BXTableWindow::InsertAllRowsPresentInTheUndoClipboardNEW()
 
 int BXTableWindow::ReplaceDataOfColumnsPresentInTheUndoClipboard()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationClipboards* app = TheApplicationClipboards();
     InternalClipboard* undo = TheUndoStore();
     InternalClipboard* main = app ? app->GetInternalClipboard() : nullptr;
     if (!undo || !main || !dataView) return 0;
@@ -413,7 +414,7 @@ int BXTableWindow::ReplaceDataOfColumnsPresentInTheUndoClipboard()
 
 void BXTableWindow::MakeTheChangeOfVariableUndoableOnlyPopupHasBeenChanged(long variable, int toUndoStore)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationClipboards* app = TheApplicationClipboards();
     if (!app || !app->GetUndoClipboard() || !app->GetInternalClipboard()) return;
     InternalClipboard* target = toUndoStore ? app->GetUndoClipboard() : app->GetInternalClipboard();
     InternalClipboard* other = toUndoStore ? app->GetInternalClipboard() : app->GetUndoClipboard();
@@ -470,7 +471,7 @@ void BXTableWindow::MakeTheChangeOfVariableUndoableOnlyPopupHasBeenChanged(long 
 
 int BXTableWindow::ExecuteUndoVariableTypeChange()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationClipboards* app = TheApplicationClipboards();
     InternalClipboard* undo = TheUndoStore();
     if (!app || !undo || !dataView) return 0;
     IntegerStack* copied = undo->GetPointerToWorksheetCopyIndexList();

@@ -3,7 +3,7 @@
 // family's signature in the corner of the axes.
 #include "model/filter/GlobalPlotObject.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationFilters.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -57,7 +57,7 @@ protected:
         auto* object = new GlobalPlotObject(1, type, x, y, z, 1, 60, xmax, 80, low, high, &ok);
         EXPECT_EQ(ok, 1);
         object->SetColor(&colour);
-        EXPECT_EQ(TheGlobalApplicationClass->InsertNewGlobalPlotObjectInList(object), 1);
+        EXPECT_EQ(TheApplicationFilters()->InsertNewGlobalPlotObjectInList(object), 1);
         return object;
     }
     std::unique_ptr<PrimitiveCanvas> Draw(const char* picture = nullptr)

@@ -5,7 +5,7 @@
 // the entries without a viewer.
 #include "basin/gascharts/tests/GasChartsTestSupport.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationFilters.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -30,7 +30,7 @@ protected:
     std::vector<GlobalPlotObject*> Listed()
     {
         std::vector<GlobalPlotObject*> objects;
-        SearchableBxNamedObjectList* list = TheGlobalApplicationClass->GetPointerToGlobalPlotObjectList();
+        SearchableBxNamedObjectList* list = TheApplicationFilters()->GetPointerToGlobalPlotObjectList();
         for (int32_t i = 0; list && i < list->Howmany(); ++i)
             objects.push_back(static_cast<GlobalPlotObject*>(list->GetPointerToDataAbsolutePos(i)));
         return objects;

@@ -6,7 +6,7 @@
 // pointer and needs the focus.
 #include "viewer/testing/RealInputViewer.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationFilters.h"
 #include "basin/gascharts/GasChartNames.h"
 #include "basin/gascharts/tests/GasChartsTestSupport.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -58,13 +58,13 @@ protected:
         auto* line = new GlobalPlotObject(gascharts_detail::kGasChartOwner, kGOBMixingLine, "C1", "13C1", "Depth", x1,
                                           y1, x2, y2, 1000, 1100, &ok);
         EXPECT_EQ(ok, 1);
-        EXPECT_EQ(TheGlobalApplicationClass->InsertNewGlobalPlotObjectInList(line), 1);
+        EXPECT_EQ(TheApplicationFilters()->InsertNewGlobalPlotObjectInList(line), 1);
         return line;
     }
     static std::vector<GlobalPlotObject*> Listed()
     {
         std::vector<GlobalPlotObject*> objects;
-        SearchableBxNamedObjectList* list = TheGlobalApplicationClass->GetPointerToGlobalPlotObjectList();
+        SearchableBxNamedObjectList* list = TheApplicationFilters()->GetPointerToGlobalPlotObjectList();
         for (int32_t i = 0; list && i < list->Howmany(); ++i)
             objects.push_back(static_cast<GlobalPlotObject*>(list->GetPointerToDataAbsolutePos(i)));
         return objects;

@@ -6,7 +6,7 @@
 // ends in "RealInputTest").
 #include "viewer/testing/RealInputViewer.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
@@ -48,7 +48,7 @@ TEST_F(ContourChartsRealInputTest, TheContourFromItsMenuDrawsItsPointsAndAClickO
 {
     // The fifth chart-type menu button's first item.
     ASSERT_TRUE(ChooseTheChartTypeThroughItsMenu(4, 0, 15)) << "X-Y-Z Contour";
-    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     for (int box = 0; box < 3; ++box) {
         const DataBrowserItemID one = static_cast<DataBrowserItemID>(box + 1);

@@ -7,7 +7,7 @@
 // pass as PDF draw what the fixture's print pass draws.
 #include "viewer/testing/tests/UserPathFixture.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "palettes/variables/NewVariableSelPallette.h"
@@ -39,7 +39,7 @@ TEST_F(ContourUserPathTest, ScatteredPointsOpenIntoColouredBandsWhosePointsSelec
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 4, 1), "X-Y-Z Contour");
     ASSERT_EQ(viewer->chart.chartType, bxContourXYID);
-    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     for (int box = 0; box < 3; ++box) {
         const DataBrowserItemID one = static_cast<DataBrowserItemID>(box + 1);

@@ -7,7 +7,7 @@
 // saved after each step. Run on its own (the suite's name ends in "RealInputTest").
 #include "viewer/testing/RealInputViewer.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
@@ -73,7 +73,7 @@ TEST_F(DoubleAxisRealInputTest, ChartFiftySixFromItsMenuSelectsTheRowsOfBothSets
 
     // y1 in Y1, y2 in Y2, x in X1 and x2 in X2, picked in the palette's four lists as their
     // own tracking of a press selects a row (an item is its variable's number + 1).
-    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     const DataBrowserItemID items[4] = {3, 4, 1, 2};
     for (int b = 0; b < 4; ++b) {

@@ -7,7 +7,7 @@
 // chart's print pass as PDF drawing what the fixture's print pass draws.
 #include "viewer/testing/tests/UserPathFixture.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "charts/double_axis/DoubleAxisPass.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
@@ -33,7 +33,7 @@ TEST_F(DoubleAxisUserPathTest, AWorksheetOpensIntoTwoSetsOnTheirOwnAxesWithTwoLe
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 1, 5), "Double Y Line Series (Sort Along X)");
     ASSERT_EQ(viewer->chart.chartType, bxHorizontalLineDiaDoubleY);
-    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     const DataBrowserItemID first[] = {1, 2}, second = 3, shared = 4;
     SetDataBrowserSelectedItems(palette->GetBrowser(0), 2, first, kDataBrowserItemsAssign);

@@ -9,7 +9,7 @@
 // pass draws.
 #include "viewer/testing/tests/UserPathFixture.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "palettes/variables/NewVariableSelPallette.h"
@@ -44,7 +44,7 @@ TEST_F(GroupedBoxUserPathTest, AWorksheetOpensIntoBoxesByGroupWhosePointsSelectT
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 7, 6), "Clustered Box & Whisker, Percentile, Bar, Line, Diamond");
     ASSERT_EQ(viewer->chart.chartType, bxBoxAndWhiskerByGroup);
-    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     const DataBrowserItemID values[] = {1, 2, 3}, grouping = 4;
     SetDataBrowserSelectedItems(palette->GetBrowser(0), 3, values, kDataBrowserItemsAssign);

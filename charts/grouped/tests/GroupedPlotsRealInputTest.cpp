@@ -7,7 +7,7 @@
 // is saved after each step. Run on its own (the suite's name ends in "RealInputTest").
 #include "viewer/testing/RealInputViewer.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
@@ -48,7 +48,7 @@ TEST_F(GroupedPlotsRealInputTest, BoxesByGroupFromTheirMenuShowTheirPointsAndACl
 {
     // The eighth chart-type menu button's sixth item.
     ASSERT_TRUE(ChooseTheChartTypeThroughItsMenu(7, 5, 84)) << "Clustered Box & Whisker, Percentile, Bar, Line, Diamond";
-    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     const DataBrowserItemID values[] = {1, 2}, grouping = 3;
     SetDataBrowserSelectedItems(palette->GetBrowser(0), 2, values, kDataBrowserItemsAssign);

@@ -7,7 +7,7 @@
 // "RealInputTest"): it moves the pointer and needs the focus.
 #include "viewer/testing/RealInputViewer.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "app/documents/Documents.h"
 #include "app/loop/EventLoop.h"
 #include "app/main/Startup.h"
@@ -75,7 +75,7 @@ TEST_F(LineChartsRealInputTest, TheChartTypeMenuChoosesTheLineSeriesWhoseMarkers
 
     // y along x, picked in the palette's two lists as their own tracking of a press selects
     // a row (an item is its variable's number + 1); its markers shown.
-    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     const DataBrowserItemID series = 2, shared = 1;
     SetDataBrowserSelectedItems(palette->GetBrowser(0), 1, &series, kDataBrowserItemsAssign);

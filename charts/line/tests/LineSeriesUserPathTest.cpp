@@ -7,7 +7,7 @@
 // what the fixture's print pass draws.
 #include "viewer/testing/tests/UserPathFixture.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/controls/Controls.h"
 #include "platform/testing/TestFixtures.h"
@@ -34,7 +34,7 @@ TEST_F(LineSeriesUserPathTest, AWorksheetOpensIntoThreeSortedLinesWithTheirLegen
     // The three series picked in the palette's first list and the shared variable in the
     // second, as the lists' own tracking selects rows (an item is its variable's number + 1):
     // the palette reports the first series and the shared variable as the picks.
-    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     const DataBrowserItemID chosenSeries[] = {1, 2, 3}, shared = 4;
     SetDataBrowserSelectedItems(palette->GetBrowser(0), 3, chosenSeries, kDataBrowserItemsAssign);

@@ -7,7 +7,7 @@
 // suite's name ends in "RealInputTest"): it moves the pointer and needs the focus.
 #include "viewer/testing/RealInputViewer.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "app/documents/Documents.h"
 #include "app/loop/EventLoop.h"
 #include "app/main/Startup.h"
@@ -84,7 +84,7 @@ TEST_F(PieChartsRealInputTest, TheChartTypeMenuChoosesPiesWhoseSliceAClickSelect
 
     // a, b and c picked in the palette's list as its own tracking of a press selects rows
     // (an item is its variable's number + 1).
-    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     const DataBrowserItemID picked[] = {1, 2, 3};
     SetDataBrowserSelectedItems(palette->GetBrowser(0), 3, picked, kDataBrowserItemsAssign);

@@ -6,7 +6,7 @@
 // chart's print pass as PDF drawing what the fixture's print pass draws.
 #include "viewer/testing/tests/UserPathFixture.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/controls/Controls.h"
 #include "foundation/records/PaletteRecords.h"
@@ -35,7 +35,7 @@ TEST_F(PieUserPathTest, AWorksheetOpensIntoThreePiesWithTheirLegendThatPrintAsPD
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 3, 1), "Pie");
     ASSERT_EQ(viewer->chart.chartType, bxSimpleObjectPieID);
-    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     const DataBrowserItemID chosen[] = {1, 2, 3};
     SetDataBrowserSelectedItems(palette->GetBrowser(0), 3, chosen, kDataBrowserItemsAssign);

@@ -6,7 +6,7 @@
 // saved after each step. Run on its own (the suite's name ends in "RealInputTest").
 #include "viewer/testing/RealInputViewer.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/records/ObjectParameters.h"
@@ -47,7 +47,7 @@ TEST_F(StackedChartsRealInputTest, ColumnAreaFromItsMenuStacksTheRowsAndAClickOn
 {
     // The third chart-type menu button's first item.
     ASSERT_TRUE(ChooseTheChartTypeThroughItsMenu(2, 0, 8)) << "Column, Area";
-    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     const DataBrowserItemID values[] = {1, 2, 3};
     SetDataBrowserSelectedItems(palette->GetBrowser(0), 3, values, kDataBrowserItemsAssign);

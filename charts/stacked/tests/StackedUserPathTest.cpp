@@ -7,7 +7,7 @@
 // chart's print pass as PDF draw what the fixture's print pass draws.
 #include "viewer/testing/tests/UserPathFixture.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
@@ -34,7 +34,7 @@ TEST_F(StackedUserPathTest, AWorksheetOpensIntoStackedColumnsWhoseSegmentsSelect
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 2, 1), "Column, Area");
     ASSERT_EQ(viewer->chart.chartType, bxBarAreaLineCat_Y_Value_X_Cat_ID);
-    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     const DataBrowserItemID chosen[] = {1, 2, 3};
     SetDataBrowserSelectedItems(palette->GetBrowser(0), 3, chosen, kDataBrowserItemsAssign);

@@ -8,7 +8,7 @@
 // its own (the suite's name ends in "RealInputTest").
 #include "viewer/testing/RealInputViewer.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/records/ObjectParameters.h"
 #include "graphics/axes/records/StructAxisProperty.h"
@@ -54,7 +54,7 @@ TEST_F(StructuralChartsRealInputTest, PolarFromItsMenuPlotsEveryRowAndAClickOnAP
 {
     // The seventh chart-type menu button's second item.
     ASSERT_TRUE(ChooseTheChartTypeThroughItsMenu(6, 1, 42)) << "Polar";
-    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     const DataBrowserItemID radii[] = {2, 3}, angle = 1;
     SetDataBrowserSelectedItems(palette->GetBrowser(0), 2, radii, kDataBrowserItemsAssign);

@@ -6,7 +6,7 @@
 // as PDF… and the chart's print pass as PDF draw what the fixture's print pass draws.
 #include "viewer/testing/tests/UserPathFixture.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "foundation/records/ObjectParameters.h"
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "model/view/DataView.h"
@@ -57,7 +57,7 @@ protected:
         ASSERT_NE(viewer, nullptr);
         EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 6, 2), "Polar");
         ASSERT_EQ(viewer->chart.chartType, bxPolarDiagram);
-        NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+        NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
         ASSERT_NE(palette, nullptr);
         // The radius variables in the first list, the angle in the second.
         const DataBrowserItemID radii[] = {2, 3}, angleItem = 1;
@@ -118,7 +118,7 @@ protected:
         ASSERT_NE(viewer, nullptr);
         EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 0, 13), "X-Y Vector");
         ASSERT_EQ(viewer->chart.chartType, bxTheSecondScatterVectorPlotID);
-        NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+        NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
         ASSERT_NE(palette, nullptr);
         for (int box = 0; box < 3; ++box) {
             const DataBrowserItemID one = static_cast<DataBrowserItemID>(box + 1);

@@ -8,7 +8,7 @@
 // hits; for 142 a click on a class edge selects its row in the chart and in the worksheet.
 #include "viewer/testing/tests/UserPathFixture.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "charts/windrose/WindRoseData.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/records/PaletteRecords.h"
@@ -89,7 +89,7 @@ TEST_F(WindRoseUserPathTest, WindRosesComeBackFromTheirViewerFilesAndTheStackedR
         } else {
             EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 6, 4), "Polar Stacked Area / Petals");
             ASSERT_EQ(viewer->chart.chartType, bxPolarStackedAreaDiagram);
-            NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+            NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
             ASSERT_NE(palette, nullptr);
             const DataBrowserItemID classes[] = {1, 2}, angle = 3;
             SetDataBrowserSelectedItems(palette->GetBrowser(0), 2, classes, kDataBrowserItemsAssign);

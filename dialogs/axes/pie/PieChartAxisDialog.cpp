@@ -3,7 +3,7 @@
 // the slice label placements.
 #include "dialogs/axes/PieChartAxisDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/common/PopupCodings.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -78,7 +78,7 @@ PieChartAxisDialog::PieChartAxisDialog(BaseWindow* parent, char* title, PieAxisL
     // The pictures of the three slice label placements, side by side from item 18.
     Rect frame;
     UDialogUtils::GetItemRect(d, 18, &frame);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationDrawingResources* app = TheApplicationDrawingResources();
     short left = frame.left;
     for (int k = 0; k < 3 && app; ++k) {
         Rect r{frame.top, left, static_cast<short>(frame.top + 32), static_cast<short>(left + 32)};

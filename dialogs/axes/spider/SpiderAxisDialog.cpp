@@ -2,7 +2,8 @@
 // install of the record into the controls, the item hits and the dot form's value range.
 #include "dialogs/axes/SpiderAxisDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationAxisDefaults.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/axes2d/Axis2DSharedItems.h"
 #include "dialogs/common/AxisRangeTexts.h"
@@ -42,7 +43,7 @@ SpiderAxisDialog::SpiderAxisDialog(short dialogID, BaseWindow* parent, const cha
                           mode_ == 2 ? kDefaultsWithRetainMode : (mode_ == 1 ? kDefaultsMode : kChartInstanceMode)),
       kind(kind_)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->InitializeSpiderAxisProperty(&working);
+    if (TheGlobalApplicationClass) TheApplicationAxisDefaults()->InitializeSpiderAxisProperty(&working);
     else SetSpiderAxisPropertyFactoryValues(&working, {0, 0, 0});
     restore = working;
     if (!GetfDialogPtr()) return;

@@ -3,7 +3,8 @@
 // circle's pen and colour are offered only while the circle is drawn.
 #include "dialogs/axes/AxisPrefDialogs.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationAxisDefaults.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/common/PopupCodings.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -19,7 +20,7 @@ StructAxisPrefDialogBase::StructAxisPrefDialogBase(short dialogID, BaseWindow* p
     : AttributeDialogBase(dialogID, parent, title, mode_), polar(polar_), projection(projection_),
       angleLabels(angleLabels_)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->InitializeStructAxisProperty(&working);
+    if (TheGlobalApplicationClass) TheApplicationAxisDefaults()->InitializeStructAxisProperty(&working);
     if (!GetfDialogPtr()) return;
     PortScope portScope(windowPort);
     GiveFontPopupItsOwnMenu(16);

@@ -5,7 +5,8 @@
 #include "dialogs/axes/AxisPrefDialogs.h"
 #include "dialogs/axes/TernaryAxisDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationAxisDefaults.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/axes2d/Axis2DSharedItems.h"
 #include "dialogs/common/PopupCodings.h"
@@ -80,7 +81,7 @@ bool ApplyTernaryFrameAndTextHit(DialogRef d, TernaryAxisProperty* r, short item
 
 void InitialTernaryRecord(TernaryAxisProperty* r)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->InitializeTernaryAxisProperty(r);
+    if (TheGlobalApplicationClass) TheApplicationAxisDefaults()->InitializeTernaryAxisProperty(r);
     else SetTernaryAxisPropertyFactoryValues(r, {0, 0, 0}, {52428, 52428, 52428});
 }
 

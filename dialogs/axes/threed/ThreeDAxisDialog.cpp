@@ -3,7 +3,8 @@
 // request.
 #include "dialogs/axes/ThreeDAxisDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationAxisDefaults.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/axes2d/Axis2DRules.h"
 #include "dialogs/common/AxisRangeTexts.h"
@@ -69,7 +70,7 @@ int WidthFromEntryText(DialogRef d, short item)
 ThreeDAxisDialog::ThreeDAxisDialog(short dialogID, BaseWindow* parent, const char* title, Kind kind_, int mode_)
     : AttributeDialogBase(dialogID, parent, title, mode_), kind(kind_)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->InitializeThreeDAxisProperty(&working);
+    if (TheGlobalApplicationClass) TheApplicationAxisDefaults()->InitializeThreeDAxisProperty(&working);
     else SetThreeDAxisPropertyFactoryValues(&working, {0, 0, 0});
     backup = working;
     if (!GetfDialogPtr()) return;

@@ -18,7 +18,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
 #include "model/worksheet/VariableDescription.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "worksheet/table/BXTableWindow.h"
@@ -389,7 +389,7 @@ TEST_F(ViewerFilterWindowTest, TheNewWorksheetHoldsTheChosenVariablesOverTheFilt
         std::vector<BXTableWindow*> found;
         for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
             BaseWindow* object = nullptr;
-            if (TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+            if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
                 if (auto* made = dynamic_cast<BXTableWindow*>(object)) found.push_back(made);
         }
         return found;

@@ -2,7 +2,8 @@
 // walks, the text state of labels and titles, text boxes, ticks and lines.
 #include "graphics/axes/draw/AxisDrawHelpers.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationChartPane.h"
+#include "app/application/HeadlessApplication.h"
 
 #include <cmath>
 #include <cstring>
@@ -18,7 +19,7 @@ double LogWalkEnd(double value, double rangeEnd)
     return (std::isfinite(value) && value > 0) ? value : rangeEnd;
 }
 
-double AxisOffsetUnit() { return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetAxisMarkFactor() : 0.002; }
+double AxisOffsetUnit() { return TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetAxisMarkFactor() : 0.002; }
 
 void UsePen(GraphicsPort* port, const RGBColor& colour, int thickness)
 {
@@ -52,7 +53,7 @@ void ReportTextBox(GraphicsPort* port, long width, long height, int kind)
     std::memset(&box, 0, sizeof box);
     port->GetCoordinatesOfTextBoxAtCurrentTextLocation(width, height, &box);
     box.type = kind;
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->AxisDrawingMethodProvidesThisTitleOrLabel(&box);
+    if (TheGlobalApplicationClass) TheApplicationChartPane()->AxisDrawingMethodProvidesThisTitleOrLabel(&box);
 }
 
 void DrawAxisText(GraphicsPort* port, AxisPropertyItem* item, const char* text, int shadowed)

@@ -1,7 +1,7 @@
 // The application's factory axis settings: one set per chart family, made once at start-up
 // and kept for the life of the application object. The preference files overwrite them in
 // place, the axis dialogs reset their working copies from the same initialisers.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationAxisDefaults.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
@@ -99,7 +99,7 @@ T* NewZeroFilled()
 
 } // namespace
 
-int GlobalApplicationClass::CreateFactoryAxisPropertiesHardCoded()
+int ApplicationAxisDefaults::CreateFactoryAxisPropertiesHardCoded()
 {
     if (TheDefault2DAxisProperty != nullptr) return 0;
     const RGBColor black = TheBlackColor;
@@ -202,7 +202,7 @@ void WriteListedFields(Record* record, const Record& factory, const ListedRun (&
 
 }  // namespace
 
-void GlobalApplicationClass::InitializeSpiderAxisProperty(SpiderAxisProperty* record)
+void ApplicationAxisDefaults::InitializeSpiderAxisProperty(SpiderAxisProperty* record)
 {
     SpiderAxisProperty factory;
     SetSpiderAxisPropertyFactoryValues(&factory, TheBlackColor);
@@ -210,7 +210,7 @@ void GlobalApplicationClass::InitializeSpiderAxisProperty(SpiderAxisProperty* re
                           DecodeSpiderAxisPropertyImage);
 }
 
-void GlobalApplicationClass::InitializeThreeDAxisProperty(ThreeDAxisProperty* record)
+void ApplicationAxisDefaults::InitializeThreeDAxisProperty(ThreeDAxisProperty* record)
 {
     ThreeDAxisProperty factory;
     SetThreeDAxisPropertyFactoryValues(&factory, TheBlackColor);
@@ -218,7 +218,7 @@ void GlobalApplicationClass::InitializeThreeDAxisProperty(ThreeDAxisProperty* re
                           DecodeThreeDAxisPropertyImage);
 }
 
-void GlobalApplicationClass::InitializeBarSeriesAxisProperty(BarSeriesAxisProperty* record)
+void ApplicationAxisDefaults::InitializeBarSeriesAxisProperty(BarSeriesAxisProperty* record)
 {
     BarSeriesAxisProperty factory;
     SetBarSeriesAxisPropertyFactoryValues(&factory, TheBlackColor);
@@ -226,7 +226,7 @@ void GlobalApplicationClass::InitializeBarSeriesAxisProperty(BarSeriesAxisProper
                           DecodeBarSeriesAxisPropertyImage);
 }
 
-void GlobalApplicationClass::InitializeTernaryAxisProperty(TernaryAxisProperty* record)
+void ApplicationAxisDefaults::InitializeTernaryAxisProperty(TernaryAxisProperty* record)
 {
     TernaryAxisProperty factory;
     SetTernaryAxisPropertyFactoryValues(&factory, TheBlackColor, kFrameLightGrey);
@@ -234,7 +234,7 @@ void GlobalApplicationClass::InitializeTernaryAxisProperty(TernaryAxisProperty* 
                           DecodeTernaryAxisPropertyImage);
 }
 
-void GlobalApplicationClass::InitializeStructAxisProperty(StructAxisProperty* record)
+void ApplicationAxisDefaults::InitializeStructAxisProperty(StructAxisProperty* record)
 {
     StructAxisProperty factory;
     SetStructAxisPropertyFactoryValues(&factory, TheBlackColor, kFrameGrey, kFrameLightGrey);
@@ -242,13 +242,13 @@ void GlobalApplicationClass::InitializeStructAxisProperty(StructAxisProperty* re
                           DecodeStructAxisPropertyImage);
 }
 
-void GlobalApplicationClass::InitializeStructAxisPropertyAsPolarAxisProperty(StructAxisProperty* record)
+void ApplicationAxisDefaults::InitializeStructAxisPropertyAsPolarAxisProperty(StructAxisProperty* record)
 {
     // A polar chart's frame starts out like a structural chart's.
     InitializeStructAxisProperty(record);
 }
 
-void GlobalApplicationClass::InitializeStructAxisPropertyExtrasForPolar(StructAxisPropertyExtraStuffWhenUsedForPolar* record)
+void ApplicationAxisDefaults::InitializeStructAxisPropertyExtrasForPolar(StructAxisPropertyExtraStuffWhenUsedForPolar* record)
 {
     using Extras = StructAxisPropertyExtraStuffWhenUsedForPolar;
     Extras factory;
@@ -275,7 +275,7 @@ struct ThreeDAxisFields {
 
 } // namespace
 
-int GlobalApplicationClass::CheckThreeDAxisParametersAndPolulateIfRequired(
+int ApplicationAxisDefaults::CheckThreeDAxisParametersAndPolulateIfRequired(
     ThreeDAxisProperty* r, double xMin, double yMin, double zMin, double xMax, double yMax, double zMax, double xStep,
     double yStep, double zStep, double xDataMin, double yDataMin, double zDataMin, double xDataMax, double yDataMax,
     double zDataMax, char* xName, char* yName, char* zName, int mode)
@@ -316,7 +316,7 @@ int GlobalApplicationClass::CheckThreeDAxisParametersAndPolulateIfRequired(
     return filled;
 }
 
-void GlobalApplicationClass::DisposeFactoryAxisProperties()
+void ApplicationAxisDefaults::DisposeFactoryAxisProperties()
 {
     delete TheDefault2DAxisProperty;
     TheDefault2DAxisProperty = nullptr;

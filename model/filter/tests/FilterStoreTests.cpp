@@ -2,7 +2,8 @@
 // regions block of viewer files, and the list clean-ups.
 #include "model/filter/FilterStore.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationFilters.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/blockfile/tests/BlockFileTestSupport.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -179,7 +180,7 @@ TEST(FilterStore, DescriptionOfActiveCriteria)
     ASSERT_NE(texts, nullptr);
     ASSERT_EQ(count, 5);
     char number[256];
-    TheGlobalApplicationClass->realtostr(number, sizeof number, 2.5);
+    TheApplicationNumberFormat()->realtostr(number, sizeof number, 2.5);
     const std::string expected[5] = {
         "FilterCriterium: Box Type: Region X variable: X Y variable: Y Test: Or Includes",
         std::string("FilterCriterium: X Type: Variable Test: Value > ") + number,
@@ -195,11 +196,11 @@ TEST(FilterStore, DescriptionOfActiveCriteria)
     EXPECT_EQ(store->CreateListOfAllTheActiveFilterCriteria(&v.view, "Unknown", &count), nullptr);
     EXPECT_EQ(count, 0);
     // The application object forwards to its own store.
-    EXPECT_EQ(TheGlobalApplicationClass->GetNumberOfFilterCriteriaLists(), 0);
-    EXPECT_EQ(TheGlobalApplicationClass->CreateNewFilterCriteriumList("G"), 1);
-    EXPECT_EQ(TheGlobalApplicationClass->GetIndexOfFilterCriteriumnList("g"), 0);
-    EXPECT_NE(TheGlobalApplicationClass->GetPointerToGlobalPlotObjectList(), nullptr);
-    EXPECT_EQ(TheGlobalApplicationClass->GetPointerToGlobalPlotObjectList()->Howmany(), 0);
+    EXPECT_EQ(TheApplicationFilters()->GetNumberOfFilterCriteriaLists(), 0);
+    EXPECT_EQ(TheApplicationFilters()->CreateNewFilterCriteriumList("G"), 1);
+    EXPECT_EQ(TheApplicationFilters()->GetIndexOfFilterCriteriumnList("g"), 0);
+    EXPECT_NE(TheApplicationFilters()->GetPointerToGlobalPlotObjectList(), nullptr);
+    EXPECT_EQ(TheApplicationFilters()->GetPointerToGlobalPlotObjectList()->Howmany(), 0);
     DisposeTheHeadlessApplicationObject();
     ASSERT_TRUE(CreateTheHeadlessApplicationObject());
 }

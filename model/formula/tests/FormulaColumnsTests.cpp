@@ -1,7 +1,7 @@
 #include "model/formula/ExecVarStat.h"
 #include "model/formula/tests/FormulaTestFixtures.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationFilters.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/Sorting.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -160,8 +160,8 @@ struct TwoSheetFormulaView {
     explicit TwoSheetFormulaView(bool filtered = true, bool rowWithoutRecord = false)
     {
         const char* filter = "Formula runs keep marks";
-        if (TheGlobalApplicationClass->GetIndexOfFilterCriteriumnList(filter) < 0)
-            TheGlobalApplicationClass->CreateNewFilterCriteriumList(filter);
+        if (TheApplicationFilters()->GetIndexOfFilterCriteriumnList(filter) < 0)
+            TheApplicationFilters()->CreateNewFilterCriteriumList(filter);
         long row = 0;
         for (int s = 0; s < 2; ++s) {
             int ok = 0;
@@ -208,7 +208,7 @@ struct TwoSheetFormulaView {
 int RowByRowRun(BXVirtualDataBase& view, Opcode* program, long target, long* failedRow)
 {
     const long n = view.GetTheNumberOfObjects();
-    TheGlobalApplicationClass->ExecuteTheViewerFilter(view.IsFilterActive(), &view, view.GetFilterName());
+    TheApplicationFilters()->ExecuteTheViewerFilter(view.IsFilterActive(), &view, view.GetFilterName());
     long counted = 0;
     auto stop = [&](long row, int code) {
         view.DeleteAllExecVarStatObjects();

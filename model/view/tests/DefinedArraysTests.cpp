@@ -1,6 +1,7 @@
 #include "model/view/DefinedDataArrays.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationFilters.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/filter/FilterCriteria.h"
@@ -205,14 +206,14 @@ TEST(DefinedArrayBuilds, BuildsRunTheNamedFilterList)
     TwoSheetView f;
     ASSERT_TRUE(TheGlobalApplicationClass);
     const char* name = "Defined arrays X above 2";
-    ASSERT_EQ(TheGlobalApplicationClass->CreateNewFilterCriteriumList(name), 1);
+    ASSERT_EQ(TheApplicationFilters()->CreateNewFilterCriteriumList(name), 1);
     auto* criterion = new FilterCriterium();
     criterion->DefineCriteriumAsVariable("X", 1);
     criterion->SetDFPValue(2);
     criterion->SetFilterAction(3);
     criterion->SetFilterActive(1);
-    ASSERT_EQ(TheGlobalApplicationClass->InsertNewFilterCriteriumInListr(
-                  criterion, TheGlobalApplicationClass->GetIndexOfFilterCriteriumnList(name)),
+    ASSERT_EQ(TheApplicationFilters()->InsertNewFilterCriteriumInListr(
+                  criterion, TheApplicationFilters()->GetIndexOfFilterCriteriumnList(name)),
               1);
     f.view.SetVirtualDatabaseFilterState(1, name);
     int32_t x[1] = {0};

@@ -2,7 +2,7 @@
 // has changed, and then equals a fresh build; every kind of write makes the next one build.
 #include "model/view/KeptArrayBuilds.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationFilters.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/filter/FilterCriteria.h"
 #include "model/view/DataView.h"
@@ -94,18 +94,18 @@ const char* const kKeptBuildFilter = "Kept builds X above 2";
 
 FilterCriterium* TheXAboveTwoFilterOn(BXVirtualDataBase& view)
 {
-    if (TheGlobalApplicationClass->GetIndexOfFilterCriteriumnList(kKeptBuildFilter) < 0) {
-        EXPECT_EQ(TheGlobalApplicationClass->CreateNewFilterCriteriumList(kKeptBuildFilter), 1);
+    if (TheApplicationFilters()->GetIndexOfFilterCriteriumnList(kKeptBuildFilter) < 0) {
+        EXPECT_EQ(TheApplicationFilters()->CreateNewFilterCriteriumList(kKeptBuildFilter), 1);
         auto* criterion = new FilterCriterium();
         criterion->DefineCriteriumAsVariable("X", 1);
         criterion->SetFilterAction(3);
         criterion->SetFilterActive(1);
-        EXPECT_EQ(TheGlobalApplicationClass->InsertNewFilterCriteriumInListr(
-                      criterion, TheGlobalApplicationClass->GetIndexOfFilterCriteriumnList(kKeptBuildFilter)),
+        EXPECT_EQ(TheApplicationFilters()->InsertNewFilterCriteriumInListr(
+                      criterion, TheApplicationFilters()->GetIndexOfFilterCriteriumnList(kKeptBuildFilter)),
                   1);
     }
-    SearchableBxNamedObjectList* list = TheGlobalApplicationClass->GetPointerToFilterCriteriumnList(
-        TheGlobalApplicationClass->GetIndexOfFilterCriteriumnList(kKeptBuildFilter));
+    SearchableBxNamedObjectList* list = TheApplicationFilters()->GetPointerToFilterCriteriumnList(
+        TheApplicationFilters()->GetIndexOfFilterCriteriumnList(kKeptBuildFilter));
     auto* criterion = static_cast<FilterCriterium*>(list->GetPointerToDataAbsolutePos(0));
     criterion->SetDFPValue(2);
     view.SetVirtualDatabaseFilterState(1, kKeptBuildFilter);

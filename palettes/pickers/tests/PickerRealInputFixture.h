@@ -2,7 +2,7 @@
 // The fixture of the picker windows' real-input cases: a display (the case is skipped without
 // one), the platform reset, the flag records and the headless application object, all put
 // back after the case; Shown tells when a window is mapped on the server.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "platform/testing/TestFixtures.h"

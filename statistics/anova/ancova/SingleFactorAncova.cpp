@@ -1,7 +1,8 @@
 // The single-factor between-subjects analysis of covariance with one covariate.
 #include "statistics/anova/ancova/SingleFactorAncova.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/NumericVectors.h"
 #include "foundation/numeric/Sorting.h"
@@ -329,7 +330,7 @@ void AncovaMethodBase::PlotByGroup(BXVirtualDataBase* view, DefinedDataArrays* d
             SetEditableSymbolSize(objects[i], -10);
             SetObjectSymbolColor(objects[i], colour);
         }
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(viewer, view, 1);
+        if (TheGlobalApplicationClass) TheApplicationMessageHub()->ObjectPropertiesChangedByViewer(viewer, view, 1);
     }
     const long first[1] = {covariate}, second[1] = {dependent}, third[1] = {grouping};
     ChartSettings settings;

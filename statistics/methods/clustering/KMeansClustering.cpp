@@ -1,7 +1,8 @@
 // K-means clustering by AS 136, and the method over the analyser's palette.
 #include "statistics/methods/clustering/KMeansClustering.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/RandomNumbers.h"
 #include "foundation/records/ObjectParameters.h"
@@ -382,5 +383,5 @@ void K_Means_Clustering::Execute(BXVirtualDataBase* view)
         SetChangeFlag(record);
     }
     viewer->InvalidateDrawingArea();
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(viewer, view, 1);
+    if (TheGlobalApplicationClass) TheApplicationMessageHub()->ObjectPropertiesChangedByViewer(viewer, view, 1);
 }

@@ -1,7 +1,8 @@
 // Columns appended to the analysed worksheets under one change notice.
 #include "statistics/methods/common/SourceColumns.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/BaseWindow.h"
 #include "model/view/DataView.h"
 
@@ -10,12 +11,12 @@
 
 HeldSourceMessages::HeldSourceMessages()
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->BlockMessageFromSourceToUser(1);
+    if (TheGlobalApplicationClass) TheApplicationMessageHub()->BlockMessageFromSourceToUser(1);
 }
 
 HeldSourceMessages::~HeldSourceMessages()
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->BlockMessageFromSourceToUser(0);
+    if (TheGlobalApplicationClass) TheApplicationMessageHub()->BlockMessageFromSourceToUser(0);
 }
 
 bool AppendColumnsToSourceMembers(BXVirtualDataBase* view, const std::vector<std::string>& names)

@@ -1,7 +1,7 @@
 // The chart-request protocol every request method runs.
 #include "statistics/methods/requests/ChartRequestMethod.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "foundation/platform/MenuTexts.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@ std::vector<std::string> ChartRequestMethod::PopUpItems(const ChartRequestPopUp&
         for (long i = 0; i < p.count; ++i) items.emplace_back(p.items[i]);
         return items;
     }
-    const int menu = GlobalApplicationClass::GetMenuIDOfChartsPopupMenuNo0_n(p.menuChart, p.menuSlot);
+    const int menu = ApplicationMessageHub::GetMenuIDOfChartsPopupMenuNo0_n(p.menuChart, p.menuSlot);
     if (menu < 0) return items;
     long count = 0;
     char** list = CreateUTF8EncodedStringListFromMenu((long)menu, &count);

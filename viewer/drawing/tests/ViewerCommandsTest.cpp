@@ -123,7 +123,7 @@ TEST_F(ViewerCommandsTest, EditKeysAreHandledAndOthersGoOn)
 
 } // namespace
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
 #include "foundation/collections/HitLists.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -138,7 +138,7 @@ std::vector<BXTableWindow*> Worksheets()
     std::vector<BXTableWindow*> found;
     for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
         BaseWindow* object = nullptr;
-        if (TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+        if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
             if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) found.push_back(sheet);
     }
     return found;

@@ -2,7 +2,7 @@
 // none, leaf type and count), filled from the description.
 #include "viewer/files/testing/ViewerFileGenerator.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationAxisDefaults.h"
 #include "foundation/aliases/AliasRecord.h"
 #include "foundation/blockfile/BlockFile.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -67,7 +67,7 @@ int PutAlias(BxFile_Handler* f, const FSSpec& from, const std::string& target)
 
 int PutGlobals(BxFile_Handler* f, const GeneratedViewerFile& d)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationAxisDefaults* app = TheApplicationAxisDefaults();
     if (!app || !f->writeStartOfBlock("Viewer_Globals 2.0")) return 0;
     const uint8_t hasFormat = d.pageFormat.empty() ? 0 : 1;
     const int16_t* bounds = d.windowBounds;

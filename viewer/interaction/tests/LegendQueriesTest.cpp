@@ -3,7 +3,7 @@
 // that follow from them.
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/records/ObjectParameters.h"
 #include "platform/menus/Menus.h"
@@ -106,7 +106,7 @@ TEST_F(LegendQueriesTest, ALocalMarkerGroupGivesItsRepresentativesMarker)
     EXPECT_EQ(size, -3);
     EXPECT_EQ(colour.red, 65535);
     EXPECT_EQ(colour.blue, 1000);
-    EXPECT_EQ(symbol, TheGlobalApplicationClass->GetSymbol(40000));
+    EXPECT_EQ(symbol, TheApplicationDrawingResources()->GetSymbol(40000));
     marker = -7;
     EXPECT_EQ(viewer->FillInSymbolForUniqueLocalObject2(1, &marker, &size, &colour, &symbol), 0);
     EXPECT_EQ(viewer->FillInSymbolForUniqueLocalObject2(0, &marker, &size, &colour, &symbol), 1);
@@ -119,7 +119,7 @@ TEST_F(LegendQueriesTest, ALocalMarkerGroupGivesItsRepresentativesMarker)
 // bubbles are coloured by a colour bar, else the bubble sizes.
 TEST_F(LegendQueriesTest, TheLegendSubmenuOfABubbleChartNamesWhatItEdits)
 {
-    TheGlobalApplicationClass->EnsureAViewerMenuAndArrangeMenuIsPresent();
+    TheApplicationMenus()->EnsureAViewerMenuAndArrangeMenuIsPresent();
     BXGraphicsViewerWindow::EnsureTheViewerCommandMenus();
     auto item = [](uint32_t command, std::string* text) {
         MenuRef menu = nullptr;

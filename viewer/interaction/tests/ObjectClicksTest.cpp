@@ -5,7 +5,7 @@
 // line end, locked objects, chart panes and axis texts.
 #include "viewer/core/tests/PageFixture.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationChartPane.h"
 #include "platform/controls/Controls.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
@@ -228,7 +228,7 @@ TEST_F(ObjectClicksTest, AChartPaneIsSelectedByItsEdgeAndMovedWithUndo)
 
 TEST_F(ObjectClicksTest, AnAxisTextClickSetsItsFlagAndWithoutShiftClearsTheOthers)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationChartPane* app = TheApplicationChartPane();
     ASSERT_NE(app, nullptr);
     app->InitiateChartPaneLabelAndTitleManagement(0);
     app->SetTheCurrentChartPaneID(0);

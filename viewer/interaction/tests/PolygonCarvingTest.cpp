@@ -2,7 +2,7 @@
 // polylines are read from.
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -67,7 +67,7 @@ protected:
         std::set<BXTableWindow*> sheets;
         BaseWindow* object = nullptr;
         for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w))
-            if (TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+            if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
                 if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) sheets.insert(sheet);
         return sheets;
     }

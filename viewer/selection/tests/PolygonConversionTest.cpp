@@ -2,7 +2,7 @@
 // polygon leaving the page as a filter region, clipboard columns or a worksheet.
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
@@ -198,7 +198,7 @@ TEST_F(PolygonConversionTest, TheCoordinateTagReadsChartUnitsAndTheDistanceFromT
 
 TEST_F(PolygonConversionTest, ANamedRegionTakesTheDrawnPolygonsPlaceInTheFilters)
 {
-    FilterStore* store = TheGlobalApplicationClass->GetFilterStore();
+    FilterStore* store = TheApplicationFilters()->GetFilterStore();
     ASSERT_NE(store, nullptr);
     BXOtherPlotObjects* drawn = AddPolygon({{100, 100}, {300, 100}, {300, 300}, {100, 300}}, kPageObjectFilledPolygon);
     viewer->ConnectSelectedPolygonToChart();
@@ -220,7 +220,7 @@ TEST_F(PolygonConversionTest, ANamedRegionTakesTheDrawnPolygonsPlaceInTheFilters
     viewer->ConnectThePolygonInRealWorldCoordinatesToChart(name);
     EXPECT_FALSE(OnPage(drawn));
     EXPECT_EQ(viewer->TheHeldPolygonObject(), nullptr);
-    RegionForFilter* region = TheGlobalApplicationClass->ResolveRegionNameToPointer("Shale");
+    RegionForFilter* region = TheApplicationFilters()->ResolveRegionNameToPointer("Shale");
     EXPECT_NE(region, nullptr);
 }
 
@@ -233,13 +233,13 @@ TEST_F(PolygonConversionTest, APolygonDeletedWhileItsNameIsAskedForIsLeftAlone)
     EXPECT_EQ(viewer->TheHeldPolygonObject(), nullptr);
     char name[] = "Gone";
     viewer->ConnectThePolygonInRealWorldCoordinatesToChart(name);
-    EXPECT_EQ(TheGlobalApplicationClass->ResolveRegionNameToPointer("Gone"), nullptr);
+    EXPECT_EQ(TheApplicationFilters()->ResolveRegionNameToPointer("Gone"), nullptr);
     viewer->PlaceTheTemporaryHolderOfObjectPolygonInRealWorldCoordinatesOnClipboard();
 }
 
 TEST_F(PolygonConversionTest, ClipboardColumnsAreNamedAfterTheChartsVariablesAndCounted)
 {
-    InternalClipboard* clipboard = TheGlobalApplicationClass->GetInternalClipboard();
+    InternalClipboard* clipboard = TheApplicationClipboards()->GetInternalClipboard();
     ASSERT_NE(clipboard, nullptr);
     BXOtherPlotObjects* drawn = AddPolygon({{100, 300}, {500, 300}, {500, 100}});
     std::vector<std::string> names;
@@ -282,7 +282,7 @@ TEST_F(PolygonConversionTest, APolygonBecomesAWorksheetBehindTheViewerCollapsed)
     BaseWindow* object = nullptr;
     BXTableWindow* sheet = nullptr;
     for (WindowRef w = FrontWindow(); w && !sheet; w = GetNextWindow(w))
-        if (TheGlobalApplicationClass->GetObjectFromWindow(w, &object)) sheet = dynamic_cast<BXTableWindow*>(object);
+        if (TheApplicationMenus()->GetObjectFromWindow(w, &object)) sheet = dynamic_cast<BXTableWindow*>(object);
     ASSERT_NE(sheet, nullptr);
     long rows = 0, columns = 0;
     sheet->GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&rows, &columns);

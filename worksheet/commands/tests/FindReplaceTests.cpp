@@ -3,7 +3,7 @@
 // what the command tells the users afterwards.
 #include "worksheet/commands/tests/CommandWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/CoreText.h"
 #include "model/clipboard/InternalClipboard.h"
@@ -185,14 +185,14 @@ TEST_F(FindReplaceTest, TheCommandTellsWhatChangedAndEmptiesTheUndoStore)
     const Case cases[] = {{"t1", 13}, {"o1", 15}, {"n", 14}};
     for (const Case& c : cases) {
         OpenSheet();
-        TheGlobalApplicationClass->GetUndoClipboard()->SetUndoObjectType(kUndoEditText);
+        TheApplicationClipboards()->GetUndoClipboard()->SetUndoObjectType(kUndoEditText);
         char find[8], replace[] = "Q";
         CopyTextWithinSize(find, sizeof find, c.find);
         longPoint p = {-1, -1};
         EXPECT_EQ(command->ExecuteFindAndReplace(find, replace, &p, 1, 1, 1, 0), 1) << c.find;
         EXPECT_EQ(user.messages, std::vector<int>{c.message}) << c.find;
         EXPECT_TRUE(command->Changed()) << c.find;
-        EXPECT_FALSE(TheGlobalApplicationClass->GetUndoClipboard()->IsThereAnUndoObject()) << c.find;
+        EXPECT_FALSE(TheApplicationClipboards()->GetUndoClipboard()->IsThereAnUndoObject()) << c.find;
         CloseCommandWindow();
     }
 }

@@ -2,7 +2,7 @@
 // and the deactivation of repeated texts.
 #include "worksheet/commands/tests/CommandWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
 #include "foundation/records/ObjectParameters.h"
 #include "foundation/text/MarkerDefinitions.h"
 #include "model/clipboard/InternalClipboard.h"
@@ -62,7 +62,7 @@ TEST_F(MarkerGroupsTest, EqualMarkersShareAGroupNumberCountedFromOne)
     EXPECT_EQ(description->GetNumericFormatDecimalPlaces(), 0u);
     EXPECT_EQ(user.messages, std::vector<int>{10});
     EXPECT_TRUE(command->Changed()) << "the column holds new values";
-    InternalClipboard* undo = TheGlobalApplicationClass->GetUndoClipboard();
+    InternalClipboard* undo = TheApplicationClipboards()->GetUndoClipboard();
     UndoObjectType kind = kUndoNothing;
     EXPECT_TRUE(undo->IsThereAnUndoObject(&kind));
     EXPECT_EQ(kind, kUndoPastedArea);
@@ -135,7 +135,7 @@ TEST_F(MarkerGroupsTest, MarkerTextsSpellColourMarkerAndSize)
 TEST_F(MarkerGroupsTest, AnAppendedColumnLeavesNothingForUndoToPutBack)
 {
     OpenThreeMarkers();
-    InternalClipboard* undo = TheGlobalApplicationClass->GetUndoClipboard();
+    InternalClipboard* undo = TheApplicationClipboards()->GetUndoClipboard();
     undo->SetUndoObjectType(kUndoEditText);
     command->DoWorkSheetMapMarkerGroupsToCategoryGroupsFromDialog(3, 0);
     ASSERT_EQ(View()->GetTheNumberOfVariables(), 3);

@@ -2,7 +2,7 @@
 // constant (typed into the "Input Constant" dialog) or a row or column vector.
 #include "worksheet/commands/tests/CommandWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -40,11 +40,11 @@ protected:
                 View()->SetValue(static_cast<long>(r), static_cast<long>(c), columns[c][r]);
         // The whole block: rows 1.., columns 1.. in cell coordinates.
         command->SetCellSelection(1, static_cast<long>(columns[0].size()), 1, static_cast<long>(columns.size()));
-        TheGlobalApplicationClass->GetInternalClipboard()->PutEditControlTextStringToClipboard("(nothing)");
+        TheApplicationClipboards()->GetInternalClipboard()->PutEditControlTextStringToClipboard("(nothing)");
     }
     std::string CopiedText()
     {
-        const char* text = TheGlobalApplicationClass->GetInternalClipboard()->GetPointerToSingleEditControlText();
+        const char* text = TheApplicationClipboards()->GetInternalClipboard()->GetPointerToSingleEditControlText();
         return text ? text : "";
     }
     std::vector<double> CopiedVector(int* isColumn)

@@ -3,7 +3,7 @@
 // after a column reorder.
 #include "worksheet/commands/tests/CommandWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
 #include "app/commands/Commands.h"
 #include "app/loop/EventLoop.h"
 #include "app/menus/tests/MenuTestSupport.h"
@@ -25,7 +25,7 @@ using namespace commandtest;
 class SortingTest : public CommandTest {
 protected:
     BXVirtualDataBase* View() { return command->GetVirtualDataBase(); }
-    InternalClipboard* Undo() { return TheGlobalApplicationClass->GetUndoClipboard(); }
+    InternalClipboard* Undo() { return TheApplicationClipboards()->GetUndoClipboard(); }
     // A window over number columns "a", "b", "c" and text column "t", rows named r0, r1, ...
     void OpenRows(int rows)
     {

@@ -2,7 +2,7 @@
 // swaps between undefined values and zeros, and the type questions of the menus.
 #include "worksheet/commands/tests/CommandWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationClipboards.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/clipboard/InternalClipboard.h"
 
@@ -146,7 +146,7 @@ TEST_F(VariableTypesTest, SwapsOfUndefinedAndZeroMarkTheWindowAndEmptyTheUndoSto
     for (const Case& c : cases) {
         OpenColumns({{"n", kMenuNumber}, {"t", kMenuText}}, static_cast<int>(c.before.size()));
         SetNumbers(0, c.before);
-        TheGlobalApplicationClass->GetUndoClipboard()->SetUndoObjectType(kUndoEditText);
+        TheApplicationClipboards()->GetUndoClipboard()->SetUndoObjectType(kUndoEditText);
         command->SetVariableRangeCellSelection(1, 2, 0);
         ScriptStandardAlert(1);
         command->DoWorkSheetSetSwapUndefZeroOfSelectedVariables(c.code);
@@ -154,7 +154,7 @@ TEST_F(VariableTypesTest, SwapsOfUndefinedAndZeroMarkTheWindowAndEmptyTheUndoSto
         EXPECT_EQ(View()->GetTheNumberOfObjects(), static_cast<long>(c.before.size()));
         EXPECT_STREQ(View()->GetPointerToTextValue(0, 1L), "t0") << "a text column is left alone";
         EXPECT_TRUE(command->Changed()) << "code " << c.code;
-        EXPECT_FALSE(TheGlobalApplicationClass->GetUndoClipboard()->IsThereAnUndoObject()) << "code " << c.code;
+        EXPECT_FALSE(TheApplicationClipboards()->GetUndoClipboard()->IsThereAnUndoObject()) << "code " << c.code;
         EXPECT_EQ(user.messages, std::vector<int>{13});
         CloseCommandWindow();
     }

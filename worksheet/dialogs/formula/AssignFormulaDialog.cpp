@@ -1,6 +1,6 @@
 #include "worksheet/dialogs/Assign_Formula_To_Selected_Columns.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
 #include "app/menus/ApplicationMenus.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -21,7 +21,7 @@ constexpr size_t kAssignCompilerMessageSize = 512;
 // The worksheet menu while the dialog is in front: 1 enabled, 0 disabled, -1 left.
 void AssignAdjustTheWorksheetMenu(bool active)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMenus* app = TheApplicationMenus();
     if (!app) return;
     int states[20];
     for (int& s : states) s = 0;

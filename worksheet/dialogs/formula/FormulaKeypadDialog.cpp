@@ -1,6 +1,7 @@
 #include "worksheet/dialogs/formula/FormulaKeypadDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/ControlWrappers.h"
@@ -246,7 +247,7 @@ void FormulaKeypadDialog::FollowTheMirroredScrollBar()
 void FormulaKeypadDialog::AdjustMenus()
 {
     short file = 0, edit = 130;
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetFileMenuAndEditMenuID(&file, &edit);
+    if (TheGlobalApplicationClass) TheApplicationMenus()->GetFileMenuAndEditMenuID(&file, &edit);
     MenuRef menu = GetMenuHandle(edit);
     if (!menu) return;
     DisableMenuItem(menu, 1);

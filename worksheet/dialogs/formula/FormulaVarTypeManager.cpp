@@ -1,6 +1,7 @@
 #include "worksheet/dialogs/FormulaVarTypeManager.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/menus/ApplicationMenus.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -242,7 +243,7 @@ namespace {
 // The worksheet menu while the editor is in front: 1 enabled, -1 left, 0 disabled.
 void EditorAdjustTheWorksheetMenu(bool active)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMenus* app = TheApplicationMenus();
     if (!app) return;
     int states[26];
     for (int& s : states) s = 0;
@@ -286,7 +287,7 @@ void FormulaVarTypeManager::AdjustMenus()
 {
     FormulaKeypadDialog::AdjustMenus();
     short file = 0, edit = 130;
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetFileMenuAndEditMenuID(&file, &edit);
+    if (TheGlobalApplicationClass) TheApplicationMenus()->GetFileMenuAndEditMenuID(&file, &edit);
     if (MenuRef menu = GetMenuHandle(edit)) {
         if (calculated) EnableMenuItem(menu, 1);
         else DisableMenuItem(menu, 1);

@@ -1,6 +1,7 @@
 #include "worksheet/dialogs/frame/DialogFrame.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -161,14 +162,14 @@ DialogFrame::LongOperationScope::LongOperationScope(DialogFrame* dialog) : dialo
     if (dialog_->platformWindow) SetWindowKind(dialog_->platformWindow, kBaseWindowKind);
     runningDialog = dialog_;
     if (TheGlobalApplicationClass) {
-        previous_ = TheGlobalApplicationClass->GetActionAlertProgressDisplay();
-        TheGlobalApplicationClass->SetActionAlertProgressDisplay(ReportProgressToTheRunningDialog);
+        previous_ = TheApplicationProgress()->GetActionAlertProgressDisplay();
+        TheApplicationProgress()->SetActionAlertProgressDisplay(ReportProgressToTheRunningDialog);
     }
 }
 
 DialogFrame::LongOperationScope::~LongOperationScope()
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetActionAlertProgressDisplay(previous_);
+    if (TheGlobalApplicationClass) TheApplicationProgress()->SetActionAlertProgressDisplay(previous_);
     runningDialog = nullptr;
     dialog_->progressFraction = 0;
 }
@@ -307,7 +308,7 @@ void DialogFrame::InstallTranslucencySlider(short item)
 void DialogFrame::DisableTheEditMenuWhileInFront()
 {
     short file = 0, edit = 130;
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetFileMenuAndEditMenuID(&file, &edit);
+    if (TheGlobalApplicationClass) TheApplicationMenus()->GetFileMenuAndEditMenuID(&file, &edit);
     MenuRef menu = GetMenuHandle(edit);
     if (!menu) return;
     for (int item : {0, 1, 3, 4, 5, 6, 7, 9}) DisableMenuItem(menu, static_cast<MenuItemIndex>(item));

@@ -1,7 +1,7 @@
 #include "worksheet/dialogs/histogram/VariableHistogram.h"
 #include "worksheet/dialogs/histogram/PaneContext.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/AutoAxis.h"
 #include "foundation/numeric/Sorting.h"
@@ -46,7 +46,7 @@ PaneDrawingContext::~PaneDrawingContext()
 {
     // The marker drawer forgets the context and the port whichever way the drawing ends.
     if (handedToMarkers_)
-        if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
+        if (ApplicationDrawingResources* app = TheApplicationDrawingResources()) {
             app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
             app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
         }
@@ -56,7 +56,7 @@ PaneDrawingContext::~PaneDrawingContext()
 void PaneDrawingContext::AttachTo(GraphicsPort* graphicsPort)
 {
     if (context_ && graphicsPort) graphicsPort->ProvideCGContextForScreenDrawingOnlyForReference(context_, &portBounds_);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationDrawingResources* app = TheApplicationDrawingResources();
     if (!app) return;
     handedToMarkers_ = true;
     app->ProvideThePortForUnicodeSymbolDrawings(graphicsPort);

@@ -1,6 +1,7 @@
 #include "worksheet/dialogs/InfoDialogForWorkSheet.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -153,7 +154,7 @@ void InfoDialogForWorkSheet::DoSelectAllCommand() { EditTheNotebook(5); }
 void InfoDialogForWorkSheet::AdjustMenus()
 {
     short fileID = 128, editID = 130;
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetFileMenuAndEditMenuID(&fileID, &editID);
+    if (TheGlobalApplicationClass) TheApplicationMenus()->GetFileMenuAndEditMenuID(&fileID, &editID);
     if (MenuRef file = GetMenuHandle(fileID)) EnableMenuItem(file, 16);
     MenuRef edit = GetMenuHandle(editID);
     if (!edit) return;

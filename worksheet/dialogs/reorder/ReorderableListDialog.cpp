@@ -1,6 +1,7 @@
 #include "worksheet/dialogs/reorder/ReorderableListDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/RowReorder.h"
@@ -221,7 +222,7 @@ void ReorderableListDialog::HandleClick(EventRecord& event)
 void ReorderableListDialog::AdjustMenus()
 {
     short file = 0, edit = 130;
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetFileMenuAndEditMenuID(&file, &edit);
+    if (TheGlobalApplicationClass) TheApplicationMenus()->GetFileMenuAndEditMenuID(&file, &edit);
     if (MenuRef menu = GetMenuHandle(edit)) DisableMenuItem(menu, 0);
 }
 

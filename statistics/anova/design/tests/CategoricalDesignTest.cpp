@@ -5,7 +5,8 @@
 // worksheets in memory (byte-order numbering, flags, subjects, usable rows).
 #include "statistics/anova/design/CategoricalDesign.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationFilters.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/filter/FilterCriteria.h"
@@ -396,14 +397,14 @@ TEST_F(DesignBuilderTest, ByteOrderNumbersFlagsSubjectsAndUsableRows)
     EXPECT_EQ(objects(), 7);
     ASSERT_TRUE(TheGlobalApplicationClass);
     const char* name = "Design builder Y above 6";
-    ASSERT_EQ(TheGlobalApplicationClass->CreateNewFilterCriteriumList(name), 1);
+    ASSERT_EQ(TheApplicationFilters()->CreateNewFilterCriteriumList(name), 1);
     auto* criterion = new FilterCriterium();
     criterion->DefineCriteriumAsVariable("Y", 1);
     criterion->SetDFPValue(6);
     criterion->SetFilterAction(3);
     criterion->SetFilterActive(1);
-    ASSERT_EQ(TheGlobalApplicationClass->InsertNewFilterCriteriumInListr(
-                  criterion, TheGlobalApplicationClass->GetIndexOfFilterCriteriumnList(name)),
+    ASSERT_EQ(TheApplicationFilters()->InsertNewFilterCriteriumInListr(
+                  criterion, TheApplicationFilters()->GetIndexOfFilterCriteriumnList(name)),
               1);
     view->SetVirtualDatabaseFilterState(1, name);
     EXPECT_EQ(objects(), 2);   // rows 6 and 7

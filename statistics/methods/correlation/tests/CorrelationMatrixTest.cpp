@@ -3,7 +3,8 @@
 // and the refusals, against R's cor and cov.
 #include "statistics/methods/correlation/CorrelationMatrix.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
+#include "app/application/HeadlessApplication.h"
 #include "model/view/DataView.h"
 #include "platform/windows/Windows.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
@@ -23,7 +24,7 @@ std::vector<std::unique_ptr<BXTableWindow>> TakeMatrixWorksheets()
     std::vector<std::unique_ptr<BXTableWindow>> found;
     for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
         BaseWindow* object = nullptr;
-        if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+        if (TheGlobalApplicationClass && TheApplicationMenus()->GetObjectFromWindow(w, &object))
             if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) found.emplace_back(sheet);
     }
     return found;

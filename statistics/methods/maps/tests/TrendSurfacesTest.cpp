@@ -3,7 +3,7 @@
 // their messages, and the under-determined grid that now says so.
 #include "statistics/methods/maps/TrendSurfaces.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
 #include "platform/testing/ScriptedAnswers.h"
@@ -248,7 +248,7 @@ TEST_F(TrendSurfacesTest, ScatteredPointsGiveTheSameSurfaceInASheetOrInTheSource
     EXPECT_EQ(run(), "Cannot create grid without complete parameter set!\n");
     EXPECT_TRUE(TakeResultWorksheetsExcept(none).empty());
     EXPECT_EQ(SheetColumns(source.get()), "East|North|Depth|Depth(Estimated{2})|Depth(Error{2})");
-    EXPECT_EQ(TheGlobalApplicationClass->IsMessageFromSourceToUserBlocked(), 0);
+    EXPECT_EQ(TheApplicationMessageHub()->IsMessageFromSourceToUserBlocked(), 0);
     ASSERT_EQ(view->GetTheNumberOfVariables(), 5);
     for (long i = 0; i < 12; ++i) {
         EXPECT_NEAR(view->GetValue(i, 3L), kTrendFitted[i], 1e-8) << i;

@@ -3,7 +3,8 @@
 // copied row markers) against R's eigen(cor(X)), and the mended failure and Q-mode bound.
 #include "statistics/methods/multivariate/FactorAnalysisMethod.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
@@ -26,7 +27,7 @@ std::vector<std::unique_ptr<BXTableWindow>> TakeFactorWorksheets()
     std::vector<std::unique_ptr<BXTableWindow>> found;
     for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
         BaseWindow* object = nullptr;
-        if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+        if (TheGlobalApplicationClass && TheApplicationMenus()->GetObjectFromWindow(w, &object))
             if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) found.emplace_back(sheet);
     }
     return found;

@@ -3,7 +3,7 @@
 // request, singular data, and the mend: no success line or chart when no column was written.
 #include "statistics/methods/multivariate/OutlierAnalysis.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
 #include "statistics/methods/regression/tests/RegressionTestSupport.h"
 #include "statistics/methods/regression/tests/oracle/AnalyserModels.inc"
@@ -38,7 +38,7 @@ TEST_F(OutlierAnalysisTest, DistancesCutOffRowsAndTheChartAgainstNumpy)
         bench.viewer.charts.clear();
         installed = nullptr;
         EXPECT_EQ(Compute(*method, view, {0, 1, 2, 3}), "Pre-Processing: None\nOutlier calculation succes\n");
-        EXPECT_EQ(TheGlobalApplicationClass->IsMessageFromSourceToUserBlocked(), 0);
+        EXPECT_EQ(TheApplicationMessageHub()->IsMessageFromSourceToUserBlocked(), 0);
         EXPECT_EQ(SheetColumns(source.get()), jackknife ? "A|B|C|D|Mahalanobis Jackknifed Distance|Row Index|Chi Square(97.5%) JMD"
                                                         : "A|B|C|D|Mahalanobis Distance|Row Index|Chi Square(97.5%) MD");
         ASSERT_EQ(view->GetTheNumberOfObjects(), 10);

@@ -5,7 +5,7 @@
 // routine's lag counts, values and the series without coefficients.
 #include "statistics/methods/multivariate/PrincipalComponentsMethod.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "foundation/records/ObjectParameters.h"
 #include "statistics/framework/base/ResultWorksheets.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
@@ -170,7 +170,7 @@ TEST_F(PrincipalComponentsMethodTest, ScoresInTheSourceTakeUniqueNamesUnderOneHe
         BXVirtualDataBase* view = source->GetVirtualDataBase();
         const long V = view->GetTheNumberOfVariables();
         EXPECT_EQ(Run(method, view, 1, 1, true, 2), "Pre-Processing: None\nPCA succes\n");
-        EXPECT_EQ(TheGlobalApplicationClass->IsMessageFromSourceToUserBlocked(), 0);
+        EXPECT_EQ(TheApplicationMessageHub()->IsMessageFromSourceToUserBlocked(), 0);
         EXPECT_EQ(SheetColumns(source.get()), "A|B|C|D" + std::string(existing.empty() ? "" : "|") +
                                                   (existing.empty() ? "" : existing.size() == 1 ? existing[0] : existing[0] + "|" + existing[1]) +
                                                   "|" + expected);

@@ -1,7 +1,8 @@
 #pragma once
 // Shared by the regression methods' tests: the result worksheets a run left with the
 // application (taken over, so the test deletes them), found by title, and their cells.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
 #include "platform/windows/Windows.h"
@@ -19,7 +20,7 @@ inline std::vector<std::unique_ptr<BXTableWindow>> TakeResultWorksheets()
     std::vector<std::unique_ptr<BXTableWindow>> found;
     for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
         BaseWindow* object = nullptr;
-        if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+        if (TheGlobalApplicationClass && TheApplicationMenus()->GetObjectFromWindow(w, &object))
             if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) found.emplace_back(sheet);
     }
     return found;
@@ -31,7 +32,7 @@ inline std::vector<std::unique_ptr<BXTableWindow>> TakeResultWorksheetsExcept(co
     std::vector<std::unique_ptr<BXTableWindow>> found;
     for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
         BaseWindow* object = nullptr;
-        if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+        if (TheGlobalApplicationClass && TheApplicationMenus()->GetObjectFromWindow(w, &object))
             if (auto* sheet = dynamic_cast<BXTableWindow*>(object))
                 if (std::find(kept.begin(), kept.end(), sheet) == kept.end()) found.emplace_back(sheet);
     }

@@ -5,7 +5,7 @@
 // with ties against survival::survfit.
 #include "statistics/methods/survival/RawSurvivalData.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
 #include "statistics/methods/regression/tests/RegressionTestSupport.h"
 #include "statistics/methods/survival/tests/oracle/SurvivalSummariesR.inc"
@@ -83,7 +83,7 @@ TEST_F(RawSurvivalDataTest, SummaryRowsChartReportsAndTheSecondRunsStop)
     installedMethod = &action;
     palette.controls.SetPopUpValue(0, 1);
     EXPECT_EQ(Run(action, view, "S"), "Notice: The results may extend over several viewer pages !\nReformat succes\n");
-    EXPECT_EQ(TheGlobalApplicationClass->IsMessageFromSourceToUserBlocked(), 0);
+    EXPECT_EQ(TheApplicationMessageHub()->IsMessageFromSourceToUserBlocked(), 0);
     EXPECT_EQ(SheetColumns(source.get()), "Time|Status|Group|S_time|S_number|S_event|S_censor");
     EXPECT_EQ(Rows(view, 3), (Table{{5, 4, 1, 1}, {7, 2, 1, 0}, {9, 1, 0, 1}}));
     ASSERT_EQ(viewer.charts.size(), 1u);
