@@ -36,21 +36,22 @@ void GraphicsPort::GetRectFromWorldCoordinates(double x1, double y1, double x2, 
 // ---------------------------------------------------------------------------------------
 // Shapes and lines
 
-void GraphicsPort::DrawCircleOutline(double x, double y, double r) {
+// The device box of a world circle; its radius is measured along X.
+static Rect DeviceBoxOfTheWorldCircle(GraphicsPort* port, double x, double y, double r) {
     int h, v, hr;
-    GetIntegerCoordinates(x, y, &h, &v);
-    GetIntegerCoorX(x + r, &hr);
+    port->GetIntegerCoordinates(x, y, &h, &v);
+    port->GetIntegerCoorX(x + r, &hr);
     int radius = std::abs(hr - h);
-    Rect box{v - radius, h - radius, v + radius, h + radius};
+    return Rect{v - radius, h - radius, v + radius, h + radius};
+}
+
+void GraphicsPort::DrawCircleOutline(double x, double y, double r) {
+    Rect box = DeviceBoxOfTheWorldCircle(this, x, y, r);
     DrawCircleOutline(&box);
 }
 
 void GraphicsPort::PaintCircle(double x, double y, double r) {
-    int h, v, hr;
-    GetIntegerCoordinates(x, y, &h, &v);
-    GetIntegerCoorX(x + r, &hr);
-    int radius = std::abs(hr - h);
-    Rect box{v - radius, h - radius, v + radius, h + radius};
+    Rect box = DeviceBoxOfTheWorldCircle(this, x, y, r);
     PaintOval(&box);
 }
 
