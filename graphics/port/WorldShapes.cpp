@@ -80,24 +80,27 @@ void GraphicsPort::DrawArc(double x1, double y1, double x2, double y2, double st
     FrameArc(&r, Integer(start), Integer(sweep));
 }
 
+// A Quartz arc's start angle from the port's, which counts from the other side.
+static double QuartzArcStartAngle(double start) {
+    double a = 180 - start;
+    if (a < 0) a += 360;
+    return a;
+}
+
 void GraphicsPort::DrawArcOutlineNewCG(double x1, double y1, double x2, double y2, double start, double sweep) {
     FlushPort();
     if (!quartzContext) return;
-    double a = 180 - start;
-    if (a < 0) a += 360;
     Rect r;
     FillInSquareInRect(x1, y1, x2, y2, &r);
-    frameArc(quartzContext, &r, a, -sweep);
+    frameArc(quartzContext, &r, QuartzArcStartAngle(start), -sweep);
 }
 
 void GraphicsPort::PaintArcNewCG(double x1, double y1, double x2, double y2, double start, double sweep) {
     FlushPort();
     if (!quartzContext) return;
-    double a = 180 - start;
-    if (a < 0) a += 360;
     Rect r;
     FillInSquareInRect(x1, y1, x2, y2, &r);
-    paintArc(quartzContext, &r, a, -sweep);
+    paintArc(quartzContext, &r, QuartzArcStartAngle(start), -sweep);
 }
 
 void GraphicsPort::DrawLine(double x1, double y1, double x2, double y2) {
