@@ -52,6 +52,8 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.thematicMaster = &v->drawing.thematicMaster;
     c.pass.thematicMarginFractionX = &v->ThematicMarginFractionX;
     c.pass.thematicMarginFractionY = &v->ThematicMarginFractionY;
+    c.pass.multiLineObjectCount = &v->multiLineObjectCount;
+    c.pass.multiLineGroupCount = &v->multiLineGroupCount;
     c.click.rect = &v->mosaic.selectionRect;
     c.click.addToSelection = &v->mosaic.addToSelection;
     c.click.removeFromSelection = &v->mosaic.removeFromSelection;
@@ -395,6 +397,29 @@ RGBColor* ViewerChartServices::ApplicationZmapColorPalette()
 SymbolMod* ViewerChartServices::GetSymbol(int n)
 {
     return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(n) : nullptr;
+}
+
+void ViewerChartServices::SetDelayedAxisLineProperties(GraphicsPort* port) { v->SetDelayedAxisLineProperties(port); }
+RGBColor* ViewerChartServices::GetPointerToViewersZmapColorPaletteManipulatedToN(long n)
+{
+    return v->GetPointerToViewersZmapColorPaletteManipulatedToN(n);
+}
+void ViewerChartServices::Viewer_FillInContourColorFromZMap(double min, double max, double value, RGBColor* colour)
+{
+    v->Viewer_FillInContourColorFromZMap(min, max, value, colour);
+}
+void ViewerChartServices::TryToReorderLineSeriesVariablesAccordingToUsersWishes(long* values, long count)
+{
+    v->TryToReorderLineSeriesVariablesAccordingToUsersWishes(values, count);
+}
+void ViewerChartServices::KillAnyVectorsForNumericalIntegration() { v->KillAnyVectorsForNumericalIntegration(); }
+int ViewerChartServices::DFPtoCharStringLeadingZero(double value, char* text, size_t size)
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->DFPtoCharStringLeadingZero(value, text, size) : 0;
+}
+int ViewerChartServices::ReorderVariableNameListForSpiderChart(long* order, long count)
+{
+    return v->ReorderVariableNameListForSpiderChart(order, count);
 }
 
 // ---- the entries of the families drawn through a context
