@@ -43,6 +43,7 @@ struct ObjectParameters;
 struct PieAxisLineAndFontProperty;
 struct TextBoxStructure;
 struct ViewerChartMirrors;
+struct ViewerColorThemeRecord;
 struct ViewerWindowState;
 struct ViewerRequestsAndQueues;
 namespace viewerrecords {
@@ -277,6 +278,8 @@ public:
     // The variables in the order of the spider's order guide (the parallel axes keep it);
     // 1 when reordered.
     virtual int ReorderVariableNameListForSpiderChart(long* order, long count) = 0;
+    // The application's colour theme `id`; null without it.
+    virtual ViewerColorThemeRecord* GetPointerToColorThemeNo(long id) = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.

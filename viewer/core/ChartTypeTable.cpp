@@ -22,6 +22,7 @@
 #include "charts/structural/StereogramCharts.h"
 #include "charts/structural/VectorCharts.h"
 #include "charts/thematic/SequenceAlignment.h"
+#include "charts/thematic/StratigraphicDiagram.h"
 #include "charts/thematic/ThematicPointsInPolygon.h"
 #include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
@@ -75,7 +76,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Ternary Contour", "Contours of a fourth variable inside a ternary triangle."}},
     {bxContour3DID, ChartFamily::kThreeD, {}, {1, 2, 3}, &V::ThreedSurfaceNewModelEntry, &V::Contour3DPrintOrPict,
      {"3-D Surface", "A surface over gridded worksheet values."}},
-    {bxStratigraphic1ID, ChartFamily::kMapsAndStratigraphy, {}, {2, 2, 89}, &V::NewStratigraphicDiagramEntry, &V::NewNewStratigraphicDiagramPrintOrPict,
+    {bxStratigraphic1ID, ChartFamily::kMapsAndStratigraphy, {}, {2, 2, 89}, &NewStratigraphicDiagramEntry, &NewNewStratigraphicDiagramPrintOrPict,
      {"Stratigraphic Column", "Columns of layers along a depth variable, designed in the stratigraphic designer."}},
     {bxStratigraphic2ID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},

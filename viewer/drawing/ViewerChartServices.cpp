@@ -10,11 +10,13 @@
 #include "charts/structural/PolarCircle.h"
 #include "charts/structural/RoseCharts.h"
 #include "charts/thematic/PolygonColumnPairs.h"
+#include "charts/thematic/StratigraphicDiagram.h"
 #include "charts/windrose/WindRoseData.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "foundation/log/ErrorLog.h"
+#include "numerics/fit/Interpolation.h"
 #include "prefs/themes/ColorThemes.h"
 
 namespace {
@@ -421,6 +423,10 @@ int ViewerChartServices::ReorderVariableNameListForSpiderChart(long* order, long
 {
     return v->ReorderVariableNameListForSpiderChart(order, count);
 }
+ViewerColorThemeRecord* ViewerChartServices::GetPointerToColorThemeNo(long id)
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToColorThemeNo(id) : nullptr;
+}
 
 // ---- the entries of the families drawn through a context
 
@@ -506,4 +512,26 @@ RGBColor* BXGraphicsViewerWindow::GetPointerToLegendItemOutlineColorForPieObject
         if (ViewerColorThemeRecord* theme = TheGlobalApplicationClass->GetPointerToColorThemeNo(window.colourTheme))
             if (theme->switches[kPieOutlineThemeSlot]) pieAxisForTheme.outlineColour = theme->colours[kPieOutlineThemeSlot];
     return &pieAxisForTheme.outlineColour;
+}
+
+// ---- the stratigraphic designer's reads of the chart's column definitions
+
+static_assert(int(BXGraphicsViewerWindow::kColumnGraphAxisRect) == kColumnGraphAxisRect);
+
+double BXGraphicsViewerWindow::GetTheTotalNumberOfUnitsInStratigraphicDiagram()
+{
+    return ::GetTheTotalNumberOfUnitsInStratigraphicDiagram(chart);
+}
+
+long* BXGraphicsViewerWindow::BuildALongListWithIndexOfAllReferencedVariablesPlusOne(long* numericCount,
+                                                                                       long* textCount)
+{
+    return ::BuildALongListWithIndexOfAllReferencedVariablesPlusOne(chart, numericCount, textCount);
+}
+
+double** BXGraphicsViewerWindow::CreateSortedAndOverLapCorrectedVectorCouple(double** arrays, const int32_t* order,
+                                                                            long valueIndex, long depthIndex,
+                                                                            long count, long* outCount)
+{
+    return CreateSortedAndOverLapCorrectedVectors(arrays, order, valueIndex, depthIndex, count, outCount);
 }

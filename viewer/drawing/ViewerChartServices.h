@@ -143,6 +143,7 @@ public:
     void KillAnyVectorsForNumericalIntegration() override;
     int DFPtoCharStringLeadingZero(double value, char* text, size_t size) override;
     int ReorderVariableNameListForSpiderChart(long* order, long count) override;
+    ViewerColorThemeRecord* GetPointerToColorThemeNo(long id) override;
 
 private:
     BXGraphicsViewerWindow* v;

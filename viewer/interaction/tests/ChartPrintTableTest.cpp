@@ -16,6 +16,7 @@
 #include "charts/structural/StereogramCharts.h"
 #include "charts/structural/VectorCharts.h"
 #include "charts/thematic/SequenceAlignment.h"
+#include "charts/thematic/StratigraphicDiagram.h"
 #include "charts/thematic/ThematicPointsInPolygon.h"
 #include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
@@ -52,7 +53,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{16, 139}, &V::NewMatrixWithColorPalettePrintOrPict},
         {{17}, &V::NewContourTernaryPrintOrPict},
         {{18}, &V::Contour3DPrintOrPict},
-        {{19}, &V::NewNewStratigraphicDiagramPrintOrPict},
         {{24}, &V::NewBinaryScatterPrintOrPict},
         {{31}, &V::NewClusterDiagramChartPrintOrPict},
         {{33}, &V::NewHorisonalScatterSeriesChartPrintOrPict},
@@ -148,6 +148,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {144, &NewWaterFallChartPrintOrPict},
         {128, &NewHorizontalMultiLineMultiVarChartPrintOrPict},
         {104, &NewSequenceToSequenceMappingsPrintOrPict},
+        {19, &NewNewStratigraphicDiagramPrintOrPict},
     };
     for (const auto& f : families) {
         EXPECT_EQ(V::PrintDrawerForChartType(f.id), nullptr) << f.id;
