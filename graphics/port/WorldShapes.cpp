@@ -176,6 +176,13 @@ void GraphicsPort::FillSquare(double x1, double y1, double x2, double y2, Patter
     FillCRect(&r, pattern->GetTheColorPattern());
 }
 
+void GraphicsPort::FillSquareWithACellCentred(double x1, double y1, double x2, double y2, PatternMod* pattern) {
+    if (x1 == x2 || y1 == y2 || !pattern) return;
+    Rect r;
+    FillInSquareInRect(x1, y1, x2, y2, &r);
+    FillCRectWithACellCentred(&r, pattern->GetTheColorPattern());
+}
+
 int GraphicsPort::RecordSquarePolygon(double x1, double y1, double x2, double y2) {
     if (!InsertPolygonInStream()) {
         // A polygon left open elsewhere would swallow this outline: draw nothing.
