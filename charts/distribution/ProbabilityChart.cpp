@@ -12,6 +12,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/distribution/PlainChartWorld.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/distribution/ProbabilityScale.h"
 
@@ -207,15 +208,7 @@ void BXGraphicsViewerWindow::DrawTheProbabilityChartCore(double** values, int32_
         }
     }
     // 7. World and text.
-    port->BeginDrawing(window, 1);
-    const double mx = (xMax - xMin) * chart.borderX, my = (yMax - yMin) * chart.borderY;
-    port->World(xMin - mx, yMin - my, xMax + mx, yMax + my);
-    port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->PenThickness(1, 1);
-    port->SetFont("Helvetica");
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
+    BeginThePlainChartWorld(this, port, window, xMin, xMax, yMin, yMax);
     // 8. and 9. Axes. The axis description keeps pointers to the percent marks after the
     // drawing, so they live for the program, not for this frame.
     static double positions[kProbabilityMarks];

@@ -8,6 +8,7 @@
 // a viewer file remembers for a button, where it was.
 #include "viewer/records/ChartTypeTable.h"
 
+#include "charts/business/MultiLineCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
 #include "charts/pie/BubbleChart.h"
@@ -20,6 +21,8 @@
 #include "charts/structural/RoseCharts.h"
 #include "charts/structural/StereogramCharts.h"
 #include "charts/structural/VectorCharts.h"
+#include "charts/thematic/SequenceAlignment.h"
+#include "charts/thematic/StratigraphicDiagram.h"
 #include "charts/thematic/ThematicPointsInPolygon.h"
 #include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
@@ -73,7 +76,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Ternary Contour", "Contours of a fourth variable inside a ternary triangle."}},
     {bxContour3DID, ChartFamily::kThreeD, {}, {1, 2, 3}, &V::ThreedSurfaceNewModelEntry, &V::Contour3DPrintOrPict,
      {"3-D Surface", "A surface over gridded worksheet values."}},
-    {bxStratigraphic1ID, ChartFamily::kMapsAndStratigraphy, {}, {2, 2, 89}, &V::NewStratigraphicDiagramEntry, &V::NewNewStratigraphicDiagramPrintOrPict,
+    {bxStratigraphic1ID, ChartFamily::kMapsAndStratigraphy, {}, {2, 2, 89}, &NewStratigraphicDiagramEntry, &NewNewStratigraphicDiagramPrintOrPict,
      {"Stratigraphic Column", "Columns of layers along a depth variable, designed in the stratigraphic designer."}},
     {bxStratigraphic2ID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
@@ -245,7 +248,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
     {bxPointFrequencyInPolygonID, ChartFamily::kMapsAndStratigraphy, {}, {3, 2, 53}, &NewThematicPointsInPolygonChartEntry, &NewThematicPointsInPolygonChartPrintOrPict,
      {"Points in Polygons", "Polygons of a base map filled by how many X-Y points lie in each.",
       "3 0 0 0 0 1 1 0 1 -1 -1 -1 -1 -1 -1"}},
-    {bxSequenceToSequenceID, ChartFamily::kMapsAndStratigraphy, {}, {2, 2, 53}, &V::NewSequenceToSequenceMappingsEntry, &V::NewSequenceToSequenceMappingsPrintOrPict,
+    {bxSequenceToSequenceID, ChartFamily::kMapsAndStratigraphy, {}, {2, 2, 53}, &NewSequenceToSequenceMappingsEntry, &NewSequenceToSequenceMappingsPrintOrPict,
      {"Sequence Alignment", "The positions of query sequences mapped onto target sequences."}},
     {bxBarLineCombinationCat_Y_Value_X_Cat_ID, ChartFamily::kColumnsBarsAndAreas, {2, 3, 30}, {4, 2, 9}, &V::HorizontalStackedHistAndLineComboChartEntry, &V::NewHorizontalStackedHistAndLineComboChartPrintOrPict,
      {"Column and Line Combination", "Stacked columns with line series against a second Y axis."}},
@@ -293,7 +296,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxDotPlotDiagram, ChartFamily::kDistributionsAndProbability, {}, {1, 0, 0}, &V::NewDrawDotPlotEntry, &V::NewDotPlotPrintOrPict,
      {"Dot Plot", "Every value of one variable as a dot, stacked where values meet."}},
-    {bxMultiLineMultiVarDiagram, ChartFamily::kBusinessAndMultiSeries, {}, {2, 2, 8}, &V::NewHorizontalMultiLineMultiVarChartEntry, &V::NewHorizontalMultiLineMultiVarChartPrintOrPict,
+    {bxMultiLineMultiVarDiagram, ChartFamily::kBusinessAndMultiSeries, {}, {2, 2, 8}, &NewHorizontalMultiLineMultiVarChartEntry, &NewHorizontalMultiLineMultiVarChartPrintOrPict,
      {"Multi-Line Multi-Variable Chart", "Each variable one line over the objects, on axes of their own."}},
     {bxHeatMapDiagram, ChartFamily::kStatisticalAndClinical, {}, {2, 2, 0}, &V::NewDrawHeatMapWithColorPaletteEntry, &V::NewDrawHeatMapWithColorPalettePrintOrPict,
      {"Heat Map", "A colour matrix of objects by variables with dendrograms."}},

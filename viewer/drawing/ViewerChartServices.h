@@ -141,6 +141,9 @@ public:
     void Viewer_FillInContourColorFromZMap(double min, double max, double value, RGBColor* colour) override;
     void TryToReorderLineSeriesVariablesAccordingToUsersWishes(long* values, long count) override;
     void KillAnyVectorsForNumericalIntegration() override;
+    int DFPtoCharStringLeadingZero(double value, char* text, size_t size) override;
+    int ReorderVariableNameListForSpiderChart(long* order, long count) override;
+    ViewerColorThemeRecord* GetPointerToColorThemeNo(long id) override;
 
 private:
     BXGraphicsViewerWindow* v;
