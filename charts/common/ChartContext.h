@@ -280,6 +280,10 @@ public:
     virtual int ReorderVariableNameListForSpiderChart(long* order, long count) = 0;
     // The application's colour theme `id`; null without it.
     virtual ViewerColorThemeRecord* GetPointerToColorThemeNo(long id) = 0;
+    // The error bars of statistics column statColumn at the point (x, y) of the data's object
+    // at objectPosition, along X (horizontal 1) or Y, clipped to the frame.
+    virtual void DrawErrorBars(double x, double y, long statColumn, long variable, int horizontal,
+                               DefinedDataArrays* data, GraphicsPort* port, Rect* frame, long objectPosition) = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.

@@ -9,6 +9,7 @@
 #include "viewer/records/ChartTypeTable.h"
 
 #include "charts/business/MultiLineCharts.h"
+#include "charts/category_line/CategoryLineCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
 #include "charts/pie/BubbleChart.h"
@@ -233,13 +234,13 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
       "3 1 0 0 0 1 0 0 1 -1 -1 -1 -1 -1 -1"}},
     {bxThematicPolylineChart, ChartFamily::kMapsAndStratigraphy, {}, {1, 2, 53}, &NewThematicPolyLineChartEntry, &NewThematicPolyLineChartPrintOrPict,
      {"Polyline Thematic Map", "The polylines of a base map."}},
-    {bxLineCat_Y_Val_X_Cat_ScatterSeries_ID, ChartFamily::kScatters, {0, 4, 3}, {3, 2, 9}, &V::HorizontalCategoryLineChartEntry, &V::NewHorizontalCategoryLineChartPrintOrPict,
+    {bxLineCat_Y_Val_X_Cat_ScatterSeries_ID, ChartFamily::kScatters, {0, 4, 3}, {3, 2, 9}, &HorizontalCategoryLineChartEntry, &NewHorizontalCategoryLineChartPrintOrPict,
      {"Scatter Series Across X Categories", "Numeric series as markers over the categories of a text variable along X."}},
-    {bxLineCat_X_Val_Y_Cat_ScatterSeries_ID, ChartFamily::kScatters, {0, 5, 4}, {3, 2, 9}, &V::VerticalCategoryLineChartEntry, &V::NewVerticalCategoryLineChartPrintOrPict,
+    {bxLineCat_X_Val_Y_Cat_ScatterSeries_ID, ChartFamily::kScatters, {0, 5, 4}, {3, 2, 9}, &VerticalCategoryLineChartEntry, &NewVerticalCategoryLineChartPrintOrPict,
      {"Scatter Series Across Y Categories", "Numeric series as markers over the categories of a text variable along Y."}},
-    {bxLineCat_Y_Val_X_Cat_Line_ID, ChartFamily::kLinesAndSeries, {1, 3, 18}, {3, 2, 9}, &V::HorizontalCategoryLineChartEntry, &V::NewHorizontalCategoryLineChartPrintOrPict,
+    {bxLineCat_Y_Val_X_Cat_Line_ID, ChartFamily::kLinesAndSeries, {1, 3, 18}, {3, 2, 9}, &HorizontalCategoryLineChartEntry, &NewHorizontalCategoryLineChartPrintOrPict,
      {"Line Series Across X Categories", "Numeric series as lines over the categories of a text variable along X."}},
-    {bxLineCat_X_Val_Y_Cat_Line_ID, ChartFamily::kLinesAndSeries, {1, 4, 19}, {3, 2, 9}, &V::VerticalCategoryLineChartEntry, &V::NewVerticalCategoryLineChartPrintOrPict,
+    {bxLineCat_X_Val_Y_Cat_Line_ID, ChartFamily::kLinesAndSeries, {1, 4, 19}, {3, 2, 9}, &VerticalCategoryLineChartEntry, &NewVerticalCategoryLineChartPrintOrPict,
      {"Line Series Across Y Categories", "Numeric series as lines over the categories of a text variable along Y."}},
     {bxSimpleObjectTrianglePieID, ChartFamily::kPiesGlyphsAndSpiders, {3, 2, 42}, {1, 2, 1}, &NewDrawBasicTrianglePieDiagramEntry, &NewDrawBasicTrianglePieDiagramPrintOrPict,
      {"Triangular Pie", "Shares as segments of a triangle."}},

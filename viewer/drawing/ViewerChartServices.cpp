@@ -427,6 +427,11 @@ ViewerColorThemeRecord* ViewerChartServices::GetPointerToColorThemeNo(long id)
 {
     return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToColorThemeNo(id) : nullptr;
 }
+void ViewerChartServices::DrawErrorBars(double x, double y, long statColumn, long variable, int horizontal,
+                                        DefinedDataArrays* data, GraphicsPort* port, Rect* frame, long objectPosition)
+{
+    v->DrawErrorBars(x, y, statColumn, variable, horizontal, data, port, frame, objectPosition);
+}
 
 // ---- the entries of the families drawn through a context
 

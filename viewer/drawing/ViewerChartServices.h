@@ -144,6 +144,8 @@ public:
     int DFPtoCharStringLeadingZero(double value, char* text, size_t size) override;
     int ReorderVariableNameListForSpiderChart(long* order, long count) override;
     ViewerColorThemeRecord* GetPointerToColorThemeNo(long id) override;
+    void DrawErrorBars(double x, double y, long statColumn, long variable, int horizontal, DefinedDataArrays* data,
+                       GraphicsPort* port, Rect* frame, long objectPosition) override;
 
 private:
     BXGraphicsViewerWindow* v;

@@ -5,6 +5,7 @@
 #include "charts/business/MultiLineCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
+#include "charts/category_line/CategoryLineCharts.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/pie/MultipleSeriesCharts.h"
 #include "charts/pie/PieGridCharts.h"
@@ -86,8 +87,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{93}, &V::NewVerticalCategoryHighLowChartPrintOrPict},
         {{94}, &V::NewMatrixMosaicPrintOrPict},
         {{95}, &V::NewThematicPolygonChartPrintOrPict},
-        {{97, 99}, &V::NewHorizontalCategoryLineChartPrintOrPict},
-        {{98, 100}, &V::NewVerticalCategoryLineChartPrintOrPict},
         {{105}, &V::NewHorizontalStackedHistAndLineComboChartPrintOrPict},
         {{106}, &V::NewVerticalStackedHistAndLineComboChartPrintOrPict},
         {{107}, &V::NewHorizontalStackedAreaAndLineComboChartPrintOrPict},
@@ -149,6 +148,10 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {128, &NewHorizontalMultiLineMultiVarChartPrintOrPict},
         {104, &NewSequenceToSequenceMappingsPrintOrPict},
         {19, &NewNewStratigraphicDiagramPrintOrPict},
+        {97, &NewHorizontalCategoryLineChartPrintOrPict},
+        {99, &NewHorizontalCategoryLineChartPrintOrPict},
+        {98, &NewVerticalCategoryLineChartPrintOrPict},
+        {100, &NewVerticalCategoryLineChartPrintOrPict},
     };
     for (const auto& f : families) {
         EXPECT_EQ(V::PrintDrawerForChartType(f.id), nullptr) << f.id;
