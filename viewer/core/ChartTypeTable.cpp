@@ -10,6 +10,7 @@
 
 #include "charts/business/MultiLineCharts.h"
 #include "charts/category_line/CategoryLineCharts.h"
+#include "charts/category_line/ValueHistograms.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
 #include "charts/pie/BubbleChart.h"
@@ -43,9 +44,9 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Line Series Along X", "One or more Y variables as lines, sorted along one X variable."}},
     {bxVerticalLineID, ChartFamily::kLinesAndSeries, {1, 2, 17}, {2, 20, 8}, &V::NewVerticalLineChartEntry, &V::NewVerticalLineChartPrintOrPict,
      {"Line Series Along Y", "One or more X variables as lines, sorted along one Y variable."}},
-    {bxXValueHistID, ChartFamily::kColumnsBarsAndAreas, {2, 8, 35}, {2, 2, 8}, &V::HorizontalValueHistChartEntry, &V::HorizontalValueHistChartPrintOrPict,
+    {bxXValueHistID, ChartFamily::kColumnsBarsAndAreas, {2, 8, 35}, {2, 2, 8}, &HorizontalValueHistChartEntry, &HorizontalValueHistChartPrintOrPict,
      {"X-Y Columns and Areas", "Columns or areas of Y values standing at their X positions."}},
-    {bxYValueHistID, ChartFamily::kColumnsBarsAndAreas, {2, 9, 36}, {2, 2, 8}, &V::VerticalValueHistChartEntry, &V::VerticalValueHistChartPrintOrPict,
+    {bxYValueHistID, ChartFamily::kColumnsBarsAndAreas, {2, 9, 36}, {2, 2, 8}, &VerticalValueHistChartEntry, &VerticalValueHistChartPrintOrPict,
      {"X-Y Bars and Areas", "Bars or areas of X values lying at their Y positions."}},
     {bxTernaryScatterID, ChartFamily::kScatters, {0, 10, 9}, {3, 1, 0}, &V::NewTernaryScatterEntry, &V::NewTernaryScatterPrintOrPict,
      {"Ternary Scatter", "Three variables as proportions of their sum inside a triangle."}},

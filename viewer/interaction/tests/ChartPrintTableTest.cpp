@@ -6,6 +6,7 @@
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
 #include "charts/category_line/CategoryLineCharts.h"
+#include "charts/category_line/ValueHistograms.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/pie/MultipleSeriesCharts.h"
 #include "charts/pie/PieGridCharts.h"
@@ -40,8 +41,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
     } cases[] = {
         {{0}, &V::NewHorizontalLineChartPrintOrPict},
         {{1}, &V::NewVerticalLineChartPrintOrPict},
-        {{2}, &V::HorizontalValueHistChartPrintOrPict},
-        {{3}, &V::VerticalValueHistChartPrintOrPict},
         {{4}, &V::NewTernaryScatterPrintOrPict},
         {{5}, &V::ThreedSpinWallsPrintOrPict},
         {{6}, &V::The3DSpinningScatterPrintOrPict},
@@ -152,6 +151,8 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {99, &NewHorizontalCategoryLineChartPrintOrPict},
         {98, &NewVerticalCategoryLineChartPrintOrPict},
         {100, &NewVerticalCategoryLineChartPrintOrPict},
+        {2, &HorizontalValueHistChartPrintOrPict},
+        {3, &VerticalValueHistChartPrintOrPict},
     };
     for (const auto& f : families) {
         EXPECT_EQ(V::PrintDrawerForChartType(f.id), nullptr) << f.id;
