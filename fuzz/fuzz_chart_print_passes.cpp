@@ -34,6 +34,7 @@
 #include "fuzz/RecycledViewer.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "charts/business/MultiLineCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/line/records/GeoChemicalSpiderDiaClass.h"
 #include "charts/stacked/StackedCore.h"
@@ -645,8 +646,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (chart == 120)
         unreached = {&NewDrawBasic3DDonutDiagramPrintOrPict, &NewDrawBasic3DCategoricalPieDiagramPrintOrPict};
     else if (chart == 128)
-        unreached = {&BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar2ChartPrintOrPict,
-                     &BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar3ChartPrintOrPict};
+        unreached = {&NewHorizontalMultiLineMultiVar2ChartPrintOrPict, &NewHorizontalMultiLineMultiVar3ChartPrintOrPict};
     else if (chart == 8)
         unreached = {&BXGraphicsViewerWindow::NewHorizontalStackedHistChartPrintOrPict3};
     for (const ChartPrintEntry& drawer : unreached) PrintTheUnreachedDrawer(viewer, drawer);

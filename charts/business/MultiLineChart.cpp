@@ -10,14 +10,15 @@
 // under or over the lines, the lines in array or legend-group order with one hit entry per
 // point, the selection discs, the object labels at the last axis, the marker-group legend.
 // Output drawings build a scratch hit list.
-#include "viewer/core/BXGraphicsViewerWindow.h"
-
 #include "charts/business/MultiLineCharts.h"
-#include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/SeriesChartPasses.h"
-#include "charts/pie/PiePagePrint.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "charts/common/ChartContext.h"
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/LegendOrderMaps.h"
+#include "charts/common/SeriesChartPasses.h"
+#include "viewer/core/ViewerStateRecords.h"
+#include "viewer/core/ViewerWindowRecords.h"
+
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/AutoAxis.h"
@@ -72,7 +73,7 @@ namespace {
 enum MultiLineBox { kShowTitles = 0, kShowLabels = 1, kAxesBehind = 2, kTitlesAtTop = 3, kLegendOrder = 4 };
 
 struct MultiLineInput {
-    BXGraphicsViewerWindow* v = nullptr;
+    ChartContext* c = nullptr;
     GraphicsPort* port = nullptr;
     long n = 0, W = 0;
     double** values = nullptr;
@@ -105,10 +106,10 @@ void WidenAFlatRange(double* lo, double* hi, double* st)
 // Procedure A: per axis its line, its variable's name and its ticks with their labels.
 void DrawTheMultiLineAxes(const MultiLineInput& in)
 {
-    BXGraphicsViewerWindow* v = in.v;
+    ChartContext& c = *in.c;
     GraphicsPort* port = in.port;
-    SpiderAxisProperty& s = v->chart.spiderAxis;
-    BXVirtualDataBase* view = v->chart.dataView;
+    SpiderAxisProperty& s = c.chart.spiderAxis;
+    BXVirtualDataBase* view = c.chart.dataView;
     auto nameFont = std::make_unique<BxFontDescription>(s.nameFont, static_cast<BXFontStyle>(s.nameFontStyle),
                                                         s.nameTextSize, &s.nameColour);
     auto tickFont = std::make_unique<BxFontDescription>(s.scaleFont, GetFontStyleFromInteger(s.scaleFontStyle),
@@ -165,10 +166,10 @@ void DrawTheMultiLineAxes(const MultiLineInput& in)
             } else {
                 port->moveR(hT, halfT);
             }
-            if (in.labels && TheGlobalApplicationClass) {
+            if (in.labels) {
                 char text[128] = {};
-                if (!TheGlobalApplicationClass->DFPtoCharStringLeadingZero(tick, text, sizeof text))
-                    TheGlobalApplicationClass->realtostr(text, sizeof text, tick);
+                if (!c.services.DFPtoCharStringLeadingZero(tick, text, sizeof text))
+                    c.services.NumberFormat().realtostr(text, sizeof text, tick);
                 port->DrawCharStr(text);
             }
             port->PenThickness(s.axisLineThickness, s.axisLineThickness);
@@ -189,7 +190,7 @@ uint64_t MarkerLookKey(const ObjectParameters* o)
 
 // The draw order by legend rank: each object's group found through a hash of its look (the
 // groups are the distinct looks, so this is the first legend position showing its look).
-std::vector<int32_t> LegendRankDrawOrder(BXGraphicsViewerWindow* v, ObjectParameters** objects, long W,
+std::vector<int32_t> LegendRankDrawOrder(ChartContext& c, ObjectParameters** objects, long W,
                                          ObjectParameters** unique, long u)
 {
     std::vector<int32_t> order(static_cast<size_t>(W));
@@ -199,7 +200,7 @@ std::vector<int32_t> LegendRankDrawOrder(BXGraphicsViewerWindow* v, ObjectParame
     for (long g = u - 1; g >= 0; g--)
         if (unique[g]) groupOfLook[MarkerLookKey(unique[g])] = g;
     std::vector<double> rankOfGroup(static_cast<size_t>(u), -1);
-    const uint8_t* legend = v->chart.orderMaps[BXGraphicsViewerWindow::kOrderMapGlobalMarkers];
+    const uint8_t* legend = c.chart.orderMaps[kOrderMapGlobalMarkers];
     for (long j = u - 1; j >= 0; j--) {
         const long g = j < 256 ? std::clamp<long>(legend[j], 0, u - 1) : j;
         rankOfGroup[static_cast<size_t>(g)] = static_cast<double>(j);
@@ -215,40 +216,40 @@ std::vector<int32_t> LegendRankDrawOrder(BXGraphicsViewerWindow* v, ObjectParame
 }
 
 // Procedure G: the marker groups with their colours.
-void DrawTheMarkerGroupLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, ObjectParameters** unique, long u,
+void DrawTheMarkerGroupLegend(ChartContext& c, GraphicsPort* port, ObjectParameters** unique, long u,
                               int largest, ChartOutput output)
 {
-    if (!v->chart.legendOn) {
-        v->drawing.chartLegendDrawn[0] = 0;
+    if (!c.chart.legendOn) {
+        c.pass.legendDrawn[0] = 0;
         return;
     }
-    v->multiLineGroupCount = u;
-    if (!unique || !v->EnsureThatTheLocalMarkerListIsLongEnaugh(u, unique)) return;
-    SearchableBxNamedObjectList* names = v->chart.localMarkers[0];
+    *c.pass.multiLineGroupCount = u;
+    if (!unique || !c.services.EnsureThatTheLocalMarkerListIsLongEnaugh(u, unique)) return;
+    SearchableBxNamedObjectList* names = c.chart.localMarkers[0];
     if (!names) return;
     auto* copy = new (std::nothrow) GraphicsPort(port);
     if (!copy) return;
-    ViewerStandardLegendProperty& look = v->chart.standardLegend;
-    longRect& box = v->chart.legendRect[0];
+    ViewerStandardLegendProperty& look = c.chart.standardLegend;
+    longRect& box = c.chart.legendRect[0];
     box.right = box.left + 80;
     long width = 80, height = box.bottom - box.top, itemHeight = 0;
     LocalMarkerLegendPreProcess(names, u, largest, &width, &height, 500, 500, look.fontName,
-                                static_cast<BXFontStyle>(look.textStyle), look.textSize, &box, v->GetWindowPtr(), copy,
+                                static_cast<BXFontStyle>(look.textStyle), look.textSize, &box, c.services.GetWindowPtr(), copy,
                                 &itemHeight);
-    v->chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
+    c.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
     box.right = box.left + static_cast<int32_t>(width);
     box.bottom = box.top + static_cast<int32_t>(height);
     const bool screen = output == ChartOutput::Screen;
-    const int32_t dx = screen ? v->drawing.globalOffset[0] : 0, dy = screen ? v->drawing.globalOffset[1] : 0;
+    const int32_t dx = screen ? c.pass.globalOffset[0] : 0, dy = screen ? c.pass.globalOffset[1] : 0;
     longRect shown{box.top + dy, box.bottom + dy, box.left + dx, box.right + dx};
     copy->ChangeGraphicsPortDimensions(shown);
-    DrawLocalMarkerGroupNameAndColorOnly(names, unique, u, largest, -1, v->GetPointerToLegendItemOutlineColor(), &shown,
-                                         v->GetWindowPtr(), copy, &look, 1,
-                                         v->chart.orderMaps[BXGraphicsViewerWindow::kOrderMapGlobalMarkers]);
+    DrawLocalMarkerGroupNameAndColorOnly(names, unique, u, largest, -1, c.services.GetPointerToLegendItemOutlineColor(), &shown,
+                                         c.services.GetWindowPtr(), copy, &look, 1,
+                                         c.chart.orderMaps[kOrderMapGlobalMarkers]);
     copy->EndDrawing();
-    if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+    c.services.ForgetThePort(copy);
     delete copy;
-    v->drawing.chartLegendDrawn[0] = 1;
+    c.pass.legendDrawn[0] = 1;
 }
 
 // What the three versions share of one drawing, from the list to the hit list.
@@ -271,29 +272,29 @@ struct MultiLineDrawing {
 // S2 to S9: the list (two or more numeric variables, in the guide's order), for the third
 // version the reference object of list 7, the data, the marker looks and the hit list;
 // false when the drawing ends there (pane messages on screen).
-bool StartTheMultiLineDrawing(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, int version,
+bool StartTheMultiLineDrawing(ChartContext& c, GraphicsPort* port, ChartOutput output, int version,
                               MultiLineDrawing* d)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
+    BXVirtualDataBase* view = c.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
-    if (v->chart.picks[0] < 0) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+    if (c.chart.picks[0] < 0) {
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return false;
     }
     long n = 0;
-    long* list = v->GetViewerToolsSelectionList(0, &n);
+    long* list = c.services.GetViewerToolsSelectionList(0, &n);
     for (long j = 0; list && j < n; j++) d->variables.push_back(static_cast<int32_t>(list[j]));
     if (list && view->DoWeHaveIncompatibleVariablesTypesInSelectionList(d->variables.data(), n)) {
         delete[] list;
         list = nullptr;
         if (screen) {
-            v->drawing.paneProblemKind = 10;
-            v->drawing.paneProblemSlot = 0;
+            *c.pass.paneProblemKind = 10;
+            *c.pass.paneProblemSlot = 0;
         }
     }
     if (version == 3) {
         long k = 0;
-        long* references = v->GetViewerToolsSelectionList(7, &k);
+        long* references = c.services.GetViewerToolsSelectionList(7, &k);
         if (references && k > 0) d->reference = references[0];
         delete[] references;
         if (d->reference < 0) {
@@ -303,22 +304,22 @@ bool StartTheMultiLineDrawing(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
     }
     if (!list || n < 2) {
         delete[] list;
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return false;
     }
-    v->ReorderSelectionListForSpiderIfGuideExist(list, n);
+    c.services.ReorderSelectionListForSpiderIfGuideExist(list, n);
     for (long j = 0; j < n; j++) d->variables[static_cast<size_t>(j)] = static_cast<int32_t>(list[j]);
     delete[] list;
-    d->data.reset(view->BuildDefinedDFPArrays(nullptr, -1, d->variables.data(), n, 1, 1, v->chart.nameVariable));
+    d->data.reset(view->BuildDefinedDFPArrays(nullptr, -1, d->variables.data(), n, 1, 1, c.chart.nameVariable));
     if (!d->data) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return false;
     }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    MoveThePortOntoTheChart(v, port, output);
+    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    c.services.MoveThePortOntoTheChart(port, output);
     d->n = n;
     d->W = d->data->GetNumberOfDefinedObjects();
-    v->multiLineObjectCount = d->W;
+    *c.pass.multiLineObjectCount = d->W;
     d->values = d->data->GetDefinedDFPArrays();
     d->variableNames = d->data->GetDefinedVariableNames();
     d->names = d->data->GetDefinedObjectNames();
@@ -326,22 +327,22 @@ bool StartTheMultiLineDrawing(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
     d->rows = d->data->GetDefinedArrayIndex();
     if (d->W > 0 && d->objects && d->rows) {
         std::vector<long> indexes(d->rows, d->rows + d->W);
-        d->unique.reset(v->CreateListOfAllTheUniqueObjects(d->objects, d->W, indexes.data(), &d->u, &d->largest));
+        d->unique.reset(c.services.CreateListOfAllTheUniqueObjects(d->objects, d->W, indexes.data(), &d->u, &d->largest));
     }
     // Room for every point; without it nothing more than the background, and a word why.
-    d->hits = TheChartHitList(v, d->W * n, output);
+    d->hits = c.services.TheChartHitList(d->W * n, output);
     if (!d->hits) {
-        if (screen && d->W * n > 0) v->DrawViewerGraphPaneTips(PaneTooManyPointsForChart, port);
+        if (screen && d->W * n > 0) c.services.DrawViewerGraphPaneTips(PaneTooManyPointsForChart, port);
         return false;
     }
     return true;
 }
 
 // S10: axis p at x = p, every axis from 0 to 1, and the plain text state.
-void BeginTheMultiLineWorld(BXGraphicsViewerWindow* v, GraphicsPort* port, long n)
+void BeginTheMultiLineWorld(ChartContext& c, GraphicsPort* port, long n)
 {
-    port->BeginDrawing(v->GetWindowPtr(), 1);
-    const double mx = v->chart.borderX, my = v->chart.borderY;
+    port->BeginDrawing(c.services.GetWindowPtr(), 1);
+    const double mx = c.chart.borderX, my = c.chart.borderY;
     port->World(-(n - 1) * mx, -my, (n - 1) * (1 + mx), 1 + my);
     port->AxisOrientation(0, 0);
     port->SetPortATSUMode(1);
@@ -360,11 +361,11 @@ void BeginTheMultiLineWorld(BXGraphicsViewerWindow* v, GraphicsPort* port, long 
 // the defined arrays), a segment at a time with the chart's dash; y(p) gives the height at
 // axis position p.
 template <class Height>
-void DrawTheObjectLine(BXGraphicsViewerWindow* v, GraphicsPort* port, const MultiLineDrawing& d, int32_t o,
+void DrawTheObjectLine(ChartContext& c, GraphicsPort* port, const MultiLineDrawing& d, int32_t o,
                        const RGBColor& colour, int pen, Height y)
 {
-    const int lineType = v->chart.frameLineType;
-    const char* mask = SeriesDashMask(lineType);
+    const int lineType = c.chart.frameLineType;
+    const char* mask = SeriesDashMask(c, lineType);
     ObjectParameters* object = d.objects[o];
     port->RGBForeColor(&colour);
     port->RGBTextColor(&colour);
@@ -388,13 +389,13 @@ void DrawTheObjectLine(BXGraphicsViewerWindow* v, GraphicsPort* port, const Mult
 // S19 to S21: the discs of selected objects (marker by `markerOf`), the names at the last
 // axis found through their rows, the marker-group legend.
 template <class MarkerOf>
-void FinishTheMultiLineDrawing(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output,
+void FinishTheMultiLineDrawing(ChartContext& c, GraphicsPort* port, ChartOutput output,
                                const MultiLineDrawing& d, MarkerOf markerOf)
 {
     ShortXYVectorWithDataPointer* hits = d.hits;
-    const RGBColor selection = SeriesSelectionColour();
+    const RGBColor selection = c.services.SeriesSelectionColour();
     port->PenThickness(1, 1);
-    port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
+    port->RGBForeColor(&selection, static_cast<float>(c.window.translucentOpacity));
     if (hits->HowMany() != d.W * d.n) SendCharMessage("@ multi-line hit list count");
     for (int32_t e = 0; e < hits->HowMany(); e++) {
         int16_t h = 0, vv = 0;
@@ -420,29 +421,30 @@ void FinishTheMultiLineDrawing(BXGraphicsViewerWindow* v, GraphicsPort* port, Ch
             if (!o || !IsNameToBeDrawn(o)) continue;
             auto it = positionOfRow.find(hits->GetObjectIndex(e));
             if (it == positionOfRow.end() || !d.names[it->second]) continue;
-            v->DrawObjectLabel(h, vv, d.names[it->second], o, port, nullptr);
+            c.services.DrawObjectLabel(h, vv, d.names[it->second], o, port, nullptr);
         }
     }
     port->RGBForeColor(&black);
     port->SetPortATSUMode(0);
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
-    DrawTheMarkerGroupLegend(v, port, d.unique.get(), d.u, d.largest, output);
+    DrawTheMarkerGroupLegend(c, port, d.unique.get(), d.u, d.largest, output);
     port->SwitchOffTeporaryLinearMode();
 }
 
-void DrawTheMultiLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheMultiLineChart(ChartContext& c, GraphicsPort* port)
 {
-    if (!port || !v->chart.dataView) return;
-    DiscardTheScreenHitList(v, output);
+    const ChartOutput output = c.output;
+    if (!port || !c.chart.dataView) return;
+    c.services.DiscardTheScreenHitList(output);
     MultiLineDrawing d;
-    if (!StartTheMultiLineDrawing(v, port, output, 1, &d)) return;
-    SeriesHitListRelease release{v, d.hits};
+    if (!StartTheMultiLineDrawing(c, port, output, 1, &d)) return;
+    SeriesHitListRelease release{c, d.hits};
     const long n = d.n, W = d.W;
 
     // S7: the actual ranges, widened where flat.
     MultiLineInput in;
-    in.v = v;
+    in.c = &c;
     in.port = port;
     in.n = n;
     in.W = W;
@@ -460,17 +462,17 @@ void DrawTheMultiLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
         }
     for (long l = 0; l < n; l++)
         WidenAFlatRange(&in.min[static_cast<size_t>(l)], &in.max[static_cast<size_t>(l)], &in.step[static_cast<size_t>(l)]);
-    BeginTheMultiLineWorld(v, port, n);
+    BeginTheMultiLineWorld(c, port, n);
 
     // S11: the settings, the tick font repaired in the chart's own record.
-    auto box = [v](int k) { return v->GetPallettesCheckBoxValue(k) != 0; };
+    auto box = [&c](int k) { return c.services.GetPallettesCheckBoxValue(k) != 0; };
     in.titles = box(kShowTitles);
     in.labels = box(kShowLabels);
     in.titlesAtTop = box(kTitlesAtTop);
     const bool behind = box(kAxesBehind), legendOrder = box(kLegendOrder);
-    const int transform = v->GetPallettesPopupMenuValue(0);
-    RepairSpiderScaleSettings(&v->chart.spiderAxis);
-    const bool drawAxes = v->chart.axes2DDrawn != 0;
+    const int transform = c.services.GetPallettesPopupMenuValue(0);
+    RepairSpiderScaleSettings(&c.chart.spiderAxis);
+    const bool drawAxes = c.chart.axes2DDrawn != 0;
 
     // S12 to S18: with objects, the values transformed, the scales, the axes and lines.
     if (W > 0 && d.unique && in.values) {
@@ -487,7 +489,7 @@ void DrawTheMultiLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
                 WidenAFlatRange(&in.min[static_cast<size_t>(l)], &in.max[static_cast<size_t>(l)],
                                 &in.step[static_cast<size_t>(l)]);
             }
-        if (v->GetPallettesPopupMenuValue(1) == 1) {
+        if (c.services.GetPallettesPopupMenuValue(1) == 1) {
             const double a = *std::min_element(in.min.begin(), in.min.end());
             const double b = *std::max_element(in.max.begin(), in.max.end());
             const double st = 0.2 * (b - a) == 0 ? 1 : 0.2 * (b - a);
@@ -498,20 +500,20 @@ void DrawTheMultiLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
         if (drawAxes && behind) DrawTheMultiLineAxes(in);
         std::vector<int32_t> drawOrder(static_cast<size_t>(W));
         if (legendOrder)
-            drawOrder = LegendRankDrawOrder(v, d.objects, W, d.unique.get(), d.u);
+            drawOrder = LegendRankDrawOrder(c, d.objects, W, d.unique.get(), d.u);
         else
             FillInAndOrderIndexListIncreasing(drawOrder.data(), static_cast<int32_t>(W));
         // Procedure L: one line per object in its marker colour.
         for (const int32_t o : drawOrder) {
-            const RGBColor colour = d.objects[o] ? GetObjectSymbolColor(d.objects[o]) : v->chart.controlColour;
-            DrawTheObjectLine(v, port, d, o, colour, v->chart.frameLineThickness, [&](long p) {
+            const RGBColor colour = d.objects[o] ? GetObjectSymbolColor(d.objects[o]) : c.chart.controlColour;
+            DrawTheObjectLine(c, port, d, o, colour, c.chart.frameLineThickness, [&](long p) {
                 const long l = in.order[static_cast<size_t>(p)];
                 return AxisFraction(in.values[l][o], in.min[static_cast<size_t>(l)], in.max[static_cast<size_t>(l)]);
             });
         }
         if (drawAxes && !behind) DrawTheMultiLineAxes(in);
     }
-    FinishTheMultiLineDrawing(v, port, output, d, [](long, ObjectParameters*, int*, int*) {});
+    FinishTheMultiLineDrawing(c, port, output, d, [](long, ObjectParameters*, int*, int*) {});
 }
 
 // ---- the band and similarity versions
@@ -539,9 +541,9 @@ struct LaterVersionFonts {
     bool Made() const { return name && tick; }
 };
 
-LaterVersionFonts MakeTheLaterVersionFonts(BXGraphicsViewerWindow* v, GraphicsPort* port, int version)
+LaterVersionFonts MakeTheLaterVersionFonts(ChartContext& c, GraphicsPort* port, int version)
 {
-    SpiderAxisProperty& s = v->chart.spiderAxis;
+    SpiderAxisProperty& s = c.chart.spiderAxis;
     LaterVersionFonts f;
     f.name.reset(new (std::nothrow) BxFontDescription(s.nameFont, static_cast<BXFontStyle>(s.nameFontStyle),
                                                       s.nameTextSize, &s.nameColour));
@@ -558,10 +560,10 @@ LaterVersionFonts MakeTheLaterVersionFonts(BXGraphicsViewerWindow* v, GraphicsPo
 }
 
 // The percent scale of a band or panel from b to b + H at x = -0.2, with its labels.
-void DrawThePercentScale(BXGraphicsViewerWindow* v, GraphicsPort* port, const LaterVersionFonts& f, double b, double H,
+void DrawThePercentScale(ChartContext& c, GraphicsPort* port, const LaterVersionFonts& f, double b, double H,
                          bool labels)
 {
-    SpiderAxisProperty& s = v->chart.spiderAxis;
+    SpiderAxisProperty& s = c.chart.spiderAxis;
     port->PenThickness(s.axisLineThickness, s.axisLineThickness);
     port->RGBForeColor(&s.axisColour);
     port->SetFont(f.tick.get());
@@ -586,10 +588,10 @@ void DrawThePercentScale(BXGraphicsViewerWindow* v, GraphicsPort* port, const La
 }
 
 // The variable axes of a band or panel, the middle tick on the last.
-void DrawTheBandAxes(BXGraphicsViewerWindow* v, GraphicsPort* port, const LaterVersionFonts& f, long n, double b,
+void DrawTheBandAxes(ChartContext& c, GraphicsPort* port, const LaterVersionFonts& f, long n, double b,
                      double H)
 {
-    SpiderAxisProperty& s = v->chart.spiderAxis;
+    SpiderAxisProperty& s = c.chart.spiderAxis;
     if (!s.showScaleValues) return;
     port->PenThickness(255, 255);
     port->RGBForeColor(&s.axisColour);
@@ -609,10 +611,10 @@ void DrawTheBandAxes(BXGraphicsViewerWindow* v, GraphicsPort* port, const LaterV
 }
 
 // The variable names at 45 degrees above the top or below the bottom.
-void DrawTheLaterVersionNames(BXGraphicsViewerWindow* v, GraphicsPort* port, const LaterVersionFonts& f,
+void DrawTheLaterVersionNames(ChartContext& c, GraphicsPort* port, const LaterVersionFonts& f,
                               const MultiLineDrawing& d, const std::vector<int32_t>& order, bool above)
 {
-    SpiderAxisProperty& s = v->chart.spiderAxis;
+    SpiderAxisProperty& s = c.chart.spiderAxis;
     for (long p = 0; p < d.n; p++) {
         const long l = order[static_cast<size_t>(p)];
         const char* name = d.variableNames && d.variableNames[l] ? d.variableNames[l] : "";
@@ -635,9 +637,9 @@ void DrawTheLaterVersionNames(BXGraphicsViewerWindow* v, GraphicsPort* port, con
 }
 
 // The world of the later versions, with room for the percent scales at x = -0.2.
-void SetTheLaterVersionWorld(BXGraphicsViewerWindow* v, GraphicsPort* port, long n)
+void SetTheLaterVersionWorld(ChartContext& c, GraphicsPort* port, long n)
 {
-    const double reach = (n - 1 + 0.2) * v->chart.borderX, my = v->chart.borderY;
+    const double reach = (n - 1 + 0.2) * c.chart.borderX, my = c.chart.borderY;
     port->World(-0.2 - reach, -my, (n - 1) + reach, 1 + my);
 }
 
@@ -646,13 +648,14 @@ enum SimilarityBox { kSimilarityNamesAbove = 1, kSimilarityCommon = 2, kReferenc
 
 constexpr double kNoBandValueYet = 1.7976931348623156e306;
 
-void DrawTheBandChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheBandChart(ChartContext& c, GraphicsPort* port)
 {
-    if (!port || !v->chart.dataView) return;
-    DiscardTheScreenHitList(v, output);
+    const ChartOutput output = c.output;
+    if (!port || !c.chart.dataView) return;
+    c.services.DiscardTheScreenHitList(output);
     MultiLineDrawing d;
-    if (!StartTheMultiLineDrawing(v, port, output, 2, &d)) return;
-    SeriesHitListRelease release{v, d.hits};
+    if (!StartTheMultiLineDrawing(c, port, output, 2, &d)) return;
+    SeriesHitListRelease release{c, d.hits};
     const long n = d.n, W = d.W;
     std::vector<double> min(static_cast<size_t>(n), 0), max(static_cast<size_t>(n), 1);
     double *lo = nullptr, *hi = nullptr;
@@ -661,19 +664,19 @@ void DrawTheBandChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput
             min[static_cast<size_t>(l)] = lo[l];
             max[static_cast<size_t>(l)] = hi[l];
         }
-    BeginTheMultiLineWorld(v, port, n);
-    SetTheLaterVersionWorld(v, port, n);
-    auto box = [v](int k) { return v->GetPallettesCheckBoxValue(k) != 0; };
-    RepairSpiderScaleSettings(&v->chart.spiderAxis);
+    BeginTheMultiLineWorld(c, port, n);
+    SetTheLaterVersionWorld(c, port, n);
+    auto box = [&c](int k) { return c.services.GetPallettesCheckBoxValue(k) != 0; };
+    RepairSpiderScaleSettings(&c.chart.spiderAxis);
     if (W > 0 && d.unique && d.values) {
         std::vector<int32_t> order(static_cast<size_t>(n));
         FillInAndOrderIndexListIncreasing(order.data(), static_cast<int32_t>(n));
-        TransformForTheLaterVersions(d, v->GetPallettesPopupMenuValue(0), &min, &max);
+        TransformForTheLaterVersions(d, c.services.GetPallettesPopupMenuValue(0), &min, &max);
         // G bands and G - 1 gaps fill 0 .. 1, each gap (s + 0.001) % of a band.
         const long G = d.u;
-        const double r = 100 / (v->GetPallettesSliderValue(0) + 0.001);
+        const double r = 100 / (c.services.GetPallettesSliderValue(0) + 0.001);
         const double h = 1 / (G + (G - 1) / r), g = h / r;
-        SpiderAxisProperty& s = v->chart.spiderAxis;
+        SpiderAxisProperty& s = c.chart.spiderAxis;
         if (s.backdrop) {
             port->PenThickness(255, 255);
             for (long j = 0; j + 1 < G; j++) {
@@ -715,33 +718,34 @@ void DrawTheBandChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput
             const double bottom = j * (h + g);
             for (long k = 0; k < W; k++) {
                 if (!member(k)) continue;
-                DrawTheObjectLine(v, port, d, static_cast<int32_t>(k), GetObjectSymbolColor(d.objects[k]),
-                                  v->chart.frameLineThickness, [&](long p) {
+                DrawTheObjectLine(c, port, d, static_cast<int32_t>(k), GetObjectSymbolColor(d.objects[k]),
+                                  c.chart.frameLineThickness, [&](long p) {
                                       const double a = bmin[static_cast<size_t>(p)], b = bmax[static_cast<size_t>(p)];
                                       const bool flat = a == b || a == kNoBandValueYet || a == UNDEFINED_VALUE;
                                       return bottom + (flat ? 0.5 : AxisFraction(d.values[p][k], a, b)) * h;
                                   });
             }
         }
-        const LaterVersionFonts f = MakeTheLaterVersionFonts(v, port, 2);
-        if (v->chart.axes2DDrawn && f.Made()) {
+        const LaterVersionFonts f = MakeTheLaterVersionFonts(c, port, 2);
+        if (c.chart.axes2DDrawn && f.Made()) {
             for (long j = 0; j < G; j++) {
-                DrawThePercentScale(v, port, f, j * (h + g), h, box(kBandLabels));
-                DrawTheBandAxes(v, port, f, n, j * (h + g), h);
+                DrawThePercentScale(c, port, f, j * (h + g), h, box(kBandLabels));
+                DrawTheBandAxes(c, port, f, n, j * (h + g), h);
             }
-            if (box(kLaterNames)) DrawTheLaterVersionNames(v, port, f, d, order, box(kBandNamesAbove));
+            if (box(kLaterNames)) DrawTheLaterVersionNames(c, port, f, d, order, box(kBandNamesAbove));
         }
     }
-    FinishTheMultiLineDrawing(v, port, output, d, [](long, ObjectParameters*, int*, int*) {});
+    FinishTheMultiLineDrawing(c, port, output, d, [](long, ObjectParameters*, int*, int*) {});
 }
 
-void DrawTheSimilarityChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheSimilarityChart(ChartContext& c, GraphicsPort* port)
 {
-    if (!port || !v->chart.dataView) return;
-    DiscardTheScreenHitList(v, output);
+    const ChartOutput output = c.output;
+    if (!port || !c.chart.dataView) return;
+    c.services.DiscardTheScreenHitList(output);
     MultiLineDrawing d;
-    if (!StartTheMultiLineDrawing(v, port, output, 3, &d)) return;
-    SeriesHitListRelease release{v, d.hits};
+    if (!StartTheMultiLineDrawing(c, port, output, 3, &d)) return;
+    SeriesHitListRelease release{c, d.hits};
     const long n = d.n, W = d.W;
     std::vector<double> min(static_cast<size_t>(n), 0), max(static_cast<size_t>(n), 1);
     double *lo = nullptr, *hi = nullptr, *polishedLo = nullptr, *polishedHi = nullptr, *steps = nullptr;
@@ -755,15 +759,15 @@ void DrawTheSimilarityChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
             min[static_cast<size_t>(l)] = polishedLo[l];
             max[static_cast<size_t>(l)] = polishedHi[l];
         }
-    BeginTheMultiLineWorld(v, port, n);
-    SetTheLaterVersionWorld(v, port, n);
-    auto box = [v](int k) { return v->GetPallettesCheckBoxValue(k) != 0; };
-    RepairSpiderScaleSettings(&v->chart.spiderAxis);
+    BeginTheMultiLineWorld(c, port, n);
+    SetTheLaterVersionWorld(c, port, n);
+    auto box = [&c](int k) { return c.services.GetPallettesCheckBoxValue(k) != 0; };
+    RepairSpiderScaleSettings(&c.chart.spiderAxis);
     long r = -1;
     for (long k = 0; d.rows && k < W && r < 0; k++)
         if (d.rows[k] == d.reference) r = k;
     if (W > 0 && d.unique && d.values && r >= 0) {
-        TransformForTheLaterVersions(d, v->GetPallettesPopupMenuValue(0), &min, &max);
+        TransformForTheLaterVersions(d, c.services.GetPallettesPopupMenuValue(0), &min, &max);
         if (box(kSimilarityCommon)) {
             const double a = *std::min_element(min.begin(), min.end()), b = *std::max_element(max.begin(), max.end());
             std::fill(min.begin(), min.end(), a);
@@ -773,7 +777,7 @@ void DrawTheSimilarityChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
         const bool fromMean = box(kFromTheMean);
         std::vector<double> mean(static_cast<size_t>(n));
         for (long l = 0; fromMean && l < n; l++) mean[static_cast<size_t>(l)] = CalculateMean(d.values[l], W);
-        const int measure = v->GetPallettesPopupMenuValue(1) - 1;
+        const int measure = c.services.GetPallettesPopupMenuValue(1) - 1;
         std::vector<double> distance(static_cast<size_t>(W), 0);
         for (long k = 0; k < W; k++)
             distance[static_cast<size_t>(k)] =
@@ -784,33 +788,33 @@ void DrawTheSimilarityChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
         // The axes in the reference's order of values, when asked once.
         std::vector<int32_t> order(static_cast<size_t>(n));
         FillInAndOrderIndexListIncreasing(order.data(), static_cast<int32_t>(n));
-        if (v->actionRequests.multiLine == 1) {
+        if (c.pass.actionRequests->multiLine == 1) {
             std::vector<double> referenceValues(static_cast<size_t>(n));
             for (long l = 0; l < n; l++) referenceValues[static_cast<size_t>(l)] = d.values[l][r];
             SortDPFVectorIndex(referenceValues.data(), order.data(), static_cast<int32_t>(n));
             std::vector<long> wide(order.begin(), order.end());
-            v->ReorderVariableNameListForSpiderChart(wide.data(), n);
+            c.services.ReorderVariableNameListForSpiderChart(wide.data(), n);
         }
-        v->actionRequests.multiLine = 0;
-        const long K = static_cast<long>(v->GetPallettesSliderValue(0) * W * 0.01);
+        c.pass.actionRequests->multiLine = 0;
+        const long K = static_cast<long>(c.services.GetPallettesSliderValue(0) * W * 0.01);
         constexpr double kPanel = 0.475, kNear = 0.525;
-        const LaterVersionFonts f = MakeTheLaterVersionFonts(v, port, 3);
-        if (v->chart.axes2DDrawn && f.Made()) {
+        const LaterVersionFonts f = MakeTheLaterVersionFonts(c, port, 3);
+        if (c.chart.axes2DDrawn && f.Made()) {
             for (double bottom : {0.0, kNear}) {
-                DrawThePercentScale(v, port, f, bottom, kPanel, true);
-                DrawTheBandAxes(v, port, f, n, bottom, kPanel);
+                DrawThePercentScale(c, port, f, bottom, kPanel, true);
+                DrawTheBandAxes(c, port, f, n, bottom, kPanel);
             }
-            if (box(kLaterNames)) DrawTheLaterVersionNames(v, port, f, d, order, box(kSimilarityNamesAbove));
+            if (box(kLaterNames)) DrawTheLaterVersionNames(c, port, f, d, order, box(kSimilarityNamesAbove));
         }
         auto drawIn = [&](int32_t o, double offset, const RGBColor& colour, int pen) {
-            DrawTheObjectLine(v, port, d, o, colour, pen, [&](long p) {
+            DrawTheObjectLine(c, port, d, o, colour, pen, [&](long p) {
                 const long l = order[static_cast<size_t>(p)];
                 const double a = min[static_cast<size_t>(l)], b = max[static_cast<size_t>(l)];
                 return offset + (a == b ? kPanel / 2 : kPanel * (d.values[l][o] - a) / (b - a));
             });
         };
-        auto colourOf = [&](int32_t o) { return d.objects[o] ? GetObjectSymbolColor(d.objects[o]) : v->chart.controlColour; };
-        const int pen = v->chart.frameLineThickness;
+        auto colourOf = [&](int32_t o) { return d.objects[o] ? GetObjectSymbolColor(d.objects[o]) : c.chart.controlColour; };
+        const int pen = c.chart.frameLineThickness;
         // Far panel, then near, each from the farthest to the nearest; the reference object
         // once, last in the near panel, thicker.
         for (long place = W - 1; place >= K && place >= 0; place--) {
@@ -825,12 +829,12 @@ void DrawTheSimilarityChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
         }
         if (!fromMean) {
             const int thicker = pen >= 200 ? 2 : pen + 1;
-            drawIn(static_cast<int32_t>(r), kNear, box(kReferenceLook) ? v->chart.controlColour : colourOf(r), thicker);
+            drawIn(static_cast<int32_t>(r), kNear, box(kReferenceLook) ? c.chart.controlColour : colourOf(r), thicker);
         } else {
             // The mean profile over the near panel, without entries.
-            const int lineType = v->chart.frameLineType;
+            const int lineType = c.chart.frameLineType;
             port->PenThickness(pen + 1, pen + 1);
-            port->RGBForeColor(&v->chart.controlColour);
+            port->RGBForeColor(&c.chart.controlColour);
             bool open = false;
             double px = 0, py = 0;
             for (long p = 0; p < n; p++) {
@@ -842,7 +846,7 @@ void DrawTheSimilarityChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
                 if (open) {
                     port->StartStackingLineDrawingCommands(px, py);
                     port->StackNewLineNode(static_cast<double>(p), y);
-                    port->DrawPolyLine(lineType == kNoSeriesLine ? nullptr : SeriesDashMask(lineType));
+                    port->DrawPolyLine(lineType == kNoSeriesLine ? nullptr : SeriesDashMask(c, lineType));
                 }
                 open = true;
                 px = static_cast<double>(p);
@@ -850,9 +854,9 @@ void DrawTheSimilarityChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
             }
         }
     }
-    BXVirtualDataBase* view = v->chart.dataView;
-    const bool localMarkers = v->LocalMarkersAreInUse() == 1;
-    FinishTheMultiLineDrawing(v, port, output, d, [&](long row, ObjectParameters*, int* number, int* size) {
+    BXVirtualDataBase* view = c.chart.dataView;
+    const bool localMarkers = c.services.LocalMarkersAreInUse() == 1;
+    FinishTheMultiLineDrawing(c, port, output, d, [&](long row, ObjectParameters*, int* number, int* size) {
         RGBColor colour{};
         int marker = 0, markerSize = 0;
         if (!localMarkers && view->GetOriginColorAndMarkerForObject(row, &colour, &marker, &markerSize) >= 0) {
@@ -864,74 +868,60 @@ void DrawTheSimilarityChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
 
 }  // namespace
 
-void BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVarChartEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                                      SRefCon viewer)
+// The screen and the print frame alike run each version only over a port and a data view.
+void NewHorizontalMultiLineMultiVarChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ multi-line without viewer", &BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVarChart,
-                        depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ multi-line without viewer", &NewHorizontalMultiLineMultiVarChart, depth, flags,
+                        device);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVarChart(int16_t depth, int16_t, GDHandle, int, long)
+void NewHorizontalMultiLineMultiVarChart(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheMultiLineChart); }
+
+void NewHorizontalMultiLineMultiVarChartPrintOrPict(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheMultiLineChart(this, frame.Port(), ChartOutput::Screen);
+    DrawTheChartForPrint(context, DrawTheMultiLineChart);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVarChartPrintOrPict()
+void PrintPageHorizontalMultiLineMultiVar(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    DrawTheMultiLineChart(this, frame.Port(), ChartOutput::Print);
+    context.services.RunTheChartPagePrint(&NewHorizontalMultiLineMultiVarChartPrintOrPict);
 }
 
-void BXGraphicsViewerWindow::PrintPageHorizontalMultiLineMultiVar(PMRect, unsigned long)
+void NewHorizontalMultiLineMultiVar2ChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVarChartPrintOrPict);
+    EnterTheSeriesChart(viewer, "@ multi-line bands without viewer", &NewHorizontalMultiLineMultiVar2Chart, depth,
+                        flags, device);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar2ChartEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                                       SRefCon viewer)
+void NewHorizontalMultiLineMultiVar2Chart(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheBandChart); }
+
+void NewHorizontalMultiLineMultiVar2ChartPrintOrPict(ChartContext& context)
 {
-    EnterTheSeriesChart(viewer, "@ multi-line bands without viewer",
-                        &BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar2Chart, depth, flags, device);
+    DrawTheChartForPrint(context, DrawTheBandChart);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar2Chart(int16_t depth, int16_t, GDHandle, int, long)
+void PrintPageHorizontalMultiLineMultiVar2(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheBandChart(this, frame.Port(), ChartOutput::Screen);
+    context.services.RunTheChartPagePrint(&NewHorizontalMultiLineMultiVar2ChartPrintOrPict);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar2ChartPrintOrPict()
+void NewHorizontalMultiLineMultiVar3ChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    ChartPrintFrame frame(this);
-    DrawTheBandChart(this, frame.Port(), ChartOutput::Print);
+    EnterTheSeriesChart(viewer, "@ multi-line similarity without viewer", &NewHorizontalMultiLineMultiVar3Chart, depth,
+                        flags, device);
 }
 
-void BXGraphicsViewerWindow::PrintPageHorizontalMultiLineMultiVar2(PMRect, unsigned long)
+void NewHorizontalMultiLineMultiVar3Chart(ChartContext& context)
 {
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar2ChartPrintOrPict);
+    DrawTheChartOnScreen(context, DrawTheSimilarityChart);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar3ChartEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                                       SRefCon viewer)
+void NewHorizontalMultiLineMultiVar3ChartPrintOrPict(ChartContext& context)
 {
-    EnterTheSeriesChart(viewer, "@ multi-line similarity without viewer",
-                        &BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar3Chart, depth, flags, device);
+    DrawTheChartForPrint(context, DrawTheSimilarityChart);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar3Chart(int16_t depth, int16_t, GDHandle, int, long)
+void PrintPageHorizontalMultiLineMultiVar3(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheSimilarityChart(this, frame.Port(), ChartOutput::Screen);
-}
-
-void BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar3ChartPrintOrPict()
-{
-    ChartPrintFrame frame(this);
-    DrawTheSimilarityChart(this, frame.Port(), ChartOutput::Print);
-}
-
-void BXGraphicsViewerWindow::PrintPageHorizontalMultiLineMultiVar3(PMRect, unsigned long)
-{
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar3ChartPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewHorizontalMultiLineMultiVar3ChartPrintOrPict);
 }

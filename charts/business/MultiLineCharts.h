@@ -1,6 +1,25 @@
 #pragma once
-// The parallel-axis (multi-line multi-variable) chart's pure parts: where the ticks of one
-// axis stand.
+// The parallel-axis (multi-line multi-variable) charts, drawn over their chart context: the
+// lines across the axes (128), the bands (131) and the similarity to a reference object
+// (132). For each, the drawing loop's entry (the chart table's screen entry), the screen
+// drawer, the drawer of print, pictures and PDF (the table's print entry) and the page
+// print; and the pure part: where the ticks of one axis stand.
+#include "charts/common/ChartContext.h"
+
+void NewHorizontalMultiLineMultiVarChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewHorizontalMultiLineMultiVarChart(ChartContext& context);
+void NewHorizontalMultiLineMultiVarChartPrintOrPict(ChartContext& context);
+void PrintPageHorizontalMultiLineMultiVar(ChartContext& context);
+
+void NewHorizontalMultiLineMultiVar2ChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewHorizontalMultiLineMultiVar2Chart(ChartContext& context);
+void NewHorizontalMultiLineMultiVar2ChartPrintOrPict(ChartContext& context);
+void PrintPageHorizontalMultiLineMultiVar2(ChartContext& context);
+
+void NewHorizontalMultiLineMultiVar3ChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewHorizontalMultiLineMultiVar3Chart(ChartContext& context);
+void NewHorizontalMultiLineMultiVar3ChartPrintOrPict(ChartContext& context);
+void PrintPageHorizontalMultiLineMultiVar3(ChartContext& context);
 
 // The ticks of an axis from lo to hi with the step st: the first tick, the step and the
 // last value a tick may take (a ten-thousandth of the range past the last tick, so a tick

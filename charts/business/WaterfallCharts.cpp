@@ -11,14 +11,15 @@
 // the series from the back, one hit entry per row and series (none on the surface); the
 // series names; the selection discs, markers and labels; the legend (series lines, swatches
 // or the colour bar). Output drawings build a scratch hit list.
-#include "viewer/core/BXGraphicsViewerWindow.h"
-
 #include "charts/business/WaterfallCharts.h"
+
 #include "charts/common/AxisStatesKept.h"
+#include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/LegendOrderMaps.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
-#include "charts/pie/PiePagePrint.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/geometry/PlaneGeometry.h"
@@ -104,7 +105,7 @@ void WaterfallLine(GraphicsPort* port, std::initializer_list<DFPXYPoint> points)
 
 // What the passes of one drawing share.
 struct Waterfall {
-    BXGraphicsViewerWindow* v = nullptr;
+    ChartContext* c = nullptr;
     GraphicsPort* port = nullptr;
     bool screen = true;
     WaterfallForm form = WaterfallForm::Line;
@@ -176,12 +177,12 @@ void DrawTheWallsAndAxes(const Waterfall& w, bool walls, bool seriesGrid)
 // The line and area series from the back, one hit entry a row and series.
 void DrawTheWaterfallSeries(Waterfall& w, SeriesPassInput& in, const long* variables, bool gradient)
 {
-    BXGraphicsViewerWindow* v = w.v;
+    ChartContext& c = *w.c;
     GraphicsPort* port = w.port;
-    BXVirtualDataBase* view = v->chart.dataView;
+    BXVirtualDataBase* view = c.chart.dataView;
     const bool area = w.form == WaterfallForm::Area;
-    const uint8_t* user = v->chart.orderMaps[BXGraphicsViewerWindow::kOrderMapLine];
-    const RGBColor* spread = gradient ? v->GetPointerToViewersZmapColorPaletteManipulatedToN(w.n) : nullptr;
+    const uint8_t* user = c.chart.orderMaps[kOrderMapLine];
+    const RGBColor* spread = gradient ? c.services.GetPointerToViewersZmapColorPaletteManipulatedToN(w.n) : nullptr;
     // A reversed axis turns its offset round.
     int flipX = 0, flipY = 0;
     port->GetAxisOrientation(&flipX, &flipY);
@@ -190,27 +191,27 @@ void DrawTheWaterfallSeries(Waterfall& w, SeriesPassInput& in, const long* varia
         const double ox = (flipX ? -1 : 1) * t * w.dx, oy = (flipY ? -1 : 1) * t * w.dy;
         const int g = user[j & 255];
         view->FillInIfAppropriateTheVariablesGraphicProperties(
-            variables[j], g, v->chart.lineWidth, v->chart.lineType, area ? v->chart.lineColour : nullptr,
-            area ? nullptr : v->chart.lineColour, v->chart.markerColour, nullptr, nullptr, v->mirrors.markerTables[0],
-            v->chart.markerSizeStep, v->chart.markersShown);
+            variables[j], g, c.chart.lineWidth, c.chart.lineType, area ? c.chart.lineColour : nullptr,
+            area ? nullptr : c.chart.lineColour, c.chart.markerColour, nullptr, nullptr, c.mirrors.markerTables[0],
+            c.chart.markerSizeStep, c.chart.markersShown);
         if (gradient) {
             // The gradient holds at most 255 colours; slots beyond take its last.
-            if (spread) v->chart.lineColour[g] = spread[std::min<long>(g, std::min<long>(w.n, 255) - 1)];
+            if (spread) c.chart.lineColour[g] = spread[std::min<long>(g, std::min<long>(w.n, 255) - 1)];
             if (!w.screen) {
-                v->chart.lineWidth[g] = static_cast<uint8_t>(v->chart.frameLineThickness);
-                v->chart.lineType[g] = static_cast<uint8_t>(v->chart.frameLineType);
+                c.chart.lineWidth[g] = static_cast<uint8_t>(c.chart.frameLineThickness);
+                c.chart.lineType[g] = static_cast<uint8_t>(c.chart.frameLineType);
             }
         }
-        RGBColor colour = v->chart.lineColour[g];
+        RGBColor colour = c.chart.lineColour[g];
         if (area && gradient && !w.screen)
-            v->Viewer_FillInContourColorFromZMap(0, static_cast<double>(w.n - 1), static_cast<double>(j), &colour);
+            c.services.Viewer_FillInContourColorFromZMap(0, static_cast<double>(w.n - 1), static_cast<double>(j), &colour);
         port->RGBForeColor(&colour);
         port->RGBTextColor(&colour);
-        const int pen = area ? v->chart.frameLineThickness : v->chart.lineWidth[g];
+        const int pen = area ? c.chart.frameLineThickness : c.chart.lineWidth[g];
         port->PenThickness(pen, pen);
-        const bool drawn = v->chart.lineType[g] != kNoSeriesLine;
+        const bool drawn = c.chart.lineType[g] != kNoSeriesLine;
         const double* values = w.arrays[j];
-        ThinnedPolyline line(port, SeriesDashMask(v->chart.lineType[g]));
+        ThinnedPolyline line(port, SeriesDashMask(c, c.chart.lineType[g]));
         std::vector<double> ax, ay;
         for (const int32_t row : w.order) {
             const double value = values[row];
@@ -251,11 +252,11 @@ void DrawTheWaterfallSeries(Waterfall& w, SeriesPassInput& in, const long* varia
 // row. No hit entries.
 void DrawTheWaterfallSurface(const Waterfall& w)
 {
-    BXGraphicsViewerWindow* v = w.v;
+    ChartContext& c = *w.c;
     GraphicsPort* port = w.port;
     if (w.order.empty()) return;
-    port->PenThickness(v->chart.frameLineThickness, v->chart.frameLineThickness);
-    const RGBColor outline = v->chart.controlColour, fill = v->chart.fillColour;
+    port->PenThickness(c.chart.frameLineThickness, c.chart.frameLineThickness);
+    const RGBColor outline = c.chart.controlColour, fill = c.chart.fillColour;
     const double* x = w.arrays[w.n];
     for (long j = w.n - 1; j >= 1; j--) {
         const double t1 = w.Depth(j), t0 = w.Depth(j - 1);
@@ -263,7 +264,7 @@ void DrawTheWaterfallSurface(const Waterfall& w)
         for (size_t k = 0; k + 1 < w.order.size(); k++) {
             const int32_t a = w.order[k], b = w.order[k + 1];
             RGBColor colour{};
-            v->Viewer_FillInContourColorFromZMap(w.zmin, w.zmax, (z1[a] + z1[b] + z0[b] + z0[a]) * 0.25, &colour);
+            c.services.Viewer_FillInContourColorFromZMap(w.zmin, w.zmax, (z1[a] + z1[b] + z0[b] + z0[a]) * 0.25, &colour);
             const double qx[4] = {x[a] + t1 * w.dx, x[b] + t1 * w.dx, x[b] + t0 * w.dx, x[a] + t0 * w.dx};
             const double qy[4] = {z1[a] + t1 * w.dy, z1[b] + t1 * w.dy, z0[b] + t0 * w.dy, z0[a] + t0 * w.dy};
             std::vector<DFPXYPoint> kept;
@@ -343,23 +344,23 @@ void DrawTheSeriesNames(const Waterfall& w, char** names)
 // Discs over the selected objects' points, then (line form) the markers and labels.
 void DrawTheWaterfallPointPasses(const Waterfall& w, const SeriesPassInput& in, char** objectNames)
 {
-    BXGraphicsViewerWindow* v = w.v;
+    ChartContext& c = *w.c;
     GraphicsPort* port = w.port;
     ShortXYVectorWithDataPointer* hits = in.hits;
     if (!hits || w.P < 1) return;
     auto slotOf = [&](int32_t e) { return static_cast<int>((w.n - 1 - e / w.P) & 255); };
-    const RGBColor selection = SeriesSelectionColour();
+    const RGBColor selection = c.services.SeriesSelectionColour();
     port->PenThickness(1, 1);
-    port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
+    port->RGBForeColor(&selection, static_cast<float>(c.window.translucentOpacity));
     for (int32_t e = 0; e < hits->HowMany(); e++) {
         int16_t h = 0, vv = 0;
         auto* o = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &vv));
         if (!o || h == kOffTheChart || !IsSelected(o)) continue;
         const int s = slotOf(e);
-        SymbolMod* symbol = GetMarkerForPort(v->mirrors.markerTables[0][s], port);
+        SymbolMod* symbol = GetMarkerForPort(c.mirrors.markerTables[0][s], port);
         if (!symbol) continue;
         Rect r{};
-        symbol->FillInSymbolLocation(h, vv, v->chart.markerSizeStep[s], &r);
+        symbol->FillInSymbolLocation(h, vv, c.chart.markerSizeStep[s], &r);
         port->PaintCircleWithFixedTransparency(&r);
     }
     port->RGBForeColor(&kBlack);
@@ -368,116 +369,116 @@ void DrawTheWaterfallPointPasses(const Waterfall& w, const SeriesPassInput& in, 
         int16_t h = 0, vv = 0;
         hits->GetXAndYAndData(e, &h, &vv);
         const int s = slotOf(e);
-        if (h == kOffTheChart || !v->chart.markersShown[s]) continue;
+        if (h == kOffTheChart || !c.chart.markersShown[s]) continue;
         const Point p{vv, h};
         if (!w.screen && !PtInRect(p, &in.hitRect)) continue;
-        if (SymbolMod* symbol = GetMarkerForPort(v->mirrors.markerTables[0][s], port))
-            symbol->DrawSymbol(h, vv, v->chart.markerSizeStep[s], &v->chart.markerColour[s]);
+        if (SymbolMod* symbol = GetMarkerForPort(c.mirrors.markerTables[0][s], port))
+            symbol->DrawSymbol(h, vv, c.chart.markerSizeStep[s], &c.chart.markerColour[s]);
     }
     for (int32_t e = 0; objectNames && e < hits->HowMany(); e++) {
         int16_t h = 0, vv = 0;
         auto* o = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &vv));
         const int32_t row = hits->GetDefinedDataIndex(e);
         if (!o || h == kOffTheChart || !IsNameToBeDrawn(o) || row < 0 || row >= w.P || !objectNames[row]) continue;
-        v->DrawObjectLabel(h, vv, objectNames[row], o, port, nullptr);
+        c.services.DrawObjectLabel(h, vv, objectNames[row], o, port, nullptr);
     }
 }
 
 void DrawTheWaterfallLegend(const Waterfall& w, char** names, bool gradient)
 {
-    BXGraphicsViewerWindow* v = w.v;
-    if (!v->chart.legendOn) {
-        v->drawing.chartLegendDrawn[0] = 0;
+    ChartContext& c = *w.c;
+    if (!c.chart.legendOn) {
+        c.pass.legendDrawn[0] = 0;
         return;
     }
     if (w.form == WaterfallForm::Surface) {
         char title[256] = {};
         const char* own = w.axes && w.axes->GetLeftYAxis() ? w.axes->GetLeftYAxis()->GetPointerToTitle() : nullptr;
         CopyTextWithinSize(title, sizeof title, own && *own ? own : "Height");
-        DrawTheContourColourBar(v, w.port, w.screen ? ChartOutput::Screen : ChartOutput::Print, w.zmin, w.zmax,
-                                v->chart.colourBarLegendKind < 0 ? 1 : 0, title, 0);
+        DrawTheContourColourBar(c, w.port, w.zmin, w.zmax, c.chart.colourBarLegendKind < 0 ? 1 : 0, title, 0);
         return;
     }
     if (w.form == WaterfallForm::Line) {
-        const SeriesLegendPlace place{0, BXGraphicsViewerWindow::kOrderMapLine, 1000};
-        DrawTheSeriesLineLegend(v, w.port, w.n, names, v->chart.lineColour, nullptr, false, nullptr, &place);
+        const SeriesLegendPlace place{0, kOrderMapLine, 1000};
+        DrawTheSeriesLineLegend(c, w.port, w.n, names, c.chart.lineColour, nullptr, false, nullptr, &place);
         return;
     }
-    const uint8_t* user = v->chart.orderMaps[BXGraphicsViewerWindow::kOrderMapLine];
+    const uint8_t* user = c.chart.orderMaps[kOrderMapLine];
     if (!gradient)
-        for (long i = 0; i < w.n && i < 256; i++) v->chart.lineColour[i] = v->chart.barFillColour[user[i]];
+        for (long i = 0; i < w.n && i < 256; i++) c.chart.lineColour[i] = c.chart.barFillColour[user[i]];
     auto* copy = new (std::nothrow) GraphicsPort(w.port);
     if (!copy) return;
-    ViewerStandardLegendProperty& look = v->chart.standardLegend;
-    longRect& box = v->chart.legendRect[0];
+    ViewerStandardLegendProperty& look = c.chart.standardLegend;
+    longRect& box = c.chart.legendRect[0];
     box.right = box.left + 80;
     long width = 80, height = box.bottom - box.top, itemHeight = 0;
     DrawPieHistHeaderPreProcess(w.n, names, &width, &height, 500, 500, look.fontName,
-                                static_cast<BXFontStyle>(look.textStyle), look.textSize, &box, v->GetWindowPtr(), copy,
+                                static_cast<BXFontStyle>(look.textStyle), look.textSize, &box, c.services.GetWindowPtr(), copy,
                                 &itemHeight);
-    v->chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
+    c.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
     box.right = box.left + static_cast<int32_t>(width);
     box.bottom = box.top + static_cast<int32_t>(height);
-    const int32_t gx = w.screen ? v->drawing.globalOffset[0] : 0, gy = w.screen ? v->drawing.globalOffset[1] : 0;
+    const int32_t gx = w.screen ? c.pass.globalOffset[0] : 0, gy = w.screen ? c.pass.globalOffset[1] : 0;
     longRect shown{box.top + gy, box.bottom + gy, box.left + gx, box.right + gx};
     copy->ChangeGraphicsPortDimensions(shown);
     unsigned short patterns[256];
-    for (int i = 0; i < 256; i++) patterns[i] = static_cast<unsigned short>(v->chart.barFillPattern[i]);
-    DrawPieHistHeader(w.n, names, v->chart.lineColour, patterns, nullptr, v->GetPointerToLegendItemOutlineColor(), -1,
-                      &shown, v->GetWindowPtr(), copy, &look, 1);
+    for (int i = 0; i < 256; i++) patterns[i] = static_cast<unsigned short>(c.chart.barFillPattern[i]);
+    DrawPieHistHeader(w.n, names, c.chart.lineColour, patterns, nullptr, c.services.GetPointerToLegendItemOutlineColor(), -1,
+                      &shown, c.services.GetWindowPtr(), copy, &look, 1);
     copy->EndDrawing();
-    if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+    c.services.ForgetThePort(copy);
     delete copy;
-    v->drawing.chartLegendDrawn[0] = 1;
+    c.pass.legendDrawn[0] = 1;
 }
 
-void DrawTheWaterfallChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheWaterfallChart(ChartContext& c, GraphicsPort* port)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
+    const ChartOutput output = c.output;
+    BXVirtualDataBase* view = c.chart.dataView;
     if (!port || !view) return;
-    DiscardTheScreenHitList(v, output);
+    c.services.DiscardTheScreenHitList(output);
     const bool screen = output == ChartOutput::Screen;
     // 1. The positions and the series, two or more of one kind.
-    const int32_t boxes[2] = {v->chart.picks[0], v->chart.picks[1]};
-    if (!ChartVariablesAreChosen(v, boxes, 2, output, port)) return;
+    const int32_t boxes[2] = {c.chart.picks[0], c.chart.picks[1]};
+    if (!c.services.ChartVariablesAreChosen(boxes, 2, output, port)) return;
     Waterfall w;
-    w.v = v;
+    w.c = &c;
     w.port = port;
     w.screen = screen;
-    w.form = WaterfallFormOf(v->chart.chartType);
-    const bool flip = v->GetPallettesPopupMenuValue(0) == 2;
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    w.form = WaterfallFormOf(c.chart.chartType);
+    const bool flip = c.services.GetPallettesPopupMenuValue(0) == 2;
+    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     WaterfallList list;
-    list.items = v->GetViewerToolsSelectionList(0, &list.count);
+    list.items = c.services.GetViewerToolsSelectionList(0, &list.count);
     const long n = list.count;
     std::vector<int32_t> variables;
     for (long j = 0; list.items && j < n; j++) variables.push_back(static_cast<int32_t>(list.items[j]));
     if (list.items && view->DoWeHaveIncompatibleVariablesTypesInSelectionList(variables.data(), n)) {
         if (screen) {
-            v->drawing.paneProblemKind = 10;
-            v->drawing.paneProblemSlot = 0;
-            v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+            *c.pass.paneProblemKind = 10;
+            *c.pass.paneProblemSlot = 0;
+            c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         }
         return;
     }
     if (!list.items || n < 2) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     // 2. The user's order, reversed by "Flip:", then the positions.
-    v->TryToReorderLineSeriesVariablesAccordingToUsersWishes(list.items, n);
+    c.services.TryToReorderLineSeriesVariablesAccordingToUsersWishes(list.items, n);
     if (flip) std::reverse(list.items, list.items + n);
     for (long j = 0; j < n; j++) variables[static_cast<size_t>(j)] = static_cast<int32_t>(list.items[j]);
     variables.push_back(boxes[1]);
     // 3. The data.
     std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(
-        v, variables.data(), static_cast<int>(n) + 1, output, port, w.form == WaterfallForm::Surface ? 1 : 110));
+        c, variables.data(), static_cast<int>(n) + 1, port, w.form == WaterfallForm::Surface ? 1 : 110));
     if (!data) return;
-    MoveThePortOntoTheChart(v, port, output);
+    c.services.MoveThePortOntoTheChart(port, output);
     // 4. The ranges and the axis property.
     SeriesChartRanges r;
-    ObtainTheSeriesChartRanges(v, data.get(), n, true, output, port, &r);
-    w.axes = r.axisMade ? v->drawing.currentAxis : nullptr;
+    ObtainTheSeriesChartRanges(c, data.get(), n, true, port, &r);
+    w.axes = r.axisMade ? c.services.CurrentAxis() : nullptr;
     if (w.axes && !w.axes->HasAllFourItems()) w.axes = nullptr;
     w.n = n;
     w.P = data->GetNumberOfDefinedObjects();
@@ -486,17 +487,17 @@ void DrawTheWaterfallChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
     w.xmax = r.xMax;
     w.zmin = r.yMin;
     w.zmax = r.yMax;
-    ShortXYVectorWithDataPointer* hits = w.P * n > 0 ? TheChartHitList(v, w.P * n, output) : nullptr;
+    ShortXYVectorWithDataPointer* hits = w.P * n > 0 ? c.services.TheChartHitList(w.P * n, output) : nullptr;
     if (!hits || !w.arrays) {
-        if (hits) ReleaseTheChartHitList(v, hits);
+        if (hits) c.services.ReleaseTheChartHitList(hits);
         return;
     }
-    SeriesHitListRelease release{v, hits};
+    SeriesHitListRelease release{c, hits};
     // 5. The world, reaching the back series.
-    const double s0 = v->GetPallettesSliderValue(0), s1 = v->GetPallettesSliderValue(1);
+    const double s0 = c.services.GetPallettesSliderValue(0), s1 = c.services.GetPallettesSliderValue(1);
     const double X = w.xmax + s0 * (w.xmax - w.xmin), Z = w.zmax + s1 * (w.zmax - w.zmin);
-    const double mx = (X - w.xmin) * v->chart.borderX, mz = (Z - w.zmin) * v->chart.borderY;
-    port->BeginDrawing(v->GetWindowPtr(), 1);
+    const double mx = (X - w.xmin) * c.chart.borderX, mz = (Z - w.zmin) * c.chart.borderY;
+    port->BeginDrawing(c.services.GetWindowPtr(), 1);
     port->World(w.xmin - mx, w.zmin - mz, X + mx, Z + mz);
     port->AxisOrientation(0, 0);
     port->SetPortATSUMode(1);
@@ -509,14 +510,14 @@ void DrawTheWaterfallChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
     // 6. and 7. The depth, the walls and the axes.
     w.dx = s0 * (w.xmax - w.xmin);
     w.dy = s1 * (w.zmax - w.zmin);
-    auto box = [v](int k) { return v->GetPallettesCheckBoxValue(k) != 0; };
-    if (w.axes && v->chart.axes2DDrawn) DrawTheWallsAndAxes(w, box(kWalls), box(kSeriesGrid));
+    auto box = [&c](int k) { return c.services.GetPallettesCheckBoxValue(k) != 0; };
+    if (w.axes && c.chart.axes2DDrawn) DrawTheWallsAndAxes(w, box(kWalls), box(kSeriesGrid));
     if (!w.axes) {
         // 8. Plain axes with the two names as titles.
         char* xTitle = view->GetPointerToVariableName(boxes[0]);
         char* yTitle = view->GetPointerToVariableName(boxes[1]);
         char empty[1] = {0};
-        if (v->chart.axes2DDrawn) port->DrawXYAxis(r.xMin, r.yMin, r.xMax, r.yMax, r.xStep, r.yStep);
+        if (c.chart.axes2DDrawn) port->DrawXYAxis(r.xMin, r.yMin, r.xMax, r.yMax, r.xStep, r.yStep);
         port->SetTextSize(14);
         port->DrawXYAxisLabels(r.xMin, r.yMin, r.xMax, r.yMax, r.xStep, r.yStep, xTitle ? xTitle : empty,
                                yTitle ? yTitle : empty);
@@ -528,9 +529,9 @@ void DrawTheWaterfallChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
     port->SetTextSize(10);
     port->PenThickness(1, 1);
     port->SetFont(static_cast<short>(0));
-    if (screen) v->BuildAxisRectangles(port, w.xmin, w.zmin, w.xmax, w.zmax);
+    if (screen) c.services.BuildAxisRectangles(port, w.xmin, w.zmin, w.xmax, w.zmax);
     if (w.form != WaterfallForm::Line)
-        for (long i = 0; i < n && i < 256; i++) v->chart.lineColour[i] = v->chart.barFillColour[i];
+        for (long i = 0; i < n && i < 256; i++) c.chart.lineColour[i] = c.chart.barFillColour[i];
     std::vector<char*> names(static_cast<size_t>(n));
     for (long j = 0; j < n; j++) names[static_cast<size_t>(j)] = view->GetPointerToVariableName(list.items[j]);
     // The rows by position, equal positions in data order as the value histograms keep
@@ -550,7 +551,7 @@ void DrawTheWaterfallChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
         if (in.world.right < in.world.left) std::swap(in.world.left, in.world.right);
         InsetRect(&in.hitRect, -4, -4);
         seriesRan = true;
-        if (screen && v->drawing.drawingActiveChart) v->KillAnyVectorsForNumericalIntegration();
+        if (screen && *c.pass.activeChart) c.services.KillAnyVectorsForNumericalIntegration();
         MarkTheRowsOutOfRange(in.objectList, w.order.data(), w.P);
         if (w.form == WaterfallForm::Surface) {
             DrawTheWaterfallSurface(w);
@@ -575,27 +576,23 @@ void DrawTheWaterfallChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
 
 }  // namespace
 
-void BXGraphicsViewerWindow::NewWaterFallChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewWaterFallChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ waterfall without viewer", &BXGraphicsViewerWindow::NewWaterFallChart, depth, flags,
-                        device);
+    EnterTheSeriesChart(viewer, "@ waterfall without viewer", &NewWaterFallChart, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewWaterFallChart(int16_t depth, int16_t, GDHandle, int, long)
+// The series tables come back on every exit; the screen and the print frame alike run the
+// drawing only over a port and a data view.
+void NewWaterFallChart(ChartContext& context)
 {
-    SeriesLookBackup backup(this);
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheWaterfallChart(this, frame.Port(), ChartOutput::Screen);
+    SeriesLookBackup backup(context);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) { DrawTheWaterfallChart(c, port); });
 }
 
-void BXGraphicsViewerWindow::NewWaterFallChartPrintOrPict()
+void NewWaterFallChartPrintOrPict(ChartContext& context)
 {
-    SeriesLookBackup backup(this);
-    ChartPrintFrame frame(this);
-    DrawTheWaterfallChart(this, frame.Port(), ChartOutput::Print);
+    SeriesLookBackup backup(context);
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) { DrawTheWaterfallChart(c, port); });
 }
 
-void BXGraphicsViewerWindow::PrintPageWaterFall(PMRect, unsigned long)
-{
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewWaterFallChartPrintOrPict);
-}
+void PrintPageWaterFall(ChartContext& context) { context.services.RunTheChartPagePrint(&NewWaterFallChartPrintOrPict); }

@@ -43,6 +43,7 @@ struct ObjectParameters;
 struct PieAxisLineAndFontProperty;
 struct TextBoxStructure;
 struct ViewerChartMirrors;
+struct ViewerColorThemeRecord;
 struct ViewerWindowState;
 struct ViewerRequestsAndQueues;
 namespace viewerrecords {
@@ -259,6 +260,26 @@ public:
     virtual RGBColor* ApplicationZmapColorPalette() = 0;
     // The application's marker n; null without one.
     virtual SymbolMod* GetSymbol(int n) = 0;
+
+    // ---- the series charts' axes and colours
+    // The current axis's delayed axis lines set on the port (drawn after the data).
+    virtual void SetDelayedAxisLineProperties(GraphicsPort* port) = 0;
+    // The chart's Z-map palette spread over n colours (a gradient of n series); null without it.
+    virtual RGBColor* GetPointerToViewersZmapColorPaletteManipulatedToN(long n) = 0;
+    // The Z-map colour of a value between min and max.
+    virtual void Viewer_FillInContourColorFromZMap(double min, double max, double value, RGBColor* colour) = 0;
+    // The line series' variables in the user's order of them.
+    virtual void TryToReorderLineSeriesVariablesAccordingToUsersWishes(long* values, long count) = 0;
+    // The vectors of a numerical integration over the chart go with a new drawing of it.
+    virtual void KillAnyVectorsForNumericalIntegration() = 0;
+    // A value in the worksheet's number format with "0" before a leading separator; 0 when
+    // it cannot be written so.
+    virtual int DFPtoCharStringLeadingZero(double value, char* text, size_t size) = 0;
+    // The variables in the order of the spider's order guide (the parallel axes keep it);
+    // 1 when reordered.
+    virtual int ReorderVariableNameListForSpiderChart(long* order, long count) = 0;
+    // The application's colour theme `id`; null without it.
+    virtual ViewerColorThemeRecord* GetPointerToColorThemeNo(long id) = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.
@@ -284,6 +305,9 @@ struct ChartPassState {
     // The margins of the chart's thematic group as fractions of the ranges (-1: the chart's own).
     const double* thematicMarginFractionX = nullptr;
     const double* thematicMarginFractionY = nullptr;
+    // The objects and marker groups of the parallel-axis chart, which its legend clicks read.
+    long* multiLineObjectCount = nullptr;
+    long* multiLineGroupCount = nullptr;
 };
 
 // The click waiting for the active chart's drawer: the rectangle it meets (-1 when none)

@@ -2,6 +2,7 @@
 
 #include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/LegendOrderMaps.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/drawing/ViewerChartServices.h"
 
@@ -28,6 +29,11 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+
+// The viewer's legend drags and the families' legends read one set of order maps.
+static_assert(int(BXGraphicsViewerWindow::kOrderMapLine) == int(kOrderMapLine) &&
+              int(BXGraphicsViewerWindow::kOrderMapGlobalMarkers) == int(kOrderMapGlobalMarkers) &&
+              int(BXGraphicsViewerWindow::kOrderMapSecondGlobalMarkers) == int(kOrderMapSecondGlobalMarkers));
 
 // ---- entries, hit list, selection and pass input
 
@@ -154,8 +160,8 @@ void RangeOverTheArrays(DefinedDataArrays* data, long first, long count, SeriesA
     *out = {sMin, sMax, sStep, logLo, logHi, lo, hi, pos};
 }
 
-void ObtainTheSeriesChartRanges(BXGraphicsViewerWindow* viewer, DefinedDataArrays* data, long series,
-                                bool sharedAlongX, ChartOutput output, GraphicsPort* port, SeriesChartRanges* r)
+void ObtainTheSeriesChartRanges(ChartContext& c, DefinedDataArrays* data, long series, bool sharedAlongX,
+                                GraphicsPort* port, SeriesChartRanges* r)
 {
     double *actualMin = nullptr, *actualMax = nullptr, *min = nullptr, *max = nullptr, *step = nullptr;
     double *logMin = nullptr, *logMax = nullptr;
@@ -177,26 +183,42 @@ void ObtainTheSeriesChartRanges(BXGraphicsViewerWindow* viewer, DefinedDataArray
         *r = {s.min, s.max, s.step, shMin, shMax, shStep, s.logMin, s.logMax, shLogMin, shLogMax,
               s.actualMin, s.actualMax, actualMin[k], actualMax[k], s.positive, shPos, 0};
     }
-    AskForTheSeriesChartAxes(viewer, series, output, port, true, r);
+    AskForTheSeriesChartAxes(c, series, port, true, r);
+}
+
+void ObtainTheSeriesChartRanges(BXGraphicsViewerWindow* viewer, DefinedDataArrays* data, long series,
+                                bool sharedAlongX, ChartOutput output, GraphicsPort* port, SeriesChartRanges* r)
+{
+    ViewerChartServices services(viewer);
+    ChartContext c = services.ContextFor(output, 0);
+    ObtainTheSeriesChartRanges(c, data, series, sharedAlongX, port, r);
+}
+
+void AskForTheSeriesChartAxes(ChartContext& c, long series, GraphicsPort* port, bool recordExtremes,
+                              SeriesChartRanges* r)
+{
+    r->axisMade = c.services.GetNewAxisPropertyForBinaryAxis(&r->xMin, &r->xMax, &r->xStep, &r->yMin, &r->yMax,
+                                                             &r->yStep, &r->xLogMin, &r->xLogMax, &r->yLogMin,
+                                                             &r->yLogMax, r->actualXMin, r->actualXMax, r->actualYMin,
+                                                             r->actualYMax, series, -1, nullptr);
+    if (port) c.services.SetDelayedAxisLineProperties(port);
+    AxisProperty* axes = c.services.CurrentAxis();
+    if (recordExtremes && r->axisMade && axes && c.output == ChartOutput::Screen && *c.pass.activeChart)
+        axes->SetActualMinMaxValues(r->actualXMin, r->actualYMin, r->actualXMax, r->actualYMax, r->actualXMin,
+                                    r->actualYMin, r->actualXMax, r->actualYMax, r->positiveX, r->positiveY,
+                                    r->positiveX, r->positiveY);
+    if (!recordExtremes) return;
+    if (BXVirtualDataBase* view = c.chart.dataView)
+        view->SetPlotMinMaxStepForVariables(r->actualXMin, r->actualYMin, 0, r->actualXMax, r->actualYMax, 0, r->xMin,
+                                            r->yMin, 0, r->xMax, r->yMax, 0);
 }
 
 void AskForTheSeriesChartAxes(BXGraphicsViewerWindow* viewer, long series, ChartOutput output, GraphicsPort* port,
                               bool recordExtremes, SeriesChartRanges* r)
 {
-    r->axisMade = viewer->GetNewAxisPropertyForBinaryAxis(&r->xMin, &r->xMax, &r->xStep, &r->yMin, &r->yMax,
-                                                          &r->yStep, &r->xLogMin, &r->xLogMax, &r->yLogMin,
-                                                          &r->yLogMax, r->actualXMin, r->actualXMax, r->actualYMin,
-                                                          r->actualYMax, series, -1, nullptr);
-    if (port) viewer->SetDelayedAxisLineProperties(port);
-    AxisProperty* axes = viewer->drawing.currentAxis;
-    if (recordExtremes && r->axisMade && axes && output == ChartOutput::Screen && viewer->drawing.drawingActiveChart)
-        axes->SetActualMinMaxValues(r->actualXMin, r->actualYMin, r->actualXMax, r->actualYMax, r->actualXMin,
-                                    r->actualYMin, r->actualXMax, r->actualYMax, r->positiveX, r->positiveY,
-                                    r->positiveX, r->positiveY);
-    if (!recordExtremes) return;
-    if (BXVirtualDataBase* view = viewer->chart.dataView)
-        view->SetPlotMinMaxStepForVariables(r->actualXMin, r->actualYMin, 0, r->actualXMax, r->actualYMax, 0, r->xMin,
-                                            r->yMin, 0, r->xMax, r->yMax, 0);
+    ViewerChartServices services(viewer);
+    ChartContext c = services.ContextFor(output, 0);
+    AskForTheSeriesChartAxes(c, series, port, recordExtremes, r);
 }
 
 // ---- world, axes and clip
@@ -528,7 +550,7 @@ void DrawTheSeriesLineLegend(ChartContext& c, GraphicsPort* port, long n, char**
                              RGBColor* seriesColours, unsigned char* lineTypes, bool markerless,
                              const SeriesLookTables* tables, const SeriesLegendPlace* place)
 {
-    static_assert(SeriesLegendPlace{}.order == BXGraphicsViewerWindow::kOrderMapLine);
+    static_assert(SeriesLegendPlace{}.order == kOrderMapLine);
     const SeriesLegendPlace at = place ? *place : SeriesLegendPlace{};
     TheViewersSwapSpace& chart = c.chart;
     const SeriesLookTables own{chart.lineWidth,     chart.lineType,

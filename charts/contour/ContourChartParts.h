@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class BXGraphicsViewerWindow;
+struct ChartContext;
 class DefinedDataArrays;
 class GraphicsPort;
 struct SeriesPassInput;
@@ -34,6 +35,10 @@ struct ContourColourBar {
 };
 void DrawTheContourColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output,
                              const ContourColourBar& bar);
+// The same over a chart context, for its output.
+void DrawTheContourColourBar(ChartContext& context, GraphicsPort* port, double zmin, double zmax, int logarithmic,
+                             const char* title, long formatVariable);
+void DrawTheContourColourBar(ChartContext& context, GraphicsPort* port, const ContourColourBar& bar);
 // A point's hit entry at its pixel (far points at the safe box's edge).
 void AddTheContourChartPoint(const SeriesPassInput& in, double x, double y, long row);
 // Over the hit entries inside the grown plot rectangle: selection discs (marker rectangles

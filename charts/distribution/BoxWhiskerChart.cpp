@@ -14,6 +14,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/distribution/BoxCategoryAxes.h"
 #include "charts/distribution/BoxChartWorld.h"
 #include "charts/distribution/BoxFigureDrawing.h"
 #include "charts/distribution/BoxFigures.h"
@@ -68,52 +69,16 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
     const bool axesShown = chart.axes2DDrawn != 0;
 
     // 2. and 3. Axes: the description's X axes drawn bare, the categories come below.
-    AxisPropertyItem* xItems[2] = {nullptr, nullptr};
-    struct XAxisKept {
-        AxisTickType major = kNoTicks, minor = kNoTicks;
-        AxisGridType majorGrid = kNoGrid, minorGrid = kNoGrid;
-        int label = 0, title = 0;
-    } kept[2];
-    if (axisMode != 0 && axes && axes->HasAllFourItems()) {
-        xItems[0] = axes->GetLowerXAxis();
-        xItems[1] = axes->GetUpperXAxis();
-        for (int i = 0; i < 2; i++) {
-            AxisPropertyItem* item = xItems[i];
-            kept[i] = {item->GetMajorTickType(), item->GetMinorTickType(), item->GetMajorGridType(),
-                       item->GetMinorGridType(),  item->GetLabelState(),    item->GetTitleState()};
-            if (!item->IsTitleDefinedByUser()) {
-                char text[] = "Variables";
-                item->SetAxisTitle(text);
-                if (axisMode == 2) kept[i].title = 0;
-            }
-            item->SetLabelState(0);
-            item->SetTitleState(0);
-            item->SetAxisGridType(kNoGrid, kNoGrid);
-            item->SetAxisTickType(kNoTicks, kNoTicks);
-            if (axisMode == 2) item->SetAxisLabelFontAngle(45);
-        }
-        if (axesShown) port->DrawXYAxis(axes);
-        port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
-        for (int i = 0; i < 2; i++) {
-            xItems[i]->SetLabelState(kept[i].label);
-            xItems[i]->SetTitleState(kept[i].title);
-        }
-    } else {
+    char variablesTitle[] = "Variables";
+    BoxCategoryAxesForm axesForm;
+    axesForm.defaultTitle = variablesTitle;
+    axesForm.slantedHidesTheTitle = true;
+    BoxCategoryXAxes xAxes;
+    if (!DrawTheBoxCategoryAxes(this, port, axes, axisMode, axesForm, xMin, xMax, yMin, yMax, xStep, yStep, font, &xAxes))
         axisMode = 0;
-        if (axesShown) port->DrawXYAxis(xMin, yMin, xMax, yMax, xStep, yStep);
-        BXVirtualDataBase* view = chart.dataView;
-        char empty[] = "";
-        char* xTitle = view && chart.picks[0] >= 0 ? view->GetPointerToVariableName(chart.picks[0]) : nullptr;
-        char* yTitle = view && chart.picks[1] >= 0 ? view->GetPointerToVariableName(chart.picks[1]) : nullptr;
-        port->DrawXYAxisLabels(xMin, yMin, xMax, yMax, xStep, yStep, xTitle ? xTitle : empty, yTitle ? yTitle : empty);
-    }
 
     // 4. Plain text and pen; the axes become click targets.
-    port->SetTextRotationAngle(0);
-    port->SetPortATSUMode(0);
-    port->SetFont(font);
-    port->PenThickness(1, 1);
-    if (!drawing.renderingOutput) BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
+    TakeThePlainTextAfterTheAxes(this, port, xMin, xMax, yMin, yMax, font, nullptr, 0);
 
     // 5. The per-object scratch list: each object's data source, for the legend.
     std::unique_ptr<long[]> sourceOf(new (std::nothrow) long[static_cast<size_t>(std::max(n, 1L))]());
@@ -192,13 +157,11 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
         int capWidth = -1;
         if (axisMode != 0) {
             port->SetPortTemporarilyIntoLinearMode();
-            if (xItems[0]) xItems[0]->SetAxisTickType(kept[0].major, kNoTicks);
-            if (xItems[0]) xItems[0]->SetAxisGridType(kept[0].majorGrid, kNoGrid);
+            // The first place's left tick on the lower axis only.
+            xAxes.items[0]->SetAxisTickType(xAxes.kept[0].major, kNoTicks);
+            xAxes.items[0]->SetAxisGridType(xAxes.kept[0].majorGrid, kNoGrid);
             DrawCategoryXMajorTickAndGrid(port, 1, &lowerReach, &upperReach);
-            for (AxisPropertyItem* item : xItems) {
-                item->SetAxisTickType(kNoTicks, kNoTicks);
-                item->SetAxisGridType(kNoGrid, kNoGrid);
-            }
+            xAxes.HideTheTicks();
             port->SwitchOffTeporaryLinearMode();
         }
         for (long i = 0; i < k; i++) {
@@ -297,17 +260,9 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
                 if (axesShown && variableNames && variableNames[i])
                     DrawCategoryXLabel(port, c, variableNames[i], static_cast<long>(std::floor(c + 0.1)), &lowerReach,
                                        &upperReach);
-                for (AxisPropertyItem* item : xItems) item->SetAxisTickType(kNoTicks, kept[0].minor);
+                for (AxisPropertyItem* item : xAxes.items) item->SetAxisTickType(kNoTicks, xAxes.kept[0].minor);
                 DrawCategoryXLabelMinorTick(port, c, static_cast<long>(std::floor(c + 0.1)), &lowerReach, &upperReach);
-                for (int a = 0; a < 2; a++) {
-                    xItems[a]->SetAxisTickType(kept[a].major, kNoTicks);
-                    xItems[a]->SetAxisGridType(kept[a].majorGrid, kNoGrid);
-                }
-                DrawCategoryXMajorTickAndGrid(port, c + 0.5 * w, &lowerReach, &upperReach);
-                for (AxisPropertyItem* item : xItems) {
-                    item->SetAxisTickType(kNoTicks, kNoTicks);
-                    item->SetAxisGridType(kNoGrid, kNoGrid);
-                }
+                xAxes.DrawAMajorTick(this, port, c + 0.5 * w, &lowerReach, &upperReach);
                 port->SwitchOffTeporaryLinearMode();
             }
         }
@@ -316,25 +271,20 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
         if (axisMode != 0) {
             port->SetPortTemporarilyIntoLinearMode();
             char title[] = "Variables";
-            if (axesShown && kept[0].title) DrawCategoryXTitle(port, title, lowerReach, upperReach);
-            for (int a = 0; a < 2; a++) {
-                xItems[a]->SetAxisTickType(kept[a].major, kept[a].minor);
-                xItems[a]->SetAxisGridType(kept[a].majorGrid, kept[a].minorGrid);
-                xItems[a]->SetTitleState(kept[a].title);
-            }
+            if (axesShown && xAxes.kept[0].title) DrawCategoryXTitle(port, title, lowerReach, upperReach);
+            xAxes.PutBackTheTicksAndTitle();
             port->SwitchOffTeporaryLinearMode();
         }
         RGBColor axisColour = black;
         int axisPen = 1;
-        if (xItems[0]) {
-            xItems[0]->GetAxisColor(&axisColour);
-        }
+        AxisPropertyItem* lowerX = xAxes.items[0];
+        if (lowerX) lowerX->GetAxisColor(&axisColour);
         // 19. The grand mean of the diamonds.
         if (form == 11 && statistics && BoxChartValueIsDefined(pooled) && BoxChartValueIsDefined(t)) {
             double weighted = 0;
             for (const BoxColumnValues& col : columns) weighted += static_cast<double>(col.summary.m) * col.summary.mean;
             if (total > 0) {
-                axisPen = xItems[0] ? xItems[0]->GetMajorTagPenthickness() : 1;
+                axisPen = lowerX ? lowerX->GetMajorTagPenthickness() : 1;
                 port->RGBForeColor(&axisColour);
                 port->PenThickness(axisPen, axisPen);
                 segment(1, weighted / static_cast<double>(total), static_cast<double>(k) + 1,
@@ -343,7 +293,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
         }
         // 20. The zero line of the bars.
         if (form >= 3 && form <= 6 && yMin < 0 && yMax > 0) {
-            axisPen = xItems[0] ? xItems[0]->GetMajorPenthickness() : 1;
+            axisPen = lowerX ? lowerX->GetMajorPenthickness() : 1;
             port->RGBForeColor(&axisColour);
             port->PenThickness(axisPen, axisPen);
             segment(1, 0, static_cast<double>(k) + 1, 0, nullptr);

@@ -12,6 +12,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/distribution/BoxCategoryAxes.h"
 #include "charts/distribution/BoxChartWorld.h"
 #include "charts/distribution/BoxFigureDrawing.h"
 #include "charts/distribution/BoxFigures.h"
@@ -48,12 +49,6 @@ bool GroupedValueIsDefined(double x) { return x != UNDEFINED_VALUE && std::isfin
 
 // The look of one group, from its entry of the chart's box tables.
 
-// The states of one X axis a category drawing changes and puts back.
-struct XAxisStates {
-    AxisTickType major = kNoTicks;
-    AxisGridType majorGrid = kNoGrid;
-    int label = 0, title = 0;
-};
 
 }  // namespace
 
@@ -90,52 +85,18 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
     BeginTheBoxChartWorld(this, port, xMin, xMax, yMin, yMax, font, style, size);
     const bool axesShown = chart.axes2DDrawn != 0;
 
-    // 3. Axes: the category axis bare, or plain axes and their labels.
-    AxisPropertyItem* xItems[2] = {nullptr, nullptr};
-    XAxisStates kept[2];
-    char* yPickName = view && chart.picks[1] >= 0 ? view->GetPointerToVariableName(chart.picks[1]) : nullptr;
-    if (axisMode != 0 && axes && axes->HasAllFourItems()) {
-        xItems[0] = axes->GetLowerXAxis();
-        xItems[1] = axes->GetUpperXAxis();
-        for (int a = 0; a < 2; a++) {
-            AxisPropertyItem* item = xItems[a];
-            kept[a].major = item->GetMajorTickType();
-            kept[a].majorGrid = item->GetMajorGridType();
-            kept[a].label = item->GetLabelState();
-            if (!item->IsTitleDefinedByUser() && yPickName) item->SetAxisTitle(yPickName);
-            kept[a].title = item->GetTitleState();
-            item->SetLabelState(0);
-            item->SetTitleState(0);
-            item->SetAxisGridType(kNoGrid, kNoGrid);
-            item->SetAxisTickType(kNoTicks, kNoTicks);
-            if (axisMode == 2) item->SetAxisLabelFontAngle(45);
-        }
-        if (axesShown) port->DrawXYAxis(axes);
-        port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
-        for (int a = 0; a < 2; a++) {
-            xItems[a]->SetLabelState(kept[a].label);
-            xItems[a]->SetTitleState(kept[a].title);
-            xItems[a]->SetAxisGridType(kNoGrid, kNoGrid);
-            xItems[a]->SetAxisTickType(kNoTicks, kNoTicks);
-        }
-    } else {
+    // 3. Axes: the category axis bare (titled by the Y pick where the user set no title), or
+    // plain axes and their labels.
+    BoxCategoryAxesForm axesForm;
+    axesForm.defaultTitle = view && chart.picks[1] >= 0 ? view->GetPointerToVariableName(chart.picks[1]) : nullptr;
+    axesForm.fontBeforePlainTitles = true;
+    BoxCategoryXAxes xAxes;
+    if (!DrawTheBoxCategoryAxes(this, port, axes, axisMode, axesForm, xMin, xMax, yMin, yMax, xStep, yStep, font,
+                                &xAxes))
         axisMode = 0;
-        if (axesShown) port->DrawXYAxis(xMin, yMin, xMax, yMax, xStep, yStep);
-        port->SetFont(font);
-        char empty[] = "";
-        char* xTitle = view && chart.picks[0] >= 0 ? view->GetPointerToVariableName(chart.picks[0]) : nullptr;
-        port->DrawXYAxisLabels(xMin, yMin, xMax, yMax, xStep, yStep, xTitle ? xTitle : empty,
-                               yPickName ? yPickName : empty);
-    }
 
     // 4. Plain text and pen; the axes become click targets on screen.
-    port->SetTextRotationAngle(0);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(style);
-    port->SetTextSize(size);
-    port->PenThickness(1, 1);
-    port->SetFont(font);
-    if (!drawing.renderingOutput) BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
+    TakeThePlainTextAfterTheAxes(this, port, xMin, xMax, yMin, yMax, font, &style, size);
 
     // 5. Each row's data source, for the data-source legend.
     std::unique_ptr<long[]> sourceOf(new (std::nothrow) long[static_cast<size_t>(std::max(R, 1L))]());
@@ -294,24 +255,13 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
         double lowerReach = UNDEFINED_VALUE, upperReach = UNDEFINED_VALUE;
 
         // A place's category label and its ticks and grid lines (the first place's left one
-        // too), in the axes' kept states, which stay on for a group separator;
-        // clearTheTicks turns them off again.
+        // too), in the axes' kept states; the axes are bare again after it.
         auto labelAPlace = [&](double c, double right, char* label, bool first) {
             if (axesShown && label && label[0])
                 DrawCategoryXLabel(port, c, label, static_cast<long>(std::floor(c + 0.1)), &lowerReach, &upperReach);
-            for (int a = 0; a < 2; a++) {
-                xItems[a]->SetAxisTickType(kept[a].major, kNoTicks);
-                xItems[a]->SetAxisGridType(kept[a].majorGrid, kNoGrid);
-            }
             if (!axesShown) return;
-            if (first) DrawCategoryXMajorTickAndGrid(port, 1.0, &lowerReach, &upperReach);
-            DrawCategoryXMajorTickAndGrid(port, right, &lowerReach, &upperReach);
-        };
-        auto clearTheTicks = [&] {
-            for (AxisPropertyItem* item : xItems) {
-                item->SetAxisTickType(kNoTicks, kNoTicks);
-                item->SetAxisGridType(kNoGrid, kNoGrid);
-            }
+            if (first) xAxes.DrawAMajorTick(this, port, 1.0, &lowerReach, &upperReach);
+            xAxes.DrawAMajorTick(this, port, right, &lowerReach, &upperReach);
         };
 
         // 12. Per cell: its figure, the mean marker, its label and slot ticks.
@@ -419,22 +369,19 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
                 labelAPlace(c, c + 0.5 * w, categoryNames ? categoryNames[p % S] : nullptr, p == 0);
                 if (axesShown) {
                     if ((p + 1) % S == 0 && p != C - 1) {
-                        for (AxisPropertyItem* item : xItems) item->SetAxisTickType(kNoTicks, kNoTicks);
-                        xItems[0]->SetAxisGridType(kSolidGrid, kNoGrid);
-                        xItems[1]->SetAxisGridType(kNoGrid, kNoGrid);
+                        // A solid grid line of the lower axis in the axis's colour.
+                        AxisPropertyItem* lower = xAxes.items[0];
+                        xAxes.HideTheTicks();
+                        lower->SetAxisGridType(kSolidGrid, kNoGrid);
                         RGBColor major{}, axisColour{};
-                        xItems[0]->GetMajorColor(&major);
-                        xItems[0]->GetAxisColor(&axisColour);
-                        xItems[0]->SetMajorColor(&axisColour);
+                        lower->GetMajorColor(&major);
+                        lower->GetAxisColor(&axisColour);
+                        lower->SetMajorColor(&axisColour);
                         if (!noSeparators) DrawCategoryXMajorTickAndGrid(port, c + 0.5 * w, &lowerReach, &upperReach);
-                        xItems[0]->SetMajorColor(&major);
-                        for (int a = 0; a < 2; a++) {
-                            xItems[a]->SetAxisTickType(kept[a].major, kNoTicks);
-                            xItems[a]->SetAxisGridType(kept[a].majorGrid, kNoGrid);
-                        }
+                        lower->SetMajorColor(&major);
+                        lower->SetAxisGridType(kNoGrid, kNoGrid);
                     }
                 }
-                clearTheTicks();
                 port->SwitchOffTeporaryLinearMode();
                 if (p % S == 0) firstCentre[static_cast<size_t>(g)] = c;
                 if (p % S == S - 1) lastCentre[static_cast<size_t>(g)] = c;
@@ -447,10 +394,8 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
             port->SetPortTemporarilyIntoLinearMode();
             for (long i = 0; i < places; i++) {
                 const double c = static_cast<double>(i) + 1.5;
-                labelAPlace(c, c + 0.5,
-                                        linePlaces == 1 ? (categoryNames ? categoryNames[i] : nullptr) : groupName(i),
-                                        i == 0);
-                clearTheTicks();
+                labelAPlace(c, c + 0.5, linePlaces == 1 ? (categoryNames ? categoryNames[i] : nullptr) : groupName(i),
+                            i == 0);
             }
             port->SwitchOffTeporaryLinearMode();
         }
@@ -459,7 +404,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
         // (the category line's places already name its groups or categories).
         if (axisMode != 0 && axesShown) {
             port->SetPortTemporarilyIntoLinearMode();
-            AxisPropertyItem* lower = xItems[0];
+            AxisPropertyItem* lower = xAxes.items[0];
             char* title = lower->GetPointerToTitle();
             if (linePlaces != 0 || !lower->IsTitleDefinedByUser() || !lower->GetTitleState() || !title || title[0]) {
                 if (title && lower->GetTitleState()) DrawCategoryXTitle(port, title, lowerReach, upperReach);
@@ -470,10 +415,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
                                          upperReach);
             }
             port->SwitchOffTeporaryLinearMode();
-            for (int a = 0; a < 2; a++) {
-                xItems[a]->SetAxisTickType(kept[a].major, kNoTicks);
-                xItems[a]->SetAxisGridType(kept[a].majorGrid, kNoGrid);
-            }
+            xAxes.ShowTheMajorTicks();
         }
 
         RGBColor axisColour = black;

@@ -6,6 +6,7 @@
 #include "charts/common/SeriesChartPasses.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/distribution/BoxCategoryAxes.h"
 #include "charts/distribution/BoxChartFillBackup.h"
 #include "charts/distribution/BoxChartWorld.h"
 #include "charts/distribution/BoxFigures.h"
@@ -150,64 +151,25 @@ int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin,
     BeginTheBoxChartWorld(this, port, xMin, xMax, yMin, yMax, font, style, size);
     const bool axesShown = chart.axes2DDrawn != 0;
     // 3. Axes: the X axes bare, the groups and blocks label them below.
-    AxisPropertyItem* xItems[2] = {nullptr, nullptr};
-    struct Kept {
-        AxisTickType major = kNoTicks, minor = kNoTicks;
-        AxisGridType majorGrid = kNoGrid;
-        int label = 0, title = 0;
-    } kept[2];
-    if (answer != 0 && axes && axes->HasAllFourItems()) {
-        xItems[0] = axes->GetLowerXAxis();
-        xItems[1] = axes->GetUpperXAxis();
-        for (int i = 0; i < 2; i++) {
-            AxisPropertyItem* item = xItems[i];
-            if (!item->IsTitleDefinedByUser()) {
-                char title[] = "Variables";
-                item->SetAxisTitle(title);
-                if (answer == 2) item->SetTitleState(0);
-            }
-            kept[i] = {item->GetMajorTickType(), item->GetMinorTickType(), item->GetMajorGridType(),
-                       item->GetLabelState(), item->GetTitleState()};
-            item->SetLabelState(0);
-            item->SetTitleState(0);
-            item->SetAxisGridType(kNoGrid, kNoGrid);
-            item->SetAxisTickType(kNoTicks, kNoTicks);
-            if (answer == 2) item->SetAxisLabelFontAngle(45);
-        }
-        if (answer == 2) {
-            char mean[] = "Mean";
-            axes->GetLeftYAxis()->SetAxisTitle(mean);
-        }
-        if (axesShown) port->DrawXYAxis(axes);
-        port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
-        for (int i = 0; i < 2; i++) {
-            xItems[i]->SetLabelState(kept[i].label);
-            xItems[i]->SetTitleState(kept[i].title);
-            xItems[i]->SetAxisGridType(kNoGrid, kNoGrid);
-            xItems[i]->SetAxisTickType(kNoTicks, kNoTicks);
-        }
-    } else {
-        if (axesShown) port->DrawXYAxis(xMin, yMin, xMax, yMax, xStep, yStep);
-        port->SetFont(font);
-        BXVirtualDataBase* view = chart.dataView;
-        char empty[] = "";
-        char* xTitle = view && chart.picks[0] >= 0 ? view->GetPointerToVariableName(chart.picks[0]) : nullptr;
-        char* yTitle = view && chart.picks[1] >= 0 ? view->GetPointerToVariableName(chart.picks[1]) : nullptr;
-        port->DrawXYAxisLabels(xMin, yMin, xMax, yMax, xStep, yStep, xTitle ? xTitle : empty, yTitle ? yTitle : empty);
+    if (answer == 2 && axes && axes->HasAllFourItems()) {
+        char mean[] = "Mean";
+        axes->GetLeftYAxis()->SetAxisTitle(mean);
     }
-    port->SetTextRotationAngle(0);
-    port->SetPortATSUMode(0);
-    port->SetFont(font);
-    port->SetFontStyle(style);
-    port->SetTextSize(size);
-    port->PenThickness(1, 1);
-    if (!drawing.renderingOutput) BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
+    char variablesTitle[] = "Variables";
+    BoxCategoryAxesForm axesForm;
+    axesForm.defaultTitle = variablesTitle;
+    axesForm.slantedHidesTheTitle = true;
+    axesForm.fontBeforePlainTitles = true;
+    BoxCategoryXAxes xAxes;
+    DrawTheBoxCategoryAxes(this, port, axes, answer, axesForm, xMin, xMax, yMin, yMax, xStep, yStep, font, &xAxes);
+    AxisPropertyItem* lowerX = xAxes.items[0];
+    TakeThePlainTextAfterTheAxes(this, port, xMin, xMax, yMin, yMax, font, &style, size);
     // 4. The block titles stand at the title's place.
-    const int titleKept = xItems[0] ? xItems[0]->GetTitleState() : 0;
-    if (xItems[0]) xItems[0]->SetTitleState(1);
+    const int titleKept = lowerX ? lowerX->GetTitleState() : 0;
+    if (lowerX) lowerX->SetTitleState(1);
     double lowerReach = UNDEFINED_VALUE, upperReach = UNDEFINED_VALUE;
     RGBColor axisColour{0, 0, 0};
-    if (xItems[0]) xItems[0]->GetAxisColor(&axisColour);
+    if (lowerX) lowerX->GetAxisColor(&axisColour);
     auto segment = [&](double x0, double y0, double x1, double y1) {
         ThinnedPolyline line(port, nullptr);
         line.Add(x0, y0);
@@ -216,7 +178,7 @@ int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin,
     // 5. The zero line of bars of mixed sign.
     const bool dots = GetPallettesPopupMenuValue(0) == 2;
     if (!dots && yMin < 0 && yMax > 0) {
-        const int pen = xItems[0] ? xItems[0]->GetMajorTagPenthickness() : 1;
+        const int pen = lowerX ? lowerX->GetMajorTagPenthickness() : 1;
         port->RGBForeColor(&axisColour);
         port->PenThickness(pen, pen);
         segment(xMin, 0, xMax, 0);
@@ -297,22 +259,22 @@ int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin,
                 }
             }
             // The group's first-factor label under its centre.
-            if (xItems[0] && axesShown) {
+            if (lowerX && axesShown) {
                 port->SetPortTemporarilyIntoLinearMode();
                 const double middle = (leftOf(0, i, k) + leftOf(V - 1, i, k) + w) / 2;
                 char* label = a->firstCategories ? a->firstCategories[i] : nullptr;
                 if (label && label[0])
                     DrawCategoryXLabel(port, middle, label, static_cast<long>(std::floor(middle + 0.1)), &lowerReach,
                                        &upperReach);
-                xItems[0]->SetAxisTickType(kNoTicks, kept[0].minor);
+                lowerX->SetAxisTickType(kNoTicks, xAxes.kept[0].minor);
                 DrawCategoryXLabelMinorTick(port, middle, static_cast<long>(std::floor(middle + 0.1)), &lowerReach,
                                             &upperReach);
-                for (AxisPropertyItem* item : xItems) item->SetAxisTickType(kNoTicks, kNoTicks);
+                for (AxisPropertyItem* item : xAxes.items) item->SetAxisTickType(kNoTicks, kNoTicks);
                 port->SwitchOffTeporaryLinearMode();
             }
         }
         // 8. The block's title, and the line parting it from the block before.
-        if (xItems[0] && axesShown) {
+        if (lowerX && axesShown) {
             port->SetPortTemporarilyIntoLinearMode();
             const double first = leftOf(0, 0, k), last = leftOf(V - 1, M - 1, k) + w;
             char* title = a->secondCategories ? a->secondCategories[k] : nullptr;
@@ -321,22 +283,14 @@ int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin,
             double starts[1] = {first + 0.5 * w}, ends[1] = {last - 0.5 * w};
             DrawCategorySubVarXTitle(port, titles, starts, ends, 1, lowerReach, upperReach);
             if (k > 0) {
-                for (int i = 0; i < 2; i++) {
-                    xItems[i]->SetAxisTickType(kept[i].major, kNoTicks);
-                    xItems[i]->SetAxisGridType(kept[i].majorGrid, kNoGrid);
-                }
                 const double previous = leftOf(V - 1, M - 1, k - 1) + w;
-                DrawCategoryXMajorTickAndGrid(port, (previous + first) / 2, &lowerReach, &upperReach);
-                for (AxisPropertyItem* item : xItems) {
-                    item->SetAxisTickType(kNoTicks, kNoTicks);
-                    item->SetAxisGridType(kNoGrid, kNoGrid);
-                }
+                xAxes.DrawAMajorTick(this, port, (previous + first) / 2, &lowerReach, &upperReach);
             }
             port->SwitchOffTeporaryLinearMode();
         }
     }
     // 9.
-    if (xItems[0]) xItems[0]->SetTitleState(titleKept);
+    if (lowerX) lowerX->SetTitleState(titleKept);
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
     // 10. The legend of the dependent variables; the drawn flag only for a drawn box.

@@ -4,10 +4,9 @@
 // starts, the ends or the centres of the query and the first target, then its markers,
 // which are the chart's hits, and its labels. Positions are drawn in a unit square: each
 // sequence's range spans 0 to 1 across, the query and target edges sit at fixed heights.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/thematic/SequenceAlignment.h"
 
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 
 #include "foundation/collections/HitLists.h"
@@ -60,7 +59,7 @@ Heights HeightsFor(bool targetsBelow, bool screen)
 double Normalised(double p, double lo, double hi) { return hi > lo ? (p - lo) / (hi - lo) : 0.5; }
 
 // One horizontal axis (lower or upper) over a sequence's range, drawn alone.
-void DrawOneSequenceAxis(BXGraphicsViewerWindow* v, GraphicsPort* port, AxisProperty* axes, bool lower, double lo,
+void DrawOneSequenceAxis(ChartContext& c, GraphicsPort* port, AxisProperty* axes, bool lower, double lo,
                          double hi, const char* title, bool drawIt)
 {
     AxisPropertyItem* item = lower ? axes->GetLowerXAxis() : axes->GetUpperXAxis();
@@ -86,37 +85,38 @@ void DrawOneSequenceAxis(BXGraphicsViewerWindow* v, GraphicsPort* port, AxisProp
         std::string t(title);
         item->SetAxisTitle(t.data());
     }
-    const double mx = (axisHi - axisLo) * v->chart.borderX, my = v->chart.borderY;
+    const double mx = (axisHi - axisLo) * c.chart.borderX, my = c.chart.borderY;
     port->World(axisLo - mx, -my, axisHi + mx, 1 + my);
     port->AxisOrientation(0, 0);
-    if (drawIt && v->chart.axes2DDrawn) port->DrawXYAxis(axes);
+    if (drawIt && c.chart.axes2DDrawn) port->DrawXYAxis(axes);
     item->SetAxisState(own);
     for (int i = 0; i < 3; ++i) others[i]->SetAxisState(saved[i]);
 }
 
 // The whole drawing; screen and print differ as the output says.
-void DrawTheAlignment(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheAlignment(ChartContext& c, GraphicsPort* port)
 {
+    const ChartOutput output = c.output;
     const bool screen = output == ChartOutput::Screen;
-    BXVirtualDataBase* view = v->chart.dataView;
+    BXVirtualDataBase* view = c.chart.dataView;
     if (!view) return;
     auto tip = [&](ViewerPaneErrorCondition condition) {
-        if (screen) v->DrawViewerGraphPaneTips(condition, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(condition, port);
     };
-    const int32_t x = v->chart.picks[0], y = v->chart.picks[1];
+    const int32_t x = c.chart.picks[0], y = c.chart.picks[1];
     if (x == -1 || y == -1) {
         tip(PaneInsufficientSelections);
         return;
     }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    int type = v->GetPallettesPopupMenuValue(0);
+    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    int type = c.services.GetPallettesPopupMenuValue(0);
     if (type < 1 || type > 4) type = 1;
     const long variables = view->GetTheNumberOfVariables();
     // The targets: list 1 on screen, Y in print.
     std::vector<int32_t> targets;
     if (screen) {
         long count = 0;
-        std::unique_ptr<long[]> list(v->GetViewerToolsSelectionList(1, &count));
+        std::unique_ptr<long[]> list(c.services.GetViewerToolsSelectionList(1, &count));
         if (list)
             for (long i = 0; i < count; ++i) targets.push_back(static_cast<int32_t>(list[i]));
     } else {
@@ -134,14 +134,14 @@ void DrawTheAlignment(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput
         picks.push_back(t + 1);
     }
     std::unique_ptr<DefinedDataArrays> data(
-        BuildChartDataArrays(v, picks.data(), static_cast<int>(picks.size()), output, port, 1));
+        BuildChartDataArrays(c, picks.data(), static_cast<int>(picks.size()), port, 1));
     if (!data) return;
     double *lo = nullptr, *hi = nullptr;
     if (!data->GetActualMinMaxValues(&lo, &hi) || !lo || !hi) {
         tip(PaneNoValidData);
         return;
     }
-    MoveThePortOntoTheChart(v, port, output);
+    c.services.MoveThePortOntoTheChart(port, output);
     const long k = static_cast<long>(targets.size());
     double qmin = std::min(lo[0], lo[1]), qmax = std::max(hi[0], hi[1]);
     double tmin = lo[2], tmax = hi[2];
@@ -160,28 +160,28 @@ void DrawTheAlignment(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput
     ObjectParameters** objects = data->GetTheObjectList();
     const int32_t* index = data->GetDefinedArrayIndex();
     char** names = data->GetDefinedObjectNames();
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n * (type == 1 ? 4 : 2), output);
+    ShortXYVectorWithDataPointer* hits = c.services.TheChartHitList(n * (type == 1 ? 4 : 2), output);
     if (!hits || n <= 0 || !arrays) {
-        if (hits) ReleaseTheChartHitList(v, hits);
+        if (hits) c.services.ReleaseTheChartHitList(hits);
         return;
     }
-    const bool targetsBelow = v->GetPallettesPopupMenuValue(1) == 1;
+    const bool targetsBelow = c.services.GetPallettesPopupMenuValue(1) == 1;
     const Heights h = HeightsFor(targetsBelow, screen);
 
-    port->BeginDrawing(v->GetWindowPtr(), 1);
+    port->BeginDrawing(c.services.GetWindowPtr(), 1);
     port->SetPortATSUMode(1);
     port->SetFont("Helvetica");
     port->SetFontStyle(static_cast<BXFontStyle>(0));
     port->SetTextSize(10);
     double xMin = 0, xMax = 1, xStep = 0.1, yMin = 0, yMax = 1, yStep = 0.1;
     double lx0 = UNDEFINED_VALUE, lx1 = UNDEFINED_VALUE, ly0 = UNDEFINED_VALUE, ly1 = UNDEFINED_VALUE;
-    const int answer = v->GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &lx0, &lx1, &ly0,
-                                                          &ly1, 0, 1, 0, 1, -1, -1, nullptr);
-    AxisProperty* axes = answer != 0 ? v->drawing.currentAxis : nullptr;
+    const int answer = c.services.GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &lx0,
+                                                                  &lx1, &ly0, &ly1, 0, 1, 0, 1, -1, -1, nullptr);
+    AxisProperty* axes = answer != 0 ? c.services.CurrentAxis() : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
     if (axes) {
         axes->SetActualMinMaxValues(0, 0, 1, 1, 0, 0, 1, 1, 0.1, 0.1, 0.1, 0.1);
-        if (screen) v->BuildAxisRectangles(port, 0, 0, 1, 1);
+        if (screen) c.services.BuildAxisRectangles(port, 0, 0, 1, 1);
         AxisPropertyItem* lower = axes->GetLowerXAxis();
         AxisPropertyItem* upper = axes->GetUpperXAxis();
         if (answer == 2)
@@ -192,13 +192,13 @@ void DrawTheAlignment(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput
             }
         const bool drawLower = answer == 2 || lower->GetAxisState() != 0;
         const bool drawUpper = answer == 2 || upper->GetAxisState() != 0;
-        DrawOneSequenceAxis(v, port, axes, true, targetsBelow ? tmin : qmin, targetsBelow ? tmax : qmax,
+        DrawOneSequenceAxis(c, port, axes, true, targetsBelow ? tmin : qmin, targetsBelow ? tmax : qmax,
                             targetsBelow ? "Target" : "Query", drawLower);
-        DrawOneSequenceAxis(v, port, axes, false, targetsBelow ? qmin : tmin, targetsBelow ? qmax : tmax,
+        DrawOneSequenceAxis(c, port, axes, false, targetsBelow ? qmin : tmin, targetsBelow ? qmax : tmax,
                             targetsBelow ? "Query" : "Target", drawUpper);
         if (answer == 2) axes->GetLeftYAxis()->SetAxisState(0);
     }
-    const double mx = v->chart.borderX, my = v->chart.borderY;
+    const double mx = c.chart.borderX, my = c.chart.borderY;
     port->World(-mx, -my, 1 + mx, 1 + my);
     port->AxisOrientation(0, 0);
     port->SetPortATSUMode(1);
@@ -208,15 +208,15 @@ void DrawTheAlignment(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput
     port->SetTextRotationAngle(0);
 
     // The drawing order.
-    int stack = v->GetPallettesPopupMenuValue(2);
+    int stack = c.services.GetPallettesPopupMenuValue(2);
     std::vector<int32_t> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
     if (stack >= 2 && stack <= 5) {
         const int array = stack == 2 ? 0 : stack == 3 ? 1 : stack == 4 ? 2 : 3;
         SortDPFVectorIndex(arrays[array], order.data(), static_cast<int32_t>(n));
     }
-    const int colouring = v->GetPallettesPopupMenuValue(3);
-    const RGBColor lineColour = v->chart.lineColour[0], selection = SeriesSelectionColour();
+    const int colouring = c.services.GetPallettesPopupMenuValue(3);
+    const RGBColor lineColour = c.chart.lineColour[0], selection = c.services.SeriesSelectionColour();
     auto q = [&](double p) { return Normalised(p, qmin, qmax); };
     auto t = [&](double p) { return Normalised(p, tmin, tmax); };
     auto figureColour = [&](long row, long position, const RGBColor& plain) {
@@ -232,7 +232,7 @@ void DrawTheAlignment(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput
         const double qs = q(arrays[0][r]), qe = q(arrays[1][r]);
         if (type == 1) {
             const bool selected = objects && objects[r] && IsSelected(objects[r]);
-            const RGBColor fill = selected ? selection : figureColour(r, position, v->chart.fillColour);
+            const RGBColor fill = selected ? selection : figureColour(r, position, c.chart.fillColour);
             for (long j = 0; j < k; ++j) {
                 const double ts = t(arrays[2 + 2 * j][r]), te = t(arrays[3 + 2 * j][r]);
                 if (!port->InsertPolygonInStream()) continue;
@@ -314,35 +314,34 @@ void DrawTheAlignment(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput
             auto* o = static_cast<ObjectParameters*>(hits->GetXAndYAndData(i, &ph, &pv));
             const int32_t r = hits->GetDefinedDataIndex(i);
             if (o && IsNameToBeDrawn(o) && r >= 0 && r < n && names[r])
-                v->DrawObjectLabel(ph, pv, names[r], o, port, nullptr);
+                c.services.DrawObjectLabel(ph, pv, names[r], o, port, nullptr);
         }
     const RGBColor black{0, 0, 0};
     port->RGBForeColor(&black);
     port->SetPortATSUMode(0);
     port->SetFont(static_cast<short>(0));
     port->EndDrawing();
-    ReleaseTheChartHitList(v, hits);
+    c.services.ReleaseTheChartHitList(hits);
 }
 
 }  // namespace sequence_alignment
 
-void BXGraphicsViewerWindow::NewSequenceToSequenceMappingsEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewSequenceToSequenceMappingsEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ 345rtyushqjfrt639k", &BXGraphicsViewerWindow::NewSequenceToSequenceMappings,
-                        depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ 345rtyushqjfrt639k", &NewSequenceToSequenceMappings, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewSequenceToSequenceMappings(int16_t depth, int16_t, GDHandle, int, long)
+void NewSequenceToSequenceMappings(ChartContext& context)
 {
-    DrawTheChartOnScreen(this, depth, sequence_alignment::DrawTheAlignment);
+    DrawTheChartOnScreen(context, sequence_alignment::DrawTheAlignment);
 }
 
-void BXGraphicsViewerWindow::NewSequenceToSequenceMappingsPrintOrPict()
+void NewSequenceToSequenceMappingsPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(this, sequence_alignment::DrawTheAlignment);
+    DrawTheChartForPrint(context, sequence_alignment::DrawTheAlignment);
 }
 
-void BXGraphicsViewerWindow::PrintPageSequenceToSequenceMappings(PMRect, unsigned long)
+void PrintPageSequenceToSequenceMappings(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewSequenceToSequenceMappingsPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewSequenceToSequenceMappingsPrintOrPict);
 }

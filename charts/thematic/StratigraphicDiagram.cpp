@@ -10,13 +10,12 @@
 // 5. the halos of selected rows and the labels at the hit points.
 // A print, picture or PDF drawing follows the output rules: a scratch hit list, no pane
 // message and no axis-hit rectangle, so clicks after a print still meet the screen's.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/thematic/StratigraphicDiagram.h"
 
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
+#include "viewer/core/ViewerStateRecords.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
@@ -142,7 +141,7 @@ void DrawTheColumnsMessage(GraphicsPort* port, const std::string& clauses, doubl
 
 }  // namespace stratigraphic_diagram
 
-double BXGraphicsViewerWindow::GetTheTotalNumberOfUnitsInStratigraphicDiagram()
+double GetTheTotalNumberOfUnitsInStratigraphicDiagram(const TheViewersSwapSpace& chart)
 {
     using namespace stratigraphic_diagram;
     SearchableBxNamedObjectList* columns = chart.stratigraphicColumns;
@@ -158,8 +157,8 @@ double BXGraphicsViewerWindow::GetTheTotalNumberOfUnitsInStratigraphicDiagram()
     return total;
 }
 
-long* BXGraphicsViewerWindow::BuildALongListWithIndexOfAllReferencedVariablesPlusOne(long* numericCount,
-                                                                                       long* textCount)
+long* BuildALongListWithIndexOfAllReferencedVariablesPlusOne(TheViewersSwapSpace& chart, long* numericCount,
+                                                             long* textCount)
 {
     using namespace stratigraphic_diagram;
     *numericCount = *textCount = 0;
@@ -251,22 +250,19 @@ long* BXGraphicsViewerWindow::BuildALongListWithIndexOfAllReferencedVariablesPlu
     return list;
 }
 
-double** BXGraphicsViewerWindow::CreateSortedAndOverLapCorrectedVectorCouple(double** arrays, const int32_t* order,
-                                                                            long valueIndex, long depthIndex,
-                                                                            long count, long* outCount)
-{
-    return CreateSortedAndOverLapCorrectedVectors(arrays, order, valueIndex, depthIndex, count, outCount);
-}
-
-void BXGraphicsViewerWindow::DrawTheStratigraphyDiagram(long depthIndex, long columnCount, DefinedDataArrays* data,
-                                                        GraphicsPort* port, double, long)
+void DrawTheStratigraphyDiagram(ChartContext& context, long depthIndex, long columnCount, DefinedDataArrays* data,
+                                GraphicsPort* port, double, long)
 {
     using namespace stratigraphic_diagram;
+    TheViewersSwapSpace& chart = context.chart;
+    ChartServices& services = context.services;
     SearchableBxNamedObjectList* columns = chart.stratigraphicColumns;
     if (!data || !port || !columns) return;
-    const ChartOutput output = printSession || drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen;
+    // A print session draws its pages through the print drawers (its loop serves no other
+    // drawing), so the context's output tells a print from the screen.
+    const ChartOutput output = context.output;
     const bool screen = output == ChartOutput::Screen;
-    const double total = GetTheTotalNumberOfUnitsInStratigraphicDiagram();
+    const double total = GetTheTotalNumberOfUnitsInStratigraphicDiagram(chart);
     const long n = data->GetNumberOfDefinedObjects();
     const long variables = data->GetNumberOfDefinedVariables();
     double** arrays = data->GetDefinedDFPArrays();
@@ -279,17 +275,17 @@ void BXGraphicsViewerWindow::DrawTheStratigraphyDiagram(long depthIndex, long co
 
     // 2. The hit list and the depth order; the axis-hit rectangle is the active chart's on
     // screen, a scratch one otherwise.
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(this, n * std::max<long>(columnCount, 1), output);
+    ShortXYVectorWithDataPointer* hits = services.TheChartHitList(n * std::max<long>(columnCount, 1), output);
     std::unique_ptr<int32_t[]> order(new (std::nothrow) int32_t[static_cast<size_t>(n)]);
     if (!hits || !order) {
-        if (screen) DiscardTheScreenHitList(this, output);
-        else ReleaseTheChartHitList(this, hits);
+        if (screen) services.DiscardTheScreenHitList(output);
+        else services.ReleaseTheChartHitList(hits);
         return;
     }
     const double* depths = arrays[depthIndex];
     SortDPFVectorIndex(depths, order.get(), static_cast<int32_t>(n));
     Rect scratch{0, 0, 0, 0};
-    Rect* axisHit = screen && drawing.drawingActiveChart ? &window.axisHotRects[kColumnGraphAxisRect] : &scratch;
+    Rect* axisHit = screen && *context.pass.activeChart ? &context.window.axisHotRects[kColumnGraphAxisRect] : &scratch;
     *axisHit = Rect{0, 0, 0, 0};
 
     // 3. The depth span, its gap and the header above it.
@@ -311,7 +307,7 @@ void BXGraphicsViewerWindow::DrawTheStratigraphyDiagram(long depthIndex, long co
     const double top = dmin - gap - header, bottom = dmax;
 
     // 4. The world: columns across, depth downwards.
-    port->BeginDrawing(GetWindowPtr(), 1);
+    port->BeginDrawing(services.GetWindowPtr(), 1);
     port->SetPortATSUMode(1);
     port->World(0, top, 10 * total, bottom);
     port->AxisOrientation(0, 1);
@@ -325,9 +321,8 @@ void BXGraphicsViewerWindow::DrawTheStratigraphyDiagram(long depthIndex, long co
     char** arrayNames = data->GetDefinedVariableNames();
     int32_t* positions = data->GetDefinedVariableNameIndicesInVirt();
     BXVirtualDataBase* view = chart.dataView;
-    ViewerColorThemeRecord* theme = window.colourTheme != -1 && TheGlobalApplicationClass
-                                        ? TheGlobalApplicationClass->GetPointerToColorThemeNo(window.colourTheme)
-                                        : nullptr;
+    ViewerColorThemeRecord* theme =
+        context.window.colourTheme != -1 ? services.GetPointerToColorThemeNo(context.window.colourTheme) : nullptr;
     RGBColMod fill(0, 0, 0), line(0, 0, 0), frame(0, 0, 0);
     auto arrayOf = [&](int32_t index) -> const double* {
         return index >= 0 && index < variables && index != depthIndex ? arrays[index] : nullptr;
@@ -518,7 +513,7 @@ void BXGraphicsViewerWindow::DrawTheStratigraphyDiagram(long depthIndex, long co
     }
 
     // 7. Halos around the markers of selected rows.
-    const RGBColor selection = SeriesSelectionColour();
+    const RGBColor selection = services.SeriesSelectionColour();
     port->RGBForeColor(&selection);
     for (int32_t e = 0; e < hits->HowMany(); ++e) {
         int16_t h = 0, v = 0;
@@ -541,66 +536,68 @@ void BXGraphicsViewerWindow::DrawTheStratigraphyDiagram(long depthIndex, long co
         if (!o || !IsNameToBeDrawn(o)) continue;
         char blank[2] = " ";
         char* text = names && r >= 0 && r < n && names[r] && *names[r] ? names[r] : blank;
-        DrawObjectLabel(h, v, text, o, port, nullptr);
+        services.DrawObjectLabel(h, v, text, o, port, nullptr);
     }
 
     // 9. Done.
     port->RGBForeColor(&kBlack);
     port->SetPortATSUMode(0);
     port->EndDrawing();
-    ReleaseTheChartHitList(this, hits);
+    services.ReleaseTheChartHitList(hits);
 }
 
 namespace stratigraphic_diagram {
 
 // The drawing on screen or for output: the pane tips on screen, the resolution, the data
 // and the diagram.
-void DrawTheColumnDiagram(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheColumnDiagram(ChartContext& c, GraphicsPort* port)
 {
+    const ChartOutput output = c.output;
     const bool screen = output == ChartOutput::Screen;
-    BXVirtualDataBase* view = v->chart.dataView;
-    DiscardTheScreenHitList(v, output);
+    BXVirtualDataBase* view = c.chart.dataView;
+    c.services.DiscardTheScreenHitList(output);
     if (!view) return;
-    SearchableBxNamedObjectList* columns = v->chart.stratigraphicColumns;
-    const int32_t depth = v->chart.picks[1];
+    SearchableBxNamedObjectList* columns = c.chart.stratigraphicColumns;
+    const int32_t depth = c.chart.picks[1];
     if (depth == -1 || !columns || columns->Howmany() == 0) {
         if (screen)
-            v->DrawViewerGraphPaneTips(depth == -1 ? PaneInsufficientSelections : PaneNoStratigraphicColumns, port);
+            c.services.DrawViewerGraphPaneTips(depth == -1 ? PaneInsufficientSelections : PaneNoStratigraphicColumns,
+                                               port);
         return;
     }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     long numeric = 0, texts = 0;
-    std::unique_ptr<long[]> list(v->BuildALongListWithIndexOfAllReferencedVariablesPlusOne(&numeric, &texts));
+    std::unique_ptr<long[]> list(BuildALongListWithIndexOfAllReferencedVariablesPlusOne(c.chart, &numeric, &texts));
     if (!list || (numeric == 0 && texts == 0)) return;
     list[numeric] = depth;
     std::vector<int32_t> picks(static_cast<size_t>(numeric + 1));
     for (long k = 0; k <= numeric; ++k) picks[static_cast<size_t>(k)] = static_cast<int32_t>(list[k]);
     std::unique_ptr<DefinedDataArrays> data(
-        view->BuildDefinedDFPArrays(nullptr, -1, picks.data(), numeric + 1, 100, 1, v->chart.nameVariable));
+        view->BuildDefinedDFPArrays(nullptr, -1, picks.data(), numeric + 1, 100, 1, c.chart.nameVariable));
     if (!data) return;
-    MoveThePortOntoTheChart(v, port, output);
-    v->DrawTheStratigraphyDiagram(numeric, columns->Howmany(), data.get(), port, v->GetImageWellScaling(), texts);
+    c.services.MoveThePortOntoTheChart(port, output);
+    // The diagram takes its magnification from the port, not from the scaling it is handed.
+    DrawTheStratigraphyDiagram(c, numeric, columns->Howmany(), data.get(), port, 1.0, texts);
 }
 
 }  // namespace stratigraphic_diagram
 
-void BXGraphicsViewerWindow::NewStratigraphicDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewStratigraphicDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ WrhOOO Y H J K nxx3 6777666 55 2", &BXGraphicsViewerWindow::NewStratigraphicDiagram,
-                        depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ WrhOOO Y H J K nxx3 6777666 55 2", &NewStratigraphicDiagram, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewStratigraphicDiagram(int16_t depth, int16_t, GDHandle, int, long)
+void NewStratigraphicDiagram(ChartContext& context)
 {
-    DrawTheChartOnScreen(this, depth, stratigraphic_diagram::DrawTheColumnDiagram);
+    DrawTheChartOnScreen(context, stratigraphic_diagram::DrawTheColumnDiagram);
 }
 
-void BXGraphicsViewerWindow::NewNewStratigraphicDiagramPrintOrPict()
+void NewNewStratigraphicDiagramPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(this, stratigraphic_diagram::DrawTheColumnDiagram);
+    DrawTheChartForPrint(context, stratigraphic_diagram::DrawTheColumnDiagram);
 }
 
-void BXGraphicsViewerWindow::PrintPageStratigraphicNew(PMRect, unsigned long)
+void PrintPageStratigraphicNew(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewNewStratigraphicDiagramPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewNewStratigraphicDiagramPrintOrPict);
 }

@@ -7,6 +7,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "dialogs/common/SmallDialogLists.h"
 #include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
@@ -171,49 +172,21 @@ bool SelecErrorBarsDialog::BuildTheLists()
     const long rows = VariableCount();
     for (int which = 0; which < 3; ++which) {
         Rect bounds = places[which].bounds;
-        ControlRef list = nullptr;
-        if (CreateDataBrowserControl(platformWindow, &bounds, kDataBrowserListView, &list) != noErr || !list) {
+        const DataBrowserSelectionFlags selection = kDataBrowserSelectOnlyOne;
+        bool ok = false;
+        ControlRef list = MakeASmallDialogList(platformWindow, bounds, this, MyGetSetItemDataVList, MyItemComparisonVList,
+                                               MyItemNotificationVList, &selection, &ok);
+        if (!list) {
             SendCharMessage(which == 0 ? "@ bommerangj tylsop 41 8 Klam" : "@ bommerangj tyls dop 41 8 Klam");
             return false;
         }
-        MakeControlASmallVersion(list);
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(list, 8);
-        SetFrameAndFocusAndAdornmentsForDataBrowser(list, 1);
-        SetControlReference(list, reinterpret_cast<SRefCon>(this));
-        bool ok = ::SetDataBrowserSelectionFlags(list, kDataBrowserSelectOnlyOne) == noErr;
-        DataBrowserCallbacks callbacks;
-        InitDataBrowserCallbacks(&callbacks);
-        callbacks.u.v1.itemDataCallback = MyGetSetItemDataVList;
-        callbacks.u.v1.itemCompareCallback = MyItemComparisonVList;
-        callbacks.u.v1.itemNotificationCallback = MyItemNotificationVList;
-        ok = ok && SetDataBrowserCallbacks(list, &callbacks) == noErr;
-        struct Column {
-            DataBrowserPropertyID property;
-            const char* title;
-            uint16_t minimum, maximum;
-            int16_t offset;
-            bool centred;
-        };
-        const Column columns[2] = {{kNameColumn, places[which].title, 100, places[which].nameMax, 10, false},
-                                   {kTypeColumn, "Type", 70, 95, 0, true}};
-        for (const Column& c : columns) {
-            if (!ok) break;
-            DataBrowserListViewColumnDesc column = {};
-            column.propertyDesc.propertyID = c.property;
-            column.propertyDesc.propertyType = kDataBrowserTextType;
-            column.propertyDesc.propertyFlags = kDataBrowserListViewSelectionColumn;
-            column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
-            column.headerBtnDesc.minimumWidth = c.minimum;
-            column.headerBtnDesc.maximumWidth = c.maximum;
-            column.headerBtnDesc.titleOffset = c.offset;
-            column.headerBtnDesc.titleString = CFStringCreateWithCString(nullptr, c.title, kCFStringEncodingUTF8);
-            column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
-            column.headerBtnDesc.btnFontStyle.flags = kControlUseThemeFontIDMask | (c.centred ? kControlUseJustMask : 0);
-            column.headerBtnDesc.btnFontStyle.font = kThemeSmallSystemFont;
-            if (c.centred) column.headerBtnDesc.btnFontStyle.just = teCenter;
-            ok = AddDataBrowserListViewColumn(list, &column, kDataBrowserListViewAppendColumn) == noErr;
-            if (column.headerBtnDesc.titleString) CFRelease(column.headerBtnDesc.titleString);
-        }
+        // The columns select rows; neither sorts the list.
+        const DialogListColumn columns[2] = {
+            {kNameColumn, places[which].title, 100, places[which].nameMax, 10, kDataBrowserTextType, false, false, false,
+             kThemeSmallSystemFont, kDataBrowserListViewSelectionColumn},
+            {kTypeColumn, "Type", 70, 95, 0, kDataBrowserTextType, true, false, false, kThemeSmallSystemFont,
+             kDataBrowserListViewSelectionColumn}};
+        for (const DialogListColumn& c : columns) ok = ok && AddDialogListColumnTo(list, c);
         ok = ok && AddDataBrowserRowsOneToN(list, rows);
         ok = ok && InsertDialogItem(dialogRecord, static_cast<DialogItemIndex>(kLastResourceItem + which),
                                     kControlDialogItem, reinterpret_cast<Handle>(list), &bounds) == noErr;

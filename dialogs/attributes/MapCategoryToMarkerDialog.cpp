@@ -4,6 +4,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
+#include "dialogs/common/SmallDialogLists.h"
 #include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/dialogs/UserAlerts.h"
@@ -160,54 +161,25 @@ bool MapCategoryToMarkerDialog::BuildTheList()
     UDialogUtils::GetItemRect(dialogRecord, kCategoryHeadingItem, &heading);
     UDialogUtils::GetItemRect(dialogRecord, kKeepColours, &keep);
     Rect bounds{static_cast<int16_t>(heading.bottom + 14), heading.left, static_cast<int16_t>(keep.top - 8), heading.right};
-    ControlRef made = nullptr;
-    if (CreateDataBrowserControl(platformWindow, &bounds, kDataBrowserListView, &made) != noErr || !made) return false;
-    MakeControlASmallVersion(made);
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(made, 8);
-    SetFrameAndFocusAndAdornmentsForDataBrowser(made, 1);
-    SetControlReference(made, reinterpret_cast<SRefCon>(this));
-    DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = MyGetSetItemDataMarkerList;
-    callbacks.u.v1.itemCompareCallback = MyItemComparisonMarkerList;
-    callbacks.u.v1.itemNotificationCallback = MyItemNotificationMarkerList;
-    bool ok = SetDataBrowserCallbacks(made, &callbacks) == noErr;
+    bool ok = false;
+    ControlRef made = MakeASmallDialogList(platformWindow, bounds, this, MyGetSetItemDataMarkerList,
+                                           MyItemComparisonMarkerList, MyItemNotificationMarkerList, nullptr, &ok);
+    if (!made) return false;
     DataBrowserCustomCallbacks custom;
     InitDataBrowserCustomCallbacks(&custom);
     custom.u.v1.drawItemCallback = myCustomDrawProcedure;
     custom.u.v1.hitTestCallback = myCustomHitTestProcedure;
     custom.u.v1.trackingCallback = myCustomTrackingProcedure;
     ok = ok && SetDataBrowserCustomCallbacks(made, &custom) == noErr;
-    struct Column {
-        DataBrowserPropertyID property;
-        const char* title;
-        DataBrowserPropertyType type;
-        uint16_t minimum, maximum;
-        int16_t offset;
-        bool centred;
-    };
-    const Column columns[3] = {{kCategoryNameColumn, "Group Name", kDataBrowserTextType, 200, 420, 10, false},
-                               {kMarkerColumn, "Marker", kDataBrowserCustomType, 80, 80, 0, true},
-                               {kSizeColumn, "Markersize", kDataBrowserCustomType, 95, 95, 0, true}};
-    for (const Column& c : columns) {
-        if (!ok) break;
-        DataBrowserListViewColumnDesc column = {};
-        column.propertyDesc.propertyID = c.property;
-        column.propertyDesc.propertyType = c.type;
-        column.propertyDesc.propertyFlags = c.type == kDataBrowserCustomType ? DataBrowserPropertyFlags{kDataBrowserPropertyIsEditable}
-                                                                             : DataBrowserPropertyFlags{kDataBrowserListViewSelectionColumn};
-        column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
-        column.headerBtnDesc.minimumWidth = c.minimum;
-        column.headerBtnDesc.maximumWidth = c.maximum;
-        column.headerBtnDesc.titleOffset = c.offset;
-        column.headerBtnDesc.titleString = CFStringCreateWithCString(nullptr, c.title, kCFStringEncodingUTF8);
-        column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
-        column.headerBtnDesc.btnFontStyle.flags = kControlUseThemeFontIDMask | (c.centred ? kControlUseJustMask : 0);
-        column.headerBtnDesc.btnFontStyle.font = kThemeSmallSystemFont;
-        if (c.centred) column.headerBtnDesc.btnFontStyle.just = teCenter;
-        ok = AddDataBrowserListViewColumn(made, &column, kDataBrowserListViewAppendColumn) == noErr;
-        if (column.headerBtnDesc.titleString) CFRelease(column.headerBtnDesc.titleString);
-    }
+    // The name selects rows; the marker and its size are drawn and edited in place.
+    const DialogListColumn columns[3] = {
+        {kCategoryNameColumn, "Group Name", 200, 420, 10, kDataBrowserTextType, false, false, false,
+         kThemeSmallSystemFont, kDataBrowserListViewSelectionColumn},
+        {kMarkerColumn, "Marker", 80, 80, 0, kDataBrowserCustomType, true, false, false, kThemeSmallSystemFont,
+         kDataBrowserPropertyIsEditable},
+        {kSizeColumn, "Markersize", 95, 95, 0, kDataBrowserCustomType, true, false, false, kThemeSmallSystemFont,
+         kDataBrowserPropertyIsEditable}};
+    for (const DialogListColumn& c : columns) ok = ok && AddDialogListColumnTo(made, c);
     ok = ok && InsertDialogItem(dialogRecord, kCategoryListAfterItem, kControlDialogItem, reinterpret_cast<Handle>(made),
                                 &bounds) == noErr;
     if (!ok) {

@@ -12,6 +12,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "dialogs/common/SmallDialogLists.h"
 #include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/dialogs/UserAlerts.h"
@@ -202,47 +203,26 @@ bool Curve_Fit_Dialog::BuildTheLists()
         if (which == 2 && !pairs) break;
         Rect bounds{};
         UDialogUtils::GetItemRect(dialogRecord, frames[which], &bounds);
-        ControlRef list = nullptr;
-        if (CreateDataBrowserControl(platformWindow, &bounds, kDataBrowserListView, &list) != noErr || !list) return false;
-        MakeControlASmallVersion(list);
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(list, 8);
-        SetFrameAndFocusAndAdornmentsForDataBrowser(list, 1);
-        SetControlReference(list, reinterpret_cast<SRefCon>(this));
+        const DataBrowserSelectionFlags selection =
+            which == 2 ? kDataBrowserCmdTogglesSelection : kDataBrowserSelectOnlyOne;
+        bool ok = false;
+        ControlRef list =
+            MakeASmallDialogList(platformWindow, bounds, this, ItemData, CompareRows, RowNotification, &selection, &ok);
+        if (!list) return false;
         lists[which] = list;
-        bool ok = ::SetDataBrowserSelectionFlags(list, which == 2 ? DataBrowserSelectionFlags{kDataBrowserCmdTogglesSelection}
-                                                                  : DataBrowserSelectionFlags{kDataBrowserSelectOnlyOne}) == noErr;
-        DataBrowserCallbacks callbacks;
-        InitDataBrowserCallbacks(&callbacks);
-        callbacks.u.v1.itemDataCallback = ItemData;
-        callbacks.u.v1.itemCompareCallback = CompareRows;
-        callbacks.u.v1.itemNotificationCallback = RowNotification;
-        ok = ok && SetDataBrowserCallbacks(list, &callbacks) == noErr;
+        // The check box column is edited in place; the others select and sort.
         for (const ColumnSpec& c : which == 2 ? pairColumns : variableColumns[which]) {
             if (!ok) break;
-            DataBrowserListViewColumnDesc column = {};
-            column.propertyDesc.propertyID = c.property;
-            column.propertyDesc.propertyType = c.type;
-            column.propertyDesc.propertyFlags = c.type == kDataBrowserCheckboxType
-                                                    ? DataBrowserPropertyFlags{kDataBrowserPropertyIsEditable}
-                                                    : DataBrowserPropertyFlags{kDataBrowserListViewSelectionColumn | kDataBrowserListViewSortableColumn};
-            column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
-            column.headerBtnDesc.minimumWidth = c.width;
-            column.headerBtnDesc.maximumWidth = static_cast<uint16_t>(c.width * 3);
-            column.headerBtnDesc.titleOffset = 4;
-            column.headerBtnDesc.titleString = CFStringCreateWithCString(nullptr, c.title, kCFStringEncodingUTF8);
-            column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
-            column.headerBtnDesc.btnFontStyle.flags = kControlUseThemeFontIDMask;
-            column.headerBtnDesc.btnFontStyle.font = kThemeSmallSystemFont;
-            ok = AddDataBrowserListViewColumn(list, &column, kDataBrowserListViewAppendColumn) == noErr;
-            if (column.headerBtnDesc.titleString) CFRelease(column.headerBtnDesc.titleString);
+            const DataBrowserPropertyFlags flags = c.type == kDataBrowserCheckboxType
+                                                       ? DataBrowserPropertyFlags{kDataBrowserPropertyIsEditable}
+                                                       : kDataBrowserListViewSelectionColumn |
+                                                             kDataBrowserListViewSortableColumn;
+            ok = AddDialogListColumnTo(list, {c.property, c.title, c.width, static_cast<uint16_t>(c.width * 3), 4, c.type,
+                                              false, false, false, kThemeSmallSystemFont, flags});
         }
         const long rows = which == 2 ? pairs->Howmany()
                                      : (view->GetVariableList() ? view->GetVariableList()->Howmany() : 0);
-        if (ok && rows > 0) {
-            std::vector<DataBrowserItemID> ids(static_cast<size_t>(rows));
-            for (long k = 0; k < rows; ++k) ids[static_cast<size_t>(k)] = static_cast<DataBrowserItemID>(k + 1);
-            ok = AddDataBrowserItems(list, kDataBrowserNoItem, ids.size(), ids.data(), kDataBrowserItemNoProperty) == noErr;
-        }
+        ok = ok && AddDataBrowserRowsOneToN(list, rows);
         ok = ok && InsertDialogItem(dialogRecord, static_cast<DialogItemIndex>(itemCount + which), kControlDialogItem,
                                     reinterpret_cast<Handle>(list), &bounds) == noErr;
         if (!ok) return false;

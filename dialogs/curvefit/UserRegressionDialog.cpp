@@ -6,6 +6,7 @@
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/curvefit/RegressionLibrary.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "dialogs/common/SmallDialogLists.h"
 #include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/dialogs/UserAlerts.h"
@@ -247,42 +248,19 @@ bool UserRegressionDialog::BuildTheLists()
     for (int which = 0; which < 4; ++which) {
         Rect bounds{};
         UDialogUtils::GetItemRect(dialogRecord, kListFrames[which], &bounds);
-        ControlRef list = nullptr;
-        if (CreateDataBrowserControl(platformWindow, &bounds, kDataBrowserListView, &list) != noErr || !list) return false;
-        MakeControlASmallVersion(list);
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(list, 8);
-        SetFrameAndFocusAndAdornmentsForDataBrowser(list, 1);
-        SetControlReference(list, reinterpret_cast<SRefCon>(this));
+        const DataBrowserSelectionFlags selection = kDataBrowserSelectOnlyOne;
+        bool ok = false;
+        ControlRef list =
+            MakeASmallDialogList(platformWindow, bounds, this, ItemData, CompareRows, RowNotification, &selection, &ok);
+        if (!list) return false;
         lists[which] = list;
-        bool ok = ::SetDataBrowserSelectionFlags(list, kDataBrowserSelectOnlyOne) == noErr;
-        DataBrowserCallbacks callbacks;
-        InitDataBrowserCallbacks(&callbacks);
-        callbacks.u.v1.itemDataCallback = ItemData;
-        callbacks.u.v1.itemCompareCallback = CompareRows;
-        callbacks.u.v1.itemNotificationCallback = RowNotification;
-        ok = ok && SetDataBrowserCallbacks(list, &callbacks) == noErr;
         for (const Column& c : columns[which]) {
             if (!ok) break;
-            DataBrowserListViewColumnDesc column = {};
-            column.propertyDesc.propertyID = c.property;
-            column.propertyDesc.propertyType = kDataBrowserTextType;
-            column.propertyDesc.propertyFlags = kDataBrowserListViewSelectionColumn | kDataBrowserListViewSortableColumn;
-            column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
-            column.headerBtnDesc.minimumWidth = c.width;
-            column.headerBtnDesc.maximumWidth = static_cast<uint16_t>(c.width * 4);
-            column.headerBtnDesc.titleOffset = 4;
-            column.headerBtnDesc.titleString = CFStringCreateWithCString(nullptr, c.title, kCFStringEncodingUTF8);
-            column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
-            column.headerBtnDesc.btnFontStyle.flags = kControlUseThemeFontIDMask;
-            column.headerBtnDesc.btnFontStyle.font = kThemeSmallSystemFont;
-            ok = AddDataBrowserListViewColumn(list, &column, kDataBrowserListViewAppendColumn) == noErr;
-            if (column.headerBtnDesc.titleString) CFRelease(column.headerBtnDesc.titleString);
+            ok = AddDialogListColumnTo(list, {c.property, c.title, c.width, static_cast<uint16_t>(c.width * 4), 4,
+                                              kDataBrowserTextType, false, false, false, kThemeSmallSystemFont,
+                                              kDataBrowserListViewSelectionColumn | kDataBrowserListViewSortableColumn});
         }
-        if (ok && rows[which] > 0) {
-            std::vector<DataBrowserItemID> ids(static_cast<size_t>(rows[which]));
-            for (long k = 0; k < rows[which]; ++k) ids[static_cast<size_t>(k)] = static_cast<DataBrowserItemID>(k + 1);
-            ok = AddDataBrowserItems(list, kDataBrowserNoItem, ids.size(), ids.data(), kDataBrowserItemNoProperty) == noErr;
-        }
+        ok = ok && AddDataBrowserRowsOneToN(list, rows[which]);
         ok = ok && InsertDialogItem(dialogRecord, static_cast<DialogItemIndex>(itemCount + which), kControlDialogItem,
                                     reinterpret_cast<Handle>(list), &bounds) == noErr;
         if (!ok) return false;

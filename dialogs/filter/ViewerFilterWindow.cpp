@@ -7,6 +7,7 @@
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/filter/FilterEditorRecords.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "dialogs/common/SmallDialogLists.h"
 #include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/dialogs/UserAlerts.h"
@@ -44,7 +45,7 @@ enum : short {
     kFilterLimit = 19, kKeepMissing = 20, kFilterListItem = 24,
 };
 
-constexpr DataBrowserPropertyID kVariableName = 'vals', kVariableType = 'vtyp';
+constexpr DataBrowserPropertyID kFilterVariableName = 'vals', kFilterVariableType = 'vtyp';
 constexpr DataBrowserPropertyID kRegionName = 'rgna', kRegionX = 'rgxv', kRegionY = 'rgyv';
 constexpr DataBrowserPropertyID kCriterionActive = 'acti', kCriterionName = 'cona', kCriterionType = 'coty',
                                 kCriterionTest = 'cote', kCriterionValue = 'cova';
@@ -153,8 +154,8 @@ bool ViewerFilterWindow::BuildTheLists()
         {place.top, place.left, place.bottom, static_cast<short>(limit.left - 4)},
     };
     const std::vector<ColumnSpec> columns[4] = {
-        {{kVariableName, "Variable", kDataBrowserTextType, 100, 250, false},
-         {kVariableType, "Type", kDataBrowserTextType, 50, 120, false}},
+        {{kFilterVariableName, "Variable", kDataBrowserTextType, 100, 250, false},
+         {kFilterVariableType, "Type", kDataBrowserTextType, 50, 120, false}},
         {{kRegionName, "Name", kDataBrowserTextType, 100, 250, false},
          {kRegionX, "X", kDataBrowserTextType, 60, 250, true},
          {kRegionY, "Y", kDataBrowserTextType, 60, 250, true}},
@@ -165,24 +166,16 @@ bool ViewerFilterWindow::BuildTheLists()
          {kCriterionValue, "Value", kDataBrowserTextType, 100, 250, true}},
         {{kFilterName, "Filter ID", kDataBrowserTextType, 350, 550, false}},
     };
-    const DataBrowserPropertyID sortBy[4] = {kVariableName, kRegionName, kCriterionName, kFilterName};
+    const DataBrowserPropertyID sortBy[4] = {kFilterVariableName, kRegionName, kCriterionName, kFilterName};
     for (int which = 0; which < 4; ++which) {
         Rect r = bounds[which];
-        ControlRef list = nullptr;
-        if (CreateDataBrowserControl(platformWindow, &r, kDataBrowserListView, &list) != noErr || !list) return false;
-        MakeControlASmallVersion(list);
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(list, 8);
-        SetFrameAndFocusAndAdornmentsForDataBrowser(list, 1);
-        SetControlReference(list, reinterpret_cast<SRefCon>(this));
+        // Only the filters' list selects one row at a time.
+        const DataBrowserSelectionFlags selectOne = kDataBrowserSelectOnlyOne;
+        bool ok = false;
+        ControlRef list = MakeASmallDialogList(platformWindow, r, this, MyGetSetItemData, MyItemComparison,
+                                               MyItemNotification, which == kFilters ? &selectOne : nullptr, &ok);
+        if (!list) return false;
         lists[which] = list;
-        bool ok = which != kFilters ||
-                  ::SetDataBrowserSelectionFlags(list, DataBrowserSelectionFlags{kDataBrowserSelectOnlyOne}) == noErr;
-        DataBrowserCallbacks callbacks;
-        InitDataBrowserCallbacks(&callbacks);
-        callbacks.u.v1.itemDataCallback = MyGetSetItemData;
-        callbacks.u.v1.itemCompareCallback = MyItemComparison;
-        callbacks.u.v1.itemNotificationCallback = MyItemNotification;
-        ok = ok && SetDataBrowserCallbacks(list, &callbacks) == noErr;
         if (ok && which == kCriteria) {
             DataBrowserCustomCallbacks custom;
             InitDataBrowserCustomCallbacks(&custom);
@@ -201,22 +194,11 @@ bool ViewerFilterWindow::BuildTheLists()
         bool first = true;
         for (const ColumnSpec& c : columns[which]) {
             if (!ok) break;
-            DataBrowserListViewColumnDesc column = {};
-            column.propertyDesc.propertyID = c.property;
-            column.propertyDesc.propertyType = c.type;
-            column.propertyDesc.propertyFlags =
+            const DataBrowserPropertyFlags flags =
                 c.editable ? DataBrowserPropertyFlags{kDataBrowserPropertyIsEditable}
-                           : DataBrowserPropertyFlags{kDataBrowserListViewSelectionColumn | kDataBrowserListViewSortableColumn};
-            column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
-            column.headerBtnDesc.minimumWidth = c.minimum;
-            column.headerBtnDesc.maximumWidth = c.maximum;
-            column.headerBtnDesc.titleOffset = first ? 10 : 0;
-            column.headerBtnDesc.titleString = CFStringCreateWithCString(nullptr, c.title, kCFStringEncodingUTF8);
-            column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
-            column.headerBtnDesc.btnFontStyle.flags = kControlUseThemeFontIDMask;
-            column.headerBtnDesc.btnFontStyle.font = kThemeSmallSystemFont;
-            ok = AddDataBrowserListViewColumn(list, &column, kDataBrowserListViewAppendColumn) == noErr;
-            if (column.headerBtnDesc.titleString) CFRelease(column.headerBtnDesc.titleString);
+                           : kDataBrowserListViewSelectionColumn | kDataBrowserListViewSortableColumn;
+            ok = AddDialogListColumnTo(list, {c.property, c.title, c.minimum, c.maximum, static_cast<int16_t>(first ? 10 : 0),
+                                              c.type, false, false, false, kThemeSmallSystemFont, flags});
             first = false;
         }
         ok = ok && InsertDialogItem(dialogRecord, static_cast<DialogItemIndex>(itemCount + which), kControlDialogItem,
@@ -502,7 +484,7 @@ void ViewerFilterWindow::TypeAheadInTheVariables(char key)
     const int32_t row = static_cast<int32_t>(found);
     SetDataBrowserSelectionsFromLongList(lists[kVariables], &row, 1);
     if (Selected(kVariables) != std::vector<long>{found}) SendCharMessage("Set sel probasasas");
-    RevealDataBrowserItem(lists[kVariables], static_cast<DataBrowserItemID>(found + 1), kVariableName, kDataBrowserRevealOnly);
+    RevealDataBrowserItem(lists[kVariables], static_cast<DataBrowserItemID>(found + 1), kFilterVariableName, kDataBrowserRevealOnly);
 }
 
 void ViewerFilterWindow::AdjustMenus()
@@ -544,12 +526,12 @@ OSStatus ViewerFilterWindow::ItemDataRealThing(ControlRef browser, DataBrowserIt
     if (!store) return errDataBrowserPropertyNotSupported;
     if (browser == lists[kVariables]) {
         if (set || !view) return errDataBrowserPropertyNotSupported;
-        if (property == kVariableName) {
+        if (property == kFilterVariableName) {
             const char* name = view->GetPointerToVariableName(position);
             SetDataBrowserItemDataUTF8(data, name ? WithoutControlCodes(name) : "puooe");
             return noErr;
         }
-        if (property == kVariableType) {
+        if (property == kFilterVariableType) {
             char type[256] = {};
             GetVariableMainTypeTextFromPositionInMenuList(view->GetVariableMainTypeAsPositionInMenuList(position), type);
             SetDataBrowserItemDataUTF8(data, type[0] ? type : "Number");

@@ -7,6 +7,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "app/pictures/PictureFiles.h"
 #include "app/window/PortAndKindScopes.h"
+#include "dialogs/common/SmallDialogLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -153,15 +154,11 @@ bool ViewerColorThemes::MakeTheThemeList()
     UDialogUtils::GetItemRect(dialogRecord, kListTop, &top);
     UDialogUtils::GetItemRect(dialogRecord, kListBottom, &bottom);
     Rect bounds{top.bottom, top.left, bottom.top, top.right};
-    DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = MyGetSetItemData;
-    callbacks.u.v1.itemCompareCallback = MyItemComparison;
-    callbacks.u.v1.itemNotificationCallback = MyItemNotification;
-    ControlRef made = MakeDialogListControl(platformWindow, bounds, reinterpret_cast<SRefCon>(this), callbacks);
+    const DataBrowserSelectionFlags selection = kDataBrowserSelectOnlyOne;
+    bool ok = false;
+    ControlRef made = MakeASmallDialogList(platformWindow, bounds, this, MyGetSetItemData, MyItemComparison,
+                                           MyItemNotification, &selection, &ok);
     if (!made) return false;
-    if (ThemesApp()) ThemesApp()->SetControlFont(made, 8);
-    bool ok = ::SetDataBrowserSelectionFlags(made, kDataBrowserSelectOnlyOne) == noErr;
     ok = ok && AddDialogListColumnTo(made, {kThemeNameColumn, "Global Color Themes", 160, 220, 0, kDataBrowserTextType,
                                             false, false, false, kThemeSmallSystemFont});
     ok = ok && AddDataBrowserRowsOneToN(made, ThemesApp() ? ThemesApp()->GetTheNumberOfColorThemes() : 0);

@@ -879,15 +879,29 @@ ControlRef MakeDialogListControl(WindowRef window, const Rect& bounds, SRefCon r
     return made;
 }
 
+ControlRef MakeDialogListControl(WindowRef window, const Rect& bounds, SRefCon reference,
+                                 DataBrowserItemDataUPP itemData, DataBrowserItemCompareUPP compare,
+                                 DataBrowserItemNotificationUPP notification)
+{
+    DataBrowserCallbacks callbacks;
+    InitDataBrowserCallbacks(&callbacks);
+    callbacks.u.v1.itemDataCallback = itemData;
+    callbacks.u.v1.itemCompareCallback = compare;
+    callbacks.u.v1.itemNotificationCallback = notification;
+    return MakeDialogListControl(window, bounds, reference, callbacks);
+}
+
 bool AddDialogListColumnTo(ControlRef list, const DialogListColumn& c)
 {
     DataBrowserListViewColumnDesc column = {};
     column.propertyDesc.propertyID = c.property;
     column.propertyDesc.propertyType = c.type;
     column.propertyDesc.propertyFlags =
-        kDataBrowserListViewSelectionColumn |
-        (c.movableAndSortable ? kDataBrowserListViewMovableColumn | kDataBrowserListViewSortableColumn : 0u) |
-        (c.editable ? kDataBrowserPropertyIsEditable : 0u);
+        c.exactFlags ? c.exactFlags
+                     : kDataBrowserListViewSelectionColumn |
+                           (c.movableAndSortable ? kDataBrowserListViewMovableColumn | kDataBrowserListViewSortableColumn
+                                                 : 0u) |
+                           (c.editable ? kDataBrowserPropertyIsEditable : 0u);
     column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
     column.headerBtnDesc.minimumWidth = c.minimumWidth;
     column.headerBtnDesc.maximumWidth = c.maximumWidth;

@@ -100,7 +100,9 @@ inline OSStatus SetDataBrowserItemDataUTF8(DataBrowserItemDataRef data, const st
     return SetDataBrowserItemDataUTF8(data, text.c_str());
 }
 // A column of a dialog's list: selectable, by default movable and sortable with its header
-// in the views font, the title at the offset.
+// in the views font, the title at the offset. A list whose columns take other flags (an
+// editable column that is not the selection column, a selection column that does not sort)
+// names them in exactFlags, which then stands in place of the three booleans.
 struct DialogListColumn {
     DataBrowserPropertyID property;
     const char* title;
@@ -111,12 +113,17 @@ struct DialogListColumn {
     bool editable = false;
     bool movableAndSortable = true;
     ThemeFontID headerFont = kThemeViewsFont;
+    DataBrowserPropertyFlags exactFlags = 0;
 };
 // A list view in `bounds` of the window with the look of the dialogs' lists (small, frame,
 // focus ring and filled highlight), `reference` as its reference value and the callbacks;
 // null when a call fails. The caller gives it its control font.
 ControlRef MakeDialogListControl(WindowRef window, const Rect& bounds, SRefCon reference,
                                  const DataBrowserCallbacks& callbacks);
+// The same with the three callbacks most lists give (item data, comparison, notification).
+ControlRef MakeDialogListControl(WindowRef window, const Rect& bounds, SRefCon reference,
+                                 DataBrowserItemDataUPP itemData, DataBrowserItemCompareUPP compare,
+                                 DataBrowserItemNotificationUPP notification);
 bool AddDialogListColumnTo(ControlRef list, const DialogListColumn& column);
 int AnyCrossMatchOfIndicesInVectors(const int32_t* a, int32_t na, const int32_t* b, int32_t nb);
 // The compact text ("1..3,5,7..8") of the list, which is raised by 1 in place first (it

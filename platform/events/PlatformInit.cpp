@@ -11,6 +11,37 @@
 #include <csignal>
 #include <cstdlib>
 
+namespace {
+
+// GTK's emoji chooser (Control-period or Control-semicolon in a text field, or Insert Emoji in
+// the field's menu) loses the keyword list of each emoji its search passes over, kilobytes a
+// search, for as long as the program runs. The program's text fields and those of the
+// toolkit's dialogs (file names, print settings) take no emoji: each field is marked so as it
+// is realised, before it can take a key or show its menu, which keeps the chooser shut and
+// its item off the menu.
+void MarkNoEmoji(GObject* object)
+{
+    if (GTK_IS_ENTRY(object)) {
+        GtkEntry* entry = GTK_ENTRY(object);
+        const unsigned hints = gtk_entry_get_input_hints(entry);
+        if (!(hints & GTK_INPUT_HINT_NO_EMOJI))
+            gtk_entry_set_input_hints(entry, static_cast<GtkInputHints>(hints | GTK_INPUT_HINT_NO_EMOJI));
+    } else if (GTK_IS_TEXT_VIEW(object)) {
+        GtkTextView* view = GTK_TEXT_VIEW(object);
+        const unsigned hints = gtk_text_view_get_input_hints(view);
+        if (!(hints & GTK_INPUT_HINT_NO_EMOJI))
+            gtk_text_view_set_input_hints(view, static_cast<GtkInputHints>(hints | GTK_INPUT_HINT_NO_EMOJI));
+    }
+}
+
+gboolean OnRealised(GSignalInvocationHint*, guint count, const GValue* values, gpointer)
+{
+    if (count > 0 && G_VALUE_HOLDS_OBJECT(&values[0])) MarkNoEmoji(static_cast<GObject*>(g_value_get_object(&values[0])));
+    return TRUE;  // for every field realised from now on
+}
+
+}  // namespace
+
 int PlatformInitialise(int* argc, char*** argv)
 {
     static bool done = false;
@@ -27,6 +58,7 @@ int PlatformInitialise(int* argc, char*** argv)
     gdk_set_allowed_backends("x11");
     const char* display = std::getenv("DISPLAY");
     if (display && *display) has = gtk_init_check(argc, argv) ? 1 : 0;
+    if (has) g_signal_add_emission_hook(g_signal_lookup("realize", GTK_TYPE_WIDGET), 0, OnRealised, nullptr, nullptr);
     PlatformSetHasDisplay(has);
     PlatformInitialiseWindows();
     return has;

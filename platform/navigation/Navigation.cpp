@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -348,6 +349,45 @@ gboolean CustomFilter(const GtkFileFilterInfo* info, gpointer data)
     return info->filename ? FilterShows(d, info->filename) : TRUE;
 }
 
+// Tab in the chooser's location field completes the typed name as far as the files on offer
+// agree, or moves the cursor past an offered completion. GTK's own handler of that key drops
+// both strings it makes for the completion (the typed part and the common prefix) at every
+// Tab, so the dialog takes the key before the field sees it and completes the same way.
+// GTK's handler takes a plain Tab only (Control-Tab moves the focus on), as this one does.
+gboolean CompleteTheLocationOnTab(GtkWidget* dialog, GdkEventKey* event, gpointer)
+{
+    if (event->keyval != GDK_KEY_Tab || (event->state & GDK_CONTROL_MASK)) return FALSE;
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(dialog));
+    const GType locationField = g_type_from_name("GtkFileChooserEntry");
+    if (!focus || !locationField || !g_type_is_a(G_OBJECT_TYPE(focus), locationField) || !GTK_IS_ENTRY(focus))
+        return FALSE;
+    GtkEditable* editable = GTK_EDITABLE(focus);
+    int start = 0, end = 0;
+    gtk_editable_get_selection_bounds(editable, &start, &end);
+    if (start != end) {
+        gtk_editable_set_position(editable, std::max(start, end));
+        return TRUE;
+    }
+    GtkEntryCompletion* completion = gtk_entry_get_completion(GTK_ENTRY(focus));
+    gchar* typed = gtk_editable_get_chars(editable, 0, start);
+    // The field offers no names before it has listed a folder: there is no model to ask.
+    const bool offers = completion && gtk_entry_completion_get_model(completion);
+    gchar* prefix = offers && typed ? gtk_entry_completion_compute_prefix(completion, typed) : nullptr;
+    const size_t typedLength = typed ? std::strlen(typed) : 0;
+    const size_t prefixLength = prefix ? std::strlen(prefix) : 0;
+    if (prefixLength > typedLength) {
+        int position = start;
+        gtk_editable_insert_text(editable, prefix + typedLength, static_cast<int>(prefixLength - typedLength),
+                                 &position);
+        gtk_editable_set_position(editable, position);
+    } else {
+        gtk_widget_error_bell(focus);
+    }
+    g_free(prefix);
+    g_free(typed);
+    return TRUE;
+}
+
 void UpdatePreview(GtkFileChooser* chooser, gpointer data)
 {
     GtkWidget* image = GTK_WIDGET(data);
@@ -415,6 +455,7 @@ GtkWidget* MakeWidget(NavDialogRef d, const std::string& title, const std::strin
         // Return in the typed location (or on a file of the list) presses Open or Save:
         // the chooser activates its dialog's default, and without one Return did nothing.
         gtk_dialog_set_default_response(GTK_DIALOG(widget), GTK_RESPONSE_ACCEPT);
+        g_signal_connect(widget, "key-press-event", G_CALLBACK(CompleteTheLocationOnTab), nullptr);
         GtkFileChooser* chooser = GTK_FILE_CHOOSER(widget);
         gtk_file_chooser_set_local_only(chooser, TRUE);
         std::string folder = PlatformNavigationFolderForKey(d->options.preferenceKey);

@@ -8,7 +8,9 @@
 // a viewer file remembers for a button, where it was.
 #include "viewer/records/ChartTypeTable.h"
 
+#include "charts/business/MultiLineCharts.h"
 #include "charts/business/Pie3DChart.h"
+#include "charts/business/WaterfallCharts.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/pie/MultipleSeriesCharts.h"
 #include "charts/pie/PieGridCharts.h"
@@ -19,6 +21,8 @@
 #include "charts/structural/RoseCharts.h"
 #include "charts/structural/StereogramCharts.h"
 #include "charts/structural/VectorCharts.h"
+#include "charts/thematic/SequenceAlignment.h"
+#include "charts/thematic/StratigraphicDiagram.h"
 #include "charts/thematic/ThematicPointsInPolygon.h"
 #include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
@@ -72,7 +76,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Ternary Contour", "Contours of a fourth variable inside a ternary triangle."}},
     {bxContour3DID, ChartFamily::kThreeD, {}, {1, 2, 3}, &V::ThreedSurfaceNewModelEntry, &V::Contour3DPrintOrPict,
      {"3-D Surface", "A surface over gridded worksheet values."}},
-    {bxStratigraphic1ID, ChartFamily::kMapsAndStratigraphy, {}, {2, 2, 89}, &V::NewStratigraphicDiagramEntry, &V::NewNewStratigraphicDiagramPrintOrPict,
+    {bxStratigraphic1ID, ChartFamily::kMapsAndStratigraphy, {}, {2, 2, 89}, &NewStratigraphicDiagramEntry, &NewNewStratigraphicDiagramPrintOrPict,
      {"Stratigraphic Column", "Columns of layers along a depth variable, designed in the stratigraphic designer."}},
     {bxStratigraphic2ID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
@@ -244,7 +248,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
     {bxPointFrequencyInPolygonID, ChartFamily::kMapsAndStratigraphy, {}, {3, 2, 53}, &NewThematicPointsInPolygonChartEntry, &NewThematicPointsInPolygonChartPrintOrPict,
      {"Points in Polygons", "Polygons of a base map filled by how many X-Y points lie in each.",
       "3 0 0 0 0 1 1 0 1 -1 -1 -1 -1 -1 -1"}},
-    {bxSequenceToSequenceID, ChartFamily::kMapsAndStratigraphy, {}, {2, 2, 53}, &V::NewSequenceToSequenceMappingsEntry, &V::NewSequenceToSequenceMappingsPrintOrPict,
+    {bxSequenceToSequenceID, ChartFamily::kMapsAndStratigraphy, {}, {2, 2, 53}, &NewSequenceToSequenceMappingsEntry, &NewSequenceToSequenceMappingsPrintOrPict,
      {"Sequence Alignment", "The positions of query sequences mapped onto target sequences."}},
     {bxBarLineCombinationCat_Y_Value_X_Cat_ID, ChartFamily::kColumnsBarsAndAreas, {2, 3, 30}, {4, 2, 9}, &V::HorizontalStackedHistAndLineComboChartEntry, &V::NewHorizontalStackedHistAndLineComboChartPrintOrPict,
      {"Column and Line Combination", "Stacked columns with line series against a second Y axis."}},
@@ -292,7 +296,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxDotPlotDiagram, ChartFamily::kDistributionsAndProbability, {}, {1, 0, 0}, &V::NewDrawDotPlotEntry, &V::NewDotPlotPrintOrPict,
      {"Dot Plot", "Every value of one variable as a dot, stacked where values meet."}},
-    {bxMultiLineMultiVarDiagram, ChartFamily::kBusinessAndMultiSeries, {}, {2, 2, 8}, &V::NewHorizontalMultiLineMultiVarChartEntry, &V::NewHorizontalMultiLineMultiVarChartPrintOrPict,
+    {bxMultiLineMultiVarDiagram, ChartFamily::kBusinessAndMultiSeries, {}, {2, 2, 8}, &NewHorizontalMultiLineMultiVarChartEntry, &NewHorizontalMultiLineMultiVarChartPrintOrPict,
      {"Multi-Line Multi-Variable Chart", "Each variable one line over the objects, on axes of their own."}},
     {bxHeatMapDiagram, ChartFamily::kStatisticalAndClinical, {}, {2, 2, 0}, &V::NewDrawHeatMapWithColorPaletteEntry, &V::NewDrawHeatMapWithColorPalettePrintOrPict,
      {"Heat Map", "A colour matrix of objects by variables with dendrograms."}},
@@ -302,7 +306,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxMultiLineMultiVarDiagram3, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bx_WaterFallLineSeriesDiagram, ChartFamily::kBusinessAndMultiSeries, {5, 3, 216}, {2, 20, 8}, &V::NewWaterFallChartEntry, &V::NewWaterFallChartPrintOrPict,
+    {bx_WaterFallLineSeriesDiagram, ChartFamily::kBusinessAndMultiSeries, {5, 3, 216}, {2, 20, 8}, &NewWaterFallChartEntry, &NewWaterFallChartPrintOrPict,
      {"Waterfall Line Series", "Line series set one behind the other in depth."}},
     {bx_CategoricalPieChart, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
@@ -316,7 +320,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxContourMapID_Thematic, ChartFamily::kContoursSurfacesAndGridding, {}, {2, 2, 0}, &V::NewDrawMatrixWithColorPaletteEntry, &V::NewMatrixWithColorPalettePrintOrPict,
      {"Thematic Matrix Contour", "A matrix contour clipped to a polygon."}},
-    {bx_WaterFallAreaSeriesDiagram, ChartFamily::kBusinessAndMultiSeries, {5, 4, 221}, {2, 20, 8}, &V::NewWaterFallChartEntry, &V::NewWaterFallChartPrintOrPict,
+    {bx_WaterFallAreaSeriesDiagram, ChartFamily::kBusinessAndMultiSeries, {5, 4, 221}, {2, 20, 8}, &NewWaterFallChartEntry, &NewWaterFallChartPrintOrPict,
      {"Waterfall Area Series", "Area series set one behind the other in depth."}},
     {bxPolarScatterSeriesDiagram, ChartFamily::kStructuralAndDirectional, {6, 3, 222}, {2, 0, 53}, &NewPolarEntry, &NewPolarPrintOrPict,
      {"Polar Scatter Series", "Several radius series as markers against one angle."}},
@@ -324,7 +328,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Polar Stacked Area", "Radius series stacked as areas or petals by direction."}},
     {bx_MultiComparisonIndependentFreescale_TimeSeries, ChartFamily::kStatisticalAndClinical, {}, {2, 2, 8}, &V::NewMultiComparisonIndependent_Dot_CombinationChartEntry, &V::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict,
      {"Independent Groups Dot Plot", "Dots of one variable for each group with comparisons."}},
-    {bx_WaterFallPseudoSurfaceDiagram, ChartFamily::kBusinessAndMultiSeries, {5, 5, 229}, {2, 20, 8}, &V::NewWaterFallChartEntry, &V::NewWaterFallChartPrintOrPict,
+    {bx_WaterFallPseudoSurfaceDiagram, ChartFamily::kBusinessAndMultiSeries, {5, 5, 229}, {2, 20, 8}, &NewWaterFallChartEntry, &NewWaterFallChartPrintOrPict,
      {"Waterfall Pseudo-Surface", "Series set in depth and joined into a surface."}},
     {bx_3_Way_MeanBarChart, ChartFamily::kStatisticalAndClinical, {}, {3, 2, 53}, &V::New3_WAY_MeanBarChartEntry, &V::New3_WAY_MeanBarChartPrintOrPict,
      {"Three-Way Mean Bars", "Means of variables by two grouping variables as bars or dots."}},

@@ -10,11 +10,13 @@
 #include "charts/structural/PolarCircle.h"
 #include "charts/structural/RoseCharts.h"
 #include "charts/thematic/PolygonColumnPairs.h"
+#include "charts/thematic/StratigraphicDiagram.h"
 #include "charts/windrose/WindRoseData.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "foundation/log/ErrorLog.h"
+#include "numerics/fit/Interpolation.h"
 #include "prefs/themes/ColorThemes.h"
 
 namespace {
@@ -52,6 +54,8 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.thematicMaster = &v->drawing.thematicMaster;
     c.pass.thematicMarginFractionX = &v->ThematicMarginFractionX;
     c.pass.thematicMarginFractionY = &v->ThematicMarginFractionY;
+    c.pass.multiLineObjectCount = &v->multiLineObjectCount;
+    c.pass.multiLineGroupCount = &v->multiLineGroupCount;
     c.click.rect = &v->mosaic.selectionRect;
     c.click.addToSelection = &v->mosaic.addToSelection;
     c.click.removeFromSelection = &v->mosaic.removeFromSelection;
@@ -397,6 +401,33 @@ SymbolMod* ViewerChartServices::GetSymbol(int n)
     return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(n) : nullptr;
 }
 
+void ViewerChartServices::SetDelayedAxisLineProperties(GraphicsPort* port) { v->SetDelayedAxisLineProperties(port); }
+RGBColor* ViewerChartServices::GetPointerToViewersZmapColorPaletteManipulatedToN(long n)
+{
+    return v->GetPointerToViewersZmapColorPaletteManipulatedToN(n);
+}
+void ViewerChartServices::Viewer_FillInContourColorFromZMap(double min, double max, double value, RGBColor* colour)
+{
+    v->Viewer_FillInContourColorFromZMap(min, max, value, colour);
+}
+void ViewerChartServices::TryToReorderLineSeriesVariablesAccordingToUsersWishes(long* values, long count)
+{
+    v->TryToReorderLineSeriesVariablesAccordingToUsersWishes(values, count);
+}
+void ViewerChartServices::KillAnyVectorsForNumericalIntegration() { v->KillAnyVectorsForNumericalIntegration(); }
+int ViewerChartServices::DFPtoCharStringLeadingZero(double value, char* text, size_t size)
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->DFPtoCharStringLeadingZero(value, text, size) : 0;
+}
+int ViewerChartServices::ReorderVariableNameListForSpiderChart(long* order, long count)
+{
+    return v->ReorderVariableNameListForSpiderChart(order, count);
+}
+ViewerColorThemeRecord* ViewerChartServices::GetPointerToColorThemeNo(long id)
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToColorThemeNo(id) : nullptr;
+}
+
 // ---- the entries of the families drawn through a context
 
 void RunTheChartFamilyScreenEntry(int16_t depth, SRefCon viewer, ChartContextDrawer drawer, const char* tag)
@@ -481,4 +512,26 @@ RGBColor* BXGraphicsViewerWindow::GetPointerToLegendItemOutlineColorForPieObject
         if (ViewerColorThemeRecord* theme = TheGlobalApplicationClass->GetPointerToColorThemeNo(window.colourTheme))
             if (theme->switches[kPieOutlineThemeSlot]) pieAxisForTheme.outlineColour = theme->colours[kPieOutlineThemeSlot];
     return &pieAxisForTheme.outlineColour;
+}
+
+// ---- the stratigraphic designer's reads of the chart's column definitions
+
+static_assert(int(BXGraphicsViewerWindow::kColumnGraphAxisRect) == kColumnGraphAxisRect);
+
+double BXGraphicsViewerWindow::GetTheTotalNumberOfUnitsInStratigraphicDiagram()
+{
+    return ::GetTheTotalNumberOfUnitsInStratigraphicDiagram(chart);
+}
+
+long* BXGraphicsViewerWindow::BuildALongListWithIndexOfAllReferencedVariablesPlusOne(long* numericCount,
+                                                                                       long* textCount)
+{
+    return ::BuildALongListWithIndexOfAllReferencedVariablesPlusOne(chart, numericCount, textCount);
+}
+
+double** BXGraphicsViewerWindow::CreateSortedAndOverLapCorrectedVectorCouple(double** arrays, const int32_t* order,
+                                                                            long valueIndex, long depthIndex,
+                                                                            long count, long* outCount)
+{
+    return CreateSortedAndOverLapCorrectedVectors(arrays, order, valueIndex, depthIndex, count, outCount);
 }

@@ -136,6 +136,14 @@ public:
     SymbolMod* GetSymbol(int n) override;
     int RecodeFractionalIndexForRangeColors(double value, double minimum, double maximum) override;
     char** CreatePolygonNamelistFromPolygonXYLongList(long* pairs, long k) override;
+    void SetDelayedAxisLineProperties(GraphicsPort* port) override;
+    RGBColor* GetPointerToViewersZmapColorPaletteManipulatedToN(long n) override;
+    void Viewer_FillInContourColorFromZMap(double min, double max, double value, RGBColor* colour) override;
+    void TryToReorderLineSeriesVariablesAccordingToUsersWishes(long* values, long count) override;
+    void KillAnyVectorsForNumericalIntegration() override;
+    int DFPtoCharStringLeadingZero(double value, char* text, size_t size) override;
+    int ReorderVariableNameListForSpiderChart(long* order, long count) override;
+    ViewerColorThemeRecord* GetPointerToColorThemeNo(long id) override;
 
 private:
     BXGraphicsViewerWindow* v;

@@ -75,11 +75,11 @@ protected:
         return longRect{f.top + dy, f.bottom + dy, f.left + dx, f.right + dx};
     }
     // The band or similarity version on screen by direct call, after a pass of chart 128.
-    void RunDirectly(void (BXGraphicsViewerWindow::*screen)(int16_t, int16_t, GDHandle, int, long))
+    void RunDirectly(ChartContextDrawer screen)
     {
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         viewer->paneMessages.pending.clear();
-        RunTheDrawerDirectly(viewer, screen, nullptr, Pane());
+        RunTheFamilyDrawerDirectly(viewer, screen, nullptr, Pane());
     }
     uint32_t Pixel(int h, int v) const { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
     static uint32_t Rgb(const RGBColor& c) { return uint32_t(c.red >> 8) << 16 | uint32_t(c.green >> 8) << 8 | (c.blue >> 8); }
@@ -198,7 +198,7 @@ TEST_F(MultiLineChartTest, RefusalsPostTheirPaneConditions)
         }
         EXPECT_EQ(ScreenHitList(viewer).size(), c.pane == PostedPane::None ? 16u : 0u);
         viewer->paneMessages.pending.clear();
-        viewer->NewHorizontalMultiLineMultiVarChartPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewHorizontalMultiLineMultiVarChartPrintOrPict);
         EXPECT_TRUE(viewer->paneMessages.pending.empty()) << "output posts nothing";
     }
 }
@@ -291,7 +291,7 @@ TEST_F(MultiLineChartTest, BandsHoldTheirGroups)
             SetObjectSymbolColor(viewer->chart.dataView->GetObject(row), groups == 2 && row >= 4 ? red : blue);
         Choose({1, 2}, 1, 2, {1, 1, 0, 1, 0});
         SetPaletteValues(viewer, {10}, {1, 1, 0, 1, 0}, {1});
-        ASSERT_NO_FATAL_FAILURE(RunDirectly(&BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar2Chart));
+        ASSERT_NO_FATAL_FAILURE(RunDirectly(&NewHorizontalMultiLineMultiVar2Chart));
         EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
         const std::vector<HitListEntry> hits = ScreenHitList(viewer);
         ASSERT_EQ(hits.size(), 16u);
@@ -319,7 +319,7 @@ TEST_F(MultiLineChartTest, TheSimilarityPanels)
 {
     Choose({1, 2, 3});
     ASSERT_EQ(SetSelectionLists(viewer, {{1, 2, 3}}), 1);
-    ASSERT_NO_FATAL_FAILURE(RunDirectly(&BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar3Chart));
+    ASSERT_NO_FATAL_FAILURE(RunDirectly(&NewHorizontalMultiLineMultiVar3Chart));
     std::vector<std::string> keys;
     EXPECT_EQ(PostedPaneCondition(viewer, &keys), PostedPane::InsufficientSelections);
     ASSERT_EQ(SetSelectionLists(viewer, {{1, 2, 3}, {}, {}, {}, {}, {}, {}, {5}}), 1);
@@ -328,7 +328,7 @@ TEST_F(MultiLineChartTest, TheSimilarityPanels)
         SCOPED_TRACE(near);
         SetPaletteValues(viewer, {near}, {1, 0, 0, 0, 0}, {1, 1});
         viewer->actionRequests.multiLine = 1;
-        ASSERT_NO_FATAL_FAILURE(RunDirectly(&BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar3Chart));
+        ASSERT_NO_FATAL_FAILURE(RunDirectly(&NewHorizontalMultiLineMultiVar3Chart));
         EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
         EXPECT_EQ(viewer->actionRequests.multiLine, 0);
         const std::vector<HitListEntry> hits = ScreenHitList(viewer);

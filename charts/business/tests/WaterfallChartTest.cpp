@@ -176,7 +176,7 @@ TEST_F(WaterfallChartTest, RefusalsAndEmptyData)
             EXPECT_NE(std::find(keys.begin(), keys.end(), c.key), keys.end());
         }
         viewer->paneMessages.pending.clear();
-        viewer->NewWaterFallChartPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewWaterFallChartPrintOrPict);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
     ASSERT_EQ(FilterOutRowsWhere(viewer, "none", "b", 9), 1);

@@ -3,6 +3,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
+#include "charts/thematic/StratigraphicDiagram.h"
 #include "graphics/port/GraphicsPort.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +110,7 @@ TEST_F(OlderStratigraphicDiagramsTest, EntriesWithoutAViewerOnlyLog)
 {
     BXGraphicsViewerWindow::DrawStratDiagram1Entry(32, 0, nullptr, 0);
     BXGraphicsViewerWindow::DrawStratDiagram2Entry(32, 0, nullptr, 0);
-    BXGraphicsViewerWindow::NewStratigraphicDiagramEntry(32, 0, nullptr, 0);
+    NewStratigraphicDiagramEntry(32, 0, nullptr, 0);
     const std::string log = ReadLog();
     for (const char* line :
          {"@ opasjkui7887877887hjasHHHlAp0 as", "@ 989sdfsdkw mcopanfibkosg'ovms  HHj23 asdl", "@ WrhOOO Y H J K nxx3 6777666 55 2"})

@@ -4,6 +4,7 @@
 // print against the screen.
 
 #include "charts/common/SeriesChartPasses.h"
+#include "charts/thematic/SequenceAlignment.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/records/ObjectParameters.h"
@@ -217,7 +218,7 @@ TEST_F(SequenceAlignmentTest, ThePageWrapperPrintsIntoAScratchHitList)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     const std::vector<HitListEntry> before = ScreenHitList(viewer);
     ASSERT_EQ(before.size(), 18u);
-    viewer->PrintPageSequenceToSequenceMappings(PMRect{}, 0);
+    viewer->RunTheChartFamilyPrint(&PrintPageSequenceToSequenceMappings);
     EXPECT_EQ(ScreenHitList(viewer).size(), before.size());
 }
 

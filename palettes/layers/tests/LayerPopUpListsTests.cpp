@@ -14,6 +14,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/SourceFolder.h"
 #include "platform/windows/Windows.h"
+#include "tests/support/GuardedModalLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -67,22 +68,7 @@ protected:
         ResetPlatformForTest();
     }
     // Runs the loop; true when it ended before a 5-second guard did.
-    static bool RunEnds(BaseWindow* w)
-    {
-        static bool guarded;
-        guarded = false;
-        EventLoopTimerRef timer = nullptr;
-        InstallEventLoopTimer(
-            GetMainEventLoop(), 5.0, 0,
-            [](EventLoopTimerRef, void* p) {
-                guarded = true;
-                static_cast<BaseWindow*>(p)->EndModalLoop();
-            },
-            w, &timer);
-        w->ModalMainEventLoop();
-        RemoveEventLoopTimer(timer);
-        return !guarded;
-    }
+    static bool RunEnds(BaseWindow* w) { return RunTheModalLoopGuarded(w, 5.0); }
     std::unique_ptr<ScopedResourceFolder> resources;
     LayerListViewer viewer;
     const Point where{200, 200};

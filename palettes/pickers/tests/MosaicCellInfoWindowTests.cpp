@@ -3,6 +3,7 @@
 // input, and on the virtual X server as the screen shows it, closed by a real click (the
 // second suite runs on its own).
 #include "palettes/pickers/MosaicCellInfoWindow.h"
+#include "palettes/pickers/tests/PickerRealInputFixture.h"
 
 #include "app/application/HeadlessApplication.h"
 #include "charts/scatter/MosaicCellInfo.h"
@@ -15,6 +16,7 @@
 #include "platform/windows/Windows.h"
 #include "tests/support/ScratchFolderTest.h"
 #include "tests/support/SourceFolder.h"
+#include "tests/support/GuardedModalLoop.h"
 
 #include <gdk/gdk.h>
 #include <gtk/gtk.h>
@@ -34,22 +36,7 @@ struct Record {
 };
 
 // Runs the window's loop; true when it ended before a 5-second guard did.
-bool RunEnds(BaseWindow* w)
-{
-    static bool guarded;
-    guarded = false;
-    EventLoopTimerRef timer = nullptr;
-    InstallEventLoopTimer(
-        GetMainEventLoop(), 5.0, 0,
-        [](EventLoopTimerRef, void* p) {
-            guarded = true;
-            static_cast<BaseWindow*>(p)->EndModalLoop();
-        },
-        w, &timer);
-    w->ModalMainEventLoop();
-    RemoveEventLoopTimer(timer);
-    return !guarded;
-}
+bool RunEnds(BaseWindow* w) { return RunTheModalLoopGuarded(w, 5.0); }
 
 TEST(MosaicCellInfoWindowTest, SixLinesWithCountsRoundedAfterATenthIsAdded)
 {
@@ -138,26 +125,7 @@ TEST_F(MosaicCellInfoWindowQueuedTest, APressFromElsewhereClosesItWhenReleasedAf
     EXPECT_FALSE(RunEnds(&open));
 }
 
-class MosaicCellInfoWindowRealInputTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
-        ResetPlatformForTest();
-        ASSERT_TRUE(CreateTheGlobalFlagRecords());
-        ASSERT_TRUE(CreateTheHeadlessApplicationObject());
-    }
-    void TearDown() override
-    {
-        if (TheGlobalApplicationClass) DisposeTheHeadlessApplicationObject();
-        ResetPlatformForTest();
-    }
-    static bool Shown(void* w)
-    {
-        GtkWidget* gw = GetWindowGtkWindow(static_cast<WindowRef>(w));
-        return gw && gtk_widget_get_mapped(gw);
-    }
-};
+class MosaicCellInfoWindowRealInputTest : public PickerRealInputFixture {};
 
 TEST_F(MosaicCellInfoWindowRealInputTest, TheWindowShowsItsLinesAndARealClickInsideClosesIt)
 {

@@ -5,6 +5,7 @@
 #include "palettes/pickers/ColorPaletteSelection.h"
 #include "palettes/pickers/MarkerPaletteSelection.h"
 #include "palettes/pickers/PatternPaletteSelection.h"
+#include "palettes/pickers/tests/PickerRealInputFixture.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -13,6 +14,7 @@
 #include "platform/testing/SettledLoop.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "tests/support/GuardedModalLoop.h"
 
 #include <gdk/gdk.h>
 #include <gtk/gtk.h>
@@ -20,25 +22,8 @@
 
 namespace {
 
-class PickerRealInputTest : public ::testing::Test {
+class PickerRealInputTest : public PickerRealInputFixture {
 protected:
-    void SetUp() override
-    {
-        if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
-        ResetPlatformForTest();
-        ASSERT_TRUE(CreateTheGlobalFlagRecords());
-        ASSERT_TRUE(CreateTheHeadlessApplicationObject());
-    }
-    void TearDown() override
-    {
-        if (TheGlobalApplicationClass) DisposeTheHeadlessApplicationObject();
-        ResetPlatformForTest();
-    }
-    static bool Shown(void* w)
-    {
-        GtkWidget* gw = GetWindowGtkWindow(static_cast<WindowRef>(w));
-        return gw && gtk_widget_get_mapped(gw);
-    }
     // The picker drawn and shown as the screen has it, saved as PNG for the developer to
     // look at; null when the server gives no pixels.
     static GdkPixbuf* ShownPixels(BaseWindow* picker, const char* path)
@@ -75,12 +60,7 @@ TEST_F(PickerRealInputTest, ARealClickOnASwatchPicksIt)
     EventRecord drop;
     while (GetNextEvent(everyEvent & ~updateMask, &drop)) {}
     ASSERT_TRUE(SimulateRealClick(picker.GetWindowPtr(), Point{8 + 16 * 4 + 7, 8 + 16 * 9 + 7}, 1, 0));  // row 4, column 9
-    EventLoopTimerRef timer = nullptr;
-    InstallEventLoopTimer(
-        GetMainEventLoop(), 5.0, 0, [](EventLoopTimerRef, void* p) { static_cast<BaseWindow*>(p)->EndModalLoop(); },
-        &picker, &timer);
-    picker.ModalMainEventLoop();
-    RemoveEventLoopTimer(timer);
+    RunTheModalLoopGuarded(&picker, 5.0);
     EXPECT_EQ(picker.GetSelectedColorNum(), 4 * 16 + 9);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "tests/support/ScratchFolderTest.h"
+#include "tests/support/GuardedModalLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -76,15 +77,7 @@ protected:
         ScratchFolderTest::TearDown();
     }
     // Runs a picker's loop; Escape after 10 seconds ends a picker that failed to end.
-    static void Run(BaseWindow* picker)
-    {
-        EventLoopTimerRef timer = nullptr;
-        InstallEventLoopTimer(
-            GetMainEventLoop(), 10.0, 0, [](EventLoopTimerRef, void* p) { static_cast<BaseWindow*>(p)->EndModalLoop(); },
-            picker, &timer);
-        picker->ModalMainEventLoop();
-        RemoveEventLoopTimer(timer);
-    }
+    static void Run(BaseWindow* picker) { RunTheModalLoopGuarded(picker, 10.0); }
     static Point ContentSize(BaseWindow* w)
     {
         Rect r;

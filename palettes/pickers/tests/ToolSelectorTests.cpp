@@ -9,6 +9,7 @@
 #include "platform/testing/ScopedResourceFolder.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "tests/support/GuardedModalLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -39,22 +40,7 @@ protected:
         PlatformSetHasDisplay(hadDisplay_);
     }
     // Runs the loop; a press on the desktop after 10 seconds ends a selector that stayed open.
-    static bool Run(BaseWindow* selector)
-    {
-        static bool timedOut = false;
-        timedOut = false;
-        EventLoopTimerRef timer = nullptr;
-        InstallEventLoopTimer(
-            GetMainEventLoop(), 10.0, 0,
-            [](EventLoopTimerRef, void* p) {
-                timedOut = true;
-                static_cast<BaseWindow*>(p)->EndModalLoop();
-            },
-            selector, &timer);
-        selector->ModalMainEventLoop();
-        RemoveEventLoopTimer(timer);
-        return !timedOut;
-    }
+    static bool Run(BaseWindow* selector) { return RunTheModalLoopGuarded(selector, 10.0); }
     static Point ButtonCentre(int k) { return Point{18, static_cast<int16_t>(18 + 32 * k)}; }
     static void Click(BaseWindow* w, Point local)
     {

@@ -380,6 +380,100 @@ TEST_F(NavigationTest, TheLocationFieldsCompletionLeavesNoLeakReport)
 #endif
 }
 
+// Tab in the save chooser's location field completes as far as the offered files agree, keeps
+// the focus in the field, and leaves nothing behind: GTK's own Tab handler dropped the typed
+// text and the common prefix it made at every press.
+TEST_F(NavigationTest, TabInTheLocationFieldCompletesAndLeavesNoLeakReport)
+{
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    ScriptingOff off;
+    for (const char* name : {"alpha.qws", "alps.qws", "beta.qws"}) WriteFile(folder + "/" + name, "x");
+    struct Case {
+        std::string typed;
+        std::string afterTab;
+    };
+    const Case cases[] = {
+        {"/no-such-folder/ab", "/no-such-folder/ab"},  // nothing to offer: the field rings and stays
+        {folder + "/al", folder + "/alp"},              // two names agree as far as "alp"
+        {folder + "/alp", folder + "/alp"},             // and no further
+        {folder + "/b", folder + "/beta.qws"},          // one name: completed whole
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Callbacks callbacks;
+        NavDialogRef dialog = RunPut(&callbacks);
+        GtkWidget* chooser = OpenDialogOfType(GTK_TYPE_FILE_CHOOSER_DIALOG);
+        ASSERT_NE(chooser, nullptr);
+        gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), folder.c_str());
+        PumpFor(200);
+        GtkWidget* entry = CompletingEntryIn(chooser);
+        ASSERT_NE(entry, nullptr);
+        gtk_widget_grab_focus(entry);
+        gtk_entry_set_text(GTK_ENTRY(entry), c.typed.c_str());
+        gtk_editable_set_position(GTK_EDITABLE(entry), -1);
+        PumpFor(600);
+        GdkWindow* window = gtk_widget_get_window(chooser);
+        ASSERT_TRUE(gdk_test_simulate_key(window, -1, -1, GDK_KEY_Tab, GdkModifierType(0), GDK_KEY_PRESS));
+        ASSERT_TRUE(gdk_test_simulate_key(window, -1, -1, GDK_KEY_Tab, GdkModifierType(0), GDK_KEY_RELEASE));
+        PumpFor(400);
+        EXPECT_EQ(gtk_entry_get_text(GTK_ENTRY(entry)), c.afterTab);
+        EXPECT_EQ(gtk_editable_get_position(GTK_EDITABLE(entry)), g_utf8_strlen(c.afterTab.c_str(), -1));
+        EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(chooser)), entry);
+        gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+        PumpUntil([](void* p) { return !static_cast<Callbacks*>(p)->seen.empty(); }, &callbacks, 5000);
+        NavDialogDispose(dialog);
+        PumpFor(100);
+    }
+#if defined(QUOREL_NAV_TEST_LEAKS)
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#endif
+}
+
+namespace {
+bool SendKey(GtkWidget* toplevel, unsigned keyval, GdkModifierType modifiers = GdkModifierType(0))
+{
+    GdkWindow* window = gtk_widget_get_window(toplevel);
+    return gdk_test_simulate_key(window, -1, -1, keyval, modifiers, GDK_KEY_PRESS) &&
+           gdk_test_simulate_key(window, -1, -1, keyval, modifiers, GDK_KEY_RELEASE);
+}
+} // namespace
+
+// The toolkit's emoji chooser stays shut in the file name field (Control-period and
+// Control-semicolon): its search lost the keyword list of each emoji it passed over, which
+// the leak check at quit reported.
+TEST_F(NavigationTest, TheNameFieldOpensNoEmojiChooser)
+{
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    ScriptingOff off;
+    for (unsigned key : {GDK_KEY_period, GDK_KEY_semicolon}) {
+        SCOPED_TRACE(key);
+        Callbacks callbacks;
+        NavDialogRef dialog = RunPut(&callbacks);
+        GtkWidget* chooser = OpenDialogOfType(GTK_TYPE_FILE_CHOOSER_DIALOG);
+        ASSERT_NE(chooser, nullptr);
+        PumpFor(200);
+        GtkWidget* entry = CompletingEntryIn(chooser);
+        ASSERT_NE(entry, nullptr);
+        gtk_widget_grab_focus(entry);
+        ASSERT_TRUE(SendKey(chooser, key, GDK_CONTROL_MASK));
+        PumpFor(300);
+        for (unsigned letter : {GDK_KEY_c, GDK_KEY_a, GDK_KEY_t}) ASSERT_TRUE(SendKey(chooser, letter));
+        PumpFor(500);
+        EXPECT_EQ(g_object_get_data(G_OBJECT(entry), "gtk-emoji-chooser"), nullptr);
+        // The letters go into the field (its name part selected), not into a chooser's search.
+        EXPECT_EQ(gtk_entry_get_text(GTK_ENTRY(entry)), std::string("cat.qws"));
+        ASSERT_TRUE(SendKey(chooser, GDK_KEY_Escape));
+        PumpFor(100);
+        if (callbacks.seen.empty()) gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+        PumpUntil([](void* p) { return !static_cast<Callbacks*>(p)->seen.empty(); }, &callbacks, 5000);
+        NavDialogDispose(dialog);
+        PumpFor(100);
+    }
+#if defined(QUOREL_NAV_TEST_LEAKS)
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#endif
+}
+
 TEST_F(NavigationTest, TheGtkDialogsAnswerThroughTheCallback)
 {
     if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";

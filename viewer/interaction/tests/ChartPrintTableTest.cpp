@@ -2,7 +2,9 @@
 // without one, and ids out of the table.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/business/MultiLineCharts.h"
 #include "charts/business/Pie3DChart.h"
+#include "charts/business/WaterfallCharts.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/pie/MultipleSeriesCharts.h"
 #include "charts/pie/PieGridCharts.h"
@@ -13,6 +15,8 @@
 #include "charts/structural/RoseCharts.h"
 #include "charts/structural/StereogramCharts.h"
 #include "charts/structural/VectorCharts.h"
+#include "charts/thematic/SequenceAlignment.h"
+#include "charts/thematic/StratigraphicDiagram.h"
 #include "charts/thematic/ThematicPointsInPolygon.h"
 #include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
@@ -49,7 +53,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{16, 139}, &V::NewMatrixWithColorPalettePrintOrPict},
         {{17}, &V::NewContourTernaryPrintOrPict},
         {{18}, &V::Contour3DPrintOrPict},
-        {{19}, &V::NewNewStratigraphicDiagramPrintOrPict},
         {{24}, &V::NewBinaryScatterPrintOrPict},
         {{31}, &V::NewClusterDiagramChartPrintOrPict},
         {{33}, &V::NewHorisonalScatterSeriesChartPrintOrPict},
@@ -85,7 +88,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{95}, &V::NewThematicPolygonChartPrintOrPict},
         {{97, 99}, &V::NewHorizontalCategoryLineChartPrintOrPict},
         {{98, 100}, &V::NewVerticalCategoryLineChartPrintOrPict},
-        {{104}, &V::NewSequenceToSequenceMappingsPrintOrPict},
         {{105}, &V::NewHorizontalStackedHistAndLineComboChartPrintOrPict},
         {{106}, &V::NewVerticalStackedHistAndLineComboChartPrintOrPict},
         {{107}, &V::NewHorizontalStackedAreaAndLineComboChartPrintOrPict},
@@ -97,9 +99,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{118}, &V::NewHorizontalDoubleYCatXLineChartPrintOrPict},
         {{119}, &V::NewVerticalDoubleXCatYLineChartPrintOrPict},
         {{127}, &V::NewDotPlotPrintOrPict},
-        {{128}, &V::NewHorizontalMultiLineMultiVarChartPrintOrPict},
         {{129}, &V::NewDrawHeatMapWithColorPalettePrintOrPict},
-        {{133, 140, 144}, &V::NewWaterFallChartPrintOrPict},
         {{135}, &V::NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
         {{137}, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
         {{143}, &V::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict},
@@ -143,6 +143,12 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {122, &NewWind_Rose_FreqPrintOrPict},
         {123, &NewWind_Rose_StackedPrintOrPict},
         {142, &NewWind_Rose_StackedPrintOrPict},
+        {133, &NewWaterFallChartPrintOrPict},
+        {140, &NewWaterFallChartPrintOrPict},
+        {144, &NewWaterFallChartPrintOrPict},
+        {128, &NewHorizontalMultiLineMultiVarChartPrintOrPict},
+        {104, &NewSequenceToSequenceMappingsPrintOrPict},
+        {19, &NewNewStratigraphicDiagramPrintOrPict},
     };
     for (const auto& f : families) {
         EXPECT_EQ(V::PrintDrawerForChartType(f.id), nullptr) << f.id;

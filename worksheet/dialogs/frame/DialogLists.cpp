@@ -59,12 +59,8 @@ ControlRef DialogFrame::MakeDialogList(const Rect& bounds, int fontKind)
 {
     if (!platformWindow) return nullptr;
     PortScope portScope(windowPort);
-    DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = MyGetSetItemData;
-    callbacks.u.v1.itemCompareCallback = MyItemComparison;
-    callbacks.u.v1.itemNotificationCallback = MyItemNotification;
-    ControlRef made = MakeDialogListControl(platformWindow, bounds, reinterpret_cast<SRefCon>(this), callbacks);
+    ControlRef made = MakeDialogListControl(platformWindow, bounds, reinterpret_cast<SRefCon>(this), MyGetSetItemData,
+                                            MyItemComparison, MyItemNotification);
     if (made && TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(made, fontKind);
     return made;
 }

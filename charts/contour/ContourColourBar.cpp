@@ -1,0 +1,63 @@
+// The colour bar of a value range, as the contour family and the charts coloured by height
+// draw it over their chart context: the legend's data range and its 255 colours set, the
+// bar's box sized by its text and placed at the chart's legend rectangle (offset by the
+// page on screen), the stripe's rectangle kept on screen for the legend's clicks.
+#include "charts/contour/ContourChartParts.h"
+
+#include "charts/common/ChartContext.h"
+#include "viewer/core/ViewerStateRecords.h"
+
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/ColourBars.h"
+#include "model/view/DataView.h"
+
+#include <memory>
+#include <new>
+
+void DrawTheContourColourBar(ChartContext& c, GraphicsPort* port, double zmin, double zmax, int logarithmic,
+                             const char* title, long formatVariable)
+{
+    ContourColourBar bar;
+    bar.valueMin = bar.rangeMin = zmin;
+    bar.valueMax = bar.rangeMax = zmax;
+    bar.logarithmic = logarithmic;
+    bar.header = bar.sizing = title;
+    bar.formatVariable = formatVariable;
+    DrawTheContourColourBar(c, port, bar);
+}
+
+void DrawTheContourColourBar(ChartContext& c, GraphicsPort* port, const ContourColourBar& bar)
+{
+    const bool screen = c.output == ChartOutput::Screen;
+    double values[256] = {};
+    unsigned char flags[256] = {};
+    values[0] = bar.valueMin;
+    values[255] = bar.valueMax;
+    flags[0] = flags[255] = 1;
+    c.mirrors.colourLegendExtras.dataMinimum = bar.rangeMin;
+    c.mirrors.colourLegendExtras.dataMaximum = bar.rangeMax;
+    c.services.SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(bar.rangeMin, bar.rangeMax, bar.logarithmic);
+    if (c.chart.dataView && bar.formatVariable >= 0) c.chart.dataView->SetDFPFormatForVariable(bar.formatVariable);
+    std::unique_ptr<GraphicsPort> copy(new (std::nothrow) GraphicsPort(port));
+    if (!copy) return;
+    char empty[1] = {0};
+    const char* name = bar.header ? bar.header : empty;
+    const char* sizing = bar.sizing ? bar.sizing : empty;
+    WindowRef window = c.services.GetWindowPtr();
+    longRect& rect = c.chart.legendRect[0];
+    rect.right = rect.left + 80;
+    rect.bottom = rect.top + static_cast<int32_t>(GetColorBarHeaderHeight(sizing, &rect, window, copy.get(),
+                                                                          &c.chart.colorLegend,
+                                                                          &c.mirrors.colourLegendExtras));
+    rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(&rect, window, copy.get(), sizing, values,
+                                                                         flags, &c.chart.colorLegend,
+                                                                         &c.mirrors.colourLegendExtras));
+    const int32_t dx = screen ? c.pass.globalOffset[0] : 0, dy = screen ? c.pass.globalOffset[1] : 0;
+    longRect where{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
+    copy->ChangeGraphicsPortDimensions(where);
+    Rect scratchStripe{};
+    DrawColorBarHeader(name, values, flags, c.chart.zMapColours, &where, window, copy.get(),
+                       screen ? &c.chart.colourScaleLegendRect : &scratchStripe, &c.chart.colorLegend, 1,
+                       &c.mirrors.colourLegendExtras);
+    c.pass.legendDrawn[0] = 1;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The small lists of the attribute dialogs (curve fit, user regression, error bars, category
+// markers, the viewer filter): a list view in the dialogs' list look (small, frame, focus ring,
+// filled highlight) in the 8-point control font, its owner as its reference value and the
+// owner's item-data, comparison and notification callbacks. Where the selection flags are
+// given they are set; otherwise the list keeps its own.
+#include "foundation/dialogs/ControlWrappers.h"
+
+// Null when the list or its callbacks could not be made (nothing is left behind); *ok false
+// when the selection flags were refused (the list is made and answered all the same).
+ControlRef MakeASmallDialogList(WindowRef window, const Rect& bounds, void* owner, DataBrowserItemDataUPP itemData,
+                                DataBrowserItemCompareUPP compare, DataBrowserItemNotificationUPP notification,
+                                const DataBrowserSelectionFlags* selection, bool* ok);
