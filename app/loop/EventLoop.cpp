@@ -190,7 +190,7 @@ void HandleMainLoopMouseDown(EventRecord* event)
     if (!app) return;
     app->Mousewentdown(event->when);
     WindowRef window = nullptr;
-    WindowPartCode part = FindWindow(event->where, &window);
+    WindowPartCode part = FindWindowOfPress(*event, &window);
     switch (part) {
     case inMenuBar:
         app->AdjustMenus();

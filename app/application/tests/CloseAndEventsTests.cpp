@@ -100,21 +100,46 @@ TEST_F(CloseAndEvents, AWindowClosesOnlyWhenItsObjectAgrees)
 
 // The window manager's close button closes a window as its close box does: its object is
 // asked and goes with the window, so nothing is left behind that keeps the program from
-// quitting or a window from opening again.
+// quitting or a window from opening again. So too where the window's close box cannot be
+// clicked: under a floating window, or the window hidden. There the close went to the
+// standard handler, which disposed of the window alone; the object lived on, registered,
+// and the quit, which reaches objects through their windows, never deleted it.
 TEST_F(CloseAndEvents, TheWindowManagersCloseButtonClosesTheWindowThroughItsObject)
 {
-    std::string calls;
-    int gone = 0;
-    auto* probe = new ProbeWindow(1, &gone, &calls, kWindowCloseBoxAttribute | kWindowStandardHandlerAttribute);
-    ASSERT_NE(probe->window, nullptr);
-    PumpUntil([](void* w) { return IsWindowVisible(static_cast<WindowRef>(w)) != 0; }, probe->window, 2000);
-    FlushEvents(everyEvent, 0);
-    gtk_window_close(GTK_WINDOW(GetWindowGtkWindow(probe->window)));
-    for (int i = 0; i < 300 && !gone; ++i) {
-        EventRecord e{};
-        if (WaitNextEvent(everyEvent, &e, 1, nullptr)) DispatchMainLoopEvent(&e);
+    enum Box { kFree, kUnderAFloatingWindow, kHidden };
+    for (Box box : {kFree, kUnderAFloatingWindow, kHidden}) {
+        SCOPED_TRACE(box);
+        std::string calls;
+        int gone = 0;
+        auto* probe = new ProbeWindow(1, &gone, &calls, kWindowCloseBoxAttribute | kWindowStandardHandlerAttribute);
+        ASSERT_NE(probe->window, nullptr);
+        WindowRef window = probe->window;
+        PumpUntil([](void* w) { return IsWindowVisible(static_cast<WindowRef>(w)) != 0; }, window, 2000);
+        WindowRef floating = nullptr;
+        if (box == kUnderAFloatingWindow) {
+            const Rect over = {40, 40, 160, 400};   // the probe's title bar and more
+            ASSERT_EQ(CreateNewWindow(kFloatingWindowClass, 0, &over, &floating), noErr);
+            ShowWindow(floating);
+            PumpUntil([](void* w) { return IsWindowVisible(static_cast<WindowRef>(w)) != 0; }, floating, 2000);
+            WindowRef hit = nullptr;
+            FindWindow(Point{90, 114}, &hit);
+            ASSERT_EQ(hit, floating) << "the floating window must cover the close box";
+        } else if (box == kHidden) {
+            HideWindow(window);
+        }
+        FlushEvents(everyEvent, 0);
+        gtk_window_close(GTK_WINDOW(GetWindowGtkWindow(window)));
+        for (int i = 0; i < 300 && !gone; ++i) {
+            EventRecord e{};
+            if (WaitNextEvent(everyEvent, &e, 1, nullptr)) DispatchMainLoopEvent(&e);
+        }
+        EXPECT_EQ(gone, 1) << "the window went and its object stayed, or neither went";
+        if (!gone) {
+            EXPECT_TRUE(IsValidWindowPtr(window)) << "the window was disposed of under its object";
+            delete probe;
+        }
+        if (floating) DisposeWindow(floating);
     }
-    EXPECT_EQ(gone, 1) << "the window went and its object stayed, or neither went";
     EXPECT_TRUE(app->TryToCloseDownTheApplication());
     gQuit = 0;
 }
