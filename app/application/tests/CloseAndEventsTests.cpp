@@ -144,6 +144,35 @@ TEST_F(CloseAndEvents, TheWindowManagersCloseButtonClosesTheWindowThroughItsObje
     gQuit = 0;
 }
 
+// Behind a movable modal dialog a window keeps its close box, as it keeps its content: a
+// source chooser holds the windows it lists, and one closed behind it was read again, deleted,
+// at the chooser's next redraw. Once the dialog has gone the same close goes through.
+TEST_F(CloseAndEvents, BehindAMovableModalDialogTheCloseButtonLeavesTheWindow)
+{
+    std::string calls;
+    int gone = 0;
+    auto* probe = new ProbeWindow(1, &gone, &calls, kWindowCloseBoxAttribute | kWindowStandardHandlerAttribute);
+    ASSERT_NE(probe->window, nullptr);
+    WindowRef window = probe->window;
+    PumpUntil([](void* w) { return IsWindowVisible(static_cast<WindowRef>(w)) != 0; }, window, 2000);
+    auto closeAndServe = [&](int turns) {
+        FlushEvents(everyEvent, 0);
+        gtk_window_close(GTK_WINDOW(GetWindowGtkWindow(window)));
+        for (int i = 0; i < turns && !gone; ++i) {
+            EventRecord e{};
+            if (WaitNextEvent(everyEvent, &e, 1, nullptr)) DispatchMainLoopEvent(&e);
+        }
+    };
+    app->AMovableModalDialogHasComeToFront();
+    closeAndServe(60);
+    EXPECT_EQ(gone, 0);
+    EXPECT_TRUE(IsValidWindowPtr(window));
+    app->AMovableModalDialogIsClosingDown();
+    closeAndServe(300);
+    EXPECT_EQ(gone, 1);
+    if (!gone) delete probe;
+}
+
 TEST_F(CloseAndEvents, QuittingDeletesEveryWindowObject)
 {
     std::string calls;
