@@ -12,6 +12,7 @@
 #include "charts/pie/PieGridCharts.h"
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
+#include "charts/stacked/StackedCharts.h"
 #include "charts/structural/FryDiagram.h"
 #include "charts/structural/PolarChart.h"
 #include "charts/structural/RoseCharts.h"
@@ -44,8 +45,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{4}, &V::NewTernaryScatterPrintOrPict},
         {{5}, &V::ThreedSpinWallsPrintOrPict},
         {{6}, &V::The3DSpinningScatterPrintOrPict},
-        {{8}, &V::NewHorizontalStackedHistChartPrintOrPict},
-        {{9}, &V::NewVerticalStackedHistChartPrintOrPict},
         {{10}, &V::Histogram3DPrintOrPict},
         {{11}, &V::NewUnivariateDistributionVertPrintOrPict},
         {{12}, &V::NewUnivariateDistributionHoriPrintOrPict},
@@ -86,10 +85,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{93}, &V::NewVerticalCategoryHighLowChartPrintOrPict},
         {{94}, &V::NewMatrixMosaicPrintOrPict},
         {{95}, &V::NewThematicPolygonChartPrintOrPict},
-        {{105}, &V::NewHorizontalStackedHistAndLineComboChartPrintOrPict},
-        {{106}, &V::NewVerticalStackedHistAndLineComboChartPrintOrPict},
-        {{107}, &V::NewHorizontalStackedAreaAndLineComboChartPrintOrPict},
-        {{108}, &V::NewVerticalStackedAreaAndLineComboChartPrintOrPict},
         {{110}, &V::NewQC_ANALYSISByGroupEtcPrintOrPict},
         {{111}, &V::NewBubbleMatrixPrintOrPict},
         {{115}, &V::NewLogisticRegressionChartPrintOrPict},
@@ -153,6 +148,12 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {100, &NewVerticalCategoryLineChartPrintOrPict},
         {2, &HorizontalValueHistChartPrintOrPict},
         {3, &VerticalValueHistChartPrintOrPict},
+        {8, &NewHorizontalStackedHistChartPrintOrPict},
+        {9, &NewVerticalStackedHistChartPrintOrPict},
+        {105, &NewHorizontalStackedHistAndLineComboChartPrintOrPict},
+        {106, &NewVerticalStackedHistAndLineComboChartPrintOrPict},
+        {107, &NewHorizontalStackedAreaAndLineComboChartPrintOrPict},
+        {108, &NewVerticalStackedAreaAndLineComboChartPrintOrPict},
     };
     for (const auto& f : families) {
         EXPECT_EQ(V::PrintDrawerForChartType(f.id), nullptr) << f.id;
