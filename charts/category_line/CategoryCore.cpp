@@ -1,7 +1,10 @@
 #include "charts/category_line/CategoryCore.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartContext.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerStateRecords.h"
+#include "viewer/drawing/ViewerChartServices.h"
 
 #include "foundation/numeric/AutoAxis.h"
 #include "foundation/numeric/Sorting.h"
@@ -68,14 +71,14 @@ bool CategorySlotsAlong(int from, int to, long n, std::vector<CategorySlot>* slo
 
 // ---- tables
 
-CategorySeriesTables CategoryTablesOf(BXGraphicsViewerWindow* v, bool lineForm)
+CategorySeriesTables CategoryTablesOf(ChartContext& context, bool lineForm)
 {
-    TheViewersSwapSpace& c = v->chart;
+    TheViewersSwapSpace& c = context.chart;
     if (lineForm)
-        return {c.lineWidth, c.lineType, c.markersShown, c.markerSizeStep, v->mirrors.markerTables[0], c.lineColour,
-                c.markerColour};
+        return {c.lineWidth,  c.lineType,    c.markersShown, c.markerSizeStep, context.mirrors.markerTables[0],
+                c.lineColour, c.markerColour};
     SwapSeriesSet& s = c.crossScatter;
-    return {s.lineWidth, s.lineType, s.markersShown, s.markerSizeStep, v->mirrors.markerTables[5], s.lineColour,
+    return {s.lineWidth, s.lineType, s.markersShown, s.markerSizeStep, context.mirrors.markerTables[5], s.lineColour,
             s.markerColour};
 }
 
@@ -106,14 +109,14 @@ CategoryTablesBackup::~CategoryTablesBackup()
 CategoryFormation::CategoryFormation() = default;
 CategoryFormation::~CategoryFormation() = default;
 
-bool FormTheCategories(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output,
-                       const std::vector<int32_t>& seriesVariables, const CategoryRequest& request,
-                       CategoryFormation* out)
+bool FormTheCategories(ChartContext& context, GraphicsPort* port, const std::vector<int32_t>& seriesVariables,
+                       const CategoryRequest& request, CategoryFormation* out)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
+    const ChartOutput output = context.output;
+    BXVirtualDataBase* view = context.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
     auto post = [&](ViewerPaneErrorCondition c) {
-        if (screen) v->DrawViewerGraphPaneTips(c, port);
+        if (screen) context.services.DrawViewerGraphPaneTips(c, port);
         return false;
     };
     const long known = view->GetTheNumberOfVariables();
@@ -152,7 +155,7 @@ bool FormTheCategories(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
     std::unique_ptr<unsigned char[]> flags(made);
     out->data.reset(view->BuildDefinedDFPArrays(flags.get(), everyObject ? -1 : request.categoryVariable,
                                                 variables.data(), static_cast<long>(variables.size()), 227, 1,
-                                                v->chart.nameVariable));
+                                                context.chart.nameVariable));
     if (!out->data || !out->data->GetDefinedDFPArrays()) return post(PaneNoValidData);
     const long n = out->data->GetNumberOfDefinedObjects();
     if (n > kMostCategories) return post(PaneTooManyPointsForChart);
@@ -209,10 +212,10 @@ CategoryRange CategoryRangeOf(long n)
     return r;
 }
 
-const char* CategoryLabel(BXGraphicsViewerWindow* v, const CategoryFormation& f, long p, AxisPropertyItem* format,
-                    char* buffer, size_t size)
+const char* CategoryLabel(ChartContext& context, const CategoryFormation& f, long p, AxisPropertyItem* format,
+                          char* buffer, size_t size)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
+    BXVirtualDataBase* view = context.chart.dataView;
     const long row = f.rows[static_cast<size_t>(p)];
     if (f.objectNames) return view->GetPointerToObjectName(row);
     if (f.textCategory) return view->GetPointerToTextValue(row, f.categoryVariable);
@@ -267,7 +270,7 @@ const char kCategoryDottedGrid[] = "*   *   *   *   *   *   *   *   *   *   *   
 
 }  // namespace
 
-void DrawTheCategoryGridAndLabels(BXGraphicsViewerWindow* v, GraphicsPort* port, const CategoryFormation& f,
+void DrawTheCategoryGridAndLabels(ChartContext& context, GraphicsPort* port, const CategoryFormation& f,
                                   AxisProperty* axes, bool acrossX, const std::vector<double>& at, double valMin,
                                   double valMax, double* lowReach, double* highReach)
 {
@@ -296,8 +299,8 @@ void DrawTheCategoryGridAndLabels(BXGraphicsViewerWindow* v, GraphicsPort* port,
             }
         }
     }
-    port->PenThickness(v->chart.frameLineThickness, v->chart.frameLineThickness);
-    if (!v->chart.axes2DDrawn) return;
+    port->PenThickness(context.chart.frameLineThickness, context.chart.frameLineThickness);
+    if (!context.chart.axes2DDrawn) return;
     const AxisGridType lowGrid = low->GetMajorGridType(), lowMinor = low->GetMinorGridType();
     const AxisGridType highGrid = high ? high->GetMajorGridType() : kNoGrid;
     const AxisGridType highMinor = high ? high->GetMinorGridType() : kNoGrid;
@@ -306,12 +309,14 @@ void DrawTheCategoryGridAndLabels(BXGraphicsViewerWindow* v, GraphicsPort* port,
     port->SetPortTemporarilyIntoLinearMode();
     for (long p = 0; p < n; p++) {
         char written[256] = {0};
-        const char* label = CategoryLabel(v, f, p, low, written, sizeof written);
+        const char* label = CategoryLabel(context, f, p, low, written, sizeof written);
         if (!label || !label[0]) continue;
         if (acrossX)
-            v->DrawCategoryXLabel(port, at[static_cast<size_t>(p)], const_cast<char*>(label), p, lowReach, highReach);
+            context.services.DrawCategoryXLabel(port, at[static_cast<size_t>(p)], const_cast<char*>(label), p, lowReach,
+                                                highReach);
         else
-            v->DrawCategoryYLabel(port, at[static_cast<size_t>(p)], const_cast<char*>(label), p, lowReach, highReach);
+            context.services.DrawCategoryYLabel(port, at[static_cast<size_t>(p)], const_cast<char*>(label), p, lowReach,
+                                                highReach);
     }
     port->SwitchOffTeporaryLinearMode();
     low->SetAxisGridType(lowGrid, lowMinor);
@@ -389,7 +394,7 @@ void DrawTheCategorySeries(GraphicsPort* port, const CategoryFormation& f, const
     }
 }
 
-void DrawTheCategoryErrorBars(BXGraphicsViewerWindow* v, GraphicsPort* port, const CategoryFormation& f,
+void DrawTheCategoryErrorBars(ChartContext& context, GraphicsPort* port, const CategoryFormation& f,
                               const long* variables, long first, long count, const std::vector<double>& at,
                               bool acrossX, Rect* clip)
 {
@@ -400,8 +405,59 @@ void DrawTheCategoryErrorBars(BXGraphicsViewerWindow* v, GraphicsPort* port, con
         for (long s = first; s < first + count; s++) {
             const double value = arrays[s][o];
             if (value == UNDEFINED_VALUE) continue;
-            v->DrawErrorBars(acrossX ? c : value, acrossX ? value : c, s, variables[s - first], acrossX ? 0 : 1,
-                             f.data.get(), port, clip, o);
+            context.services.DrawErrorBars(acrossX ? c : value, acrossX ? value : c, s, variables[s - first],
+                                           acrossX ? 0 : 1, f.data.get(), port, clip, o);
         }
     }
+}
+
+// ---- the viewer's forms, for the families still drawn through the viewer
+
+namespace {
+ChartContext TheCategoryContext(ViewerChartServices& services, BXGraphicsViewerWindow* v)
+{
+    return services.ContextFor(v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+}
+}  // namespace
+
+CategorySeriesTables CategoryTablesOf(BXGraphicsViewerWindow* v, bool lineForm)
+{
+    ViewerChartServices services(v);
+    ChartContext context = TheCategoryContext(services, v);
+    return CategoryTablesOf(context, lineForm);
+}
+
+bool FormTheCategories(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output,
+                       const std::vector<int32_t>& seriesVariables, const CategoryRequest& request,
+                       CategoryFormation* out)
+{
+    ViewerChartServices services(v);
+    ChartContext context = services.ContextFor(output, 0);
+    return FormTheCategories(context, port, seriesVariables, request, out);
+}
+
+const char* CategoryLabel(BXGraphicsViewerWindow* v, const CategoryFormation& f, long p, AxisPropertyItem* format,
+                          char* buffer, size_t size)
+{
+    ViewerChartServices services(v);
+    ChartContext context = TheCategoryContext(services, v);
+    return CategoryLabel(context, f, p, format, buffer, size);
+}
+
+void DrawTheCategoryGridAndLabels(BXGraphicsViewerWindow* v, GraphicsPort* port, const CategoryFormation& f,
+                                  AxisProperty* axes, bool acrossX, const std::vector<double>& at, double valMin,
+                                  double valMax, double* lowReach, double* highReach)
+{
+    ViewerChartServices services(v);
+    ChartContext context = TheCategoryContext(services, v);
+    DrawTheCategoryGridAndLabels(context, port, f, axes, acrossX, at, valMin, valMax, lowReach, highReach);
+}
+
+void DrawTheCategoryErrorBars(BXGraphicsViewerWindow* v, GraphicsPort* port, const CategoryFormation& f,
+                              const long* variables, long first, long count, const std::vector<double>& at,
+                              bool acrossX, Rect* clip)
+{
+    ViewerChartServices services(v);
+    ChartContext context = TheCategoryContext(services, v);
+    DrawTheCategoryErrorBars(context, port, f, variables, first, count, at, acrossX, clip);
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 class BXGraphicsViewerWindow;
+struct ChartContext;
 class DefinedDataArrays;
 class GraphicsPort;
 class AxisProperty;
@@ -56,6 +57,7 @@ struct CategorySeriesTables {
     SeriesLookTables Look() const { return {width, type, shown, size, number, marker}; }
 };
 // The scatter form's set (charts 97 and 98) or the line form's (99 and 100).
+CategorySeriesTables CategoryTablesOf(ChartContext& context, bool lineForm);
 CategorySeriesTables CategoryTablesOf(BXGraphicsViewerWindow* viewer, bool lineForm);
 
 // The seven tables copied on entry and put back on every exit.
@@ -112,6 +114,8 @@ struct CategoryFormation {
 // request needs, the data arrays in mode 227 (every active, unfiltered object; with a
 // numeric category variable only those holding a value) and the category order. On screen
 // a refusal posts its pane condition: too many categories 28, none 1. False: nothing to draw.
+bool FormTheCategories(ChartContext& context, GraphicsPort* port, const std::vector<int32_t>& seriesVariables,
+                       const CategoryRequest& request, CategoryFormation* out);
 bool FormTheCategories(BXGraphicsViewerWindow* viewer, GraphicsPort* port, ChartOutput output,
                        const std::vector<int32_t>& seriesVariables, const CategoryRequest& request,
                        CategoryFormation* out);
@@ -129,8 +133,10 @@ CategoryRange CategoryRangeOf(long n);
 
 // The label of display position p (object name, text value or the value formatted by the
 // axis item); null when there is none. `buffer` holds a formatted number.
+const char* CategoryLabel(ChartContext& context, const CategoryFormation& f, long p, AxisPropertyItem* format,
+                          char* buffer, size_t size);
 const char* CategoryLabel(BXGraphicsViewerWindow* viewer, const CategoryFormation& f, long p, AxisPropertyItem* format,
-                    char* buffer, size_t size);
+                          char* buffer, size_t size);
 
 // The pass input over the display-ordered tables of the formation.
 void FillTheCategoryPassInput(SeriesPassInput* in, GraphicsPort* port, ShortXYVectorWithDataPointer* hits,
@@ -145,6 +151,9 @@ bool CategoryPositions(GraphicsPort* port, bool acrossX, double catMin, double c
 // categories), from value minimum to maximum, and each category's tick and label on both
 // category axes with the label extents widened for the titles; the category axes' own grid
 // types are off during the label calls.
+void DrawTheCategoryGridAndLabels(ChartContext& context, GraphicsPort* port, const CategoryFormation& f,
+                                  AxisProperty* axes, bool acrossX, const std::vector<double>& at, double valMin,
+                                  double valMax, double* lowReach, double* highReach);
 void DrawTheCategoryGridAndLabels(BXGraphicsViewerWindow* viewer, GraphicsPort* port, const CategoryFormation& f,
                                   AxisProperty* axes, bool acrossX, const std::vector<double>& at, double valMin,
                                   double valMax, double* lowReach, double* highReach);
@@ -180,6 +189,9 @@ void DrawTheCategorySeries(GraphicsPort* port, const CategoryFormation& f, const
 
 // The error bars of series arrays [first, first + count) at each category with a value,
 // statistics column first + s, along the value axis.
+void DrawTheCategoryErrorBars(ChartContext& context, GraphicsPort* port, const CategoryFormation& f,
+                              const long* variables, long first, long count, const std::vector<double>& at,
+                              bool acrossX, Rect* clip);
 void DrawTheCategoryErrorBars(BXGraphicsViewerWindow* viewer, GraphicsPort* port, const CategoryFormation& f,
                               const long* variables, long first, long count, const std::vector<double>& at,
                               bool acrossX, Rect* clip);

@@ -11,12 +11,13 @@
 // per series its points into the hit list (N per series, off the chart where the value is
 // missing) and its line; the axis lines; halos of selected objects; error bars; markers;
 // object labels; legend.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/category_line/CategoryLineCharts.h"
 
 #include "charts/category_line/CategoryCore.h"
+#include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
-#include "charts/pie/PiePagePrint.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
@@ -45,46 +46,47 @@ struct CategoryLineList {
     ~CategoryLineList() { delete[] items; }
 };
 
-void DrawTheCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, bool acrossX)
+void DrawTheCategoryLineChart(ChartContext& c, GraphicsPort* port, bool acrossX)
 {
-    if (!port || !v->chart.dataView) return;
-    DiscardTheScreenHitList(v, output);
-    BXVirtualDataBase* view = v->chart.dataView;
+    const ChartOutput output = c.output;
+    if (!port || !c.chart.dataView) return;
+    c.services.DiscardTheScreenHitList(output);
+    BXVirtualDataBase* view = c.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
-    const int type = v->chart.chartType;
+    const int type = c.chart.chartType;
     const bool lineForm = type == bxLineCat_Y_Val_X_Cat_Line_ID || type == bxLineCat_X_Val_Y_Cat_Line_ID;
-    auto box = [v](int k) { return v->GetPallettesCheckBoxValue(k) == 1; };
+    auto box = [&c](int k) { return c.services.GetPallettesCheckBoxValue(k) == 1; };
     CategoryRequest request;
     request.objectNames = box(kCatObjectNames);
     request.sorting = box(kCatSort);
-    request.categoryVariable = request.objectNames ? -1 : v->chart.picks[1];
-    request.sortVariable = v->chart.picks[2];
+    request.categoryVariable = request.objectNames ? -1 : c.chart.picks[1];
+    request.sortVariable = c.chart.picks[2];
     const bool objectMarkers = box(kCatObjectMarkers);
     const bool breaks = lineForm && box(kCatBreaks);
     const bool gradient = lineForm && box(kCatGradient);
-    if (v->chart.picks[0] < 0 || (v->chart.picks[1] < 0 && !request.objectNames)) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+    if (c.chart.picks[0] < 0 || (c.chart.picks[1] < 0 && !request.objectNames)) {
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     CategoryLineList list;
-    list.items = v->GetViewerToolsSelectionList(0, &list.count);
+    list.items = c.services.GetViewerToolsSelectionList(0, &list.count);
     if (!list.items || list.count < 1) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     const long H = list.count;
     std::vector<int32_t> series(list.items, list.items + H);
     if (view->DoWeHaveIncompatibleVariablesTypesInSelectionList(series.data(), H)) {
         if (screen) {
-            v->drawing.paneProblemKind = 10;
-            v->drawing.paneProblemSlot = 0;
-            v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+            *c.pass.paneProblemKind = 10;
+            *c.pass.paneProblemSlot = 0;
+            c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         }
         return;
     }
     // Each series' own look, then the gradient's colours and the chart's pen over it.
-    const CategorySeriesTables t = CategoryTablesOf(v, lineForm);
+    const CategorySeriesTables t = CategoryTablesOf(c, lineForm);
     for (long s = 0; s < H; s++)
         view->FillInIfAppropriateTheVariablesGraphicProperties(list.items[s], s % 256, t.width, t.type, t.line, nullptr,
                                                                t.marker, nullptr, nullptr, t.number, t.size, nullptr);
@@ -93,19 +95,19 @@ void DrawTheCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
     if (gradient) {
         // The gradient holds at most 255 colours; slots beyond take its last.
         const long sampled = std::min<long>(H, 255);
-        if (const RGBColor* g = v->GetPointerToViewersZmapColorPaletteManipulatedToN(H))
+        if (const RGBColor* g = c.services.GetPointerToViewersZmapColorPaletteManipulatedToN(H))
             for (int i = 0; i < 256; i++) colours[i] = g[std::min<long>(i, sampled - 1)];
         for (int i = 0; i < 256; i++) {
-            t.width[i] = static_cast<uint8_t>(v->chart.frameLineThickness);
-            t.type[i] = static_cast<uint8_t>(v->chart.frameLineType);
+            t.width[i] = static_cast<uint8_t>(c.chart.frameLineThickness);
+            t.type[i] = static_cast<uint8_t>(c.chart.frameLineType);
         }
     }
     CategoryFormation f;
-    if (!FormTheCategories(v, port, output, series, request, &f)) return;
-    MoveThePortOntoTheChart(v, port, output);
+    if (!FormTheCategories(c, port, series, request, &f)) return;
+    c.services.MoveThePortOntoTheChart(port, output);
     // With no series value at any category there is no value axis to draw.
     if (!CategoryValuesExist(f, 0, H)) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     const long N = f.categories;
@@ -124,8 +126,8 @@ void DrawTheCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
     else
         r = {values.min, values.max, values.step, catMin, catMax, catStep, values.logMin, values.logMax, catLogMin,
              catLogMax, values.actualMin, values.actualMax, 0, catTop, values.positive, 0, 0};
-    AskForTheSeriesChartAxes(v, H, output, port, true, &r);
-    AxisProperty* axes = r.axisMade ? v->drawing.currentAxis : nullptr;
+    AskForTheSeriesChartAxes(c, H, port, true, &r);
+    AxisProperty* axes = r.axisMade ? c.services.CurrentAxis() : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
     const double cMin = acrossX ? r.xMin : r.yMin, cMax = acrossX ? r.xMax : r.yMax;
     const double vMin = acrossX ? r.yMin : r.xMin, vMax = acrossX ? r.yMax : r.xMax;
@@ -133,32 +135,32 @@ void DrawTheCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
     {
         BareCategoryAxes bare(axes, acrossX);
         char categoryTitle[] = "Category", valueTitle[] = "Selected Variables";
-        SetUpTheSeriesChartWorld(v, port, r, axes, output, acrossX ? categoryTitle : valueTitle,
-                                 acrossX ? valueTitle : categoryTitle);
+        c.services.SetUpTheSeriesChartWorld(port, r, axes, output, acrossX ? categoryTitle : valueTitle,
+                                            acrossX ? valueTitle : categoryTitle);
     }
     std::vector<double> at;
     if (!CategoryPositions(port, acrossX, cMin, cMax, vMin, vMax, N, &at)) return;
     std::vector<char*> names(static_cast<size_t>(H));
     for (long s = 0; s < H; s++) names[static_cast<size_t>(s)] = view->GetPointerToVariableName(list.items[s]);
     double lowReach = UNDEFINED_VALUE, highReach = UNDEFINED_VALUE;
-    DrawTheCategoryGridAndLabels(v, port, f, axes, acrossX, at, vMin, vMax, &lowReach, &highReach);
-    if (axes && v->chart.axes2DDrawn) {
+    DrawTheCategoryGridAndLabels(c, port, f, axes, acrossX, at, vMin, vMax, &lowReach, &highReach);
+    if (axes && c.chart.axes2DDrawn) {
         port->SetPortTemporarilyIntoLinearMode();
         if (acrossX)
-            v->DrawCategoryXTitle(port, nullptr, lowReach, highReach);
+            c.services.DrawCategoryXTitle(port, nullptr, lowReach, highReach);
         else
-            v->DrawCategoryYTitle(port, nullptr, lowReach, highReach);
+            c.services.DrawCategoryYTitle(port, nullptr, lowReach, highReach);
         port->SwitchOffTeporaryLinearMode();
     }
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, N * H, output);
+    ShortXYVectorWithDataPointer* hits = c.services.TheChartHitList(N * H, output);
     if (!hits) return;
-    SeriesHitListRelease release{v, hits};
+    SeriesHitListRelease release{c, hits};
     SeriesPassInput in;
     FillTheCategoryPassInput(&in, port, hits, &f, H);
     in.objectMarkers = objectMarkers;
     const SeriesLookTables look = t.Look();
     in.tables = &look;
-    if (SeriesPlotClip plotClip(v, port, axes, &in); plotClip.Plots()) {
+    if (SeriesPlotClip plotClip(c, port, axes, &in); plotClip.Plots()) {
         for (long p = 0; p < N; p++)
             if (ObjectParameters* o = f.objects[static_cast<size_t>(p)]) ClearBelongsToOutOfValueRangeBitOn(o);
         DrawTheCategorySeries(port, f, in, t, colours, 0, H, at, acrossX, breaks);
@@ -167,75 +169,70 @@ void DrawTheCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
     }
     port->DrawDelayedAxesLines();
     port->PenThickness(1, 1);
-    const RGBColor selection = SeriesSelectionColour();
-    port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
-    DrawTheSeriesHalos(v, in);
+    const RGBColor selection = c.services.SeriesSelectionColour();
+    port->RGBForeColor(&selection, static_cast<float>(c.window.translucentOpacity));
+    DrawTheSeriesHalos(c, in);
     Rect barClip = in.hitRect;
     InsetRect(&barClip, 4, 4);
-    DrawTheCategoryErrorBars(v, port, f, list.items, 0, H, at, acrossX, &barClip);
-    DrawTheSeriesMarkers(v, in);
-    DrawTheSeriesLabels(v, in);
+    DrawTheCategoryErrorBars(c, port, f, list.items, 0, H, at, acrossX, &barClip);
+    DrawTheSeriesMarkers(c, in);
+    DrawTheSeriesLabels(c, in);
     RGBColor black{0, 0, 0};
     port->RGBForeColor(&black);
     port->SetPortATSUMode(0);
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
-    DrawTheSeriesLegendStep(v, in, names.data(), colours, &look);
+    DrawTheSeriesLegendStep(c, in, names.data(), colours, &look);
     port->SwitchOffTeporaryLinearMode();
 }
 
-void DrawTheCategoryLineChartOnScreen(BXGraphicsViewerWindow* v, int16_t depth, bool acrossX)
+// The line form (99 and 100) draws with the line set of series tables, the scatter form with
+// the scatter set; the set comes back on every exit.
+bool TheLineForm(const ChartContext& c)
 {
-    CategoryTablesBackup backup(CategoryTablesOf(
-        v, v->chart.chartType == bxLineCat_Y_Val_X_Cat_Line_ID || v->chart.chartType == bxLineCat_X_Val_Y_Cat_Line_ID));
-    ChartScreenFrame frame(v, depth);
-    if (frame.Drawable()) DrawTheCategoryLineChart(v, frame.Port(), ChartOutput::Screen, acrossX);
+    return c.chart.chartType == bxLineCat_Y_Val_X_Cat_Line_ID || c.chart.chartType == bxLineCat_X_Val_Y_Cat_Line_ID;
 }
 
-void DrawTheCategoryLineChartInPrint(BXGraphicsViewerWindow* v, bool acrossX)
+template <bool AcrossX>
+void DrawTheCategoryLineChartInItsFrame(ChartContext& context)
 {
-    CategoryTablesBackup backup(CategoryTablesOf(
-        v, v->chart.chartType == bxLineCat_Y_Val_X_Cat_Line_ID || v->chart.chartType == bxLineCat_X_Val_Y_Cat_Line_ID));
-    ChartPrintFrame frame(v);
-    DrawTheCategoryLineChart(v, frame.Port(), ChartOutput::Print, acrossX);
+    CategoryTablesBackup backup(CategoryTablesOf(context, TheLineForm(context)));
+    DrawTheChartInThePaneFrame(context,
+                               [](ChartContext& c, GraphicsPort* port) { DrawTheCategoryLineChart(c, port, AcrossX); });
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::HorizontalCategoryLineChartEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                              SRefCon viewer)
+void HorizontalCategoryLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ category line X without viewer", &BXGraphicsViewerWindow::HorizontalCategoryLineChart,
-                        depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ category line X without viewer", &HorizontalCategoryLineChart, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::VerticalCategoryLineChartEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                            SRefCon viewer)
+void VerticalCategoryLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ category line Y without viewer", &BXGraphicsViewerWindow::VerticalCategoryLineChart,
-                        depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ category line Y without viewer", &VerticalCategoryLineChart, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::HorizontalCategoryLineChart(int16_t depth, int16_t, GDHandle, int, long)
+void HorizontalCategoryLineChart(ChartContext& context) { DrawTheCategoryLineChartInItsFrame<true>(context); }
+
+void VerticalCategoryLineChart(ChartContext& context) { DrawTheCategoryLineChartInItsFrame<false>(context); }
+
+void NewHorizontalCategoryLineChartPrintOrPict(ChartContext& context)
 {
-    DrawTheCategoryLineChartOnScreen(this, depth, true);
+    DrawTheCategoryLineChartInItsFrame<true>(context);
 }
 
-void BXGraphicsViewerWindow::VerticalCategoryLineChart(int16_t depth, int16_t, GDHandle, int, long)
+void NewVerticalCategoryLineChartPrintOrPict(ChartContext& context)
 {
-    DrawTheCategoryLineChartOnScreen(this, depth, false);
+    DrawTheCategoryLineChartInItsFrame<false>(context);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalCategoryLineChartPrintOrPict() { DrawTheCategoryLineChartInPrint(this, true); }
-
-void BXGraphicsViewerWindow::NewVerticalCategoryLineChartPrintOrPict() { DrawTheCategoryLineChartInPrint(this, false); }
-
-void BXGraphicsViewerWindow::PrintPageHorizontalCategoryLine(PMRect, unsigned long)
+void PrintPageHorizontalCategoryLine(ChartContext& context)
 {
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewHorizontalCategoryLineChartPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewHorizontalCategoryLineChartPrintOrPict);
 }
 
-void BXGraphicsViewerWindow::PrintPageVerticalCategoryLine(PMRect, unsigned long)
+void PrintPageVerticalCategoryLine(ChartContext& context)
 {
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewVerticalCategoryLineChartPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewVerticalCategoryLineChartPrintOrPict);
 }

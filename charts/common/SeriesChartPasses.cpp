@@ -270,6 +270,18 @@ SeriesPlotClip::SeriesPlotClip(BXGraphicsViewerWindow* viewer, GraphicsPort* por
                                SeriesPassInput* in, Pair pair)
     : v(viewer)
 {
+    Clip(port, axes, in, pair);
+}
+
+SeriesPlotClip::SeriesPlotClip(ChartContext& context, GraphicsPort* port, AxisProperty* axes, SeriesPassInput* in,
+                               Pair pair)
+    : services(&context.services)
+{
+    Clip(port, axes, in, pair);
+}
+
+void SeriesPlotClip::Clip(GraphicsPort* port, AxisProperty* axes, SeriesPassInput* in, Pair pair)
+{
     Rect clip{};
     if (!axes) return;
     int made = 0;
@@ -291,7 +303,10 @@ SeriesPlotClip::SeriesPlotClip(BXGraphicsViewerWindow* viewer, GraphicsPort* por
         SetClip(plot);
         clipped = true;
     }
-    v->AddRectangeToCGClippingPath(&clip);
+    if (services)
+        services->AddRectangeToCGClippingPath(&clip);
+    else
+        v->AddRectangeToCGClippingPath(&clip);
     in->hitRect = clip;
     InsetRect(&in->hitRect, -4, -4);
     plots = true;
@@ -308,7 +323,11 @@ SeriesPlotClip::~SeriesPlotClip()
     Unclip();
     for (RgnHandle r : {saved, plot})
         if (r) DisposeRgn(r);
-    if (plots) v->RestoreCGGraphicsState();
+    if (!plots) return;
+    if (services)
+        services->RestoreCGGraphicsState();
+    else
+        v->RestoreCGGraphicsState();
 }
 
 // ---- points

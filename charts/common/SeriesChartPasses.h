@@ -164,6 +164,8 @@ public:
     enum Pair { LowerXLeftY, LowerXRightY, UpperXLeftY, UpperXRightY };
     SeriesPlotClip(BXGraphicsViewerWindow* viewer, GraphicsPort* port, AxisProperty* axes, SeriesPassInput* in,
                    Pair pair = LowerXLeftY);
+    SeriesPlotClip(ChartContext& context, GraphicsPort* port, AxisProperty* axes, SeriesPassInput* in,
+                   Pair pair = LowerXLeftY);
     ~SeriesPlotClip();
     SeriesPlotClip(const SeriesPlotClip&) = delete;
     SeriesPlotClip& operator=(const SeriesPlotClip&) = delete;
@@ -172,7 +174,9 @@ public:
     void Unclip();
 
 private:
-    BXGraphicsViewerWindow* v;
+    void Clip(GraphicsPort* port, AxisProperty* axes, SeriesPassInput* in, Pair pair);
+    BXGraphicsViewerWindow* v = nullptr;
+    ChartServices* services = nullptr;
     RgnHandle saved = nullptr, plot = nullptr;
     bool plots = false, clipped = false;
 };

@@ -15,6 +15,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/distribution/PlainChartWorld.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/distribution/CategoryOrder.h"
 #include "charts/distribution/CategoryPie.h"
@@ -173,21 +174,12 @@ void BXGraphicsViewerWindow::DrawTheCategoryHistogramCore(const CategoryHistogra
     if (!bare) scaler.get_autorange(rawA[0], rawA[1], &aMin, &aMax, &aStep);
     const double keptC[3] = {cMin, cMax, cStep};
     double al0 = 0, al1 = 0, cl0 = 0, cl1 = 0;
-    double *xMin = &aMin, *xMax = &aMax, *xStep = &aStep, *yMin = &cMin, *yMax = &cMax, *yStep = &cStep;
-    double *xl0 = &al0, *xl1 = &al1, *yl0 = &cl0, *yl1 = &cl1;
-    double rawX[2] = {rawA[0], rawA[1]}, rawY[2] = {keptC[0], keptC[1]};
-    if (!vertical) {
-        std::swap(xMin, yMin);
-        std::swap(xMax, yMax);
-        std::swap(xStep, yStep);
-        std::swap(xl0, yl0);
-        std::swap(xl1, yl1);
-        std::swap(rawX, rawY);
-    }
-    GetPolishedMinMaxValuesForLogScale(rawX[0], rawX[1], rawY[0], rawY[1], xl0, xl1, yl0, yl1);
-    const int result = bare ? 0
-                            : GetNewAxisPropertyForBinaryAxis(xMin, xMax, xStep, yMin, yMax, yStep, xl0, xl1, yl0, yl1,
-                                                              rawX[0], rawX[1], rawY[0], rawY[1], -1, -1, nullptr);
+    const SidewaysAxisRequest request(vertical, {&aMin, &aMax, &aStep, &al0, &al1, rawA},
+                                      {&cMin, &cMax, &cStep, &cl0, &cl1, keptC});
+    const AxisRequestRange &xRange = request.x, &yRange = request.y;
+    GetPolishedMinMaxValuesForLogScale(xRange.raw[0], xRange.raw[1], yRange.raw[0], yRange.raw[1], xRange.log0,
+                                       xRange.log1, yRange.log0, yRange.log1);
+    const int result = bare ? 0 : request.Request(this);
     AxisProperty* axes = result ? drawing.currentAxis : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
     cMin = keptC[0];
@@ -202,7 +194,7 @@ void BXGraphicsViewerWindow::DrawTheCategoryHistogramCore(const CategoryHistogra
         valAxes[1] = vertical ? axes->GetUpperXAxis() : axes->GetRightYAxis();
         for (AxisPropertyItem* item : catAxes) item->SetAxisExtremalValue(cMin, cMax, cStep);
     }
-    const double x0 = *xMin, x1 = *xMax, y0 = *yMin, y1 = *yMax;
+    const double x0 = *xRange.min, x1 = *xRange.max, y0 = *yRange.min, y1 = *yRange.max;
     if (BXVirtualDataBase* view = bare ? nullptr : chart.dataView)
         view->SetPlotMinMaxStepForVariables(x0, y0, 0, x1, y1, 1, x0, y0, 0, x1, y1, 1);
     // 7. Titles where the user has set none.
@@ -221,12 +213,7 @@ void BXGraphicsViewerWindow::DrawTheCategoryHistogramCore(const CategoryHistogra
     port->BeginDrawing(call.window, 1);
     const double mx = (x1 - x0) * chart.borderX, my = (y1 - y0) * chart.borderY;
     port->World(x0 - mx, y0 - my, x1 + mx, y1 + my);
-    port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->PenThickness(1, 1);
-    port->SetFont("Helvetica");
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
+    TakeThePlainChartText(port);
     // 9. Axes; the category axes show the names, not numbers.
     bool reversed = false;
     const bool axesShown = chart.axes2DDrawn != 0;
@@ -284,9 +271,9 @@ void BXGraphicsViewerWindow::DrawTheCategoryHistogramCore(const CategoryHistogra
                 DrawCategoryXTitle(port, const_cast<char*>(call.title), r0, r1);
         }
     } else if (!bare) {
-        port->DrawXYAxis(x0, y0, x1, y1, *xStep, *yStep);
+        port->DrawXYAxis(x0, y0, x1, y1, *xRange.step, *yRange.step);
         port->SetTextSize(14);
-        port->DrawXYAxisLabels(x0, y0, x1, y1, *xStep, *yStep, const_cast<char*>(vertical ? call.axisText : call.title),
+        port->DrawXYAxisLabels(x0, y0, x1, y1, *xRange.step, *yRange.step, const_cast<char*>(vertical ? call.axisText : call.title),
                                const_cast<char*>(vertical ? call.title : call.axisText));
     }
     // 10. Label font from the value axis; without an axis description the port's font.

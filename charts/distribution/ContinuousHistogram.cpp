@@ -11,6 +11,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/distribution/PlainChartWorld.h"
 #include "charts/distribution/HistogramBins.h"
 #include "charts/distribution/WorksheetRows.h"
 
@@ -288,20 +289,11 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
         GetPolishedMinMaxValuesForLogScale(rawC[0], rawC[1], rawV[0], rawV[1], &cl0, &cl1, &vl0, &vl1);
     else
         GetPolishedMinMaxValuesForLogScale(rawV[0], rawV[1], rawC[0], rawC[1], &vl0, &vl1, &cl0, &cl1);
-    double *xMin = &cMin, *xMax = &cMax, *xStep = &cStep, *yMin = &vMin, *yMax = &vMax, *yStep = &vStep;
-    double *xl0 = &cl0, *xl1 = &cl1, *yl0 = &vl0, *yl1 = &vl1;
-    const double* rawX = rawC;
-    const double* rawY = rawV;
-    if (!upright) {
-        std::swap(xMin, yMin);
-        std::swap(xMax, yMax);
-        std::swap(xStep, yStep);
-        std::swap(xl0, yl0);
-        std::swap(xl1, yl1);
-        std::swap(rawX, rawY);
-    }
-    const int result = v->GetNewAxisPropertyForBinaryAxis(xMin, xMax, xStep, yMin, yMax, yStep, xl0, xl1, yl0, yl1,
-                                                          rawX[0], rawX[1], rawY[0], rawY[1], -1, -1, nullptr);
+    const SidewaysAxisRequest request(upright, {&cMin, &cMax, &cStep, &cl0, &cl1, rawC},
+                                      {&vMin, &vMax, &vStep, &vl0, &vl1, rawV});
+    double *xMin = request.x.min, *xMax = request.x.max, *xStep = request.x.step;
+    double *yMin = request.y.min, *yMax = request.y.max, *yStep = request.y.step;
+    const int result = request.Request(v);
     AxisProperty* axes = result ? v->drawing.currentAxis : nullptr;
     AxisPropertyItem* valueAxes[2] = {nullptr, nullptr};
     AxisPropertyItem* countAxes[2] = {nullptr, nullptr};
@@ -339,12 +331,7 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
     port->BeginDrawing(call.window, 1);
     const double mx = (*xMax - *xMin) * v->chart.borderX, my = (*yMax - *yMin) * v->chart.borderY;
     port->World(*xMin - mx, *yMin - my, *xMax + mx, *yMax + my);
-    port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->PenThickness(1, 1);
-    port->SetFont("Helvetica");
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
+    TakeThePlainChartText(port);
     if (axes) {
         if (two)
             for (AxisPropertyItem* item : countAxes)

@@ -12,8 +12,10 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/distribution/PlainChartWorld.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/distribution/ProbabilityScale.h"
+#include "charts/distribution/ListZeroVariables.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
@@ -207,15 +209,7 @@ void BXGraphicsViewerWindow::DrawTheProbabilityChartCore(double** values, int32_
         }
     }
     // 7. World and text.
-    port->BeginDrawing(window, 1);
-    const double mx = (xMax - xMin) * chart.borderX, my = (yMax - yMin) * chart.borderY;
-    port->World(xMin - mx, yMin - my, xMax + mx, yMax + my);
-    port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->PenThickness(1, 1);
-    port->SetFont("Helvetica");
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
+    BeginThePlainChartWorld(this, port, window, xMin, xMax, yMin, yMax);
     // 8. and 9. Axes. The axis description keeps pointers to the percent marks after the
     // drawing, so they live for the program, not for this frame.
     static double positions[kProbabilityMarks];
@@ -396,14 +390,9 @@ void DrawTheProbabilityChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Char
     // 2. and 3.
     if (!ChartVariablesAreChosen(v, v->chart.picks, 1, output, port)) return;
     long length = 0;
-    long* list = v->GetViewerToolsSelectionList(0, &length);
-    if (!list || length <= 0) {
-        delete[] list;
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
-    std::vector<int32_t> ids(static_cast<size_t>(length));
-    for (long i = 0; i < length; i++) ids[static_cast<size_t>(i)] = static_cast<int32_t>(list[i]);
+    std::vector<int32_t> ids;
+    long* list = TheVariablesOfListZero(v, port, screen, &length, &ids);
+    if (!list) return;
     // 4. Rows where every listed variable is defined.
     DefinedDataArrays* data = BuildChartDataArrays(v, ids.data(), static_cast<int>(length), output, port, 1);
     if (!data) {

@@ -8,6 +8,7 @@
 #include "charts/common/SeriesChartPasses.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/distribution/PlainChartWorld.h"
 #include "charts/grouped/DotColumns.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -219,12 +220,7 @@ void BXGraphicsViewerWindow::GraViewDrawDotPlotHorizontalNew(double* values, lon
         o = W / 2;
     }
     // 18. and 19. Port state and axes.
-    port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->PenThickness(1, 1);
-    port->SetFont("Helvetica");
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
+    TakeThePlainChartText(port);
     if (k != 0 && axes) {
         if (chart.axes2DDrawn) port->DrawXYAxis(axes);
         port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);

@@ -8,6 +8,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/distribution/PlainChartWorld.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/grouped/DotColumns.h"
 
@@ -129,12 +130,7 @@ void BXGraphicsViewerWindow::GraViewDrawDotPlotVerticalInSeriesNew(double* value
         hr = 1;
     }
     // 10. and 11.
-    port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->PenThickness(1, 1);
-    port->SetFont("Helvetica");
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
+    TakeThePlainChartText(port);
     ShortXYVectorWithDataPointer* hits = dotSeriesHits;
     if (!hits) return;
     RGBColor pen = chart.controlColour;

@@ -1,5 +1,6 @@
 #include "foundation/records/ObjectParameters.h"
 
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 
 #include <sanitizer/asan_interface.h>
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace {
-
-// Runs are made and deleted without calling a destructor per record.
-static_assert(std::is_trivially_destructible_v<ObjectParameters>);
 
 // The record blocks: each a header and then records handed out in order. A deleted
 // record's place is not used again; the block goes back to the heap when its last record
@@ -129,6 +127,9 @@ bool ObjectParameters::MakeRecords(std::size_t n, ObjectParameters** out)
 void ObjectParameters::DeleteRecords(ObjectParameters* const* records, std::size_t n)
 {
     if (!records) return;
+    // Each leaves its columns first, as a record deleted on its own does.
+    for (std::size_t k = 0; k < n; ++k)
+        if (records[k]) records[k]->~ObjectParameters();
     std::lock_guard<std::mutex> hold(blockLock);
     for (std::size_t k = 0; k < n; ++k)
         if (records[k]) ReleasePlace(records[k]);
@@ -150,6 +151,120 @@ void ObjectParameters::operator delete(void* record, std::size_t size) noexcept
     }
     std::lock_guard<std::mutex> hold(blockLock);
     ReleasePlace(record);
+}
+
+ObjectParameters::ObjectParameters(const ObjectParameters& other)
+    : flags(GetObjectFlags(&other)), editableSymbol(other.editableSymbol),
+      editableSymbolSize(other.editableSymbolSize), nameOffsetX(other.nameOffsetX), nameOffsetY(other.nameOffsetY),
+      connectionType(other.connectionType), connectionThickness(other.connectionThickness),
+      symbolColor(other.symbolColor), textColor(other.textColor), textSize(other.textSize),
+      rotationAngle(other.rotationAngle), textStyle(other.textStyle), textFont(other.textFont)
+{
+}
+
+ObjectParameters& ObjectParameters::operator=(const ObjectParameters& other)
+{
+    if (this == &other) return *this;
+    const uint16_t otherFlags = GetObjectFlags(&other);
+    editableSymbol = other.editableSymbol;
+    editableSymbolSize = other.editableSymbolSize;
+    nameOffsetX = other.nameOffsetX;
+    nameOffsetY = other.nameOffsetY;
+    connectionType = other.connectionType;
+    connectionThickness = other.connectionThickness;
+    symbolColor = other.symbolColor;
+    textColor = other.textColor;
+    textSize = other.textSize;
+    rotationAngle = other.rotationAngle;
+    textStyle = other.textStyle;
+    textFont = other.textFont;
+    SetObjectFlags(this, otherFlags);
+    return *this;
+}
+
+ObjectParameters::~ObjectParameters()
+{
+    if (heldIn) heldIn->Leave(this);
+}
+
+RowStateColumns::~RowStateColumns()
+{
+    for (std::size_t row = 0; row < owners.size(); ++row)
+        if (owners[row]) GiveBack(owners[row], IsSelectedBitOn(row));
+}
+
+void RowStateColumns::GiveBack(ObjectParameters* record, bool bit)
+{
+    record->flags = static_cast<uint16_t>(bit ? (record->flags | kObjectSelectedBit)
+                                              : (record->flags & ~kObjectSelectedBit));
+    record->heldIn = nullptr;
+    record->heldRow = 0;
+}
+
+void RowStateColumns::Leave(ObjectParameters* record)
+{
+    if (Holds(record)) {
+        owners[record->heldRow] = nullptr;
+        SetSelectedBitOf(record, false);
+        // Followed again before the rows are next read: the record may still be a row of the
+        // list (taken by another sheet's columns).
+        followedList = nullptr;
+    }
+    record->heldIn = nullptr;
+    record->heldRow = 0;
+}
+
+void RowStateColumns::Follow()
+{
+    const SearchableBxNamedObjectList* list = *objectList;
+    const uint64_t stamp = list ? list->GetChangeStamp() : 0;
+    if (list == followedList && stamp == followedStamp) return;
+    const std::size_t n = list ? static_cast<std::size_t>(std::max<int32_t>(0, (*objectList)->Howmany())) : 0;
+    std::vector<ObjectParameters*> rows(n, nullptr);
+    std::vector<uint64_t> bits((n + 63) / 64, 0);
+    // Each row's record and its selection as it stands: from these columns for a record they
+    // hold (wherever its row was), from the record or the other columns holding it otherwise.
+    constexpr int32_t kBatch = 4096;
+    for (std::size_t first = 0; first < n; first += kBatch) {
+        const int32_t got = (*objectList)->CopyDataAbsoluteRange(static_cast<int32_t>(first), kBatch,
+                                                                 reinterpret_cast<void**>(rows.data() + first));
+        for (int32_t k = 0; k < got; ++k) {
+            ObjectParameters* record = rows[first + k];
+            if (!record) continue;
+            bool on;
+            if (record->heldIn == this && Holds(record)) {
+                on = SelectedBitOf(record);
+            } else {
+                on = (GetObjectFlags(record) & kObjectSelectedBit) != 0;
+                // A record is a row of one sheet's columns at a time.
+                if (RowStateColumns* other = ColumnsHoldingSelection(record)) other->Leave(record);
+                record->flags = static_cast<uint16_t>(on ? (record->flags | kObjectSelectedBit)
+                                                         : (record->flags & ~kObjectSelectedBit));
+                record->heldIn = nullptr;
+            }
+            if (on) bits[(first + k) >> 6] |= uint64_t{1} << ((first + k) & 63);
+        }
+    }
+    // The records held until now give their bits back; those still rows are taken in again.
+    for (std::size_t row = 0; row < owners.size(); ++row)
+        if (owners[row]) GiveBack(owners[row], IsSelectedBitOn(row));
+    for (std::size_t row = 0; row < n; ++row) {
+        ObjectParameters* record = rows[row];
+        if (!record) continue;
+        if (record->heldIn == this) {
+            // The same record at a second row (a list should not have one): its state stays
+            // with its first row.
+            rows[row] = nullptr;
+            bits[row >> 6] &= ~(uint64_t{1} << (row & 63));
+            continue;
+        }
+        record->heldIn = this;
+        record->heldRow = static_cast<uint32_t>(row);
+    }
+    owners.swap(rows);
+    selected.swap(bits);
+    followedList = list;
+    followedStamp = stamp;
 }
 
 int IsActive(const ObjectParameters* record)
@@ -177,7 +292,7 @@ int IsSelected(const ObjectParameters* record)
         return 0;
     }
     const uint16_t both = kObjectSelectedBit | kObjectActiveBit;
-    return (record->flags & both) == both ? 1 : 0;
+    return (GetObjectFlags(record) & both) == both ? 1 : 0;
 }
 
 int IsBelongsToZoomedSubsetBitOn(const ObjectParameters* record)

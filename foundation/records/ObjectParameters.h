@@ -8,9 +8,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <vector>
+
+class RowStateColumns;
+class SearchableBxNamedObjectList;
 
 struct ObjectParameters {
-    uint16_t flags = 0x0062;             // bits below; new records are active and in both subsets
+    // Bits below; new records are active and in both subsets. While the record is a row of a
+    // worksheet whose row state is kept in columns (RowStateColumns), its selection is the
+    // column's bit and this one is not read.
+    uint16_t flags = 0x0062;
     int16_t editableSymbol = 0;          // marker symbol number (marker texts write it unsigned)
     int16_t editableSymbolSize = 0;      // marker size
     int16_t nameOffsetX = 8;             // label left edge from the plotted point, rightwards
@@ -23,6 +30,16 @@ struct ObjectParameters {
     float rotationAngle = 0.0f;
     int32_t textStyle = 0;               // a BXFontStyle code
     int16_t textFont = 0;                // font family number
+
+    ObjectParameters() = default;
+    // A copy is a record of its own: it takes the other's state (its selection wherever that
+    // is kept) and is a row of no columns until a sheet's columns take it in.
+    ObjectParameters(const ObjectParameters& other);
+    // Takes the other's state and stays where it is: a record that is a row of columns
+    // keeps being that row, with the other's selection in the column.
+    ObjectParameters& operator=(const ObjectParameters& other);
+    // Leaves its columns, so that they never hold a deleted record.
+    ~ObjectParameters();
 
     // Records made one after another (the rows of a worksheet as it is read or built) lie
     // side by side in blocks of many, so that a walk over every row's flags reads little
@@ -38,6 +55,11 @@ struct ObjectParameters {
     static bool MakeRecords(std::size_t n, ObjectParameters** out);
     // Deletes the n records (nulls skipped) under one lock, as deleting them one by one does.
     static void DeleteRecords(ObjectParameters* const* records, std::size_t n);
+
+    // The columns that hold this record's row state and its row in them (see RowStateColumns);
+    // only those columns set them.
+    RowStateColumns* heldIn = nullptr;
+    uint32_t heldRow = 0;
 };
 
 // The bits of ObjectParameters::flags.
@@ -55,25 +77,110 @@ enum : uint16_t {
     kObjectLastSelectionBit = 0x0400,
 };
 
+// The row state of a worksheet's rows as columns, in the order of the rows: for now the
+// selection, one bit a row. The records of the rows stay the rows' records (pointers to them
+// are handed out, copied into undo records and snapshots, and deleted as before); a record
+// that is a row here keeps its selection in the column, so that a walk over the selection
+// reads 64 rows a word and never the records of rows that are not selected.
+//
+// The columns follow the rows of the sheet's object list: when the list changed since they
+// last did (its change stamp), Follow() takes the rows as the list now has them, each
+// record's bit going with it wherever the row went, new records taking in the bit they
+// hold, records that left giving their bit back. Every row operation of the sheet, and any
+// other change made to its list, is so followed before the columns are read in row order;
+// a record answers for its own selection at any time, followed or not.
+class RowStateColumns {
+public:
+    // list: where the sheet keeps its object list (the sheet may replace the list).
+    explicit RowStateColumns(SearchableBxNamedObjectList* const* list) : objectList(list) {}
+    // Every record still held takes its bit back.
+    ~RowStateColumns();
+    RowStateColumns(const RowStateColumns&) = delete;
+    RowStateColumns& operator=(const RowStateColumns&) = delete;
+
+    // Takes the rows as the list now has them, when it changed since the last time.
+    void Follow();
+    // The rows as last followed (call Follow first to read the list's rows).
+    std::size_t Rows() const { return owners.size(); }
+    ObjectParameters* RecordOfRow(std::size_t row) const { return owners[row]; }
+    bool IsSelectedBitOn(std::size_t row) const { return (selected[row >> 6] >> (row & 63)) & 1u; }
+    // Calls visit(row, record) for every followed row whose selection bit is on, in order.
+    template <typename Visit> void VisitRowsWithSelectedBit(Visit visit) const
+    {
+        for (std::size_t w = 0; w < selected.size(); ++w)
+            for (uint64_t bits = selected[w]; bits; bits &= bits - 1) {
+                const std::size_t row = (w << 6) + static_cast<std::size_t>(__builtin_ctzll(bits));
+                visit(row, owners[row]);
+            }
+    }
+
+    // The record's own selection bit, for a record these columns hold (Holds).
+    bool Holds(const ObjectParameters* record) const
+    {
+        return record->heldRow < owners.size() && owners[record->heldRow] == record;
+    }
+    bool SelectedBitOf(const ObjectParameters* record) const { return IsSelectedBitOn(record->heldRow); }
+    void SetSelectedBitOf(const ObjectParameters* record, bool on)
+    {
+        const uint64_t mask = uint64_t{1} << (record->heldRow & 63);
+        uint64_t& word = selected[record->heldRow >> 6];
+        word = on ? (word | mask) : (word & ~mask);
+    }
+    // The record goes (deleted): its row is left without a record until the next Follow.
+    void Leave(ObjectParameters* record);
+
+private:
+    // The record's bit back into its own flags, and it is no row of these columns any more.
+    void GiveBack(ObjectParameters* record, bool bit);
+
+    SearchableBxNamedObjectList* const* objectList;
+    const SearchableBxNamedObjectList* followedList = nullptr;
+    uint64_t followedStamp = 0;
+    std::vector<uint64_t> selected;
+    std::vector<ObjectParameters*> owners;
+};
+
+// The columns that hold the record's selection, or null when the record holds it itself.
+inline RowStateColumns* ColumnsHoldingSelection(const ObjectParameters* record)
+{
+    RowStateColumns* columns = record->heldIn;
+    return columns && columns->Holds(record) ? columns : nullptr;
+}
+
 // The record's state bits and drawing attributes as they stand, without the selection rules or
 // the null log of the operations below and in the model: the one place besides the
 // record's own operations that knows where a row's state is kept, so that callers do not
 // depend on the layout. The record must not be null.
-inline uint16_t GetObjectFlags(const ObjectParameters* record) { return record->flags; }
-inline void SetObjectFlags(ObjectParameters* record, uint16_t flags) { record->flags = flags; }
+inline uint16_t GetObjectFlags(const ObjectParameters* record)
+{
+    const RowStateColumns* columns = ColumnsHoldingSelection(record);
+    if (!columns) return record->flags;
+    const uint16_t rest = static_cast<uint16_t>(record->flags & ~kObjectSelectedBit);
+    return columns->SelectedBitOf(record) ? static_cast<uint16_t>(rest | kObjectSelectedBit) : rest;
+}
+inline void SetObjectFlags(ObjectParameters* record, uint16_t flags)
+{
+    record->flags = flags;
+    if (RowStateColumns* columns = ColumnsHoldingSelection(record))
+        columns->SetSelectedBitOf(record, (flags & kObjectSelectedBit) != 0);
+}
 // True when any of bits is on.
-inline bool HasObjectBits(const ObjectParameters* record, uint16_t bits) { return (record->flags & bits) != 0; }
+inline bool HasObjectBits(const ObjectParameters* record, uint16_t bits)
+{
+    if (!(bits & kObjectSelectedBit)) return (record->flags & bits) != 0;
+    return (GetObjectFlags(record) & bits) != 0;
+}
 inline void SetObjectBits(ObjectParameters* record, uint16_t bits)
 {
-    record->flags = static_cast<uint16_t>(record->flags | bits);
+    SetObjectFlags(record, static_cast<uint16_t>(GetObjectFlags(record) | bits));
 }
 inline void ClearObjectBits(ObjectParameters* record, uint16_t bits)
 {
-    record->flags = static_cast<uint16_t>(record->flags & ~bits);
+    SetObjectFlags(record, static_cast<uint16_t>(GetObjectFlags(record) & ~bits));
 }
 inline void ToggleObjectBits(ObjectParameters* record, uint16_t bits)
 {
-    record->flags = static_cast<uint16_t>(record->flags ^ bits);
+    SetObjectFlags(record, static_cast<uint16_t>(GetObjectFlags(record) ^ bits));
 }
 inline RGBColor GetObjectSymbolColor(const ObjectParameters* record) { return record->symbolColor; }
 inline void SetObjectSymbolColor(ObjectParameters* record, const RGBColor& color) { record->symbolColor = color; }

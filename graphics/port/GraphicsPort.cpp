@@ -439,24 +439,26 @@ static void LengthEnds(int pen, int n, int* from, int* to) {
     *to = *from + length;
 }
 
-double GraphicsPort::GetWorldLengthInXFromIntX(int n) {
+// The world length of n device units along one axis from the pen's place there; toWorld
+// converts a device coordinate of that axis.
+template <class ToWorld>
+static double WorldLengthFromThePen(int pen, int n, ToWorld toWorld) {
     double a, b;
     int from, to;
-    LengthEnds(currentDeviceH, n, &from, &to);
-    GetWorldCoorX(to, &a);
-    GetWorldCoorX(from, &b);
+    LengthEnds(pen, n, &from, &to);
+    toWorld(to, &a);
+    toWorld(from, &b);
     return std::fabs(a - b);
+}
+
+double GraphicsPort::GetWorldLengthInXFromIntX(int n) {
+    return WorldLengthFromThePen(currentDeviceH, n, [this](int h, double* x) { GetWorldCoorX(h, x); });
 }
 
 double GraphicsPort::GetWorldLengthInXFromPointsIntX(int n) { return GetWorldLengthInXFromIntX(std::abs(Integer(n * magnification))); }
 
 double GraphicsPort::GetWorldLengthInYFromIntY(int n) {
-    double a, b;
-    int from, to;
-    LengthEnds(currentDeviceV, n, &from, &to);
-    GetWorldCoorY(to, &a);
-    GetWorldCoorY(from, &b);
-    return std::fabs(a - b);
+    return WorldLengthFromThePen(currentDeviceV, n, [this](int v, double* y) { GetWorldCoorY(v, y); });
 }
 
 double GraphicsPort::GetWorldLengthInYFromPointsIntY(int n) { return GetWorldLengthInYFromIntY(std::abs(Integer(n * magnification))); }

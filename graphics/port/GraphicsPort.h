@@ -313,6 +313,10 @@ public:
     void FrameArc(const Rect* r, int start, int sweep);
     void PaintArc(const Rect* r, int start, int sweep);
     void FillCRect(const Rect* r, PatternDepotCoveringAllTypesOfPatterns* pattern);
+    // As FillCRect, with a cell of the pattern centred on the rectangle rather than the cells
+    // standing where the page puts them: a rectangle smaller than a cell (a legend's swatch)
+    // shows the cell's middle, where a pattern draws its figure.
+    void FillCRectWithACellCentred(const Rect* r, PatternDepotCoveringAllTypesOfPatterns* pattern);
     void FillCRoundRect(const Rect* r, int ovalWidth, int ovalHeight, PatternDepotCoveringAllTypesOfPatterns* pattern);
     void FillCOval(const Rect* r, PatternDepotCoveringAllTypesOfPatterns* pattern);
     void FillCOval(const DFPRect* r, PatternDepotCoveringAllTypesOfPatterns* pattern);
@@ -336,6 +340,8 @@ public:
     void FillSquare(double x1, double y1, double x2, double y2);
     void FillSquareWithMinimumHeightUp(double x1, double y1, double x2, double y2, long minimumHeight);
     void FillSquare(double x1, double y1, double x2, double y2, PatternMod* pattern);
+    // The square filled by FillCRectWithACellCentred.
+    void FillSquareWithACellCentred(double x1, double y1, double x2, double y2, PatternMod* pattern);
     void FillSquare(double x1, double y1, double x2, double y2, const RGBColor* fill, PatternMod* pattern);
     void StrokeSquare(double x1, double y1, double x2, double y2, const RGBColor* line);
     void FillAndStrokeSquare(double x1, double y1, double x2, double y2, const RGBColor* fill, PatternMod* pattern, const RGBColor* line);
@@ -677,7 +683,7 @@ private:
     void DrawShape(bool drawable, QuickDrawShape quickDraw, QuartzShape quartz);
     void RectPath(int left, int top, int right, int bottom, ShapeInk ink);
     template <class Paint>
-    void QuartzPatternFill(PatternDepotCoveringAllTypesOfPatterns* pattern, Paint paint);
+    void QuartzPatternFill(PatternDepotCoveringAllTypesOfPatterns* pattern, Paint paint, const Rect* centredOn = nullptr);
     void RoundRectPath(const Rect* r, int ovalWidth, int ovalHeight, ShapeInk ink);
     void CirclePath(const Rect* r);
     void ArcPath(const Rect* r, int start, int sweep, ArcForm form);

@@ -9,9 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
-CGContextRef BxCreatePDFContextFromCFStringRefFileName(const CGRect* mediaBox, CFStringRef path) {
-    if (!path) return nullptr;
-    CFURLRef url = CFURLCreateWithFileSystemPath(nullptr, path, kCFURLPOSIXPathStyle, false);
+// A PDF context writing to the file at url, which it releases; null when either fails.
+static CGContextRef PDFContextOnTheURL(CFURLRef url, const CGRect* mediaBox) {
     if (!url) return nullptr;
     CGDataConsumerRef consumer = CGDataConsumerCreateWithURL(url);
     CFRelease(url);
@@ -21,16 +20,14 @@ CGContextRef BxCreatePDFContextFromCFStringRefFileName(const CGRect* mediaBox, C
     return context;
 }
 
+CGContextRef BxCreatePDFContextFromCFStringRefFileName(const CGRect* mediaBox, CFStringRef path) {
+    if (!path) return nullptr;
+    return PDFContextOnTheURL(CFURLCreateWithFileSystemPath(nullptr, path, kCFURLPOSIXPathStyle, false), mediaBox);
+}
+
 CGContextRef BxCreatePDFContextFromCFSRef(const CGRect* mediaBox, FSRef* file) {
     if (!file) return nullptr;
-    CFURLRef url = CFURLCreateFromFSRef(nullptr, file);
-    if (!url) return nullptr;
-    CGDataConsumerRef consumer = CGDataConsumerCreateWithURL(url);
-    CFRelease(url);
-    if (!consumer) return nullptr;
-    CGContextRef context = CGPDFContextCreate(consumer, mediaBox, nullptr);
-    CGDataConsumerRelease(consumer);
-    return context;
+    return PDFContextOnTheURL(CFURLCreateFromFSRef(nullptr, file), mediaBox);
 }
 
 CGContextRef CreateCGContextForDataToBeStoredOnTemporaryFile(FSSpec* spec, const CGRect* mediaBox) {

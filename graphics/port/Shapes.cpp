@@ -306,7 +306,7 @@ void GraphicsPort::PaintArc(const Rect* r, int start, int sweep) {
 // Pattern fills
 
 template <class Paint>
-void GraphicsPort::QuartzPatternFill(PatternDepotCoveringAllTypesOfPatterns* pattern, Paint paint) {
+void GraphicsPort::QuartzPatternFill(PatternDepotCoveringAllTypesOfPatterns* pattern, Paint paint, const Rect* centredOn) {
     if (pattern->quartzPatternNumber < 0) {
         RGBForeColor(&kShapeFillGrey);
         paint();
@@ -315,13 +315,29 @@ void GraphicsPort::QuartzPatternFill(PatternDepotCoveringAllTypesOfPatterns* pat
     float alpha = fixedAlphaSet ? (float)fixedAlpha : fillOpacity;
     PatternDrawingEngineForQuartz engine(GetPortMagnificationForQuartzPatterns(), &pattern->colour, alpha, quartzContext,
                                          pattern->quartzPatternNumber);
+    if (!centredOn) {
+        paint();
+        return;
+    }
+    // Pattern space lies in base space: the rectangle's middle is taken there, and a cell's
+    // middle put on it.
+    const CGAffineTransform t = CGContextGetCTM(quartzContext);
+    const double x = 0.5 * ((double)centredOn->left + centredOn->right), y = 0.5 * ((double)centredOn->top + centredOn->bottom);
+    const double bx = t.a * x + t.c * y + t.tx, by = t.b * x + t.d * y + t.ty;
+    CGContextSetPatternPhase(quartzContext, CGSizeMake(bx - 0.5 * engine.cellWidth, by - 0.5 * engine.cellHeight));
     paint();
+    CGContextSetPatternPhase(quartzContext, CGSizeMake(0, 0));
 }
 
 // In QuickDraw a pattern record without a tile draws nothing.
 void GraphicsPort::FillCRect(const Rect* r, PatternDepotCoveringAllTypesOfPatterns* pattern) {
     DrawShape(r && pattern, [&] { if (pattern->colorPattern) ::FillCRect(r, pattern->colorPattern); },
               [&] { QuartzPatternFill(pattern, [&] { PaintRect(r); }); });
+}
+
+void GraphicsPort::FillCRectWithACellCentred(const Rect* r, PatternDepotCoveringAllTypesOfPatterns* pattern) {
+    DrawShape(r && pattern, [&] { if (pattern->colorPattern) ::FillCRect(r, pattern->colorPattern); },
+              [&] { QuartzPatternFill(pattern, [&] { PaintRect(r); }, r); });
 }
 
 void GraphicsPort::FillCRoundRect(const Rect* r, int ovalWidth, int ovalHeight, PatternDepotCoveringAllTypesOfPatterns* pattern) {

@@ -36,21 +36,22 @@ void GraphicsPort::GetRectFromWorldCoordinates(double x1, double y1, double x2, 
 // ---------------------------------------------------------------------------------------
 // Shapes and lines
 
-void GraphicsPort::DrawCircleOutline(double x, double y, double r) {
+// The device box of a world circle; its radius is measured along X.
+static Rect DeviceBoxOfTheWorldCircle(GraphicsPort* port, double x, double y, double r) {
     int h, v, hr;
-    GetIntegerCoordinates(x, y, &h, &v);
-    GetIntegerCoorX(x + r, &hr);
+    port->GetIntegerCoordinates(x, y, &h, &v);
+    port->GetIntegerCoorX(x + r, &hr);
     int radius = std::abs(hr - h);
-    Rect box{v - radius, h - radius, v + radius, h + radius};
+    return Rect{v - radius, h - radius, v + radius, h + radius};
+}
+
+void GraphicsPort::DrawCircleOutline(double x, double y, double r) {
+    Rect box = DeviceBoxOfTheWorldCircle(this, x, y, r);
     DrawCircleOutline(&box);
 }
 
 void GraphicsPort::PaintCircle(double x, double y, double r) {
-    int h, v, hr;
-    GetIntegerCoordinates(x, y, &h, &v);
-    GetIntegerCoorX(x + r, &hr);
-    int radius = std::abs(hr - h);
-    Rect box{v - radius, h - radius, v + radius, h + radius};
+    Rect box = DeviceBoxOfTheWorldCircle(this, x, y, r);
     PaintOval(&box);
 }
 
@@ -79,24 +80,27 @@ void GraphicsPort::DrawArc(double x1, double y1, double x2, double y2, double st
     FrameArc(&r, Integer(start), Integer(sweep));
 }
 
+// A Quartz arc's start angle from the port's, which counts from the other side.
+static double QuartzArcStartAngle(double start) {
+    double a = 180 - start;
+    if (a < 0) a += 360;
+    return a;
+}
+
 void GraphicsPort::DrawArcOutlineNewCG(double x1, double y1, double x2, double y2, double start, double sweep) {
     FlushPort();
     if (!quartzContext) return;
-    double a = 180 - start;
-    if (a < 0) a += 360;
     Rect r;
     FillInSquareInRect(x1, y1, x2, y2, &r);
-    frameArc(quartzContext, &r, a, -sweep);
+    frameArc(quartzContext, &r, QuartzArcStartAngle(start), -sweep);
 }
 
 void GraphicsPort::PaintArcNewCG(double x1, double y1, double x2, double y2, double start, double sweep) {
     FlushPort();
     if (!quartzContext) return;
-    double a = 180 - start;
-    if (a < 0) a += 360;
     Rect r;
     FillInSquareInRect(x1, y1, x2, y2, &r);
-    paintArc(quartzContext, &r, a, -sweep);
+    paintArc(quartzContext, &r, QuartzArcStartAngle(start), -sweep);
 }
 
 void GraphicsPort::DrawLine(double x1, double y1, double x2, double y2) {
@@ -174,6 +178,13 @@ void GraphicsPort::FillSquare(double x1, double y1, double x2, double y2, Patter
     Rect r;
     FillInSquareInRect(x1, y1, x2, y2, &r);
     FillCRect(&r, pattern->GetTheColorPattern());
+}
+
+void GraphicsPort::FillSquareWithACellCentred(double x1, double y1, double x2, double y2, PatternMod* pattern) {
+    if (x1 == x2 || y1 == y2 || !pattern) return;
+    Rect r;
+    FillInSquareInRect(x1, y1, x2, y2, &r);
+    FillCRectWithACellCentred(&r, pattern->GetTheColorPattern());
 }
 
 int GraphicsPort::RecordSquarePolygon(double x1, double y1, double x2, double y2) {

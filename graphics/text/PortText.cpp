@@ -50,6 +50,28 @@ void ForEachQuickDrawPiece(const char* text, Piece piece) {
     ForEachPiece(text, 16000, [&](const char* p, size_t n) { piece(p, (int16_t)n); });
 }
 
+// The ascent or the descent of a text ("A" when there is none, 0 for an empty one): through
+// the text layout engine in its mode, else (or when it fails) from the QuickDraw font once
+// the port's text state is applied. The mode is asked only for a text that is measured, as
+// asking it settles the mode of a Quartz port.
+template <class InLayoutMode, class Measure, class ApplyTheTextState>
+int TextAscentOrDescent(const char* text, bool ascent, InLayoutMode inLayoutMode, Measure measure,
+                        ApplyTheTextState applyTheTextState) {
+    if (!text) text = "A";
+    if (!*text) return 0;
+    std::string s = Stripped(text);
+    if (s.empty()) return 0;
+    if (inLayoutMode()) {
+        int ok = 0;
+        int m = measure(s.c_str(), &ok);
+        if (ok) return m;
+    }
+    applyTheTextState();
+    FontInfo info;
+    ::GetFontInfo(&info);
+    return ascent ? info.ascent : info.descent;
+}
+
 // Measures are 16.16 numbers (and QuickDraw widths 16-bit): long texts are measured in
 // pieces short enough for any sane size, and the pieces' widths added up.
 const size_t kMeasurePiece = 256;
@@ -256,37 +278,17 @@ int GraphicsPort::GetStringWidth(const char* text) {
 
 
 int GraphicsPort::GetStringAscent(const char* text) {
-    if (!text) text = "A";
-    if (!*text) return 0;
-    std::string s = Stripped(text);
-    if (s.empty()) return 0;
-    if (GetPortATSUMode()) {
-        int ok = 0;
-        int a = MeasureThroughATSUI(s.c_str(), 1, nullptr, 0, 0, &ok);
-        if (ok) return a;
-    }
-    if (!quartzContext) ApplyQuickDrawTextState();
-    FontInfo info;
-    ::GetFontInfo(&info);
-    return info.ascent;
+    auto measure = [this](const char* s, int* ok) { return MeasureThroughATSUI(s, 1, nullptr, 0, 0, ok); };
+    auto applyTheTextState = [this] { if (!quartzContext) ApplyQuickDrawTextState(); };
+    return TextAscentOrDescent(text, true, [this] { return GetPortATSUMode() != 0; }, measure, applyTheTextState);
 }
 
 int GraphicsPort::GetStringHeight(const char* text) { return GetStringAscent(text); }
 
 int GraphicsPort::GetStringDescent(const char* text) {
-    if (!text) text = "A";
-    if (!*text) return 0;
-    std::string s = Stripped(text);
-    if (s.empty()) return 0;
-    if (GetPortATSUMode()) {
-        int ok = 0;
-        int d = MeasureThroughATSUI(s.c_str(), 2, nullptr, 0, 0, &ok);
-        if (ok) return d;
-    }
-    if (!quartzContext) ApplyQuickDrawTextState();
-    FontInfo info;
-    ::GetFontInfo(&info);
-    return info.descent;
+    auto measure = [this](const char* s, int* ok) { return MeasureThroughATSUI(s, 2, nullptr, 0, 0, ok); };
+    auto applyTheTextState = [this] { if (!quartzContext) ApplyQuickDrawTextState(); };
+    return TextAscentOrDescent(text, false, [this] { return GetPortATSUMode() != 0; }, measure, applyTheTextState);
 }
 
 int GraphicsPort::GetStringWidthAndHeight(const char* text, Rect* out) {

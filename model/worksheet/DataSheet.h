@@ -294,8 +294,18 @@ public:
     long SetObjectSelectedFromColorAndMarker(RGBColor* color, int symbol, int extend, int remove);
     long SetObjectSelectedFromColorNotMarker(RGBColor* color, int symbol, int extend, int remove);
     long SetObjectSelectedFromMarkerNotColor(RGBColor* color, int symbol, int extend, int remove);
+    // The rows' state as columns, following the object list as it now is.
+    const RowStateColumns& GetRowStateColumns()
+    {
+        rowState.Follow();
+        return rowState;
+    }
 
 private:
+    // Calls visit(record) for every row whose record IsSelected, in row order, reading only
+    // the records of rows whose selection bit is on; a row without a record is logged with
+    // missing (as the walk over every record logs it) and skipped.
+    template <typename Visit> void VisitSelectedRows(const char* missing, Visit visit);
     template <typename Match>
     long SelectMatching(Match match, int extend, int remove);
     enum FillKind { kFillValues, kFillNoUnit, kFillDichotomous };
@@ -332,6 +342,8 @@ private:
     BaseWindow* ownerBaseWindow = nullptr;
     int storageForm = 3;
     SearchableBxNamedObjectList* objectList = nullptr;
+    // The rows' selection as a column; it follows objectList at each read in row order.
+    RowStateColumns rowState{&objectList};
     SearchableBxNamedObjectList* variableList = nullptr;
     BXDataBaseNode* dataNode = nullptr;
     uint8_t dataBorrowedFromNode = 0;

@@ -36,6 +36,18 @@ long ChangeRowRecords(SearchableBxNamedObjectList* list, const char* missing, Ch
 }
 } // namespace
 
+template <typename Visit>
+void BXDataSheet::VisitSelectedRows(const char* missing, Visit visit)
+{
+    if (!objectList) return;
+    rowState.Follow();
+    for (std::size_t row = 0, n = rowState.Rows(); row < n; ++row)
+        if (!rowState.RecordOfRow(row)) SendCharMessage(missing);
+    rowState.VisitRowsWithSelectedBit([&](std::size_t, ObjectParameters* r) {
+        if (r && HasObjectBits(r, kObjectActiveBit)) visit(r);
+    });
+}
+
 #define FOR_EVERY_ROW(r)                                                                                  \
     if (!objectList) return;                                                                              \
     for (int32_t i_ = 0, n_ = objectList->Howmany(); i_ < n_; ++i_)                                       \
@@ -106,57 +118,54 @@ void BXDataSheet::ClearNameDrawFlagForAllObjects()
 
 void BXDataSheet::SetNameDrawFlagForSelectedObjects()
 {
-    FOR_EVERY_ROW(r)
-    {
-        if (IsSelected(r) && !IsNameToBeDrawn(r)) {
+    VisitSelectedRows("nil ob 3", [](ObjectParameters* r) {
+        if (!IsNameToBeDrawn(r)) {
             SetNameToBeDrawnFlag(r);
             SetChangeFlag(r);
         }
-    }
+    });
 }
 
 void BXDataSheet::ClearNameDrawFlagForSelectedObjects()
 {
-    FOR_EVERY_ROW(r)
-    {
-        if (IsSelected(r) && IsNameToBeDrawn(r)) {
+    VisitSelectedRows("nil ob 3", [](ObjectParameters* r) {
+        if (IsNameToBeDrawn(r)) {
             ClearNameToBeDrawnFlag(r);
             SetChangeFlag(r);
         }
-    }
+    });
 }
 
 void BXDataSheet::ToggleNameDrawFlagForSelectedObjects()
 {
-    FOR_EVERY_ROW(r)
-    {
-        if (IsSelected(r)) {
-            ToggleNameToBeDrawnFlag(r);
-            SetChangeFlag(r);
-        }
-    }
+    VisitSelectedRows("nil ob 3", [](ObjectParameters* r) {
+        ToggleNameToBeDrawnFlag(r);
+        SetChangeFlag(r);
+    });
 }
 
 void BXDataSheet::SetTextColorForSelectedAndIsDrawnObjects(RGBColor* color)
 {
     if (!color) return;
-    FOR_EVERY_ROW(r)
-    {
-        if (IsSelected(r) && IsNameToBeDrawn(r) && !SameColor(GetObjectTextColor(r), *color)) {
+    VisitSelectedRows("nil ob 3", [&](ObjectParameters* r) {
+        if (IsNameToBeDrawn(r) && !SameColor(GetObjectTextColor(r), *color)) {
             SetObjectTextColor(r, *color);
             SetChangeFlag(r);
         }
-    }
+    });
 }
 
 long BXDataSheet::SetNewColorForSelectedObjects(RGBColor* color)
 {
     if (!color) return 0;
-    return ChangeRowRecords(objectList, "Prog error in Setnewcolor BXDAtasheet", [&](ObjectParameters* r) {
-        if (!(IsSelected(r) && !SameColor(GetObjectSymbolColor(r), *color))) return false;
+    long changed = 0;
+    VisitSelectedRows("Prog error in Setnewcolor BXDAtasheet", [&](ObjectParameters* r) {
+        if (SameColor(GetObjectSymbolColor(r), *color)) return;
         SetObjectSymbolColor(r, *color);
-        return true;
+        SetChangeFlag(r);
+        ++changed;
     });
+    return changed;
 }
 
 long BXDataSheet::SetNewColorForObjectsObjectsWithThisOriginalColor(RGBColor* oldColor, RGBColor* newColor)
@@ -171,29 +180,37 @@ long BXDataSheet::SetNewColorForObjectsObjectsWithThisOriginalColor(RGBColor* ol
 
 long BXDataSheet::SetNewMarkerForSelectedObjects(int symbol)
 {
-    return ChangeRowRecords(objectList, "Prog error in Setnewmarker BXDAtasheet", [&](ObjectParameters* r) {
-        if (!(IsSelected(r) && GetEditableSymbol(r) != static_cast<int16_t>(symbol))) return false;
+    long changed = 0;
+    VisitSelectedRows("Prog error in Setnewmarker BXDAtasheet", [&](ObjectParameters* r) {
+        if (GetEditableSymbol(r) == static_cast<int16_t>(symbol)) return;
         SetEditableSymbol(r, symbol);
-        return true;
+        SetChangeFlag(r);
+        ++changed;
     });
+    return changed;
 }
 
 long BXDataSheet::SetNewMarkerSizeForSelectedObjects(int size)
 {
-    return ChangeRowRecords(objectList, "Prog error in Setnewmarker BXDAtasheet", [&](ObjectParameters* r) {
-        if (!(IsSelected(r) && GetEditableSymbolSize(r) != static_cast<int16_t>(size))) return false;
+    long changed = 0;
+    VisitSelectedRows("Prog error in Setnewmarker BXDAtasheet", [&](ObjectParameters* r) {
+        if (GetEditableSymbolSize(r) == static_cast<int16_t>(size)) return;
         SetEditableSymbolSize(r, size);
-        return true;
+        SetChangeFlag(r);
+        ++changed;
     });
+    return changed;
 }
 
 long BXDataSheet::ResetNameOffsetsOfSelectedObjects()
 {
-    return ChangeRowRecords(objectList, "Prog error in Setnewmarker BXDAtasheet", [&](ObjectParameters* r) {
-        if (!IsSelected(r)) return false;
+    long changed = 0;
+    VisitSelectedRows("Prog error in Setnewmarker BXDAtasheet", [&](ObjectParameters* r) {
         ResetNameOffsets(r);
-        return true;
+        SetChangeFlag(r);
+        ++changed;
     });
+    return changed;
 }
 
 void BXDataSheet::SetGeneralSubsetFlagForAllObjects()
@@ -243,10 +260,8 @@ void BXDataSheet::ApplyDeferredRowFlags()
 
 long BXDataSheet::GetNumbeOfSelectedObjects()
 {
-    if (!objectList) return 0;
     long n = 0;
-    for (int32_t i = 0; i < objectList->Howmany(); ++i)
-        n += IsSelected(static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i)));
+    VisitSelectedRows("nil ob 3", [&](ObjectParameters*) { ++n; });
     return n;
 }
 
@@ -263,12 +278,8 @@ long BXDataSheet::GetNumbeOfChangedObjects()
 
 long BXDataSheet::GetNumObjectsSelectedAndNameDrawn()
 {
-    if (!objectList) return 0;
     long n = 0;
-    for (int32_t i = 0; i < objectList->Howmany(); ++i) {
-        auto* r = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i));
-        if (IsSelected(r) && IsNameToBeDrawn(r)) ++n;
-    }
+    VisitSelectedRows("nil ob 3", [&](ObjectParameters* r) { n += IsNameToBeDrawn(r); });
     return n;
 }
 
@@ -276,11 +287,14 @@ int BXDataSheet::AreAnyObjectsSelectedAndNameDrawn() { return GetNumObjectsSelec
 
 void BXDataSheet::FillInTheBitStringWithCurrentSelectionsStartAt(FlagMap* map, long start)
 {
-    if (!map) return;
-    FOR_EVERY_ROW(r)
-    {
-        int32_t y = static_cast<int32_t>(start + i_);
-        if (IsSelected(r)) map->SetBit(0, y);
+    if (!map || !objectList) return;
+    rowState.Follow();
+    const std::size_t n = rowState.Rows();
+    for (std::size_t row = 0; row < n; ++row) {
+        ObjectParameters* r = rowState.RecordOfRow(row);
+        if (!r) SendCharMessage("nil ob 3");
+        const int32_t y = static_cast<int32_t>(start + static_cast<long>(row));
+        if (r && rowState.IsSelectedBitOn(row) && HasObjectBits(r, kObjectActiveBit)) map->SetBit(0, y);
         else map->ClearBit(0, y);
     }
 }

@@ -16,7 +16,7 @@ int TestBit(const ObjectParameters* r, uint16_t bit, const char* nilText)
         SendCharMessage(nilText);
         return 0;
     }
-    return (r->flags & bit) ? 1 : 0;
+    return HasObjectBits(r, bit) ? 1 : 0;
 }
 void SetBit(ObjectParameters* r, uint16_t bit, const char* nilText)
 {
@@ -24,7 +24,7 @@ void SetBit(ObjectParameters* r, uint16_t bit, const char* nilText)
         SendCharMessage(nilText);
         return;
     }
-    r->flags |= bit;
+    SetObjectBits(r, bit);
 }
 void ClearBit(ObjectParameters* r, uint16_t bit, const char* nilText)
 {
@@ -32,12 +32,12 @@ void ClearBit(ObjectParameters* r, uint16_t bit, const char* nilText)
         SendCharMessage(nilText);
         return;
     }
-    r->flags &= static_cast<uint16_t>(~bit);
+    ClearObjectBits(r, bit);
 }
 void CopyBit(ObjectParameters* r, uint16_t from, uint16_t to)
 {
-    if (r->flags & from) r->flags |= to;
-    else r->flags &= static_cast<uint16_t>(~to);
+    if (HasObjectBits(r, from)) SetObjectBits(r, to);
+    else ClearObjectBits(r, to);
 }
 int ObjectParametersOperationsSameColor(const RGBColor& a, const RGBColor& b)
 {
@@ -99,25 +99,25 @@ void CopyFirstToSecondWithoutTouchingSelectionFlags(ObjectParameters* source, Ob
         return;
     }
     if (!target) return;
-    uint16_t own = target->flags;
+    const uint16_t own = GetObjectFlags(target);
     *target = *source;
-    target->flags = own;
-    if (source->flags & kObjectNameToBeDrawnBit) target->flags |= kObjectNameToBeDrawnBit;
+    SetObjectFlags(target, own);
+    if (HasObjectBits(source, kObjectNameToBeDrawnBit)) SetObjectBits(target, kObjectNameToBeDrawnBit);
     else ClearNameToBeDrawnFlag(target);
 }
 
 void SwapObjectsWithoutTouchingSelectionFlags(ObjectParameters* a, ObjectParameters* b)
 {
     if (!a || !b) return;
-    uint16_t fa = a->flags, fb = b->flags;
+    const uint16_t fa = GetObjectFlags(a), fb = GetObjectFlags(b);
     ObjectParameters t = *a;
     *a = *b;
     *b = t;
-    a->flags = fa;
-    b->flags = fb;
-    if (fb & kObjectNameToBeDrawnBit) a->flags |= kObjectNameToBeDrawnBit;
+    SetObjectFlags(a, fa);
+    SetObjectFlags(b, fb);
+    if (fb & kObjectNameToBeDrawnBit) SetObjectBits(a, kObjectNameToBeDrawnBit);
     else ClearNameToBeDrawnFlag(a);
-    if (fa & kObjectNameToBeDrawnBit) b->flags |= kObjectNameToBeDrawnBit;
+    if (fa & kObjectNameToBeDrawnBit) SetObjectBits(b, kObjectNameToBeDrawnBit);
     else ClearNameToBeDrawnFlag(b);
 }
 
@@ -168,9 +168,9 @@ void SetSelectedFlag(ObjectParameters* r)
         SendCharMessage("nil ob 10");
         return;
     }
-    if (!(r->flags & kObjectActiveBit)) return;
+    if (!HasObjectBits(r, kObjectActiveBit)) return;
     CopyBit(r, kObjectSelectedBit, kObjectLastSelectionBit);
-    r->flags |= kObjectSelectedBit;
+    SetObjectBits(r, kObjectSelectedBit);
 }
 
 void ClearSelectedFlag(ObjectParameters* r)
@@ -180,7 +180,7 @@ void ClearSelectedFlag(ObjectParameters* r)
         return;
     }
     CopyBit(r, kObjectSelectedBit, kObjectLastSelectionBit);
-    r->flags &= static_cast<uint16_t>(~kObjectSelectedBit);
+    ClearObjectBits(r, kObjectSelectedBit);
 }
 
 void SynchronizeSelectedAndLastSelectedFlag(ObjectParameters* r)
@@ -195,11 +195,11 @@ void SynchronizeSelectedAndLastSelectedFlag(ObjectParameters* r)
 void UndoLastSelectionChange(ObjectParameters* r)
 {
     if (!r) return;
-    if (r->flags & kObjectLastSelectionBit) {
+    if (HasObjectBits(r, kObjectLastSelectionBit)) {
         SetSelectedFlag(r);
     } else {
         CopyBit(r, kObjectSelectedBit, kObjectLastSelectionBit);
-        r->flags &= static_cast<uint16_t>(~kObjectSelectedBit);
+        ClearObjectBits(r, kObjectSelectedBit);
     }
 }
 
@@ -209,7 +209,7 @@ void ClearActiveFlag(ObjectParameters* r)
         SendCharMessage("nil ob 19");
         return;
     }
-    r->flags &= static_cast<uint16_t>(~(kObjectActiveBit | kObjectSelectedBit));
+    ClearObjectBits(r, kObjectActiveBit | kObjectSelectedBit);
 }
 
 void ToggleActiveFlag(ObjectParameters* r)
@@ -219,8 +219,8 @@ void ToggleActiveFlag(ObjectParameters* r)
         SendCharMessage("nil ob 11");
         return;
     }
-    if (r->flags & kObjectActiveBit) ClearActiveFlag(r);
-    else r->flags |= kObjectActiveBit;
+    if (HasObjectBits(r, kObjectActiveBit)) ClearActiveFlag(r);
+    else SetObjectBits(r, kObjectActiveBit);
 }
 
 void ClearNameToBeDrawnFlag(ObjectParameters* r)
@@ -229,7 +229,7 @@ void ClearNameToBeDrawnFlag(ObjectParameters* r)
         SendCharMessage("nil ob 21");
         return;
     }
-    r->flags &= static_cast<uint16_t>(~kObjectNameToBeDrawnBit);
+    ClearObjectBits(r, kObjectNameToBeDrawnBit);
     if (r->connectionType > 5) {
         r->connectionType = 0;
         DefaultOffsets(r);
@@ -243,8 +243,8 @@ void ToggleNameToBeDrawnFlag(ObjectParameters* r)
         SendCharMessage("nil ob 14");
         return;
     }
-    if (r->flags & kObjectNameToBeDrawnBit) ClearNameToBeDrawnFlag(r);
-    else r->flags |= kObjectNameToBeDrawnBit;
+    if (HasObjectBits(r, kObjectNameToBeDrawnBit)) ClearNameToBeDrawnFlag(r);
+    else SetObjectBits(r, kObjectNameToBeDrawnBit);
 }
 
 // ---- markers --------------------------------------------------------------------------------
@@ -289,8 +289,8 @@ ObjectParameters** CreateListOfAllTheUniqueObjectsNonViewer(ObjectParameters** l
             SendCharMessage("nil ob 9");
             continue;
         }
-        if (r->flags & kObjectOutOfValueRangeBit) {
-            r->flags &= static_cast<uint16_t>(~kObjectOutOfValueRangeBit);
+        if (HasObjectBits(r, kObjectOutOfValueRangeBit)) {
+            ClearObjectBits(r, kObjectOutOfValueRangeBit);
             continue;
         }
         if (GetPositionOfThisMarkerInTheObjectPointerList(out, n, r) < 0) out[n++] = r;
@@ -334,7 +334,7 @@ int FlattenObjectParametersIntoBuffer(const ObjectParameters* r, char* buffer)
 {
     if (!r || !buffer) return 0;
     BigEndianWriter w(buffer, kFlattenedObjectParametersSize);
-    w.U16(r->flags);
+    w.U16(GetObjectFlags(r));
     w.I16(r->editableSymbol);
     w.I16(r->editableSymbolSize);
     w.I16(r->nameOffsetX);
@@ -369,7 +369,8 @@ void ReadFlattenedObjectParameters(const char* buffer, ObjectParameters* r)
 {
     BigEndianReader in(buffer, kFlattenedObjectParametersSize);
     int8_t style = 0;
-    in.U16(&r->flags);
+    uint16_t flags = 0;
+    in.U16(&flags);
     in.I16(&r->editableSymbol);
     in.I16(&r->editableSymbolSize);
     in.I16(&r->nameOffsetX);
@@ -387,7 +388,7 @@ void ReadFlattenedObjectParameters(const char* buffer, ObjectParameters* r)
     in.I8(&style);
     in.I16(&r->textFont);
     r->textStyle = style;
-    r->flags &= static_cast<uint16_t>(~(kObjectChangedBit | kObjectFilteredOutBit));
+    SetObjectFlags(r, static_cast<uint16_t>(flags & ~(kObjectChangedBit | kObjectFilteredOutBit)));
 }
 
 ObjectParameters* CreateNewObjectDataFromFlatBuffer(char* buffer)

@@ -218,6 +218,9 @@ CGPatternRef CGPatternCreate(void* info, CGRect bounds, CGAffineTransform matrix
 void CGPatternRelease(CGPatternRef pattern);
 // Uncoloured patterns take the colour components (r, g, b, a) as their ink.
 void CGContextSetFillPattern(CGContextRef c, CGPatternRef pattern, const CGFloat* components);
+// Moves the origin of every pattern's cells by `phase` in base space (part of the graphics
+// state; 0, 0 when a context is made).
+void CGContextSetPatternPhase(CGContextRef c, CGSize phase);
 
 // PDF in (poppler). Pages are numbered from 1; pages outside 1 .. count are refused.
 CGPDFDocumentRef CGPDFDocumentCreateWithProvider(CGDataProviderRef provider);

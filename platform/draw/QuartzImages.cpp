@@ -167,6 +167,12 @@ void CGContextSetFillPattern(CGContextRef c, CGPatternRef pattern, const CGFloat
     if (pattern->colored && components) c->state.patternComponents[3] = std::clamp(components[0], 0.0, 1.0);  // coloured: only alpha
 }
 
+void CGContextSetPatternPhase(CGContextRef c, CGSize phase) {
+    if (!c || !std::isfinite(phase.width) || !std::isfinite(phase.height)) return;
+    c->state.patternPhase[0] = phase.width;
+    c->state.patternPhase[1] = phase.height;
+}
+
 namespace draw_internal {
 
 cairo_pattern_t* PatternSourceFor(CGContextRef c, PlatformCGPattern* p, const double* comp) {
@@ -196,8 +202,12 @@ cairo_pattern_t* PatternSourceFor(CGContextRef c, PlatformCGPattern* p, const do
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tileSurface);
     cairo_surface_destroy(tileSurface);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
-    // user -> device (current CTM) -> base space -> pattern space.
-    cairo_matrix_t current, baseInverse = c->baseMatrix, patternInverse{p->matrix.a, p->matrix.b, p->matrix.c, p->matrix.d, p->matrix.tx, p->matrix.ty};
+    // user -> device (current CTM) -> base space -> pattern space; the phase moves pattern
+    // space within base space after the pattern's own matrix.
+    cairo_matrix_t current, baseInverse = c->baseMatrix, own{p->matrix.a, p->matrix.b, p->matrix.c, p->matrix.d, p->matrix.tx, p->matrix.ty}, phase,
+        patternInverse;
+    cairo_matrix_init_translate(&phase, c->state.patternPhase[0], c->state.patternPhase[1]);
+    cairo_matrix_multiply(&patternInverse, &own, &phase);
     cairo_get_matrix(c->cr, &current);
     if (cairo_matrix_invert(&baseInverse) != CAIRO_STATUS_SUCCESS || cairo_matrix_invert(&patternInverse) != CAIRO_STATUS_SUCCESS) {
         cairo_pattern_destroy(pattern);

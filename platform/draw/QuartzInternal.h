@@ -82,6 +82,7 @@ struct GState {
     bool fillIsPattern = false;
     PlatformCGPattern* fillPattern = nullptr;  // retained
     double patternComponents[4] = {0, 0, 0, 1};
+    double patternPhase[2] = {0, 0};  // where pattern space's origin lies in base space
     double shadowOffset[2] = {0, 0};
     double shadowBlur = 0;
     double shadowColor[4] = {0, 0, 0, 0};

@@ -67,7 +67,9 @@ void DefaultName(long k, char* name, size_t size)
 ObjectParameters* MallocCopy(const ObjectParameters* r)
 {
     void* p = std::malloc(sizeof(ObjectParameters));
-    if (p && r) std::memcpy(p, static_cast<const void*>(r), sizeof(ObjectParameters));
+    // A copy made as a record (not its bytes), so that it takes the row's selection wherever
+    // that is kept; the record needs no destructor when freed, being a row of no columns.
+    if (p && r) return ::new (p) ObjectParameters(*r);
     return static_cast<ObjectParameters*>(p);
 }
 

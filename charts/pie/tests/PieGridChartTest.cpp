@@ -463,3 +463,30 @@ TEST_F(PieGridChartTest, TitlesOfOnePieARowStayInTheirCells)
     }
     EXPECT_GE(titles, 3);
 }
+
+// Rows 10 to 23 are patterned by default. Where no pattern can be had (this program loads
+// none) their slices are drawn in their plain colours, and so is every swatch of the
+// legend: each shows its slice's colour, none is left empty.
+TEST_F(PieGridChartTest, ASwatchWithoutItsPatternShowsItsSlicesColour)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Pies", PieGridColumns(24)));
+    ASSERT_NO_FATAL_FAILURE(Chart(13));
+    Choose({1}, 1, 0.05, 3, {0, 1, 0, 0});
+    viewer->chart.legendOn = 1;
+    ASSERT_TRUE(viewer->chart.pieSeriesByte[10] && viewer->chart.pieSeriesByte[23]);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("pie-grid-plain-swatches.png").c_str());
+    longRect box{};
+    ASSERT_TRUE(LegendDrawn(viewer, 0, &box));
+    const longRect cell = Cell(0, 1, 1);
+    // Rows of item height h: the swatch of row i from (m, m + i (h + g)) of the box, h wide.
+    const int h = viewer->chart.legendItemSize[0], m = h / 2, g = static_cast<int>(0.4 * h);
+    ASSERT_GT(h, 4);
+    const int left = box.left + viewer->drawing.globalOffset[0] + m, top = box.top + viewer->drawing.globalOffset[1] + m;
+    for (int i = 0; i < 24; i++) {
+        SCOPED_TRACE(i);
+        const uint32_t colour = Rgb(viewer->chart.pieSliceColour[i]);
+        EXPECT_FALSE(PixelsOf(cell, colour).empty()) << "its slice";
+        EXPECT_EQ(Pixel(left + h / 2, top + i * (h + g) + h / 2), colour) << "its swatch";
+    }
+}

@@ -82,9 +82,15 @@ void FillSwatch(GraphicsPort* port, const Rows& rows, long i, const RGBColor* co
 void FillSwatchWithPattern(GraphicsPort* port, const Rows& rows, long i, int patternNumber, const RGBColor* colour)
 {
     PatternDepotCoveringAllTypesOfPatterns record;
-    if (!GetApplicationPattern(patternNumber, colour, &record)) return;
+    // Without its pattern an item is drawn in its plain colour (as its slice or bar is), and
+    // so is its swatch.
+    if (!GetApplicationPattern(patternNumber, colour, &record)) {
+        FillSwatch(port, rows, i, colour);
+        return;
+    }
     PatternMod pattern(&record);
-    port->FillSquare(rows.SwatchLeft(), rows.Top(i), rows.SwatchRight(), rows.Bottom(i), &pattern);
+    // A swatch is smaller than most cells: one cell centred on it shows the figure.
+    port->FillSquareWithACellCentred(rows.SwatchLeft(), rows.Top(i), rows.SwatchRight(), rows.Bottom(i), &pattern);
 }
 
 void OutlineSwatch(GraphicsPort* port, const Rows& rows, long i, const RGBColor* colour, int pen)

@@ -72,6 +72,8 @@ TEST(FrozenWorksheetFiles, EveryVersionReadsAndSavesToItsFrozenBytes)
         auto sheet = FrozenSheetOn(fixtures + c.file);
         ComRecordBetweenWindowAndData state;
         ASSERT_EQ(sheet->Read(&state), 1);
+        // The rows' selection read into the sheet's column: the save writes it from there.
+        sheet->GetNumbeOfSelectedObjects();
         const std::string out = FrozenScratch() + "/" + c.saved;
         ::unlink(out.c_str());
         FSSpec spec;

@@ -7,6 +7,7 @@
 #include "foundation/collections/TypedLists.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/clipboard/InternalClipboard.h"
+#include "model/worksheet/DataSheet.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "model/worksheet/VariableDescription.h"
 
@@ -148,9 +149,15 @@ TEST_F(UndoTest, DeletedRowsComeBackWithNamesMarkersAndValues)
     OpenFour(8);
     SetEditableSymbol(View()->GetObject(5), 7);
     SetObjectSymbolColor(View()->GetObject(5), {0xFFFF, 0, 0});
+    // Rows 2 and 6 selected, the selection read from the sheet's column before the deletion.
+    SetSelectedFlag(View()->GetObject(2));
+    SetSelectedFlag(View()->GetObject(6));
+    BXDataSheet* sheet = View()->GetDataSheet(0);
+    ASSERT_EQ(sheet->GetNumbeOfSelectedObjects(), 2);
     RecordRowsAsDeleted({1, 2, 5});
     for (long r : {5L, 2L, 1L}) ASSERT_EQ(View()->DeleteObject(r), 1);
     ASSERT_EQ(View()->GetTheNumberOfObjects(), 5);
+    EXPECT_EQ(sheet->GetNumbeOfSelectedObjects(), 1);
 
     window->DoUndoCommand();
     EXPECT_EQ(ObjectNames(), (std::vector<std::string>{"sheet0", "sheet1", "sheet2", "sheet3", "sheet4", "sheet5",
@@ -161,9 +168,15 @@ TEST_F(UndoTest, DeletedRowsComeBackWithNamesMarkersAndValues)
     EXPECT_STREQ(View()->GetPointerToTextValue(2, 2), "t2");
     EXPECT_EQ(Kind(), kUndoInsertedRows);
     EXPECT_EQ(IndexList(), (std::vector<int32_t>{1, 2, 5}));
+    std::string selected;
+    for (long r = 0; r < View()->GetTheNumberOfObjects(); ++r) selected += IsSelected(View()->GetObject(r)) ? '1' : '0';
+    EXPECT_EQ(selected, "00100010");
+    EXPECT_EQ(sheet->GetNumbeOfSelectedObjects(), 2);
 
     window->DoUndoCommand();
     EXPECT_EQ(ObjectNames(), (std::vector<std::string>{"sheet0", "sheet3", "sheet4", "sheet6", "sheet7"}));
+    EXPECT_EQ(sheet->GetNumbeOfSelectedObjects(), 1);
+    EXPECT_EQ(IsSelected(View()->GetObject(3)), 1);
 }
 
 TEST_F(UndoTest, MismatchedRecordsStopWithoutANewRecord)

@@ -2,9 +2,11 @@
 // kind, frame thicknesses, the wind-rose, thematic, marker and data-source kinds, the hit
 // tests and the row order lists, and a review sheet of every kind.
 #include "foundation/collections/NamedObjectList.h"
+#include "graphics/patterns/QuartzPatternDefinitions.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -371,6 +373,86 @@ TEST_F(StandardLegend, LocalMarkerCountAboveTheNamesIsLogged)
     const auto points = TextPoints(second);
     ASSERT_EQ(points.size(), 1u);
     EXPECT_EQ(points[0].second, TextPoints(trace)[0].second);
+}
+
+// A patterned swatch shows its pattern's figure in its item's colour wherever the legend
+// stands on the page, on a screen and on a PDF page. The swatches (10 pixels) are smaller
+// than the cells of sparse patterns (16): the sparse dots, the staggered dots and the wide
+// diagonal, whose figures a swatch misses where it falls between them.
+TEST_F(StandardLegend, PatternedSwatchesShowTheirFigureWhereverTheLegendStands)
+{
+    CGpatternDefinitionRepository repository;
+    ASSERT_EQ(LoadTheQuartzPatternDefinitions(&repository), 1);
+    CGpatternDefinitionRepository* const saved = TheGlobalCGpatternDefinitionRepository;
+    TheGlobalCGpatternDefinitionRepository = &repository;
+    unsigned short patterns[256] = {16, 19, 0};
+    unsigned char flags[256] = {1, 1, 1};
+    constexpr int kPlaces = 16, kWidth = 8 * 40 + 20, kHeight = 2 * 60 + 40;
+    PrimitiveCanvas screen(kWidth, kHeight, true);
+    PrimitivePdf page(kWidth, kHeight);
+    record.textSize = SizeForAscent(screen.port, 6);   // h = 10, m = 5, g = 4
+    SetStandardLegendPropertySkipItemOutline(&record, 1);   // only the fill inside a swatch
+    // Legend k stands k pixels right and down of its place in a grid, so that the sixteen
+    // swatches of each item fall on sixteen parts of its pattern's cell.
+    auto box = [](int k) {
+        const int left = 10 + 40 * (k % 8) + k, top = 10 + 60 * (k / 8) + k;
+        return longRect{top, top + 48, left, left + 20};
+    };
+    for (GraphicsPort* port : {screen.port, page.port}) {
+        port->SetFont(record.fontName);
+        for (int k = 0; k < kPlaces; ++k) {
+            longRect b = box(k);
+            port->ChangeGraphicsPortDimensions(b);
+            DrawPieHistHeader(3, nullptr, colours, patterns, flags, &outline, -1, &b, nullptr, port, &record, 0);
+        }
+    }
+    screen.Flush();
+    ASSERT_EQ(page.Finish(), 1);
+    // The page read back at its size.
+    cairo_surface_t* raster = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+    {
+        cairo_t* cr = cairo_create(raster);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, page.bytes.data(), page.bytes.size(), nullptr);
+        CGPDFDocumentRef document = CGPDFDocumentCreateWithProvider(provider);
+        CGContextRef context = CGContextCreateForCairo(cr, kHeight, false);
+        CGContextDrawPDFDocument(context, CGRectMake(0, 0, kWidth, kHeight), document, 1);
+        CGContextRelease(context);
+        CGPDFDocumentRelease(document);
+        CGDataProviderRelease(provider);
+        cairo_destroy(cr);
+        cairo_surface_flush(raster);
+    }
+    auto pdfPixel = [&](int h, int v) {
+        const unsigned char* row = cairo_image_surface_get_data(raster) + static_cast<size_t>(v) * cairo_image_surface_get_stride(raster);
+        return reinterpret_cast<const uint32_t*>(row)[h] & 0xFFFFFFu;
+    };
+    // The pixels inside swatch i of legend k (inside its outline) nearer the item's colour
+    // than white.
+    auto ink = [&](auto pixel, int k, int i) {
+        const longRect b = box(k);
+        const int left = b.left + 5, top = b.top + 5 + 14 * i;
+        const RGBColor& c = colours[i];
+        int n = 0;
+        for (int v = top + 1; v < top + 10 - 1; ++v)
+            for (int h = left + 1; h < left + 10 - 1; ++h) {
+                const uint32_t p = pixel(h, v);
+                const int r = (int)(p >> 16) & 255, g = (int)(p >> 8) & 255, bl = (int)p & 255;
+                auto distance = [&](int R, int G, int B) { return std::abs(r - R) + std::abs(g - G) + std::abs(bl - B); };
+                if (distance(c.red >> 8, c.green >> 8, c.blue >> 8) < distance(255, 255, 255)) ++n;
+            }
+        return n;
+    };
+    for (int k = 0; k < kPlaces; ++k)
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE("legend " + std::to_string(k) + ", item " + std::to_string(i));
+            EXPECT_GE(ink([&](int h, int v) { return screen.Pixel(h, v); }, k, i), 3) << "on the screen";
+            EXPECT_GE(ink(pdfPixel, k, i), 3) << "on the PDF page";
+        }
+    screen.Snapshot(ReviewPicturePath("legend-patterned-swatches.png").c_str());
+    cairo_surface_destroy(raster);
+    TheGlobalCGpatternDefinitionRepository = saved;
 }
 
 TEST_F(StandardLegend, PatternFlagsAreReadLikeTheColours)

@@ -1,0 +1,250 @@
+// The rows' selection kept as a column of the sheet: it goes with the rows through every row
+// operation, and the records stay values that answer for their own selection.
+#include "model/worksheet/DataSheet.h"
+
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/numeric/BitMapsAndArrays.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "model/worksheet/tests/SheetFileBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Rows r0 .. r7; r1, r4 and r6 selected; r3 has its selection bit on but is not active, so
+// it does not count as selected.
+std::unique_ptr<BXDataSheet> SelectedRowsSheet()
+{
+    int ok = 0;
+    auto s = std::make_unique<BXDataSheet>("rowstate", &ok);
+    for (int i = 0; i < 8; ++i) s->AppendNewObjectRow(("r" + std::to_string(i)).c_str());
+    for (long i = 0; i < 8; ++i) s->SetValue(i, "V", static_cast<double>(i));
+    for (long i : {1, 4, 6}) SetSelectedFlag(s->GetObject(i));
+    SetObjectFlags(s->GetObject(3), static_cast<uint16_t>((GetObjectFlags(s->GetObject(3)) | kObjectSelectedBit) &
+                                                          ~kObjectActiveBit));
+    return s;
+}
+
+// The names of the rows that IsSelected, in row order, after checking that the column's bits,
+// the records' bits and the sheet's counts agree row by row.
+std::string SelectedRows(BXDataSheet& s)
+{
+    const RowStateColumns& columns = s.GetRowStateColumns();
+    EXPECT_EQ(columns.Rows(), static_cast<size_t>(s.GetNumObjects()));
+    std::string out;
+    long selected = 0;
+    for (long i = 0; i < s.GetNumObjects(); ++i) {
+        ObjectParameters* r = s.GetObject(i);
+        EXPECT_EQ(columns.RecordOfRow(static_cast<size_t>(i)), r) << i;
+        EXPECT_EQ(columns.IsSelectedBitOn(static_cast<size_t>(i)), HasObjectBits(r, kObjectSelectedBit)) << i;
+        if (!IsSelected(r)) continue;
+        out += std::string(out.empty() ? "" : " ") + s.GetPointerToObjectName(static_cast<int>(i));
+        ++selected;
+    }
+    EXPECT_EQ(s.GetNumbeOfSelectedObjects(), selected);
+    int ok = 0;
+    FlagMap map(1, static_cast<int32_t>(s.GetNumObjects()) + 1, &ok);
+    s.FillInTheBitStringWithCurrentSelectionsStartAt(&map, 0);
+    for (long i = 0; i < s.GetNumObjects(); ++i)
+        EXPECT_EQ(map.GetBit(0, static_cast<int32_t>(i)) != 0, IsSelected(s.GetObject(i)) != 0) << i;
+    return out;
+}
+
+} // namespace
+
+TEST(RowStateColumns, SelectionGoesWithTheRowsThroughEveryRowOperation)
+{
+    // Each operation runs on a sheet whose columns already hold the rows (the selection was
+    // read in row order first), so the bits have to move, not just be taken in.
+    struct Case {
+        const char* name;
+        std::function<void(BXDataSheet&)> operation;
+        const char* selectedAfter;
+    };
+    const Case cases[] = {
+        {"append", [](BXDataSheet& s) { ASSERT_EQ(s.AppendNewObjectRow("n"), 1); }, "r1 r4 r6"},
+        {"append selected", [](BXDataSheet& s) {
+             ASSERT_EQ(s.AppendNewObjectRow("n"), 1);
+             SetSelectedFlag(s.GetObject(8));
+         }, "r1 r4 r6 n"},
+        {"insert", [](BXDataSheet& s) { ASSERT_EQ(s.InsertNewObjectRow("n", 2), 1); }, "r1 r4 r6"},
+        {"insert bulk at the top", [](BXDataSheet& s) {
+             std::string a = "a", b = "b";
+             char* names[] = {a.data(), b.data()};
+             ASSERT_EQ(s.InsertNewObjectRowsBulk(names, 2, 0), 1);
+         }, "r1 r4 r6"},
+        {"delete", [](BXDataSheet& s) { ASSERT_EQ(s.DeleteObjectRow(1), 1); }, "r4 r6"},
+        {"delete rows", [](BXDataSheet& s) { ASSERT_EQ(s.DeleteObjectRows(3, 2), 1); }, "r1 r6"},
+        {"delete runs", [](BXDataSheet& s) { ASSERT_EQ(s.DeleteObjectRowRuns({{0, 2}, {5, 2}}), 1); }, "r4"},
+        {"delete runs and put them back", [](BXDataSheet& s) {
+             const std::vector<RowRun> runs = {{1, 1}, {4, 2}};
+             std::vector<ObjectParameters> saved = {*s.GetObject(1), *s.GetObject(4), *s.GetObject(5)};
+             std::string n1 = "r1", n4 = "r4", n5 = "r5";
+             char* names[] = {n1.data(), n4.data(), n5.data()};
+             ObjectParameters* records[] = {&saved[0], &saved[1], &saved[2]};
+             ASSERT_EQ(s.DeleteObjectRowRuns(runs), 1);
+             ASSERT_EQ(SelectedRows(s), "r6");
+             ASSERT_EQ(s.InsertObjectRowRuns(runs, names, records, {RowRunValues{}}), 1);
+         }, "r1 r4 r6"},
+        {"reorder", [](BXDataSheet& s) {
+             const int32_t order[] = {7, 6, 5, 4, 3, 2, 1, 0};
+             ASSERT_EQ(s.ReorderObjectNameListAccordingToIndexList(order, 8), 1);
+         }, "r6 r4 r1"},
+        {"reorder refused", [](BXDataSheet& s) {
+             const int32_t bad[] = {0, 0, 1, 2, 3, 4, 5, 6};
+             ASSERT_EQ(s.ReorderObjectNameListAccordingToIndexList(bad, 8), 0);
+         }, "r1 r4 r6"},
+        {"grown to a row", [](BXDataSheet& s) { ASSERT_EQ(s.ExpandObjectListUpToAndIncludingThis(10, "x"), 1); },
+         "r1 r4 r6"},
+        {"rename", [](BXDataSheet& s) { ASSERT_EQ(s.ChangeObjectName(4, "four"), 1); }, "r1 four r6"},
+        // Changes made to the object list itself, not through the sheet, are followed too.
+        {"list reversed", [](BXDataSheet& s) { ASSERT_EQ(s.GetPointerToSheetsObjectList()->InvertTheAbsoluteOrderInList(), 1); },
+         "r6 r4 r1"},
+        {"list moved a row", [](BXDataSheet& s) {
+             ASSERT_EQ(s.GetPointerToSheetsObjectList()->MoveFirstObjectBehindSecond(1, 5), 1);
+         }, "r4 r1 r6"},
+        {"record swapped in", [](BXDataSheet& s) {
+             // The row's old record stays the caller's, with its selection.
+             ObjectParameters* old = s.GetObject(4);
+             auto* fresh = new ObjectParameters;
+             ASSERT_EQ(s.GetPointerToSheetsObjectList()->SetPointerToDataAbsolutePos(4, fresh), 1);
+             EXPECT_EQ(IsSelected(old), 1);
+             SetSelectedFlag(fresh);
+             ClearSelectedFlag(old);
+             EXPECT_EQ(IsSelected(fresh), 1);
+             EXPECT_EQ(SelectedRows(s), "r1 r4 r6");
+             EXPECT_EQ(IsSelected(old), 0);
+             delete old;
+             ClearSelectedFlag(fresh);
+         }, "r1 r6"},
+        {"all", [](BXDataSheet& s) { s.SelectAllObjects(); }, "r0 r1 r2 r4 r5 r6 r7"},
+        {"none", [](BXDataSheet& s) { s.UnselectAllObjects(); }, ""},
+        {"undo last selection change", [](BXDataSheet& s) {
+             s.UnselectAllObjects();
+             ASSERT_EQ(s.DeleteObjectRow(0), 1);
+             s.UndoLastSelectionChange();
+         }, "r1 r4 r6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = SelectedRowsSheet();
+        ASSERT_EQ(SelectedRows(*s), "r1 r4 r6");
+        c.operation(*s);
+        EXPECT_EQ(SelectedRows(*s), c.selectedAfter);
+    }
+}
+
+TEST(RowStateColumns, RecordsStayValuesWhereverTheirSelectionIsKept)
+{
+    auto s = SelectedRowsSheet();
+    ASSERT_EQ(s->GetNumbeOfSelectedObjects(), 3);   // the column holds the rows now
+    ObjectParameters* row1 = s->GetObject(1);
+    ObjectParameters* row2 = s->GetObject(2);
+
+    // A copy takes the selection and is a record of its own.
+    ObjectParameters copy = *row1;
+    std::unique_ptr<ObjectParameters> clone(CreateObjectDataClone(row1));
+    EXPECT_EQ(IsSelected(&copy), 1);
+    EXPECT_EQ(IsSelected(clone.get()), 1);
+    ClearSelectedFlag(&copy);
+    EXPECT_EQ(IsSelected(row1), 1);
+    ClearSelectedFlag(row1);
+    EXPECT_EQ(IsSelected(clone.get()), 1);
+
+    // Assigning into a row's record gives the row the other's selection.
+    *row2 = *clone;
+    EXPECT_EQ(IsSelected(row2), 1);
+    EXPECT_EQ(SelectedRows(*s), "r2 r4 r6");
+    *row2 = ObjectParameters();
+    EXPECT_EQ(SelectedRows(*s), "r4 r6");
+
+    // Copying looks leaves each side's selection where it was.
+    CopyFirstToSecondWithoutTouchingSelectionFlags(s->GetObject(4), s->GetObject(5));
+    SwapObjectsWithoutTouchingSelectionFlags(s->GetObject(6), s->GetObject(7));
+    EXPECT_EQ(SelectedRows(*s), "r4 r6");
+
+    // The flat form carries the selection both ways.
+    char flat[kFlattenedObjectParametersSize];
+    ASSERT_EQ(FlattenObjectParametersIntoBuffer(s->GetObject(4), flat), 1);
+    EXPECT_EQ(flat[1] & kObjectSelectedBit, kObjectSelectedBit);
+    ReadFlattenedObjectParameters(flat, s->GetObject(0));
+    EXPECT_EQ(SelectedRows(*s), "r0 r4 r6");
+
+    // A deleted row's record is kept (arrays built before may point at it) with its state.
+    ObjectParameters* deleted = s->GetObject(4);
+    ASSERT_EQ(s->DeleteObjectRow(4), 1);
+    EXPECT_EQ(SelectedRows(*s), "r0 r6");
+    EXPECT_EQ(IsSelected(deleted), 1);
+}
+
+TEST(RowStateColumns, RecordsOfLentRowsKeepTheirSelectionWhenTheSheetGoes)
+{
+    auto* variables = new SearchableBxNamedObjectList;
+    auto* objects = new SearchableBxNamedObjectList;
+    std::vector<std::unique_ptr<ObjectParameters>> records;
+    int ok = 0;
+    for (const char* name : {"a", "b", "c"}) {
+        records.push_back(std::make_unique<ObjectParameters>());
+        objects->Insert(name, records.back().get(), &ok);
+    }
+    SetSelectedFlag(records[2].get());
+    {
+        BXDataSheet lent("lent", variables, objects, nullptr, nullptr, &ok);
+        EXPECT_EQ(lent.GetNumbeOfSelectedObjects(), 1);
+        SetSelectedFlag(records[0].get());
+        ClearSelectedFlag(records[2].get());
+        EXPECT_EQ(SelectedRows(lent), "a");
+    }
+    EXPECT_EQ(IsSelected(records[0].get()), 1);
+    EXPECT_EQ(IsSelected(records[1].get()), 0);
+    EXPECT_EQ(IsSelected(records[2].get()), 0);
+    ClearSelectedFlag(records[0].get());
+    EXPECT_EQ(IsSelected(records[0].get()), 0);
+    delete objects;
+    delete variables;
+}
+
+TEST(RowStateColumns, FileKeepsTheSelectionByteForByte)
+{
+    auto s = SelectedRowsSheet();
+    const std::vector<char> before = SheetFileBytes(*s, "before.qws");   // records not yet held
+    ASSERT_EQ(SelectedRows(*s), "r1 r4 r6");
+    EXPECT_EQ(SheetFileBytes(*s, "held.qws"), before);
+
+    int ok = 0;
+    BXDataSheet read("read", &ok);
+    FSSpec spec;
+    std::string path = std::string(getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp") + "/quorel-rowstate.qws";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write(before.data(), static_cast<std::streamsize>(before.size()));
+    }
+    FSPathMakeFSSpec(path.c_str(), &spec);
+    std::string name(reinterpret_cast<const char*>(spec.name) + 1, spec.name[0]);
+    ASSERT_EQ(read.BuildFileObject(name.data(), &spec), 1);
+    ComRecordBetweenWindowAndData state;
+    InitComRecord(&state);
+    ASSERT_EQ(read.Read(&state), 1);
+    DisposeComRecordContents(&state);
+    EXPECT_EQ(SelectedRows(read), "r1 r4 r6");
+    // The read sheet's own save (it has the file's name) is the baseline from here on.
+    const std::vector<char> again = SheetFileBytes(read, "again.qws");
+    // A selection changed in the column is what the file gets.
+    ObjectParameters* row1 = read.GetObject(1);
+    ObjectParameters* row7 = read.GetObject(7);
+    const uint16_t flags1 = GetObjectFlags(row1), flags7 = GetObjectFlags(row7);
+    ClearSelectedFlag(row1);
+    SetSelectedFlag(row7);
+    EXPECT_NE(SheetFileBytes(read, "changed.qws"), again);
+    SetObjectFlags(row1, flags1);
+    SetObjectFlags(row7, flags7);
+    EXPECT_EQ(SheetFileBytes(read, "restored.qws"), again);
+    unlink(path.c_str());
+}
