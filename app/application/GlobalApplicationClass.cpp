@@ -89,6 +89,11 @@ ApplicationObjectStates* TheApplicationObjectStates()
     return TheGlobalApplicationClass;
 }
 
+ApplicationPreferenceRecords* TheApplicationPreferenceRecords()
+{
+    return TheGlobalApplicationClass;
+}
+
 namespace {
 constexpr int kStartupDateFormat = 28;
 } // namespace

@@ -2,7 +2,8 @@
 // providers, the list of entries beside the controls and what a hit does to the entries.
 #include "dialogs/legends/BaseLegendDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/common/LineTypePopUp.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -656,7 +657,7 @@ void BaseLegendDialog::ShowMarkerOnButton(short item, int marker)
 {
     ControlRef c = dialogRecord ? UDialogUtils::GetItemControlHandle(dialogRecord, item) : nullptr;
     if (!c || !TheGlobalApplicationClass) return;
-    if (UDialogUtils::ChangePictBevelButtonSymbolPict(c, TheGlobalApplicationClass->GetSymbol(marker), 1) != noErr)
+    if (UDialogUtils::ChangePictBevelButtonSymbolPict(c, TheApplicationDrawingResources()->GetSymbol(marker), 1) != noErr)
         SendCharMessage("Change sym bevel err 2");
 }
 
@@ -705,7 +706,7 @@ void BaseLegendDialog::RestoreTheLocalMarkers()
 
 void BaseLegendDialog::RunTheHistPieColourPicker(ControlRef control, RGBColor* colour)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationDrawingResources* app = TheApplicationDrawingResources();
     if (!app || !colour) return;
     RGBColor* palette = app->GetPointerToHistPiePrefColorPalette();
     RunColourPicker(control, colour, palette, app->FindBestMatchInProvidedColorPalette(colour, palette));

@@ -26,7 +26,7 @@ void CopyUndefinedText(char* dest, const char* text)
 
 } // namespace
 
-int GlobalApplicationClass::SetupAllThePreferences()
+int ApplicationPreferenceRecords::SetupAllThePreferences()
 {
     SetFactoryApplicationPrefSettings(&TheApplicationPreferences, TheSystemHighlightColor,
                                       BrightenedHighlightColour(TheSystemHighlightColor));
@@ -40,7 +40,7 @@ int GlobalApplicationClass::SetupAllThePreferences()
     return 1;
 }
 
-void GlobalApplicationClass::UpdateAllGlobalPreferenceColors()
+void ApplicationPreferenceRecords::UpdateAllGlobalPreferenceColors()
 {
     RGBColor* palette = TheColorPalettes[kGlobalPreferencePalette];
     // Every choice reads the palette as it stood before this operation.
@@ -60,71 +60,71 @@ void GlobalApplicationClass::UpdateAllGlobalPreferenceColors()
     }
 }
 
-void GlobalApplicationClass::GetOpenFlags(int* worksheet, int* database)
+void ApplicationPreferenceRecords::GetOpenFlags(int* worksheet, int* database)
 {
     if (worksheet) *worksheet = TheApplicationPreferences.openNewWorksheetAtStart;
     if (database) *database = TheApplicationPreferences.openNewDatabaseAtStart;
 }
 
-void GlobalApplicationClass::PutOpenFlags(int worksheet, int database)
+void ApplicationPreferenceRecords::PutOpenFlags(int worksheet, int database)
 {
     TheApplicationPreferences.openNewWorksheetAtStart = worksheet;
     TheApplicationPreferences.openNewDatabaseAtStart = database;
 }
 
-int GlobalApplicationClass::AppleOpenApplicationEvent()
+int ApplicationPreferenceRecords::AppleOpenApplicationEvent()
 {
     return (TheApplicationPreferences.openNewWorksheetAtStart == 1 ? 1 : 0) +
            (TheApplicationPreferences.openNewDatabaseAtStart == 1 ? 2 : 0);
 }
 
-void GlobalApplicationClass::GetExportUndefinedFlagAndString(int* flag, char* text)
+void ApplicationPreferenceRecords::GetExportUndefinedFlagAndString(int* flag, char* text)
 {
     if (flag) *flag = TheApplicationPreferences.exportUndefinedFlag;
     if (text) std::memcpy(text, TheApplicationPreferences.exportUndefinedText, 128);
 }
 
-void GlobalApplicationClass::PutExportUndefinedFlagAndString(int flag, char* text)
+void ApplicationPreferenceRecords::PutExportUndefinedFlagAndString(int flag, char* text)
 {
     TheApplicationPreferences.exportUndefinedFlag = flag;
     CopyUndefinedText(TheApplicationPreferences.exportUndefinedText, text);
 }
 
-void GlobalApplicationClass::GetImportUndefinedFlagAndString(int* flag, char* text)
+void ApplicationPreferenceRecords::GetImportUndefinedFlagAndString(int* flag, char* text)
 {
     if (flag) *flag = TheApplicationPreferences.importUndefinedFlag;
     if (text) std::memcpy(text, TheApplicationPreferences.importUndefinedText, 128);
 }
 
-void GlobalApplicationClass::PutImportUndefinedFlagAndString(int flag, char* text)
+void ApplicationPreferenceRecords::PutImportUndefinedFlagAndString(int flag, char* text)
 {
     TheApplicationPreferences.importUndefinedFlag = flag;
     CopyUndefinedText(TheApplicationPreferences.importUndefinedText, text);
 }
 
-int GlobalApplicationClass::ShouldWeUseClickThroughInAllWindows()
+int ApplicationPreferenceRecords::ShouldWeUseClickThroughInAllWindows()
 {
     int32_t options = TheApplicationPreferences.graphicsOptions;
     return options >= 0 && options <= 7 && (options & 1) ? 1 : 0;
 }
 
-void GlobalApplicationClass::SetShouldWeUseClickThroughInAllWindowsFlag(int on)
+void ApplicationPreferenceRecords::SetShouldWeUseClickThroughInAllWindowsFlag(int on)
 {
     SetGraphicsOption(&TheApplicationPreferences.graphicsOptions, 1, on);
 }
 
-int GlobalApplicationClass::ShouldWeSwitchOffAntiAliasingForQuartz()
+int ApplicationPreferenceRecords::ShouldWeSwitchOffAntiAliasingForQuartz()
 {
     int32_t options = TheApplicationPreferences.graphicsOptions;
     return options >= 4 && options <= 7 ? 1 : 0;
 }
 
-void GlobalApplicationClass::SetShouldWeSwitchOffAntiAliasingForQuartz(int on)
+void ApplicationPreferenceRecords::SetShouldWeSwitchOffAntiAliasingForQuartz(int on)
 {
     SetGraphicsOption(&TheApplicationPreferences.graphicsOptions, 4, on);
 }
 
-void GlobalApplicationClass::SetShouldWeUseQuartzForGraphics(int)
+void ApplicationPreferenceRecords::SetShouldWeUseQuartzForGraphics(int)
 {
     int32_t& options = TheApplicationPreferences.graphicsOptions;
     if (options == 0 || options == 1 || options == 4 || options == 5) options += 2;
@@ -144,7 +144,7 @@ void GlobalApplicationClass::SetCPUType(long value)
     TheCPUType = value;
 }
 
-void GlobalApplicationClass::GetViewerDefaultLiveChartProps(double* a, double* b, double* c, double* d, int* inUse)
+void ApplicationPreferenceRecords::GetViewerDefaultLiveChartProps(double* a, double* b, double* c, double* d, int* inUse)
 {
     if (a) *a = TheLiveChartDefaults[0];
     if (b) *b = TheLiveChartDefaults[1];
@@ -153,7 +153,7 @@ void GlobalApplicationClass::GetViewerDefaultLiveChartProps(double* a, double* b
     if (inUse) *inUse = (int)TheLiveChartDefaults[4];
 }
 
-void GlobalApplicationClass::SetViewerDefaultLiveChartProps(double a, double b, double c, double d, int inUse)
+void ApplicationPreferenceRecords::SetViewerDefaultLiveChartProps(double a, double b, double c, double d, int inUse)
 {
     TheLiveChartDefaults[0] = a;
     TheLiveChartDefaults[1] = b;

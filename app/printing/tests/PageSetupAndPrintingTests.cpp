@@ -3,7 +3,8 @@
 // the page geometry it gives its page port, and the place of the default page text.
 #include "app/window/BaseWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationPreferenceRecords.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/commands/Commands.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "graphics/port/PagePort.h"
@@ -200,7 +201,7 @@ TEST_F(PageSetupAndPrinting, TheFirstPrintStoresBothFormsTheSecondStartsFromThem
 // and upright, not turned over (reverse landscape).
 TEST_F(PageSetupAndPrinting, TheDefaultLandscapePrintsLandscapePages)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationPreferenceRecords* app = TheApplicationPreferenceRecords();
     app->SetTheDefaultPageOrientationToLandscape(1);
     EXPECT_EQ(app->GetTheDefaultOrientationAsPMOrientation(), kPMLandscape);
     FivePageWindow w;
@@ -222,7 +223,7 @@ TEST_F(PageSetupAndPrinting, TheDefaultLandscapePrintsLandscapePages)
 
 TEST_F(PageSetupAndPrinting, LandscapeOnAViewerBecomesTheDefaultOnAWorksheetNot)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationPreferenceRecords* app = TheApplicationPreferenceRecords();
     app->SetTheDefaultPageOrientationToLandscape(0);
     const std::string landscape = FlattenedFormat("na_letter", kPMLandscape);
     FivePageWindow worksheet;
