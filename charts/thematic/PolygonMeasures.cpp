@@ -164,7 +164,7 @@ char** BXGraphicsViewerWindow::CreatePolygonNamelistFromPolygonXYLongList(long* 
     return names;
 }
 
-void BXGraphicsViewerWindow::FillInNumberOfPointsByCat(char** rowTexts, ObjectParameters**, long n, char** names,
+void thematic::FillInNumberOfPointsByCat(char** rowTexts, ObjectParameters**, long n, char** names,
                                                        double* out, long k)
 {
     if (!out) return;
@@ -174,7 +174,7 @@ void BXGraphicsViewerWindow::FillInNumberOfPointsByCat(char** rowTexts, ObjectPa
     walk.ShareWithinNames([&](long from, long to) { out[to] = out[from]; });
 }
 
-void BXGraphicsViewerWindow::FillInNumberOfPointsPercentOfTotalByCat(char** rowTexts, ObjectParameters** rows, long n,
+void thematic::FillInNumberOfPointsPercentOfTotalByCat(char** rowTexts, ObjectParameters** rows, long n,
                                                                      char** names, double* out, long k)
 {
     FillInNumberOfPointsByCat(rowTexts, rows, n, names, out, k);
@@ -183,7 +183,7 @@ void BXGraphicsViewerWindow::FillInNumberOfPointsPercentOfTotalByCat(char** rowT
     for (long i = 0; i < k; ++i) out[i] = out[i] / static_cast<double>(n) * 100.0;
 }
 
-void BXGraphicsViewerWindow::FillInNumberOfSelectedPointsByCat(char** rowTexts, ObjectParameters** rows, long n,
+void thematic::FillInNumberOfSelectedPointsByCat(char** rowTexts, ObjectParameters** rows, long n,
                                                                char** names, double* out, long k)
 {
     if (!out) return;
@@ -196,7 +196,7 @@ void BXGraphicsViewerWindow::FillInNumberOfSelectedPointsByCat(char** rowTexts, 
     walk.ShareWithinNames([&](long from, long to) { out[to] = out[from]; });
 }
 
-void BXGraphicsViewerWindow::FillInNumberOfSelectedPointsPercentageByCat(char** rowTexts, ObjectParameters** rows,
+void thematic::FillInNumberOfSelectedPointsPercentageByCat(char** rowTexts, ObjectParameters** rows,
                                                                          long n, char** names, double* out, long k)
 {
     if (!out) return;
@@ -213,7 +213,7 @@ void BXGraphicsViewerWindow::FillInNumberOfSelectedPointsPercentageByCat(char** 
     walk.ShareWithinNames([&](long from, long to) { out[to] = out[from]; });
 }
 
-void BXGraphicsViewerWindow::FillInValuesByCat(char** rowTexts, double* rowValues, long n, char** names, double* out,
+void thematic::FillInValuesByCat(char** rowTexts, double* rowValues, long n, char** names, double* out,
                                                long k, int statistic)
 {
     if (!out) return;
@@ -235,7 +235,7 @@ void BXGraphicsViewerWindow::FillInValuesByCat(char** rowTexts, double* rowValue
     }
 }
 
-void BXGraphicsViewerWindow::FillInColorValuesByCat(char** rowTexts, ObjectParameters** rows, long n, char** names,
+void thematic::FillInColorValuesByCat(char** rowTexts, ObjectParameters** rows, long n, char** names,
                                                     RGBColor* out, long k, int statistic)
 {
     if (!out) return;
@@ -258,7 +258,7 @@ void BXGraphicsViewerWindow::FillInColorValuesByCat(char** rowTexts, ObjectParam
     walk.ShareWithinNames([&](long from, long to) { out[to] = out[from]; });
 }
 
-void BXGraphicsViewerWindow::FillInPolygonsObjectParameters(char** rowTexts, ObjectParameters** rows, int32_t* rowIndex,
+void thematic::FillInPolygonsObjectParameters(char** rowTexts, ObjectParameters** rows, int32_t* rowIndex,
                                                             long n, char** names, ObjectParameters** outRows,
                                                             long* outRowIndex, long k)
 {
@@ -280,7 +280,7 @@ void BXGraphicsViewerWindow::FillInPolygonsObjectParameters(char** rowTexts, Obj
     });
 }
 
-void BXGraphicsViewerWindow::UnifyAllPolSelectionsStartingAtGivenIndexAndMoveIndexToLast(long* position, char** names,
+void thematic::UnifyAllPolSelectionsStartingAtGivenIndexAndMoveIndexToLast(long* position, char** names,
                                                                                         char* hitFlags,
                                                                                         int32_t* sortedIndex, long k)
 {
@@ -299,7 +299,7 @@ void BXGraphicsViewerWindow::UnifyAllPolSelectionsStartingAtGivenIndexAndMoveInd
     *position = last;
 }
 
-void BXGraphicsViewerWindow::EnsureThePloSelectionListIsUnifiedTowardsAllPolygonsWithTheSameName(char** names,
+void thematic::EnsureThePloSelectionListIsUnifiedTowardsAllPolygonsWithTheSameName(char** names,
                                                                                                 char* hitFlags,
                                                                                                 int32_t* sortedIndex,
                                                                                                 long k)
@@ -307,7 +307,7 @@ void BXGraphicsViewerWindow::EnsureThePloSelectionListIsUnifiedTowardsAllPolygon
     for (long i = 0; i < k; ++i) UnifyAllPolSelectionsStartingAtGivenIndexAndMoveIndexToLast(&i, names, hitFlags, sortedIndex, k);
 }
 
-void BXGraphicsViewerWindow::SelectPointsAccordingToSelectedPolygons(char** rowTexts, ObjectParameters** rows, long n,
+void thematic::SelectPointsAccordingToSelectedPolygons(char** rowTexts, ObjectParameters** rows, long n,
                                                                      char** names, char* hitFlags, long k, int shift,
                                                                      int option)
 {
@@ -347,7 +347,7 @@ void BXGraphicsViewerWindow::SelectPointsAccordingToSelectedPolygons(char** rowT
     }
 }
 
-char* BXGraphicsViewerWindow::DoThematicMappingPolygonIntersectedEtcStuff(PlainPolygon* lasso, longRect* rectangle,
+char* thematic::DoThematicMappingPolygonIntersectedEtcStuff(PlainPolygon* lasso, longRect* rectangle,
                                                                           double xMin, double xMax, double yMin,
                                                                           double yMax,
                                                                           DefinedDataArraysForPoly* polygons, long k,
@@ -413,4 +413,61 @@ char* BXGraphicsViewerWindow::DoThematicMappingPolygonIntersectedEtcStuff(PlainP
         hits[smallest] = 1;
     }
     return hits;
+}
+
+// ---- the viewer's class functions of the same names, for the callers that reach them through the viewer
+
+void BXGraphicsViewerWindow::FillInNumberOfPointsByCat(char** rowTexts, ObjectParameters** unnamed1, long n, char** names, double* out, long k)
+{
+    thematic::FillInNumberOfPointsByCat(rowTexts, unnamed1, n, names, out, k);
+}
+
+void BXGraphicsViewerWindow::FillInNumberOfPointsPercentOfTotalByCat(char** rowTexts, ObjectParameters** rows, long n, char** names, double* out, long k)
+{
+    thematic::FillInNumberOfPointsPercentOfTotalByCat(rowTexts, rows, n, names, out, k);
+}
+
+void BXGraphicsViewerWindow::FillInNumberOfSelectedPointsByCat(char** rowTexts, ObjectParameters** rows, long n, char** names, double* out, long k)
+{
+    thematic::FillInNumberOfSelectedPointsByCat(rowTexts, rows, n, names, out, k);
+}
+
+void BXGraphicsViewerWindow::FillInNumberOfSelectedPointsPercentageByCat(char** rowTexts, ObjectParameters** rows, long n, char** names, double* out, long k)
+{
+    thematic::FillInNumberOfSelectedPointsPercentageByCat(rowTexts, rows, n, names, out, k);
+}
+
+void BXGraphicsViewerWindow::FillInValuesByCat(char** rowTexts, double* rowValues, long n, char** names, double* out, long k, int statistic)
+{
+    thematic::FillInValuesByCat(rowTexts, rowValues, n, names, out, k, statistic);
+}
+
+void BXGraphicsViewerWindow::FillInColorValuesByCat(char** rowTexts, ObjectParameters** rows, long n, char** names, RGBColor* out, long k, int statistic)
+{
+    thematic::FillInColorValuesByCat(rowTexts, rows, n, names, out, k, statistic);
+}
+
+void BXGraphicsViewerWindow::FillInPolygonsObjectParameters(char** rowTexts, ObjectParameters** rows, int32_t* rowIndex, long n, char** names, ObjectParameters** outRows, long* outRowIndex, long k)
+{
+    thematic::FillInPolygonsObjectParameters(rowTexts, rows, rowIndex, n, names, outRows, outRowIndex, k);
+}
+
+void BXGraphicsViewerWindow::UnifyAllPolSelectionsStartingAtGivenIndexAndMoveIndexToLast(long* position, char** names, char* hitFlags, int32_t* sortedIndex, long k)
+{
+    thematic::UnifyAllPolSelectionsStartingAtGivenIndexAndMoveIndexToLast(position, names, hitFlags, sortedIndex, k);
+}
+
+void BXGraphicsViewerWindow::EnsureThePloSelectionListIsUnifiedTowardsAllPolygonsWithTheSameName(char** names, char* hitFlags, int32_t* sortedIndex, long k)
+{
+    thematic::EnsureThePloSelectionListIsUnifiedTowardsAllPolygonsWithTheSameName(names, hitFlags, sortedIndex, k);
+}
+
+void BXGraphicsViewerWindow::SelectPointsAccordingToSelectedPolygons(char** rowTexts, ObjectParameters** rows, long n, char** names, char* hitFlags, long k, int shift, int option)
+{
+    thematic::SelectPointsAccordingToSelectedPolygons(rowTexts, rows, n, names, hitFlags, k, shift, option);
+}
+
+char* BXGraphicsViewerWindow::DoThematicMappingPolygonIntersectedEtcStuff(PlainPolygon* lasso, longRect* rectangle, double xMin, double xMax, double yMin, double yMax, DefinedDataArraysForPoly* polygons, long k, GraphicsPort* port)
+{
+    return thematic::DoThematicMappingPolygonIntersectedEtcStuff(lasso, rectangle, xMin, xMax, yMin, yMax, polygons, k, port);
 }
