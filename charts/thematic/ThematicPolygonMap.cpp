@@ -365,8 +365,8 @@ void ThePolygonMap::ComputeTheValues()
     }
     double legendMin = 0, legendMax = 0;
     int legendKind = 0;
-    GetMinMaxAndLegendTypeOfViewerColorLegendProperty(&ctx.chart.colorLegend, &ctx.mirrors.colourLegendExtras, &legendMin,
-                                                      &legendMax, &legendKind, &logarithmic);
+    GetMinMaxAndLegendTypeOfViewerColorLegendProperty(&ctx.chart.colorLegend, &ctx.mirrors.colourLegendExtras,
+                                                      &legendMin, &legendMax, &legendKind, &logarithmic);
     if (kind == 8 && (legendKind == 2 || legendKind == 3)) {
         if (std::isfinite(legendMin) && std::fabs(legendMin) < kEmptyMinimum) vMin = std::min(vMin, legendMin);
         if (std::isfinite(legendMax) && std::fabs(legendMax) < kEmptyMinimum) vMax = std::max(vMax, legendMax);
@@ -635,30 +635,32 @@ void ThePolygonMap::DrawTheLegend()
         LegendPort copy(ctx, port);
         if (!copy) return;
         rect.right = rect.left + 80;
-        rect.bottom = rect.top + static_cast<int32_t>(GetColorBarHeaderHeight(title.c_str(), &rect, ctx.services.GetWindowPtr(),
-                                                                              copy.get(), &ctx.chart.colorLegend,
-                                                                              &ctx.mirrors.colourLegendExtras));
+        rect.bottom =
+            rect.top +
+            static_cast<int32_t>(GetColorBarHeaderHeight(title.c_str(), &rect, ctx.services.GetWindowPtr(), copy.get(),
+                                                         &ctx.chart.colorLegend, &ctx.mirrors.colourLegendExtras));
         if (kind == 8)
             view->SetDFPFormatForVariable(valueVariable);
         else
             ctx.services.NumberFormat().SetFloatingFormat(0, 2, 2);
-        rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(&rect, ctx.services.GetWindowPtr(), copy.get(),
-                                                                            title.c_str(), legendValues, shownFlags,
-                                                                            &ctx.chart.colorLegend,
-                                                                            &ctx.mirrors.colourLegendExtras));
+        rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(
+                                     &rect, ctx.services.GetWindowPtr(), copy.get(), title.c_str(), legendValues,
+                                     shownFlags, &ctx.chart.colorLegend, &ctx.mirrors.colourLegendExtras));
         longRect where{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
         copy.get()->ChangeGraphicsPortDimensions(where);
         Rect scratchStripe{};
-        DrawColorBarHeader(title.c_str(), legendValues, shownFlags, ctx.chart.zMapColours, &where, ctx.services.GetWindowPtr(),
-                           copy.get(), screen ? &ctx.chart.colourScaleLegendRect : &scratchStripe, &ctx.chart.colorLegend,
-                           1, &ctx.mirrors.colourLegendExtras);
+        DrawColorBarHeader(title.c_str(), legendValues, shownFlags, ctx.chart.zMapColours, &where,
+                           ctx.services.GetWindowPtr(), copy.get(),
+                           screen ? &ctx.chart.colourScaleLegendRect : &scratchStripe, &ctx.chart.colorLegend, 1,
+                           &ctx.mirrors.colourLegendExtras);
         ctx.pass.legendDrawn[0] = 1;
         return;
     }
     if ((kind == 2 || kind == 9) && swatches.Howmany() > 0) {
         long unique = 0;
         std::unique_ptr<RGBColor*[]> colours(CreateListOfUniqueColorsPointintIntoSourceColorStack(&swatches, &unique));
-        if (!colours || unique <= 0 || !ctx.services.EnsureThatTheThematicUniqueColorNameListIsLongEnaugh(unique)) return;
+        if (!colours || unique <= 0 || !ctx.services.EnsureThatTheThematicUniqueColorNameListIsLongEnaugh(unique))
+            return;
         for (long j = 0; j < std::min(unique, 256L); ++j) ctx.chart.thematicColours[j] = *colours[j];
         LegendPort copy(ctx, port);
         if (!copy) return;
@@ -667,7 +669,8 @@ void ThePolygonMap::DrawTheLegend()
         rect.right = rect.left + 80;
         DrawThematicUniqueFillLegendPreProcess(unique, ctx.mirrors.groupNames, &width, &height, 500, 500,
                                                legend.fontName, static_cast<BXFontStyle>(legend.textStyle),
-                                               legend.textSize, &rect, ctx.services.GetWindowPtr(), copy.get(), &itemHeight);
+                                               legend.textSize, &rect, ctx.services.GetWindowPtr(), copy.get(),
+                                               &itemHeight);
         rect.right = rect.left + static_cast<int32_t>(width);
         rect.bottom = rect.top + static_cast<int32_t>(height);
         longRect where{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
