@@ -57,9 +57,13 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.multiLineObjectCount = &v->multiLineObjectCount;
     c.pass.multiLineGroupCount = &v->multiLineGroupCount;
     c.pass.defaultDatum = &v->defaultDatum;
+    c.pass.delayedAction = &v->drawing.delayedAction;
     c.click.rect = &v->mosaic.selectionRect;
     c.click.addToSelection = &v->mosaic.addToSelection;
     c.click.removeFromSelection = &v->mosaic.removeFromSelection;
+    c.click.command = &v->dataObjects.pendingCommand;
+    c.click.lasso = v->dataObjects.pendingPolygon.get();
+    c.click.lassoModifiers = v->dataObjects.pendingPolygonModifiers;
     return c;
 }
 
@@ -448,6 +452,17 @@ int ViewerChartServices::DoesThereExistDefinedLabelMinMaxStepForThisAxisForCurre
     return v->DoesThereExistDefinedLabelMinMaxStepForThisAxisForCurrentVariableSelection(axis);
 }
 const char* ViewerChartServices::NameOfTheXVariable() { return v->NameOfTheXVariable(); }
+void ViewerChartServices::SetupValuesForLegendColorPallette255RangeAlsoIfActivaChartThematic(double minimum,
+                                                                                            double maximum,
+                                                                                            int logarithmic)
+{
+    v->SetupValuesForLegendColorPallette255RangeAlsoIfActivaChartThematic(minimum, maximum, logarithmic);
+}
+int ViewerChartServices::EnsureThatTheThematicUniqueColorNameListIsLongEnaugh(long count)
+{
+    return v->EnsureThatTheThematicUniqueColorNameListIsLongEnaugh(count);
+}
+void ViewerChartServices::ForgetThePendingLasso() { v->dataObjects.pendingPolygon.reset(); }
 
 // ---- the entries of the families drawn through a context
 
