@@ -307,6 +307,12 @@ public:
     virtual int EnsureThatTheThematicUniqueColorNameListIsLongEnaugh(long count) = 0;
     // The pending lasso is spent.
     virtual void ForgetThePendingLasso() = 0;
+
+    // ---- pages
+    // The page print of another chart type's print drawer (the chart table's print entry).
+    virtual void RunTheChartPagePrintOfChartType(long chartType) = 0;
+    // The image well's magnification.
+    virtual double GetImageWellScaling() = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.

@@ -18,6 +18,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "numerics/fit/Interpolation.h"
 #include "prefs/themes/ColorThemes.h"
+#include "viewer/records/ChartTypeTable.h"
 
 namespace {
 // The colour theme's slot of the pie outline.
@@ -463,6 +464,16 @@ int ViewerChartServices::EnsureThatTheThematicUniqueColorNameListIsLongEnaugh(lo
     return v->EnsureThatTheThematicUniqueColorNameListIsLongEnaugh(count);
 }
 void ViewerChartServices::ForgetThePendingLasso() { v->dataObjects.pendingPolygon.reset(); }
+void ViewerChartServices::RunTheChartPagePrintOfChartType(long chartType)
+{
+    const ChartTypeRow* row = ChartTypeRowOf(chartType);
+    if (!row) return;
+    if (row->print.member)
+        ::RunTheChartPagePrint(v, row->print.member);
+    else if (row->print.family)
+        RunTheChartPagePrint(row->print.family);
+}
+double ViewerChartServices::GetImageWellScaling() { return v->GetImageWellScaling(); }
 
 // ---- the entries of the families drawn through a context
 

@@ -155,6 +155,8 @@ public:
                                                                            int logarithmic) override;
     int EnsureThatTheThematicUniqueColorNameListIsLongEnaugh(long count) override;
     void ForgetThePendingLasso() override;
+    void RunTheChartPagePrintOfChartType(long chartType) override;
+    double GetImageWellScaling() override;
 
 private:
     BXGraphicsViewerWindow* v;
