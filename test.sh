@@ -56,6 +56,8 @@ status=0
 # time waiting for what their servers show, not computing, so three of them share the cores
 # without stretching each other's waits; each lane runs one program's suites at a time (its
 # entries share a resource lock) and the walks take one slot each.
-ctest --output-on-failure -j "$(nproc)" --timeout 300 -LE serial || status=$?
+# The parallel entries wait on their X servers about a tenth of the time, so one entry more
+# than there are processors keeps them busy.
+ctest --output-on-failure -j "$(( $(nproc) + 1 ))" --timeout 300 -LE serial || status=$?
 ctest --output-on-failure -j 3 --timeout 600 -L serial || status=$?
 exit "$status"

@@ -185,12 +185,14 @@ function(quorel_add_folder_tests folder)
                       PkgConfig::QUOREL_TEST_INPUT)
   quorel_precompile_headers(${program} quorel_first_tests ${QUOREL_STANDARD_HEADERS} <gtest/gtest.h>)
 
-  # About one shard for every ten test files, so that each shard runs for tens of seconds
-  # and two cores stay busy to the end.
+  # About one shard for every twenty test files, so that each shard runs for half a minute
+  # or so: each process pays its start (its X server, the toolkit, the fonts) of about a
+  # second of processor time, and on two cores a hundred shards spent two minutes of the
+  # test command on it; shards this size still keep two cores busy to the end.
   list(LENGTH tests files)
-  math(EXPR shards "(${files} + 9) / 10")
-  if(shards GREATER 16)
-    set(shards 16)
+  math(EXPR shards "(${files} + 19) / 20")
+  if(shards GREATER 8)
+    set(shards 8)
   endif()
   list(JOIN QUOREL_SERIAL_TESTS ":" serial)
   set(environment "QUOREL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")

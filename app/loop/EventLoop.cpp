@@ -190,7 +190,7 @@ void HandleMainLoopMouseDown(EventRecord* event)
     if (!app) return;
     app->Mousewentdown(event->when);
     WindowRef window = nullptr;
-    WindowPartCode part = FindWindow(event->where, &window);
+    WindowPartCode part = FindWindowOfPress(*event, &window);
     switch (part) {
     case inMenuBar:
         app->AdjustMenus();
@@ -222,9 +222,20 @@ void HandleMainLoopMouseDown(EventRecord* event)
         }
         break;
     }
-    case inGoAway:
+    case inGoAway: {
+        // Behind a movable modal dialog a window keeps its close box to itself, as it keeps
+        // its content: the dialog can hold the window (a source chooser lists its sources and
+        // read a closed one's title at its next redraw). The dialogs themselves and the
+        // preferences window close.
+        BaseWindow* object = ObjectOf(window);
+        if (app->IsThereAMovableModalDialogAtFront() && object && object->GetWindowType() != kWindowTypeMovableModal &&
+            window != app->AnyPreferencesDriverWindow()) {
+            SendCharMessage("Close ignored behind a movable modal dialog");
+            break;
+        }
         if (TrackGoAway(window, event->where)) app->CloseAnyWindow(window);
         break;
+    }
     case inZoomIn:
     case inZoomOut:
         if (TrackBox(window, event->where, part)) {

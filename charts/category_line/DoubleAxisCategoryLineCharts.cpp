@@ -17,9 +17,9 @@
 #include "charts/category_line/CategoryCore.h"
 #include "charts/common/AxisStatesKept.h"
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/double_axis/DoubleAxisPass.h"
-#include "charts/pie/PiePagePrint.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
@@ -362,10 +362,10 @@ void BXGraphicsViewerWindow::NewVerticalDoubleXCatYLineChartPrintOrPict() { Draw
 
 void BXGraphicsViewerWindow::PrintPageDoubleYCatXLineChart(PMRect, unsigned long)
 {
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewHorizontalDoubleYCatXLineChartPrintOrPict);
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewHorizontalDoubleYCatXLineChartPrintOrPict);
 }
 
 void BXGraphicsViewerWindow::PrintPageDoubleXCatYLineChart(PMRect, unsigned long)
 {
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewVerticalDoubleXCatYLineChartPrintOrPict);
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewVerticalDoubleXCatYLineChartPrintOrPict);
 }

@@ -10,12 +10,13 @@
 // in data order); columns, each stack from the base clipped to the value axis, or areas
 // over the merged positions; error bars at the stack tops; the zero line and the axis lines
 // over the data; the legend of the series fills.
-#include "viewer/core/BXGraphicsViewerWindow.h"
-
 #include "charts/category_line/ValueHistograms.h"
+
+#include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
-#include "charts/pie/PiePagePrint.h"
+#include "charts/pie/PieSlotBackup.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
@@ -55,32 +56,33 @@ struct ValueHistFill {
     std::unique_ptr<PatternMod> pattern;
 };
 
-ValueHistFill FillOfSeries(BXGraphicsViewerWindow* v, long s)
+ValueHistFill FillOfSeries(ChartContext& c, long s)
 {
     const int slot = static_cast<int>(s % 256);
     ValueHistFill f;
-    f.colour = v->chart.barFillColour[slot];
+    f.colour = c.chart.barFillColour[slot];
     PatternDepotCoveringAllTypesOfPatterns record{};
-    if (v->chart.barSeriesByte[slot] && GetApplicationPattern(v->chart.barFillPattern[slot], &f.colour, &record))
+    if (c.chart.barSeriesByte[slot] && GetApplicationPattern(c.chart.barFillPattern[slot], &f.colour, &record))
         f.pattern.reset(new (std::nothrow) PatternMod(&record));
     return f;
 }
 
 double ValueHistClamped(double x, double low, double high) { return std::isfinite(x) ? std::clamp(x, low, high) : low; }
 
-void DrawTheValueHistogram(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, bool upward)
+void DrawTheValueHistogram(ChartContext& c, GraphicsPort* port, bool upward)
 {
-    if (!port || !v->chart.dataView) return;
-    DiscardTheScreenHitList(v, output);
-    BXVirtualDataBase* view = v->chart.dataView;
+    const ChartOutput output = c.output;
+    if (!port || !c.chart.dataView) return;
+    c.services.DiscardTheScreenHitList(output);
+    BXVirtualDataBase* view = c.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
-    const int32_t picks[2] = {v->chart.picks[0], v->chart.picks[1]};
-    if (!ChartVariablesAreChosen(v, picks, 2, output, port)) return;
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    const int32_t picks[2] = {c.chart.picks[0], c.chart.picks[1]};
+    if (!c.services.ChartVariablesAreChosen(picks, 2, output, port)) return;
+    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     ValueHistList list;
-    list.items = v->GetViewerToolsSelectionList(0, &list.count);
+    list.items = c.services.GetViewerToolsSelectionList(0, &list.count);
     if (!list.items || list.count < 1) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     const long n = list.count;
@@ -88,23 +90,23 @@ void DrawTheValueHistogram(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
         std::vector<int32_t> series(list.items, list.items + n);
         if (view->DateOrTimeInSelectionList(series.data(), n)) {
             if (screen) {
-                v->drawing.paneProblemKind = 1;
-                v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+                *c.pass.paneProblemKind = 1;
+                c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
             }
             return;
         }
     }
-    v->TryToReorderVariablesAccordingToUsersWishes(list.items, n);
+    c.services.TryToReorderVariablesAccordingToUsersWishes(list.items, n);
     std::vector<int32_t> variables(list.items, list.items + n);
     variables.push_back(picks[1]);
     for (long s = 0; s < n; s++)
         view->FillInIfAppropriateTheVariablesGraphicProperties(
-            list.items[s], s % 256, nullptr, nullptr, nullptr, v->chart.barFillColour, nullptr,
-            reinterpret_cast<uint16_t*>(v->chart.barFillPattern), v->chart.barSeriesByte, nullptr, nullptr, nullptr);
+            list.items[s], s % 256, nullptr, nullptr, nullptr, c.chart.barFillColour, nullptr,
+            reinterpret_cast<uint16_t*>(c.chart.barFillPattern), c.chart.barSeriesByte, nullptr, nullptr, nullptr);
     std::unique_ptr<DefinedDataArrays> data(
-        BuildChartDataArrays(v, variables.data(), static_cast<int>(n) + 1, output, port, 1));
+        BuildChartDataArrays(c, variables.data(), static_cast<int>(n) + 1, port, 1));
     if (!data) return;
-    MoveThePortOntoTheChart(v, port, output);
+    c.services.MoveThePortOntoTheChart(port, output);
     const long m = data->GetNumberOfDefinedObjects();
     double** arrays = data->GetDefinedDFPArrays();
     const double* positions = arrays[n];
@@ -120,7 +122,7 @@ void DrawTheValueHistogram(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
         for (long s = 0; s < n; s++) {
             const double value = arrays[s][k];
             if (n > 1 && value < 0) {
-                if (screen) v->DrawViewerGraphPaneTips(PaneNegativeStackedValues, port);
+                if (screen) c.services.DrawViewerGraphPaneTips(PaneNegativeStackedValues, port);
                 return;
             }
             sum += value;
@@ -158,8 +160,8 @@ void DrawTheValueHistogram(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
     else
         r = {vMin, vMax, vStep, pMin, pMax, pStep, sumLogMin, sumLogMax, posLogMin, posLogMax,
              actualValueMin, actualValueMax, actualPosMin, actualPosMax, 0, 0, 0};
-    AskForTheSeriesChartAxes(v, n, output, port, true, &r);
-    AxisProperty* axes = r.axisMade ? v->drawing.currentAxis : nullptr;
+    AskForTheSeriesChartAxes(c, n, port, true, &r);
+    AxisProperty* axes = r.axisMade ? c.services.CurrentAxis() : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
     pMin = upward ? r.xMin : r.yMin;
     pMax = upward ? r.xMax : r.yMax;
@@ -168,27 +170,27 @@ void DrawTheValueHistogram(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
     // 4 to 6. World, axes, text and the axes' click areas.
     char selected[] = "Selected Variables";
     char* positionName = view->GetPointerToVariableName(picks[1]);
-    SetUpTheSeriesChartWorld(v, port, r, axes, output, upward ? positionName : selected,
-                             upward ? selected : positionName);
+    c.services.SetUpTheSeriesChartWorld(port, r, axes, output, upward ? positionName : selected,
+                                        upward ? selected : positionName);
     // 8. The hit list of rectangles.
     int32_t size = static_cast<int32_t>(std::clamp<long>(m * n, 1, INT32_MAX));
     auto* hits = new (std::nothrow) ShortXYVectorWithDataPointer(&size, 1);
     if (!hits) return;
-    if (screen) v->window.hitList = hits;
-    SeriesHitListRelease release{v, hits};
+    if (screen) c.window.hitList = hits;
+    SeriesHitListRelease release{c, hits};
     SeriesPassInput in;
     FillTheSeriesPassInput(&in, port, hits, data.get(), n);
-    const RGBColor selection = SeriesSelectionColour();
+    const RGBColor selection = c.services.SeriesSelectionColour();
     // 9, 10. Names and the rows in ascending position, ties in data order.
     std::vector<char*> names(static_cast<size_t>(n));
     for (long s = 0; s < n; s++) names[static_cast<size_t>(s)] = view->GetPointerToVariableName(list.items[s]);
     std::vector<int32_t> order(static_cast<size_t>(m));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return positions[a] < positions[b]; });
-    const int pen = v->chart.frameLineThickness;
-    const RGBColor outline = v->chart.controlColour;
+    const int pen = c.chart.frameLineThickness;
+    const RGBColor outline = c.chart.controlColour;
     port->PenThickness(pen, pen);
-    const bool columns = v->GetPallettesPopupMenuValue(0) == 1;
+    const bool columns = c.services.GetPallettesPopupMenuValue(0) == 1;
     // The base of every stack: 0 when the value axis holds it, else its nearer end.
     const double base = ValueHistClamped(vMax <= 0 ? vMax : 0, std::min(vMin, vMax), std::max(vMin, vMax));
     const DFPRect safe = SafeDrawingBox(port);
@@ -196,13 +198,13 @@ void DrawTheValueHistogram(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
         const double x = upward ? position : value, y = upward ? value : position;
         port->GetIntegerCoordinates(ValueHistClamped(x, safe.left, safe.right), ValueHistClamped(y, safe.bottom, safe.top), h, pv);
     };
-    if (SeriesPlotClip plotClip(v, port, axes, &in); plotClip.Plots() || !axes) {
+    if (SeriesPlotClip plotClip(c, port, axes, &in); plotClip.Plots() || !axes) {
         std::vector<ValueHistFill> fills;
-        for (long s = 0; s < n; s++) fills.push_back(FillOfSeries(v, s));
+        for (long s = 0; s < n; s++) fills.push_back(FillOfSeries(c, s));
         if (columns) {
             // 11a. A column of width 10 × the slider's factor at the magnification, one pixel
             // more on each side, from the base up the stack.
-            double factor = v->GetPallettesSliderValue(0);
+            double factor = c.services.GetPallettesSliderValue(0);
             if (!std::isfinite(factor)) factor = 1;
             factor = std::clamp(factor, 0.1, 5.0);
             const double half = 5.0 * factor * port->GetPortMagnification();
@@ -245,7 +247,7 @@ void DrawTheValueHistogram(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
             // 11b. Areas over the merged positions: at a position shared by several rows
             // the first row's value, the last row's or the mean of the absolute values.
             MergedPositions merged = MergeTheRowsAtEqualPositions(positions, arrays, n, order,
-                                                                  v->GetPallettesPopupMenuValue(1));
+                                                                  c.services.GetPallettesPopupMenuValue(1));
             const std::vector<double>& at = merged.at;
             std::vector<std::vector<double>>& value = merged.values;
             const size_t points = at.size();
@@ -303,8 +305,8 @@ void DrawTheValueHistogram(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
             double top = 0;
             for (long s = 0; s < n; s++) {
                 top += arrays[s][k];
-                v->DrawErrorBars(upward ? positions[k] : top, upward ? top : positions[k], s, list.items[s],
-                                 upward ? 0 : 1, data.get(), port, &barClip, k);
+                c.services.DrawErrorBars(upward ? positions[k] : top, upward ? top : positions[k], s, list.items[s],
+                                         upward ? 0 : 1, data.get(), port, &barClip, k);
             }
         }
     }
@@ -319,55 +321,50 @@ void DrawTheValueHistogram(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
         upward ? zero.Add(across->GetMin(), 0) : zero.Add(0, across->GetMin());
         upward ? zero.Add(across->GetMax(), 0) : zero.Add(0, across->GetMax());
     }
-    if (axes && v->chart.axes2DDrawn) port->DrawDelayedAxesLines();
+    if (axes && c.chart.axes2DDrawn) port->DrawDelayedAxesLines();
     // 14, 15.
     RGBColor black{0, 0, 0};
     port->RGBForeColor(&black);
     port->SetPortATSUMode(0);
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
-    if (v->chart.legendOn) {
-        ViewerStandardLegendProperty& look = v->chart.standardLegend;
-        longRect& box = v->chart.legendRect[0];
+    if (c.chart.legendOn) {
+        ViewerStandardLegendProperty& look = c.chart.standardLegend;
+        longRect& box = c.chart.legendRect[0];
         std::vector<unsigned short> patterns(kSeriesCount);
-        for (int i = 0; i < kSeriesCount; i++) patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(v->chart.barFillPattern[i]);
+        for (int i = 0; i < kSeriesCount; i++) patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(c.chart.barFillPattern[i]);
         if (auto* copy = new (std::nothrow) GraphicsPort(port)) {
             box.right = box.left + 80;
             long width = 80, height = box.bottom - box.top, itemHeight = 0;
             DrawPieHistHeaderPreProcess(n, names.data(), &width, &height, 500, 500, look.fontName,
-                                        static_cast<BXFontStyle>(look.textStyle), look.textSize, &box, v->GetWindowPtr(),
+                                        static_cast<BXFontStyle>(look.textStyle), look.textSize, &box, c.services.GetWindowPtr(),
                                         copy, &itemHeight);
-            v->chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
+            c.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
             box.right = box.left + static_cast<int32_t>(width);
             box.bottom = box.top + static_cast<int32_t>(height);
-            const int32_t gx = screen ? v->drawing.globalOffset[0] : 0, gy = screen ? v->drawing.globalOffset[1] : 0;
+            const int32_t gx = screen ? c.pass.globalOffset[0] : 0, gy = screen ? c.pass.globalOffset[1] : 0;
             longRect shown{box.top + gy, box.bottom + gy, box.left + gx, box.right + gx};
             copy->ChangeGraphicsPortDimensions(shown);
-            DrawPieHistHeader(n, names.data(), v->chart.barFillColour, patterns.data(), v->chart.barSeriesByte,
-                              v->GetPointerToLegendItemOutlineColor(), -1, &shown, v->GetWindowPtr(), copy, &look, 0);
+            DrawPieHistHeader(n, names.data(), c.chart.barFillColour, patterns.data(), c.chart.barSeriesByte,
+                              c.services.GetPointerToLegendItemOutlineColor(), -1, &shown, c.services.GetWindowPtr(), copy, &look, 0);
             copy->EndDrawing();
-            if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+            c.services.ForgetThePort(copy);
             delete copy;
-            v->drawing.chartLegendDrawn[0] = 1;
+            c.pass.legendDrawn[0] = 1;
         }
     } else {
-        v->drawing.chartLegendDrawn[0] = 0;
+        c.pass.legendDrawn[0] = 0;
     }
     port->SwitchOffTeporaryLinearMode();
 }
 
-void DrawTheValueHistogramOnScreen(BXGraphicsViewerWindow* v, int16_t depth, bool upward)
+// The bar slots' colours, patterns and pattern flags come back on every exit.
+template <bool Upward>
+void DrawTheValueHistogramInItsFrame(ChartContext& context)
 {
-    PieFamilySlotBackup backup(v->chart.barFillColour, v->chart.barFillPattern, v->chart.barSeriesByte);
-    ChartScreenFrame frame(v, depth);
-    if (frame.Drawable()) DrawTheValueHistogram(v, frame.Port(), ChartOutput::Screen, upward);
-}
-
-void DrawTheValueHistogramInPrint(BXGraphicsViewerWindow* v, bool upward)
-{
-    PieFamilySlotBackup backup(v->chart.barFillColour, v->chart.barFillPattern, v->chart.barSeriesByte);
-    ChartPrintFrame frame(v);
-    DrawTheValueHistogram(v, frame.Port(), ChartOutput::Print, upward);
+    PieFamilySlotBackup backup(context.chart.barFillColour, context.chart.barFillPattern, context.chart.barSeriesByte);
+    DrawTheChartInThePaneFrame(context,
+                               [](ChartContext& c, GraphicsPort* port) { DrawTheValueHistogram(c, port, Upward); });
 }
 
 }  // namespace
@@ -399,38 +396,30 @@ MergedPositions MergeTheRowsAtEqualPositions(const double* positions, const doub
     return out;
 }
 
-void BXGraphicsViewerWindow::HorizontalValueHistChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void HorizontalValueHistChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ value histogram X without viewer", &BXGraphicsViewerWindow::HorizontalValueHistChart,
-                        depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ value histogram X without viewer", &HorizontalValueHistChart, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::VerticalValueHistChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void VerticalValueHistChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ value histogram Y without viewer", &BXGraphicsViewerWindow::VerticalValueHistChart,
-                        depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ value histogram Y without viewer", &VerticalValueHistChart, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::HorizontalValueHistChart(int16_t depth, int16_t, GDHandle, int, long)
+void HorizontalValueHistChart(ChartContext& context) { DrawTheValueHistogramInItsFrame<true>(context); }
+
+void VerticalValueHistChart(ChartContext& context) { DrawTheValueHistogramInItsFrame<false>(context); }
+
+void HorizontalValueHistChartPrintOrPict(ChartContext& context) { DrawTheValueHistogramInItsFrame<true>(context); }
+
+void VerticalValueHistChartPrintOrPict(ChartContext& context) { DrawTheValueHistogramInItsFrame<false>(context); }
+
+void PrintPageYValueHist(ChartContext& context)
 {
-    DrawTheValueHistogramOnScreen(this, depth, true);
+    context.services.RunTheChartPagePrint(&HorizontalValueHistChartPrintOrPict);
 }
 
-void BXGraphicsViewerWindow::VerticalValueHistChart(int16_t depth, int16_t, GDHandle, int, long)
+void PrintPageXValueHist(ChartContext& context)
 {
-    DrawTheValueHistogramOnScreen(this, depth, false);
-}
-
-void BXGraphicsViewerWindow::HorizontalValueHistChartPrintOrPict() { DrawTheValueHistogramInPrint(this, true); }
-
-void BXGraphicsViewerWindow::VerticalValueHistChartPrintOrPict() { DrawTheValueHistogramInPrint(this, false); }
-
-void BXGraphicsViewerWindow::PrintPageYValueHist(PMRect, unsigned long)
-{
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::HorizontalValueHistChartPrintOrPict);
-}
-
-void BXGraphicsViewerWindow::PrintPageXValueHist(PMRect, unsigned long)
-{
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::VerticalValueHistChartPrintOrPict);
+    context.services.RunTheChartPagePrint(&VerticalValueHistChartPrintOrPict);
 }

@@ -34,6 +34,7 @@ class SearchableBxNamedObjectList;
 class SymbolMod;
 struct StructAxisProperty;
 enum FillSelection : int32_t;
+enum WhichAxisAreWeGoingToDraw : int;
 struct ThematicPaneTransFormAndDFPRect;
 struct SeriesChartRanges;
 class DefinedDataArrays;
@@ -284,6 +285,18 @@ public:
     // at objectPosition, along X (horizontal 1) or Y, clipped to the frame.
     virtual void DrawErrorBars(double x, double y, long statColumn, long variable, int horizontal,
                                DefinedDataArrays* data, GraphicsPort* port, Rect* frame, long objectPosition) = 0;
+
+    // ---- the stacked charts
+    // The list of variable pairs as the paired charts take it (the caller deletes it); with
+    // swap each pair's two turned round.
+    virtual void ReProcessVlistWhichWeMustDisposeForPairedDiagram(long** list, long* count, int swap) = 0;
+    // The user's order over blocks of step variables.
+    virtual void TryToReorderVariablesAccordingToUsersWishesBlockedVersion(long* values, long count, long step) = 0;
+    // 1 when the user gave the axis its own label range for the current variables.
+    virtual int DoesThereExistDefinedLabelMinMaxStepForThisAxisForCurrentVariableSelection(
+        WhichAxisAreWeGoingToDraw axis) = 0;
+    // The X variable's name; null without an X variable or without its name.
+    virtual const char* NameOfTheXVariable() = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.
@@ -312,6 +325,8 @@ struct ChartPassState {
     // The objects and marker groups of the parallel-axis chart, which its legend clicks read.
     long* multiLineObjectCount = nullptr;
     long* multiLineGroupCount = nullptr;
+    // The datum the stacked columns stand on, which the datum dialog offers next.
+    double* defaultDatum = nullptr;
 };
 
 // The click waiting for the active chart's drawer: the rectangle it meets (-1 when none)

@@ -10,6 +10,7 @@
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/distribution/BoxChartFillBackup.h"
 #include "charts/distribution/BoxFigures.h"
+#include "charts/distribution/ListZeroVariables.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
@@ -60,14 +61,9 @@ void DrawTheBoxWhiskerChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     if (lineForm) form = 7;
     // 3. The variables of list 0, numeric only, in the user's order.
     long length = 0;
-    long* list = v->GetViewerToolsSelectionList(0, &length);
-    if (!list || length <= 0) {
-        delete[] list;
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
-    std::vector<int32_t> ids(static_cast<size_t>(length));
-    for (long i = 0; i < length; i++) ids[static_cast<size_t>(i)] = static_cast<int32_t>(list[i]);
+    std::vector<int32_t> ids;
+    long* list = TheVariablesOfListZero(v, port, screen, &length, &ids);
+    if (!list) return;
     if (view->DateOrTimeOrTextInSelectionList(ids.data(), length)) {
         delete[] list;
         if (screen) {

@@ -15,6 +15,7 @@
 #include "charts/distribution/PlainChartWorld.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/distribution/ProbabilityScale.h"
+#include "charts/distribution/ListZeroVariables.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
@@ -389,14 +390,9 @@ void DrawTheProbabilityChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Char
     // 2. and 3.
     if (!ChartVariablesAreChosen(v, v->chart.picks, 1, output, port)) return;
     long length = 0;
-    long* list = v->GetViewerToolsSelectionList(0, &length);
-    if (!list || length <= 0) {
-        delete[] list;
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
-    std::vector<int32_t> ids(static_cast<size_t>(length));
-    for (long i = 0; i < length; i++) ids[static_cast<size_t>(i)] = static_cast<int32_t>(list[i]);
+    std::vector<int32_t> ids;
+    long* list = TheVariablesOfListZero(v, port, screen, &length, &ids);
+    if (!list) return;
     // 4. Rows where every listed variable is defined.
     DefinedDataArrays* data = BuildChartDataArrays(v, ids.data(), static_cast<int>(length), output, port, 1);
     if (!data) {

@@ -82,6 +82,9 @@ std::string ValueAxisText(ChartServices& services, double value)
     return text;
 }
 
+// Pixels between the value axes' labels and a legend moved beside them.
+constexpr int32_t kLegendGap = 6;
+
 struct SeriesChart {
     ChartContext* ctx = nullptr;
     GraphicsPort* port = nullptr;
@@ -91,6 +94,24 @@ struct SeriesChart {
     double b = 0, g = 0, h = 1;
     std::vector<double> min, max, base;
     std::vector<std::vector<double>> scaled;   // [series][category position]
+    // The pixels of this pass the value axes and their labels cover (none yet: valueAxesDrawn false).
+    longRect valueAxes{0, 0, 0, 0};
+    bool valueAxesDrawn = false;
+
+    // Takes the pixel rectangle into valueAxes.
+    void CoverValueAxes(int left, int top, int right, int bottom)
+    {
+        const longRect r{std::min(top, bottom), std::max(top, bottom), std::min(left, right), std::max(left, right)};
+        if (!valueAxesDrawn) {
+            valueAxes = r;
+            valueAxesDrawn = true;
+            return;
+        }
+        valueAxes = longRect{std::min(valueAxes.top, r.top), std::max(valueAxes.bottom, r.bottom),
+                             std::min(valueAxes.left, r.left), std::max(valueAxes.right, r.right)};
+    }
+    // The pixel of the world point (c along the categories, s along the series).
+    void Pixel(double c, double s, int* h, int* v) { vertical ? port->GetIntegerCoordinates(s, c, h, v) : port->GetIntegerCoordinates(c, s, h, v); }
 
     // World points and pen moves with c along the categories and s along the series.
     void MoveTo(double c, double s) { vertical ? port->PortMoveto(s, c) : port->PortMoveto(c, s); }
@@ -185,6 +206,12 @@ void DrawTheValueAxis(SeriesChart& c, long i, int M, const std::string& maxText,
     const double z = bottom + c.Direction() * B * c.h;
     if (zeroBased && B > -1) c.Line(0, z, ca, z);
     c.Line(ca, top, ca, bottom);
+    {
+        int h0 = 0, v0 = 0, h1 = 0, v1 = 0;
+        c.Pixel(ca, top, &h0, &v0);
+        c.Pixel(ca, bottom, &h1, &v1);
+        c.CoverValueAxes(h0, v0, h1, v1);
+    }
     if (c.screen && *c.ctx->pass.activeChart) {
         if (c.vertical)
             OfferTheSeriesAxisRegion(c.ctx->services, port, bottom, ca, top, ca);
@@ -219,13 +246,21 @@ void DrawTheValueAxis(SeriesChart& c, long i, int M, const std::string& maxText,
         if (bars.drawValueTicks) c.Line(ca, s, ca + (ct - ca) * length, s);
         if (!text || !bars.showValueLabels) return;
         const int w = port->GetStringWidth(text->c_str());
+        // The label's box in pixels (its baseline's start, then the text along it, with a
+        // third of the text height for the descent).
+        int h0 = 0, v0 = 0;
+        c.Pixel(labelStart, s, &h0, &v0);
         if (c.vertical) {
             port->SetTextRotationAngle(90);
             c.MoveTo(labelStart, s);
             port->Direct_moveR(hA / 2 + shift, M);
+            const int x = h0 + hA / 2 + shift, y = v0 + M;
+            c.CoverValueAxes(x - hA, y - w, x + hA / 3, y);
         } else {
             c.MoveTo(labelStart, s);
             port->Direct_moveR(M - w, hA / 2 + shift);
+            const int x = h0 + M - w, y = v0 + hA / 2 + shift;
+            c.CoverValueAxes(x, y - hA, x + w, y + hA / 3);
         }
         port->DrawCharStr(text->c_str());
         port->SetTextRotationAngle(0);
@@ -784,6 +819,20 @@ void DrawTheMultipleSeriesChart(ChartContext& ctx, bool vertical)
             box.right = box.left + static_cast<int32_t>(width);
             box.bottom = box.top + static_cast<int32_t>(height);
             const int32_t gx = screen ? ctx.pass.globalOffset[0] : 0, gy = screen ? ctx.pass.globalOffset[1] : 0;
+            // A new legend stands at the frame's top right corner, beside the plot as other
+            // charts put it; there the horizontal form draws its value axes, and a tall legend
+            // of the vertical form reaches its last band's labels. It moves right of them.
+            const longRect& frame = ctx.chart.frame;
+            if (c.valueAxesDrawn && box.left == frame.right && box.top == frame.top) {
+                const longRect& axes = c.valueAxes;
+                const bool over = box.left + gx < axes.right && box.right + gx > axes.left && box.top + gy < axes.bottom &&
+                                  box.bottom + gy > axes.top;
+                if (over) {
+                    const int32_t dx = axes.right + kLegendGap - (box.left + gx);
+                    box.left += dx;
+                    box.right += dx;
+                }
+            }
             longRect shown{box.top + gy, box.bottom + gy, box.left + gx, box.right + gx};
             copy->ChangeGraphicsPortDimensions(shown);
             DrawPieHistHeader(n, seriesNames.data(), ctx.chart.barFillColour, patterns.data(), ctx.chart.barSeriesByte,

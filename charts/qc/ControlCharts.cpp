@@ -13,6 +13,7 @@
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/qc/ControlChartFrame.h"
 #include "charts/qc/ControlChartRules.h"
+#include "charts/statcharts/ChosenPicks.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
@@ -260,12 +261,7 @@ void QccDrawTheQualityControlChart(BXGraphicsViewerWindow* v, GraphicsPort* port
     SeriesLookBackup backup(v);
     // A drawing that ends early leaves no clickable point of the last one behind.
     if (screen) (void)TheChartHitList(v, 1, output);
-    if (!ChartVariablesAreChosen(v, v->chart.picks, 1, output, port)) return;
-    if (!v->OKToUseSelectedVariablesForChart()) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (!ThePicksCanBeDrawn(v, v->chart.picks, 1, output, port)) return;
     const int kind = QccKindOf(v);
     int32_t* picks = v->chart.picks;
     DefinedDataArrays* data = nullptr;

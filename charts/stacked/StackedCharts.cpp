@@ -13,15 +13,17 @@
 // slots; the category grid; per object its segments (hit list of rectangles), areas or
 // lines (hit list of points, variable-major); error bars; markers and labels of the lines;
 // the zero line and the axis lines; the swatch or line legend.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/stacked/StackedCharts.h"
 
 #include "charts/category_line/CategoryCore.h"
 #include "charts/common/AxisStatesKept.h"
+#include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
+#include "charts/common/LegendOrderMaps.h"
 #include "charts/common/SeriesChartPasses.h"
-#include "charts/pie/PiePagePrint.h"
+#include "charts/pie/PieSlotBackup.h"
 #include "charts/stacked/StackedCore.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -68,8 +70,8 @@ struct StackedList {
 
 // The ten per-variable look tables, copied on entry and put back on every exit.
 struct StackedLookBackup {
-    explicit StackedLookBackup(BXGraphicsViewerWindow* v)
-        : series(v), fills(v->chart.barFillColour, v->chart.barFillPattern, v->chart.barSeriesByte)
+    explicit StackedLookBackup(ChartContext& ctx)
+        : series(ctx), fills(ctx.chart.barFillColour, ctx.chart.barFillPattern, ctx.chart.barSeriesByte)
     {
     }
     SeriesLookBackup series;
@@ -83,13 +85,13 @@ struct StackedFill {
     PatternDepotCoveringAllTypesOfPatterns pattern{};
 };
 
-StackedFill FillOfVariable(BXGraphicsViewerWindow* v, long i, const RGBColor* colourOverride = nullptr)
+StackedFill FillOfVariable(ChartContext& ctx, long i, const RGBColor* colourOverride = nullptr)
 {
     const int slot = static_cast<int>(i % 256);
     StackedFill f;
-    f.colour = colourOverride ? *colourOverride : v->chart.barFillColour[slot];
-    if (v->chart.barSeriesByte[slot])
-        f.patterned = GetApplicationPattern(v->chart.barFillPattern[slot], &f.colour, &f.pattern) != 0;
+    f.colour = colourOverride ? *colourOverride : ctx.chart.barFillColour[slot];
+    if (ctx.chart.barSeriesByte[slot])
+        f.patterned = GetApplicationPattern(ctx.chart.barFillPattern[slot], &f.colour, &f.pattern) != 0;
     return f;
 }
 
@@ -184,14 +186,14 @@ struct StackedVariant {
 };
 
 struct StackedChart {
-    BXGraphicsViewerWindow* v;
+    ChartContext& ctx;
     GraphicsPort* port;
     ChartOutput output;
     bool bars;
     bool Screen() const { return output == ChartOutput::Screen; }
     void Post(ViewerPaneErrorCondition c) const
     {
-        if (Screen()) v->DrawViewerGraphPaneTips(c, port);
+        if (Screen()) ctx.services.DrawViewerGraphPaneTips(c, port);
     }
     // World and pixel along the two axes.
     int ValuePixel(double value, double category) const
@@ -216,43 +218,45 @@ struct StackedChart {
     void LineTo(double c, double value) const { bars ? port->Drawto(value, c) : port->Drawto(c, value); }
 };
 
-void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, StackedVariant variant)
+void DrawTheStackedChart(ChartContext& ctx, GraphicsPort* port, StackedVariant variant)
 {
-    if (!port || !v->chart.dataView) return;
+    const ChartOutput output = ctx.output;
+    if (!port || !ctx.chart.dataView) return;
     const bool bars = variant.bars, combo = variant.lines;
-    StackedChart g{v, port, output, bars};
+    StackedChart g{ctx, port, output, bars};
     const bool screen = g.Screen();
-    BXVirtualDataBase* view = v->chart.dataView;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     // The datum layout lays its columns out as the clustered ones.
     const int mode = variant.datum || variant.pairs ? kClusteredColumns
-                                                    : (variant.areas ? kStackedAreas : v->GetPallettesPopupMenuValue(0));
+                                                    : (variant.areas ? kStackedAreas
+                                                                     : ctx.services.GetPallettesPopupMenuValue(0));
     // The charts with lines keep no mode setting of their own; the datum layout keeps its 6
     // only from print.
-    if (!combo && !variant.datum && !variant.pairs) v->chart.integerSettings[kChartModeSetting] = mode;
-    if (variant.datum && !screen) v->chart.integerSettings[kChartModeSetting] = kStackedDatumLayout;
-    DiscardTheScreenHitList(v, output);
-    auto box = [v](int k) { return v->GetPallettesCheckBoxValue(k) == 1; };
-    const double spacing = v->GetPallettesSliderValue(0);
+    if (!combo && !variant.datum && !variant.pairs) ctx.chart.integerSettings[kChartModeSetting] = mode;
+    if (variant.datum && !screen) ctx.chart.integerSettings[kChartModeSetting] = kStackedDatumLayout;
+    ctx.services.DiscardTheScreenHitList(output);
+    auto box = [&ctx](int k) { return ctx.services.GetPallettesCheckBoxValue(k) == 1; };
+    const double spacing = ctx.services.GetPallettesSliderValue(0);
     const bool objectNames = box(kStackedObjectNames);
     const bool separate = combo && box(variant.areas ? kStackedAreaSeparateAxes : kStackedSeparateAxes);
     // Chart 8 and 9: X, then the category and sort variables; with lines: X and Y, then
     // the category and sort variables.
-    const int32_t categoryVariable = v->chart.picks[combo ? 2 : 1], sortVariable = v->chart.picks[combo ? 3 : 2];
+    const int32_t categoryVariable = ctx.chart.picks[combo ? 2 : 1], sortVariable = ctx.chart.picks[combo ? 3 : 2];
     const long known = view->GetTheNumberOfVariables();
     const bool sorting = box(kStackedSort) && sortVariable >= 0 && sortVariable < known;
-    if (v->chart.picks[0] < 0 || (combo && v->chart.picks[1] < 0) ||
+    if (ctx.chart.picks[0] < 0 || (combo && ctx.chart.picks[1] < 0) ||
         (!objectNames && (categoryVariable < 0 || categoryVariable >= known)))
         return g.Post(PaneInsufficientSelections);
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     StackedList list;
-    list.items = v->GetViewerToolsSelectionList(0, &list.count);
+    list.items = ctx.services.GetViewerToolsSelectionList(0, &list.count);
     if (!list.items || list.count < 1) return g.Post(PaneInsufficientSelections);
     for (long i = 0; i < list.count; i++)
         if (list.items[i] < 0 || list.items[i] >= known) return g.Post(PaneInsufficientSelections);
     {
         std::vector<int32_t> chosen(list.items, list.items + list.count);
         if (view->DateOrTimeInSelectionList(chosen.data(), list.count)) {
-            v->drawing.paneProblemKind = 1;
+            *ctx.pass.paneProblemKind = 1;
             return g.Post(PaneInsufficientSelections);
         }
     }
@@ -260,11 +264,12 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     // then their k partners; a pick right after another is that one's partner. Without the
     // pair list there is nothing to draw.
     if (variant.pairs) {
-        v->ReProcessVlistWhichWeMustDisposeForPairedDiagram(&list.items, &list.count, 0);
+        ctx.services.ReProcessVlistWhichWeMustDisposeForPairedDiagram(&list.items, &list.count, 0);
         if (!list.items || list.count < 2) return g.Post(PaneNoValidData);
         for (long i = 0; i < list.count; i++)
             if (list.items[i] >= known) return g.Post(PaneInsufficientSelections);
-        v->TryToReorderVariablesAccordingToUsersWishesBlockedVersion(list.items, list.count / 2, list.count / 2);
+        ctx.services.TryToReorderVariablesAccordingToUsersWishesBlockedVersion(list.items, list.count / 2,
+                                                                                list.count / 2);
     }
     const long n = list.count;
     // The columns: one a variable, or one a pair.
@@ -272,13 +277,14 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     // The lines of a chart with lines: list 1, neither reordered nor tested for dates.
     StackedList lineList;
     if (combo) {
-        lineList.items = v->GetViewerToolsSelectionList(1, &lineList.count);
+        lineList.items = ctx.services.GetViewerToolsSelectionList(1, &lineList.count);
         if (!lineList.items || lineList.count < 1) return g.Post(PaneInsufficientSelections);
         for (long k = 0; k < lineList.count; k++)
             if (lineList.items[k] < 0 || lineList.items[k] >= known) return g.Post(PaneInsufficientSelections);
     }
     const long L = combo ? lineList.count : 0;
-    if ((mode != kStackedLines || combo) && !variant.pairs) v->TryToReorderVariablesAccordingToUsersWishes(list.items, n);
+    if ((mode != kStackedLines || combo) && !variant.pairs)
+        ctx.services.TryToReorderVariablesAccordingToUsersWishes(list.items, n);
     auto isText = [&](int32_t variable) {
         return view->GetVariableMenuIntegerTypeNumFromVariableList(variable) == kMenuText;
     };
@@ -295,23 +301,23 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         sortArray = static_cast<long>(variables.size());
         variables.push_back(sortVariable);
     }
-    uint16_t* patterns = reinterpret_cast<uint16_t*>(v->chart.barFillPattern);
+    uint16_t* patterns = reinterpret_cast<uint16_t*>(ctx.chart.barFillPattern);
     if (!combo) {
         for (long p = 0; p < n; p++)
             view->FillInIfAppropriateTheVariablesGraphicProperties(
-                list.items[p], p % 256, v->chart.lineWidth, v->chart.lineType, v->chart.lineColour,
-                v->chart.barFillColour, v->chart.markerColour, patterns, v->chart.barSeriesByte,
-                v->mirrors.markerTables[0], v->chart.markerSizeStep, nullptr);
+                list.items[p], p % 256, ctx.chart.lineWidth, ctx.chart.lineType, ctx.chart.lineColour,
+                ctx.chart.barFillColour, ctx.chart.markerColour, patterns, ctx.chart.barSeriesByte,
+                ctx.mirrors.markerTables[0], ctx.chart.markerSizeStep, nullptr);
     } else {
         // Columns take their fills, lines their line and marker looks, each in its own slots.
         for (long p = 0; p < n; p++)
             view->FillInIfAppropriateTheVariablesGraphicProperties(list.items[p], p % 256, nullptr, nullptr, nullptr,
-                                                                   v->chart.barFillColour, nullptr, patterns,
-                                                                   v->chart.barSeriesByte, nullptr, nullptr, nullptr);
+                                                                   ctx.chart.barFillColour, nullptr, patterns,
+                                                                   ctx.chart.barSeriesByte, nullptr, nullptr, nullptr);
         for (long k = 0; k < L; k++)
             view->FillInIfAppropriateTheVariablesGraphicProperties(
-                lineList.items[k], k % 256, v->chart.lineWidth, v->chart.lineType, v->chart.lineColour, nullptr,
-                v->chart.markerColour, nullptr, nullptr, v->mirrors.markerTables[0], v->chart.markerSizeStep, nullptr);
+                lineList.items[k], k % 256, ctx.chart.lineWidth, ctx.chart.lineType, ctx.chart.lineColour, nullptr,
+                ctx.chart.markerColour, nullptr, nullptr, ctx.mirrors.markerTables[0], ctx.chart.markerSizeStep, nullptr);
     }
     int dataMode = mode == kStackedLines && !combo ? 227 : 1;
     const long extras = static_cast<long>(variables.size()) - n;
@@ -328,10 +334,10 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     std::unique_ptr<unsigned char[]> flags(made);
     std::unique_ptr<DefinedDataArrays> data(view->BuildDefinedDFPArrays(
         flags.get(), objectNames || textCategory || everyObject ? -1 : categoryVariable, variables.data(),
-        static_cast<long>(variables.size()), dataMode, 1, v->chart.nameVariable));
+        static_cast<long>(variables.size()), dataMode, 1, ctx.chart.nameVariable));
     flags.reset();
     if (!data || !data->GetDefinedDFPArrays()) return g.Post(PaneNoValidData);
-    MoveThePortOntoTheChart(v, port, output);
+    ctx.services.MoveThePortOntoTheChart(port, output);
     const long N = data->GetNumberOfDefinedObjects();
     if (N > kStackedMostObjects) return g.Post(PaneTooManyPointsForChart);
     if (N < 1) return g.Post(PaneNoValidData);
@@ -368,7 +374,8 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     rq.minima = minima;
     rq.maxima = maxima;
     const bool userFixed =
-        v->DoesThereExistDefinedLabelMinMaxStepForThisAxisForCurrentVariableSelection(bars ? kLowerXAxis : kLeftYAxis) != 0;
+        ctx.services.DoesThereExistDefinedLabelMinMaxStepForThisAxisForCurrentVariableSelection(
+            bars ? kLowerXAxis : kLeftYAxis) != 0;
     // The datum layout applies its own zero rule after the datum.
     rq.userFixedRange = userFixed || variant.datum;
     StackedRange range = StackedValueRange(rq);
@@ -402,8 +409,8 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         // The X variable's datum, where its record switches it on.
         bool use = false;
         double datum = UNDEFINED_VALUE;
-        const char* name = v->NameOfTheXVariable();
-        SearchableBxNamedObjectList* records = v->chart.histogramRecords;
+        const char* name = ctx.services.NameOfTheXVariable();
+        SearchableBxNamedObjectList* records = ctx.chart.histogramRecords;
         const int32_t at = records && name ? records->DoesItExistReturnAbsolutePosBinarySearch(name) : -1;
         if (at >= 0)
             if (const auto* entry = static_cast<const VariableSpecificParametersUsedInvariablSpecificDepot*>(
@@ -441,7 +448,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         lineStep = lineLogs.step;
     }
     if (!combo) {
-        AskForTheSeriesChartAxes(v, n, output, port, true, &r);
+        AskForTheSeriesChartAxes(ctx, n, port, true, &r);
     } else {
         double block[10] = {cat.min, cat.max, cat.step, lineMin, lineMax, lineStep,
                             cat.logMin, cat.logMax, lineLogs.logMin, lineLogs.logMax};
@@ -450,20 +457,20 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
                                        lineLogs.logMin, lineLogs.logMax, cat.logMin, cat.logMax};
             std::copy(turned, turned + 10, block);
         }
-        r.axisMade = v->GetNewAxisPropertyForBinaryAxis(&r.xMin, &r.xMax, &r.xStep, &r.yMin, &r.yMax, &r.yStep,
+        r.axisMade = ctx.services.GetNewAxisPropertyForBinaryAxis(&r.xMin, &r.xMax, &r.xStep, &r.yMin, &r.yMax, &r.yStep,
                                                         &r.xLogMin, &r.xLogMax, &r.yLogMin, &r.yLogMax, r.actualXMin,
                                                         r.actualXMax, r.actualYMin, r.actualYMax, n,
                                                         separate ? L : -1, separate ? block : nullptr);
-        v->SetDelayedAxisLineProperties(port);
+        ctx.services.SetDelayedAxisLineProperties(port);
         if (separate) {
             lineMin = block[bars ? 0 : 3];
             lineMax = block[bars ? 1 : 4];
             lineStep = block[bars ? 2 : 5];
         }
-        if (BXVirtualDataBase* dv = v->chart.dataView)
+        if (BXVirtualDataBase* dv = ctx.chart.dataView)
             dv->SetPlotMinMaxStepForVariables(r.xMin, r.yMin, 0, r.xMax, r.yMax, 1, r.xMin, r.yMin, 0, r.xMax, r.yMax, 1);
     }
-    AxisProperty* axes = r.axisMade ? v->drawing.currentAxis : nullptr;
+    AxisProperty* axes = r.axisMade ? ctx.services.CurrentAxis() : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
     if (axes && combo && r.axisMade == 2) {
         // A new axis object: titles for the two lists, the line axis shown.
@@ -512,7 +519,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         double x0 = r.xMin, x1 = r.xMax, y0 = r.yMin, y1 = r.yMax;
         if (lineWorld && bars) x0 = lineMin, x1 = lineMax;
         if (lineWorld && !bars) y0 = lineMin, y1 = lineMax;
-        const double mx = (x1 - x0) * v->chart.borderX, my = (y1 - y0) * v->chart.borderY;
+        const double mx = (x1 - x0) * ctx.chart.borderX, my = (y1 - y0) * ctx.chart.borderY;
         port->World(x0 - mx, y0 - my, x1 + mx, y1 + my);
         if (axes)
             port->SetAxisCoordinateSystem(axes, lineWorld && bars ? kUpperXAxis : kLowerXAxis,
@@ -529,12 +536,12 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
                 states.Only({kLowerXAxis, kLeftYAxis, kRightYAxis});
             else
                 states.Only({kLowerXAxis, kUpperXAxis, kLeftYAxis});
-            SetUpTheSeriesChartWorld(v, port, r, axes, output, bars ? valueTitle : categoryTitle,
+            ctx.services.SetUpTheSeriesChartWorld(port, r, axes, output, bars ? valueTitle : categoryTitle,
                                      bars ? categoryTitle : valueTitle);
             if (states.Saved(lineSide)) {
                 useWorld(true);
                 states.Only({lineSide});
-                if (v->chart.axes2DDrawn) port->DrawXYAxis(axes);
+                if (ctx.chart.axes2DDrawn) port->DrawXYAxis(axes);
                 port->SetTextRotationAngle(0);
                 port->SetFontStyle(static_cast<BXFontStyle>(0));
                 port->SetTextSize(10);
@@ -545,14 +552,14 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         } else {
             // The floating columns' value grids come after the columns, over them.
             ValueGridsKept grids(variant.pairs ? axes : nullptr);
-            SetUpTheSeriesChartWorld(v, port, r, axes, output, bars ? valueTitle : categoryTitle,
+            ctx.services.SetUpTheSeriesChartWorld(port, r, axes, output, bars ? valueTitle : categoryTitle,
                                      bars ? categoryTitle : valueTitle);
         }
     }
     const bool valueReversed = axes && (bars ? axes->GetLowerXAxis() : axes->GetLeftYAxis())->IsAxisReversed();
     const double J = datumRange.datumInUse ? datumRange.datum : StackedBaseline(vMin, vMax);
     // The datum dialog offers the active chart's last baseline for a variable without one.
-    if (variant.datum && v->drawing.drawingActiveChart) v->defaultDatum = J;
+    if (variant.datum && *ctx.pass.activeChart) *ctx.pass.defaultDatum = J;
     // Slots.
     StackedSlotRequest sq;
     auto categoryPixel = [&](double c, double value) {
@@ -596,7 +603,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             bars ? line.Add(vMax, c) : line.Add(c, vMax);
         }
     }
-    port->PenThickness(v->chart.frameLineThickness, v->chart.frameLineThickness);
+    port->PenThickness(ctx.chart.frameLineThickness, ctx.chart.frameLineThickness);
     if (!objectNames && !textCategory) view->SetDFPFormatForVariable(categoryVariable);
     // Per slot: the object, its data-view row and its name, in drawing order.
     std::vector<ObjectParameters*> shownObjects(static_cast<size_t>(N));
@@ -611,15 +618,15 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     }
     std::vector<double> at(static_cast<size_t>(N));
     for (long k = 0; k < N; k++) at[static_cast<size_t>(k)] = g.CategoryWorld(slots[static_cast<size_t>(k)].Middle());
-    const RGBColor selection = SeriesSelectionColour();
+    const RGBColor selection = ctx.services.SeriesSelectionColour();
     ShortXYVectorWithDataPointer* hits = nullptr;
     if (!combo && (segments || mode == kStackedLines)) {
         int32_t size = static_cast<int32_t>(std::clamp<long>(N * n, 1, INT32_MAX));
         hits = segments ? new (std::nothrow) ShortXYVectorWithDataPointer(&size, 1)
                         : new (std::nothrow) ShortXYVectorWithDataPointer(&size);
-        if (hits && screen) v->window.hitList = hits;
+        if (hits && screen) ctx.window.hitList = hits;
     }
-    SeriesHitListRelease release{v, hits};
+    SeriesHitListRelease release{ctx, hits};
     SeriesPassInput in;
     in.port = port;
     in.hits = hits;
@@ -628,11 +635,11 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     in.arrayIndex = shownRows.data();
     in.objectList = shownObjects.data();
     in.names = shownNames.data();
-    const bool fillByObject = v->GetPallettesPopupMenuValue(1) == kFillByObject;
-    const RGBColor outline = v->chart.controlColour;
-    const int lineType = v->chart.frameLineType;
+    const bool fillByObject = ctx.services.GetPallettesPopupMenuValue(1) == kFillByObject;
+    const RGBColor outline = ctx.chart.controlColour;
+    const int lineType = ctx.chart.frameLineType;
     {
-        SeriesPlotClip plotClip(v, port, axes, &in);
+        SeriesPlotClip plotClip(ctx, port, axes, &in);
         if (!axes) {
             DFPRect w{};
             w.left = bars ? vMin : cMin;
@@ -652,7 +659,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             fi.valueHigh = vMax;
             std::vector<double> low(static_cast<size_t>(columns)), high(static_cast<size_t>(columns));
             std::vector<Rect> rects;
-            port->PenThickness(v->chart.frameLineThickness, v->chart.frameLineThickness);
+            port->PenThickness(ctx.chart.frameLineThickness, ctx.chart.frameLineThickness);
             for (long k = 0; k < N; k++) {
                 const int32_t o = order[static_cast<size_t>(k)];
                 ObjectParameters* object = objects ? objects[o] : nullptr;
@@ -667,7 +674,8 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
                     const Rect& rect = rects[static_cast<size_t>(j)];
                     port->SaveAndSetCGGraphicsStateToNoAntialias();
                     const RGBColor objectColour = object ? GetObjectSymbolColor(object) : RGBColor{0, 0, 0};
-                    StackedFill fill = fillByObject && object ? FillOfVariable(v, j, &objectColour) : FillOfVariable(v, j);
+                    StackedFill fill =
+                        fillByObject && object ? FillOfVariable(ctx, j, &objectColour) : FillOfVariable(ctx, j);
                     PaintTheSegment(port, rect, fill);
                     if (lineType <= 23 && TheFillShowsInsideTheOutline(port, rect)) {
                         port->RGBForeColor(&outline);
@@ -698,7 +706,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             std::vector<double> values(static_cast<size_t>(n));
             std::vector<Rect> rects;
             std::vector<StackedFill> fills;
-            for (long i = 0; i < n; i++) fills.push_back(FillOfVariable(v, i));
+            for (long i = 0; i < n; i++) fills.push_back(FillOfVariable(ctx, i));
             port->SaveAndSetCGGraphicsStateToNoAntialias();
             for (long k = 0; k < N; k++) {
                 const int32_t o = order[static_cast<size_t>(k)];
@@ -713,7 +721,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
                     if (!empty) {
                         if (fillByObject && object) {
                             const RGBColor objectColour = GetObjectSymbolColor(object);
-                            StackedFill own = FillOfVariable(v, i, &objectColour);
+                            StackedFill own = FillOfVariable(ctx, i, &objectColour);
                             PaintTheSegment(port, rect, own);
                         } else {
                             PaintTheSegment(port, rect, fills[static_cast<size_t>(i)]);
@@ -747,7 +755,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
                 last = points[1];
             }
             for (long i = n - 1; i >= 0; i--) {
-                StackedFill fill = FillOfVariable(v, i);
+                StackedFill fill = FillOfVariable(ctx, i);
                 const std::vector<StackedVertex> outline0 = StackedBandOutline(i, points, last, cum, bandOrder, J);
                 std::vector<double> xs, ys;
                 for (const StackedVertex& p : outline0) {
@@ -766,7 +774,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
                 port->FillPolygon(&fill.colour, pattern.get());
                 port->DeletePolygon();
                 if (lineType <= 23) {
-                    port->PenThickness(v->chart.frameLineThickness, v->chart.frameLineThickness);
+                    port->PenThickness(ctx.chart.frameLineThickness, ctx.chart.frameLineThickness);
                     port->RGBForeColor(&outline);
                     ThinnedPolyline edge(port, nullptr);
                     for (const DFPXYPoint& p : area) edge.Add(p.x, p.y);
@@ -777,8 +785,8 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             // The column variables as lines, in their fill colours (the colours their
             // legend shows); the lines' points come from the second list.
             for (long i = 0; i < n; i++) {
-                port->PenThickness(v->chart.frameLineThickness, v->chart.frameLineThickness);
-                port->RGBForeColor(&v->chart.barFillColour[i % 256]);
+                port->PenThickness(ctx.chart.frameLineThickness, ctx.chart.frameLineThickness);
+                port->RGBForeColor(&ctx.chart.barFillColour[i % 256]);
                 ThinnedPolyline line(port, nullptr);
                 for (long k = 0; k < N; k++) {
                     const double value = arrays[i][order[static_cast<size_t>(k)]];
@@ -791,10 +799,10 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
                 if (ObjectParameters* o = shownObjects[static_cast<size_t>(k)]) ClearBelongsToOutOfValueRangeBitOn(o);
             for (long i = 0; i < n; i++) {
                 const int slot = static_cast<int>(i % 256);
-                port->PenThickness(v->chart.lineWidth[slot], v->chart.lineWidth[slot]);
-                port->RGBForeColor(&v->chart.lineColour[slot]);
-                const int type = v->chart.lineType[slot];
-                ThinnedPolyline line(port, SeriesDashMask(type));
+                port->PenThickness(ctx.chart.lineWidth[slot], ctx.chart.lineWidth[slot]);
+                port->RGBForeColor(&ctx.chart.lineColour[slot]);
+                const int type = ctx.chart.lineType[slot];
+                ThinnedPolyline line(port, SeriesDashMask(ctx, type));
                 for (long k = 0; k < N; k++) {
                     const double value = arrays[i][order[static_cast<size_t>(k)]];
                     const double c = at[static_cast<size_t>(k)];
@@ -806,14 +814,14 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         }
         plotClip.Unclip();
     }
-    if (variant.pairs && axes && v->chart.axes2DDrawn) DrawTheValueGridsAlone(port, axes);
-    ShortXYVectorWithDataPointer* lineHits = combo ? TheChartHitList(v, N * L, output) : nullptr;
-    SeriesHitListRelease lineRelease{v, lineHits};
+    if (variant.pairs && axes && ctx.chart.axes2DDrawn) DrawTheValueGridsAlone(port, axes);
+    ShortXYVectorWithDataPointer* lineHits = combo ? ctx.services.TheChartHitList(N * L, output) : nullptr;
+    SeriesHitListRelease lineRelease{ctx, lineHits};
     if (lineHits) {
         hits = lineHits;
         in.hits = lineHits;
         if (separate) useWorld(true);
-        SeriesPlotClip lineClip(v, port, axes, &in,
+        SeriesPlotClip lineClip(ctx, port, axes, &in,
                                 separate ? (bars ? SeriesPlotClip::UpperXLeftY : SeriesPlotClip::LowerXRightY)
                                          : SeriesPlotClip::LowerXLeftY);
         if (!axes) {
@@ -828,10 +836,10 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             if (ObjectParameters* o = shownObjects[static_cast<size_t>(k)]) ClearBelongsToOutOfValueRangeBitOn(o);
         for (long line = 0; line < L; line++) {
             const int slot = static_cast<int>(line % 256);
-            port->PenThickness(v->chart.lineWidth[slot], v->chart.lineWidth[slot]);
-            port->RGBForeColor(&v->chart.lineColour[slot]);
-            const int type = v->chart.lineType[slot];
-            ThinnedPolyline polyline(port, SeriesDashMask(type));
+            port->PenThickness(ctx.chart.lineWidth[slot], ctx.chart.lineWidth[slot]);
+            port->RGBForeColor(&ctx.chart.lineColour[slot]);
+            const int type = ctx.chart.lineType[slot];
+            ThinnedPolyline polyline(port, SeriesDashMask(ctx, type));
             for (long k = 0; k < N; k++) {
                 const double value = arrays[n + line][order[static_cast<size_t>(k)]];
                 const double c = at[static_cast<size_t>(k)];
@@ -850,7 +858,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
                 const double value = arrays[n + line][o];
                 if (value == UNDEFINED_VALUE) continue;
                 const double c = at[static_cast<size_t>(k)];
-                v->DrawErrorBars(bars ? value : c, bars ? c : value, n + line, lineList.items[line], bars ? 1 : 0,
+                ctx.services.DrawErrorBars(bars ? value : c, bars ? c : value, n + line, lineList.items[line], bars ? 1 : 0,
                                  data.get(), port, &lineBarClip, o);
             }
         if (separate) useWorld(false);
@@ -858,8 +866,8 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     const bool pointList = hits && (combo || mode == kStackedLines);
     if (pointList) {
         port->PenThickness(1, 1);
-        port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
-        DrawTheSeriesHalos(v, in);
+        port->RGBForeColor(&selection, static_cast<float>(ctx.window.translucentOpacity));
+        DrawTheSeriesHalos(ctx, in);
     }
     // Error bars at the stack tops (or each value, side by side or on the lines).
     {
@@ -872,11 +880,11 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             const int32_t o = order[static_cast<size_t>(k)];
             for (long j = 0; j < columns; j++) {
                 const int slot = static_cast<int>(j % 256);
-                if (!v->chart.barSeriesByte[slot]) port->RGBForeColor(&v->chart.barFillColour[slot]);
+                if (!ctx.chart.barSeriesByte[slot]) port->RGBForeColor(&ctx.chart.barFillColour[slot]);
                 const double where = g.CategoryWorld(
                     StackedPairMiddle(slots[static_cast<size_t>(k)], j, columns, gap, port->GetPortMagnification()));
-                v->DrawErrorBars(where, arrays[j][o], j, list.items[j], 0, data.get(), port, &barClip, o);
-                v->DrawErrorBars(where, arrays[columns + j][o], columns + j, list.items[columns + j], 0, data.get(),
+                ctx.services.DrawErrorBars(where, arrays[j][o], j, list.items[j], 0, data.get(), port, &barClip, o);
+                ctx.services.DrawErrorBars(where, arrays[columns + j][o], columns + j, list.items[columns + j], 0, data.get(),
                                  port, &barClip, o);
             }
         }
@@ -885,7 +893,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             double c = 0;
             for (long i = 0; i < n; i++) {
                 const int slot = static_cast<int>(i % 256);
-                if (!v->chart.barSeriesByte[slot]) port->RGBForeColor(&v->chart.barFillColour[slot]);
+                if (!ctx.chart.barSeriesByte[slot]) port->RGBForeColor(&ctx.chart.barFillColour[slot]);
                 const double value = arrays[i][o];
                 double where = at[static_cast<size_t>(k)], top = value;
                 if (mode == kStackedColumns || mode == kStackedAreas || (mode == kClusteredColumns && n == 1 && !variant.datum)) {
@@ -906,21 +914,21 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
                 } else if (mode != kStackedLines || value == UNDEFINED_VALUE) {
                     continue;
                 }
-                v->DrawErrorBars(bars ? top : where, bars ? where : top, i, list.items[i], bars ? 1 : 0, data.get(),
+                ctx.services.DrawErrorBars(bars ? top : where, bars ? where : top, i, list.items[i], bars ? 1 : 0, data.get(),
                                  port, &barClip, o);
             }
         }
     }
     if (pointList) {
-        const SeriesLookTables look{v->chart.lineWidth, v->chart.lineType, v->chart.markersShown,
-                                    v->chart.markerSizeStep, v->mirrors.markerTables[0], v->chart.markerColour};
+        const SeriesLookTables look{ctx.chart.lineWidth, ctx.chart.lineType, ctx.chart.markersShown,
+                                    ctx.chart.markerSizeStep, ctx.mirrors.markerTables[0], ctx.chart.markerColour};
         in.tables = &look;
-        DrawTheSeriesMarkers(v, in);
-        DrawTheSeriesLabels(v, in);
+        DrawTheSeriesMarkers(ctx, in);
+        DrawTheSeriesLabels(ctx, in);
         in.tables = nullptr;
     }
     // The category labels and title.
-    if (axes && v->chart.axes2DDrawn) {
+    if (axes && ctx.chart.axes2DDrawn) {
         AxisPropertyItem* low = catLow;
         AxisPropertyItem* high = bars ? axes->GetRightYAxis() : axes->GetUpperXAxis();
         const AxisGridType lowGrid = low->GetMajorGridType(), lowMinor = low->GetMinorGridType();
@@ -948,14 +956,16 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             }
             if (!label || !label[0]) continue;
             if (bars)
-                v->DrawCategoryYLabel(port, at[static_cast<size_t>(k)], const_cast<char*>(label), k, &lowReach, &highReach);
+                ctx.services.DrawCategoryYLabel(port, at[static_cast<size_t>(k)], const_cast<char*>(label), k,
+                                                &lowReach, &highReach);
             else
-                v->DrawCategoryXLabel(port, at[static_cast<size_t>(k)], const_cast<char*>(label), k, &lowReach, &highReach);
+                ctx.services.DrawCategoryXLabel(port, at[static_cast<size_t>(k)], const_cast<char*>(label), k,
+                                                &lowReach, &highReach);
         }
         if (bars)
-            v->DrawCategoryYTitle(port, nullptr, lowReach, highReach);
+            ctx.services.DrawCategoryYTitle(port, nullptr, lowReach, highReach);
         else
-            v->DrawCategoryXTitle(port, nullptr, lowReach, highReach);
+            ctx.services.DrawCategoryXTitle(port, nullptr, lowReach, highReach);
         if (linearLabels) port->SwitchOffTeporaryLinearMode();
         low->SetAxisGridType(lowGrid, kNoGrid);
         high->SetAxisGridType(highGrid, kNoGrid);
@@ -983,7 +993,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         bars ? zero.Add(lineAt, cMin) : zero.Add(cMin, lineAt);
         bars ? zero.Add(lineAt, cMax) : zero.Add(cMax, lineAt);
     }
-    if (axes && v->chart.axes2DDrawn) port->DrawDelayedAxesLines();
+    if (axes && ctx.chart.axes2DDrawn) port->DrawDelayedAxesLines();
     RGBColor black{0, 0, 0};
     port->RGBForeColor(&black);
     port->SetPortATSUMode(0);
@@ -991,60 +1001,58 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     port->SetPortTemporarilyIntoLinearMode();
     // The legend: line samples for lines, swatches otherwise, none when each segment takes
     // its object's colour.
-    if (v->chart.legendOn && combo) {
+    if (ctx.chart.legendOn && combo) {
         std::vector<char*> lineNames(static_cast<size_t>(L));
         for (long k = 0; k < L; k++) lineNames[static_cast<size_t>(k)] = view->GetPointerToVariableName(lineList.items[k]);
-        const SeriesLegendPlace second{1, BXGraphicsViewerWindow::kOrderMapLine, 1};
-        DrawTheSeriesLineLegend(v, port, L, lineNames.data(), v->chart.lineColour, v->chart.lineType, false, nullptr,
+        const SeriesLegendPlace second{1, kOrderMapLine, 1};
+        DrawTheSeriesLineLegend(ctx, port, L, lineNames.data(), ctx.chart.lineColour, ctx.chart.lineType, false, nullptr,
                                 &second);
     }
-    if (!v->chart.legendOn) {
-        v->drawing.chartLegendDrawn[0] = 0;
+    if (!ctx.chart.legendOn) {
+        ctx.pass.legendDrawn[0] = 0;
     } else if (mode == kStackedLines && !combo) {
-        DrawTheSeriesLineLegend(v, port, n, names.data(), v->chart.lineColour, v->chart.lineType, false);
-    } else if (fillByObject && (variant.pairs ? v->GetPallettesPopupMenuValue(0) : mode) <= kClusteredColumns) {
-        v->drawing.chartLegendDrawn[0] = 0;
+        DrawTheSeriesLineLegend(ctx, port, n, names.data(), ctx.chart.lineColour, ctx.chart.lineType, false);
+    } else if (fillByObject &&
+               (variant.pairs ? ctx.services.GetPallettesPopupMenuValue(0) : mode) <= kClusteredColumns) {
+        ctx.pass.legendDrawn[0] = 0;
     } else {
-        ViewerStandardLegendProperty& look = v->chart.standardLegend;
-        longRect& legend = v->chart.legendRect[0];
+        ViewerStandardLegendProperty& look = ctx.chart.standardLegend;
+        longRect& legend = ctx.chart.legendRect[0];
         std::vector<unsigned short> patterns(kSeriesCount);
         for (int i = 0; i < kSeriesCount; i++)
-            patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(v->chart.barFillPattern[i]);
+            patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(ctx.chart.barFillPattern[i]);
         if (auto* copy = new (std::nothrow) GraphicsPort(port)) {
             legend.right = legend.left + 80;
             long width = 80, height = legend.bottom - legend.top, itemHeight = 0;
             DrawPieHistHeaderPreProcess(columns, names.data(), &width, &height, 500, 500, look.fontName,
                                         static_cast<BXFontStyle>(look.textStyle), look.textSize, &legend,
-                                        v->GetWindowPtr(), copy, &itemHeight);
-            v->chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
+                                        ctx.services.GetWindowPtr(), copy, &itemHeight);
+            ctx.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
             legend.right = legend.left + static_cast<int32_t>(width);
             legend.bottom = legend.top + static_cast<int32_t>(height);
-            const int32_t gx = screen ? v->drawing.globalOffset[0] : 0, gy = screen ? v->drawing.globalOffset[1] : 0;
+            const int32_t gx = screen ? ctx.pass.globalOffset[0] : 0, gy = screen ? ctx.pass.globalOffset[1] : 0;
             longRect shown{legend.top + gy, legend.bottom + gy, legend.left + gx, legend.right + gx};
             copy->ChangeGraphicsPortDimensions(shown);
-            DrawPieHistHeader(columns, names.data(), v->chart.barFillColour, patterns.data(), v->chart.barSeriesByte,
-                              v->GetPointerToLegendItemOutlineColor(), -1, &shown, v->GetWindowPtr(), copy, &look, 0);
+            DrawPieHistHeader(columns, names.data(), ctx.chart.barFillColour, patterns.data(), ctx.chart.barSeriesByte,
+                              ctx.services.GetPointerToLegendItemOutlineColor(), -1, &shown,
+                              ctx.services.GetWindowPtr(), copy, &look, 0);
             copy->EndDrawing();
-            if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+            ctx.services.ForgetThePort(copy);
             delete copy;
-            v->drawing.chartLegendDrawn[0] = 1;
+            ctx.pass.legendDrawn[0] = 1;
         }
     }
     port->SwitchOffTeporaryLinearMode();
 }
 
-void DrawTheStackedChartOnScreen(BXGraphicsViewerWindow* v, int16_t depth, StackedVariant variant)
+// The ten look tables come back on every exit; the screen and the print frame alike run the
+// drawing only over a port and a data view.
+void DrawTheStackedChartInItsFrame(ChartContext& context, StackedVariant variant)
 {
-    StackedLookBackup backup(v);
-    ChartScreenFrame frame(v, depth);
-    if (frame.Drawable()) DrawTheStackedChart(v, frame.Port(), ChartOutput::Screen, variant);
-}
-
-void DrawTheStackedChartInPrint(BXGraphicsViewerWindow* v, StackedVariant variant)
-{
-    StackedLookBackup backup(v);
-    ChartPrintFrame frame(v);
-    DrawTheStackedChart(v, frame.Port(), ChartOutput::Print, variant);
+    StackedLookBackup backup(context);
+    DrawTheChartInThePaneFrame(context, [variant](ChartContext& c, GraphicsPort* port) {
+        DrawTheStackedChart(c, port, variant);
+    });
 }
 
 constexpr StackedVariant kColumns{false, false, false}, kBars{true, false, false}, kColumnsAndLines{false, true, false},
@@ -1054,167 +1062,158 @@ constexpr StackedVariant kColumns{false, false, false}, kBars{true, false, false
 
 }  // namespace
 
-void BXGraphicsViewerWindow::HorizontalStackedHistChartEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                             SRefCon viewer)
+void HorizontalStackedHistChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@9090j56ddd", &BXGraphicsViewerWindow::HorizontalStackedHistChart, depth, flags,
-                        device);
+    EnterTheSeriesChart(viewer, "@9090j56ddd", &HorizontalStackedHistChart, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::VerticalStackedHistChartEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                           SRefCon viewer)
+void VerticalStackedHistChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@m7gggaap0", &BXGraphicsViewerWindow::VerticalStackedHistChart, depth, flags,
-                        device);
+    EnterTheSeriesChart(viewer, "@m7gggaap0", &VerticalStackedHistChart, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::HorizontalStackedHistChart(int16_t depth, int16_t flags, GDHandle device, int drawing,
-                                                        long reserved)
+void HorizontalStackedHistChart(ChartContext& context)
 {
-    if (GetPallettesPopupMenuValue(0) == kStackedDatumLayout)
-        return HorizontalStackedHistChart2(depth, flags, device, drawing, reserved);
-    DrawTheStackedChartOnScreen(this, depth, kColumns);
+    if (context.services.GetPallettesPopupMenuValue(0) == kStackedDatumLayout)
+        return HorizontalStackedHistChart2(context);
+    DrawTheStackedChartInItsFrame(context, kColumns);
 }
 
-void BXGraphicsViewerWindow::HorizontalStackedHistChart2(int16_t depth, int16_t, GDHandle, int, long)
+void HorizontalStackedHistChart2(ChartContext& context)
 {
-    DrawTheStackedChartOnScreen(this, depth, kColumnsFromTheDatum);
+    DrawTheStackedChartInItsFrame(context, kColumnsFromTheDatum);
 }
 
-void BXGraphicsViewerWindow::VerticalStackedHistChart2(int16_t depth, int16_t, GDHandle, int, long)
-{
-    DrawTheStackedChartOnScreen(this, depth, kBarsFromTheDatum);
-}
+void VerticalStackedHistChart2(ChartContext& context) { DrawTheStackedChartInItsFrame(context, kBarsFromTheDatum); }
 
 // The third layout: no chart type selects it.
-void BXGraphicsViewerWindow::HorizontalStackedHistChart3(int16_t depth, int16_t, GDHandle, int, long)
+void HorizontalStackedHistChart3(ChartContext& context) { DrawTheStackedChartInItsFrame(context, kFloatingColumns); }
+
+void NewHorizontalStackedHistChartPrintOrPict3(ChartContext& context)
 {
-    DrawTheStackedChartOnScreen(this, depth, kFloatingColumns);
+    DrawTheStackedChartInItsFrame(context, kThirdColumnsInPrint);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalStackedHistChartPrintOrPict3() { DrawTheStackedChartInPrint(this, kThirdColumnsInPrint); }
-
-void BXGraphicsViewerWindow::NewHorizontalStackedHistChartPrintOrPict2() { DrawTheStackedChartInPrint(this, kColumnsFromTheDatum); }
-
-void BXGraphicsViewerWindow::NewVerticalStackedHistChartPrintOrPict2() { DrawTheStackedChartInPrint(this, kBarsFromTheDatum); }
-
-void BXGraphicsViewerWindow::VerticalStackedHistChart(int16_t depth, int16_t flags, GDHandle device, int drawing,
-                                                      long reserved)
+void NewHorizontalStackedHistChartPrintOrPict2(ChartContext& context)
 {
-    if (GetPallettesPopupMenuValue(0) == kStackedDatumLayout)
-        return VerticalStackedHistChart2(depth, flags, device, drawing, reserved);
+    DrawTheStackedChartInItsFrame(context, kColumnsFromTheDatum);
+}
+
+void NewVerticalStackedHistChartPrintOrPict2(ChartContext& context)
+{
+    DrawTheStackedChartInItsFrame(context, kBarsFromTheDatum);
+}
+
+void VerticalStackedHistChart(ChartContext& context)
+{
+    const int layout = context.services.GetPallettesPopupMenuValue(0);
+    if (layout == kStackedDatumLayout) return VerticalStackedHistChart2(context);
     // Pop-up value 7 draws nothing and leaves every field as it was.
-    if (GetPallettesPopupMenuValue(0) == kStackedDrawsNothing) return;
-    DrawTheStackedChartOnScreen(this, depth, kBars);
+    if (layout == kStackedDrawsNothing) return;
+    DrawTheStackedChartInItsFrame(context, kBars);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalStackedHistChartPrintOrPict()
+void NewHorizontalStackedHistChartPrintOrPict(ChartContext& context)
 {
-    if (GetPallettesPopupMenuValue(0) == kStackedDatumLayout) return NewHorizontalStackedHistChartPrintOrPict2();
-    DrawTheStackedChartInPrint(this, kColumns);
+    if (context.services.GetPallettesPopupMenuValue(0) == kStackedDatumLayout)
+        return NewHorizontalStackedHistChartPrintOrPict2(context);
+    DrawTheStackedChartInItsFrame(context, kColumns);
 }
 
-void BXGraphicsViewerWindow::NewVerticalStackedHistChartPrintOrPict()
+void NewVerticalStackedHistChartPrintOrPict(ChartContext& context)
 {
-    if (GetPallettesPopupMenuValue(0) == kStackedDatumLayout) return NewVerticalStackedHistChartPrintOrPict2();
-    if (GetPallettesPopupMenuValue(0) == kStackedDrawsNothing) return;
-    DrawTheStackedChartInPrint(this, kBars);
+    const int layout = context.services.GetPallettesPopupMenuValue(0);
+    if (layout == kStackedDatumLayout) return NewVerticalStackedHistChartPrintOrPict2(context);
+    if (layout == kStackedDrawsNothing) return;
+    DrawTheStackedChartInItsFrame(context, kBars);
 }
 
-void BXGraphicsViewerWindow::PrintPageHistHorizontal(PMRect, unsigned long)
+void PrintPageHistHorizontal(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewHorizontalStackedHistChartPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewHorizontalStackedHistChartPrintOrPict);
 }
 
-void BXGraphicsViewerWindow::PrintPageHistVertical(PMRect, unsigned long)
+void PrintPageHistVertical(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewVerticalStackedHistChartPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewVerticalStackedHistChartPrintOrPict);
 }
 
-void BXGraphicsViewerWindow::HorizontalStackedHistAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                                         SRefCon viewer)
+void HorizontalStackedHistAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@9090j56ddd", &BXGraphicsViewerWindow::HorizontalStackedHistAndLineComboChart, depth,
-                        flags, device);
+    EnterTheSeriesChart(viewer, "@9090j56ddd", &HorizontalStackedHistAndLineComboChart, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::VerticalStackedHistAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                                       SRefCon viewer)
+void VerticalStackedHistAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@m7gggaap0", &BXGraphicsViewerWindow::VerticalStackedHistAndLineComboChart, depth,
-                        flags, device);
+    EnterTheSeriesChart(viewer, "@m7gggaap0", &VerticalStackedHistAndLineComboChart, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::HorizontalStackedHistAndLineComboChart(int16_t depth, int16_t, GDHandle, int, long)
+void HorizontalStackedHistAndLineComboChart(ChartContext& context)
 {
-    DrawTheStackedChartOnScreen(this, depth, kColumnsAndLines);
+    DrawTheStackedChartInItsFrame(context, kColumnsAndLines);
 }
 
-void BXGraphicsViewerWindow::VerticalStackedHistAndLineComboChart(int16_t depth, int16_t, GDHandle, int, long)
+void VerticalStackedHistAndLineComboChart(ChartContext& context)
 {
-    DrawTheStackedChartOnScreen(this, depth, kBarsAndLines);
+    DrawTheStackedChartInItsFrame(context, kBarsAndLines);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalStackedHistAndLineComboChartPrintOrPict()
+void NewHorizontalStackedHistAndLineComboChartPrintOrPict(ChartContext& context)
 {
-    DrawTheStackedChartInPrint(this, kColumnsAndLines);
+    DrawTheStackedChartInItsFrame(context, kColumnsAndLines);
 }
 
-void BXGraphicsViewerWindow::NewVerticalStackedHistAndLineComboChartPrintOrPict()
+void NewVerticalStackedHistAndLineComboChartPrintOrPict(ChartContext& context)
 {
-    DrawTheStackedChartInPrint(this, kBarsAndLines);
+    DrawTheStackedChartInItsFrame(context, kBarsAndLines);
 }
 
-void BXGraphicsViewerWindow::PrintPageHistLineComboHorizontal(PMRect, unsigned long)
+void PrintPageHistLineComboHorizontal(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewHorizontalStackedHistAndLineComboChartPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewHorizontalStackedHistAndLineComboChartPrintOrPict);
 }
 
-void BXGraphicsViewerWindow::PrintPageHistLineComboVertical(PMRect, unsigned long)
+void PrintPageHistLineComboVertical(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewVerticalStackedHistAndLineComboChartPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewVerticalStackedHistAndLineComboChartPrintOrPict);
 }
 
-void BXGraphicsViewerWindow::HorizontalStackedAreaAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                                         SRefCon viewer)
+void HorizontalStackedAreaAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@9090j56ddd", &BXGraphicsViewerWindow::HorizontalStackedAreaAndLineComboChart, depth,
-                        flags, device);
+    EnterTheSeriesChart(viewer, "@9090j56ddd", &HorizontalStackedAreaAndLineComboChart, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::VerticalStackedAreaAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                                       SRefCon viewer)
+void VerticalStackedAreaAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@m7gggaap0", &BXGraphicsViewerWindow::VerticalStackedAreaAndLineComboChart, depth,
-                        flags, device);
+    EnterTheSeriesChart(viewer, "@m7gggaap0", &VerticalStackedAreaAndLineComboChart, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::HorizontalStackedAreaAndLineComboChart(int16_t depth, int16_t, GDHandle, int, long)
+void HorizontalStackedAreaAndLineComboChart(ChartContext& context)
 {
-    DrawTheStackedChartOnScreen(this, depth, kAreasAndLinesAlongX);
+    DrawTheStackedChartInItsFrame(context, kAreasAndLinesAlongX);
 }
 
-void BXGraphicsViewerWindow::VerticalStackedAreaAndLineComboChart(int16_t depth, int16_t, GDHandle, int, long)
+void VerticalStackedAreaAndLineComboChart(ChartContext& context)
 {
-    DrawTheStackedChartOnScreen(this, depth, kAreasAndLinesAlongY);
+    DrawTheStackedChartInItsFrame(context, kAreasAndLinesAlongY);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalStackedAreaAndLineComboChartPrintOrPict()
+void NewHorizontalStackedAreaAndLineComboChartPrintOrPict(ChartContext& context)
 {
-    DrawTheStackedChartInPrint(this, kAreasAndLinesAlongX);
+    DrawTheStackedChartInItsFrame(context, kAreasAndLinesAlongX);
 }
 
-void BXGraphicsViewerWindow::NewVerticalStackedAreaAndLineComboChartPrintOrPict()
+void NewVerticalStackedAreaAndLineComboChartPrintOrPict(ChartContext& context)
 {
-    DrawTheStackedChartInPrint(this, kAreasAndLinesAlongY);
+    DrawTheStackedChartInItsFrame(context, kAreasAndLinesAlongY);
 }
 
-void BXGraphicsViewerWindow::PrintPageAreaLineComboHorizontal(PMRect, unsigned long)
+void PrintPageAreaLineComboHorizontal(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewHorizontalStackedAreaAndLineComboChartPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewHorizontalStackedAreaAndLineComboChartPrintOrPict);
 }
 
-void BXGraphicsViewerWindow::PrintPageAreaLineComboVertical(PMRect, unsigned long)
+void PrintPageAreaLineComboVertical(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewVerticalStackedAreaAndLineComboChartPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewVerticalStackedAreaAndLineComboChartPrintOrPict);
 }

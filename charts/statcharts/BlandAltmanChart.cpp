@@ -14,6 +14,7 @@
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/distribution/WorksheetRows.h"
 #include "charts/statcharts/BlandAltmanStatistics.h"
+#include "charts/statcharts/ChosenPicks.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
@@ -126,12 +127,7 @@ void DrawTheBlandAltmanBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
 {
     const bool screen = output == ChartOutput::Screen;
     int32_t picks[2] = {v->chart.picks[0], v->chart.picks[1]};
-    if (!ChartVariablesAreChosen(v, picks, 2, output, port)) return;
-    if (!v->OKToUseSelectedVariablesForChart()) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (!ThePicksCanBeDrawn(v, picks, 2, output, port)) return;
     std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(v, picks, 2, output, port, 1));
     if (!data) return;
     MoveThePortOntoTheChart(v, port, output);

@@ -13,6 +13,7 @@
 #include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/statcharts/LogisticCurves.h"
+#include "charts/statcharts/ChosenPicks.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -107,12 +108,7 @@ void DrawTheLogisticBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     const bool screen = output == ChartOutput::Screen;
     DiscardTheScreenHitList(v, output);
     int32_t picks[2] = {v->chart.picks[0], v->chart.picks[1]};
-    if (!ChartVariablesAreChosen(v, picks, 2, output, port)) return;
-    if (!v->OKToUseSelectedVariablesForChart()) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (!ThePicksCanBeDrawn(v, picks, 2, output, port)) return;
     const bool logit = v->GetPallettesPopupMenuValue(0) != 1;
     int use = v->GetPallettesPopupMenuValue(1);
     if (use < 1 || use > 3) use = 1;

@@ -15,6 +15,7 @@
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/statcharts/RocStatistics.h"
 #include "charts/statcharts/StatChartMarks.h"
+#include "charts/statcharts/ChosenPicks.h"
 
 #include "app/application/ApplicationNumberFormat.h"
 #include "foundation/collections/HitLists.h"
@@ -223,12 +224,7 @@ void DrawTheRocBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
     const bool screen = output == ChartOutput::Screen;
     DiscardTheScreenHitList(v, output);
     int32_t picks[2] = {v->chart.picks[0], v->chart.picks[1]};
-    if (!ChartVariablesAreChosen(v, picks, 2, output, port)) return;
-    if (!v->OKToUseSelectedVariablesForChart()) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (!ThePicksCanBeDrawn(v, picks, 2, output, port)) return;
     const int type = v->GetPallettesPopupMenuValue(0);
     CurveData one, second;
     CurveData* two = nullptr;

@@ -5,6 +5,7 @@
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/platform/ControlUtilities.h"
 #include "foundation/text/NumberText.h"
+#include "foundation/dialogs/ControlWrappers.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "platform/core/Geometry.h"
@@ -159,22 +160,8 @@ int CreateAxisEntryList(WindowRef window, const AxisEntryListSpec& spec, Control
     callbacks.u.v1.itemNotificationCallback = spec.itemNotification;
     if (SetDataBrowserCallbacks(list, &callbacks) != noErr) return fail();
 
-    DataBrowserListViewColumnDesc column = {};
-    column.propertyDesc.propertyID = kAxisEntryListProperty;
-    column.propertyDesc.propertyType = kDataBrowserTextType;
-    column.propertyDesc.propertyFlags =
-        kDataBrowserListViewSelectionColumn | kDataBrowserListViewMovableColumn | kDataBrowserListViewSortableColumn;
-    column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
-    column.headerBtnDesc.minimumWidth = spec.minimumWidth;
-    column.headerBtnDesc.maximumWidth = spec.maximumWidth;
-    column.headerBtnDesc.titleOffset = 10;
-    column.headerBtnDesc.titleString = CFStringCreateWithCString(nullptr, spec.header, kCFStringEncodingUTF8);
-    column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
-    column.headerBtnDesc.btnFontStyle.flags = kControlUseThemeFontIDMask;
-    column.headerBtnDesc.btnFontStyle.font = kThemeViewsFont;
-    const bool added = AddDataBrowserListViewColumn(list, &column, kDataBrowserListViewAppendColumn) == noErr;
-    if (column.headerBtnDesc.titleString) CFRelease(column.headerBtnDesc.titleString);
-    if (!added) return fail();
+    if (!AddDialogListColumnTo(list, {kAxisEntryListProperty, spec.header, spec.minimumWidth, spec.maximumWidth, 10}))
+        return fail();
     *out = list;
     return 1;
 }

@@ -13,6 +13,7 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "foundation/records/ObjectParameters.h"
+#include "dialogs/common/SmallDialogLists.h"
 #include "palettes/snapshots/ObjectSelectionStateItem.h"
 #include "platform/core/CFString.h"
 #include "platform/core/Geometry.h"
@@ -350,34 +351,11 @@ void BaseLegendDialog::BuildDataBrowser()
     const Rect bounds = {port.top, port.right, port.bottom, static_cast<int16_t>(port.right + kLegendListWidth)};
     const short item = static_cast<short>(CountDITL(dialogRecord) + 1);
 
-    ControlRef made = nullptr;
-    if (CreateDataBrowserControl(platformWindow, &bounds, kDataBrowserListView, &made) != noErr || !made) return;
-    MakeControlASmallVersion(made);
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(made, 8);
-    SetFrameAndFocusAndAdornmentsForDataBrowser(made, 1);
-    SetControlReference(made, reinterpret_cast<SRefCon>(this));
-    DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = MyGetSetItemData;
-    callbacks.u.v1.itemCompareCallback = MyItemComparison;
-    callbacks.u.v1.itemNotificationCallback = MyItemNotification;
-    bool ok = SetDataBrowserCallbacks(made, &callbacks) == noErr;
-
-    DataBrowserListViewColumnDesc column = {};
-    column.propertyDesc.propertyID = kLegendNameProperty;
-    column.propertyDesc.propertyType = kDataBrowserTextType;
-    column.propertyDesc.propertyFlags =
-        kDataBrowserListViewSelectionColumn | kDataBrowserListViewMovableColumn | kDataBrowserListViewSortableColumn;
-    column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
-    column.headerBtnDesc.minimumWidth = 210;
-    column.headerBtnDesc.maximumWidth = 520;
-    column.headerBtnDesc.titleOffset = 10;
-    column.headerBtnDesc.titleString = CFStringCreateWithCString(nullptr, "Select Legend Entries", kCFStringEncodingUTF8);
-    column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
-    column.headerBtnDesc.btnFontStyle.flags = kControlUseThemeFontIDMask;
-    column.headerBtnDesc.btnFontStyle.font = kThemeViewsFont;
-    ok = ok && AddDataBrowserListViewColumn(made, &column, kDataBrowserListViewAppendColumn) == noErr;
-    if (column.headerBtnDesc.titleString) CFRelease(column.headerBtnDesc.titleString);
+    bool ok = false;
+    ControlRef made = MakeASmallDialogList(platformWindow, bounds, this, MyGetSetItemData, MyItemComparison,
+                                           MyItemNotification, nullptr, &ok);
+    if (!made) return;
+    ok = ok && AddDialogListColumnTo(made, {kLegendNameProperty, "Select Legend Entries", 210, 520, 10});
     if (ok) {
         SetDataBrowserListViewDisclosureColumn(made, kLegendNameProperty, false);
         SetDataBrowserSortOrder(made, kDataBrowserOrderIncreasing);

@@ -15,6 +15,7 @@
 #include "foundation/text/CoreText.h"
 #include "foundation/text/LabelTextCodes.h"
 #include "foundation/text/NumberText.h"
+#include "foundation/dialogs/ControlWrappers.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/core/CFString.h"
 #include "platform/core/Memory.h"
@@ -90,22 +91,7 @@ ColorPaletteBuild::ColorPaletteBuild(BaseWindow* parent, char* title, RGBColor* 
     callbacks.u.v1.itemCompareCallback = MyItemComparison;
     callbacks.u.v1.itemNotificationCallback = MyItemNotification;
     bool ok = SetDataBrowserCallbacks(browser, &callbacks) == noErr;
-    DataBrowserListViewColumnDesc column = {};
-    column.propertyDesc.propertyID = kPaletteNameColumn;
-    column.propertyDesc.propertyType = kDataBrowserTextType;
-    column.propertyDesc.propertyFlags =
-        kDataBrowserListViewSelectionColumn | kDataBrowserListViewMovableColumn | kDataBrowserListViewSortableColumn;
-    column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
-    column.headerBtnDesc.minimumWidth = 120;
-    column.headerBtnDesc.maximumWidth = 180;
-    column.headerBtnDesc.titleOffset = 10;
-    column.headerBtnDesc.titleString = CFStringCreateWithCString(nullptr, "Global Color Profiles", kCFStringEncodingUTF8);
-    column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
-    column.headerBtnDesc.btnFontStyle.flags = kControlUseThemeFontIDMask | kControlUseJustMask;
-    column.headerBtnDesc.btnFontStyle.font = kThemeViewsFont;
-    column.headerBtnDesc.btnFontStyle.just = teFlushLeft;
-    ok = ok && AddDataBrowserListViewColumn(browser, &column, kDataBrowserListViewAppendColumn) == noErr;
-    if (column.headerBtnDesc.titleString) CFRelease(column.headerBtnDesc.titleString);
+    ok = ok && AddDialogListColumnTo(browser, {kPaletteNameColumn, "Global Color Profiles", 120, 180, 10});
     ok = ok && SetDataBrowserSortProperty(browser, kPaletteNameColumn) == noErr;
     ok = ok && SetDataBrowserSortOrder(browser, kDataBrowserOrderIncreasing) == noErr;
     if (ok && paletteList->Howmany() > 0)

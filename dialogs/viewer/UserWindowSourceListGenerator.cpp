@@ -6,6 +6,7 @@
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/ControlUtilities.h"
+#include "foundation/dialogs/ControlWrappers.h"
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
 
@@ -60,26 +61,12 @@ bool UserWindowSourceListGenerator::BuildTheList(short after)
     callbacks.u.v1.itemCompareCallback = CompareRows;
     callbacks.u.v1.itemNotificationCallback = RowNotification;
     if (SetDataBrowserCallbacks(list, &callbacks) != noErr) return false;
-    DataBrowserListViewColumnDesc column = {};
-    column.propertyDesc.propertyID = kNameColumn;
-    column.propertyDesc.propertyType = kDataBrowserIconAndTextType;
-    column.propertyDesc.propertyFlags = kDataBrowserListViewSelectionColumn | kDataBrowserListViewSortableColumn;
-    column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
-    column.headerBtnDesc.minimumWidth = 300;
-    column.headerBtnDesc.maximumWidth = 450;
-    column.headerBtnDesc.titleOffset = 6;
-    column.headerBtnDesc.titleString = CFStringCreateWithCString(nullptr, "File/Database Name", kCFStringEncodingUTF8);
-    column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
-    const bool added = AddDataBrowserListViewColumn(list, &column, kDataBrowserListViewAppendColumn) == noErr;
-    if (column.headerBtnDesc.titleString) CFRelease(column.headerBtnDesc.titleString);
-    if (!added) return false;
+    if (!AddDialogListColumnTo(list, {kNameColumn, "File/Database Name", 300, 450, 6, kDataBrowserIconAndTextType, false,
+                                      false, false, kThemeViewsFont,
+                                      kDataBrowserListViewSelectionColumn | kDataBrowserListViewSortableColumn}))
+        return false;
     const int32_t n = sourceList ? sourceList->Howmany() : 0;
-    if (n > 0) {
-        std::vector<DataBrowserItemID> rows(static_cast<size_t>(n));
-        for (int32_t k = 0; k < n; ++k) rows[static_cast<size_t>(k)] = static_cast<DataBrowserItemID>(k + 1);
-        if (AddDataBrowserItems(list, kDataBrowserNoItem, rows.size(), rows.data(), kDataBrowserItemNoProperty) != noErr)
-            return false;
-    }
+    if (!AddDataBrowserRowsOneToN(list, n)) return false;
     if (InsertDialogItem(dialogRecord, after, kControlDialogItem, reinterpret_cast<Handle>(list), &bounds) != noErr)
         return false;
     if (n > 0) {

@@ -1056,6 +1056,14 @@ WindowPartCode FindWindow(Point p, WindowRef* window)
     return inDesk;
 }
 
+WindowPartCode FindWindowOfPress(const EventRecord& press, WindowRef* window)
+{
+    if (press.what != mouseDown || press.message != kCloseBoxPressMessage) return FindWindow(press.where, window);
+    WindowRef target = Live(press.window) ? press.window : nullptr;
+    if (window) *window = target;
+    return target ? inGoAway : inDesk;
+}
+
 bool TrackGoAway(WindowRef window, Point)
 {
     return Live(window) != nullptr;  // the window manager tracked the click already

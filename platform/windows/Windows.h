@@ -225,6 +225,13 @@ OSStatus SetWindowShape(WindowRef window, RgnHandle region);
 // Hit testing: inContent for a window's content, inDrag for its title bar, the title-bar
 // boxes and the grow box by its attributes; inDesk elsewhere.
 WindowPartCode FindWindow(Point globalPoint, WindowRef* window);
+// The message of a press that stands for the window manager's close button: a press in the
+// close box of the press's window, wherever that box lies (under a floating window, in the
+// menu bar, off the screen), so that it closes that window and reaches nothing at its point.
+constexpr uintptr_t kCloseBoxPressMessage = 'wmcl';
+// The part and window a press hits: a close-box press its window's close box (inDesk once
+// that window is gone), any other press what lies at its point.
+WindowPartCode FindWindowOfPress(const EventRecord& press, WindowRef* window);
 bool TrackGoAway(WindowRef window, Point startPoint);
 bool TrackBox(WindowRef window, Point startPoint, WindowPartCode part);
 bool IsWindowPathSelectClick(WindowRef window, const EventRecord* event);

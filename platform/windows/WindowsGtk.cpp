@@ -322,15 +322,14 @@ gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
         SendWindowHandlerEvent(w, kEventClassWindow, kEventWindowClose);
     } else {
         // The click lands on this window's close box: the window comes to the front first,
-        // as the click on its frame brought it there.
+        // as the click on its frame brought it there. The press names its window, since the
+        // box can still lie under a floating window or the menu bar, or off the screen: the
+        // close event sent for such a window went to the standard handler, which disposed of
+        // the window and left its object, still registered, to outlive the quit.
         SelectInOrder(w);
-        WindowRef hit = nullptr;
-        if (FindWindow(CloseBoxPoint(w), &hit) != inGoAway || hit != w) {
-            SendWindowHandlerEvent(w, kEventClassWindow, kEventWindowClose);
-            return TRUE;
-        }
         EventRecord e{};
         e.what = mouseDown;
+        e.message = kCloseBoxPressMessage;
         e.where = CloseBoxPoint(w);
         e.window = w;
         e.modifiers = static_cast<EventModifiers>(GetCurrentKeyModifiers() & ~btnState);

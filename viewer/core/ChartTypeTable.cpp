@@ -10,6 +10,7 @@
 
 #include "charts/business/MultiLineCharts.h"
 #include "charts/category_line/CategoryLineCharts.h"
+#include "charts/category_line/ValueHistograms.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
 #include "charts/pie/BubbleChart.h"
@@ -17,6 +18,7 @@
 #include "charts/pie/PieGridCharts.h"
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
+#include "charts/stacked/StackedCharts.h"
 #include "charts/structural/FryDiagram.h"
 #include "charts/structural/PolarChart.h"
 #include "charts/structural/RoseCharts.h"
@@ -43,9 +45,9 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Line Series Along X", "One or more Y variables as lines, sorted along one X variable."}},
     {bxVerticalLineID, ChartFamily::kLinesAndSeries, {1, 2, 17}, {2, 20, 8}, &V::NewVerticalLineChartEntry, &V::NewVerticalLineChartPrintOrPict,
      {"Line Series Along Y", "One or more X variables as lines, sorted along one Y variable."}},
-    {bxXValueHistID, ChartFamily::kColumnsBarsAndAreas, {2, 8, 35}, {2, 2, 8}, &V::HorizontalValueHistChartEntry, &V::HorizontalValueHistChartPrintOrPict,
+    {bxXValueHistID, ChartFamily::kColumnsBarsAndAreas, {2, 8, 35}, {2, 2, 8}, &HorizontalValueHistChartEntry, &HorizontalValueHistChartPrintOrPict,
      {"X-Y Columns and Areas", "Columns or areas of Y values standing at their X positions."}},
-    {bxYValueHistID, ChartFamily::kColumnsBarsAndAreas, {2, 9, 36}, {2, 2, 8}, &V::VerticalValueHistChartEntry, &V::VerticalValueHistChartPrintOrPict,
+    {bxYValueHistID, ChartFamily::kColumnsBarsAndAreas, {2, 9, 36}, {2, 2, 8}, &VerticalValueHistChartEntry, &VerticalValueHistChartPrintOrPict,
      {"X-Y Bars and Areas", "Bars or areas of X values lying at their Y positions."}},
     {bxTernaryScatterID, ChartFamily::kScatters, {0, 10, 9}, {3, 1, 0}, &V::NewTernaryScatterEntry, &V::NewTernaryScatterPrintOrPict,
      {"Ternary Scatter", "Three variables as proportions of their sum inside a triangle."}},
@@ -55,9 +57,9 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Spinning 3-D Scatter", "X, Y and Z as points in space, turned freely by the rotation sliders."}},
     {bxBubbleScatterID, ChartFamily::kScatters, {0, 11, 12}, {4, 0, 7}, &NewBubbleChartEntry, &NewBubbleChartPrintOrPict,
      {"Bubble Chart", "X-Y positions whose bubble size shows a third variable, colour an optional fourth."}},
-    {bxBarAreaLineCat_Y_Value_X_Cat_ID, ChartFamily::kColumnsBarsAndAreas, {2, 1, 28}, {3, 2, 9}, &V::HorizontalStackedHistChartEntry, &V::NewHorizontalStackedHistChartPrintOrPict,
+    {bxBarAreaLineCat_Y_Value_X_Cat_ID, ChartFamily::kColumnsBarsAndAreas, {2, 1, 28}, {3, 2, 9}, &HorizontalStackedHistChartEntry, &NewHorizontalStackedHistChartPrintOrPict,
      {"Stacked Columns and Areas", "Numeric series stacked as columns or areas over the categories of a text variable."}},
-    {bxBarAreaLineCat_X_Value_Y_Cat_ID, ChartFamily::kColumnsBarsAndAreas, {2, 2, 29}, {3, 2, 9}, &V::VerticalStackedHistChartEntry, &V::NewVerticalStackedHistChartPrintOrPict,
+    {bxBarAreaLineCat_X_Value_Y_Cat_ID, ChartFamily::kColumnsBarsAndAreas, {2, 2, 29}, {3, 2, 9}, &VerticalStackedHistChartEntry, &NewVerticalStackedHistChartPrintOrPict,
      {"Stacked Bars and Areas", "Numeric series stacked as horizontal bars or areas over categories."}},
     {bx3DHistogramID, ChartFamily::kThreeD, {2, 7, 34}, {3, 3, 4}, &V::ThreedHistogramStandEntry, &V::Histogram3DPrintOrPict,
      {"3-D Columns", "Columns, pyramids, areas, bands and prisms of series over categories in 3-D."}},
@@ -251,13 +253,13 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
       "3 0 0 0 0 1 1 0 1 -1 -1 -1 -1 -1 -1"}},
     {bxSequenceToSequenceID, ChartFamily::kMapsAndStratigraphy, {}, {2, 2, 53}, &NewSequenceToSequenceMappingsEntry, &NewSequenceToSequenceMappingsPrintOrPict,
      {"Sequence Alignment", "The positions of query sequences mapped onto target sequences."}},
-    {bxBarLineCombinationCat_Y_Value_X_Cat_ID, ChartFamily::kColumnsBarsAndAreas, {2, 3, 30}, {4, 2, 9}, &V::HorizontalStackedHistAndLineComboChartEntry, &V::NewHorizontalStackedHistAndLineComboChartPrintOrPict,
+    {bxBarLineCombinationCat_Y_Value_X_Cat_ID, ChartFamily::kColumnsBarsAndAreas, {2, 3, 30}, {4, 2, 9}, &HorizontalStackedHistAndLineComboChartEntry, &NewHorizontalStackedHistAndLineComboChartPrintOrPict,
      {"Column and Line Combination", "Stacked columns with line series against a second Y axis."}},
-    {bxBarLineCombinationCat_X_Value_Y_Cat_ID, ChartFamily::kColumnsBarsAndAreas, {2, 4, 31}, {4, 2, 9}, &V::VerticalStackedHistAndLineComboChartEntry, &V::NewVerticalStackedHistAndLineComboChartPrintOrPict,
+    {bxBarLineCombinationCat_X_Value_Y_Cat_ID, ChartFamily::kColumnsBarsAndAreas, {2, 4, 31}, {4, 2, 9}, &VerticalStackedHistAndLineComboChartEntry, &NewVerticalStackedHistAndLineComboChartPrintOrPict,
      {"Bar and Line Combination", "Stacked bars with line series against a second X axis."}},
-    {bxAreaLineCombinationCat_Y_Value_X_Cat_ID, ChartFamily::kColumnsBarsAndAreas, {2, 5, 32}, {4, 2, 9}, &V::HorizontalStackedAreaAndLineComboChartEntry, &V::NewHorizontalStackedAreaAndLineComboChartPrintOrPict,
+    {bxAreaLineCombinationCat_Y_Value_X_Cat_ID, ChartFamily::kColumnsBarsAndAreas, {2, 5, 32}, {4, 2, 9}, &HorizontalStackedAreaAndLineComboChartEntry, &NewHorizontalStackedAreaAndLineComboChartPrintOrPict,
      {"Area and Line Combination (X Categories)", "Stacked areas with line series against a second Y axis."}},
-    {bxAreaLineCombinationCat_X_Value_Y_Cat_ID, ChartFamily::kColumnsBarsAndAreas, {2, 6, 33}, {4, 2, 9}, &V::VerticalStackedAreaAndLineComboChartEntry, &V::NewVerticalStackedAreaAndLineComboChartPrintOrPict,
+    {bxAreaLineCombinationCat_X_Value_Y_Cat_ID, ChartFamily::kColumnsBarsAndAreas, {2, 6, 33}, {4, 2, 9}, &VerticalStackedAreaAndLineComboChartEntry, &NewVerticalStackedAreaAndLineComboChartPrintOrPict,
      {"Area and Line Combination (Y Categories)", "Stacked areas with line series against a second X axis."}},
     {bxUnivariateCategoricalPieChartID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},

@@ -56,6 +56,7 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.thematicMarginFractionY = &v->ThematicMarginFractionY;
     c.pass.multiLineObjectCount = &v->multiLineObjectCount;
     c.pass.multiLineGroupCount = &v->multiLineGroupCount;
+    c.pass.defaultDatum = &v->defaultDatum;
     c.click.rect = &v->mosaic.selectionRect;
     c.click.addToSelection = &v->mosaic.addToSelection;
     c.click.removeFromSelection = &v->mosaic.removeFromSelection;
@@ -432,6 +433,21 @@ void ViewerChartServices::DrawErrorBars(double x, double y, long statColumn, lon
 {
     v->DrawErrorBars(x, y, statColumn, variable, horizontal, data, port, frame, objectPosition);
 }
+void ViewerChartServices::ReProcessVlistWhichWeMustDisposeForPairedDiagram(long** list, long* count, int swap)
+{
+    v->ReProcessVlistWhichWeMustDisposeForPairedDiagram(list, count, swap);
+}
+void ViewerChartServices::TryToReorderVariablesAccordingToUsersWishesBlockedVersion(long* values, long count,
+                                                                                     long step)
+{
+    v->TryToReorderVariablesAccordingToUsersWishesBlockedVersion(values, count, step);
+}
+int ViewerChartServices::DoesThereExistDefinedLabelMinMaxStepForThisAxisForCurrentVariableSelection(
+    WhichAxisAreWeGoingToDraw axis)
+{
+    return v->DoesThereExistDefinedLabelMinMaxStepForThisAxisForCurrentVariableSelection(axis);
+}
+const char* ViewerChartServices::NameOfTheXVariable() { return v->NameOfTheXVariable(); }
 
 // ---- the entries of the families drawn through a context
 

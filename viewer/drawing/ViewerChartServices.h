@@ -146,6 +146,11 @@ public:
     ViewerColorThemeRecord* GetPointerToColorThemeNo(long id) override;
     void DrawErrorBars(double x, double y, long statColumn, long variable, int horizontal, DefinedDataArrays* data,
                        GraphicsPort* port, Rect* frame, long objectPosition) override;
+    void ReProcessVlistWhichWeMustDisposeForPairedDiagram(long** list, long* count, int swap) override;
+    void TryToReorderVariablesAccordingToUsersWishesBlockedVersion(long* values, long count, long step) override;
+    int DoesThereExistDefinedLabelMinMaxStepForThisAxisForCurrentVariableSelection(
+        WhichAxisAreWeGoingToDraw axis) override;
+    const char* NameOfTheXVariable() override;
 
 private:
     BXGraphicsViewerWindow* v;

@@ -100,23 +100,77 @@ TEST_F(CloseAndEvents, AWindowClosesOnlyWhenItsObjectAgrees)
 
 // The window manager's close button closes a window as its close box does: its object is
 // asked and goes with the window, so nothing is left behind that keeps the program from
-// quitting or a window from opening again.
+// quitting or a window from opening again. So too where the window's close box cannot be
+// clicked: under a floating window, or the window hidden. There the close went to the
+// standard handler, which disposed of the window alone; the object lived on, registered,
+// and the quit, which reaches objects through their windows, never deleted it.
 TEST_F(CloseAndEvents, TheWindowManagersCloseButtonClosesTheWindowThroughItsObject)
+{
+    enum Box { kFree, kUnderAFloatingWindow, kHidden };
+    for (Box box : {kFree, kUnderAFloatingWindow, kHidden}) {
+        SCOPED_TRACE(box);
+        std::string calls;
+        int gone = 0;
+        auto* probe = new ProbeWindow(1, &gone, &calls, kWindowCloseBoxAttribute | kWindowStandardHandlerAttribute);
+        ASSERT_NE(probe->window, nullptr);
+        WindowRef window = probe->window;
+        PumpUntil([](void* w) { return IsWindowVisible(static_cast<WindowRef>(w)) != 0; }, window, 2000);
+        WindowRef floating = nullptr;
+        if (box == kUnderAFloatingWindow) {
+            const Rect over = {40, 40, 160, 400};   // the probe's title bar and more
+            ASSERT_EQ(CreateNewWindow(kFloatingWindowClass, 0, &over, &floating), noErr);
+            ShowWindow(floating);
+            PumpUntil([](void* w) { return IsWindowVisible(static_cast<WindowRef>(w)) != 0; }, floating, 2000);
+            WindowRef hit = nullptr;
+            FindWindow(Point{90, 114}, &hit);
+            ASSERT_EQ(hit, floating) << "the floating window must cover the close box";
+        } else if (box == kHidden) {
+            HideWindow(window);
+        }
+        FlushEvents(everyEvent, 0);
+        gtk_window_close(GTK_WINDOW(GetWindowGtkWindow(window)));
+        for (int i = 0; i < 300 && !gone; ++i) {
+            EventRecord e{};
+            if (WaitNextEvent(everyEvent, &e, 1, nullptr)) DispatchMainLoopEvent(&e);
+        }
+        EXPECT_EQ(gone, 1) << "the window went and its object stayed, or neither went";
+        if (!gone) {
+            EXPECT_TRUE(IsValidWindowPtr(window)) << "the window was disposed of under its object";
+            delete probe;
+        }
+        if (floating) DisposeWindow(floating);
+    }
+    EXPECT_TRUE(app->TryToCloseDownTheApplication());
+    gQuit = 0;
+}
+
+// Behind a movable modal dialog a window keeps its close box, as it keeps its content: a
+// source chooser holds the windows it lists, and one closed behind it was read again, deleted,
+// at the chooser's next redraw. Once the dialog has gone the same close goes through.
+TEST_F(CloseAndEvents, BehindAMovableModalDialogTheCloseButtonLeavesTheWindow)
 {
     std::string calls;
     int gone = 0;
     auto* probe = new ProbeWindow(1, &gone, &calls, kWindowCloseBoxAttribute | kWindowStandardHandlerAttribute);
     ASSERT_NE(probe->window, nullptr);
-    PumpUntil([](void* w) { return IsWindowVisible(static_cast<WindowRef>(w)) != 0; }, probe->window, 2000);
-    FlushEvents(everyEvent, 0);
-    gtk_window_close(GTK_WINDOW(GetWindowGtkWindow(probe->window)));
-    for (int i = 0; i < 300 && !gone; ++i) {
-        EventRecord e{};
-        if (WaitNextEvent(everyEvent, &e, 1, nullptr)) DispatchMainLoopEvent(&e);
-    }
-    EXPECT_EQ(gone, 1) << "the window went and its object stayed, or neither went";
-    EXPECT_TRUE(app->TryToCloseDownTheApplication());
-    gQuit = 0;
+    WindowRef window = probe->window;
+    PumpUntil([](void* w) { return IsWindowVisible(static_cast<WindowRef>(w)) != 0; }, window, 2000);
+    auto closeAndServe = [&](int turns) {
+        FlushEvents(everyEvent, 0);
+        gtk_window_close(GTK_WINDOW(GetWindowGtkWindow(window)));
+        for (int i = 0; i < turns && !gone; ++i) {
+            EventRecord e{};
+            if (WaitNextEvent(everyEvent, &e, 1, nullptr)) DispatchMainLoopEvent(&e);
+        }
+    };
+    app->AMovableModalDialogHasComeToFront();
+    closeAndServe(60);
+    EXPECT_EQ(gone, 0);
+    EXPECT_TRUE(IsValidWindowPtr(window));
+    app->AMovableModalDialogIsClosingDown();
+    closeAndServe(300);
+    EXPECT_EQ(gone, 1);
+    if (!gone) delete probe;
 }
 
 TEST_F(CloseAndEvents, QuittingDeletesEveryWindowObject)

@@ -500,3 +500,65 @@ TEST_F(MultipleSeriesChartTest, ThePagePrintWrapperDrawsTheChart)
     EXPECT_EQ(wrapped, direct);
 }
 
+
+// A new chart's legend stands beside the plot, clear of the plot and of every text the chart
+// draws: the value axes' labels right of the frame (75) or below it (79), the series names,
+// the category labels and the title. Series names as long as a user's keep the legend wide
+// enough to reach the labels. A legend the user has put elsewhere stays where it is.
+TEST_F(MultipleSeriesChartTest, ANewLegendStandsClearOfThePlotAndItsLabels)
+{
+    std::vector<HeadlessColumn> columns = SeriesColumns();
+    columns[kA].name = "Temperature";
+    columns[kB].name = "Pressure";
+    columns[kM].name = "Anomaly";
+    auto overlap = [](const DFPRect& a, const DFPRect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (int id : {75, 79}) {
+        SCOPED_TRACE(id);
+        // A fresh viewer: its legend has no place yet.
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Series", columns));
+        Chart(id);
+        Choose({kA, kB, kM}, kC, 1);
+        viewer->chart.legendOn = 0;
+        Rect window{};
+        GetPortBounds(viewer->GetBaseWindowPort(), &window);
+        const double H = window.bottom - window.top;
+        // The chart's texts in window pixels: a level text from its baseline's start, a text
+        // turned a quarter anticlockwise upwards from it.
+        std::vector<DFPRect> texts;
+        {
+            DrawTraceCapture trace;
+            ASSERT_EQ(RunTheScreenPass(viewer), 1);
+            for (const auto& e : trace.Entries()) {
+                if (e.operation != "ATSUDrawText") continue;
+                const double x = e.arguments[0], y = H - e.arguments[1], w = e.arguments[3], ascent = e.arguments[4],
+                             descent = e.arguments[5] - e.arguments[4];
+                if (e.arguments[2] == 0)
+                    texts.push_back(DFPRect{y - ascent, y + descent, x, x + w});
+                else if (e.arguments[2] == 90)
+                    texts.push_back(DFPRect{y - w, y, x - ascent, x + descent});
+            }
+        }
+        ASSERT_GE(texts.size(), 12u);
+        viewer->chart.legendOn = 1;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(),
+                                ReviewPicturePath(("series-" + std::to_string(id) + "-new-legend.png").c_str()).c_str());
+        longRect l{};
+        ASSERT_TRUE(LegendDrawn(viewer, 0, &l));
+        const double dx = viewer->drawing.globalOffset[0], dy = viewer->drawing.globalOffset[1];
+        const DFPRect legend{l.top + dy, l.bottom + dy, l.left + dx, l.right + dx};
+        const longRect f = viewer->chart.frame;
+        EXPECT_FALSE(overlap(legend, DFPRect{f.top + dy, f.bottom + dy, f.left + dx, f.right + dx})) << "the plot";
+        for (const DFPRect& t : texts)
+            EXPECT_FALSE(overlap(legend, t)) << "a text from " << t.left << ", " << t.top << " to " << t.right << ", " << t.bottom;
+        EXPECT_EQ(l.top, f.top) << "beside the plot's top";
+
+        // Put over the plot by the user, it stays there.
+        viewer->chart.legendRect[0] = longRect{f.top + 20, f.top + 70, f.left + 20, f.left + 100};
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(viewer->chart.legendRect[0].left, f.left + 20);
+        EXPECT_EQ(viewer->chart.legendRect[0].top, f.top + 20);
+    }
+}

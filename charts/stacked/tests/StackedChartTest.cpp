@@ -7,6 +7,7 @@
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
+#include "charts/stacked/StackedCharts.h"
 #include "charts/stacked/StackedCore.h"
 #include "foundation/blockfile/BlockFile.h"
 #include "foundation/collections/HitLists.h"
@@ -696,7 +697,7 @@ protected:
         // The screen pass's Quartz context, as the drawing loop gives it to every drawer.
         viewer->BeginTheScreenQuartzContext();
         viewer->drawing.drawingActiveChart = 1;
-        viewer->HorizontalStackedHistChart3(32, 0, nullptr, 0, 0);
+        RunTheChartFamilyScreenEntry(32, reinterpret_cast<SRefCon>(viewer), &HorizontalStackedHistChart3, "");
         viewer->drawing.drawingActiveChart = 0;
         if (viewer->drawing.screenContext) QDEndCGContext(viewer->GetBaseWindowPort(), &viewer->drawing.screenContext);
         viewer->drawing.screenContext = nullptr;
@@ -714,10 +715,8 @@ protected:
         CGContextRef context = CGContextCreateForCairo(cr, b.bottom, false);
         viewer->drawing.screenContext = context;
         viewer->drawing.portBounds = longRect{0, b.bottom, 0, b.right};
-        if (third)
-            viewer->NewHorizontalStackedHistChartPrintOrPict3();
-        else
-            viewer->NewHorizontalStackedHistChartPrintOrPict();
+        viewer->RunTheChartFamilyPrint(third ? &NewHorizontalStackedHistChartPrintOrPict3
+                                             : &NewHorizontalStackedHistChartPrintOrPict);
         viewer->drawing.screenContext = nullptr;
         CGContextRelease(context);
         cairo_destroy(cr);

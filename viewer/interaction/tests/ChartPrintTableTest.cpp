@@ -6,11 +6,13 @@
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
 #include "charts/category_line/CategoryLineCharts.h"
+#include "charts/category_line/ValueHistograms.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/pie/MultipleSeriesCharts.h"
 #include "charts/pie/PieGridCharts.h"
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
+#include "charts/stacked/StackedCharts.h"
 #include "charts/structural/FryDiagram.h"
 #include "charts/structural/PolarChart.h"
 #include "charts/structural/RoseCharts.h"
@@ -40,13 +42,9 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
     } cases[] = {
         {{0}, &V::NewHorizontalLineChartPrintOrPict},
         {{1}, &V::NewVerticalLineChartPrintOrPict},
-        {{2}, &V::HorizontalValueHistChartPrintOrPict},
-        {{3}, &V::VerticalValueHistChartPrintOrPict},
         {{4}, &V::NewTernaryScatterPrintOrPict},
         {{5}, &V::ThreedSpinWallsPrintOrPict},
         {{6}, &V::The3DSpinningScatterPrintOrPict},
-        {{8}, &V::NewHorizontalStackedHistChartPrintOrPict},
-        {{9}, &V::NewVerticalStackedHistChartPrintOrPict},
         {{10}, &V::Histogram3DPrintOrPict},
         {{11}, &V::NewUnivariateDistributionVertPrintOrPict},
         {{12}, &V::NewUnivariateDistributionHoriPrintOrPict},
@@ -87,10 +85,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{93}, &V::NewVerticalCategoryHighLowChartPrintOrPict},
         {{94}, &V::NewMatrixMosaicPrintOrPict},
         {{95}, &V::NewThematicPolygonChartPrintOrPict},
-        {{105}, &V::NewHorizontalStackedHistAndLineComboChartPrintOrPict},
-        {{106}, &V::NewVerticalStackedHistAndLineComboChartPrintOrPict},
-        {{107}, &V::NewHorizontalStackedAreaAndLineComboChartPrintOrPict},
-        {{108}, &V::NewVerticalStackedAreaAndLineComboChartPrintOrPict},
         {{110}, &V::NewQC_ANALYSISByGroupEtcPrintOrPict},
         {{111}, &V::NewBubbleMatrixPrintOrPict},
         {{115}, &V::NewLogisticRegressionChartPrintOrPict},
@@ -152,6 +146,14 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {99, &NewHorizontalCategoryLineChartPrintOrPict},
         {98, &NewVerticalCategoryLineChartPrintOrPict},
         {100, &NewVerticalCategoryLineChartPrintOrPict},
+        {2, &HorizontalValueHistChartPrintOrPict},
+        {3, &VerticalValueHistChartPrintOrPict},
+        {8, &NewHorizontalStackedHistChartPrintOrPict},
+        {9, &NewVerticalStackedHistChartPrintOrPict},
+        {105, &NewHorizontalStackedHistAndLineComboChartPrintOrPict},
+        {106, &NewVerticalStackedHistAndLineComboChartPrintOrPict},
+        {107, &NewHorizontalStackedAreaAndLineComboChartPrintOrPict},
+        {108, &NewVerticalStackedAreaAndLineComboChartPrintOrPict},
     };
     for (const auto& f : families) {
         EXPECT_EQ(V::PrintDrawerForChartType(f.id), nullptr) << f.id;
