@@ -234,8 +234,8 @@ void DrawTheMarkerGroupLegend(ChartContext& c, GraphicsPort* port, ObjectParamet
     box.right = box.left + 80;
     long width = 80, height = box.bottom - box.top, itemHeight = 0;
     LocalMarkerLegendPreProcess(names, u, largest, &width, &height, 500, 500, look.fontName,
-                                static_cast<BXFontStyle>(look.textStyle), look.textSize, &box, c.services.GetWindowPtr(), copy,
-                                &itemHeight);
+                                static_cast<BXFontStyle>(look.textStyle), look.textSize, &box,
+                                c.services.GetWindowPtr(), copy, &itemHeight);
     c.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
     box.right = box.left + static_cast<int32_t>(width);
     box.bottom = box.top + static_cast<int32_t>(height);
@@ -243,8 +243,8 @@ void DrawTheMarkerGroupLegend(ChartContext& c, GraphicsPort* port, ObjectParamet
     const int32_t dx = screen ? c.pass.globalOffset[0] : 0, dy = screen ? c.pass.globalOffset[1] : 0;
     longRect shown{box.top + dy, box.bottom + dy, box.left + dx, box.right + dx};
     copy->ChangeGraphicsPortDimensions(shown);
-    DrawLocalMarkerGroupNameAndColorOnly(names, unique, u, largest, -1, c.services.GetPointerToLegendItemOutlineColor(), &shown,
-                                         c.services.GetWindowPtr(), copy, &look, 1,
+    DrawLocalMarkerGroupNameAndColorOnly(names, unique, u, largest, -1, c.services.GetPointerToLegendItemOutlineColor(),
+                                         &shown, c.services.GetWindowPtr(), copy, &look, 1,
                                          c.chart.orderMaps[kOrderMapGlobalMarkers]);
     copy->EndDrawing();
     c.services.ForgetThePort(copy);
@@ -327,7 +327,8 @@ bool StartTheMultiLineDrawing(ChartContext& c, GraphicsPort* port, ChartOutput o
     d->rows = d->data->GetDefinedArrayIndex();
     if (d->W > 0 && d->objects && d->rows) {
         std::vector<long> indexes(d->rows, d->rows + d->W);
-        d->unique.reset(c.services.CreateListOfAllTheUniqueObjects(d->objects, d->W, indexes.data(), &d->u, &d->largest));
+        d->unique.reset(
+            c.services.CreateListOfAllTheUniqueObjects(d->objects, d->W, indexes.data(), &d->u, &d->largest));
     }
     // Room for every point; without it nothing more than the background, and a word why.
     d->hits = c.services.TheChartHitList(d->W * n, output);
@@ -813,7 +814,9 @@ void DrawTheSimilarityChart(ChartContext& c, GraphicsPort* port)
                 return offset + (a == b ? kPanel / 2 : kPanel * (d.values[l][o] - a) / (b - a));
             });
         };
-        auto colourOf = [&](int32_t o) { return d.objects[o] ? GetObjectSymbolColor(d.objects[o]) : c.chart.controlColour; };
+        auto colourOf = [&](int32_t o) {
+            return d.objects[o] ? GetObjectSymbolColor(d.objects[o]) : c.chart.controlColour;
+        };
         const int pen = c.chart.frameLineThickness;
         // Far panel, then near, each from the farthest to the nearest; the reference object
         // once, last in the near panel, thicker.
@@ -875,7 +878,10 @@ void NewHorizontalMultiLineMultiVarChartEntry(int16_t depth, int16_t flags, GDHa
                         device);
 }
 
-void NewHorizontalMultiLineMultiVarChart(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheMultiLineChart); }
+void NewHorizontalMultiLineMultiVarChart(ChartContext& context)
+{
+    DrawTheChartOnScreen(context, DrawTheMultiLineChart);
+}
 
 void NewHorizontalMultiLineMultiVarChartPrintOrPict(ChartContext& context)
 {

@@ -204,7 +204,8 @@ void DrawTheWaterfallSeries(Waterfall& w, SeriesPassInput& in, const long* varia
         }
         RGBColor colour = c.chart.lineColour[g];
         if (area && gradient && !w.screen)
-            c.services.Viewer_FillInContourColorFromZMap(0, static_cast<double>(w.n - 1), static_cast<double>(j), &colour);
+            c.services.Viewer_FillInContourColorFromZMap(0, static_cast<double>(w.n - 1), static_cast<double>(j),
+                                                         &colour);
         port->RGBForeColor(&colour);
         port->RGBTextColor(&colour);
         const int pen = area ? c.chart.frameLineThickness : c.chart.lineWidth[g];
@@ -264,7 +265,8 @@ void DrawTheWaterfallSurface(const Waterfall& w)
         for (size_t k = 0; k + 1 < w.order.size(); k++) {
             const int32_t a = w.order[k], b = w.order[k + 1];
             RGBColor colour{};
-            c.services.Viewer_FillInContourColorFromZMap(w.zmin, w.zmax, (z1[a] + z1[b] + z0[b] + z0[a]) * 0.25, &colour);
+            c.services.Viewer_FillInContourColorFromZMap(w.zmin, w.zmax, (z1[a] + z1[b] + z0[b] + z0[a]) * 0.25,
+                                                         &colour);
             const double qx[4] = {x[a] + t1 * w.dx, x[b] + t1 * w.dx, x[b] + t0 * w.dx, x[a] + t0 * w.dx};
             const double qy[4] = {z1[a] + t1 * w.dy, z1[b] + t1 * w.dy, z0[b] + t0 * w.dy, z0[a] + t0 * w.dy};
             std::vector<DFPXYPoint> kept;
@@ -413,8 +415,8 @@ void DrawTheWaterfallLegend(const Waterfall& w, char** names, bool gradient)
     box.right = box.left + 80;
     long width = 80, height = box.bottom - box.top, itemHeight = 0;
     DrawPieHistHeaderPreProcess(w.n, names, &width, &height, 500, 500, look.fontName,
-                                static_cast<BXFontStyle>(look.textStyle), look.textSize, &box, c.services.GetWindowPtr(), copy,
-                                &itemHeight);
+                                static_cast<BXFontStyle>(look.textStyle), look.textSize, &box,
+                                c.services.GetWindowPtr(), copy, &itemHeight);
     c.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
     box.right = box.left + static_cast<int32_t>(width);
     box.bottom = box.top + static_cast<int32_t>(height);
@@ -423,8 +425,9 @@ void DrawTheWaterfallLegend(const Waterfall& w, char** names, bool gradient)
     copy->ChangeGraphicsPortDimensions(shown);
     unsigned short patterns[256];
     for (int i = 0; i < 256; i++) patterns[i] = static_cast<unsigned short>(c.chart.barFillPattern[i]);
-    DrawPieHistHeader(w.n, names, c.chart.lineColour, patterns, nullptr, c.services.GetPointerToLegendItemOutlineColor(), -1,
-                      &shown, c.services.GetWindowPtr(), copy, &look, 1);
+    DrawPieHistHeader(w.n, names, c.chart.lineColour, patterns, nullptr,
+                      c.services.GetPointerToLegendItemOutlineColor(), -1, &shown, c.services.GetWindowPtr(), copy,
+                      &look, 1);
     copy->EndDrawing();
     c.services.ForgetThePort(copy);
     delete copy;

@@ -332,13 +332,14 @@ void DrawTheValueHistogram(ChartContext& c, GraphicsPort* port, bool upward)
         ViewerStandardLegendProperty& look = c.chart.standardLegend;
         longRect& box = c.chart.legendRect[0];
         std::vector<unsigned short> patterns(kSeriesCount);
-        for (int i = 0; i < kSeriesCount; i++) patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(c.chart.barFillPattern[i]);
+        for (int i = 0; i < kSeriesCount; i++)
+            patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(c.chart.barFillPattern[i]);
         if (auto* copy = new (std::nothrow) GraphicsPort(port)) {
             box.right = box.left + 80;
             long width = 80, height = box.bottom - box.top, itemHeight = 0;
             DrawPieHistHeaderPreProcess(n, names.data(), &width, &height, 500, 500, look.fontName,
-                                        static_cast<BXFontStyle>(look.textStyle), look.textSize, &box, c.services.GetWindowPtr(),
-                                        copy, &itemHeight);
+                                        static_cast<BXFontStyle>(look.textStyle), look.textSize, &box,
+                                        c.services.GetWindowPtr(), copy, &itemHeight);
             c.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
             box.right = box.left + static_cast<int32_t>(width);
             box.bottom = box.top + static_cast<int32_t>(height);
@@ -346,7 +347,8 @@ void DrawTheValueHistogram(ChartContext& c, GraphicsPort* port, bool upward)
             longRect shown{box.top + gy, box.bottom + gy, box.left + gx, box.right + gx};
             copy->ChangeGraphicsPortDimensions(shown);
             DrawPieHistHeader(n, names.data(), c.chart.barFillColour, patterns.data(), c.chart.barSeriesByte,
-                              c.services.GetPointerToLegendItemOutlineColor(), -1, &shown, c.services.GetWindowPtr(), copy, &look, 0);
+                              c.services.GetPointerToLegendItemOutlineColor(), -1, &shown, c.services.GetWindowPtr(),
+                              copy, &look, 0);
             copy->EndDrawing();
             c.services.ForgetThePort(copy);
             delete copy;

@@ -41,6 +41,7 @@ class DefinedDataArrays;
 class GraphicsPort;
 class ShortXYVectorWithDataPointer;
 struct ObjectParameters;
+class PlainPolygon;
 struct PieAxisLineAndFontProperty;
 struct TextBoxStructure;
 struct ViewerChartMirrors;
@@ -297,6 +298,21 @@ public:
         WhichAxisAreWeGoingToDraw axis) = 0;
     // The X variable's name; null without an X variable or without its name.
     virtual const char* NameOfTheXVariable() = 0;
+
+    // ---- the thematic polygon map
+    // The colour legend's 255 colours over the thematic value range.
+    virtual void SetupValuesForLegendColorPallette255RangeAlsoIfActivaChartThematic(double minimum, double maximum,
+                                                                                   int logarithmic) = 0;
+    // The unique-fill legend's name list made long enough for count entries; 0 without memory.
+    virtual int EnsureThatTheThematicUniqueColorNameListIsLongEnaugh(long count) = 0;
+    // The pending lasso is spent.
+    virtual void ForgetThePendingLasso() = 0;
+
+    // ---- pages
+    // The page print of another chart type's print drawer (the chart table's print entry).
+    virtual void RunTheChartPagePrintOfChartType(long chartType) = 0;
+    // The image well's magnification.
+    virtual double GetImageWellScaling() = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.
@@ -327,6 +343,8 @@ struct ChartPassState {
     long* multiLineGroupCount = nullptr;
     // The datum the stacked columns stand on, which the datum dialog offers next.
     double* defaultDatum = nullptr;
+    // The selection change the sources hear of after the pass: 1 rows, 2 columns, 3 both.
+    int32_t* delayedAction = nullptr;
 };
 
 // The click waiting for the active chart's drawer: the rectangle it meets (-1 when none)
@@ -335,6 +353,11 @@ struct ChartPendingClick {
     longRect* rect = nullptr;
     const int32_t* addToSelection = nullptr;
     const int32_t* removeFromSelection = nullptr;
+    const int32_t* command = nullptr;          // the rectangle's command key
+    // A lasso waiting instead of a rectangle (null for none) and its shift, option and
+    // command keys.
+    PlainPolygon* lasso = nullptr;
+    const int32_t* lassoModifiers = nullptr;
 };
 
 struct ChartContext {

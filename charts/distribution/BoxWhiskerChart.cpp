@@ -32,6 +32,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "model/records/VariableGraphicsProperties.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
@@ -405,9 +406,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
                                 &rect, GetWindowPtr(), copy, &itemHeight);
     rect.right = rect.left + static_cast<int32_t>(std::min(width, 500L));
     rect.bottom = rect.top + static_cast<int32_t>(std::min(height, 500L));
-    const int32_t dx = drawing.globalOffset[0], dy = drawing.globalOffset[1];
-    longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
-    copy->ChangeGraphicsPortDimensions(shown);
+    longRect shown = ShowTheLegendOnThePort(copy, rect, drawing.globalOffset);
     RGBColor finalColour = black;
     DrawBoxAndWiskerHeader(k, names.data(), fills.data(), patterns.data(), patternOn.data(), filled.data(),
                            &finalColour, lines.data(), 0, &shown, GetWindowPtr(), copy, &legend, 0);

@@ -24,6 +24,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -341,9 +342,7 @@ void BXGraphicsViewerWindow::GraViewDrawDotPlotHorizontalNew(double* values, lon
         chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
         rect.right = rect.left + static_cast<int32_t>(width);
         rect.bottom = rect.top + static_cast<int32_t>(height);
-        const int32_t dx = drawing.globalOffset[0], dy = drawing.globalOffset[1];
-        longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
-        copy->ChangeGraphicsPortDimensions(shown);
+        longRect shown = ShowTheLegendOnThePort(copy, rect, drawing.globalOffset);
         draw(copy, &shown);
         copy->EndDrawing();
         if (drawing.handedPort == copy) drawing.handedPort = nullptr;

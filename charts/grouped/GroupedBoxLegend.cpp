@@ -2,6 +2,7 @@
 
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/legends/StandardLegends.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 
 #include <new>
 
@@ -32,9 +33,7 @@ void DrawGroupedBoxLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, Grouped
     v->chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
     rect.right = rect.left + static_cast<int32_t>(width);
     rect.bottom = rect.top + static_cast<int32_t>(height);
-    const int32_t dx = v->drawing.globalOffset[0], dy = v->drawing.globalOffset[1];
-    longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
-    copy->ChangeGraphicsPortDimensions(shown);
+    longRect shown = ShowTheLegendOnThePort(copy, rect, v->drawing.globalOffset);
     RGBColor black{0, 0, 0};
     DrawBoxAndWiskerHeader(k, entries.names.data(), entries.fills.data(), entries.patterns.data(),
                            entries.patternOn.data(), entries.filled.data(), &black, entries.lines.data(), -1, &shown,

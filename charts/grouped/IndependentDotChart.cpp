@@ -27,6 +27,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -540,9 +541,7 @@ void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
             v->chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
             rect.right = rect.left + static_cast<int32_t>(width);
             rect.bottom = rect.top + static_cast<int32_t>(height);
-            const int32_t dx = v->drawing.globalOffset[0], dy = v->drawing.globalOffset[1];
-            longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
-            copy->ChangeGraphicsPortDimensions(shown);
+            longRect shown = ShowTheLegendOnThePort(copy, rect, v->drawing.globalOffset);
             const int thickness =
                 d.repeated ? (v->chart.frameLineThickness == 255 ? 1 : v->chart.frameLineThickness) : 0;
             DrawLocalMarkerGroupNameAndColorOnly(groups, markers.get(), unique, largest, thickness,

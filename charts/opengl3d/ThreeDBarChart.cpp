@@ -34,6 +34,7 @@
 #include "graphics/axes/records/LabelFormat.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/legends/StandardLegends.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "platform/gl/GLContext.h"
@@ -1008,9 +1009,7 @@ void DrawTheBarLegend(V* v, GraphicsPort* port, long n, char** names)
                                 port, &itemHeight);
     rect.right = rect.left + static_cast<int32_t>(std::clamp(width, 0L, 4000L));
     rect.bottom = rect.top + static_cast<int32_t>(std::clamp(height, 0L, 30000L));
-    const int32_t dx = v->drawing.globalOffset[0], dy = v->drawing.globalOffset[1];
-    longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
-    port->ChangeGraphicsPortDimensions(shown);
+    longRect shown = ShowTheLegendOnThePort(port, rect, v->drawing.globalOffset);
     DrawPieHistHeaderFor3DHistTransp(n, names, colours.data(), patterns.data(), patternFlags.data(),
                                      v->GetPointerToLegendItemOutlineColor(), -1, &shown, v->GetWindowPtr(), port,
                                      &legend, 1, transparencies.data());

@@ -18,6 +18,7 @@
 #include "graphics/markers/SymbolMod.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/legends/ColourBars.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -300,9 +301,7 @@ void DrawTheThreeDColourBar(V* v, GraphicsPort* port, double low, double high, c
                                                                                     values, flags, &v->chart.colorLegend,
                                                                                     &v->mirrors.colourLegendExtras),
                                                              0L, 4000L));
-    const int32_t dx = v->drawing.globalOffset[0], dy = v->drawing.globalOffset[1];
-    longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
-    copy->ChangeGraphicsPortDimensions(shown);
+    longRect shown = ShowTheLegendOnThePort(copy.get(), rect, v->drawing.globalOffset);
     Rect scratch{};
     DrawColorBarHeader(title, values, flags, v->chart.zMapColours, &shown, v->GetWindowPtr(), copy.get(),
                        v->drawing.renderingOutput ? &scratch : &v->chart.colourScaleLegendRect, &v->chart.colorLegend, 1,

@@ -24,6 +24,7 @@
 #include "graphics/markers/SymbolMod.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/legends/StandardLegends.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -102,9 +103,7 @@ void DrawTheThreeDScatterLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, D
         measure(copy, &width, &height);
         rect.right = rect.left + static_cast<int32_t>(std::clamp(width, 0L, 4000L));
         rect.bottom = rect.top + static_cast<int32_t>(std::clamp(height, 0L, 30000L));
-        const int32_t dx = v->drawing.globalOffset[0], dy = v->drawing.globalOffset[1];
-        longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
-        copy->ChangeGraphicsPortDimensions(shown);
+        longRect shown = ShowTheLegendOnThePort(copy, rect, v->drawing.globalOffset);
         draw(copy, &shown);
         copy->EndDrawing();
         if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;

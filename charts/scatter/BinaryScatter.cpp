@@ -23,6 +23,7 @@
 #include "graphics/primitives/labels/ObjectLabels.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "model/filter/FilterCriteria.h"
 #include "model/filter/FilterStore.h"
 #include "model/view/DataView.h"
@@ -976,9 +977,7 @@ int BXGraphicsViewerWindow::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, O
         measure(copy, &width, &height);
         rect.right = rect.left + static_cast<int32_t>(width);
         rect.bottom = rect.top + static_cast<int32_t>(height);
-        const int32_t dx = drawing.globalOffset[0], dy = drawing.globalOffset[1];
-        longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
-        copy->ChangeGraphicsPortDimensions(shown);
+        longRect shown = ShowTheLegendOnThePort(copy, rect, drawing.globalOffset);
         draw(copy, &shown);
         copy->EndDrawing();
         if (drawing.handedPort == copy) drawing.handedPort = nullptr;

@@ -25,6 +25,7 @@
 #include "graphics/primitives/glyphs/PieGlyphs.h"
 #include "graphics/primitives/legends/ColourBars.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "platform/core/Geometry.h"
@@ -514,9 +515,7 @@ void BXGraphicsViewerWindow::DrawTheBubbleMatrixDiagram(double** values, double*
             rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(
                                          &rect, GetWindowPtr(), copy, title, legendValues, shownFlags,
                                          &chart.colorLegend, &mirrors.colourLegendExtras));
-            const int32_t dx = drawing.globalOffset[0], dy = drawing.globalOffset[1];
-            longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
-            copy->ChangeGraphicsPortDimensions(shown);
+            longRect shown = ShowTheLegendOnThePort(copy, rect, drawing.globalOffset);
             DrawColorBarHeader(title, legendValues, shownFlags, palette, &shown, GetWindowPtr(), copy, colourBarRect,
                                &chart.colorLegend, 1, &mirrors.colourLegendExtras);
             drawing.chartLegendDrawn[0] = 1;

@@ -317,7 +317,8 @@ void DrawTheStackedChart(ChartContext& ctx, GraphicsPort* port, StackedVariant v
         for (long k = 0; k < L; k++)
             view->FillInIfAppropriateTheVariablesGraphicProperties(
                 lineList.items[k], k % 256, ctx.chart.lineWidth, ctx.chart.lineType, ctx.chart.lineColour, nullptr,
-                ctx.chart.markerColour, nullptr, nullptr, ctx.mirrors.markerTables[0], ctx.chart.markerSizeStep, nullptr);
+                ctx.chart.markerColour, nullptr, nullptr, ctx.mirrors.markerTables[0], ctx.chart.markerSizeStep,
+                nullptr);
     }
     int dataMode = mode == kStackedLines && !combo ? 227 : 1;
     const long extras = static_cast<long>(variables.size()) - n;
@@ -457,10 +458,9 @@ void DrawTheStackedChart(ChartContext& ctx, GraphicsPort* port, StackedVariant v
                                        lineLogs.logMin, lineLogs.logMax, cat.logMin, cat.logMax};
             std::copy(turned, turned + 10, block);
         }
-        r.axisMade = ctx.services.GetNewAxisPropertyForBinaryAxis(&r.xMin, &r.xMax, &r.xStep, &r.yMin, &r.yMax, &r.yStep,
-                                                        &r.xLogMin, &r.xLogMax, &r.yLogMin, &r.yLogMax, r.actualXMin,
-                                                        r.actualXMax, r.actualYMin, r.actualYMax, n,
-                                                        separate ? L : -1, separate ? block : nullptr);
+        r.axisMade = ctx.services.GetNewAxisPropertyForBinaryAxis(
+            &r.xMin, &r.xMax, &r.xStep, &r.yMin, &r.yMax, &r.yStep, &r.xLogMin, &r.xLogMax, &r.yLogMin, &r.yLogMax,
+            r.actualXMin, r.actualXMax, r.actualYMin, r.actualYMax, n, separate ? L : -1, separate ? block : nullptr);
         ctx.services.SetDelayedAxisLineProperties(port);
         if (separate) {
             lineMin = block[bars ? 0 : 3];
@@ -858,8 +858,8 @@ void DrawTheStackedChart(ChartContext& ctx, GraphicsPort* port, StackedVariant v
                 const double value = arrays[n + line][o];
                 if (value == UNDEFINED_VALUE) continue;
                 const double c = at[static_cast<size_t>(k)];
-                ctx.services.DrawErrorBars(bars ? value : c, bars ? c : value, n + line, lineList.items[line], bars ? 1 : 0,
-                                 data.get(), port, &lineBarClip, o);
+                ctx.services.DrawErrorBars(bars ? value : c, bars ? c : value, n + line, lineList.items[line],
+                                           bars ? 1 : 0, data.get(), port, &lineBarClip, o);
             }
         if (separate) useWorld(false);
     }
@@ -884,8 +884,8 @@ void DrawTheStackedChart(ChartContext& ctx, GraphicsPort* port, StackedVariant v
                 const double where = g.CategoryWorld(
                     StackedPairMiddle(slots[static_cast<size_t>(k)], j, columns, gap, port->GetPortMagnification()));
                 ctx.services.DrawErrorBars(where, arrays[j][o], j, list.items[j], 0, data.get(), port, &barClip, o);
-                ctx.services.DrawErrorBars(where, arrays[columns + j][o], columns + j, list.items[columns + j], 0, data.get(),
-                                 port, &barClip, o);
+                ctx.services.DrawErrorBars(where, arrays[columns + j][o], columns + j, list.items[columns + j], 0,
+                                           data.get(), port, &barClip, o);
             }
         }
         for (long k = 0; k < N && !variant.pairs; k++) {
@@ -914,8 +914,8 @@ void DrawTheStackedChart(ChartContext& ctx, GraphicsPort* port, StackedVariant v
                 } else if (mode != kStackedLines || value == UNDEFINED_VALUE) {
                     continue;
                 }
-                ctx.services.DrawErrorBars(bars ? top : where, bars ? where : top, i, list.items[i], bars ? 1 : 0, data.get(),
-                                 port, &barClip, o);
+                ctx.services.DrawErrorBars(bars ? top : where, bars ? where : top, i, list.items[i], bars ? 1 : 0,
+                                           data.get(), port, &barClip, o);
             }
         }
     }
@@ -1005,8 +1005,8 @@ void DrawTheStackedChart(ChartContext& ctx, GraphicsPort* port, StackedVariant v
         std::vector<char*> lineNames(static_cast<size_t>(L));
         for (long k = 0; k < L; k++) lineNames[static_cast<size_t>(k)] = view->GetPointerToVariableName(lineList.items[k]);
         const SeriesLegendPlace second{1, kOrderMapLine, 1};
-        DrawTheSeriesLineLegend(ctx, port, L, lineNames.data(), ctx.chart.lineColour, ctx.chart.lineType, false, nullptr,
-                                &second);
+        DrawTheSeriesLineLegend(ctx, port, L, lineNames.data(), ctx.chart.lineColour, ctx.chart.lineType, false,
+                                nullptr, &second);
     }
     if (!ctx.chart.legendOn) {
         ctx.pass.legendDrawn[0] = 0;

@@ -28,6 +28,7 @@
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
 #include "graphics/text/FontDescription.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "numerics/multivariate/Covariance.h"
@@ -252,9 +253,7 @@ void DrawTheVariablesLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, char*
                                          v->GetWindowPtr(), copy, &itemHeight);
     rect.right = rect.left + static_cast<int32_t>(width);
     rect.bottom = rect.top + static_cast<int32_t>(height);
-    const int32_t dx = v->drawing.globalOffset[0], dy = v->drawing.globalOffset[1];
-    longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
-    copy->ChangeGraphicsPortDimensions(shown);
+    longRect shown = ShowTheLegendOnThePort(copy, rect, v->drawing.globalOffset);
     RGBColor black{0, 0, 0};
     DrawClusterVariableHeader(count, variableNames, &shown, v->GetWindowPtr(), copy, &black, &legend);
     copy->EndDrawing();

@@ -5,11 +5,12 @@
 // arrangement of the view's first eight variables, position 0 the depth. No chart type
 // selects either: they are reached through their page prints and entries only. The older
 // columns take their rows in data order, as the worksheet holds them.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/thematic/OlderStratigraphicDiagrams.h"
 
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
+#include "viewer/core/ViewerStateRecords.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include "graphics/color/RGBColMod.h"
 #include "graphics/patterns/PatternMod.h"
@@ -38,9 +39,9 @@ struct OlderData {
     std::unique_ptr<DefinedDataArrays> data;
     double dmin = 0, dmax = 0;
 };
-bool BuildTheData(BXGraphicsViewerWindow* v, int32_t* variables, long count, OlderData* out)
+bool BuildTheData(ChartContext& cx, int32_t* variables, long count, OlderData* out)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
+    BXVirtualDataBase* view = cx.chart.dataView;
     if (!view) return false;
     out->data.reset(view->BuildDefinedDFPArrays(nullptr, -1, variables, count, 0, 1, -1));
     DefinedDataArrays* d = out->data.get();
@@ -55,9 +56,9 @@ bool BuildTheData(BXGraphicsViewerWindow* v, int32_t* variables, long count, Old
 }
 
 // The world from left to right, the depths mirrored, in the older diagrams' text state.
-void BeginTheDiagram(BXGraphicsViewerWindow* v, GraphicsPort* port, double left, double right, double dmin, double dmax)
+void BeginTheDiagram(ChartContext& cx, GraphicsPort* port, double left, double right, double dmin, double dmax)
 {
-    port->BeginDrawing(v->GetWindowPtr(), 1);
+    port->BeginDrawing(cx.services.GetWindowPtr(), 1);
     port->SetPortATSUMode(1);
     port->SetFontStyle(static_cast<BXFontStyle>(0));
     port->SetTextSize(12);
@@ -84,20 +85,21 @@ const char* NameOf(char** names, int i) { return names && names[i] ? names[i] : 
 
 // Diagram 1: X the depth, Y, Z and the second Z the curves, all four chosen and X, Y and Z
 // different; otherwise only the pane.
-void DrawDiagram1(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawDiagram1(ChartContext& cx, GraphicsPort* port)
 {
-    int32_t picks[4] = {v->chart.picks[0], v->chart.picks[1], v->chart.picks[2], v->chart.picks[3]};
+    const ChartOutput output = cx.output;
+    int32_t picks[4] = {cx.chart.picks[0], cx.chart.picks[1], cx.chart.picks[2], cx.chart.picks[3]};
     for (int32_t p : picks)
         if (p < 0) return;
     if (picks[0] == picks[1] || picks[0] == picks[2] || picks[1] == picks[2]) return;
     OlderData d;
-    if (!BuildTheData(v, picks, 4, &d)) return;
-    if (output == ChartOutput::Screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    MoveThePortOntoTheChart(v, port, output);
+    if (!BuildTheData(cx, picks, 4, &d)) return;
+    if (output == ChartOutput::Screen) cx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    cx.services.MoveThePortOntoTheChart(port, output);
     double** arrays = d.data->GetDefinedDFPArrays();
     char** names = d.data->GetDefinedVariableNames();
     const long n = d.data->GetNumberOfDefinedObjects();
-    BeginTheDiagram(v, port, -50, 550, d.dmin, d.dmax);
+    BeginTheDiagram(cx, port, -50, 550, d.dmin, d.dmax);
     BxFontDescription first, second;
     RGBColMod black(0, 0, 0);
     port->RGBForeColor(&kBlack);
@@ -125,33 +127,34 @@ void DrawDiagram1(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput out
 
 // Diagram 2: the view's variables 0 to 7 (fewer: only the pane); print adds a depth column
 // at the left.
-void DrawDiagram2(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawDiagram2(ChartContext& cx, GraphicsPort* port)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
+    const ChartOutput output = cx.output;
+    BXVirtualDataBase* view = cx.chart.dataView;
     if (!view || view->GetTheNumberOfVariables() < 8) return;
     int32_t variables[8] = {0, 1, 2, 3, 4, 5, 6, 7};
     OlderData d;
-    if (!BuildTheData(v, variables, 8, &d)) return;
+    if (!BuildTheData(cx, variables, 8, &d)) return;
     const bool screen = output == ChartOutput::Screen;
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    MoveThePortOntoTheChart(v, port, output);
+    if (screen) cx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    cx.services.MoveThePortOntoTheChart(port, output);
     // The port reaches right of the pane by a third of its width again.
-    longRect frame = v->chart.frame;
-    DFPRect exact = v->mirrors.liveDiagramArea;
+    longRect frame = cx.chart.frame;
+    DFPRect exact = cx.mirrors.liveDiagramArea;
     if (screen) {
-        const int32_t dx = v->drawing.globalOffset[0], dy = v->drawing.globalOffset[1];
+        const int32_t dx = cx.pass.globalOffset[0], dy = cx.pass.globalOffset[1];
         frame = longRect{frame.top + dy, frame.bottom + dy, frame.left + dx, frame.right + dx};
         exact = DFPRect{exact.top + dy, exact.bottom + dy, exact.left + dx, exact.right + dx};
     }
     frame.right += static_cast<int32_t>((frame.right - frame.left) / 1.5);
     exact.right += (exact.right - exact.left) / 1.5;
     port->ChangeGraphicsPortDimensions(frame, exact);
-    port->SetPortMagnification(v->GetImageWellScaling());
+    port->SetPortMagnification(cx.services.GetImageWellScaling());
 
     double** arrays = d.data->GetDefinedDFPArrays();
     char** names = d.data->GetDefinedVariableNames();
     const long n = d.data->GetNumberOfDefinedObjects();
-    BeginTheDiagram(v, port, -90, 990, d.dmin, d.dmax);
+    BeginTheDiagram(cx, port, -90, 990, d.dmin, d.dmax);
     BxFontDescription first, second;
     second.ChangeFontDescription(9);
     RGBColMod black(0, 0, 0);
@@ -201,40 +204,33 @@ void DrawDiagram2(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput out
 
 }  // namespace older_stratigraphic
 
-void BXGraphicsViewerWindow::DrawStratDiagram1Entry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void DrawStratDiagram1Entry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ opasjkui7887877887hjasHHHlAp0 as", &BXGraphicsViewerWindow::DrawStratDiagram1, depth,
-                        flags, device);
+    EnterTheSeriesChart(viewer, "@ opasjkui7887877887hjasHHHlAp0 as", &DrawStratDiagram1, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::DrawStratDiagram2Entry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void DrawStratDiagram2Entry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ 989sdfsdkw mcopanfibkosg'ovms  HHj23 asdl", &BXGraphicsViewerWindow::DrawStratDiagram2,
-                        depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ 989sdfsdkw mcopanfibkosg'ovms  HHj23 asdl", &DrawStratDiagram2, depth, flags,
+                        device);
 }
 
-void BXGraphicsViewerWindow::DrawStratDiagram1(int16_t depth, int16_t, GDHandle, int, long)
+void DrawStratDiagram1(ChartContext& context) { DrawTheChartOnScreen(context, older_stratigraphic::DrawDiagram1); }
+
+void DrawStratDiagram2(ChartContext& context) { DrawTheChartOnScreen(context, older_stratigraphic::DrawDiagram2); }
+
+void NewDrawStratDiagram2PrintOrPict(ChartContext& context)
 {
-    DrawTheChartOnScreen(this, depth, older_stratigraphic::DrawDiagram1);
+    DrawTheChartForPrint(context, older_stratigraphic::DrawDiagram2);
 }
 
-void BXGraphicsViewerWindow::DrawStratDiagram2(int16_t depth, int16_t, GDHandle, int, long)
-{
-    DrawTheChartOnScreen(this, depth, older_stratigraphic::DrawDiagram2);
-}
-
-void BXGraphicsViewerWindow::NewDrawStratDiagram2PrintOrPict()
-{
-    DrawTheChartForPrint(this, older_stratigraphic::DrawDiagram2);
-}
-
-void BXGraphicsViewerWindow::PrintPageStratigraphic1(PMRect, unsigned long)
+void PrintPageStratigraphic1(ChartContext& context)
 {
     // The first diagram has no print form of its own: its page prints the scatter's.
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewBinaryScatterPrintOrPict);
+    context.services.RunTheChartPagePrintOfChartType(bxBinaryScatterID);
 }
 
-void BXGraphicsViewerWindow::PrintPageStratigraphic2(PMRect, unsigned long)
+void PrintPageStratigraphic2(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewDrawStratDiagram2PrintOrPict);
+    context.services.RunTheChartPagePrint(&NewDrawStratDiagram2PrintOrPict);
 }

@@ -164,8 +164,7 @@ char** BXGraphicsViewerWindow::CreatePolygonNamelistFromPolygonXYLongList(long* 
     return names;
 }
 
-void BXGraphicsViewerWindow::FillInNumberOfPointsByCat(char** rowTexts, ObjectParameters**, long n, char** names,
-                                                       double* out, long k)
+void thematic::FillInNumberOfPointsByCat(char** rowTexts, ObjectParameters**, long n, char** names, double* out, long k)
 {
     if (!out) return;
     for (long i = 0; i < k; ++i) out[i] = 0;
@@ -174,8 +173,8 @@ void BXGraphicsViewerWindow::FillInNumberOfPointsByCat(char** rowTexts, ObjectPa
     walk.ShareWithinNames([&](long from, long to) { out[to] = out[from]; });
 }
 
-void BXGraphicsViewerWindow::FillInNumberOfPointsPercentOfTotalByCat(char** rowTexts, ObjectParameters** rows, long n,
-                                                                     char** names, double* out, long k)
+void thematic::FillInNumberOfPointsPercentOfTotalByCat(char** rowTexts, ObjectParameters** rows, long n, char** names,
+                                                       double* out, long k)
 {
     FillInNumberOfPointsByCat(rowTexts, rows, n, names, out, k);
     if (!out || n <= 0) return;
@@ -183,8 +182,8 @@ void BXGraphicsViewerWindow::FillInNumberOfPointsPercentOfTotalByCat(char** rowT
     for (long i = 0; i < k; ++i) out[i] = out[i] / static_cast<double>(n) * 100.0;
 }
 
-void BXGraphicsViewerWindow::FillInNumberOfSelectedPointsByCat(char** rowTexts, ObjectParameters** rows, long n,
-                                                               char** names, double* out, long k)
+void thematic::FillInNumberOfSelectedPointsByCat(char** rowTexts, ObjectParameters** rows, long n, char** names,
+                                                 double* out, long k)
 {
     if (!out) return;
     for (long i = 0; i < k; ++i) out[i] = 0;
@@ -196,8 +195,8 @@ void BXGraphicsViewerWindow::FillInNumberOfSelectedPointsByCat(char** rowTexts, 
     walk.ShareWithinNames([&](long from, long to) { out[to] = out[from]; });
 }
 
-void BXGraphicsViewerWindow::FillInNumberOfSelectedPointsPercentageByCat(char** rowTexts, ObjectParameters** rows,
-                                                                         long n, char** names, double* out, long k)
+void thematic::FillInNumberOfSelectedPointsPercentageByCat(char** rowTexts, ObjectParameters** rows, long n,
+                                                           char** names, double* out, long k)
 {
     if (!out) return;
     for (long i = 0; i < k; ++i) out[i] = 0;
@@ -213,8 +212,8 @@ void BXGraphicsViewerWindow::FillInNumberOfSelectedPointsPercentageByCat(char** 
     walk.ShareWithinNames([&](long from, long to) { out[to] = out[from]; });
 }
 
-void BXGraphicsViewerWindow::FillInValuesByCat(char** rowTexts, double* rowValues, long n, char** names, double* out,
-                                               long k, int statistic)
+void thematic::FillInValuesByCat(char** rowTexts, double* rowValues, long n, char** names, double* out, long k,
+                                 int statistic)
 {
     if (!out) return;
     for (long i = 0; i < k; ++i) out[i] = UNDEFINED_VALUE;
@@ -235,8 +234,8 @@ void BXGraphicsViewerWindow::FillInValuesByCat(char** rowTexts, double* rowValue
     }
 }
 
-void BXGraphicsViewerWindow::FillInColorValuesByCat(char** rowTexts, ObjectParameters** rows, long n, char** names,
-                                                    RGBColor* out, long k, int statistic)
+void thematic::FillInColorValuesByCat(char** rowTexts, ObjectParameters** rows, long n, char** names, RGBColor* out,
+                                      long k, int statistic)
 {
     if (!out) return;
     const RGBColor white{65535, 65535, 65535};
@@ -258,9 +257,8 @@ void BXGraphicsViewerWindow::FillInColorValuesByCat(char** rowTexts, ObjectParam
     walk.ShareWithinNames([&](long from, long to) { out[to] = out[from]; });
 }
 
-void BXGraphicsViewerWindow::FillInPolygonsObjectParameters(char** rowTexts, ObjectParameters** rows, int32_t* rowIndex,
-                                                            long n, char** names, ObjectParameters** outRows,
-                                                            long* outRowIndex, long k)
+void thematic::FillInPolygonsObjectParameters(char** rowTexts, ObjectParameters** rows, int32_t* rowIndex, long n,
+                                              char** names, ObjectParameters** outRows, long* outRowIndex, long k)
 {
     if (!outRows || !outRowIndex) return;
     for (long i = 0; i < k; ++i) {
@@ -280,9 +278,8 @@ void BXGraphicsViewerWindow::FillInPolygonsObjectParameters(char** rowTexts, Obj
     });
 }
 
-void BXGraphicsViewerWindow::UnifyAllPolSelectionsStartingAtGivenIndexAndMoveIndexToLast(long* position, char** names,
-                                                                                        char* hitFlags,
-                                                                                        int32_t* sortedIndex, long k)
+void thematic::UnifyAllPolSelectionsStartingAtGivenIndexAndMoveIndexToLast(long* position, char** names, char* hitFlags,
+                                                                           int32_t* sortedIndex, long k)
 {
     if (!position || !names || !hitFlags || !sortedIndex) return;
     const long first = *position;
@@ -299,17 +296,14 @@ void BXGraphicsViewerWindow::UnifyAllPolSelectionsStartingAtGivenIndexAndMoveInd
     *position = last;
 }
 
-void BXGraphicsViewerWindow::EnsureThePloSelectionListIsUnifiedTowardsAllPolygonsWithTheSameName(char** names,
-                                                                                                char* hitFlags,
-                                                                                                int32_t* sortedIndex,
-                                                                                                long k)
+void thematic::EnsureThePloSelectionListIsUnifiedTowardsAllPolygonsWithTheSameName(char** names, char* hitFlags,
+                                                                                   int32_t* sortedIndex, long k)
 {
     for (long i = 0; i < k; ++i) UnifyAllPolSelectionsStartingAtGivenIndexAndMoveIndexToLast(&i, names, hitFlags, sortedIndex, k);
 }
 
-void BXGraphicsViewerWindow::SelectPointsAccordingToSelectedPolygons(char** rowTexts, ObjectParameters** rows, long n,
-                                                                     char** names, char* hitFlags, long k, int shift,
-                                                                     int option)
+void thematic::SelectPointsAccordingToSelectedPolygons(char** rowTexts, ObjectParameters** rows, long n, char** names,
+                                                       char* hitFlags, long k, int shift, int option)
 {
     if (n <= 0 || !rows || !hitFlags) return;
     std::vector<int32_t> order;
@@ -347,11 +341,10 @@ void BXGraphicsViewerWindow::SelectPointsAccordingToSelectedPolygons(char** rowT
     }
 }
 
-char* BXGraphicsViewerWindow::DoThematicMappingPolygonIntersectedEtcStuff(PlainPolygon* lasso, longRect* rectangle,
-                                                                          double xMin, double xMax, double yMin,
-                                                                          double yMax,
-                                                                          DefinedDataArraysForPoly* polygons, long k,
-                                                                          GraphicsPort* port)
+char* thematic::DoThematicMappingPolygonIntersectedEtcStuff(PlainPolygon* lasso, longRect* rectangle, double xMin,
+                                                            double xMax, double yMin, double yMax,
+                                                            DefinedDataArraysForPoly* polygons, long k,
+                                                            GraphicsPort* port)
 {
     if (k <= 0 || !port) return nullptr;
     auto* hits = new (std::nothrow) char[static_cast<size_t>(k)];
@@ -413,4 +406,81 @@ char* BXGraphicsViewerWindow::DoThematicMappingPolygonIntersectedEtcStuff(PlainP
         hits[smallest] = 1;
     }
     return hits;
+}
+
+// ---- the viewer's class functions of these names, for the callers that reach them through the viewer
+
+void BXGraphicsViewerWindow::FillInNumberOfPointsByCat(char** rowTexts, ObjectParameters** rows, long n, char** names,
+                                                       double* out, long k)
+{
+    thematic::FillInNumberOfPointsByCat(rowTexts, rows, n, names, out, k);
+}
+
+void BXGraphicsViewerWindow::FillInNumberOfPointsPercentOfTotalByCat(char** rowTexts, ObjectParameters** rows, long n,
+                                                                     char** names, double* out, long k)
+{
+    thematic::FillInNumberOfPointsPercentOfTotalByCat(rowTexts, rows, n, names, out, k);
+}
+
+void BXGraphicsViewerWindow::FillInNumberOfSelectedPointsByCat(char** rowTexts, ObjectParameters** rows, long n,
+                                                               char** names, double* out, long k)
+{
+    thematic::FillInNumberOfSelectedPointsByCat(rowTexts, rows, n, names, out, k);
+}
+
+void BXGraphicsViewerWindow::FillInNumberOfSelectedPointsPercentageByCat(char** rowTexts, ObjectParameters** rows,
+                                                                         long n, char** names, double* out, long k)
+{
+    thematic::FillInNumberOfSelectedPointsPercentageByCat(rowTexts, rows, n, names, out, k);
+}
+
+void BXGraphicsViewerWindow::FillInValuesByCat(char** rowTexts, double* rowValues, long n, char** names, double* out,
+                                               long k, int statistic)
+{
+    thematic::FillInValuesByCat(rowTexts, rowValues, n, names, out, k, statistic);
+}
+
+void BXGraphicsViewerWindow::FillInColorValuesByCat(char** rowTexts, ObjectParameters** rows, long n, char** names,
+                                                    RGBColor* out, long k, int statistic)
+{
+    thematic::FillInColorValuesByCat(rowTexts, rows, n, names, out, k, statistic);
+}
+
+void BXGraphicsViewerWindow::FillInPolygonsObjectParameters(char** rowTexts, ObjectParameters** rows, int32_t* rowIndex,
+                                                            long n, char** names, ObjectParameters** outRows,
+                                                            long* outRowIndex, long k)
+{
+    thematic::FillInPolygonsObjectParameters(rowTexts, rows, rowIndex, n, names, outRows, outRowIndex, k);
+}
+
+void BXGraphicsViewerWindow::UnifyAllPolSelectionsStartingAtGivenIndexAndMoveIndexToLast(long* position, char** names,
+                                                                                         char* hitFlags,
+                                                                                         int32_t* sortedIndex, long k)
+{
+    thematic::UnifyAllPolSelectionsStartingAtGivenIndexAndMoveIndexToLast(position, names, hitFlags, sortedIndex, k);
+}
+
+void BXGraphicsViewerWindow::EnsureThePloSelectionListIsUnifiedTowardsAllPolygonsWithTheSameName(char** names,
+                                                                                                 char* hitFlags,
+                                                                                                 int32_t* sortedIndex,
+                                                                                                 long k)
+{
+    thematic::EnsureThePloSelectionListIsUnifiedTowardsAllPolygonsWithTheSameName(names, hitFlags, sortedIndex, k);
+}
+
+void BXGraphicsViewerWindow::SelectPointsAccordingToSelectedPolygons(char** rowTexts, ObjectParameters** rows, long n,
+                                                                     char** names, char* hitFlags, long k, int shift,
+                                                                     int option)
+{
+    thematic::SelectPointsAccordingToSelectedPolygons(rowTexts, rows, n, names, hitFlags, k, shift, option);
+}
+
+char* BXGraphicsViewerWindow::DoThematicMappingPolygonIntersectedEtcStuff(PlainPolygon* lasso, longRect* rectangle,
+                                                                          double xMin, double xMax, double yMin,
+                                                                          double yMax,
+                                                                          DefinedDataArraysForPoly* polygons, long k,
+                                                                          GraphicsPort* port)
+{
+    return thematic::DoThematicMappingPolygonIntersectedEtcStuff(lasso, rectangle, xMin, xMax, yMin, yMax, polygons, k,
+                                                                 port);
 }

@@ -8,15 +8,15 @@
 // Output drawings (print, pictures, PDF, copies) draw the same map on their own port and
 // leave the pending region, the store request, the screen hit list and every selection as
 // they were: those belong to the screen drawing of the active chart.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/thematic/ThematicPolygonMap.h"
 
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
+#include "charts/thematic/PolygonColumnPairs.h"
 #include "charts/thematic/PolygonMeasures.h"
 #include "charts/thematic/ThematicMapFrame.h"
-
-#include "app/application/GlobalApplicationClass.h"
+#include "viewer/core/ViewerStateRecords.h"
+#include "viewer/core/ViewerWindowRecords.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"
@@ -128,10 +128,10 @@ struct PolygonNames {
     PolygonNames(const PolygonNames&) = delete;
     PolygonNames& operator=(const PolygonNames&) = delete;
     ~PolygonNames() { thematic::DeletePolygonNameList(list, k); }
-    bool Make(BXGraphicsViewerWindow* v, long* pairs, long count)
+    bool Make(ChartContext& ctx, long* pairs, long count)
     {
         if (!list) {
-            list = v->CreatePolygonNamelistFromPolygonXYLongList(pairs, count);
+            list = ctx.services.CreatePolygonNamelistFromPolygonXYLongList(pairs, count);
             k = list ? count : 0;
         }
         return list != nullptr;
@@ -156,12 +156,15 @@ double ThinnedArea(GraphicsPort* port, const DefinedPoints& p)
 // A copy of the chart's port for a legend, ended and handed back when it goes.
 class LegendPort {
 public:
-    LegendPort(BXGraphicsViewerWindow* viewer, GraphicsPort* port) : v(viewer), copy(new (std::nothrow) GraphicsPort(port)) {}
+    LegendPort(ChartContext& context, GraphicsPort* port)
+        : services(context.services), copy(new (std::nothrow) GraphicsPort(port))
+    {
+    }
     ~LegendPort()
     {
         if (!copy) return;
         copy->EndDrawing();
-        if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+        services.ForgetThePort(copy);
         delete copy;
     }
     LegendPort(const LegendPort&) = delete;
@@ -170,14 +173,15 @@ public:
     explicit operator bool() const { return copy != nullptr; }
 
 private:
-    BXGraphicsViewerWindow* v;
+    ChartServices& services;
     GraphicsPort* copy;
 };
 
 class ThePolygonMap {
 public:
-    ThePolygonMap(BXGraphicsViewerWindow* viewer, GraphicsPort* p, ChartOutput o)
-        : v(viewer), port(p), output(o), screen(o == ChartOutput::Screen), view(viewer->chart.dataView)
+    ThePolygonMap(ChartContext& context, GraphicsPort* p)
+        : ctx(context), port(p), output(context.output), screen(context.output == ChartOutput::Screen),
+          view(context.chart.dataView)
     {
     }
     void Draw();
@@ -185,7 +189,7 @@ public:
 private:
     void Tip(ViewerPaneErrorCondition condition)
     {
-        if (screen) v->DrawViewerGraphPaneTips(condition, port);
+        if (screen) ctx.services.DrawViewerGraphPaneTips(condition, port);
     }
     void SetTheFrame();
     void ApplyThePendingSelection();
@@ -197,7 +201,7 @@ private:
     void DrawTheLegend();
     int ColourIndex(double value) const;
 
-    BXGraphicsViewerWindow* v;
+    ChartContext& ctx;
     GraphicsPort* port;
     ChartOutput output;
     bool screen;
@@ -229,7 +233,7 @@ private:
 
 void ThePolygonMap::SetTheFrame()
 {
-    frame.Set(v, polygons.get(), count, 0, 3);
+    frame.Set(ctx, polygons.get(), count, 0, 3);
     xMin = frame.xMin;
     xMax = frame.xMax;
     yMin = frame.yMin;
@@ -242,19 +246,19 @@ void ThePolygonMap::SetTheFrame()
 
 void ThePolygonMap::ApplyThePendingSelection()
 {
-    longRect& rect = v->mosaic.selectionRect;
-    PlainPolygon* lasso = v->dataObjects.pendingPolygon.get();
+    longRect& rect = *ctx.click.rect;
+    PlainPolygon* lasso = ctx.click.lasso;
     const bool rectangle = rect.left != -1;
     if (!rectangle && !lasso) return;
     int shift = 0, option = 0, command = 0;
     if (rectangle) {
-        shift = v->mosaic.addToSelection;
-        option = v->mosaic.removeFromSelection;
-        command = v->dataObjects.pendingCommand;
+        shift = *ctx.click.addToSelection;
+        option = *ctx.click.removeFromSelection;
+        command = *ctx.click.command;
     } else {
-        shift = v->dataObjects.pendingPolygonModifiers[0];
-        option = v->dataObjects.pendingPolygonModifiers[1];
-        command = v->dataObjects.pendingPolygonModifiers[2];
+        shift = ctx.click.lassoModifiers[0];
+        option = ctx.click.lassoModifiers[1];
+        command = ctx.click.lassoModifiers[2];
     }
     const bool pointPass = !command || option;
     const bool polygonPass = !(kind == 4 || kind == 5 || kind == 6 || kind == 7 || kind == 9) || !command || !option;
@@ -263,13 +267,13 @@ void ThePolygonMap::ApplyThePendingSelection()
     bool pointsChanged = false;
     if (KindUsesRows(kind) && pointPass) {
         if (axes) port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
-        v->drawing.delayedAction = 1;
-        std::unique_ptr<char[]> hits(BXGraphicsViewerWindow::DoThematicMappingPolygonIntersectedEtcStuff(
+        *ctx.pass.delayedAction = 1;
+        std::unique_ptr<char[]> hits(thematic::DoThematicMappingPolygonIntersectedEtcStuff(
             drawn, region, xMin, xMax, yMin, yMax, polygons.get(), k, port));
         PolygonNames passNames;
         PolygonRows passRows;
-        if (hits && passNames.Make(v, columns.get(), k) && passRows.Make(view, idVariable, -1))
-            BXGraphicsViewerWindow::SelectPointsAccordingToSelectedPolygons(passRows.texts, passRows.rows, passRows.n,
+        if (hits && passNames.Make(ctx, columns.get(), k) && passRows.Make(view, idVariable, -1))
+            thematic::SelectPointsAccordingToSelectedPolygons(passRows.texts, passRows.rows, passRows.n,
                                                                            passNames.list, hits.get(), k, shift,
                                                                            option);
         view->MarkAllObjectsAsChanged();
@@ -278,8 +282,8 @@ void ThePolygonMap::ApplyThePendingSelection()
     if (polygonPass) {
         if (axes) port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
         // Both passes ran: rows and columns changed, and the sources hear of both.
-        v->drawing.delayedAction = pointsChanged ? 3 : 2;
-        std::unique_ptr<char[]> hits(BXGraphicsViewerWindow::DoThematicMappingPolygonIntersectedEtcStuff(
+        *ctx.pass.delayedAction = pointsChanged ? 3 : 2;
+        std::unique_ptr<char[]> hits(thematic::DoThematicMappingPolygonIntersectedEtcStuff(
             drawn, region, xMin, xMax, yMin, yMax, polygons.get(), k, port));
         if (hits)
             for (long i = 0; i < k; ++i) {
@@ -299,7 +303,8 @@ void ThePolygonMap::ApplyThePendingSelection()
             }
     }
     rect = longRect{-1, -1, -1, -1};
-    v->dataObjects.pendingPolygon.reset();
+    ctx.services.ForgetThePendingLasso();
+    ctx.click.lasso = nullptr;
 }
 
 void ThePolygonMap::ComputeTheValues()
@@ -318,29 +323,29 @@ void ThePolygonMap::ComputeTheValues()
         for (long i = 0; i < k; ++i)
             values[static_cast<size_t>(i)] = ReadTheDefinedPoints(polygons.get(), i, everything, &p) ? ThinnedArea(port, p) : 0.0;
     } else if (KindUsesRows(kind)) {
-        if (!names.Make(v, columns.get(), k) || !rows.Make(view, idVariable, kind == 8 ? valueVariable : -1)) {
+        if (!names.Make(ctx, columns.get(), k) || !rows.Make(view, idVariable, kind == 8 ? valueVariable : -1)) {
             kind = 1;
             return;
         }
         double* out = values.data();
         switch (kind) {
         case 4:
-            BXGraphicsViewerWindow::FillInNumberOfSelectedPointsPercentageByCat(rows.texts, rows.rows, rows.n, names.list,
+            thematic::FillInNumberOfSelectedPointsPercentageByCat(rows.texts, rows.rows, rows.n, names.list,
                                                                                out, k);
             break;
         case 5:
-            BXGraphicsViewerWindow::FillInNumberOfSelectedPointsByCat(rows.texts, rows.rows, rows.n, names.list, out, k);
+            thematic::FillInNumberOfSelectedPointsByCat(rows.texts, rows.rows, rows.n, names.list, out, k);
             break;
         case 6:
-            BXGraphicsViewerWindow::FillInNumberOfPointsPercentOfTotalByCat(rows.texts, rows.rows, rows.n, names.list,
+            thematic::FillInNumberOfPointsPercentOfTotalByCat(rows.texts, rows.rows, rows.n, names.list,
                                                                            out, k);
             break;
-        case 7: BXGraphicsViewerWindow::FillInNumberOfPointsByCat(rows.texts, rows.rows, rows.n, names.list, out, k); break;
+        case 7: thematic::FillInNumberOfPointsByCat(rows.texts, rows.rows, rows.n, names.list, out, k); break;
         case 8:
-            BXGraphicsViewerWindow::FillInValuesByCat(rows.texts, rows.values, rows.n, names.list, out, k, statistic);
+            thematic::FillInValuesByCat(rows.texts, rows.values, rows.n, names.list, out, k, statistic);
             break;
         case 9:
-            BXGraphicsViewerWindow::FillInColorValuesByCat(rows.texts, rows.rows, rows.n, names.list,
+            thematic::FillInColorValuesByCat(rows.texts, rows.rows, rows.n, names.list,
                                                            categoryColours.data(), k, statistic);
             break;
         default: break;
@@ -360,13 +365,13 @@ void ThePolygonMap::ComputeTheValues()
     }
     double legendMin = 0, legendMax = 0;
     int legendKind = 0;
-    GetMinMaxAndLegendTypeOfViewerColorLegendProperty(&v->chart.colorLegend, &v->mirrors.colourLegendExtras, &legendMin,
-                                                      &legendMax, &legendKind, &logarithmic);
+    GetMinMaxAndLegendTypeOfViewerColorLegendProperty(&ctx.chart.colorLegend, &ctx.mirrors.colourLegendExtras,
+                                                      &legendMin, &legendMax, &legendKind, &logarithmic);
     if (kind == 8 && (legendKind == 2 || legendKind == 3)) {
         if (std::isfinite(legendMin) && std::fabs(legendMin) < kEmptyMinimum) vMin = std::min(vMin, legendMin);
         if (std::isfinite(legendMax) && std::fabs(legendMax) < kEmptyMinimum) vMax = std::max(vMax, legendMax);
     }
-    const ViewerColorLegendPropertyExtrasForVersion2& extras = v->mirrors.colourLegendExtras;
+    const ViewerColorLegendPropertyExtrasForVersion2& extras = ctx.mirrors.colourLegendExtras;
     rangeColours = KindHasValues(kind) && std::abs(legendKind) == 4 &&
                    GetNumRanges(extras.classStart, extras.classWidth, vMax) > 0;
     if (kind != 8) logarithmic = 0;
@@ -377,7 +382,7 @@ int ThePolygonMap::ColourIndex(double value) const
     if (!(vMin < vMax)) return 255;
     int c = 0;
     if (rangeColours)
-        c = v->RecodeFractionalIndexForRangeColors(value, vMin, vMax);
+        c = ctx.services.RecodeFractionalIndexForRangeColors(value, vMin, vMax);
     else if (kind == 8 && logarithmic)
         c = GetLogColorIndex0_255ForValue(vMin, vMax, value);
     else
@@ -396,9 +401,9 @@ void ThePolygonMap::DrawOnePolygon(long i, const DefinedPoints& points, RGBColor
     VariableGraphicsProperties look{};
     const bool hasLook = view->FillInIfAppropriateTheVariablesGraphicPropertiesForPolygonVar(x, y, &look) != 0;
     const bool selected = view->ShouldThePolygonBeDrawnSelected(x, y) != 0;
-    const RGBColor lineColour = hasLook ? look.lineColour : v->chart.controlColour;
-    const int pen = hasLook ? look.lineThickness : v->chart.frameLineThickness;
-    const RGBColor selection = SeriesSelectionColour();
+    const RGBColor lineColour = hasLook ? look.lineColour : ctx.chart.controlColour;
+    const int pen = hasLook ? look.lineThickness : ctx.chart.frameLineThickness;
+    const RGBColor selection = ctx.services.SeriesSelectionColour();
     port->PenThickness(pen, pen);
     port->RGBForeColor(&lineColour);
     auto stroke = [&] {
@@ -424,11 +429,11 @@ void ThePolygonMap::DrawOnePolygon(long i, const DefinedPoints& points, RGBColor
             if (selected) overlay();
             else stroke();
         }
-        if (kind == 10 && repX[at] != UNDEFINED_VALUE && TheGlobalApplicationClass) {
-            if (SymbolMod* marker = TheGlobalApplicationClass->GetSymbol(2)) {
+        if (kind == 10 && repX[at] != UNDEFINED_VALUE) {
+            if (SymbolMod* marker = ctx.services.GetSymbol(2)) {
                 int h = 0, vv = 0;
                 port->GetIntegerCoordinates(repX[at], repY[at], &h, &vv);
-                RGBColor colour = v->chart.controlColour;
+                RGBColor colour = ctx.chart.controlColour;
                 marker->DrawSymbol(h, vv, -5, &colour);
             }
         }
@@ -441,7 +446,7 @@ void ThePolygonMap::DrawOnePolygon(long i, const DefinedPoints& points, RGBColor
                 PatternDepotCoveringAllTypesOfPatterns record{};
                 if (look.usePattern && !GetApplicationPattern(look.fillPatternNumber, &look.fillColour, &record))
                     look.usePattern = 0;
-                port->FillAndStrokePolygon(&look, &record, SeriesDashMask(look.lineType));
+                port->FillAndStrokePolygon(&look, &record, SeriesDashMask(ctx, look.lineType));
                 port->DeletePolygon();
             }
             swatches->Push(&look.fillColour);
@@ -464,14 +469,14 @@ void ThePolygonMap::DrawOnePolygon(long i, const DefinedPoints& points, RGBColor
         stroke();
         return;
     }
-    fill(v->chart.zMapColours[ColourIndex(value)]);
+    fill(ctx.chart.zMapColours[ColourIndex(value)]);
     if (selected) overlay();
 }
 
 void ThePolygonMap::DrawThePolygons(const DFPRect& world)
 {
     (void)world;
-    const bool store = screen && v->drawing.drawingActiveChart && v->actionRequests.thematicPolygonWorksheet;
+    const bool store = screen && *ctx.pass.activeChart && ctx.pass.actionRequests->thematicPolygonWorksheet;
     labels = false;
     if (rows.n > 0)
         for (long r = 0; r < rows.n && !labels; ++r) labels = rows.rows[r] && IsNameToBeDrawn(rows.rows[r]);
@@ -484,7 +489,7 @@ void ThePolygonMap::DrawThePolygons(const DFPRect& world)
         if (labels) {
             repRow.assign(static_cast<size_t>(k), nullptr);
             repRowIndex.assign(static_cast<size_t>(k), -1);
-            BXGraphicsViewerWindow::FillInPolygonsObjectParameters(rows.texts, rows.rows, rows.index, rows.n, names.list,
+            thematic::FillInPolygonsObjectParameters(rows.texts, rows.rows, rows.index, rows.n, names.list,
                                                                    repRow.data(), repRowIndex.data(), k);
         }
     } catch (const std::bad_alloc&) {
@@ -510,13 +515,13 @@ void ThePolygonMap::DrawThePolygons(const DFPRect& world)
 
 void ThePolygonMap::StoreTheSelectedPolygons()
 {
-    v->actionRequests.thematicPolygonWorksheet = 0;
-    ViewerRequestsAndQueues& q = v->requests;
+    ctx.pass.actionRequests->thematicPolygonWorksheet = 0;
+    ViewerRequestsAndQueues& q = *ctx.pass.requests;
     // The queue holds one chart type's records: another type's list waits for its idle
     // step, and this request then waits for the next drawing.
     if (q.pendingWorksheets && q.pendingWorksheets->Howmany() > 0 &&
         q.pendingWorksheetChartType != bxThematicPolygonChart) {
-        v->actionRequests.thematicPolygonWorksheet = 1;
+        ctx.pass.actionRequests->thematicPolygonWorksheet = 1;
         q.redrawRequest = 1;
         return;
     }
@@ -535,7 +540,7 @@ void ThePolygonMap::StoreTheSelectedPolygons()
     }
     default: break;
     }
-    names.Make(v, columns.get(), k);
+    names.Make(ctx, columns.get(), k);
     auto* list = new (std::nothrow) VoidPointerStack;
     if (!list) return;
     for (long i = 0; i < k; ++i) {
@@ -577,10 +582,10 @@ void ThePolygonMap::StoreTheSelectedPolygons()
 
 void ThePolygonMap::LabelThePolygons(const DFPRect& world)
 {
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, k + 2, output);
+    ShortXYVectorWithDataPointer* hits = ctx.services.TheChartHitList(k + 2, output);
     const double left = std::min(world.left, world.right), right = std::max(world.left, world.right);
     const double low = std::min(world.top, world.bottom), high = std::max(world.top, world.bottom);
-    RGBColor colour = v->chart.textColour;
+    RGBColor colour = ctx.chart.textColour;
     for (long i = 0; i < k; ++i) {
         const size_t at = static_cast<size_t>(i);
         ObjectParameters* row = repRow[at];
@@ -591,19 +596,19 @@ void ThePolygonMap::LabelThePolygons(const DFPRect& world)
         port->GetIntegerCoordinates(x, y, &h, &vv);
         if (hits && !hits->AddNewPair(h, vv, 0, static_cast<int32_t>(repRowIndex[at]), row))
             SendCharMessage("could not add pair");
-        v->DrawObjectLabel(h, vv, names.list ? names.list[i] : nullptr, row, port, &colour);
+        ctx.services.DrawObjectLabel(h, vv, names.list ? names.list[i] : nullptr, row, port, &colour);
     }
-    ReleaseTheChartHitList(v, hits);
+    ctx.services.ReleaseTheChartHitList(hits);
 }
 
 void ThePolygonMap::DrawTheLegend()
 {
-    if (!v->chart.legendOn) {
-        v->drawing.chartLegendDrawn[0] = 0;
+    if (!ctx.chart.legendOn) {
+        ctx.pass.legendDrawn[0] = 0;
         return;
     }
-    const int32_t dx = screen ? v->drawing.globalOffset[0] : 0, dy = screen ? v->drawing.globalOffset[1] : 0;
-    longRect& rect = v->chart.legendRect[0];
+    const int32_t dx = screen ? ctx.pass.globalOffset[0] : 0, dy = screen ? ctx.pass.globalOffset[1] : 0;
+    longRect& rect = ctx.chart.legendRect[0];
     if (KindHasValues(kind)) {
         std::string title;
         switch (kind) {
@@ -618,74 +623,77 @@ void ThePolygonMap::DrawTheLegend()
             break;
         }
         }
-        if (v->GetPallettesCheckBoxValue(1) == 1) title += StatisticSuffix(statistic);
-        v->mirrors.colourLegendExtras.dataMinimum = vMin;
-        v->mirrors.colourLegendExtras.dataMaximum = vMax;
-        v->SetupValuesForLegendColorPallette255RangeAlsoIfActivaChartThematic(vMin, vMax, logarithmic);
+        if (ctx.services.GetPallettesCheckBoxValue(1) == 1) title += StatisticSuffix(statistic);
+        ctx.mirrors.colourLegendExtras.dataMinimum = vMin;
+        ctx.mirrors.colourLegendExtras.dataMaximum = vMax;
+        ctx.services.SetupValuesForLegendColorPallette255RangeAlsoIfActivaChartThematic(vMin, vMax, logarithmic);
         double legendValues[256] = {};
         unsigned char shownFlags[256] = {};
         legendValues[0] = vMin;
         legendValues[255] = vMax;
         shownFlags[0] = shownFlags[255] = 1;
-        LegendPort copy(v, port);
+        LegendPort copy(ctx, port);
         if (!copy) return;
         rect.right = rect.left + 80;
-        rect.bottom = rect.top + static_cast<int32_t>(GetColorBarHeaderHeight(title.c_str(), &rect, v->GetWindowPtr(),
-                                                                              copy.get(), &v->chart.colorLegend,
-                                                                              &v->mirrors.colourLegendExtras));
+        rect.bottom =
+            rect.top +
+            static_cast<int32_t>(GetColorBarHeaderHeight(title.c_str(), &rect, ctx.services.GetWindowPtr(), copy.get(),
+                                                         &ctx.chart.colorLegend, &ctx.mirrors.colourLegendExtras));
         if (kind == 8)
             view->SetDFPFormatForVariable(valueVariable);
-        else if (TheGlobalApplicationClass)
-            TheGlobalApplicationClass->SetFloatingFormat(0, 2, 2);
-        rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(&rect, v->GetWindowPtr(), copy.get(),
-                                                                            title.c_str(), legendValues, shownFlags,
-                                                                            &v->chart.colorLegend,
-                                                                            &v->mirrors.colourLegendExtras));
+        else
+            ctx.services.NumberFormat().SetFloatingFormat(0, 2, 2);
+        rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(
+                                     &rect, ctx.services.GetWindowPtr(), copy.get(), title.c_str(), legendValues,
+                                     shownFlags, &ctx.chart.colorLegend, &ctx.mirrors.colourLegendExtras));
         longRect where{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
         copy.get()->ChangeGraphicsPortDimensions(where);
         Rect scratchStripe{};
-        DrawColorBarHeader(title.c_str(), legendValues, shownFlags, v->chart.zMapColours, &where, v->GetWindowPtr(),
-                           copy.get(), screen ? &v->chart.colourScaleLegendRect : &scratchStripe, &v->chart.colorLegend,
-                           1, &v->mirrors.colourLegendExtras);
-        v->drawing.chartLegendDrawn[0] = 1;
+        DrawColorBarHeader(title.c_str(), legendValues, shownFlags, ctx.chart.zMapColours, &where,
+                           ctx.services.GetWindowPtr(), copy.get(),
+                           screen ? &ctx.chart.colourScaleLegendRect : &scratchStripe, &ctx.chart.colorLegend, 1,
+                           &ctx.mirrors.colourLegendExtras);
+        ctx.pass.legendDrawn[0] = 1;
         return;
     }
     if ((kind == 2 || kind == 9) && swatches.Howmany() > 0) {
         long unique = 0;
         std::unique_ptr<RGBColor*[]> colours(CreateListOfUniqueColorsPointintIntoSourceColorStack(&swatches, &unique));
-        if (!colours || unique <= 0 || !v->EnsureThatTheThematicUniqueColorNameListIsLongEnaugh(unique)) return;
-        for (long j = 0; j < std::min(unique, 256L); ++j) v->chart.thematicColours[j] = *colours[j];
-        LegendPort copy(v, port);
+        if (!colours || unique <= 0 || !ctx.services.EnsureThatTheThematicUniqueColorNameListIsLongEnaugh(unique))
+            return;
+        for (long j = 0; j < std::min(unique, 256L); ++j) ctx.chart.thematicColours[j] = *colours[j];
+        LegendPort copy(ctx, port);
         if (!copy) return;
-        const ViewerStandardLegendProperty& legend = v->chart.standardLegend;
+        const ViewerStandardLegendProperty& legend = ctx.chart.standardLegend;
         long width = 80, height = rect.bottom - rect.top, itemHeight = 0;
         rect.right = rect.left + 80;
-        DrawThematicUniqueFillLegendPreProcess(unique, v->mirrors.groupNames, &width, &height, 500, 500,
+        DrawThematicUniqueFillLegendPreProcess(unique, ctx.mirrors.groupNames, &width, &height, 500, 500,
                                                legend.fontName, static_cast<BXFontStyle>(legend.textStyle),
-                                               legend.textSize, &rect, v->GetWindowPtr(), copy.get(), &itemHeight);
+                                               legend.textSize, &rect, ctx.services.GetWindowPtr(), copy.get(),
+                                               &itemHeight);
         rect.right = rect.left + static_cast<int32_t>(width);
         rect.bottom = rect.top + static_cast<int32_t>(height);
         longRect where{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
         copy.get()->ChangeGraphicsPortDimensions(where);
         RGBColor black{0, 0, 0};
-        DrawThematicUniqueFillLegend(unique, v->mirrors.groupNames, colours.get(), nullptr, nullptr,
-                                     v->chart.orderMaps[3], &black, &where, v->GetWindowPtr(), copy.get(),
-                                     &v->chart.standardLegend, 0);
-        v->drawing.chartLegendDrawn[0] = 1;
+        DrawThematicUniqueFillLegend(unique, ctx.mirrors.groupNames, colours.get(), nullptr, nullptr,
+                                     ctx.chart.orderMaps[3], &black, &where, ctx.services.GetWindowPtr(), copy.get(),
+                                     &ctx.chart.standardLegend, 0);
+        ctx.pass.legendDrawn[0] = 1;
         return;
     }
-    v->drawing.chartLegendDrawn[0] = 0;
+    ctx.pass.legendDrawn[0] = 0;
 }
 
 void ThePolygonMap::Draw()
 {
-    if (!view || v->chart.picks[0] == -1) {
+    if (!view || ctx.chart.picks[0] == -1) {
         Tip(PaneInsufficientSelections);
         return;
     }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    long* list = v->GetViewerToolsSelectionList(0, &count);
-    v->ReProcessVlistWhichWeMustDisposeForPolygonDiagram(&list, &count);
+    if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    long* list = ctx.services.GetViewerToolsSelectionList(0, &count);
+    ReProcessVlistWhichWeMustDisposeForPolygonDiagram(&list, &count);
     columns.reset(list);
     if (!list || count < 2) {
         Tip(PaneInsufficientSelections);
@@ -698,38 +706,38 @@ void ThePolygonMap::Draw()
         return;
     }
     k = count / 2;
-    MoveThePortOntoTheChart(v, port, output);
+    ctx.services.MoveThePortOntoTheChart(port, output);
     SetTheFrame();
 
     // 5. The kind, with the variables it needs.
-    kind = KindOfPosition(v->GetPallettesPopupMenuValue(0));
-    statistic = v->GetPallettesPopupMenuValue(1);
-    idVariable = v->chart.picks[1];
-    valueVariable = v->chart.picks[2];
+    kind = KindOfPosition(ctx.services.GetPallettesPopupMenuValue(0));
+    statistic = ctx.services.GetPallettesPopupMenuValue(1);
+    idVariable = ctx.chart.picks[1];
+    valueVariable = ctx.chart.picks[2];
     if (KindUsesRows(kind) && idVariable < 0) kind = 1;
     if (kind == 8 && valueVariable < 0) kind = 1;
 
     // 6. The world: the map's own ranges without borders, else pushed out by the offsets
     // (in a group, the group's).
-    const double ox = frame.GroupComputed() ? group->xRangeOffset : v->chart.borderX;
-    const double oy = frame.GroupComputed() ? group->yRangeOffset : v->chart.borderY;
-    frame.SetTheWorld(v, port, 3, ox, oy);
+    const double ox = frame.GroupComputed() ? group->xRangeOffset : ctx.chart.borderX;
+    const double oy = frame.GroupComputed() ? group->yRangeOffset : ctx.chart.borderY;
+    frame.SetTheWorld(ctx, port, 3, ox, oy);
 
     // 7. The selection left by the click engine, by the active chart's screen drawing only.
-    if (screen && v->drawing.drawingActiveChart) ApplyThePendingSelection();
+    if (screen && *ctx.pass.activeChart) ApplyThePendingSelection();
 
     // 8. Axes.
-    frame.DrawTheAxes(v, port, 2, view->GetPointerToVariableName(v->chart.picks[0]),
-                      idVariable >= 0 ? view->GetPointerToVariableName(idVariable) : nullptr, output);
+    frame.DrawTheAxes(ctx, port, 2, view->GetPointerToVariableName(ctx.chart.picks[0]),
+                      idVariable >= 0 ? view->GetPointerToVariableName(idVariable) : nullptr);
 
     // 9 to 16. The polygons, inside the axes' clip area only.
     Rect clip{};
     DFPRect visible{.top = yMax, .bottom = yMin, .left = xMin, .right = xMax};
     if (axes && port->FillInAxisClipQuickDrawRect(axes, &clip, &visible)) {
-        v->AddRectangeToCGClippingPath(&clip);
+        ctx.services.AddRectangeToCGClippingPath(&clip);
         ComputeTheValues();
         DrawThePolygons(visible);
-        v->RestoreCGGraphicsState();
+        ctx.services.RestoreCGGraphicsState();
     }
 
     // 17. Legend.
@@ -744,30 +752,29 @@ void ThePolygonMap::Draw()
     port->EndDrawing();
 }
 
-void DrawThePolygonMap(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawThePolygonMap(ChartContext& context, GraphicsPort* port)
 {
-    ThePolygonMap(v, port, output).Draw();
+    ThePolygonMap(context, port).Draw();
 }
 
 }  // namespace thematic_polygon_map
 
-void BXGraphicsViewerWindow::NewThematicPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewThematicPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ klsdf,mnr7835nlkjsd0rsaj", &BXGraphicsViewerWindow::NewThematicPolygonChart,
-                        depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ klsdf,mnr7835nlkjsd0rsaj", &NewThematicPolygonChart, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewThematicPolygonChart(int16_t depth, int16_t, GDHandle, int, long)
+void NewThematicPolygonChart(ChartContext& context)
 {
-    DrawTheChartOnScreenWithTips(this, depth, thematic_polygon_map::DrawThePolygonMap);
+    DrawTheChartOnScreenWithTips(context, thematic_polygon_map::DrawThePolygonMap);
 }
 
-void BXGraphicsViewerWindow::NewThematicPolygonChartPrintOrPict()
+void NewThematicPolygonChartPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(this, thematic_polygon_map::DrawThePolygonMap);
+    DrawTheChartForPrint(context, thematic_polygon_map::DrawThePolygonMap);
 }
 
-void BXGraphicsViewerWindow::PrintPageThematicPolygon(PMRect, unsigned long)
+void PrintPageThematicPolygon(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewThematicPolygonChartPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewThematicPolygonChartPrintOrPict);
 }

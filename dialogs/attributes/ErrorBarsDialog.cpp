@@ -215,17 +215,8 @@ OSStatus SelecErrorBarsDialog::MyGetSetItemDataVListRealThing(ControlRef, DataBr
                                                               DataBrowserPropertyID property,
                                                               DataBrowserItemDataRef data, Boolean set)
 {
-    switch (property) {
-    case kDataBrowserItemIsEditableProperty:
-        return SetDataBrowserItemDataBooleanValue(data, false);
-    case kDataBrowserItemIsActiveProperty:
-    case kDataBrowserItemIsSelectableProperty:
-        return SetDataBrowserItemDataBooleanValue(data, true);
-    case kDataBrowserItemIsContainerProperty:
-        return SetDataBrowserItemDataBooleanValue(data, false);
-    default:
-        break;
-    }
+    OSStatus standing = noErr;
+    if (AnswerTheRowStandingProperty(property, data, &standing)) return standing;
     if (set) return errDataBrowserPropertyNotSupported;
     const long variable = static_cast<long>(item) - 1;
     const bool there = view && variable >= 0 && variable < VariableCount();

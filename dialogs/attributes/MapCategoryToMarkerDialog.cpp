@@ -230,17 +230,8 @@ OSStatus MapCategoryToMarkerDialog::MyGetSetItemDataMarkerList(ControlRef browse
 {
     MapCategoryToMarkerDialog* d = CategoryDialogOf(browser);
     if (!d) return errDataBrowserPropertyNotSupported;
-    switch (property) {
-    case kDataBrowserItemIsEditableProperty:
-        return SetDataBrowserItemDataBooleanValue(data, false);
-    case kDataBrowserItemIsActiveProperty:
-    case kDataBrowserItemIsSelectableProperty:
-        return SetDataBrowserItemDataBooleanValue(data, true);
-    case kDataBrowserItemIsContainerProperty:
-        return SetDataBrowserItemDataBooleanValue(data, false);
-    default:
-        break;
-    }
+    OSStatus standing = noErr;
+    if (AnswerTheRowStandingProperty(property, data, &standing)) return standing;
     if (set) return errDataBrowserPropertyNotSupported;
     if (property == kCategoryNameColumn) {
         SetDataBrowserItemDataUTF8(data, d->CategoryText(static_cast<long>(item) - 1));

@@ -14,3 +14,14 @@ ControlRef MakeASmallDialogList(WindowRef window, const Rect& bounds, void* owne
     *ok = !selection || ::SetDataBrowserSelectionFlags(list, *selection) == noErr;
     return list;
 }
+
+bool AnswerTheRowStandingProperty(DataBrowserPropertyID property, DataBrowserItemDataRef data, OSStatus* status)
+{
+    switch (property) {
+    case kDataBrowserItemIsEditableProperty:
+    case kDataBrowserItemIsContainerProperty: *status = SetDataBrowserItemDataBooleanValue(data, false); return true;
+    case kDataBrowserItemIsActiveProperty:
+    case kDataBrowserItemIsSelectableProperty: *status = SetDataBrowserItemDataBooleanValue(data, true); return true;
+    default: return false;
+    }
+}

@@ -4,7 +4,13 @@
 // filled highlight) in the 8-point control font, its owner as its reference value and the
 // owner's item-data, comparison and notification callbacks. Where the selection flags are
 // given they are set; otherwise the list keeps its own.
+#include "dialogs/common/SmallDialogLists.h"
 #include "foundation/dialogs/ControlWrappers.h"
+
+// The standing properties of such a list's rows: active and selectable, neither editable nor
+// a container. True, with the answer in *status, for those four properties; false for any
+// other, which the list's own callback answers.
+bool AnswerTheRowStandingProperty(DataBrowserPropertyID property, DataBrowserItemDataRef data, OSStatus* status);
 
 // Null when the list or its callbacks could not be made (nothing is left behind); *ok false
 // when the selection flags were refused (the list is made and answered all the same).

@@ -329,9 +329,13 @@ void UserRegressionComputation::FillInPredictedValuesFromFexternalDynamicOrProvi
         }
         return;
     }
-    // The point a Jacobian is taken at keeps its values; its columns only read them.
+    // The point a Jacobian is taken at keeps its values; its columns only read them. So do
+    // the trial steps of the step selection, each of which moves one parameter from the
+    // start point.
     if (fitKept) {
-        fitKept->SetKeeping(type != kPurposeJacobianColumn);
+        const bool movesOneParameter = type == kPurposeJacobianColumn || type == kPurposeStepTrial ||
+                                       type == kPurposeStepSearch || type == kPurposeStepAdjustment;
+        fitKept->SetKeeping(!movesOneParameter);
         if (x + 1 != fitKeptX) fitKept->Forget();
         fitKeptX = x + 1;
     }

@@ -206,16 +206,8 @@ long ViewerColorThemes::SelectedInTheList()
 OSStatus ViewerColorThemes::MyGetSetItemData(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
                                              DataBrowserItemDataRef data, Boolean set)
 {
-    switch (property) {
-    case kDataBrowserItemIsEditableProperty:
-    case kDataBrowserItemIsContainerProperty:
-        return SetDataBrowserItemDataBooleanValue(data, false);
-    case kDataBrowserItemIsActiveProperty:
-    case kDataBrowserItemIsSelectableProperty:
-        return SetDataBrowserItemDataBooleanValue(data, true);
-    default:
-        break;
-    }
+    OSStatus standing = noErr;
+    if (AnswerTheRowStandingProperty(property, data, &standing)) return standing;
     if (set || property != kThemeNameColumn || !ThemesOf(browser)) return errDataBrowserPropertyNotSupported;
     const char* name = ThemesApp() && item >= 1 ? ThemesApp()->GetPointerToColorThemeNameNo(static_cast<long>(item) - 1) : nullptr;
     return SetDataBrowserItemDataUTF8(data, name ? name : "A");

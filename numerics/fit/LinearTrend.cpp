@@ -67,16 +67,23 @@ LinearTrendObject::LinearTrendObject(const double* x, const double* y, long coun
     yMinimum = lowY, yMaximum = highY;
     // Means by two passes (CentredMean), then the sums about them: never Σx² - (Σx)²/n, which
     // for x far from zero relative to its spread (years, a shifted series) is noise.
+    double ySpread = 0.0;   // y's standard deviation, when the arrays serve
     if (complete) {
         // The second passes of both means side by side, as CentredMeanFromSum takes each.
+        // The squares of y about its first mean go along: they are the second pass of y's
+        // standard deviation (get_sdv: the same mean, the same deviations) that the
+        // chi-squared takes.
         const double firstX = sumX / n, firstY = sumY / n;
-        double correctionX = 0.0, correctionY = 0.0;
+        double correctionX = 0.0, correctionY = 0.0, squaresY = 0.0;
         for (long i = 0; i < m; ++i) {
             correctionX += (cx[i] - 0.0) - firstX;
-            correctionY += (cy[i] - 0.0) - firstY;
+            const double d = (cy[i] - 0.0) - firstY;
+            correctionY += d;
+            squaresY += d * d;
         }
         xMean = firstX + correctionX / n;
         yMean = firstY + correctionY / n;
+        if (m > 1) ySpread = std::sqrt((squaresY - correctionY * correctionY / n) / (n - 1.0));
     } else {
         xMean = CentredMean(cx, m);
         yMean = CentredMean(cy, m);
@@ -124,7 +131,8 @@ LinearTrendObject::LinearTrendObject(const double* x, const double* y, long coun
             }
             residualVariance = (residuals - offset * offset / n) / (n - 2.0);
             bandAvailable = 1;
-            chiSquared = ChiSquaredOver(cy, m, squares);
+            const bool noSpread = ySpread == UNDEFINED_VALUE || ySpread == 0.0;
+            chiSquared = !complete ? ChiSquaredOver(cy, m, squares) : noSpread ? -1.0 : squares / ySpread;
         }
         break;
     case 1: {

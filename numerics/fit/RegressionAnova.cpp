@@ -73,14 +73,35 @@ int GetCoefficientOfDeterminationAndRMSResidual(const double* observed, const do
     *R2 = 0;
     *rms = 0;
     if (!observed || !fitted || n < 1 || n > INT32_MAX) return 0;
-    // The check for the undefined value shares its pass with the first sum of the mean.
-    double sum = 0.0;
+    // The observed values' sums and the fitted values' go side by side, each sum in the order
+    // its own pass takes it (CentredMean, CentredSumOfSquares, SumsOfSquares): the same bits
+    // in half the passes. The check for the undefined value shares the first.
+    double sum = 0.0, res = 0.0, fittedSum = 0.0;
     for (long i = 0; i < n; ++i) {
         if (observed[i] == UNDEFINED_VALUE) return 0;
         sum += observed[i] - 0.0;
+        res += (observed[i] - fitted[i]) * (observed[i] - fitted[i]);
+        fittedSum += fitted[i] - 0.0;
     }
-    const double mean = CentredMeanFromSum(observed, n, sum);
-    const double ssObserved = CentredSumOfSquares(observed, n, mean);
+    const double count = static_cast<double>(n);
+    const double firstMean = sum / count, firstFittedMean = fittedSum / count;
+    double correction = 0.0, fittedCorrection = 0.0;
+    for (long i = 0; i < n; ++i) {
+        correction += (observed[i] - 0.0) - firstMean;
+        fittedCorrection += (fitted[i] - 0.0) - firstFittedMean;
+    }
+    const double mean = firstMean + correction / count;
+    const double fittedMean = firstFittedMean + fittedCorrection / count;
+    double squares = 0.0, deviations = 0.0, fittedSquares = 0.0, fittedDeviations = 0.0;
+    for (long i = 0; i < n; ++i) {
+        const double d = (observed[i] - 0.0) - mean;
+        deviations += d;
+        squares += d * d;
+        const double e = (fitted[i] - 0.0) - fittedMean;
+        fittedDeviations += e;
+        fittedSquares += e * e;
+    }
+    const double ssObserved = squares - deviations * deviations / count;
     if (ssObserved == 0) return 0;
     // Without residual degrees of freedom there is no root mean square to give, and R² is the
     // fitted values' share of the observed spread; with them, it comes from the sums below.
@@ -90,8 +111,8 @@ int GetCoefficientOfDeterminationAndRMSResidual(const double* observed, const do
         *R2 = ssFittedAboutMean / ssObserved;
         return 0;
     }
-    double ssRegression = 0, ssResidual = 0, ssTotal = 0;
-    SumsOfSquares(observed, fitted, n, &ssRegression, &ssResidual, &ssTotal);
+    const double ssRegression = fittedSquares - fittedDeviations * fittedDeviations / count;
+    const double ssResidual = res;
     *R2 = 1.0 - ssResidual / (ssRegression + ssResidual);
     *rms = std::sqrt(ssResidual / static_cast<double>(n - parameters));
     return 1;

@@ -27,6 +27,7 @@
 #include "charts/thematic/SequenceAlignment.h"
 #include "charts/thematic/StratigraphicDiagram.h"
 #include "charts/thematic/ThematicPointsInPolygon.h"
+#include "charts/thematic/ThematicPolygonMap.h"
 #include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
 
@@ -231,7 +232,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"High-Low Bars", "High-low, range and open-high-low-close marks over Y categories."}},
     {bxMosaicMatrixChart, ChartFamily::kStatisticalAndClinical, {7, 9, 81}, {2, 2, 53}, &V::NewMatrixMosaicEntry, &V::NewMatrixMosaicPrintOrPict,
      {"Mosaic Matrix", "Mosaic and parquet tiles of the crossed categories of text variables."}},
-    {bxThematicPolygonChart, ChartFamily::kMapsAndStratigraphy, {}, {3, 2, 53}, &V::NewThematicPolygonChartEntry, &V::NewThematicPolygonChartPrintOrPict,
+    {bxThematicPolygonChart, ChartFamily::kMapsAndStratigraphy, {}, {3, 2, 53}, &NewThematicPolygonChartEntry, &NewThematicPolygonChartPrintOrPict,
      {"Polygon Thematic Map", "Polygons of a base map filled by the values of their objects.",
       "3 1 0 0 0 1 0 0 1 -1 -1 -1 -1 -1 -1"}},
     {bxThematicPolylineChart, ChartFamily::kMapsAndStratigraphy, {}, {1, 2, 53}, &NewThematicPolyLineChartEntry, &NewThematicPolyLineChartPrintOrPict,

@@ -18,6 +18,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "numerics/fit/Interpolation.h"
 #include "prefs/themes/ColorThemes.h"
+#include "viewer/records/ChartTypeTable.h"
 
 namespace {
 // The colour theme's slot of the pie outline.
@@ -57,9 +58,13 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.multiLineObjectCount = &v->multiLineObjectCount;
     c.pass.multiLineGroupCount = &v->multiLineGroupCount;
     c.pass.defaultDatum = &v->defaultDatum;
+    c.pass.delayedAction = &v->drawing.delayedAction;
     c.click.rect = &v->mosaic.selectionRect;
     c.click.addToSelection = &v->mosaic.addToSelection;
     c.click.removeFromSelection = &v->mosaic.removeFromSelection;
+    c.click.command = &v->dataObjects.pendingCommand;
+    c.click.lasso = v->dataObjects.pendingPolygon.get();
+    c.click.lassoModifiers = v->dataObjects.pendingPolygonModifiers;
     return c;
 }
 
@@ -448,6 +453,27 @@ int ViewerChartServices::DoesThereExistDefinedLabelMinMaxStepForThisAxisForCurre
     return v->DoesThereExistDefinedLabelMinMaxStepForThisAxisForCurrentVariableSelection(axis);
 }
 const char* ViewerChartServices::NameOfTheXVariable() { return v->NameOfTheXVariable(); }
+void ViewerChartServices::SetupValuesForLegendColorPallette255RangeAlsoIfActivaChartThematic(double minimum,
+                                                                                            double maximum,
+                                                                                            int logarithmic)
+{
+    v->SetupValuesForLegendColorPallette255RangeAlsoIfActivaChartThematic(minimum, maximum, logarithmic);
+}
+int ViewerChartServices::EnsureThatTheThematicUniqueColorNameListIsLongEnaugh(long count)
+{
+    return v->EnsureThatTheThematicUniqueColorNameListIsLongEnaugh(count);
+}
+void ViewerChartServices::ForgetThePendingLasso() { v->dataObjects.pendingPolygon.reset(); }
+void ViewerChartServices::RunTheChartPagePrintOfChartType(long chartType)
+{
+    const ChartTypeRow* row = ChartTypeRowOf(chartType);
+    if (!row) return;
+    if (row->print.member)
+        ::RunTheChartPagePrint(v, row->print.member);
+    else if (row->print.family)
+        RunTheChartPagePrint(row->print.family);
+}
+double ViewerChartServices::GetImageWellScaling() { return v->GetImageWellScaling(); }
 
 // ---- the entries of the families drawn through a context
 

@@ -151,6 +151,12 @@ public:
     int DoesThereExistDefinedLabelMinMaxStepForThisAxisForCurrentVariableSelection(
         WhichAxisAreWeGoingToDraw axis) override;
     const char* NameOfTheXVariable() override;
+    void SetupValuesForLegendColorPallette255RangeAlsoIfActivaChartThematic(double minimum, double maximum,
+                                                                           int logarithmic) override;
+    int EnsureThatTheThematicUniqueColorNameListIsLongEnaugh(long count) override;
+    void ForgetThePendingLasso() override;
+    void RunTheChartPagePrintOfChartType(long chartType) override;
+    double GetImageWellScaling() override;
 
 private:
     BXGraphicsViewerWindow* v;

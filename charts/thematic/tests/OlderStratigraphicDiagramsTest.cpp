@@ -3,6 +3,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
+#include "charts/thematic/OlderStratigraphicDiagrams.h"
 #include "charts/thematic/StratigraphicDiagram.h"
 #include "graphics/port/GraphicsPort.h"
 
@@ -76,7 +77,7 @@ TEST_F(OlderStratigraphicDiagramsTest, TheFirstDiagramNeedsFourDifferentPicksAnd
                      std::to_string(c.z) + std::to_string(c.z2));
         ASSERT_NO_FATAL_FAILURE(Make(c.rows));
         SetVariablePicks(viewer, c.x, c.y, c.z, c.z2);
-        const Ink ink = Draw(&BXGraphicsViewerWindow::DrawStratDiagram1Entry, "stratigraphic-older-1.png");
+        const Ink ink = Draw(&DrawStratDiagram1Entry, "stratigraphic-older-1.png");
         if (c.draws) {
             EXPECT_GT(ink.dark, 300);
             EXPECT_GT(ink.red, 20) << "the first curve's red and the proportion column's";
@@ -87,29 +88,29 @@ TEST_F(OlderStratigraphicDiagramsTest, TheFirstDiagramNeedsFourDifferentPicksAnd
     // The diagram of the first case, for the eye.
     ASSERT_NO_FATAL_FAILURE(Make(6));
     SetVariablePicks(viewer, 0, 1, 2, 3);
-    (void)Draw(&BXGraphicsViewerWindow::DrawStratDiagram1Entry, "stratigraphic-older-1.png");
+    (void)Draw(&DrawStratDiagram1Entry, "stratigraphic-older-1.png");
 }
 
 TEST_F(OlderStratigraphicDiagramsTest, TheSecondDiagramDrawsTheFirstEightVariablesAndPrintsThem)
 {
     ASSERT_NO_FATAL_FAILURE(Make(7));
-    const Ink ink = Draw(&BXGraphicsViewerWindow::DrawStratDiagram2Entry, "stratigraphic-older-2.png");
+    const Ink ink = Draw(&DrawStratDiagram2Entry, "stratigraphic-older-2.png");
     EXPECT_GT(ink.dark, 500);
     EXPECT_GT(ink.red, 20);
     // The page prints draw without touching the screen's hit list.
     const std::vector<HitListEntry> before = ScreenHitList(viewer);
-    viewer->PrintPageStratigraphic2(PMRect{}, 0);
-    viewer->PrintPageStratigraphic1(PMRect{}, 0);
+    viewer->RunTheChartFamilyPrint(&PrintPageStratigraphic2);
+    viewer->RunTheChartFamilyPrint(&PrintPageStratigraphic1);
     EXPECT_EQ(ScreenHitList(viewer).size(), before.size());
     // With seven variables only the pane is left.
     ASSERT_NO_FATAL_FAILURE(Make(7, 7));
-    EXPECT_EQ(Draw(&BXGraphicsViewerWindow::DrawStratDiagram2Entry, "stratigraphic-older-2-seven.png").dark, 0);
+    EXPECT_EQ(Draw(&DrawStratDiagram2Entry, "stratigraphic-older-2-seven.png").dark, 0);
 }
 
 TEST_F(OlderStratigraphicDiagramsTest, EntriesWithoutAViewerOnlyLog)
 {
-    BXGraphicsViewerWindow::DrawStratDiagram1Entry(32, 0, nullptr, 0);
-    BXGraphicsViewerWindow::DrawStratDiagram2Entry(32, 0, nullptr, 0);
+    DrawStratDiagram1Entry(32, 0, nullptr, 0);
+    DrawStratDiagram2Entry(32, 0, nullptr, 0);
     NewStratigraphicDiagramEntry(32, 0, nullptr, 0);
     const std::string log = ReadLog();
     for (const char* line :

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -107,6 +108,28 @@ TEST(RegressionAnova, GoodnessOfFit)
     // No residual degrees of freedom left: no root of a negative or infinite ratio.
     EXPECT_EQ(GetCoefficientOfDeterminationAndRMSResidual(kObserved, kFitted, 3, &r2, &rms, 3), 0);
     EXPECT_EQ(rms, 0);
+}
+
+TEST(RegressionAnova, GoodnessOfFitFarFromZeroTakesTheTablesSumsBitForBit)
+{
+    // A shifted response: the figures must be those of the table's own sums of squares, and
+    // a mean taken in a different order would move their last digits.
+    const long n = 501;
+    std::vector<double> observed(n), fitted(n);
+    for (long i = 0; i < n; ++i) {
+        fitted[i] = 1e9 + 0.37 * static_cast<double>(i) + std::sin(0.91 * static_cast<double>(i));
+        observed[i] = fitted[i] + 3 * std::cos(1.3 * static_cast<double>(i));
+    }
+    Table t;
+    ASSERT_EQ(AnovaTableForPlain_LinReg(observed.data(), fitted.data(), n, 1, 0, &t.dfReg, &t.dfRes, &t.dfTot,
+                                        &t.ssReg, &t.ssRes, &t.ssTot, &t.msReg, &t.msRes, &t.F, &t.p),
+              1);
+    double r2 = -1, rms = -1;
+    ASSERT_EQ(GetCoefficientOfDeterminationAndRMSResidual(observed.data(), fitted.data(), n, &r2, &rms, 2), 1);
+    EXPECT_EQ(r2, 1.0 - t.ssRes / (t.ssReg + t.ssRes));
+    EXPECT_EQ(rms, std::sqrt(t.ssRes / static_cast<double>(n - 2)));
+    const std::vector<double> level(n, 1e9);
+    EXPECT_EQ(GetCoefficientOfDeterminationAndRMSResidual(level.data(), fitted.data(), n, &r2, &rms, 2), 0);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "charts/thematic/SequenceAlignment.h"
 #include "charts/thematic/StratigraphicDiagram.h"
 #include "charts/thematic/ThematicPointsInPolygon.h"
+#include "charts/thematic/ThematicPolygonMap.h"
 #include "charts/thematic/ThematicPolylineMap.h"
 #include "charts/windrose/WindRoseCharts.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -84,7 +85,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{92}, &V::NewHorizontalCategoryHighLowChartPrintOrPict},
         {{93}, &V::NewVerticalCategoryHighLowChartPrintOrPict},
         {{94}, &V::NewMatrixMosaicPrintOrPict},
-        {{95}, &V::NewThematicPolygonChartPrintOrPict},
         {{110}, &V::NewQC_ANALYSISByGroupEtcPrintOrPict},
         {{111}, &V::NewBubbleMatrixPrintOrPict},
         {{115}, &V::NewLogisticRegressionChartPrintOrPict},
@@ -154,6 +154,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {106, &NewVerticalStackedHistAndLineComboChartPrintOrPict},
         {107, &NewHorizontalStackedAreaAndLineComboChartPrintOrPict},
         {108, &NewVerticalStackedAreaAndLineComboChartPrintOrPict},
+        {95, &NewThematicPolygonChartPrintOrPict},
     };
     for (const auto& f : families) {
         EXPECT_EQ(V::PrintDrawerForChartType(f.id), nullptr) << f.id;

@@ -1,0 +1,17 @@
+#pragma once
+// Where a chart's legend is drawn: its rectangle is kept at the legend's corner on the chart,
+// and it is drawn moved by the page's global offset (the passes that draw the page shifted
+// give a non-zero one), on the port that draws it, whose dimensions become that rectangle.
+#include "foundation/records/RectangleRecords.h"
+#include "graphics/port/GraphicsPort.h"
+
+#include <cstdint>
+
+// The rectangle as drawn; the port's dimensions are set to it.
+inline longRect ShowTheLegendOnThePort(GraphicsPort* port, const longRect& rect, const int32_t globalOffset[2])
+{
+    const int32_t dx = globalOffset[0], dy = globalOffset[1];
+    longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
+    port->ChangeGraphicsPortDimensions(shown);
+    return shown;
+}
