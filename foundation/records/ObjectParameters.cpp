@@ -206,6 +206,7 @@ void RowStateColumns::Leave(ObjectParameters* record)
     if (Holds(record)) {
         owners[record->heldRow] = nullptr;
         SetSelectedBitOf(record, false);
+        ++rowsWithoutRecord;
         // Followed again before the rows are next read: the record may still be a row of the
         // list (taken by another sheet's columns).
         followedList = nullptr;
@@ -261,6 +262,9 @@ void RowStateColumns::Follow()
         record->heldIn = this;
         record->heldRow = static_cast<uint32_t>(row);
     }
+    std::size_t missing = 0;
+    for (const ObjectParameters* record : rows) missing += record ? 0 : 1;
+    rowsWithoutRecord = missing;
     owners.swap(rows);
     selected.swap(bits);
     followedList = list;

@@ -103,7 +103,13 @@ public:
     // The rows as last followed (call Follow first to read the list's rows).
     std::size_t Rows() const { return owners.size(); }
     ObjectParameters* RecordOfRow(std::size_t row) const { return owners[row]; }
+    // The followed rows that have no record (the list holds none for them).
+    std::size_t RowsWithoutRecord() const { return rowsWithoutRecord; }
     bool IsSelectedBitOn(std::size_t row) const { return (selected[row >> 6] >> (row & 63)) & 1u; }
+    // The state bits of a followed row that has a record (RecordOfRow not null), as
+    // GetObjectFlags gives them, and their change: for walks over every row in order.
+    uint16_t FlagsOfRow(std::size_t row) const;
+    void SetFlagsOfRow(std::size_t row, uint16_t flags);
     // Calls visit(row, record) for every followed row whose selection bit is on, in order.
     template <typename Visit> void VisitRowsWithSelectedBit(Visit visit) const
     {
@@ -138,6 +144,7 @@ private:
     uint64_t followedStamp = 0;
     std::vector<uint64_t> selected;
     std::vector<ObjectParameters*> owners;
+    std::size_t rowsWithoutRecord = 0;
 };
 
 // The columns that hold the record's selection, or null when the record holds it itself.
@@ -145,6 +152,19 @@ inline RowStateColumns* ColumnsHoldingSelection(const ObjectParameters* record)
 {
     RowStateColumns* columns = record->heldIn;
     return columns && columns->Holds(record) ? columns : nullptr;
+}
+
+inline uint16_t RowStateColumns::FlagsOfRow(std::size_t row) const
+{
+    const uint16_t rest = static_cast<uint16_t>(owners[row]->flags & ~kObjectSelectedBit);
+    return IsSelectedBitOn(row) ? static_cast<uint16_t>(rest | kObjectSelectedBit) : rest;
+}
+inline void RowStateColumns::SetFlagsOfRow(std::size_t row, uint16_t flags)
+{
+    owners[row]->flags = flags;
+    const uint64_t mask = uint64_t{1} << (row & 63);
+    uint64_t& word = selected[row >> 6];
+    word = (flags & kObjectSelectedBit) ? (word | mask) : (word & ~mask);
 }
 
 // The record's state bits and drawing attributes as they stand, without the selection rules or

@@ -390,25 +390,22 @@ void BXDataSheet::ReleaseTheFillMarks()
 template <typename Visit> void BXDataSheet::VisitEveryRowRecord(Visit visit)
 {
     if (!objectList) return;
-    constexpr int kRows = 256;
-    ObjectParameters* records[kRows];
-    for (long first = 0, n = objectList->Howmany(); first < n; first += kRows) {
-        const int count = static_cast<int>(std::min<long>(kRows, n - first));
-        // The pointers of many rows first, so that the reads of their records are under way at once.
-        GetObjects(first, count, records);
-        constexpr int kAhead = 16;
-        for (int i = 0; i < std::min(count, kAhead); ++i) __builtin_prefetch(records[i], 1);
-        for (int i = 0; i < count; ++i) {
-            if (i + kAhead < count) __builtin_prefetch(records[i + kAhead], 1);
-            visit(records[i], first + i);
-        }
+    // The rows' records in order are the columns' (followed first), so the walk reads one
+    // array of pointers and the records, not the object list.
+    rowState.Follow();
+    const std::size_t n = rowState.Rows();
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t i = 0; i < std::min(n, kAhead); ++i) __builtin_prefetch(rowState.RecordOfRow(i), 1);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) __builtin_prefetch(rowState.RecordOfRow(i + kAhead), 1);
+        visit(rowState.RecordOfRow(i), static_cast<long>(i));
     }
 }
 
 long BXDataSheet::ChangeFlagsOfAllRows(uint16_t clear, uint16_t set)
 {
     long withoutRecord = 0;
-    VisitEveryRowRecord([clear, set, &withoutRecord](ObjectParameters* r, long) {
+    VisitEveryRowRecord([this, clear, set, &withoutRecord](ObjectParameters* r, long row) {
         if (!r) {
             ++withoutRecord;
             // A missing record is logged as clearing its filtered-out mark logs it.
@@ -417,8 +414,10 @@ long BXDataSheet::ChangeFlagsOfAllRows(uint16_t clear, uint16_t set)
         }
         // A record already as wanted is left unwritten: over many rows, memory that is
         // only read costs half of memory that is written back.
-        const auto flags = static_cast<uint16_t>((GetObjectFlags(r) & ~clear) | set);
-        if (flags != GetObjectFlags(r)) SetObjectFlags(r, flags);
+        const auto i = static_cast<std::size_t>(row);
+        const uint16_t before = rowState.FlagsOfRow(i);
+        const auto flags = static_cast<uint16_t>((before & ~clear) | set);
+        if (flags != before) rowState.SetFlagsOfRow(i, flags);
     });
     return withoutRecord;
 }
@@ -428,10 +427,12 @@ uint64_t BXDataSheet::MarkEveryRowForAnArrayBuild(long firstRow)
     const auto clear = static_cast<uint16_t>(deferredClear | kObjectOutOfValueRangeBit);
     deferredClear = 0;
     uint64_t sum = 0;
-    VisitEveryRowRecord([clear, firstRow, &sum](ObjectParameters* r, long row) {
+    VisitEveryRowRecord([this, clear, firstRow, &sum](ObjectParameters* r, long row) {
         if (!r) return;
-        const auto flags = static_cast<uint16_t>((GetObjectFlags(r) & ~clear) | kObjectUsedInDiagramBit);
-        if (flags != GetObjectFlags(r)) SetObjectFlags(r, flags);
+        const auto i = static_cast<std::size_t>(row);
+        const uint16_t before = rowState.FlagsOfRow(i);
+        const auto flags = static_cast<uint16_t>((before & ~clear) | kObjectUsedInDiagramBit);
+        if (flags != before) rowState.SetFlagsOfRow(i, flags);
         sum += RowStateTermOfArrayBuilds(flags, static_cast<uint64_t>(firstRow + row));
     });
     return sum;

@@ -41,8 +41,7 @@ void BXDataSheet::VisitSelectedRows(const char* missing, Visit visit)
 {
     if (!objectList) return;
     rowState.Follow();
-    for (std::size_t row = 0, n = rowState.Rows(); row < n; ++row)
-        if (!rowState.RecordOfRow(row)) SendCharMessage(missing);
+    for (std::size_t k = rowState.RowsWithoutRecord(); k > 0; --k) SendCharMessage(missing);
     rowState.VisitRowsWithSelectedBit([&](std::size_t, ObjectParameters* r) {
         if (r && HasObjectBits(r, kObjectActiveBit)) visit(r);
     });

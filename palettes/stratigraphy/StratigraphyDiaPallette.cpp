@@ -4,6 +4,7 @@
 #include "palettes/stratigraphy/StratigraphyDiaPallette.h"
 #include "palettes/common/BackgroundPlacard.h"
 #include "palettes/common/BrowserOwnerCallbacks.h"
+#include "palettes/common/PaletteClicks.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
@@ -1224,12 +1225,9 @@ void StratigraphyDiaPallette::HandleClick(EventRecord& event)
 {
     if (!platformWindow) return;
     const PortScope port(windowPort);
-    Point local = event.where;
-    GlobalToLocal(&local);
-    ControlPartCode part = kControlNoPart;
-    ControlRef control = FindControlUnderMouse(local, platformWindow, &part);
-    if (!control || !IsControlActive(control)) return;
-    if (GetUserFocusWindow() != platformWindow) SetUserFocusWindow(platformWindow);
+    Point local{};
+    ControlRef control = TheActiveControlUnderTheClick(platformWindow, event, &local);
+    if (!control) return;
     if (control == list) SetKeyboardFocus(platformWindow, list, kControlFocusNextPart);
     HandleControlClick(control, local, event.modifiers, nullptr);
 }

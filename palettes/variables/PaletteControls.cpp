@@ -7,6 +7,7 @@
 // (maximum - minimum) / 160, which is also its arrow-key step.
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "palettes/stratigraphy/StratigraphyDiaPallette.h"
+#include "palettes/common/PaletteClicks.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
@@ -461,12 +462,9 @@ void NewVariableSelPallette::HandleClick(EventRecord& event)
 {
     if (!platformWindow) return;
     const PortScope port(windowPort);
-    Point local = event.where;
-    GlobalToLocal(&local);
-    ControlPartCode part = kControlNoPart;
-    ControlRef control = FindControlUnderMouse(local, platformWindow, &part);
-    if (!control || !IsControlActive(control)) return;
-    if (GetUserFocusWindow() != platformWindow) SetUserFocusWindow(platformWindow);
+    Point local{};
+    ControlRef control = TheActiveControlUnderTheClick(platformWindow, event, &local);
+    if (!control) return;
     const int browser = BrowserIndex(control);
     if (browser >= 0) {
         focus = browser;

@@ -126,8 +126,25 @@ void Statistics_Linear_Regression::Execute(BXVirtualDataBase* view)
     std::string equationTitle = "Regression Equation", anovaTitle = " ";
 
     if (!view) return;
+    long type = parent->GetControlValueForControlType(1, 0);
+    if (type < kYOnX || type > kPower) type = kYOnX;
     int32_t chosen[2] = {(int32_t)xVariable, (int32_t)yVariable};
-    std::unique_ptr<DefinedDataArrays> data = FetchArrays(view, chosen, 2, 1);
+    // A line only reads its arrays (and the rows' names and records, for the worksheet): a
+    // set the view keeps serves it as it is, where anyone else gets a copy.
+    int lent = 0;
+    auto giveBack = [view, &lent](DefinedDataArrays* set) {
+        if (lent)
+            view->ReturnALentArrayBuild(set);
+        else
+            delete set;
+    };
+    std::unique_ptr<DefinedDataArrays, decltype(giveBack)> data(nullptr, giveBack);
+    if (type <= kReducedMajorAxis) {
+        data.reset(view->BuildDefinedDFPArraysToRead(chosen, 2, 1, -1, &lent));
+        if (data && !data->GetDefinedDFPArrays()) data.reset();
+    } else {
+        data.reset(FetchArrays(view, chosen, 2, 1).release());
+    }
     if (!data) return;
     const long n = data->GetNumberOfDefinedObjects();
     double* x = data->GetDefinedDFPArrays()[0];
@@ -136,8 +153,6 @@ void Statistics_Linear_Regression::Execute(BXVirtualDataBase* view)
     std::string xName = view->GetPointerToVariableName(xVariable) ? view->GetPointerToVariableName(xVariable) : "";
     std::string yName = view->GetPointerToVariableName(yVariable) ? view->GetPointerToVariableName(yVariable) : "";
 
-    long type = parent->GetControlValueForControlType(1, 0);
-    if (type < kYOnX || type > kPower) type = kYOnX;
     const LinearRegressionKindText& kind = kKinds[type - 1];
     const long order = parent->GetControlValueForControlType(1, 1) + 1;
 

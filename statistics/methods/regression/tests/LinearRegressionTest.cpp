@@ -4,6 +4,7 @@
 #include "statistics/methods/regression/LinearRegression.h"
 
 #include "foundation/records/ObjectParameters.h"
+#include "model/view/KeptArrayBuilds.h"
 #include "numerics/fit/CurveFitParameters.h"
 #include "numerics/tests/CertifiedRegressions.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
@@ -11,6 +12,7 @@
 #include "statistics/methods/regression/tests/oracle/AnalyserModels.inc"
 #include "viewer/records/ChartTypeTable.h"
 
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -204,25 +206,32 @@ TEST_F(LinearRegressionTest, ObservedAgainstPredictedTakesTheSourceRows)
     ObjectParameters* fourth = view->GetObject(3);
     ASSERT_NE(fourth, nullptr);
     SetEditableSymbol(fourth, 7);
-    Fit(view, 2, 1, 1);
-    auto made = TakeResultWorksheets();
-    ASSERT_EQ(made.size(), 1u);
-    BXTableWindow* sheet = made[0].get();
-    EXPECT_EQ(SheetTitle(sheet).rfind("Observed_vs_pred", 0), 0u);
-    EXPECT_EQ(SheetColumns(sheet), "Dose|Effect|Effect_Pred|Residual");
-    BXVirtualDataBase* out = sheet->GetVirtualDataBase();
-    ASSERT_EQ(out->GetTheNumberOfObjects(), 4);   // the row without a dose is left out
-    const double a = (1 * 3 + 2 * 5 + 4 * 9 + 5 * 12) / 46.0;
-    const char* names[] = {"o0", "o1", "o3", "o4"};
-    const double xs[] = {1, 2, 4, 5}, ys[] = {3, 5, 9, 12};
-    for (long i = 0; i < 4; ++i) {
-        EXPECT_STREQ(out->GetPointerToObjectName(i), names[i]);
-        EXPECT_EQ(out->GetValue(i, 0L), xs[i]);
-        EXPECT_EQ(out->GetValue(i, 1L), ys[i]);
-        EXPECT_DOUBLE_EQ(out->GetValue(i, 2L), a * xs[i]);
-        EXPECT_DOUBLE_EQ(out->GetValue(i, 3L), ys[i] - a * xs[i]);
+    // The first fit is given its own arrays, the second lends the view the set it made and
+    // the third is lent the set the view keeps: the same sheet every time.
+    const uint64_t reused = TheNumberOfReusedArrayBuilds();
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        Fit(view, 2, 1, 1);
+        auto made = TakeResultWorksheets();
+        ASSERT_EQ(made.size(), 1u);
+        BXTableWindow* sheet = made[0].get();
+        EXPECT_EQ(SheetTitle(sheet).rfind("Observed_vs_pred", 0), 0u);
+        EXPECT_EQ(SheetColumns(sheet), "Dose|Effect|Effect_Pred|Residual");
+        BXVirtualDataBase* out = sheet->GetVirtualDataBase();
+        ASSERT_EQ(out->GetTheNumberOfObjects(), 4);   // the row without a dose is left out
+        const double a = (1 * 3 + 2 * 5 + 4 * 9 + 5 * 12) / 46.0;
+        const char* names[] = {"o0", "o1", "o3", "o4"};
+        const double xs[] = {1, 2, 4, 5}, ys[] = {3, 5, 9, 12};
+        for (long i = 0; i < 4; ++i) {
+            EXPECT_STREQ(out->GetPointerToObjectName(i), names[i]);
+            EXPECT_EQ(out->GetValue(i, 0L), xs[i]);
+            EXPECT_EQ(out->GetValue(i, 1L), ys[i]);
+            EXPECT_DOUBLE_EQ(out->GetValue(i, 2L), a * xs[i]);
+            EXPECT_DOUBLE_EQ(out->GetValue(i, 3L), ys[i] - a * xs[i]);
+        }
+        EXPECT_EQ(GetEditableSymbol(out->GetObject(2)), 7);
     }
-    EXPECT_EQ(GetEditableSymbol(out->GetObject(2)), 7);
+    EXPECT_GT(TheNumberOfReusedArrayBuilds(), reused) << "no run was served the kept set";
     EXPECT_TRUE(bench.viewer.charts.empty());
 }
 
