@@ -36,6 +36,15 @@ void MeanSquaresAndF(long dfRegression, long dfResidual, double ssRegression, do
     *p = values.FishF(*F, static_cast<double>(dfRegression), static_cast<double>(dfResidual));
 }
 
+// adjust (held to 0 or 1) adds to the residual and total degrees of freedom.
+void PlainDegreesOfFreedom(long n, long k, long adjust, long* dfRegression, long* dfResidual, long* dfTotal)
+{
+    const long v = adjust < 0 ? 0 : (adjust >= 1 ? 1 : adjust);
+    *dfRegression = k;
+    *dfResidual = n - k - 1 + v;
+    *dfTotal = n - 1 + v;
+}
+
 } // namespace
 
 int AnovaTableFor_MAP_Polynomial_Regression(const double* observed, const double* fitted, long n, long degree,
@@ -57,18 +66,31 @@ int AnovaTableForPlain_LinReg(const double* observed, const double* fitted, long
                               double* ssResidual, double* ssTotal, double* msRegression, double* msResidual,
                               double* F, double* p)
 {
-    long v = adjust < 0 ? 0 : (adjust >= 1 ? 1 : adjust);
-    *dfRegression = k;
-    *dfResidual = n - k - 1 + v;
-    *dfTotal = n - 1 + v;
+    PlainDegreesOfFreedom(n, k, adjust, dfRegression, dfResidual, dfTotal);
     if (n < 2 || k <= 0 || !observed || !fitted) return 0;
-    SumsOfSquares(observed, fitted, n, ssRegression, ssResidual, ssTotal);
+    double regression = 0, residual = 0, total = 0;
+    SumsOfSquares(observed, fitted, n, &regression, &residual, &total);
+    return AnovaTableForPlain_LinRegFromSums(n, k, adjust, regression, residual, dfRegression, dfResidual, dfTotal,
+                                             ssRegression, ssResidual, ssTotal, msRegression, msResidual, F, p);
+}
+
+int AnovaTableForPlain_LinRegFromSums(long n, long k, long adjust, double regression, double residual,
+                                      long* dfRegression, long* dfResidual, long* dfTotal, double* ssRegression,
+                                      double* ssResidual, double* ssTotal, double* msRegression, double* msResidual,
+                                      double* F, double* p)
+{
+    PlainDegreesOfFreedom(n, k, adjust, dfRegression, dfResidual, dfTotal);
+    if (n < 2 || k <= 0) return 0;
+    *ssRegression = regression;
+    *ssResidual = residual;
+    *ssTotal = regression + residual;
     MeanSquaresAndF(k, *dfResidual, *ssRegression, *ssResidual, msRegression, msResidual, F, p);
     return 1;
 }
 
 int GetCoefficientOfDeterminationAndRMSResidual(const double* observed, const double* fitted, long n, double* R2,
-                                                double* rms, long parameters)
+                                                double* rms, long parameters, double* ssRegressionOut,
+                                                double* ssResidualOut)
 {
     *R2 = 0;
     *rms = 0;
@@ -113,6 +135,8 @@ int GetCoefficientOfDeterminationAndRMSResidual(const double* observed, const do
     }
     const double ssRegression = fittedSquares - fittedDeviations * fittedDeviations / count;
     const double ssResidual = res;
+    if (ssRegressionOut) *ssRegressionOut = ssRegression;
+    if (ssResidualOut) *ssResidualOut = ssResidual;
     *R2 = 1.0 - ssResidual / (ssRegression + ssResidual);
     *rms = std::sqrt(ssResidual / static_cast<double>(n - parameters));
     return 1;

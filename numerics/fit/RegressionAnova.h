@@ -17,9 +17,16 @@ int AnovaTableForPlain_LinReg(const double* observed, const double* fitted, long
                               long* dfRegression, long* dfResidual, long* dfTotal, double* ssRegression,
                               double* ssResidual, double* ssTotal, double* msRegression, double* msResidual,
                               double* F, double* p);
+// The same from the two sums of squares already formed (as the R² below forms them).
+int AnovaTableForPlain_LinRegFromSums(long n, long k, long adjust, double ssRegression, double ssResidual,
+                                      long* dfRegression, long* dfResidual, long* dfTotal, double* ssRegressionOut,
+                                      double* ssResidualOut, double* ssTotal, double* msRegression,
+                                      double* msResidual, double* F, double* p);
 // R² = 1 - SSres/(SSreg + SSres) and rms = √(SSres/(n - parameters)). Both start at 0; 0
 // when an observed value is undefined or they have no spread, and for n <= 2 (R² then
 // keeps the provisional Σ(fitted - ȳ)²/Σ(observed - ȳ)²), and when n - parameters leaves no
-// residual degrees of freedom (R² provisional, rms 0).
+// residual degrees of freedom (R² provisional, rms 0). When it answers 1 it gives, where
+// asked, the regression and residual sums of squares it took: those of the ANOVA table.
 int GetCoefficientOfDeterminationAndRMSResidual(const double* observed, const double* fitted, long n, double* R2,
-                                                double* rms, long parameters);
+                                                double* rms, long parameters, double* ssRegression = nullptr,
+                                                double* ssResidual = nullptr);

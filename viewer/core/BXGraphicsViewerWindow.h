@@ -3044,92 +3044,27 @@ public:
     void NewVerticalLineDoubleXDoubleYChartPrintOrPict();
     void NewHorisonalScatterDoubleYDoubleXSeriesChartPrintOrPict();
     void NewVerticalScatterSeriesDoubleXDoubleYChartPrintOrPict();
-    // stacked (35)
-    static void HorizontalStackedHistChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void VerticalStackedHistChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void HorizontalStackedHistAndLineComboChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void VerticalStackedHistAndLineComboChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void HorizontalStackedAreaAndLineComboChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void VerticalStackedAreaAndLineComboChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    // the family's drawers for print and pictures
-    void NewHorizontalStackedHistChartPrintOrPict();
-    void NewVerticalStackedHistChartPrintOrPict();
-    void NewHorizontalStackedHistAndLineComboChartPrintOrPict();
-    void NewVerticalStackedHistAndLineComboChartPrintOrPict();
-    void NewHorizontalStackedAreaAndLineComboChartPrintOrPict();
-    void NewVerticalStackedAreaAndLineComboChartPrintOrPict();
-    // the family's screen drawers and page-print wrappers
-    void HorizontalStackedHistChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void VerticalStackedHistChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void PrintPageHistHorizontal(PMRect pageRect, unsigned long page);
-    void PrintPageHistVertical(PMRect pageRect, unsigned long page);
-    void HorizontalStackedHistAndLineComboChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void VerticalStackedHistAndLineComboChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void PrintPageHistLineComboHorizontal(PMRect pageRect, unsigned long page);
-    void PrintPageHistLineComboVertical(PMRect pageRect, unsigned long page);
-    void HorizontalStackedAreaAndLineComboChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void VerticalStackedAreaAndLineComboChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void PrintPageAreaLineComboHorizontal(PMRect pageRect, unsigned long page);
-    void PrintPageAreaLineComboVertical(PMRect pageRect, unsigned long page);
-    // the side-by-side layout from a datum (Type 6 of charts 8 and 9)
-    void HorizontalStackedHistChart2(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void VerticalStackedHistChart2(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void NewHorizontalStackedHistChartPrintOrPict2();
-    void NewVerticalStackedHistChartPrintOrPict2();
-    // the third column layout: floating columns per pair of variables (no chart type selects it)
-    void HorizontalStackedHistChart3(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void NewHorizontalStackedHistChartPrintOrPict3();
-    // category_line (36)
-    static void HorizontalValueHistChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void VerticalValueHistChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void HorizontalCategoryLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void VerticalCategoryLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
+    // The stacked column, bar and area charts (8, 9, 105 to 108) with their datum and floating
+    // layouts are drawn by their family over its chart context (charts/stacked/StackedCharts.h).
+    // category_line (36): the category line and scatter series (97 to 100) and the value
+    // histograms (2, 3) are drawn by their family over its chart context
+    // (charts/category_line/CategoryLineCharts.h, ValueHistograms.h); the double-axis category
+    // charts (118, 119) still through the viewer
     static void HorizontalDoubleYCatXLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void VerticalDoubleXCatYLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    // the family's drawers for print and pictures
-    void HorizontalValueHistChartPrintOrPict();
-    void VerticalValueHistChartPrintOrPict();
-    void NewHorizontalCategoryLineChartPrintOrPict();
-    void NewVerticalCategoryLineChartPrintOrPict();
     void NewHorizontalDoubleYCatXLineChartPrintOrPict();
     void NewVerticalDoubleXCatYLineChartPrintOrPict();
-    // the family's screen drawers and page-print wrappers
-    void HorizontalCategoryLineChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void VerticalCategoryLineChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void PrintPageHorizontalCategoryLine(PMRect pageRect, unsigned long page);
-    void PrintPageVerticalCategoryLine(PMRect pageRect, unsigned long page);
     void HorizontalDoubleYCatXLineChart(int16_t depth, int16_t flags, GDHandle device, int, long);
     void VerticalDoubleXCatYLineChart(int16_t depth, int16_t flags, GDHandle device, int, long);
     void PrintPageDoubleYCatXLineChart(PMRect pageRect, unsigned long page);
     void PrintPageDoubleXCatYLineChart(PMRect pageRect, unsigned long page);
-    void HorizontalValueHistChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void VerticalValueHistChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void PrintPageYValueHist(PMRect pageRect, unsigned long page);
-    void PrintPageXValueHist(PMRect pageRect, unsigned long page);
-    // business (37)
-    static void NewHorizontalMultiLineMultiVarChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewWaterFallChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    // the family's drawers for print and pictures
-    void NewHorizontalMultiLineMultiVarChartPrintOrPict();
-    void NewWaterFallChartPrintOrPict();
-    // the family's screen drawers and page-print wrappers
-    void NewHorizontalMultiLineMultiVarChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void PrintPageHorizontalMultiLineMultiVar(PMRect pageRect, unsigned long page);
+    // business (37): the parallel-axis charts (128 and its band and similarity versions) and the
+    // waterfalls (133, 140, 144) are drawn by their family over its chart context
+    // (charts/business/MultiLineCharts.h, WaterfallCharts.h).
     // The multi-line chart's last drawing: the objects drawn and the distinct marker looks
     // (the latter while the legend is on).
     long multiLineObjectCount = 0;
     long multiLineGroupCount = 0;
-    // the multi-line chart's band and similarity versions, which no chart type reaches
-    void NewHorizontalMultiLineMultiVar2Chart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    static void NewHorizontalMultiLineMultiVar2ChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    void NewHorizontalMultiLineMultiVar2ChartPrintOrPict();
-    void PrintPageHorizontalMultiLineMultiVar2(PMRect pageRect, unsigned long page);
-    void NewHorizontalMultiLineMultiVar3Chart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    static void NewHorizontalMultiLineMultiVar3ChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    void NewHorizontalMultiLineMultiVar3ChartPrintOrPict();
-    void PrintPageHorizontalMultiLineMultiVar3(PMRect pageRect, unsigned long page);
-    void NewWaterFallChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void PrintPageWaterFall(PMRect pageRect, unsigned long page);
     // The 3-D pie (120), donut and categorical pie are drawn by their family over its chart
     // context (charts/business/Pie3DChart.h).
     // The wind roses (122, 123, 142) are drawn by their family over its chart context
@@ -3290,13 +3225,6 @@ public:
     void CalculateExtremalsFor_bxThematicPolygonChart(ThematicPaneTransFormAndDFPRect* entry);
     void CalculateExtremalsFor_bxThematicPolylineChart(ThematicPaneTransFormAndDFPRect* entry);
     void CalculateExtremalsFor_bxPointFrequencyInPolygonID(ThematicPaneTransFormAndDFPRect* entry);
-    static void NewStratigraphicDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewThematicPolygonChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewSequenceToSequenceMappingsEntry(int16_t, int16_t, GDHandle, SRefCon);
-    // the family's drawers for print and pictures
-    void NewNewStratigraphicDiagramPrintOrPict();
-    void NewThematicPolygonChartPrintOrPict();
-    void NewSequenceToSequenceMappingsPrintOrPict();
     // the group frame from the loaded master, and the 1:1 widening of a map's frame
     void CalculateExtremalsFor_bxThematicMaster(ThematicPaneTransFormAndDFPRect* entry, long oneToOneBox,
                                                 long bordersBox);
@@ -3329,37 +3257,16 @@ public:
                                                              double xMax, double yMin, double yMax,
                                                              DefinedDataArraysForPoly* polygons, long k,
                                                              GraphicsPort* port);
-    // the polygon map (chart 95)
-    void NewThematicPolygonChart(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
-    void PrintPageThematicPolygon(PMRect pageRect, unsigned long page);
-    // the polyline map (chart 96) is drawn by its family over its chart context
-    // (charts/thematic/ThematicPolylineMap.h)
-    // the points-in-polygon frequency map (chart 103) too
-    // (charts/thematic/ThematicPointsInPolygon.h)
-    // the sequence alignment diagram (chart 104)
-    void NewSequenceToSequenceMappings(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
-    void PrintPageSequenceToSequenceMappings(PMRect pageRect, unsigned long page);
-    // the stratigraphic column diagram (chart 19): the screen drawer and its page print; the
-    // column definitions bound to the view's variables by name (a new[] list of the numeric
-    // positions with one slot more for the depth, or null; the caller frees it); the
-    // diagram's width in units; the diagram into a port the caller has sized
-    void NewStratigraphicDiagram(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
-    void PrintPageStratigraphicNew(PMRect pageRect, unsigned long page);
+    // The polygon map (95), the polyline map (96), the points-in-polygon frequency map (103),
+    // the sequence alignment diagram (104), the stratigraphic column diagram (19) and the two
+    // older stratigraphic diagrams are drawn by their families over their chart context
+    // (charts/thematic/). The stratigraphic designer reads the column definitions bound to
+    // the view's variables by name (a new[] list of the numeric positions with one slot more
+    // for the depth, or null; the caller frees it) and the diagram's width in units.
     long* BuildALongListWithIndexOfAllReferencedVariablesPlusOne(long* numericCount, long* textCount);
     double GetTheTotalNumberOfUnitsInStratigraphicDiagram();
-    void DrawTheStratigraphyDiagram(long depthIndex, long columnCount, DefinedDataArrays* arrays, GraphicsPort* port,
-                                    double magnification, long textColumnCount);
     double** CreateSortedAndOverLapCorrectedVectorCouple(double** arrays, const int32_t* order, long valueIndex,
                                                          long depthIndex, long count, long* outCount);
-    // the two older fixed stratigraphic diagrams, which no chart type selects: entries,
-    // screen drawers, the second one's print drawer and the page prints
-    static void DrawStratDiagram1Entry(int16_t, int16_t, GDHandle, SRefCon);
-    static void DrawStratDiagram2Entry(int16_t, int16_t, GDHandle, SRefCon);
-    void DrawStratDiagram1(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
-    void DrawStratDiagram2(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
-    void NewDrawStratDiagram2PrintOrPict();
-    void PrintPageStratigraphic1(PMRect pageRect, unsigned long page);
-    void PrintPageStratigraphic2(PMRect pageRect, unsigned long page);
 
     // ---- gas-geochemistry charts (basin/gascharts): the shared plot objects of the
     // application's list that belong to the loaded chart

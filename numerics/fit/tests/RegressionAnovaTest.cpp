@@ -124,10 +124,20 @@ TEST(RegressionAnova, GoodnessOfFitFarFromZeroTakesTheTablesSumsBitForBit)
     ASSERT_EQ(AnovaTableForPlain_LinReg(observed.data(), fitted.data(), n, 1, 0, &t.dfReg, &t.dfRes, &t.dfTot,
                                         &t.ssReg, &t.ssRes, &t.ssTot, &t.msReg, &t.msRes, &t.F, &t.p),
               1);
-    double r2 = -1, rms = -1;
-    ASSERT_EQ(GetCoefficientOfDeterminationAndRMSResidual(observed.data(), fitted.data(), n, &r2, &rms, 2), 1);
+    double r2 = -1, rms = -1, ssReg = 0, ssRes = 0;
+    ASSERT_EQ(GetCoefficientOfDeterminationAndRMSResidual(observed.data(), fitted.data(), n, &r2, &rms, 2, &ssReg,
+                                                          &ssRes),
+              1);
     EXPECT_EQ(r2, 1.0 - t.ssRes / (t.ssReg + t.ssRes));
     EXPECT_EQ(rms, std::sqrt(t.ssRes / static_cast<double>(n - 2)));
+    // The table made from the figures' sums is the table.
+    Table u;
+    ASSERT_EQ(AnovaTableForPlain_LinRegFromSums(n, 1, 0, ssReg, ssRes, &u.dfReg, &u.dfRes, &u.dfTot, &u.ssReg, &u.ssRes,
+                                                &u.ssTot, &u.msReg, &u.msRes, &u.F, &u.p),
+              1);
+    EXPECT_EQ(std::vector<double>({u.ssReg, u.ssRes, u.ssTot, u.msReg, u.msRes, u.F, u.p}),
+              std::vector<double>({t.ssReg, t.ssRes, t.ssTot, t.msReg, t.msRes, t.F, t.p}));
+    EXPECT_EQ(std::vector<long>({u.dfReg, u.dfRes, u.dfTot}), std::vector<long>({t.dfReg, t.dfRes, t.dfTot}));
     const std::vector<double> level(n, 1e9);
     EXPECT_EQ(GetCoefficientOfDeterminationAndRMSResidual(level.data(), fitted.data(), n, &r2, &rms, 2), 0);
 }

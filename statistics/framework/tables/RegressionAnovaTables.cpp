@@ -1,5 +1,7 @@
 // The analysis-of-variance tables of a fitted regression and of a polynomial trend
 // surface, and the table stating a regression's variables and equation.
+#include "statistics/framework/tables/RegressionAnovaTables.h"
+
 #include "statistics/framework/base/StatisticsBaseClass.h"
 
 #include "foundation/text/LabelTextCodes.h"
@@ -63,6 +65,18 @@ BXTableObjects* StatisticsBaseClass::CreateAnovaTableForRegression(double* obser
     if (!AnovaTableForPlain_LinReg(observed, fitted, n, predictors, adjust, &numbers.df[0], &numbers.df[1],
                                    &numbers.df[2], &numbers.ss[0], &numbers.ss[1], &numbers.ss[2], &numbers.ms[0],
                                    &numbers.ms[1], &numbers.F, &numbers.p))
+        return nullptr;
+    return BuildRegressionAnovaTable(numbers, title);
+}
+
+BXTableObjects* CreateAnovaTableForRegressionFromSums(long n, long predictors, long noIntercept, double ssRegression,
+                                                      double ssResidual, char* title)
+{
+    const long adjust = noIntercept <= 0 ? 0 : 1;
+    RegressionAnovaNumbers numbers;
+    if (!AnovaTableForPlain_LinRegFromSums(n, predictors, adjust, ssRegression, ssResidual, &numbers.df[0],
+                                           &numbers.df[1], &numbers.df[2], &numbers.ss[0], &numbers.ss[1],
+                                           &numbers.ss[2], &numbers.ms[0], &numbers.ms[1], &numbers.F, &numbers.p))
         return nullptr;
     return BuildRegressionAnovaTable(numbers, title);
 }

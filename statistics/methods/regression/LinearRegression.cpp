@@ -14,6 +14,7 @@
 #include "numerics/fit/GeneralizedRegression.h"
 #include "numerics/fit/LinearTrend.h"
 #include "numerics/fit/RegressionAnova.h"
+#include "statistics/framework/tables/RegressionAnovaTables.h"
 #include "statistics/methods/regression/RegressionWorksheets.h"
 
 #include <algorithm>
@@ -70,11 +71,19 @@ std::string RegressionNumber(double value, int decimals = -1)
     return text;
 }
 
+// The regression and residual sums of squares of a fit, when its figures took them.
+struct FitSums {
+    bool taken = false;
+    double regression = 0, residual = 0;
+};
+
 // "    R² = 0.9876    RMS = 1.23" as style runs, when the figures can be computed.
-std::string FitFigures(const double* y, const double* predicted, long n, long parameters)
+std::string FitFigures(const double* y, const double* predicted, long n, long parameters, FitSums* sums)
 {
     double r2 = 0, rms = 0;
-    if (!GetCoefficientOfDeterminationAndRMSResidual(y, predicted, n, &r2, &rms, parameters)) return std::string();
+    sums->taken = GetCoefficientOfDeterminationAndRMSResidual(y, predicted, n, &r2, &rms, parameters,
+                                                              &sums->regression, &sums->residual) == 1;
+    if (!sums->taken) return std::string();
     return "    !IR;!S2; = " + RegressionNumber(r2, 4) + "    !IRMS;!sr; = " + RegressionNumber(rms);
 }
 
@@ -162,10 +171,16 @@ void Statistics_Linear_Regression::Execute(BXVirtualDataBase* view)
     std::string equation;
     std::unique_ptr<LinearTrendObject> line;
     std::unique_ptr<GeneralizedRegressionObject> curve;
-    auto sendAnova = [&](long terms) {
+    // The figures' sums are the table's: taken once, for both.
+    auto sendAnovaAndFigures = [&](long terms, long parameters) {
+        FitSums sums;
+        const std::string figures = FitFigures(y, predicted.data(), n, parameters, &sums);
         std::unique_ptr<BXTableObjects> table(
-            CreateAnovaTableForRegression(y, predicted.data(), n, terms, 0, anovaTitle.data()));
+            sums.taken
+                ? CreateAnovaTableForRegressionFromSums(n, terms, 0, sums.regression, sums.residual, anovaTitle.data())
+                : CreateAnovaTableForRegression(y, predicted.data(), n, terms, 0, anovaTitle.data()));
         FinishAndSendTable(std::move(table));
+        equation += figures;
     };
 
     if (type <= kReducedMajorAxis) {
@@ -196,8 +211,7 @@ void Statistics_Linear_Regression::Execute(BXVirtualDataBase* view)
         f = [a, b](double v) { return a * v + b; };
         for (long i = 0; i < n; ++i) predicted[i] = a * x[i] + b;   // f, without a call a value
         if (!line->failed && type != kThruZero) {
-            sendAnova(1);
-            equation += FitFigures(y, predicted.data(), n, 2);
+            sendAnovaAndFigures(1, 2);
         }
     } else {
         const TypeOfGeneralizedRegression curveKind = type == kPolynomial    ? kPolynomialRegression
@@ -219,8 +233,7 @@ void Statistics_Linear_Regression::Execute(BXVirtualDataBase* view)
         if (kind.anovaTitle) {
             anovaTitle = kind.anovaTitle;
             const long terms = type == kPolynomial ? order : 1;
-            sendAnova(terms);
-            equation += FitFigures(y, predicted.data(), n, terms + 1);
+            sendAnovaAndFigures(terms, terms + 1);
         }
     }
 
