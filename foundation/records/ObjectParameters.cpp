@@ -156,9 +156,9 @@ void ObjectParameters::operator delete(void* record, std::size_t size) noexcept
 ObjectParameters::ObjectParameters(const ObjectParameters& other)
     : flags(GetObjectFlags(&other)), editableSymbol(other.editableSymbol),
       editableSymbolSize(other.editableSymbolSize), nameOffsetX(other.nameOffsetX), nameOffsetY(other.nameOffsetY),
-      connectionType(other.connectionType), connectionThickness(other.connectionThickness),
-      symbolColor(other.symbolColor), textColor(other.textColor), textSize(other.textSize),
-      rotationAngle(other.rotationAngle), textStyle(other.textStyle), textFont(other.textFont)
+      connectionType(other.connectionType), connectionThickness(other.connectionThickness), textSize(other.textSize),
+      symbolColor(other.symbolColor), textColor(other.textColor), textFont(other.textFont),
+      rotationAngle(other.rotationAngle), textStyle(other.textStyle)
 {
 }
 
@@ -182,22 +182,39 @@ ObjectParameters& ObjectParameters::operator=(const ObjectParameters& other)
     return *this;
 }
 
+static_assert(sizeof(ObjectParameters) == 44, "walks over every row read every record: keep it small");
+
 ObjectParameters::~ObjectParameters()
 {
-    if (heldIn) heldIn->Leave(this);
+    if (RowStateColumns* columns = ColumnsNamedBy(this)) columns->Leave(this);
+}
+
+RowStateColumns::RowStateColumns(SearchableBxNamedObjectList* const* list) : objectList(list)
+{
+    std::vector<RowStateColumns*>& all = *theRowStateColumnsByNumber;
+    for (std::size_t k = 1; k < all.size() && !number; ++k)
+        if (!all[k]) {
+            all[k] = this;
+            number = static_cast<uint32_t>(k);
+        }
+    if (!number) {
+        all.push_back(this);
+        number = static_cast<uint32_t>(all.size() - 1);
+    }
 }
 
 RowStateColumns::~RowStateColumns()
 {
     for (std::size_t row = 0; row < owners.size(); ++row)
         if (owners[row]) GiveBack(owners[row], IsSelectedBitOn(row));
+    (*theRowStateColumnsByNumber)[number] = nullptr;
 }
 
 void RowStateColumns::GiveBack(ObjectParameters* record, bool bit)
 {
     record->flags = static_cast<uint16_t>(bit ? (record->flags | kObjectSelectedBit)
                                               : (record->flags & ~kObjectSelectedBit));
-    record->heldIn = nullptr;
+    record->heldBy = 0;
     record->heldRow = 0;
 }
 
@@ -211,7 +228,7 @@ void RowStateColumns::Leave(ObjectParameters* record)
         // list (taken by another sheet's columns).
         followedList = nullptr;
     }
-    record->heldIn = nullptr;
+    record->heldBy = 0;
     record->heldRow = 0;
 }
 
@@ -233,7 +250,7 @@ void RowStateColumns::Follow()
             ObjectParameters* record = rows[first + k];
             if (!record) continue;
             bool on;
-            if (record->heldIn == this && Holds(record)) {
+            if (record->heldBy == number && Holds(record)) {
                 on = SelectedBitOf(record);
             } else {
                 on = (GetObjectFlags(record) & kObjectSelectedBit) != 0;
@@ -241,7 +258,7 @@ void RowStateColumns::Follow()
                 if (RowStateColumns* other = ColumnsHoldingSelection(record)) other->Leave(record);
                 record->flags = static_cast<uint16_t>(on ? (record->flags | kObjectSelectedBit)
                                                          : (record->flags & ~kObjectSelectedBit));
-                record->heldIn = nullptr;
+                record->heldBy = 0;
             }
             if (on) bits[(first + k) >> 6] |= uint64_t{1} << ((first + k) & 63);
         }
@@ -252,14 +269,14 @@ void RowStateColumns::Follow()
     for (std::size_t row = 0; row < n; ++row) {
         ObjectParameters* record = rows[row];
         if (!record) continue;
-        if (record->heldIn == this) {
+        if (record->heldBy == number) {
             // The same record at a second row (a list should not have one): its state stays
             // with its first row.
             rows[row] = nullptr;
             bits[row >> 6] &= ~(uint64_t{1} << (row & 63));
             continue;
         }
-        record->heldIn = this;
+        record->heldBy = number;
         record->heldRow = static_cast<uint32_t>(row);
     }
     std::size_t missing = 0;

@@ -24,12 +24,12 @@ struct ObjectParameters {
     int16_t nameOffsetY = 8;             // label baseline from the plotted point, upwards
     uint8_t connectionType = 0;          // 0 to 5 keep the marker; 6 to 12 draw the label instead
     uint8_t connectionThickness = 1;
+    uint8_t textSize = 9;                // points, 1 to 255
     RGBColor symbolColor = {0, 0, 0};
     RGBColor textColor = {0, 0, 0};
-    uint8_t textSize = 9;                // points, 1 to 255
+    int16_t textFont = 0;                // font family number
     float rotationAngle = 0.0f;
     int32_t textStyle = 0;               // a BXFontStyle code
-    int16_t textFont = 0;                // font family number
 
     ObjectParameters() = default;
     // A copy is a record of its own: it takes the other's state (its selection wherever that
@@ -56,10 +56,11 @@ struct ObjectParameters {
     // Deletes the n records (nulls skipped) under one lock, as deleting them one by one does.
     static void DeleteRecords(ObjectParameters* const* records, std::size_t n);
 
-    // The columns that hold this record's row state and its row in them (see RowStateColumns);
-    // only those columns set them.
-    RowStateColumns* heldIn = nullptr;
+    // The row of this record in the columns that hold its row state, and their number
+    // (RowStateColumns::Number; 0 for none); only those columns set them. A number rather than
+    // a pointer keeps the record at 44 bytes, as walks over every row read every record.
     uint32_t heldRow = 0;
+    uint32_t heldBy = 0;
 };
 
 // The bits of ObjectParameters::flags.
@@ -92,7 +93,7 @@ enum : uint16_t {
 class RowStateColumns {
 public:
     // list: where the sheet keeps its object list (the sheet may replace the list).
-    explicit RowStateColumns(SearchableBxNamedObjectList* const* list) : objectList(list) {}
+    explicit RowStateColumns(SearchableBxNamedObjectList* const* list);
     // Every record still held takes its bit back.
     ~RowStateColumns();
     RowStateColumns(const RowStateColumns&) = delete;
@@ -134,12 +135,15 @@ public:
     }
     // The record goes (deleted): its row is left without a record until the next Follow.
     void Leave(ObjectParameters* record);
+    // What the records these columns hold name them by (never 0).
+    uint32_t Number() const { return number; }
 
 private:
     // The record's bit back into its own flags, and it is no row of these columns any more.
     void GiveBack(ObjectParameters* record, bool bit);
 
     SearchableBxNamedObjectList* const* objectList;
+    uint32_t number = 0;
     const SearchableBxNamedObjectList* followedList = nullptr;
     uint64_t followedStamp = 0;
     std::vector<uint64_t> selected;
@@ -147,10 +151,21 @@ private:
     std::size_t rowsWithoutRecord = 0;
 };
 
+// Every RowStateColumns by its number (0 and the numbers of columns gone: null). Never freed,
+// so that columns and records that go at the program's end still find it.
+inline std::vector<RowStateColumns*>* const theRowStateColumnsByNumber = new std::vector<RowStateColumns*>{nullptr};
+
+// The columns that hold the record, or null.
+inline RowStateColumns* ColumnsNamedBy(const ObjectParameters* record)
+{
+    const uint32_t by = record->heldBy;
+    return by && by < theRowStateColumnsByNumber->size() ? (*theRowStateColumnsByNumber)[by] : nullptr;
+}
+
 // The columns that hold the record's selection, or null when the record holds it itself.
 inline RowStateColumns* ColumnsHoldingSelection(const ObjectParameters* record)
 {
-    RowStateColumns* columns = record->heldIn;
+    RowStateColumns* columns = ColumnsNamedBy(record);
     return columns && columns->Holds(record) ? columns : nullptr;
 }
 
