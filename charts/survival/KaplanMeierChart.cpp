@@ -32,6 +32,7 @@
 #include "model/view/DefinedDataArrays.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "viewer/core/SurvivalTables.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <array>
