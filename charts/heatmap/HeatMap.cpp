@@ -32,6 +32,7 @@
 #include "graphics/primitives/plots/MatrixPlots.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <cmath>
