@@ -30,6 +30,7 @@
 
 class AxisProperty;
 class BXVirtualDataBase;
+class ClusterDiagramParameters;
 class SearchableBxNamedObjectList;
 class SymbolMod;
 struct StructAxisProperty;
@@ -313,6 +314,11 @@ public:
     virtual void RunTheChartPagePrintOfChartType(long chartType) = 0;
     // The image well's magnification.
     virtual double GetImageWellScaling() = 0;
+
+    // ---- the statistics charts
+    // The viewer's default settings of the cluster tree (a chart's own lacking a font or an
+    // axis item); null without them.
+    virtual ClusterDiagramParameters* GetPointerToViewersTheDefaultClusterDiagramProperties() = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.

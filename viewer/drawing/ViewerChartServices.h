@@ -157,6 +157,7 @@ public:
     void ForgetThePendingLasso() override;
     void RunTheChartPagePrintOfChartType(long chartType) override;
     double GetImageWellScaling() override;
+    ClusterDiagramParameters* GetPointerToViewersTheDefaultClusterDiagramProperties() override;
 
 private:
     BXGraphicsViewerWindow* v;
