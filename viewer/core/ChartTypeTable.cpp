@@ -14,11 +14,13 @@
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
 #include "charts/pie/BubbleChart.h"
+#include "charts/qc/ControlCharts.h"
 #include "charts/pie/MultipleSeriesCharts.h"
 #include "charts/pie/PieGridCharts.h"
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
 #include "charts/stacked/StackedCharts.h"
+#include "charts/survival/SurvivalCharts.h"
 #include "charts/structural/FryDiagram.h"
 #include "charts/structural/PolarChart.h"
 #include "charts/structural/RoseCharts.h"
@@ -122,7 +124,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Double-X Line Series", "Two groups of line series, each against its own X axis."}},
     {bxGeochemicalSpider, ChartFamily::kPiesGlyphsAndSpiders, {}, {1, 20, 53}, &V::NewMultiVarLineEntry, &V::NewMultiVarLinePrintOrPict,
      {"Geochemical Spider Diagram", "Element concentrations normalised to a reference, as lines over the elements of a definition."}},
-    {bxKaplanMeyer, ChartFamily::kStatisticalAndClinical, {7, 8, 78}, {2, 20, 53}, &V::NewSurvivalEntry, &V::NewSurvivalPrintOrPict,
+    {bxKaplanMeyer, ChartFamily::kStatisticalAndClinical, {7, 8, 78}, {2, 20, 53}, &NewSurvivalEntry, &NewSurvivalPrintOrPict,
      {"Survival Chart", "Survival probabilities over time."}},
     {bxBoxAndWhisker, ChartFamily::kDistributionsAndProbability, {7, 5, 74}, {1, 20, 53}, &V::NewBoxWhiskerEtcEntry, &V::NewBoxWhiskerEtcPrintOrPict,
      {"Box and Whisker", "Box, percentile, mean bar, line and diamond charts of one or more variables."}},
@@ -144,7 +146,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxBackToBackDistributionHists, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxFullKaplanMeyer, ChartFamily::kStatisticalAndClinical, {}, {1, 20, 53}, &V::NewKaplanMeyerSurvivalEntry, &V::NewKaplanMeyerSurvivalPrintOrPict,
+    {bxFullKaplanMeyer, ChartFamily::kStatisticalAndClinical, {}, {1, 20, 53}, &NewKaplanMeyerSurvivalEntry, &NewKaplanMeyerSurvivalPrintOrPict,
      {"Kaplan-Meier (Summarised Data)", "Kaplan-Meier curves from times with their counts."}},
     {bxHorizontalLineDiaDoubleYDoubleX, ChartFamily::kLinesAndSeries, {1, 9, 22}, {4, 0, 53}, &V::NewHorisonalLineDoubleYDoubleXChartEntry, &V::NewHorisonalLineDoubleYDoubleXChartPrintOrPict,
      {"Double X-Y Line Series (X1, X2)", "Two line series groups, each with its own X and Y axes, sorted along X."}},
@@ -264,7 +266,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Area and Line Combination (Y Categories)", "Stacked areas with line series against a second X axis."}},
     {bxUnivariateCategoricalPieChartID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxQCChartFamilyChartID, ChartFamily::kQualityControl, {}, {3, 110, 53}, &V::NewQC_ANALYSISByGroupEtcEntry, &V::NewQC_ANALYSISByGroupEtcPrintOrPict,
+    {bxQCChartFamilyChartID, ChartFamily::kQualityControl, {}, {3, 110, 53}, &NewQC_ANALYSISByGroupEtcEntry, &NewQC_ANALYSISByGroupEtcPrintOrPict,
      {"Control Chart", "Process values with their mean and control limits, by subgroup."}},
     {bxBubbleMatrixID, ChartFamily::kBusinessAndMultiSeries, {8, 1, 50}, {1, 0, 0}, &V::NewDrawBubbleMatrixEntry, &V::NewBubbleMatrixPrintOrPict,
      {"Bubble Matrix", "A matrix of bubbles sized by the values of objects and variables."}},

@@ -7,8 +7,10 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/common/ChartEntryPoints.h"
+#include "charts/statcharts/ChosenPicks.h"
 #include "charts/structural/PolarCircle.h"
 #include "charts/structural/RoseCharts.h"
+#include "charts/survival/SurvivalCharts.h"
 #include "charts/thematic/PolygonColumnPairs.h"
 #include "charts/thematic/StratigraphicDiagram.h"
 #include "charts/windrose/WindRoseData.h"
@@ -59,6 +61,7 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.multiLineGroupCount = &v->multiLineGroupCount;
     c.pass.defaultDatum = &v->defaultDatum;
     c.pass.delayedAction = &v->drawing.delayedAction;
+    c.pass.qualityControlBeepKey = &v->qualityControlBeepKey;
     c.click.rect = &v->mosaic.selectionRect;
     c.click.addToSelection = &v->mosaic.addToSelection;
     c.click.removeFromSelection = &v->mosaic.removeFromSelection;
@@ -494,6 +497,25 @@ void BXGraphicsViewerWindow::RunTheChartFamilyPrint(ChartContextDrawer drawer)
     ViewerChartServices services(this);
     ChartContext context = services.ContextFor(ChartOutput::Print, 0);
     drawer(context);
+}
+
+// ---- the opening of the statistics charts still drawn by the viewer
+
+bool ThePicksCanBeDrawn(BXGraphicsViewerWindow* viewer, const int32_t* picks, int count, ChartOutput output,
+                        GraphicsPort* port)
+{
+    ViewerChartServices services(viewer);
+    ChartContext context = services.ContextFor(output, 0);
+    return ThePicksCanBeDrawn(context, picks, count, port);
+}
+
+// ---- the Kaplan-Meier groups the legend's clicks name
+
+char** BXGraphicsViewerWindow::CreateNameListForFullKaplanMeyer(long* count)
+{
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    return ::CreateNameListForFullKaplanMeyer(context, count);
 }
 
 // ---- the compass circle, which the polar chart draws through the viewer

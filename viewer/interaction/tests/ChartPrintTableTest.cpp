@@ -12,7 +12,9 @@
 #include "charts/pie/PieGridCharts.h"
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
+#include "charts/qc/ControlCharts.h"
 #include "charts/stacked/StackedCharts.h"
+#include "charts/survival/SurvivalCharts.h"
 #include "charts/structural/FryDiagram.h"
 #include "charts/structural/PolarChart.h"
 #include "charts/structural/RoseCharts.h"
@@ -62,11 +64,9 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{37}, &V::NewHorisonalLineDoubleYChartPrintOrPict},
         {{38}, &V::NewVerticalLineDoubleXChartPrintOrPict},
         {{39}, &V::NewMultiVarLinePrintOrPict},
-        {{40}, &V::NewSurvivalPrintOrPict},
         {{41}, &V::NewBoxWhiskerEtcPrintOrPict},
         {{43}, &V::XYTriContour3DPrintOrPict},
         {{44}, &V::NewMatrixScatterPrintOrPict},
-        {{51}, &V::NewKaplanMeyerSurvivalPrintOrPict},
         {{52}, &V::NewHorisonalLineDoubleYDoubleXChartPrintOrPict},
         {{53}, &V::NewVerticalLineDoubleXDoubleYChartPrintOrPict},
         {{54}, &V::NewHorizontalLinePairChartPrintOrPict},
@@ -85,7 +85,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{92}, &V::NewHorizontalCategoryHighLowChartPrintOrPict},
         {{93}, &V::NewVerticalCategoryHighLowChartPrintOrPict},
         {{94}, &V::NewMatrixMosaicPrintOrPict},
-        {{110}, &V::NewQC_ANALYSISByGroupEtcPrintOrPict},
         {{111}, &V::NewBubbleMatrixPrintOrPict},
         {{115}, &V::NewLogisticRegressionChartPrintOrPict},
         {{116}, &V::DrawROCPrintOrPict},
@@ -155,6 +154,9 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {107, &NewHorizontalStackedAreaAndLineComboChartPrintOrPict},
         {108, &NewVerticalStackedAreaAndLineComboChartPrintOrPict},
         {95, &NewThematicPolygonChartPrintOrPict},
+        {110, &NewQC_ANALYSISByGroupEtcPrintOrPict},
+        {40, &NewSurvivalPrintOrPict},
+        {51, &NewKaplanMeyerSurvivalPrintOrPict},
     };
     for (const auto& f : families) {
         EXPECT_EQ(V::PrintDrawerForChartType(f.id), nullptr) << f.id;
