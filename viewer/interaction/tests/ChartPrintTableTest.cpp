@@ -7,6 +7,7 @@
 #include "charts/business/WaterfallCharts.h"
 #include "charts/category_line/CategoryLineCharts.h"
 #include "charts/category_line/ValueHistograms.h"
+#include "charts/heatmap/HeatMap.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/pie/MultipleSeriesCharts.h"
 #include "charts/pie/PieGridCharts.h"
@@ -14,6 +15,7 @@
 #include "charts/pie/XYGlyphCharts.h"
 #include "charts/qc/ControlCharts.h"
 #include "charts/stacked/StackedCharts.h"
+#include "charts/survival/SurvivalCharts.h"
 #include "charts/structural/FryDiagram.h"
 #include "charts/structural/PolarChart.h"
 #include "charts/structural/RoseCharts.h"
@@ -63,11 +65,9 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{37}, &V::NewHorisonalLineDoubleYChartPrintOrPict},
         {{38}, &V::NewVerticalLineDoubleXChartPrintOrPict},
         {{39}, &V::NewMultiVarLinePrintOrPict},
-        {{40}, &V::NewSurvivalPrintOrPict},
         {{41}, &V::NewBoxWhiskerEtcPrintOrPict},
         {{43}, &V::XYTriContour3DPrintOrPict},
         {{44}, &V::NewMatrixScatterPrintOrPict},
-        {{51}, &V::NewKaplanMeyerSurvivalPrintOrPict},
         {{52}, &V::NewHorisonalLineDoubleYDoubleXChartPrintOrPict},
         {{53}, &V::NewVerticalLineDoubleXDoubleYChartPrintOrPict},
         {{54}, &V::NewHorizontalLinePairChartPrintOrPict},
@@ -92,7 +92,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{118}, &V::NewHorizontalDoubleYCatXLineChartPrintOrPict},
         {{119}, &V::NewVerticalDoubleXCatYLineChartPrintOrPict},
         {{127}, &V::NewDotPlotPrintOrPict},
-        {{129}, &V::NewDrawHeatMapWithColorPalettePrintOrPict},
         {{135}, &V::NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
         {{137}, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
         {{143}, &V::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict},
@@ -156,6 +155,9 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {108, &NewVerticalStackedAreaAndLineComboChartPrintOrPict},
         {95, &NewThematicPolygonChartPrintOrPict},
         {110, &NewQC_ANALYSISByGroupEtcPrintOrPict},
+        {40, &NewSurvivalPrintOrPict},
+        {51, &NewKaplanMeyerSurvivalPrintOrPict},
+        {129, &NewDrawHeatMapWithColorPalettePrintOrPict},
     };
     for (const auto& f : families) {
         EXPECT_EQ(V::PrintDrawerForChartType(f.id), nullptr) << f.id;
