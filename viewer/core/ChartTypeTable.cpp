@@ -13,6 +13,7 @@
 #include "charts/category_line/ValueHistograms.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
+#include "charts/heatmap/HeatMap.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/qc/ControlCharts.h"
 #include "charts/pie/MultipleSeriesCharts.h"
@@ -304,7 +305,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Dot Plot", "Every value of one variable as a dot, stacked where values meet."}},
     {bxMultiLineMultiVarDiagram, ChartFamily::kBusinessAndMultiSeries, {}, {2, 2, 8}, &NewHorizontalMultiLineMultiVarChartEntry, &NewHorizontalMultiLineMultiVarChartPrintOrPict,
      {"Multi-Line Multi-Variable Chart", "Each variable one line over the objects, on axes of their own."}},
-    {bxHeatMapDiagram, ChartFamily::kStatisticalAndClinical, {}, {2, 2, 0}, &V::NewDrawHeatMapWithColorPaletteEntry, &V::NewDrawHeatMapWithColorPalettePrintOrPict,
+    {bxHeatMapDiagram, ChartFamily::kStatisticalAndClinical, {}, {2, 2, 0}, &NewDrawHeatMapWithColorPaletteEntry, &NewDrawHeatMapWithColorPalettePrintOrPict,
      {"Heat Map", "A colour matrix of objects by variables with dendrograms."}},
     {bxMatrixEplorationDiagram, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},

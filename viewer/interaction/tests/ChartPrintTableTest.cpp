@@ -7,6 +7,7 @@
 #include "charts/business/WaterfallCharts.h"
 #include "charts/category_line/CategoryLineCharts.h"
 #include "charts/category_line/ValueHistograms.h"
+#include "charts/heatmap/HeatMap.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/pie/MultipleSeriesCharts.h"
 #include "charts/pie/PieGridCharts.h"
@@ -91,7 +92,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{118}, &V::NewHorizontalDoubleYCatXLineChartPrintOrPict},
         {{119}, &V::NewVerticalDoubleXCatYLineChartPrintOrPict},
         {{127}, &V::NewDotPlotPrintOrPict},
-        {{129}, &V::NewDrawHeatMapWithColorPalettePrintOrPict},
         {{135}, &V::NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
         {{137}, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
         {{143}, &V::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict},
@@ -157,6 +157,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {110, &NewQC_ANALYSISByGroupEtcPrintOrPict},
         {40, &NewSurvivalPrintOrPict},
         {51, &NewKaplanMeyerSurvivalPrintOrPict},
+        {129, &NewDrawHeatMapWithColorPalettePrintOrPict},
     };
     for (const auto& f : families) {
         EXPECT_EQ(V::PrintDrawerForChartType(f.id), nullptr) << f.id;
