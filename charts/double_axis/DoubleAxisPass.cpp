@@ -24,6 +24,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/core/Geometry.h"
 #include "platform/draw/QuickDraw.h"
+#include "viewer/core/ViewerStateRecords.h"
 #include "viewer/services/CurveFitHolder.h"
 
 #include <algorithm>
