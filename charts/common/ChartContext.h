@@ -391,6 +391,9 @@ struct ChartPassState {
     int32_t* refitPending = nullptr;
     // 1 while a chart of two series sets draws its second set (its fits take that set's looks).
     int32_t* drawingSecondAxisPair = nullptr;
+    // The control chart's settings when a missing stored value last beeped (it beeps once per
+    // change of them, not at every redraw).
+    uint64_t* qualityControlBeepKey = nullptr;
 };
 
 // The click waiting for the active chart's drawer: the rectangle it meets (-1 when none)

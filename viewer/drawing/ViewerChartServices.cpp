@@ -7,6 +7,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/common/ChartEntryPoints.h"
+#include "charts/statcharts/ChosenPicks.h"
 #include "charts/structural/PolarCircle.h"
 #include "charts/structural/RoseCharts.h"
 #include "charts/thematic/PolygonColumnPairs.h"
@@ -61,6 +62,7 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.delayedAction = &v->drawing.delayedAction;
     c.pass.refitPending = &v->refitPending;
     c.pass.drawingSecondAxisPair = &v->drawingSecondAxisPair;
+    c.pass.qualityControlBeepKey = &v->qualityControlBeepKey;
     c.click.rect = &v->mosaic.selectionRect;
     c.click.addToSelection = &v->mosaic.addToSelection;
     c.click.removeFromSelection = &v->mosaic.removeFromSelection;
@@ -496,6 +498,16 @@ void BXGraphicsViewerWindow::RunTheChartFamilyPrint(ChartContextDrawer drawer)
     ViewerChartServices services(this);
     ChartContext context = services.ContextFor(ChartOutput::Print, 0);
     drawer(context);
+}
+
+// ---- the opening of the statistics charts still drawn by the viewer
+
+bool ThePicksCanBeDrawn(BXGraphicsViewerWindow* viewer, const int32_t* picks, int count, ChartOutput output,
+                        GraphicsPort* port)
+{
+    ViewerChartServices services(viewer);
+    ChartContext context = services.ContextFor(output, 0);
+    return ThePicksCanBeDrawn(context, picks, count, port);
 }
 
 // ---- the compass circle, which the polar chart draws through the viewer

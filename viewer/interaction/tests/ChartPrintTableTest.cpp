@@ -13,6 +13,7 @@
 #include "charts/pie/PieGridCharts.h"
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
+#include "charts/qc/ControlCharts.h"
 #include "charts/stacked/StackedCharts.h"
 #include "charts/structural/FryDiagram.h"
 #include "charts/structural/PolarChart.h"
@@ -78,7 +79,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{92}, &V::NewHorizontalCategoryHighLowChartPrintOrPict},
         {{93}, &V::NewVerticalCategoryHighLowChartPrintOrPict},
         {{94}, &V::NewMatrixMosaicPrintOrPict},
-        {{110}, &V::NewQC_ANALYSISByGroupEtcPrintOrPict},
         {{111}, &V::NewBubbleMatrixPrintOrPict},
         {{115}, &V::NewLogisticRegressionChartPrintOrPict},
         {{116}, &V::DrawROCPrintOrPict},
@@ -156,6 +156,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {53, &NewVerticalLineDoubleXDoubleYChartPrintOrPict},
         {56, &NewHorisonalScatterDoubleYDoubleXSeriesChartPrintOrPict},
         {57, &NewVerticalScatterSeriesDoubleXDoubleYChartPrintOrPict},
+        {110, &NewQC_ANALYSISByGroupEtcPrintOrPict},
     };
     for (const auto& f : families) {
         EXPECT_EQ(V::PrintDrawerForChartType(f.id), nullptr) << f.id;
