@@ -4,6 +4,7 @@
 // malloc block, freed by the queue's consumer with what it owns).
 class BXGraphicsViewerWindow;
 class VoidPointerStack;
+struct ChartContext;
 
 // Moves every row of `rows` into one new request on the viewer's worksheet queue, first
 // row first, and records the chart type with it. When the request cannot be made or
@@ -11,4 +12,7 @@ class VoidPointerStack;
 // answered, so no worksheet of part of the rows can look complete. `rows` is empty
 // afterwards.
 bool QueueTheRowsForAWorksheet(BXGraphicsViewerWindow* viewer, VoidPointerStack* rows, void (*freeRow)(void*),
+                               const char* failure);
+// The same for a chart drawn over its chart context: the pass's queue and the chart's type.
+bool QueueTheRowsForAWorksheet(ChartContext& context, VoidPointerStack* rows, void (*freeRow)(void*),
                                const char* failure);

@@ -14,6 +14,7 @@
 #include "charts/double_axis/DoubleAxisCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
+#include "charts/heatmap/HeatMap.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/qc/ControlCharts.h"
 #include "charts/pie/MultipleSeriesCharts.h"
@@ -21,6 +22,7 @@
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
 #include "charts/stacked/StackedCharts.h"
+#include "charts/survival/SurvivalCharts.h"
 #include "charts/structural/FryDiagram.h"
 #include "charts/structural/PolarChart.h"
 #include "charts/structural/RoseCharts.h"
@@ -124,7 +126,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Double-X Line Series", "Two groups of line series, each against its own X axis."}},
     {bxGeochemicalSpider, ChartFamily::kPiesGlyphsAndSpiders, {}, {1, 20, 53}, &V::NewMultiVarLineEntry, &V::NewMultiVarLinePrintOrPict,
      {"Geochemical Spider Diagram", "Element concentrations normalised to a reference, as lines over the elements of a definition."}},
-    {bxKaplanMeyer, ChartFamily::kStatisticalAndClinical, {7, 8, 78}, {2, 20, 53}, &V::NewSurvivalEntry, &V::NewSurvivalPrintOrPict,
+    {bxKaplanMeyer, ChartFamily::kStatisticalAndClinical, {7, 8, 78}, {2, 20, 53}, &NewSurvivalEntry, &NewSurvivalPrintOrPict,
      {"Survival Chart", "Survival probabilities over time."}},
     {bxBoxAndWhisker, ChartFamily::kDistributionsAndProbability, {7, 5, 74}, {1, 20, 53}, &V::NewBoxWhiskerEtcEntry, &V::NewBoxWhiskerEtcPrintOrPict,
      {"Box and Whisker", "Box, percentile, mean bar, line and diamond charts of one or more variables."}},
@@ -146,7 +148,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxBackToBackDistributionHists, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxFullKaplanMeyer, ChartFamily::kStatisticalAndClinical, {}, {1, 20, 53}, &V::NewKaplanMeyerSurvivalEntry, &V::NewKaplanMeyerSurvivalPrintOrPict,
+    {bxFullKaplanMeyer, ChartFamily::kStatisticalAndClinical, {}, {1, 20, 53}, &NewKaplanMeyerSurvivalEntry, &NewKaplanMeyerSurvivalPrintOrPict,
      {"Kaplan-Meier (Summarised Data)", "Kaplan-Meier curves from times with their counts."}},
     {bxHorizontalLineDiaDoubleYDoubleX, ChartFamily::kLinesAndSeries, {1, 9, 22}, {4, 0, 53}, &NewHorisonalLineDoubleYDoubleXChartEntry, &NewHorisonalLineDoubleYDoubleXChartPrintOrPict,
      {"Double X-Y Line Series (X1, X2)", "Two line series groups, each with its own X and Y axes, sorted along X."}},
@@ -304,7 +306,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Dot Plot", "Every value of one variable as a dot, stacked where values meet."}},
     {bxMultiLineMultiVarDiagram, ChartFamily::kBusinessAndMultiSeries, {}, {2, 2, 8}, &NewHorizontalMultiLineMultiVarChartEntry, &NewHorizontalMultiLineMultiVarChartPrintOrPict,
      {"Multi-Line Multi-Variable Chart", "Each variable one line over the objects, on axes of their own."}},
-    {bxHeatMapDiagram, ChartFamily::kStatisticalAndClinical, {}, {2, 2, 0}, &V::NewDrawHeatMapWithColorPaletteEntry, &V::NewDrawHeatMapWithColorPalettePrintOrPict,
+    {bxHeatMapDiagram, ChartFamily::kStatisticalAndClinical, {}, {2, 2, 0}, &NewDrawHeatMapWithColorPaletteEntry, &NewDrawHeatMapWithColorPalettePrintOrPict,
      {"Heat Map", "A colour matrix of objects by variables with dendrograms."}},
     {bxMatrixEplorationDiagram, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},

@@ -10,6 +10,7 @@
 #include "charts/statcharts/ChosenPicks.h"
 #include "charts/structural/PolarCircle.h"
 #include "charts/structural/RoseCharts.h"
+#include "charts/survival/SurvivalCharts.h"
 #include "charts/thematic/PolygonColumnPairs.h"
 #include "charts/thematic/StratigraphicDiagram.h"
 #include "charts/windrose/WindRoseData.h"
@@ -508,6 +509,15 @@ bool ThePicksCanBeDrawn(BXGraphicsViewerWindow* viewer, const int32_t* picks, in
     ViewerChartServices services(viewer);
     ChartContext context = services.ContextFor(output, 0);
     return ThePicksCanBeDrawn(context, picks, count, port);
+}
+
+// ---- the Kaplan-Meier groups the legend's clicks name
+
+char** BXGraphicsViewerWindow::CreateNameListForFullKaplanMeyer(long* count)
+{
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    return ::CreateNameListForFullKaplanMeyer(context, count);
 }
 
 // ---- the compass circle, which the polar chart draws through the viewer
