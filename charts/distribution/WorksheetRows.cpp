@@ -1,20 +1,17 @@
 #include "charts/distribution/WorksheetRows.h"
 
-#include "viewer/core/BXGraphicsViewerWindow.h"
-
 #include "charts/common/ChartContext.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <cstdlib>
 #include <new>
 #include <vector>
 
-namespace {
-
-bool QueueTheRows(ViewerRequestsAndQueues* requests, int32_t chartType, VoidPointerStack* rows,
-                  void (*freeRow)(void*), const char* failure)
+bool QueueTheRowsForAWorksheet(ViewerRequestsAndQueues* requests, int32_t chartType, VoidPointerStack* rows,
+                               void (*freeRow)(void*), const char* failure)
 {
     std::vector<void*> ordered;
     void* item = nullptr;
@@ -37,16 +34,8 @@ bool QueueTheRows(ViewerRequestsAndQueues* requests, int32_t chartType, VoidPoin
     return false;
 }
 
-}  // namespace
-
-bool QueueTheRowsForAWorksheet(BXGraphicsViewerWindow* v, VoidPointerStack* rows, void (*freeRow)(void*),
-                               const char* failure)
-{
-    return QueueTheRows(&v->requests, v->chart.chartType, rows, freeRow, failure);
-}
-
 bool QueueTheRowsForAWorksheet(ChartContext& context, VoidPointerStack* rows, void (*freeRow)(void*),
                                const char* failure)
 {
-    return QueueTheRows(context.pass.requests, context.chart.chartType, rows, freeRow, failure);
+    return QueueTheRowsForAWorksheet(context.pass.requests, context.chart.chartType, rows, freeRow, failure);
 }

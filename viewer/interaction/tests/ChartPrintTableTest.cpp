@@ -17,6 +17,7 @@
 #include "charts/pie/XYGlyphCharts.h"
 #include "charts/qc/ControlCharts.h"
 #include "charts/stacked/StackedCharts.h"
+#include "charts/statcharts/StatisticsCharts.h"
 #include "charts/survival/SurvivalCharts.h"
 #include "charts/structural/FryDiagram.h"
 #include "charts/structural/PolarChart.h"
@@ -59,7 +60,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{17}, &V::NewContourTernaryPrintOrPict},
         {{18}, &V::Contour3DPrintOrPict},
         {{24}, &V::NewBinaryScatterPrintOrPict},
-        {{31}, &V::NewClusterDiagramChartPrintOrPict},
         {{33}, &V::NewHorisonalScatterSeriesChartPrintOrPict},
         {{34}, &V::NewVerticalScatterSeriesChartPrintOrPict},
         {{39}, &V::NewMultiVarLinePrintOrPict},
@@ -68,7 +68,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{44}, &V::NewMatrixScatterPrintOrPict},
         {{54}, &V::NewHorizontalLinePairChartPrintOrPict},
         {{55}, &V::NewVerticalLinePairChartPrintOrPict},
-        {{78}, &V::DrawBlandAndAltmanPrintOrPict},
         {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
         {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
         {{82}, &V::DrawXYVoronoiDiagramPrintOrPict},
@@ -81,8 +80,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{93}, &V::NewVerticalCategoryHighLowChartPrintOrPict},
         {{94}, &V::NewMatrixMosaicPrintOrPict},
         {{111}, &V::NewBubbleMatrixPrintOrPict},
-        {{115}, &V::NewLogisticRegressionChartPrintOrPict},
-        {{116}, &V::DrawROCPrintOrPict},
         {{127}, &V::NewDotPlotPrintOrPict},
         {{135}, &V::NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
         {{137}, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
@@ -160,6 +157,10 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {40, &NewSurvivalPrintOrPict},
         {51, &NewKaplanMeyerSurvivalPrintOrPict},
         {129, &NewDrawHeatMapWithColorPalettePrintOrPict},
+        {31, &NewClusterDiagramChartPrintOrPict},
+        {78, &DrawBlandAndAltmanPrintOrPict},
+        {115, &NewLogisticRegressionChartPrintOrPict},
+        {116, &DrawROCPrintOrPict},
     };
     for (const auto& f : families) {
         EXPECT_EQ(V::PrintDrawerForChartType(f.id), nullptr) << f.id;
