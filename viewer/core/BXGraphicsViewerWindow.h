@@ -3017,47 +3017,14 @@ public:
     void XYTriContour3DPrintOrPict();
     void DrawXYVoronoiDiagramPrintOrPict();
     void NewGridderDiagramPrintOrPict();
-    // double_axis (34)
-    static void NewHorisonalScatterDoubleYSeriesChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewVerticalScatterSeriesDoubleXChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewHorisonalLineDoubleYChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewVerticalLineDoubleXChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewHorisonalLineDoubleYDoubleXChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewVerticalLineDoubleXDoubleYChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewHorisonalScatterDoubleYDoubleXSeriesChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewVerticalScatterSeriesDoubleXDoubleYChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    // the family's screen drawers
-    void NewHorisonalScatterDoubleYSeriesChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void NewVerticalScatterSeriesDoubleXChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void NewHorisonalLineDoubleYChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void NewVerticalLineDoubleXChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void NewHorisonalLineDoubleYDoubleXChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void NewVerticalLineDoubleXDoubleYChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void NewHorisonalScatterDoubleYDoubleXSeriesChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void NewVerticalScatterSeriesDoubleXDoubleYChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    // the family's drawers for print and pictures
-    void NewHorisonalScatterDoubleYSeriesChartPrintOrPict();
-    void NewVerticalScatterSeriesDoubleXChartPrintOrPict();
-    void NewHorisonalLineDoubleYChartPrintOrPict();
-    void NewVerticalLineDoubleXChartPrintOrPict();
-    void NewHorisonalLineDoubleYDoubleXChartPrintOrPict();
-    void NewVerticalLineDoubleXDoubleYChartPrintOrPict();
-    void NewHorisonalScatterDoubleYDoubleXSeriesChartPrintOrPict();
-    void NewVerticalScatterSeriesDoubleXDoubleYChartPrintOrPict();
+    // The double-axis charts (35 to 38, 52, 53, 56, 57) are drawn by their family over its
+    // chart context (charts/double_axis/DoubleAxisCharts.h).
     // The stacked column, bar and area charts (8, 9, 105 to 108) with their datum and floating
     // layouts are drawn by their family over its chart context (charts/stacked/StackedCharts.h).
     // category_line (36): the category line and scatter series (97 to 100) and the value
     // histograms (2, 3) are drawn by their family over its chart context
-    // (charts/category_line/CategoryLineCharts.h, ValueHistograms.h); the double-axis category
-    // charts (118, 119) still through the viewer
-    static void HorizontalDoubleYCatXLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void VerticalDoubleXCatYLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    void NewHorizontalDoubleYCatXLineChartPrintOrPict();
-    void NewVerticalDoubleXCatYLineChartPrintOrPict();
-    void HorizontalDoubleYCatXLineChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void VerticalDoubleXCatYLineChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void PrintPageDoubleYCatXLineChart(PMRect pageRect, unsigned long page);
-    void PrintPageDoubleXCatYLineChart(PMRect pageRect, unsigned long page);
+    // (charts/category_line/CategoryLineCharts.h, ValueHistograms.h) and the double-axis
+    // category charts (118, 119) too (DoubleAxisCategoryLineCharts.h).
     // business (37): the parallel-axis charts (128 and its band and similarity versions) and the
     // waterfalls (133, 140, 144) are drawn by their family over its chart context
     // (charts/business/MultiLineCharts.h, WaterfallCharts.h).
