@@ -9,16 +9,23 @@
 #include "viewer/records/ChartTypeTable.h"
 
 #include "charts/business/MultiLineCharts.h"
+#include "charts/line/LineCharts.h"
 #include "charts/category_line/CategoryLineCharts.h"
+#include "charts/category_line/DoubleAxisCategoryLineCharts.h"
 #include "charts/category_line/ValueHistograms.h"
+#include "charts/double_axis/DoubleAxisCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
+#include "charts/heatmap/HeatMap.h"
 #include "charts/pie/BubbleChart.h"
+#include "charts/qc/ControlCharts.h"
 #include "charts/pie/MultipleSeriesCharts.h"
 #include "charts/pie/PieGridCharts.h"
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
 #include "charts/stacked/StackedCharts.h"
+#include "charts/statcharts/StatisticsCharts.h"
+#include "charts/survival/SurvivalCharts.h"
 #include "charts/structural/FryDiagram.h"
 #include "charts/structural/PolarChart.h"
 #include "charts/structural/RoseCharts.h"
@@ -42,9 +49,9 @@ using V = BXGraphicsViewerWindow;
 
 // clang-format off
 const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
-    {bxHorizontalLineID, ChartFamily::kLinesAndSeries, {1, 1, 16}, {2, 20, 8}, &V::NewHorizontalLineChartEntry, &V::NewHorizontalLineChartPrintOrPict,
+    {bxHorizontalLineID, ChartFamily::kLinesAndSeries, {1, 1, 16}, {2, 20, 8}, &NewHorizontalLineChartEntry, &NewHorizontalLineChartPrintOrPict,
      {"Line Series Along X", "One or more Y variables as lines, sorted along one X variable."}},
-    {bxVerticalLineID, ChartFamily::kLinesAndSeries, {1, 2, 17}, {2, 20, 8}, &V::NewVerticalLineChartEntry, &V::NewVerticalLineChartPrintOrPict,
+    {bxVerticalLineID, ChartFamily::kLinesAndSeries, {1, 2, 17}, {2, 20, 8}, &NewVerticalLineChartEntry, &NewVerticalLineChartPrintOrPict,
      {"Line Series Along Y", "One or more X variables as lines, sorted along one Y variable."}},
     {bxXValueHistID, ChartFamily::kColumnsBarsAndAreas, {2, 8, 35}, {2, 2, 8}, &HorizontalValueHistChartEntry, &HorizontalValueHistChartPrintOrPict,
      {"X-Y Columns and Areas", "Columns or areas of Y values standing at their X positions."}},
@@ -104,25 +111,25 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxNOTUSEDCombinedTemplateID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxHierClusterID, ChartFamily::kStatisticalAndClinical, {}, {1, 50, 50}, &V::NewClusterDiagramChartEntry, &V::NewClusterDiagramChartPrintOrPict,
+    {bxHierClusterID, ChartFamily::kStatisticalAndClinical, {}, {1, 50, 50}, &NewClusterDiagramChartEntry, &NewClusterDiagramChartPrintOrPict,
      {"Cluster Dendrogram", "A hierarchical clustering of the objects as a tree."}},
     {bxSpiderID, ChartFamily::kPiesGlyphsAndSpiders, {6, 1, 47}, {1, 2, 92}, &NewDrawSpiderChartDiagramEntry, &NewDrawBasicSpiderChartPrintOrPict,
      {"Spider (Radar) Chart", "Each object a profile over three or more spokes, one per variable."}},
-    {bxBinarySeriesHorisontal, ChartFamily::kScatters, {0, 2, 1}, {2, 0, 53}, &V::NewHorisonalScatterSeriesChartEntry, &V::NewHorisonalScatterSeriesChartPrintOrPict,
+    {bxBinarySeriesHorisontal, ChartFamily::kScatters, {0, 2, 1}, {2, 0, 53}, &NewHorisonalScatterSeriesChartEntry, &NewHorisonalScatterSeriesChartPrintOrPict,
      {"Horizontal Scatter Series", "Several Y variables as marker series along one X variable."}},
-    {bxBinarySeriesVertical, ChartFamily::kScatters, {0, 3, 2}, {2, 0, 53}, &V::NewVerticalScatterSeriesChartEntry, &V::NewVerticalScatterSeriesChartPrintOrPict,
+    {bxBinarySeriesVertical, ChartFamily::kScatters, {0, 3, 2}, {2, 0, 53}, &NewVerticalScatterSeriesChartEntry, &NewVerticalScatterSeriesChartPrintOrPict,
      {"Vertical Scatter Series", "Several X variables as marker series along one Y variable."}},
-    {bxBinarySeriesHorizontalDoubleY, ChartFamily::kScatters, {0, 6, 5}, {3, 0, 53}, &V::NewHorisonalScatterDoubleYSeriesChartEntry, &V::NewHorisonalScatterDoubleYSeriesChartPrintOrPict,
+    {bxBinarySeriesHorizontalDoubleY, ChartFamily::kScatters, {0, 6, 5}, {3, 0, 53}, &NewHorisonalScatterDoubleYSeriesChartEntry, &NewHorisonalScatterDoubleYSeriesChartPrintOrPict,
      {"Double-Y Scatter Series", "Two groups of Y series, each against its own Y axis, along one X variable."}},
-    {bxBinarySeriesVerticalDoubleX, ChartFamily::kScatters, {0, 7, 6}, {3, 0, 53}, &V::NewVerticalScatterSeriesDoubleXChartEntry, &V::NewVerticalScatterSeriesDoubleXChartPrintOrPict,
+    {bxBinarySeriesVerticalDoubleX, ChartFamily::kScatters, {0, 7, 6}, {3, 0, 53}, &NewVerticalScatterSeriesDoubleXChartEntry, &NewVerticalScatterSeriesDoubleXChartPrintOrPict,
      {"Double-X Scatter Series", "Two groups of X series, each against its own X axis, along one Y variable."}},
-    {bxHorizontalLineDiaDoubleY, ChartFamily::kLinesAndSeries, {1, 5, 20}, {3, 20, 53}, &V::NewHorisonalLineDoubleYChartEntry, &V::NewHorisonalLineDoubleYChartPrintOrPict,
+    {bxHorizontalLineDiaDoubleY, ChartFamily::kLinesAndSeries, {1, 5, 20}, {3, 20, 53}, &NewHorisonalLineDoubleYChartEntry, &NewHorisonalLineDoubleYChartPrintOrPict,
      {"Double-Y Line Series", "Two groups of line series, each against its own Y axis."}},
-    {bxVerticalLineDiaDoubleX, ChartFamily::kLinesAndSeries, {1, 6, 21}, {3, 20, 53}, &V::NewVerticalLineDoubleXChartEntry, &V::NewVerticalLineDoubleXChartPrintOrPict,
+    {bxVerticalLineDiaDoubleX, ChartFamily::kLinesAndSeries, {1, 6, 21}, {3, 20, 53}, &NewVerticalLineDoubleXChartEntry, &NewVerticalLineDoubleXChartPrintOrPict,
      {"Double-X Line Series", "Two groups of line series, each against its own X axis."}},
-    {bxGeochemicalSpider, ChartFamily::kPiesGlyphsAndSpiders, {}, {1, 20, 53}, &V::NewMultiVarLineEntry, &V::NewMultiVarLinePrintOrPict,
+    {bxGeochemicalSpider, ChartFamily::kPiesGlyphsAndSpiders, {}, {1, 20, 53}, &NewMultiVarLineEntry, &NewMultiVarLinePrintOrPict,
      {"Geochemical Spider Diagram", "Element concentrations normalised to a reference, as lines over the elements of a definition."}},
-    {bxKaplanMeyer, ChartFamily::kStatisticalAndClinical, {7, 8, 78}, {2, 20, 53}, &V::NewSurvivalEntry, &V::NewSurvivalPrintOrPict,
+    {bxKaplanMeyer, ChartFamily::kStatisticalAndClinical, {7, 8, 78}, {2, 20, 53}, &NewSurvivalEntry, &NewSurvivalPrintOrPict,
      {"Survival Chart", "Survival probabilities over time."}},
     {bxBoxAndWhisker, ChartFamily::kDistributionsAndProbability, {7, 5, 74}, {1, 20, 53}, &V::NewBoxWhiskerEtcEntry, &V::NewBoxWhiskerEtcPrintOrPict,
      {"Box and Whisker", "Box, percentile, mean bar, line and diamond charts of one or more variables."}},
@@ -144,19 +151,19 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxBackToBackDistributionHists, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxFullKaplanMeyer, ChartFamily::kStatisticalAndClinical, {}, {1, 20, 53}, &V::NewKaplanMeyerSurvivalEntry, &V::NewKaplanMeyerSurvivalPrintOrPict,
+    {bxFullKaplanMeyer, ChartFamily::kStatisticalAndClinical, {}, {1, 20, 53}, &NewKaplanMeyerSurvivalEntry, &NewKaplanMeyerSurvivalPrintOrPict,
      {"Kaplan-Meier (Summarised Data)", "Kaplan-Meier curves from times with their counts."}},
-    {bxHorizontalLineDiaDoubleYDoubleX, ChartFamily::kLinesAndSeries, {1, 9, 22}, {4, 0, 53}, &V::NewHorisonalLineDoubleYDoubleXChartEntry, &V::NewHorisonalLineDoubleYDoubleXChartPrintOrPict,
+    {bxHorizontalLineDiaDoubleYDoubleX, ChartFamily::kLinesAndSeries, {1, 9, 22}, {4, 0, 53}, &NewHorisonalLineDoubleYDoubleXChartEntry, &NewHorisonalLineDoubleYDoubleXChartPrintOrPict,
      {"Double X-Y Line Series (X1, X2)", "Two line series groups, each with its own X and Y axes, sorted along X."}},
-    {bxVerticalLineDiaDoubleXDoubleY, ChartFamily::kLinesAndSeries, {1, 10, 23}, {4, 0, 53}, &V::NewVerticalLineDoubleXDoubleYChartEntry, &V::NewVerticalLineDoubleXDoubleYChartPrintOrPict,
+    {bxVerticalLineDiaDoubleXDoubleY, ChartFamily::kLinesAndSeries, {1, 10, 23}, {4, 0, 53}, &NewVerticalLineDoubleXDoubleYChartEntry, &NewVerticalLineDoubleXDoubleYChartPrintOrPict,
      {"Double X-Y Line Series (Y1, Y2)", "Two line series groups, each with its own X and Y axes, sorted along Y."}},
-    {bxHorizontalPairedLine, ChartFamily::kLinesAndSeries, {1, 11, 24}, {1, 0, 53}, &V::NewHorizontalLinePairChartEntry, &V::NewHorizontalLinePairChartPrintOrPict,
+    {bxHorizontalPairedLine, ChartFamily::kLinesAndSeries, {1, 11, 24}, {1, 0, 53}, &NewHorizontalLinePairChartEntry, &NewHorizontalLinePairChartPrintOrPict,
      {"Horizontal Paired Line", "Variables taken in Y-X pairs, each pair one line."}},
-    {bxVerticalPairedLine, ChartFamily::kLinesAndSeries, {1, 12, 25}, {1, 0, 53}, &V::NewVerticalLinePairChartEntry, &V::NewVerticalLinePairChartPrintOrPict,
+    {bxVerticalPairedLine, ChartFamily::kLinesAndSeries, {1, 12, 25}, {1, 0, 53}, &NewVerticalLinePairChartEntry, &NewVerticalLinePairChartPrintOrPict,
      {"Vertical Paired Line", "Variables taken in X-Y pairs, each pair one line."}},
-    {bxBinarySeriesHorizontalDoubleYDoubleX, ChartFamily::kScatters, {0, 8, 7}, {4, 0, 53}, &V::NewHorisonalScatterDoubleYDoubleXSeriesChartEntry, &V::NewHorisonalScatterDoubleYDoubleXSeriesChartPrintOrPict,
+    {bxBinarySeriesHorizontalDoubleYDoubleX, ChartFamily::kScatters, {0, 8, 7}, {4, 0, 53}, &NewHorisonalScatterDoubleYDoubleXSeriesChartEntry, &NewHorisonalScatterDoubleYDoubleXSeriesChartPrintOrPict,
      {"Double X-Y Horizontal Scatter Series", "Two scatter series groups, each with its own X and Y axes."}},
-    {bxBinarySeriesVerticalDoubleXDoubleY, ChartFamily::kScatters, {0, 9, 8}, {4, 0, 53}, &V::NewVerticalScatterSeriesDoubleXDoubleYChartEntry, &V::NewVerticalScatterSeriesDoubleXDoubleYChartPrintOrPict,
+    {bxBinarySeriesVerticalDoubleXDoubleY, ChartFamily::kScatters, {0, 9, 8}, {4, 0, 53}, &NewVerticalScatterSeriesDoubleXDoubleYChartEntry, &NewVerticalScatterSeriesDoubleXDoubleYChartPrintOrPict,
      {"Double X-Y Vertical Scatter Series", "Two vertical scatter series groups, each with its own X and Y axes."}},
     {bxCategoryLineVerticalID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
@@ -198,7 +205,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxTheCombinedMatrixScatterHistogramID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxTheBlandAltmanScatterID, ChartFamily::kStatisticalAndClinical, {}, {2, 0, 0}, &V::DrawBlandAndAltmanEntry, &V::DrawBlandAndAltmanPrintOrPict,
+    {bxTheBlandAltmanScatterID, ChartFamily::kStatisticalAndClinical, {}, {2, 0, 0}, &DrawBlandAndAltmanEntry, &DrawBlandAndAltmanPrintOrPict,
      {"Bland-Altman Plot", "The difference of two methods against their mean, with bias and limits of agreement."}},
     {bxNormalizedBarSeriesVerticalVersion, ChartFamily::kBusinessAndMultiSeries, {5, 2, 61}, {3, 2, 53}, &ExplodedPieSeriesChartVerticalEntry, &NewExplodedPieSeriesChartVerticalPrintOrPict,
      {"Multiple-X Bars and Areas", "Side-by-side bars or areas of several X series over categories."}},
@@ -218,17 +225,17 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Fry Diagram", "The difference vectors between all pairs of X-Y points, centred, showing strain."}},
     {bxFractalDiemnsionGridCellID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxHorizontalHighLowChartID, ChartFamily::kHighLow, {2, 12, 39}, {1, 20, 53}, &V::NewHorizontalHighLowChartEntry, &V::NewHorizontalHighLowChartPrintOrPict,
+    {bxHorizontalHighLowChartID, ChartFamily::kHighLow, {2, 12, 39}, {1, 20, 53}, &NewHorizontalHighLowChartEntry, &NewHorizontalHighLowChartPrintOrPict,
      {"X-Y High-Low Columns", "High and low values after each X variable, as vertical ranges."}},
-    {bxVerticalHighLowChartID, ChartFamily::kHighLow, {2, 13, 40}, {1, 20, 53}, &V::NewVerticalHighLowChartEntry, &V::NewVerticalHighLowChartPrintOrPict,
+    {bxVerticalHighLowChartID, ChartFamily::kHighLow, {2, 13, 40}, {1, 20, 53}, &NewVerticalHighLowChartEntry, &NewVerticalHighLowChartPrintOrPict,
      {"X-Y High-Low Bars", "High and low values after each Y variable, as horizontal ranges."}},
     {bxDigitizer, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
     {bxGridder, ChartFamily::kContoursSurfacesAndGridding, {}, {3, 0, 0}, &V::NewGridderDiagramEntry, &V::NewGridderDiagramPrintOrPict,
      {"Gridder", "Z values gridded from their nearest neighbours and contoured."}},
-    {bxHorizontalHighLowCategoryChartID, ChartFamily::kHighLow, {2, 10, 37}, {3, 20, 53}, &V::NewHorizontalCategoryHighLowChartEntry, &V::NewHorizontalCategoryHighLowChartPrintOrPict,
+    {bxHorizontalHighLowCategoryChartID, ChartFamily::kHighLow, {2, 10, 37}, {3, 20, 53}, &NewHorizontalCategoryHighLowChartEntry, &NewHorizontalCategoryHighLowChartPrintOrPict,
      {"High-Low Columns", "High-low, range and open-high-low-close marks over X categories."}},
-    {bxVerticalHighLowCategoryChartID, ChartFamily::kHighLow, {2, 11, 38}, {3, 20, 53}, &V::NewVerticalCategoryHighLowChartEntry, &V::NewVerticalCategoryHighLowChartPrintOrPict,
+    {bxVerticalHighLowCategoryChartID, ChartFamily::kHighLow, {2, 11, 38}, {3, 20, 53}, &NewVerticalCategoryHighLowChartEntry, &NewVerticalCategoryHighLowChartPrintOrPict,
      {"High-Low Bars", "High-low, range and open-high-low-close marks over Y categories."}},
     {bxMosaicMatrixChart, ChartFamily::kStatisticalAndClinical, {7, 9, 81}, {2, 2, 53}, &V::NewMatrixMosaicEntry, &V::NewMatrixMosaicPrintOrPict,
      {"Mosaic Matrix", "Mosaic and parquet tiles of the crossed categories of text variables."}},
@@ -264,7 +271,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Area and Line Combination (Y Categories)", "Stacked areas with line series against a second X axis."}},
     {bxUnivariateCategoricalPieChartID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxQCChartFamilyChartID, ChartFamily::kQualityControl, {}, {3, 110, 53}, &V::NewQC_ANALYSISByGroupEtcEntry, &V::NewQC_ANALYSISByGroupEtcPrintOrPict,
+    {bxQCChartFamilyChartID, ChartFamily::kQualityControl, {}, {3, 110, 53}, &NewQC_ANALYSISByGroupEtcEntry, &NewQC_ANALYSISByGroupEtcPrintOrPict,
      {"Control Chart", "Process values with their mean and control limits, by subgroup."}},
     {bxBubbleMatrixID, ChartFamily::kBusinessAndMultiSeries, {8, 1, 50}, {1, 0, 0}, &V::NewDrawBubbleMatrixEntry, &V::NewBubbleMatrixPrintOrPict,
      {"Bubble Matrix", "A matrix of bubbles sized by the values of objects and variables."}},
@@ -274,15 +281,15 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Square Pies at X-Y Points", "A small square pie at each object's X-Y position."}},
     {bxBarMeanMaxEtc, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxLogisticRegressionChart, ChartFamily::kStatisticalAndClinical, {}, {3, 20, 53}, &V::NewLogisticRegressionChartEntry, &V::NewLogisticRegressionChartPrintOrPict,
+    {bxLogisticRegressionChart, ChartFamily::kStatisticalAndClinical, {}, {3, 20, 53}, &NewLogisticRegressionChartEntry, &NewLogisticRegressionChartPrintOrPict,
      {"Logistic Regression", "A binary outcome against a predictor with the fitted logistic curve."}},
-    {bxROCChart, ChartFamily::kStatisticalAndClinical, {}, {4, 20, 53}, &V::DrawROCEntry, &V::DrawROCPrintOrPict,
+    {bxROCChart, ChartFamily::kStatisticalAndClinical, {}, {4, 20, 53}, &DrawROCEntry, &DrawROCPrintOrPict,
      {"ROC Curve", "Sensitivity against 1 - specificity of a test for a binary truth."}},
     {bxBarScatterID, ChartFamily::kPiesGlyphsAndSpiders, {}, {3, 0, 10}, &ScatterBarChartEntry, &ScatterBarChartPrintOrPict,
      {"Bars at X-Y Points", "A small bar chart of the chosen variables at each object's X-Y position."}},
-    {bxLineCat_2Y_Val_X_Cat_Line_ID, ChartFamily::kLinesAndSeries, {1, 7, 191}, {4, 2, 9}, &V::HorizontalDoubleYCatXLineChartEntry, &V::NewHorizontalDoubleYCatXLineChartPrintOrPict,
+    {bxLineCat_2Y_Val_X_Cat_Line_ID, ChartFamily::kLinesAndSeries, {1, 7, 191}, {4, 2, 9}, &HorizontalDoubleYCatXLineChartEntry, &NewHorizontalDoubleYCatXLineChartPrintOrPict,
      {"Double-Y Category Line Series", "Two groups of line series across X categories with a second Y axis."}},
-    {bxLineCat_2X_Val_Y_Cat_Line_ID, ChartFamily::kLinesAndSeries, {1, 8, 192}, {4, 2, 9}, &V::VerticalDoubleXCatYLineChartEntry, &V::NewVerticalDoubleXCatYLineChartPrintOrPict,
+    {bxLineCat_2X_Val_Y_Cat_Line_ID, ChartFamily::kLinesAndSeries, {1, 8, 192}, {4, 2, 9}, &VerticalDoubleXCatYLineChartEntry, &NewVerticalDoubleXCatYLineChartPrintOrPict,
      {"Double-X Category Line Series", "Two groups of line series across Y categories with a second X axis."}},
     {bxPieNew3D_BS_ID, ChartFamily::kPiesGlyphsAndSpiders, {3, 4, 197}, {1, 2, 1}, &NewDrawBasic3DPieDiagramEntry, &NewDrawBasic3DPieDiagramPrintOrPict,
      {"3-D Pie", "Shares as slices of a tilted, extruded pie."}},
@@ -302,7 +309,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Dot Plot", "Every value of one variable as a dot, stacked where values meet."}},
     {bxMultiLineMultiVarDiagram, ChartFamily::kBusinessAndMultiSeries, {}, {2, 2, 8}, &NewHorizontalMultiLineMultiVarChartEntry, &NewHorizontalMultiLineMultiVarChartPrintOrPict,
      {"Multi-Line Multi-Variable Chart", "Each variable one line over the objects, on axes of their own."}},
-    {bxHeatMapDiagram, ChartFamily::kStatisticalAndClinical, {}, {2, 2, 0}, &V::NewDrawHeatMapWithColorPaletteEntry, &V::NewDrawHeatMapWithColorPalettePrintOrPict,
+    {bxHeatMapDiagram, ChartFamily::kStatisticalAndClinical, {}, {2, 2, 0}, &NewDrawHeatMapWithColorPaletteEntry, &NewDrawHeatMapWithColorPalettePrintOrPict,
      {"Heat Map", "A colour matrix of objects by variables with dendrograms."}},
     {bxMatrixEplorationDiagram, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},

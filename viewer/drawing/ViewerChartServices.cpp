@@ -7,8 +7,10 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/common/ChartEntryPoints.h"
+#include "charts/line/LineCharts.h"
 #include "charts/structural/PolarCircle.h"
 #include "charts/structural/RoseCharts.h"
+#include "charts/survival/SurvivalCharts.h"
 #include "charts/thematic/PolygonColumnPairs.h"
 #include "charts/thematic/StratigraphicDiagram.h"
 #include "charts/windrose/WindRoseData.h"
@@ -59,6 +61,10 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.multiLineGroupCount = &v->multiLineGroupCount;
     c.pass.defaultDatum = &v->defaultDatum;
     c.pass.delayedAction = &v->drawing.delayedAction;
+    c.pass.refitPending = &v->refitPending;
+    c.pass.currentLinePairIndex = &v->currentLinePairIndex;
+    c.pass.drawingSecondAxisPair = &v->drawingSecondAxisPair;
+    c.pass.qualityControlBeepKey = &v->qualityControlBeepKey;
     c.click.rect = &v->mosaic.selectionRect;
     c.click.addToSelection = &v->mosaic.addToSelection;
     c.click.removeFromSelection = &v->mosaic.removeFromSelection;
@@ -474,6 +480,38 @@ void ViewerChartServices::RunTheChartPagePrintOfChartType(long chartType)
         RunTheChartPagePrint(row->print.family);
 }
 double ViewerChartServices::GetImageWellScaling() { return v->GetImageWellScaling(); }
+ClusterDiagramParameters* ViewerChartServices::GetPointerToViewersTheDefaultClusterDiagramProperties()
+{
+    return v->GetPointerToViewersTheDefaultClusterDiagramProperties();
+}
+void ViewerChartServices::EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(
+    long count, char** names, unsigned char* linePens, unsigned char* lineTypes, RGBColor* lineColours, short* markers,
+    unsigned char* ownMarkerFlags, char* markerSizeSteps, RGBColor* markerColours, SearchableBxNamedObjectList* list)
+{
+    v->EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(count, names, linePens, lineTypes, lineColours, markers,
+                                                          ownMarkerFlags, markerSizeSteps, markerColours, list);
+}
+void ViewerChartServices::CreateVectorsForNumericalIntegration(double* x, double* y, long* order,
+                                                               ObjectParameters** objects, long count, double bound1,
+                                                               double bound2)
+{
+    v->CreateVectorsForNumericalIntegration(x, y, order, objects, count, bound1, bound2);
+}
+int ViewerChartServices::DoesThereExistALogAxisDefinitionForThisAxis(WhichAxisAreWeGoingToDraw axis)
+{
+    return v->DoesThereExistALogAxisDefinitionForThisAxis(axis);
+}
+void ViewerChartServices::DrawErrorBarsOneByOneForPairs(long firstColumn, long secondColumn, long firstVariable,
+                                                        long secondVariable, int firstIsX, DefinedDataArrays* data,
+                                                        GraphicsPort* port, Rect* frame)
+{
+    v->DrawErrorBarsOneByOneForPairs(firstColumn, secondColumn, firstVariable, secondVariable, firstIsX, data, port,
+                                     frame);
+}
+GeoChemicalSpiderDiaClass* ViewerChartServices::GetPointerToChemicalSpiderDiagram(long variable)
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToChemicalSpiderDiagram(variable) : nullptr;
+}
 
 // ---- the entries of the families drawn through a context
 
@@ -494,6 +532,38 @@ void BXGraphicsViewerWindow::RunTheChartFamilyPrint(ChartContextDrawer drawer)
     ViewerChartServices services(this);
     ChartContext context = services.ContextFor(ChartOutput::Print, 0);
     drawer(context);
+}
+
+// ---- the Kaplan-Meier groups the legend's clicks name
+
+char** BXGraphicsViewerWindow::CreateNameListForFullKaplanMeyer(long* count)
+{
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    return ::CreateNameListForFullKaplanMeyer(context, count);
+}
+
+// ---- the line charts' list and data checks, which the legend's clicks read too
+
+void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(long** list, long* count, int unused)
+{
+    ::ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(list, count, unused);
+}
+void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(long** list, long* count, int unused)
+{
+    ::ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(list, count, unused);
+}
+void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForPairedDiagram(long** list, long* count, int swap)
+{
+    ::ReProcessVlistWhichWeMustDisposeForPairedDiagram(list, count, swap);
+}
+int BXGraphicsViewerWindow::OkDataForHighlowDFPCharts(DefinedDataArrays* arrays, long groups, int fourPerGroup)
+{
+    return ::OkDataForHighlowDFPCharts(arrays, groups, fourPerGroup);
+}
+int BXGraphicsViewerWindow::OkDataForPairedCharts(DefinedDataArrays* arrays, long pairs)
+{
+    return ::OkDataForPairedCharts(arrays, pairs);
 }
 
 // ---- the compass circle, which the polar chart draws through the viewer
@@ -581,4 +651,52 @@ double** BXGraphicsViewerWindow::CreateSortedAndOverLapCorrectedVectorCouple(dou
                                                                             long count, long* outCount)
 {
     return CreateSortedAndOverLapCorrectedVectors(arrays, order, valueIndex, depthIndex, count, outCount);
+}
+
+void ViewerChartServices::MarkAllTextAsEquationOfThisChartPaneAsUnused()
+{
+    v->MarkAllTextAsEquationOfThisChartPaneAsUnused();
+}
+void ViewerChartServices::GenerateCurveFitIfRequired(double** columns, long fitCount, long baseColumn, long pointCount,
+                                                     int orientation, long slotOffset, long* seriesVariables,
+                                                     long baseVariable)
+{
+    v->GenerateCurveFitIfRequired(columns, fitCount, baseColumn, pointCount, orientation, slotOffset, seriesVariables,
+                                  baseVariable);
+}
+void ViewerChartServices::DrawCurveFits(double xMin, double xMax, double yMin, double yMax, GraphicsPort* port,
+                                        int orientation)
+{
+    v->DrawCurveFits(xMin, xMax, yMin, yMax, port, orientation);
+}
+void ViewerChartServices::DrawErrorBars(long baseColumn, long columnCount, long baseVariable, long* seriesVariables,
+                                        int baseHorizontal, DefinedDataArrays* data, GraphicsPort* port, Rect* frame)
+{
+    v->DrawErrorBars(baseColumn, columnCount, baseVariable, seriesVariables, baseHorizontal, data, port, frame);
+}
+ObjectParameters** ViewerChartServices::CreateListOfAllTheUniqueObjects2(ObjectParameters** objects, long count,
+                                                                         long* objectIndexes, long* uniqueCount,
+                                                                         int* largestSize)
+{
+    return v->CreateListOfAllTheUniqueObjects2(objects, count, objectIndexes, uniqueCount, largestSize);
+}
+
+// The families name the group legend's order maps by the viewer's own numbers.
+static_assert(int(BXGraphicsViewerWindow::kOrderMapGeneral) == int(kOrderMapGeneral) &&
+              int(BXGraphicsViewerWindow::kOrderMapGroup) == int(kOrderMapGroup) &&
+              int(BXGraphicsViewerWindow::kOrderMapSecondGroup) == int(kOrderMapSecondGroup) &&
+              int(BXGraphicsViewerWindow::kOrderMapGlobalMarkers) == int(kOrderMapGlobalMarkers) &&
+              int(BXGraphicsViewerWindow::kOrderMapSecondGlobalMarkers) == int(kOrderMapSecondGlobalMarkers));
+
+int ViewerChartServices::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique,
+                                                        long uniqueCount, int largestMarker, int localMarkers,
+                                                        const ChartGroupLegendPlace& place)
+{
+    BXGraphicsViewerWindow::GroupLegendPlace at;
+    at.legend = place.legend;
+    at.markerList = place.markerList;
+    at.groupOrder = place.groupOrder;
+    at.sourceOrder = place.sourceOrder;
+    at.itemHeight = place.itemHeight;
+    return v->DrawTheGroupLegendOfTheScatter(port, unique, uniqueCount, largestMarker, localMarkers, &at);
 }

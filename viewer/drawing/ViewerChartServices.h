@@ -157,6 +157,31 @@ public:
     void ForgetThePendingLasso() override;
     void RunTheChartPagePrintOfChartType(long chartType) override;
     double GetImageWellScaling() override;
+    void MarkAllTextAsEquationOfThisChartPaneAsUnused() override;
+    void GenerateCurveFitIfRequired(double** columns, long fitCount, long baseColumn, long pointCount, int orientation,
+                                    long slotOffset, long* seriesVariables, long baseVariable) override;
+    void DrawCurveFits(double xMin, double xMax, double yMin, double yMax, GraphicsPort* port,
+                       int orientation) override;
+    void DrawErrorBars(long baseColumn, long columnCount, long baseVariable, long* seriesVariables, int baseHorizontal,
+                       DefinedDataArrays* data, GraphicsPort* port, Rect* frame) override;
+    ObjectParameters** CreateListOfAllTheUniqueObjects2(ObjectParameters** objects, long count, long* objectIndexes,
+                                                        long* uniqueCount, int* largestSize) override;
+    int DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique, long uniqueCount,
+                                       int largestMarker, int localMarkers,
+                                       const ChartGroupLegendPlace& place) override;
+    ClusterDiagramParameters* GetPointerToViewersTheDefaultClusterDiagramProperties() override;
+    void EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(long count, char** names, unsigned char* linePens,
+                                                           unsigned char* lineTypes, RGBColor* lineColours,
+                                                           short* markers, unsigned char* ownMarkerFlags,
+                                                           char* markerSizeSteps, RGBColor* markerColours,
+                                                           SearchableBxNamedObjectList* list) override;
+    void CreateVectorsForNumericalIntegration(double* x, double* y, long* order, ObjectParameters** objects, long count,
+                                              double bound1, double bound2) override;
+    int DoesThereExistALogAxisDefinitionForThisAxis(WhichAxisAreWeGoingToDraw axis) override;
+    void DrawErrorBarsOneByOneForPairs(long firstColumn, long secondColumn, long firstVariable, long secondVariable,
+                                       int firstIsX, DefinedDataArrays* data, GraphicsPort* port,
+                                       Rect* frame) override;
+    GeoChemicalSpiderDiaClass* GetPointerToChemicalSpiderDiagram(long variable) override;
 
 private:
     BXGraphicsViewerWindow* v;
