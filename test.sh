@@ -61,11 +61,11 @@ status=0
 # parallel shards side by side, then its suites timed against real input (cmake/Quorel.cmake
 # lists them and why) in one of two lanes, and beside them the two walks of the main path and
 # the three parts of the chart gallery's walk. Those suites and the walks spend most of their
-# time waiting for what their servers show, not computing, so three of them share the cores
+# time waiting for what their servers show, not computing, so four of them share the cores
 # without stretching each other's waits; each lane runs one program's suites at a time (its
 # entries share a resource lock) and the walks take one slot each.
 # The parallel entries wait on their X servers about a tenth of the time, so one entry more
 # than there are processors keeps them busy.
 ctest --output-on-failure -j "$(( $(nproc) + 1 ))" --timeout 300 -LE serial || status=$?
-ctest --output-on-failure -j 3 --timeout 600 -L serial || status=$?
+ctest --output-on-failure -j 4 --timeout 600 -L serial || status=$?
 exit "$status"

@@ -207,10 +207,10 @@ function(quorel_add_folder_tests folder)
   add_test(NAME ${program}.serial COMMAND ${QUOREL_TEST_SERVER} ${CMAKE_SOURCE_DIR}/scripts/run-test-shard $<TARGET_FILE:${program}>)
   # Two lanes for the programs' real-input suites: each lane runs one program's suites at a
   # time, beside the walks of the main path and of the chart gallery, which lock nothing.
-  # The serial phase runs three entries at once. Each lane is a chain of entries, the
+  # The serial phase runs four entries at once. Each lane is a chain of entries, the
   # longest chains of the phase, so the lanes' entries start before any walk (their cost
-  # is above the walks'): both lanes work from the start, the walks take the third slot
-  # one after another and then the slots the lanes leave, side by side.
+  # is above the walks'): both lanes work from the start, the walks take the other two
+  # slots and then the slots the lanes leave.
   if(folder IN_LIST QUOREL_SECOND_LANE_FOLDERS)
     set(lane quorel_real_input_lane_2)
   else()
