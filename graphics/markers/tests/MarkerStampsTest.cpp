@@ -32,7 +32,11 @@ void DrawTheStampedMarkerSet(CGContextRef c, bool stamped, int perNumber = 12)
         m.SetColouredFillAndOutlineOpaqueness(n % 3 == 0 ? 0.6f : 1.0f);
         for (int k = 0; k < perNumber; ++k) {
             const int size = k < perNumber / 2 ? 0 : static_cast<int>(next(21)) - 10;
-            m.DrawSymbol(static_cast<int>(next(320)), static_cast<int>(next(240)), size, &colours[k / 4 % 3]);
+            // y before x, each in a statement of its own: the order in which a call's arguments
+            // are evaluated is the compiler's choice, and every build must draw the same set.
+            const int y = static_cast<int>(next(240));
+            const int x = static_cast<int>(next(320));
+            m.DrawSymbol(x, y, size, &colours[k / 4 % 3]);
         }
     }
     CGContextFlush(c);
@@ -128,10 +132,9 @@ TEST(MarkerStamps, OtherImageTargetsKeepThePlaces)
             for (int x = 0; x < 480; ++x)
                 inked += ProbeSurfacePixelForStamps(images[0], x, y) != 0;
         EXPECT_GT(inked, 2000);
-        // As on a port's image: to the rounding of a composite but for a few cut edges, which
-        // move by up to 16 levels (14 in the clang build, 12 in GCC's).
+        // As on a port's image: to the rounding of a composite but for a few cut edges.
         EXPECT_LE(CompareSurfaces(images[0], images[1], 2), inked / 1000);
-        EXPECT_EQ(CompareSurfaces(images[0], images[1], 16), 0);
+        EXPECT_EQ(CompareSurfaces(images[0], images[1], 12), 0);
         cairo_surface_destroy(images[0]);
         cairo_surface_destroy(images[1]);
     }
