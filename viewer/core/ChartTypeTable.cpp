@@ -11,14 +11,19 @@
 #include "charts/business/MultiLineCharts.h"
 #include "charts/category_line/CategoryLineCharts.h"
 #include "charts/category_line/ValueHistograms.h"
+#include "charts/double_axis/DoubleAxisCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
+#include "charts/heatmap/HeatMap.h"
 #include "charts/pie/BubbleChart.h"
+#include "charts/qc/ControlCharts.h"
 #include "charts/pie/MultipleSeriesCharts.h"
 #include "charts/pie/PieGridCharts.h"
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
 #include "charts/stacked/StackedCharts.h"
+#include "charts/statcharts/StatisticsCharts.h"
+#include "charts/survival/SurvivalCharts.h"
 #include "charts/structural/FryDiagram.h"
 #include "charts/structural/PolarChart.h"
 #include "charts/structural/RoseCharts.h"
@@ -104,7 +109,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxNOTUSEDCombinedTemplateID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxHierClusterID, ChartFamily::kStatisticalAndClinical, {}, {1, 50, 50}, &V::NewClusterDiagramChartEntry, &V::NewClusterDiagramChartPrintOrPict,
+    {bxHierClusterID, ChartFamily::kStatisticalAndClinical, {}, {1, 50, 50}, &NewClusterDiagramChartEntry, &NewClusterDiagramChartPrintOrPict,
      {"Cluster Dendrogram", "A hierarchical clustering of the objects as a tree."}},
     {bxSpiderID, ChartFamily::kPiesGlyphsAndSpiders, {6, 1, 47}, {1, 2, 92}, &NewDrawSpiderChartDiagramEntry, &NewDrawBasicSpiderChartPrintOrPict,
      {"Spider (Radar) Chart", "Each object a profile over three or more spokes, one per variable."}},
@@ -112,17 +117,17 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Horizontal Scatter Series", "Several Y variables as marker series along one X variable."}},
     {bxBinarySeriesVertical, ChartFamily::kScatters, {0, 3, 2}, {2, 0, 53}, &V::NewVerticalScatterSeriesChartEntry, &V::NewVerticalScatterSeriesChartPrintOrPict,
      {"Vertical Scatter Series", "Several X variables as marker series along one Y variable."}},
-    {bxBinarySeriesHorizontalDoubleY, ChartFamily::kScatters, {0, 6, 5}, {3, 0, 53}, &V::NewHorisonalScatterDoubleYSeriesChartEntry, &V::NewHorisonalScatterDoubleYSeriesChartPrintOrPict,
+    {bxBinarySeriesHorizontalDoubleY, ChartFamily::kScatters, {0, 6, 5}, {3, 0, 53}, &NewHorisonalScatterDoubleYSeriesChartEntry, &NewHorisonalScatterDoubleYSeriesChartPrintOrPict,
      {"Double-Y Scatter Series", "Two groups of Y series, each against its own Y axis, along one X variable."}},
-    {bxBinarySeriesVerticalDoubleX, ChartFamily::kScatters, {0, 7, 6}, {3, 0, 53}, &V::NewVerticalScatterSeriesDoubleXChartEntry, &V::NewVerticalScatterSeriesDoubleXChartPrintOrPict,
+    {bxBinarySeriesVerticalDoubleX, ChartFamily::kScatters, {0, 7, 6}, {3, 0, 53}, &NewVerticalScatterSeriesDoubleXChartEntry, &NewVerticalScatterSeriesDoubleXChartPrintOrPict,
      {"Double-X Scatter Series", "Two groups of X series, each against its own X axis, along one Y variable."}},
-    {bxHorizontalLineDiaDoubleY, ChartFamily::kLinesAndSeries, {1, 5, 20}, {3, 20, 53}, &V::NewHorisonalLineDoubleYChartEntry, &V::NewHorisonalLineDoubleYChartPrintOrPict,
+    {bxHorizontalLineDiaDoubleY, ChartFamily::kLinesAndSeries, {1, 5, 20}, {3, 20, 53}, &NewHorisonalLineDoubleYChartEntry, &NewHorisonalLineDoubleYChartPrintOrPict,
      {"Double-Y Line Series", "Two groups of line series, each against its own Y axis."}},
-    {bxVerticalLineDiaDoubleX, ChartFamily::kLinesAndSeries, {1, 6, 21}, {3, 20, 53}, &V::NewVerticalLineDoubleXChartEntry, &V::NewVerticalLineDoubleXChartPrintOrPict,
+    {bxVerticalLineDiaDoubleX, ChartFamily::kLinesAndSeries, {1, 6, 21}, {3, 20, 53}, &NewVerticalLineDoubleXChartEntry, &NewVerticalLineDoubleXChartPrintOrPict,
      {"Double-X Line Series", "Two groups of line series, each against its own X axis."}},
     {bxGeochemicalSpider, ChartFamily::kPiesGlyphsAndSpiders, {}, {1, 20, 53}, &V::NewMultiVarLineEntry, &V::NewMultiVarLinePrintOrPict,
      {"Geochemical Spider Diagram", "Element concentrations normalised to a reference, as lines over the elements of a definition."}},
-    {bxKaplanMeyer, ChartFamily::kStatisticalAndClinical, {7, 8, 78}, {2, 20, 53}, &V::NewSurvivalEntry, &V::NewSurvivalPrintOrPict,
+    {bxKaplanMeyer, ChartFamily::kStatisticalAndClinical, {7, 8, 78}, {2, 20, 53}, &NewSurvivalEntry, &NewSurvivalPrintOrPict,
      {"Survival Chart", "Survival probabilities over time."}},
     {bxBoxAndWhisker, ChartFamily::kDistributionsAndProbability, {7, 5, 74}, {1, 20, 53}, &V::NewBoxWhiskerEtcEntry, &V::NewBoxWhiskerEtcPrintOrPict,
      {"Box and Whisker", "Box, percentile, mean bar, line and diamond charts of one or more variables."}},
@@ -144,19 +149,19 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxBackToBackDistributionHists, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxFullKaplanMeyer, ChartFamily::kStatisticalAndClinical, {}, {1, 20, 53}, &V::NewKaplanMeyerSurvivalEntry, &V::NewKaplanMeyerSurvivalPrintOrPict,
+    {bxFullKaplanMeyer, ChartFamily::kStatisticalAndClinical, {}, {1, 20, 53}, &NewKaplanMeyerSurvivalEntry, &NewKaplanMeyerSurvivalPrintOrPict,
      {"Kaplan-Meier (Summarised Data)", "Kaplan-Meier curves from times with their counts."}},
-    {bxHorizontalLineDiaDoubleYDoubleX, ChartFamily::kLinesAndSeries, {1, 9, 22}, {4, 0, 53}, &V::NewHorisonalLineDoubleYDoubleXChartEntry, &V::NewHorisonalLineDoubleYDoubleXChartPrintOrPict,
+    {bxHorizontalLineDiaDoubleYDoubleX, ChartFamily::kLinesAndSeries, {1, 9, 22}, {4, 0, 53}, &NewHorisonalLineDoubleYDoubleXChartEntry, &NewHorisonalLineDoubleYDoubleXChartPrintOrPict,
      {"Double X-Y Line Series (X1, X2)", "Two line series groups, each with its own X and Y axes, sorted along X."}},
-    {bxVerticalLineDiaDoubleXDoubleY, ChartFamily::kLinesAndSeries, {1, 10, 23}, {4, 0, 53}, &V::NewVerticalLineDoubleXDoubleYChartEntry, &V::NewVerticalLineDoubleXDoubleYChartPrintOrPict,
+    {bxVerticalLineDiaDoubleXDoubleY, ChartFamily::kLinesAndSeries, {1, 10, 23}, {4, 0, 53}, &NewVerticalLineDoubleXDoubleYChartEntry, &NewVerticalLineDoubleXDoubleYChartPrintOrPict,
      {"Double X-Y Line Series (Y1, Y2)", "Two line series groups, each with its own X and Y axes, sorted along Y."}},
     {bxHorizontalPairedLine, ChartFamily::kLinesAndSeries, {1, 11, 24}, {1, 0, 53}, &V::NewHorizontalLinePairChartEntry, &V::NewHorizontalLinePairChartPrintOrPict,
      {"Horizontal Paired Line", "Variables taken in Y-X pairs, each pair one line."}},
     {bxVerticalPairedLine, ChartFamily::kLinesAndSeries, {1, 12, 25}, {1, 0, 53}, &V::NewVerticalLinePairChartEntry, &V::NewVerticalLinePairChartPrintOrPict,
      {"Vertical Paired Line", "Variables taken in X-Y pairs, each pair one line."}},
-    {bxBinarySeriesHorizontalDoubleYDoubleX, ChartFamily::kScatters, {0, 8, 7}, {4, 0, 53}, &V::NewHorisonalScatterDoubleYDoubleXSeriesChartEntry, &V::NewHorisonalScatterDoubleYDoubleXSeriesChartPrintOrPict,
+    {bxBinarySeriesHorizontalDoubleYDoubleX, ChartFamily::kScatters, {0, 8, 7}, {4, 0, 53}, &NewHorisonalScatterDoubleYDoubleXSeriesChartEntry, &NewHorisonalScatterDoubleYDoubleXSeriesChartPrintOrPict,
      {"Double X-Y Horizontal Scatter Series", "Two scatter series groups, each with its own X and Y axes."}},
-    {bxBinarySeriesVerticalDoubleXDoubleY, ChartFamily::kScatters, {0, 9, 8}, {4, 0, 53}, &V::NewVerticalScatterSeriesDoubleXDoubleYChartEntry, &V::NewVerticalScatterSeriesDoubleXDoubleYChartPrintOrPict,
+    {bxBinarySeriesVerticalDoubleXDoubleY, ChartFamily::kScatters, {0, 9, 8}, {4, 0, 53}, &NewVerticalScatterSeriesDoubleXDoubleYChartEntry, &NewVerticalScatterSeriesDoubleXDoubleYChartPrintOrPict,
      {"Double X-Y Vertical Scatter Series", "Two vertical scatter series groups, each with its own X and Y axes."}},
     {bxCategoryLineVerticalID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
@@ -198,7 +203,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxTheCombinedMatrixScatterHistogramID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxTheBlandAltmanScatterID, ChartFamily::kStatisticalAndClinical, {}, {2, 0, 0}, &V::DrawBlandAndAltmanEntry, &V::DrawBlandAndAltmanPrintOrPict,
+    {bxTheBlandAltmanScatterID, ChartFamily::kStatisticalAndClinical, {}, {2, 0, 0}, &DrawBlandAndAltmanEntry, &DrawBlandAndAltmanPrintOrPict,
      {"Bland-Altman Plot", "The difference of two methods against their mean, with bias and limits of agreement."}},
     {bxNormalizedBarSeriesVerticalVersion, ChartFamily::kBusinessAndMultiSeries, {5, 2, 61}, {3, 2, 53}, &ExplodedPieSeriesChartVerticalEntry, &NewExplodedPieSeriesChartVerticalPrintOrPict,
      {"Multiple-X Bars and Areas", "Side-by-side bars or areas of several X series over categories."}},
@@ -264,7 +269,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Area and Line Combination (Y Categories)", "Stacked areas with line series against a second X axis."}},
     {bxUnivariateCategoricalPieChartID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxQCChartFamilyChartID, ChartFamily::kQualityControl, {}, {3, 110, 53}, &V::NewQC_ANALYSISByGroupEtcEntry, &V::NewQC_ANALYSISByGroupEtcPrintOrPict,
+    {bxQCChartFamilyChartID, ChartFamily::kQualityControl, {}, {3, 110, 53}, &NewQC_ANALYSISByGroupEtcEntry, &NewQC_ANALYSISByGroupEtcPrintOrPict,
      {"Control Chart", "Process values with their mean and control limits, by subgroup."}},
     {bxBubbleMatrixID, ChartFamily::kBusinessAndMultiSeries, {8, 1, 50}, {1, 0, 0}, &V::NewDrawBubbleMatrixEntry, &V::NewBubbleMatrixPrintOrPict,
      {"Bubble Matrix", "A matrix of bubbles sized by the values of objects and variables."}},
@@ -274,9 +279,9 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Square Pies at X-Y Points", "A small square pie at each object's X-Y position."}},
     {bxBarMeanMaxEtc, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxLogisticRegressionChart, ChartFamily::kStatisticalAndClinical, {}, {3, 20, 53}, &V::NewLogisticRegressionChartEntry, &V::NewLogisticRegressionChartPrintOrPict,
+    {bxLogisticRegressionChart, ChartFamily::kStatisticalAndClinical, {}, {3, 20, 53}, &NewLogisticRegressionChartEntry, &NewLogisticRegressionChartPrintOrPict,
      {"Logistic Regression", "A binary outcome against a predictor with the fitted logistic curve."}},
-    {bxROCChart, ChartFamily::kStatisticalAndClinical, {}, {4, 20, 53}, &V::DrawROCEntry, &V::DrawROCPrintOrPict,
+    {bxROCChart, ChartFamily::kStatisticalAndClinical, {}, {4, 20, 53}, &DrawROCEntry, &DrawROCPrintOrPict,
      {"ROC Curve", "Sensitivity against 1 - specificity of a test for a binary truth."}},
     {bxBarScatterID, ChartFamily::kPiesGlyphsAndSpiders, {}, {3, 0, 10}, &ScatterBarChartEntry, &ScatterBarChartPrintOrPict,
      {"Bars at X-Y Points", "A small bar chart of the chosen variables at each object's X-Y position."}},
@@ -302,7 +307,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Dot Plot", "Every value of one variable as a dot, stacked where values meet."}},
     {bxMultiLineMultiVarDiagram, ChartFamily::kBusinessAndMultiSeries, {}, {2, 2, 8}, &NewHorizontalMultiLineMultiVarChartEntry, &NewHorizontalMultiLineMultiVarChartPrintOrPict,
      {"Multi-Line Multi-Variable Chart", "Each variable one line over the objects, on axes of their own."}},
-    {bxHeatMapDiagram, ChartFamily::kStatisticalAndClinical, {}, {2, 2, 0}, &V::NewDrawHeatMapWithColorPaletteEntry, &V::NewDrawHeatMapWithColorPalettePrintOrPict,
+    {bxHeatMapDiagram, ChartFamily::kStatisticalAndClinical, {}, {2, 2, 0}, &NewDrawHeatMapWithColorPaletteEntry, &NewDrawHeatMapWithColorPalettePrintOrPict,
      {"Heat Map", "A colour matrix of objects by variables with dendrograms."}},
     {bxMatrixEplorationDiagram, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},

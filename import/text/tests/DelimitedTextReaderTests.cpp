@@ -369,8 +369,8 @@ std::string Exactly(BXDataSheet& sheet)
 // the delimiters, names, quoting, skips and line limits a user sets.
 TEST_F(DelimitedTextReaderTest, OneWalkMakesTheSheetTwoWalksMake)
 {
-    const char* tokens[] = {"1", "-2.5", "1e3", " 7 ", "0.125", "1,5", "a", "b c", "\"q,x\"", "", " ", "-0", "3.",
-                            "x1", "12345678901234567890", "\"7\"", "Z"};
+    const std::string tokens[] = {"1", "-2.5", "1e3", " 7 ", "0.125", "1,5", "a", "b c", "\"q,x\"", "", " ", "-0", "3.",
+                                  "x1", "12345678901234567890", "\"7\"", "Z", " t u ", std::string("n\0x", 3)};
     uint64_t state = 11;
     const auto next = [&state](uint64_t n) {
         state = state * 6364136223846793005ull + 1442695040888963407ull;
