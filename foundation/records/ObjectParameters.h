@@ -5,6 +5,7 @@
 // and the four tests that its own sorting and marker code read.
 #include "platform/core/MacTypes.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -140,6 +141,36 @@ public:
     void SetWord(uint16_t bit, std::size_t w, uint64_t value)
     {
         words[w * kGroup + static_cast<std::size_t>(SlotOf(bit))] = value & RecordsOfWord(w);
+    }
+
+    // For every followed row that has a record, in order: the record's own bits (outside
+    // kObjectBitsInColumns; clear and set name only such bits) become (own & ~clear) | set,
+    // written only where they change, and visit(row, flags) gets the row's bits as
+    // GetObjectFlags gives them then. The walk of array builds over every row: the columns'
+    // words are read once for 64 rows and the records a batch ahead.
+    template <typename Visit> void ChangeRecordBitsOfEveryRow(uint16_t clear, uint16_t set, Visit visit)
+    {
+        constexpr std::size_t kAhead = 16;
+        const std::size_t n = owners.size();
+        for (std::size_t i = 0; i < std::min(n, kAhead); ++i) __builtin_prefetch(owners[i], 1);
+        for (std::size_t w = 0, words64 = Words(); w < words64; ++w) {
+            uint64_t group[kBitCount];
+            for (int slot = 0; slot < kBitCount; ++slot) group[slot] = words[w * kGroup + static_cast<std::size_t>(slot)];
+            const std::size_t first = w << 6, last = std::min(n, first + 64);
+            for (std::size_t row = first; row < last; ++row) {
+                if (row + kAhead < n) __builtin_prefetch(owners[row + kAhead], 1);
+                ObjectParameters* record = owners[row];
+                if (!record) continue;
+                const uint16_t own = record->flags;
+                const auto changed = static_cast<uint16_t>((own & ~clear) | set);
+                if (changed != own) record->flags = changed;
+                const unsigned shift = row & 63;
+                unsigned bits = changed & ~kObjectBitsInColumns;
+                for (int slot = 0; slot < kBitCount; ++slot)
+                    bits |= static_cast<unsigned>((group[slot] >> shift) & 1u) << PlaceOfSlot(slot);
+                visit(row, static_cast<uint16_t>(bits));
+            }
+        }
     }
 
     // Calls visit(row, record) for every followed row with all of bits on (of

@@ -446,18 +446,16 @@ uint64_t BXDataSheet::MarkEveryRowForAnArrayBuild(long firstRow)
 {
     const auto clear = static_cast<uint16_t>(deferredClear | kObjectOutOfValueRangeBit);
     deferredClear = 0;
+    if (!objectList) return 0;
+    // Bits the columns hold are cleared by words first; the walk then changes the records' own.
+    if (clear & kObjectBitsInColumns) ChangeFlagsOfAllRows(static_cast<uint16_t>(clear & kObjectBitsInColumns), 0);
+    rowState.Follow();
     uint64_t sum = 0;
-    VisitEveryRowRecord([this, clear, firstRow, &sum](ObjectParameters* r, long row) {
-        if (!r) return;
-        const auto i = static_cast<std::size_t>(row);
-        const uint16_t before = rowState.FlagsOfRow(i);
-        const auto flags = static_cast<uint16_t>((before & ~clear) | kObjectUsedInDiagramBit);
-        if (flags != before) {
-            if (clear & kObjectBitsInColumns) rowState.SetFlagsOfRow(i, flags);
-            else rowState.SetRecordFlagsOfRow(i, flags);
-        }
-        sum += RowStateTermOfArrayBuilds(flags, static_cast<uint64_t>(firstRow + row));
-    });
+    rowState.ChangeRecordBitsOfEveryRow(static_cast<uint16_t>(clear & ~kObjectBitsInColumns), kObjectUsedInDiagramBit,
+                                        [firstRow, &sum](std::size_t row, uint16_t flags) {
+                                            sum += RowStateTermOfArrayBuilds(
+                                                flags, static_cast<uint64_t>(firstRow) + row);
+                                        });
     return sum;
 }
 
