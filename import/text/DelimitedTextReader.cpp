@@ -4,7 +4,9 @@
 //
 // Stages, in order:
 //  1. the pre-check: the whole file scanned for runs of over 1,023 bytes between
-//     delimiters or line ends (binary files fail here) and for at least two of them;
+//     delimiters or line ends (binary files fail here) and for at least two of them; a
+//     preview scans it first, the import as the first walk reads it (the walk ends at the
+//     first run too long, and the read fails as the scan first would have);
 //  2. the skip: lines at the start read with quoting off and discarded;
 //  3. the rows, first walk: every field of every line (up to the line limit) looked at: per
 //     field position, the first row reaching it and the first data row whose field there
@@ -235,8 +237,12 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
         ~Closer() { file->CloseFile(); }
     } closer{fileObject};
 
-    if (!fileObject->CheckFileForDelimiters(tab, comma, semicolon, space, other, otherChar, kDelimitedPreCheckField))
+    // A read of the whole file checks its runs as it goes; a preview reads only its lines.
+    const bool checkInTheWalk = lineLimit < 0;
+    if (!checkInTheWalk &&
+        !fileObject->CheckFileForDelimiters(tab, comma, semicolon, space, other, otherChar, kDelimitedPreCheckField))
         return answer(kDelimitedReadNotDelimited);
+    DelimiterRuns runs(tab, comma, semicolon, space, other, otherChar, kDelimitedPreCheckField);
     const long total = fileObject->NumberOfBytesInFile();
     if (total < 0) return answer(kDelimitedReadFailed);
     convert = convert == 1 && encoding != kUTF8Encoding;
@@ -344,6 +350,7 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
         if (!convert) return p.texts->SetTextValue(row, trimmed.c_str()) != 0;
         return p.texts->SetTextValue(row, Converted(trimmed, convert, encoding).c_str()) != 0;
     };
+    if (checkInTheWalk) reader.CountRunsAsRead(&runs);
     try {
         const bool read = walk(
             std::string("Loading The File"), true,
@@ -419,6 +426,12 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
                 tooMany = true;
                 return false;
             });
+        if (checkInTheWalk) {
+            const bool tooLong = reader.RunsTooLong() != 0;
+            reader.CountRunsAsRead(nullptr);
+            if (tooLong || (read && !heldFailed && !tooMany && runs.delimiters < 2))
+                return answer(kDelimitedReadNotDelimited);
+        }
         if (!read || heldFailed) return answer(kDelimitedReadFailed);
     } catch (const std::bad_alloc&) {
         SendCharMessage("@h ooo K", 1L);

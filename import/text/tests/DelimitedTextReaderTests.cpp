@@ -246,6 +246,19 @@ TEST_F(DelimitedTextReaderTest, FailuresLeaveNoSheetAndSayWhy)
     png += std::string(1500, '\x01') + "\n";
     EXPECT_FALSE(ReadText(png, Settings(), &why));
     EXPECT_EQ(why, kDelimitedReadNotDelimited);
+    // A run over the limit only past the reader's first blocks fails the import as the
+    // scan of the whole file would (the walk checks the blocks as it reads them), and a
+    // preview of the first lines too; without the run the same lines read.
+    std::string lines;
+    while (lines.size() < (9u << 20)) lines += "1\t2\n";
+    EXPECT_TRUE(ReadText(lines, Settings(), &why)) << why;
+    const std::string tail = std::string(1100, 'y') + "\t3\n";
+    EXPECT_FALSE(ReadText(lines + tail, Settings(), &why));
+    EXPECT_EQ(why, kDelimitedReadNotDelimited);
+    Settings preview;
+    preview.lineLimit = 5;
+    EXPECT_FALSE(ReadText(lines + tail, preview, &why));
+    EXPECT_EQ(why, kDelimitedReadNotDelimited);
 }
 
 TEST_F(DelimitedTextReaderTest, NamesAndTextsAreConvertedNumbersUntouched)
