@@ -36,7 +36,7 @@ enum PairedLineBox { kPairedObjectMarkers = 0, kPairedDataOrder = 1, kPairedSwap
 
 }  // namespace
 
-void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForPairedDiagram(long** list, long* count, int swap)
+void ViewerInteraction::ReProcessVlistWhichWeMustDisposeForPairedDiagram(long** list, long* count, int swap)
 {
     if (!list || !count || !*list || *count <= 0) return;
     long* old = *list;

@@ -488,10 +488,10 @@ void RunTheChartFamilyScreenEntry(int16_t depth, SRefCon viewer, ChartContextDra
     drawer(context);
 }
 
-void BXGraphicsViewerWindow::RunTheChartFamilyPrint(ChartContextDrawer drawer)
+void ViewerInteraction::RunTheChartFamilyPrint(ChartContextDrawer drawer)
 {
     if (!drawer) return;
-    ViewerChartServices services(this);
+    ViewerChartServices services(Self());
     ChartContext context = services.ContextFor(ChartOutput::Print, 0);
     drawer(context);
 }
@@ -517,7 +517,7 @@ void BXGraphicsViewerWindow::DrawPolarCircleWithAnnotationHonorCalmCenter(Graphi
 
 // ---- the polygon column pairs the carving and the maps' families read
 
-void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(long** columns, long* count)
+void ViewerInteraction::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(long** columns, long* count)
 {
     ::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(columns, count);
 }
@@ -532,12 +532,12 @@ void BXGraphicsViewerWindow::SetWorldForHalfCircleRoseDiagram(GraphicsPort* port
 
 // ---- the loaded chart's wind-speed bins, which the bin dialog reads and keeps
 
-BXGraphicsViewerWindow::WindSpeedBinSettings BXGraphicsViewerWindow::WindSpeedBinsOfTheChart() const
+BXGraphicsViewerWindow::WindSpeedBinSettings ViewerDialogs::WindSpeedBinsOfTheChart() const
 {
     return ::WindSpeedBinsOfTheChart(mirrors);
 }
 
-void BXGraphicsViewerWindow::KeepTheWindSpeedBins(const WindSpeedBinSettings& bins)
+void ViewerDialogs::KeepTheWindSpeedBins(const WindSpeedBinSettings& bins)
 {
     ::KeepTheWindSpeedBins(mirrors, bins);
 }
