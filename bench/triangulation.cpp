@@ -14,7 +14,10 @@
 // recording surface, and for reference into a 1600 x 1200 image; its peer is qvoronoi's
 // Voronoi regions (qhull v Qbb o) from the same script. Target: at most 1.2 times the peer.
 // Its peak memory over the points (peak_MB) stands beside scipy's Voronoi with the areas of
-// its regions (bench/peers/data_model_peers.py); target: no more than the peer's.
+// its regions (bench/peers/data_model_peers.py); target: no more than the peer's. The
+// recording surface keeps every fill and outline it is given (some 1.9 kB a cell in Cairo's
+// commands, as a PDF page keeps them until it is written), so the diagram's own peak is the
+// image case's, whose pixels take 7.7 MB.
 #include "bench/PeakMemory.h"
 #include "bench/PortSurfaces.h"
 #include "bench/ScatteredPoints.h"

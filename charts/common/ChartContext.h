@@ -345,6 +345,9 @@ struct ChartPassState {
     double* defaultDatum = nullptr;
     // The selection change the sources hear of after the pass: 1 rows, 2 columns, 3 both.
     int32_t* delayedAction = nullptr;
+    // The control chart's settings when a missing stored value last beeped (it beeps once per
+    // change of them, not at every redraw).
+    uint64_t* qualityControlBeepKey = nullptr;
 };
 
 // The click waiting for the active chart's drawer: the rectangle it meets (-1 when none)

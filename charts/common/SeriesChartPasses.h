@@ -25,7 +25,7 @@ struct ChartContext;
 class GraphicsPort;
 class ShortXYVectorWithDataPointer;
 struct ObjectParameters;
-struct AxisProperty;
+class AxisProperty;
 struct SeriesLookTables;
 
 enum class ChartOutput;

@@ -2,8 +2,7 @@
 // zone bands, the series passes, the legend and the run-rule tables.
 #include "charts/qc/ControlChartFrame.h"
 
-#include "viewer/core/BXGraphicsViewerWindow.h"
-
+#include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 
@@ -23,6 +22,7 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <climits>
@@ -37,10 +37,10 @@ void QcfTitled(AxisPropertyItem* item, const char* text)
     if (item && text && !item->IsTitleDefinedByUser()) item->SetAxisTitle(const_cast<char*>(text));
 }
 
-const char* QcfVariableName(BXGraphicsViewerWindow* v, int pick)
+const char* QcfVariableName(ChartContext& ctx, int pick)
 {
-    const int32_t id = v->chart.picks[pick];
-    return id >= 0 && v->chart.dataView ? v->chart.dataView->GetPointerToVariableName(id) : nullptr;
+    const int32_t id = ctx.chart.picks[pick];
+    return id >= 0 && ctx.chart.dataView ? ctx.chart.dataView->GetPointerToVariableName(id) : nullptr;
 }
 
 // A bounded copy cut on a character boundary.
@@ -66,19 +66,19 @@ void QcfPlainText(GraphicsPort* port)
 
 void BeginTheControlChart(ControlChartFrame* f, ControlTitles titles, const char* ySuffix)
 {
-    BXGraphicsViewerWindow* v = f->v;
+    ChartContext& ctx = *f->context;
     GraphicsPort* port = f->port;
-    port->BeginDrawing(v->GetWindowPtr(), 1);
-    const double mx = (f->xMax - f->xMin) * v->chart.borderX, my = (f->yMax - f->yMin) * v->chart.borderY;
+    port->BeginDrawing(ctx.services.GetWindowPtr(), 1);
+    const double mx = (f->xMax - f->xMin) * ctx.chart.borderX, my = (f->yMax - f->yMin) * ctx.chart.borderY;
     port->World(f->xMin - mx, f->yMin - my, f->xMax + mx, f->yMax + my);
     port->AxisOrientation(0, 0);
     port->SetPortATSUMode(1);
     port->SetFont("Helvetica");
     port->SetFontStyle(kBXPlain);
     port->SetTextSize(10);
-    const char* first = QcfVariableName(v, 0);
-    const char* second = QcfVariableName(v, 1);
-    const char* third = QcfVariableName(v, 2);
+    const char* first = QcfVariableName(ctx, 0);
+    const char* second = QcfVariableName(ctx, 1);
+    const char* third = QcfVariableName(ctx, 2);
     AxisProperty* axes = f->axes;
     if (f->axisMode != 0 && axes) {
         AxisPropertyItem* lower = axes->GetLowerXAxis();
@@ -91,7 +91,7 @@ void BeginTheControlChart(ControlChartFrame* f, ControlTitles titles, const char
             QcfTitled(axes->GetRightYAxis(), y.c_str());
             QcfTitled(lower, x.c_str());
             QcfTitled(upper, x.c_str());
-            if (v->chart.axes2DDrawn) port->DrawXYAxis(axes);
+            if (ctx.chart.axes2DDrawn) port->DrawXYAxis(axes);
             port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
         } else {
             const int lowerLabel = lower->GetLabelState(), upperLabel = upper->GetLabelState();
@@ -111,7 +111,7 @@ void BeginTheControlChart(ControlChartFrame* f, ControlTitles titles, const char
             upper->SetAxisGridType(kNoGrid, kNoGrid);
             lower->SetAxisTickType(kNoTicks, kNoTicks);
             upper->SetAxisTickType(kNoTicks, kNoTicks);
-            if (v->chart.axes2DDrawn) port->DrawXYAxis(axes);
+            if (ctx.chart.axes2DDrawn) port->DrawXYAxis(axes);
             port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
             lower->SetAxisTitleAndLableState(lowerTitle, lowerLabel);
             upper->SetAxisTitleAndLableState(upperTitle, upperLabel);
@@ -124,7 +124,7 @@ void BeginTheControlChart(ControlChartFrame* f, ControlTitles titles, const char
     } else {
         const double xStep = f->xStep > 0 ? f->xStep : 0.2 * (f->xMax - f->xMin);
         const double yStep = f->yStep > 0 ? f->yStep : 0.2 * (f->yMax - f->yMin);
-        if (v->chart.axes2DDrawn) port->DrawXYAxis(f->xMin, f->yMin, f->xMax, f->yMax, xStep, yStep);
+        if (ctx.chart.axes2DDrawn) port->DrawXYAxis(f->xMin, f->yMin, f->xMax, f->yMax, xStep, yStep);
         port->SetFont("Helvetica");
         port->SetFontStyle(kBXPlain);
         port->SetTextSize(10);
@@ -132,18 +132,18 @@ void BeginTheControlChart(ControlChartFrame* f, ControlTitles titles, const char
                                const_cast<char*>(second));
     }
     QcfPlainText(port);
-    if (f->screen) v->BuildAxisRectangles(port, f->xMin, f->yMin, f->xMax, f->yMax);
+    if (f->screen) ctx.services.BuildAxisRectangles(port, f->xMin, f->yMin, f->xMax, f->yMax);
     f->w2 = port->GetWorldLengthInXFromPointsIntX(2);
     f->w3 = port->GetWorldLengthInXFromPointsIntX(3);
 }
 
 void DrawTheSlotPolyline(ControlChartFrame* f, const std::vector<std::pair<double, double>>& points, int slot)
 {
-    BXGraphicsViewerWindow* v = f->v;
-    if (v->chart.lineType[slot] == kNoSeriesLine) return;
-    f->port->PenThickness(v->chart.lineWidth[slot], v->chart.lineWidth[slot]);
-    f->port->RGBForeColor(&v->chart.lineColour[slot]);
-    ThinnedPolyline line(f->port, SeriesDashMask(v->chart.lineType[slot]));
+    ChartContext& ctx = *f->context;
+    if (ctx.chart.lineType[slot] == kNoSeriesLine) return;
+    f->port->PenThickness(ctx.chart.lineWidth[slot], ctx.chart.lineWidth[slot]);
+    f->port->RGBForeColor(&ctx.chart.lineColour[slot]);
+    ThinnedPolyline line(f->port, SeriesDashMask(ctx, ctx.chart.lineType[slot]));
     for (const auto& [x, y] : points) {
         if (y == UNDEFINED_VALUE) {
             line.Stroke();
@@ -155,12 +155,12 @@ void DrawTheSlotPolyline(ControlChartFrame* f, const std::vector<std::pair<doubl
 
 void DrawTheReferenceLine(ControlChartFrame* f, double y, int slot, const char* dashMask)
 {
-    BXGraphicsViewerWindow* v = f->v;
+    ChartContext& ctx = *f->context;
     if (y == UNDEFINED_VALUE || !std::isfinite(y)) return;
-    if (!dashMask && v->chart.lineType[slot] == kNoSeriesLine) return;
-    f->port->PenThickness(v->chart.lineWidth[slot], v->chart.lineWidth[slot]);
-    f->port->RGBForeColor(&v->chart.lineColour[slot]);
-    ThinnedPolyline line(f->port, dashMask ? dashMask : SeriesDashMask(v->chart.lineType[slot]));
+    if (!dashMask && ctx.chart.lineType[slot] == kNoSeriesLine) return;
+    f->port->PenThickness(ctx.chart.lineWidth[slot], ctx.chart.lineWidth[slot]);
+    f->port->RGBForeColor(&ctx.chart.lineColour[slot]);
+    ThinnedPolyline line(f->port, dashMask ? dashMask : SeriesDashMask(ctx, ctx.chart.lineType[slot]));
     line.Add(f->xMin + f->w3, y);
     line.Add(f->xMax - f->w3, y);
 }
@@ -209,13 +209,13 @@ void DrawTheLineLabel(ControlChartFrame* f, double y, const std::string& text)
 
 void DrawTheZoneBands(ControlChartFrame* f, const ControlZones& z)
 {
-    BXGraphicsViewerWindow* v = f->v;
+    ChartContext& ctx = *f->context;
     const double bounds[] = {z.ucl, z.upperA, z.upperB, z.centre, z.lowerB, z.lowerA, z.lcl};
     for (double b : bounds)
         if (b == UNDEFINED_VALUE || !std::isfinite(b)) return;
-    const RGBColor& a = v->chart.fitColours[0][255];
-    const RGBColor& b = v->chart.fitColours[0][254];
-    const RGBColor& c = v->chart.fitColours[0][253];
+    const RGBColor& a = ctx.chart.fitColours[0][255];
+    const RGBColor& b = ctx.chart.fitColours[0][254];
+    const RGBColor& c = ctx.chart.fitColours[0][253];
     const RGBColor* colours[] = {&a, &b, &c, &c, &b, &a};
     const double from[] = {z.upperA, z.upperB, z.centre, z.centre, z.lowerB, z.lowerA};
     const double to[] = {z.ucl, z.upperA, z.upperB, z.lowerB, z.lowerA, z.lcl};
@@ -241,23 +241,23 @@ void DrawTheControlSeries(ControlChartFrame* f, DefinedDataArrays* data, ShortXY
                           const std::vector<ControlPoint>& points, const std::vector<std::pair<double, double>>& line,
                           char** labels, long labelCount, const long* labelOrder)
 {
-    BXGraphicsViewerWindow* v = f->v;
+    ChartContext& ctx = *f->context;
     GraphicsPort* port = f->port;
     const long n = data->GetNumberOfDefinedObjects();
     ObjectParameters** objects = data->GetTheObjectList();
     const int32_t* index = data->GetDefinedArrayIndex();
     // Selection colour, and every object marked as plotted out of range.
-    RGBColor selection = SeriesSelectionColour();
+    RGBColor selection = ctx.services.SeriesSelectionColour();
     port->RGBForeColor(&selection);
     if (objects)
         for (long i = 0; i < n; i++)
             if (objects[i]) SetBelongsToOutOfValueRangeBitOn(objects[i]);
     // The series look: slot 0, or the variable's own.
-    if (BXVirtualDataBase* view = v->chart.dataView; view && v->chart.picks[0] >= 0)
+    if (BXVirtualDataBase* view = ctx.chart.dataView; view && ctx.chart.picks[0] >= 0)
         view->FillInIfAppropriateTheVariablesGraphicProperties(
-            v->chart.picks[0], 0, v->chart.lineWidth, v->chart.lineType, v->chart.lineColour, nullptr,
-            v->chart.markerColour, nullptr, nullptr, v->mirrors.markerTables[0], v->chart.markerSizeStep, nullptr);
-    const int number = v->mirrors.markerTables[0][0], size = v->chart.markerSizeStep[0];
+            ctx.chart.picks[0], 0, ctx.chart.lineWidth, ctx.chart.lineType, ctx.chart.lineColour, nullptr,
+            ctx.chart.markerColour, nullptr, nullptr, ctx.mirrors.markerTables[0], ctx.chart.markerSizeStep, nullptr);
+    const int number = ctx.mirrors.markerTables[0][0], size = ctx.chart.markerSizeStep[0];
     SymbolMod* marker = GetMarkerForPort(number, port);
     const DFPRect safe = SafeDrawingBox(port);
     auto pixel = [&](const ControlPoint& p, int* h, int* pv) {
@@ -285,7 +285,7 @@ void DrawTheControlSeries(ControlChartFrame* f, DefinedDataArrays* data, ShortXY
     DrawTheSlotPolyline(f, line, 0);
     // Markers: all of one look, so a pixel that already has one is not painted again (a
     // long series has many samples to a pixel column).
-    if (v->chart.markersShown[0] && marker) {
+    if (ctx.chart.markersShown[0] && marker) {
         DFPRect world{};
         world.left = f->xMin;
         world.right = f->xMax;
@@ -294,17 +294,17 @@ void DrawTheControlSeries(ControlChartFrame* f, DefinedDataArrays* data, ShortXY
         Rect pixels{0, 0, 0, 0};
         if (!(f->yMax > f->yMin) || !WorldRectToPixels(port, world, &pixels)) pixels = Rect{0, 0, 0, 0};
         OnePerPixelInALook once(pixels);
-        once.Look(marker, size, v->chart.markerColour[0]);
+        once.Look(marker, size, ctx.chart.markerColour[0]);
         for (const auto& [x, y] : line) {
             if (y == UNDEFINED_VALUE || !std::isfinite(y)) continue;
             int h = 0, pv = 0;
             pixel(ControlPoint{x, y, 0}, &h, &pv);
             if (!once.First(h, pv)) continue;
-            marker->DrawSymbol(h, pv, size, &v->chart.markerColour[0]);
+            marker->DrawSymbol(h, pv, size, &ctx.chart.markerColour[0]);
         }
     }
     // Category labels under the sample positions.
-    if (labels && labelCount > 0 && f->axisMode != 0 && f->axes && v->chart.axes2DDrawn) {
+    if (labels && labelCount > 0 && f->axisMode != 0 && f->axes && ctx.chart.axes2DDrawn) {
         RGBColor black{0, 0, 0};
         port->RGBForeColor(&black);
         port->SetPortTemporarilyIntoLinearMode();
@@ -314,43 +314,45 @@ void DrawTheControlSeries(ControlChartFrame* f, DefinedDataArrays* data, ShortXY
             char* name = labels[at];
             if (!name || !*name) continue;
             const double x = static_cast<double>(i) + 1.5;
-            v->DrawCategoryXLabel(port, x, name, static_cast<long>(std::trunc(x + 0.1)), &low, &high);
+            ctx.services.DrawCategoryXLabel(port, x, name, static_cast<long>(std::trunc(x + 0.1)), &low, &high);
         }
-        if (char* title = f->axes->GetLowerXAxis()->GetPointerToTitle()) v->DrawCategoryXTitle(port, title, low, high);
+        if (char* title = f->axes->GetLowerXAxis()->GetPointerToTitle())
+            ctx.services.DrawCategoryXTitle(port, title, low, high);
         port->SwitchOffTeporaryLinearMode();
     }
 }
 
 void EndTheControlChart(ControlChartFrame* f)
 {
-    BXGraphicsViewerWindow* v = f->v;
+    ChartContext& ctx = *f->context;
     GraphicsPort* port = f->port;
     port->PenThickness(1, 1);
     RGBColor black{0, 0, 0};
     port->RGBForeColor(&black);
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
-    v->drawing.chartLegendDrawn[0] = 0;
-    if (v->chart.legendOn) {
-        if (BXVirtualDataBase* view = v->chart.dataView; view && v->chart.picks[0] >= 0)
+    ctx.pass.legendDrawn[0] = 0;
+    if (ctx.chart.legendOn) {
+        if (BXVirtualDataBase* view = ctx.chart.dataView; view && ctx.chart.picks[0] >= 0)
             view->FillInIfAppropriateTheVariablesGraphicProperties(
-                v->chart.picks[0], 0, v->chart.lineWidth, v->chart.lineType, v->chart.lineColour, nullptr,
-                v->chart.markerColour, nullptr, nullptr, v->mirrors.markerTables[0], v->chart.markerSizeStep,
+                ctx.chart.picks[0], 0, ctx.chart.lineWidth, ctx.chart.lineType, ctx.chart.lineColour, nullptr,
+                ctx.chart.markerColour, nullptr, nullptr, ctx.mirrors.markerTables[0], ctx.chart.markerSizeStep,
                 nullptr);
         if (f->axisMode != 0 && f->axes) {
             char* name = f->axes->GetLeftYAxis()->GetPointerToTitle();
             char empty[] = "";
             char* names[1] = {name ? name : empty};
-            DrawTheSeriesLineLegend(v, port, 1, names, v->chart.lineColour, nullptr, false);
+            DrawTheSeriesLineLegend(ctx, port, 1, names, ctx.chart.lineColour, nullptr, false);
         }
     }
     port->SwitchOffTeporaryLinearMode();
 }
 
-bool QueueTheRuleTable(BXGraphicsViewerWindow* v, const std::string& title, const RuleOutcome* outcome,
+bool QueueTheRuleTable(ChartContext& context, const std::string& title, const RuleOutcome* outcome,
                        int32_t* request)
 {
-    if (!v->requests.newTables) return false;
+    ViewerRequestsAndQueues* requests = context.pass.requests;
+    if (!requests || !requests->newTables) return false;
     int ok = 0;
     std::unique_ptr<BXTableObjects> t(new (std::nothrow) BXTableObjects(&ok));
     if (!t || !ok) return false;
@@ -375,7 +377,7 @@ bool QueueTheRuleTable(BXGraphicsViewerWindow* v, const std::string& title, cons
     }
     for (long r = 0; r < 3; r++)
         for (long c = 0; c < 2; c++) t->SetCellFontSize(c, r, 8);
-    if (!v->requests.newTables->Push(t.get())) return false;
+    if (!requests->newTables->Push(t.get())) return false;
     t.release();
     *request = 0;
     return true;

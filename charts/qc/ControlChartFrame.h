@@ -11,7 +11,7 @@
 #include <vector>
 
 class AxisProperty;
-class BXGraphicsViewerWindow;
+struct ChartContext;
 class DefinedDataArrays;
 class GraphicsPort;
 class ShortXYVectorWithDataPointer;
@@ -24,7 +24,7 @@ inline constexpr int kLimitLineSlot = 255;
 enum class ControlTitles { SampleOrder, Subgroup, Lag };
 
 struct ControlChartFrame {
-    BXGraphicsViewerWindow* v = nullptr;
+    ChartContext* context = nullptr;
     GraphicsPort* port = nullptr;
     double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
     int axisMode = 0;
@@ -68,7 +68,7 @@ std::vector<std::pair<double, double>> LineOfThePoints(const std::vector<Control
 // Ends drawing and draws the one-item legend when it is shown (axis mode 1 or 2).
 void EndTheControlChart(ControlChartFrame* f);
 
-// The run-rule table (title, spacer, message and rule) queued on the viewer's pending result
+// The run-rule table (title, spacer, message and rule) queued on the pass's pending result
 // tables, and the request flag reset; false (the flag left set) when it could not be made.
-bool QueueTheRuleTable(BXGraphicsViewerWindow* v, const std::string& title, const RuleOutcome* outcome,
+bool QueueTheRuleTable(ChartContext& context, const std::string& title, const RuleOutcome* outcome,
                        int32_t* request);

@@ -6,10 +6,10 @@
 // Output rules: a print, picture, PDF or copy drawing fills a scratch hit list, posts no pane
 // message, records no axis rectangles, sounds no beep and answers no rule request, so the
 // screen's clicks and the user's requests are left as they were.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/qc/ControlCharts.h"
 
+#include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/qc/ControlChartFrame.h"
 #include "charts/qc/ControlChartRules.h"
@@ -25,6 +25,8 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/VariableDescription.h"
+#include "viewer/core/ViewerStateRecords.h"
+#include "viewer/core/ViewerWindowRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +43,7 @@ ShortXYVectorWithDataPointer* QcctDrawingHits = nullptr;
 
 bool QccKnown(double x) { return x != UNDEFINED_VALUE && std::isfinite(x); }
 
-bool QccScreen(BXGraphicsViewerWindow* v) { return !v->drawing.renderingOutput; }
+bool QccScreen(ChartContext& ctx) { return ctx.output == ChartOutput::Screen; }
 
 // The subgroups of a compact split, packed: subgroup j's defined values in row order are
 // values[start[j]] .. values[start[j + 1] - 1], each with its compacted row, so the whole
@@ -91,38 +93,41 @@ QccSubgroups QccSubgroupsOf(DefinedDataArrays* data)
 }
 
 // A stored pop-up of 0 or above 12 reads the design's kind 1.
-int QccKindOf(BXGraphicsViewerWindow* v)
+int QccKindOf(ChartContext& ctx)
 {
-    const int kind = v->GetPallettesPopupMenuValue(0);
+    const int kind = ctx.services.GetPallettesPopupMenuValue(0);
     return kind >= 1 && kind <= 12 ? kind : kQCXBarR;
 }
 
 // The slider's k, held to the slider's range (3 outside it).
-double QccKSigma(BXGraphicsViewerWindow* v)
+double QccKSigma(ChartContext& ctx)
 {
-    const double k = v->GetPallettesSliderValue(0);
+    const double k = ctx.services.GetPallettesSliderValue(0);
     return k >= 1.5 && k <= 4 ? k : 3;
 }
 
 // The kind's stored values with the two check boxes; with beep, a check box that is on while
 // its pair is incomplete beeps once for each change of the settings.
-UserValues QccTheUserValues(BXGraphicsViewerWindow* v, int kind, bool beep)
+UserValues QccTheUserValues(ChartContext& ctx, int kind, bool beep)
 {
     const int at = kind >= 1 && kind <= 12 ? kind - 1 : 0;
-    const auto& qc = v->mirrors.qualityControl;
+    const auto& qc = ctx.mirrors.qualityControl;
     UserValues u;
     u.mean = qc[0][at];
     u.sd = qc[1][at];
     u.ucl = qc[2][at];
     u.lcl = qc[3][at];
-    const bool meanOn = v->GetPallettesCheckBoxValue(1) == 1, limitsOn = v->GetPallettesCheckBoxValue(2) == 1;
+    const bool meanOn = ctx.services.GetPallettesCheckBoxValue(1) == 1;
+    const bool limitsOn = ctx.services.GetPallettesCheckBoxValue(2) == 1;
     const bool meanPair = QccKnown(u.mean) && QccKnown(u.sd), limitPair = QccKnown(u.ucl) && QccKnown(u.lcl);
     u.predefined = meanOn && meanPair;
     u.userLimits = limitsOn && limitPair;
     const bool missing = (meanOn && !meanPair) || (limitsOn && !limitPair);
     if (!beep) return u;
+    uint64_t* beepKey = ctx.pass.qualityControlBeepKey;
+    if (!beepKey) return u;
     if (!missing) {
-        v->qualityControlBeepKey = 0;
+        *beepKey = 0;
         return u;
     }
     uint64_t key = 1469598103934665603ULL;
@@ -139,9 +144,9 @@ UserValues QccTheUserValues(BXGraphicsViewerWindow* v, int kind, bool beep)
         mix(bits);
     }
     key |= 1;
-    if (key != v->qualityControlBeepKey) {
+    if (key != *beepKey) {
         Core_Sys_Beep(100);
-        v->qualityControlBeepKey = key;
+        *beepKey = key;
     }
     return u;
 }
@@ -176,34 +181,34 @@ private:
 };
 
 // The frame of one routine over the viewer's state.
-ControlChartFrame QccFrameOf(BXGraphicsViewerWindow* v, GraphicsPort* port, double xMin, double xMax, double yMin,
+ControlChartFrame QccFrameOf(ChartContext& ctx, GraphicsPort* port, double xMin, double xMax, double yMin,
                           double yMax, int axisMode)
 {
     ControlChartFrame f;
-    f.v = v;
+    f.context = &ctx;
     f.port = port;
     f.xMin = xMin;
     f.xMax = xMax;
     f.yMin = yMin;
     f.yMax = yMax;
     f.axisMode = axisMode;
-    f.axes = axisMode != 0 ? v->drawing.currentAxis : nullptr;
+    f.axes = axisMode != 0 ? ctx.services.CurrentAxis() : nullptr;
     if (f.axes && !f.axes->HasAllFourItems()) {
         f.axes = nullptr;
         f.axisMode = 0;
     }
-    f.screen = QccScreen(v);
+    f.screen = QccScreen(ctx);
     return f;
 }
 
-ShortXYVectorWithDataPointer* QccHitsOf(BXGraphicsViewerWindow* v)
+ShortXYVectorWithDataPointer* QccHitsOf(ChartContext& ctx)
 {
     if (QcctDrawingHits) return QcctDrawingHits;
-    return QccScreen(v) ? v->window.hitList : nullptr;
+    return QccScreen(ctx) ? ctx.window.hitList : nullptr;
 }
 
 // Rule requests are answered by a screen drawing of the active chart only.
-bool QccAnswersRequests(BXGraphicsViewerWindow* v) { return QccScreen(v) && v->drawing.drawingActiveChart; }
+bool QccAnswersRequests(ChartContext& ctx) { return QccScreen(ctx) && ctx.pass.activeChart && *ctx.pass.activeChart; }
 
 // The sample-order series of one array: sample i at i + 1.5.
 std::vector<ControlPoint> QccSamplePoints(const double* y, long n, long first = 0)
@@ -225,50 +230,49 @@ struct QccAxisRanges {
     double xMin = 0, xMax = 1, xStep = 1, yMin = 0, yMax = 1, yStep = 0.1;
 };
 
-int QccAskForTheAxes(BXGraphicsViewerWindow* v, QccAxisRanges* r, double dataXMin, double dataXMax, double dataYMin,
+int QccAskForTheAxes(ChartContext& ctx, QccAxisRanges* r, double dataXMin, double dataXMax, double dataYMin,
                   double dataYMax)
 {
     double xl0 = 0, xl1 = 0, yl0 = 0, yl1 = 0;
     GetPolishedMinMaxValuesForLogScale(r->xMin, r->xMax, r->yMin, r->yMax, &xl0, &xl1, &yl0, &yl1);
-    return v->GetNewAxisPropertyForBinaryAxis(&r->xMin, &r->xMax, &r->xStep, &r->yMin, &r->yMax, &r->yStep, &xl0,
-                                              &xl1, &yl0, &yl1, dataXMin, dataXMax, dataYMin, dataYMax, 1, -1,
-                                              nullptr);
+    return ctx.services.GetNewAxisPropertyForBinaryAxis(&r->xMin, &r->xMax, &r->xStep, &r->yMin, &r->yMax, &r->yStep,
+                                                        &xl0, &xl1, &yl0, &yl1, dataXMin, dataXMax, dataYMin, dataYMax,
+                                                        1, -1, nullptr);
 }
 
-using QccSeriesRoutine = void (BXGraphicsViewerWindow::*)(GraphicsPort*, double, double, double, double,
-                                                       DefinedDataArrays*, int);
+using QccSeriesRoutine = void (*)(ChartContext&, GraphicsPort*, double, double, double, double, DefinedDataArrays*,
+                                  int);
 
 QccSeriesRoutine QccRoutineOf(int kind)
 {
-    using V = BXGraphicsViewerWindow;
     switch (kind) {
-    case kQCLeveyJennings: return &V::PlotLeveyJenkinsChart;
-    case kQCIndividuals: return &V::PlotIndividualMeasurementsChart;
-    case kQCMovingRange: return &V::PlotMovingRangeMeasurementsChart;
-    case kQCp: return &V::PlotQC_p_Chart;
-    case kQCnp: return &V::PlotQC_np_Chart;
-    case kQCc: return &V::PlotQC_c_Chart;
-    case kQCu: return &V::PlotQC_u_Chart;
-    default: return &V::PlotQC_Lag_Plot_Chart;
+    case kQCLeveyJennings: return &PlotLeveyJenkinsChart;
+    case kQCIndividuals: return &PlotIndividualMeasurementsChart;
+    case kQCMovingRange: return &PlotMovingRangeMeasurementsChart;
+    case kQCp: return &PlotQC_p_Chart;
+    case kQCnp: return &PlotQC_np_Chart;
+    case kQCc: return &PlotQC_c_Chart;
+    case kQCu: return &PlotQC_u_Chart;
+    default: return &PlotQC_Lag_Plot_Chart;
     }
 }
 
-void QccDrawTheQualityControlChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void QccDrawTheQualityControlChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
-    SeriesLookBackup backup(v);
+    SeriesLookBackup backup(ctx);
     // A drawing that ends early leaves no clickable point of the last one behind.
-    if (screen) (void)TheChartHitList(v, 1, output);
-    if (!ThePicksCanBeDrawn(v, v->chart.picks, 1, output, port)) return;
-    const int kind = QccKindOf(v);
-    int32_t* picks = v->chart.picks;
+    if (screen) (void)ctx.services.TheChartHitList(1, output);
+    if (!ThePicksCanBeDrawn(ctx, ctx.chart.picks, 1, port)) return;
+    const int kind = QccKindOf(ctx);
+    int32_t* picks = ctx.chart.picks;
     DefinedDataArrays* data = nullptr;
     QccAxisRanges r;
     if (kind <= kQCStdDev) {
         long length = 0;
-        long* list = v->GetViewerToolsSelectionList(0, &length);
+        long* list = ctx.services.GetViewerToolsSelectionList(0, &length);
         if (!list || length <= 0) {
             // Chart 110 has no cell of the chart-type grid, so a chart read from a file or
             // asked for by the analyser may have no list of its own: its X pick serves.
@@ -279,7 +283,7 @@ void QccDrawTheQualityControlChart(BXGraphicsViewerWindow* v, GraphicsPort* port
         if (!list) return;
         int32_t first = static_cast<int32_t>(list[0]);
         data = picks[2] >= 0 ? view->BuildDefinedDFPArraysSplitByVariableCompact(&first, 1, picks[2],
-                                                                                    v->chart.nameVariable)
+                                                                                    ctx.chart.nameVariable)
                              : nullptr;
         if (data && data->GetNumberOfDefinedObjects() < 1) {
             delete data;
@@ -287,22 +291,22 @@ void QccDrawTheQualityControlChart(BXGraphicsViewerWindow* v, GraphicsPort* port
         }
         if (!data) {
             delete[] list;
-            if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+            if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
             return;
         }
-        MoveThePortOntoTheChart(v, port, output);
-        if (!v->GetExtremeValuesForQC(&r.xMin, &r.xMax, &r.yMin, &r.yMax, &r.xStep, &r.yStep, data)) {
+        ctx.services.MoveThePortOntoTheChart(port, output);
+        if (!GetExtremeValuesForQC(ctx, &r.xMin, &r.xMax, &r.yMin, &r.yMax, &r.xStep, &r.yStep, data)) {
             delete data;
             delete[] list;
-            if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+            if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
             return;
         }
-        const int axisMode = QccAskForTheAxes(v, &r, r.xMin, r.xMax, r.yMin, r.yMax);
-        ShortXYVectorWithDataPointer* hits = TheChartHitList(v, data->GetNumberOfDefinedObjects(), output);
-        SeriesHitListRelease release{v, hits};
+        const int axisMode = QccAskForTheAxes(ctx, &r, r.xMin, r.xMax, r.yMin, r.yMax);
+        ShortXYVectorWithDataPointer* hits = ctx.services.TheChartHitList(data->GetNumberOfDefinedObjects(), output);
+        SeriesHitListRelease release{ctx, hits};
         if (hits) {
             QcctDrawingHits = hits;
-            if (!v->DrawTheQC_ANALYSISByGroupEtc(port, r.xMin, r.xMax, r.yMin, r.yMax, r.xStep, r.yStep, data, list,
+            if (!DrawTheQC_ANALYSISByGroupEtc(ctx, port, r.xMin, r.xMax, r.yMin, r.yMax, r.xStep, r.yStep, data, list,
                                                  axisMode))
                 SendCharMessage("Plot failed");
             QcctDrawingHits = nullptr;
@@ -314,7 +318,7 @@ void QccDrawTheQualityControlChart(BXGraphicsViewerWindow* v, GraphicsPort* port
     // Kinds 5 to 12: one series (and the sample sizes of the attribute charts).
     const bool attribute = kind >= kQCp && kind <= kQCu;
     if (kind != kQCLag && (picks[2] < 0 || (attribute && picks[1] < 0))) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     {
@@ -328,7 +332,7 @@ void QccDrawTheQualityControlChart(BXGraphicsViewerWindow* v, GraphicsPort* port
         data = nullptr;
     }
     if (!data) return;
-    MoveThePortOntoTheChart(v, port, output);
+    ctx.services.MoveThePortOntoTheChart(port, output);
     const long n = data->GetNumberOfDefinedObjects();
     double dataMin = 0, dataMax = 0;
     if (kind == kQCLag) {
@@ -361,20 +365,20 @@ void QccDrawTheQualityControlChart(BXGraphicsViewerWindow* v, GraphicsPort* port
         r.xMax = r.yMax = b;
         r.xStep = r.yStep = step;
     } else {
-        if (!v->GetExtremeValuesForQC(&r.xMin, &r.xMax, &r.yMin, &r.yMax, &r.xStep, &r.yStep, data)) {
+        if (!GetExtremeValuesForQC(ctx, &r.xMin, &r.xMax, &r.yMin, &r.yMax, &r.xStep, &r.yStep, data)) {
             delete data;
             return;
         }
         dataMin = r.yMin;
         dataMax = r.yMax;
     }
-    const int axisMode = kind == kQCLag ? QccAskForTheAxes(v, &r, dataMin, dataMax, dataMin, dataMax)
-                                        : QccAskForTheAxes(v, &r, r.xMin, r.xMax, r.yMin, r.yMax);
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n, output);
-    SeriesHitListRelease release{v, hits};
+    const int axisMode = kind == kQCLag ? QccAskForTheAxes(ctx, &r, dataMin, dataMax, dataMin, dataMax)
+                                        : QccAskForTheAxes(ctx, &r, r.xMin, r.xMax, r.yMin, r.yMax);
+    ShortXYVectorWithDataPointer* hits = ctx.services.TheChartHitList(n, output);
+    SeriesHitListRelease release{ctx, hits};
     if (hits) {
         QcctDrawingHits = hits;
-        (v->*QccRoutineOf(kind))(port, r.xMin, r.xMax, r.yMin, r.yMax, data, axisMode);
+        QccRoutineOf(kind)(ctx, port, r.xMin, r.xMax, r.yMin, r.yMax, data, axisMode);
         QcctDrawingHits = nullptr;
     }
     delete data;
@@ -382,32 +386,33 @@ void QccDrawTheQualityControlChart(BXGraphicsViewerWindow* v, GraphicsPort* port
 
 }  // namespace
 
-void BXGraphicsViewerWindow::NewQC_ANALYSISByGroupEtcEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                          SRefCon viewer)
+void NewQC_ANALYSISByGroupEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ ent qc", &BXGraphicsViewerWindow::NewQC_ANALYSISByGroupEtc, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ ent qc", &NewQC_ANALYSISByGroupEtc, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewQC_ANALYSISByGroupEtc(int16_t depth, int16_t, GDHandle, int, long)
+void NewQC_ANALYSISByGroupEtc(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) QccDrawTheQualityControlChart(this, frame.Port(), ChartOutput::Screen);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
+        QccDrawTheQualityControlChart(c, port, ChartOutput::Screen);
+    });
 }
 
-void BXGraphicsViewerWindow::NewQC_ANALYSISByGroupEtcPrintOrPict()
+void NewQC_ANALYSISByGroupEtcPrintOrPict(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    QccDrawTheQualityControlChart(this, frame.Port(), ChartOutput::Print);
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
+        QccDrawTheQualityControlChart(c, port, ChartOutput::Print);
+    });
 }
 
-void BXGraphicsViewerWindow::PrintPageQC_ANALYSISByGroupEtc(PMRect, unsigned long)
+void PrintPageQC_ANALYSISByGroupEtc(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewQC_ANALYSISByGroupEtcPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewQC_ANALYSISByGroupEtcPrintOrPict);
 }
 
 // ---- world ranges
 
-int BXGraphicsViewerWindow::CalculateStatAndActualYExtremalValuesForXbar_R_S_QCChart(int kind, int predefined,
+int CalculateStatAndActualYExtremalValuesForXbar_R_S_QCChart(ChartContext& ctx, int kind, int predefined,
                                                                                   double* yMin, double* yMax,
                                                                                   DefinedDataArrays* data)
 {
@@ -416,32 +421,34 @@ int BXGraphicsViewerWindow::CalculateStatAndActualYExtremalValuesForXbar_R_S_QCC
     const long groups = s.Count();
     if (groups <= 0 || !s.everyOneHasValues) return 0;
     const std::vector<SubgroupStatistics> stats = SubgroupStatisticsOf(s.arrays.data(), groups, s.lengths.data());
-    UserValues user = QccTheUserValues(this, QccKindOf(this), false);
+    UserValues user = QccTheUserValues(ctx, QccKindOf(ctx), false);
     user.predefined = predefined != 0 && user.predefined;
     const double grand = GrandMeanOfSubgroups(s.arrays.data(), groups, s.lengths.data());
-    return SubgroupYRange(kind, stats, grand, QccKSigma(this), user, yMin, yMax) ? 1 : 0;
+    return SubgroupYRange(kind, stats, grand, QccKSigma(ctx), user, yMin, yMax) ? 1 : 0;
 }
 
-int BXGraphicsViewerWindow::GetExtremeValuesForQC(double* xMin, double* xMax, double* yMin, double* yMax,
+int GetExtremeValuesForQC(ChartContext& ctx, double* xMin, double* xMax, double* yMin, double* yMax,
                                                   double* xStep, double* yStep, DefinedDataArrays* data)
 {
     if (!data) return 0;
-    const int kind = QccKindOf(this);
+    const int kind = QccKindOf(ctx);
     if (kind == kQCLag) return 0;
-    const UserValues user = QccTheUserValues(this, kind, QccScreen(this));
+    const UserValues user = QccTheUserValues(ctx, kind, QccScreen(ctx));
     const long n = data->GetNumberOfDefinedObjects();
     double lo = 0, hi = 0;
     long count = n;
     if (kind <= kQCStdDev) {
         count = data->GetNumberOfCategories();
-        if (!CalculateStatAndActualYExtremalValuesForXbar_R_S_QCChart(kind, user.predefined ? 1 : 0, &lo, &hi, data))
+        if (!CalculateStatAndActualYExtremalValuesForXbar_R_S_QCChart(ctx, kind, user.predefined ? 1 : 0, &lo, &hi,
+                                                                      data))
             return 0;
     } else {
         double** arrays = data->GetDefinedDFPArrays();
         const long variables = data->GetNumberOfDefinedVariables();
         const double* second = variables > 1 ? arrays[1] : nullptr;
         if (kind >= kQCp && !second) return 0;
-        if (!SeriesYRange(kind, arrays[0], second, n, QccKSigma(this), GetPallettesCheckBoxValue(3) == 1, user, &lo, &hi))
+        const bool proportions = ctx.services.GetPallettesCheckBoxValue(3) == 1;
+        if (!SeriesYRange(kind, arrays[0], second, n, QccKSigma(ctx), proportions, user, &lo, &hi))
             return 0;
     }
     *xMin = 1;
@@ -455,17 +462,17 @@ int BXGraphicsViewerWindow::GetExtremeValuesForQC(double* xMin, double* xMax, do
 
 // ---- the subgroup frame
 
-int BXGraphicsViewerWindow::DrawTheQC_ANALYSISByGroupEtc(GraphicsPort* port, double xMin, double xMax, double yMin,
+int DrawTheQC_ANALYSISByGroupEtc(ChartContext& ctx, GraphicsPort* port, double xMin, double xMax, double yMin,
                                                          double yMax, double xStep, double yStep,
                                                          DefinedDataArrays* data, long*, int axisMode)
 {
     if (!port || !data) return 0;
-    const int kind = QccKindOf(this);
-    if (!data->GetCategoryOfEachObject() && QccScreen(this)) Core_Sys_Beep(100);
+    const int kind = QccKindOf(ctx);
+    if (!data->GetCategoryOfEachObject() && QccScreen(ctx)) Core_Sys_Beep(100);
     const QccSubgroups subgroups = QccSubgroupsOf(data);
     const long count = subgroups.Count();
     if (count <= 0) return 0;
-    ControlChartFrame f = QccFrameOf(this, port, xMin, xMax, yMin, yMax, axisMode);
+    ControlChartFrame f = QccFrameOf(ctx, port, xMin, xMax, yMin, yMax, axisMode);
     f.xStep = xStep;
     f.yStep = yStep;
     const char* suffix = kind == kQCRange ? " Range" : kind == kQCStdDev ? " Std. Dev." : " Mean";
@@ -474,15 +481,16 @@ int BXGraphicsViewerWindow::DrawTheQC_ANALYSISByGroupEtc(GraphicsPort* port, dou
     std::vector<int32_t> order(static_cast<size_t>(count));
     std::iota(order.begin(), order.end(), 0);
     char** names = data->GetPointerToCatNameList();
-    int sort = GetPallettesPopupMenuValue(1);
-    BXVirtualDataBase* view = chart.dataView;
+    int sort = ctx.services.GetPallettesPopupMenuValue(1);
+    BXVirtualDataBase* view = ctx.chart.dataView;
     const int32_t* firsts = data->GetPointerToFirstOccurenceList();
     if (sort == 4 || sort == 5) {
-        const bool text = !view || chart.picks[2] < 0 ||
-                          view->GetVariableMenuIntegerTypeNumFromVariableList(chart.picks[2]) == kMenuText;
+        const bool text = !view || ctx.chart.picks[2] < 0 ||
+                          view->GetVariableMenuIntegerTypeNumFromVariableList(ctx.chart.picks[2]) == kMenuText;
         if (!text && firsts) {
             std::vector<double> keys(static_cast<size_t>(count));
-            for (long j = 0; j < count; j++) keys[static_cast<size_t>(j)] = view->GetValue(firsts[j], chart.picks[2]);
+            for (long j = 0; j < count; j++)
+                keys[static_cast<size_t>(j)] = view->GetValue(firsts[j], ctx.chart.picks[2]);
             SortDPFVectorIndex(keys.data(), order.data(), static_cast<int32_t>(count));
             if (sort == 5) InvertSortIndexList(order.data(), static_cast<int32_t>(count));
             sort = 0;
@@ -491,7 +499,7 @@ int BXGraphicsViewerWindow::DrawTheQC_ANALYSISByGroupEtc(GraphicsPort* port, dou
         }
     }
     if ((sort == 2 || sort == 3) && names) {
-        if (GetPallettesCheckBoxValue(0) == 1)
+        if (ctx.services.GetPallettesCheckBoxValue(0) == 1)
             SortCharStringVectorIndexCaseSensitive(names, order.data(), static_cast<int32_t>(count));
         else
             SortCharStringVectorIndexCompareUpperCase(names, order.data(), static_cast<int32_t>(count));
@@ -505,10 +513,10 @@ int BXGraphicsViewerWindow::DrawTheQC_ANALYSISByGroupEtc(GraphicsPort* port, dou
         if (g.n != stats[0].n) equal = 0;
     std::vector<long> display(order.begin(), order.end());
     switch (kind) {
-    case kQCXBarR: DrawXBarRChart(port, display.data(), data, equal, f.axisMode, xMin, yMin, xMax, yMax); break;
-    case kQCXBarS: DrawXBarSChart(port, display.data(), data, equal, f.axisMode, xMin, yMin, xMax, yMax); break;
-    case kQCRange: DrawRChart(port, display.data(), data, equal, f.axisMode, xMin, yMin, xMax, yMax); break;
-    case kQCStdDev: DrawSChart(port, display.data(), data, equal, f.axisMode, xMin, yMin, xMax, yMax); break;
+    case kQCXBarR: DrawXBarRChart(ctx, port, display.data(), data, equal, f.axisMode, xMin, yMin, xMax, yMax); break;
+    case kQCXBarS: DrawXBarSChart(ctx, port, display.data(), data, equal, f.axisMode, xMin, yMin, xMax, yMax); break;
+    case kQCRange: DrawRChart(ctx, port, display.data(), data, equal, f.axisMode, xMin, yMin, xMax, yMax); break;
+    case kQCStdDev: DrawSChart(ctx, port, display.data(), data, equal, f.axisMode, xMin, yMin, xMax, yMax); break;
     default: break;
     }
     EndTheControlChart(&f);
@@ -519,25 +527,25 @@ namespace {
 
 // The four subgroup charts: statistics, zones, centre line, limits, series, labels and,
 // for the X-bar charts, the WECO request.
-void QccDrawTheSubgroupChart(BXGraphicsViewerWindow* v, int kind, GraphicsPort* port, const long* order,
+void QccDrawTheSubgroupChart(ChartContext& ctx, int kind, GraphicsPort* port, const long* order,
                           DefinedDataArrays* data, bool equal, int axisMode, double xMin, double xMax)
 {
     if (!port || !data || !order) return;
     const QccSubgroups s = QccSubgroupsOf(data);
     const long groups = s.Count();
     if (groups <= 0) return;
-    ControlChartFrame f = QccFrameOf(v, port, xMin, xMax, 0, 0, axisMode);
+    ControlChartFrame f = QccFrameOf(ctx, port, xMin, xMax, 0, 0, axisMode);
     f.w2 = port->GetWorldLengthInXFromPointsIntX(2);
     f.w3 = port->GetWorldLengthInXFromPointsIntX(3);
-    const double k = QccKSigma(v);
+    const double k = QccKSigma(ctx);
     const std::vector<SubgroupStatistics> stats = SubgroupStatisticsOf(s.arrays.data(), groups, s.lengths.data());
-    const UserValues user = QccTheUserValues(v, kind, false);
+    const UserValues user = QccTheUserValues(ctx, kind, false);
     const SubgroupChart c =
         SubgroupChartLimits(kind, stats, GrandMeanOfSubgroups(s.arrays.data(), groups, s.lengths.data()), k, equal,
                             user.predefined, user.mean, user.sd);
     const bool xbar = kind == kQCXBarR || kind == kQCXBarS;
     const ControlZones zones = SubgroupControlZones(c.centre, c.ucl, c.lcl);
-    if (xbar && c.constant && v->GetPallettesPopupMenuValue(2) == 2) DrawTheZoneBands(&f, zones);
+    if (xbar && c.constant && ctx.services.GetPallettesPopupMenuValue(2) == 2) DrawTheZoneBands(&f, zones);
     DrawTheReferenceLine(&f, c.centre, kCentreLineSlot);
     DrawTheLineLabel(&f, c.centre, "Avg = " + ControlNumberText(c.centre));
     if (user.userLimits) {
@@ -573,59 +581,59 @@ void QccDrawTheSubgroupChart(BXGraphicsViewerWindow* v, int kind, GraphicsPort* 
         for (long i = s.start[static_cast<size_t>(g)]; i < s.start[static_cast<size_t>(g) + 1]; i++)
             objects.push_back({x, y, s.rows[static_cast<size_t>(i)]});
     }
-    DrawTheControlSeries(&f, data, QccHitsOf(v), objects, line, data->GetPointerToCatNameList(), groups, order);
+    DrawTheControlSeries(&f, data, QccHitsOf(ctx), objects, line, data->GetPointerToCatNameList(), groups, order);
     // The WECO request of the X-bar charts.
-    int32_t& request = v->actionRequests.controlChart[0];
-    if (xbar && request && QccAnswersRequests(v)) {
+    int32_t& request = ctx.pass.actionRequests->controlChart[0];
+    if (xbar && request && QccAnswersRequests(ctx)) {
         if (c.constant) {
             std::vector<double> means;
             for (long p = 0; p < groups; p++) means.push_back(c.plotted[static_cast<size_t>(order[p])]);
             const RuleOutcome outcome = WecoCheck(means.data(), static_cast<long>(means.size()), zones);
-            QueueTheRuleTable(v, "WECO Procedure Warning Rules", &outcome, &request);
+            QueueTheRuleTable(ctx, "WECO Procedure Warning Rules", &outcome, &request);
         } else {
             const RuleOutcome outcome{nullptr, "Not tested: the rules need equal subgroup sizes"};
-            QueueTheRuleTable(v, "WECO Procedure Unavailable (Unequal Subgroup Sizes)", &outcome, &request);
+            QueueTheRuleTable(ctx, "WECO Procedure Unavailable (Unequal Subgroup Sizes)", &outcome, &request);
         }
     }
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::DrawXBarRChart(GraphicsPort* port, long* order, DefinedDataArrays* data,
+void DrawXBarRChart(ChartContext& ctx, GraphicsPort* port, long* order, DefinedDataArrays* data,
                                             unsigned char equal, int axisMode, double xMin, double, double xMax,
                                             double)
 {
-    QccDrawTheSubgroupChart(this, kQCXBarR, port, order, data, equal != 0, axisMode, xMin, xMax);
+    QccDrawTheSubgroupChart(ctx, kQCXBarR, port, order, data, equal != 0, axisMode, xMin, xMax);
 }
 
-void BXGraphicsViewerWindow::DrawXBarSChart(GraphicsPort* port, long* order, DefinedDataArrays* data,
+void DrawXBarSChart(ChartContext& ctx, GraphicsPort* port, long* order, DefinedDataArrays* data,
                                             unsigned char equal, int axisMode, double xMin, double, double xMax,
                                             double)
 {
-    QccDrawTheSubgroupChart(this, kQCXBarS, port, order, data, equal != 0, axisMode, xMin, xMax);
+    QccDrawTheSubgroupChart(ctx, kQCXBarS, port, order, data, equal != 0, axisMode, xMin, xMax);
 }
 
-void BXGraphicsViewerWindow::DrawRChart(GraphicsPort* port, long* order, DefinedDataArrays* data, unsigned char equal,
+void DrawRChart(ChartContext& ctx, GraphicsPort* port, long* order, DefinedDataArrays* data, unsigned char equal,
                                         int axisMode, double xMin, double, double xMax, double)
 {
-    QccDrawTheSubgroupChart(this, kQCRange, port, order, data, equal != 0, axisMode, xMin, xMax);
+    QccDrawTheSubgroupChart(ctx, kQCRange, port, order, data, equal != 0, axisMode, xMin, xMax);
 }
 
-void BXGraphicsViewerWindow::DrawSChart(GraphicsPort* port, long* order, DefinedDataArrays* data, unsigned char equal,
+void DrawSChart(ChartContext& ctx, GraphicsPort* port, long* order, DefinedDataArrays* data, unsigned char equal,
                                         int axisMode, double xMin, double, double xMax, double)
 {
-    QccDrawTheSubgroupChart(this, kQCStdDev, port, order, data, equal != 0, axisMode, xMin, xMax);
+    QccDrawTheSubgroupChart(ctx, kQCStdDev, port, order, data, equal != 0, axisMode, xMin, xMax);
 }
 
 // ---- the single-series charts
 
 namespace {
 
-void QccDrawTheAttributeChart(BXGraphicsViewerWindow* v, int kind, GraphicsPort* port, double xMin, double xMax,
+void QccDrawTheAttributeChart(ChartContext& ctx, int kind, GraphicsPort* port, double xMin, double xMax,
                            double yMin, double yMax, DefinedDataArrays* data, int axisMode)
 {
     if (!port || !data) return;
-    ControlChartFrame f = QccFrameOf(v, port, xMin, xMax, yMin, yMax, axisMode);
+    ControlChartFrame f = QccFrameOf(ctx, port, xMin, xMax, yMin, yMax, axisMode);
     BeginTheControlChart(&f, ControlTitles::SampleOrder);
     const long n = data->GetNumberOfDefinedObjects();
     double** arrays = data->GetDefinedDFPArrays();
@@ -635,15 +643,15 @@ void QccDrawTheAttributeChart(BXGraphicsViewerWindow* v, int kind, GraphicsPort*
     }
     const double* d = arrays[0];
     const double* sizes = arrays[1];
-    const double k = QccKSigma(v);
+    const double k = QccKSigma(ctx);
     AttributeChart a;
-    if (!AttributeChartLimits(kind, d, sizes, n, k, v->GetPallettesCheckBoxValue(3) == 1, &a)) {
-        if (f.screen) v->DrawViewerGraphPaneTips(PaneNegativeOrZeroIllegalValues, port);
+    if (!AttributeChartLimits(kind, d, sizes, n, k, ctx.services.GetPallettesCheckBoxValue(3) == 1, &a)) {
+        if (f.screen) ctx.services.DrawViewerGraphPaneTips(PaneNegativeOrZeroIllegalValues, port);
         port->EndDrawing();
         return;
     }
     if (a.proportionsRejected && f.screen) Core_Sys_Beep(100);
-    if (kind == kQCnp && a.constantSizes && v->GetPallettesPopupMenuValue(2) == 2)
+    if (kind == kQCnp && a.constantSizes && ctx.services.GetPallettesPopupMenuValue(2) == 2)
         DrawTheZoneBands(&f, NpChartZones(a, sizes[0], k));
     DrawTheReferenceLine(&f, a.centre, kCentreLineSlot);
     DrawTheLineLabel(&f, a.centre, "Avg = " + ControlNumberText(a.centre));
@@ -655,44 +663,44 @@ void QccDrawTheAttributeChart(BXGraphicsViewerWindow* v, int kind, GraphicsPort*
         DrawTheLineLabel(&f, level.back(), QccLimitLabel(side == 0 ? "UCL" : "LCL", a.constantSizes, level.back()));
     }
     const std::vector<ControlPoint> points = QccSamplePoints(a.plotted.data(), n);
-    DrawTheControlSeries(&f, data, QccHitsOf(v), points, LineOfThePoints(points), data->GetDefinedObjectNames(), n);
+    DrawTheControlSeries(&f, data, QccHitsOf(ctx), points, LineOfThePoints(points), data->GetDefinedObjectNames(), n);
     EndTheControlChart(&f);
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::PlotQC_p_Chart(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
+void PlotQC_p_Chart(ChartContext& ctx, GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
                                             DefinedDataArrays* data, int axisMode)
 {
-    QccDrawTheAttributeChart(this, kQCp, port, xMin, xMax, yMin, yMax, data, axisMode);
+    QccDrawTheAttributeChart(ctx, kQCp, port, xMin, xMax, yMin, yMax, data, axisMode);
 }
 
-void BXGraphicsViewerWindow::PlotQC_np_Chart(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
+void PlotQC_np_Chart(ChartContext& ctx, GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
                                              DefinedDataArrays* data, int axisMode)
 {
-    QccDrawTheAttributeChart(this, kQCnp, port, xMin, xMax, yMin, yMax, data, axisMode);
+    QccDrawTheAttributeChart(ctx, kQCnp, port, xMin, xMax, yMin, yMax, data, axisMode);
 }
 
-void BXGraphicsViewerWindow::PlotQC_c_Chart(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
+void PlotQC_c_Chart(ChartContext& ctx, GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
                                             DefinedDataArrays* data, int axisMode)
 {
-    QccDrawTheAttributeChart(this, kQCc, port, xMin, xMax, yMin, yMax, data, axisMode);
+    QccDrawTheAttributeChart(ctx, kQCc, port, xMin, xMax, yMin, yMax, data, axisMode);
 }
 
-void BXGraphicsViewerWindow::PlotQC_u_Chart(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
+void PlotQC_u_Chart(ChartContext& ctx, GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
                                             DefinedDataArrays* data, int axisMode)
 {
-    QccDrawTheAttributeChart(this, kQCu, port, xMin, xMax, yMin, yMax, data, axisMode);
+    QccDrawTheAttributeChart(ctx, kQCu, port, xMin, xMax, yMin, yMax, data, axisMode);
 }
 
 namespace {
 
 // Individuals (moving = false) and moving range.
-void QccDrawTheMeasurementChart(BXGraphicsViewerWindow* v, bool moving, GraphicsPort* port, double xMin, double xMax,
+void QccDrawTheMeasurementChart(ChartContext& ctx, bool moving, GraphicsPort* port, double xMin, double xMax,
                              double yMin, double yMax, DefinedDataArrays* data, int axisMode)
 {
     if (!port || !data) return;
-    ControlChartFrame f = QccFrameOf(v, port, xMin, xMax, yMin, yMax, axisMode);
+    ControlChartFrame f = QccFrameOf(ctx, port, xMin, xMax, yMin, yMax, axisMode);
     BeginTheControlChart(&f, ControlTitles::SampleOrder);
     const long n = data->GetNumberOfDefinedObjects();
     double** arrays = data->GetDefinedDFPArrays();
@@ -701,10 +709,10 @@ void QccDrawTheMeasurementChart(BXGraphicsViewerWindow* v, bool moving, Graphics
         return;
     }
     const double* x = arrays[0];
-    const double k = QccKSigma(v);
+    const double k = QccKSigma(ctx);
     const CentreAndLimits c = moving ? MovingRangeChartLimits(x, n, k) : IndividualsChartLimits(x, n, k);
     const ControlZones zones = ControlZonesInThirds(c.centre, c.ucl, c.lcl);
-    if (c.limits && v->GetPallettesPopupMenuValue(2) == 2) DrawTheZoneBands(&f, zones);
+    if (c.limits && ctx.services.GetPallettesPopupMenuValue(2) == 2) DrawTheZoneBands(&f, zones);
     DrawTheReferenceLine(&f, c.centre, kCentreLineSlot);
     DrawTheLineLabel(&f, c.centre, "Avg = " + ControlNumberText(c.centre));
     if (c.limits) {
@@ -720,40 +728,40 @@ void QccDrawTheMeasurementChart(BXGraphicsViewerWindow* v, bool moving, Graphics
         for (size_t i = 0; i < ranges.size(); i++) plotted[i + 1] = ranges[i];
     }
     const std::vector<ControlPoint> points = QccSamplePoints(plotted.data(), n, moving ? 1 : 0);
-    DrawTheControlSeries(&f, data, QccHitsOf(v), points, LineOfThePoints(points), data->GetDefinedObjectNames(), n);
+    DrawTheControlSeries(&f, data, QccHitsOf(ctx), points, LineOfThePoints(points), data->GetDefinedObjectNames(), n);
     EndTheControlChart(&f);
-    int32_t& request = v->actionRequests.controlChart[0];
-    if (request && QccAnswersRequests(v)) {
+    int32_t& request = ctx.pass.actionRequests->controlChart[0];
+    if (request && QccAnswersRequests(ctx)) {
         if (!c.limits) {
-            QueueTheRuleTable(v, "WECO Procedure Unavailable (No Stats)", nullptr, &request);
+            QueueTheRuleTable(ctx, "WECO Procedure Unavailable (No Stats)", nullptr, &request);
         } else {
             const RuleOutcome outcome = WecoCheck(plotted.data() + (moving ? 1 : 0), moving ? n - 1 : n, zones);
-            QueueTheRuleTable(v, "WECO Procedure Warning Rules", &outcome, &request);
+            QueueTheRuleTable(ctx, "WECO Procedure Warning Rules", &outcome, &request);
         }
     }
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::PlotIndividualMeasurementsChart(GraphicsPort* port, double xMin, double xMax,
+void PlotIndividualMeasurementsChart(ChartContext& ctx, GraphicsPort* port, double xMin, double xMax,
                                                              double yMin, double yMax, DefinedDataArrays* data,
                                                              int axisMode)
 {
-    QccDrawTheMeasurementChart(this, false, port, xMin, xMax, yMin, yMax, data, axisMode);
+    QccDrawTheMeasurementChart(ctx, false, port, xMin, xMax, yMin, yMax, data, axisMode);
 }
 
-void BXGraphicsViewerWindow::PlotMovingRangeMeasurementsChart(GraphicsPort* port, double xMin, double xMax,
+void PlotMovingRangeMeasurementsChart(ChartContext& ctx, GraphicsPort* port, double xMin, double xMax,
                                                               double yMin, double yMax, DefinedDataArrays* data,
                                                               int axisMode)
 {
-    QccDrawTheMeasurementChart(this, true, port, xMin, xMax, yMin, yMax, data, axisMode);
+    QccDrawTheMeasurementChart(ctx, true, port, xMin, xMax, yMin, yMax, data, axisMode);
 }
 
-void BXGraphicsViewerWindow::PlotLeveyJenkinsChart(GraphicsPort* port, double xMin, double xMax, double yMin,
+void PlotLeveyJenkinsChart(ChartContext& ctx, GraphicsPort* port, double xMin, double xMax, double yMin,
                                                    double yMax, DefinedDataArrays* data, int axisMode)
 {
     if (!port || !data) return;
-    ControlChartFrame f = QccFrameOf(this, port, xMin, xMax, yMin, yMax, axisMode);
+    ControlChartFrame f = QccFrameOf(ctx, port, xMin, xMax, yMin, yMax, axisMode);
     BeginTheControlChart(&f, ControlTitles::SampleOrder);
     const long n = data->GetNumberOfDefinedObjects();
     double** arrays = data->GetDefinedDFPArrays();
@@ -763,9 +771,9 @@ void BXGraphicsViewerWindow::PlotLeveyJenkinsChart(GraphicsPort* port, double xM
     }
     const double* first = arrays[0];
     const double* second = data->GetNumberOfDefinedVariables() > 1 ? arrays[1] : nullptr;
-    const double k = QccKSigma(this);
+    const double k = QccKSigma(ctx);
     const LeveyJenningsLines l = LeveyJenningsChartLines(first, second, n, k, yMin, yMax);
-    const int show = GetPallettesPopupMenuValue(2);
+    const int show = ctx.services.GetPallettesPopupMenuValue(2);
     if (l.statistics && (show == 2 || show == 3)) {
         ControlZones z;
         z.centre = l.mean;
@@ -778,7 +786,7 @@ void BXGraphicsViewerWindow::PlotLeveyJenkinsChart(GraphicsPort* port, double xM
         DrawTheZoneBands(&f, z);
     }
     // Lines: mean, limits, then the dashed thirds (the two-thirds lines only with statistics).
-    const char* dash = SeriesDashMask(6);
+    const char* dash = SeriesDashMask(ctx, 6);
     DrawTheReferenceLine(&f, l.mean, kCentreLineSlot);
     DrawTheReferenceLine(&f, l.ucl, kLimitLineSlot);
     DrawTheReferenceLine(&f, l.lcl, kLimitLineSlot);
@@ -802,28 +810,28 @@ void BXGraphicsViewerWindow::PlotLeveyJenkinsChart(GraphicsPort* port, double xM
     // Each level's series with its own entries.
     std::vector<ControlPoint> points = QccSamplePoints(first, n);
     std::vector<std::pair<double, double>> line = LineOfThePoints(points);
-    DrawTheControlSeries(&f, data, QccHitsOf(this), points, line, data->GetDefinedObjectNames(), n);
+    DrawTheControlSeries(&f, data, QccHitsOf(ctx), points, line, data->GetDefinedObjectNames(), n);
     if (second) {
         const std::vector<ControlPoint> more = QccSamplePoints(second, n);
-        DrawTheControlSeries(&f, data, QccHitsOf(this), more, LineOfThePoints(more), nullptr, 0);
+        DrawTheControlSeries(&f, data, QccHitsOf(ctx), more, LineOfThePoints(more), nullptr, 0);
     }
     EndTheControlChart(&f);
-    if (!QccAnswersRequests(this)) return;
-    int32_t& westgard = actionRequests.controlChart[1];
+    if (!QccAnswersRequests(ctx)) return;
+    int32_t& westgard = ctx.pass.actionRequests->controlChart[1];
     if (westgard) {
         if (!l.statistics) {
-            if (!QueueTheRuleTable(this, "Westgard Procedure Unavailable (No Stats)", nullptr, &westgard)) return;
+            if (!QueueTheRuleTable(ctx, "Westgard Procedure Unavailable (No Stats)", nullptr, &westgard)) return;
         } else if (second) {
-            if (!QueueTheRuleTable(this, "Westgard Procedure Warning Rules (2 Levels)", nullptr, &westgard)) return;
+            if (!QueueTheRuleTable(ctx, "Westgard Procedure Warning Rules (2 Levels)", nullptr, &westgard)) return;
         } else {
             const RuleOutcome outcome = WestgardCheck(first, n, l.mean, l.sd);
-            if (!QueueTheRuleTable(this, "Westgard Procedure Warning Rules", &outcome, &westgard)) return;
+            if (!QueueTheRuleTable(ctx, "Westgard Procedure Warning Rules", &outcome, &westgard)) return;
         }
     }
-    int32_t& weco = actionRequests.controlChart[0];
+    int32_t& weco = ctx.pass.actionRequests->controlChart[0];
     if (weco) {
         if (!l.statistics) {
-            QueueTheRuleTable(this, "WECO Procedure Unavailable (No Stats)", nullptr, &weco);
+            QueueTheRuleTable(ctx, "WECO Procedure Unavailable (No Stats)", nullptr, &weco);
         } else {
             ControlZones z;
             z.centre = l.mean;
@@ -834,16 +842,16 @@ void BXGraphicsViewerWindow::PlotLeveyJenkinsChart(GraphicsPort* port, double xM
             z.upperB = l.mean + l.sd;
             z.lowerB = l.mean - l.sd;
             const RuleOutcome outcome = WecoCheck(first, n, z, "Run Rejected: 1 point outside 3 SD");
-            QueueTheRuleTable(this, "WECO Procedure Warning Rules", &outcome, &weco);
+            QueueTheRuleTable(ctx, "WECO Procedure Warning Rules", &outcome, &weco);
         }
     }
 }
 
-void BXGraphicsViewerWindow::PlotQC_Lag_Plot_Chart(GraphicsPort* port, double xMin, double xMax, double yMin,
+void PlotQC_Lag_Plot_Chart(ChartContext& ctx, GraphicsPort* port, double xMin, double xMax, double yMin,
                                                    double yMax, DefinedDataArrays* data, int axisMode)
 {
     if (!port || !data) return;
-    ControlChartFrame f = QccFrameOf(this, port, xMin, xMax, yMin, yMax, axisMode);
+    ControlChartFrame f = QccFrameOf(ctx, port, xMin, xMax, yMin, yMax, axisMode);
     BeginTheControlChart(&f, ControlTitles::Lag);
     const long n = data->GetNumberOfDefinedObjects();
     double** arrays = data->GetDefinedDFPArrays();
@@ -851,7 +859,7 @@ void BXGraphicsViewerWindow::PlotQC_Lag_Plot_Chart(GraphicsPort* port, double xM
         const double* x = arrays[0];
         std::vector<ControlPoint> points;
         for (long i = 1; i < n; i++) points.push_back({x[i - 1], x[i], i});
-        DrawTheControlSeries(&f, data, QccHitsOf(this), points, LineOfThePoints(points), nullptr, 0);
+        DrawTheControlSeries(&f, data, QccHitsOf(ctx), points, LineOfThePoints(points), nullptr, 0);
     }
     EndTheControlChart(&f);
 }

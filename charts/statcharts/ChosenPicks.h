@@ -3,19 +3,23 @@
 // (else the pane says which are missing), the selected variables fit for the chart (else the
 // pane asks for other selections), and on screen the axis rectangle the axis dialog was
 // opened from. False when the chart draws nothing more.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/common/ChartContext.h"
 
-#include "charts/common/ChartDrawerFrame.h"
+#include <cstdint>
 
-inline bool ThePicksCanBeDrawn(BXGraphicsViewerWindow* v, const int32_t* picks, int count, ChartOutput output,
-                               GraphicsPort* port)
+class BXGraphicsViewerWindow;
+
+inline bool ThePicksCanBeDrawn(ChartContext& context, const int32_t* picks, int count, GraphicsPort* port)
 {
-    const bool screen = output == ChartOutput::Screen;
-    if (!ChartVariablesAreChosen(v, picks, count, output, port)) return false;
-    if (!v->OKToUseSelectedVariablesForChart()) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+    const bool screen = context.output == ChartOutput::Screen;
+    if (!context.services.ChartVariablesAreChosen(picks, count, context.output, port)) return false;
+    if (!context.services.OKToUseSelectedVariablesForChart()) {
+        if (screen) context.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return false;
     }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (screen) context.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     return true;
 }
+// The same for a chart still drawn by the viewer (over the context of its loaded chart).
+bool ThePicksCanBeDrawn(BXGraphicsViewerWindow* viewer, const int32_t* picks, int count, ChartOutput output,
+                        GraphicsPort* port);

@@ -5,7 +5,7 @@
 #include "charts/common/ChartContext.h"
 
 enum BXFontStyle : int;
-struct AxisProperty;
+class AxisProperty;
 struct ObjectParameters;
 
 void NewFryDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);

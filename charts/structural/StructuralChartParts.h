@@ -47,7 +47,7 @@ inline constexpr long kFryObjectsWithoutLargeDataSet = 500;
 inline constexpr long kFryMostCollectedPoints = 1000000;
 
 // ---- the two-axis charts of the family (the X-Y vector chart and the Fry diagram)
-struct AxisProperty;
+class AxisProperty;
 struct ObjectParameters;
 struct SeriesPassInput;
 class DefinedDataArrays;

@@ -76,7 +76,7 @@ bool ApplyAxisFontOrSizeHit(DialogRef dialog, AxisPropertyItem* axis, short item
 struct AxisEntryListSpec {
     Rect bounds = {};
     const char* header = "";
-    short minimumWidth = 0, maximumWidth = 0;
+    uint16_t minimumWidth = 0, maximumWidth = 0;   // the list column's own width type
     bool singleSelection = true;   // else several rows, in the standard size and font
     void* dialog = nullptr;
     DataBrowserItemDataProcPtr itemData = nullptr;

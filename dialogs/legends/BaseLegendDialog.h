@@ -29,7 +29,7 @@
 
 class SearchableBxNamedObjectList;
 class ObjectSelectionStateItem;
-struct SymbolMod;
+class SymbolMod;
 
 inline constexpr int kLegendSlots = 256;
 inline constexpr short kLegendPreviewItem = 1000;

@@ -1,8 +1,8 @@
-// The cells of a Voronoi diagram: clipped edges filed under both their sites, chained per
-// site into one corner list, open cells closed along the drawing box, areas and colouring
-// ranges, and the cells filled through the palette and outlined in the line colour.
-#include "foundation/collections/PointerList.h"
-#include "foundation/log/ErrorLog.h"
+// The cells of a Voronoi diagram: clipped edges kept once with both their sites and indexed
+// by site, chained per site into its corners, open cells closed along the drawing box, areas
+// and colouring ranges, and the cells filled through the palette and outlined in the line
+// colour. A diagram of 10^6 sites has some 3 x 10^6 edges and 7 x 10^6 corners: they live
+// in a few arrays, not an object each.
 #include "foundation/numeric/NumericVectors.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/contouring/VoronoiDiagram.h"
@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <new>
+#include <span>
 #include <vector>
 
 namespace {
@@ -49,29 +51,49 @@ int VoronoiDiagram::PaletteEntry(double value, double lo, double hi)
 
 int VoronoiDiagram::AddEdgeToPolygonBuilder(Edge* e)
 {
-    if (!segmentLists) return 0;
+    if (!closedFlags || outOfMemory) return 0;
     double x1, y1, x2, y2;
     if (!ClipEdge(e, &x1, &y1, &x2, &y2)) return 0;
     Site* upper = e->regions[1];
     Site* lower = e->regions[0];
     if (!upper || !lower) return 0;
-    for (Site* region : {upper, lower}) {
-        const int32_t k = region->number;
-        if (k < 0 || k >= (int32_t)numberOfSites || !segmentLists[k]) return 0;
-        VoronoiSegment* segment = new (std::nothrow) VoronoiSegment{x1, y1, x2, y2, 0};
-        if (!segment) return 0;
-        if (!segmentLists[k]->Push(segment)) {
-            delete segment;
-            return 0;
-        }
+    for (Site* region : {upper, lower})
+        if (region->number < 0 || region->number >= (int32_t)numberOfSites) return 0;
+    try {
+        segments.push_back(VoronoiSegment{x1, y1, x2, y2, {upper->number, lower->number}});
+    } catch (const std::bad_alloc&) {
+        RunOutOfMemory();
+        return 0;
     }
+    return 1;
+}
+
+// Each site's segments by number, in the order the edges were completed (the upper site's
+// filing before the lower one's, as each edge came).
+int VoronoiDiagram::IndexTheCellsSegments()
+{
+    try {
+        cellSegmentStart.assign((size_t)numberOfSites + 1, 0);
+        for (const VoronoiSegment& s : segments) ++cellSegmentStart[(size_t)s.sites[0] + 1], ++cellSegmentStart[(size_t)s.sites[1] + 1];
+        for (uint32_t site = 0; site < numberOfSites; ++site) cellSegmentStart[site + 1] += cellSegmentStart[site];
+        cellSegments.resize(cellSegmentStart[numberOfSites]);
+        segmentsDropped.assign(numberOfSites, 0);
+    } catch (const std::bad_alloc&) {
+        RunOutOfMemory();
+        return 0;
+    }
+    // Each site's start serves as its cursor, then every start moves back to its place.
+    for (size_t k = 0; k < segments.size(); ++k)
+        for (int32_t site : segments[k].sites) cellSegments[cellSegmentStart[(size_t)site]++] = (uint32_t)k;
+    for (uint32_t site = numberOfSites; site > 0; --site) cellSegmentStart[site] = cellSegmentStart[site - 1];
+    cellSegmentStart[0] = 0;
     return 1;
 }
 
 // Closes an open chain along the box: from its last point round the box to its first,
 // through every corner on the way, in the direction whose polygon holds the cell's site.
 // A chain whose two ends are not both on the box is left to close by its chord.
-void VoronoiDiagram::CloseAlongTheBox(VoidPointerStack* chain, int number, int* ok)
+void VoronoiDiagram::CloseAlongTheBox(size_t chainStart, int number, int* ok)
 {
     const double X0 = (double)boxXMin, X1 = (double)boxXMax, Y0 = (double)boxYMin, Y1 = (double)boxYMax;
     const double tolLeft = 0.01 * (double)std::fabs(boxXMin - siteXMin), tolRight = 0.01 * (double)std::fabs(boxXMax - siteXMax);
@@ -87,8 +109,7 @@ void VoronoiDiagram::CloseAlongTheBox(VoidPointerStack* chain, int number, int* 
         if (std::fabs(p.x - X0) < tolLeft) return 3 + std::clamp((Y1 - p.y) / height, 0.0, 1.0);
         return -1.0;
     };
-    std::vector<VoronoiCorner> points;
-    for (void* p = chain->GetFirst(); p; p = chain->GetNext()) points.push_back(*static_cast<VoronoiCorner*>(p));
+    const std::vector<VoronoiCorner> points(corners.begin() + (std::ptrdiff_t)chainStart, corners.end());
     if (points.size() < 2) return;
     const double tLast = along(points.back()), tFirst = along(points.front());
     if (tLast < 0 || tFirst < 0) return;
@@ -120,19 +141,16 @@ void VoronoiDiagram::CloseAlongTheBox(VoidPointerStack* chain, int number, int* 
             found = true;
         }
     }
-    for (const VoronoiCorner& c : best) {
-        VoronoiCorner* corner = new (std::nothrow) VoronoiCorner(c);
-        if (!corner || !chain->Push(corner)) {
-            delete corner;
-            *ok = 0;
-            return;
-        }
+    try {
+        corners.insert(corners.end(), best.begin(), best.end());
+    } catch (const std::bad_alloc&) {
+        *ok = 0;
     }
 }
 
 int VoronoiDiagram::TurnDisorderdSequenceOfEdgesInPolygonBuilderIntoPolygon()
 {
-    if (!segmentLists || !polygonLists || !closedFlags) return 0;
+    if (!closedFlags || !IndexTheCellsSegments()) return 0;
     const double X0 = (double)boxXMin, X1 = (double)boxXMax, Y0 = (double)boxYMin, Y1 = (double)boxYMax;
     const double xMin = (double)siteXMin, xMax = (double)siteXMax, yMin = (double)siteYMin, yMax = (double)siteYMax;
     const double tolLeft = 0.01 * std::fabs(X0 - xMin), tolRight = 0.01 * std::fabs(X1 - xMax);
@@ -156,140 +174,130 @@ int VoronoiDiagram::TurnDisorderdSequenceOfEdgesInPolygonBuilderIntoPolygon()
         return any;
     };
 
-    for (uint32_t site = 0; site < numberOfSites; ++site) {
-        VoidPointerStack* list = segmentLists[site];
-        if (!list || list->Howmany() < 2) continue;
-        std::vector<VoronoiSegment*> segments;
-        segments.reserve((size_t)list->Howmany());
-        for (void* p = list->GetFirst(); p; p = list->GetNext()) segments.push_back(static_cast<VoronoiSegment*>(p));
-        if (segments.size() < 2) continue;
-
-        // Start: the segment nearest the box, so that an open cell's chain begins there.
-        double nearest = kVoronoiFarAway;
-        size_t winner = 0;
-        bool haveWinner = false;
-        for (size_t k = 0; k < segments.size(); ++k)
-            for (int end = 0; end < 2; ++end) {
-                const double x = end ? segments[k]->x2 : segments[k]->x1, y = end ? segments[k]->y2 : segments[k]->y1;
-                double d;
-                if (toTheBox(x, y, &d) && d < nearest) nearest = d, winner = k, haveWinner = true;
-            }
-        if (haveWinner && winner != 0) std::swap(segments[0], segments[winner]);
-        VoronoiSegment* first = segments[0];
-
-        // Direction: the first segment's end nearest another segment is where the chain goes on.
-        double closest = kVoronoiFarAway;
-        int which = -1;
-        for (size_t k = 1; k < segments.size(); ++k) {
-            const VoronoiSegment* b = segments[k];
-            const double d[4] = {VoronoiPointDistance(first->x1, first->y1, b->x1, b->y1),
-                                 VoronoiPointDistance(first->x1, first->y1, b->x2, b->y2),
-                                 VoronoiPointDistance(first->x2, first->y2, b->x1, b->y1),
-                                 VoronoiPointDistance(first->x2, first->y2, b->x2, b->y2)};
-            int m = 0;
-            for (int q = 1; q < 4; ++q)
-                if (d[q] < d[m]) m = q;
-            if (d[m] < closest) closest = d[m], which = m;
-        }
-        if (which < 0) {
-            for (VoronoiSegment* s : segments) delete s;
-            delete list;
-            segmentLists[site] = nullptr;
-            continue;
-        }
-        VoidPointerStack* chain = new (std::nothrow) VoidPointerStack;
-        if (!chain) return 0;
-        int ok = 1;
-        auto append = [&](double x, double y) {
-            VoronoiCorner* corner = new (std::nothrow) VoronoiCorner{x, y};
-            if (!corner || !chain->Push(corner)) {
-                delete corner;
-                ok = 0;
-            }
-        };
-        if (which >= 2)
-            append(first->x1, first->y1), append(first->x2, first->y2);
-        else
-            append(first->x2, first->y2), append(first->x1, first->y1);
-        first->used = 1;
-
-        // Chaining: the unused segment with the end nearest the last point, until all are used.
-        double lastX = which >= 2 ? first->x2 : first->x1, lastY = which >= 2 ? first->y2 : first->y1;
-        for (size_t round = 1; round < segments.size() && ok; ++round) {
-            double best = kVoronoiFarAway;
-            VoronoiSegment* next = nullptr;
-            bool fromSecond = false;
-            for (size_t k = 1; k < segments.size(); ++k) {
-                VoronoiSegment* s = segments[k];
-                if (s->used) continue;
-                const double d1 = VoronoiPointDistance(lastX, lastY, s->x1, s->y1);
-                if (d1 < best) best = d1, next = s, fromSecond = false;
-                const double d2 = VoronoiPointDistance(lastX, lastY, s->x2, s->y2);
-                if (d2 < best) best = d2, next = s, fromSecond = true;
-            }
-            if (!next) break;   // distances that are not numbers: the rest cannot be placed
-            next->used = 1;
-            lastX = fromSecond ? next->x1 : next->x2;
-            lastY = fromSecond ? next->y1 : next->y2;
-            append(lastX, lastY);
-        }
-        if (ok) CloseAlongTheBox(chain, (int)site, &ok);
-        for (void* p = chain->GetFirst(); p; p = chain->GetNext()) {
-            const VoronoiCorner* c = static_cast<VoronoiCorner*>(p);
-            if (onTheBox(c->x, c->y)) {
-                closedFlags[site] = 0;
-                break;
-            }
-        }
-        polygonLists[site] = chain;
-        if (!ok) return 0;
+    try {
+        // A chain takes its segments' count and one more, and at most four box corners.
+        corners.reserve(cellSegments.size() + 5 * (size_t)numberOfSites);
+        cellCornerStart.assign((size_t)numberOfSites + 1, 0);
+    } catch (const std::bad_alloc&) {
+        RunOutOfMemory();
+        return 0;
     }
+    std::vector<const VoronoiSegment*> list;   // the site's segments, the first one swapped in
+    std::vector<uint8_t> used;
+    int ok = 1;
+    try {
+        for (uint32_t site = 0; site < numberOfSites && ok; ++site) {
+            cellCornerStart[site] = corners.size();
+            const size_t from = cellSegmentStart[site], count = cellSegmentStart[site + 1] - from;
+            if (count < 2) continue;
+            list.clear();
+            for (size_t k = 0; k < count; ++k) list.push_back(&segments[cellSegments[from + k]]);
+
+            // Start: the segment nearest the box, so that an open cell's chain begins there.
+            double nearest = kVoronoiFarAway;
+            size_t winner = 0;
+            bool haveWinner = false;
+            for (size_t k = 0; k < count; ++k)
+                for (int end = 0; end < 2; ++end) {
+                    const double x = end ? list[k]->x2 : list[k]->x1, y = end ? list[k]->y2 : list[k]->y1;
+                    double d;
+                    if (toTheBox(x, y, &d) && d < nearest) nearest = d, winner = k, haveWinner = true;
+                }
+            if (haveWinner && winner != 0) std::swap(list[0], list[winner]);
+            const VoronoiSegment* first = list[0];
+
+            // Direction: the first segment's end nearest another segment is where the chain goes on.
+            double closest = kVoronoiFarAway;
+            int which = -1;
+            for (size_t k = 1; k < count; ++k) {
+                const VoronoiSegment* b = list[k];
+                const double d[4] = {VoronoiPointDistance(first->x1, first->y1, b->x1, b->y1),
+                                     VoronoiPointDistance(first->x1, first->y1, b->x2, b->y2),
+                                     VoronoiPointDistance(first->x2, first->y2, b->x1, b->y1),
+                                     VoronoiPointDistance(first->x2, first->y2, b->x2, b->y2)};
+                int m = 0;
+                for (int q = 1; q < 4; ++q)
+                    if (d[q] < d[m]) m = q;
+                if (d[m] < closest) closest = d[m], which = m;
+            }
+            if (which < 0) {
+                segmentsDropped[site] = 1;
+                continue;
+            }
+            const size_t chainStart = corners.size();
+            if (which >= 2)
+                corners.push_back({first->x1, first->y1}), corners.push_back({first->x2, first->y2});
+            else
+                corners.push_back({first->x2, first->y2}), corners.push_back({first->x1, first->y1});
+            used.assign(count, 0);
+            used[0] = 1;
+
+            // Chaining: the unused segment with the end nearest the last point, until all are used.
+            double lastX = which >= 2 ? first->x2 : first->x1, lastY = which >= 2 ? first->y2 : first->y1;
+            for (size_t round = 1; round < count; ++round) {
+                double best = kVoronoiFarAway;
+                size_t next = 0;
+                bool fromSecond = false;
+                for (size_t k = 1; k < count; ++k) {
+                    if (used[k]) continue;
+                    const VoronoiSegment* s = list[k];
+                    const double d1 = VoronoiPointDistance(lastX, lastY, s->x1, s->y1);
+                    if (d1 < best) best = d1, next = k, fromSecond = false;
+                    const double d2 = VoronoiPointDistance(lastX, lastY, s->x2, s->y2);
+                    if (d2 < best) best = d2, next = k, fromSecond = true;
+                }
+                if (!next) break;   // distances that are not numbers: the rest cannot be placed
+                used[next] = 1;
+                lastX = fromSecond ? list[next]->x1 : list[next]->x2;
+                lastY = fromSecond ? list[next]->y1 : list[next]->y2;
+                corners.push_back({lastX, lastY});
+            }
+            CloseAlongTheBox(chainStart, (int)site, &ok);
+            for (size_t k = chainStart; k < corners.size(); ++k)
+                if (onTheBox(corners[k].x, corners[k].y)) {
+                    closedFlags[site] = 0;
+                    break;
+                }
+        }
+    } catch (const std::bad_alloc&) {
+        ok = 0;
+    }
+    if (!ok) {
+        RunOutOfMemory();
+        return 0;
+    }
+    cellCornerStart[numberOfSites] = corners.size();
     return 1;
 }
 
-int VoronoiDiagram::AllPointsOfPolygonInsideClip(VoidPointerStack* corners)
+int VoronoiDiagram::AllPointsOfPolygonInsideClip(std::span<const VoronoiCorner> cell) const
 {
-    if (!corners) return 0;
-    for (void* p = corners->GetFirst(); p; p = corners->GetNext()) {
-        const VoronoiCorner* c = static_cast<VoronoiCorner*>(p);
-        if (!(c->x >= clipXMin && c->x <= clipXMax && c->y >= clipYMin && c->y <= clipYMax)) return 0;
-    }
+    if (cell.empty()) return 0;
+    for (const VoronoiCorner& c : cell)
+        if (!(c.x >= clipXMin && c.x <= clipXMax && c.y >= clipYMin && c.y <= clipYMax)) return 0;
     return 1;
 }
 
 void VoronoiDiagram::CalculateRealVoronoiPolygonAreas()
 {
-    if (!polygonLists || !closedFlags) return;
+    if (!closedFlags || cellCornerStart.size() != (size_t)numberOfSites + 1) return;
     delete[] areas;
     areas = new (std::nothrow) double[numberOfSites];
     if (!areas) return;
     std::fill(areas, areas + numberOfSites, UNDEFINED_VALUE);
     valueMin = valueMax = UNDEFINED_VALUE;
+    std::vector<double> xs, ys;   // one cell's corners at a time, as the area takes them
     for (uint32_t site = 0; site < numberOfSites; ++site) {
-        VoidPointerStack* corners = polygonLists[site];
-        if (closedFlags[site] != 1 || !corners || corners->Howmany() < 3) continue;
-        if (clipFlag && !AllPointsOfPolygonInsideClip(corners)) continue;
-        const int32_t count = corners->Howmany();
-        double* xs = new (std::nothrow) double[(size_t)count];
-        double* ys = new (std::nothrow) double[(size_t)count];
-        if (!xs || !ys) {
-            delete[] xs;
-            delete[] ys;
+        const std::span<const VoronoiCorner> cell = CellCorners((int)site);
+        if (closedFlags[site] != 1 || cell.size() < 3) continue;
+        if (clipFlag && !AllPointsOfPolygonInsideClip(cell)) continue;
+        try {
+            xs.resize(cell.size()), ys.resize(cell.size());
+        } catch (const std::bad_alloc&) {
             return;
         }
-        int32_t read = 0;
-        for (void* p = corners->GetFirst(); p && read < count; p = corners->GetNext(), ++read) {
-            xs[read] = static_cast<VoronoiCorner*>(p)->x;
-            ys[read] = static_cast<VoronoiCorner*>(p)->y;
-        }
-        if (read != count) {
-            delete[] xs;
-            delete[] ys;
-            SendCharMessage("@ fgt yu8k");
-            return;
-        }
-        PlainPolygon polygon(xs, ys, count, 1);
-        areas[site] = polygon.GetPolygonArea();
+        for (size_t k = 0; k < cell.size(); ++k) xs[k] = cell[k].x, ys[k] = cell[k].y;
+        areas[site] = PolygonArea(xs.data(), ys.data(), (int)cell.size());
     }
     for (uint32_t site = 0; site < numberOfSites; ++site) {
         if (areas[site] == UNDEFINED_VALUE) continue;
@@ -315,16 +323,15 @@ void VoronoiDiagram::CalculateRealVoronoiPolygonAreas()
     }
 }
 
-void VoronoiDiagram::DrawCellPolygon(VoidPointerStack* corners, const RGBColor* fill)
+void VoronoiDiagram::DrawCellPolygon(std::span<const VoronoiCorner> cell, const RGBColor* fill)
 {
     if (!port->InsertPolygonInStream()) return;
     bool firstPoint = true;
-    for (void* p = corners->GetFirst(); p; p = corners->GetNext()) {
-        const VoronoiCorner* c = static_cast<VoronoiCorner*>(p);
+    for (const VoronoiCorner& c : cell) {
         if (firstPoint)
-            port->PortMoveto(c->x, c->y);
+            port->PortMoveto(c.x, c.y);
         else
-            port->Drawto(c->x, c->y);
+            port->Drawto(c.x, c.y);
         firstPoint = false;
     }
     port->ClosePolygon();
@@ -336,24 +343,23 @@ void VoronoiDiagram::DrawCellPolygon(VoidPointerStack* corners, const RGBColor* 
 
 void VoronoiDiagram::DrawCellSegments(int number)
 {
-    VoidPointerStack* list = segmentLists[number];
-    if (!list) return;
-    for (void* p = list->GetFirst(); p; p = list->GetNext()) {
-        const VoronoiSegment* s = static_cast<VoronoiSegment*>(p);
-        port->PortMoveto(s->x1, s->y1);
-        port->Drawto(s->x2, s->y2);
+    if (segmentsDropped[(size_t)number]) return;
+    for (size_t k = cellSegmentStart[(size_t)number]; k < cellSegmentStart[(size_t)number + 1]; ++k) {
+        const VoronoiSegment& s = segments[cellSegments[k]];
+        port->PortMoveto(s.x1, s.y1);
+        port->Drawto(s.x2, s.y2);
         port->FlushPort();
     }
 }
 
 void VoronoiDiagram::BlastPolygonToGraphicsPort(int, int)
 {
-    if (!port || !segmentLists || !polygonLists) return;
+    if (!port || !CellsAreBuilt()) return;
     if (lineColour) port->RGBForeColor(lineColour);
     for (uint32_t site = 0; site < numberOfSites; ++site) {
-        const bool filled = closedFlags[site] == 1 && areas && areas[site] != UNDEFINED_VALUE && polygonLists[site];
+        const bool filled = closedFlags[site] == 1 && areas && areas[site] != UNDEFINED_VALUE && !CellCorners((int)site).empty();
         if (filled)
-            DrawCellPolygon(polygonLists[site], palette ? &palette[PaletteEntry(areas[site], paletteMin, paletteMax)] : nullptr);
+            DrawCellPolygon(CellCorners((int)site), palette ? &palette[PaletteEntry(areas[site], paletteMin, paletteMax)] : nullptr);
         else
             DrawCellSegments((int)site);
     }
@@ -361,14 +367,14 @@ void VoronoiDiagram::BlastPolygonToGraphicsPort(int, int)
 
 void VoronoiDiagram::BlastPolygonToGraphicsPortUsingThirdVariableAndAreaNormalized(int, int)
 {
-    if (!port || !segmentLists || !polygonLists) return;
+    if (!port || !CellsAreBuilt()) return;
     if (lineColour) port->RGBForeColor(lineColour);
     for (uint32_t site = 0; site < numberOfSites; ++site) {
         const double z = zValues ? zValues[indexMap[site]] : UNDEFINED_VALUE;
         const bool filled = closedFlags[site] == 1 && areas && areas[site] != UNDEFINED_VALUE && areas[site] > 0 &&
-                            IsValueDefined(z) && polygonLists[site];
+                            IsValueDefined(z) && !CellCorners((int)site).empty();
         if (filled)
-            DrawCellPolygon(polygonLists[site],
+            DrawCellPolygon(CellCorners((int)site),
                             palette ? &palette[PaletteEntry(z / areas[site], paletteMin, paletteMax)] : nullptr);
         else
             DrawCellSegments((int)site);
@@ -377,18 +383,19 @@ void VoronoiDiagram::BlastPolygonToGraphicsPortUsingThirdVariableAndAreaNormaliz
 
 void VoronoiDiagram::BlastPolygonToGraphicsPortUsingThirdVariable(int, int)
 {
-    if (!port || !segmentLists || !polygonLists || !zValues) return;
+    if (!port || !CellsAreBuilt() || !zValues) return;
     if (lineColour) port->RGBForeColor(lineColour);
     for (uint32_t site = 0; site < numberOfSites; ++site) {
         const double z = zValues[indexMap[site]];
-        if (!IsValueDefined(z) || !polygonLists[site]) continue;
-        DrawCellPolygon(polygonLists[site], palette ? &palette[PaletteEntry(z, zMinimum, zMaximum)] : nullptr);
+        const std::span<const VoronoiCorner> cell = CellCorners((int)site);
+        if (!IsValueDefined(z) || cell.empty()) continue;
+        DrawCellPolygon(cell, palette ? &palette[PaletteEntry(z, zMinimum, zMaximum)] : nullptr);
     }
 }
 
 void VoronoiDiagram::BlastPolygonBuilderEdgesToGraphicsPort()
 {
-    if (!port || !segmentLists) return;
+    if (!port || !CellsAreBuilt()) return;
     if (lineColour) port->RGBForeColor(lineColour);
     for (uint32_t site = 0; site < numberOfSites; ++site) DrawCellSegments((int)site);
 }
@@ -423,20 +430,17 @@ void VoronoiDiagram::ReleaseCells()
     areas = nullptr;
     delete[] closedFlags;
     closedFlags = nullptr;
-    for (VoidPointerStack** lists : {polygonLists, segmentLists}) {
-        if (!lists) continue;
-        for (uint32_t site = 0; site < numberOfSites; ++site) {
-            VoidPointerStack* list = lists[site];
-            if (!list) continue;
-            for (void* p = list->GetFirst(); p; p = list->GetNext()) {
-                if (lists == polygonLists)
-                    delete static_cast<VoronoiCorner*>(p);
-                else
-                    delete static_cast<VoronoiSegment*>(p);
-            }
-            delete list;
-        }
-        delete[] lists;
-    }
-    polygonLists = segmentLists = nullptr;
+    // Swapped with empty ones, so that their blocks go now.
+    std::vector<VoronoiSegment>().swap(segments);
+    std::vector<size_t>().swap(cellSegmentStart);
+    std::vector<uint32_t>().swap(cellSegments);
+    std::vector<uint8_t>().swap(segmentsDropped);
+    std::vector<VoronoiCorner>().swap(corners);
+    std::vector<size_t>().swap(cellCornerStart);
+}
+
+bool VoronoiDiagram::CellsAreBuilt() const
+{
+    return closedFlags && cellSegmentStart.size() == (size_t)numberOfSites + 1 &&
+           cellCornerStart.size() == (size_t)numberOfSites + 1;
 }

@@ -191,14 +191,15 @@ int VoronoiDiagram::LoadData(double* x, double* y, long n)
     siteYMax = sites[kept - 1].coord.y;
 
     if (type == VoronoiEdges) return 1;
-    segmentLists = new (std::nothrow) VoidPointerStack*[(size_t)kept]();
-    polygonLists = new (std::nothrow) VoidPointerStack*[(size_t)kept]();
     closedFlags = new (std::nothrow) uint8_t[(size_t)kept];
-    if (!segmentLists || !polygonLists || !closedFlags) return 0;
-    for (int32_t i = 0; i < kept; ++i) {
-        closedFlags[i] = 1;
-        segmentLists[i] = new (std::nothrow) VoidPointerStack;
-        if (!segmentLists[i]) return 0;
+    if (!closedFlags) return 0;
+    std::fill(closedFlags, closedFlags + kept, 1);
+    // A diagram of n sites has at most 3n - 6 edges: room for all of them from the start, so
+    // the store never moves while it fills (its pages are only had as they are written).
+    try {
+        segments.reserve(3 * (size_t)kept);
+    } catch (const std::bad_alloc&) {
+        return 0;
     }
     return 1;
 }
@@ -262,6 +263,22 @@ void* VoronoiDiagram::Lokal_Bulk_Allokering(unsigned long bytes)
     }
     bytesAllocated += (int32_t)std::min<unsigned long>(bytes, (unsigned long)(INT32_MAX - bytesAllocated));
     return block;
+}
+
+void VoronoiDiagram::ReleaseTheSweep()
+{
+    void* block = nullptr;
+    while (blockList->Pop(&block)) std::free(block);
+    sites = nullptr, bottomSite = nullptr, leftEnd = rightEnd = nullptr;
+    queue = nullptr, hash = nullptr;
+    queueCount = 0, hashSize = queueSize = 0;
+    siteFreeList.head = edgeFreeList.head = halfedgeFreeList.head = nullptr;
+}
+
+void VoronoiDiagram::RunOutOfMemory()
+{
+    if (!outOfMemory) SendCharMessage("@ ert hj 89");
+    outOfMemory = 1;
 }
 
 // ---- the queue of circle events
@@ -423,6 +440,10 @@ void VoronoiDiagram::K_Table_Slett(Halfedge* he)
     he->left->right = he->right;
     he->right->left = he->left;
     he->edge = kVoronoiDeleted;
+    // No bucket points at it, so nothing can reach it again: its node serves the next
+    // half-edge at once (one a bucket holds is reclaimed when its bucket is next read).
+    // Without this every half-edge the sweep ever made, four for each site, lived to its end.
+    if (he->refcount == 0) Gjoer_Ledig(he, &halfedgeFreeList);
 }
 
 Halfedge* VoronoiDiagram::K_Table_Pa_Hoyre(Halfedge* he)
@@ -712,8 +733,10 @@ void VoronoiDiagram::Calculate_Voronoi(long)
         else
             AddEdgeToPolygonBuilder(he->edge);
     }
-    if (type == VoronoiEdges) return;
+    if (type == VoronoiEdges || outOfMemory) return;
+    ReleaseTheSweep();
     TurnDisorderdSequenceOfEdgesInPolygonBuilderIntoPolygon();
+    if (outOfMemory) return;
     switch (type) {
     case VoronoiByArea:
         CalculateRealVoronoiPolygonAreas();
@@ -745,10 +768,11 @@ void VoronoiDiagram::GetSite(int number, double* x, double* y, int* inputIndex) 
     *inputIndex = indexMap[number];
 }
 
-VoidPointerStack* VoronoiDiagram::CellCorners(int number) const
+std::span<const VoronoiCorner> VoronoiDiagram::CellCorners(int number) const
 {
-    if (!polygonLists || number < 0 || number >= (int)numberOfSites) return nullptr;
-    return polygonLists[number];
+    if (number < 0 || number >= (int)numberOfSites || cellCornerStart.size() != (size_t)numberOfSites + 1) return {};
+    const size_t from = cellCornerStart[(size_t)number], to = cellCornerStart[(size_t)number + 1];
+    return std::span<const VoronoiCorner>(corners.data() + from, to - from);
 }
 
 int VoronoiDiagram::CellClosed(int number) const

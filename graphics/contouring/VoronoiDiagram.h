@@ -15,10 +15,12 @@
 //               beach line as a list of half-edges indexed by a bucket hash on x; nodes
 //               come from free lists refilled in blocks of √N, all freed with the diagram;
 //   clipping    each completed edge is cut to the drawing box (the caller's range widened by
-//               a tenth each way) and drawn (edges only) or filed under its two sites;
-//   cells       (VoronoiCells.cpp) each site's segments are chained into one corner list,
-//               an open cell closed along the box through the corners on its site's side;
-//               cells touching the box get no area; areas, ranges and the fill follow.
+//               a tenth each way) and drawn (edges only) or kept once, with its two sites, in
+//               one store in the order the edges were completed; the sweep's nodes go then;
+//   cells       (VoronoiCells.cpp) each site's segments (indexed by site, in that order) are
+//               chained into its corners, an open cell closed along the box through the
+//               corners on its site's side; every cell's corners lie in one store, cell after
+//               cell; cells touching the box get no area; areas, ranges and the fill follow.
 //
 // Sites are numbered in loading order (the points kept, in input order); the index map
 // leads from a site's number to its position in the caller's arrays. The points, z values,
@@ -26,7 +28,10 @@
 // diagram with *result 0 and "@ ert hj 89" in the log, drawing nothing further.
 #include "platform/core/MacTypes.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 class BaseWindow;
 class GraphicsPort;
@@ -78,10 +83,10 @@ struct Freelist {
     int32_t nodeSize;
 };
 
-// A clipped edge filed under one of its sites.
+// A clipped edge and the two sites it separates (the upper one first).
 struct VoronoiSegment {
     double x1, y1, x2, y2;
-    uint8_t used;
+    int32_t sites[2];
 };
 
 struct VoronoiCorner {
@@ -156,7 +161,7 @@ public:
     // ---- cells (VoronoiCells.cpp)
     int AddEdgeToPolygonBuilder(Edge* e);
     int TurnDisorderdSequenceOfEdgesInPolygonBuilderIntoPolygon();
-    int AllPointsOfPolygonInsideClip(VoidPointerStack* corners);
+    int AllPointsOfPolygonInsideClip(std::span<const VoronoiCorner> corners) const;
     void CalculateRealVoronoiPolygonAreas();
     void BlastPolygonToGraphicsPort(int, int);
     void BlastPolygonToGraphicsPortUsingThirdVariable(int, int);
@@ -169,7 +174,7 @@ public:
     void GetDrawingBox(double* x0, double* x1, double* y0, double* y1) const;
     int SiteCount() const { return (int)numberOfSites; }
     void GetSite(int number, double* x, double* y, int* inputIndex) const;
-    VoidPointerStack* CellCorners(int number) const;
+    std::span<const VoronoiCorner> CellCorners(int number) const;   // empty: no polygon
     int CellClosed(int number) const;
     static unsigned long bulkByteBudgetForTests;
 
@@ -180,10 +185,17 @@ public:
 private:
     // The segment of an edge inside the drawing box: 0 when none lies inside.
     int ClipEdge(Edge* e, double* x1, double* y1, double* x2, double* y2);
-    void DrawCellPolygon(VoidPointerStack* corners, const RGBColor* fill);
+    void DrawCellPolygon(std::span<const VoronoiCorner> corners, const RGBColor* fill);
     void DrawCellSegments(int number);
-    void CloseAlongTheBox(VoidPointerStack* chain, int number, int* ok);
+    void CloseAlongTheBox(size_t chainStart, int number, int* ok);
+    int IndexTheCellsSegments();
+    // The sweep's blocks (sites, nodes, queue and hash), once the last edge is filed.
+    void ReleaseTheSweep();
     void ReleaseCells();
+    // Whether the cells' segments are indexed and their corners made.
+    bool CellsAreBuilt() const;
+    // The end of the diagram for want of memory: "@ ert hj 89" in the log, nothing more drawn.
+    void RunOutOfMemory();
 
     long double siteXMin = 0, siteXMax = 0, siteYMin = 0, siteYMax = 0;
     long double xSpan = 0, ySpan = 0;
@@ -218,8 +230,18 @@ private:
     int32_t widenRange = 0;
     VoidPointerStack* blockList = nullptr;
     RGBColor* lineColour = nullptr;
-    VoidPointerStack** segmentLists = nullptr;
-    VoidPointerStack** polygonLists = nullptr;
+    // The clipped edges in the order they were completed, each once (types 1 to 3). Once the
+    // sweep has ended, site s's edges are cellSegments[cellSegmentStart[s] ..
+    // cellSegmentStart[s + 1]), in that order; a site whose segments cannot be chained
+    // (distances that are not numbers) has them dropped and draws none.
+    std::vector<VoronoiSegment> segments;
+    std::vector<size_t> cellSegmentStart;
+    std::vector<uint32_t> cellSegments;
+    std::vector<uint8_t> segmentsDropped;
+    // Every cell's corners, cell after cell: cell s has corners[cellCornerStart[s] ..
+    // cellCornerStart[s + 1]); none when it has no polygon.
+    std::vector<VoronoiCorner> corners;
+    std::vector<size_t> cellCornerStart;
     uint8_t* closedFlags = nullptr;
     double* areas = nullptr;
     double valueMin, valueMax;

@@ -80,6 +80,7 @@ class AxisProperty;
 class AxisPropertyItem;
 struct AxisDrawState;
 class BxFontDescription;
+class BXUnicodeObject;
 class PatternMod;
 struct PatternDepotCoveringAllTypesOfPatterns;
 struct VariableGraphicsProperties;
@@ -694,9 +695,11 @@ private:
     // The world points of a rotated ellipse (first point (-a, 0), last (-a, 0) again).
     void EllipsePoints(double cx, double cy, double sx, double sy, double r, double angle, long count, std::vector<DFP_XY>* out);
     void ArchRect(double cx, double cy, double radius, Rect* box);
-    // The slices' shared set-up: face and edge colours, the two rectangles; 0 without Quartz.
-    int PrepareSlice(double x1, double y1, double x2, double y2, double depth, int useEdgeColour, const RGBColor* edgeColour, CGRect* top,
-                     CGRect* bottom);
+    // The slices' shared set-up: the port flushed, where the slice splits, face and edge
+    // colours, the two rectangles; 0 without Quartz.
+    struct SliceFrame;
+    int BeginSlice(double x1, double y1, double x2, double y2, double start, double sweep, double depth, int useEdgeColour,
+                   const RGBColor* edgeColour, SliceFrame* frame);
     void BeginUprightImageFrame(const Rect* r);
     void DrawPictIntoQuartz(Picture** picture, const Rect* r, bool antialias);
     void PictClippedToShape(Picture** picture, double x1, double y1, double x2, double y2, int oval);
@@ -713,6 +716,11 @@ private:
     int MeasureThroughATSUI(const char* stripped, int what, Rect* out, int useFontID, unsigned long fontID, int* ok);
     int QuickDrawStringWidth(const char* text);
     void DrawRotatedTextIntoPicture(const char* text);
+    // A Unicode text drawn at the current device point, turned by the text angle, with the
+    // line opacity on a Quartz port, in the font the caller names (a family name or a font
+    // number): 1 drawn, 0 not drawn, -1 its font could not be set (each failure logged).
+    template <class Font>
+    int DrawTheUnicodeText(BXUnicodeObject& object, Font font);
     // Logarithmically transformed world values to device pixels (reversal and offsets applied).
     int32_t MapTransformedX(double x) const;
     int32_t MapTransformedY(double y) const;
@@ -722,6 +730,9 @@ private:
     void StrokeBuilderSolid();
     void StrokeNodesSolid(const std::vector<PolyLineNode>& nodes);
     void ApplyQuartzColour(const RGBColor* c, float strokeAlpha, float fillAlpha);
+    // The pen colour's common steps (the port flushed, the colour kept, QuickDraw's pen set
+    // without a Quartz context); 1 when a Quartz context is there to take it with an opacity.
+    int TakePenColour(const RGBColor* c);
     void MoveToWorldPoint(double x, double y, int lineTo);
 
     // Back-end and device

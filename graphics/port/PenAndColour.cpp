@@ -19,14 +19,19 @@ void GraphicsPort::ApplyQuartzColour(const RGBColor* c, float strokeAlpha, float
     CGContextSetFillColor(quartzContext, fill);
 }
 
-void GraphicsPort::RGBForeColor(const RGBColor* c) {
+int GraphicsPort::TakePenColour(const RGBColor* c) {
     FlushPort();
-    if (!c) return;
+    if (!c) return 0;
     penColour.ChangeColor(c);
     if (!quartzContext) {
         ::RGBForeColor(c);
-        return;
+        return 0;
     }
+    return 1;
+}
+
+void GraphicsPort::RGBForeColor(const RGBColor* c) {
+    if (!TakePenColour(c)) return;
     fixedAlphaSet = 0;
     if (axisDrawnMode)
         ApplyQuartzColour(c, axisOpacity, axisOpacity);
@@ -35,13 +40,7 @@ void GraphicsPort::RGBForeColor(const RGBColor* c) {
 }
 
 void GraphicsPort::RGBForeColor(const RGBColor* c, float alpha) {
-    FlushPort();
-    if (!c) return;
-    penColour.ChangeColor(c);
-    if (!quartzContext) {
-        ::RGBForeColor(c);
-        return;
-    }
+    if (!TakePenColour(c)) return;
     fixedAlphaSet = 1;
     fixedAlpha = alpha;
     ApplyQuartzColour(c, alpha, alpha);

@@ -11,39 +11,6 @@
 
 namespace {
 
-// Where a slice from s to e degrees crosses the side edges of the drum (90 and 270): the
-// case (0 none, 1 at 90, 2 at 270, 3 at both), the first crossing and the sweeps of the
-// pieces, and whether the end lies nearer the back (180) than the start. The pie and the
-// donut slice split the same way.
-struct SliceSplit {
-    bool endNearer = false;
-    int crossingCase = 0;
-    double crossingAngle = 0, firstSweep = 0, secondSweep = 0, lastSweep = 0;
-};
-
-SliceSplit SplitSliceAtSideEdges(double s, double e) {
-    SliceSplit split;
-    split.endNearer = std::fabs(180 - e) < std::fabs(180 - s);
-    if (s < 90 && e > 270) {
-        split.crossingCase = 3;
-        split.crossingAngle = 90;
-        split.firstSweep = 90 - s;
-        split.secondSweep = 180;
-        split.lastSweep = e - 270;
-    } else if (s < 90 && e > 90) {
-        split.crossingCase = 1;
-        split.crossingAngle = 90;
-        split.firstSweep = 90 - s;
-        split.secondSweep = e - 90;
-    } else if (s < 270 && e > 270) {
-        split.crossingCase = 2;
-        split.crossingAngle = 270;
-        split.firstSweep = 270 - s;
-        split.secondSweep = e - 270;
-    }
-    return split;
-}
-
 // The helper angle of an arc-convention angle (pathForArc counts from the bottom).
 double HelperAngle(double t) {
     double a = 180 - t;
@@ -60,6 +27,15 @@ CGRect Shrunk(CGRect r, double ratio) {
     r.size.width *= ratio;
     r.size.height *= ratio;
     return r;
+}
+
+// The top face in its own colour where the caller gives one.
+void SetTheTopFaceColour(CGContext* c, int useTopColour, const RGBColor* topColour, float opacity) {
+    if (!useTopColour || !topColour) return;
+    double r, g, b;
+    GetRGBColorInNullToUnity(topColour, &r, &g, &b);
+    CGFloat topFill[4] = {(float)r, (float)g, (float)b, opacity};
+    CGContextSetFillColor(c, topFill);
 }
 
 }  // namespace
@@ -136,8 +112,44 @@ void GraphicsPort::RoundSideOfPieSlice(CGContext* c, CGRect top, CGRect bottom, 
     }
 }
 
-int GraphicsPort::PrepareSlice(double x1, double y1, double x2, double y2, double depth, int useEdgeColour, const RGBColor* edgeColour,
-                               CGRect* top, CGRect* bottom) {
+// What both three-dimensional slices work from. Where a slice from s to e degrees crosses
+// the side edges of the drum (90 and 270): the case (0 none, 1 at 90, 2 at 270, 3 at both),
+// the first crossing and the sweeps of the pieces, and whether the end lies nearer the back
+// (180) than the start; then the helper angles of its ends, the top and bottom faces'
+// rectangles and the unit points of its two ends.
+struct GraphicsPort::SliceFrame {
+    bool endNearer = false;
+    int crossingCase = 0;
+    double crossingAngle = 0, firstSweep = 0, secondSweep = 0, lastSweep = 0;
+    double aS = 0, aE = 0;
+    CGRect top = {}, bottom = {};
+    double sx = 0, sy = 0, ex = 0, ey = 0;
+};
+
+int GraphicsPort::BeginSlice(double x1, double y1, double x2, double y2, double start, double sweep, double depth, int useEdgeColour,
+                             const RGBColor* edgeColour, SliceFrame* f) {
+    FlushPort();
+    const double s = start, e = start + sweep;
+    f->endNearer = std::fabs(180 - e) < std::fabs(180 - s);
+    if (s < 90 && e > 270) {
+        f->crossingCase = 3;
+        f->crossingAngle = 90;
+        f->firstSweep = 90 - s;
+        f->secondSweep = 180;
+        f->lastSweep = e - 270;
+    } else if (s < 90 && e > 90) {
+        f->crossingCase = 1;
+        f->crossingAngle = 90;
+        f->firstSweep = 90 - s;
+        f->secondSweep = e - 90;
+    } else if (s < 270 && e > 270) {
+        f->crossingCase = 2;
+        f->crossingAngle = 270;
+        f->firstSweep = 270 - s;
+        f->secondSweep = e - 270;
+    }
+    f->aS = HelperAngle(s);
+    f->aE = HelperAngle(e);
     Rect topBox, bottomBox;
     FillInSquareInRect(x1, y1, x2, y2, &topBox);
     FillInSquareInRect(x1, y1 - depth, x2, y2 - depth, &bottomBox);
@@ -159,33 +171,28 @@ int GraphicsPort::PrepareSlice(double x1, double y1, double x2, double y2, doubl
     GetRGBColorInNullToUnity(&edge, &r, &g, &b);
     CGFloat stroke[4] = {(float)r, (float)g, (float)b, lineOpacity};
     CGContextSetStrokeColor(c, stroke);
-    MakeCGRectFromRect(&topBox, top);
-    MakeCGRectFromRect(&bottomBox, bottom);
+    MakeCGRectFromRect(&topBox, &f->top);
+    MakeCGRectFromRect(&bottomBox, &f->bottom);
+    f->sx = std::sin(AngleToRadians(f->aS));
+    f->sy = std::cos(AngleToRadians(f->aS));
+    f->ex = std::sin(AngleToRadians(f->aE));
+    f->ey = std::cos(AngleToRadians(f->aE));
     return 1;
 }
 
 void GraphicsPort::DrawPieSliceNewCG(double x1, double y1, double x2, double y2, double start, double sweep, double depth, const RGBColor*,
                                      int useEdgeColour, const RGBColor* edgeColour, int useTopColour, const RGBColor* topColour) {
-    FlushPort();
-    double s = start, w = sweep, e = s + w;
-    const SliceSplit split = SplitSliceAtSideEdges(s, e);
-    const bool endNearer = split.endNearer;
-    const int crossingCase = split.crossingCase;
-    const double crossingAngle = split.crossingAngle, firstSweep = split.firstSweep;
-    const double secondSweep = split.secondSweep, lastSweep = split.lastSweep;
-    double aS = HelperAngle(s), aE = HelperAngle(e);
+    SliceFrame f;
+    if (!BeginSlice(x1, y1, x2, y2, start, sweep, depth, useEdgeColour, edgeColour, &f)) return;
+    const double s = start, w = sweep, e = s + w;
     CGContext* c = quartzContext;
-    CGRect top, bottom;
-    if (!PrepareSlice(x1, y1, x2, y2, depth, useEdgeColour, edgeColour, &top, &bottom)) return;
-    double r, g, b;
-    double sx = std::sin(AngleToRadians(aS)), sy = std::cos(AngleToRadians(aS));
-    double ex = std::sin(AngleToRadians(aE)), ey = std::cos(AngleToRadians(aE));
 
-    auto bottomFace = [&] { TopOrBottomOfPieSlice(c, bottom, aS, -w, 1); };
-    auto startSide = [&] { SideOfPieSlice(c, top, bottom, sx, sy, 1); };
-    auto endSide = [&] { SideOfPieSlice(c, top, bottom, ex, ey, 1); };
+    auto bottomFace = [&] { TopOrBottomOfPieSlice(c, f.bottom, f.aS, -w, 1); };
+    auto startSide = [&] { SideOfPieSlice(c, f.top, f.bottom, f.sx, f.sy, 1); };
+    auto endSide = [&] { SideOfPieSlice(c, f.top, f.bottom, f.ex, f.ey, 1); };
     auto round = [&] {
-        RoundSideOfPieSlice(c, top, bottom, crossingCase, aS, aE, crossingAngle, firstSweep, secondSweep, -w, 270, lastSweep, 1, 1, 1, 0, 1);
+        RoundSideOfPieSlice(c, f.top, f.bottom, f.crossingCase, f.aS, f.aE, f.crossingAngle, f.firstSweep, f.secondSweep, -w, 270,
+                            f.lastSweep, 1, 1, 1, 0, 1);
     };
     bottomFace();
     if (e <= 180) {
@@ -193,7 +200,7 @@ void GraphicsPort::DrawPieSliceNewCG(double x1, double y1, double x2, double y2,
         round();
         endSide();
     } else if (e <= 270 || s < 180) {
-        if (endNearer) {
+        if (f.endNearer) {
             startSide();
             endSide();
         } else {
@@ -206,12 +213,8 @@ void GraphicsPort::DrawPieSliceNewCG(double x1, double y1, double x2, double y2,
         round();
         startSide();
     }
-    if (useTopColour && topColour) {
-        GetRGBColorInNullToUnity(topColour, &r, &g, &b);
-        CGFloat topFill[4] = {(float)r, (float)g, (float)b, fillOpacity};
-        CGContextSetFillColor(c, topFill);
-    }
-    TopOrBottomOfPieSlice(c, top, aS, -w, 1);
+    SetTheTopFaceColour(c, useTopColour, topColour, fillOpacity);
+    TopOrBottomOfPieSlice(c, f.top, f.aS, -w, 1);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -272,33 +275,24 @@ void GraphicsPort::SideOfDonutSlice(CGContext* c, CGRect top, CGRect bottom, dou
 void GraphicsPort::DrawDonutSliceNewCG(double x1, double y1, double x2, double y2, double start, double sweep, double depth, const RGBColor*,
                                        int useEdgeColour, const RGBColor* edgeColour, int useTopColour, const RGBColor* topColour,
                                        double holeRatio) {
-    FlushPort();
-    double s = start, w = sweep, e = s + w;
-    const SliceSplit split = SplitSliceAtSideEdges(s, e);
-    const bool endNearer = split.endNearer;
-    const int crossingCase = split.crossingCase;
-    const double crossingAngle = split.crossingAngle, firstSweep = split.firstSweep;
-    const double secondSweep = split.secondSweep, lastSweep = split.lastSweep;
-    double aS = HelperAngle(s), aE = HelperAngle(e);
+    SliceFrame f;
+    if (!BeginSlice(x1, y1, x2, y2, start, sweep, depth, useEdgeColour, edgeColour, &f)) return;
+    const double s = start, w = sweep, e = s + w;
     CGContext* c = quartzContext;
-    CGRect top, bottom;
-    if (!PrepareSlice(x1, y1, x2, y2, depth, useEdgeColour, edgeColour, &top, &bottom)) return;
-    double sx = std::sin(AngleToRadians(aS)), sy = std::cos(AngleToRadians(aS));
-    double ex = std::sin(AngleToRadians(aE)), ey = std::cos(AngleToRadians(aE));
-    auto startSide = [&] { SideOfDonutSlice(c, top, bottom, sx, sy, 1, holeRatio); };
-    auto endSide = [&] { SideOfDonutSlice(c, top, bottom, ex, ey, 1, holeRatio); };
+    auto startSide = [&] { SideOfDonutSlice(c, f.top, f.bottom, f.sx, f.sy, 1, holeRatio); };
+    auto endSide = [&] { SideOfDonutSlice(c, f.top, f.bottom, f.ex, f.ey, 1, holeRatio); };
     auto byCase = [&](int inner) {
-        RoundSideOfPieSlice(c, top, bottom, crossingCase, aS, aE, crossingAngle, firstSweep, secondSweep, -w, 270, lastSweep, 1, 1, 1, inner,
-                            holeRatio);
+        RoundSideOfPieSlice(c, f.top, f.bottom, f.crossingCase, f.aS, f.aE, f.crossingAngle, f.firstSweep, f.secondSweep, -w, 270,
+                            f.lastSweep, 1, 1, 1, inner, holeRatio);
     };
     // One band of an explicit range, as a case-0 call.
     auto range = [&](double t0, double t1, int inner) {
-        RoundSideOfPieSlice(c, top, bottom, 0, HelperAngle(t0), HelperAngle(t1), 0, 0, 0, -(t1 - t0), 270, 0, 1, 1, 1, inner, holeRatio);
+        RoundSideOfPieSlice(c, f.top, f.bottom, 0, HelperAngle(t0), HelperAngle(t1), 0, 0, 0, -(t1 - t0), 270, 0, 1, 1, 1, inner, holeRatio);
     };
-    TopOrBottomOfDonutSlice(c, bottom, aS, -w, 1, holeRatio);
+    TopOrBottomOfDonutSlice(c, f.bottom, f.aS, -w, 1, holeRatio);
     if (e <= 180) {
         startSide();
-        if (crossingCase == 1) {
+        if (f.crossingCase == 1) {
             range(s, 90, 0);
             range(s, 90, 1);
             range(90, e, 0);
@@ -309,14 +303,14 @@ void GraphicsPort::DrawDonutSliceNewCG(double x1, double y1, double x2, double y
         }
         endSide();
     } else if (e <= 270) {
-        if (endNearer && crossingCase == 1) {
+        if (f.endNearer && f.crossingCase == 1) {
             startSide();
             range(s, 90, 0);
             range(s, 90, 1);
             range(90, e, 1);
             endSide();
             range(90, e, 0);
-        } else if (endNearer) {
+        } else if (f.endNearer) {
             byCase(1);
             startSide();
             endSide();
@@ -331,7 +325,7 @@ void GraphicsPort::DrawDonutSliceNewCG(double x1, double y1, double x2, double y
         endSide();
         byCase(0);
         startSide();
-    } else if (endNearer) {
+    } else if (f.endNearer) {
         startSide();
         endSide();
         byCase(0);
@@ -340,11 +334,6 @@ void GraphicsPort::DrawDonutSliceNewCG(double x1, double y1, double x2, double y
         startSide();
         byCase(0);
     }
-    if (useTopColour && topColour) {
-        double r, g, b;
-        GetRGBColorInNullToUnity(topColour, &r, &g, &b);
-        CGFloat topFill[4] = {(float)r, (float)g, (float)b, fillOpacity};
-        CGContextSetFillColor(c, topFill);
-    }
-    TopOrBottomOfDonutSlice(c, top, aS, -w, 1, holeRatio);
+    SetTheTopFaceColour(c, useTopColour, topColour, fillOpacity);
+    TopOrBottomOfDonutSlice(c, f.top, f.aS, -w, 1, holeRatio);
 }

@@ -240,7 +240,8 @@ int BxFontDescription::Read(BxFile_Handler* file) {
 // ---------------------------------------------------------------------------------------
 // Untagged forms
 
-void BxFontDescription::AdoptReadName(char* name, int16_t savedNumber) {
+void BxFontDescription::AdoptReadFields(char* name, int16_t savedNumber, int32_t savedStyle, int32_t savedSize, const RGBColor& savedColour,
+                                        uint8_t savedShown) {
     // A missing or unreadable name becomes the default family, and so does one stored with a
     // terminator first: an empty name would be written back with length 0 and read as the
     // default next time. A saved number is only kept when the system does not know the
@@ -255,6 +256,10 @@ void BxFontDescription::AdoptReadName(char* name, int16_t savedNumber) {
     familyNumber = savedNumber;
     int16_t known = SystemFamilyNumber(familyName);
     if (known >= 0) familyNumber = known;
+    style = savedStyle;
+    size = savedSize;
+    colour = savedColour;
+    shown = savedShown;
 }
 
 int BxFontDescription::Save(FileObject* file, long* position) {
@@ -277,11 +282,7 @@ int BxFontDescription::Read(FileObject* file, long* position) {
     FileObjectSource source(file, position);
     ReadFields fields;
     if (!ReadUntaggedFields(source, &fields)) return 0;
-    AdoptReadName(fields.name, fields.number);
-    style = fields.style;
-    size = fields.size;
-    colour = fields.colour;
-    shown = fields.shown;
+    AdoptReadFields(fields.name, fields.number, fields.style, fields.size, fields.colour, fields.shown);
     tag = ReadAndCreateTextString(file, position);
     bool ends = tag && std::strcmp(tag, "<BxFontDesc End>") == 0;
     delete[] tag;
@@ -302,10 +303,6 @@ int BxFontDescription::Read(short refNum) {
     RefNumSource source(refNum);
     ReadFields fields;
     if (!ReadUntaggedFields(source, &fields)) return 0;
-    AdoptReadName(fields.name, fields.number);
-    style = fields.style;
-    size = fields.size;
-    colour = fields.colour;
-    shown = fields.shown;
+    AdoptReadFields(fields.name, fields.number, fields.style, fields.size, fields.colour, fields.shown);
     return 1;
 }

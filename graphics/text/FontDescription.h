@@ -47,9 +47,11 @@ public:
 
 private:
     void SetName(const char* name);
-    // Takes a name read from a file: "Helvetica" when there is none, then the system's
-    // number for the family when it knows it.
-    void AdoptReadName(char* name, int16_t savedNumber);
+    // Takes the fields of an untagged form read from a file: the name ("Helvetica" when
+    // there is none, then the system's number for the family when it knows it), the style,
+    // size, colour and shown flag as they were saved.
+    void AdoptReadFields(char* name, int16_t savedNumber, int32_t savedStyle, int32_t savedSize, const RGBColor& savedColour,
+                         uint8_t savedShown);
 
     char* familyName = nullptr;
     int16_t familyNumber = 0;

@@ -330,6 +330,27 @@ int GraphicsPort::GetValueStringWidth(double value) {
 // ---------------------------------------------------------------------------------------
 // Drawing one string
 
+template <class Font>
+int GraphicsPort::DrawTheUnicodeText(BXUnicodeObject& object, Font font) {
+    const RGBColor colour = textColour.colour;
+    if (!object.SetFont((BXFontStyle)fontStyle, textSize, &colour, font)) {
+        SendCharMessage("TextFontCreation failed");
+        return -1;
+    }
+    if (quartzContext) {
+        object.ProvideTheCGContextRef(quartzContext, &screenReferenceRect);
+        Bx_CGContextSaveGState(quartzContext);
+        CGContextSetAlpha(quartzContext, lineOpacity);
+    }
+    int drawn = object.SetRotationAngle(textRotationAngle);
+    if (drawn) {
+        drawn = object.DrawUnicodeString(currentDeviceH, currentDeviceV);
+        if (!drawn) SendCharMessage("Text Drawing failed");
+    }
+    if (quartzContext) Bx_CGContextRestoreGState(quartzContext);
+    return drawn;
+}
+
 void GraphicsPort::DrawCharStrOutPut(const char* text) {
     if (!text || !*text) return;
     CGrafPtr current = GetQDCurrentPort();
@@ -349,22 +370,11 @@ void GraphicsPort::DrawCharStrOutPut(const char* text) {
             SendCharMessage("TextCreation failed");
             return;
         }
-        if (!object.SetFont((BXFontStyle)fontStyle, textSize, &colour, fontName)) {
+        const int drawn = DrawTheUnicodeText(object, static_cast<const unsigned char*>(fontName));
+        if (drawn < 0) {
             lastStringWidth = QuickDrawStringWidth(text);
-            SendCharMessage("TextFontCreation failed");
             return;
         }
-        if (quartzContext) {
-            object.ProvideTheCGContextRef(quartzContext, &screenReferenceRect);
-            Bx_CGContextSaveGState(quartzContext);
-            CGContextSetAlpha(quartzContext, lineOpacity);
-        }
-        int drawn = object.SetRotationAngle(textRotationAngle);
-        if (drawn) {
-            drawn = object.DrawUnicodeString(currentDeviceH, currentDeviceV);
-            if (!drawn) SendCharMessage("Text Drawing failed");
-        }
-        if (quartzContext) Bx_CGContextRestoreGState(quartzContext);
         int measured = 0;
         if (drawn && std::strlen(text) > kMeasurePiece) {
             int width = UnicodeWidth(text, greekRunActive, fontStyle, textSize, &colour, fontName, 0, 0, quartzContext, &screenReferenceRect,
@@ -485,19 +495,7 @@ void GraphicsPort::DrawCharStrSymbol(const char* text, unsigned long fontID) {
         SendCharMessage("TextCreation failed");
         return;
     }
-    const RGBColor colour = textColour.colour;
-    if (!object.SetFont((BXFontStyle)fontStyle, textSize, &colour, fontID)) {
-        SendCharMessage("TextFontCreation failed");
-        return;
-    }
-    if (quartzContext) {
-        object.ProvideTheCGContextRef(quartzContext, &screenReferenceRect);
-        Bx_CGContextSaveGState(quartzContext);
-        CGContextSetAlpha(quartzContext, lineOpacity);
-    }
-    if (object.SetRotationAngle(textRotationAngle) && !object.DrawUnicodeString(currentDeviceH, currentDeviceV))
-        SendCharMessage("Text Drawing failed");
-    if (quartzContext) Bx_CGContextRestoreGState(quartzContext);
+    DrawTheUnicodeText(object, fontID);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -91,10 +91,21 @@ BXUnicodeObject::BXUnicodeObject(const char* source, int* inOut) {
     if (inOut) *inOut = 0;
     unsigned long n = 0;
     if (!BuildUnicodeTextFromASCII_C_Chars(source, &text, &n)) return;
-    if (n > 0xFFFFFFFEul) {
-        Log("TECConvertText failed");
+    // A failed step is logged and leaves the object empty, what was made before it freed.
+    bool styleMade = false;
+    auto fail = [&](const char* step) {
+        Log(step);
+        if (styleMade) ATSUDisposeStyle(styles[0]);
+        if (styles) DisposePtr(reinterpret_cast<Ptr>(styles));
+        if (runLengths) DisposePtr(reinterpret_cast<Ptr>(runLengths));
         DisposePtr(reinterpret_cast<Ptr>(text));
+        styles = nullptr;
+        runLengths = nullptr;
         text = nullptr;
+        layout = nullptr;
+    };
+    if (n > 0xFFFFFFFEul) {
+        fail("TECConvertText failed");
         return;
     }
     length = (uint32_t)n;
@@ -102,41 +113,22 @@ BXUnicodeObject::BXUnicodeObject(const char* source, int* inOut) {
     runCount = 1;
     runLengths = reinterpret_cast<UniCharCount*>(NewPtr(sizeof(UniCharCount)));
     if (!runLengths) {
-        Log("Runlength creation failed");
-        DisposePtr(reinterpret_cast<Ptr>(text));
-        text = nullptr;
+        fail("Runlength creation failed");
         return;
     }
     runLengths[0] = length;
     styles = reinterpret_cast<ATSUStyle*>(NewPtrClear(sizeof(ATSUStyle)));
     if (!styles) {
-        Log("styles creation failed");
-        DisposePtr(reinterpret_cast<Ptr>(runLengths));
-        DisposePtr(reinterpret_cast<Ptr>(text));
-        runLengths = nullptr;
-        text = nullptr;
+        fail("styles creation failed");
         return;
     }
     if (ATSUCreateStyle(&styles[0]) != noErr) {
-        Log("ATSUCreateStyle failed");
-        DisposePtr(reinterpret_cast<Ptr>(styles));
-        DisposePtr(reinterpret_cast<Ptr>(runLengths));
-        DisposePtr(reinterpret_cast<Ptr>(text));
-        styles = nullptr;
-        runLengths = nullptr;
-        text = nullptr;
+        fail("ATSUCreateStyle failed");
         return;
     }
+    styleMade = true;
     if (ATSUCreateTextLayoutWithTextPtr(text, 0, length, length, 1, runLengths, styles, &layout) != noErr) {
-        Log("ATSUCreateTextLayoutWithTextPtr failed");
-        ATSUDisposeStyle(styles[0]);
-        DisposePtr(reinterpret_cast<Ptr>(styles));
-        DisposePtr(reinterpret_cast<Ptr>(runLengths));
-        DisposePtr(reinterpret_cast<Ptr>(text));
-        styles = nullptr;
-        runLengths = nullptr;
-        text = nullptr;
-        layout = nullptr;
+        fail("ATSUCreateTextLayoutWithTextPtr failed");
         return;
     }
     if (inOut) *inOut = 1;

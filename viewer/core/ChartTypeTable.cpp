@@ -14,6 +14,7 @@
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
 #include "charts/pie/BubbleChart.h"
+#include "charts/qc/ControlCharts.h"
 #include "charts/pie/MultipleSeriesCharts.h"
 #include "charts/pie/PieGridCharts.h"
 #include "charts/pie/SpiderChart.h"
@@ -264,7 +265,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Area and Line Combination (Y Categories)", "Stacked areas with line series against a second X axis."}},
     {bxUnivariateCategoricalPieChartID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxQCChartFamilyChartID, ChartFamily::kQualityControl, {}, {3, 110, 53}, &V::NewQC_ANALYSISByGroupEtcEntry, &V::NewQC_ANALYSISByGroupEtcPrintOrPict,
+    {bxQCChartFamilyChartID, ChartFamily::kQualityControl, {}, {3, 110, 53}, &NewQC_ANALYSISByGroupEtcEntry, &NewQC_ANALYSISByGroupEtcPrintOrPict,
      {"Control Chart", "Process values with their mean and control limits, by subgroup."}},
     {bxBubbleMatrixID, ChartFamily::kBusinessAndMultiSeries, {8, 1, 50}, {1, 0, 0}, &V::NewDrawBubbleMatrixEntry, &V::NewBubbleMatrixPrintOrPict,
      {"Bubble Matrix", "A matrix of bubbles sized by the values of objects and variables."}},

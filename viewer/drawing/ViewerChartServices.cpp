@@ -7,6 +7,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/common/ChartEntryPoints.h"
+#include "charts/statcharts/ChosenPicks.h"
 #include "charts/structural/PolarCircle.h"
 #include "charts/structural/RoseCharts.h"
 #include "charts/thematic/PolygonColumnPairs.h"
@@ -59,6 +60,7 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.multiLineGroupCount = &v->multiLineGroupCount;
     c.pass.defaultDatum = &v->defaultDatum;
     c.pass.delayedAction = &v->drawing.delayedAction;
+    c.pass.qualityControlBeepKey = &v->qualityControlBeepKey;
     c.click.rect = &v->mosaic.selectionRect;
     c.click.addToSelection = &v->mosaic.addToSelection;
     c.click.removeFromSelection = &v->mosaic.removeFromSelection;
@@ -494,6 +496,16 @@ void ViewerInteraction::RunTheChartFamilyPrint(ChartContextDrawer drawer)
     ViewerChartServices services(Self());
     ChartContext context = services.ContextFor(ChartOutput::Print, 0);
     drawer(context);
+}
+
+// ---- the opening of the statistics charts still drawn by the viewer
+
+bool ThePicksCanBeDrawn(BXGraphicsViewerWindow* viewer, const int32_t* picks, int count, ChartOutput output,
+                        GraphicsPort* port)
+{
+    ViewerChartServices services(viewer);
+    ChartContext context = services.ContextFor(output, 0);
+    return ThePicksCanBeDrawn(context, picks, count, port);
 }
 
 // ---- the compass circle, which the polar chart draws through the viewer

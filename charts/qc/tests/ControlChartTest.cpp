@@ -6,6 +6,7 @@
 #include "dialogs/common/tests/PaneLayout.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/qc/ControlChartRules.h"
+#include "charts/qc/ControlCharts.h"
 #include "charts/qc/QCPredefinedPropertiesDialog.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -202,7 +203,7 @@ TEST_F(ControlChartTest, IndividualsHitListLinesAndTheWecoRequest)
 
     const int32_t before = Tables();
     viewer->actionRequests.controlChart[0] = 1;
-    viewer->NewQC_ANALYSISByGroupEtcPrintOrPict();
+    viewer->RunTheChartFamilyPrint(&NewQC_ANALYSISByGroupEtcPrintOrPict);
     EXPECT_EQ(viewer->actionRequests.controlChart[0], 1) << "a print leaves the request";
     EXPECT_EQ(Tables(), before);
     EXPECT_EQ(ScreenHitList(viewer).size(), 6u);
@@ -472,12 +473,12 @@ TEST_F(ControlChartTest, ThePageWrapperDrawsWhatThePrintDrawerDraws)
     std::vector<std::string> direct, wrapped;
     {
         DrawTraceCapture trace;
-        viewer->NewQC_ANALYSISByGroupEtcPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewQC_ANALYSISByGroupEtcPrintOrPict);
         for (const auto& e : trace.Entries()) direct.push_back(e.operation);
     }
     {
         DrawTraceCapture trace;
-        viewer->PrintPageQC_ANALYSISByGroupEtc(PMRect{}, 0);
+        viewer->RunTheChartFamilyPrint(&PrintPageQC_ANALYSISByGroupEtc);
         for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
     }
     EXPECT_FALSE(direct.empty());

@@ -3,7 +3,6 @@
 // their corners, interior cells filled by area with the palette entry bounded, clipped
 // cells drawn as segments, the jitter's size and repeatability, the areas vector, scipy's
 // bounded regions, a block that cannot be had, and a review sheet of the four types.
-#include "foundation/collections/PointerList.h"
 #include "foundation/numeric/RandomNumbers.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/contouring/VoronoiDiagram.h"
@@ -16,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -83,11 +83,8 @@ size_t StrokeCount(const VoronoiRun& run)
 
 std::vector<VoronoiCorner> CornersOf(const VoronoiDiagram& d, int site)
 {
-    std::vector<VoronoiCorner> out;
-    VoidPointerStack* list = d.CellCorners(site);
-    if (!list) return out;
-    for (void* p = list->GetFirst(); p; p = list->GetNext()) out.push_back(*static_cast<VoronoiCorner*>(p));
-    return out;
+    const std::span<const VoronoiCorner> cell = d.CellCorners(site);
+    return std::vector<VoronoiCorner>(cell.begin(), cell.end());
 }
 
 // Four points around a fifth in the middle, so that the middle cell is closed.
@@ -374,6 +371,57 @@ TEST_F(VoronoiTest, BoundedCellsMatchScipysRegions)
     EXPECT_EQ((int)Filled(run).size(), matched);
 }
 
+// The diagram's own results for 3,000 points (a tenth of them on a grid, so that ties and
+// cocircular sites are met): every cell's corners, closed mark and area, bit for bit, as they
+// were when the cells were first kept this way, with the number of cells filled and drawn as
+// segments, for the three types that build cells.
+TEST_F(VoronoiTest, TheCellsOfThreeThousandPointsAreTheSameToTheBit)
+{
+    std::vector<double> x, y, z;
+    uint64_t state = 88172645463325252ull;
+    auto next = [&] {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        return (double)(state >> 11) / 9007199254740992.0;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        if (i % 10 == 0)
+            x.push_back(100 * (i / 10 % 17)), y.push_back(50 * (i / 170));
+        else
+            x.push_back(1000 * next()), y.push_back(1000 * next());
+        z.push_back(next());
+    }
+    struct Case {
+        TypeOfVoronoi type;
+        int clip;
+        uint64_t digest;
+        size_t fills, strokes;
+    } cases[] = {{VoronoiByArea, 0, 0xd6dad27f71346a69ull, 2912, 3362},
+                 {VoronoiByThirdVariable, 0, 0x6af2c2c9cb4e296aull, 3000, 3000},
+                 {VoronoiByThirdVariablePerArea, 0, 0x324c2954350b7c90ull, 2912, 3362},
+                 {VoronoiByArea, 1, 0x95f39d11931b4b3aull, 1720, 9215}};
+    const double clipBox[4] = {100, 900, 100, 900};
+    for (const Case& c : cases) {
+        VoronoiRun run = MakeVoronoi(x, y, c.type, ramp, &black, z, 0, 0, c.clip, clipBox);
+        ASSERT_EQ(run.result, 1);
+        uint64_t digest = 1469598103934665603ull;
+        auto mix = [&](const void* bytes, size_t n) {
+            for (size_t k = 0; k < n; ++k) digest = (digest ^ static_cast<const unsigned char*>(bytes)[k]) * 1099511628211ull;
+        };
+        for (int s = 0; s < run.diagram->SiteCount(); ++s) {
+            const int closed = run.diagram->CellClosed(s);
+            mix(&closed, sizeof closed);
+            for (const VoronoiCorner& corner : CornersOf(*run.diagram, s)) mix(&corner, sizeof corner);
+        }
+        double mn, mx;
+        std::unique_ptr<double[]> areas(run.diagram->CreateVectorWithAreasDataCorrespondingToInputListWeMustDelete(&mn, &mx));
+        if (areas) mix(areas.get(), x.size() * sizeof(double));
+        mix(&mn, sizeof mn), mix(&mx, sizeof mx);
+        EXPECT_EQ(digest, c.digest) << c.type << " clip " << c.clip;
+        EXPECT_EQ(Filled(run).size(), c.fills) << c.type << " clip " << c.clip;
+        EXPECT_EQ(StrokeCount(run), c.strokes) << c.type << " clip " << c.clip;
+    }
+}
+
 TEST_F(VoronoiTest, ABlockThatCannotBeHadEndsTheDiagram)
 {
     std::vector<double> x, y;
@@ -387,6 +435,20 @@ TEST_F(VoronoiTest, ABlockThatCannotBeHadEndsTheDiagram)
     EXPECT_NE(TakeLog().find("@ ert hj 89"), std::string::npos);
     double mn, mx;
     EXPECT_EQ(run.diagram->CreateVectorWithAreasDataCorrespondingToInputListWeMustDelete(&mn, &mx), nullptr);
+}
+
+// The sweep's nodes are used again once nothing can reach them: a diagram of 3,000 sites
+// runs within 500 kB of blocks (its sites, queue and hash take some 160 kB), where one that
+// kept every half-edge it made, four a site, needs more than 1 MB.
+TEST_F(VoronoiTest, TheSweepUsesItsNodesAgain)
+{
+    std::vector<double> x, y;
+    for (int i = 0; i < 3000; ++i) x.push_back(std::fmod(i * 37.1, 1001.3)), y.push_back(std::fmod(i * 53.7, 997.1));
+    VoronoiDiagram::bulkByteBudgetForTests = 500000;
+    VoronoiRun run = MakeVoronoi(x, y, VoronoiByArea, ramp, &black);
+    VoronoiDiagram::bulkByteBudgetForTests = 0;
+    EXPECT_EQ(run.result, 1);
+    EXPECT_GT(Filled(run).size(), 2500u);
 }
 
 TEST_F(VoronoiTest, ReviewSheetOfTheFourTypes)

@@ -12,6 +12,7 @@
 #include "charts/pie/PieGridCharts.h"
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
+#include "charts/qc/ControlCharts.h"
 #include "charts/stacked/StackedCharts.h"
 #include "charts/structural/FryDiagram.h"
 #include "charts/structural/PolarChart.h"
@@ -85,7 +86,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{92}, &V::NewHorizontalCategoryHighLowChartPrintOrPict},
         {{93}, &V::NewVerticalCategoryHighLowChartPrintOrPict},
         {{94}, &V::NewMatrixMosaicPrintOrPict},
-        {{110}, &V::NewQC_ANALYSISByGroupEtcPrintOrPict},
         {{111}, &V::NewBubbleMatrixPrintOrPict},
         {{115}, &V::NewLogisticRegressionChartPrintOrPict},
         {{116}, &V::DrawROCPrintOrPict},
@@ -155,6 +155,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {107, &NewHorizontalStackedAreaAndLineComboChartPrintOrPict},
         {108, &NewVerticalStackedAreaAndLineComboChartPrintOrPict},
         {95, &NewThematicPolygonChartPrintOrPict},
+        {110, &NewQC_ANALYSISByGroupEtcPrintOrPict},
     };
     for (const auto& f : families) {
         EXPECT_EQ(V::PrintDrawerForChartType(f.id), nullptr) << f.id;
