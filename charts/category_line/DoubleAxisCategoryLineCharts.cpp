@@ -20,6 +20,7 @@
 #include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/double_axis/DoubleAxisPass.h"
+#include "viewer/drawing/ViewerChartServices.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
@@ -179,13 +180,15 @@ void DrawTheDoubleCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* por
     // The two worlds: the first pair (lower X, left Y) and the second value axis's pair.
     const WhichAxisAreWeGoingToDraw secondX = acrossX ? kLowerXAxis : kUpperXAxis;
     const WhichAxisAreWeGoingToDraw secondY = acrossX ? kRightYAxis : kLeftYAxis;
+    ViewerChartServices services(v);
+    ChartContext context = services.ContextFor(output, 0);
     auto pair = [&](int k) {
         const double a0 = k == 1 && separate ? v2Min : vMin, a1 = k == 1 && separate ? v2Max : vMax;
         if (acrossX)
-            MakeAxisPairCurrent(v, port, axes, cMin, cMax, a0, a1, k == 1 && separate ? secondX : kLowerXAxis,
+            MakeAxisPairCurrent(context, port, axes, cMin, cMax, a0, a1, k == 1 && separate ? secondX : kLowerXAxis,
                                 k == 1 && separate ? secondY : kLeftYAxis);
         else
-            MakeAxisPairCurrent(v, port, axes, a0, a1, cMin, cMax, k == 1 && separate ? secondX : kLowerXAxis,
+            MakeAxisPairCurrent(context, port, axes, a0, a1, cMin, cMax, k == 1 && separate ? secondX : kLowerXAxis,
                                 k == 1 && separate ? secondY : kLeftYAxis);
     };
     port->BeginDrawing(v->GetWindowPtr(), 1);

@@ -18,6 +18,7 @@
 // row of a chart type holds the family's entry of the drawing loop (which hands the drawer
 // to RunTheChartFamilyScreenEntry) and its print drawer.
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/LegendOrderMaps.h"
 #include "foundation/records/RectangleRecords.h"
 #include "platform/core/MacTypes.h"
 #include "platform/windows/WindowTypes.h"
@@ -54,6 +55,18 @@ struct PaletteActionRequests;
 
 struct ChartContext;
 using ChartContextDrawer = void (*)(ChartContext& context);
+
+// Where a group legend goes: the legend rectangle (and its drawn flag), the local-marker
+// list (0: the first, 1: the second) and the order maps of the two legend kinds (the
+// local-marker groups', the data sources'). itemHeight >= 0 names the legend item height
+// each kind writes (the data-source legend always the first).
+struct ChartGroupLegendPlace {
+    int legend = 0;
+    int markerList = 0;
+    int groupOrder = kOrderMapGlobalMarkers;
+    int sourceOrder = kOrderMapGeneral;
+    int itemHeight = -1;
+};
 
 // The worksheet's number format, as the application keeps it for every number a chart
 // writes: a drawer sets it for its texts and writes numbers through it.
@@ -313,6 +326,35 @@ public:
     virtual void RunTheChartPagePrintOfChartType(long chartType) = 0;
     // The image well's magnification.
     virtual double GetImageWellScaling() = 0;
+
+    // ---- curve fits
+    // The equation texts of the chart's pane are marked unused; the fits drawn next take
+    // them again, and those left unused go.
+    virtual void MarkAllTextAsEquationOfThisChartPaneAsUnused() = 0;
+    // The chart's fits of fitCount series (arrays 0 .. fitCount-1 against array baseColumn,
+    // pointCount points, orientation 1 along X, 2 along Y) made anew when a refit is
+    // pending; their slots and equations from slotOffset on.
+    virtual void GenerateCurveFitIfRequired(double** columns, long fitCount, long baseColumn, long pointCount,
+                                            int orientation, long slotOffset, long* seriesVariables,
+                                            long baseVariable) = 0;
+    // The chart's fits drawn over the range, in the port's current world.
+    virtual void DrawCurveFits(double xMin, double xMax, double yMin, double yMax, GraphicsPort* port,
+                               int orientation) = 0;
+
+    // ---- the charts of two series sets
+    // The error bars of the series arrays baseColumn .. columnCount-1 of the data against
+    // the shared array baseVariable's statistics, along X (baseHorizontal 1) or Y, clipped
+    // to the frame.
+    virtual void DrawErrorBars(long baseColumn, long columnCount, long baseVariable, long* seriesVariables,
+                               int baseHorizontal, DefinedDataArrays* data, GraphicsPort* port, Rect* frame) = 0;
+    // CreateListOfAllTheUniqueObjects for the second set: the second local-marker list.
+    virtual ObjectParameters** CreateListOfAllTheUniqueObjects2(ObjectParameters** objects, long count,
+                                                                long* objectIndexes, long* uniqueCount,
+                                                                int* largestSize) = 0;
+    // The group legend of the objects at another legend rectangle, marker list and order maps.
+    virtual int DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique, long uniqueCount,
+                                               int largestMarker, int localMarkers,
+                                               const ChartGroupLegendPlace& place) = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.
@@ -345,6 +387,10 @@ struct ChartPassState {
     double* defaultDatum = nullptr;
     // The selection change the sources hear of after the pass: 1 rows, 2 columns, 3 both.
     int32_t* delayedAction = nullptr;
+    // 1: the chart's curve fits are made anew at the next fit (a generator that runs clears it).
+    int32_t* refitPending = nullptr;
+    // 1 while a chart of two series sets draws its second set (its fits take that set's looks).
+    int32_t* drawingSecondAxisPair = nullptr;
     // The control chart's settings when a missing stored value last beeped (it beeps once per
     // change of them, not at every redraw).
     uint64_t* qualityControlBeepKey = nullptr;

@@ -4,6 +4,8 @@
 // the looks the box charts draw their cells and plain lines in.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/distribution/BoxFigureDrawing.h"
+
 #include "app/application/ApplicationDrawingResources.h"
 #include "app/application/HeadlessApplication.h"
 #include "graphics/patterns/PatternMod.h"
@@ -25,16 +27,6 @@ inline void BeginTheBoxChartWorld(BXGraphicsViewerWindow* v, GraphicsPort* port,
     port->SetFontStyle(style);
     port->SetTextSize(size);
 }
-
-// The look of a box chart's cell: the fill and outline colours of its series slot, the
-// outline's thickness, whether it is filled, and the slot's fill pattern where it has one.
-struct BoxSlotLook {
-    RGBColor fill{}, line{};
-    int thickness = 1;
-    bool filled = true;
-    std::unique_ptr<PatternMod> pattern;
-    PatternDepotCoveringAllTypesOfPatterns record{};
-};
 
 // The look of series slot i (slots repeat after the chart's series count).
 inline void TakeTheBoxSlotLook(BXGraphicsViewerWindow* v, long i, BoxSlotLook* look)
@@ -61,4 +53,26 @@ inline const char* BoxLineMask(int lineType)
 inline const char* BoxDottedMask()
 {
     return TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetPointerToLineTypeCharArray(7) : nullptr;
+}
+
+// What a box chart's cells of chart form `form` share, as the palette ("Type:", "Whisk:",
+// "Add:", the mean marker's check box) and the chart's default line set it, with the
+// viewer's error bars; which statistics the chart has is the caller's to say.
+inline BoxCellChart TheBoxCellChart(BXGraphicsViewerWindow* v, GraphicsPort* port, int form, double yMin, double yMax)
+{
+    BoxCellChart cells;
+    cells.form = form;
+    cells.type = v->GetPallettesPopupMenuValue(0);
+    cells.notched = cells.type == 2;
+    cells.whisk = v->GetPallettesPopupMenuValue(1);
+    cells.add = v->GetPallettesPopupMenuValue(2);
+    cells.showMean = v->GetPallettesCheckBoxValue(0) != 0;
+    cells.defaultLine = v->chart.otherObjectsLineColour;
+    cells.defaultThickness = v->chart.frameLineThickness == 255 ? 1 : v->chart.frameLineThickness;
+    cells.meanMarkerHeight = (yMax - yMin) / 100;
+    cells.dottedMask = BoxDottedMask();
+    cells.errorBar = [v, port](double x, double y, double half, int thickness, int capWidth, RGBColor* colour) {
+        v->DrawErrorBar(0, x, y, half, half, thickness, capWidth, colour, 1, port);
+    };
+    return cells;
 }

@@ -87,10 +87,6 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
 
     const int type = GetPallettesPopupMenuValue(0);
     const int form = BoxChartFormOfType(type);
-    const bool notched = type == 2;
-    const int whisk = GetPallettesPopupMenuValue(1);
-    const int add = GetPallettesPopupMenuValue(2);
-    const bool showMean = GetPallettesCheckBoxValue(0) != 0;
     const bool showPoints = GetPallettesCheckBoxValue(1) != 0;
     const bool connect = GetPallettesCheckBoxValue(2) != 0;
     const bool proportional = GetPallettesCheckBoxValue(3) != 0;
@@ -109,10 +105,6 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
     const char* dottedMask = BoxDottedMask();
     auto segment = [&](double x0, double y0, double x1, double y1, const char* mask) {
         DrawBoxSegment(port, x0, y0, x1, y1, mask);
-    };
-    // A closed world polygon filled in the slot's fill (when on) and outlined in its line.
-    auto shape = [&](const std::vector<BoxPoint>& p, const BoxSlotLook& look) {
-        return DrawBoxShape(port, p, look.filled, look.fill, look.pattern.get(), look.line, look.thickness);
     };
 
     if (n >= 2) {
@@ -155,7 +147,6 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
 
         double lowerReach = UNDEFINED_VALUE, upperReach = UNDEFINED_VALUE;
         char** variableNames = arrays->GetDefinedVariableNames();
-        int capWidth = -1;
         if (axisMode != 0) {
             port->SetPortTemporarilyIntoLinearMode();
             // The first place's left tick on the lower axis only.
@@ -165,96 +156,25 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
             xAxes.HideTheTicks();
             port->SwitchOffTeporaryLinearMode();
         }
+        BoxCellChart cellChart = TheBoxCellChart(this, port, form, yMin, yMax);
+        cellChart.statistics = statistics;
+        cellChart.meanBars = statistics;
+        int capWidth = -1;
         for (long i = 0; i < k; i++) {
             const BoxColumnValues& col = columns[static_cast<size_t>(i)];
             if (col.summary.m == 0) continue;
-            const BoxQuantiles& q = col.summary.quantiles;
             const double c = geometry[static_cast<size_t>(i)].centre, w = geometry[static_cast<size_t>(i)].width;
-            const double L = c - 0.4 * w, R = c + 0.4 * w;
             BoxSlotLook look;
             TakeTheBoxSlotLook(this, i, &look);
-            const int32_t m = static_cast<int32_t>(col.summary.m);
-            // 9. to 11. The box, its whiskers and outliers, the median.
-            if (form == 1) {
-                double lower = 0, upper = 0;
-                if (notched)
-                    BoxNotchEnds(q, GetNotchHalfWidth(col.values.data(), col.index.data(), m), &lower, &upper);
-                shape(BoxBodyPoints(q, L, R, w, notched, lower, upper), look);
-                double lo = 0, hi = 0;
-                bool outliers = false;
-                port->RGBForeColor(&look.line);
-                port->PenThickness(look.thickness, look.thickness);
-                if (BoxWhiskerEnds(q, whisk, &lo, &hi, &outliers)) {
-                    DrawBoxWhiskerLines(port, c, q, lo, hi);
-                    if (outliers) {
-                        SymbolMod* marker = GetMarkerForPort(look.filled ? 51 : 2, port);
-                        RGBColor colour = look.filled ? look.fill : look.line;
-                        for (double x : col.values) {
-                            if (!(x < lo || x > hi) || !marker) continue;
-                            int h = 0, pv = 0;
-                            port->GetIntegerCoordinates(c, x, &h, &pv);
-                            marker->DrawSymbol(h, pv, 0, &colour);
-                        }
-                        port->RGBForeColor(&look.line);
-                    }
-                }
-                DrawBoxMedianLine(port, q, L, R, w, notched);
-            }
-            // 12. The percentile forms.
-            if (form == 2) {
-                if (type == 3) {
-                    std::vector<BoxPoint> p;
-                    if (BoxPercentileOutline(col.values.data(), col.index.data(), m, geometry[static_cast<size_t>(i)], &p) &&
-                        shape(p, look)) {
-                        port->RGBForeColor(&look.line);
-                        segment(L, q.median, R, q.median, nullptr);
-                        segment(c - 0.2 * w, q.q1, c + 0.2 * w, q.q1, dottedMask);
-                        segment(c - 0.2 * w, q.q3, c + 0.2 * w, q.q3, dottedMask);
-                        segment(c - 0.04 * w, q.p5, c + 0.04 * w, q.p5, nullptr);
-                        segment(c - 0.04 * w, q.p95, c + 0.04 * w, q.p95, nullptr);
-                    }
-                } else if (shape({{L, q.p5}, {R, q.p5}, {R, q.p95}, {L, q.p95}}, look)) {
-                    port->RGBForeColor(&look.line);
-                    segment(L, q.median, R, q.median, nullptr);
-                    segment(L, q.q1, R, q.q1, dottedMask);
-                    segment(L, q.q3, R, q.q3, dottedMask);
-                }
-            }
-            // 13. The bars.
-            if (form >= 3 && form <= 6 && (form != 3 || statistics)) {
-                const double top = formValue(col.summary, form);
-                shape({{L, 0}, {R, 0}, {R, top}, {L, top}}, look);
-            }
-            // 14. The error bars of the mean forms.
-            if ((form == 3 || form == 7) && statistics) {
-                if (capWidth < 0) {
-                    int h0 = 0, h1 = 0, pv = 0;
-                    port->GetIntegerCoordinates(L, 0, &h0, &pv);
-                    port->GetIntegerCoordinates(R, 0, &h1, &pv);
-                    const double magnification = port->GetPortMagnification() > 0 ? port->GetPortMagnification() : 1;
-                    capWidth = std::min(20, static_cast<int>(std::abs(h1 - h0) / magnification * 0.3));
-                }
-                double half = 0;
-                if (BoxErrorHalfLength(add, col.summary.standardError, col.summary.standardDeviation, col.summary.m,
-                                       &half)) {
-                    RGBColor colour = defaultLine;
-                    DrawErrorBar(0, c, col.summary.mean, half, half, defaultThickness, capWidth, &colour, 1, port);
-                }
-            }
-            // 15. The diamond and its overlap marks.
-            BoxDiamond diamond;
-            if (form == 11 && statistics && BoxDiamondOf(col.summary.mean, col.summary.m, pooled, t, &diamond)) {
-                const double mean = col.summary.mean;
-                shape({{L, mean}, {c, diamond.top}, {R, mean}, {c, diamond.bottom}}, look);
-                DrawBoxDiamondLines(port, L, R, c, mean, diamond, look.line, look.thickness);
-            }
-            // 16. The mean marker.
-            if (showMean && (form == 1 || form == 2 || form == 4)) {
-                double sum = 0;
-                for (double x : col.values) sum += x;
-                const double mean = sum / static_cast<double>(col.values.size());
-                DrawBoxMeanMarker(port, c, w, mean, (yMax - yMin) / 100, look.line, look.thickness);
-            }
+            // 9. to 16. The cell's figure: box, whiskers, outliers and median, the percentile
+            // forms, the bars, the error bars, the diamond, the mean marker.
+            BoxCell cell;
+            cell.values = &col;
+            cell.place = geometry[static_cast<size_t>(i)];
+            cell.look = &look;
+            cell.pooledSD = pooled;
+            cell.t = t;
+            DrawTheBoxCell(port, kBoxWhiskerCells, cellChart, cell, &capWidth);
             // 17. The category label and its tick and grid line.
             if (axisMode != 0) {
                 port->SetPortTemporarilyIntoLinearMode();

@@ -5,6 +5,7 @@
 // grouping variable, keeps the variables' fills in its tables and hands the columns to the
 // grouped box core.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/drawing/ViewerChartServices.h"
 #include "charts/common/SeriesChartPasses.h"
 
 #include "charts/common/ChartDrawerFrame.h"
@@ -42,7 +43,7 @@ void DrawTheBoxWhiskerChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     // 1. Chart 41's box tables come back as they were, however the drawing ends; chart 84
     // keeps the variables' own fills in them.
     std::optional<BoxChartFillBackup> backup;
-    if (!byGroup) backup.emplace(v);
+    if (!byGroup) backup.emplace(v->chart);
     // 2. A variable (and for chart 84 a different grouping variable) must be picked.
     if (v->chart.picks[0] == -1 || (byGroup && v->chart.picks[1] == -1)) {
         if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
@@ -62,7 +63,8 @@ void DrawTheBoxWhiskerChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     // 3. The variables of list 0, numeric only, in the user's order.
     long length = 0;
     std::vector<int32_t> ids;
-    long* list = TheVariablesOfListZero(v, port, screen, &length, &ids);
+    ViewerChartServices services(v);
+    long* list = TheVariablesOfListZero(services, port, screen, &length, &ids);
     if (!list) return;
     if (view->DateOrTimeOrTextInSelectionList(ids.data(), length)) {
         delete[] list;

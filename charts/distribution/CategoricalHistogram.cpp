@@ -13,6 +13,7 @@
 // The core works in category and value coordinates (c, a): chart 81 draws them as (a, c),
 // chart 80 as (c, a).
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/drawing/ViewerChartServices.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/distribution/PlainChartWorld.h"
@@ -116,7 +117,8 @@ void ServeTheCategoryTableRequests(BXGraphicsViewerWindow* v, const int32_t* cou
     if (v->actionRequests.categoricalHistogramWorksheet) {
         VoidPointerStack rows;
         if (v->requests.pendingWorksheets && BuildTheCategoryRecords(counts, names, order, n, &rows))
-            (void)QueueTheRowsForAWorksheet(v, &rows, FreeCategoryRecord, "@ cat worksheet memory");
+            (void)QueueTheRowsForAWorksheet(&v->requests, v->chart.chartType,
+                                                &rows, FreeCategoryRecord, "@ cat worksheet memory");
         v->actionRequests.categoricalHistogramWorksheet = 0;
     }
 }
@@ -179,7 +181,8 @@ void BXGraphicsViewerWindow::DrawTheCategoryHistogramCore(const CategoryHistogra
     const AxisRequestRange &xRange = request.x, &yRange = request.y;
     GetPolishedMinMaxValuesForLogScale(xRange.raw[0], xRange.raw[1], yRange.raw[0], yRange.raw[1], xRange.log0,
                                        xRange.log1, yRange.log0, yRange.log1);
-    const int result = bare ? 0 : request.Request(this);
+    ViewerChartServices services(this);
+    const int result = bare ? 0 : request.Request(services);
     AxisProperty* axes = result ? drawing.currentAxis : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
     cMin = keptC[0];

@@ -9,6 +9,7 @@
 // counts; axes through the chart's axis description; bars with their selected parts; the
 // count-0 line. A bihistogram's second variable grows the other way from count 0.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/drawing/ViewerChartServices.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/distribution/PlainChartWorld.h"
@@ -148,7 +149,8 @@ void ServeTheBinTableRequests(BXGraphicsViewerWindow* v, const HistogramBinChoic
     if (v->actionRequests.histogramWorksheet) {
         VoidPointerStack rows;
         if (v->requests.pendingWorksheets && BuildTheBinTableRows(bins, series, two, &rows))
-            (void)QueueTheRowsForAWorksheet(v, &rows, std::free, "@ hist worksheet memory");
+            (void)QueueTheRowsForAWorksheet(&v->requests, v->chart.chartType,
+                                                &rows, std::free, "@ hist worksheet memory");
         v->actionRequests.histogramWorksheet = 0;
     }
 }
@@ -293,7 +295,8 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
                                       {&vMin, &vMax, &vStep, &vl0, &vl1, rawV});
     double *xMin = request.x.min, *xMax = request.x.max, *xStep = request.x.step;
     double *yMin = request.y.min, *yMax = request.y.max, *yStep = request.y.step;
-    const int result = request.Request(v);
+    ViewerChartServices services(v);
+    const int result = request.Request(services);
     AxisProperty* axes = result ? v->drawing.currentAxis : nullptr;
     AxisPropertyItem* valueAxes[2] = {nullptr, nullptr};
     AxisPropertyItem* countAxes[2] = {nullptr, nullptr};

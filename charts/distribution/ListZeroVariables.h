@@ -1,21 +1,21 @@
 #pragma once
 // The variables of the palette's list 0, as the box and probability charts take them: the
-// viewer's list (the caller owns it and frees it with delete[]) and the same variables as the
+// palette's list (the caller owns it and frees it with delete[]) and the same variables as the
 // data view numbers them. With none selected the answer is null, and on screen the pane says
 // there is no valid data.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/common/ChartContext.h"
 
 #include <cstdint>
 #include <vector>
 
-inline long* TheVariablesOfListZero(BXGraphicsViewerWindow* v, GraphicsPort* port, bool screen, long* length,
+inline long* TheVariablesOfListZero(ChartServices& services, GraphicsPort* port, bool screen, long* length,
                                     std::vector<int32_t>* ids)
 {
     *length = 0;
-    long* list = v->GetViewerToolsSelectionList(0, length);
+    long* list = services.GetViewerToolsSelectionList(0, length);
     if (!list || *length <= 0) {
         delete[] list;
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return nullptr;
     }
     ids->assign(list, list + *length);

@@ -4,9 +4,9 @@
 // one-pixel pen; begun on a window, its world is the data range widened by the chart's
 // borders. The axis request of a chart that stands upright or lies on its side names its
 // ranges once, the first range along X upright, and answers as the viewer's request does.
-#include "viewer/core/BXGraphicsViewerWindow.h"
-
+#include "charts/common/ChartContext.h"
 #include "graphics/port/GraphicsPort.h"
+#include "viewer/core/ViewersSwapSpace.h"
 
 #include <utility>
 
@@ -20,11 +20,11 @@ inline void TakeThePlainChartText(GraphicsPort* port)
     port->SetTextSize(10);
 }
 
-inline void BeginThePlainChartWorld(BXGraphicsViewerWindow* v, GraphicsPort* port, WindowRef window, double xMin,
-                                    double xMax, double yMin, double yMax)
+inline void BeginThePlainChartWorld(const TheViewersSwapSpace& chart, GraphicsPort* port, WindowRef window,
+                                    double xMin, double xMax, double yMin, double yMax)
 {
     port->BeginDrawing(window, 1);
-    const double mx = (xMax - xMin) * v->chart.borderX, my = (yMax - yMin) * v->chart.borderY;
+    const double mx = (xMax - xMin) * chart.borderX, my = (yMax - yMin) * chart.borderY;
     port->World(xMin - mx, yMin - my, xMax + mx, yMax + my);
     TakeThePlainChartText(port);
 }
@@ -44,9 +44,10 @@ struct SidewaysAxisRequest {
     {
         if (!upright) std::swap(x, y);
     }
-    int Request(BXGraphicsViewerWindow* v) const
+    int Request(ChartServices& services) const
     {
-        return v->GetNewAxisPropertyForBinaryAxis(x.min, x.max, x.step, y.min, y.max, y.step, x.log0, x.log1, y.log0,
-                                                  y.log1, x.raw[0], x.raw[1], y.raw[0], y.raw[1], -1, -1, nullptr);
+        return services.GetNewAxisPropertyForBinaryAxis(x.min, x.max, x.step, y.min, y.max, y.step, x.log0, x.log1,
+                                                        y.log0, y.log1, x.raw[0], x.raw[1], y.raw[0], y.raw[1], -1, -1,
+                                                        nullptr);
     }
 };

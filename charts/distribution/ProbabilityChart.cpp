@@ -10,6 +10,7 @@
 // markers; the legend. The by-group variant, reached by no chart type, is the same drawing
 // without the statistics and the theoretical line, its arrays used as they stand.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/drawing/ViewerChartServices.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/distribution/PlainChartWorld.h"
@@ -209,7 +210,7 @@ void BXGraphicsViewerWindow::DrawTheProbabilityChartCore(double** values, int32_
         }
     }
     // 7. World and text.
-    BeginThePlainChartWorld(this, port, window, xMin, xMax, yMin, yMax);
+    BeginThePlainChartWorld(chart, port, window, xMin, xMax, yMin, yMax);
     // 8. and 9. Axes. The axis description keeps pointers to the percent marks after the
     // drawing, so they live for the program, not for this frame.
     static double positions[kProbabilityMarks];
@@ -391,7 +392,8 @@ void DrawTheProbabilityChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Char
     if (!ChartVariablesAreChosen(v, v->chart.picks, 1, output, port)) return;
     long length = 0;
     std::vector<int32_t> ids;
-    long* list = TheVariablesOfListZero(v, port, screen, &length, &ids);
+    ViewerChartServices services(v);
+    long* list = TheVariablesOfListZero(services, port, screen, &length, &ids);
     if (!list) return;
     // 4. Rows where every listed variable is defined.
     DefinedDataArrays* data = BuildChartDataArrays(v, ids.data(), static_cast<int>(length), output, port, 1);

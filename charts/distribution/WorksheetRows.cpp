@@ -1,27 +1,28 @@
 #include "charts/distribution/WorksheetRows.h"
 
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/common/ChartContext.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <cstdlib>
 #include <new>
 #include <vector>
 
-bool QueueTheRowsForAWorksheet(BXGraphicsViewerWindow* v, VoidPointerStack* rows, void (*freeRow)(void*),
-                               const char* failure)
+bool QueueTheRowsForAWorksheet(ViewerRequestsAndQueues* requests, int32_t chartType, VoidPointerStack* rows,
+                               void (*freeRow)(void*), const char* failure)
 {
     std::vector<void*> ordered;
     void* item = nullptr;
     while (rows->Pop(&item)) ordered.push_back(item);
-    VoidPointerStack* queue = v->requests.pendingWorksheets;
+    VoidPointerStack* queue = requests ? requests->pendingWorksheets : nullptr;
     auto* request = queue ? new (std::nothrow) VoidPointerStack() : nullptr;
     bool whole = request != nullptr;
     for (auto it = ordered.rbegin(); whole && it != ordered.rend(); ++it)
         whole = request->Push(*it);
     if (whole && queue->Push(request)) {
-        v->requests.pendingWorksheetChartType = v->chart.chartType;
+        requests->pendingWorksheetChartType = chartType;
         return true;
     }
     // Nothing is queued: the rows go, whether or not they reached the request.
@@ -31,4 +32,10 @@ bool QueueTheRowsForAWorksheet(BXGraphicsViewerWindow* v, VoidPointerStack* rows
     for (void* row : ordered) freeRow(row);
     SendCharMessage(failure);
     return false;
+}
+
+bool QueueTheRowsForAWorksheet(ChartContext& context, VoidPointerStack* rows, void (*freeRow)(void*),
+                               const char* failure)
+{
+    return QueueTheRowsForAWorksheet(context.pass.requests, context.chart.chartType, rows, freeRow, failure);
 }

@@ -1,9 +1,11 @@
 // The eight double-axis chart types: their table and their entries, screen drawers and
 // drawers for print and pictures, each a thin wrapper over the one pass.
-#include "charts/double_axis/DoubleAxisPass.h"
+#include "charts/double_axis/DoubleAxisCharts.h"
 
+#include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
+#include "charts/double_axis/DoubleAxisPass.h"
 
 namespace {
 
@@ -21,18 +23,13 @@ constexpr DoubleAxisType kDoubleAxisTypes[] = {
     {57, false, DoubleAxisLayout::DoubleXY, false, kVerticalTag},
 };
 
-void DrawOnScreen(BXGraphicsViewerWindow* v, int16_t depth, int32_t id)
+// The pass in the pane's frame, the chart's series tables put back after it.
+void DrawTheDoubleAxisChartInItsFrame(ChartContext& context, int32_t id)
 {
-    SeriesLookBackup backup(v);
-    ChartScreenFrame frame(v, depth);
-    if (frame.Drawable()) DrawTheDoubleAxisChart(v, frame.Port(), ChartOutput::Screen, *DoubleAxisTypeOf(id));
-}
-
-void DrawInPrint(BXGraphicsViewerWindow* v, int32_t id)
-{
-    SeriesLookBackup backup(v);
-    ChartPrintFrame frame(v);
-    DrawTheDoubleAxisChart(v, frame.Port(), ChartOutput::Print, *DoubleAxisTypeOf(id));
+    SeriesLookBackup backup(context);
+    DrawTheChartInThePaneFrame(context, [id](ChartContext& c, GraphicsPort* port) {
+        DrawTheDoubleAxisChart(c, port, *DoubleAxisTypeOf(id));
+    });
 }
 
 }  // namespace
@@ -44,14 +41,13 @@ const DoubleAxisType* DoubleAxisTypeOf(int32_t id)
     return nullptr;
 }
 
-#define QUOREL_DOUBLE_AXIS_CHART(NAME, ID)                                                                   \
-    void BXGraphicsViewerWindow::NAME##Entry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer) \
+#define QUOREL_DOUBLE_AXIS_CHART(NAME, ID)                                                                    \
+    void NAME##Entry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)                          \
     {                                                                                                        \
-        EnterTheSeriesChart(viewer, DoubleAxisTypeOf(ID)->entryLogTag, &BXGraphicsViewerWindow::NAME, depth, \
-                            flags, device);                                                                  \
+        EnterTheSeriesChart(viewer, DoubleAxisTypeOf(ID)->entryLogTag, &NAME, depth, flags, device);           \
     }                                                                                                        \
-    void BXGraphicsViewerWindow::NAME(int16_t depth, int16_t, GDHandle, int, long) { DrawOnScreen(this, depth, ID); } \
-    void BXGraphicsViewerWindow::NAME##PrintOrPict() { DrawInPrint(this, ID); }
+    void NAME(ChartContext& context) { DrawTheDoubleAxisChartInItsFrame(context, ID); }                       \
+    void NAME##PrintOrPict(ChartContext& context) { DrawTheDoubleAxisChartInItsFrame(context, ID); }
 
 QUOREL_DOUBLE_AXIS_CHART(NewHorisonalScatterDoubleYSeriesChart, 35)
 QUOREL_DOUBLE_AXIS_CHART(NewVerticalScatterSeriesDoubleXChart, 36)

@@ -7,6 +7,7 @@
 #include "charts/double_axis/DoubleAxisPass.h"
 
 #include "charts/common/AxisStatesKept.h"
+#include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 
@@ -23,6 +24,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/core/Geometry.h"
 #include "platform/draw/QuickDraw.h"
+#include "viewer/core/ViewerStateRecords.h"
 #include "viewer/services/CurveFitHolder.h"
 
 #include <algorithm>
@@ -69,34 +71,34 @@ SeriesPlotClip::Pair SecondPairClip(const DoubleAxisType& t)
 struct SetLooks {
     SwapSeriesSet tables;
     int16_t numbers[256];
-    void Load(BXGraphicsViewerWindow* v) const
+    void Load(ChartContext& c) const
     {
-        std::memcpy(v->chart.lineWidth, tables.lineWidth, sizeof tables.lineWidth);
-        std::memcpy(v->chart.lineType, tables.lineType, sizeof tables.lineType);
-        std::memcpy(v->chart.markersShown, tables.markersShown, sizeof tables.markersShown);
-        std::memcpy(v->chart.markerSizeStep, tables.markerSizeStep, sizeof tables.markerSizeStep);
-        std::memcpy(v->chart.lineColour, tables.lineColour, sizeof tables.lineColour);
-        std::memcpy(v->chart.markerColour, tables.markerColour, sizeof tables.markerColour);
-        std::memcpy(v->mirrors.markerTables[0], numbers, sizeof numbers);
+        std::memcpy(c.chart.lineWidth, tables.lineWidth, sizeof tables.lineWidth);
+        std::memcpy(c.chart.lineType, tables.lineType, sizeof tables.lineType);
+        std::memcpy(c.chart.markersShown, tables.markersShown, sizeof tables.markersShown);
+        std::memcpy(c.chart.markerSizeStep, tables.markerSizeStep, sizeof tables.markerSizeStep);
+        std::memcpy(c.chart.lineColour, tables.lineColour, sizeof tables.lineColour);
+        std::memcpy(c.chart.markerColour, tables.markerColour, sizeof tables.markerColour);
+        std::memcpy(c.mirrors.markerTables[0], numbers, sizeof numbers);
     }
     // Takes back what the lines step wrote (the variables' own looks).
-    void Keep(BXGraphicsViewerWindow* v)
+    void Keep(ChartContext& c)
     {
-        std::memcpy(tables.lineWidth, v->chart.lineWidth, sizeof tables.lineWidth);
-        std::memcpy(tables.lineType, v->chart.lineType, sizeof tables.lineType);
-        std::memcpy(tables.markersShown, v->chart.markersShown, sizeof tables.markersShown);
-        std::memcpy(tables.markerSizeStep, v->chart.markerSizeStep, sizeof tables.markerSizeStep);
-        std::memcpy(tables.lineColour, v->chart.lineColour, sizeof tables.lineColour);
-        std::memcpy(tables.markerColour, v->chart.markerColour, sizeof tables.markerColour);
-        std::memcpy(numbers, v->mirrors.markerTables[0], sizeof numbers);
+        std::memcpy(tables.lineWidth, c.chart.lineWidth, sizeof tables.lineWidth);
+        std::memcpy(tables.lineType, c.chart.lineType, sizeof tables.lineType);
+        std::memcpy(tables.markersShown, c.chart.markersShown, sizeof tables.markersShown);
+        std::memcpy(tables.markerSizeStep, c.chart.markerSizeStep, sizeof tables.markerSizeStep);
+        std::memcpy(tables.lineColour, c.chart.lineColour, sizeof tables.lineColour);
+        std::memcpy(tables.markerColour, c.chart.markerColour, sizeof tables.markerColour);
+        std::memcpy(numbers, c.mirrors.markerTables[0], sizeof numbers);
     }
 };
 
-void TakeTheSetLooks(BXGraphicsViewerWindow* v, const DoubleAxisType& t, int set, SetLooks* out)
+void TakeTheSetLooks(ChartContext& c, const DoubleAxisType& t, int set, SetLooks* out)
 {
-    const SwapSeriesSet& s = t.line ? v->chart.doubleAxisLine[set] : v->chart.doubleAxisScatter[set];
+    const SwapSeriesSet& s = t.line ? c.chart.doubleAxisLine[set] : c.chart.doubleAxisScatter[set];
     std::memcpy(&out->tables, &s, sizeof s);
-    std::memcpy(out->numbers, v->mirrors.markerTables[(t.line ? 1 : 3) + set], sizeof out->numbers);
+    std::memcpy(out->numbers, c.mirrors.markerTables[(t.line ? 1 : 3) + set], sizeof out->numbers);
 }
 
 // One series set through the pass.
@@ -115,10 +117,10 @@ struct SeriesSet {
     ~SeriesSet() { delete[] list; }
 };
 
-DefinedDataArrays* BuildTheSetArrays(BXGraphicsViewerWindow* v, std::vector<int32_t>& variables)
+DefinedDataArrays* BuildTheSetArrays(ChartContext& c, std::vector<int32_t>& variables)
 {
-    DefinedDataArrays* d = v->chart.dataView->BuildDefinedDFPArrays(
-        nullptr, -1, variables.data(), static_cast<long>(variables.size()), 110, 1, v->chart.nameVariable);
+    DefinedDataArrays* d = c.chart.dataView->BuildDefinedDFPArrays(
+        nullptr, -1, variables.data(), static_cast<long>(variables.size()), 110, 1, c.chart.nameVariable);
     if (d && d->GetNumberOfDefinedObjects() < 1) {
         delete d;
         d = nullptr;
@@ -179,8 +181,8 @@ void KeepTheFitsOfBothSets(HolderForAssembliesOfDifferentCurveFits* first, Holde
 
 class DoubleAxisPass {
 public:
-    DoubleAxisPass(BXGraphicsViewerWindow* viewer, GraphicsPort* p, ChartOutput o, const DoubleAxisType& type)
-        : v(viewer), port(p), output(o), t(type), screen(o == ChartOutput::Screen)
+    DoubleAxisPass(ChartContext& context, GraphicsPort* p, const DoubleAxisType& type)
+        : c(context), port(p), output(context.output), t(type), screen(context.output == ChartOutput::Screen)
     {
     }
     void Run();
@@ -190,9 +192,9 @@ private:
     void PairCurrent(int k)
     {
         if (k == 0)
-            MakeAxisPairCurrent(v, port, axes, r.x1Min, r.x1Max, r.y1Min, r.y1Max, kLowerXAxis, kLeftYAxis);
+            MakeAxisPairCurrent(c, port, axes, r.x1Min, r.x1Max, r.y1Min, r.y1Max, kLowerXAxis, kLeftYAxis);
         else
-            MakeAxisPairCurrent(v, port, axes, r.x2Min, r.x2Max, r.y2Min, r.y2Max, DoubleAxisSecondX(t),
+            MakeAxisPairCurrent(c, port, axes, r.x2Min, r.x2Max, r.y2Min, r.y2Max, DoubleAxisSecondX(t),
                                 DoubleAxisSecondY(t));
     }
     void DrawTheAxes();
@@ -201,7 +203,7 @@ private:
     void DrawThePoints();
     void DrawTheLegends();
 
-    BXGraphicsViewerWindow* v;
+    ChartContext& c;
     GraphicsPort* port;
     ChartOutput output;
     const DoubleAxisType& t;
@@ -215,42 +217,42 @@ private:
 
 bool DoubleAxisPass::TakeTheSets()
 {
-    BXVirtualDataBase* view = v->chart.dataView;
-    for (int k = 0; k < 2; k++) sets[k].list = v->GetViewerToolsSelectionList(k, &sets[k].n);
+    BXVirtualDataBase* view = c.chart.dataView;
+    for (int k = 0; k < 2; k++) sets[k].list = c.services.GetViewerToolsSelectionList(k, &sets[k].n);
     for (int k = 0; k < 2; k++) {
         SeriesSet& s = sets[k];
         if (!s.list || s.n < 1) continue;
         if (!Allocated(DoubleAxisFailure::VariableNumbers, [&] { s.variables.resize(static_cast<size_t>(s.n) + 1); })) {
-            if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+            if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
             return false;
         }
         for (long i = 0; i < s.n; i++) s.variables[static_cast<size_t>(i)] = static_cast<int32_t>(s.list[i]);
         if (view->DoWeHaveIncompatibleVariablesTypesInSelectionList(s.variables.data(), s.n)) {
             if (screen) {
-                v->drawing.paneProblemKind = 10;
-                v->drawing.paneProblemSlot = k;
-                v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+                *c.pass.paneProblemKind = 10;
+                *c.pass.paneProblemSlot = k;
+                c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
             }
             return false;
         }
     }
     for (int k = 0; k < 2; k++)
         if (!sets[k].list || sets[k].n < 1) {
-            if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+            if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
             return false;
         }
-    sets[0].sortVariable = v->chart.picks[2];
-    sets[1].sortVariable = t.layout == DoubleAxisLayout::DoubleXY ? v->chart.picks[3] : v->chart.picks[2];
+    sets[0].sortVariable = c.chart.picks[2];
+    sets[1].sortVariable = t.layout == DoubleAxisLayout::DoubleXY ? c.chart.picks[3] : c.chart.picks[2];
     bool built = true;
     for (int k = 0; k < 2; k++) {
         SeriesSet& s = sets[k];
         s.variables[static_cast<size_t>(s.n)] = s.sortVariable;
         // Both are built, the second also when the first fails, as the data view expects.
-        s.data.reset(k == 1 && forcedFailure == DoubleAxisFailure::DataArrays ? nullptr : BuildTheSetArrays(v, s.variables));
+        s.data.reset(k == 1 && forcedFailure == DoubleAxisFailure::DataArrays ? nullptr : BuildTheSetArrays(c, s.variables));
         built = built && s.data;
     }
     if (!built) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return false;
     }
     return true;
@@ -258,14 +260,14 @@ bool DoubleAxisPass::TakeTheSets()
 
 void DoubleAxisPass::DrawTheAxes()
 {
-    port->BeginDrawing(v->GetWindowPtr(), 1);
+    port->BeginDrawing(c.services.GetWindowPtr(), 1);
     PairCurrent(0);
     port->AxisOrientation(0, 0);
     port->SetPortATSUMode(1);
     port->SetFont("Helvetica");
     port->SetFontStyle(static_cast<BXFontStyle>(0));
     port->SetTextSize(10);
-    const bool draw = v->chart.axes2DDrawn != 0;
+    const bool draw = c.chart.axes2DDrawn != 0;
     if (axes) {
         axes->SetHonorAxisItemsEvenWhenOFF(1);
         AxisStatesKept states(axes);
@@ -286,9 +288,9 @@ void DoubleAxisPass::DrawTheAxes()
             break;
         case DoubleAxisLayout::DoubleXY:
             pass({kLowerXAxis, kLeftYAxis});
-            MakeAxisPairCurrent(v, port, axes, r.x1Min, r.x1Max, r.y2Min, r.y2Max, kLowerXAxis, kRightYAxis);
+            MakeAxisPairCurrent(c, port, axes, r.x1Min, r.x1Max, r.y2Min, r.y2Max, kLowerXAxis, kRightYAxis);
             if (states.Saved(kRightYAxis)) pass({kRightYAxis});
-            MakeAxisPairCurrent(v, port, axes, r.x2Min, r.x2Max, r.y1Min, r.y1Max, kUpperXAxis, kLeftYAxis);
+            MakeAxisPairCurrent(c, port, axes, r.x2Min, r.x2Max, r.y1Min, r.y1Max, kUpperXAxis, kLeftYAxis);
             if (states.Saved(kUpperXAxis)) pass({kUpperXAxis});
             break;
         }
@@ -300,10 +302,10 @@ void DoubleAxisPass::DrawTheAxes()
         port->SetTextSize(14);
         // The sort axis is titled by the sort variable, the value axis by the first value
         // variable, whichever way the chart runs.
-        BXVirtualDataBase* view = v->chart.dataView;
+        BXVirtualDataBase* view = c.chart.dataView;
         char empty[1] = {0};
-        char* sortName = view->GetPointerToVariableName(v->chart.picks[2]);
-        char* valueName = view->GetPointerToVariableName(v->chart.picks[0]);
+        char* sortName = view->GetPointerToVariableName(c.chart.picks[2]);
+        char* valueName = view->GetPointerToVariableName(c.chart.picks[0]);
         char* xTitle = t.horizontal ? sortName : valueName;
         char* yTitle = t.horizontal ? valueName : sortName;
         port->DrawXYAxisLabels(r.x1Min, r.y1Min, r.x1Max, r.y1Max, r.x1Step, r.y1Step, xTitle ? xTitle : empty,
@@ -315,66 +317,66 @@ void DoubleAxisPass::DrawTheAxes()
     port->SetTextSize(10);
     port->PenThickness(1, 1);
     port->SetFont(static_cast<short>(0));
-    if (screen) v->BuildAxisRectangles(port, r.x1Min, r.y1Min, r.x1Max, r.y1Max);
+    if (screen) c.services.BuildAxisRectangles(port, r.x1Min, r.y1Min, r.x1Max, r.y1Max);
 }
 
 void DoubleAxisPass::CurveFits()
 {
     PairCurrent(0);
-    v->MarkAllTextAsEquationOfThisChartPaneAsUnused();
+    c.services.MarkAllTextAsEquationOfThisChartPaneAsUnused();
     // Each set is fitted anew in its own pair; the second set's equations follow the first's,
     // and the chart keeps both sets' fits for its fit reports and clicks.
     HolderForAssembliesOfDifferentCurveFits* first = nullptr;
     for (int k = 0; k < 2; k++) {
         SeriesSet& s = sets[k];
         PairCurrent(k);
-        v->refitPending = 1;
+        *c.pass.refitPending = 1;
         // The second set's fits take the second set's fit-line looks.
-        v->drawingSecondAxisPair = k;
-        v->GenerateCurveFitIfRequired(s.arrays, s.n, s.n, s.m, fitOrientation, k == 0 ? 0 : sets[0].n, s.list,
+        *c.pass.drawingSecondAxisPair = k;
+        c.services.GenerateCurveFitIfRequired(s.arrays, s.n, s.n, s.m, fitOrientation, k == 0 ? 0 : sets[0].n, s.list,
                                       s.sortVariable);
-        v->drawingSecondAxisPair = 0;
+        *c.pass.drawingSecondAxisPair = 0;
         if (k == 0) {
-            v->DrawCurveFits(r.x1Min, r.x1Max, r.y1Min, r.y1Max, port, fitOrientation);
-            first = v->chart.curveFits;
-            v->chart.curveFits = nullptr;
+            c.services.DrawCurveFits(r.x1Min, r.x1Max, r.y1Min, r.y1Max, port, fitOrientation);
+            first = c.chart.curveFits;
+            c.chart.curveFits = nullptr;
         } else {
-            v->DrawCurveFits(r.x2Min, r.x2Max, r.y2Min, r.y2Max, port, fitOrientation);
+            c.services.DrawCurveFits(r.x2Min, r.x2Max, r.y2Min, r.y2Max, port, fitOrientation);
         }
     }
     if (first) {
-        if (HolderForAssembliesOfDifferentCurveFits* second = v->chart.curveFits) {
+        if (HolderForAssembliesOfDifferentCurveFits* second = c.chart.curveFits) {
             KeepTheFitsOfBothSets(first, second, sets[0].n);
             delete second;
         }
-        v->chart.curveFits = first;
+        c.chart.curveFits = first;
     }
-    v->refitPending = 1;
+    *c.pass.refitPending = 1;
     PairCurrent(0);
 }
 
 void DoubleAxisPass::DrawTheLines(int k)
 {
     SeriesSet& s = sets[k];
-    BXVirtualDataBase* view = v->chart.dataView;
+    BXVirtualDataBase* view = c.chart.dataView;
     PairCurrent(k);
-    s.looks.Load(v);
-    SeriesPlotClip clip(v, port, axes, &s.in, k == 0 ? SeriesPlotClip::LowerXLeftY : SecondPairClip(t));
+    s.looks.Load(c);
+    SeriesPlotClip clip(c, port, axes, &s.in, k == 0 ? SeriesPlotClip::LowerXLeftY : SecondPairClip(t));
     if (clip.Plots()) {
-        const bool curveNames = t.line && v->GetPallettesCheckBoxValue(0) == 1;
+        const bool curveNames = t.line && c.services.GetPallettesCheckBoxValue(0) == 1;
         const double* sort = s.arrays[s.n];
         for (long i = 0; i < s.n; i++) {
             const int slot = static_cast<int>(i % 256);
             view->FillInIfAppropriateTheVariablesGraphicProperties(
-                s.list[i], slot, v->chart.lineWidth, v->chart.lineType, v->chart.lineColour, nullptr,
-                v->chart.markerColour, nullptr, nullptr, v->mirrors.markerTables[0], v->chart.markerSizeStep, nullptr);
-            const int lineType = v->chart.lineType[slot];
-            const RGBColor colour = v->chart.lineColour[slot];
-            port->PenThickness(v->chart.lineWidth[slot], v->chart.lineWidth[slot]);
+                s.list[i], slot, c.chart.lineWidth, c.chart.lineType, c.chart.lineColour, nullptr,
+                c.chart.markerColour, nullptr, nullptr, c.mirrors.markerTables[0], c.chart.markerSizeStep, nullptr);
+            const int lineType = c.chart.lineType[slot];
+            const RGBColor colour = c.chart.lineColour[slot];
+            port->PenThickness(c.chart.lineWidth[slot], c.chart.lineWidth[slot]);
             port->RGBForeColor(&colour);
             port->RGBTextColor(&colour);
             const double* values = s.arrays[i];
-            ThinnedPolyline line(port, SeriesDashMask(lineType));
+            ThinnedPolyline line(port, SeriesDashMask(c, lineType));
             bool any = false;
             double lastX = 0, lastY = 0;
             for (long j = 0; j < s.m; j++) {
@@ -398,19 +400,19 @@ void DoubleAxisPass::DrawTheLines(int k)
             }
         }
     }
-    s.looks.Keep(v);
+    s.looks.Keep(c);
 }
 
 void DoubleAxisPass::DrawThePoints()
 {
-    const RGBColor selection = SeriesSelectionColour();
+    const RGBColor selection = c.services.SeriesSelectionColour();
     RGBColor black{0, 0, 0};
     port->PenThickness(1, 1);
     port->RGBForeColor(&selection, 0.6f);
     for (int k = 0; k < 2; k++) {
         PairCurrent(k);
-        sets[k].looks.Load(v);
-        DrawTheSeriesHalos(v, sets[k].in);
+        sets[k].looks.Load(c);
+        DrawTheSeriesHalos(c, sets[k].in);
     }
     // The selection's opacity ends with the selection marks.
     port->RGBForeColor(&black);
@@ -419,17 +421,17 @@ void DoubleAxisPass::DrawThePoints()
         for (int k = 0; k < 2; k++) {
             SeriesSet& s = sets[k];
             PairCurrent(k);
-            v->DrawErrorBars(s.n, s.n + 1, s.sortVariable, s.list, t.horizontal ? 1 : 0, s.data.get(), port,
+            c.services.DrawErrorBars(s.n, s.n + 1, s.sortVariable, s.list, t.horizontal ? 1 : 0, s.data.get(), port,
                              &s.in.hitRect);
         }
     for (int k = 0; k < 2; k++) {
         PairCurrent(k);
-        sets[k].looks.Load(v);
-        DrawTheSeriesMarkers(v, sets[k].in);
+        sets[k].looks.Load(c);
+        DrawTheSeriesMarkers(c, sets[k].in);
     }
     for (int k = 0; k < 2; k++) {
         PairCurrent(k);
-        DrawTheSeriesLabels(v, sets[k].in);
+        DrawTheSeriesLabels(c, sets[k].in);
     }
     PairCurrent(0);
     port->RGBForeColor(&black);
@@ -440,15 +442,14 @@ void DoubleAxisPass::DrawTheLegends()
 {
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
-    if (!v->chart.legendOn) {
-        v->drawing.chartLegendDrawn[0] = v->drawing.chartLegendDrawn[1] = 0;
+    if (!c.chart.legendOn) {
+        c.pass.legendDrawn[0] = c.pass.legendDrawn[1] = 0;
     } else if (objectMarkers) {
         // Each set's group legend (its objects' own markers or the data sources): the first
         // set's in the chart's second legend, the second set's in its first. An object whose
         // points all lie off its set's pane (that set's out-of-range mark) forms no group.
-        v->drawing.chartLegendDrawn[0] = v->drawing.chartLegendDrawn[1] = 0;
-        using V = BXGraphicsViewerWindow;
-        const bool local = v->LocalMarkersAreInUse() == 1;
+        c.pass.legendDrawn[0] = c.pass.legendDrawn[1] = 0;
+        const bool local = c.services.LocalMarkersAreInUse() == 1;
         for (int k = 0; k < 2; k++) {
             const SeriesSet& s = sets[k];
             ObjectParameters** unique = nullptr;
@@ -457,28 +458,28 @@ void DoubleAxisPass::DrawTheLegends()
             if (local && s.in.objectList) {
                 std::vector<long> rows(static_cast<size_t>(s.m));
                 for (long i = 0; i < s.m; i++) rows[static_cast<size_t>(i)] = s.in.arrayIndex ? s.in.arrayIndex[i] : i;
-                unique = k == 0 ? v->CreateListOfAllTheUniqueObjects(s.in.objectList, s.m, rows.data(), &groups, &largest)
-                                : v->CreateListOfAllTheUniqueObjects2(s.in.objectList, s.m, rows.data(), &groups,
+                unique = k == 0 ? c.services.CreateListOfAllTheUniqueObjects(s.in.objectList, s.m, rows.data(), &groups, &largest)
+                                : c.services.CreateListOfAllTheUniqueObjects2(s.in.objectList, s.m, rows.data(), &groups,
                                                                       &largest);
             }
-            V::GroupLegendPlace place;
+            ChartGroupLegendPlace place;
             place.legend = k == 0 ? 1 : 0;
             place.markerList = k == 0 ? 0 : 1;
-            place.groupOrder = k == 0 ? V::kOrderMapSecondGroup : V::kOrderMapGroup;
-            place.sourceOrder = k == 0 ? V::kOrderMapSecondGlobalMarkers : V::kOrderMapGlobalMarkers;
+            place.groupOrder = k == 0 ? kOrderMapSecondGroup : kOrderMapGroup;
+            place.sourceOrder = k == 0 ? kOrderMapSecondGlobalMarkers : kOrderMapGlobalMarkers;
             place.itemHeight = place.legend;
-            v->DrawTheGroupLegendOfTheScatter(port, unique, groups, largest, local ? 1 : 0, &place);
+            c.services.DrawTheGroupLegendOfTheScatter(port, unique, groups, largest, local ? 1 : 0, place);
             delete[] unique;
         }
     } else {
         // The first set's legend is the chart's second legend, the second set's its first.
         for (int k = 0; k < 2; k++) {
             SeriesSet& s = sets[k];
-            s.looks.Load(v);
+            s.looks.Load(c);
             RGBColor colours[256];
-            std::memcpy(colours, v->chart.lineColour, sizeof colours);
+            std::memcpy(colours, c.chart.lineColour, sizeof colours);
             const SeriesLegendPlace place = k == 0 ? SeriesLegendPlace{1, 2, 2} : SeriesLegendPlace{0, 1, 1};
-            DrawTheSeriesLineLegend(v, port, s.n, s.names.data(), colours, nullptr, false, nullptr, &place);
+            DrawTheSeriesLineLegend(c, port, s.n, s.names.data(), colours, nullptr, false, nullptr, &place);
         }
     }
     port->SwitchOffTeporaryLinearMode();
@@ -486,15 +487,15 @@ void DoubleAxisPass::DrawTheLegends()
 
 void DoubleAxisPass::Run()
 {
-    if (!port || !v->chart.dataView) return;
-    const int32_t picks[4] = {v->chart.picks[0], v->chart.picks[1], v->chart.picks[2], v->chart.picks[3]};
-    if (!ChartVariablesAreChosen(v, picks, t.layout == DoubleAxisLayout::DoubleXY ? 4 : 3, output, port)) return;
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (!port || !c.chart.dataView) return;
+    const int32_t picks[4] = {c.chart.picks[0], c.chart.picks[1], c.chart.picks[2], c.chart.picks[3]};
+    if (!c.services.ChartVariablesAreChosen(picks, t.layout == DoubleAxisLayout::DoubleXY ? 4 : 3, output, port)) return;
+    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     if (!TakeTheSets()) return;
-    MoveThePortOntoTheChart(v, port, output);
-    ObtainTheDoubleAxisRanges(v, t, sets[0].data.get(), sets[0].n, sets[1].data.get(), sets[1].n, output, &r);
-    if (t.line) v->SetDelayedAxisLineProperties(port);
-    axes = r.axisMade ? v->drawing.currentAxis : nullptr;
+    c.services.MoveThePortOntoTheChart(port, output);
+    ObtainTheDoubleAxisRanges(c, t, sets[0].data.get(), sets[0].n, sets[1].data.get(), sets[1].n, &r);
+    if (t.line) c.services.SetDelayedAxisLineProperties(port);
+    axes = r.axisMade ? c.services.CurrentAxis() : nullptr;
     long entries = 0;
     for (int k = 0; k < 2; k++) {
         SeriesSet& s = sets[k];
@@ -504,13 +505,14 @@ void DoubleAxisPass::Run()
     }
     // Every exit leaves the viewer a hit list: an empty one where none could be made.
     ShortXYVectorWithDataPointer* hits =
-        forcedFailure == DoubleAxisFailure::HitList ? nullptr : TheChartHitList(v, entries, output);
+        forcedFailure == DoubleAxisFailure::HitList ? nullptr : c.services.TheChartHitList(entries, output);
     if (!hits) {
-        if (ShortXYVectorWithDataPointer* empty = TheChartHitList(v, 0, output)) ReleaseTheChartHitList(v, empty);
+        if (ShortXYVectorWithDataPointer* empty = c.services.TheChartHitList(0, output))
+            c.services.ReleaseTheChartHitList(empty);
         return;
     }
-    SeriesHitListRelease release{v, hits};
-    objectMarkers = v->GetPallettesCheckBoxValue(ObjectMarkersBox(t)) == 1;
+    SeriesHitListRelease release{c, hits};
+    objectMarkers = c.services.GetPallettesCheckBoxValue(ObjectMarkersBox(t)) == 1;
     for (int k = 0; k < 2; k++) {
         SeriesSet& s = sets[k];
         FillTheSeriesPassInput(&s.in, port, hits, s.data.get(), s.n);
@@ -518,13 +520,13 @@ void DoubleAxisPass::Run()
         s.in.entryCount = s.m * s.n;
         s.in.secondSet = k == 1;
         s.in.objectMarkers = objectMarkers;
-        TakeTheSetLooks(v, t, k, &s.looks);
+        TakeTheSetLooks(c, t, k, &s.looks);
     }
     DrawTheAxes();
     fitOrientation = t.horizontal ? 1 : 2;
-    if (v->chart.curveFit.fittedCurveStep) CurveFits();
-    BXVirtualDataBase* view = v->chart.dataView;
-    const bool pipelineOrder = v->GetPallettesCheckBoxValue(PipelineOrderBox(t)) == 1;
+    if (c.chart.curveFit.fittedCurveStep) CurveFits();
+    BXVirtualDataBase* view = c.chart.dataView;
+    const bool pipelineOrder = c.services.GetPallettesCheckBoxValue(PipelineOrderBox(t)) == 1;
     for (int k = 0; k < 2; k++) {
         SeriesSet& s = sets[k];
         if (!Allocated(DoubleAxisFailure::Names, [&] {
@@ -550,7 +552,7 @@ void DoubleAxisPass::Run()
     DrawThePoints();
     RGBColor black{0, 0, 0};
     port->RGBForeColor(&black);
-    if (!v->chart.curveFit.fittedCurveStep) CurveFits();
+    if (!c.chart.curveFit.fittedCurveStep) CurveFits();
     DrawTheLegends();
 }
 
@@ -558,10 +560,9 @@ void DoubleAxisPass::Run()
 
 void SetDoubleAxisFailureForTesting(DoubleAxisFailure failure) { forcedFailure = failure; }
 
-void DrawTheDoubleAxisChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, ChartOutput output,
-                            const DoubleAxisType& t)
+void DrawTheDoubleAxisChart(ChartContext& context, GraphicsPort* port, const DoubleAxisType& t)
 {
-    if (output == ChartOutput::Print && forcedFailure == DoubleAxisFailure::PrintPort) port = nullptr;
-    DoubleAxisPass pass(viewer, port, output, t);
+    if (context.output == ChartOutput::Print && forcedFailure == DoubleAxisFailure::PrintPort) port = nullptr;
+    DoubleAxisPass pass(context, port, t);
     pass.Run();
 }

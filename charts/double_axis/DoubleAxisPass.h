@@ -3,16 +3,18 @@
 // against the lower X and left Y axes, the second against a right Y axis (Double Y), an
 // upper X axis (Double X, sorted along Y) or both (Double X-Y, each set with its own sort
 // variable). Line types (37, 38, 52, 53) and scatter types (35, 36, 56, 57) differ only by
-// the rows of one table; one pass draws them all, on screen and in print.
-#include "viewer/core/BXGraphicsViewerWindow.h"
-
+// the rows of one table; one pass draws them all, on screen and in print, over the chart's
+// context.
 #include "charts/common/SeriesChartPasses.h"
 
 #include <cstdint>
 
+class AxisProperty;
+struct ChartContext;
 class DefinedDataArrays;
 class GraphicsPort;
 enum class ChartOutput;
+enum WhichAxisAreWeGoingToDraw : int;
 
 enum class DoubleAxisLayout { DoubleY, DoubleX, DoubleXY };
 
@@ -53,15 +55,13 @@ struct DoubleAxisRanges {
 };
 // Asks the viewer for the chart's axis property with both pairs' ranges, reads the second
 // pair back and, for the active chart on screen, records the data extremes of both pairs.
-void ObtainTheDoubleAxisRanges(BXGraphicsViewerWindow* viewer, const DoubleAxisType& t, DefinedDataArrays* first,
-                               long n1, DefinedDataArrays* second, long n2, ChartOutput output,
-                               DoubleAxisRanges* out);
+void ObtainTheDoubleAxisRanges(ChartContext& context, const DoubleAxisType& t, DefinedDataArrays* first, long n1,
+                               DefinedDataArrays* second, long n2, DoubleAxisRanges* out);
 
 // World (with the chart's margins) and, with an axis property, the coordinate system of
 // one axis pair.
-void MakeAxisPairCurrent(BXGraphicsViewerWindow* viewer, GraphicsPort* port, AxisProperty* axes, double xMin,
-                         double xMax, double yMin, double yMax, WhichAxisAreWeGoingToDraw xSide,
-                         WhichAxisAreWeGoingToDraw ySide);
+void MakeAxisPairCurrent(ChartContext& context, GraphicsPort* port, AxisProperty* axes, double xMin, double xMax,
+                         double yMin, double yMax, WhichAxisAreWeGoingToDraw xSide, WhichAxisAreWeGoingToDraw ySide);
 
 // Points where a pass can be made to fail, as a lack of memory would; for tests: the print
 // port, the arrays of variable numbers, the second set's data arrays (the first set's are
@@ -69,6 +69,5 @@ void MakeAxisPairCurrent(BXGraphicsViewerWindow* viewer, GraphicsPort* port, Axi
 enum class DoubleAxisFailure { None, HitList, Names, PrintPort, VariableNumbers, DataArrays };
 void SetDoubleAxisFailureForTesting(DoubleAxisFailure failure);
 
-// The whole pass of one type through the port the output's frame made.
-void DrawTheDoubleAxisChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, ChartOutput output,
-                            const DoubleAxisType& t);
+// The whole pass of one type through the port the context's frame made, for its output.
+void DrawTheDoubleAxisChart(ChartContext& context, GraphicsPort* port, const DoubleAxisType& t);

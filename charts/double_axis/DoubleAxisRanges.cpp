@@ -1,6 +1,7 @@
 // The ranges of both axis pairs and the switch between the pairs.
 #include "charts/double_axis/DoubleAxisPass.h"
 
+#include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
 
 #include "foundation/numeric/AutoAxis.h"
@@ -101,8 +102,8 @@ WhichAxisAreWeGoingToDraw DoubleAxisSecondY(const DoubleAxisType& t)
     return t.layout == DoubleAxisLayout::DoubleX ? kLeftYAxis : kRightYAxis;
 }
 
-void ObtainTheDoubleAxisRanges(BXGraphicsViewerWindow* v, const DoubleAxisType& t, DefinedDataArrays* first, long n1,
-                               DefinedDataArrays* second, long n2, ChartOutput output, DoubleAxisRanges* out)
+void ObtainTheDoubleAxisRanges(ChartContext& c, const DoubleAxisType& t, DefinedDataArrays* first, long n1,
+                               DefinedDataArrays* second, long n2, DoubleAxisRanges* out)
 {
     const DoubleAxisRange value1 = DoubleAxisRangeOver(first, 0, n1), value2 = DoubleAxisRangeOver(second, 0, n2);
     DoubleAxisRange sort1, sort2;
@@ -125,9 +126,9 @@ void ObtainTheDoubleAxisRanges(BXGraphicsViewerWindow* v, const DoubleAxisType& 
     const bool shared = t.layout != DoubleAxisLayout::DoubleXY;
     const double ex[4] = {shared ? x1.actualMin : 0, shared ? x1.actualMax : 0, shared ? y1.actualMin : 0,
                           shared ? y1.actualMax : 0};
-    r.axisMade = v->GetNewAxisPropertyForBinaryAxis(&r.x1Min, &r.x1Max, &r.x1Step, &r.y1Min, &r.y1Max, &r.y1Step,
-                                                    &xLogMin, &xLogMax, &yLogMin, &yLogMax, ex[0], ex[1], ex[2], ex[3],
-                                                    n1, n2, block);
+    r.axisMade = c.services.GetNewAxisPropertyForBinaryAxis(&r.x1Min, &r.x1Max, &r.x1Step, &r.y1Min, &r.y1Max,
+                                                            &r.y1Step, &xLogMin, &xLogMax, &yLogMin, &yLogMax, ex[0],
+                                                            ex[1], ex[2], ex[3], n1, n2, block);
     switch (t.layout) {
     case DoubleAxisLayout::DoubleY:
         r.x2Min = r.x1Min, r.x2Max = r.x1Max, r.x2Step = r.x1Step;
@@ -144,19 +145,19 @@ void ObtainTheDoubleAxisRanges(BXGraphicsViewerWindow* v, const DoubleAxisType& 
     }
     // The axis dialogs show the data's extremes of every axis; the data view keeps the
     // plotted ranges of the first pair, as the other two-dimensional charts leave them.
-    AxisProperty* axes = v->drawing.currentAxis;
-    if (r.axisMade && axes && output == ChartOutput::Screen && v->drawing.drawingActiveChart)
+    AxisProperty* axes = c.services.CurrentAxis();
+    if (r.axisMade && axes && c.output == ChartOutput::Screen && *c.pass.activeChart)
         axes->SetActualMinMaxValues(x1.actualMin, y1.actualMin, x1.actualMax, y1.actualMax, x2.actualMin, y2.actualMin,
                                     x2.actualMax, y2.actualMax, x1.positive, y1.positive, x2.positive, y2.positive);
-    if (BXVirtualDataBase* view = v->chart.dataView)
+    if (BXVirtualDataBase* view = c.chart.dataView)
         view->SetPlotMinMaxStepForVariables(x1.actualMin, y1.actualMin, 0, x1.actualMax, y1.actualMax, 0, r.x1Min,
                                             r.y1Min, 0, r.x1Max, r.y1Max, 0);
 }
 
-void MakeAxisPairCurrent(BXGraphicsViewerWindow* v, GraphicsPort* port, AxisProperty* axes, double xMin, double xMax,
-                         double yMin, double yMax, WhichAxisAreWeGoingToDraw xSide, WhichAxisAreWeGoingToDraw ySide)
+void MakeAxisPairCurrent(ChartContext& c, GraphicsPort* port, AxisProperty* axes, double xMin, double xMax, double yMin,
+                         double yMax, WhichAxisAreWeGoingToDraw xSide, WhichAxisAreWeGoingToDraw ySide)
 {
-    const double dx = (xMax - xMin) * v->chart.borderX, dy = (yMax - yMin) * v->chart.borderY;
+    const double dx = (xMax - xMin) * c.chart.borderX, dy = (yMax - yMin) * c.chart.borderY;
     port->World(xMin - dx, yMin - dy, xMax + dx, yMax + dy);
     if (axes) port->SetAxisCoordinateSystem(axes, xSide, ySide);
 }

@@ -114,10 +114,6 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
     // would run past the X range, which has only those places.
     const int linePlaces = form >= 12 && (lineForm == 1 || lineForm == 2) ? lineForm : 0;
     if (form >= 12) form = 10;  // the category-line mark and above: the line through the medians
-    const bool notched = type == 2;
-    const int whisk = GetPallettesPopupMenuValue(1);
-    const int add = GetPallettesPopupMenuValue(2);
-    const bool showMean = GetPallettesCheckBoxValue(0) != 0;
     const bool showPoints = GetPallettesCheckBoxValue(1) != 0 && (form == 1 || form == 2 || form == 11);
     const bool connect = GetPallettesCheckBoxValue(2) != 0;
     const bool proportional = GetPallettesCheckBoxValue(3) != 0 && singleVariable != 0;
@@ -150,18 +146,6 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
     const char* dashedMask = BoxDottedMask();
     auto segment = [&](double x0, double y0, double x1, double y1, const char* mask) {
         DrawBoxSegment(port, x0, y0, x1, y1, mask);
-    };
-    // A closed polygon filled in the group's fill (when on) and outlined in its line; false
-    // when the port could not record it.
-    auto shape = [&](const std::vector<BoxPoint>& p, const BoxSlotLook& look) {
-        return DrawBoxShape(port, p, look.filled, look.fill, look.pattern.get(), look.line, look.thickness);
-    };
-    auto outlineOnly = [&](const std::vector<BoxPoint>& p, const BoxSlotLook& look) {
-        port->RGBForeColor(&look.line);
-        port->PenThickness(look.thickness, look.thickness);
-        ThinnedPolyline line(port, nullptr);
-        for (const BoxPoint& q : p) line.Add(q.x, q.y);
-        line.Add(p[0].x, p[0].y);
     };
     // The statistic a bar or line of `f` shows; false when its array is missing.
     auto statisticOf = [&](const BoxColumnSummary& s, int f, double* value) {
@@ -268,101 +252,28 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
         port->PenThickness(255, 255);
         port->RGBForeColor(&black);
         int capWidth = -1;
+        BoxCellChart cellChart = TheBoxCellChart(this, port, form, yMin, yMax);
+        cellChart.statistics = haveMeans && haveErrors;
+        cellChart.meanBars = haveMeans;
+        cellChart.maximumBars = haveMax;
+        cellChart.minimumBars = haveMin;
         for (long p = 0; p < C; p++) {
             const BoxColumnValues& cell = cells[static_cast<size_t>(p)];
             if (cell.summary.m == 0) continue;
             const long g = p / S;
-            const BoxQuantiles& q = cell.summary.quantiles;
             const double c = geometry[static_cast<size_t>(p)].centre, w = geometry[static_cast<size_t>(p)].width;
-            const double L = c - 0.4 * w, Rx = c + 0.4 * w;
             BoxSlotLook look;
             TakeTheBoxSlotLook(this, g, &look);
-            const int32_t m = static_cast<int32_t>(cell.summary.m);
-            if (form == 1) {
-                double lower = 0, upper = 0;
-                if (notched)
-                    BoxNotchEnds(q, GetNotchHalfWidth(cell.values.data(), cell.index.data(), m), &lower, &upper);
-                const std::vector<BoxPoint> body = BoxBodyPoints(q, L, Rx, w, notched, lower, upper);
-                if (!shape(body, look)) outlineOnly(body, look);
-                port->RGBForeColor(&look.line);
-                port->PenThickness(look.thickness, look.thickness);
-                double lo = 0, hi = 0;
-                bool outliers = false;
-                if (BoxWhiskerEnds(q, whisk, &lo, &hi, &outliers)) {
-                    DrawBoxWhiskerLines(port, c, q, lo, hi);
-                    if (outliers && values && values[p]) {
-                        SymbolMod* marker = GetMarkerForPort(look.filled ? 51 : 2, port);
-                        RGBColor colour = look.filled ? look.fill : look.line;
-                        for (long r = 0; r < R && marker; r++) {
-                            const double y = values[p][r];
-                            if (!GroupedValueIsDefined(y) || !(y < lo || y > hi)) continue;
-                            int h = 0, pv = 0;
-                            port->GetIntegerCoordinates(c, y, &h, &pv);
-                            marker->DrawSymbol(h, pv, 0, &colour);
-                        }
-                        port->RGBForeColor(&look.line);
-                        port->PenThickness(look.thickness, look.thickness);
-                    }
-                }
-                DrawBoxMedianLine(port, q, L, Rx, w, notched);
-            } else if (form == 2) {
-                if (type == 3) {
-                    std::vector<BoxPoint> outline;
-                    if (BoxPercentileOutline(cell.values.data(), cell.index.data(), m,
-                                             geometry[static_cast<size_t>(p)], &outline) &&
-                        shape(outline, look)) {
-                        segment(L, q.median, Rx, q.median, nullptr);
-                        segment(c - 0.2 * w, q.q1, c + 0.2 * w, q.q1, dashedMask);
-                        segment(c - 0.2 * w, q.q3, c + 0.2 * w, q.q3, dashedMask);
-                        segment(c - 0.04 * w, q.p5, c + 0.04 * w, q.p5, nullptr);
-                        segment(c - 0.04 * w, q.p95, c + 0.04 * w, q.p95, nullptr);
-                    }
-                } else {
-                    const std::vector<BoxPoint> body = {{L, q.p5}, {Rx, q.p5}, {Rx, q.p95}, {L, q.p95}};
-                    if (!shape(body, look)) outlineOnly(body, look);
-                    segment(L, q.median, Rx, q.median, nullptr);
-                    segment(L, q.q1, Rx, q.q1, dashedMask);
-                    segment(L, q.q3, Rx, q.q3, dashedMask);
-                    segment(L, q.p5, Rx, q.p5, nullptr);
-                    segment(L, q.p95, Rx, q.p95, nullptr);
-                }
-            } else if (form >= 3 && form <= 6) {
-                double top = 0;
-                if (statisticOf(cell.summary, form, &top)) shape({{L, 0}, {Rx, 0}, {Rx, top}, {L, top}}, look);
-            }
-            // The error bars of the mean bar and the mean line.
-            if ((form == 3 || form == 7) && haveMeans && haveErrors) {
-                if (capWidth < 0) {
-                    int h0 = 0, h1 = 0, pv = 0;
-                    port->GetIntegerCoordinates(L, 0, &h0, &pv);
-                    port->GetIntegerCoordinates(Rx, 0, &h1, &pv);
-                    const double magnification = port->GetPortMagnification() > 0 ? port->GetPortMagnification() : 1;
-                    capWidth = std::min(20, static_cast<int>(std::abs(h1 - h0) * 0.3 / magnification));
-                }
-                double half = 0;
-                if (BoxErrorHalfLength(add, cell.summary.standardError, cell.summary.standardDeviation, cell.summary.m,
-                                       &half)) {
-                    RGBColor colour = look.line;
-                    DrawErrorBar(0, c, cell.summary.mean, half, half, look.thickness, capWidth, &colour, 1, port);
-                }
-            }
-            // The mean diamond with its group's pooled limits.
-            BoxDiamond diamond;
-            if (form == 11 && haveMeans && haveErrors &&
-                BoxDiamondOf(cell.summary.mean, cell.summary.m, pooled[static_cast<size_t>(g)],
-                             tOf[static_cast<size_t>(g)], &diamond) &&
-                cell.summary.m > 1) {
-                const double mean = cell.summary.mean;
-                if (shape({{L, mean}, {c, diamond.top}, {Rx, mean}, {c, diamond.bottom}}, look))
-                    DrawBoxDiamondLines(port, L, Rx, c, mean, diamond, look.line, look.thickness);
-            }
-            // The mean marker.
-            if (showMean && (form == 1 || form == 2 || form == 4)) {
-                double sum = 0;
-                for (double x : cell.values) sum += x;
-                const double mean = sum / static_cast<double>(cell.values.size());
-                DrawBoxMeanMarker(port, c, w, mean, (yMax - yMin) / 100, look.line, look.thickness);
-            }
+            // The cell's figure in its group's look, its diamond with the group's pooled limits.
+            BoxCell figure;
+            figure.values = &cell;
+            figure.place = geometry[static_cast<size_t>(p)];
+            figure.look = &look;
+            figure.pooledSD = pooled[static_cast<size_t>(g)];
+            figure.t = tOf[static_cast<size_t>(g)];
+            figure.rows = values ? values[p] : nullptr;
+            figure.rowCount = R;
+            DrawTheBoxCell(port, kGroupedBoxCells, cellChart, figure, &capWidth);
             // The category label, the slot's ticks and grid lines, the group separator.
             if (axisMode != 0 && linePlaces == 0) {
                 port->SetPortTemporarilyIntoLinearMode();

@@ -45,7 +45,7 @@ bool ThreeWayHalfWidth(const DefinedDataArraysFor3Way* a, long c, int kind, doub
 
 void DrawTheThreeWayMeanChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
 {
-    BoxChartFillBackup backup(v);
+    BoxChartFillBackup backup(v->chart);
     BXVirtualDataBase* view = v->chart.dataView;
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;

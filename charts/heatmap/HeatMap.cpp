@@ -10,7 +10,9 @@
 // to a view of the columns, and the flips; the range from the legend; world and steps; the
 // axis record; the map's part of the port; names; axes; cells; the two frames; the colour
 // bar. The map records no click targets: it leaves the viewer an empty hit list.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/heatmap/HeatMap.h"
+
+#include "charts/common/ChartContext.h"
 #include "charts/common/SeriesChartPasses.h"
 
 #include "charts/common/ChartDrawerFrame.h"
@@ -30,6 +32,7 @@
 #include "graphics/primitives/plots/MatrixPlots.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,39 +132,39 @@ void DrawFrameTitle(GraphicsPort* port, AxisPropertyItem* axis, const std::strin
     }
 }
 
-void DrawTheHeatMapBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheHeatMapBody(ChartContext& ctx, GraphicsPort* port, ChartOutput output)
 {
     const bool screen = output == ChartOutput::Screen;
     // 1. The variable list: no list or a date or time among it asks for other variables.
     long n = 0;
-    long* list = v->GetViewerToolsSelectionList(0, &n);
+    long* list = ctx.services.GetViewerToolsSelectionList(0, &n);
     std::vector<int32_t> picks;
     if (list && n > 0) picks.assign(list, list + n);
     delete[] list;
-    if (picks.empty() || v->chart.dataView->DateOrTimeInSelectionList(picks.data(), n)) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+    if (picks.empty() || ctx.chart.dataView->DateOrTimeInSelectionList(picks.data(), n)) {
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
 
     // 2. Complete objects whenever an axis is ordered; otherwise undefined cells stay empty.
-    const int p0 = v->GetPallettesPopupMenuValue(0), p1 = v->GetPallettesPopupMenuValue(1);
-    const int flip = v->GetPallettesPopupMenuValue(4);
+    const int p0 = ctx.services.GetPallettesPopupMenuValue(0), p1 = ctx.services.GetPallettesPopupMenuValue(1);
+    const int flip = ctx.services.GetPallettesPopupMenuValue(4);
     const int mode = p0 != kHeatMapKeepOrder || p1 != kHeatMapKeepOrder ? 1 : 0;
     std::unique_ptr<DefinedDataArrays> data(
-        BuildChartDataArrays(v, picks.data(), static_cast<int>(picks.size()), output, port, mode));
+        BuildChartDataArrays(ctx, picks.data(), static_cast<int>(picks.size()), port, mode));
     if (!data) return;
     const long nvar = data->GetNumberOfDefinedVariables(), nobj = data->GetNumberOfDefinedObjects();
     double** columns = data->GetDefinedDFPArrays();
     if (nobj < 2 || nvar < 2 || picks.size() < 2 || !columns) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
-    MoveThePortOntoTheChart(v, port, output);
+    ctx.services.MoveThePortOntoTheChart(port, output);
     const longRect chartRect = *port->GetGraphicsPortlongRect();
     auto remap = [&] {
         if (screen)
-            MoveThePortOntoTheChart(v, port, output);
+            ctx.services.MoveThePortOntoTheChart(port, output);
         else
             port->ChangeGraphicsPortDimensions(chartRect);
     };
@@ -174,21 +177,21 @@ void DrawTheHeatMapBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
                 zmin = std::min(zmin, columns[k][o]);
                 zmax = std::max(zmax, columns[k][o]);
             }
-    if (screen && v->drawing.drawingActiveChart) {
-        v->mirrors.colourLegendExtras.dataMinimum = zmin;
-        v->mirrors.colourLegendExtras.dataMaximum = zmax;
+    if (screen && (*ctx.pass.activeChart)) {
+        ctx.mirrors.colourLegendExtras.dataMinimum = zmin;
+        ctx.mirrors.colourLegendExtras.dataMaximum = zmax;
     }
 
     // 4. The orders, by the reference positions of the object and Y variable picks.
-    long referenceObject = v->chart.selectedPieItem, referenceVariable = v->chart.picks[1];
+    long referenceObject = ctx.chart.selectedPieItem, referenceVariable = ctx.chart.picks[1];
     data->MapVirtObjectAndVariableIndicesToDefinedPositions(&referenceObject, &referenceVariable);
     AxisOrder byVariable, byObject;
     if (p0 != kHeatMapKeepOrder)
-        byVariable.permutation = v->ReorderVariables(columns, nvar, nobj, &byVariable.nodes, &byVariable.values, p0,
-                                                     referenceObject);
+        byVariable.permutation = ReorderVariables(ctx, columns, nvar, nobj, &byVariable.nodes, &byVariable.values, p0,
+                                                  referenceObject);
     if (p1 != kHeatMapKeepOrder)
         byObject.permutation =
-            v->ReorderObjects(columns, nvar, nobj, &byObject.nodes, &byObject.values, p1, referenceVariable);
+            ReorderObjects(ctx, columns, nvar, nobj, &byObject.nodes, &byObject.values, p1, referenceVariable);
     const bool beyondTheBound = HeatMapOrderIsBeyondTheBound(p0, nvar, nobj) ||
                                 HeatMapOrderIsBeyondTheBound(p1, nobj, nvar);
 
@@ -231,7 +234,7 @@ void DrawTheHeatMapBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     // 6. The legend's range: manual levels and ranges widen it, the automatic kind rounds it.
     double legendMin = 0, legendMax = 0;
     int kind = 0, logarithmic = 0;
-    GetMinMaxAndLegendTypeOfViewerColorLegendProperty(&v->chart.colorLegend, &v->mirrors.colourLegendExtras,
+    GetMinMaxAndLegendTypeOfViewerColorLegendProperty(&ctx.chart.colorLegend, &ctx.mirrors.colourLegendExtras,
                                                       &legendMin, &legendMax, &kind, &logarithmic);
     if (kind == 2 || kind == 3) {
         zmin = std::min(zmin, legendMin);
@@ -249,9 +252,9 @@ void DrawTheHeatMapBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
 
     // 8. The axis record.
     double lx0 = std::log10(xmin), lx1 = std::log10(xmax), ly0 = std::log10(ymin), ly1 = std::log10(ymax);
-    const int axisMode = v->GetNewAxisPropertyForBinaryAxis(&xmin, &xmax, &xstep, &ymin, &ymax, &ystep, &lx0, &lx1,
-                                                            &ly0, &ly1, xmin, xmax, ymin, ymax, -1, -1, nullptr);
-    AxisProperty* axes = axisMode != 0 ? v->drawing.currentAxis : nullptr;
+    const int axisMode = ctx.services.GetNewAxisPropertyForBinaryAxis(
+        &xmin, &xmax, &xstep, &ymin, &ymax, &ystep, &lx0, &lx1, &ly0, &ly1, xmin, xmax, ymin, ymax, -1, -1, nullptr);
+    AxisProperty* axes = axisMode != 0 ? ctx.services.CurrentAxis() : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
     char variableDirection[] = "Variable Direction", objectDirection[] = "Object Direction";
     if (axes && axisMode == 2) {
@@ -262,18 +265,18 @@ void DrawTheHeatMapBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     }
 
     // 9. The map's part of the port: a frame's share only where its axis gave values.
-    port->BeginDrawing(v->GetWindowPtr(), 1);
+    port->BeginDrawing(ctx.services.GetWindowPtr(), 1);
     port->SetPortATSUMode(1);
-    const double top = byVariable.values ? FrameShare(v->GetPallettesSliderValue(0)) : 0.0;
-    const double left = byObject.values ? FrameShare(v->GetPallettesSliderValue(1)) : 0.0;
+    const double top = byVariable.values ? FrameShare(ctx.services.GetPallettesSliderValue(0)) : 0.0;
+    const double left = byObject.values ? FrameShare(ctx.services.GetPallettesSliderValue(1)) : 0.0;
     port->World(xmin, ymin, xmax, ymax);
     port->ShrinkGraphicsPortDimensions(left, 0, top, 0);
-    const bool axesShown = v->chart.axes2DDrawn != 0;
+    const bool axesShown = ctx.chart.axes2DDrawn != 0;
     char** variableNames = data->GetDefinedVariableNames();
     char** objectNames = data->GetDefinedObjectNames();
 
     // 10. Names under and right of the map, mirrored with their columns and rows.
-    if (v->GetPallettesCheckBoxValue(0) == 1 && axes) {
+    if (ctx.services.GetPallettesCheckBoxValue(0) == 1 && axes) {
         AxisPropertyItem* lower = axes->GetLowerXAxis();
         if (axisMode == 2) lower->SetAxisLabelFontAngle(90);
         lower->SetAxisState(1);
@@ -282,11 +285,11 @@ void DrawTheHeatMapBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
         double lo = UNDEFINED_VALUE, hi = UNDEFINED_VALUE;
         for (long k = 0; k < nvar; ++k) {
             char* name = variableNames ? variableNames[nameOfColumn[k]] : nullptr;
-            if (name && axesShown) v->DrawCategoryXLabel(port, k + 1.0, name, k, &lo, &hi);
+            if (name && axesShown) ctx.services.DrawCategoryXLabel(port, k + 1.0, name, k, &lo, &hi);
         }
         axes->GetUpperXAxis()->SetAxisState(1);
     }
-    if (v->GetPallettesCheckBoxValue(1) == 1 && axes) {
+    if (ctx.services.GetPallettesCheckBoxValue(1) == 1 && axes) {
         AxisPropertyItem* right = axes->GetRightYAxis();
         if (axisMode == 2) right->SetAxisLabelFontAngle(0);
         right->SetAxisState(1);
@@ -297,7 +300,7 @@ void DrawTheHeatMapBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
         double lo = UNDEFINED_VALUE, hi = UNDEFINED_VALUE;
         for (long k = 0; k < nobj; ++k) {
             char* name = objectNames ? objectNames[byObject.At(k)] : nullptr;
-            if (name && axesShown) v->DrawCategoryYLabel(port, k + 1.0, name, k, &lo, &hi);
+            if (name && axesShown) ctx.services.DrawCategoryYLabel(port, k + 1.0, name, k, &lo, &hi);
         }
         axes->GetLeftYAxis()->SetAxisState(1);
     }
@@ -311,7 +314,7 @@ void DrawTheHeatMapBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
         port->SetTextSize(14);
         port->DrawXYAxisLabels(xmin, ymin, xmax, ymax, xstep, ystep, variableDirection, objectDirection);
     }
-    v->BuildAxisRectangles(port, xmin, ymin, xmax, ymax);
+    ctx.services.BuildAxisRectangles(port, xmin, ymin, xmax, ymax);
 
     // 12. Cells: crisp edges, both axes unreversed (the data are already mirrored).
     const RGBColor black{0, 0, 0};
@@ -319,21 +322,22 @@ void DrawTheHeatMapBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     port->SetCoreGraphicsFloatPixShift(0, 0);
     port->SaveAndSetCGGraphicsStateToNoAntialias();
     port->AxisOrientation(0, 0);
-    const ViewerColorLegendPropertyExtrasForVersion2& extras = v->mirrors.colourLegendExtras;
+    const ViewerColorLegendPropertyExtrasForVersion2& extras = ctx.mirrors.colourLegendExtras;
     PlotMatrix256ColorsWithPaletteDFPHeatMap(shown.data(), nvar, nobj, port, 0.5, 0.5, nvar + 0.5, nobj + 0.5, zmin,
-                                             zmax, v->chart.zMapColours, logarithmic, kind == 4 ? 1 : 0,
+                                             zmax, ctx.chart.zMapColours, logarithmic, kind == 4 ? 1 : 0,
                                              extras.classStart, extras.classWidth);
     port->RestoreCGGraphicsState();
     port->SetCoreGraphicsFloatPixShift(0.5f, 0.5f);
     port->PenThickness(1, 1);
     if (axes && axesShown) port->DrawXYAxisFrameOnly(axes);
 
-    const bool straight = v->GetPallettesCheckBoxValue(3) == 1, ordinal = v->GetPallettesCheckBoxValue(2) == 1;
-    const auto type = straight ? BXGraphicsViewerWindow::kStraightDendrogram : BXGraphicsViewerWindow::kStandardDendrogram;
-    const int thickness = v->chart.frameLineThickness;
+    const bool straight = ctx.services.GetPallettesCheckBoxValue(3) == 1;
+    const bool ordinal = ctx.services.GetPallettesCheckBoxValue(2) == 1;
+    const auto type = straight ? kStraightDendrogram : kStandardDendrogram;
+    const int thickness = ctx.chart.frameLineThickness;
     auto framePen = [&] {
         port->PenThickness(thickness, thickness);
-        port->RGBForeColor(&v->chart.controlColour);
+        port->RGBForeColor(&ctx.chart.controlColour);
     };
 
     // 13. The frame above the map: the variables' profile or dendrogram.
@@ -347,8 +351,7 @@ void DrawTheHeatMapBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
         framePen();
         port->AxisOrientation(reverseColumns ? 1 : 0, 0);
         if (byVariable.nodes) {
-            BXGraphicsViewerWindow::DrawTheNewFlexiClusterDiagram(byVariable.nodes, port,
-                                                                  BXGraphicsViewerWindow::kLeavesAlongX, type, ordinal);
+            DrawTheNewFlexiClusterDiagram(byVariable.nodes, port, kLeavesAlongX, type, ordinal);
         } else {
             ThinnedPolyline profile(port, nullptr);
             for (long k = 0; k < nvar; ++k) profile.Add(k + 1.0, byVariable.values[byVariable.At(k)]);
@@ -373,8 +376,7 @@ void DrawTheHeatMapBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
         framePen();
         port->AxisOrientation(1, reverseRows ? 1 : 0);
         if (byObject.nodes) {
-            BXGraphicsViewerWindow::DrawTheNewFlexiClusterDiagram(byObject.nodes, port,
-                                                                  BXGraphicsViewerWindow::kLeavesAlongY, type, ordinal);
+            DrawTheNewFlexiClusterDiagram(byObject.nodes, port, kLeavesAlongY, type, ordinal);
         } else {
             ThinnedPolyline profile(port, nullptr);
             for (long k = 0; k < nobj; ++k) profile.Add(byObject.values[byObject.At(k)], k + 1.0);
@@ -396,65 +398,64 @@ void DrawTheHeatMapBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     port->SetPortTemporarilyIntoLinearMode();
 
     // 16. The colour bar from the least to the greatest colour.
-    if (v->chart.legendOn) {
+    if (ctx.chart.legendOn) {
         double legendValues[256] = {};
         unsigned char shownFlags[256] = {};
         legendValues[0] = zmin;
         legendValues[255] = zmax;
         shownFlags[0] = shownFlags[255] = 1;
-        v->SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(zmin, zmax, logarithmic);
+        ctx.services.SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(zmin, zmax, logarithmic);
         std::unique_ptr<GraphicsPort> copy(new (std::nothrow) GraphicsPort(port));
         if (copy) {
-            longRect& rect = v->chart.legendRect[0];
+            longRect& rect = ctx.chart.legendRect[0];
             rect.right = rect.left + 80;
-            const char* title = v->chart.colourScaleTitle;
-            rect.bottom = rect.top + static_cast<int32_t>(GetColorBarHeaderHeight(title, &rect, v->GetWindowPtr(),
-                                                                                  copy.get(), &v->chart.colorLegend,
-                                                                                  &v->mirrors.colourLegendExtras));
-            v->chart.dataView->SetDFPFormatForVariable(picks[0]);
+            const char* title = ctx.chart.colourScaleTitle;
+            rect.bottom = rect.top + static_cast<int32_t>(GetColorBarHeaderHeight(
+                                         title, &rect, ctx.services.GetWindowPtr(), copy.get(), &ctx.chart.colorLegend,
+                                         &ctx.mirrors.colourLegendExtras));
+            ctx.chart.dataView->SetDFPFormatForVariable(picks[0]);
             rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(
-                                         &rect, v->GetWindowPtr(), copy.get(), title, legendValues, shownFlags,
-                                         &v->chart.colorLegend, &v->mirrors.colourLegendExtras));
-            const int32_t dx = screen ? v->drawing.globalOffset[0] : 0, dy = screen ? v->drawing.globalOffset[1] : 0;
+                                         &rect, ctx.services.GetWindowPtr(), copy.get(), title, legendValues,
+                                         shownFlags, &ctx.chart.colorLegend, &ctx.mirrors.colourLegendExtras));
+            const int32_t dx = screen ? ctx.pass.globalOffset[0] : 0, dy = screen ? ctx.pass.globalOffset[1] : 0;
             longRect where{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
             copy->ChangeGraphicsPortDimensions(where);
             Rect scratchStripe{};
-            DrawColorBarHeader(title, legendValues, shownFlags, v->chart.zMapColours, &where, v->GetWindowPtr(),
-                               copy.get(), screen ? &v->chart.colourScaleLegendRect : &scratchStripe,
-                               &v->chart.colorLegend, 1, &v->mirrors.colourLegendExtras);
-            v->drawing.chartLegendDrawn[0] = 1;
+            DrawColorBarHeader(title, legendValues, shownFlags, ctx.chart.zMapColours, &where,
+                               ctx.services.GetWindowPtr(), copy.get(),
+                               screen ? &ctx.chart.colourScaleLegendRect : &scratchStripe, &ctx.chart.colorLegend, 1,
+                               &ctx.mirrors.colourLegendExtras);
+            ctx.pass.legendDrawn[0] = 1;
         }
     } else {
-        v->drawing.chartLegendDrawn[0] = 0;
+        ctx.pass.legendDrawn[0] = 0;
     }
     port->SwitchOffTeporaryLinearMode();
     port->SetPortATSUMode(0);
     port->EndDrawing();
 
     // The map records no click targets; an earlier drawing's must not answer clicks on it.
-    if (screen) TheChartHitList(v, 0, output);
-    if (screen && beyondTheBound) v->DrawViewerGraphPaneTips(PaneNoValidDataOrMoreThan1000, port);
+    if (screen) ctx.services.TheChartHitList(0, output);
+    if (screen && beyondTheBound) ctx.services.DrawViewerGraphPaneTips(PaneNoValidDataOrMoreThan1000, port);
 }
 
 }  // namespace heatmap_chart
 
-void BXGraphicsViewerWindow::NewDrawHeatMapWithColorPaletteEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                                 SRefCon viewer)
+void NewDrawHeatMapWithColorPaletteEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ sdweghrtq",
-                        &BXGraphicsViewerWindow::NewDrawHeatMapWithColorPaletteDFP, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ sdweghrtq", &NewDrawHeatMapWithColorPaletteDFP, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewDrawHeatMapWithColorPaletteDFP(int16_t depth, int16_t, GDHandle, int, long)
+void NewDrawHeatMapWithColorPaletteDFP(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (!frame.Drawable()) return;
-    heatmap_chart::DrawTheHeatMapBody(this, frame.Port(), ChartOutput::Screen);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
+        heatmap_chart::DrawTheHeatMapBody(c, port, ChartOutput::Screen);
+    });
 }
 
-void BXGraphicsViewerWindow::NewDrawHeatMapWithColorPalettePrintOrPict()
+void NewDrawHeatMapWithColorPalettePrintOrPict(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    if (!frame.Port() || !chart.dataView) return;
-    heatmap_chart::DrawTheHeatMapBody(this, frame.Port(), ChartOutput::Print);
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
+        heatmap_chart::DrawTheHeatMapBody(c, port, ChartOutput::Print);
+    });
 }

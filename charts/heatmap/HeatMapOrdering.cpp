@@ -2,7 +2,8 @@
 // and its dendrogram brackets; the viewer's four operations over them.
 #include "charts/heatmap/HeatMapOrdering.h"
 
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/common/ChartContext.h"
+#include "charts/heatmap/HeatMap.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/Sorting.h"
@@ -315,29 +316,30 @@ std::vector<DendrogramBracket> DendrogramBrackets(VoidPointerStack* nodes, int o
 
 // ---- the viewer's operations
 
-long* BXGraphicsViewerWindow::ReorderVariables(double** matrix, long nvar, long nobj, VoidPointerStack** nodes,
-                                               double** values, long option, long referenceObject)
+long* ReorderVariables(ChartContext& context, double** matrix, long nvar, long nobj, VoidPointerStack** nodes,
+                       double** values, long option, long referenceObject)
 {
-    return OrderTheHeatMapItems(matrix, nvar, nobj, true, option, referenceObject, GetPallettesPopupMenuValue(2),
-                                GetPallettesCheckBoxValue(2) == 1, nodes, values);
+    return OrderTheHeatMapItems(matrix, nvar, nobj, true, option, referenceObject,
+                                context.services.GetPallettesPopupMenuValue(2),
+                                context.services.GetPallettesCheckBoxValue(2) == 1, nodes, values);
 }
 
-long* BXGraphicsViewerWindow::ReorderObjects(double** matrix, long nvar, long nobj, VoidPointerStack** nodes,
-                                             double** values, long option, long referenceVariable)
+long* ReorderObjects(ChartContext& context, double** matrix, long nvar, long nobj, VoidPointerStack** nodes,
+                     double** values, long option, long referenceVariable)
 {
-    return OrderTheHeatMapItems(matrix, nvar, nobj, false, option, referenceVariable, GetPallettesPopupMenuValue(3),
-                                GetPallettesCheckBoxValue(2) == 1, nodes, values);
+    return OrderTheHeatMapItems(matrix, nvar, nobj, false, option, referenceVariable,
+                                context.services.GetPallettesPopupMenuValue(3),
+                                context.services.GetPallettesCheckBoxValue(2) == 1, nodes, values);
 }
 
-long* BXGraphicsViewerWindow::CreateClusterRecords(double** data, long d, long n, VoidPointerStack** nodes,
-                                                   double** values, long method, long distanceChoice, long ordinal)
+long* CreateClusterRecords(double** data, long d, long n, VoidPointerStack** nodes, double** values, long method,
+                           long distanceChoice, long ordinal)
 {
     return ClusterTheHeatMapItems(data, d, n, nodes, values, method, distanceChoice, ordinal);
 }
 
-void BXGraphicsViewerWindow::DrawTheNewFlexiClusterDiagram(VoidPointerStack* nodes, GraphicsPort* port,
-                                                           Orientation orientation, DendrogramType type,
-                                                           unsigned char ordinal)
+void DrawTheNewFlexiClusterDiagram(VoidPointerStack* nodes, GraphicsPort* port, DendrogramOrientation orientation,
+                                   DendrogramType type, unsigned char ordinal)
 {
     if (!port) return;
     for (const DendrogramBracket& b : DendrogramBrackets(nodes, orientation, type, ordinal != 0)) {

@@ -74,7 +74,8 @@ void ServeTheRequests(BXGraphicsViewerWindow* v, const double* a, const double* 
     if (v->actionRequests.blandAltmanWorksheet) {
         VoidPointerStack records;
         if (v->requests.pendingWorksheets && MakeTheRecords(a, b, numbers, n, &records))
-            (void)QueueTheRowsForAWorksheet(v, &records, std::free, "@ bland altman worksheet memory");
+            (void)QueueTheRowsForAWorksheet(&v->requests, v->chart.chartType,
+                                                &records, std::free, "@ bland altman worksheet memory");
         FreeTheRecords(&records);
         v->actionRequests.blandAltmanWorksheet = 0;
     }

@@ -7,8 +7,9 @@
 // and their data arrays; the port on the chart and the hit list; the tables (a failed
 // check shows its pane message); the axes; halos and hit list entries; the step curves from
 // (0, 1); the ticks; the event markers; the labels; the legend; the requested tables.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/survival/SurvivalCharts.h"
 
+#include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/distribution/WorksheetRows.h"
@@ -31,6 +32,7 @@
 #include "model/view/DefinedDataArrays.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "viewer/core/SurvivalTables.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <array>
@@ -75,10 +77,10 @@ int FindTheGroups(BXVirtualDataBase* view, const std::vector<int32_t>& selection
     return out->members.empty() ? 0 : 1;
 }
 
-std::vector<int32_t> TheSelection(BXGraphicsViewerWindow* v)
+std::vector<int32_t> TheSelection(ChartContext& ctx)
 {
     long n = 0;
-    long* list = v->GetViewerToolsSelectionList(0, &n);
+    long* list = ctx.services.GetViewerToolsSelectionList(0, &n);
     std::vector<int32_t> out;
     if (list && n > 0) out.assign(list, list + n);
     delete[] list;
@@ -115,18 +117,20 @@ std::vector<double*> ColumnPointers(KaplanMeierLifeTable& t)
     return out;
 }
 
-void ServeTheTableRequests(BXGraphicsViewerWindow* v, KaplanMeierTables& tables, GroupArrays& arrays,
+void ServeTheTableRequests(ChartContext& ctx, KaplanMeierTables& tables, GroupArrays& arrays,
                            const Groups& groups)
 {
-    if (v->drawing.renderingOutput || !v->drawing.drawingActiveChart || !v->requests.newTables) return;
+    if (ctx.output != ChartOutput::Screen || !*ctx.pass.activeChart || !ctx.pass.requests ||
+        !ctx.pass.requests->newTables)
+        return;
     auto queue = [&](std::unique_ptr<BXTableObjects> table) {
-        if (table && v->requests.newTables->Push(table.get())) table.release();
+        if (table && ctx.pass.requests->newTables->Push(table.get())) table.release();
     };
     // Worksheets asked for (a request of 2) wait for idle time as copies, in one request.
     VoidPointerStack sheets;
-    if (v->requests.lifeTableRequest) {
+    if (ctx.pass.requests->lifeTableRequest) {
         for (size_t g = 0; g < tables.groups.size(); ++g)
-            if (v->requests.lifeTableRequest == 1) {
+            if (ctx.pass.requests->lifeTableRequest == 1) {
                 std::vector<double*> columns = ColumnPointers(tables.groups[g]);
                 queue(MakeLifeTableTable(columns.data(), tables.groups[g].Rows(), groups.names[g].c_str()));
             } else {
@@ -137,9 +141,9 @@ void ServeTheTableRequests(BXGraphicsViewerWindow* v, KaplanMeierTables& tables,
                 for (const auto& c : tables.groups[g].columns) r->columns.push_back(c);
                 if (!sheets.Push(r)) FreeKaplanMeierWorksheetRecord(r);
             }
-        v->requests.lifeTableRequest = 0;
+        ctx.pass.requests->lifeTableRequest = 0;
     }
-    if (v->requests.logRankTableRequest || v->requests.logRankStatisticsRequest) {
+    if (ctx.pass.requests->logRankTableRequest || ctx.pass.requests->logRankStatisticsRequest) {
         const long G = static_cast<long>(tables.groups.size());
         if (!tables.logRank.empty()) {
             std::vector<double*> matrix;
@@ -148,10 +152,11 @@ void ServeTheTableRequests(BXGraphicsViewerWindow* v, KaplanMeierTables& tables,
             int ok = 0;
             for (const std::string& name : groups.names) names.Insert(name.c_str(), &ok);
             ResultTableList made = MakelogRankTableTable(
-                matrix.data(), 4 * G + 2, tables.Times(), v->requests.logRankTableRequest == 1 ? 1 : 0,
-                v->requests.logRankStatisticsRequest, arrays.sets.data(), v->requests.pairwiseLogRank, &names);
+                matrix.data(), 4 * G + 2, tables.Times(), ctx.pass.requests->logRankTableRequest == 1 ? 1 : 0,
+                ctx.pass.requests->logRankStatisticsRequest, arrays.sets.data(), ctx.pass.requests->pairwiseLogRank,
+                &names);
             for (auto& t : made) queue(std::move(t));
-            if (v->requests.logRankTableRequest == 2)
+            if (ctx.pass.requests->logRankTableRequest == 2)
                 if (auto* r = new (std::nothrow) KaplanMeierWorksheetRecord) {
                     r->logRank = true;
                     r->rows = tables.Times();
@@ -159,15 +164,15 @@ void ServeTheTableRequests(BXGraphicsViewerWindow* v, KaplanMeierTables& tables,
                     if (!sheets.Push(r)) FreeKaplanMeierWorksheetRecord(r);
                 }
         }
-        v->requests.logRankTableRequest = 0;
-        v->requests.logRankStatisticsRequest = 0;
+        ctx.pass.requests->logRankTableRequest = 0;
+        ctx.pass.requests->logRankStatisticsRequest = 0;
     }
     if (sheets.Howmany() > 0)
-        (void)QueueTheRowsForAWorksheet(v, &sheets, FreeKaplanMeierWorksheetRecord, "@ km worksheet memory");
+        (void)QueueTheRowsForAWorksheet(ctx, &sheets, FreeKaplanMeierWorksheetRecord, "@ km worksheet memory");
 }
 
 // The curves, ticks, markers, labels and legend of built tables.
-void DrawTheCurves(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, KaplanMeierTables& tables,
+void DrawTheCurves(ChartContext& ctx, GraphicsPort* port, ChartOutput output, KaplanMeierTables& tables,
                    GroupArrays& arrays, const Groups& groups, ShortXYVectorWithDataPointer* hits)
 {
     const long G = static_cast<long>(tables.groups.size());
@@ -188,10 +193,10 @@ void DrawTheCurves(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
     r.xLogMax = r.xMax;
     r.yLogMin = UNDEFINED_VALUE;
     r.yLogMax = r.yMax;
-    const int answer = v->GetNewAxisPropertyForBinaryAxis(&r.xMin, &r.xMax, &r.xStep, &r.yMin, &r.yMax, &r.yStep,
-                                                          &r.xLogMin, &r.xLogMax, &r.yLogMin, &r.yLogMax, 0, latest,
-                                                          0, 1, -1, -1, nullptr);
-    AxisProperty* axes = answer != 0 ? v->drawing.currentAxis : nullptr;
+    const int answer = ctx.services.GetNewAxisPropertyForBinaryAxis(
+        &r.xMin, &r.xMax, &r.xStep, &r.yMin, &r.yMax, &r.yStep, &r.xLogMin, &r.xLogMax, &r.yLogMin, &r.yLogMax, 0, latest,
+        0, 1, -1, -1, nullptr);
+    AxisProperty* axes = answer != 0 ? ctx.services.CurrentAxis() : nullptr;
     if (!axes || !axes->HasAllFourItems()) return;
     if (answer == 2) {
         VariableFormatRec x, y;
@@ -200,16 +205,16 @@ void DrawTheCurves(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
         axes->SetVariableFormatForXAndY(&x, &y);
     }
     // 2-3. World, axes and their click areas.
-    port->BeginDrawing(v->GetWindowPtr(), 1);
+    port->BeginDrawing(ctx.services.GetWindowPtr(), 1);
     char timeTitle[] = "Time", survivalTitle[] = "Cumulative Survival";
-    SetUpTheSeriesChartWorld(v, port, r, axes, output, timeTitle, survivalTitle);
+    ctx.services.SetUpTheSeriesChartWorld(port, r, axes, output, timeTitle, survivalTitle);
     port->SetFont("Helvetica");
     port->SetFontStyle(static_cast<BXFontStyle>(0));
     port->SetTextSize(12);
 
     // 4. Halos of selected objects and the hit list, each row with its own object.
-    const bool local = v->LocalMarkersAreInUse() == 1;
-    const RGBColor selection = SeriesSelectionColour();
+    const bool local = ctx.services.LocalMarkersAreInUse() == 1;
+    const RGBColor selection = ctx.services.SeriesSelectionColour();
     port->RGBForeColor(&selection);
     for (long g = 0; g < G; ++g) {
         const KaplanMeierLifeTable& t = tables.groups[g];
@@ -235,8 +240,8 @@ void DrawTheCurves(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
                     number = GetEditableSymbol(object);
                     size = GetEditableSymbolSize(object);
                     found = true;
-                } else if (v->chart.dataView) {
-                    found = v->chart.dataView->GetOriginColorAndMarkerForObject(index ? index[row] : row, &colour,
+                } else if (ctx.chart.dataView) {
+                    found = ctx.chart.dataView->GetOriginColorAndMarkerForObject(index ? index[row] : row, &colour,
                                                                                 &number, &size) >= 0;
                 }
                 if (SymbolMod* m = found ? GetMarkerForPort(number, port) : nullptr) {
@@ -252,9 +257,9 @@ void DrawTheCurves(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
 
     // 5-7. Per group: the step curve from (0, 1), the ticks and the event markers, in the
     // chart's own series looks (those its legend edits).
-    SwapSeriesSet& look = v->chart.kaplanMeier;
-    int16_t* numbers = v->mirrors.markerTables[kKaplanMeierMarkerTable];
-    const bool ticks = v->GetPallettesCheckBoxValue(0) == 1;
+    SwapSeriesSet& look = ctx.chart.kaplanMeier;
+    int16_t* numbers = ctx.mirrors.markerTables[kKaplanMeierMarkerTable];
+    const bool ticks = ctx.services.GetPallettesCheckBoxValue(0) == 1;
     for (long g = 0; g < G; ++g) {
         const KaplanMeierLifeTable& t = tables.groups[g];
         const int slot = static_cast<int>(g % 256);
@@ -263,7 +268,7 @@ void DrawTheCurves(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
         port->RGBForeColor(&look.lineColour[slot]);
         const int type = look.lineType[slot];
         if (type != kNoSeriesLine) {
-            ThinnedPolyline curve(port, SeriesDashMask(type));
+            ThinnedPolyline curve(port, SeriesDashMask(ctx, type));
             curve.Add(0, 1);
             double before = 1;
             for (long j = 0; j < t.Rows(); ++j) {
@@ -308,51 +313,51 @@ void DrawTheCurves(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
             if (!objects[row] || !IsNameToBeDrawn(objects[row]) || !names[row]) continue;
             int h = 0, vv = 0;
             port->GetIntegerCoordinates(t.columns[0][j], t.columns[7][j], &h, &vv);
-            v->DrawObjectLabel(h, vv, names[row], objects[row], port, nullptr);
+            ctx.services.DrawObjectLabel(h, vv, names[row], objects[row], port, nullptr);
         }
     }
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
 
     // 10. The legend of the groups' names.
-    if (v->chart.legendOn) {
+    if (ctx.chart.legendOn) {
         std::vector<char*> names;
         for (const std::string& n : groups.names) names.push_back(const_cast<char*>(n.c_str()));
         const SeriesLookTables tables{look.lineWidth,      look.lineType, look.markersShown,
                                       look.markerSizeStep, numbers,       look.markerColour};
-        DrawTheSeriesLineLegend(v, port, G, names.data(), look.lineColour, nullptr, false, &tables);
+        DrawTheSeriesLineLegend(ctx, port, G, names.data(), look.lineColour, nullptr, false, &tables);
     } else {
-        v->drawing.chartLegendDrawn[0] = 0;
+        ctx.pass.legendDrawn[0] = 0;
     }
     port->SwitchOffTeporaryLinearMode();
 }
 
-void DrawTheKaplanMeierBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheKaplanMeierBody(ChartContext& ctx, GraphicsPort* port, ChartOutput output)
 {
     const bool screen = output == ChartOutput::Screen;
-    BXVirtualDataBase* view = v->chart.dataView;
-    const std::vector<int32_t> selection = TheSelection(v);
+    BXVirtualDataBase* view = ctx.chart.dataView;
+    const std::vector<int32_t> selection = TheSelection(ctx);
     if (selection.empty()) return;
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     if (view->DateOrTimeInSelectionList(const_cast<int32_t*>(selection.data()), static_cast<long>(selection.size()))) {
-        v->drawing.paneProblemKind = 1;
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        *ctx.pass.paneProblemKind = 1;
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     Groups groups;
     GroupArrays arrays;
     if (!FindTheGroups(view, selection, &groups)) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     long most = 0;
     std::vector<KaplanMeierGroupInput> inputs;
     for (auto& m : groups.members) {
         int32_t picks[4] = {m[0], m[1], m[2], m[3]};
-        DefinedDataArrays* d = view->BuildDefinedDFPArrays(nullptr, -1, picks, 4, 1, 1, v->chart.nameVariable);
+        DefinedDataArrays* d = view->BuildDefinedDFPArrays(nullptr, -1, picks, 4, 1, 1, ctx.chart.nameVariable);
         if (!d || d->GetNumberOfDefinedObjects() < 1 || !d->GetDefinedDFPArrays()) {
             delete d;
-            if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+            if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
             return;
         }
         arrays.sets.push_back(d);
@@ -360,39 +365,39 @@ void DrawTheKaplanMeierBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
         inputs.push_back({c[0], c[1], c[2], c[3], d->GetNumberOfDefinedObjects()});
         most = std::max(most, d->GetNumberOfDefinedObjects());
     }
-    MoveThePortOntoTheChart(v, port, output);
+    ctx.services.MoveThePortOntoTheChart(port, output);
     const long G = static_cast<long>(groups.members.size());
     ShortXYVectorWithDataPointer* hits =
-        TheChartHitList(v, (G * most + 2) * static_cast<long>(selection.size()), output);
+        ctx.services.TheChartHitList((G * most + 2) * static_cast<long>(selection.size()), output);
 
     KaplanMeierTables tables;
     const int code = BuildKaplanMeierTables(inputs, &tables);
     if (code < kKaplanMeierBuilt) {
         if (screen)
-            v->DrawViewerGraphPaneTips(PaneOfCode(code), port);
+            ctx.services.DrawViewerGraphPaneTips(PaneOfCode(code), port);
         else
             SendCharMessage("KPMS failed");
     } else {
-        DrawTheCurves(v, port, output, tables, arrays, groups, hits);
-        ServeTheTableRequests(v, tables, arrays, groups);
+        DrawTheCurves(ctx, port, output, tables, arrays, groups, hits);
+        ServeTheTableRequests(ctx, tables, arrays, groups);
     }
-    ReleaseTheChartHitList(v, hits);
+    ctx.services.ReleaseTheChartHitList(hits);
 }
 
 }  // namespace kaplan_meier_chart
 
-char** BXGraphicsViewerWindow::CreateNameListForFullKaplanMeyer(long* count)
+char** CreateNameListForFullKaplanMeyer(ChartContext& context, long* count)
 {
     *count = 0;
-    if (!chart.dataView) {
+    if (!context.chart.dataView) {
         Core_Sys_Beep(1);
         SendCharMessage("qxasa");
         return nullptr;
     }
-    const std::vector<int32_t> selection = kaplan_meier_chart::TheSelection(this);
+    const std::vector<int32_t> selection = kaplan_meier_chart::TheSelection(context);
     if (selection.empty()) return nullptr;
     kaplan_meier_chart::Groups groups;
-    if (!kaplan_meier_chart::FindTheGroups(chart.dataView, selection, &groups)) return nullptr;
+    if (!kaplan_meier_chart::FindTheGroups(context.chart.dataView, selection, &groups)) return nullptr;
     char** names = new (std::nothrow) char*[groups.names.size()];
     if (!names) return nullptr;
     for (size_t g = 0; g < groups.names.size(); ++g) {
@@ -403,22 +408,21 @@ char** BXGraphicsViewerWindow::CreateNameListForFullKaplanMeyer(long* count)
     return names;
 }
 
-void BXGraphicsViewerWindow::NewKaplanMeyerSurvivalEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewKaplanMeyerSurvivalEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ 9431425nllbk",
-                        &BXGraphicsViewerWindow::NewKaplanMeyerSurvival, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &NewKaplanMeyerSurvival, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewKaplanMeyerSurvival(int16_t depth, int16_t, GDHandle, int, long)
+void NewKaplanMeyerSurvival(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (!frame.Drawable()) return;
-    kaplan_meier_chart::DrawTheKaplanMeierBody(this, frame.Port(), ChartOutput::Screen);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
+        kaplan_meier_chart::DrawTheKaplanMeierBody(c, port, ChartOutput::Screen);
+    });
 }
 
-void BXGraphicsViewerWindow::NewKaplanMeyerSurvivalPrintOrPict()
+void NewKaplanMeyerSurvivalPrintOrPict(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    if (!frame.Port() || !chart.dataView) return;
-    kaplan_meier_chart::DrawTheKaplanMeierBody(this, frame.Port(), ChartOutput::Print);
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
+        kaplan_meier_chart::DrawTheKaplanMeierBody(c, port, ChartOutput::Print);
+    });
 }

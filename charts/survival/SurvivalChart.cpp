@@ -9,8 +9,9 @@
 // the step curves from each series' first point; the ticks; the markers; the labels; the
 // legend. The chart's own series set and its marker table are put back after every
 // drawing, so a variable's own look lasts one drawing.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/survival/SurvivalCharts.h"
 
+#include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 
@@ -28,6 +29,7 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "platform/core/Geometry.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <strings.h>
 
@@ -49,21 +51,21 @@ enum SurvivalBox { kShowCensorTicks = 0, kShowObjectMarkers = 1 };
 // The chart's series set and marker numbers, copied on entry and put back on every exit.
 class SurvivalLookBackup {
 public:
-    explicit SurvivalLookBackup(BXGraphicsViewerWindow* viewer) : v(viewer)
+    explicit SurvivalLookBackup(ChartContext& context) : ctx(context)
     {
-        set = v->chart.survival;
-        std::memcpy(numbers, v->mirrors.markerTables[kSurvivalMarkerTable], sizeof numbers);
+        set = ctx.chart.survival;
+        std::memcpy(numbers, ctx.mirrors.markerTables[kSurvivalMarkerTable], sizeof numbers);
     }
     ~SurvivalLookBackup()
     {
-        v->chart.survival = set;
-        std::memcpy(v->mirrors.markerTables[kSurvivalMarkerTable], numbers, sizeof numbers);
+        ctx.chart.survival = set;
+        std::memcpy(ctx.mirrors.markerTables[kSurvivalMarkerTable], numbers, sizeof numbers);
     }
     SurvivalLookBackup(const SurvivalLookBackup&) = delete;
     SurvivalLookBackup& operator=(const SurvivalLookBackup&) = delete;
 
 private:
-    BXGraphicsViewerWindow* v;
+    ChartContext& ctx;
     SwapSeriesSet set;
     int16_t numbers[256];
 };
@@ -124,25 +126,25 @@ CensorTicks CollectTheCensorTicks(DefinedDataArrays* censor, long arrays)
 
 bool Defined(double x) { return x != UNDEFINED_VALUE; }
 
-void DrawTheSurvivalBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheSurvivalBody(ChartContext& ctx, GraphicsPort* port, ChartOutput output)
 {
-    if (!port || !v->chart.dataView) return;
-    BXVirtualDataBase* view = v->chart.dataView;
+    if (!port || !ctx.chart.dataView) return;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
     // 1. Both picks; the Y pick is the time.
-    const int32_t boxes[2] = {v->chart.picks[0], v->chart.picks[1]};
-    if (!ChartVariablesAreChosen(v, boxes, 2, output, port)) return;
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    const int32_t boxes[2] = {ctx.chart.picks[0], ctx.chart.picks[1]};
+    if (!ctx.services.ChartVariablesAreChosen(boxes, 2, output, port)) return;
+    if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     auto noData = [&] {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
     };
     // 2. The selection list; a date or time refuses it.
     SelectionList list;
-    list.items = v->GetViewerToolsSelectionList(0, &list.count);
+    list.items = ctx.services.GetViewerToolsSelectionList(0, &list.count);
     if (!list.items || list.count < 1) return noData();
     std::vector<int32_t> selected(list.items, list.items + list.count);
     if (view->DateOrTimeInSelectionList(selected.data(), static_cast<long>(selected.size()))) {
-        v->drawing.paneProblemKind = 1;
+        *ctx.pass.paneProblemKind = 1;
         return noData();
     }
     // 3-4. The series (the list less its censor variables) and their censor variables.
@@ -165,54 +167,54 @@ void DrawTheSurvivalBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         std::vector<int32_t> picks = censorVariables;
         picks.push_back(boxes[1]);
         censor.reset(view->BuildDefinedDFPArrays(nullptr, -1, picks.data(), static_cast<long>(picks.size()), 110, 1,
-                                                 v->chart.nameVariable));
+                                                 ctx.chart.nameVariable));
         if (!censor) return noData();
     }
     // 5. The main arrays: the series, then the time.
     std::vector<int32_t> picks = series;
     picks.push_back(boxes[1]);
     std::unique_ptr<DefinedDataArrays> data(
-        BuildChartDataArrays(v, picks.data(), static_cast<int>(picks.size()), output, port, 110));
+        BuildChartDataArrays(ctx, picks.data(), static_cast<int>(picks.size()), port, 110));
     if (!data) return;
     double** arrays = data->GetDefinedDFPArrays();
     const long rows = data->GetNumberOfDefinedObjects();
     if (!arrays || rows < 1) return noData();
     // 6-7. Port, ranges and axes.
-    MoveThePortOntoTheChart(v, port, output);
+    ctx.services.MoveThePortOntoTheChart(port, output);
     SeriesChartRanges r;
-    ObtainTheSeriesChartRanges(v, data.get(), n, true, output, nullptr, &r);
-    AxisProperty* axes = r.axisMade ? v->drawing.currentAxis : nullptr;
+    ObtainTheSeriesChartRanges(ctx, data.get(), n, true, nullptr, &r);
+    AxisProperty* axes = r.axisMade ? ctx.services.CurrentAxis() : nullptr;
     // 8. The hit list: every defined point of every series.
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, rows * n, output);
+    ShortXYVectorWithDataPointer* hits = ctx.services.TheChartHitList(rows * n, output);
     if (!hits) return;
-    SeriesHitListRelease release{v, hits};
+    SeriesHitListRelease release{ctx, hits};
     char* xTitle = view->GetPointerToVariableName(boxes[0]);
     char* timeTitle = view->GetPointerToVariableName(boxes[1]);
-    SetUpTheSeriesChartWorld(v, port, r, axes, output, xTitle, timeTitle);
+    ctx.services.SetUpTheSeriesChartWorld(port, r, axes, output, xTitle, timeTitle);
     port->SetFont("Helvetica");
     port->SetFontStyle(static_cast<BXFontStyle>(0));
     port->SetTextSize(10);
 
     // The series' own looks, for this drawing only.
-    SwapSeriesSet& look = v->chart.survival;
-    int16_t* numbers = v->mirrors.markerTables[kSurvivalMarkerTable];
+    SwapSeriesSet& look = ctx.chart.survival;
+    int16_t* numbers = ctx.mirrors.markerTables[kSurvivalMarkerTable];
     for (long s = 0; s < n; ++s)
         view->FillInIfAppropriateTheVariablesGraphicProperties(series[s], s % 256, look.lineWidth, look.lineType,
                                                                look.lineColour, nullptr, look.markerColour, nullptr,
                                                                nullptr, numbers, look.markerSizeStep,
                                                                look.markersShown);
 
-    const bool objectMarkers = v->GetPallettesCheckBoxValue(kShowObjectMarkers) == 1;
-    const bool ticks = v->GetPallettesCheckBoxValue(kShowCensorTicks) == 1 && censor;
+    const bool objectMarkers = ctx.services.GetPallettesCheckBoxValue(kShowObjectMarkers) == 1;
+    const bool ticks = ctx.services.GetPallettesCheckBoxValue(kShowCensorTicks) == 1 && censor;
     const double* time = arrays[n];
     std::vector<int32_t> order(static_cast<size_t>(rows));
     SortDPFVectorIndex(time, order.data(), static_cast<int32_t>(rows));
 
-    const RGBColor selection = SeriesSelectionColour(), black{0, 0, 0};
+    const RGBColor selection = ctx.services.SeriesSelectionColour(), black{0, 0, 0};
     SeriesPassInput in;
     FillTheSeriesPassInput(&in, port, hits, data.get(), n);
     in.objectMarkers = true;   // halos and labels take each object's own marker
-    SeriesPlotClip clip(v, port, axes, &in);
+    SeriesPlotClip clip(ctx, port, axes, &in);
     if (clip.Plots()) {
         // Hit entries of every defined point, series-major in row order.
         MarkTheRowsOutOfRange(in.objectList, order.data(), rows);
@@ -220,8 +222,8 @@ void DrawTheSurvivalBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             for (long i = 0; i < rows; ++i)
                 if (Defined(time[i]) && Defined(arrays[s][i])) PlotTheSeriesPoint(in, time[i], arrays[s][i], i);
         // Halos of selected objects behind the curves.
-        port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
-        DrawTheSeriesHalos(v, in);
+        port->RGBForeColor(&selection, static_cast<float>(ctx.window.translucentOpacity));
+        DrawTheSeriesHalos(ctx, in);
 
         // The step curves, each from its first point in time order, and their ticks.
         const CensorTicks censorTicks = ticks ? CollectTheCensorTicks(censor.get(), static_cast<long>(censorVariables.size()))
@@ -232,7 +234,7 @@ void DrawTheSurvivalBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             port->PenThickness(look.lineWidth[slot], look.lineWidth[slot]);
             port->RGBForeColor(&look.lineColour[slot]);
             if (look.lineType[slot] != kNoSeriesLine) {
-                ThinnedPolyline curve(port, SeriesDashMask(look.lineType[slot]));
+                ThinnedPolyline curve(port, SeriesDashMask(ctx, look.lineType[slot]));
                 bool started = false;
                 double before = 0;
                 for (int32_t i : order) {
@@ -272,7 +274,7 @@ void DrawTheSurvivalBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     // The markers: by series at the step corners, or by object.
     port->PenThickness(1, 1);
     if (objectMarkers) {
-        DrawTheSeriesMarkers(v, in);
+        DrawTheSeriesMarkers(ctx, in);
     } else if (clip.Plots()) {
         auto corner = [&](SymbolMod* m, int slot, double x, double y) {
             if (!PtInDFPRect(x, y, &in.world)) return;
@@ -295,7 +297,7 @@ void DrawTheSurvivalBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             }
         }
     }
-    DrawTheSeriesLabels(v, in);
+    DrawTheSeriesLabels(ctx, in);
     port->RGBForeColor(&black);
     port->SetPortATSUMode(0);
     port->SetFontStyle(static_cast<BXFontStyle>(0));
@@ -311,27 +313,29 @@ void DrawTheSurvivalBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     const SeriesLookTables tables{look.lineWidth,      look.lineType, look.markersShown,
                                   look.markerSizeStep, numbers,       look.markerColour};
     in.objectMarkers = objectMarkers;
-    DrawTheSeriesLegendStep(v, in, names.data(), look.lineColour, &tables);
+    DrawTheSeriesLegendStep(ctx, in, names.data(), look.lineColour, &tables);
     port->SwitchOffTeporaryLinearMode();
 }
 
 }  // namespace survival_chart
 
-void BXGraphicsViewerWindow::NewSurvivalEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewSurvivalEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &BXGraphicsViewerWindow::NewSurvival, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &NewSurvival, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewSurvival(int16_t depth, int16_t, GDHandle, int, long)
+void NewSurvival(ChartContext& context)
 {
-    survival_chart::SurvivalLookBackup backup(this);
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) survival_chart::DrawTheSurvivalBody(this, frame.Port(), ChartOutput::Screen);
+    survival_chart::SurvivalLookBackup backup(context);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
+        survival_chart::DrawTheSurvivalBody(c, port, ChartOutput::Screen);
+    });
 }
 
-void BXGraphicsViewerWindow::NewSurvivalPrintOrPict()
+void NewSurvivalPrintOrPict(ChartContext& context)
 {
-    survival_chart::SurvivalLookBackup backup(this);
-    ChartPrintFrame frame(this);
-    survival_chart::DrawTheSurvivalBody(this, frame.Port(), ChartOutput::Print);
+    survival_chart::SurvivalLookBackup backup(context);
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
+        survival_chart::DrawTheSurvivalBody(c, port, ChartOutput::Print);
+    });
 }

@@ -12,8 +12,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -692,6 +696,60 @@ long FileObject::NumberOfBytesInFile()
     return GetEOF(fileRef_, &length) == noErr ? length : 0;
 }
 
+DelimiterRuns::DelimiterRuns(int tab, int comma, int semicolon, int space, int other, char otherChar, long most)
+    : maxField(most)
+{
+    const bool on[5] = {tab != 0, comma != 0, semicolon != 0, space != 0, other != 0};
+    const char chars[5] = {'\t', ',', ';', ' ', otherChar};
+    for (int i = 0; i < 5; ++i)
+        if (on[i]) delimiter[static_cast<unsigned char>(chars[i])] = true;
+    delimiter[static_cast<unsigned char>('\r')] = delimiter[static_cast<unsigned char>('\n')] = true;
+    for (int c = 0; c < 256; ++c)
+        if (delimiter[c]) chars_[count_++] = static_cast<unsigned char>(c);
+}
+
+// The bytes' delimiters as a mask of 64 bits, bit k for bytes[k].
+uint64_t DelimiterRuns::Mask64(const unsigned char* bytes) const
+{
+#if defined(__SSE2__)
+    uint64_t mask = 0;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+        __m128i hit = _mm_setzero_si128();
+        for (int c = 0; c < count_; ++c) hit = _mm_or_si128(hit, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(chars_[c]))));
+        mask |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(hit))) << (16 * part);
+    }
+    return mask;
+#else
+    uint64_t mask = 0;
+    for (int k = 0; k < 64; ++k) mask |= static_cast<uint64_t>(delimiter[bytes[k]]) << k;
+    return mask;
+#endif
+}
+
+bool DelimiterRuns::Scan(const unsigned char* bytes, long n, int64_t offset)
+{
+    long i = 0;
+    // 64 bytes at a time: a word's delimiters lie closer together than a run can be long,
+    // so only its first one is measured from the last delimiter before it.
+    if (maxField >= 64)
+        for (; i + 64 <= n; i += 64) {
+            const uint64_t mask = Mask64(bytes + i);
+            if (!mask) continue;
+            const int64_t first = offset + i + std::countr_zero(mask);
+            if (first - lastDelimiter > maxField) return false;
+            lastDelimiter = offset + i + 63 - std::countl_zero(mask);
+            delimiters += std::popcount(mask);
+        }
+    for (; i < n; ++i) {
+        if (!delimiter[bytes[i]]) continue;
+        if (offset + i - lastDelimiter > maxField) return false;
+        lastDelimiter = offset + i;
+        ++delimiters;
+    }
+    return true;
+}
+
 int FileObject::CheckFileForDelimiters(int tab, int comma, int semicolon, int space, int other, char otherChar,
                                        long maxField)
 {
@@ -705,7 +763,7 @@ int FileObject::CheckFileForDelimiters(int tab, int comma, int semicolon, int sp
             return 0;
         }
     }
-    // Large pieces and one table look-up a byte: the check reads the whole file before any
+    // Large pieces, 64 bytes compared at a time: the check reads the whole file before any
     // of it is imported.
     constexpr long kChunk = 1 << 20;
     std::unique_ptr<unsigned char[]> chunk(new (std::nothrow) unsigned char[kChunk]);
@@ -713,14 +771,8 @@ int FileObject::CheckFileForDelimiters(int tab, int comma, int semicolon, int sp
         SendCharMessage("@ 12uYTab");
         return 0;
     }
-    bool delimiter[256] = {};
-    delimiter[static_cast<unsigned char>('\t')] = tab != 0;
-    delimiter[static_cast<unsigned char>(',')] = comma != 0;
-    delimiter[static_cast<unsigned char>(';')] = semicolon != 0;
-    delimiter[static_cast<unsigned char>(' ')] = space != 0;
-    if (other) delimiter[static_cast<unsigned char>(otherChar)] = true;
-    delimiter[static_cast<unsigned char>('\r')] = delimiter[static_cast<unsigned char>('\n')] = true;
-    int64_t offset = 0, lastDelimiter = -1, delimiters = 0;
+    DelimiterRuns runs(tab, comma, semicolon, space, other, otherChar, maxField);
+    int64_t offset = 0;
     int result = -1;
     while (result < 0) {
         long got = kChunk;
@@ -731,18 +783,9 @@ int FileObject::CheckFileForDelimiters(int tab, int comma, int semicolon, int sp
             result = 0;
             break;
         }
-        const unsigned char* bytes = chunk.get();
-        for (long i = 0; i < got; ++i) {
-            if (!delimiter[bytes[i]]) continue;
-            if (offset + i - lastDelimiter > maxField) {
-                result = 0;
-                break;
-            }
-            lastDelimiter = offset + i;
-            ++delimiters;
-        }
+        if (got > 0 && !runs.Scan(chunk.get(), got, offset)) result = 0;
         offset += got;
-        if (result < 0 && (got < kChunk || err == eofErr)) result = delimiters >= 2 ? 1 : 0;
+        if (result < 0 && (got < kChunk || err == eofErr)) result = runs.delimiters >= 2 ? 1 : 0;
     }
     // Put the file back where it stood, so that text reading goes on undisturbed.
     blockPlace_ = -1;

@@ -70,6 +70,25 @@ enum : int32_t {
     kFileStatusByteMismatch = -200,
 };
 
+// The delimiter pre-check over bytes as they come: the chosen delimiters, CR and LF each end a
+// run, and a run (the bytes from just after one delimiter, or the file's start, to the next
+// delimiter) longer than maxField - 1 bytes fails the check.
+class DelimiterRuns {
+public:
+    DelimiterRuns(int tab, int comma, int semicolon, int space, int other, char otherChar, long maxField);
+    // The next n bytes, the first at the file's offset; false at the first run too long.
+    bool Scan(const unsigned char* bytes, long n, int64_t offset);
+    int64_t delimiters = 0;
+
+private:
+    uint64_t Mask64(const unsigned char* bytes) const;
+    long maxField;
+    int64_t lastDelimiter = -1;
+    bool delimiter[256] = {};
+    unsigned char chars_[8] = {};
+    int count_ = 0;
+};
+
 class FileObject {
 public:
     // The name is a full path (volume and folder 0).

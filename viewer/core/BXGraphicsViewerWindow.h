@@ -755,33 +755,8 @@ public:
     void XYTriContour3DPrintOrPict();
     void DrawXYVoronoiDiagramPrintOrPict();
     void NewGridderDiagramPrintOrPict();
-    // double_axis (34)
-    static void NewHorisonalScatterDoubleYSeriesChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewVerticalScatterSeriesDoubleXChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewHorisonalLineDoubleYChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewVerticalLineDoubleXChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewHorisonalLineDoubleYDoubleXChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewVerticalLineDoubleXDoubleYChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewHorisonalScatterDoubleYDoubleXSeriesChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewVerticalScatterSeriesDoubleXDoubleYChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    // the family's screen drawers
-    void NewHorisonalScatterDoubleYSeriesChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void NewVerticalScatterSeriesDoubleXChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void NewHorisonalLineDoubleYChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void NewVerticalLineDoubleXChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void NewHorisonalLineDoubleYDoubleXChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void NewVerticalLineDoubleXDoubleYChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void NewHorisonalScatterDoubleYDoubleXSeriesChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void NewVerticalScatterSeriesDoubleXDoubleYChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    // the family's drawers for print and pictures
-    void NewHorisonalScatterDoubleYSeriesChartPrintOrPict();
-    void NewVerticalScatterSeriesDoubleXChartPrintOrPict();
-    void NewHorisonalLineDoubleYChartPrintOrPict();
-    void NewVerticalLineDoubleXChartPrintOrPict();
-    void NewHorisonalLineDoubleYDoubleXChartPrintOrPict();
-    void NewVerticalLineDoubleXDoubleYChartPrintOrPict();
-    void NewHorisonalScatterDoubleYDoubleXSeriesChartPrintOrPict();
-    void NewVerticalScatterSeriesDoubleXDoubleYChartPrintOrPict();
+    // The double-axis charts (35 to 38, 52, 53, 56, 57) are drawn by their family over its
+    // chart context (charts/double_axis/DoubleAxisCharts.h).
     // The stacked column, bar and area charts (8, 9, 105 to 108) with their datum and floating
     // layouts are drawn by their family over its chart context (charts/stacked/StackedCharts.h).
     // category_line (36): the category line and scatter series (97 to 100) and the value

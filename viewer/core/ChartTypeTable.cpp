@@ -11,8 +11,10 @@
 #include "charts/business/MultiLineCharts.h"
 #include "charts/category_line/CategoryLineCharts.h"
 #include "charts/category_line/ValueHistograms.h"
+#include "charts/double_axis/DoubleAxisCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
+#include "charts/heatmap/HeatMap.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/qc/ControlCharts.h"
 #include "charts/pie/MultipleSeriesCharts.h"
@@ -20,6 +22,7 @@
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
 #include "charts/stacked/StackedCharts.h"
+#include "charts/survival/SurvivalCharts.h"
 #include "charts/structural/FryDiagram.h"
 #include "charts/structural/PolarChart.h"
 #include "charts/structural/RoseCharts.h"
@@ -113,17 +116,17 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Horizontal Scatter Series", "Several Y variables as marker series along one X variable."}},
     {bxBinarySeriesVertical, ChartFamily::kScatters, {0, 3, 2}, {2, 0, 53}, &V::NewVerticalScatterSeriesChartEntry, &V::NewVerticalScatterSeriesChartPrintOrPict,
      {"Vertical Scatter Series", "Several X variables as marker series along one Y variable."}},
-    {bxBinarySeriesHorizontalDoubleY, ChartFamily::kScatters, {0, 6, 5}, {3, 0, 53}, &V::NewHorisonalScatterDoubleYSeriesChartEntry, &V::NewHorisonalScatterDoubleYSeriesChartPrintOrPict,
+    {bxBinarySeriesHorizontalDoubleY, ChartFamily::kScatters, {0, 6, 5}, {3, 0, 53}, &NewHorisonalScatterDoubleYSeriesChartEntry, &NewHorisonalScatterDoubleYSeriesChartPrintOrPict,
      {"Double-Y Scatter Series", "Two groups of Y series, each against its own Y axis, along one X variable."}},
-    {bxBinarySeriesVerticalDoubleX, ChartFamily::kScatters, {0, 7, 6}, {3, 0, 53}, &V::NewVerticalScatterSeriesDoubleXChartEntry, &V::NewVerticalScatterSeriesDoubleXChartPrintOrPict,
+    {bxBinarySeriesVerticalDoubleX, ChartFamily::kScatters, {0, 7, 6}, {3, 0, 53}, &NewVerticalScatterSeriesDoubleXChartEntry, &NewVerticalScatterSeriesDoubleXChartPrintOrPict,
      {"Double-X Scatter Series", "Two groups of X series, each against its own X axis, along one Y variable."}},
-    {bxHorizontalLineDiaDoubleY, ChartFamily::kLinesAndSeries, {1, 5, 20}, {3, 20, 53}, &V::NewHorisonalLineDoubleYChartEntry, &V::NewHorisonalLineDoubleYChartPrintOrPict,
+    {bxHorizontalLineDiaDoubleY, ChartFamily::kLinesAndSeries, {1, 5, 20}, {3, 20, 53}, &NewHorisonalLineDoubleYChartEntry, &NewHorisonalLineDoubleYChartPrintOrPict,
      {"Double-Y Line Series", "Two groups of line series, each against its own Y axis."}},
-    {bxVerticalLineDiaDoubleX, ChartFamily::kLinesAndSeries, {1, 6, 21}, {3, 20, 53}, &V::NewVerticalLineDoubleXChartEntry, &V::NewVerticalLineDoubleXChartPrintOrPict,
+    {bxVerticalLineDiaDoubleX, ChartFamily::kLinesAndSeries, {1, 6, 21}, {3, 20, 53}, &NewVerticalLineDoubleXChartEntry, &NewVerticalLineDoubleXChartPrintOrPict,
      {"Double-X Line Series", "Two groups of line series, each against its own X axis."}},
     {bxGeochemicalSpider, ChartFamily::kPiesGlyphsAndSpiders, {}, {1, 20, 53}, &V::NewMultiVarLineEntry, &V::NewMultiVarLinePrintOrPict,
      {"Geochemical Spider Diagram", "Element concentrations normalised to a reference, as lines over the elements of a definition."}},
-    {bxKaplanMeyer, ChartFamily::kStatisticalAndClinical, {7, 8, 78}, {2, 20, 53}, &V::NewSurvivalEntry, &V::NewSurvivalPrintOrPict,
+    {bxKaplanMeyer, ChartFamily::kStatisticalAndClinical, {7, 8, 78}, {2, 20, 53}, &NewSurvivalEntry, &NewSurvivalPrintOrPict,
      {"Survival Chart", "Survival probabilities over time."}},
     {bxBoxAndWhisker, ChartFamily::kDistributionsAndProbability, {7, 5, 74}, {1, 20, 53}, &V::NewBoxWhiskerEtcEntry, &V::NewBoxWhiskerEtcPrintOrPict,
      {"Box and Whisker", "Box, percentile, mean bar, line and diamond charts of one or more variables."}},
@@ -145,19 +148,19 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxBackToBackDistributionHists, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxFullKaplanMeyer, ChartFamily::kStatisticalAndClinical, {}, {1, 20, 53}, &V::NewKaplanMeyerSurvivalEntry, &V::NewKaplanMeyerSurvivalPrintOrPict,
+    {bxFullKaplanMeyer, ChartFamily::kStatisticalAndClinical, {}, {1, 20, 53}, &NewKaplanMeyerSurvivalEntry, &NewKaplanMeyerSurvivalPrintOrPict,
      {"Kaplan-Meier (Summarised Data)", "Kaplan-Meier curves from times with their counts."}},
-    {bxHorizontalLineDiaDoubleYDoubleX, ChartFamily::kLinesAndSeries, {1, 9, 22}, {4, 0, 53}, &V::NewHorisonalLineDoubleYDoubleXChartEntry, &V::NewHorisonalLineDoubleYDoubleXChartPrintOrPict,
+    {bxHorizontalLineDiaDoubleYDoubleX, ChartFamily::kLinesAndSeries, {1, 9, 22}, {4, 0, 53}, &NewHorisonalLineDoubleYDoubleXChartEntry, &NewHorisonalLineDoubleYDoubleXChartPrintOrPict,
      {"Double X-Y Line Series (X1, X2)", "Two line series groups, each with its own X and Y axes, sorted along X."}},
-    {bxVerticalLineDiaDoubleXDoubleY, ChartFamily::kLinesAndSeries, {1, 10, 23}, {4, 0, 53}, &V::NewVerticalLineDoubleXDoubleYChartEntry, &V::NewVerticalLineDoubleXDoubleYChartPrintOrPict,
+    {bxVerticalLineDiaDoubleXDoubleY, ChartFamily::kLinesAndSeries, {1, 10, 23}, {4, 0, 53}, &NewVerticalLineDoubleXDoubleYChartEntry, &NewVerticalLineDoubleXDoubleYChartPrintOrPict,
      {"Double X-Y Line Series (Y1, Y2)", "Two line series groups, each with its own X and Y axes, sorted along Y."}},
     {bxHorizontalPairedLine, ChartFamily::kLinesAndSeries, {1, 11, 24}, {1, 0, 53}, &V::NewHorizontalLinePairChartEntry, &V::NewHorizontalLinePairChartPrintOrPict,
      {"Horizontal Paired Line", "Variables taken in Y-X pairs, each pair one line."}},
     {bxVerticalPairedLine, ChartFamily::kLinesAndSeries, {1, 12, 25}, {1, 0, 53}, &V::NewVerticalLinePairChartEntry, &V::NewVerticalLinePairChartPrintOrPict,
      {"Vertical Paired Line", "Variables taken in X-Y pairs, each pair one line."}},
-    {bxBinarySeriesHorizontalDoubleYDoubleX, ChartFamily::kScatters, {0, 8, 7}, {4, 0, 53}, &V::NewHorisonalScatterDoubleYDoubleXSeriesChartEntry, &V::NewHorisonalScatterDoubleYDoubleXSeriesChartPrintOrPict,
+    {bxBinarySeriesHorizontalDoubleYDoubleX, ChartFamily::kScatters, {0, 8, 7}, {4, 0, 53}, &NewHorisonalScatterDoubleYDoubleXSeriesChartEntry, &NewHorisonalScatterDoubleYDoubleXSeriesChartPrintOrPict,
      {"Double X-Y Horizontal Scatter Series", "Two scatter series groups, each with its own X and Y axes."}},
-    {bxBinarySeriesVerticalDoubleXDoubleY, ChartFamily::kScatters, {0, 9, 8}, {4, 0, 53}, &V::NewVerticalScatterSeriesDoubleXDoubleYChartEntry, &V::NewVerticalScatterSeriesDoubleXDoubleYChartPrintOrPict,
+    {bxBinarySeriesVerticalDoubleXDoubleY, ChartFamily::kScatters, {0, 9, 8}, {4, 0, 53}, &NewVerticalScatterSeriesDoubleXDoubleYChartEntry, &NewVerticalScatterSeriesDoubleXDoubleYChartPrintOrPict,
      {"Double X-Y Vertical Scatter Series", "Two vertical scatter series groups, each with its own X and Y axes."}},
     {bxCategoryLineVerticalID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
@@ -303,7 +306,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Dot Plot", "Every value of one variable as a dot, stacked where values meet."}},
     {bxMultiLineMultiVarDiagram, ChartFamily::kBusinessAndMultiSeries, {}, {2, 2, 8}, &NewHorizontalMultiLineMultiVarChartEntry, &NewHorizontalMultiLineMultiVarChartPrintOrPict,
      {"Multi-Line Multi-Variable Chart", "Each variable one line over the objects, on axes of their own."}},
-    {bxHeatMapDiagram, ChartFamily::kStatisticalAndClinical, {}, {2, 2, 0}, &V::NewDrawHeatMapWithColorPaletteEntry, &V::NewDrawHeatMapWithColorPalettePrintOrPict,
+    {bxHeatMapDiagram, ChartFamily::kStatisticalAndClinical, {}, {2, 2, 0}, &NewDrawHeatMapWithColorPaletteEntry, &NewDrawHeatMapWithColorPalettePrintOrPict,
      {"Heat Map", "A colour matrix of objects by variables with dendrograms."}},
     {bxMatrixEplorationDiagram, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},

@@ -10,6 +10,7 @@
 #include "charts/statcharts/ChosenPicks.h"
 #include "charts/structural/PolarCircle.h"
 #include "charts/structural/RoseCharts.h"
+#include "charts/survival/SurvivalCharts.h"
 #include "charts/thematic/PolygonColumnPairs.h"
 #include "charts/thematic/StratigraphicDiagram.h"
 #include "charts/windrose/WindRoseData.h"
@@ -60,6 +61,8 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.multiLineGroupCount = &v->multiLineGroupCount;
     c.pass.defaultDatum = &v->defaultDatum;
     c.pass.delayedAction = &v->drawing.delayedAction;
+    c.pass.refitPending = &v->refitPending;
+    c.pass.drawingSecondAxisPair = &v->drawingSecondAxisPair;
     c.pass.qualityControlBeepKey = &v->qualityControlBeepKey;
     c.click.rect = &v->mosaic.selectionRect;
     c.click.addToSelection = &v->mosaic.addToSelection;
@@ -508,6 +511,15 @@ bool ThePicksCanBeDrawn(BXGraphicsViewerWindow* viewer, const int32_t* picks, in
     return ThePicksCanBeDrawn(context, picks, count, port);
 }
 
+// ---- the Kaplan-Meier groups the legend's clicks name
+
+char** BXGraphicsViewerWindow::CreateNameListForFullKaplanMeyer(long* count)
+{
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    return ::CreateNameListForFullKaplanMeyer(context, count);
+}
+
 // ---- the compass circle, which the polar chart draws through the viewer
 
 void BXGraphicsViewerWindow::DrawPolarCircleWithAnnotation(GraphicsPort* port, StructAxisProperty* axis, int mode,
@@ -593,4 +605,52 @@ double** BXGraphicsViewerWindow::CreateSortedAndOverLapCorrectedVectorCouple(dou
                                                                             long count, long* outCount)
 {
     return CreateSortedAndOverLapCorrectedVectors(arrays, order, valueIndex, depthIndex, count, outCount);
+}
+
+void ViewerChartServices::MarkAllTextAsEquationOfThisChartPaneAsUnused()
+{
+    v->MarkAllTextAsEquationOfThisChartPaneAsUnused();
+}
+void ViewerChartServices::GenerateCurveFitIfRequired(double** columns, long fitCount, long baseColumn, long pointCount,
+                                                     int orientation, long slotOffset, long* seriesVariables,
+                                                     long baseVariable)
+{
+    v->GenerateCurveFitIfRequired(columns, fitCount, baseColumn, pointCount, orientation, slotOffset, seriesVariables,
+                                  baseVariable);
+}
+void ViewerChartServices::DrawCurveFits(double xMin, double xMax, double yMin, double yMax, GraphicsPort* port,
+                                        int orientation)
+{
+    v->DrawCurveFits(xMin, xMax, yMin, yMax, port, orientation);
+}
+void ViewerChartServices::DrawErrorBars(long baseColumn, long columnCount, long baseVariable, long* seriesVariables,
+                                        int baseHorizontal, DefinedDataArrays* data, GraphicsPort* port, Rect* frame)
+{
+    v->DrawErrorBars(baseColumn, columnCount, baseVariable, seriesVariables, baseHorizontal, data, port, frame);
+}
+ObjectParameters** ViewerChartServices::CreateListOfAllTheUniqueObjects2(ObjectParameters** objects, long count,
+                                                                         long* objectIndexes, long* uniqueCount,
+                                                                         int* largestSize)
+{
+    return v->CreateListOfAllTheUniqueObjects2(objects, count, objectIndexes, uniqueCount, largestSize);
+}
+
+// The families name the group legend's order maps by the viewer's own numbers.
+static_assert(int(BXGraphicsViewerWindow::kOrderMapGeneral) == int(kOrderMapGeneral) &&
+              int(BXGraphicsViewerWindow::kOrderMapGroup) == int(kOrderMapGroup) &&
+              int(BXGraphicsViewerWindow::kOrderMapSecondGroup) == int(kOrderMapSecondGroup) &&
+              int(BXGraphicsViewerWindow::kOrderMapGlobalMarkers) == int(kOrderMapGlobalMarkers) &&
+              int(BXGraphicsViewerWindow::kOrderMapSecondGlobalMarkers) == int(kOrderMapSecondGlobalMarkers));
+
+int ViewerChartServices::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique,
+                                                        long uniqueCount, int largestMarker, int localMarkers,
+                                                        const ChartGroupLegendPlace& place)
+{
+    BXGraphicsViewerWindow::GroupLegendPlace at;
+    at.legend = place.legend;
+    at.markerList = place.markerList;
+    at.groupOrder = place.groupOrder;
+    at.sourceOrder = place.sourceOrder;
+    at.itemHeight = place.itemHeight;
+    return v->DrawTheGroupLegendOfTheScatter(port, unique, uniqueCount, largestMarker, localMarkers, &at);
 }

@@ -157,6 +157,18 @@ public:
     void ForgetThePendingLasso() override;
     void RunTheChartPagePrintOfChartType(long chartType) override;
     double GetImageWellScaling() override;
+    void MarkAllTextAsEquationOfThisChartPaneAsUnused() override;
+    void GenerateCurveFitIfRequired(double** columns, long fitCount, long baseColumn, long pointCount, int orientation,
+                                    long slotOffset, long* seriesVariables, long baseVariable) override;
+    void DrawCurveFits(double xMin, double xMax, double yMin, double yMax, GraphicsPort* port,
+                       int orientation) override;
+    void DrawErrorBars(long baseColumn, long columnCount, long baseVariable, long* seriesVariables, int baseHorizontal,
+                       DefinedDataArrays* data, GraphicsPort* port, Rect* frame) override;
+    ObjectParameters** CreateListOfAllTheUniqueObjects2(ObjectParameters** objects, long count, long* objectIndexes,
+                                                        long* uniqueCount, int* largestSize) override;
+    int DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique, long uniqueCount,
+                                       int largestMarker, int localMarkers,
+                                       const ChartGroupLegendPlace& place) override;
 
 private:
     BXGraphicsViewerWindow* v;

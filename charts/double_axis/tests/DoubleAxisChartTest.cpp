@@ -8,7 +8,9 @@
 
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/common/tests/ChartViewerTest.h"
+#include "charts/double_axis/DoubleAxisCharts.h"
 #include "charts/double_axis/DoubleAxisPass.h"
+#include "viewer/drawing/ViewerChartServices.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -134,6 +136,8 @@ TEST_F(DoubleAxisChartTest, OneHitListHoldsBothSetsEachPlacedByItsOwnAxisPair)
         ASSERT_EQ(hits.size(), 2 * set1.size() + 2 * set2.size());
         GraphicsPort* port = viewer->GetGraphicsPort();
         AxisProperty* axes = viewer->drawing.currentAxis;
+        ViewerChartServices services(viewer);
+        ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
         ASSERT_NE(port, nullptr);
         ASSERT_NE(axes, nullptr);
         const DoubleAxisType* t = DoubleAxisTypeOf(cell.id);
@@ -142,7 +146,7 @@ TEST_F(DoubleAxisChartTest, OneHitListHoldsBothSetsEachPlacedByItsOwnAxisPair)
         for (int k = 0; k < 2; k++) {
             AxisPropertyItem* xa = k == 0 ? axes->GetLowerXAxis() : (t->layout == DoubleAxisLayout::DoubleY ? axes->GetLowerXAxis() : axes->GetUpperXAxis());
             AxisPropertyItem* ya = k == 0 ? axes->GetLeftYAxis() : (t->layout == DoubleAxisLayout::DoubleX ? axes->GetLeftYAxis() : axes->GetRightYAxis());
-            MakeAxisPairCurrent(viewer, port, axes, xa->GetMin(), xa->GetMax(), ya->GetMin(), ya->GetMax(),
+            MakeAxisPairCurrent(context, port, axes, xa->GetMin(), xa->GetMax(), ya->GetMin(), ya->GetMax(),
                                 k == 0 ? kLowerXAxis : DoubleAxisSecondX(*t), k == 0 ? kLeftYAxis : DoubleAxisSecondY(*t));
             const std::vector<int>& rows = k == 0 ? set1 : set2;
             const int sortVariable = k == 1 && XY(cell.id) ? 1 : 0;
@@ -166,7 +170,7 @@ TEST_F(DoubleAxisChartTest, OneHitListHoldsBothSetsEachPlacedByItsOwnAxisPair)
                 }
             EXPECT_GT(onTheChart, 0);
         }
-        MakeAxisPairCurrent(viewer, port, axes, axes->GetLowerXAxis()->GetMin(), axes->GetLowerXAxis()->GetMax(),
+        MakeAxisPairCurrent(context, port, axes, axes->GetLowerXAxis()->GetMin(), axes->GetLowerXAxis()->GetMax(),
                             axes->GetLeftYAxis()->GetMin(), axes->GetLeftYAxis()->GetMax(), kLowerXAxis, kLeftYAxis);
     }
 }
@@ -789,8 +793,8 @@ TEST_F(DoubleAxisChartTest, EveryTypeIsInTheTableAndOthersAreNot)
     EXPECT_EQ(DoubleAxisTypeOf(0), nullptr);
     EXPECT_EQ(DoubleAxisTypeOf(54), nullptr);
     // An entry called without its viewer logs its orientation's tag and draws nothing.
-    BXGraphicsViewerWindow::NewHorisonalLineDoubleYChartEntry(32, 0, nullptr, 0);
-    BXGraphicsViewerWindow::NewVerticalScatterSeriesDoubleXDoubleYChartEntry(32, 0, nullptr, 0);
+    NewHorisonalLineDoubleYChartEntry(32, 0, nullptr, 0);
+    NewVerticalScatterSeriesDoubleXDoubleYChartEntry(32, 0, nullptr, 0);
     const std::string log = ReadLog();
     EXPECT_NE(log.find("@ imkbbm vbc6vd7vhthk8522rbrlaa"), std::string::npos) << log;
     EXPECT_NE(log.find("@ klsdf,mnr7835nlkjsd0rsaj"), std::string::npos) << log;

@@ -9,6 +9,7 @@
 
 #include "app/application/ApplicationMessageHub.h"
 #include "charts/double_axis/DoubleAxisPass.h"
+#include "viewer/drawing/ViewerChartServices.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "palettes/variables/NewVariableSelPallette.h"
@@ -55,12 +56,14 @@ TEST_F(DoubleAxisUserPathTest, AWorksheetOpensIntoTwoSetsOnTheirOwnAxesWithTwoLe
     ASSERT_EQ(hits.size(), 15u);
     GraphicsPort* port = viewer->GetGraphicsPort();
     AxisProperty* axes = viewer->drawing.currentAxis;
+    ViewerChartServices services(viewer);
+    ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
     ASSERT_NE(port, nullptr);
     ASSERT_NE(axes, nullptr);
     const std::vector<double>* values[] = {&a, &b, &c};
     for (size_t s = 0; s < 3; s++) {
         AxisPropertyItem* y = s < 2 ? axes->GetLeftYAxis() : axes->GetRightYAxis();
-        MakeAxisPairCurrent(viewer, port, axes, axes->GetLowerXAxis()->GetMin(), axes->GetLowerXAxis()->GetMax(),
+        MakeAxisPairCurrent(context, port, axes, axes->GetLowerXAxis()->GetMin(), axes->GetLowerXAxis()->GetMax(),
                             y->GetMin(), y->GetMax(), kLowerXAxis, s < 2 ? kLeftYAxis : kRightYAxis);
         for (size_t row = 0; row < 5; row++) {
             SCOPED_TRACE(testing::Message() << s << " " << row);
@@ -79,7 +82,7 @@ TEST_F(DoubleAxisUserPathTest, AWorksheetOpensIntoTwoSetsOnTheirOwnAxesWithTwoLe
             EXPECT_GT(inked, 2);
         }
     }
-    MakeAxisPairCurrent(viewer, port, axes, axes->GetLowerXAxis()->GetMin(), axes->GetLowerXAxis()->GetMax(),
+    MakeAxisPairCurrent(context, port, axes, axes->GetLowerXAxis()->GetMin(), axes->GetLowerXAxis()->GetMax(),
                         axes->GetLeftYAxis()->GetMin(), axes->GetLeftYAxis()->GetMax(), kLowerXAxis, kLeftYAxis);
 
     PrintAndExportMatchThePrintPass(viewer, "double-axis");

@@ -6,6 +6,7 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
+#include "charts/survival/SurvivalCharts.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
 #include "graphics/port/GraphicsPort.h"
@@ -145,7 +146,7 @@ TEST_F(KaplanMeierChartTest, DamagedRowsShowTheirPaneMessages)
         EXPECT_EQ(PostedPaneCondition(viewer, &keys), PostedPane::Other);
         EXPECT_NE(std::find(keys.begin(), keys.end(), c.key), keys.end()) << c.key;
         viewer->paneMessages.pending.clear();
-        viewer->NewKaplanMeyerSurvivalPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewKaplanMeyerSurvivalPrintOrPict);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
 }
@@ -154,7 +155,7 @@ TEST_F(KaplanMeierChartTest, RequestedTablesQueueOnTheNextScreenDrawingOnly)
 {
     SetTableRequest(viewer, TableRequest::LifeTable, 1);
     SetTableRequest(viewer, TableRequest::LogRankTable, 1);
-    viewer->NewKaplanMeyerSurvivalPrintOrPict();
+    viewer->RunTheChartFamilyPrint(&NewKaplanMeyerSurvivalPrintOrPict);
     EXPECT_TRUE(QueuedTables().empty());
     EXPECT_EQ(GetTableRequest(viewer, TableRequest::LifeTable), 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
@@ -180,7 +181,7 @@ TEST_F(KaplanMeierChartTest, WorksheetRequestsQueueCopiesThatIdleTimeMakesIntoWo
 {
     SetTableRequest(viewer, TableRequest::LifeTable, 2);
     SetTableRequest(viewer, TableRequest::LogRankTable, 2);
-    viewer->NewKaplanMeyerSurvivalPrintOrPict();
+    viewer->RunTheChartFamilyPrint(&NewKaplanMeyerSurvivalPrintOrPict);
     ASSERT_NE(viewer->requests.pendingWorksheets, nullptr);
     EXPECT_EQ(viewer->requests.pendingWorksheets->Howmany(), 0);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
@@ -239,7 +240,7 @@ TEST_F(KaplanMeierChartTest, ExtremeRowsDrawWithoutFault)
         columns[0].values = {"1e308", "-1e308", "0"};
         Make(columns, {0, 4});
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        viewer->NewKaplanMeyerSurvivalPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewKaplanMeyerSurvivalPrintOrPict);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
+#include "charts/survival/SurvivalCharts.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "graphics/port/GraphicsPort.h"
@@ -295,7 +296,7 @@ TEST_F(SurvivalChartTest, PaneMessagesAndNothingInPrint)
         if (c.date) EXPECT_NE(std::find(keys.begin(), keys.end(), "UnUsableDateOrTimeData"), keys.end());
         if (c.pane == PostedPane::None) EXPECT_EQ(ScreenHitList(viewer).size(), c.hits);
         viewer->paneMessages.pending.clear();
-        viewer->NewSurvivalPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewSurvivalPrintOrPict);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
         if (type) *type = numeric;
     }
@@ -347,7 +348,7 @@ TEST_F(SurvivalChartTest, ExtremeValuesDrawWithoutFault)
                                                            {"S2", kBXSubNumbers, kS2}}));
         Choose({1, 2, 3, 4}, {1, 0});
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        viewer->NewSurvivalPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewSurvivalPrintOrPict);
         SetPaletteValues(viewer, {}, {1, 1}, {});
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
     }

@@ -388,6 +388,42 @@ TEST_F(FileObjectTest, DelimiterCheck)
     EXPECT_EQ(AllLines(file), (std::vector<std::string>{"1,2\n", "3,4\n"}));
 }
 
+// The check reads 64 bytes at a time: runs just within and just over the limit, starting at
+// every place in a word and across the 1 MB pieces it reads, answer as a byte-by-byte count.
+TEST_F(FileObjectTest, DelimiterCheckCountsRunsAcrossWordsAndPieces)
+{
+    auto byteByByte = [](const std::string& bytes, long maxField) {
+        long last = -1, delimiters = 0;
+        for (long i = 0; i < (long)bytes.size(); ++i) {
+            const char b = bytes[(size_t)i];
+            if (b != ',' && b != '\n' && b != '\r') continue;
+            if (i - last > maxField) return 0;
+            last = i, ++delimiters;
+        }
+        return delimiters >= 2 ? 1 : 0;
+    };
+    const long piece = 1 << 20;
+    int answers[2] = {0, 0};
+    for (long start : {0L, 1L, 62L, 63L, 64L, 65L, 127L, 1000L, piece - 1030, piece - 1024, piece - 512, piece - 1, piece})
+        for (long run : {1023L, 1024L, 1025L}) {
+            // Fields of one to three bytes up to the start, the run, then a last short line.
+            std::string bytes;
+            for (long k = 0; (long)bytes.size() < start; ++k) bytes += k % 7 == 0 ? "\r\n" : k % 3 ? "ab," : "c,";
+            bytes.resize((size_t)start);
+            bytes += std::string((size_t)run, 'x') + ",1\n";
+            SCOPED_TRACE(std::to_string(start) + " + " + std::to_string(run));
+            int ok = 0;
+            FileObject file(Make("runs.txt", bytes).c_str(), &ok);
+            ASSERT_EQ(file.OpenBinaryFileForRead(), 1);
+            const int expected = byteByByte(bytes, 1024);
+            ++answers[expected];
+            EXPECT_EQ(file.CheckFileForDelimiters(0, 1, 0, 0, 0, 0, 1024), expected);
+            EXPECT_EQ(file.CloseFile(), 1);
+        }
+    EXPECT_GT(answers[0], 10);   // runs over the limit, found wherever they start
+    EXPECT_GT(answers[1], 5);
+}
+
 TEST_F(FileObjectTest, ProtectionKeepsTheOldFileUnderAFreeBackupName)
 {
     int ok = 0;

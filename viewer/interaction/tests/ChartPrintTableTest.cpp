@@ -7,6 +7,8 @@
 #include "charts/business/WaterfallCharts.h"
 #include "charts/category_line/CategoryLineCharts.h"
 #include "charts/category_line/ValueHistograms.h"
+#include "charts/double_axis/DoubleAxisCharts.h"
+#include "charts/heatmap/HeatMap.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/pie/MultipleSeriesCharts.h"
 #include "charts/pie/PieGridCharts.h"
@@ -14,6 +16,7 @@
 #include "charts/pie/XYGlyphCharts.h"
 #include "charts/qc/ControlCharts.h"
 #include "charts/stacked/StackedCharts.h"
+#include "charts/survival/SurvivalCharts.h"
 #include "charts/structural/FryDiagram.h"
 #include "charts/structural/PolarChart.h"
 #include "charts/structural/RoseCharts.h"
@@ -58,22 +61,12 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{31}, &V::NewClusterDiagramChartPrintOrPict},
         {{33}, &V::NewHorisonalScatterSeriesChartPrintOrPict},
         {{34}, &V::NewVerticalScatterSeriesChartPrintOrPict},
-        {{35}, &V::NewHorisonalScatterDoubleYSeriesChartPrintOrPict},
-        {{36}, &V::NewVerticalScatterSeriesDoubleXChartPrintOrPict},
-        {{37}, &V::NewHorisonalLineDoubleYChartPrintOrPict},
-        {{38}, &V::NewVerticalLineDoubleXChartPrintOrPict},
         {{39}, &V::NewMultiVarLinePrintOrPict},
-        {{40}, &V::NewSurvivalPrintOrPict},
         {{41}, &V::NewBoxWhiskerEtcPrintOrPict},
         {{43}, &V::XYTriContour3DPrintOrPict},
         {{44}, &V::NewMatrixScatterPrintOrPict},
-        {{51}, &V::NewKaplanMeyerSurvivalPrintOrPict},
-        {{52}, &V::NewHorisonalLineDoubleYDoubleXChartPrintOrPict},
-        {{53}, &V::NewVerticalLineDoubleXDoubleYChartPrintOrPict},
         {{54}, &V::NewHorizontalLinePairChartPrintOrPict},
         {{55}, &V::NewVerticalLinePairChartPrintOrPict},
-        {{56}, &V::NewHorisonalScatterDoubleYDoubleXSeriesChartPrintOrPict},
-        {{57}, &V::NewVerticalScatterSeriesDoubleXDoubleYChartPrintOrPict},
         {{78}, &V::DrawBlandAndAltmanPrintOrPict},
         {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
         {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
@@ -92,7 +85,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{118}, &V::NewHorizontalDoubleYCatXLineChartPrintOrPict},
         {{119}, &V::NewVerticalDoubleXCatYLineChartPrintOrPict},
         {{127}, &V::NewDotPlotPrintOrPict},
-        {{129}, &V::NewDrawHeatMapWithColorPalettePrintOrPict},
         {{135}, &V::NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
         {{137}, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
         {{143}, &V::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict},
@@ -155,7 +147,18 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {107, &NewHorizontalStackedAreaAndLineComboChartPrintOrPict},
         {108, &NewVerticalStackedAreaAndLineComboChartPrintOrPict},
         {95, &NewThematicPolygonChartPrintOrPict},
+        {35, &NewHorisonalScatterDoubleYSeriesChartPrintOrPict},
+        {36, &NewVerticalScatterSeriesDoubleXChartPrintOrPict},
+        {37, &NewHorisonalLineDoubleYChartPrintOrPict},
+        {38, &NewVerticalLineDoubleXChartPrintOrPict},
+        {52, &NewHorisonalLineDoubleYDoubleXChartPrintOrPict},
+        {53, &NewVerticalLineDoubleXDoubleYChartPrintOrPict},
+        {56, &NewHorisonalScatterDoubleYDoubleXSeriesChartPrintOrPict},
+        {57, &NewVerticalScatterSeriesDoubleXDoubleYChartPrintOrPict},
         {110, &NewQC_ANALYSISByGroupEtcPrintOrPict},
+        {40, &NewSurvivalPrintOrPict},
+        {51, &NewKaplanMeyerSurvivalPrintOrPict},
+        {129, &NewDrawHeatMapWithColorPalettePrintOrPict},
     };
     for (const auto& f : families) {
         EXPECT_EQ(V::PrintDrawerForChartType(f.id), nullptr) << f.id;
