@@ -31,6 +31,7 @@
 
 class AxisProperty;
 class BXVirtualDataBase;
+class ClusterDiagramParameters;
 class SearchableBxNamedObjectList;
 class SymbolMod;
 struct StructAxisProperty;
@@ -355,6 +356,10 @@ public:
     virtual int DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique, long uniqueCount,
                                                int largestMarker, int localMarkers,
                                                const ChartGroupLegendPlace& place) = 0;
+    // ---- the statistics charts
+    // The viewer's default settings of the cluster tree (a chart's own lacking a font or an
+    // axis item); null without them.
+    virtual ClusterDiagramParameters* GetPointerToViewersTheDefaultClusterDiagramProperties() = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.

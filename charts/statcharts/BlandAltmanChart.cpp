@@ -7,10 +7,11 @@
 // average or divisor stops with its pane message); the requests; the ranges and the axis
 // record with its titles; the hit list; world and axes; the reference lines; halos,
 // markers and labels of the objects; the legend of data sources or local markers.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/statcharts/StatisticsCharts.h"
+
+#include "charts/common/ChartContext.h"
 
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/distribution/WorksheetRows.h"
 #include "charts/statcharts/BlandAltmanStatistics.h"
@@ -26,6 +27,8 @@
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "model/view/DataView.h"
+#include "viewer/core/ViewerStateRecords.h"
+#include "viewer/core/ViewerWindowRecords.h"
 #include "model/view/DefinedDataArrays.h"
 #include "viewer/core/ChartResultTables.h"
 
@@ -57,27 +60,26 @@ void FreeTheRecords(VoidPointerStack* records)
     while (records->Pop(&p)) std::free(p);
 }
 
-void ServeTheRequests(BXGraphicsViewerWindow* v, const double* a, const double* b, const BlandAltmanNumbers& numbers,
+void ServeTheRequests(ChartContext& ctx, const double* a, const double* b, const BlandAltmanNumbers& numbers,
                       long n)
 {
-    if (v->drawing.renderingOutput || !v->drawing.drawingActiveChart) return;
-    if (v->requests.blandAltmanTableRequest) {
+    if ((ctx.output != ChartOutput::Screen) || !(*ctx.pass.activeChart)) return;
+    if (ctx.pass.requests->blandAltmanTableRequest) {
         VoidPointerStack records;
-        if (v->requests.newTables && MakeTheRecords(a, b, numbers, n, &records)) {
-            BXTableObjects* table =
-                BuildTheTableForBlandAndAltman(v->requests.blandAltmanTableRequest, &records, ResultTableNumberFormat{0, 2});
-            if (table && !v->requests.newTables->Push(table)) delete table;
+        if (ctx.pass.requests->newTables && MakeTheRecords(a, b, numbers, n, &records)) {
+            BXTableObjects* table = BuildTheTableForBlandAndAltman(ctx.pass.requests->blandAltmanTableRequest, &records,
+                                                                   ResultTableNumberFormat{0, 2});
+            if (table && !ctx.pass.requests->newTables->Push(table)) delete table;
         }
         FreeTheRecords(&records);
-        v->requests.blandAltmanTableRequest = 0;
+        ctx.pass.requests->blandAltmanTableRequest = 0;
     }
-    if (v->actionRequests.blandAltmanWorksheet) {
+    if (ctx.pass.actionRequests->blandAltmanWorksheet) {
         VoidPointerStack records;
-        if (v->requests.pendingWorksheets && MakeTheRecords(a, b, numbers, n, &records))
-            (void)QueueTheRowsForAWorksheet(&v->requests, v->chart.chartType,
-                                                &records, std::free, "@ bland altman worksheet memory");
+        if (ctx.pass.requests->pendingWorksheets && MakeTheRecords(a, b, numbers, n, &records))
+            (void)QueueTheRowsForAWorksheet(ctx, &records, std::free, "@ bland altman worksheet memory");
         FreeTheRecords(&records);
-        v->actionRequests.blandAltmanWorksheet = 0;
+        ctx.pass.actionRequests->blandAltmanWorksheet = 0;
     }
 }
 
@@ -124,31 +126,32 @@ std::vector<LabelPlace> ReferenceLabelPlaces(const std::vector<double>& heights,
     return places;
 }
 
-void DrawTheBlandAltmanBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheBlandAltmanBody(ChartContext& ctx, GraphicsPort* port, ChartOutput output)
 {
     const bool screen = output == ChartOutput::Screen;
-    int32_t picks[2] = {v->chart.picks[0], v->chart.picks[1]};
-    if (!ThePicksCanBeDrawn(v, picks, 2, output, port)) return;
-    std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(v, picks, 2, output, port, 1));
+    int32_t picks[2] = {ctx.chart.picks[0], ctx.chart.picks[1]};
+    if (!ThePicksCanBeDrawn(ctx, picks, 2, port)) return;
+    std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(ctx, picks, 2, port, 1));
     if (!data) return;
-    MoveThePortOntoTheChart(v, port, output);
+    ctx.services.MoveThePortOntoTheChart(port, output);
     const long n = data->GetNumberOfDefinedObjects();
     double** arrays = data->GetDefinedDFPArrays();
     if (!arrays) return;
 
     // The plotted values; a zero average or divisor stops here, requests kept.
-    int plotSetting = v->GetPallettesPopupMenuValue(0);
+    int plotSetting = ctx.services.GetPallettesPopupMenuValue(0);
     if (plotSetting < 1 || plotSetting > 3) plotSetting = 1;
     const auto plot = static_cast<BlandAltmanPlot>(plotSetting);
-    const int limitKind = v->GetPallettesPopupMenuValue(1);
+    const int limitKind = ctx.services.GetPallettesPopupMenuValue(1);
     BlandAltmanNumbers numbers;
     const int code = ComputeBlandAltmanNumbers(arrays[0], arrays[1], n, plot, &numbers);
     if (code != kBlandAltmanDone) {
-        if (screen && code == kBlandAltmanAverageOfZero) v->DrawViewerGraphPaneTips(PaneAverageOfZero, port);
-        if (screen && code == kBlandAltmanDivisorOfZero) v->DrawViewerGraphPaneTips(PaneRatioWithZeroDivisor, port);
+        if (screen && code == kBlandAltmanAverageOfZero) ctx.services.DrawViewerGraphPaneTips(PaneAverageOfZero, port);
+        if (screen && code == kBlandAltmanDivisorOfZero)
+            ctx.services.DrawViewerGraphPaneTips(PaneRatioWithZeroDivisor, port);
         return;
     }
-    ServeTheRequests(v, arrays[0], arrays[1], numbers, n);
+    ServeTheRequests(ctx, arrays[0], arrays[1], numbers, n);
 
     // Ranges: the averages along X, the plotted values along Y (symmetric about 0 when
     // they span it).
@@ -169,7 +172,8 @@ void DrawTheBlandAltmanBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     axis.get_autorange(ax0, ax1, &r.xMin, &r.xMax, &r.xStep);
     // The lines the chart draws across the plot belong to its automatic range: a limit of
     // agreement outside the plotted values would otherwise fall off the axis unseen.
-    const bool meanLine = v->GetPallettesCheckBoxValue(0) == 1, zeroLine = v->GetPallettesCheckBoxValue(1) == 1;
+    const bool meanLine = ctx.services.GetPallettesCheckBoxValue(0) == 1,
+               zeroLine = ctx.services.GetPallettesCheckBoxValue(1) == 1;
     BlandAltmanPlottedRange(py0, py1, BlandAltmanLineHeights(numbers, meanLine, limitKind), &r.yMin, &r.yMax,
                             &r.yStep);
     r.xLogMin = r.xMin > 0 ? std::log10(r.xMin) : UNDEFINED_VALUE;
@@ -177,10 +181,10 @@ void DrawTheBlandAltmanBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     r.yLogMin = r.yMin > 0 ? std::log10(r.yMin) : UNDEFINED_VALUE;
     r.yLogMax = r.yMax > 0 ? std::log10(r.yMax) : UNDEFINED_VALUE;
     const double dx0 = r.xMin, dx1 = r.xMax, dy0 = r.yMin, dy1 = r.yMax;
-    const int answer = v->GetNewAxisPropertyForBinaryAxis(&r.xMin, &r.xMax, &r.xStep, &r.yMin, &r.yMax, &r.yStep,
-                                                          &r.xLogMin, &r.xLogMax, &r.yLogMin, &r.yLogMax, dx0, dx1,
-                                                          dy0, dy1, -1, -1, nullptr);
-    AxisProperty* axes = answer != 0 ? v->drawing.currentAxis : nullptr;
+    const int answer = ctx.services.GetNewAxisPropertyForBinaryAxis(&r.xMin, &r.xMax, &r.xStep, &r.yMin, &r.yMax,
+                                                                    &r.yStep, &r.xLogMin, &r.xLogMax, &r.yLogMin,
+                                                                    &r.yLogMax, dx0, dx1, dy0, dy1, -1, -1, nullptr);
+    AxisProperty* axes = answer != 0 ? ctx.services.CurrentAxis() : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
     char** names = data->GetDefinedVariableNames();
     const char* aName = names ? names[0] : nullptr;
@@ -201,29 +205,29 @@ void DrawTheBlandAltmanBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
         }
     }
 
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n, output);
+    ShortXYVectorWithDataPointer* hits = ctx.services.TheChartHitList(n, output);
     if (!hits) return;
-    port->BeginDrawing(v->GetWindowPtr(), 1);
+    port->BeginDrawing(ctx.services.GetWindowPtr(), 1);
     std::string aTitle(aName ? aName : ""), bTitle(bName ? bName : "");
-    SetUpTheSeriesChartWorld(v, port, r, axes, output, aTitle.data(), bTitle.data());
+    ctx.services.SetUpTheSeriesChartWorld(port, r, axes, output, aTitle.data(), bTitle.data());
 
     // The objects at (average, plotted value) in the hit list.
     SeriesPassInput in;
     FillTheSeriesPassInput(&in, port, hits, data.get(), 1);
     in.objectMarkers = true;
     {
-        SeriesPlotClip clip(v, port, axes, &in);
+        SeriesPlotClip clip(ctx, port, axes, &in);
         if (clip.Plots())
             for (long i = 0; i < n; ++i) PlotTheSeriesPoint(in, numbers.average[i], numbers.plotted[i], i);
         clip.Unclip();
     }
 
     // The reference lines in the default line look, with the lower X axis's label font.
-    const bool outside = v->GetPallettesCheckBoxValue(2) == 1;
+    const bool outside = ctx.services.GetPallettesCheckBoxValue(2) == 1;
     if (meanLine || zeroLine || limitKind > 1) {
-        const int thickness = v->chart.frameLineThickness;
+        const int thickness = ctx.chart.frameLineThickness;
         port->PenThickness(thickness, thickness);
-        port->RGBForeColor(&v->chart.controlColour);
+        port->RGBForeColor(&ctx.chart.controlColour);
         if (axes) {
             AxisPropertyItem* lower = axes->GetLowerXAxis();
             if (lower->GetPointerToLabelFontName()) port->SetFont(lower->GetPointerToLabelFontName());
@@ -239,7 +243,7 @@ void DrawTheBlandAltmanBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
             const char* dashes;
         };
         std::vector<Line> lines;
-        if (meanLine && inside(numbers.mean)) lines.push_back({numbers.mean, "Mean", "Mean", SeriesDashMask(8)});
+        if (meanLine && inside(numbers.mean)) lines.push_back({numbers.mean, "Mean", "Mean", SeriesDashMask(ctx, 8)});
         if (limitKind == 2 && numbers.sd != UNDEFINED_VALUE && std::isfinite(numbers.sd)) {
             const double lo = numbers.mean - 1.96 * numbers.sd, hi = numbers.mean + 1.96 * numbers.sd;
             if (lo > r.yMin) lines.push_back({lo, "-1.96 !Is;", "-1.96 s", nullptr});
@@ -264,32 +268,35 @@ void DrawTheBlandAltmanBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     }
 
     // Halos, markers and labels of the objects.
-    const RGBColor selection = SeriesSelectionColour();
+    const RGBColor selection = ctx.services.SeriesSelectionColour();
     port->RGBForeColor(&selection);
-    DrawTheSeriesHalos(v, in);
-    DrawTheSeriesMarkers(v, in);
-    DrawTheSeriesLabels(v, in);
+    DrawTheSeriesHalos(ctx, in);
+    DrawTheSeriesMarkers(ctx, in);
+    DrawTheSeriesLabels(ctx, in);
     EndTheChartTextDrawing(port);
     port->SetPortTemporarilyIntoLinearMode();
-    DrawTheSeriesLegendStep(v, in, nullptr, nullptr);
+    DrawTheSeriesLegendStep(ctx, in, nullptr, nullptr);
     port->SwitchOffTeporaryLinearMode();
-    ReleaseTheChartHitList(v, hits);
+    ctx.services.ReleaseTheChartHitList(hits);
 }
 
 }  // namespace bland_altman_chart
 
-void BXGraphicsViewerWindow::DrawBlandAndAltmanEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void DrawBlandAndAltmanEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ bland altman without viewer", &BXGraphicsViewerWindow::DrawBlandAndAltman,
-                        depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ bland altman without viewer", &DrawBlandAndAltman, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::DrawBlandAndAltman(int16_t depth, int16_t, GDHandle, int, long)
+void DrawBlandAndAltman(ChartContext& context)
 {
-    DrawTheChartOnScreen(this, depth, bland_altman_chart::DrawTheBlandAltmanBody);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
+        bland_altman_chart::DrawTheBlandAltmanBody(c, port, ChartOutput::Screen);
+    });
 }
 
-void BXGraphicsViewerWindow::DrawBlandAndAltmanPrintOrPict()
+void DrawBlandAndAltmanPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(this, bland_altman_chart::DrawTheBlandAltmanBody);
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
+        bland_altman_chart::DrawTheBlandAltmanBody(c, port, ChartOutput::Print);
+    });
 }

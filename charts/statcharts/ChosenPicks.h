@@ -7,8 +7,6 @@
 
 #include <cstdint>
 
-class BXGraphicsViewerWindow;
-
 inline bool ThePicksCanBeDrawn(ChartContext& context, const int32_t* picks, int count, GraphicsPort* port)
 {
     const bool screen = context.output == ChartOutput::Screen;
@@ -20,6 +18,3 @@ inline bool ThePicksCanBeDrawn(ChartContext& context, const int32_t* picks, int 
     if (screen) context.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     return true;
 }
-// The same for a chart still drawn by the viewer (over the context of its loaded chart).
-bool ThePicksCanBeDrawn(BXGraphicsViewerWindow* viewer, const int32_t* picks, int count, ChartOutput output,
-                        GraphicsPort* port);

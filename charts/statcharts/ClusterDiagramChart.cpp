@@ -7,14 +7,15 @@
 // object out or read as 0); the object count's bounds; the port on the chart; the matrix and
 // the merges; the axes, tree, names and hit list; the marks on the objects; the legend; on
 // screen, pane message 38 when objects were left out.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/statcharts/StatisticsCharts.h"
+
+#include "charts/common/ChartContext.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/statcharts/ClusterDendrogram.h"
 #include "charts/statcharts/StatChartMarks.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/AutoAxis.h"
@@ -30,6 +31,8 @@
 #include "graphics/text/FontDescription.h"
 #include "graphics/primitives/legends/LegendPlacement.h"
 #include "model/view/DataView.h"
+#include "viewer/core/ViewerStateRecords.h"
+#include "viewer/core/ViewerWindowRecords.h"
 #include "model/view/DefinedDataArrays.h"
 #include "numerics/multivariate/Covariance.h"
 #include "numerics/multivariate/WeightedPairGroup.h"
@@ -72,24 +75,25 @@ void PutColours(AxisPropertyItem* item, AxisColours a, const uint8_t* only)
     if (!only || only[5]) item->SetShadowColor(&a.c[5]);
 }
 
-ViewerColorThemeRecord* TheChartsTheme(BXGraphicsViewerWindow* v)
+ViewerColorThemeRecord* TheChartsTheme(ChartContext& ctx)
 {
-    if (v->window.colourTheme == -1 || !TheGlobalApplicationClass) return nullptr;
-    return TheGlobalApplicationClass->GetPointerToColorThemeNo(v->window.colourTheme);
+    if (ctx.window.colourTheme == -1) return nullptr;
+    return ctx.services.GetPointerToColorThemeNo(ctx.window.colourTheme);
 }
 
 // The tree's settings: the chart's, or the viewer's defaults when the chart's lack a font
 // or an axis item; null when neither is whole.
-ClusterDiagramParameters* TheTreeSettings(BXGraphicsViewerWindow* v)
+ClusterDiagramParameters* TheTreeSettings(ChartContext& ctx)
 {
-    for (ClusterDiagramParameters* p : {v->chart.cluster, v->factory.cluster})
+    for (ClusterDiagramParameters* p :
+         {ctx.chart.cluster, ctx.services.GetPointerToViewersTheDefaultClusterDiagramProperties()})
         if (p && p->labelFont && p->axes && p->axes->HasAllFourItems()) return p;
     return nullptr;
 }
 
 // Axes, tree, names and hit list for the finished merges. Returns false when nothing was
 // drawn (every merge at distance 0).
-bool DrawTheClusterDiagram(BXGraphicsViewerWindow* v, const int32_t* keeps, const int32_t* absorbs,
+bool DrawTheClusterDiagram(ChartContext& ctx, const int32_t* keeps, const int32_t* absorbs,
                            const double* distances, long n, char** names, GraphicsPort* port,
                            ShortXYVectorWithDataPointer* hits, ObjectParameters** objects, const int32_t* rowsInView,
                            ChartOutput output)
@@ -99,7 +103,7 @@ bool DrawTheClusterDiagram(BXGraphicsViewerWindow* v, const int32_t* keeps, cons
     const double D = distances[tree.largest];
     if (std::fabs(D) < 1e-32) return false;
     const double N = static_cast<double>(n - 1);
-    ClusterDiagramParameters* settings = TheTreeSettings(v);
+    ClusterDiagramParameters* settings = TheTreeSettings(ctx);
     AxisProperty* axes = settings ? settings->axes : nullptr;
 
     // Ranges: automatic over 0 to 1.1 D, or the user's when it holds the tree.
@@ -108,7 +112,7 @@ bool DrawTheClusterDiagram(BXGraphicsViewerWindow* v, const int32_t* keeps, cons
     automatic.get_autorange(0, 1.1 * D, &xMin, &xMax, &xStep);
     port->World(xMin, -N / 25, xMax, N + N / 25);
     if (settings) port->SetFont(settings->labelFont);
-    const bool markers = v->chart.clusterOptions[0] == 1;
+    const bool markers = ctx.chart.clusterOptions[0] == 1;
     const int markerWidth = port->GetStringWidth(markers ? "AAAAAAAA" : "AAAA");
     int nameWidth = 0;
     const bool namesShown = settings && settings->labelFont->GetShown() == 1;
@@ -150,7 +154,7 @@ bool DrawTheClusterDiagram(BXGraphicsViewerWindow* v, const int32_t* keeps, cons
     const double T = upperShown ? N + (N - F) / 20 : N;
     port->World(xMin - s, F - (T - F) / 25, xMax, T + (T - F) / 25);
     if (axes) {
-        const char* title = DistanceTitle(v->chart.clusterOptions[1]);
+        const char* title = DistanceTitle(ctx.chart.clusterOptions[1]);
         for (AxisPropertyItem* x : {axes->GetLowerXAxis(), axes->GetUpperXAxis()}) {
             x->SetMax(xMax, labelStop);
             x->SetMin(xMin, labelStart);
@@ -170,7 +174,7 @@ bool DrawTheClusterDiagram(BXGraphicsViewerWindow* v, const int32_t* keeps, cons
             item->SetAxisScale(kLinearAxisScale);
         }
         // The theme's axis colours for this drawing only.
-        ViewerColorThemeRecord* theme = TheChartsTheme(v);
+        ViewerColorThemeRecord* theme = TheChartsTheme(ctx);
         AxisColours saved[4];
         for (int k = 0; k < 4; ++k) saved[k] = ColoursOf(four[k]);
         if (theme)
@@ -179,11 +183,10 @@ bool DrawTheClusterDiagram(BXGraphicsViewerWindow* v, const int32_t* keeps, cons
                 std::copy(theme->colours, theme->colours + 6, t.c);
                 PutColours(item, t, theme->switches);
             }
-        if (v->chart.axes2DDrawn) port->DrawXYAxis(axes);
+        if (ctx.chart.axes2DDrawn) port->DrawXYAxis(axes);
         for (int k = 0; k < 4; ++k) PutColours(four[k], saved[k], nullptr);
         port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
-        if (output == ChartOutput::Screen && v->drawing.drawingActiveChart && !v->drawing.renderingOutput &&
-            TheGlobalApplicationClass)
+        if (output == ChartOutput::Screen && *ctx.pass.activeChart && ctx.output == ChartOutput::Screen)
             for (double y : {F, T}) {
                 TextBoxStructure segment{};
                 segment.type = 20;
@@ -194,7 +197,7 @@ bool DrawTheClusterDiagram(BXGraphicsViewerWindow* v, const int32_t* keeps, cons
                 segment.cornerY[0] = segment.cornerY[3] = v0;
                 segment.cornerX[1] = segment.cornerX[2] = h1;
                 segment.cornerY[1] = segment.cornerY[2] = v1;
-                TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&segment);
+                ctx.services.AxisDrawingMethodProvidesThisAxisRegion(&segment);
             }
     }
 
@@ -215,7 +218,7 @@ bool DrawTheClusterDiagram(BXGraphicsViewerWindow* v, const int32_t* keeps, cons
     // The names at the left edge, half a text below their rows.
     if (namesShown && names) {
         port->SetFont(settings->labelFont);
-        ViewerColorThemeRecord* theme = TheChartsTheme(v);
+        ViewerColorThemeRecord* theme = TheChartsTheme(ctx);
         port->RGBForeColor(theme && theme->switches[4] ? &theme->colours[4] : settings->labelFont->GetColour());
         const int half = port->GetStringHeight("AA") / 2;
         for (long i = 0; i < n; ++i) {
@@ -240,73 +243,73 @@ bool DrawTheClusterDiagram(BXGraphicsViewerWindow* v, const int32_t* keeps, cons
 }
 
 // Without markers the legend names the clustered variables, one a line.
-void DrawTheVariablesLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, char** variableNames, long count)
+void DrawTheVariablesLegend(ChartContext& ctx, GraphicsPort* port, char** variableNames, long count)
 {
-    ViewerStandardLegendProperty& legend = v->chart.standardLegend;
-    longRect& rect = v->chart.legendRect[0];
+    ViewerStandardLegendProperty& legend = ctx.chart.standardLegend;
+    longRect& rect = ctx.chart.legendRect[0];
     auto* copy = new (std::nothrow) GraphicsPort(port);
     if (!copy) return;
     rect.right = rect.left + 80;
     long width = 80, height = rect.bottom - rect.top, itemHeight = 0;
     DrawClusterVariablesHeaderPreProcess(count, variableNames, &width, &height, 500, 500, legend.fontName,
                                          static_cast<BXFontStyle>(legend.textStyle), legend.textSize, &rect,
-                                         v->GetWindowPtr(), copy, &itemHeight);
+                                         ctx.services.GetWindowPtr(), copy, &itemHeight);
     rect.right = rect.left + static_cast<int32_t>(width);
     rect.bottom = rect.top + static_cast<int32_t>(height);
-    longRect shown = ShowTheLegendOnThePort(copy, rect, v->drawing.globalOffset);
+    longRect shown = ShowTheLegendOnThePort(copy, rect, ctx.pass.globalOffset);
     RGBColor black{0, 0, 0};
-    DrawClusterVariableHeader(count, variableNames, &shown, v->GetWindowPtr(), copy, &black, &legend);
+    DrawClusterVariableHeader(count, variableNames, &shown, ctx.services.GetWindowPtr(), copy, &black, &legend);
     copy->EndDrawing();
-    if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+    ctx.services.ForgetThePort(copy);
     delete copy;
-    v->drawing.chartLegendDrawn[0] = 1;
+    ctx.pass.legendDrawn[0] = 1;
 }
 
-void DrawTheClusterBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheClusterBody(ChartContext& ctx, GraphicsPort* port, ChartOutput output)
 {
     const bool screen = output == ChartOutput::Screen;
     // A drawing that ends early leaves no hit list of an earlier drawing behind.
-    DiscardTheScreenHitList(v, output);
-    if (v->chart.picks[0] == -1) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+    ctx.services.DiscardTheScreenHitList(output);
+    if (ctx.chart.picks[0] == -1) {
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     long count = 0;
-    long* list = v->GetViewerToolsSelectionList(0, &count);
+    long* list = ctx.services.GetViewerToolsSelectionList(0, &count);
     std::vector<int32_t> picks;
     if (list && count > 0) picks.assign(list, list + count);
     delete[] list;
-    BXVirtualDataBase* view = v->chart.dataView;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     if (picks.empty()) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     if (view->DateOrTimeInSelectionList(picks.data(), static_cast<long>(picks.size()))) {
-        v->drawing.paneProblemKind = 1;
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        *ctx.pass.paneProblemKind = 1;
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     // Undefined values leave their object out, or with check box 2 read as 0.
-    const int mode = v->GetPallettesCheckBoxValue(2) == 1 ? 237 : 1;
+    const int mode = ctx.services.GetPallettesCheckBoxValue(2) == 1 ? 237 : 1;
     std::unique_ptr<DefinedDataArrays> data(view->BuildDefinedDFPArrays(
-        nullptr, -1, picks.data(), static_cast<int>(picks.size()), mode, 1, v->chart.nameVariable));
+        nullptr, -1, picks.data(), static_cast<int>(picks.size()), mode, 1, ctx.chart.nameVariable));
     double** x = data ? data->GetDefinedDFPArrays() : nullptr;
     if (!x) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     const long n = data->GetNumberOfDefinedObjects(), p = data->GetNumberOfDefinedVariables();
     if (n > kMaximumObjects || n < 2) {
         if (screen)
-            v->DrawViewerGraphPaneTips(n > kMaximumObjects ? PaneNoValidDataOrMoreThan1000 : PaneNoValidDataOrLessThan2,
-                                       port);
+            ctx.services.DrawViewerGraphPaneTips(
+                n > kMaximumObjects ? PaneNoValidDataOrMoreThan1000 : PaneNoValidDataOrLessThan2, port);
         return;
     }
-    MoveThePortOntoTheChart(v, port, output);
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n, output);
+    ctx.services.MoveThePortOntoTheChart(port, output);
+    ShortXYVectorWithDataPointer* hits = ctx.services.TheChartHitList(n, output);
     if (!hits) return;
-    SeriesHitListRelease release{v, hits};
+    SeriesHitListRelease release{ctx, hits};
 
     std::vector<double> cells;
     std::vector<double*> matrix;
@@ -323,8 +326,8 @@ void DrawTheClusterBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
         return;
     }
     for (long i = 0; i < n; ++i) matrix[i] = cells.data() + i * n;
-    if (v->GetPallettesCheckBoxValue(1) == 1) StandardDizeMatrix(x, n, p);
-    FillTheDissimilarities(x, n, p, v->chart.clusterOptions[1], matrix.data());
+    if (ctx.services.GetPallettesCheckBoxValue(1) == 1) StandardDizeMatrix(x, n, p);
+    FillTheDissimilarities(x, n, p, ctx.chart.clusterOptions[1], matrix.data());
     int32_t* pairs[2] = {keeps.data(), absorbs.data()};
     const int linked = WeightedPairGroupAverage(matrix.data(), pairs, levels.data(), n, 1);
 
@@ -334,52 +337,49 @@ void DrawTheClusterBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     // The markers sit in the margin left of the distance axis: every entry is drawable.
     in.hitRect = Rect{-32767, -32767, 32767, 32767};
     if (linked) {
-        port->BeginDrawing(v->GetWindowPtr(), 1);
-        if (DrawTheClusterDiagram(v, keeps.data(), absorbs.data(), levels.data(), n, data->GetDefinedObjectNames(),
+        port->BeginDrawing(ctx.services.GetWindowPtr(), 1);
+        if (DrawTheClusterDiagram(ctx, keeps.data(), absorbs.data(), levels.data(), n, data->GetDefinedObjectNames(),
                                   port, hits, data->GetTheObjectList(), data->GetDefinedArrayIndex(), output)) {
-            DrawTheSelectionDiscsOfTheEntries(v, in);
+            DrawTheSelectionDiscsOfTheEntries(ctx, in);
             const RGBColor black{0, 0, 0};
             port->RGBForeColor(&black);
-            if (v->chart.clusterOptions[0] == 1) DrawTheSeriesMarkers(v, in);
-            DrawTheSeriesLabels(v, in);
+            if (ctx.chart.clusterOptions[0] == 1) DrawTheSeriesMarkers(ctx, in);
+            DrawTheSeriesLabels(ctx, in);
         }
         const RGBColor black{0, 0, 0};
         port->RGBForeColor(&black);
         port->SetPortATSUMode(0);
         port->EndDrawing();
         port->SetPortTemporarilyIntoLinearMode();
-        if (!v->chart.legendOn)
-            v->drawing.chartLegendDrawn[0] = 0;
-        else if (v->chart.clusterOptions[0] == 1)
-            DrawTheSeriesLegendStep(v, in, nullptr, nullptr);
+        if (!ctx.chart.legendOn)
+            ctx.pass.legendDrawn[0] = 0;
+        else if (ctx.chart.clusterOptions[0] == 1)
+            DrawTheSeriesLegendStep(ctx, in, nullptr, nullptr);
         else
-            DrawTheVariablesLegend(v, port, data->GetDefinedVariableNames(), p);
+            DrawTheVariablesLegend(ctx, port, data->GetDefinedVariableNames(), p);
         port->SwitchOffTeporaryLinearMode();
     }
-    if (screen && n < view->GetTheNumberOfObjects()) v->DrawViewerGraphPaneTips(PaneObjectsRemovedByCompaction, port);
+    if (screen && n < view->GetTheNumberOfObjects())
+        ctx.services.DrawViewerGraphPaneTips(PaneObjectsRemovedByCompaction, port);
 }
 
 }  // namespace cluster_diagram_chart
 
-void BXGraphicsViewerWindow::NewClusterDiagramChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewClusterDiagramChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ kfyusjsjsuwu3745KKK");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewClusterDiagramChart(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ kfyusjsjsuwu3745KKK", &NewClusterDiagramChart, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewClusterDiagramChart(int16_t depth, int16_t, GDHandle, int, long)
+void NewClusterDiagramChart(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (!frame.Drawable()) return;
-    cluster_diagram_chart::DrawTheClusterBody(this, frame.Port(), ChartOutput::Screen);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
+        cluster_diagram_chart::DrawTheClusterBody(c, port, ChartOutput::Screen);
+    });
 }
 
-void BXGraphicsViewerWindow::NewClusterDiagramChartPrintOrPict()
+void NewClusterDiagramChartPrintOrPict(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    if (!frame.Port() || !chart.dataView) return;
-    cluster_diagram_chart::DrawTheClusterBody(this, frame.Port(), ChartOutput::Print);
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
+        cluster_diagram_chart::DrawTheClusterBody(c, port, ChartOutput::Print);
+    });
 }

@@ -7,10 +7,11 @@
 // The body in order: the picks; the variable list and the binary reading; the port on the
 // chart; the fit; the table request; the ranges and the axis record; world and axes; the
 // curves, the delayed axis lines, the observed proportions; the objects; the legend.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/statcharts/StatisticsCharts.h"
+
+#include "charts/common/ChartContext.h"
 
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/statcharts/LogisticCurves.h"
 #include "charts/statcharts/ChosenPicks.h"
@@ -27,6 +28,8 @@
 #include "graphics/primitives/shared/PrimitiveServices.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "model/view/DataView.h"
+#include "viewer/core/ViewerStateRecords.h"
+#include "viewer/core/ViewerWindowRecords.h"
 #include "model/view/DefinedDataArrays.h"
 #include "numerics/regression/LogisticRegression.h"
 
@@ -94,42 +97,43 @@ void AppendToTheYTitles(AxisProperty* axes, const char* suffix)
     }
 }
 
-void ServeTheTableRequest(BXGraphicsViewerWindow* v, LogisticRegressionClass* fit, char** names, long predictors)
+void ServeTheTableRequest(ChartContext& ctx, LogisticRegressionClass* fit, char** names, long predictors)
 {
-    if (v->drawing.renderingOutput || !v->drawing.drawingActiveChart || !v->actionRequests.logisticSummary) return;
-    if (v->requests.newTables)
+    if ((ctx.output != ChartOutput::Screen) || !(*ctx.pass.activeChart) || !ctx.pass.actionRequests->logisticSummary)
+        return;
+    if (ctx.pass.requests->newTables)
         if (BXTableObjects* table = BuildTheStatSummaryTableForLogisticRegression(fit, names, predictors))
-            if (!v->requests.newTables->Push(table)) delete table;
-    v->actionRequests.logisticSummary = 0;
+            if (!ctx.pass.requests->newTables->Push(table)) delete table;
+    ctx.pass.actionRequests->logisticSummary = 0;
 }
 
-void DrawTheLogisticBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheLogisticBody(ChartContext& ctx, GraphicsPort* port, ChartOutput output)
 {
     const bool screen = output == ChartOutput::Screen;
-    DiscardTheScreenHitList(v, output);
-    int32_t picks[2] = {v->chart.picks[0], v->chart.picks[1]};
-    if (!ThePicksCanBeDrawn(v, picks, 2, output, port)) return;
-    const bool logit = v->GetPallettesPopupMenuValue(0) != 1;
-    int use = v->GetPallettesPopupMenuValue(1);
+    ctx.services.DiscardTheScreenHitList(output);
+    int32_t picks[2] = {ctx.chart.picks[0], ctx.chart.picks[1]};
+    if (!ThePicksCanBeDrawn(ctx, picks, 2, port)) return;
+    const bool logit = ctx.services.GetPallettesPopupMenuValue(0) != 1;
+    int use = ctx.services.GetPallettesPopupMenuValue(1);
     if (use < 1 || use > 3) use = 1;
-    const int show = v->GetPallettesPopupMenuValue(2);
-    const bool observed = v->GetPallettesCheckBoxValue(0) == 1;
-    const bool curvesFirst = v->GetPallettesCheckBoxValue(1) == 1;
+    const int show = ctx.services.GetPallettesPopupMenuValue(2);
+    const bool observed = ctx.services.GetPallettesCheckBoxValue(0) == 1;
+    const bool curvesFirst = ctx.services.GetPallettesCheckBoxValue(1) == 1;
 
     // X, Y and, for "Use:" 2 and 3, the added variables.
     std::vector<int32_t> list{picks[0], picks[1]};
     if (use >= 2) {
         long m = 0;
-        long* added = v->GetViewerToolsSelectionList(2, &m);
+        long* added = ctx.services.GetViewerToolsSelectionList(2, &m);
         if (added && m > 0) list.insert(list.end(), added, added + m);
         delete[] added;
         if (m <= 0) {
-            if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+            if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
             return;
         }
     }
     std::unique_ptr<DefinedDataArrays> data(
-        BuildChartDataArrays(v, list.data(), static_cast<int>(list.size()), output, port, use == 2 ? 222 : 221));
+        BuildChartDataArrays(ctx, list.data(), static_cast<int>(list.size()), port, use == 2 ? 222 : 221));
     if (!data) return;
     double** arrays = data->GetDefinedDFPArrays();
     const long n = data->GetNumberOfDefinedObjects();
@@ -140,10 +144,10 @@ void DrawTheLogisticBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     data->GetPolishedMinMaxAndStepValues(&polishedMin, &polishedMax, &polishedStep);
     data->GetPolishedMinMaxValuesForLogScale(&logMin, &logMax);
     if (!arrays || !actualMin || !actualMax || !polishedMin || !polishedMax || !polishedStep) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
-    MoveThePortOntoTheChart(v, port, output);
+    ctx.services.MoveThePortOntoTheChart(port, output);
 
     // The fit: Y, the added variables in list order, X.
     std::vector<double*> columns{arrays[1]};
@@ -156,7 +160,7 @@ void DrawTheLogisticBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         SendCharMessage("@zxwe Mem Err");
         Core_Sys_Beep(1);
         // A fit refused for its data (one outcome class, a constant predictor) says so.
-        if (screen) v->DrawViewerGraphPaneTips(PaneFailedRegression, port);
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneFailedRegression, port);
         return;
     }
     if (status == 2) {
@@ -169,7 +173,7 @@ void DrawTheLogisticBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         std::vector<char*> tableNames{names ? names[1] : nullptr};
         for (long k = 0; k < addedCount; ++k) tableNames.push_back(names ? names[2 + k] : nullptr);
         tableNames.push_back(names ? names[0] : nullptr);
-        ServeTheTableRequest(v, fit.get(), tableNames.data(), predictors);
+        ServeTheTableRequest(ctx, fit.get(), tableNames.data(), predictors);
     }
 
     // The model and its range.
@@ -202,11 +206,10 @@ void DrawTheLogisticBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     r.xLogMax = logMax ? logMax[0] : UNDEFINED_VALUE;
     r.yLogMin = logMin ? logMin[1] : UNDEFINED_VALUE;
     r.yLogMax = logMax ? logMax[1] : UNDEFINED_VALUE;
-    const int answer = v->GetNewAxisPropertyForBinaryAxis(&r.xMin, &r.xMax, &r.xStep, &r.yMin, &r.yMax, &r.yStep,
-                                                          &r.xLogMin, &r.xLogMax, &r.yLogMin, &r.yLogMax,
-                                                          actualMin[0], actualMax[0], modelLow, modelHigh, -1, -1,
-                                                          nullptr);
-    AxisProperty* axes = answer != 0 ? v->drawing.currentAxis : nullptr;
+    const int answer = ctx.services.GetNewAxisPropertyForBinaryAxis(
+        &r.xMin, &r.xMax, &r.xStep, &r.yMin, &r.yMax, &r.yStep, &r.xLogMin, &r.xLogMax, &r.yLogMin, &r.yLogMax,
+        actualMin[0], actualMax[0], modelLow, modelHigh, -1, -1, nullptr);
+    AxisProperty* axes = answer != 0 ? ctx.services.CurrentAxis() : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
     if (axes) {
         if (!logit) {
@@ -225,27 +228,27 @@ void DrawTheLogisticBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         r.yMax = 1;
         r.yStep = std::clamp(r.yStep, 0.1, 0.5);
     }
-    v->SetDelayedAxisLineProperties(port);
-    if (screen && axes && v->drawing.drawingActiveChart) {
+    ctx.services.SetDelayedAxisLineProperties(port);
+    if (screen && axes && (*ctx.pass.activeChart)) {
         const double* positive = data->GetActualMinPositiveValues();
         const double px = positive ? positive[0] : actualMin[0], py = modelLow > 0 ? modelLow : 0;
         axes->SetActualMinMaxValues(actualMin[0], modelLow, actualMax[0], modelHigh, actualMin[0], modelLow,
                                     actualMax[0], modelHigh, px, py, px, py);
     }
-    if (BXVirtualDataBase* view = v->chart.dataView)
+    if (BXVirtualDataBase* view = ctx.chart.dataView)
         view->SetPlotMinMaxStepForVariables(actualMin[0], modelLow, 0, actualMax[0], modelHigh, 0, r.xMin, r.yMin, 0,
                                             r.xMax, r.yMax, 0);
 
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n, output);
+    ShortXYVectorWithDataPointer* hits = ctx.services.TheChartHitList(n, output);
     if (!hits || n == 0) {
-        if (hits) ReleaseTheChartHitList(v, hits);
+        if (hits) ctx.services.ReleaseTheChartHitList(hits);
         return;
     }
-    SeriesHitListRelease release{v, hits};
+    SeriesHitListRelease release{ctx, hits};
     char* xName = names ? names[0] : nullptr;
     char* yName = names ? names[1] : nullptr;
     std::string xTitle(xName ? xName : ""), yTitle(yName ? yName : "");
-    SetUpTheSeriesChartWorld(v, port, r, axes, output, xTitle.data(), yTitle.data());
+    ctx.services.SetUpTheSeriesChartWorld(port, r, axes, output, xTitle.data(), yTitle.data());
 
     // The curves; past the series slots none, and the screen says so.
     const bool tooMany = addedCount > kMostAddedVariables;
@@ -254,7 +257,7 @@ void DrawTheLogisticBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     FillTheSeriesPassInput(&in, port, hits, data.get(), 1);
     in.objectMarkers = true;
     {
-        SeriesPlotClip clip(v, port, axes, &in);
+        SeriesPlotClip clip(ctx, port, axes, &in);
         if (!axes) {
             // Plain axes: the world of the ranges, every pixel a hit.
             in.world = DFPRect{r.yMax, r.yMin, r.xMin, r.xMax};
@@ -263,11 +266,11 @@ void DrawTheLogisticBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         std::vector<double> cx, cy;
         for (long j = 0; j < curves; ++j) {
             const int slot = static_cast<int>(j % 256);
-            if (v->chart.lineType[slot] == kNoSeriesLine) continue;
+            if (ctx.chart.lineType[slot] == kNoSeriesLine) continue;
             CurveSamples(model, j, r.xMin, r.xMax, logit, &cx, &cy);
-            port->PenThickness(v->chart.lineWidth[slot], v->chart.lineWidth[slot]);
-            port->RGBForeColor(&v->chart.lineColour[slot]);
-            ThinnedPolyline line(port, SeriesDashMask(v->chart.lineType[slot]));
+            port->PenThickness(ctx.chart.lineWidth[slot], ctx.chart.lineWidth[slot]);
+            port->RGBForeColor(&ctx.chart.lineColour[slot]);
+            ThinnedPolyline line(port, SeriesDashMask(ctx, ctx.chart.lineType[slot]));
             for (size_t i = 0; i < cx.size(); ++i) line.Add(cx[i], cy[i]);
         }
         port->PenThickness(1, 1);
@@ -275,8 +278,8 @@ void DrawTheLogisticBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     }
     port->DrawDelayedAxesLines();
     if (observed && distinct > 0) {
-        if (SymbolMod* marker = GetMarkerForPort(v->mirrors.markerTables[0][255], port)) {
-            RGBColor colour = v->chart.markerColour[255];
+        if (SymbolMod* marker = GetMarkerForPort(ctx.mirrors.markerTables[0][255], port)) {
+            RGBColor colour = ctx.chart.markerColour[255];
             for (long i = 0; i < distinct; ++i) {
                 const double p = proportions[i];
                 if (logit && !(p > 1e-30 && p < 1)) continue;
@@ -284,7 +287,7 @@ void DrawTheLogisticBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
                 if (!std::isfinite(distinctX[i]) || !std::isfinite(y)) continue;
                 int h = 0, vv = 0;
                 port->GetIntegerCoordinates(distinctX[i], y, &h, &vv);
-                marker->DrawSymbol(h, vv, v->chart.markerSizeStep[255], &colour);
+                marker->DrawSymbol(h, vv, ctx.chart.markerSizeStep[255], &colour);
             }
         }
     }
@@ -296,11 +299,11 @@ void DrawTheLogisticBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     const bool atOutcome = show == 2 && !logit;
     if (atPrediction || atOutcome) {
         for (long i = 0; i < n; ++i) PlotTheSeriesPoint(in, arrays[0][i], atPrediction ? predicted[i] : arrays[1][i], i);
-        const RGBColor selection = SeriesSelectionColour();
+        const RGBColor selection = ctx.services.SeriesSelectionColour();
         port->RGBForeColor(&selection);
-        DrawTheSeriesHalos(v, in);
-        DrawTheSeriesMarkers(v, in);
-        DrawTheSeriesLabels(v, in);
+        DrawTheSeriesHalos(ctx, in);
+        DrawTheSeriesMarkers(ctx, in);
+        DrawTheSeriesLabels(ctx, in);
     }
     EndTheChartTextDrawing(port);
     port->SetPortTemporarilyIntoLinearMode();
@@ -308,46 +311,48 @@ void DrawTheLogisticBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     // The legend: the curves (when no objects were placed or the curves come first), else the
     // objects' groups.
     const bool placed = atPrediction || atOutcome;
-    if (!v->chart.legendOn) {
-        v->drawing.chartLegendDrawn[0] = 0;
+    if (!ctx.chart.legendOn) {
+        ctx.pass.legendDrawn[0] = 0;
     } else if (!placed || curvesFirst) {
         std::vector<std::string> labels = CurveLabels(model, xName);
         if (tooMany) labels.clear();
         std::vector<char*> texts;
         for (std::string& s : labels) texts.push_back(s.data());
         if (!texts.empty())
-            DrawTheSeriesLineLegend(v, port, static_cast<long>(texts.size()), texts.data(), v->chart.lineColour,
+            DrawTheSeriesLineLegend(ctx, port, static_cast<long>(texts.size()), texts.data(), ctx.chart.lineColour,
                                     nullptr, false);
         if (screen) {
             auto* list = new (std::nothrow) SearchableBxNamedObjectList;
             int ok = 1;
             if (list)
                 for (const std::string& s : labels) list->Insert(s.c_str(), &ok);
-            delete v->window.legendNames[0];
-            v->window.legendNames[0] = list;
+            delete ctx.window.legendNames[0];
+            ctx.window.legendNames[0] = list;
         }
     } else {
-        DrawTheSeriesLegendStep(v, in, nullptr, nullptr);
+        DrawTheSeriesLegendStep(ctx, in, nullptr, nullptr);
     }
     port->SwitchOffTeporaryLinearMode();
-    if (screen && tooMany) v->DrawViewerGraphPaneTips(PaneTooManyPointsForChart, port);
+    if (screen && tooMany) ctx.services.DrawViewerGraphPaneTips(PaneTooManyPointsForChart, port);
 }
 
 }  // namespace logistic_chart
 
-void BXGraphicsViewerWindow::NewLogisticRegressionChartEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                             SRefCon viewer)
+void NewLogisticRegressionChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ 4567ye4tg2qq", &BXGraphicsViewerWindow::NewLogisticRegressionChart,
-                        depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ 4567ye4tg2qq", &NewLogisticRegressionChart, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewLogisticRegressionChart(int16_t depth, int16_t, GDHandle, int, long)
+void NewLogisticRegressionChart(ChartContext& context)
 {
-    DrawTheChartOnScreen(this, depth, logistic_chart::DrawTheLogisticBody);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
+        logistic_chart::DrawTheLogisticBody(c, port, ChartOutput::Screen);
+    });
 }
 
-void BXGraphicsViewerWindow::NewLogisticRegressionChartPrintOrPict()
+void NewLogisticRegressionChartPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(this, logistic_chart::DrawTheLogisticBody);
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
+        logistic_chart::DrawTheLogisticBody(c, port, ChartOutput::Print);
+    });
 }

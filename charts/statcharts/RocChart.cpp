@@ -8,10 +8,11 @@
 // axes on the unit square; the hit list; world, axes and diagonal; the curves with the
 // series looks backed up around them; the table request; halos, object markers, labels;
 // the legend.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/statcharts/StatisticsCharts.h"
+
+#include "charts/common/ChartContext.h"
 
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/statcharts/RocStatistics.h"
 #include "charts/statcharts/StatChartMarks.h"
@@ -32,6 +33,8 @@
 #include "graphics/tables/BXTableObjects.h"
 #include "graphics/text/FontDescription.h"
 #include "model/view/DataView.h"
+#include "viewer/core/ViewerStateRecords.h"
+#include "viewer/core/ViewerWindowRecords.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/VariableDescription.h"
 
@@ -53,10 +56,10 @@ struct CurveData {
     Curve curve;
 };
 
-bool BuildTheArrays(BXGraphicsViewerWindow* v, int32_t test, int32_t state, CurveData* out)
+bool BuildTheArrays(ChartContext& ctx, int32_t test, int32_t state, CurveData* out)
 {
     int32_t list[2] = {test, state};
-    out->data.reset(v->chart.dataView->BuildDefinedDFPArrays(nullptr, -1, list, 2, 221, 1, v->chart.nameVariable));
+    out->data.reset(ctx.chart.dataView->BuildDefinedDFPArrays(nullptr, -1, list, 2, 221, 1, ctx.chart.nameVariable));
     double** arrays = out->data ? out->data->GetDefinedDFPArrays() : nullptr;
     if (!arrays || out->data->GetNumberOfDefinedObjects() < 1) {
         out->data.reset();
@@ -70,11 +73,11 @@ bool BuildTheArrays(BXGraphicsViewerWindow* v, int32_t test, int32_t state, Curv
 
 // The cut-off variant: a line from every point to its cut-off's place on the diagonal, and
 // the polished cut-offs written across the diagonal.
-void DrawTheCutOffs(BXGraphicsViewerWindow* v, GraphicsPort* port, const Curve& c, int slot, int32_t testVariable)
+void DrawTheCutOffs(ChartContext& ctx, GraphicsPort* port, const Curve& c, int slot, int32_t testVariable)
 {
     const double vmin = c.values.front(), vmax = c.values.back();
     port->PenThickness(255, 255);
-    port->RGBForeColor(&v->chart.lineColour[slot]);
+    port->RGBForeColor(&ctx.chart.lineColour[slot]);
     for (size_t k = 0; k < c.values.size(); ++k) {
         const double t = 1 - (c.values[k] - vmin) / (vmax - vmin);
         ThinnedPolyline line(port, nullptr);
@@ -82,7 +85,7 @@ void DrawTheCutOffs(BXGraphicsViewerWindow* v, GraphicsPort* port, const Curve& 
         line.Add(t, t);
     }
     port->PenThickness(1, 1);
-    if (v->mirrors.rocFont) port->SetFont(v->mirrors.rocFont);
+    if (ctx.mirrors.rocFont) port->SetFont(ctx.mirrors.rocFont);
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     port->GetIntegerCoordinates(0, 0, &x0, &y0);
     port->GetIntegerCoordinates(1, 1, &x1, &y1);
@@ -91,7 +94,7 @@ void DrawTheCutOffs(BXGraphicsViewerWindow* v, GraphicsPort* port, const Curve& 
     AutoAxis axis;
     double amin = 0, amax = 1, step = 0.1;
     axis.get_autorange(vmin, vmax, &amin, &amax, &step);
-    if (BXVirtualDataBase* view = v->chart.dataView) view->SetDFPFormatForVariable(testVariable);
+    if (BXVirtualDataBase* view = ctx.chart.dataView) view->SetDFPFormatForVariable(testVariable);
     if (!(step > 0) || !(amax > amin)) return;
     // At most a few hundred labels, whatever the polished range.
     for (long i = 1; i < 1000; ++i) {
@@ -122,36 +125,36 @@ Rect UnitSquarePixels(GraphicsPort* port)
 
 // One curve with series slot `slot`: the pane message of too few cut-offs, the polyline,
 // the cut-offs, the series markers and the hit entries.
-void DrawTheCurve(BXGraphicsViewerWindow* v, GraphicsPort* port, CurveData* d, int slot, int32_t testVariable,
+void DrawTheCurve(ChartContext& ctx, GraphicsPort* port, CurveData* d, int slot, int32_t testVariable,
                   bool mirror, bool cutOffs, bool objectMarkers, ShortXYVectorWithDataPointer* hits, ChartOutput output)
 {
     BuildTheCurve(d->test, d->state, d->n, mirror, &d->curve);
     const Curve& c = d->curve;
     if (c.code == kTooFewDistinctValues && output == ChartOutput::Screen)
-        v->DrawViewerGraphPaneTips(PaneNoDataVariability, port);
+        ctx.services.DrawViewerGraphPaneTips(PaneNoDataVariability, port);
     if (c.code != kCurveDrawn) return;
-    if (BXVirtualDataBase* view = v->chart.dataView)
-        view->FillInIfAppropriateTheVariablesGraphicProperties(testVariable, slot, v->chart.lineWidth,
-                                                               v->chart.lineType, v->chart.lineColour, nullptr,
-                                                               v->chart.markerColour, nullptr, nullptr,
-                                                               v->mirrors.markerTables[0], v->chart.markerSizeStep,
-                                                               v->chart.markersShown);
-    port->PenThickness(v->chart.lineWidth[slot], v->chart.lineWidth[slot]);
-    port->RGBForeColor(&v->chart.lineColour[slot]);
+    if (BXVirtualDataBase* view = ctx.chart.dataView)
+        view->FillInIfAppropriateTheVariablesGraphicProperties(testVariable, slot, ctx.chart.lineWidth,
+                                                               ctx.chart.lineType, ctx.chart.lineColour, nullptr,
+                                                               ctx.chart.markerColour, nullptr, nullptr,
+                                                               ctx.mirrors.markerTables[0], ctx.chart.markerSizeStep,
+                                                               ctx.chart.markersShown);
+    port->PenThickness(ctx.chart.lineWidth[slot], ctx.chart.lineWidth[slot]);
+    port->RGBForeColor(&ctx.chart.lineColour[slot]);
     {
-        ThinnedPolyline line(port, SeriesDashMask(v->chart.lineType[slot]));
+        ThinnedPolyline line(port, SeriesDashMask(ctx, ctx.chart.lineType[slot]));
         line.Add(1, 1);
         for (size_t k = 0; k < c.fpf.size(); ++k) line.Add(c.fpf[k], c.tpf[k]);
         line.Add(0, 0);
     }
     port->PenThickness(1, 1);
-    if (cutOffs) DrawTheCutOffs(v, port, c, slot, testVariable);
+    if (cutOffs) DrawTheCutOffs(ctx, port, c, slot, testVariable);
     std::vector<int> h(c.fpf.size()), vv(c.fpf.size());
     for (size_t k = 0; k < c.fpf.size(); ++k) port->GetIntegerCoordinates(c.fpf[k], c.tpf[k], &h[k], &vv[k]);
-    if (!objectMarkers && v->chart.markersShown[slot])
-        if (SymbolMod* marker = GetMarkerForPort(v->mirrors.markerTables[0][slot], port)) {
-            RGBColor colour = v->chart.markerColour[slot];
-            const int size = v->chart.markerSizeStep[slot];
+    if (!objectMarkers && ctx.chart.markersShown[slot])
+        if (SymbolMod* marker = GetMarkerForPort(ctx.mirrors.markerTables[0][slot], port)) {
+            RGBColor colour = ctx.chart.markerColour[slot];
+            const int size = ctx.chart.markerSizeStep[slot];
             // One look for the whole curve: a long curve has many points to a pixel, and a
             // pixel that has the marker is not painted again.
             OnePerPixelInALook once(UnitSquarePixels(port));
@@ -184,11 +187,11 @@ int TheComparison(int type, const CurveData& one, const CurveData* two)
     return 2;
 }
 
-void ServeTheTableRequest(BXGraphicsViewerWindow* v, const CurveData& one, const CurveData* two, int type,
+void ServeTheTableRequest(ChartContext& ctx, const CurveData& one, const CurveData* two, int type,
                           bool mirror, char* name1, char* name2)
 {
-    if (v->drawing.renderingOutput || !v->drawing.drawingActiveChart || !v->actionRequests.rocSummary) return;
-    v->actionRequests.rocSummary = 0;
+    if ((ctx.output != ChartOutput::Screen) || !(*ctx.pass.activeChart) || !ctx.pass.actionRequests->rocSummary) return;
+    ctx.pass.actionRequests->rocSummary = 0;
     const int comparison = TheComparison(type, one, two);
     const bool both = comparison == 1 || comparison == 2;
     // With the curve mirrored the table counts the curve's own positives and negatives.
@@ -203,7 +206,7 @@ void ServeTheTableRequest(BXGraphicsViewerWindow* v, const CurveData& one, const
     in.a1 = one.curve.area;
     in.a2 = two && two->data ? two->curve.area : UNDEFINED_VALUE;
     in.comparison = comparison;
-    in.dataKind = v->GetPallettesPopupMenuValue(1);
+    in.dataKind = ctx.services.GetPallettesPopupMenuValue(1);
     in.test1 = one.test;
     in.state1 = s1.data();
     in.n1 = one.n;
@@ -216,35 +219,35 @@ void ServeTheTableRequest(BXGraphicsViewerWindow* v, const CurveData& one, const
     in.name2 = two && two->data ? name2 : name1;
     const Summary s = SummariseTheAreas(in);
     if (BXTableObjects* table = BuildTheRocSummaryTable(in, s))
-        if (!v->requests.newTables || !v->requests.newTables->Push(table)) delete table;
+        if (!ctx.pass.requests->newTables || !ctx.pass.requests->newTables->Push(table)) delete table;
 }
 
-void DrawTheRocBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheRocBody(ChartContext& ctx, GraphicsPort* port, ChartOutput output)
 {
     const bool screen = output == ChartOutput::Screen;
-    DiscardTheScreenHitList(v, output);
-    int32_t picks[2] = {v->chart.picks[0], v->chart.picks[1]};
-    if (!ThePicksCanBeDrawn(v, picks, 2, output, port)) return;
-    const int type = v->GetPallettesPopupMenuValue(0);
+    ctx.services.DiscardTheScreenHitList(output);
+    int32_t picks[2] = {ctx.chart.picks[0], ctx.chart.picks[1]};
+    if (!ThePicksCanBeDrawn(ctx, picks, 2, port)) return;
+    const int type = ctx.services.GetPallettesPopupMenuValue(0);
     CurveData one, second;
     CurveData* two = nullptr;
-    if (!BuildTheArrays(v, picks[0], picks[1], &one)) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+    if (!BuildTheArrays(ctx, picks[0], picks[1], &one)) {
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
-    if (type > 1 && v->chart.picks[2] >= 0 && v->chart.picks[3] >= 0 &&
-        BuildTheArrays(v, v->chart.picks[2], v->chart.picks[3], &second))
+    if (type > 1 && ctx.chart.picks[2] >= 0 && ctx.chart.picks[3] >= 0 &&
+        BuildTheArrays(ctx, ctx.chart.picks[2], ctx.chart.picks[3], &second))
         two = &second;
-    MoveThePortOntoTheChart(v, port, output);
+    ctx.services.MoveThePortOntoTheChart(port, output);
     double *actualMin = nullptr, *actualMax = nullptr;
     one.data->GetActualMinMaxValues(&actualMin, &actualMax);
     const double testMin = actualMin ? actualMin[0] : 0, testMax = actualMax ? actualMax[0] : 1;
     const double stateMin = actualMin ? actualMin[1] : 0, stateMax = actualMax ? actualMax[1] : 1;
 
-    const bool cutOffs = v->GetPallettesCheckBoxValue(2) == 1 && type <= 1;
-    const bool diagonal = v->GetPallettesCheckBoxValue(0) == 1 || cutOffs;
-    const bool objectMarkers = v->GetPallettesCheckBoxValue(1) == 1 && !two;
-    const bool mirror = v->GetPallettesCheckBoxValue(3) == 1;
+    const bool cutOffs = ctx.services.GetPallettesCheckBoxValue(2) == 1 && type <= 1;
+    const bool diagonal = ctx.services.GetPallettesCheckBoxValue(0) == 1 || cutOffs;
+    const bool objectMarkers = ctx.services.GetPallettesCheckBoxValue(1) == 1 && !two;
+    const bool mirror = ctx.services.GetPallettesCheckBoxValue(3) == 1;
 
     // The unit square, unless a template, group or zoom replaces it.
     SeriesChartRanges r;
@@ -252,11 +255,11 @@ void DrawTheRocBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
     r.xMax = r.yMax = 1;
     r.xStep = r.yStep = 0.25;
     r.xLogMin = r.xLogMax = r.yLogMin = r.yLogMax = UNDEFINED_VALUE;
-    const int answer = v->GetNewAxisPropertyForBinaryAxis(&r.xMin, &r.xMax, &r.xStep, &r.yMin, &r.yMax, &r.yStep,
-                                                          &r.xLogMin, &r.xLogMax, &r.yLogMin, &r.yLogMax, testMin,
-                                                          testMax, stateMin, stateMax, -1, -1, nullptr);
-    v->SetDelayedAxisLineProperties(port);
-    AxisProperty* axes = answer != 0 ? v->drawing.currentAxis : nullptr;
+    const int answer = ctx.services.GetNewAxisPropertyForBinaryAxis(
+        &r.xMin, &r.xMax, &r.xStep, &r.yMin, &r.yMax, &r.yStep, &r.xLogMin, &r.xLogMax, &r.yLogMin, &r.yLogMax, testMin,
+        testMax, stateMin, stateMax, -1, -1, nullptr);
+    ctx.services.SetDelayedAxisLineProperties(port);
+    AxisProperty* axes = answer != 0 ? ctx.services.CurrentAxis() : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
     if (axes) {
         AxisPropertyItem* four[4] = {axes->GetLowerXAxis(), axes->GetUpperXAxis(), axes->GetLeftYAxis(),
@@ -280,25 +283,25 @@ void DrawTheRocBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
             }
         }
     }
-    if (BXVirtualDataBase* view = v->chart.dataView)
+    if (BXVirtualDataBase* view = ctx.chart.dataView)
         view->SetPlotMinMaxStepForVariables(testMin, stateMin, 0, testMax, stateMax, 0, r.xMin, r.yMin, 0, r.xMax,
                                             r.yMax, 0);
 
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, 2 * one.n, output);
+    ShortXYVectorWithDataPointer* hits = ctx.services.TheChartHitList(2 * one.n, output);
     if (!hits) return;
-    SeriesHitListRelease release{v, hits};
+    SeriesHitListRelease release{ctx, hits};
     char** names1 = one.data->GetDefinedVariableNames();
     char** names2 = two ? two->data->GetDefinedVariableNames() : nullptr;
     char* name1 = names1 ? names1[0] : nullptr;
     char* name2 = names2 ? names2[0] : nullptr;
     std::string xTitle(name1 ? name1 : ""), yTitle(names1 && names1[1] ? names1[1] : "");
-    SetUpTheSeriesChartWorld(v, port, r, axes, output, xTitle.data(), yTitle.data());
+    ctx.services.SetUpTheSeriesChartWorld(port, r, axes, output, xTitle.data(), yTitle.data());
     if (axes && diagonal) {
-        const int thickness = v->chart.frameLineThickness;
+        const int thickness = ctx.chart.frameLineThickness;
         port->PenThickness(thickness, thickness);
-        port->RGBForeColor(&v->chart.controlColour);
+        port->RGBForeColor(&ctx.chart.controlColour);
         {
-            ThinnedPolyline line(port, SeriesDashMask(v->chart.frameLineType));
+            ThinnedPolyline line(port, SeriesDashMask(ctx, ctx.chart.frameLineType));
             line.Add(0, 0);
             line.Add(1, 1);
         }
@@ -306,22 +309,22 @@ void DrawTheRocBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
     }
 
     {
-        SeriesLookBackup looks(v);
-        DrawTheCurve(v, port, &one, 0, picks[0], mirror, cutOffs, objectMarkers, hits, output);
-        if (two) DrawTheCurve(v, port, two, 1, v->chart.picks[2], mirror, false, false, hits, output);
+        SeriesLookBackup looks(ctx);
+        DrawTheCurve(ctx, port, &one, 0, picks[0], mirror, cutOffs, objectMarkers, hits, output);
+        if (two) DrawTheCurve(ctx, port, two, 1, ctx.chart.picks[2], mirror, false, false, hits, output);
     }
     port->DrawDelayedAxesLines();
-    ServeTheTableRequest(v, one, two, type, mirror, name1, name2);
+    ServeTheTableRequest(ctx, one, two, type, mirror, name1, name2);
 
     // Halos, object markers and labels of the hit entries (curve 1's, then curve 2's).
     SeriesPassInput in;
     FillTheSeriesPassInput(&in, port, hits, one.data.get(), 1);
     in.hitRect = Rect{-32767, -32767, 32767, 32767};
     in.objectMarkers = true;
-    DrawTheSelectionDiscsOfTheEntries(v, in);
+    DrawTheSelectionDiscsOfTheEntries(ctx, in);
     const Rect unitPixels = UnitSquarePixels(port);
     in.onePerPixel = &unitPixels;
-    if (objectMarkers) DrawTheSeriesMarkers(v, in);
+    if (objectMarkers) DrawTheSeriesMarkers(ctx, in);
     char** objectNames1 = one.data->GetDefinedObjectNames();
     char** objectNames2 = two ? two->data->GetDefinedObjectNames() : nullptr;
     for (int32_t e = 0; e < hits->HowMany(); ++e) {
@@ -330,36 +333,40 @@ void DrawTheRocBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
         if (!object || !IsNameToBeDrawn(object)) continue;
         const long i = hits->GetDefinedDataIndex(e);
         char** names = e < one.n ? objectNames1 : objectNames2;
-        if (names && names[i]) v->DrawObjectLabel(h, vv, names[i], object, port, nullptr);
+        if (names && names[i]) ctx.services.DrawObjectLabel(h, vv, names[i], object, port, nullptr);
     }
     EndTheChartTextDrawing(port);
     port->SetPortTemporarilyIntoLinearMode();
-    if (!v->chart.legendOn) {
-        v->drawing.chartLegendDrawn[0] = 0;
+    if (!ctx.chart.legendOn) {
+        ctx.pass.legendDrawn[0] = 0;
     } else if (objectMarkers) {
-        DrawTheSeriesLegendStep(v, in, nullptr, nullptr);
+        DrawTheSeriesLegendStep(ctx, in, nullptr, nullptr);
     } else {
         std::vector<char*> legendNames{name1};
         if (two) legendNames.push_back(name2);
-        DrawTheSeriesLineLegend(v, port, static_cast<long>(legendNames.size()), legendNames.data(),
-                                v->chart.lineColour, nullptr, false);
+        DrawTheSeriesLineLegend(ctx, port, static_cast<long>(legendNames.size()), legendNames.data(),
+                                ctx.chart.lineColour, nullptr, false);
     }
     port->SwitchOffTeporaryLinearMode();
 }
 
 }  // namespace roc_chart
 
-void BXGraphicsViewerWindow::DrawROCEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void DrawROCEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ roc without viewer", &BXGraphicsViewerWindow::DrawROC, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ roc without viewer", &DrawROC, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::DrawROC(int16_t depth, int16_t, GDHandle, int, long)
+void DrawROC(ChartContext& context)
 {
-    DrawTheChartOnScreen(this, depth, roc_chart::DrawTheRocBody);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
+        roc_chart::DrawTheRocBody(c, port, ChartOutput::Screen);
+    });
 }
 
-void BXGraphicsViewerWindow::DrawROCPrintOrPict()
+void DrawROCPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(this, roc_chart::DrawTheRocBody);
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
+        roc_chart::DrawTheRocBody(c, port, ChartOutput::Print);
+    });
 }

@@ -1,7 +1,7 @@
 #include "charts/statcharts/StatChartMarks.h"
 
 #include "charts/common/SeriesChartPasses.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/common/ChartContext.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/records/ObjectParameters.h"
@@ -12,11 +12,11 @@
 
 // Selection discs behind the objects' markers: the object's own marker with local markers,
 // else its data source's at the smallest size.
-void DrawTheSelectionDiscsOfTheEntries(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
+void DrawTheSelectionDiscsOfTheEntries(ChartContext& ctx, const SeriesPassInput& in)
 {
-    const bool local = v->LocalMarkersAreInUse() == 1;
+    const bool local = ctx.services.LocalMarkersAreInUse() == 1;
     in.port->PenThickness(1, 1);
-    const RGBColor selection = SeriesSelectionColour();
+    const RGBColor selection = ctx.services.SeriesSelectionColour();
     in.port->RGBForeColor(&selection);
     for (int32_t e = 0; e < in.hits->HowMany(); ++e) {
         int16_t h = 0, vv = 0;
@@ -29,7 +29,7 @@ void DrawTheSelectionDiscsOfTheEntries(BXGraphicsViewerWindow* v, const SeriesPa
         } else {
             RGBColor colour{};
             const long index = in.hits->GetObjectIndex(e);
-            if (!v->chart.dataView || v->chart.dataView->GetOriginColorAndMarkerForObject(index, &colour, &number,
+            if (!ctx.chart.dataView || ctx.chart.dataView->GetOriginColorAndMarkerForObject(index, &colour, &number,
                                                                                          &size) < 0)
                 continue;
             size = 0;

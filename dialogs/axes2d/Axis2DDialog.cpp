@@ -196,24 +196,9 @@ void Axis2DDialog::FillTheRangeTexts(bool blank)
         for (int16_t item : kOlderRangeFields) SetFieldText(item, "");
         return;
     }
-    char text[128] = {};
     switch (OlderAxisKindOf(a)) {
-    case OlderAxisFieldKind::kDate:
-        SystemDateRangeFieldText(a->GetMax(), shortDate, text, sizeof text);
-        SetFieldText(12, text);
-        SystemDateRangeFieldText(a->GetMin(), shortDate, text, sizeof text);
-        SetFieldText(13, text);
-        IntervalText(a->GetStep(), IntervalKind::kDate, text, sizeof text);
-        SetFieldText(14, text);
-        break;
-    case OlderAxisFieldKind::kTime:
-        TimeRangeFieldText(a->GetMax(), text, sizeof text);
-        SetFieldText(12, text);
-        TimeRangeFieldText(a->GetMin(), text, sizeof text);
-        SetFieldText(13, text);
-        IntervalText(a->GetStep(), IntervalKind::kTime, text, sizeof text);
-        SetFieldText(14, text);
-        break;
+    case OlderAxisFieldKind::kDate: FillTheSystemDateRangeItems(dialogRecord, a, shortDate); break;
+    case OlderAxisFieldKind::kTime: FillTheTimeRangeItems(dialogRecord, a); break;
     case OlderAxisFieldKind::kNumber:
         SetFieldText(12, AxisRangeLimitText(a->GetMax(), a->GetMaxStop()));
         SetFieldText(13, AxisRangeLimitText(a->GetMin(), a->GetMinStart()));

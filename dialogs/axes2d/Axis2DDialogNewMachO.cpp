@@ -293,12 +293,7 @@ int Axis2DDialogNewMachO::FillTheControls(int index)
                                                [this](short item, const char* text) { return SelectPopupText(item, text); });
     UDialogUtils::SetItemValue(d, 51, static_cast<int16_t>(a->GetLabelAngle()));
 
-    a->GetAxisColor(&colours[0]);
-    a->GetMajorColor(&colours[1]);
-    a->GetMinorColor(&colours[2]);
-    a->GetTitleColor(&colours[3]);
-    a->GetLabelColor(&colours[4]);
-    a->GetShadowColor(&colours[5]);
+    TakeTheAxisColours(a, colours);
     PaintColourButtons();
 
     UDialogUtils::SetItemValue(d, 97, a->GetAxisLogLabelBehavior() ? 1 : 0);

@@ -201,21 +201,9 @@ void Axis2DDialogNewMachOSingleVariable::FillTheRangeTexts()
         }
         return;
     case SingleVariableFieldKind::kSystemDate:
-        SystemDateRangeFieldText(a->GetMax(), static_cast<int>(a->GetMacOSDateDateForm()), text, sizeof text);
-        SetFieldText(12, text);
-        SystemDateRangeFieldText(a->GetMin(), static_cast<int>(a->GetMacOSDateDateForm()), text, sizeof text);
-        SetFieldText(13, text);
-        IntervalText(a->GetStep(), IntervalKind::kDate, text, sizeof text);
-        SetFieldText(14, text);
+        FillTheSystemDateRangeItems(dialogRecord, a, static_cast<int>(a->GetMacOSDateDateForm()));
         return;
-    case SingleVariableFieldKind::kTime:
-        TimeRangeFieldText(a->GetMax(), text, sizeof text);
-        SetFieldText(12, text);
-        TimeRangeFieldText(a->GetMin(), text, sizeof text);
-        SetFieldText(13, text);
-        IntervalText(a->GetStep(), IntervalKind::kTime, text, sizeof text);
-        SetFieldText(14, text);
-        return;
+    case SingleVariableFieldKind::kTime: FillTheTimeRangeItems(dialogRecord, a); return;
     }
 }
 
@@ -239,12 +227,7 @@ int Axis2DDialogNewMachOSingleVariable::FillTheControls()
                                                [this](short item, const char* text) { return SelectPopupText(item, text); });
     UDialogUtils::SetItemValue(d, 51, static_cast<int16_t>(a->GetLabelAngle()));
 
-    a->GetAxisColor(&colours[0]);
-    a->GetMajorColor(&colours[1]);
-    a->GetMinorColor(&colours[2]);
-    a->GetTitleColor(&colours[3]);
-    a->GetLabelColor(&colours[4]);
-    a->GetShadowColor(&colours[5]);
+    TakeTheAxisColours(a, colours);
     PaintColourButtons();
 
     UDialogUtils::SetItemValue(d, 97, a->GetAxisLogLabelBehavior() ? 1 : 0);
@@ -359,16 +342,8 @@ void Axis2DDialogNewMachOSingleVariable::MyItemNotification(ControlRef, DataBrow
 void Axis2DDialogNewMachOSingleVariable::ListWasHit()
 {
     if (!list || !setCopy) return;
-    DataBrowserItemID first = 0, last = 0;
-    GetDataBrowserSelectionAnchor(list, &first, &last);
-    if (first == 0) {
-        if (rememberedRow >= 0) {
-            const DataBrowserItemID id = static_cast<DataBrowserItemID>(rememberedRow + 1);
-            SetDataBrowserSelectedItems(list, 1, &id, kDataBrowserItemsAssign);
-        }
-        return;
-    }
-    const int row = static_cast<int>(first) - 1;
+    const int row = TheEntryListRowHit(list, rememberedRow);
+    if (row < 0) return;
     char* name = setCopy->GetPointerToListsName(row);
     AxisPropertyItem* entry = name ? setCopy->GetPointerToAxisPropertyItem(name) : nullptr;
     if (!entry) return;

@@ -325,12 +325,7 @@ int Axis2DDialogNewMosaicDiagramMachO::FillTheControls()
     }
     UDialogUtils::SetItemValue(d, 51, static_cast<int16_t>(a->GetLabelAngle()));
 
-    a->GetMajorColor(&colours[1]);
-    a->GetMinorColor(&colours[2]);
-    a->GetAxisColor(&colours[0]);
-    a->GetTitleColor(&colours[3]);
-    a->GetLabelColor(&colours[4]);
-    a->GetShadowColor(&colours[5]);
+    TakeTheAxisColours(a, colours);
     a->GetLargerFillColor(&colours[6]);
     a->GetSmallerFillColor(&colours[7]);
     PaintColourButtons();

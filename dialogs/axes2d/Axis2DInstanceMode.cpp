@@ -213,17 +213,8 @@ void Axis2DDialogNewMachO::MyItemNotification(ControlRef, DataBrowserItemID, Dat
 void Axis2DDialogNewMachO::InstanceListWasHit()
 {
     if (!variableList || !instanceClone) return;
-    DataBrowserItemID first = 0, last = 0;
-    GetDataBrowserSelectionAnchor(variableList, &first, &last);
-    if (first == 0) {
-        // A click beside the rows keeps the row shown.
-        if (selectedRow >= 0) {
-            const DataBrowserItemID id = static_cast<DataBrowserItemID>(selectedRow + 1);
-            SetDataBrowserSelectedItems(variableList, 1, &id, kDataBrowserItemsAssign);
-        }
-        return;
-    }
-    const int row = static_cast<int>(first) - 1;
+    // A click beside the rows keeps the row shown.
+    const int row = TheEntryListRowHit(variableList, selectedRow);
     if (row < 0 || row >= static_cast<int>(instanceRows.size())) return;
     const int32_t position = instanceRows[static_cast<size_t>(row)];
     char* name = instanceClone->GetPointerToListsName(position);

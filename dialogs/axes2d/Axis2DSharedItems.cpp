@@ -1,5 +1,6 @@
 #include "dialogs/axes2d/Axis2DSharedItems.h"
 
+#include "dialogs/common/AxisRangeTexts.h"
 #include "dialogs/common/PopupCodings.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -24,6 +25,15 @@ void SelectSharedAxisPopup(DialogRef d, int16_t item, int entry)
 {
     // An entry of 0 is a value the menu has no entry for: the pop-up keeps what it shows.
     if (entry > 0) UDialogUtils::SetPopupMenuItemMenuSelect(d, item, static_cast<int16_t>(entry));
+}
+
+// A range field's text, drawn at once.
+void SetTheRangeItemText(DialogRef d, int16_t item, const char* text)
+{
+    if (ControlRef c = UDialogUtils::GetItemControlHandle(d, item)) {
+        SetControlTextUTF8(c, text);
+        Draw1Control(c);
+    }
 }
 
 } // namespace
@@ -242,4 +252,48 @@ AxisPropertyItem* AxisOfRecordIndex(AxisProperty* record, int index)
     case 3: return record->GetRightYAxis();
     default: return nullptr;
     }
+}
+
+int TheEntryListRowHit(ControlRef list, int keptRow)
+{
+    DataBrowserItemID first = 0, last = 0;
+    GetDataBrowserSelectionAnchor(list, &first, &last);
+    if (first != 0) return static_cast<int>(first) - 1;
+    if (keptRow >= 0) {
+        const DataBrowserItemID id = static_cast<DataBrowserItemID>(keptRow + 1);
+        SetDataBrowserSelectedItems(list, 1, &id, kDataBrowserItemsAssign);
+    }
+    return -1;
+}
+
+void TakeTheAxisColours(AxisPropertyItem* axis, RGBColor* colours)
+{
+    axis->GetAxisColor(&colours[0]);
+    axis->GetMajorColor(&colours[1]);
+    axis->GetMinorColor(&colours[2]);
+    axis->GetTitleColor(&colours[3]);
+    axis->GetLabelColor(&colours[4]);
+    axis->GetShadowColor(&colours[5]);
+}
+
+void FillTheSystemDateRangeItems(DialogRef dialog, AxisPropertyItem* axis, int dateForm)
+{
+    char text[256] = {};
+    SystemDateRangeFieldText(axis->GetMax(), dateForm, text, sizeof text);
+    SetTheRangeItemText(dialog, 12, text);
+    SystemDateRangeFieldText(axis->GetMin(), dateForm, text, sizeof text);
+    SetTheRangeItemText(dialog, 13, text);
+    IntervalText(axis->GetStep(), IntervalKind::kDate, text, sizeof text);
+    SetTheRangeItemText(dialog, 14, text);
+}
+
+void FillTheTimeRangeItems(DialogRef dialog, AxisPropertyItem* axis)
+{
+    char text[256] = {};
+    TimeRangeFieldText(axis->GetMax(), text, sizeof text);
+    SetTheRangeItemText(dialog, 12, text);
+    TimeRangeFieldText(axis->GetMin(), text, sizeof text);
+    SetTheRangeItemText(dialog, 13, text);
+    IntervalText(axis->GetStep(), IntervalKind::kTime, text, sizeof text);
+    SetTheRangeItemText(dialog, 14, text);
 }

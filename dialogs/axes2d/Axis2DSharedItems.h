@@ -89,3 +89,16 @@ inline constexpr DataBrowserPropertyID kAxisEntryListProperty = 'ValS';
 // otherwise. The window's port is the current port.
 bool ScrollTheFocusedAxisEntryList(WindowRef window, ControlRef list, int delta);
 int CreateAxisEntryList(WindowRef window, const AxisEntryListSpec& spec, ControlRef* list);
+
+// The row (from 0) a click on an axis entry list chose. A click beside the rows chooses none
+// (-1) and selects the kept row (from 0; -1 for none) again, so the shown entry stays chosen.
+int TheEntryListRowHit(ControlRef list, int keptRow);
+
+// The axis's six colours as the colour buttons show them: axis, major, minor, title, label
+// and shadow.
+void TakeTheAxisColours(AxisPropertyItem* axis, RGBColor* colours);
+
+// The range fields (maximum 12, minimum 13, step 14) of an axis of system dates, in the date
+// form given, or of times of day.
+void FillTheSystemDateRangeItems(DialogRef dialog, AxisPropertyItem* axis, int dateForm);
+void FillTheTimeRangeItems(DialogRef dialog, AxisPropertyItem* axis);

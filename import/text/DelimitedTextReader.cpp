@@ -4,7 +4,9 @@
 //
 // Stages, in order:
 //  1. the pre-check: the whole file scanned for runs of over 1,023 bytes between
-//     delimiters or line ends (binary files fail here) and for at least two of them;
+//     delimiters or line ends (binary files fail here) and for at least two of them; a
+//     preview scans it first, the import as the first walk reads it (the walk ends at the
+//     first run too long, and the read fails as the scan first would have);
 //  2. the skip: lines at the start read with quoting off and discarded;
 //  3. the rows, first walk: every field of every line (up to the line limit) looked at: per
 //     field position, the first row reaching it and the first data row whose field there
@@ -56,6 +58,18 @@ std::string Trimmed(std::string_view s)
     const size_t b = s.find_last_not_of(' ');
     // Cut at a NUL, as every C string of the model is.
     return std::string(s.substr(a, b - a + 1)).c_str();
+}
+
+// Trimmed(s) into a buffer kept from field to field, so that a text field costs no string
+// of its own.
+void TrimInto(std::string_view s, std::string* out)
+{
+    out->clear();
+    const size_t a = s.find_first_not_of(' ');
+    if (a == std::string_view::npos) return;
+    std::string_view t = s.substr(a, s.find_last_not_of(' ') - a + 1);
+    t = t.substr(0, t.find('\0'));
+    out->assign(t);
 }
 
 // The text in UTF-8 when conversion is on; a text that cannot be converted is kept as read.
@@ -223,8 +237,12 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
         ~Closer() { file->CloseFile(); }
     } closer{fileObject};
 
-    if (!fileObject->CheckFileForDelimiters(tab, comma, semicolon, space, other, otherChar, kDelimitedPreCheckField))
+    // A read of the whole file checks its runs as it goes; a preview reads only its lines.
+    const bool checkInTheWalk = lineLimit < 0;
+    if (!checkInTheWalk &&
+        !fileObject->CheckFileForDelimiters(tab, comma, semicolon, space, other, otherChar, kDelimitedPreCheckField))
         return answer(kDelimitedReadNotDelimited);
+    DelimiterRuns runs(tab, comma, semicolon, space, other, otherChar, kDelimitedPreCheckField);
     const long total = fileObject->NumberOfBytesInFile();
     if (total < 0) return answer(kDelimitedReadFailed);
     convert = convert == 1 && encoding != kUTF8Encoding;
@@ -257,10 +275,16 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
             reader.SetQuote(quoteChar);
         }
         size_t row = 0, fields = 0;
+        // The share read changes only when the reader fetches a block: the figure and the
+        // dialog are told then.
+        long shown = -1;
         for (;;) {
             r = reader.Next(&field, &endsLine, &blank);
-            if (counted && fetched) *fetched = share();
-            progress.Show(share(), what);
+            if (reader.BytesFetched() != shown) {
+                shown = reader.BytesFetched();
+                if (counted && fetched) *fetched = share();
+                progress.Show(share(), what);
+            }
             bool add = false;
             if (r == 9) {
                 // An empty field before a delimiter.
@@ -313,16 +337,20 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
     // A data row's field as the second walk would store it: into the position's numbers or
     // texts. The number rules are the walk's own, read once: a plain number as it reads, any
     // other legal number by its text without the surrounding spaces.
+    std::string trimmed;
     const auto holdText = [&](HeldPosition& p, size_t j, std::string_view text) {
-        const std::string value = Trimmed(text);
-        if (value.empty()) return true;
+        TrimInto(text, &trimmed);
+        if (trimmed.empty()) return true;
         if (!p.texts) {
             int ok = 0;
             p.texts.reset(new (std::nothrow) BXSheetVariableObject(2, 10, kBXSubText, &ok));
             if (!p.texts || !ok) return false;
         }
-        return p.texts->SetTextValue(static_cast<int32_t>(j), Converted(value, convert, encoding).c_str()) != 0;
+        const int32_t row = static_cast<int32_t>(j);
+        if (!convert) return p.texts->SetTextValue(row, trimmed.c_str()) != 0;
+        return p.texts->SetTextValue(row, Converted(trimmed, convert, encoding).c_str()) != 0;
     };
+    if (checkInTheWalk) reader.CountRunsAsRead(&runs);
     try {
         const bool read = walk(
             std::string("Loading The File"), true,
@@ -398,6 +426,12 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
                 tooMany = true;
                 return false;
             });
+        if (checkInTheWalk) {
+            const bool tooLong = reader.RunsTooLong() != 0;
+            reader.CountRunsAsRead(nullptr);
+            if (tooLong || (read && !heldFailed && !tooMany && runs.delimiters < 2))
+                return answer(kDelimitedReadNotDelimited);
+        }
         if (!read || heldFailed) return answer(kDelimitedReadFailed);
     } catch (const std::bad_alloc&) {
         SendCharMessage("@h ooo K", 1L);

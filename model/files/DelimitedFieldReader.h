@@ -73,6 +73,15 @@ public:
     }
     // 0 when a read of the file failed.
     int Good() const { return !failed; }
+    // Every block read from now on is also counted for the delimiter pre-check (null: none),
+    // so that a walk over the whole file makes the check as it reads. Once a run is too long
+    // no further field is handed out: Next answers the end of the file.
+    void CountRunsAsRead(DelimiterRuns* check)
+    {
+        runs = check;
+        runsTooLong = 0;
+    }
+    int RunsTooLong() const { return runsTooLong; }
 
     // 1: a field (endsLine when it ended a line); 9: an empty field before a delimiter;
     // -1: the end of the file (field holds the last one). blank: the field held only
@@ -84,7 +93,7 @@ public:
         *blank = 0;
         // Room for the longest field a column keeps, unless the file ends first.
         if (end - pos < kLongestInPlace + 2) Refill();
-        if (pos >= end) return -1;
+        if (pos >= end || runsTooLong) return -1;
         int c = static_cast<unsigned char>(buffer[pos]);
         if (IsDelimiter(c)) {
             ++pos;
@@ -153,6 +162,8 @@ private:
             failed = 1;
             return;
         }
+        if (runs && !runsTooLong && !runs->Scan(reinterpret_cast<const unsigned char*>(buffer.get() + end), n, offset))
+            runsTooLong = 1;
         offset += n;
         end += static_cast<size_t>(n);
     }
@@ -276,6 +287,8 @@ private:
     size_t pos = 0, end = 0;
     long offset = 0;   // the next byte of the file to read
     int failed = 0;
+    DelimiterRuns* runs = nullptr;
+    int runsTooLong = 0;
     int pastEnd = 0;   // reads past the end of the file not yet given back
     int overflow = 0;
     std::string collected;

@@ -110,10 +110,11 @@ Homogeneity FormHomogeneity(double** columns, long k, const int32_t* n)
     return HomogeneityOfVariances(variances.data(), k, n);
 }
 
-// One pass of step(state, x) over the values of up to four groups at a time: side by side
+// One pass of step(state, x) over the values of up to eight groups at a time: side by side
 // over the length the groups share, then each its own rest. A group's sums keep their
-// order; those of different groups are independent, so their additions overlap. The states
-// are local copies while a block runs, so that they stay in registers.
+// order; those of different groups are independent, so their additions overlap (a fifth
+// group in a block of its own would run alone, each addition waiting for the one before).
+// The states are local copies while a block runs, so that they stay close.
 template <int L, class State, class Step>
 void PassSideBySide(State* states, const double* const* values, int32_t from, int32_t to, Step step)
 {
@@ -135,14 +136,18 @@ void PassOverGroups(std::vector<State>& states, const std::vector<const double*>
                     const std::vector<int32_t>& length, Step step)
 {
     const long count = static_cast<long>(states.size());
-    for (long first = 0; first < count; first += 4) {
-        const int width = static_cast<int>(std::min<long>(4, count - first));
+    for (long first = 0; first < count; first += 8) {
+        const int width = static_cast<int>(std::min<long>(8, count - first));
         int32_t shared = length[static_cast<size_t>(first)];
         for (int g = 1; g < width; ++g)
             shared = std::min(shared, length[static_cast<size_t>(first + g)]);
         State* st = states.data() + first;
         const double* const* v = values.data() + first;
         switch (width) {
+        case 8: PassSideBySide<8>(st, v, 0, shared, step); break;
+        case 7: PassSideBySide<7>(st, v, 0, shared, step); break;
+        case 6: PassSideBySide<6>(st, v, 0, shared, step); break;
+        case 5: PassSideBySide<5>(st, v, 0, shared, step); break;
         case 4: PassSideBySide<4>(st, v, 0, shared, step); break;
         case 3: PassSideBySide<3>(st, v, 0, shared, step); break;
         case 2: PassSideBySide<2>(st, v, 0, shared, step); break;

@@ -22,6 +22,7 @@
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
 #include "charts/stacked/StackedCharts.h"
+#include "charts/statcharts/StatisticsCharts.h"
 #include "charts/survival/SurvivalCharts.h"
 #include "charts/structural/FryDiagram.h"
 #include "charts/structural/PolarChart.h"
@@ -108,7 +109,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxNOTUSEDCombinedTemplateID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxHierClusterID, ChartFamily::kStatisticalAndClinical, {}, {1, 50, 50}, &V::NewClusterDiagramChartEntry, &V::NewClusterDiagramChartPrintOrPict,
+    {bxHierClusterID, ChartFamily::kStatisticalAndClinical, {}, {1, 50, 50}, &NewClusterDiagramChartEntry, &NewClusterDiagramChartPrintOrPict,
      {"Cluster Dendrogram", "A hierarchical clustering of the objects as a tree."}},
     {bxSpiderID, ChartFamily::kPiesGlyphsAndSpiders, {6, 1, 47}, {1, 2, 92}, &NewDrawSpiderChartDiagramEntry, &NewDrawBasicSpiderChartPrintOrPict,
      {"Spider (Radar) Chart", "Each object a profile over three or more spokes, one per variable."}},
@@ -202,7 +203,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxTheCombinedMatrixScatterHistogramID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxTheBlandAltmanScatterID, ChartFamily::kStatisticalAndClinical, {}, {2, 0, 0}, &V::DrawBlandAndAltmanEntry, &V::DrawBlandAndAltmanPrintOrPict,
+    {bxTheBlandAltmanScatterID, ChartFamily::kStatisticalAndClinical, {}, {2, 0, 0}, &DrawBlandAndAltmanEntry, &DrawBlandAndAltmanPrintOrPict,
      {"Bland-Altman Plot", "The difference of two methods against their mean, with bias and limits of agreement."}},
     {bxNormalizedBarSeriesVerticalVersion, ChartFamily::kBusinessAndMultiSeries, {5, 2, 61}, {3, 2, 53}, &ExplodedPieSeriesChartVerticalEntry, &NewExplodedPieSeriesChartVerticalPrintOrPict,
      {"Multiple-X Bars and Areas", "Side-by-side bars or areas of several X series over categories."}},
@@ -278,9 +279,9 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Square Pies at X-Y Points", "A small square pie at each object's X-Y position."}},
     {bxBarMeanMaxEtc, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxLogisticRegressionChart, ChartFamily::kStatisticalAndClinical, {}, {3, 20, 53}, &V::NewLogisticRegressionChartEntry, &V::NewLogisticRegressionChartPrintOrPict,
+    {bxLogisticRegressionChart, ChartFamily::kStatisticalAndClinical, {}, {3, 20, 53}, &NewLogisticRegressionChartEntry, &NewLogisticRegressionChartPrintOrPict,
      {"Logistic Regression", "A binary outcome against a predictor with the fitted logistic curve."}},
-    {bxROCChart, ChartFamily::kStatisticalAndClinical, {}, {4, 20, 53}, &V::DrawROCEntry, &V::DrawROCPrintOrPict,
+    {bxROCChart, ChartFamily::kStatisticalAndClinical, {}, {4, 20, 53}, &DrawROCEntry, &DrawROCPrintOrPict,
      {"ROC Curve", "Sensitivity against 1 - specificity of a test for a binary truth."}},
     {bxBarScatterID, ChartFamily::kPiesGlyphsAndSpiders, {}, {3, 0, 10}, &ScatterBarChartEntry, &ScatterBarChartPrintOrPict,
      {"Bars at X-Y Points", "A small bar chart of the chosen variables at each object's X-Y position."}},

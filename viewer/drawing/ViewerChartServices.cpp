@@ -7,7 +7,6 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/common/ChartEntryPoints.h"
-#include "charts/statcharts/ChosenPicks.h"
 #include "charts/structural/PolarCircle.h"
 #include "charts/structural/RoseCharts.h"
 #include "charts/survival/SurvivalCharts.h"
@@ -479,6 +478,10 @@ void ViewerChartServices::RunTheChartPagePrintOfChartType(long chartType)
         RunTheChartPagePrint(row->print.family);
 }
 double ViewerChartServices::GetImageWellScaling() { return v->GetImageWellScaling(); }
+ClusterDiagramParameters* ViewerChartServices::GetPointerToViewersTheDefaultClusterDiagramProperties()
+{
+    return v->GetPointerToViewersTheDefaultClusterDiagramProperties();
+}
 
 // ---- the entries of the families drawn through a context
 
@@ -499,16 +502,6 @@ void ViewerInteraction::RunTheChartFamilyPrint(ChartContextDrawer drawer)
     ViewerChartServices services(Self());
     ChartContext context = services.ContextFor(ChartOutput::Print, 0);
     drawer(context);
-}
-
-// ---- the opening of the statistics charts still drawn by the viewer
-
-bool ThePicksCanBeDrawn(BXGraphicsViewerWindow* viewer, const int32_t* picks, int count, ChartOutput output,
-                        GraphicsPort* port)
-{
-    ViewerChartServices services(viewer);
-    ChartContext context = services.ContextFor(output, 0);
-    return ThePicksCanBeDrawn(context, picks, count, port);
 }
 
 // ---- the Kaplan-Meier groups the legend's clicks name

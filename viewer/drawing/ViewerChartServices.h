@@ -169,6 +169,7 @@ public:
     int DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique, long uniqueCount,
                                        int largestMarker, int localMarkers,
                                        const ChartGroupLegendPlace& place) override;
+    ClusterDiagramParameters* GetPointerToViewersTheDefaultClusterDiagramProperties() override;
 
 private:
     BXGraphicsViewerWindow* v;

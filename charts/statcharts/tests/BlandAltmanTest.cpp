@@ -9,6 +9,7 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
+#include "charts/statcharts/StatisticsCharts.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -279,7 +280,7 @@ TEST_F(BlandAltmanChartTest, ZeroAveragesAndDivisorsShowTheirPaneMessagesAndKeep
 TEST_F(BlandAltmanChartTest, TheTableRequestQueuesOneTableOnTheNextScreenDrawing)
 {
     SetTableRequest(viewer, TableRequest::BlandAltmanTable, 1);
-    viewer->DrawBlandAndAltmanPrintOrPict();
+    viewer->RunTheChartFamilyPrint(&DrawBlandAndAltmanPrintOrPict);
     EXPECT_EQ(GetTableRequest(viewer, TableRequest::BlandAltmanTable), 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(GetTableRequest(viewer, TableRequest::BlandAltmanTable), 0);
@@ -335,7 +336,7 @@ TEST_F(BlandAltmanChartTest, ExtremeValuesAndSettingsPastTheMenusDrawWithoutFaul
         for (int limits = 0; limits <= 6; ++limits) {
             Palette(plot, limits, limits % 2 == 0);
             ASSERT_EQ(RunTheScreenPass(viewer), 1);
-            viewer->DrawBlandAndAltmanPrintOrPict();
+            viewer->RunTheChartFamilyPrint(&DrawBlandAndAltmanPrintOrPict);
         }
     Make({Numbers("A", {"4"}), Numbers("B", {"4"})});
     ASSERT_EQ(RunTheScreenPass(viewer), 1);

@@ -10,6 +10,7 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
+#include "charts/statcharts/StatisticsCharts.h"
 #include "graphics/axes/records/ClusterDiagramParameters.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/text/FontDescription.h"
@@ -296,7 +297,7 @@ TEST_F(ClusterDendrogramChartTest, ExtremeValuesAndSettingsPastTheMenuDrawWithou
             viewer->chart.clusterOptions[0] = boxes & 1;
             SetPaletteValues(viewer, {}, {boxes & 1, boxes >> 1, 0}, {1});
             ASSERT_EQ(RunTheScreenPass(viewer), 1);
-            viewer->NewClusterDiagramChartPrintOrPict();
+            viewer->RunTheChartFamilyPrint(&NewClusterDiagramChartPrintOrPict);
         }
 }
 

@@ -10,6 +10,7 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
+#include "charts/statcharts/StatisticsCharts.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/text/NumberText.h"
@@ -368,7 +369,7 @@ TEST_F(LogisticChartTest, ThePrintAgreesWithTheScreenAndServesNoRequest)
 {
     Palette(1, 1, 3);
     viewer->actionRequests.logisticSummary = 1;
-    viewer->NewLogisticRegressionChartPrintOrPict();
+    viewer->RunTheChartFamilyPrint(&NewLogisticRegressionChartPrintOrPict);
     EXPECT_EQ(viewer->actionRequests.logisticSummary, 1);
     viewer->actionRequests.logisticSummary = 0;
     const SeriesPrintAgreement agreement = DrawTheChartOnScreenAndInPrint(viewer, "logistic-print");

@@ -11,6 +11,7 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
+#include "charts/statcharts/StatisticsCharts.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/port/GraphicsPort.h"
@@ -325,7 +326,7 @@ TEST_F(RocChartTest, TooFewCutOffsShowNoDataVariabilityAndNoCurve)
 TEST_F(RocChartTest, ThePrintAgreesWithTheScreenAndServesNoRequest)
 {
     viewer->actionRequests.rocSummary = 1;
-    viewer->DrawROCPrintOrPict();
+    viewer->RunTheChartFamilyPrint(&DrawROCPrintOrPict);
     EXPECT_EQ(viewer->actionRequests.rocSummary, 1);
     viewer->actionRequests.rocSummary = 0;
     const SeriesPrintAgreement agreement = DrawTheChartOnScreenAndInPrint(viewer, "roc-print");
@@ -343,7 +344,7 @@ TEST_F(RocChartTest, ExtremeValuesAndSettingsPastTheMenusDrawWithoutFault)
             Palette(type, {boxes & 1, (boxes >> 1) & 1, (boxes >> 2) & 1, (boxes >> 3) & 1}, type);
             viewer->actionRequests.rocSummary = 1;
             ASSERT_EQ(RunTheScreenPass(viewer), 1);
-            viewer->DrawROCPrintOrPict();
+            viewer->RunTheChartFamilyPrint(&DrawROCPrintOrPict);
         }
     void* t = nullptr;
     while (viewer->requests.newTables && viewer->requests.newTables->Pop(&t)) delete static_cast<BXTableObjects*>(t);

@@ -246,6 +246,19 @@ TEST_F(DelimitedTextReaderTest, FailuresLeaveNoSheetAndSayWhy)
     png += std::string(1500, '\x01') + "\n";
     EXPECT_FALSE(ReadText(png, Settings(), &why));
     EXPECT_EQ(why, kDelimitedReadNotDelimited);
+    // A run over the limit only past the reader's first blocks fails the import as the
+    // scan of the whole file would (the walk checks the blocks as it reads them), and a
+    // preview of the first lines too; without the run the same lines read.
+    std::string lines;
+    while (lines.size() < (9u << 20)) lines += "1\t2\n";
+    EXPECT_TRUE(ReadText(lines, Settings(), &why)) << why;
+    const std::string tail = std::string(1100, 'y') + "\t3\n";
+    EXPECT_FALSE(ReadText(lines + tail, Settings(), &why));
+    EXPECT_EQ(why, kDelimitedReadNotDelimited);
+    Settings preview;
+    preview.lineLimit = 5;
+    EXPECT_FALSE(ReadText(lines + tail, preview, &why));
+    EXPECT_EQ(why, kDelimitedReadNotDelimited);
 }
 
 TEST_F(DelimitedTextReaderTest, NamesAndTextsAreConvertedNumbersUntouched)
@@ -369,8 +382,8 @@ std::string Exactly(BXDataSheet& sheet)
 // the delimiters, names, quoting, skips and line limits a user sets.
 TEST_F(DelimitedTextReaderTest, OneWalkMakesTheSheetTwoWalksMake)
 {
-    const char* tokens[] = {"1", "-2.5", "1e3", " 7 ", "0.125", "1,5", "a", "b c", "\"q,x\"", "", " ", "-0", "3.",
-                            "x1", "12345678901234567890", "\"7\"", "Z"};
+    const std::string tokens[] = {"1", "-2.5", "1e3", " 7 ", "0.125", "1,5", "a", "b c", "\"q,x\"", "", " ", "-0", "3.",
+                                  "x1", "12345678901234567890", "\"7\"", "Z", " t u ", std::string("n\0x", 3)};
     uint64_t state = 11;
     const auto next = [&state](uint64_t n) {
         state = state * 6364136223846793005ull + 1442695040888963407ull;

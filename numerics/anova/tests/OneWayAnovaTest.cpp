@@ -48,11 +48,12 @@ TEST(OneWayAnova, TextbookGroupsCellByCell)
 // out from their definitions in mpmath (30 digits).
 // The analysis takes its sums of squares, the group variances and the homogeneity variances
 // side by side in shared passes: each must be bit for bit what its own two-pass routine
-// gives, on groups far from zero, of unequal sizes, with a group of one and an empty one.
+// gives, on groups far from zero, of unequal sizes, with a group of one and an empty one,
+// more groups than a pass takes side by side.
 TEST(OneWayAnova, SharedPassesGiveEachRoutinesOwnValues)
 {
-    const int32_t sizes[] = {7, 1, 0, 5, 12, 9, 3};
-    constexpr long k = 7;
+    const int32_t sizes[] = {7, 1, 0, 5, 12, 9, 3, 4, 12, 2, 6};
+    constexpr long k = 11;
     std::vector<std::vector<double>> groups(k);
     uint32_t seed = 11;
     for (long j = 0; j < k; ++j)
