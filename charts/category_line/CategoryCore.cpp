@@ -2,9 +2,7 @@
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/ChartContext.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/core/ViewerStateRecords.h"
-#include "viewer/drawing/ViewerChartServices.h"
 
 #include "foundation/numeric/AutoAxis.h"
 #include "foundation/numeric/Sorting.h"
@@ -409,55 +407,4 @@ void DrawTheCategoryErrorBars(ChartContext& context, GraphicsPort* port, const C
                                            acrossX ? 0 : 1, f.data.get(), port, clip, o);
         }
     }
-}
-
-// ---- the viewer's forms, for the families still drawn through the viewer
-
-namespace {
-ChartContext TheCategoryContext(ViewerChartServices& services, BXGraphicsViewerWindow* v)
-{
-    return services.ContextFor(v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
-}
-}  // namespace
-
-CategorySeriesTables CategoryTablesOf(BXGraphicsViewerWindow* v, bool lineForm)
-{
-    ViewerChartServices services(v);
-    ChartContext context = TheCategoryContext(services, v);
-    return CategoryTablesOf(context, lineForm);
-}
-
-bool FormTheCategories(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output,
-                       const std::vector<int32_t>& seriesVariables, const CategoryRequest& request,
-                       CategoryFormation* out)
-{
-    ViewerChartServices services(v);
-    ChartContext context = services.ContextFor(output, 0);
-    return FormTheCategories(context, port, seriesVariables, request, out);
-}
-
-const char* CategoryLabel(BXGraphicsViewerWindow* v, const CategoryFormation& f, long p, AxisPropertyItem* format,
-                          char* buffer, size_t size)
-{
-    ViewerChartServices services(v);
-    ChartContext context = TheCategoryContext(services, v);
-    return CategoryLabel(context, f, p, format, buffer, size);
-}
-
-void DrawTheCategoryGridAndLabels(BXGraphicsViewerWindow* v, GraphicsPort* port, const CategoryFormation& f,
-                                  AxisProperty* axes, bool acrossX, const std::vector<double>& at, double valMin,
-                                  double valMax, double* lowReach, double* highReach)
-{
-    ViewerChartServices services(v);
-    ChartContext context = TheCategoryContext(services, v);
-    DrawTheCategoryGridAndLabels(context, port, f, axes, acrossX, at, valMin, valMax, lowReach, highReach);
-}
-
-void DrawTheCategoryErrorBars(BXGraphicsViewerWindow* v, GraphicsPort* port, const CategoryFormation& f,
-                              const long* variables, long first, long count, const std::vector<double>& at,
-                              bool acrossX, Rect* clip)
-{
-    ViewerChartServices services(v);
-    ChartContext context = TheCategoryContext(services, v);
-    DrawTheCategoryErrorBars(context, port, f, variables, first, count, at, acrossX, clip);
 }

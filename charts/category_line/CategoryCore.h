@@ -22,7 +22,6 @@
 #include <memory>
 #include <vector>
 
-class BXGraphicsViewerWindow;
 struct ChartContext;
 class DefinedDataArrays;
 class GraphicsPort;
@@ -58,7 +57,6 @@ struct CategorySeriesTables {
 };
 // The scatter form's set (charts 97 and 98) or the line form's (99 and 100).
 CategorySeriesTables CategoryTablesOf(ChartContext& context, bool lineForm);
-CategorySeriesTables CategoryTablesOf(BXGraphicsViewerWindow* viewer, bool lineForm);
 
 // The seven tables copied on entry and put back on every exit.
 class CategoryTablesBackup {
@@ -116,9 +114,6 @@ struct CategoryFormation {
 // a refusal posts its pane condition: too many categories 28, none 1. False: nothing to draw.
 bool FormTheCategories(ChartContext& context, GraphicsPort* port, const std::vector<int32_t>& seriesVariables,
                        const CategoryRequest& request, CategoryFormation* out);
-bool FormTheCategories(BXGraphicsViewerWindow* viewer, GraphicsPort* port, ChartOutput output,
-                       const std::vector<int32_t>& seriesVariables, const CategoryRequest& request,
-                       CategoryFormation* out);
 
 // The value range over the series arrays [first, first + count) at the kept categories;
 // false when no category has a value in any of them.
@@ -135,8 +130,6 @@ CategoryRange CategoryRangeOf(long n);
 // axis item); null when there is none. `buffer` holds a formatted number.
 const char* CategoryLabel(ChartContext& context, const CategoryFormation& f, long p, AxisPropertyItem* format,
                           char* buffer, size_t size);
-const char* CategoryLabel(BXGraphicsViewerWindow* viewer, const CategoryFormation& f, long p, AxisPropertyItem* format,
-                          char* buffer, size_t size);
 
 // The pass input over the display-ordered tables of the formation.
 void FillTheCategoryPassInput(SeriesPassInput* in, GraphicsPort* port, ShortXYVectorWithDataPointer* hits,
@@ -152,9 +145,6 @@ bool CategoryPositions(GraphicsPort* port, bool acrossX, double catMin, double c
 // category axes with the label extents widened for the titles; the category axes' own grid
 // types are off during the label calls.
 void DrawTheCategoryGridAndLabels(ChartContext& context, GraphicsPort* port, const CategoryFormation& f,
-                                  AxisProperty* axes, bool acrossX, const std::vector<double>& at, double valMin,
-                                  double valMax, double* lowReach, double* highReach);
-void DrawTheCategoryGridAndLabels(BXGraphicsViewerWindow* viewer, GraphicsPort* port, const CategoryFormation& f,
                                   AxisProperty* axes, bool acrossX, const std::vector<double>& at, double valMin,
                                   double valMax, double* lowReach, double* highReach);
 
@@ -190,8 +180,5 @@ void DrawTheCategorySeries(GraphicsPort* port, const CategoryFormation& f, const
 // The error bars of series arrays [first, first + count) at each category with a value,
 // statistics column first + s, along the value axis.
 void DrawTheCategoryErrorBars(ChartContext& context, GraphicsPort* port, const CategoryFormation& f,
-                              const long* variables, long first, long count, const std::vector<double>& at,
-                              bool acrossX, Rect* clip);
-void DrawTheCategoryErrorBars(BXGraphicsViewerWindow* viewer, GraphicsPort* port, const CategoryFormation& f,
                               const long* variables, long first, long count, const std::vector<double>& at,
                               bool acrossX, Rect* clip);

@@ -12,15 +12,15 @@
 // grid lines, labels and title; each list's series into one hit list (first list first)
 // in its own world; axis lines; halos, error bars, markers and labels per list; both
 // legends, the second list's in the chart's first legend box.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/category_line/DoubleAxisCategoryLineCharts.h"
 
 #include "charts/category_line/CategoryCore.h"
 #include "charts/common/AxisStatesKept.h"
+#include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/double_axis/DoubleAxisPass.h"
-#include "viewer/drawing/ViewerChartServices.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
@@ -48,10 +48,10 @@ struct DoubleCategoryList {
 };
 
 // The line set of list k, with its marker numbers.
-CategorySeriesTables DoubleCategoryTables(BXGraphicsViewerWindow* v, int k)
+CategorySeriesTables DoubleCategoryTables(ChartContext& c, int k)
 {
-    SwapSeriesSet& s = v->chart.doubleAxisLine[k];
-    return {s.lineWidth, s.lineType, s.markersShown, s.markerSizeStep, v->mirrors.markerTables[1 + k], s.lineColour,
+    SwapSeriesSet& s = c.chart.doubleAxisLine[k];
+    return {s.lineWidth, s.lineType, s.markersShown, s.markerSizeStep, c.mirrors.markerTables[1 + k], s.lineColour,
             s.markerColour};
 }
 
@@ -62,37 +62,38 @@ void SetTitleUnlessTheUsers(AxisPropertyItem* item, const char* text)
     item->SetAxisTitle(copy.data());
 }
 
-void DrawTheDoubleCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, bool acrossX)
+void DrawTheDoubleCategoryLineChart(ChartContext& c, GraphicsPort* port, bool acrossX)
 {
-    if (!port || !v->chart.dataView) return;
-    DiscardTheScreenHitList(v, output);
-    BXVirtualDataBase* view = v->chart.dataView;
+    const ChartOutput output = c.output;
+    if (!port || !c.chart.dataView) return;
+    c.services.DiscardTheScreenHitList(output);
+    BXVirtualDataBase* view = c.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
-    auto box = [v](int k) { return v->GetPallettesCheckBoxValue(k) == 1; };
-    auto refuse = [&](ViewerPaneErrorCondition c) {
-        if (screen) v->DrawViewerGraphPaneTips(c, port);
+    auto box = [&c](int k) { return c.services.GetPallettesCheckBoxValue(k) == 1; };
+    auto refuse = [&](ViewerPaneErrorCondition condition) {
+        if (screen) c.services.DrawViewerGraphPaneTips(condition, port);
     };
     CategoryRequest request;
     request.objectNames = box(kDoubleCatObjectNames);
     request.sorting = box(kDoubleCatSort);
-    request.categoryVariable = request.objectNames ? -1 : v->chart.picks[2];
-    request.sortVariable = v->chart.picks[3];
+    request.categoryVariable = request.objectNames ? -1 : c.chart.picks[2];
+    request.sortVariable = c.chart.picks[3];
     request.nonEmptyOnly = true;
     const bool separate = box(kDoubleCatSeparate);
-    if (v->chart.picks[0] < 0 || v->chart.picks[1] < 0 || (!request.objectNames && v->chart.picks[2] < 0))
+    if (c.chart.picks[0] < 0 || c.chart.picks[1] < 0 || (!request.objectNames && c.chart.picks[2] < 0))
         return refuse(PaneInsufficientSelections);
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     DoubleCategoryList lists[2];
     for (int k = 0; k < 2; k++) {
         DoubleCategoryList& l = lists[k];
-        l.items = v->GetViewerToolsSelectionList(k, &l.count);
+        l.items = c.services.GetViewerToolsSelectionList(k, &l.count);
         if (!l.items || l.count < 1) return refuse(PaneInsufficientSelections);
         // Both lists are tested: a text or date series among numbers is refused by name.
         std::vector<int32_t> variables(l.items, l.items + l.count);
         if (view->DoWeHaveIncompatibleVariablesTypesInSelectionList(variables.data(), l.count)) {
             if (screen) {
-                v->drawing.paneProblemKind = 10;
-                v->drawing.paneProblemSlot = k;
+                *c.pass.paneProblemKind = 10;
+                *c.pass.paneProblemSlot = k;
             }
             return refuse(PaneInsufficientSelections);
         }
@@ -100,7 +101,7 @@ void DrawTheDoubleCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* por
     const long p = lists[0].count, q = lists[1].count;
     std::vector<int32_t> series(lists[0].items, lists[0].items + p);
     series.insert(series.end(), lists[1].items, lists[1].items + q);
-    const CategorySeriesTables tables[2] = {DoubleCategoryTables(v, 0), DoubleCategoryTables(v, 1)};
+    const CategorySeriesTables tables[2] = {DoubleCategoryTables(c, 0), DoubleCategoryTables(c, 1)};
     for (int k = 0; k < 2; k++)
         for (long s = 0; s < lists[k].count; s++)
             view->FillInIfAppropriateTheVariablesGraphicProperties(lists[k].items[s], s % 256, tables[k].width,
@@ -108,8 +109,8 @@ void DrawTheDoubleCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* por
                                                                    tables[k].marker, nullptr, nullptr,
                                                                    tables[k].number, tables[k].size, nullptr);
     CategoryFormation f;
-    if (!FormTheCategories(v, port, output, series, request, &f)) return;
-    MoveThePortOntoTheChart(v, port, output);
+    if (!FormTheCategories(c, port, series, request, &f)) return;
+    c.services.MoveThePortOntoTheChart(port, output);
     if (!CategoryValuesExist(f, 0, p + q)) return refuse(PaneNoValidData);
     const long N = f.categories;
     // Ranges: the first over the first list (both lists without separate axes), its
@@ -136,14 +137,15 @@ void DrawTheDoubleCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* por
         std::copy(b, b + 10, block);
     }
     int made = 0;
+    ChartServices& services = c.services;
     if (acrossX)
-        made = v->GetNewAxisPropertyForBinaryAxis(&cMin, &cMax, &cStep, &vMin, &vMax, &vStep, &cLogMin, &cLogMax,
-                                                  &vLogMin, &vLogMax, 0, catTop, first.actualMin, first.actualMax, p,
-                                                  q, separate ? block : nullptr);
+        made = services.GetNewAxisPropertyForBinaryAxis(&cMin, &cMax, &cStep, &vMin, &vMax, &vStep, &cLogMin, &cLogMax,
+                                                        &vLogMin, &vLogMax, 0, catTop, first.actualMin, first.actualMax,
+                                                        p, q, separate ? block : nullptr);
     else
-        made = v->GetNewAxisPropertyForBinaryAxis(&vMin, &vMax, &vStep, &cMin, &cMax, &cStep, &vLogMin, &vLogMax,
-                                                  &cLogMin, &cLogMax, first.actualMin, first.actualMax, 0, catTop, p,
-                                                  q, separate ? block : nullptr);
+        made = services.GetNewAxisPropertyForBinaryAxis(&vMin, &vMax, &vStep, &cMin, &cMax, &cStep, &vLogMin, &vLogMax,
+                                                        &cLogMin, &cLogMax, first.actualMin, first.actualMax, 0, catTop,
+                                                        p, q, separate ? block : nullptr);
     double v2Min = vMin, v2Max = vMax, v2Step = vStep;
     if (separate) {
         v2Min = acrossX ? block[3] : block[0];
@@ -151,9 +153,9 @@ void DrawTheDoubleCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* por
         v2Step = acrossX ? block[5] : block[2];
     }
     (void)v2Step;
-    AxisProperty* axes = made ? v->drawing.currentAxis : nullptr;
+    AxisProperty* axes = made ? c.services.CurrentAxis() : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
-    if (BXVirtualDataBase* dv = v->chart.dataView) {
+    if (BXVirtualDataBase* dv = c.chart.dataView) {
         const double xMin = acrossX ? cMin : vMin, xMax = acrossX ? cMax : vMax;
         const double yMin = acrossX ? vMin : cMin, yMax = acrossX ? vMax : cMax;
         dv->SetPlotMinMaxStepForVariables(xMin, yMin, 0, xMax, yMax, 1, xMin, yMin, 0, xMax, yMax, 1);
@@ -180,26 +182,24 @@ void DrawTheDoubleCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* por
     // The two worlds: the first pair (lower X, left Y) and the second value axis's pair.
     const WhichAxisAreWeGoingToDraw secondX = acrossX ? kLowerXAxis : kUpperXAxis;
     const WhichAxisAreWeGoingToDraw secondY = acrossX ? kRightYAxis : kLeftYAxis;
-    ViewerChartServices services(v);
-    ChartContext context = services.ContextFor(output, 0);
     auto pair = [&](int k) {
         const double a0 = k == 1 && separate ? v2Min : vMin, a1 = k == 1 && separate ? v2Max : vMax;
         if (acrossX)
-            MakeAxisPairCurrent(context, port, axes, cMin, cMax, a0, a1, k == 1 && separate ? secondX : kLowerXAxis,
+            MakeAxisPairCurrent(c, port, axes, cMin, cMax, a0, a1, k == 1 && separate ? secondX : kLowerXAxis,
                                 k == 1 && separate ? secondY : kLeftYAxis);
         else
-            MakeAxisPairCurrent(context, port, axes, a0, a1, cMin, cMax, k == 1 && separate ? secondX : kLowerXAxis,
+            MakeAxisPairCurrent(c, port, axes, a0, a1, cMin, cMax, k == 1 && separate ? secondX : kLowerXAxis,
                                 k == 1 && separate ? secondY : kLeftYAxis);
     };
-    port->BeginDrawing(v->GetWindowPtr(), 1);
+    port->BeginDrawing(c.services.GetWindowPtr(), 1);
     pair(0);
     port->AxisOrientation(0, 0);
     port->SetPortATSUMode(1);
     port->SetFont("Helvetica");
     port->SetFontStyle(static_cast<BXFontStyle>(0));
     port->SetTextSize(10);
-    v->SetDelayedAxisLineProperties(port);
-    const bool drawAxes = v->chart.axes2DDrawn != 0;
+    c.services.SetDelayedAxisLineProperties(port);
+    const bool drawAxes = c.chart.axes2DDrawn != 0;
     const WhichAxisAreWeGoingToDraw secondSide = acrossX ? kRightYAxis : kUpperXAxis;
     if (axes) {
         BareCategoryAxes bare(axes, acrossX);
@@ -234,7 +234,7 @@ void DrawTheDoubleCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* por
     port->PenThickness(1, 1);
     port->SetFont(static_cast<short>(0));
     if (screen)
-        v->BuildAxisRectangles(port, acrossX ? cMin : vMin, acrossX ? vMin : cMin, acrossX ? cMax : vMax,
+        c.services.BuildAxisRectangles(port, acrossX ? cMin : vMin, acrossX ? vMin : cMin, acrossX ? cMax : vMax,
                                acrossX ? vMax : cMax);
     std::vector<double> at;
     if (!CategoryPositions(port, acrossX, cMin, cMax, vMin, vMax, N, &at)) {
@@ -245,21 +245,21 @@ void DrawTheDoubleCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* por
     for (int k = 0; k < 2; k++)
         for (long s = 0; s < lists[k].count; s++) names[k].push_back(view->GetPointerToVariableName(lists[k].items[s]));
     double lowReach = UNDEFINED_VALUE, highReach = UNDEFINED_VALUE;
-    DrawTheCategoryGridAndLabels(v, port, f, axes, acrossX, at, vMin, vMax, &lowReach, &highReach);
+    DrawTheCategoryGridAndLabels(c, port, f, axes, acrossX, at, vMin, vMax, &lowReach, &highReach);
     if (axes && drawAxes) {
         port->SetPortTemporarilyIntoLinearMode();
         if (acrossX)
-            v->DrawCategoryXTitle(port, nullptr, lowReach, highReach);
+            c.services.DrawCategoryXTitle(port, nullptr, lowReach, highReach);
         else
-            v->DrawCategoryYTitle(port, nullptr, lowReach, highReach);
+            c.services.DrawCategoryYTitle(port, nullptr, lowReach, highReach);
         port->SwitchOffTeporaryLinearMode();
     }
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, N * (p + q), output);
+    ShortXYVectorWithDataPointer* hits = c.services.TheChartHitList(N * (p + q), output);
     if (!hits) {
         port->EndDrawing();
         return;
     }
-    SeriesHitListRelease release{v, hits};
+    SeriesHitListRelease release{c, hits};
     SeriesPassInput in[2];
     SeriesLookTables looks[2] = {tables[0].Look(), tables[1].Look()};
     for (int k = 0; k < 2; k++) {
@@ -275,7 +275,7 @@ void DrawTheDoubleCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* por
                                                       : SeriesPlotClip::UpperXLeftY;
     for (int k = 0; k < 2; k++) {
         pair(k);
-        SeriesPlotClip clip(v, port, axes, &in[k], k == 0 ? SeriesPlotClip::LowerXLeftY : secondClip);
+        SeriesPlotClip clip(c, port, axes, &in[k], k == 0 ? SeriesPlotClip::LowerXLeftY : secondClip);
         if (!clip.Plots()) continue;
         DrawTheCategorySeries(port, f, in[k], tables[k], tables[k].line, k == 0 ? 0 : p, lists[k].count, at, acrossX,
                               false);
@@ -283,92 +283,85 @@ void DrawTheDoubleCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* por
     if (axes && hits->HowMany() != N * (p + q)) SendCharMessage("@ double category line hit list count");
     pair(0);
     port->DrawDelayedAxesLines();
-    const RGBColor selection = SeriesSelectionColour();
+    const RGBColor selection = c.services.SeriesSelectionColour();
     RGBColor black{0, 0, 0};
     for (int k = 0; k < 2; k++) {
         pair(k);
         port->PenThickness(1, 1);
-        port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
-        DrawTheSeriesHalos(v, in[k]);
+        port->RGBForeColor(&selection, static_cast<float>(c.window.translucentOpacity));
+        DrawTheSeriesHalos(c, in[k]);
         port->RGBForeColor(&black);
         Rect barClip = in[k].hitRect;
         InsetRect(&barClip, 4, 4);
-        DrawTheCategoryErrorBars(v, port, f, lists[k].items, k == 0 ? 0 : p, lists[k].count, at, acrossX, &barClip);
+        DrawTheCategoryErrorBars(c, port, f, lists[k].items, k == 0 ? 0 : p, lists[k].count, at, acrossX, &barClip);
     }
     for (int k = 0; k < 2; k++) {
         pair(k);
-        DrawTheSeriesMarkers(v, in[k]);
-        DrawTheSeriesLabels(v, in[k]);
+        DrawTheSeriesMarkers(c, in[k]);
+        DrawTheSeriesLabels(c, in[k]);
     }
     pair(0);
     port->RGBForeColor(&black);
     port->SetPortATSUMode(0);
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
-    if (!v->chart.legendOn) {
-        v->drawing.chartLegendDrawn[0] = v->drawing.chartLegendDrawn[1] = 0;
+    if (!c.chart.legendOn) {
+        c.pass.legendDrawn[0] = c.pass.legendDrawn[1] = 0;
     } else {
         // The second list's legend in the chart's first box, the first list's in its second,
         // as the legend editors of the double-axis lines read them.
         for (int k = 1; k >= 0; k--) {
             const SeriesLegendPlace place = k == 0 ? SeriesLegendPlace{1, 2, 2} : SeriesLegendPlace{0, 1, 1};
-            DrawTheSeriesLineLegend(v, port, lists[k].count, names[k].data(), tables[k].line, nullptr, false, &looks[k],
+            DrawTheSeriesLineLegend(c, port, lists[k].count, names[k].data(), tables[k].line, nullptr, false, &looks[k],
                                     &place);
         }
     }
     port->SwitchOffTeporaryLinearMode();
 }
 
-void DrawTheDoubleCategoryChartOnScreen(BXGraphicsViewerWindow* v, int16_t depth, bool acrossX)
+template <bool AcrossX>
+void DrawTheDoubleCategoryChartInItsFrame(ChartContext& context)
 {
-    CategoryTablesBackup first(DoubleCategoryTables(v, 0)), second(DoubleCategoryTables(v, 1));
-    ChartScreenFrame frame(v, depth);
-    if (frame.Drawable()) DrawTheDoubleCategoryLineChart(v, frame.Port(), ChartOutput::Screen, acrossX);
-}
-
-void DrawTheDoubleCategoryChartInPrint(BXGraphicsViewerWindow* v, bool acrossX)
-{
-    CategoryTablesBackup first(DoubleCategoryTables(v, 0)), second(DoubleCategoryTables(v, 1));
-    ChartPrintFrame frame(v);
-    DrawTheDoubleCategoryLineChart(v, frame.Port(), ChartOutput::Print, acrossX);
+    CategoryTablesBackup first(DoubleCategoryTables(context, 0)), second(DoubleCategoryTables(context, 1));
+    DrawTheChartInThePaneFrame(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawTheDoubleCategoryLineChart(c, port, AcrossX);
+    });
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::HorizontalDoubleYCatXLineChartEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                                 SRefCon viewer)
+void HorizontalDoubleYCatXLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ double Y category line without viewer",
-                        &BXGraphicsViewerWindow::HorizontalDoubleYCatXLineChart, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ double Y category line without viewer", &HorizontalDoubleYCatXLineChart, depth,
+                        flags, device);
 }
 
-void BXGraphicsViewerWindow::VerticalDoubleXCatYLineChartEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                               SRefCon viewer)
+void VerticalDoubleXCatYLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ double X category line without viewer",
-                        &BXGraphicsViewerWindow::VerticalDoubleXCatYLineChart, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ double X category line without viewer", &VerticalDoubleXCatYLineChart, depth,
+                        flags, device);
 }
 
-void BXGraphicsViewerWindow::HorizontalDoubleYCatXLineChart(int16_t depth, int16_t, GDHandle, int, long)
+void HorizontalDoubleYCatXLineChart(ChartContext& context) { DrawTheDoubleCategoryChartInItsFrame<true>(context); }
+
+void VerticalDoubleXCatYLineChart(ChartContext& context) { DrawTheDoubleCategoryChartInItsFrame<false>(context); }
+
+void NewHorizontalDoubleYCatXLineChartPrintOrPict(ChartContext& context)
 {
-    DrawTheDoubleCategoryChartOnScreen(this, depth, true);
+    DrawTheDoubleCategoryChartInItsFrame<true>(context);
 }
 
-void BXGraphicsViewerWindow::VerticalDoubleXCatYLineChart(int16_t depth, int16_t, GDHandle, int, long)
+void NewVerticalDoubleXCatYLineChartPrintOrPict(ChartContext& context)
 {
-    DrawTheDoubleCategoryChartOnScreen(this, depth, false);
+    DrawTheDoubleCategoryChartInItsFrame<false>(context);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalDoubleYCatXLineChartPrintOrPict() { DrawTheDoubleCategoryChartInPrint(this, true); }
-
-void BXGraphicsViewerWindow::NewVerticalDoubleXCatYLineChartPrintOrPict() { DrawTheDoubleCategoryChartInPrint(this, false); }
-
-void BXGraphicsViewerWindow::PrintPageDoubleYCatXLineChart(PMRect, unsigned long)
+void PrintPageDoubleYCatXLineChart(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewHorizontalDoubleYCatXLineChartPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewHorizontalDoubleYCatXLineChartPrintOrPict);
 }
 
-void BXGraphicsViewerWindow::PrintPageDoubleXCatYLineChart(PMRect, unsigned long)
+void PrintPageDoubleXCatYLineChart(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewVerticalDoubleXCatYLineChartPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewVerticalDoubleXCatYLineChartPrintOrPict);
 }

@@ -458,9 +458,12 @@ void DoubleAxisPass::DrawTheLegends()
             if (local && s.in.objectList) {
                 std::vector<long> rows(static_cast<size_t>(s.m));
                 for (long i = 0; i < s.m; i++) rows[static_cast<size_t>(i)] = s.in.arrayIndex ? s.in.arrayIndex[i] : i;
-                unique = k == 0 ? c.services.CreateListOfAllTheUniqueObjects(s.in.objectList, s.m, rows.data(), &groups, &largest)
-                                : c.services.CreateListOfAllTheUniqueObjects2(s.in.objectList, s.m, rows.data(), &groups,
-                                                                      &largest);
+                ChartServices& services = c.services;
+                unique = k == 0
+                             ? services.CreateListOfAllTheUniqueObjects(s.in.objectList, s.m, rows.data(), &groups,
+                                                                        &largest)
+                             : services.CreateListOfAllTheUniqueObjects2(s.in.objectList, s.m, rows.data(), &groups,
+                                                                         &largest);
             }
             ChartGroupLegendPlace place;
             place.legend = k == 0 ? 1 : 0;
@@ -489,7 +492,8 @@ void DoubleAxisPass::Run()
 {
     if (!port || !c.chart.dataView) return;
     const int32_t picks[4] = {c.chart.picks[0], c.chart.picks[1], c.chart.picks[2], c.chart.picks[3]};
-    if (!c.services.ChartVariablesAreChosen(picks, t.layout == DoubleAxisLayout::DoubleXY ? 4 : 3, output, port)) return;
+    if (!c.services.ChartVariablesAreChosen(picks, t.layout == DoubleAxisLayout::DoubleXY ? 4 : 3, output, port))
+        return;
     if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     if (!TakeTheSets()) return;
     c.services.MoveThePortOntoTheChart(port, output);

@@ -761,16 +761,8 @@ public:
     // layouts are drawn by their family over its chart context (charts/stacked/StackedCharts.h).
     // category_line (36): the category line and scatter series (97 to 100) and the value
     // histograms (2, 3) are drawn by their family over its chart context
-    // (charts/category_line/CategoryLineCharts.h, ValueHistograms.h); the double-axis category
-    // charts (118, 119) still through the viewer
-    static void HorizontalDoubleYCatXLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void VerticalDoubleXCatYLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    void NewHorizontalDoubleYCatXLineChartPrintOrPict();
-    void NewVerticalDoubleXCatYLineChartPrintOrPict();
-    void HorizontalDoubleYCatXLineChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void VerticalDoubleXCatYLineChart(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void PrintPageDoubleYCatXLineChart(PMRect pageRect, unsigned long page);
-    void PrintPageDoubleXCatYLineChart(PMRect pageRect, unsigned long page);
+    // (charts/category_line/CategoryLineCharts.h, ValueHistograms.h) and the double-axis
+    // category charts (118, 119) too (DoubleAxisCategoryLineCharts.h).
     static void NewDrawDotPlotEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewBoxWhiskerByDoupleSplitGroupEtcEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewMultiComparisonFreescale_Dot_CombinationChartEntry(int16_t, int16_t, GDHandle, SRefCon);

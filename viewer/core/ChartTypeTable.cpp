@@ -10,6 +10,7 @@
 
 #include "charts/business/MultiLineCharts.h"
 #include "charts/category_line/CategoryLineCharts.h"
+#include "charts/category_line/DoubleAxisCategoryLineCharts.h"
 #include "charts/category_line/ValueHistograms.h"
 #include "charts/double_axis/DoubleAxisCharts.h"
 #include "charts/business/Pie3DChart.h"
@@ -285,9 +286,9 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"ROC Curve", "Sensitivity against 1 - specificity of a test for a binary truth."}},
     {bxBarScatterID, ChartFamily::kPiesGlyphsAndSpiders, {}, {3, 0, 10}, &ScatterBarChartEntry, &ScatterBarChartPrintOrPict,
      {"Bars at X-Y Points", "A small bar chart of the chosen variables at each object's X-Y position."}},
-    {bxLineCat_2Y_Val_X_Cat_Line_ID, ChartFamily::kLinesAndSeries, {1, 7, 191}, {4, 2, 9}, &V::HorizontalDoubleYCatXLineChartEntry, &V::NewHorizontalDoubleYCatXLineChartPrintOrPict,
+    {bxLineCat_2Y_Val_X_Cat_Line_ID, ChartFamily::kLinesAndSeries, {1, 7, 191}, {4, 2, 9}, &HorizontalDoubleYCatXLineChartEntry, &NewHorizontalDoubleYCatXLineChartPrintOrPict,
      {"Double-Y Category Line Series", "Two groups of line series across X categories with a second Y axis."}},
-    {bxLineCat_2X_Val_Y_Cat_Line_ID, ChartFamily::kLinesAndSeries, {1, 8, 192}, {4, 2, 9}, &V::VerticalDoubleXCatYLineChartEntry, &V::NewVerticalDoubleXCatYLineChartPrintOrPict,
+    {bxLineCat_2X_Val_Y_Cat_Line_ID, ChartFamily::kLinesAndSeries, {1, 8, 192}, {4, 2, 9}, &VerticalDoubleXCatYLineChartEntry, &NewVerticalDoubleXCatYLineChartPrintOrPict,
      {"Double-X Category Line Series", "Two groups of line series across Y categories with a second X axis."}},
     {bxPieNew3D_BS_ID, ChartFamily::kPiesGlyphsAndSpiders, {3, 4, 197}, {1, 2, 1}, &NewDrawBasic3DPieDiagramEntry, &NewDrawBasic3DPieDiagramPrintOrPict,
      {"3-D Pie", "Shares as slices of a tilted, extruded pie."}},

@@ -16,6 +16,7 @@
 #include "prefs/records/PreferenceRecords.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/records/ChartTypeTable.h"
+#include "viewer/drawing/ViewerChartServices.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cairo.h>
@@ -30,6 +31,14 @@
 #include <vector>
 
 namespace {
+
+// The scatter or line form's series tables of the viewer's loaded chart.
+CategorySeriesTables TheTablesOf(BXGraphicsViewerWindow* viewer, bool lineForm)
+{
+    ViewerChartServices services(viewer);
+    ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
+    return CategoryTablesOf(context, lineForm);
+}
 
 TEST(CategorySlots, EqualWidthsSharePixelsAndSpreadTheSpare)
 {
@@ -104,7 +113,7 @@ protected:
         ASSERT_EQ(SetSelectionLists(viewer, {{kA, kB, kC}}), 1);
         SetVariablePicks(viewer, kA, category, sort);
         for (bool line : {false, true}) {
-            const CategorySeriesTables t = CategoryTablesOf(viewer, line);
+            const CategorySeriesTables t = TheTablesOf(viewer, line);
             for (int s = 0; s < 3; s++) {
                 t.line[s] = kCategoryColours[s];
                 t.type[s] = 1;
@@ -389,7 +398,7 @@ TEST_F(CategoryLineChartTest, ThePrintPassDrawsWhatTheScreenShowsAndLeavesTheHit
         SCOPED_TRACE(type);
         Choose(type);
         for (bool line : {false, true}) {
-            const CategorySeriesTables t = CategoryTablesOf(viewer, line);
+            const CategorySeriesTables t = TheTablesOf(viewer, line);
             for (int s = 0; s < 3; s++) {
                 t.shown[s] = 1;
                 t.number[s] = static_cast<int16_t>(s + 1);

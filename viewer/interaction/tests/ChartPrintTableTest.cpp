@@ -6,6 +6,7 @@
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
 #include "charts/category_line/CategoryLineCharts.h"
+#include "charts/category_line/DoubleAxisCategoryLineCharts.h"
 #include "charts/category_line/ValueHistograms.h"
 #include "charts/double_axis/DoubleAxisCharts.h"
 #include "charts/heatmap/HeatMap.h"
@@ -79,8 +80,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{93}, &V::NewVerticalCategoryHighLowChartPrintOrPict},
         {{94}, &V::NewMatrixMosaicPrintOrPict},
         {{111}, &V::NewBubbleMatrixPrintOrPict},
-        {{118}, &V::NewHorizontalDoubleYCatXLineChartPrintOrPict},
-        {{119}, &V::NewVerticalDoubleXCatYLineChartPrintOrPict},
         {{127}, &V::NewDotPlotPrintOrPict},
         {{135}, &V::NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
         {{137}, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
@@ -152,6 +151,8 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {53, &NewVerticalLineDoubleXDoubleYChartPrintOrPict},
         {56, &NewHorisonalScatterDoubleYDoubleXSeriesChartPrintOrPict},
         {57, &NewVerticalScatterSeriesDoubleXDoubleYChartPrintOrPict},
+        {118, &NewHorizontalDoubleYCatXLineChartPrintOrPict},
+        {119, &NewVerticalDoubleXCatYLineChartPrintOrPict},
         {110, &NewQC_ANALYSISByGroupEtcPrintOrPict},
         {40, &NewSurvivalPrintOrPict},
         {51, &NewKaplanMeyerSurvivalPrintOrPict},

@@ -1,0 +1,17 @@
+#pragma once
+// The double-axis category line series (118, 119), drawn over their chart context: the
+// categories along X with the values on the left and right Y axes (118) or up Y with the
+// values on the lower and upper X axes (119). For each, the drawing loop's entry (the chart
+// table's screen entry), the screen drawer, the drawer of print, pictures and PDF (the
+// table's print entry) and the page print.
+#include "charts/common/ChartContext.h"
+
+void HorizontalDoubleYCatXLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void HorizontalDoubleYCatXLineChart(ChartContext& context);
+void NewHorizontalDoubleYCatXLineChartPrintOrPict(ChartContext& context);
+void PrintPageDoubleYCatXLineChart(ChartContext& context);
+
+void VerticalDoubleXCatYLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void VerticalDoubleXCatYLineChart(ChartContext& context);
+void NewVerticalDoubleXCatYLineChartPrintOrPict(ChartContext& context);
+void PrintPageDoubleXCatYLineChart(ChartContext& context);
