@@ -553,7 +553,7 @@ void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(l
 {
     ::ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(list, count, unused);
 }
-void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForPairedDiagram(long** list, long* count, int swap)
+void ViewerInteraction::ReProcessVlistWhichWeMustDisposeForPairedDiagram(long** list, long* count, int swap)
 {
     ::ReProcessVlistWhichWeMustDisposeForPairedDiagram(list, count, swap);
 }
