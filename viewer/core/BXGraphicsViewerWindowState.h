@@ -459,8 +459,6 @@ public:
     // count, the calm class included), for the legend hits; kept through prints.
     int32_t windRoseLegendEntryCount = 0;
     ShortXYVectorWithDataPointer* dotSeriesHits = nullptr;
-    enum Orientation { kLeavesAlongX = 0, kLeavesAlongY = 1 };
-    enum DendrogramType { kStraightDendrogram = 1, kStandardDendrogram = 2 };
     // The control chart's settings when a missing stored value last beeped, so that it beeps
     // once per change of the settings, not at every redraw.
     uint64_t qualityControlBeepKey = 0;
