@@ -2860,16 +2860,13 @@ public:
     void PolishLabelnumbersAccordingToContourLabelSetting(int notation, int decimals, int removeGrouping,
                                                           int dropUnitMantissa, int leadingZero, char* text);
     static void NewTernaryScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void DrawXYContourBasicEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawMatrixWithColorPaletteEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewTernaryContourEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void XYTriThreedSurfaceNewModelEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void DrawXYVoronoiDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewGridderDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
-    // The X-Y-Z contour chart (15): scattered X, Y, Z triangulated and drawn in bands and
-    // lines; its screen drawer and the page-print wrapper that nothing calls.
-    void DrawXYContourBasic(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPage2DPointContour(PMRect pageRect, unsigned long page);
+    // The X-Y-Z contour chart (15) is drawn by its family over its chart context
+    // (charts/contour/XYZContourChart.h).
     // Contouring by gridding (91): scattered X, Y, Z gridded by inverse distance or counted
     // per cell; its screen drawer, page-print wrapper, body and the two grid builders (nx
     // malloc'ed columns of ny values, null without memory).
@@ -3011,7 +3008,6 @@ public:
     void ImmediateActionSliderValueChanged(int slider, double value) override;
     // the family's drawers for print and pictures
     void NewTernaryScatterPrintOrPict();
-    void DrawXYContourBasicPrintOrPict();
     void NewMatrixWithColorPalettePrintOrPict();
     void NewContourTernaryPrintOrPict();
     void XYTriContour3DPrintOrPict();

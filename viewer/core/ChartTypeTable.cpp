@@ -15,6 +15,7 @@
 #include "charts/double_axis/DoubleAxisCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
+#include "charts/contour/XYZContourChart.h"
 #include "charts/heatmap/HeatMap.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/qc/ControlCharts.h"
@@ -78,7 +79,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Pie Chart", "The shares of one or more variables as pie slices."}},
     {bxPieScatterID, ChartFamily::kPiesGlyphsAndSpiders, {3, 5, 44}, {4, 0, 10}, &ScatterPieChartEntry, &ScatterPieChartPrintOrPict,
      {"Pies at X-Y Points", "A small pie of the chosen variables at each object's X-Y position."}},
-    {bxContourXYID, ChartFamily::kContoursSurfacesAndGridding, {4, 1, 48}, {3, 0, 0}, &V::DrawXYContourBasicEntry, &V::DrawXYContourBasicPrintOrPict,
+    {bxContourXYID, ChartFamily::kContoursSurfacesAndGridding, {4, 1, 48}, {3, 0, 0}, &DrawXYContourBasicEntry, &DrawXYContourBasicPrintOrPict,
      {"X-Y-Z Contour", "Contours of a Z variable over scattered X-Y points."}},
     {bxContourMapID, ChartFamily::kContoursSurfacesAndGridding, {4, 2, 49}, {1, 2, 0}, &V::NewDrawMatrixWithColorPaletteEntry, &V::NewMatrixWithColorPalettePrintOrPict,
      {"Matrix Contour", "Contours or a colour matrix of gridded worksheet values."}},

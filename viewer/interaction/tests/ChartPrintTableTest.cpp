@@ -5,6 +5,7 @@
 #include "charts/business/MultiLineCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
+#include "charts/contour/XYZContourChart.h"
 #include "charts/category_line/CategoryLineCharts.h"
 #include "charts/category_line/DoubleAxisCategoryLineCharts.h"
 #include "charts/category_line/ValueHistograms.h"
@@ -55,7 +56,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{10}, &V::Histogram3DPrintOrPict},
         {{11}, &V::NewUnivariateDistributionVertPrintOrPict},
         {{12}, &V::NewUnivariateDistributionHoriPrintOrPict},
-        {{15}, &V::DrawXYContourBasicPrintOrPict},
         {{16, 139}, &V::NewMatrixWithColorPalettePrintOrPict},
         {{17}, &V::NewContourTernaryPrintOrPict},
         {{18}, &V::Contour3DPrintOrPict},
@@ -153,6 +153,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {57, &NewVerticalScatterSeriesDoubleXDoubleYChartPrintOrPict},
         {118, &NewHorizontalDoubleYCatXLineChartPrintOrPict},
         {119, &NewVerticalDoubleXCatYLineChartPrintOrPict},
+        {15, &DrawXYContourBasicPrintOrPict},
         {110, &NewQC_ANALYSISByGroupEtcPrintOrPict},
         {40, &NewSurvivalPrintOrPict},
         {51, &NewKaplanMeyerSurvivalPrintOrPict},
