@@ -31,6 +31,7 @@
 
 class AxisProperty;
 class BXVirtualDataBase;
+class GeoChemicalSpiderDiaClass;
 class ClusterDiagramParameters;
 class SearchableBxNamedObjectList;
 class SymbolMod;
@@ -360,6 +361,27 @@ public:
     // The viewer's default settings of the cluster tree (a chart's own lacking a font or an
     // axis item); null without them.
     virtual ClusterDiagramParameters* GetPointerToViewersTheDefaultClusterDiagramProperties() = 0;
+
+    // ---- the line charts
+    // The high-low legend's name list made to follow the series' names, with their looks.
+    virtual void EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(long count, char** names, unsigned char* linePens,
+                                                                   unsigned char* lineTypes, RGBColor* lineColours,
+                                                                   short* markers, unsigned char* ownMarkerFlags,
+                                                                   char* markerSizeSteps, RGBColor* markerColours,
+                                                                   SearchableBxNamedObjectList* list) = 0;
+    // The vectors a numerical integration of the drawn points reads (x, y in the order
+    // given, between the two bounds).
+    virtual void CreateVectorsForNumericalIntegration(double* x, double* y, long* order, ObjectParameters** objects,
+                                                      long count, double bound1, double bound2) = 0;
+    // 1 when the user's axis definition of the axis is logarithmic.
+    virtual int DoesThereExistALogAxisDefinitionForThisAxis(WhichAxisAreWeGoingToDraw axis) = 0;
+    // The error bars of one pair of a paired chart: each point of the first column against
+    // the second (firstIsX 1: the first along X), clipped to the frame.
+    virtual void DrawErrorBarsOneByOneForPairs(long firstColumn, long secondColumn, long firstVariable,
+                                               long secondVariable, int firstIsX, DefinedDataArrays* data,
+                                               GraphicsPort* port, Rect* frame) = 0;
+    // The application's geochemical spider definition of the variable; null without one.
+    virtual GeoChemicalSpiderDiaClass* GetPointerToChemicalSpiderDiagram(long variable) = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.
@@ -394,6 +416,8 @@ struct ChartPassState {
     int32_t* delayedAction = nullptr;
     // 1: the chart's curve fits are made anew at the next fit (a generator that runs clears it).
     int32_t* refitPending = nullptr;
+    // The pair of a paired-line chart being drawn (its curve fit reads it).
+    int32_t* currentLinePairIndex = nullptr;
     // 1 while a chart of two series sets draws its second set (its fits take that set's looks).
     int32_t* drawingSecondAxisPair = nullptr;
     // The control chart's settings when a missing stored value last beeped (it beeps once per

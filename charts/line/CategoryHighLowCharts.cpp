@@ -15,7 +15,10 @@
 // its connecting line and, per row in category order, its points into the hit list (k per
 // row, off the chart where the series is incomplete) and its mark; halos; the series
 // legend.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/line/LineCharts.h"
+
+#include "charts/common/ChartContext.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
@@ -111,38 +114,38 @@ struct CategoryHLAxisKept {
 };
 
 // Chart 92 (columns) or 93 through the frame the output made.
-void DrawTheCategoryHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, bool columns)
+void DrawTheCategoryHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output, bool columns)
 {
-    if (!port || !v->chart.dataView) return;
-    BXVirtualDataBase* view = v->chart.dataView;
+    if (!port || !ctx.chart.dataView) return;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
-    const int32_t box[1] = {v->chart.picks[0]};
-    if (!ChartVariablesAreChosen(v, box, 1, output, port)) return;
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    const int32_t box[1] = {ctx.chart.picks[0]};
+    if (!ctx.services.ChartVariablesAreChosen(box, 1, output, port)) return;
+    if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     CategoryHLList list;
-    list.items = v->GetViewerToolsSelectionList(0, &list.count);
-    int style = v->GetPallettesPopupMenuValue(0);
+    list.items = ctx.services.GetViewerToolsSelectionList(0, &list.count);
+    int style = ctx.services.GetPallettesPopupMenuValue(0);
     if (style < kCatHLHighLow || style > kCatHLOpenClose) style = kCatHLHighLow;
     const long k = style == kCatHLHighLow ? 2 : (style == kCatHLOpenClose ? 4 : 3);
-    const int32_t categoryVariable = v->chart.picks[1], sortVariable = v->chart.picks[2];
-    const bool objectNames = v->GetPallettesCheckBoxValue(kCatHLObjectNames) == 1 || categoryVariable < 0;
-    const bool sorting = v->GetPallettesCheckBoxValue(kCatHLSort) == 1 && sortVariable >= 0;
+    const int32_t categoryVariable = ctx.chart.picks[1], sortVariable = ctx.chart.picks[2];
+    const bool objectNames = ctx.services.GetPallettesCheckBoxValue(kCatHLObjectNames) == 1 || categoryVariable < 0;
+    const bool sorting = ctx.services.GetPallettesCheckBoxValue(kCatHLSort) == 1 && sortVariable >= 0;
     if (k == 2)
-        v->ReProcessVlistWhichWeMustDisposeForPairedDiagram(&list.items, &list.count, 0);
+        ctx.services.ReProcessVlistWhichWeMustDisposeForPairedDiagram(&list.items, &list.count, 0);
     else if (k == 3)
-        v->ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(&list.items, &list.count, 0);
+        ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(&list.items, &list.count, 0);
     else
-        v->ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(&list.items, &list.count, 0);
+        ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(&list.items, &list.count, 0);
     if (!list.items || list.count < k) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     const long S = list.count / k;
     std::vector<int32_t> variables(list.items, list.items + S * k);
     if (view->DateOrTimeInSelectionList(variables.data(), S * k)) {
         if (screen) {
-            v->drawing.paneProblemKind = 1;
-            v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+            *ctx.pass.paneProblemKind = 1;
+            ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         }
         return;
     }
@@ -150,7 +153,7 @@ void DrawTheCategoryHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, 
     const long known = view->GetTheNumberOfVariables();
     for (int32_t variable : variables)
         if (variable < 0 || variable >= known) {
-            if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+            if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
             return;
         }
     const bool textSort = sorting && view->GetVariableMenuIntegerTypeNumFromVariableList(sortVariable) == kMenuText;
@@ -166,12 +169,12 @@ void DrawTheCategoryHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, 
         variables.push_back(categoryVariable);
     }
     std::unique_ptr<DefinedDataArrays> data(view->BuildDefinedDFPArrays(
-        nullptr, -1, variables.data(), static_cast<long>(variables.size()), 120, 1, v->chart.nameVariable));
+        nullptr, -1, variables.data(), static_cast<long>(variables.size()), 120, 1, ctx.chart.nameVariable));
     if (!data || data->GetNumberOfDefinedObjects() < 1 || !data->GetDefinedDFPArrays()) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
-    MoveThePortOntoTheChart(v, port, output);
+    ctx.services.MoveThePortOntoTheChart(port, output);
     const long count = data->GetNumberOfDefinedObjects();
     double** arrays = data->GetDefinedDFPArrays();
     auto complete = [&](long s, int32_t row) {
@@ -187,7 +190,7 @@ void DrawTheCategoryHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, 
     long n = 0;
     for (int32_t row = 0; row < count; row++) n += anyComplete(row);
     if (n == 0) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     // Ranges: the categories at 1 .. n with a free place at each end; every defined value
@@ -202,8 +205,8 @@ void DrawTheCategoryHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, 
     else
         r = {values.min, values.max, values.step, 0, catMax, 1, values.logMin, values.logMax, UNDEFINED_VALUE,
              UNDEFINED_VALUE, values.actualMin, values.actualMax, 0, catMax, 0, 0, 0};
-    AskForTheSeriesChartAxes(v, S, output, nullptr, false, &r);
-    AxisProperty* axes = r.axisMade ? v->drawing.currentAxis : nullptr;
+    AskForTheSeriesChartAxes(ctx, S, nullptr, false, &r);
+    AxisProperty* axes = r.axisMade ? ctx.services.CurrentAxis() : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
     char* categoryName = categoryVariable >= 0 ? view->GetPointerToVariableName(categoryVariable) : nullptr;
     // Titles: "Object Name" or the category variable; the one series' names, else
@@ -235,9 +238,9 @@ void DrawTheCategoryHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, 
         if (columns && r.axisMade == 2)
             for (AxisPropertyItem* item : catItems) item->SetAxisLabelFontAngle(90);
     }
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, count * S * k, output);
+    ShortXYVectorWithDataPointer* hits = ctx.services.TheChartHitList(count * S * k, output);
     if (!hits) return;
-    SeriesHitListRelease release{v, hits};
+    SeriesHitListRelease release{ctx, hits};
     // The category axes drawn bare: their ticks, grid lines, labels and title come per
     // category below. Their minor ticks and grids stay off.
     CategoryHLAxisKept kept[2];
@@ -250,8 +253,8 @@ void DrawTheCategoryHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, 
         item->SetAxisGridType(kNoGrid, kNoGrid);
         item->SetAxisTickType(kNoTicks, kNoTicks);
     }
-    char* valueName = view->GetPointerToVariableName(v->chart.picks[0]);
-    SetUpTheSeriesChartWorld(v, port, r, axes, output, columns ? categoryName : valueName,
+    char* valueName = view->GetPointerToVariableName(ctx.chart.picks[0]);
+    ctx.services.SetUpTheSeriesChartWorld(port, r, axes, output, columns ? categoryName : valueName,
                              columns ? valueName : categoryName);
     for (const CategoryHLAxisKept& c : kept)
         if (c.item) {
@@ -261,7 +264,7 @@ void DrawTheCategoryHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, 
             c.item->SetAxisGridType(c.majorGrid, kNoGrid);
         }
     // Legend names of the series, by their first variables.
-    std::vector<char*> names = TheHighLowLegendNames(v, view, list.items, S);
+    std::vector<char*> names = TheHighLowLegendNames(ctx, view, list.items, S);
     SeriesPassInput in;
     FillTheSeriesPassInput(&in, port, hits, data.get(), S);
     // The category order and numbers, shared by the labels and every series.
@@ -288,7 +291,7 @@ void DrawTheCategoryHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, 
     Rect axisClip{};
     DFPRect axisWorld{};
     const bool clipKnown = axes && port->FillInAxisClipQuickDrawRect(axes, &axisClip, &axisWorld);
-    if (clipKnown && v->chart.axes2DDrawn) {
+    if (clipKnown && ctx.chart.axes2DDrawn) {
         port->SetPortTemporarilyIntoLinearMode();
         double lowReach = UNDEFINED_VALUE, highReach = UNDEFINED_VALUE;
         AxisPropertyItem* format = catItems[0];
@@ -310,22 +313,24 @@ void DrawTheCategoryHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, 
             }
             if (!label || !label[0]) continue;
             if (columns)
-                v->DrawCategoryXLabel(port, static_cast<double>(c), const_cast<char*>(label), c, &lowReach, &highReach);
+                ctx.services.DrawCategoryXLabel(port, static_cast<double>(c), const_cast<char*>(label), c, &lowReach,
+                                                &highReach);
             else
-                v->DrawCategoryYLabel(port, static_cast<double>(c), const_cast<char*>(label), c, &lowReach, &highReach);
+                ctx.services.DrawCategoryYLabel(port, static_cast<double>(c), const_cast<char*>(label), c, &lowReach,
+                                                &highReach);
         }
         if (char* t = catItems[0]->GetPointerToTitle()) {
             if (columns)
-                v->DrawCategoryXTitle(port, t, lowReach, highReach);
+                ctx.services.DrawCategoryXTitle(port, t, lowReach, highReach);
             else
-                v->DrawCategoryYTitle(port, t, lowReach, highReach);
+                ctx.services.DrawCategoryYTitle(port, t, lowReach, highReach);
         }
         port->SwitchOffTeporaryLinearMode();
     }
-    const bool endMarks = v->GetPallettesCheckBoxValue(kCatHLEndMarks) == 1;
-    const bool midpoints = v->GetPallettesCheckBoxValue(kCatHLMidpoints) == 1;
-    const bool connect = v->GetPallettesCheckBoxValue(kCatHLConnect) == 1;
-    if (SeriesPlotClip plotClip(v, port, axes, &in); plotClip.Plots()) {
+    const bool endMarks = ctx.services.GetPallettesCheckBoxValue(kCatHLEndMarks) == 1;
+    const bool midpoints = ctx.services.GetPallettesCheckBoxValue(kCatHLMidpoints) == 1;
+    const bool connect = ctx.services.GetPallettesCheckBoxValue(kCatHLConnect) == 1;
+    if (SeriesPlotClip plotClip(ctx, port, axes, &in); plotClip.Plots()) {
         MarkTheRowsOutOfRange(in.objectList, order.data(), count);
         const DFPRect safe = SafeDrawingBox(port);
         const double tick = 0.01 * (columns ? r.xMax - r.xMin : r.yMax - r.yMin);
@@ -346,9 +351,9 @@ void DrawTheCategoryHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, 
         };
         for (long s = 0; s < S; s++) {
             const int slot = static_cast<int>(s % 256);
-            const int lineType = v->chart.lineType[slot];
-            const RGBColor colour = v->chart.lineColour[slot];
-            const int width = v->chart.lineWidth[slot];
+            const int lineType = ctx.chart.lineType[slot];
+            const RGBColor colour = ctx.chart.lineColour[slot];
+            const int width = ctx.chart.lineWidth[slot];
             auto mark = [&](int marker, double category, double value, int dh, int dv) {
                 SymbolMod* m = GetMarkerForPort(marker, port);
                 if (!m) return;
@@ -360,7 +365,7 @@ void DrawTheCategoryHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, 
             port->PenThickness(width, width);
             port->RGBForeColor(&colour);
             if (connect && lineType != kNoSeriesLine) {
-                ThinnedPolyline line(port, SeriesDashMask(lineType));
+                ThinnedPolyline line(port, SeriesDashMask(ctx, lineType));
                 for (long q = 0; q < count; q++) {
                     const int32_t row = order[static_cast<size_t>(q)];
                     CategoryHLMark m;
@@ -403,45 +408,47 @@ void DrawTheCategoryHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, 
             }
         }
     }
-    DrawTheHighLowHalosAndLegend(v, port, hits, in.hitRect, count * k, endMarks, connect, S, names.data());
+    DrawTheHighLowHalosAndLegend(ctx, port, hits, in.hitRect, count * k, endMarks, connect, S, names.data());
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::NewHorizontalCategoryHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                                    SRefCon viewer)
+void NewHorizontalCategoryHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ category high-low X without viewer",
-                        &BXGraphicsViewerWindow::NewHorizontalCategoryHighLowChart, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ category high-low X without viewer", &NewHorizontalCategoryHighLowChart, depth,
+                        flags, device);
 }
 
-void BXGraphicsViewerWindow::NewVerticalCategoryHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                                  SRefCon viewer)
+void NewVerticalCategoryHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ category high-low Y without viewer",
-                        &BXGraphicsViewerWindow::NewVerticalCategoryHighLowChart, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ category high-low Y without viewer", &NewVerticalCategoryHighLowChart, depth, flags,
+                        device);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalCategoryHighLowChart(int16_t depth, int16_t, GDHandle, int, long)
+void NewHorizontalCategoryHighLowChart(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheCategoryHighLowChart(this, frame.Port(), ChartOutput::Screen, true);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawTheCategoryHighLowChart(c, port, ChartOutput::Screen, true);
+    });
 }
 
-void BXGraphicsViewerWindow::NewVerticalCategoryHighLowChart(int16_t depth, int16_t, GDHandle, int, long)
+void NewVerticalCategoryHighLowChart(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheCategoryHighLowChart(this, frame.Port(), ChartOutput::Screen, false);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawTheCategoryHighLowChart(c, port, ChartOutput::Screen, false);
+    });
 }
 
-void BXGraphicsViewerWindow::NewHorizontalCategoryHighLowChartPrintOrPict()
+void NewHorizontalCategoryHighLowChartPrintOrPict(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    DrawTheCategoryHighLowChart(this, frame.Port(), ChartOutput::Print, true);
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawTheCategoryHighLowChart(c, port, ChartOutput::Print, true);
+    });
 }
 
-void BXGraphicsViewerWindow::NewVerticalCategoryHighLowChartPrintOrPict()
+void NewVerticalCategoryHighLowChartPrintOrPict(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    DrawTheCategoryHighLowChart(this, frame.Port(), ChartOutput::Print, false);
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawTheCategoryHighLowChart(c, port, ChartOutput::Print, false);
+    });
 }

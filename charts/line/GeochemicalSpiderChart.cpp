@@ -17,9 +17,11 @@
 // whatever the drawing borrowed them for. Lines go through the frame's clipped polyline,
 // so far-out values never reach the pixel arithmetic. In print the lines, markers and labels
 // are clipped to the chart's pane, so they never run over a neighbouring chart on the page.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/line/LineCharts.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "charts/common/ChartContext.h"
+#include "viewer/core/ViewerStateRecords.h"
+
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/line/records/GeoChemicalSpiderDiaClass.h"
@@ -70,52 +72,54 @@ private:
 // The print pane clip, taken back when the drawing ends.
 class SpiderPrintClip {
 public:
-    SpiderPrintClip(BXGraphicsViewerWindow* viewer, bool print) : v(viewer), on(print)
+    SpiderPrintClip(ChartContext& context, bool print) : ctx(context), on(print)
     {
         if (!on) return;
-        const longRect& f = v->chart.frame;
+        const longRect& f = ctx.chart.frame;
         Rect pane{static_cast<int16_t>(std::clamp<int32_t>(f.top, -32768, 32767)),
                   static_cast<int16_t>(std::clamp<int32_t>(f.left, -32768, 32767)),
                   static_cast<int16_t>(std::clamp<int32_t>(f.bottom, -32768, 32767)),
                   static_cast<int16_t>(std::clamp<int32_t>(f.right, -32768, 32767))};
-        v->AddRectangeToCGClippingPath(&pane);
+        ctx.services.AddRectangeToCGClippingPath(&pane);
     }
     ~SpiderPrintClip()
     {
-        if (on) v->RestoreCGGraphicsState();
+        if (on) ctx.services.RestoreCGGraphicsState();
     }
     SpiderPrintClip(const SpiderPrintClip&) = delete;
     SpiderPrintClip& operator=(const SpiderPrintClip&) = delete;
 
 private:
-    BXGraphicsViewerWindow* v;
+    ChartContext& ctx;
     bool on;
 };
 
-void DrawTheGeochemicalSpiderChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheGeochemicalSpiderChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output)
 {
-    if (!port || !v->chart.dataView) return;
-    BXVirtualDataBase* view = v->chart.dataView;
+    if (!port || !ctx.chart.dataView) return;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
-    const int32_t box[1] = {v->chart.picks[2]};
-    if (!ChartVariablesAreChosen(v, box, 1, output, port)) return;
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    const int32_t box[1] = {ctx.chart.picks[2]};
+    if (!ctx.services.ChartVariablesAreChosen(box, 1, output, port)) return;
+    if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     auto noData = [&] {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
     };
     GeoChemicalSpiderDiaClass* definition =
-        TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToChemicalSpiderDiagram(box[0]) : nullptr;
+        ctx.services.GetPointerToChemicalSpiderDiagram(box[0]);
     SearchableBxNamedObjectList* variables = view->GetVariableList();
     if (!definition || !variables) return noData();
     long found = 0;
     std::unique_ptr<int32_t[]> positions(definition->CreateListOfVariableIndexes(variables, &found));
     if (!positions || found < 1) return noData();
     const int mode =
-        definition->IsAxisDefaultLogarithmic() && v->DoesThereExistALogAxisDefinitionForThisAxis(kLeftYAxis) ? 238 : 0;
+        definition->IsAxisDefaultLogarithmic() && ctx.services.DoesThereExistALogAxisDefinitionForThisAxis(kLeftYAxis)
+            ? 238
+            : 0;
     std::unique_ptr<DefinedDataArrays> data(
-        view->BuildDefinedDFPArrays(nullptr, -1, positions.get(), found, mode, 1, v->chart.nameVariable));
+        view->BuildDefinedDFPArrays(nullptr, -1, positions.get(), found, mode, 1, ctx.chart.nameVariable));
     if (!data || data->GetNumberOfDefinedObjects() < 1 || !data->GetDefinedDFPArrays()) return noData();
-    MoveThePortOntoTheChart(v, port, output);
+    ctx.services.MoveThePortOntoTheChart(port, output);
     double *minima = nullptr, *maxima = nullptr;
     data->GetActualMinMaxValues(&minima, &maxima);
     double xMin = 0, xMax = 1, xStep = 1, yMin = 0, yMax = 1, yStep = 0.1;
@@ -125,21 +129,21 @@ void DrawTheGeochemicalSpiderChart(BXGraphicsViewerWindow* v, GraphicsPort* port
                                              &yLogMin, &xLogMax, &yLogMax, &aXMin, &aXMax, &aYMin, &aYMax))
         return noData();
     const double elements = static_cast<double>(definition->Howmany());
-    const int axisResult = v->GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &xLogMin,
-                                                              &xLogMax, &yLogMin, &yLogMax, 0, elements, aYMin, aYMax,
-                                                              -1, -1, nullptr);
+    const int axisResult =
+        ctx.services.GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &xLogMin, &xLogMax,
+                                                     &yLogMin, &yLogMax, 0, elements, aYMin, aYMax, -1, -1, nullptr);
     view->SetPlotMinMaxStepForVariables(0, aYMin, aYMin, elements, aYMax, aYMax, xMin, yMin, yMin, xMax, yMax, yMax);
     const long rows = data->GetNumberOfDefinedObjects();
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, rows, output);
+    ShortXYVectorWithDataPointer* hits = ctx.services.TheChartHitList(rows, output);
     if (!hits) return;
-    SeriesHitListRelease release{v, hits};
+    SeriesHitListRelease release{ctx, hits};
     std::vector<long> objectIndex(static_cast<size_t>(rows));
     const int32_t* index = data->GetDefinedArrayIndex();
     for (long r = 0; r < rows; r++) objectIndex[static_cast<size_t>(r)] = index ? index[r] : r;
     std::vector<long> listed(positions.get(), positions.get() + found);
     char font[] = "Helvetica";
-    if (!v->DrawTheMultiVarLine(port, xMin, xMax, yMin, yMax, xStep, yStep, font, static_cast<BXFontStyle>(0), 10,
-                                axisResult ? v->drawing.currentAxis : nullptr, data->GetTheObjectList(),
+    if (!DrawTheMultiVarLine(ctx, port, xMin, xMax, yMin, yMax, xStep, yStep, font, static_cast<BXFontStyle>(0), 10,
+                                axisResult ? ctx.services.CurrentAxis() : nullptr, data->GetTheObjectList(),
                                 data->GetDefinedDFPArrays(), objectIndex.data(), data->GetDefinedObjectNames(),
                                 axisResult, hits, rows, data.get(), listed.data(), definition))
         SendCharMessage("Plot failed");
@@ -147,7 +151,7 @@ void DrawTheGeochemicalSpiderChart(BXGraphicsViewerWindow* v, GraphicsPort* port
 
 }  // namespace
 
-int BXGraphicsViewerWindow::DrawTheMultiVarLine(GraphicsPort* port, double, double, double yMin, double yMax, double,
+int DrawTheMultiVarLine(ChartContext& ctx, GraphicsPort* port, double, double, double yMin, double yMax, double,
                                                 double yStep, char* font, BXFontStyle style, int size,
                                                 AxisProperty* axes, ObjectParameters** objects, double** arrays,
                                                 long* objectIndex, char** names, int axisResult,
@@ -159,14 +163,14 @@ int BXGraphicsViewerWindow::DrawTheMultiVarLine(GraphicsPort* port, double, doub
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
     const long E = definition->Howmany();
     const double L = static_cast<double>(E + 1);
-    const bool screen = !drawing.renderingOutput;
+    const bool screen = ctx.output == ChartOutput::Screen;
     // In print the drawing keeps to the chart's pane (its legend, outside it, excepted).
     std::optional<SpiderPrintClip> printClip;
-    printClip.emplace(this, !screen);
+    printClip.emplace(ctx, !screen);
 
     // 1. World and text.
-    port->BeginDrawing(GetWindowPtr(), 1);
-    const double mx = chart.borderX, my = chart.borderY;
+    port->BeginDrawing(ctx.services.GetWindowPtr(), 1);
+    const double mx = ctx.chart.borderX, my = ctx.chart.borderY;
     port->World(0 - L * mx, yMin - (yMax - yMin) * my, L + L * mx, yMax + (yMax - yMin) * my);
     port->AxisOrientation(0, 0);
     port->SetPortATSUMode(1);
@@ -219,7 +223,7 @@ int BXGraphicsViewerWindow::DrawTheMultiVarLine(GraphicsPort* port, double, doub
             x->SetAxisTickType(kNoTicks, kNoTicks);
             x->SetAxisGridType(kNoGrid, kNoGrid);
         }
-        if (chart.axes2DDrawn) port->DrawXYAxis(axes);
+        if (ctx.chart.axes2DDrawn) port->DrawXYAxis(axes);
         port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
         for (int a = 0; a < 2; a++) {
             xAxes[a]->SetLabelState(kept[a].label);
@@ -228,21 +232,21 @@ int BXGraphicsViewerWindow::DrawTheMultiVarLine(GraphicsPort* port, double, doub
             xAxes[a]->SetAxisGridType(kept[a].grid, kNoGrid);
         }
         port->SetPortTemporarilyIntoLinearMode();
-        if (chart.axes2DDrawn) {
-            const bool skip = GetPallettesCheckBoxValue(kSpiderSkipLabels) == 1;
+        if (ctx.chart.axes2DDrawn) {
+            const bool skip = ctx.services.GetPallettesCheckBoxValue(kSpiderSkipLabels) == 1;
             double lowest = UNDEFINED_VALUE, highest = UNDEFINED_VALUE;
             for (long i = 0; i < E; i++) {
                 char* proxy = definition->GetPointerToVariableNameProxyAbsolutePos(i);
                 if (!proxy || (skip && arrayOf(i) < 0)) continue;
-                DrawCategoryXLabel(port, static_cast<double>(i + 1), proxy, static_cast<long>(std::floor(i + 1.1)),
-                                   &lowest, &highest);
+                ctx.services.DrawCategoryXLabel(port, static_cast<double>(i + 1), proxy,
+                                                static_cast<long>(std::floor(i + 1.1)), &lowest, &highest);
             }
             char elementsTitle[] = "Elements";
-            DrawCategoryXTitle(port, elementsTitle, lowest, highest);
+            ctx.services.DrawCategoryXTitle(port, elementsTitle, lowest, highest);
         }
     } else {
         // 3. Plain axes.
-        if (chart.axes2DDrawn) port->DrawXYAxis(0, yMin, L, yMax, 1, yStep);
+        if (ctx.chart.axes2DDrawn) port->DrawXYAxis(0, yMin, L, yMax, 1, yStep);
         port->SetFontStyle(static_cast<BXFontStyle>(0));
         port->SetTextSize(14);
         char category[] = "Category", selected[] = "Selected Variables";
@@ -257,13 +261,13 @@ int BXGraphicsViewerWindow::DrawTheMultiVarLine(GraphicsPort* port, double, doub
     port->SetTextSize(size);
     port->PenThickness(1, 1);
     port->SetFont(font);
-    if (screen) BuildAxisRectangles(port, 0, yMin, L, yMax);
+    if (screen) ctx.services.BuildAxisRectangles(port, 0, yMin, L, yMax);
 
     // 6. The line at y = 1.
     if (definition->GetDrawHorizontalLineAtYEqualOne() && yMin < 1 && 1 < yMax) {
-        RGBColor c = chart.controlColour;
+        RGBColor c = ctx.chart.controlColour;
         port->RGBForeColor(&c);
-        port->PenThickness(chart.frameLineThickness, chart.frameLineThickness);
+        port->PenThickness(ctx.chart.frameLineThickness, ctx.chart.frameLineThickness);
         ThinnedPolyline line(port, nullptr);
         line.Add(0, 1);
         line.Add(L, 1);
@@ -301,12 +305,12 @@ int BXGraphicsViewerWindow::DrawTheMultiVarLine(GraphicsPort* port, double, doub
     auto pixel = [&](double x, double y, int* h, int* pv) {
         port->GetIntegerCoordinates(std::clamp(x, safe.left, safe.right), std::clamp(y, safe.bottom, safe.top), h, pv);
     };
-    auto& set = chart.geochemicalSpider;
-    int16_t* markerNumbers = mirrors.markerTables[kSpiderMarkerTable];
-    const bool objectMarkers = GetPallettesCheckBoxValue(kSpiderObjectMarkers) == 1;
-    const bool objectColours = GetPallettesCheckBoxValue(kSpiderObjectColours) == 1;
-    const bool breaks = GetPallettesCheckBoxValue(kSpiderBreaks) == 1;
-    const bool local = LocalMarkersAreInUse() == 1;
+    auto& set = ctx.chart.geochemicalSpider;
+    int16_t* markerNumbers = ctx.mirrors.markerTables[kSpiderMarkerTable];
+    const bool objectMarkers = ctx.services.GetPallettesCheckBoxValue(kSpiderObjectMarkers) == 1;
+    const bool objectColours = ctx.services.GetPallettesCheckBoxValue(kSpiderObjectColours) == 1;
+    const bool breaks = ctx.services.GetPallettesCheckBoxValue(kSpiderBreaks) == 1;
+    const bool local = ctx.services.LocalMarkersAreInUse() == 1;
     // The object's own marker (local markers) or its data source's.
     auto objectMarker = [&](long r, int* number, int* markerSize, RGBColor* colour) {
         ObjectParameters* o = objects ? objects[r] : nullptr;
@@ -318,13 +322,13 @@ int BXGraphicsViewerWindow::DrawTheMultiVarLine(GraphicsPort* port, double, doub
             return true;
         }
         *colour = RGBColor{0, 0, 0};
-        return chart.dataView &&
-               chart.dataView->GetOriginColorAndMarkerForObject(objectIndex[r], colour, number, markerSize) >= 0;
+        return ctx.chart.dataView &&
+               ctx.chart.dataView->GetOriginColorAndMarkerForObject(objectIndex[r], colour, number, markerSize) >= 0;
     };
 
     // 8. Halos at every placed point of a selected row.
-    const RGBColor selection = SeriesSelectionColour();
-    port->RGBForeColor(&selection, static_cast<float>(window.translucentOpacity));
+    const RGBColor selection = ctx.services.SeriesSelectionColour();
+    port->RGBForeColor(&selection, static_cast<float>(ctx.window.translucentOpacity));
     for (long r = 0; r < rowCount; r++) {
         ObjectParameters* o = objects ? objects[r] : nullptr;
         if (!o || !IsSelected(o)) continue;
@@ -361,7 +365,7 @@ int BXGraphicsViewerWindow::DrawTheMultiVarLine(GraphicsPort* port, double, doub
         }
         const int width = set.lineWidth[slot];
         const bool drawsLine = set.lineType[slot] != kNoSeriesLine;
-        const char* mask = SeriesDashMask(set.lineType[slot]);
+        const char* mask = SeriesDashMask(ctx, set.lineType[slot]);
         auto pen = [&] {
             port->RGBForeColor(&colour);
             port->PenThickness(width, width);
@@ -434,7 +438,7 @@ int BXGraphicsViewerWindow::DrawTheMultiVarLine(GraphicsPort* port, double, doub
         auto* o = static_cast<ObjectParameters*>(points->GetXAndYAndData(e, &h, &pv));
         const int32_t r = points->GetDefinedDataIndex(e);
         if (!o || !IsNameToBeDrawn(o) || !names || r < 0 || r >= rowCount || !names[r]) continue;
-        DrawObjectLabel(h, pv, names[r], o, port, nullptr);
+        ctx.services.DrawObjectLabel(h, pv, names[r], o, port, nullptr);
     }
 
     // 13. and 14. Plain state, then the legend: one entry per row.
@@ -447,7 +451,7 @@ int BXGraphicsViewerWindow::DrawTheMultiVarLine(GraphicsPort* port, double, doub
     port->EndDrawing();
     printClip.reset();
     port->SetPortTemporarilyIntoLinearMode();
-    lineLegendEntryCount = static_cast<int32_t>(rowCount);
+    *ctx.pass.lineLegendEntryCount = static_cast<int32_t>(rowCount);
     SeriesPassInput in;
     in.port = port;
     in.hits = points;
@@ -461,25 +465,26 @@ int BXGraphicsViewerWindow::DrawTheMultiVarLine(GraphicsPort* port, double, doub
                                     set.markerColour};
     // The rows go by the name order map, as their legend hits name them.
     const SeriesLegendPlace byName{0, kOrderMapGeneral, 1};
-    DrawTheSeriesLegendStep(this, in, names, set.lineColour, &rowsLook, &byName);
+    DrawTheSeriesLegendStep(ctx, in, names, set.lineColour, &rowsLook, &byName);
     port->SwitchOffTeporaryLinearMode();
     return 1;
 }
 
-void BXGraphicsViewerWindow::NewMultiVarLineEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewMultiVarLineEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ geochemical spider without viewer", &BXGraphicsViewerWindow::NewMultiVarLine, depth,
-                        flags, device);
+    EnterTheSeriesChart(viewer, "@ geochemical spider without viewer", &NewMultiVarLine, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewMultiVarLine(int16_t depth, int16_t, GDHandle, int, long)
+void NewMultiVarLine(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheGeochemicalSpiderChart(this, frame.Port(), ChartOutput::Screen);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawTheGeochemicalSpiderChart(c, port, ChartOutput::Screen);
+    });
 }
 
-void BXGraphicsViewerWindow::NewMultiVarLinePrintOrPict()
+void NewMultiVarLinePrintOrPict(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    DrawTheGeochemicalSpiderChart(this, frame.Port(), ChartOutput::Print);
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawTheGeochemicalSpiderChart(c, port, ChartOutput::Print);
+    });
 }

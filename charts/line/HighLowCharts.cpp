@@ -10,7 +10,10 @@
 // with data; position and value ranges; axes and titles; legend names; per series its
 // position order, connecting line, bars and marks, and its points into the hit list (a
 // drawable object's points at their pixels, clipped or not); halos; the series legend.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/line/LineCharts.h"
+
+#include "charts/common/ChartContext.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
@@ -92,17 +95,17 @@ struct HighLowList {
 
 }  // namespace
 
-void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(long** list, long* count, int)
+void ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(long** list, long* count, int)
 {
     GroupTheHighLowRuns(list, count, 3);
 }
 
-void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(long** list, long* count, int)
+void ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(long** list, long* count, int)
 {
     GroupTheHighLowRuns(list, count, 4);
 }
 
-int BXGraphicsViewerWindow::OkDataForHighlowDFPCharts(DefinedDataArrays* arrays, long groups, int fourPerGroup)
+int OkDataForHighlowDFPCharts(DefinedDataArrays* arrays, long groups, int fourPerGroup)
 {
     if (!arrays) return 0;
     double *min = nullptr, *max = nullptr;
@@ -119,16 +122,16 @@ int BXGraphicsViewerWindow::OkDataForHighlowDFPCharts(DefinedDataArrays* arrays,
     return 1;
 }
 
-std::vector<char*> TheHighLowLegendNames(BXGraphicsViewerWindow* v, BXVirtualDataBase* view, const long* items,
+std::vector<char*> TheHighLowLegendNames(ChartContext& ctx, BXVirtualDataBase* view, const long* items,
                                          long S)
 {
     std::vector<char*> names(static_cast<size_t>(S));
     for (long s = 0; s < S; s++) names[static_cast<size_t>(s)] = view->GetPointerToVariableName(items[s]);
-    SearchableBxNamedObjectList*& legendNames = v->chart.localMarkers[1];
+    SearchableBxNamedObjectList*& legendNames = ctx.chart.localMarkers[1];
     if (!legendNames) legendNames = new (std::nothrow) SearchableBxNamedObjectList;
-    v->EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(
-        S, names.data(), v->chart.lineWidth, v->chart.lineType, v->chart.lineColour, v->mirrors.markerTables[0],
-        v->chart.markersShown, reinterpret_cast<char*>(v->chart.markerSizeStep), v->chart.markerColour,
+    ctx.services.EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(
+        S, names.data(), ctx.chart.lineWidth, ctx.chart.lineType, ctx.chart.lineColour, ctx.mirrors.markerTables[0],
+        ctx.chart.markersShown, reinterpret_cast<char*>(ctx.chart.markerSizeStep), ctx.chart.markerColour,
         legendNames);
     return names;
 }
@@ -144,14 +147,14 @@ void AddTheHighLowPoint(ShortXYVectorWithDataPointer* hits, const SeriesPassInpu
         SendCharMessage("Mem err could not add pair");
 }
 
-void DrawTheHighLowHalosAndLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, ShortXYVectorWithDataPointer* hits,
+void DrawTheHighLowHalosAndLegend(ChartContext& ctx, GraphicsPort* port, ShortXYVectorWithDataPointer* hits,
                                   const Rect& hitRect, long perSeries, bool objectMarkers, bool connect, long series,
                                   char** names)
 {
     // Halos at every point of a selected object, faint so overlapping points stay legible.
-    const RGBColor selection = SeriesSelectionColour();
+    const RGBColor selection = ctx.services.SeriesSelectionColour();
     port->PenThickness(1, 1);
-    port->RGBForeColor(&selection, static_cast<float>(std::min(v->window.translucentOpacity, 0.2)));
+    port->RGBForeColor(&selection, static_cast<float>(std::min(ctx.window.translucentOpacity, 0.2)));
     for (int32_t e = 0; e < hits->HowMany(); e++) {
         int16_t h = 0, pv = 0;
         auto* o = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &pv));
@@ -159,9 +162,9 @@ void DrawTheHighLowHalosAndLegend(BXGraphicsViewerWindow* v, GraphicsPort* port,
         if (h == kOffTheChart || !PtInRect(p, &hitRect) || !o || !IsSelected(o)) continue;
         const int slot = static_cast<int>((perSeries > 0 ? e / perSeries : 0) % 256);
         int number = GetEditableSymbol(o), size = GetEditableSymbolSize(o);
-        if (v->chart.markersShown[slot] && !objectMarkers) {
-            number = v->mirrors.markerTables[0][slot];
-            size = v->chart.markerSizeStep[slot];
+        if (ctx.chart.markersShown[slot] && !objectMarkers) {
+            number = ctx.mirrors.markerTables[0][slot];
+            size = ctx.chart.markerSizeStep[slot];
         }
         SymbolMod* m = GetMarkerForPort(number, port);
         if (!m) continue;
@@ -174,12 +177,12 @@ void DrawTheHighLowHalosAndLegend(BXGraphicsViewerWindow* v, GraphicsPort* port,
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
     // The series legend: line samples of the series' own types only with the connecting lines.
-    if (!v->chart.legendOn) {
-        v->drawing.chartLegendDrawn[0] = 0;
+    if (!ctx.chart.legendOn) {
+        ctx.pass.legendDrawn[0] = 0;
     } else {
         unsigned char types[256];
-        for (int i = 0; i < 256; i++) types[i] = connect ? v->chart.lineType[i] : 1;
-        DrawTheSeriesLineLegend(v, port, series, names, v->chart.lineColour, types, true);
+        for (int i = 0; i < 256; i++) types[i] = connect ? ctx.chart.lineType[i] : 1;
+        DrawTheSeriesLineLegend(ctx, port, series, names, ctx.chart.lineColour, types, true);
     }
     port->SwitchOffTeporaryLinearMode();
 }
@@ -187,44 +190,44 @@ void DrawTheHighLowHalosAndLegend(BXGraphicsViewerWindow* v, GraphicsPort* port,
 namespace {
 
 // Chart 88 (positionAlongX) or 89 through the frame the output made.
-void DrawTheHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, bool positionAlongX)
+void DrawTheHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output, bool positionAlongX)
 {
-    if (!port || !v->chart.dataView) return;
-    BXVirtualDataBase* view = v->chart.dataView;
+    if (!port || !ctx.chart.dataView) return;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
-    const int32_t box[1] = {v->chart.picks[0]};
-    if (!ChartVariablesAreChosen(v, box, 1, output, port)) return;
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    const int32_t box[1] = {ctx.chart.picks[0]};
+    if (!ctx.services.ChartVariablesAreChosen(box, 1, output, port)) return;
+    if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     HighLowList list;
-    list.items = v->GetViewerToolsSelectionList(0, &list.count);
-    int subType = v->GetPallettesPopupMenuValue(0);
+    list.items = ctx.services.GetViewerToolsSelectionList(0, &list.count);
+    int subType = ctx.services.GetPallettesPopupMenuValue(0);
     if (subType < 1 || subType > 3) subType = 1;
     const long k = subType == 1 ? 3 : 4;
     const bool unordered = subType == 3;
     if (k == 3)
-        v->ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(&list.items, &list.count, 0);
+        ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(&list.items, &list.count, 0);
     else
-        v->ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(&list.items, &list.count, 0);
+        ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(&list.items, &list.count, 0);
     if (!list.items || list.count < k) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     const long S = list.count / k;
     std::vector<int32_t> variables(list.items, list.items + list.count);
     if (S >= 3 && view->DateOrTimeInSelectionList(variables.data() + S, (k - 1) * S)) {
         if (screen) {
-            v->drawing.paneProblemKind = 1;
-            v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+            *ctx.pass.paneProblemKind = 1;
+            ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         }
         return;
     }
     std::unique_ptr<DefinedDataArrays> data(
-        view->BuildDefinedDFPArrays(nullptr, -1, variables.data(), list.count, 120, 1, v->chart.nameVariable));
-    if (!data || data->GetNumberOfDefinedObjects() < 1 || !v->OkDataForHighlowDFPCharts(data.get(), S, k == 4)) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        view->BuildDefinedDFPArrays(nullptr, -1, variables.data(), list.count, 120, 1, ctx.chart.nameVariable));
+    if (!data || data->GetNumberOfDefinedObjects() < 1 || !OkDataForHighlowDFPCharts(data.get(), S, k == 4)) {
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
-    MoveThePortOntoTheChart(v, port, output);
+    ctx.services.MoveThePortOntoTheChart(port, output);
     SeriesArrayRange position, values;
     RangeOverTheArrays(data.get(), 0, S, &position);
     RangeOverTheArrays(data.get(), S, (k - 1) * S, &values);
@@ -232,8 +235,8 @@ void DrawTheHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     const SeriesArrayRange& yr = positionAlongX ? values : position;
     SeriesChartRanges r{xr.min, xr.max, xr.step, yr.min, yr.max, yr.step, xr.logMin, xr.logMax, yr.logMin, yr.logMax,
                         xr.actualMin, xr.actualMax, yr.actualMin, yr.actualMax, 0, 0, 0};
-    AskForTheSeriesChartAxes(v, S, output, nullptr, false, &r);
-    AxisProperty* axes = r.axisMade ? v->drawing.currentAxis : nullptr;
+    AskForTheSeriesChartAxes(ctx, S, nullptr, false, &r);
+    AxisProperty* axes = r.axisMade ? ctx.services.CurrentAxis() : nullptr;
     // Titles: the one series' names, else "Selected Variables"; a user's title is kept.
     if (axes) {
         std::string positionTitle = "Selected Variables", valueTitle = "Selected Variables";
@@ -262,20 +265,20 @@ void DrawTheHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     }
     const long count = data->GetNumberOfDefinedObjects();
     double** arrays = data->GetDefinedDFPArrays();
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, count * S, output);
+    ShortXYVectorWithDataPointer* hits = ctx.services.TheChartHitList(count * S, output);
     if (!hits) return;
-    SeriesHitListRelease release{v, hits};
-    char* first = view->GetPointerToVariableName(v->chart.picks[0]);
-    char* second = v->chart.picks[1] >= 0 ? view->GetPointerToVariableName(v->chart.picks[1]) : nullptr;
-    SetUpTheSeriesChartWorld(v, port, r, axes, output, first, second);
+    SeriesHitListRelease release{ctx, hits};
+    char* first = view->GetPointerToVariableName(ctx.chart.picks[0]);
+    char* second = ctx.chart.picks[1] >= 0 ? view->GetPointerToVariableName(ctx.chart.picks[1]) : nullptr;
+    ctx.services.SetUpTheSeriesChartWorld(port, r, axes, output, first, second);
     // Legend names of the series, by their position variables.
-    std::vector<char*> names = TheHighLowLegendNames(v, view, list.items, S);
+    std::vector<char*> names = TheHighLowLegendNames(ctx, view, list.items, S);
     SeriesPassInput in;
     FillTheSeriesPassInput(&in, port, hits, data.get(), S);
-    const bool ticks = v->GetPallettesCheckBoxValue(kHighLowEndTicks) == 1;
-    const bool midpoints = v->GetPallettesCheckBoxValue(kHighLowMidpoints) == 1;
-    const bool connect = v->GetPallettesCheckBoxValue(kHighLowConnect) == 1;
-    if (SeriesPlotClip plotClip(v, port, axes, &in); plotClip.Plots()) {
+    const bool ticks = ctx.services.GetPallettesCheckBoxValue(kHighLowEndTicks) == 1;
+    const bool midpoints = ctx.services.GetPallettesCheckBoxValue(kHighLowMidpoints) == 1;
+    const bool connect = ctx.services.GetPallettesCheckBoxValue(kHighLowConnect) == 1;
+    if (SeriesPlotClip plotClip(ctx, port, axes, &in); plotClip.Plots()) {
         std::vector<int32_t> order(static_cast<size_t>(count));
         FillInAndOrderIndexListIncreasing(order.data(), static_cast<int32_t>(count));
         MarkTheRowsOutOfRange(in.objectList, order.data(), count);
@@ -296,9 +299,9 @@ void DrawTheHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             const int slot = static_cast<int>(s % 256);
             const double* pos = arrays[s];
             SortDPFVectorIndex(pos, order.data(), static_cast<int32_t>(count));
-            const int lineType = v->chart.lineType[slot];
-            const RGBColor colour = v->chart.lineColour[slot];
-            const int width = v->chart.lineWidth[slot];
+            const int lineType = ctx.chart.lineType[slot];
+            const RGBColor colour = ctx.chart.lineColour[slot];
+            const int width = ctx.chart.lineWidth[slot];
             auto valuesOf = [&](int32_t row, double* out) {
                 bool defined = pos[row] != UNDEFINED_VALUE;
                 for (long b = 1; b < k; b++) {
@@ -311,7 +314,7 @@ void DrawTheHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             port->PenThickness(width, width);
             port->RGBForeColor(&colour);
             if (connect && lineType != kNoSeriesLine) {
-                ThinnedPolyline line(port, SeriesDashMask(lineType));
+                ThinnedPolyline line(port, SeriesDashMask(ctx, lineType));
                 for (long q = 0; q < count; q++) {
                     double val[3] = {0, 0, 0};
                     const int32_t row = order[static_cast<size_t>(q)];
@@ -359,43 +362,45 @@ void DrawTheHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             }
         }
     }
-    DrawTheHighLowHalosAndLegend(v, port, hits, in.hitRect, count * (k - 1), ticks, connect, S, names.data());
+    DrawTheHighLowHalosAndLegend(ctx, port, hits, in.hitRect, count * (k - 1), ticks, connect, S, names.data());
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::NewHorizontalHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewHorizontalHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ high-low X without viewer",
-                        &BXGraphicsViewerWindow::NewHorizontalHighLowChart, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ high-low X without viewer", &NewHorizontalHighLowChart, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewVerticalHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewVerticalHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ high-low Y without viewer",
-                        &BXGraphicsViewerWindow::NewVerticalHighLowChart, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ high-low Y without viewer", &NewVerticalHighLowChart, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalHighLowChart(int16_t depth, int16_t, GDHandle, int, long)
+void NewHorizontalHighLowChart(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheHighLowChart(this, frame.Port(), ChartOutput::Screen, true);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawTheHighLowChart(c, port, ChartOutput::Screen, true);
+    });
 }
 
-void BXGraphicsViewerWindow::NewVerticalHighLowChart(int16_t depth, int16_t, GDHandle, int, long)
+void NewVerticalHighLowChart(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheHighLowChart(this, frame.Port(), ChartOutput::Screen, false);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawTheHighLowChart(c, port, ChartOutput::Screen, false);
+    });
 }
 
-void BXGraphicsViewerWindow::NewHorizontalHighLowChartPrintOrPict()
+void NewHorizontalHighLowChartPrintOrPict(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    DrawTheHighLowChart(this, frame.Port(), ChartOutput::Print, true);
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawTheHighLowChart(c, port, ChartOutput::Print, true);
+    });
 }
 
-void BXGraphicsViewerWindow::NewVerticalHighLowChartPrintOrPict()
+void NewVerticalHighLowChartPrintOrPict(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    DrawTheHighLowChart(this, frame.Port(), ChartOutput::Print, false);
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawTheHighLowChart(c, port, ChartOutput::Print, false);
+    });
 }

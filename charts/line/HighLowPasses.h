@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-class BXGraphicsViewerWindow;
+struct ChartContext;
 class BXVirtualDataBase;
 class GraphicsPort;
 class ShortXYVectorWithDataPointer;
@@ -16,7 +16,7 @@ struct SeriesPassInput;
 // The series legend's names, one a series by the series' first variable (items[s]), and the
 // legend's name list (the chart's second local-object list, which the legend's name editor
 // edits and the chart file keeps) made to follow the series.
-std::vector<char*> TheHighLowLegendNames(BXGraphicsViewerWindow* viewer, BXVirtualDataBase* view, const long* items,
+std::vector<char*> TheHighLowLegendNames(ChartContext& context, BXVirtualDataBase* view, const long* items,
                                          long series);
 
 // A row's point at pixel (h, pv) into the hit list (every point of every row goes in, so the
@@ -31,6 +31,6 @@ void AddTheHighLowPoint(ShortXYVectorWithDataPointer* hits, const SeriesPassInpu
 // object's. Then, with the legend flag, the series legend without markers, its line samples
 // the series' own types with the connecting lines (connect), type 1 without; the legend-drawn
 // flag follows.
-void DrawTheHighLowHalosAndLegend(BXGraphicsViewerWindow* viewer, GraphicsPort* port, ShortXYVectorWithDataPointer* hits,
+void DrawTheHighLowHalosAndLegend(ChartContext& context, GraphicsPort* port, ShortXYVectorWithDataPointer* hits,
                                   const Rect& hitRect, long perSeries, bool objectMarkers, bool connect, long series,
                                   char** names);

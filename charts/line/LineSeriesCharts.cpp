@@ -15,7 +15,10 @@
 // vectors and the delayed axis lines. What they add: with two series whose first name
 // holds "Mahalanobis", chart 33 draws a series lying at one height across the whole axis,
 // the threshold beside the distances.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/line/LineCharts.h"
+
+#include "charts/common/ChartContext.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
@@ -58,10 +61,10 @@ struct SeriesChartOptions {
     bool delayedAxisLines = false, threshold = false;
 };
 
-SeriesChartOptions ReadTheSeriesChartOptions(BXGraphicsViewerWindow* v, SeriesChartKind kind)
+SeriesChartOptions ReadTheSeriesChartOptions(ChartContext& ctx, SeriesChartKind kind)
 {
     SeriesChartOptions o;
-    auto box = [v](int k) { return v->GetPallettesCheckBoxValue(k) == 1; };
+    auto box = [&ctx](int k) { return ctx.services.GetPallettesCheckBoxValue(k) == 1; };
     if (kind.lineSeries) {
         o.curveNames = box(kLineCurveNames);
         o.objectMarkers = box(kLineObjectMarkers);
@@ -117,22 +120,22 @@ struct LineSeriesList {
 };
 
 // One of the four charts through the frame the output made.
-void DrawTheSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, SeriesChartKind kind)
+void DrawTheSeriesChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output, SeriesChartKind kind)
 {
     const bool sharedAlongX = kind.sharedAlongX;
-    if (!port || !v->chart.dataView) return;
-    BXVirtualDataBase* view = v->chart.dataView;
+    if (!port || !ctx.chart.dataView) return;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
     // B1: the series box and the shared box.
-    const int32_t boxes[2] = {v->chart.picks[0], v->chart.picks[1]};
-    if (!ChartVariablesAreChosen(v, boxes, 2, output, port)) return;
+    const int32_t boxes[2] = {ctx.chart.picks[0], ctx.chart.picks[1]};
+    if (!ctx.services.ChartVariablesAreChosen(boxes, 2, output, port)) return;
     // B2
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     // B3: the series, of types that go together.
     LineSeriesList list;
-    list.items = v->GetViewerToolsSelectionList(0, &list.count);
+    list.items = ctx.services.GetViewerToolsSelectionList(0, &list.count);
     if (!list.items || list.count < 1) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     const long n = list.count;
@@ -140,16 +143,16 @@ void DrawTheSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     for (long s = 0; s < n; s++) variables[static_cast<size_t>(s)] = static_cast<int32_t>(list.items[s]);
     if (view->DoWeHaveIncompatibleVariablesTypesInSelectionList(variables.data(), n)) {
         if (screen) {
-            v->drawing.paneProblemKind = 10;
-            v->drawing.paneProblemSlot = 0;
-            v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+            *ctx.pass.paneProblemKind = 10;
+            *ctx.pass.paneProblemSlot = 0;
+            ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         }
         return;
     }
     variables[static_cast<size_t>(n)] = boxes[1];
     // B4: break mode keeps every row with its missing values; otherwise a row needs its
     // shared value and one series value.
-    SeriesChartOptions options = ReadTheSeriesChartOptions(v, kind);
+    SeriesChartOptions options = ReadTheSeriesChartOptions(ctx, kind);
     const bool dataOrder = options.dataOrder, breaks = options.breaks;
     if (!kind.lineSeries && sharedAlongX && n == 2) {
         const char* first = view->GetPointerToVariableName(boxes[0]);
@@ -157,42 +160,43 @@ void DrawTheSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
         options.threshold = first && IsSubstringInStringCaseSensitive(first, "Mahalanobis", &start, &end, &whole);
     }
     std::unique_ptr<DefinedDataArrays> data(
-        BuildChartDataArrays(v, variables.data(), static_cast<int>(n) + 1, output, port, breaks ? 0 : 110));
+        BuildChartDataArrays(ctx, variables.data(), static_cast<int>(n) + 1, port, breaks ? 0 : 110));
     if (!data) return;
     // B5 to B7
-    MoveThePortOntoTheChart(v, port, output);
+    ctx.services.MoveThePortOntoTheChart(port, output);
     SeriesChartRanges r;
-    ObtainTheSeriesChartRanges(v, data.get(), n, sharedAlongX, output, options.delayedAxisLines ? port : nullptr, &r);
-    AxisProperty* axes = r.axisMade ? v->drawing.currentAxis : nullptr;
+    ObtainTheSeriesChartRanges(ctx, data.get(), n, sharedAlongX, options.delayedAxisLines ? port : nullptr, &r);
+    AxisProperty* axes = r.axisMade ? ctx.services.CurrentAxis() : nullptr;
     // B8
     const long count = data->GetNumberOfDefinedObjects();
     double** arrays = data->GetDefinedDFPArrays();
     // B9
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, count * n, output);
+    ShortXYVectorWithDataPointer* hits = ctx.services.TheChartHitList(count * n, output);
     if (!hits) return;
-    SeriesHitListRelease release{v, hits};
+    SeriesHitListRelease release{ctx, hits};
     // B10 to B12
     char* seriesTitle = view->GetPointerToVariableName(boxes[0]);
     char* sharedTitle = view->GetPointerToVariableName(boxes[1]);
-    SetUpTheSeriesChartWorld(v, port, r, axes, output, sharedAlongX ? sharedTitle : seriesTitle,
+    ctx.services.SetUpTheSeriesChartWorld(port, r, axes, output, sharedAlongX ? sharedTitle : seriesTitle,
                              sharedAlongX ? seriesTitle : sharedTitle);
     // B13: fits of every series against the shared variable.
     // Every series is fitted as a function of the shared variable; 2 draws it upright.
     const int orientation = sharedAlongX ? 1 : 2;
-    v->GenerateCurveFitIfRequired(arrays, n, n, count, orientation, 0, list.items, boxes[1]);
-    if (v->chart.curveFit.fittedCurveStep) v->DrawCurveFits(r.xMin, r.xMax, r.yMin, r.yMax, port, orientation);
+    ctx.services.GenerateCurveFitIfRequired(arrays, n, n, count, orientation, 0, list.items, boxes[1]);
+    if (ctx.chart.curveFit.fittedCurveStep)
+        ctx.services.DrawCurveFits(r.xMin, r.xMax, r.yMin, r.yMax, port, orientation);
     // B14: series colours. The gradient holds at most 255 colours; slots beyond take its last.
-    const RGBColor selection = SeriesSelectionColour();
+    const RGBColor selection = ctx.services.SeriesSelectionColour();
     const bool gradient = options.gradient;
     RGBColor colours[256];
-    for (int i = 0; i < 256; i++) colours[i] = v->chart.lineColour[i];
+    for (int i = 0; i < 256; i++) colours[i] = ctx.chart.lineColour[i];
     if (gradient) {
         const long sampled = std::min<long>(n, 255);
-        if (const RGBColor* g = v->GetPointerToViewersZmapColorPaletteManipulatedToN(n))
+        if (const RGBColor* g = ctx.services.GetPointerToViewersZmapColorPaletteManipulatedToN(n))
             for (int i = 0; i < 256; i++) colours[i] = g[std::min<long>(i, sampled - 1)];
         for (int i = 0; i < 256; i++) {
-            v->chart.lineWidth[i] = static_cast<uint8_t>(v->chart.frameLineThickness);
-            v->chart.lineType[i] = static_cast<uint8_t>(v->chart.frameLineType);
+            ctx.chart.lineWidth[i] = static_cast<uint8_t>(ctx.chart.frameLineThickness);
+            ctx.chart.lineType[i] = static_cast<uint8_t>(ctx.chart.frameLineType);
         }
     }
     // B15: names and row order.
@@ -208,37 +212,38 @@ void DrawTheSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     SeriesPassInput in;
     FillTheSeriesPassInput(&in, port, hits, data.get(), n);
     in.objectMarkers = options.objectMarkers;
-    if (SeriesPlotClip plotClip(v, port, axes, &in); plotClip.Plots()) {
+    if (SeriesPlotClip plotClip(ctx, port, axes, &in); plotClip.Plots()) {
         MarkTheRowsOutOfRange(in.objectList, order.data(), count);
-        if (screen && kind.lineSeries && sharedAlongX && v->drawing.drawingActiveChart) {
+        if (screen && kind.lineSeries && sharedAlongX && (*ctx.pass.activeChart)) {
             if (dataOrder) {
-                v->KillAnyVectorsForNumericalIntegration();
+                ctx.services.KillAnyVectorsForNumericalIntegration();
             } else if (n == 1) {
                 std::vector<long> wide(order.begin(), order.end());
-                v->CreateVectorsForNumericalIntegration(shared, arrays[0], wide.data(), in.objectList, count,
+                ctx.services.CreateVectorsForNumericalIntegration(shared, arrays[0], wide.data(), in.objectList, count,
                                                         in.world.left, in.world.right);
             }
         }
         for (long s = 0; s < n; s++) {
             const int slot = static_cast<int>(s % 256);
             view->FillInIfAppropriateTheVariablesGraphicProperties(
-                list.items[s], slot, v->chart.lineWidth, v->chart.lineType, v->chart.lineColour, nullptr,
-                v->chart.markerColour, nullptr, nullptr, v->mirrors.markerTables[0], v->chart.markerSizeStep, nullptr);
+                list.items[s], slot, ctx.chart.lineWidth, ctx.chart.lineType, ctx.chart.lineColour, nullptr,
+                ctx.chart.markerColour, nullptr, nullptr, ctx.mirrors.markerTables[0], ctx.chart.markerSizeStep,
+                nullptr);
             if (gradient) {
-                v->chart.lineWidth[slot] = static_cast<uint8_t>(v->chart.frameLineThickness);
-                v->chart.lineType[slot] = static_cast<uint8_t>(v->chart.frameLineType);
+                ctx.chart.lineWidth[slot] = static_cast<uint8_t>(ctx.chart.frameLineThickness);
+                ctx.chart.lineType[slot] = static_cast<uint8_t>(ctx.chart.frameLineType);
             }
-            const int lineType = v->chart.lineType[slot];
-            const RGBColor colour = gradient ? colours[slot] : v->chart.lineColour[slot];
+            const int lineType = ctx.chart.lineType[slot];
+            const RGBColor colour = gradient ? colours[slot] : ctx.chart.lineColour[slot];
             colours[slot] = colour;
-            port->PenThickness(v->chart.lineWidth[slot], v->chart.lineWidth[slot]);
+            port->PenThickness(ctx.chart.lineWidth[slot], ctx.chart.lineWidth[slot]);
             port->RGBForeColor(&colour);
             port->RGBTextColor(&colour);
             const double* values = arrays[s];
             double height = 0;
             const bool across = options.threshold && lineType != kNoSeriesLine &&
                                 SeriesLiesAtOneHeight(port, values, order.data(), count, &height);
-            ThinnedPolyline line(port, SeriesDashMask(lineType));
+            ThinnedPolyline line(port, SeriesDashMask(ctx, lineType));
             if (across) {
                 line.Add(r.xMin, height);
                 line.Add(r.xMax, height);
@@ -279,100 +284,108 @@ void DrawTheSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     // B17
     if (options.delayedAxisLines) port->DrawDelayedAxesLines();
     port->PenThickness(1, 1);
-    port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
-    DrawTheSeriesHalos(v, in);
-    v->DrawErrorBars(n, n + 1, boxes[1], list.items, sharedAlongX ? 1 : 0, data.get(), port, &in.hitRect);
-    DrawTheSeriesMarkers(v, in);
-    DrawTheSeriesLabels(v, in);
+    port->RGBForeColor(&selection, static_cast<float>(ctx.window.translucentOpacity));
+    DrawTheSeriesHalos(ctx, in);
+    ctx.services.DrawErrorBars(n, n + 1, boxes[1], list.items, sharedAlongX ? 1 : 0, data.get(), port, &in.hitRect);
+    DrawTheSeriesMarkers(ctx, in);
+    DrawTheSeriesLabels(ctx, in);
     // B18
     RGBColor black{0, 0, 0};
     port->RGBForeColor(&black);
     port->SetPortATSUMode(0);
-    if (!v->chart.curveFit.fittedCurveStep) v->DrawCurveFits(r.xMin, r.xMax, r.yMin, r.yMax, port, orientation);
+    if (!ctx.chart.curveFit.fittedCurveStep)
+        ctx.services.DrawCurveFits(r.xMin, r.xMax, r.yMin, r.yMax, port, orientation);
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
-    DrawTheSeriesLegendStep(v, in, names.data(), colours);
+    DrawTheSeriesLegendStep(ctx, in, names.data(), colours);
     port->SwitchOffTeporaryLinearMode();
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::NewHorizontalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewHorizontalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ NewHorizontalLineChart without viewer",
-                        &BXGraphicsViewerWindow::NewHorizontalLineChart, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ NewHorizontalLineChart without viewer", &NewHorizontalLineChart, depth, flags,
+                        device);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalLineChart(int16_t depth, int16_t, GDHandle, int, long)
+void NewHorizontalLineChart(ChartContext& context)
 {
-    SeriesLookBackup backup(this);
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheSeriesChart(this, frame.Port(), ChartOutput::Screen, SeriesChartKind{true, true});
+    SeriesLookBackup backup(context);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawTheSeriesChart(c, port, ChartOutput::Screen, SeriesChartKind{true, true});
+    });
 }
 
-void BXGraphicsViewerWindow::NewHorizontalLineChartPrintOrPict()
+void NewHorizontalLineChartPrintOrPict(ChartContext& context)
 {
-    SeriesLookBackup backup(this);
-    ChartPrintFrame frame(this);
-    DrawTheSeriesChart(this, frame.Port(), ChartOutput::Print, SeriesChartKind{true, true});
+    SeriesLookBackup backup(context);
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawTheSeriesChart(c, port, ChartOutput::Print, SeriesChartKind{true, true});
+    });
 }
 
-void BXGraphicsViewerWindow::NewVerticalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewVerticalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ NewVerticalLineChart without viewer",
-                        &BXGraphicsViewerWindow::NewVerticalLineChart, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ NewVerticalLineChart without viewer", &NewVerticalLineChart, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewVerticalLineChart(int16_t depth, int16_t, GDHandle, int, long)
+void NewVerticalLineChart(ChartContext& context)
 {
-    SeriesLookBackup backup(this);
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheSeriesChart(this, frame.Port(), ChartOutput::Screen, SeriesChartKind{false, true});
+    SeriesLookBackup backup(context);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawTheSeriesChart(c, port, ChartOutput::Screen, SeriesChartKind{false, true});
+    });
 }
 
-void BXGraphicsViewerWindow::NewVerticalLineChartPrintOrPict()
+void NewVerticalLineChartPrintOrPict(ChartContext& context)
 {
-    SeriesLookBackup backup(this);
-    ChartPrintFrame frame(this);
-    DrawTheSeriesChart(this, frame.Port(), ChartOutput::Print, SeriesChartKind{false, true});
+    SeriesLookBackup backup(context);
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawTheSeriesChart(c, port, ChartOutput::Print, SeriesChartKind{false, true});
+    });
 }
 
-void BXGraphicsViewerWindow::NewHorisonalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewHorisonalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ NewHorisonalScatterSeriesChart without viewer",
-                        &BXGraphicsViewerWindow::NewHorisonalScatterSeriesChart, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ NewHorisonalScatterSeriesChart without viewer", &NewHorisonalScatterSeriesChart,
+                        depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewHorisonalScatterSeriesChart(int16_t depth, int16_t, GDHandle, int, long)
+void NewHorisonalScatterSeriesChart(ChartContext& context)
 {
-    SeriesLookBackup backup(this);
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheSeriesChart(this, frame.Port(), ChartOutput::Screen, SeriesChartKind{true, false});
+    SeriesLookBackup backup(context);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawTheSeriesChart(c, port, ChartOutput::Screen, SeriesChartKind{true, false});
+    });
 }
 
-void BXGraphicsViewerWindow::NewHorisonalScatterSeriesChartPrintOrPict()
+void NewHorisonalScatterSeriesChartPrintOrPict(ChartContext& context)
 {
-    SeriesLookBackup backup(this);
-    ChartPrintFrame frame(this);
-    DrawTheSeriesChart(this, frame.Port(), ChartOutput::Print, SeriesChartKind{true, false});
+    SeriesLookBackup backup(context);
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawTheSeriesChart(c, port, ChartOutput::Print, SeriesChartKind{true, false});
+    });
 }
 
-void BXGraphicsViewerWindow::NewVerticalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewVerticalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ NewVerticalScatterSeriesChart without viewer",
-                        &BXGraphicsViewerWindow::NewVerticalScatterSeriesChart, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ NewVerticalScatterSeriesChart without viewer", &NewVerticalScatterSeriesChart, depth,
+                        flags, device);
 }
 
-void BXGraphicsViewerWindow::NewVerticalScatterSeriesChart(int16_t depth, int16_t, GDHandle, int, long)
+void NewVerticalScatterSeriesChart(ChartContext& context)
 {
-    SeriesLookBackup backup(this);
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheSeriesChart(this, frame.Port(), ChartOutput::Screen, SeriesChartKind{false, false});
+    SeriesLookBackup backup(context);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawTheSeriesChart(c, port, ChartOutput::Screen, SeriesChartKind{false, false});
+    });
 }
 
-void BXGraphicsViewerWindow::NewVerticalScatterSeriesChartPrintOrPict()
+void NewVerticalScatterSeriesChartPrintOrPict(ChartContext& context)
 {
-    SeriesLookBackup backup(this);
-    ChartPrintFrame frame(this);
-    DrawTheSeriesChart(this, frame.Port(), ChartOutput::Print, SeriesChartKind{false, false});
+    SeriesLookBackup backup(context);
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawTheSeriesChart(c, port, ChartOutput::Print, SeriesChartKind{false, false});
+    });
 }

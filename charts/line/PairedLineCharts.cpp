@@ -9,7 +9,10 @@
 // look, its points into the hit list (every defined point at its pixel, clipped or not)
 // and its thinned line, joined over missing values; halos; error bars per pair; markers;
 // labels; legend of the pairs under their first members' names.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/line/LineCharts.h"
+
+#include "charts/common/ChartContext.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
@@ -36,7 +39,7 @@ enum PairedLineBox { kPairedObjectMarkers = 0, kPairedDataOrder = 1, kPairedSwap
 
 }  // namespace
 
-void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForPairedDiagram(long** list, long* count, int swap)
+void ReProcessVlistWhichWeMustDisposeForPairedDiagram(long** list, long* count, int swap)
 {
     if (!list || !count || !*list || *count <= 0) return;
     long* old = *list;
@@ -65,7 +68,7 @@ void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForPairedDiagram(lo
     *count = 2 * k;
 }
 
-int BXGraphicsViewerWindow::OkDataForPairedCharts(DefinedDataArrays* arrays, long pairs)
+int OkDataForPairedCharts(DefinedDataArrays* arrays, long pairs)
 {
     if (!arrays) return 0;
     double *min = nullptr, *max = nullptr;
@@ -89,40 +92,40 @@ struct PairedLineList {
 };
 
 // Chart 54 (partnerAlongX) or 55 through the frame the output made.
-void DrawThePairedLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, bool partnerAlongX)
+void DrawThePairedLineChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output, bool partnerAlongX)
 {
-    if (!port || !v->chart.dataView) return;
-    BXVirtualDataBase* view = v->chart.dataView;
+    if (!port || !ctx.chart.dataView) return;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
-    const int32_t box[1] = {v->chart.picks[0]};
-    if (!ChartVariablesAreChosen(v, box, 1, output, port)) return;
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    const int32_t box[1] = {ctx.chart.picks[0]};
+    if (!ctx.services.ChartVariablesAreChosen(box, 1, output, port)) return;
+    if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     PairedLineList list;
-    list.items = v->GetViewerToolsSelectionList(0, &list.count);
-    v->ReProcessVlistWhichWeMustDisposeForPairedDiagram(&list.items, &list.count,
-                                                         v->GetPallettesCheckBoxValue(kPairedSwap) == 1);
+    list.items = ctx.services.GetViewerToolsSelectionList(0, &list.count);
+    ctx.services.ReProcessVlistWhichWeMustDisposeForPairedDiagram(&list.items, &list.count,
+                                                         ctx.services.GetPallettesCheckBoxValue(kPairedSwap) == 1);
     if (!list.items || list.count < 2) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     const long n = list.count / 2;
     std::vector<int32_t> variables(list.items, list.items + list.count);
     if (view->DoWeHaveIncompatibleVariablesTypesInPairdedChartSelectionList(variables.data(), list.count)) {
         if (screen) {
-            v->drawing.paneProblemKind = 10;
-            v->drawing.paneProblemSlot = 0;
-            v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+            *ctx.pass.paneProblemKind = 10;
+            *ctx.pass.paneProblemSlot = 0;
+            ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         }
         return;
     }
     // Every active row, missing values kept; a position past the last variable is refused.
     std::unique_ptr<DefinedDataArrays> data(
-        view->BuildDefinedDFPArrays(nullptr, -1, variables.data(), list.count, 120, 1, v->chart.nameVariable));
-    if (!data || data->GetNumberOfDefinedObjects() < 1 || !v->OkDataForPairedCharts(data.get(), n)) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        view->BuildDefinedDFPArrays(nullptr, -1, variables.data(), list.count, 120, 1, ctx.chart.nameVariable));
+    if (!data || data->GetNumberOfDefinedObjects() < 1 || !OkDataForPairedCharts(data.get(), n)) {
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
-    MoveThePortOntoTheChart(v, port, output);
+    ctx.services.MoveThePortOntoTheChart(port, output);
     SeriesArrayRange first, partner;
     RangeOverTheArrays(data.get(), 0, n, &first);
     RangeOverTheArrays(data.get(), n, n, &partner);
@@ -130,62 +133,62 @@ void DrawThePairedLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     const SeriesArrayRange& yr = partnerAlongX ? first : partner;
     SeriesChartRanges r{xr.min, xr.max, xr.step, yr.min, yr.max, yr.step, xr.logMin, xr.logMax, yr.logMin, yr.logMax,
                         0, 0, 0, 0, 0, 0, 0};
-    AskForTheSeriesChartAxes(v, n, output, port, false, &r);
-    AxisProperty* axes = r.axisMade ? v->drawing.currentAxis : nullptr;
+    AskForTheSeriesChartAxes(ctx, n, port, false, &r);
+    AxisProperty* axes = r.axisMade ? ctx.services.CurrentAxis() : nullptr;
     const long count = data->GetNumberOfDefinedObjects();
     double** arrays = data->GetDefinedDFPArrays();
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, count * n, output);
+    ShortXYVectorWithDataPointer* hits = ctx.services.TheChartHitList(count * n, output);
     if (!hits) return;
-    SeriesHitListRelease release{v, hits};
-    char* xTitle = v->chart.picks[0] >= 0 ? view->GetPointerToVariableName(v->chart.picks[0]) : nullptr;
-    char* yTitle = v->chart.picks[1] >= 0 ? view->GetPointerToVariableName(v->chart.picks[1]) : nullptr;
-    SetUpTheSeriesChartWorld(v, port, r, axes, output, xTitle, yTitle);
+    SeriesHitListRelease release{ctx, hits};
+    char* xTitle = ctx.chart.picks[0] >= 0 ? view->GetPointerToVariableName(ctx.chart.picks[0]) : nullptr;
+    char* yTitle = ctx.chart.picks[1] >= 0 ? view->GetPointerToVariableName(ctx.chart.picks[1]) : nullptr;
+    ctx.services.SetUpTheSeriesChartWorld(port, r, axes, output, xTitle, yTitle);
     // Each pair its own fit, the partner as the common variable; the refit flag is as
     // before afterwards, so the next chart does not refit for this one's sake.
     auto fits = [&]() {
-        const int32_t pending = v->refitPending;
-        v->MarkAllTextAsEquationOfThisChartPaneAsUnused();
+        const int32_t pending = *ctx.pass.refitPending;
+        ctx.services.MarkAllTextAsEquationOfThisChartPaneAsUnused();
         for (long j = 0; j < n; j++) {
-            v->refitPending = 1;
-            v->currentLinePairIndex = static_cast<int32_t>(j);
+            *ctx.pass.refitPending = 1;
+            *ctx.pass.currentLinePairIndex = static_cast<int32_t>(j);
             double* pair[2] = {arrays[j], arrays[n + j]};
             long firstVariable = list.items[j];
-            v->GenerateCurveFitIfRequired(pair, 1, 1, count, partnerAlongX ? 1 : 2, j, &firstVariable,
+            ctx.services.GenerateCurveFitIfRequired(pair, 1, 1, count, partnerAlongX ? 1 : 2, j, &firstVariable,
                                           list.items[n + j]);
-            v->DrawCurveFits(r.xMin, r.xMax, r.yMin, r.yMax, port, partnerAlongX ? 1 : 2);
+            ctx.services.DrawCurveFits(r.xMin, r.xMax, r.yMin, r.yMax, port, partnerAlongX ? 1 : 2);
         }
-        v->currentLinePairIndex = 0;
-        v->refitPending = pending;
+        *ctx.pass.currentLinePairIndex = 0;
+        *ctx.pass.refitPending = pending;
     };
-    if (v->chart.curveFit.fittedCurveStep) fits();
-    const RGBColor selection = SeriesSelectionColour();
+    if (ctx.chart.curveFit.fittedCurveStep) fits();
+    const RGBColor selection = ctx.services.SeriesSelectionColour();
     std::vector<char*> names(static_cast<size_t>(n));
     for (long j = 0; j < n; j++) names[static_cast<size_t>(j)] = view->GetPointerToVariableName(list.items[j]);
     SeriesPassInput in;
     FillTheSeriesPassInput(&in, port, hits, data.get(), n);
-    in.objectMarkers = v->GetPallettesCheckBoxValue(kPairedObjectMarkers) == 1;
-    const bool dataOrder = v->GetPallettesCheckBoxValue(kPairedDataOrder) == 1;
-    if (SeriesPlotClip plotClip(v, port, axes, &in); plotClip.Plots()) {
+    in.objectMarkers = ctx.services.GetPallettesCheckBoxValue(kPairedObjectMarkers) == 1;
+    const bool dataOrder = ctx.services.GetPallettesCheckBoxValue(kPairedDataOrder) == 1;
+    if (SeriesPlotClip plotClip(ctx, port, axes, &in); plotClip.Plots()) {
         std::vector<int32_t> order(static_cast<size_t>(count));
         FillInAndOrderIndexListIncreasing(order.data(), static_cast<int32_t>(count));
         MarkTheRowsOutOfRange(in.objectList, order.data(), count);
         for (long j = 0; j < n; j++) {
             const int slot = static_cast<int>(j % 256);
             view->FillInIfAppropriateTheVariablesGraphicProperties(
-                list.items[j], list.items[n + j], slot, v->chart.lineWidth, v->chart.lineType, v->chart.lineColour,
-                nullptr, v->chart.markerColour, nullptr, nullptr, v->mirrors.markerTables[0], v->chart.markerSizeStep,
-                v->chart.markersShown);
+                list.items[j], list.items[n + j], slot, ctx.chart.lineWidth, ctx.chart.lineType, ctx.chart.lineColour,
+                nullptr, ctx.chart.markerColour, nullptr, nullptr, ctx.mirrors.markerTables[0],
+                ctx.chart.markerSizeStep, ctx.chart.markersShown);
             const double* a = arrays[j];
             const double* b = arrays[n + j];
             if (dataOrder)
                 FillInAndOrderIndexListIncreasing(order.data(), static_cast<int32_t>(count));
             else
                 SortDPFVectorIndex(b, order.data(), static_cast<int32_t>(count));
-            const int lineType = v->chart.lineType[slot];
-            port->PenThickness(v->chart.lineWidth[slot], v->chart.lineWidth[slot]);
-            port->RGBForeColor(&v->chart.lineColour[slot]);
-            port->RGBTextColor(&v->chart.lineColour[slot]);
-            ThinnedPolyline line(port, SeriesDashMask(lineType));
+            const int lineType = ctx.chart.lineType[slot];
+            port->PenThickness(ctx.chart.lineWidth[slot], ctx.chart.lineWidth[slot]);
+            port->RGBForeColor(&ctx.chart.lineColour[slot]);
+            port->RGBTextColor(&ctx.chart.lineColour[slot]);
+            ThinnedPolyline line(port, SeriesDashMask(ctx, lineType));
             for (long k = 0; k < count; k++) {
                 const int32_t row = order[static_cast<size_t>(k)];
                 const double x = partnerAlongX ? b[row] : a[row], y = partnerAlongX ? a[row] : b[row];
@@ -196,62 +199,64 @@ void DrawThePairedLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
         if (hits->HowMany() != count * n) SendCharMessage("@ paired line hit list count");
     }
     port->PenThickness(1, 1);
-    port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
-    DrawTheSeriesHalos(v, in);
+    port->RGBForeColor(&selection, static_cast<float>(ctx.window.translucentOpacity));
+    DrawTheSeriesHalos(ctx, in);
     for (long j = 0; j < n; j++)
-        v->DrawErrorBarsOneByOneForPairs(n + j, j, list.items[n + j], list.items[j], partnerAlongX ? 1 : 0, data.get(),
-                                         port, &in.hitRect);
-    DrawTheSeriesMarkers(v, in);
-    DrawTheSeriesLabels(v, in);
+        ctx.services.DrawErrorBarsOneByOneForPairs(n + j, j, list.items[n + j], list.items[j], partnerAlongX ? 1 : 0,
+                                                   data.get(), port, &in.hitRect);
+    DrawTheSeriesMarkers(ctx, in);
+    DrawTheSeriesLabels(ctx, in);
     RGBColor black{0, 0, 0};
     port->RGBForeColor(&black);
-    if (!v->chart.curveFit.fittedCurveStep) fits();
+    if (!ctx.chart.curveFit.fittedCurveStep) fits();
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
     RGBColor colours[256];
-    for (int i = 0; i < 256; i++) colours[i] = v->chart.lineColour[i];
-    DrawTheSeriesLegendStep(v, in, names.data(), colours);
+    for (int i = 0; i < 256; i++) colours[i] = ctx.chart.lineColour[i];
+    DrawTheSeriesLegendStep(ctx, in, names.data(), colours);
     port->SwitchOffTeporaryLinearMode();
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::NewHorizontalLinePairChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewHorizontalLinePairChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ paired lines X without viewer",
-                        &BXGraphicsViewerWindow::NewHorizontalLinePairChart, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ paired lines X without viewer", &NewHorizontalLinePairChart, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewVerticalLinePairChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewVerticalLinePairChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ paired lines Y without viewer",
-                        &BXGraphicsViewerWindow::NewVerticalLinePairChart, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ paired lines Y without viewer", &NewVerticalLinePairChart, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalLinePairChart(int16_t depth, int16_t, GDHandle, int, long)
+void NewHorizontalLinePairChart(ChartContext& context)
 {
-    SeriesLookBackup backup(this);
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawThePairedLineChart(this, frame.Port(), ChartOutput::Screen, true);
+    SeriesLookBackup backup(context);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawThePairedLineChart(c, port, ChartOutput::Screen, true);
+    });
 }
 
-void BXGraphicsViewerWindow::NewVerticalLinePairChart(int16_t depth, int16_t, GDHandle, int, long)
+void NewVerticalLinePairChart(ChartContext& context)
 {
-    SeriesLookBackup backup(this);
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawThePairedLineChart(this, frame.Port(), ChartOutput::Screen, false);
+    SeriesLookBackup backup(context);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawThePairedLineChart(c, port, ChartOutput::Screen, false);
+    });
 }
 
-void BXGraphicsViewerWindow::NewHorizontalLinePairChartPrintOrPict()
+void NewHorizontalLinePairChartPrintOrPict(ChartContext& context)
 {
-    SeriesLookBackup backup(this);
-    ChartPrintFrame frame(this);
-    DrawThePairedLineChart(this, frame.Port(), ChartOutput::Print, true);
+    SeriesLookBackup backup(context);
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawThePairedLineChart(c, port, ChartOutput::Print, true);
+    });
 }
 
-void BXGraphicsViewerWindow::NewVerticalLinePairChartPrintOrPict()
+void NewVerticalLinePairChartPrintOrPict(ChartContext& context)
 {
-    SeriesLookBackup backup(this);
-    ChartPrintFrame frame(this);
-    DrawThePairedLineChart(this, frame.Port(), ChartOutput::Print, false);
+    SeriesLookBackup backup(context);
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawThePairedLineChart(c, port, ChartOutput::Print, false);
+    });
 }

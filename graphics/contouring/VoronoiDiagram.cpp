@@ -199,6 +199,7 @@ int VoronoiDiagram::LoadData(double* x, double* y, long n)
     try {
         segments.reserve(3 * (size_t)kept);
     } catch (const std::bad_alloc&) {
+        RunOutOfMemory();
         return 0;
     }
     return 1;

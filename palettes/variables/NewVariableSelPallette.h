@@ -268,6 +268,11 @@ public:
 
 private:
     int PlaceRow(RowKind kind, const char* fullMessage, Rect* bounds);
+    // A slider row in `slot`: its group box titled `label`, the slider at the control value
+    // in its control range, and the field showing `shownValue`; 0 when a control could not be
+    // made. The slot's kind and range are the caller's to set first.
+    int InstallSliderRow(int slot, const char* fullMessage, const char* label, int controlValue, int controlMinimum,
+                         int controlMaximum, int ticks, double shownValue);
     int BrowserIndex(ControlRef control);
     int CreateBrowser(const Rect& bounds, ControlRef* out);
     void AddBrowserItems(int n);

@@ -109,33 +109,39 @@ struct SliderSpec {
 };
 } // namespace
 
-int NewVariableSelPallette::InstallIntegerSlider(int slot, int minimum, int maximum, int value, int ticks,
-                                                 const char* label)
+int NewVariableSelPallette::InstallSliderRow(int slot, const char* fullMessage, const char* label, int controlValue,
+                                             int controlMinimum, int controlMaximum, int ticks, double shownValue)
 {
-    if (!CheckSlot(slider, slot) || sliderField[slot]) return 0;
     Rect group;
-    PlaceRow(kRowSlider, "@ VT e 4", &group);
-    decimalFlag[slot] = 0;
-    intMin[slot] = minimum;
-    intMax[slot] = maximum;
-    intValue[slot] = value;
+    PlaceRow(kRowSlider, fullMessage, &group);
     CFStringRef title = MakeText(label);
     CreateGroupBoxControl(platformWindow, &group, title, true, &sliderGroup[slot]);
     if (title) CFRelease(title);
     if (!sliderGroup[slot]) return 0;
     Rect bounds = {static_cast<short>(group.top + 5), static_cast<short>(group.left + 5), static_cast<short>(group.bottom - 5),
                    static_cast<short>(group.right - 65)};
-    if (CreateSliderControl(platformWindow, &bounds, value, minimum, maximum, kControlSliderPointsDownOrRight,
-                            static_cast<UInt16>(std::max(ticks, 0)), true, NewControlActionUPP(SliderAction),
-                            &slider[slot]) != noErr ||
+    if (CreateSliderControl(platformWindow, &bounds, controlValue, controlMinimum, controlMaximum,
+                            kControlSliderPointsDownOrRight, static_cast<UInt16>(std::max(ticks, 0)), true,
+                            NewControlActionUPP(SliderAction), &slider[slot]) != noErr ||
         !slider[slot])
         return 0;
     SetControlReference(slider[slot], reinterpret_cast<SRefCon>(this));
     sliderFieldRect[slot] = {static_cast<short>(bounds.top + 17), static_cast<short>(bounds.right + 10),
                              static_cast<short>(bounds.bottom - 4), static_cast<short>(bounds.right + 55)};
-    std::string text = SliderValueText(slot, value);
+    std::string text = SliderValueText(slot, shownValue);
     if (CreateUTF8EdititControl(text.data(), &sliderFieldRect[slot], &sliderField[slot], 1) != noErr) return 0;
     return 1;
+}
+
+int NewVariableSelPallette::InstallIntegerSlider(int slot, int minimum, int maximum, int value, int ticks,
+                                                 const char* label)
+{
+    if (!CheckSlot(slider, slot) || sliderField[slot]) return 0;
+    decimalFlag[slot] = 0;
+    intMin[slot] = minimum;
+    intMax[slot] = maximum;
+    intValue[slot] = value;
+    return InstallSliderRow(slot, "@ VT e 4", label, value, minimum, maximum, ticks, value);
 }
 
 int NewVariableSelPallette::InstallDFPSlider(int slot, double minimum, double maximum, double value, int ticks,
@@ -147,29 +153,11 @@ int NewVariableSelPallette::InstallDFPSlider(int slot, double minimum, double ma
         maximum = value > 0 ? 2 * value : value < 0 ? -2 * value : 1;
     }
     if (!CheckSlot(slider, slot) || sliderField[slot]) return 0;
-    Rect group;
-    PlaceRow(kRowSlider, "@ VT e 6", &group);
     decimalFlag[slot] = 1;
     dfpMin[slot] = minimum;
     dfpMax[slot] = maximum;
     dfpValue[slot] = value;
-    CFStringRef title = MakeText(label);
-    CreateGroupBoxControl(platformWindow, &group, title, true, &sliderGroup[slot]);
-    if (title) CFRelease(title);
-    if (!sliderGroup[slot]) return 0;
-    Rect bounds = {static_cast<short>(group.top + 5), static_cast<short>(group.left + 5), static_cast<short>(group.bottom - 5),
-                   static_cast<short>(group.right - 65)};
-    if (CreateSliderControl(platformWindow, &bounds, ControlValueFor(slot, value), 0, kDecimalSliderRange,
-                            kControlSliderPointsDownOrRight, static_cast<UInt16>(std::max(ticks, 0)), true,
-                            NewControlActionUPP(SliderAction), &slider[slot]) != noErr ||
-        !slider[slot])
-        return 0;
-    SetControlReference(slider[slot], reinterpret_cast<SRefCon>(this));
-    sliderFieldRect[slot] = {static_cast<short>(bounds.top + 17), static_cast<short>(bounds.right + 10),
-                             static_cast<short>(bounds.bottom - 4), static_cast<short>(bounds.right + 55)};
-    std::string text = SliderValueText(slot, value);
-    if (CreateUTF8EdititControl(text.data(), &sliderFieldRect[slot], &sliderField[slot], 1) != noErr) return 0;
-    return 1;
+    return InstallSliderRow(slot, "@ VT e 6", label, ControlValueFor(slot, value), 0, kDecimalSliderRange, ticks, value);
 }
 
 void NewVariableSelPallette::SetIntegerSliderValue(int slot, int value)

@@ -4,6 +4,7 @@
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/port/PagePort.h"
+#include "palettes/common/PaletteClicks.h"
 #include "platform/draw/QuickDraw.h"
 #include "prefs/windows/PreferencePageList.h"
 
@@ -142,11 +143,9 @@ void PreferencePageWindow::HandleClick(EventRecord& event)
 {
     if (!platformWindow || IgnoresInput()) return;
     const PortScope port(windowPort);
-    Point local = event.where;
-    GlobalToLocal(&local);
-    ControlPartCode part = kControlNoPart;
-    ControlRef control = FindControlUnderMouse(local, platformWindow, &part);
-    if (!control || !IsControlActive(control)) return;
+    Point local{};
+    ControlRef control = TheActiveControlAtTheClick(platformWindow, event, &local);
+    if (!control) return;
     if (control != pageList) {
         HandleClickOnControl(control, local, event.modifiers);
         return;

@@ -9,6 +9,7 @@
 #include "viewer/records/ChartTypeTable.h"
 
 #include "charts/business/MultiLineCharts.h"
+#include "charts/line/LineCharts.h"
 #include "charts/category_line/CategoryLineCharts.h"
 #include "charts/category_line/DoubleAxisCategoryLineCharts.h"
 #include "charts/category_line/ValueHistograms.h"
@@ -49,9 +50,9 @@ using V = BXGraphicsViewerWindow;
 
 // clang-format off
 const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
-    {bxHorizontalLineID, ChartFamily::kLinesAndSeries, {1, 1, 16}, {2, 20, 8}, &V::NewHorizontalLineChartEntry, &V::NewHorizontalLineChartPrintOrPict,
+    {bxHorizontalLineID, ChartFamily::kLinesAndSeries, {1, 1, 16}, {2, 20, 8}, &NewHorizontalLineChartEntry, &NewHorizontalLineChartPrintOrPict,
      {"Line Series Along X", "One or more Y variables as lines, sorted along one X variable."}},
-    {bxVerticalLineID, ChartFamily::kLinesAndSeries, {1, 2, 17}, {2, 20, 8}, &V::NewVerticalLineChartEntry, &V::NewVerticalLineChartPrintOrPict,
+    {bxVerticalLineID, ChartFamily::kLinesAndSeries, {1, 2, 17}, {2, 20, 8}, &NewVerticalLineChartEntry, &NewVerticalLineChartPrintOrPict,
      {"Line Series Along Y", "One or more X variables as lines, sorted along one Y variable."}},
     {bxXValueHistID, ChartFamily::kColumnsBarsAndAreas, {2, 8, 35}, {2, 2, 8}, &HorizontalValueHistChartEntry, &HorizontalValueHistChartPrintOrPict,
      {"X-Y Columns and Areas", "Columns or areas of Y values standing at their X positions."}},
@@ -115,9 +116,9 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Cluster Dendrogram", "A hierarchical clustering of the objects as a tree."}},
     {bxSpiderID, ChartFamily::kPiesGlyphsAndSpiders, {6, 1, 47}, {1, 2, 92}, &NewDrawSpiderChartDiagramEntry, &NewDrawBasicSpiderChartPrintOrPict,
      {"Spider (Radar) Chart", "Each object a profile over three or more spokes, one per variable."}},
-    {bxBinarySeriesHorisontal, ChartFamily::kScatters, {0, 2, 1}, {2, 0, 53}, &V::NewHorisonalScatterSeriesChartEntry, &V::NewHorisonalScatterSeriesChartPrintOrPict,
+    {bxBinarySeriesHorisontal, ChartFamily::kScatters, {0, 2, 1}, {2, 0, 53}, &NewHorisonalScatterSeriesChartEntry, &NewHorisonalScatterSeriesChartPrintOrPict,
      {"Horizontal Scatter Series", "Several Y variables as marker series along one X variable."}},
-    {bxBinarySeriesVertical, ChartFamily::kScatters, {0, 3, 2}, {2, 0, 53}, &V::NewVerticalScatterSeriesChartEntry, &V::NewVerticalScatterSeriesChartPrintOrPict,
+    {bxBinarySeriesVertical, ChartFamily::kScatters, {0, 3, 2}, {2, 0, 53}, &NewVerticalScatterSeriesChartEntry, &NewVerticalScatterSeriesChartPrintOrPict,
      {"Vertical Scatter Series", "Several X variables as marker series along one Y variable."}},
     {bxBinarySeriesHorizontalDoubleY, ChartFamily::kScatters, {0, 6, 5}, {3, 0, 53}, &NewHorisonalScatterDoubleYSeriesChartEntry, &NewHorisonalScatterDoubleYSeriesChartPrintOrPict,
      {"Double-Y Scatter Series", "Two groups of Y series, each against its own Y axis, along one X variable."}},
@@ -127,7 +128,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Double-Y Line Series", "Two groups of line series, each against its own Y axis."}},
     {bxVerticalLineDiaDoubleX, ChartFamily::kLinesAndSeries, {1, 6, 21}, {3, 20, 53}, &NewVerticalLineDoubleXChartEntry, &NewVerticalLineDoubleXChartPrintOrPict,
      {"Double-X Line Series", "Two groups of line series, each against its own X axis."}},
-    {bxGeochemicalSpider, ChartFamily::kPiesGlyphsAndSpiders, {}, {1, 20, 53}, &V::NewMultiVarLineEntry, &V::NewMultiVarLinePrintOrPict,
+    {bxGeochemicalSpider, ChartFamily::kPiesGlyphsAndSpiders, {}, {1, 20, 53}, &NewMultiVarLineEntry, &NewMultiVarLinePrintOrPict,
      {"Geochemical Spider Diagram", "Element concentrations normalised to a reference, as lines over the elements of a definition."}},
     {bxKaplanMeyer, ChartFamily::kStatisticalAndClinical, {7, 8, 78}, {2, 20, 53}, &NewSurvivalEntry, &NewSurvivalPrintOrPict,
      {"Survival Chart", "Survival probabilities over time."}},
@@ -157,9 +158,9 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Double X-Y Line Series (X1, X2)", "Two line series groups, each with its own X and Y axes, sorted along X."}},
     {bxVerticalLineDiaDoubleXDoubleY, ChartFamily::kLinesAndSeries, {1, 10, 23}, {4, 0, 53}, &NewVerticalLineDoubleXDoubleYChartEntry, &NewVerticalLineDoubleXDoubleYChartPrintOrPict,
      {"Double X-Y Line Series (Y1, Y2)", "Two line series groups, each with its own X and Y axes, sorted along Y."}},
-    {bxHorizontalPairedLine, ChartFamily::kLinesAndSeries, {1, 11, 24}, {1, 0, 53}, &V::NewHorizontalLinePairChartEntry, &V::NewHorizontalLinePairChartPrintOrPict,
+    {bxHorizontalPairedLine, ChartFamily::kLinesAndSeries, {1, 11, 24}, {1, 0, 53}, &NewHorizontalLinePairChartEntry, &NewHorizontalLinePairChartPrintOrPict,
      {"Horizontal Paired Line", "Variables taken in Y-X pairs, each pair one line."}},
-    {bxVerticalPairedLine, ChartFamily::kLinesAndSeries, {1, 12, 25}, {1, 0, 53}, &V::NewVerticalLinePairChartEntry, &V::NewVerticalLinePairChartPrintOrPict,
+    {bxVerticalPairedLine, ChartFamily::kLinesAndSeries, {1, 12, 25}, {1, 0, 53}, &NewVerticalLinePairChartEntry, &NewVerticalLinePairChartPrintOrPict,
      {"Vertical Paired Line", "Variables taken in X-Y pairs, each pair one line."}},
     {bxBinarySeriesHorizontalDoubleYDoubleX, ChartFamily::kScatters, {0, 8, 7}, {4, 0, 53}, &NewHorisonalScatterDoubleYDoubleXSeriesChartEntry, &NewHorisonalScatterDoubleYDoubleXSeriesChartPrintOrPict,
      {"Double X-Y Horizontal Scatter Series", "Two scatter series groups, each with its own X and Y axes."}},
@@ -225,17 +226,17 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Fry Diagram", "The difference vectors between all pairs of X-Y points, centred, showing strain."}},
     {bxFractalDiemnsionGridCellID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxHorizontalHighLowChartID, ChartFamily::kHighLow, {2, 12, 39}, {1, 20, 53}, &V::NewHorizontalHighLowChartEntry, &V::NewHorizontalHighLowChartPrintOrPict,
+    {bxHorizontalHighLowChartID, ChartFamily::kHighLow, {2, 12, 39}, {1, 20, 53}, &NewHorizontalHighLowChartEntry, &NewHorizontalHighLowChartPrintOrPict,
      {"X-Y High-Low Columns", "High and low values after each X variable, as vertical ranges."}},
-    {bxVerticalHighLowChartID, ChartFamily::kHighLow, {2, 13, 40}, {1, 20, 53}, &V::NewVerticalHighLowChartEntry, &V::NewVerticalHighLowChartPrintOrPict,
+    {bxVerticalHighLowChartID, ChartFamily::kHighLow, {2, 13, 40}, {1, 20, 53}, &NewVerticalHighLowChartEntry, &NewVerticalHighLowChartPrintOrPict,
      {"X-Y High-Low Bars", "High and low values after each Y variable, as horizontal ranges."}},
     {bxDigitizer, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
     {bxGridder, ChartFamily::kContoursSurfacesAndGridding, {}, {3, 0, 0}, &V::NewGridderDiagramEntry, &V::NewGridderDiagramPrintOrPict,
      {"Gridder", "Z values gridded from their nearest neighbours and contoured."}},
-    {bxHorizontalHighLowCategoryChartID, ChartFamily::kHighLow, {2, 10, 37}, {3, 20, 53}, &V::NewHorizontalCategoryHighLowChartEntry, &V::NewHorizontalCategoryHighLowChartPrintOrPict,
+    {bxHorizontalHighLowCategoryChartID, ChartFamily::kHighLow, {2, 10, 37}, {3, 20, 53}, &NewHorizontalCategoryHighLowChartEntry, &NewHorizontalCategoryHighLowChartPrintOrPict,
      {"High-Low Columns", "High-low, range and open-high-low-close marks over X categories."}},
-    {bxVerticalHighLowCategoryChartID, ChartFamily::kHighLow, {2, 11, 38}, {3, 20, 53}, &V::NewVerticalCategoryHighLowChartEntry, &V::NewVerticalCategoryHighLowChartPrintOrPict,
+    {bxVerticalHighLowCategoryChartID, ChartFamily::kHighLow, {2, 11, 38}, {3, 20, 53}, &NewVerticalCategoryHighLowChartEntry, &NewVerticalCategoryHighLowChartPrintOrPict,
      {"High-Low Bars", "High-low, range and open-high-low-close marks over Y categories."}},
     {bxMosaicMatrixChart, ChartFamily::kStatisticalAndClinical, {7, 9, 81}, {2, 2, 53}, &V::NewMatrixMosaicEntry, &V::NewMatrixMosaicPrintOrPict,
      {"Mosaic Matrix", "Mosaic and parquet tiles of the crossed categories of text variables."}},

@@ -9,6 +9,7 @@
 #include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
+#include "charts/line/LineCharts.h"
 #include "charts/structural/PolarCircle.h"
 #include "charts/structural/RoseCharts.h"
 #include "charts/survival/SurvivalCharts.h"
@@ -63,6 +64,7 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.defaultDatum = &v->defaultDatum;
     c.pass.delayedAction = &v->drawing.delayedAction;
     c.pass.refitPending = &v->refitPending;
+    c.pass.currentLinePairIndex = &v->currentLinePairIndex;
     c.pass.drawingSecondAxisPair = &v->drawingSecondAxisPair;
     c.pass.qualityControlBeepKey = &v->qualityControlBeepKey;
     c.click.rect = &v->mosaic.selectionRect;
@@ -484,6 +486,34 @@ ClusterDiagramParameters* ViewerChartServices::GetPointerToViewersTheDefaultClus
 {
     return v->GetPointerToViewersTheDefaultClusterDiagramProperties();
 }
+void ViewerChartServices::EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(
+    long count, char** names, unsigned char* linePens, unsigned char* lineTypes, RGBColor* lineColours, short* markers,
+    unsigned char* ownMarkerFlags, char* markerSizeSteps, RGBColor* markerColours, SearchableBxNamedObjectList* list)
+{
+    v->EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(count, names, linePens, lineTypes, lineColours, markers,
+                                                          ownMarkerFlags, markerSizeSteps, markerColours, list);
+}
+void ViewerChartServices::CreateVectorsForNumericalIntegration(double* x, double* y, long* order,
+                                                               ObjectParameters** objects, long count, double bound1,
+                                                               double bound2)
+{
+    v->CreateVectorsForNumericalIntegration(x, y, order, objects, count, bound1, bound2);
+}
+int ViewerChartServices::DoesThereExistALogAxisDefinitionForThisAxis(WhichAxisAreWeGoingToDraw axis)
+{
+    return v->DoesThereExistALogAxisDefinitionForThisAxis(axis);
+}
+void ViewerChartServices::DrawErrorBarsOneByOneForPairs(long firstColumn, long secondColumn, long firstVariable,
+                                                        long secondVariable, int firstIsX, DefinedDataArrays* data,
+                                                        GraphicsPort* port, Rect* frame)
+{
+    v->DrawErrorBarsOneByOneForPairs(firstColumn, secondColumn, firstVariable, secondVariable, firstIsX, data, port,
+                                     frame);
+}
+GeoChemicalSpiderDiaClass* ViewerChartServices::GetPointerToChemicalSpiderDiagram(long variable)
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToChemicalSpiderDiagram(variable) : nullptr;
+}
 
 // ---- the entries of the families drawn through a context
 
@@ -513,6 +543,29 @@ char** BXGraphicsViewerWindow::CreateNameListForFullKaplanMeyer(long* count)
     ViewerChartServices services(this);
     ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
     return ::CreateNameListForFullKaplanMeyer(context, count);
+}
+
+// ---- the line charts' list and data checks, which the legend's clicks read too
+
+void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(long** list, long* count, int unused)
+{
+    ::ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(list, count, unused);
+}
+void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(long** list, long* count, int unused)
+{
+    ::ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(list, count, unused);
+}
+void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForPairedDiagram(long** list, long* count, int swap)
+{
+    ::ReProcessVlistWhichWeMustDisposeForPairedDiagram(list, count, swap);
+}
+int BXGraphicsViewerWindow::OkDataForHighlowDFPCharts(DefinedDataArrays* arrays, long groups, int fourPerGroup)
+{
+    return ::OkDataForHighlowDFPCharts(arrays, groups, fourPerGroup);
+}
+int BXGraphicsViewerWindow::OkDataForPairedCharts(DefinedDataArrays* arrays, long pairs)
+{
+    return ::OkDataForPairedCharts(arrays, pairs);
 }
 
 // ---- the compass circle, which the polar chart draws through the viewer

@@ -170,6 +170,18 @@ public:
                                        int largestMarker, int localMarkers,
                                        const ChartGroupLegendPlace& place) override;
     ClusterDiagramParameters* GetPointerToViewersTheDefaultClusterDiagramProperties() override;
+    void EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(long count, char** names, unsigned char* linePens,
+                                                           unsigned char* lineTypes, RGBColor* lineColours,
+                                                           short* markers, unsigned char* ownMarkerFlags,
+                                                           char* markerSizeSteps, RGBColor* markerColours,
+                                                           SearchableBxNamedObjectList* list) override;
+    void CreateVectorsForNumericalIntegration(double* x, double* y, long* order, ObjectParameters** objects, long count,
+                                              double bound1, double bound2) override;
+    int DoesThereExistALogAxisDefinitionForThisAxis(WhichAxisAreWeGoingToDraw axis) override;
+    void DrawErrorBarsOneByOneForPairs(long firstColumn, long secondColumn, long firstVariable, long secondVariable,
+                                       int firstIsX, DefinedDataArrays* data, GraphicsPort* port,
+                                       Rect* frame) override;
+    GeoChemicalSpiderDiaClass* GetPointerToChemicalSpiderDiagram(long variable) override;
 
 private:
     BXGraphicsViewerWindow* v;

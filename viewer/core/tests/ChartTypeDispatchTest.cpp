@@ -1,6 +1,7 @@
 // The screen table: shared procedures, ids without a chart and ids out of range.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/line/LineCharts.h"
 #include "charts/structural/FryDiagram.h"
 #include "viewer/records/ChartTypeTable.h"
 
@@ -18,7 +19,7 @@ TEST(ChartTypeDispatch, IdsShareTheirFamilysProcedure)
     for (const auto& ids : shared)
         for (int id : ids) EXPECT_EQ(V::ScreenEntryForChartType(id), V::ScreenEntryForChartType(ids[0])) << id;
     EXPECT_EQ(V::ScreenEntryForChartType(bxContourMapID), &V::NewDrawMatrixWithColorPaletteEntry);
-    EXPECT_EQ(V::ScreenEntryForChartType(bxHorizontalLineID), &V::NewHorizontalLineChartEntry);
+    EXPECT_EQ(V::ScreenEntryForChartType(bxHorizontalLineID), &NewHorizontalLineChartEntry);
     EXPECT_EQ(V::ScreenEntryForChartType(bx_3_Way_MeanBarChart), &V::New3_WAY_MeanBarChartEntry);
     EXPECT_EQ(V::ScreenEntryForChartType(bxBinaryScatterID), &V::NewBinaryScatterEntry);
 }

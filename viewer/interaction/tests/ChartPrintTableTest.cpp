@@ -3,6 +3,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/business/MultiLineCharts.h"
+#include "charts/line/LineCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
 #include "charts/contour/XYZContourChart.h"
@@ -48,8 +49,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         std::vector<int> ids;
         V::PrintDrawer drawer;
     } cases[] = {
-        {{0}, &V::NewHorizontalLineChartPrintOrPict},
-        {{1}, &V::NewVerticalLineChartPrintOrPict},
         {{4}, &V::NewTernaryScatterPrintOrPict},
         {{5}, &V::ThreedSpinWallsPrintOrPict},
         {{6}, &V::The3DSpinningScatterPrintOrPict},
@@ -60,24 +59,15 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{17}, &V::NewContourTernaryPrintOrPict},
         {{18}, &V::Contour3DPrintOrPict},
         {{24}, &V::NewBinaryScatterPrintOrPict},
-        {{33}, &V::NewHorisonalScatterSeriesChartPrintOrPict},
-        {{34}, &V::NewVerticalScatterSeriesChartPrintOrPict},
-        {{39}, &V::NewMultiVarLinePrintOrPict},
         {{41}, &V::NewBoxWhiskerEtcPrintOrPict},
         {{43}, &V::XYTriContour3DPrintOrPict},
         {{44}, &V::NewMatrixScatterPrintOrPict},
-        {{54}, &V::NewHorizontalLinePairChartPrintOrPict},
-        {{55}, &V::NewVerticalLinePairChartPrintOrPict},
         {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
         {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
         {{82}, &V::DrawXYVoronoiDiagramPrintOrPict},
         {{83}, &V::NewProbabilityChartPrintOrPict},
         {{84}, &V::NewBoxWhiskerByGroupEtcPrintOrPict},
-        {{88}, &V::NewHorizontalHighLowChartPrintOrPict},
-        {{89}, &V::NewVerticalHighLowChartPrintOrPict},
         {{91}, &V::NewGridderDiagramPrintOrPict},
-        {{92}, &V::NewHorizontalCategoryHighLowChartPrintOrPict},
-        {{93}, &V::NewVerticalCategoryHighLowChartPrintOrPict},
         {{94}, &V::NewMatrixMosaicPrintOrPict},
         {{111}, &V::NewBubbleMatrixPrintOrPict},
         {{127}, &V::NewDotPlotPrintOrPict},
@@ -155,6 +145,17 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {119, &NewVerticalDoubleXCatYLineChartPrintOrPict},
         {15, &DrawXYContourBasicPrintOrPict},
         {110, &NewQC_ANALYSISByGroupEtcPrintOrPict},
+        {0, &NewHorizontalLineChartPrintOrPict},
+        {1, &NewVerticalLineChartPrintOrPict},
+        {33, &NewHorisonalScatterSeriesChartPrintOrPict},
+        {34, &NewVerticalScatterSeriesChartPrintOrPict},
+        {39, &NewMultiVarLinePrintOrPict},
+        {54, &NewHorizontalLinePairChartPrintOrPict},
+        {55, &NewVerticalLinePairChartPrintOrPict},
+        {88, &NewHorizontalHighLowChartPrintOrPict},
+        {89, &NewVerticalHighLowChartPrintOrPict},
+        {92, &NewHorizontalCategoryHighLowChartPrintOrPict},
+        {93, &NewVerticalCategoryHighLowChartPrintOrPict},
         {40, &NewSurvivalPrintOrPict},
         {51, &NewKaplanMeyerSurvivalPrintOrPict},
         {129, &NewDrawHeatMapWithColorPalettePrintOrPict},

@@ -1,0 +1,72 @@
+#pragma once
+// The line charts, drawn over their chart context: the line and scatter series 0, 1, 4, 5
+// (LineSeriesCharts), the paired-line charts 54 and 55, the X-Y high-low charts 88 and 89,
+// the category high-low charts 92 and 93 and the geochemical spider chart 10. For each the
+// drawing loop's entry (the chart table's screen entry), the screen drawer and the drawer
+// of print, pictures and PDF (the table's print entry); and the family's list and data
+// checks, which the legend's clicks read too.
+#include "charts/common/ChartContext.h"
+
+class AxisProperty;
+class DefinedDataArrays;
+class GeoChemicalSpiderDiaClass;
+class GraphicsPort;
+class ShortXYVectorWithDataPointer;
+struct ObjectParameters;
+enum BXFontStyle : int;
+
+void NewHorizontalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewHorizontalLineChart(ChartContext& context);
+void NewHorizontalLineChartPrintOrPict(ChartContext& context);
+void NewVerticalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewVerticalLineChart(ChartContext& context);
+void NewVerticalLineChartPrintOrPict(ChartContext& context);
+void NewHorisonalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewHorisonalScatterSeriesChart(ChartContext& context);
+void NewHorisonalScatterSeriesChartPrintOrPict(ChartContext& context);
+void NewVerticalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewVerticalScatterSeriesChart(ChartContext& context);
+void NewVerticalScatterSeriesChartPrintOrPict(ChartContext& context);
+
+void NewHorizontalLinePairChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewHorizontalLinePairChart(ChartContext& context);
+void NewHorizontalLinePairChartPrintOrPict(ChartContext& context);
+void NewVerticalLinePairChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewVerticalLinePairChart(ChartContext& context);
+void NewVerticalLinePairChartPrintOrPict(ChartContext& context);
+
+void NewHorizontalHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewHorizontalHighLowChart(ChartContext& context);
+void NewHorizontalHighLowChartPrintOrPict(ChartContext& context);
+void NewVerticalHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewVerticalHighLowChart(ChartContext& context);
+void NewVerticalHighLowChartPrintOrPict(ChartContext& context);
+
+void NewHorizontalCategoryHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewHorizontalCategoryHighLowChart(ChartContext& context);
+void NewHorizontalCategoryHighLowChartPrintOrPict(ChartContext& context);
+void NewVerticalCategoryHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewVerticalCategoryHighLowChart(ChartContext& context);
+void NewVerticalCategoryHighLowChartPrintOrPict(ChartContext& context);
+
+void NewMultiVarLineEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewMultiVarLine(ChartContext& context);
+void NewMultiVarLinePrintOrPict(ChartContext& context);
+// The geochemical spider's drawing over its arrays, as the drawer made them; 0 when nothing
+// can be drawn.
+int DrawTheMultiVarLine(ChartContext& context, GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
+                        double xStep, double yStep, char* font, BXFontStyle style, int size, AxisProperty* axes,
+                        ObjectParameters** objects, double** arrays, long* objectIndex, char** names, int axisResult,
+                        ShortXYVectorWithDataPointer* points, long rowCount, DefinedDataArrays* data, long* positions,
+                        GeoChemicalSpiderDiaClass* definition);
+
+// The selection list of a high-low chart in groups of three (high, low, close) or four
+// (open, high, low, close): the list is replaced (the caller deletes it).
+void ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(long** list, long* count, int unused);
+void ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(long** list, long* count, int unused);
+// The list as pairs: each pick with the variable after it (a pick right after another pick is
+// that one's partner), with swap the partner first; the list is replaced (the caller deletes it).
+void ReProcessVlistWhichWeMustDisposeForPairedDiagram(long** list, long* count, int swap);
+// 1 when every array of the groups (three or four a group) or pairs has a defined value.
+int OkDataForHighlowDFPCharts(DefinedDataArrays* arrays, long groups, int fourPerGroup);
+int OkDataForPairedCharts(DefinedDataArrays* arrays, long pairs);
