@@ -304,12 +304,8 @@ void MapCategoryToMarkerDialog::DrawSizeCell(long c, const Rect& cell, bool pres
         return;
     }
     drawnCategory = c;
-    const Rect button = {cell.top, cell.left, static_cast<int16_t>(cell.top + 15), cell.right};
-    const ThemeButtonDrawInfo info = {pressed ? ThemeDrawState{kThemeStatePressed} : ThemeDrawState{kThemeStateActive},
-                                      pressed ? ThemeButtonValue{kThemeButtonOn} : ThemeButtonValue{kThemeButtonOff},
-                                      kThemeAdornmentNone};
-    DrawThemeButton(&button, kThemePopupButton, &info, nullptr, nullptr,
-                    reinterpret_cast<ThemeButtonDrawUPP>(&MyPopupButtonTextProcedure), reinterpret_cast<URefCon>(this));
+    DrawThePopupButtonOfACell(cell, pressed, reinterpret_cast<ThemeButtonDrawUPP>(&MyPopupButtonTextProcedure),
+                              reinterpret_cast<URefCon>(this));
 }
 
 void MapCategoryToMarkerDialog::MyPopupButtonTextProcedure(const Rect* bounds, ThemeButtonKind, const ThemeButtonDrawInfo*,
@@ -317,13 +313,8 @@ void MapCategoryToMarkerDialog::MyPopupButtonTextProcedure(const Rect* bounds, T
 {
     auto* d = reinterpret_cast<MapCategoryToMarkerDialog*>(userData);
     if (!d || !bounds) return;
-    const std::string text = SizeText(d->CategorySizeStep(d->drawnCategory));
-    if (text.empty()) return;
-    CFStringRef string = CFStringCreateWithCString(nullptr, text.c_str(), kCFStringEncodingUTF8);
-    if (!string) return;
     const Rect box = {bounds->top, static_cast<int16_t>(bounds->left + 2), static_cast<int16_t>(bounds->bottom - 2), bounds->right};
-    DrawThemeTextBox(string, kThemeSmallSystemFont, kThemeStateActive, false, &box, teFlushLeft, GetThemeDrawingContext());
-    CFRelease(string);
+    DrawTheCellButtonText(SizeText(d->CategorySizeStep(d->drawnCategory)), box);
 }
 
 void MapCategoryToMarkerDialog::myCustomDrawProcedure(ControlRef browser, DataBrowserItemID item,
@@ -340,8 +331,7 @@ void MapCategoryToMarkerDialog::myCustomDrawProcedure(ControlRef browser, DataBr
 Boolean MapCategoryToMarkerDialog::myCustomHitTestProcedure(ControlRef, DataBrowserItemID, DataBrowserPropertyID,
                                                             const Rect* cell, const Rect* mouse)
 {
-    return cell && mouse && mouse->top >= cell->top && mouse->left >= cell->left && mouse->bottom <= cell->bottom &&
-           mouse->right <= cell->right;
+    return TheMouseLiesInTheCell(cell, mouse);
 }
 
 DataBrowserTrackingResult MapCategoryToMarkerDialog::myCustomTrackingProcedure(ControlRef browser, DataBrowserItemID item,

@@ -1,5 +1,7 @@
 #include "dialogs/common/SmallDialogLists.h"
 
+#include "platform/draw/Fonts.h"
+
 #include "app/application/GlobalApplicationClass.h"
 
 ControlRef MakeASmallDialogList(WindowRef window, const Rect& bounds, void* owner, DataBrowserItemDataUPP itemData,
@@ -24,4 +26,28 @@ bool AnswerTheRowStandingProperty(DataBrowserPropertyID property, DataBrowserIte
     case kDataBrowserItemIsSelectableProperty: *status = SetDataBrowserItemDataBooleanValue(data, true); return true;
     default: return false;
     }
+}
+
+void DrawThePopupButtonOfACell(const Rect& cell, bool pressed, ThemeButtonDrawUPP textProcedure, URefCon owner)
+{
+    const Rect button = {cell.top, cell.left, static_cast<int16_t>(cell.top + 15), cell.right};
+    const ThemeButtonDrawInfo info = {pressed ? ThemeDrawState{kThemeStatePressed} : ThemeDrawState{kThemeStateActive},
+                                      pressed ? ThemeButtonValue{kThemeButtonOn} : ThemeButtonValue{kThemeButtonOff},
+                                      kThemeAdornmentNone};
+    DrawThemeButton(&button, kThemePopupButton, &info, nullptr, nullptr, textProcedure, owner);
+}
+
+void DrawTheCellButtonText(const std::string& text, const Rect& box)
+{
+    if (text.empty()) return;
+    CFStringRef string = CFStringCreateWithCString(nullptr, text.c_str(), kCFStringEncodingUTF8);
+    if (!string) return;
+    DrawThemeTextBox(string, kThemeSmallSystemFont, kThemeStateActive, false, &box, teFlushLeft, GetThemeDrawingContext());
+    CFRelease(string);
+}
+
+Boolean TheMouseLiesInTheCell(const Rect* cell, const Rect* mouse)
+{
+    return cell && mouse && mouse->top >= cell->top && mouse->left >= cell->left && mouse->bottom <= cell->bottom &&
+           mouse->right <= cell->right;
 }

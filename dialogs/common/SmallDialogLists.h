@@ -6,6 +6,9 @@
 // given they are set; otherwise the list keeps its own.
 #include "dialogs/common/SmallDialogLists.h"
 #include "foundation/dialogs/ControlWrappers.h"
+#include "platform/appearance/Appearance.h"
+
+#include <string>
 
 // The standing properties of such a list's rows: active and selectable, neither editable nor
 // a container. True, with the answer in *status, for those four properties; false for any
@@ -17,3 +20,12 @@ bool AnswerTheRowStandingProperty(DataBrowserPropertyID property, DataBrowserIte
 ControlRef MakeASmallDialogList(WindowRef window, const Rect& bounds, void* owner, DataBrowserItemDataUPP itemData,
                                 DataBrowserItemCompareUPP compare, DataBrowserItemNotificationUPP notification,
                                 const DataBrowserSelectionFlags* selection, bool* ok);
+
+// A pop-up button drawn in a list cell (15 pixels high from the cell's top), pressed or not;
+// its text comes from the owner's text procedure.
+void DrawThePopupButtonOfACell(const Rect& cell, bool pressed, ThemeButtonDrawUPP textProcedure, URefCon owner);
+// The text of such a button in the small system font, flush left in the box; nothing for an
+// empty text.
+void DrawTheCellButtonText(const std::string& text, const Rect& box);
+// Whether the mouse's rectangle lies inside the cell, as the lists' custom hit tests answer.
+Boolean TheMouseLiesInTheCell(const Rect* cell, const Rect* mouse);

@@ -606,12 +606,8 @@ OSStatus ViewerFilterWindow::ItemDataRealThing(ControlRef browser, DataBrowserIt
 
 void ViewerFilterWindow::DrawTheTestButton(const Rect& cell, bool pressed)
 {
-    const Rect button = {cell.top, cell.left, static_cast<int16_t>(cell.top + 15), cell.right};
-    const ThemeButtonDrawInfo info = {pressed ? ThemeDrawState{kThemeStatePressed} : ThemeDrawState{kThemeStateActive},
-                                      pressed ? ThemeButtonValue{kThemeButtonOn} : ThemeButtonValue{kThemeButtonOff},
-                                      kThemeAdornmentNone};
-    DrawThemeButton(&button, kThemePopupButton, &info, nullptr, nullptr,
-                    reinterpret_cast<ThemeButtonDrawUPP>(&MyPopupButtonTextProcedure), reinterpret_cast<URefCon>(this));
+    DrawThePopupButtonOfACell(cell, pressed, reinterpret_cast<ThemeButtonDrawUPP>(&MyPopupButtonTextProcedure),
+                              reinterpret_cast<URefCon>(this));
 }
 
 void ViewerFilterWindow::MyPopupButtonTextProcedure(const Rect* bounds, ThemeButtonKind, const ThemeButtonDrawInfo*,
@@ -619,13 +615,8 @@ void ViewerFilterWindow::MyPopupButtonTextProcedure(const Rect* bounds, ThemeBut
 {
     auto* d = reinterpret_cast<ViewerFilterWindow*>(userData);
     if (!d || !bounds) return;
-    const std::string text = d->CriterionCellText(d->drawnCriterion, kCriterionTest);
-    if (text.empty()) return;
-    CFStringRef string = CFStringCreateWithCString(nullptr, text.c_str(), kCFStringEncodingUTF8);
-    if (!string) return;
     const Rect box = {bounds->top, static_cast<int16_t>(bounds->left + 6), bounds->bottom, bounds->right};
-    DrawThemeTextBox(string, kThemeSmallSystemFont, kThemeStateActive, false, &box, teFlushLeft, GetThemeDrawingContext());
-    CFRelease(string);
+    DrawTheCellButtonText(d->CriterionCellText(d->drawnCriterion, kCriterionTest), box);
 }
 
 void ViewerFilterWindow::myCustomDrawProcedure(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
@@ -640,8 +631,7 @@ void ViewerFilterWindow::myCustomDrawProcedure(ControlRef browser, DataBrowserIt
 Boolean ViewerFilterWindow::myCustomHitTestProcedure(ControlRef, DataBrowserItemID, DataBrowserPropertyID,
                                                      const Rect* cell, const Rect* mouse)
 {
-    return cell && mouse && mouse->top >= cell->top && mouse->left >= cell->left && mouse->bottom <= cell->bottom &&
-           mouse->right <= cell->right;
+    return TheMouseLiesInTheCell(cell, mouse);
 }
 
 DataBrowserTrackingResult ViewerFilterWindow::myCustomTrackingProcedure(ControlRef browser, DataBrowserItemID item,

@@ -99,7 +99,9 @@ bool ProjectionGlobe::Project(int32_t x, int32_t y, int32_t z, int32_t* h, int32
 {
     int64_t c = (x * int64_t(clam) + y * int64_t(slam)) / kScale;
     int64_t d = (c * cphi + z * int64_t(sphi)) / kScale;
-    if (d < iI) return false;
+    // Behind the horizon, or (a point of outside data off the sphere) at or beyond the eye,
+    // where the perspective has no picture of it.
+    if (d < iI || d >= iH) return false;
     int64_t e = int64_t(iH) * iA / (iH - d);
     int64_t sx = ((e * ((y * int64_t(clam) - x * int64_t(slam)) / kScale)) / kScale + kScale) * halfW / kScale + 1;
     int64_t sy = ((e * -((z * int64_t(cphi) - c * sphi) / kScale)) / kScale + kScale) * halfH / kScale + 1;
@@ -130,7 +132,7 @@ void ProjectionGlobe::MergeProjections(double x, double y, double z)
 {
     double c = x * cosLam + y * sinLam;
     double d = c * cosPhi + z * sinPhi;
-    if (d < I) {
+    if (d < I || d >= H) {
         previousHidden = true;
         return;
     }

@@ -2639,47 +2639,14 @@ public:
     // The line legend's entry count of the last drawing of the spider chart (one per row),
     // for the legend hits.
     int32_t lineLegendEntryCount = 0;
-    static void NewHorizontalLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewVerticalLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewHorisonalScatterSeriesChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewVerticalScatterSeriesChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewMultiVarLineEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewHorizontalLinePairChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewVerticalLinePairChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewHorizontalHighLowChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewVerticalHighLowChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewHorizontalCategoryHighLowChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewVerticalCategoryHighLowChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    // the family's drawers for print and pictures
-    void NewHorizontalLineChartPrintOrPict();
-    void NewVerticalLineChartPrintOrPict();
-    void NewHorisonalScatterSeriesChartPrintOrPict();
-    void NewVerticalScatterSeriesChartPrintOrPict();
-    void NewMultiVarLinePrintOrPict();
-    void NewHorizontalLinePairChartPrintOrPict();
-    void NewVerticalLinePairChartPrintOrPict();
-    void NewHorizontalHighLowChartPrintOrPict();
-    void NewVerticalHighLowChartPrintOrPict();
-    void NewHorizontalCategoryHighLowChartPrintOrPict();
-    void NewVerticalCategoryHighLowChartPrintOrPict();
-    // the screen drawers of the line series sorted along X (0) and along Y (1)
-    void NewHorizontalLineChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewVerticalLineChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    // the screen drawers of the scatter series along X (33) and along Y (34)
-    void NewHorisonalScatterSeriesChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewVerticalScatterSeriesChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    // the screen drawers of the paired X-Y lines (54, 55)
-    void NewHorizontalLinePairChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewVerticalLinePairChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    // The line family (charts/line/LineCharts.h) draws over its chart context; the viewer keeps
+    // the list and data checks its legend clicks read (thin calls of the family's).
     // Picked variables into a pair list: first members, then their partners (the variable
     // after each pick, or before it with swap). The old array is freed; the caller frees the
     // new one. Null and 0 without memory; nothing changes for a null or empty list.
     void ReProcessVlistWhichWeMustDisposeForPairedDiagram(long** list, long* count, int swap);
     // 1 when each of the 2 x pairs arrays holds a defined value.
     int OkDataForPairedCharts(DefinedDataArrays* arrays, long pairs);
-    // the screen drawers of the X-Y high-low and range charts (88 columns, 89 bars)
-    void NewHorizontalHighLowChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewVerticalHighLowChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     // Picked variables into runs of 3 (high-low) or 4 (range) consecutive variables, written
     // block-major (member b of every series in block b); a pick inside an earlier pick's run
     // starts none. The old array is freed; null and 0 without memory.
@@ -2687,19 +2654,6 @@ public:
     void ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(long** list, long* count, int);
     // 1 when every variable of every group of 3 (4) has data.
     int OkDataForHighlowDFPCharts(DefinedDataArrays* arrays, long groups, int fourPerGroup);
-    // the screen drawers of the category high-low, range, H-L-C and O-H-L-C charts (92
-    // columns, 93 bars)
-    void NewHorizontalCategoryHighLowChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewVerticalCategoryHighLowChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    // the geochemical spider chart (39): the screen drawer, and the core both drawers call
-    // once the data and ranges are made. The X range is always 0 to the element count + 1
-    // (xMin, xMax and xStep are not used). 0 without a position list or hit list.
-    void NewMultiVarLine(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    int DrawTheMultiVarLine(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax, double xStep,
-                            double yStep, char* font, BXFontStyle style, int size, AxisProperty* axes,
-                            ObjectParameters** objects, double** arrays, long* objectIndex, char** names,
-                            int axisResult, ShortXYVectorWithDataPointer* points, long rowCount,
-                            DefinedDataArrays* data, long* positions, GeoChemicalSpiderDiaClass* definition);
     // distribution (23)
     static void NewDrawUnivariateDistributionVertEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawUnivariateDistributionHoriEntry(int16_t, int16_t, GDHandle, SRefCon);
@@ -3041,10 +2995,8 @@ public:
     static void NewMultiComparisonFreescale_Dot_CombinationChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewMultiComparisonIndependent_Dot_CombinationChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void New3_WAY_MeanBarChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewDrawHeatMapWithColorPaletteEntry(int16_t, int16_t, GDHandle, SRefCon);
     // the family's drawers for print and pictures
     void NewDotPlotPrintOrPict();
-    void NewDrawHeatMapWithColorPalettePrintOrPict();
     void NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict();
     void NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict();
     void NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict();
@@ -3077,86 +3029,14 @@ public:
     // The loaded chart's remembered value range of the dot-combination charts: minimum,
     // maximum and step, in the chart's depot.
     double* DotCombinationRange() { return mirrors.depot.values + kDepotDotCombinationRange; }
-    // the heat map's screen drawer, orders and dendrograms (charts/heatmap/HeatMapOrdering.h)
-    void NewDrawHeatMapWithColorPaletteDFP(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
-    enum Orientation { kLeavesAlongX = 0, kLeavesAlongY = 1 };
-    enum DendrogramType { kStraightDendrogram = 1, kStandardDendrogram = 2 };
-    long* ReorderVariables(double** matrix, long nvar, long nobj, VoidPointerStack** nodes, double** values,
-                           long option, long referenceObject);
-    long* ReorderObjects(double** matrix, long nvar, long nobj, VoidPointerStack** nodes, double** values,
-                         long option, long referenceVariable);
-    static long* CreateClusterRecords(double** data, long d, long n, VoidPointerStack** nodes, double** values,
-                                      long method, long distanceChoice, long ordinal);
-    static void DrawTheNewFlexiClusterDiagram(VoidPointerStack* nodes, GraphicsPort* port, Orientation orientation,
-                                              DendrogramType type, unsigned char ordinal);
-    // survival, statcharts, qc (39)
-    static void NewSurvivalEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewKaplanMeyerSurvivalEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewClusterDiagramChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void DrawBlandAndAltmanEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewLogisticRegressionChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void DrawROCEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewQC_ANALYSISByGroupEtcEntry(int16_t, int16_t, GDHandle, SRefCon);
-    // the family's drawers for print and pictures
-    void NewClusterDiagramChartPrintOrPict();
-    void NewSurvivalPrintOrPict();
-    void NewKaplanMeyerSurvivalPrintOrPict();
-    void DrawBlandAndAltmanPrintOrPict();
-    void NewQC_ANALYSISByGroupEtcPrintOrPict();
-    // the Kaplan-Meier chart's screen drawer and the names of its groups (a new array of new
-    // strings; null with count 0 when there is no complete group)
-    void NewKaplanMeyerSurvival(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    // The heat map, survival, statistics and control charts draw over their chart contexts
+    // (charts/heatmap, charts/survival, charts/statcharts, charts/qc). The names of the
+    // Kaplan-Meier chart's groups (a new array of new strings; null with count 0 when there is
+    // no complete group), which its legend clicks read:
     char** CreateNameListForFullKaplanMeyer(long* count);
-    // the survival chart's screen drawer
-    void NewSurvival(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
-    // the cluster dendrogram's screen drawer
-    void NewClusterDiagramChart(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
-    // the logistic regression chart's screen drawer
-    void NewLogisticRegressionChart(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
-    // the ROC chart's screen drawer
-    void DrawROC(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
-    // the Bland and Altman chart's screen drawer
-    void DrawBlandAndAltman(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
-    // the control charts (chart 110): the screen drawer, the page wrapper, the ranges, the
-    // subgroup frame with its four charts and the eight single-series charts
-    void NewQC_ANALYSISByGroupEtc(int16_t depth, int16_t flags, GDHandle device, int kind, long data);
-    void PrintPageQC_ANALYSISByGroupEtc(PMRect pageRect, unsigned long page);
-    int GetExtremeValuesForQC(double* xMin, double* xMax, double* yMin, double* yMax, double* xStep, double* yStep,
-                              DefinedDataArrays* data);
-    int CalculateStatAndActualYExtremalValuesForXbar_R_S_QCChart(int kind, int predefined, double* yMin, double* yMax,
-                                                                 DefinedDataArrays* data);
-    int DrawTheQC_ANALYSISByGroupEtc(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
-                                     double xStep, double yStep, DefinedDataArrays* data, long* variables,
-                                     int axisMode);
-    void DrawXBarRChart(GraphicsPort* port, long* order, DefinedDataArrays* data, unsigned char equal, int axisMode,
-                        double xMin, double yMin, double xMax, double yMax);
-    void DrawXBarSChart(GraphicsPort* port, long* order, DefinedDataArrays* data, unsigned char equal, int axisMode,
-                        double xMin, double yMin, double xMax, double yMax);
-    void DrawRChart(GraphicsPort* port, long* order, DefinedDataArrays* data, unsigned char equal, int axisMode,
-                    double xMin, double yMin, double xMax, double yMax);
-    void DrawSChart(GraphicsPort* port, long* order, DefinedDataArrays* data, unsigned char equal, int axisMode,
-                    double xMin, double yMin, double xMax, double yMax);
-    void PlotQC_p_Chart(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax, DefinedDataArrays* data,
-                        int axisMode);
-    void PlotQC_np_Chart(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
-                         DefinedDataArrays* data, int axisMode);
-    void PlotQC_c_Chart(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax, DefinedDataArrays* data,
-                        int axisMode);
-    void PlotQC_u_Chart(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax, DefinedDataArrays* data,
-                        int axisMode);
-    void PlotLeveyJenkinsChart(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
-                               DefinedDataArrays* data, int axisMode);
-    void PlotIndividualMeasurementsChart(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
-                                         DefinedDataArrays* data, int axisMode);
-    void PlotMovingRangeMeasurementsChart(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
-                                          DefinedDataArrays* data, int axisMode);
-    void PlotQC_Lag_Plot_Chart(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
-                               DefinedDataArrays* data, int axisMode);
     // The control chart's settings when a missing stored value last beeped, so that it beeps
     // once per change of the settings, not at every redraw.
     uint64_t qualityControlBeepKey = 0;
-    void NewLogisticRegressionChartPrintOrPict();
-    void DrawROCPrintOrPict();
     // structural (40): every chart of the family (the stereograms 21, 22, the rose 23, the
     // polar charts 42, 141, the vector charts 45, 46, the lineaments 47, the Fry diagram 86) is
     // drawn by the family over its chart context (charts/structural/*.h); what stays here are

@@ -113,6 +113,32 @@ TEST(ProjectionGlobe, FixedPointProjection)
     }
 }
 
+TEST(ProjectionGlobe, APointAtOrBeyondTheEyeIsHiddenNotDividedByZero)
+{
+    // A coastline value reaches 55535 after its offset, far off the sphere; at the nearest eye
+    // (factor 0.025, 1.2523 radii out) such points lie at and beyond the eye itself.
+    Canvas c;
+    ProjectionGlobe globe;
+    globe.SetView(GlobeView{0, 0, 0.025}, c.Inner());
+    int32_t h = 0, v = 0;
+    for (int32_t x = 10000; x <= 55535; ++x) {
+        bool shown = globe.Project(x, 0, 0, &h, &v);
+        if (x <= 12522) EXPECT_TRUE(shown) << x << " lies in front of the eye";
+        if (x >= 12523) ASSERT_FALSE(shown) << x << " lies at or beyond the eye";
+    }
+    DrawTraceCapture trace;
+    globe.SetContinuation(false);
+    globe.MergeProjections(1.26, 0, 0);
+    globe.MergeProjections(3.0, 0, 0);
+    EXPECT_TRUE(trace.Entries().empty()) << "the double-precision form hides them too";
+    // The input that found it: one triple beyond the eye, with the view its first bytes chose.
+    std::vector<unsigned char> bytes = {0x00, 0x00, 0x60, 0x00, 0x79, 0x89, 0xF5, 0xB0, 0x00, 0x79,
+                                        0x89, 0xF5, 0x4E, 0x16, 0x27, 0x10, 0x27, 0x10, 0x4E};
+    GlobeView view{0, 0, 0.025 + (0x60 % 40) * 0.025};
+    globe.SetView(view, c.Inner());
+    globe.DrawCoastline(CoastlineValuesFromBytes(bytes.data(), bytes.size()));
+}
+
 TEST(ProjectionGlobe, PenRuleOverACoastlineWithBreaks)
 {
     Canvas c;
