@@ -2550,7 +2550,6 @@ public:
     static void NewBinaryScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewMatrixScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewMatrixMosaicEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewDrawBubbleMatrixEntry(int16_t, int16_t, GDHandle, SRefCon);
     // The X-Y scatter's screen and print drawers and the core that the matrix scatter's
     // cells share. The core answers 1 when it ran (or stopped after the axes), 0 when a
     // clip region or its group table could not be made.
@@ -2561,9 +2560,8 @@ public:
                              ObjectParameters** objects, double** arrays, int32_t* arrayIndex, char** names,
                              int drawingMode, ShortXYVectorWithDataPointer* hitList, long count,
                              DefinedDataArrays* data, int recordAxisRectangles);
-    // The bubble matrix's screen and print drawers and their core: one cell per value of
-    // the chart's variable list, coloured from the Z-map palette, each cell in the hit list.
-    void NewDrawBubbleMatrix(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    // The bubble matrix's print drawer and its core (thin calls of its family's,
+    // charts/scatter/ScatterCharts.h, which exports, benchmarks and tests call here).
     void NewBubbleMatrixPrintOrPict();
     void DrawTheBubbleMatrixDiagram(double** values, double**, long variableCount, long objectCount,
                                     char** objectNames, ObjectParameters** objects, int32_t* arrayIndex,

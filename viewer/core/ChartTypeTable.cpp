@@ -9,6 +9,7 @@
 #include "viewer/records/ChartTypeTable.h"
 
 #include "charts/business/MultiLineCharts.h"
+#include "charts/scatter/ScatterCharts.h"
 #include "charts/line/LineCharts.h"
 #include "charts/category_line/CategoryLineCharts.h"
 #include "charts/category_line/DoubleAxisCategoryLineCharts.h"
@@ -274,7 +275,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxQCChartFamilyChartID, ChartFamily::kQualityControl, {}, {3, 110, 53}, &NewQC_ANALYSISByGroupEtcEntry, &NewQC_ANALYSISByGroupEtcPrintOrPict,
      {"Control Chart", "Process values with their mean and control limits, by subgroup."}},
-    {bxBubbleMatrixID, ChartFamily::kBusinessAndMultiSeries, {8, 1, 50}, {1, 0, 0}, &V::NewDrawBubbleMatrixEntry, &V::NewBubbleMatrixPrintOrPict,
+    {bxBubbleMatrixID, ChartFamily::kBusinessAndMultiSeries, {8, 1, 50}, {1, 0, 0}, &NewDrawBubbleMatrixEntry, &NewBubbleMatrixPrintOrPict,
      {"Bubble Matrix", "A matrix of bubbles sized by the values of objects and variables."}},
     {bxTrianglePieScatterID, ChartFamily::kPiesGlyphsAndSpiders, {3, 6, 45}, {3, 0, 10}, &ScatterTrianglePieChartEntry, &ScatterTrianglePieChartPrintOrPict,
      {"Triangular Pies at X-Y Points", "A small triangular pie at each object's X-Y position."}},

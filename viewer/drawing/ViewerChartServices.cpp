@@ -10,6 +10,7 @@
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
 #include "charts/line/LineCharts.h"
+#include "charts/scatter/ScatterCharts.h"
 #include "charts/structural/PolarCircle.h"
 #include "charts/structural/RoseCharts.h"
 #include "charts/survival/SurvivalCharts.h"
@@ -566,6 +567,25 @@ int BXGraphicsViewerWindow::OkDataForHighlowDFPCharts(DefinedDataArrays* arrays,
 int BXGraphicsViewerWindow::OkDataForPairedCharts(DefinedDataArrays* arrays, long pairs)
 {
     return ::OkDataForPairedCharts(arrays, pairs);
+}
+
+// ---- the bubble matrix's print drawer and core, which exports, benchmarks and tests call
+// on the viewer
+
+void BXGraphicsViewerWindow::NewBubbleMatrixPrintOrPict() { RunTheChartFamilyPrint(&::NewBubbleMatrixPrintOrPict); }
+
+void BXGraphicsViewerWindow::DrawTheBubbleMatrixDiagram(double** values, double** unused, long variableCount,
+                                                        long objectCount, char** objectNames,
+                                                        ObjectParameters** objects, int32_t* arrayIndex,
+                                                        DefinedDataArrays* data, DefinedDataArrays* unusedData,
+                                                        int axisMode, double xMin, double yMin, double xMax,
+                                                        double yMax, GraphicsPort* port,
+                                                        ShortXYVectorWithDataPointer* hitList, Rect* colourBarRect)
+{
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    ::DrawTheBubbleMatrixDiagram(context, values, unused, variableCount, objectCount, objectNames, objects, arrayIndex,
+                                 data, unusedData, axisMode, xMin, yMin, xMax, yMax, port, hitList, colourBarRect);
 }
 
 // ---- the compass circle, which the polar chart draws through the viewer

@@ -3,6 +3,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/business/MultiLineCharts.h"
+#include "charts/scatter/ScatterCharts.h"
 #include "charts/line/LineCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
@@ -69,7 +70,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{84}, &V::NewBoxWhiskerByGroupEtcPrintOrPict},
         {{91}, &V::NewGridderDiagramPrintOrPict},
         {{94}, &V::NewMatrixMosaicPrintOrPict},
-        {{111}, &V::NewBubbleMatrixPrintOrPict},
         {{127}, &V::NewDotPlotPrintOrPict},
         {{135}, &V::NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
         {{137}, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
@@ -145,6 +145,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {119, &NewVerticalDoubleXCatYLineChartPrintOrPict},
         {15, &DrawXYContourBasicPrintOrPict},
         {110, &NewQC_ANALYSISByGroupEtcPrintOrPict},
+        {111, &NewBubbleMatrixPrintOrPict},
         {0, &NewHorizontalLineChartPrintOrPict},
         {1, &NewVerticalLineChartPrintOrPict},
         {33, &NewHorisonalScatterSeriesChartPrintOrPict},
