@@ -2815,7 +2815,6 @@ public:
     static void NewDrawMatrixWithColorPaletteEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewTernaryContourEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void XYTriThreedSurfaceNewModelEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void DrawXYVoronoiDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewGridderDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     // The X-Y-Z contour chart (15) is drawn by its family over its chart context
     // (charts/contour/XYZContourChart.h).
@@ -2852,9 +2851,8 @@ public:
     void NewTernaryContour(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void PrintPageContourTernary(PMRect pageRect, unsigned long page);
     void SetWorldForTernaryDiagram(GraphicsPort* port, double xMin, double yMin, double xMax, double yMax);
-    // The Voronoi chart (82): its screen drawer and the page-print wrapper nothing calls.
-    void DrawXYVoronoiDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPageXYVoronoiDiagram(PMRect pageRect, unsigned long page);
+    // The Voronoi chart (82) is drawn by its family over its chart context
+    // (charts/contour/VoronoiChart.h).
     // The X-Y density chart (76), which no chart-type switch reaches: its entry, drawers,
     // page-print wrapper and the counting circles' transparency of its "CCT:" items.
     static void DrawXYDensityEntry(int16_t, int16_t, GDHandle, SRefCon);
@@ -2963,7 +2961,6 @@ public:
     void NewMatrixWithColorPalettePrintOrPict();
     void NewContourTernaryPrintOrPict();
     void XYTriContour3DPrintOrPict();
-    void DrawXYVoronoiDiagramPrintOrPict();
     void NewGridderDiagramPrintOrPict();
     // The double-axis charts (35 to 38, 52, 53, 56, 57) are drawn by their family over its
     // chart context (charts/double_axis/DoubleAxisCharts.h).

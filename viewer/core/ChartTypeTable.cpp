@@ -17,6 +17,7 @@
 #include "charts/double_axis/DoubleAxisCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
+#include "charts/contour/VoronoiChart.h"
 #include "charts/contour/XYZContourChart.h"
 #include "charts/heatmap/HeatMap.h"
 #include "charts/pie/BubbleChart.h"
@@ -215,7 +216,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Categorical Histogram (Horizontal)", "Counts of the categories of a text variable, with Pareto, spine and ogive forms."}},
     {bxUnivariateCategoricalHistverticalID, ChartFamily::kDistributionsAndProbability, {7, 4, 70}, {1, 50, 2}, &V::NewDrawUnivariateCategoryDistributionVertEntry, &V::NewUnivariateCategoryDistributionVertPrintOrPict,
      {"Categorical Histogram (Vertical)", "Counts of the categories of a text variable, standing columns."}},
-    {bxVoronoiDiagramID, ChartFamily::kContoursSurfacesAndGridding, {}, {3, 0, 0}, &V::DrawXYVoronoiDiagramEntry, &V::DrawXYVoronoiDiagramPrintOrPict,
+    {bxVoronoiDiagramID, ChartFamily::kContoursSurfacesAndGridding, {}, {3, 0, 0}, &DrawXYVoronoiDiagramEntry, &DrawXYVoronoiDiagramPrintOrPict,
      {"Voronoi Diagram", "The Voronoi cells of the X-Y points, coloured by an optional Z."}},
     {bxProbabilityChartID, ChartFamily::kDistributionsAndProbability, {7, 7, 76}, {1, 0, 2}, &V::NewProbabilityChartEntry, &V::NewProbabilityChartPrintOrPict,
      {"Probability Chart", "Values against normal or uniform probability."}},
