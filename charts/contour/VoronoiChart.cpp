@@ -11,6 +11,7 @@
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
 #include "viewer/core/ViewerStateRecords.h"
+#include "viewer/core/ViewerWindowRecords.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
