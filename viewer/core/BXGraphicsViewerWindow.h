@@ -572,16 +572,12 @@ public:
     void PolishLabelnumbersAccordingToContourLabelSetting(int notation, int decimals, int removeGrouping,
                                                           int dropUnitMantissa, int leadingZero, char* text);
     static void NewTernaryScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void DrawXYContourBasicEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawMatrixWithColorPaletteEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewTernaryContourEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void XYTriThreedSurfaceNewModelEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void DrawXYVoronoiDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewGridderDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
-    // The X-Y-Z contour chart (15): scattered X, Y, Z triangulated and drawn in bands and
-    // lines; its screen drawer and the page-print wrapper that nothing calls.
-    void DrawXYContourBasic(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPage2DPointContour(PMRect pageRect, unsigned long page);
+    // The X-Y-Z contour chart (15) is drawn by its family over its chart context
+    // (charts/contour/XYZContourChart.h).
     // Contouring by gridding (91): scattered X, Y, Z gridded by inverse distance or counted
     // per cell; its screen drawer, page-print wrapper, body and the two grid builders (nx
     // malloc'ed columns of ny values, null without memory).
@@ -615,9 +611,8 @@ public:
     void NewTernaryContour(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void PrintPageContourTernary(PMRect pageRect, unsigned long page);
     void SetWorldForTernaryDiagram(GraphicsPort* port, double xMin, double yMin, double xMax, double yMax);
-    // The Voronoi chart (82): its screen drawer and the page-print wrapper nothing calls.
-    void DrawXYVoronoiDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPageXYVoronoiDiagram(PMRect pageRect, unsigned long page);
+    // The Voronoi chart (82) is drawn by its family over its chart context
+    // (charts/contour/VoronoiChart.h).
     // The X-Y density chart (76), which no chart-type switch reaches: its entry, drawers,
     // page-print wrapper and the counting circles' transparency of its "CCT:" items.
     static void DrawXYDensityEntry(int16_t, int16_t, GDHandle, SRefCon);
@@ -702,11 +697,9 @@ public:
     void ImmediateActionSliderValueChanged(int slider, double value) override;
     // the family's drawers for print and pictures
     void NewTernaryScatterPrintOrPict();
-    void DrawXYContourBasicPrintOrPict();
     void NewMatrixWithColorPalettePrintOrPict();
     void NewContourTernaryPrintOrPict();
     void XYTriContour3DPrintOrPict();
-    void DrawXYVoronoiDiagramPrintOrPict();
     void NewGridderDiagramPrintOrPict();
     // The double-axis charts (35 to 38, 52, 53, 56, 57) are drawn by their family over its
     // chart context (charts/double_axis/DoubleAxisCharts.h).

@@ -7,6 +7,8 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/common/ChartEntryPoints.h"
+#include "charts/common/SeriesChartPasses.h"
+#include "charts/contour/ContourChartParts.h"
 #include "charts/line/LineCharts.h"
 #include "charts/scatter/ScatterCharts.h"
 #include "charts/structural/PolarCircle.h"
@@ -719,4 +721,29 @@ int ViewerChartServices::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, Obje
     at.sourceOrder = place.sourceOrder;
     at.itemHeight = place.itemHeight;
     return v->DrawTheGroupLegendOfTheScatter(port, unique, uniqueCount, largestMarker, localMarkers, &at);
+}
+
+// ---- the contour family's parts for its charts still drawn through the viewer
+
+void DrawTheContourColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, double zmin,
+                             double zmax, int logarithmic, const char* title, long formatVariable)
+{
+    ViewerChartServices services(v);
+    ChartContext c = services.ContextFor(output, 0);
+    DrawTheContourColourBar(c, port, zmin, zmax, logarithmic, title, formatVariable);
+}
+
+void DrawTheContourColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output,
+                             const ContourColourBar& bar)
+{
+    ViewerChartServices services(v);
+    ChartContext c = services.ContextFor(output, 0);
+    DrawTheContourColourBar(c, port, bar);
+}
+
+void DrawTheContourPointPasses(BXGraphicsViewerWindow* v, const SeriesPassInput& in, bool markers)
+{
+    ViewerChartServices services(v);
+    ChartContext c = services.ContextFor(v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    DrawTheContourPointPasses(c, in, markers);
 }
