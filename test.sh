@@ -22,10 +22,18 @@ cmake -S "$top" -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUOREL_SANIT
   -DQUOREL_BENCH=ON
 cmake --build "$release" -j "$(nproc)" --target quorel quorel_bench
 
-# The sanitizer build of every test, fuzz corpus replay and tool.
+# The sanitizer build of every test, fuzz corpus replay and tool. It is compiled with clang
+# (which the fuzz targets need anyway): for these unoptimised, instrumented objects it takes
+# about half of GCC's time, and this build is the largest part of the command. The Release
+# build above, the one users run and the benchmarks measure, stays with the system compiler,
+# so the tests also see the code as a second compiler reads it.
 build="$top/build/test"
+compilers=()
+if command -v clang++ >/dev/null 2>&1; then
+  compilers=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+fi
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUOREL_SANITIZE=ON -DQUOREL_BENCH=OFF \
-  -DQUOREL_RELEASE_BUILD="$release"
+  -DQUOREL_RELEASE_BUILD="$release" "${compilers[@]}"
 cmake --build "$build" -j "$(nproc)"
 
 scratch=$(mktemp -d)

@@ -387,7 +387,7 @@ public:
 // The fields of one drawing pass a drawer reads and sets.
 // They point into the viewer's pass state, read and set as the drawing runs.
 struct ChartPassState {
-    const uint8_t* activeChart = nullptr;     // 1: the page's active chart, which takes clicks and keeps the lists
+    uint8_t* activeChart = nullptr;           // 1: the page's active chart, which takes clicks and keeps the lists
     const int32_t* globalOffset = nullptr;    // [2]: x, y of the page on the window
     DFPRect* offsetPane = nullptr;      // the pane the manual labels are placed over
     int32_t* delayedActionRequest = nullptr;  // 1 object properties, 2 selections, 3 both

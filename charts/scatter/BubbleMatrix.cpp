@@ -7,13 +7,14 @@
 // The core in order: world with margins; the record's axes stripped to a frame, category
 // names on both axes and the cell grid; the value and magnitude ranges; the cells; halos
 // of the selected objects; the axis frame over the cells; the colour bar.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/scatter/ScatterCharts.h"
+
+#include "charts/common/ChartContext.h"
 #include "charts/common/SeriesChartPasses.h"
 
 #include "charts/common/AxisStatesKept.h"
 #include "charts/common/ChartDrawerFrame.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -30,6 +31,7 @@
 #include "model/view/DefinedDataArrays.h"
 #include "platform/core/Geometry.h"
 #include "prefs/records/PreferenceRecords.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,39 +126,39 @@ Rect RectAround(int h, int v, int half)
 
 // The body both drawers share once their port exists: the list, its checks and data, the
 // port moved onto the chart, the ranges, the hit list and the core.
-void DrawTheBubbleMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheBubbleMatrixBody(ChartContext& ctx, GraphicsPort* port, ChartOutput output)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
     long n = 0;
-    long* list = v->GetViewerToolsSelectionList(0, &n);
+    long* list = ctx.services.GetViewerToolsSelectionList(0, &n);
     if (!list || n <= 0) {
         delete[] list;
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     std::vector<int32_t> picks(list, list + n);
     delete[] list;
     if (view->DateOrTimeInSelectionList(picks.data(), n)) {
-        v->drawing.paneProblemKind = 1;
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        *ctx.pass.paneProblemKind = 1;
+        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    DefinedDataArrays* data = BuildChartDataArrays(v, picks.data(), static_cast<int>(n), output, port, 0);
+    if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    DefinedDataArrays* data = BuildChartDataArrays(ctx, picks.data(), static_cast<int>(n), port, 0);
     if (!data) return;
-    MoveThePortOntoTheChart(v, port, output);
+    ctx.services.MoveThePortOntoTheChart(port, output);
 
     const long variables = data->GetNumberOfDefinedVariables(), objects = data->GetNumberOfDefinedObjects();
-    const bool rotated = v->GetPallettesCheckBoxValue(0) == 1;
+    const bool rotated = ctx.services.GetPallettesCheckBoxValue(0) == 1;
     const double columns = static_cast<double>(rotated ? objects : variables);
     const double rows = static_cast<double>(rotated ? variables : objects);
     // The service's ranges are not used: the cells fix them.
     double xMin = 0, xMax = columns, xStep = 1, yMin = 0, yMax = rows, yStep = 1;
     double lx0 = UNDEFINED_VALUE, lx1 = UNDEFINED_VALUE, ly0 = UNDEFINED_VALUE, ly1 = UNDEFINED_VALUE;
-    const int axisMode = v->GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &lx0, &lx1,
-                                                            &ly0, &ly1, 0, columns, 0, rows, n, -1, nullptr);
-    AxisProperty* axes = v->drawing.currentAxis;
+    const int axisMode = ctx.services.GetNewAxisPropertyForBinaryAxis(
+        &xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &lx0, &lx1, &ly0, &ly1, 0, columns, 0, rows, n, -1, nullptr);
+    AxisProperty* axes = ctx.services.CurrentAxis();
     if (axisMode != 0 && axes && axes->HasAllFourItems()) {
         for (AxisPropertyItem* x : {axes->GetLowerXAxis(), axes->GetUpperXAxis()}) {
             x->SetMin(0);
@@ -169,71 +171,68 @@ void DrawTheBubbleMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Char
     }
 
     const long cells = objects * n;
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, cells, output);
+    ShortXYVectorWithDataPointer* hits = ctx.services.TheChartHitList(cells, output);
     if (hits && cells != 0) {
         // A print or export records nothing that a later click reads: a scratch hit list
         // and colour-bar rectangle, no axis rectangles, no legend value table.
         Rect scratchBar{};
-        const uint8_t active = v->drawing.drawingActiveChart;
-        if (!screen) v->drawing.drawingActiveChart = 0;
-        v->DrawTheBubbleMatrixDiagram(data->GetDefinedDFPArrays(), nullptr, variables, objects,
+        const uint8_t active = (*ctx.pass.activeChart);
+        if (!screen) (*ctx.pass.activeChart) = 0;
+        DrawTheBubbleMatrixDiagram(ctx, data->GetDefinedDFPArrays(), nullptr, variables, objects,
                                       data->GetDefinedObjectNames(), data->GetTheObjectList(),
                                       data->GetDefinedArrayIndex(), data, nullptr, axisMode, 0, 0, columns, rows, port,
-                                      hits, screen ? &v->chart.colourScaleLegendRect : &scratchBar);
-        v->drawing.drawingActiveChart = active;
+                                      hits, screen ? &ctx.chart.colourScaleLegendRect : &scratchBar);
+        (*ctx.pass.activeChart) = active;
     }
-    ReleaseTheChartHitList(v, hits);
+    ctx.services.ReleaseTheChartHitList(hits);
     delete data;
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::NewDrawBubbleMatrixEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewDrawBubbleMatrixEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ bubble matrix without viewer",
-                        &BXGraphicsViewerWindow::NewDrawBubbleMatrix, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ bubble matrix without viewer", &NewDrawBubbleMatrix, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewDrawBubbleMatrix(int16_t depth, int16_t, GDHandle, int, long)
+void NewDrawBubbleMatrix(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (!frame.Drawable()) return;
-    DrawTheBubbleMatrixBody(this, frame.Port(), ChartOutput::Screen);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawTheBubbleMatrixBody(c, port, ChartOutput::Screen);
+    });
 }
 
-void BXGraphicsViewerWindow::NewBubbleMatrixPrintOrPict()
+void NewBubbleMatrixPrintOrPict(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    if (!frame.Port() || !chart.dataView) return;
-    DrawTheBubbleMatrixBody(this, frame.Port(), ChartOutput::Print);
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
+        DrawTheBubbleMatrixBody(c, port, ChartOutput::Print);
+    });
 }
 
-void BXGraphicsViewerWindow::DrawTheBubbleMatrixDiagram(double** values, double**, long variableCount,
-                                                        long objectCount, char** objectNames,
-                                                        ObjectParameters** objects, int32_t* arrayIndex,
-                                                        DefinedDataArrays* data, DefinedDataArrays*, int axisMode,
-                                                        double xMin, double yMin, double xMax, double yMax,
-                                                        GraphicsPort* port, ShortXYVectorWithDataPointer* hitList,
-                                                        Rect* colourBarRect)
+void DrawTheBubbleMatrixDiagram(ChartContext& ctx, double** values, double**, long variableCount, long objectCount,
+                                char** objectNames, ObjectParameters** objects, int32_t* arrayIndex,
+                                DefinedDataArrays* data, DefinedDataArrays*, int axisMode, double xMin, double yMin,
+                                double xMax, double yMax, GraphicsPort* port, ShortXYVectorWithDataPointer* hitList,
+                                Rect* colourBarRect)
 {
-    BXVirtualDataBase* view = chart.dataView;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     const RGBColor black{0, 0, 0};
     // The pen that outlines the shapes.
     const int vectorThickness = 1;
     const RGBColor vectorColour = black;
 
     // 1. World with the plot margins.
-    port->BeginDrawing(GetWindowPtr(), 1);
-    const double mx = (xMax - xMin) * chart.borderX, my = (yMax - yMin) * chart.borderY;
+    port->BeginDrawing(ctx.services.GetWindowPtr(), 1);
+    const double mx = (xMax - xMin) * ctx.chart.borderX, my = (yMax - yMin) * ctx.chart.borderY;
     port->World(xMin - mx, yMin - my, xMax + mx, yMax + my);
     port->AxisOrientation(0, 0);
     port->SetPortATSUMode(1);
     port->SetFont("Helvetica");
     port->SetFontStyle(static_cast<BXFontStyle>(0));
     port->SetTextSize(10);
-    const bool rotated = GetPallettesCheckBoxValue(0) == 1;
-    const bool outlined = GetPallettesCheckBoxValue(1) != 1;
-    const bool axesShown = chart.axes2DDrawn != 0;
+    const bool rotated = ctx.services.GetPallettesCheckBoxValue(0) == 1;
+    const bool outlined = ctx.services.GetPallettesCheckBoxValue(1) != 1;
+    const bool axesShown = ctx.chart.axes2DDrawn != 0;
     double lowerReach = UNDEFINED_VALUE, upperReach = UNDEFINED_VALUE;
     double leftReach = UNDEFINED_VALUE, rightReach = UNDEFINED_VALUE;
     const long columns = rotated ? objectCount : variableCount, rows = rotated ? variableCount : objectCount;
@@ -241,7 +240,7 @@ void BXGraphicsViewerWindow::DrawTheBubbleMatrixDiagram(double** values, double*
 
     // 2. The record's axes: drawn bare, then category names and the cell grid. Without a
     // working record (axis mode 0) plain axes from the ranges, and nothing of a record.
-    AxisProperty* axes = axisMode != 0 ? drawing.currentAxis : nullptr;
+    AxisProperty* axes = axisMode != 0 ? ctx.services.CurrentAxis() : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
     if (axes) {
         AxisPropertyItem* lowerX = axes->GetLowerXAxis();
@@ -267,24 +266,24 @@ void BXGraphicsViewerWindow::DrawTheBubbleMatrixDiagram(double** values, double*
             if (rotated) {
                 for (long j = 0; j < objectCount; j++)
                     if (objectNames && objectNames[j])
-                        DrawCategoryXLabel(port, j + 0.5, objectNames[j], j, &lowerReach, &upperReach);
+                        ctx.services.DrawCategoryXLabel(port, j + 0.5, objectNames[j], j, &lowerReach, &upperReach);
             } else {
                 for (long k = 0; k < variableCount; k++)
                     if (variableNames && variableNames[k])
-                        DrawCategoryXLabel(port, k + 0.5, variableNames[k], k, &lowerReach, &upperReach);
+                        ctx.services.DrawCategoryXLabel(port, k + 0.5, variableNames[k], k, &lowerReach, &upperReach);
             }
-            DrawCategoryXTitle(port, xTitle, lowerReach, upperReach);
+            ctx.services.DrawCategoryXTitle(port, xTitle, lowerReach, upperReach);
             if (rotated) {
                 for (long k = 0; k < variableCount; k++)
                     if (variableNames && variableNames[k])
-                        DrawCategoryYLabel(port, (variableCount - 1 - k) + 0.5, variableNames[k], k, &leftReach,
-                                           &rightReach);
+                        ctx.services.DrawCategoryYLabel(port, (variableCount - 1 - k) + 0.5, variableNames[k], k,
+                                                        &leftReach, &rightReach);
             } else {
                 for (long j = 0; j < objectCount; j++)
                     if (objectNames && objectNames[j])
-                        DrawCategoryYLabel(port, j + 0.5, objectNames[j], j, &leftReach, &rightReach);
+                        ctx.services.DrawCategoryYLabel(port, j + 0.5, objectNames[j], j, &leftReach, &rightReach);
             }
-            DrawCategoryYTitle(port, yTitle, leftReach, rightReach);
+            ctx.services.DrawCategoryYTitle(port, yTitle, leftReach, rightReach);
         }
         for (int i = 0; i < 4; i++) items[i]->SetAxisGridType(grid[i], kNoGrid);
         // The cell grid along the inner cell borders.
@@ -317,7 +316,7 @@ void BXGraphicsViewerWindow::DrawTheBubbleMatrixDiagram(double** values, double*
     port->SetFontStyle(static_cast<BXFontStyle>(0));
     port->SetTextSize(10);
     port->SetFont(static_cast<short>(0));
-    BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
+    ctx.services.BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
     port->RGBForeColor(&black);
 
     // 5. The value range over every defined value, and the magnitude range from it.
@@ -332,11 +331,11 @@ void BXGraphicsViewerWindow::DrawTheBubbleMatrixDiagram(double** values, double*
     if (high == low) high = low + 1;
     const double magnitudeLow = low < 0 ? 0 : std::min(std::fabs(low), std::fabs(high));
     const double magnitudeHigh = std::max(std::fabs(low), std::fabs(high));
-    const int show = GetPallettesPopupMenuValue(0);
-    const CellStyle style = ChooseTheCellStyle(show, GetPallettesPopupMenuValue(show == 1 ? 1 : 2));
+    const int show = ctx.services.GetPallettesPopupMenuValue(0);
+    const CellStyle style = ChooseTheCellStyle(show, ctx.services.GetPallettesPopupMenuValue(show == 1 ? 1 : 2));
     const double legendLow = style.magnitudeRow ? magnitudeLow : low;
     const double legendHigh = style.magnitudeRow ? magnitudeHigh : high;
-    const int scale = GetPallettesPopupMenuValue(3);
+    const int scale = ctx.services.GetPallettesPopupMenuValue(3);
 
     // 6. The outline pen.
     port->PenThickness(vectorThickness, vectorThickness);
@@ -361,10 +360,10 @@ void BXGraphicsViewerWindow::DrawTheBubbleMatrixDiagram(double** values, double*
     }
 
     // 8. Range colours.
-    const ViewerColorLegendPropertyExtrasForVersion2& extras = mirrors.colourLegendExtras;
-    const bool rangeColours =
-        std::abs(chart.colorLegend.kind) == 4 && GetNumRanges(extras.classStart, extras.classWidth, legendHigh) >= 1;
-    RGBColor* palette = chart.zMapColours;
+    const ViewerColorLegendPropertyExtrasForVersion2& extras = ctx.mirrors.colourLegendExtras;
+    const bool rangeColours = std::abs(ctx.chart.colorLegend.kind) == 4 &&
+                              GetNumRanges(extras.classStart, extras.classWidth, legendHigh) >= 1;
+    RGBColor* palette = ctx.chart.zMapColours;
 
     // 9. The cells.
     RGBColor current = vectorColour;
@@ -406,11 +405,13 @@ void BXGraphicsViewerWindow::DrawTheBubbleMatrixDiagram(double** values, double*
         int entry = 0;
         switch (style.colour) {
         case CellColour::Value:
-            entry = rangeColours ? RecodeFractionalIndexForRangeColors(v, low, high) : PaletteEntryAlong(v, low, high);
+            entry = rangeColours ? ctx.services.RecodeFractionalIndexForRangeColors(v, low, high)
+                                 : PaletteEntryAlong(v, low, high);
             break;
         case CellColour::Magnitude:
-            entry = rangeColours ? RecodeFractionalIndexForRangeColors(std::fabs(v), magnitudeLow, magnitudeHigh)
-                                 : PaletteEntryAlong(std::fabs(v), magnitudeLow, magnitudeHigh);
+            entry = rangeColours
+                        ? ctx.services.RecodeFractionalIndexForRangeColors(std::fabs(v), magnitudeLow, magnitudeHigh)
+                        : PaletteEntryAlong(std::fabs(v), magnitudeLow, magnitudeHigh);
             break;
         case CellColour::Sign: entry = v >= 0 ? 0 : 255; break;
         }
@@ -444,16 +445,14 @@ void BXGraphicsViewerWindow::DrawTheBubbleMatrixDiagram(double** values, double*
 
     // 10. Halos at every cell of a selected object, whatever its value. Each object's
     // marker is looked up once.
-    RGBColor selection{0, 0, 65535};
-    if (TheGlobalApplicationClass)
-        selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+    RGBColor selection = ctx.services.SeriesSelectionColour();
     bool anySelected = false;
     for (long j = 0; j < objectCount && !anySelected; j++) anySelected = objects && objects[j] && IsSelected(objects[j]);
     if (anySelected) {
         std::vector<int> marker(static_cast<size_t>(objectCount), -1), size(static_cast<size_t>(objectCount), 0);
         for (long j = 0; j < objectCount; j++) {
             if (!objects[j] || !IsSelected(objects[j])) continue;
-            if (chart.localMarkerInUse) {
+            if (ctx.chart.localMarkerInUse) {
                 marker[static_cast<size_t>(j)] = GetEditableSymbol(objects[j]);
                 size[static_cast<size_t>(j)] = GetEditableSymbolSize(objects[j]);
             } else {
@@ -493,36 +492,37 @@ void BXGraphicsViewerWindow::DrawTheBubbleMatrixDiagram(double** values, double*
     port->SetPortTemporarilyIntoLinearMode();
 
     // 12. The colour bar of value colouring.
-    if (chart.legendOn && show == 1) {
+    if (ctx.chart.legendOn && show == 1) {
         double legendValues[256] = {};
         unsigned char shownFlags[256] = {};
         legendValues[0] = legendLow;
         legendValues[255] = legendHigh;
         shownFlags[0] = shownFlags[255] = 1;
-        mirrors.colourLegendExtras.dataMinimum = legendLow;
-        mirrors.colourLegendExtras.dataMaximum = legendHigh;
-        SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(legendLow, legendHigh, chart.colorLegend.kind < 0);
+        ctx.mirrors.colourLegendExtras.dataMinimum = legendLow;
+        ctx.mirrors.colourLegendExtras.dataMaximum = legendHigh;
+        ctx.services.SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(legendLow, legendHigh,
+                                                                                ctx.chart.colorLegend.kind < 0);
         auto* copy = new (std::nothrow) GraphicsPort(port);
         if (copy) {
-            longRect& rect = chart.legendRect[0];
+            longRect& rect = ctx.chart.legendRect[0];
             rect.right = rect.left + 80;
             const int32_t* first = data ? data->GetDefinedVariableNameIndicesInVirt() : nullptr;
             if (view && first) view->SetDFPFormatForVariable(static_cast<long>(first[0]));
-            const char* title = chart.colourScaleTitle;
+            const char* title = ctx.chart.colourScaleTitle;
             rect.bottom = rect.top + static_cast<int32_t>(GetColorBarHeaderHeight(
-                                         title, &rect, GetWindowPtr(), copy, &chart.colorLegend,
-                                         &mirrors.colourLegendExtras));
+                                         title, &rect, ctx.services.GetWindowPtr(), copy, &ctx.chart.colorLegend,
+                                         &ctx.mirrors.colourLegendExtras));
             rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(
-                                         &rect, GetWindowPtr(), copy, title, legendValues, shownFlags,
-                                         &chart.colorLegend, &mirrors.colourLegendExtras));
-            longRect shown = ShowTheLegendOnThePort(copy, rect, drawing.globalOffset);
-            DrawColorBarHeader(title, legendValues, shownFlags, palette, &shown, GetWindowPtr(), copy, colourBarRect,
-                               &chart.colorLegend, 1, &mirrors.colourLegendExtras);
-            drawing.chartLegendDrawn[0] = 1;
+                                         &rect, ctx.services.GetWindowPtr(), copy, title, legendValues, shownFlags,
+                                         &ctx.chart.colorLegend, &ctx.mirrors.colourLegendExtras));
+            longRect shown = ShowTheLegendOnThePort(copy, rect, ctx.pass.globalOffset);
+            DrawColorBarHeader(title, legendValues, shownFlags, palette, &shown, ctx.services.GetWindowPtr(), copy,
+                               colourBarRect, &ctx.chart.colorLegend, 1, &ctx.mirrors.colourLegendExtras);
+            ctx.pass.legendDrawn[0] = 1;
             delete copy;
         }
     } else {
-        drawing.chartLegendDrawn[0] = 0;
+        ctx.pass.legendDrawn[0] = 0;
     }
 
     // 13.

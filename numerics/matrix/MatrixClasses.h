@@ -22,7 +22,9 @@ public:
     void** columnTags = nullptr;
 };
 
-enum MatrixMessage { kCovarianceMatrix = 0, kCorrelationMatrix = 1 };
+// A fixed underlying type: a message from outside the two is a value of the type, refused
+// by the constructor, not undefined.
+enum MatrixMessage : int32_t { kCovarianceMatrix = 0, kCorrelationMatrix = 1 };
 
 class Bx_General_Vector_Or_Matrix {
 public:

@@ -90,6 +90,29 @@ bool LeftAlongTheBand(Point mouse, const Rect& button, int band)
     return mouse.v > button.top && mouse.v < button.bottom;
 }
 
+// A press of a button followed until the mouse goes up (the caller holds the pointer for the
+// press and for what it draws after it): `crossed` hears each time the mouse goes into (true)
+// or out of the button, and `endsEarly`, after each move, may end the press at once
+// (answering true). 1 when the press ended early; else 0, with *inside whether the mouse was
+// last seen inside. *mouse is the last position.
+template <class Crossed, class EndsEarly>
+int FollowThePress(Point where, const Rect* button, Point* mouse, bool* inside, Crossed crossed, EndsEarly endsEarly)
+{
+    *inside = true;
+    *mouse = where;
+    for (;;) {
+        MouseTrackingResult result = 0;
+        TrackMouseLocation(nullptr, mouse, &result);
+        if (result == kMouseTrackingMouseUp) return 0;
+        const bool now = PtInRect(*mouse, button);
+        if (now != *inside) {
+            crossed(now);
+            *inside = now;
+        }
+        if (endsEarly(*mouse, *inside)) return 1;
+    }
+}
+
 // The shared tracking of the themed buttons. pressedValue: the value of the pressed look;
 // toggled: the look drawn on a counted release; band < 0 for no band rule.
 // lastPosition: the themed toggle decides on the last mouse position rather than on the
@@ -105,21 +128,17 @@ int TrackThemedButton(Point where, Rect* button, ButtonType kind, ButtonValue pr
     quorel::PointerGrab grab;
     bool inside = true;
     Point mouse = where;
-    for (;;) {
-        MouseTrackingResult result = 0;
-        TrackMouseLocation(nullptr, &mouse, &result);
-        if (result == kMouseTrackingMouseUp) break;
-        const bool now = PtInRect(mouse, button);
-        if (now != inside) {
+    const int early = FollowThePress(
+        where, button, &mouse, &inside,
+        [&](bool now) {
             const Look next = now ? pressed : released;
             Show(button, kind, shown, next, number, right);
             shown = next;
-            inside = now;
-        }
-        if (!inside && band >= 0 && LeftAlongTheBand(mouse, *button, band)) {
-            Show(button, kind, shown, toggled, number, right);
-            return 1;
-        }
+        },
+        [&](Point at, bool in) { return !in && band >= 0 && LeftAlongTheBand(at, *button, band); });
+    if (early) {
+        Show(button, kind, shown, toggled, number, right);
+        return 1;
     }
     const bool counts = lastPosition ? PtInRect(mouse, button) : inside;
     if (!counts) {
@@ -199,16 +218,9 @@ int GlobalApplicationClass::NameOnOffButtonClicked(Point where, Rect* button, in
     quorel::PointerGrab grab;
     bool inside = true;
     Point mouse = where;
-    for (;;) {
-        MouseTrackingResult result = 0;
-        TrackMouseLocation(nullptr, &mouse, &result);
-        if (result == kMouseTrackingMouseUp) break;
-        const bool now = PtInRect(mouse, button);
-        if (now != inside) {
-            PlotNameIcon(this, now ? pressedIcon : releasedIcon, *button);
-            inside = now;
-        }
-    }
+    FollowThePress(
+        where, button, &mouse, &inside, [&](bool now) { PlotNameIcon(this, now ? pressedIcon : releasedIcon, *button); },
+        [](Point, bool) { return false; });
     if (inside) PlotNameIcon(this, on ? kNameIconOff : kNameIconOn, *button);
     for (CIcon** h : handles)
         if (h) HUnlock(reinterpret_cast<Handle>(h));

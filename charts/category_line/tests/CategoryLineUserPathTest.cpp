@@ -40,14 +40,8 @@ TEST_F(CategoryLineUserPathTest, AWorksheetOpensIntoLinesAcrossItsRowsWhosePoint
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 1, 3), "Line Series (Across X Categories)");
     ASSERT_EQ(viewer->chart.chartType, bxLineCat_Y_Val_X_Cat_Line_ID);
-    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
-    ASSERT_NE(palette, nullptr);
-    const DataBrowserItemID chosen[] = {1, 2, 3};
-    SetDataBrowserSelectedItems(palette->GetBrowser(0), 3, chosen, kDataBrowserItemsAssign);
     // The rows are the categories: "Use Object Names as Categories".
-    ASSERT_NE(palette->GetCheckBox(0), nullptr);
-    EXPECT_EQ(PlatformClickControl(palette->GetCheckBox(0), kControlCheckBoxPart), kControlCheckBoxPart);
-    LetThePaletteReport();
+    ASSERT_NO_FATAL_FAILURE(PickInTheVariablePalette({1, 2, 3}, 0));
     viewer->chart.legendOn = 1;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);

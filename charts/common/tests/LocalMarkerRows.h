@@ -5,11 +5,10 @@
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 
-class BXGraphicsViewerWindow;
-
-// The number of rows styled.
-template <class ColourOfRow>
-long GiveTheRowsLocalMarkers(BXGraphicsViewerWindow* viewer, ColourOfRow colourOfRow)
+// The number of rows styled. The viewer's class is the caller's (a parameter, so that this
+// header needs only its forward declaration where the caller has the whole class).
+template <class Viewer, class ColourOfRow>
+long GiveTheRowsLocalMarkers(Viewer* viewer, ColourOfRow colourOfRow)
 {
     long rows = 0;
     ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&rows);

@@ -4,6 +4,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
+#include "charts/distribution/tests/BandSelectionCases.h"
 #include "charts/distribution/CategoryOrder.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/PointerList.h"
@@ -206,33 +207,14 @@ TEST_F(CategoricalHistogramTest, ADragOverTwoBarsSelectsTheirRows)
     GraphicsPort* port = viewer->GetGraphicsPort();
     ASSERT_NE(port, nullptr);
     // Pitch 5/4: B at 0, a at 1.25, B+ at 2.5; across both at a count of 1.
-    int left = 0, right = 0, top = 0, bottom = 0;
-    port->GetIntegerCoordinates(-0.2, 0.8, &left, &bottom);
-    port->GetIntegerCoordinates(1.4, 1.2, &right, &top);
-    const Rect band{static_cast<int16_t>(top), static_cast<int16_t>(left), static_cast<int16_t>(bottom),
-                    static_cast<int16_t>(right)};
-    struct Case {
-        const char* what;
-        std::vector<long> before;
-        int shift, option;
-        std::vector<bool> after;
-    } cases[] = {
-        {"no modifier", {4}, 0, 0, {true, true, false, true, false, false, false, true, true, false}},
-        {"shift", {4}, 1, 0, {true, true, false, true, true, false, false, true, true, false}},
-        {"option", {0, 1, 2, 3, 4, 7}, 0, 1, {false, false, true, false, true, false, false, false, false, false}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetSelectedRows(viewer, c.before);
-        viewer->StoreThePendingChartSelection(band, c.shift, c.option, 0);
-        viewer->NewUnivariateCategoryDistributionHoriPrintOrPict();
-        ASSERT_NE(viewer->mosaic.selectionRect.left, -1);
-        ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        EXPECT_EQ(viewer->mosaic.selectionRect.left, -1);
-        for (long row = 0; row < 10; row++)
-            EXPECT_EQ(IsSelected(viewer->chart.dataView->GetObject(row)) != 0, c.after[static_cast<size_t>(row)])
-                << "row " << row;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectTheBandSelections(
+        viewer, DeviceBandOf(port, -0.2, 0.8, 1.4, 1.2),
+        {
+            {"no modifier", {4}, 0, 0, {true, true, false, true, false, false, false, true, true, false}},
+            {"shift", {4}, 1, 0, {true, true, false, true, true, false, false, true, true, false}},
+            {"option", {0, 1, 2, 3, 4, 7}, 0, 1, {false, false, true, false, true, false, false, false, false, false}},
+        },
+        &BXGraphicsViewerWindow::NewUnivariateCategoryDistributionHoriPrintOrPict));
 }
 
 // No pick asks for one with the chart's key; print posts nothing; a call without a viewer

@@ -7,6 +7,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/tests/ChartViewerTest.h"
+#include "charts/distribution/tests/BandSelectionCases.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -269,33 +270,14 @@ TEST_F(HistogramChartTest, AMarqueeOverTwoBarsSelectsTheirRows)
     GraphicsPort* port = viewer->GetGraphicsPort();
     ASSERT_NE(port, nullptr);
     // Across the middles of the bars of 3 and 4, at a count all four bars reach.
-    int left = 0, right = 0, top = 0, bottom = 0;
-    port->GetIntegerCoordinates(2.9, 0.6, &left, &bottom);
-    port->GetIntegerCoordinates(4.1, 0.4, &right, &top);
-    const Rect band{static_cast<int16_t>(top), static_cast<int16_t>(left), static_cast<int16_t>(bottom),
-                    static_cast<int16_t>(right)};
-    struct Case {
-        const char* what;
-        std::vector<long> before;
-        int shift, option;
-        std::vector<bool> after;
-    } cases[] = {
-        {"no modifier", {0}, 0, 0, {false, false, false, true, true, true, true, true, true, true}},
-        {"shift", {0}, 1, 0, {true, false, false, true, true, true, true, true, true, true}},
-        {"option", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, 1, {true, true, true, false, false, false, false, false, false, false}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetSelectedRows(viewer, c.before);
-        viewer->StoreThePendingChartSelection(band, c.shift, c.option, 0);
-        viewer->NewUnivariateDistributionHoriPrintOrPict();
-        ASSERT_NE(viewer->mosaic.selectionRect.left, -1);
-        ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        EXPECT_EQ(viewer->mosaic.selectionRect.left, -1);
-        for (long row = 0; row < 10; row++)
-            EXPECT_EQ(IsSelected(viewer->chart.dataView->GetObject(row)) != 0, c.after[static_cast<size_t>(row)])
-                << "row " << row;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectTheBandSelections(
+        viewer, DeviceBandOf(port, 2.9, 0.6, 4.1, 0.4),
+        {
+            {"no modifier", {0}, 0, 0, {false, false, false, true, true, true, true, true, true, true}},
+            {"shift", {0}, 1, 0, {true, false, false, true, true, true, true, true, true, true}},
+            {"option", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, 1, {true, true, true, false, false, false, false, false, false, false}},
+        },
+        &BXGraphicsViewerWindow::NewUnivariateDistributionHoriPrintOrPict));
     SetSelectedRows(viewer, {3, 4});
     SetFillSettings(viewer, kFillWithColour, RGBColor{65535, 0, 0}, 0);
     RGBColor& selection = app->GetTheApplicationPreferences()->selectedObjectColor;

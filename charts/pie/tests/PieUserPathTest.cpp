@@ -35,11 +35,7 @@ TEST_F(PieUserPathTest, AWorksheetOpensIntoThreePiesWithTheirLegendThatPrintAsPD
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 3, 1), "Pie");
     ASSERT_EQ(viewer->chart.chartType, bxSimpleObjectPieID);
-    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
-    ASSERT_NE(palette, nullptr);
-    const DataBrowserItemID chosen[] = {1, 2, 3};
-    SetDataBrowserSelectedItems(palette->GetBrowser(0), 3, chosen, kDataBrowserItemsAssign);
-    LetThePaletteReport();
+    ASSERT_NO_FATAL_FAILURE(PickInTheVariablePalette({1, 2, 3}));
     ASSERT_EQ(viewer->chart.picks[0], 0);
     viewer->chart.legendOn = 1;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);

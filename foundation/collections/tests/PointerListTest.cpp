@@ -141,7 +141,9 @@ TEST(PointerList, CursorTable)
         VoidPointerStack list;
         PointerListTestFill(list, c.start);
         EXPECT_EQ(c.call(list), c.result);
-        EXPECT_EQ(Contents(list) + "|" + PointerListCursor(list), c.contents + "|" + c.cursor);
+        // The cursor first: reading the contents by position moves it.
+        const std::string cursor = PointerListCursor(list);
+        EXPECT_EQ(Contents(list) + "|" + cursor, c.contents + "|" + c.cursor);
     }
 }
 
@@ -372,7 +374,9 @@ TEST_F(PointerListSearch, SearchInsertDeleteAndMoveTable)
         VoidPointerStack list;
         PointerListTestFill(list, c.start);
         EXPECT_EQ(c.call(list), c.result);
-        EXPECT_EQ(Contents(list) + "|" + PointerListCursor(list), c.contents + "|" + c.cursor);
+        // The cursor first: reading the contents by position moves it.
+        const std::string cursor = PointerListCursor(list);
+        EXPECT_EQ(Contents(list) + "|" + cursor, c.contents + "|" + c.cursor);
         std::string log = TakeLog();
         if (c.logged)
             EXPECT_NE(log.find(std::string(c.logged) + "\n"), std::string::npos) << log;

@@ -68,9 +68,13 @@ TEST(DiagramSpecificParameters, SettersIgnoreIndexesOutsideTheFiveSlots)
         r.SetPopupMenuValue(i, 4);
     }
     DiagramSpecificParameters fresh;
-    EXPECT_EQ(std::memcmp(r.GetPointerToDiagramSlidersEtc(), fresh.GetPointerToDiagramSlidersEtc(),
-                          sizeof(DiagramSlidersEtc)),
-              0);
+    // Field by field: the record's padding byte is no part of its value.
+    const DiagramSlidersEtc& got = *r.GetPointerToDiagramSlidersEtc();
+    const DiagramSlidersEtc& want = *fresh.GetPointerToDiagramSlidersEtc();
+    EXPECT_EQ(std::memcmp(got.sliderValues, want.sliderValues, sizeof got.sliderValues), 0);
+    EXPECT_EQ(std::memcmp(got.checkBoxValues, want.checkBoxValues, sizeof got.checkBoxValues), 0);
+    EXPECT_EQ(std::memcmp(got.sliderKinds, want.sliderKinds, sizeof got.sliderKinds), 0);
+    EXPECT_EQ(std::memcmp(got.popUpValues, want.popUpValues, sizeof got.popUpValues), 0);
     r.SetSliderValue(4, 2.5);
     r.SetPopupMenuValue(0, 3);
     EXPECT_EQ(r.GetPointerToDiagramSlidersEtc()->sliderValues[4], 2.5);

@@ -165,7 +165,7 @@ TEST(VariableDescription, OlderFormHeads)
     for (const Case& c : cases) {
         std::vector<char> bytes = OlderForm(c.decimals, c.wide, c.little);
         int ok = 0;
-        VariableDescription d(bytes.data(), bytes.size(), &ok);
+        VariableDescription d(static_cast<const char*>(bytes.data()), bytes.size(), &ok);
         ASSERT_EQ(ok, 1) << c.wide << c.little;
         EXPECT_EQ(d.GetVariableMainType(), kBXAzimuth);
         EXPECT_EQ(d.GetNumericFormatDecimalPlaces(), static_cast<uint32_t>(c.decimals));

@@ -33,8 +33,10 @@ std::vector<double> FitFrom(nist::NistProblem& p, const std::vector<double>& sta
 void DrawNistPanel(PrimitiveCanvas& canvas, nist::NistProblem& p, const longRect& r)
 {
     const std::vector<double> fit1 = FitFrom(p, p.start1), fit2 = FitFrom(p, p.start2);
-    const auto [xLow, xHigh] = std::minmax_element(p.x.begin(), p.x.end());
-    const auto [yLow, yHigh] = std::minmax_element(p.y.begin(), p.y.end());
+    // Named iterators rather than structured bindings: the curve's lambda below reads them.
+    const auto xRange = std::minmax_element(p.x.begin(), p.x.end());
+    const auto yRange = std::minmax_element(p.y.begin(), p.y.end());
+    const auto xLow = xRange.first, xHigh = xRange.second, yLow = yRange.first, yHigh = yRange.second;
     const double dx = (*xHigh - *xLow) * 0.05, dy = (*yHigh - *yLow) * 0.1;
     GraphicsPort* port = canvas.port;
     canvas.Place(r);

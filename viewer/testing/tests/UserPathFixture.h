@@ -7,6 +7,7 @@
 // what the fixture's print pass draws.
 #include "viewer/testing/HeadlessViewer.h"
 
+#include "app/application/ApplicationMessageHub.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "app/commands/Commands.h"
 #include "app/loop/EventLoop.h"
@@ -19,6 +20,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
+#include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Time.h"
@@ -43,6 +45,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <utility>
@@ -304,6 +307,22 @@ protected:
     // The palette's pick reported: its idle time and the events it posts handled, as the
     // main loop handles them.
     static void LetThePaletteReport() { DispatchUntilSettled(); }
+    // Rows of the variable palette's first list picked (numbered from 1), and its check box
+    // `box` clicked where one is named (-1 for none), as a user picks them; then the pick
+    // reported. Call it inside ASSERT_NO_FATAL_FAILURE: a missing palette or box ends the case.
+    static void PickInTheVariablePalette(std::initializer_list<DataBrowserItemID> rows, int box = -1)
+    {
+        NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
+        ASSERT_NE(palette, nullptr);
+        const std::vector<DataBrowserItemID> chosen(rows);
+        SetDataBrowserSelectedItems(palette->GetBrowser(0), static_cast<ItemCount>(chosen.size()), chosen.data(),
+                                    kDataBrowserItemsAssign);
+        if (box >= 0) {
+            ASSERT_NE(palette->GetCheckBox(box), nullptr);
+            EXPECT_EQ(PlatformClickControl(palette->GetCheckBox(box), kControlCheckBoxPart), kControlCheckBoxPart);
+        }
+        LetThePaletteReport();
+    }
     // A press in the middle of a header control, as the window receives it.
     static void Press(BXGraphicsViewerWindow* viewer, ControlRef control)
     {
