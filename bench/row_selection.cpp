@@ -6,8 +6,13 @@
 //     alternating between two symbols so that every selected row changes at each run);
 //   BitString: the selection copied into a flag map, one bit a row, as a view's
 //     selection memory takes it (FillInTheBitStringWithCurrentSelectionsStartAt).
-// Expected growth: linear in N for all three. With the selection kept as a column of the
-// sheet, the walk reads the bits (64 rows a word) and only the selected rows' records.
+//   AllAndNone: every row selected and then none (SelectAllObjects, UnselectAllObjects), each
+//     row's selection changing both times, on a sheet of its own;
+//   Undo: the last selection change undone (UndoLastSelectionChange), which swaps each row's
+//     selection with its last one, so that every run changes every row.
+// Expected growth: linear in N for all of them. With the row state kept as columns of the
+// sheet, the walks read the bits (64 rows a word) and only the selected rows' records, and
+// the commands over every row change words, not records.
 #include <benchmark/benchmark.h>
 
 #include "app/application/HeadlessApplication.h"
@@ -18,16 +23,18 @@
 
 #include <cstdlib>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
 
-BXDataSheet* SelectionBenchSheet(long rows)
+// A sheet of rows with a column x (0 .. 999 over and over), one for each use, kept.
+BXDataSheet* BenchSheet(long rows, int use)
 {
     static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
     if (!made) std::abort();
-    static std::map<long, BXDataSheet*> sheets;
-    BXDataSheet*& sheet = sheets[rows];
+    static std::map<std::pair<long, int>, BXDataSheet*> sheets;
+    BXDataSheet*& sheet = sheets[{rows, use}];
     if (sheet) return sheet;
     int ok = 0;
     sheet = new BXDataSheet("Selection", &ok);
@@ -35,6 +42,15 @@ BXDataSheet* SelectionBenchSheet(long rows)
     std::vector<double> x(static_cast<size_t>(rows));
     for (long r = 0; r < rows; ++r) x[static_cast<size_t>(r)] = static_cast<double>(r % 1000);
     sheet->SetVector(0, "x", x.data(), rows);
+    return sheet;
+}
+
+BXDataSheet* SelectionBenchSheet(long rows)
+{
+    static std::map<long, BXDataSheet*> selected;
+    BXDataSheet*& sheet = selected[rows];
+    if (sheet) return sheet;
+    sheet = BenchSheet(rows, 0);
     for (long r = 0; r < rows; r += 100) SetSelectedFlag(sheet->GetObject(r));
     return sheet;
 }
@@ -90,8 +106,40 @@ void RowSelectionBitString(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+void RowSelectAllAndNone(benchmark::State& state)
+{
+    const long n = state.range(0);
+    BXDataSheet* sheet = BenchSheet(n, 1);
+    for (auto _ : state) {
+        sheet->SelectAllObjects();
+        sheet->UnselectAllObjects();
+    }
+    if (sheet->GetNumbeOfSelectedObjects() != 0) state.SkipWithError("rows left selected");
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void RowSelectionUndo(benchmark::State& state)
+{
+    const long n = state.range(0);
+    BXDataSheet* sheet = BenchSheet(n, 2);
+    // Every other row selected, the rest with a last selection: each undo swaps the two.
+    sheet->UnselectAllObjects();
+    for (long r = 0; r < n; r += 2) SetSelectedFlag(sheet->GetObject(r));
+    for (long r = 1; r < n; r += 2) SetObjectBits(sheet->GetObject(r), kObjectLastSelectionBit);
+    const long half = (n + 1) / 2;
+    for (auto _ : state) {
+        sheet->UndoLastSelectionChange();
+        benchmark::DoNotOptimize(sheet);
+    }
+    const long selected = sheet->GetNumbeOfSelectedObjects();
+    if (selected != half && selected != n - half) state.SkipWithError("wrong selection after undo");
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
 BENCHMARK(RowSelectionCount)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RowSelectionNewMarker)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RowSelectionBitString)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RowSelectAllAndNone)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RowSelectionUndo)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -44,9 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (FSPathMakeFSSpec(path.c_str(), &spec) != noErr) return 0;
     int ref = 0;
     if (FSpOpenDF(&spec, fsRdPerm, &ref) != noErr) return 0;
+    // Named as the definitions file's reader names it before the read replaces the name: a
+    // definition without a name is refused by the constructor, and no input would be read.
     int ok = 0;
-    GeoChemicalSpiderDiaClass definition("", &ok);
-    const int read = ok && definition.ReadGeoChemicalSpiderObject((short)ref);
+    GeoChemicalSpiderDiaClass definition("Dummy", &ok);
+    if (!ok) std::abort();
+    const int read = definition.ReadGeoChemicalSpiderObject((short)ref);
     FSClose(ref);
     if (read) {
         // What was read writes out whole.

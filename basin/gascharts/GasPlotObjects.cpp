@@ -74,7 +74,7 @@ void TellTheOtherViewersTheGasObjectsChanged(BXGraphicsViewerWindow* viewer)
 
 }   // namespace gascharts_detail
 
-int BXGraphicsViewerWindow::ToggleSelectionOfRelevantNOTUSEDGlobalPlotObjects(Point* where, int extend)
+int ViewerEditCommands::ToggleSelectionOfRelevantNOTUSEDGlobalPlotObjects(Point* where, int extend)
 {
     const GasScatterNames names = gascharts_detail::NamesOfTheLoadedScatter(chart);
     if (!names.Valid() || !where) return 0;
@@ -122,7 +122,7 @@ void BXGraphicsViewerWindow::SetColorForRelevantSelectedNOTUSEDGlobalPlotObjects
     if (changed) gascharts_detail::TellTheOtherViewersTheGasObjectsChanged(this);
 }
 
-int BXGraphicsViewerWindow::AreThereAnyRelevantAndSelectedNOTUSEDGlobalPlotObjects()
+int ViewerEditCommands::AreThereAnyRelevantAndSelectedNOTUSEDGlobalPlotObjects()
 {
     const GasScatterNames names = gascharts_detail::NamesOfTheLoadedScatter(chart);
     SearchableBxNamedObjectList* list = GasPlotObjectList();
@@ -134,7 +134,7 @@ int BXGraphicsViewerWindow::AreThereAnyRelevantAndSelectedNOTUSEDGlobalPlotObjec
     return 0;
 }
 
-void BXGraphicsViewerWindow::DeleteRelevantAndSelectedNOTUSEDGlobalPlotObjects()
+void ViewerEditCommands::DeleteRelevantAndSelectedNOTUSEDGlobalPlotObjects()
 {
     const GasScatterNames names = gascharts_detail::NamesOfTheLoadedScatter(chart);
     SearchableBxNamedObjectList* list = GasPlotObjectList();
@@ -148,7 +148,7 @@ void BXGraphicsViewerWindow::DeleteRelevantAndSelectedNOTUSEDGlobalPlotObjects()
         delete object;
         removed = 1;
     }
-    if (removed) gascharts_detail::TellTheOtherViewersTheGasObjectsChanged(this);
+    if (removed) gascharts_detail::TellTheOtherViewersTheGasObjectsChanged(Self());
 }
 
 // ---------------------------------------------------------------------------- drawing

@@ -20,6 +20,7 @@ int ContourLevelCountForInterval(int menuValue);
 bool TriangulateTheChartArrays(DefinedDataArrays* data);
 // A level as the current number format writes it, with "0" before a leading separator.
 void ContourLevelLabelText(double level, char* text, size_t size);
+void ContourLevelLabelText(ChartContext& context, double level, char* text, size_t size);
 // The colour bar from zmin to zmax, titled, in the variable's number format; sets the
 // legend's data range and the drawn flag. On screen the stripe's rectangle is recorded.
 void DrawTheContourColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, double zmin,
@@ -43,6 +44,7 @@ void DrawTheContourColourBar(ChartContext& context, GraphicsPort* port, const Co
 void AddTheContourChartPoint(const SeriesPassInput& in, double x, double y, long row);
 // Over the hit entries inside the grown plot rectangle: selection discs (marker rectangles
 // with markers, else 8 x 8 pixels), the markers when asked, and the names to be shown.
+void DrawTheContourPointPasses(ChartContext& context, const SeriesPassInput& in, bool markers);
 void DrawTheContourPointPasses(BXGraphicsViewerWindow* v, const SeriesPassInput& in, bool markers);
 // The end of a triangulated chart's drawing before its colour bar: a black pen, no layout
 // mode, 10 points in the default font (the style as the drawing left it), the drawing ended.

@@ -2,14 +2,16 @@
 // coloured through the palette by cell area, by Z or by Z per area, over X-Y axes, with the
 // points' markers, selection discs and names on top and a colour bar. On request the cells'
 // areas go to the viewer's worksheet queue, made into a worksheet at idle.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/contour/VoronoiChart.h"
 
 #include "platform/core/Geometry.h"
 
+#include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
+#include "viewer/core/ViewerStateRecords.h"
+#include "viewer/core/ViewerWindowRecords.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
@@ -41,10 +43,9 @@ bool IsAValue(double v) { return v != UNDEFINED_VALUE && std::isfinite(v); }
 
 // The area records of every point pushed as one list onto the worksheet queue; false when
 // nothing could be queued.
-bool QueueTheAreas(BXGraphicsViewerWindow* v, DefinedDataArrays* data, const double* areas)
+bool QueueTheAreas(ChartContext& context, DefinedDataArrays* data, const double* areas)
 {
-    VoidPointerStack* queue = v->requests.pendingWorksheets;
-    if (!queue) return false;
+    if (!context.pass.requests || !context.pass.requests->pendingWorksheets) return false;
     const long n = data->GetNumberOfDefinedObjects();
     double** arrays = data->GetDefinedDFPArrays();
     ObjectParameters** objects = data->GetTheObjectList();
@@ -73,8 +74,7 @@ bool QueueTheAreas(BXGraphicsViewerWindow* v, DefinedDataArrays* data, const dou
         }
     }
     // A request still waiting is freed by its own layout before this one takes the queue.
-    v->EmptyThePendingWorksheetQueue();
-    if (!queue->Push(list)) {
+    if (!context.services.HandTheWorksheetRecordsOver(list, bxVoronoiDiagramID)) {
         void* item = nullptr;
         while (list->Pop(&item)) {
             std::free(static_cast<VoronoiAreaRecord*>(item)->rowName);
@@ -83,51 +83,51 @@ bool QueueTheAreas(BXGraphicsViewerWindow* v, DefinedDataArrays* data, const dou
         delete list;
         return false;
     }
-    v->requests.pendingWorksheetChartType = bxVoronoiDiagramID;
     return true;
 }
 
-void DrawTheVoronoiBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheVoronoiBody(ChartContext& context, GraphicsPort* port)
 {
+    const ChartOutput output = context.output;
     const bool screen = output == ChartOutput::Screen;
-    BXVirtualDataBase* view = v->chart.dataView;
+    BXVirtualDataBase* view = context.chart.dataView;
     if (!view) return;
-    const int kind = v->GetPallettesPopupMenuValue(0);
-    const int jitter = v->GetPallettesPopupMenuValue(1);
-    const bool markers = v->GetPallettesCheckBoxValue(0) == 1;
-    const int clipCells = v->GetPallettesCheckBoxValue(1) == 1 ? 1 : 0;
+    const int kind = context.services.GetPallettesPopupMenuValue(0);
+    const int jitter = context.services.GetPallettesPopupMenuValue(1);
+    const bool markers = context.services.GetPallettesCheckBoxValue(0) == 1;
+    const int clipCells = context.services.GetPallettesCheckBoxValue(1) == 1 ? 1 : 0;
 
     // 1. Picks.
-    int32_t picks[3] = {v->chart.picks[0], v->chart.picks[1], v->chart.picks[2]};
+    int32_t picks[3] = {context.chart.picks[0], context.chart.picks[1], context.chart.picks[2]};
     const bool usable = picks[0] >= 0 && picks[1] >= 0 && (kind == 1 || kind == 2 || picks[2] >= 0);
     if (picks[0] >= 0 && picks[0] == picks[1]) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneXEqualsYSelections, port);
+        if (screen) context.services.DrawViewerGraphPaneTips(PaneXEqualsYSelections, port);
         return;
     }
-    if (!usable || !v->OKToUseSelectedVariablesForChart()) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+    if (!usable || !context.services.OKToUseSelectedVariablesForChart()) {
+        if (screen) context.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (screen) context.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
 
     // 2. Data: Z only where the kind colours by it.
     const int count = kind > 2 && picks[2] >= 0 ? 3 : 2;
     std::unique_ptr<DefinedDataArrays> data(
-        view->BuildDefinedDFPArrays(nullptr, -1, picks, count, 1, 1, v->chart.nameVariable));
+        view->BuildDefinedDFPArrays(nullptr, -1, picks, count, 1, 1, context.chart.nameVariable));
     const long n = data ? data->GetNumberOfDefinedObjects() : 0;
     double *pmin = nullptr, *pmax = nullptr, *pstep = nullptr;
     if (!data || n <= 2 || !data->GetPolishedMinMaxAndStepValues(&pmin, &pmax, &pstep) || !pmin || !pmax) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) context.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
-    MoveThePortOntoTheChart(v, port, output);
+    context.services.MoveThePortOntoTheChart(port, output);
 
     // 3. The diagram's range and the colour range.
     const double dxMin = pmin[0], dxMax = pmax[0], dyMin = pmin[1], dyMax = pmax[1];
     double zmin = count == 3 ? pmin[2] : UNDEFINED_VALUE, zmax = count == 3 ? pmax[2] : UNDEFINED_VALUE;
     double legendMin = 0, legendMax = 0;
     int legendKind = 0, logarithmic = 0;
-    if (GetMinMaxAndLegendTypeOfViewerColorLegendProperty(&v->chart.colorLegend, &v->mirrors.colourLegendExtras,
+    if (GetMinMaxAndLegendTypeOfViewerColorLegendProperty(&context.chart.colorLegend, &context.mirrors.colourLegendExtras,
                                                           &legendMin, &legendMax, &legendKind, &logarithmic) &&
         (legendKind == 2 || legendKind == 3)) {
         if (count == 3) {
@@ -141,13 +141,13 @@ void DrawTheVoronoiBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
 
     // 4. Axes and world.
     BinaryChartRanges r;
-    ObtainTheBinaryChartRanges(v, data.get(), output, &r);
-    AxisProperty* axes = r.drawingMode != 0 ? v->drawing.currentAxis : nullptr;
+    context.services.ObtainTheBinaryChartRanges(data.get(), output, &r);
+    AxisProperty* axes = r.drawingMode != 0 ? context.services.CurrentAxis() : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
-    port->BeginDrawing(v->GetWindowPtr(), 1);
-    const bool window = screen && v->ThematicMarginFractionX >= 0;
-    const double fx = window ? v->ThematicMarginFractionX : v->chart.borderX;
-    const double fy = window ? v->ThematicMarginFractionY : v->chart.borderY;
+    port->BeginDrawing(context.services.GetWindowPtr(), 1);
+    const bool window = screen && *context.pass.thematicMarginFractionX >= 0;
+    const double fx = window ? *context.pass.thematicMarginFractionX : context.chart.borderX;
+    const double fy = window ? *context.pass.thematicMarginFractionY : context.chart.borderY;
     port->World(r.xMin - fx * (r.xMax - r.xMin), r.yMin - fy * (r.yMax - r.yMin), r.xMax + fx * (r.xMax - r.xMin),
                 r.yMax + fy * (r.yMax - r.yMin));
     port->AxisOrientation(0, 0);
@@ -156,10 +156,10 @@ void DrawTheVoronoiBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     port->SetFontStyle(static_cast<BXFontStyle>(0));
     port->SetTextSize(10);
     if (axes) {
-        if (v->chart.axes2DDrawn) port->DrawXYAxis(axes);
+        if (context.chart.axes2DDrawn) port->DrawXYAxis(axes);
         port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
     } else {
-        if (v->chart.axes2DDrawn) port->DrawXYAxis(r.xMin, r.yMin, r.xMax, r.yMax, r.xStep, r.yStep);
+        if (context.chart.axes2DDrawn) port->DrawXYAxis(r.xMin, r.yMin, r.xMax, r.yMax, r.xStep, r.yStep);
         port->SetTextSize(14);
         char empty[1] = {0};
         char* xName = view->GetPointerToVariableName(picks[0]);
@@ -172,11 +172,11 @@ void DrawTheVoronoiBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     port->SetTextSize(10);
     port->PenThickness(1, 1);
     port->SetFont(static_cast<short>(0));
-    if (screen) v->BuildAxisRectangles(port, r.xMin, r.yMin, r.xMax, r.yMax);
+    if (screen) context.services.BuildAxisRectangles(port, r.xMin, r.yMin, r.xMax, r.yMax);
 
     // 5. Every point's hit entry.
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n, output);
-    const SeriesHitListRelease release{v, hits};
+    ShortXYVectorWithDataPointer* hits = context.services.TheChartHitList(n, output);
+    const SeriesHitListRelease release{context, hits};
     if (!hits) {
         port->EndDrawing();
         return;
@@ -192,21 +192,21 @@ void DrawTheVoronoiBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     bool haveAreas = false;
     double paletteMin = zmin, paletteMax = zmax;
     {
-        SeriesPlotClip clip(v, port, axes, &in);
+        SeriesPlotClip clip(context, port, axes, &in);
         if (!clip.Plots()) {
             Rect plot{};
             port->GetRectFromWorldCoordinates(r.xMin, r.yMin, r.xMax, r.yMax, &plot);
             in.hitRect = plot;
             InsetRect(&in.hitRect, -4, -4);
         }
-        const int pen = std::clamp(static_cast<int>(v->chart.lineWidth[0]), 1, 255);
+        const int pen = std::clamp(static_cast<int>(context.chart.lineWidth[0]), 1, 255);
         port->PenThickness(pen, pen);
         const TypeOfVoronoi type = kind == 2 ? VoronoiByArea : kind == 3 ? VoronoiByThirdVariable
                                    : kind == 4 ? VoronoiByThirdVariablePerArea : VoronoiEdges;
         if (kind >= 1 && kind <= 4) {
-            RGBColor line = v->chart.lineColour[0];
+            RGBColor line = context.chart.lineColour[0];
             VoronoiDiagram diagram(arrays[0], arrays[1], count == 3 ? arrays[2] : nullptr, n, port, type,
-                                   v->chart.zMapColours, jitter, v, dxMin, dxMax, dyMin, dyMax, clipCells, r.xMin,
+                                   context.chart.zMapColours, jitter, nullptr, dxMin, dxMax, dyMin, dyMax, clipCells, r.xMin,
                                    r.xMax, r.yMin, r.yMax, &line, zmin, zmax, &result);
             if ((type == VoronoiByArea || type == VoronoiByThirdVariablePerArea) && result == 1) {
                 haveAreas = true;
@@ -215,58 +215,54 @@ void DrawTheVoronoiBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
                 diagram.GetColorPalletteCompensatedAreaMinAndMax(&paletteMin, &paletteMax);
             }
             // 7. The areas for a worksheet: served by the active chart on screen only.
-            if (screen && v->actionRequests.voronoiWorksheet && v->drawing.drawingActiveChart) {
+            if (screen && context.pass.actionRequests->voronoiWorksheet && *context.pass.activeChart) {
                 if (haveAreas) {
                     double lo = 0, hi = 0;
                     std::unique_ptr<double[]> areas(diagram.CreateVectorWithAreasDataCorrespondingToInputListWeMustDelete(&lo, &hi));
-                    if (areas) QueueTheAreas(v, data.get(), areas.get());
+                    if (areas) QueueTheAreas(context, data.get(), areas.get());
                 }
-                v->actionRequests.voronoiWorksheet = 0;
+                context.pass.actionRequests->voronoiWorksheet = 0;
             }
         }
         port->PenThickness(1, 1);
     }
-    if (screen && kind >= 1 && kind <= 4 && result == 0) v->DrawViewerGraphPaneTips(PaneNoVoronoiPossible, port);
-    if (axes && v->chart.axes2DDrawn) port->DrawXYAxisFrameOnly(axes);
+    if (screen && kind >= 1 && kind <= 4 && result == 0) context.services.DrawViewerGraphPaneTips(PaneNoVoronoiPossible, port);
+    if (axes && context.chart.axes2DDrawn) port->DrawXYAxisFrameOnly(axes);
 
     // 8. Points, discs and names within the grown plot rectangle.
-    DrawTheContourPointPasses(v, in, markers);
+    DrawTheContourPointPasses(context, in, markers);
     EndTheContourChartDrawing(port);
     port->SetPortTemporarilyIntoLinearMode();
 
     // 9. The colour bar.
     const bool byZ = kind == 3 && count == 3;
-    if (v->chart.legendOn && (haveAreas || byZ) && IsAValue(haveAreas ? paletteMin : zmin)) {
+    if (context.chart.legendOn && (haveAreas || byZ) && IsAValue(haveAreas ? paletteMin : zmin)) {
         const double lo = haveAreas ? paletteMin : zmin, hi = haveAreas ? paletteMax : zmax;
         const char* zName = count == 3 ? view->GetPointerToVariableName(picks[2]) : nullptr;
         std::string title = kind == 2 ? "Area" : zName ? zName : "";
         if (kind == 4) title = screen ? title + " / Area" : "Area";
-        DrawTheContourColourBar(v, port, output, lo, hi, logarithmic, title.c_str(), count == 3 ? picks[2] : -1);
+        DrawTheContourColourBar(context, port, lo, hi, logarithmic, title.c_str(), count == 3 ? picks[2] : -1);
     } else {
-        v->drawing.chartLegendDrawn[0] = 0;
+        context.pass.legendDrawn[0] = 0;
     }
     port->SwitchOffTeporaryLinearMode();
 }
 
 }  // namespace voronoi_chart
 
-void BXGraphicsViewerWindow::DrawXYVoronoiDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void DrawXYVoronoiDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ voronoi entry without viewer", &BXGraphicsViewerWindow::DrawXYVoronoiDiagram,
-                        depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ voronoi entry without viewer", &DrawXYVoronoiDiagram, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::DrawXYVoronoiDiagram(int16_t depth, int16_t, GDHandle, int, long)
+void DrawXYVoronoiDiagram(ChartContext& context) { DrawTheChartOnScreen(context, voronoi_chart::DrawTheVoronoiBody); }
+
+void DrawXYVoronoiDiagramPrintOrPict(ChartContext& context)
 {
-    DrawTheChartOnScreen(this, depth, voronoi_chart::DrawTheVoronoiBody);
+    DrawTheChartForPrint(context, voronoi_chart::DrawTheVoronoiBody);
 }
 
-void BXGraphicsViewerWindow::DrawXYVoronoiDiagramPrintOrPict()
+void PrintPageXYVoronoiDiagram(ChartContext& context)
 {
-    DrawTheChartForPrint(this, voronoi_chart::DrawTheVoronoiBody);
-}
-
-void BXGraphicsViewerWindow::PrintPageXYVoronoiDiagram(PMRect, unsigned long)
-{
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::DrawXYVoronoiDiagramPrintOrPict);
+    context.services.RunTheChartPagePrint(&DrawXYVoronoiDiagramPrintOrPict);
 }

@@ -7,15 +7,15 @@
 // ranges and the axis record; hit list of every point; triangulation; the plot clip; the
 // colour range and the levels; bands; lines; mesh; axis frame; points; colour bar.
 // A print, picture or PDF drawing fills a scratch hit list and posts no pane message.
-#include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/drawing/ViewerChartServices.h"
+#include "charts/contour/XYZContourChart.h"
 
 #include "platform/core/Geometry.h"
 
+#include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include "app/application/ApplicationNumberFormat.h"
 #include "foundation/collections/HitLists.h"
@@ -68,42 +68,41 @@ bool TriangulateTheChartArrays(DefinedDataArrays* data)
     return taken == 1 && data->GetNumberOfTriangles() > 0 && data->GetTriangleCornerList();
 }
 
-void ContourLevelLabelText(double level, char* text, size_t size)
+namespace {
+// "0" before a leading decimal separator of the written level, also after a leading minus
+// sign; "%g" where the format wrote nothing.
+void PolishTheContourLevelLabel(double level, char* text, size_t size)
 {
-    text[0] = 0;
-    if (TheApplicationNumberFormat()) TheApplicationNumberFormat()->DFPtoCharString(level, text, size);
     if (!text[0]) std::snprintf(text, size, "%g", level);
-    // "0" before a leading decimal separator, also after a leading minus sign.
     const size_t at = text[0] == '-' ? 1 : 0;
     if ((text[at] == '.' || text[at] == ',') && std::strlen(text) + 2 <= size) {
         std::memmove(text + at + 1, text + at, std::strlen(text + at) + 1);
         text[at] = '0';
     }
 }
+}  // namespace
 
-void DrawTheContourColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, double zmin,
-                             double zmax, int logarithmic, const char* title, long formatVariable)
+void ContourLevelLabelText(double level, char* text, size_t size)
 {
-    ViewerChartServices services(v);
-    ChartContext c = services.ContextFor(output, 0);
-    DrawTheContourColourBar(c, port, zmin, zmax, logarithmic, title, formatVariable);
+    text[0] = 0;
+    if (TheApplicationNumberFormat()) TheApplicationNumberFormat()->DFPtoCharString(level, text, size);
+    PolishTheContourLevelLabel(level, text, size);
 }
 
-void DrawTheContourColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output,
-                             const ContourColourBar& bar)
+void ContourLevelLabelText(ChartContext& context, double level, char* text, size_t size)
 {
-    ViewerChartServices services(v);
-    ChartContext c = services.ContextFor(output, 0);
-    DrawTheContourColourBar(c, port, bar);
+    text[0] = 0;
+    context.services.DFPtoCharString(level, text, size);
+    PolishTheContourLevelLabel(level, text, size);
 }
 
-void DrawTheContourPointPasses(BXGraphicsViewerWindow* v, const SeriesPassInput& in, bool markers)
+void DrawTheContourPointPasses(ChartContext& context, const SeriesPassInput& in, bool markers)
 {
     // Selection discs: the object's marker rectangle with markers shown, else 8 x 8 pixels.
-    const RGBColor selection = SeriesSelectionColour();
-    in.port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
+    const RGBColor selection = context.services.SeriesSelectionColour();
+    in.port->RGBForeColor(&selection, static_cast<float>(context.window.translucentOpacity));
     if (markers) {
-        DrawTheSeriesHalos(v, in);
+        DrawTheSeriesHalos(context, in);
     } else {
         for (int32_t e = 0; e < in.hits->HowMany(); e++) {
             int16_t h = 0, vv = 0;
@@ -115,8 +114,8 @@ void DrawTheContourPointPasses(BXGraphicsViewerWindow* v, const SeriesPassInput&
             in.port->PaintCircleWithFixedTransparency(&r);
         }
     }
-    if (markers) DrawTheSeriesMarkers(v, in);
-    DrawTheSeriesLabels(v, in);
+    if (markers) DrawTheSeriesMarkers(context, in);
+    DrawTheSeriesLabels(context, in);
 }
 
 void EndTheContourChartDrawing(GraphicsPort* port)
@@ -144,43 +143,44 @@ void AddTheContourChartPoint(const SeriesPassInput& in, double x, double y, long
 
 namespace xyz_contour_chart {
 
-void DrawTheContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheContourBody(ChartContext& context, GraphicsPort* port)
 {
+    const ChartOutput output = context.output;
     const bool screen = output == ChartOutput::Screen;
-    BXVirtualDataBase* view = v->chart.dataView;
+    BXVirtualDataBase* view = context.chart.dataView;
     if (!view) return;
-    const bool singleColour = v->GetPallettesCheckBoxValue(2) == 1;
+    const bool singleColour = context.services.GetPallettesCheckBoxValue(2) == 1;
 
     // 1. Picks: X, Y and Z, X not Y.
-    int32_t picks[3] = {v->chart.picks[0], v->chart.picks[1], v->chart.picks[2]};
+    int32_t picks[3] = {context.chart.picks[0], context.chart.picks[1], context.chart.picks[2]};
     if (picks[0] >= 0 && picks[0] == picks[1]) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneXEqualsYSelections, port);
+        if (screen) context.services.DrawViewerGraphPaneTips(PaneXEqualsYSelections, port);
         return;
     }
-    if (!ChartVariablesAreChosen(v, picks, 3, output, port)) return;
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (!context.services.ChartVariablesAreChosen(picks, 3, output, port)) return;
+    if (screen) context.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
 
     // 2. Data: at least three complete objects.
-    std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(v, picks, 3, output, port));
+    std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(context, picks, 3, port));
     if (!data) return;
     if (data->GetNumberOfDefinedObjects() <= 2) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) context.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
-    const int mode = v->GetPallettesPopupMenuValue(0);
-    int levels = ContourLevelCountForInterval(v->GetPallettesPopupMenuValue(1));
+    const int mode = context.services.GetPallettesPopupMenuValue(0);
+    int levels = ContourLevelCountForInterval(context.services.GetPallettesPopupMenuValue(1));
 
     // 3. Port, ranges and axis record.
-    MoveThePortOntoTheChart(v, port, output);
+    context.services.MoveThePortOntoTheChart(port, output);
     BinaryChartRanges r;
-    ObtainTheBinaryChartRanges(v, data.get(), output, &r);
+    context.services.ObtainTheBinaryChartRanges(data.get(), output, &r);
     const double* actualMin = data->GetActualMinValues();
     const double* actualMax = data->GetActualMaxValues();
     if (!actualMin || !actualMax) return;
     double zmin = actualMin[2], zmax = actualMax[2];
     const long count = data->GetNumberOfDefinedObjects();
     if (zmin == zmax || actualMin[0] == actualMax[0] || actualMin[1] == actualMax[1] || count <= 2) return;
-    AxisProperty* axes = r.drawingMode != 0 ? v->drawing.currentAxis : nullptr;
+    AxisProperty* axes = r.drawingMode != 0 ? context.services.CurrentAxis() : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
 
     // 4. World and axes; the hit list of every point.
@@ -191,10 +191,10 @@ void DrawTheContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     world.yMin = r.yMin;
     world.yMax = r.yMax;
     world.yStep = r.yStep;
-    SetUpTheSeriesChartWorld(v, port, world, axes, output, view->GetPointerToVariableName(picks[0]),
+    context.services.SetUpTheSeriesChartWorld(port, world, axes, output, view->GetPointerToVariableName(picks[0]),
                              view->GetPointerToVariableName(picks[1]));
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, count, output);
-    const SeriesHitListRelease release{v, hits};
+    ShortXYVectorWithDataPointer* hits = context.services.TheChartHitList(count, output);
+    const SeriesHitListRelease release{context, hits};
     if (!hits) {
         port->EndDrawing();
         return;
@@ -225,13 +225,13 @@ void DrawTheContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     double legendMin = 0, legendMax = 0;
     int kind = 0, logarithmic = 0;
     const int found = GetMinMaxAndLegendTypeOfViewerColorLegendProperty(
-        &v->chart.colorLegend, &v->mirrors.colourLegendExtras, &legendMin, &legendMax, &kind, &logarithmic);
+        &context.chart.colorLegend, &context.mirrors.colourLegendExtras, &legendMin, &legendMax, &kind, &logarithmic);
     if (found && (kind == 2 || kind == 3)) {
         zmin = std::min(zmin, legendMin);
         zmax = std::max(zmax, legendMax);
     }
     if (kind == 4) {
-        const double start = v->mirrors.colourLegendExtras.classStart, step = v->mirrors.colourLegendExtras.classWidth;
+        const double start = context.mirrors.colourLegendExtras.classStart, step = context.mirrors.colourLegendExtras.classWidth;
         const int k = GetNumRanges(start, step, zmax);
         if (k > 1) {
             zmin = start;
@@ -240,10 +240,10 @@ void DrawTheContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
         }
     }
 
-    const ContourAttributes& contour = v->chart.contour;
+    const ContourAttributes& contour = context.chart.contour;
     const LineAndLabelStyle& style = contour.styles[0];
     {
-        SeriesPlotClip clip(v, port, triangulated ? axes : nullptr, &in);
+        SeriesPlotClip clip(context, port, triangulated ? axes : nullptr, &in);
         if (clip.Plots()) {
             arrays = data->GetDefinedDFPArrays();
             const double* X = arrays[0];
@@ -266,7 +266,7 @@ void DrawTheContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
                 for (long t = 0; t < triangles; t++) {
                     const int32_t a = corners->corner[0][t], b = corners->corner[1][t], c = corners->corner[2][t];
                     port->ContourTriangleColorFillPaletteStepControl(X[a], Y[a], Z[a], X[b], Y[b], Z[b], X[c], Y[c],
-                                                                     Z[c], zmin, zmax, v->chart.zMapColours, levels,
+                                                                     Z[c], zmin, zmax, context.chart.zMapColours, levels,
                                                                      levelList, &factor, logarithmic);
                 }
                 port->RestoreCGGraphicsState();
@@ -276,9 +276,9 @@ void DrawTheContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
                 if (mode == 2) port->GetContoursAndCfact(zmin, zmax, levels, levelList, &factor, logarithmic);
                 view->SetDFPFormatForVariable(static_cast<long>(picks[2]));
                 port->PenThickness(std::clamp(style.penWidth, 1, 255), std::clamp(style.penWidth, 1, 255));
-                const char* lineType = style.lineType == kNoSeriesLine ? nullptr : SeriesDashMask(style.lineType);
+                const char* lineType = style.lineType == kNoSeriesLine ? nullptr : SeriesDashMask(context, style.lineType);
                 // A type outside the menu draws solid rather than vanishing.
-                if (style.lineType != kNoSeriesLine && !lineType) lineType = SeriesDashMask(1);
+                if (style.lineType != kNoSeriesLine && !lineType) lineType = SeriesDashMask(context, 1);
                 std::vector<ContourLineFragment*> fragments;
                 try {
                     fragments.resize(static_cast<size_t>(triangles));
@@ -289,7 +289,7 @@ void DrawTheContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
                 for (int j = 0; j < n && !fragments.empty() && lineType; j++) {
                     RGBColor colour = singleColour
                                           ? contour.colours[0]
-                                          : v->chart.zMapColours[std::min(static_cast<int>(j * factor), 255)];
+                                          : context.chart.zMapColours[std::min(static_cast<int>(j * factor), 255)];
                     RGBColor text = contour.colours[1];
                     for (long t = 0; t < triangles; t++) {
                         const int32_t a = corners->corner[0][t], b = corners->corner[1][t], c = corners->corner[2][t];
@@ -297,7 +297,7 @@ void DrawTheContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
                                                                               Y[c], Z[c], levelList[j]);
                     }
                     char label[128];
-                    ContourLevelLabelText(levelList[j], label, sizeof label);
+                    ContourLevelLabelText(context, levelList[j], label, sizeof label);
                     PlotContourLinesWithOrWithoutLabels(port, fragments.data(), triangles, 0, lineType, &colour,
                                                         &text, label);
                     for (ContourLineFragment*& f : fragments) {
@@ -307,7 +307,7 @@ void DrawTheContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
                 }
             }
             // 9. The mesh: hairlines in black.
-            if (v->GetPallettesCheckBoxValue(1) == 1) {
+            if (context.services.GetPallettesCheckBoxValue(1) == 1) {
                 const RGBColor black{0, 0, 0};
                 port->RGBForeColor(&black);
                 port->PenThickness(255, 255);
@@ -320,42 +320,38 @@ void DrawTheContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
             clip.Unclip();
         }
     }
-    if (axes && v->chart.axes2DDrawn) port->DrawXYAxisFrameOnly(axes);
+    if (axes && context.chart.axes2DDrawn) port->DrawXYAxisFrameOnly(axes);
 
     // 10. The points within the plot (grown by 4 pixels).
     if (triangulated && axes && in.hitRect.right > in.hitRect.left)
-        DrawTheContourPointPasses(v, in, v->GetPallettesCheckBoxValue(0) == 1);
+        DrawTheContourPointPasses(context, in, context.services.GetPallettesCheckBoxValue(0) == 1);
 
     // 11. The colour bar, unless single-colour lines alone are drawn.
     EndTheChartTextDrawing(port);
     port->SetPortTemporarilyIntoLinearMode();
-    if (v->chart.legendOn && !(singleColour && mode == 2))
-        DrawTheContourColourBar(v, port, output, zmin, zmax, logarithmic, view->GetPointerToVariableName(picks[2]),
+    if (context.chart.legendOn && !(singleColour && mode == 2))
+        DrawTheContourColourBar(context, port, zmin, zmax, logarithmic, view->GetPointerToVariableName(picks[2]),
                                 picks[2]);
     else
-        v->drawing.chartLegendDrawn[0] = 0;
+        context.pass.legendDrawn[0] = 0;
     port->SwitchOffTeporaryLinearMode();
 }
 
 }  // namespace xyz_contour_chart
 
-void BXGraphicsViewerWindow::DrawXYContourBasicEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void DrawXYContourBasicEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ xyz contour entry without viewer", &BXGraphicsViewerWindow::DrawXYContourBasic,
-                        depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ xyz contour entry without viewer", &DrawXYContourBasic, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::DrawXYContourBasic(int16_t depth, int16_t, GDHandle, int, long)
+void DrawXYContourBasic(ChartContext& context) { DrawTheChartOnScreen(context, xyz_contour_chart::DrawTheContourBody); }
+
+void DrawXYContourBasicPrintOrPict(ChartContext& context)
 {
-    DrawTheChartOnScreen(this, depth, xyz_contour_chart::DrawTheContourBody);
+    DrawTheChartForPrint(context, xyz_contour_chart::DrawTheContourBody);
 }
 
-void BXGraphicsViewerWindow::DrawXYContourBasicPrintOrPict()
+void PrintPage2DPointContour(ChartContext& context)
 {
-    DrawTheChartForPrint(this, xyz_contour_chart::DrawTheContourBody);
-}
-
-void BXGraphicsViewerWindow::PrintPage2DPointContour(PMRect, unsigned long)
-{
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::DrawXYContourBasicPrintOrPict);
+    context.services.RunTheChartPagePrint(&DrawXYContourBasicPrintOrPict);
 }

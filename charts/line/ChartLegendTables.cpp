@@ -14,7 +14,7 @@ bool LegendTablesPopUpHidesTheLegend(BXGraphicsViewerWindow* v) { return v->GetP
 
 }  // namespace
 
-int BXGraphicsViewerWindow::DoesTheActiveChartHasAnyKindOfLegend()
+int ViewerDrawingLoop::DoesTheActiveChartHasAnyKindOfLegend()
 {
     switch (chart.chartType) {
     case bxUnivariateHistHorisontalID:
@@ -28,12 +28,12 @@ int BXGraphicsViewerWindow::DoesTheActiveChartHasAnyKindOfLegend()
     case bxSequenceToSequenceID: return 0;
     case bxUnivariateCategoricalHistHorisontalID:
     case bxUnivariateCategoricalHistverticalID:
-    case bxDotPlotDiagram: return LegendTablesPopUpHidesTheLegend(this) ? 0 : 1;
+    case bxDotPlotDiagram: return LegendTablesPopUpHidesTheLegend(Self()) ? 0 : 1;
     default: return 1;
     }
 }
 
-int BXGraphicsViewerWindow::DoesTheActiveChartHasALegendWithEntries()
+int ViewerDrawingLoop::DoesTheActiveChartHasALegendWithEntries()
 {
     if (!DoesTheActiveChartHasAnyKindOfLegend()) return 0;
     switch (chart.chartType) {

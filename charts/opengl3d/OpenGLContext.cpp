@@ -234,7 +234,7 @@ void BXGraphicsViewerWindow::CopyOffscreenWorldIntoPortAndKillContextAndOffScree
     if (!DeleteBXContext()) SendCharMessage("@ 455 jsa 7 12 j");
 }
 
-int BXGraphicsViewerWindow::DeleteBXContext()
+int ViewerDrawingLoop::DeleteBXContext()
 {
     if (openGL.state == 0 || !openGL.context) return 0;
     GLDestroyContext(openGL.context);

@@ -163,7 +163,7 @@ int BXGraphicsViewerWindow::FillInX2Y2AndZ2IndicesIfPossible_Inverse(long* varia
     return FindThePartners(chart.dataView, variables, count, "_1", "_2");
 }
 
-void BXGraphicsViewerWindow::SetActualMinMaxValuesForThreeDSpinWall(double xMin, double xMax, double yMin, double yMax,
+void ViewerDrawingLoop::SetActualMinMaxValuesForThreeDSpinWall(double xMin, double xMax, double yMin, double yMax,
                                                                     double zMin, double zMax)
 {
     const double values[6] = {xMin, xMax, yMin, yMax, zMin, zMax};

@@ -218,7 +218,7 @@ double BXGraphicsViewerWindow::GetThreeDViewValue(int which) const
     return chart.sliderSettings[which];
 }
 
-void BXGraphicsViewerWindow::SetThreeDViewValue(int which, double value)
+void ViewerDialogs::SetThreeDViewValue(int which, double value)
 {
     if (which < 0 || which >= kThreeDViewSettingCount) return;
     chart.sliderSettings[which] = value;

@@ -52,7 +52,7 @@ struct SelectionCopy {
 };
 } // namespace
 
-SearchableBxNamedObjectList* BXGraphicsViewerWindow::BuildTheVariableListToHandleOrderOfVariablesInSpiderChart()
+SearchableBxNamedObjectList* ViewerDialogs::BuildTheVariableListToHandleOrderOfVariablesInSpiderChart()
 {
     delete mirrors.spiderOrder;
     mirrors.spiderOrder = nullptr;
@@ -69,7 +69,7 @@ SearchableBxNamedObjectList* BXGraphicsViewerWindow::BuildTheVariableListToHandl
     return list->Howmany() > 0 ? list.release() : nullptr;
 }
 
-void BXGraphicsViewerWindow::EnsureAllSelectedVariablesForSpiderIsPresentInTheList()
+void ViewerDialogs::EnsureAllSelectedVariablesForSpiderIsPresentInTheList()
 {
     SearchableBxNamedObjectList* guide = mirrors.spiderOrder;
     if (!guide) {
@@ -86,7 +86,7 @@ void BXGraphicsViewerWindow::EnsureAllSelectedVariablesForSpiderIsPresentInTheLi
     }
 }
 
-int BXGraphicsViewerWindow::ReorderVariableNameListForSpiderChart(long* order, long count)
+int ViewerDialogs::ReorderVariableNameListForSpiderChart(long* order, long count)
 {
     SearchableBxNamedObjectList* guide = mirrors.spiderOrder;
     if (!guide || !order || count != guide->Howmany()) return 0;
@@ -103,7 +103,7 @@ int BXGraphicsViewerWindow::ReorderVariableNameListForSpiderChart(long* order, l
     return 1;
 }
 
-void BXGraphicsViewerWindow::SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old)
+void ViewerDialogs::SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old)
 {
     SearchableBxNamedObjectList* now = mirrors.spiderOrder;
     if (auto* dialog = dynamic_cast<ReorderColumnsOrRowsDialog*>(dialogSlots.spiderReorder)) {
@@ -116,7 +116,7 @@ void BXGraphicsViewerWindow::SpiderOrderGuideReplaced(SearchableBxNamedObjectLis
             owner->SetTheVariableListToHandleOrderOfVariablesInSpiderChart(now);
 }
 
-void BXGraphicsViewerWindow::ReorderSelectionListForSpiderIfGuideExist(long* variables, long count)
+void ViewerDialogs::ReorderSelectionListForSpiderIfGuideExist(long* variables, long count)
 {
     if (!variables || count <= 0 || count > std::numeric_limits<int32_t>::max() || !mirrors.spiderOrder) return;
     EnsureAllSelectedVariablesForSpiderIsPresentInTheList();
@@ -137,7 +137,7 @@ void BXGraphicsViewerWindow::ReorderSelectionListForSpiderIfGuideExist(long* var
     for (int32_t j = 0; j < n; ++j) variables[j] = before[index[j]];
 }
 
-void BXGraphicsViewerWindow::PreProcessVariableSelectionListForVasOrODI(long* variables, long* count, int step)
+void ViewerDialogs::PreProcessVariableSelectionListForVasOrODI(long* variables, long* count, int step)
 {
     if (!variables || !count || *count <= 1 || step <= 1) return;
     long kept = 1;
@@ -153,7 +153,7 @@ void BXGraphicsViewerWindow::PreProcessVariableSelectionListForVasOrODI(long* va
     *count = kept;
 }
 
-void BXGraphicsViewerWindow::DoViewerReorderVariablesForSpiderChart()
+void ViewerDialogs::DoViewerReorderVariablesForSpiderChart()
 {
     if (!mirrors.spiderOrder)
         mirrors.spiderOrder = BuildTheVariableListToHandleOrderOfVariablesInSpiderChart();

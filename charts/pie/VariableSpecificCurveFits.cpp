@@ -25,7 +25,7 @@ struct PairDefinitions {
 };
 } // namespace
 
-void BXGraphicsViewerWindow::GenerateCurveFitIfRequiredVariableSpecific(double** arrays, long count, long sharedIndex,
+void ViewerDrawingLoop::GenerateCurveFitIfRequiredVariableSpecific(double** arrays, long count, long sharedIndex,
                                                                         long n, int orientation, long firstEquation,
                                                                         long* variables, long sharedVariable)
 {

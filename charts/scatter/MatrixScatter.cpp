@@ -887,7 +887,7 @@ void BXGraphicsViewerWindow::AlignAllDrawnTitlesForMatrixScatter(GraphicsPort*, 
     records->AlignAllTitles();
 }
 
-void BXGraphicsViewerWindow::DeleteTheStackForAxisRecanglesOfMatrixScatter()
+void ViewerEditCommands::DeleteTheStackForAxisRecanglesOfMatrixScatter()
 {
     if (VoidPointerStack* stack = matrixDrawing.axisRectangles) {
         for (void* p = stack->GetFirst(); p; p = stack->GetNext()) delete static_cast<MatrixScatterAxisRectangle*>(p);

@@ -41,7 +41,7 @@ double LogOrUndefined(double v) { return v > 0 ? std::log10(v) : UNDEFINED_VALUE
 
 }  // namespace
 
-void BXGraphicsViewerWindow::WidenThematicRangesToOneToOne(double* xMin, double* xMax, double* yMin, double* yMax,
+void ViewerInteraction::WidenThematicRangesToOneToOne(double* xMin, double* xMax, double* yMin, double* yMax,
                                                            AxisProperty* axes)
 {
     const double dx = *xMax - *xMin, dy = *yMax - *yMin;
@@ -70,7 +70,7 @@ void BXGraphicsViewerWindow::WidenThematicRangesToOneToOne(double* xMin, double*
     }
 }
 
-void BXGraphicsViewerWindow::CalculateExtremalsFor_bxThematicMaster(ThematicPaneTransFormAndDFPRect* entry,
+void ViewerInteraction::CalculateExtremalsFor_bxThematicMaster(ThematicPaneTransFormAndDFPRect* entry,
                                                                     long oneToOneBox, long bordersBox)
 {
     if (!entry || entry->xMin + entry->xMax + entry->yMin + entry->yMax != -4) return;
@@ -116,17 +116,17 @@ void BXGraphicsViewerWindow::CalculateExtremalsFor_bxThematicMaster(ThematicPane
     entry->yRangeOffset = borders ? 0 : chart.borderY;
 }
 
-void BXGraphicsViewerWindow::CalculateExtremalsFor_bxThematicPolygonChart(ThematicPaneTransFormAndDFPRect* entry)
+void ViewerInteraction::CalculateExtremalsFor_bxThematicPolygonChart(ThematicPaneTransFormAndDFPRect* entry)
 {
     CalculateExtremalsFor_bxThematicMaster(entry, 0, 3);
 }
 
-void BXGraphicsViewerWindow::CalculateExtremalsFor_bxThematicPolylineChart(ThematicPaneTransFormAndDFPRect* entry)
+void ViewerInteraction::CalculateExtremalsFor_bxThematicPolylineChart(ThematicPaneTransFormAndDFPRect* entry)
 {
     CalculateExtremalsFor_bxThematicMaster(entry, 0, 2);
 }
 
-void BXGraphicsViewerWindow::CalculateExtremalsFor_bxPointFrequencyInPolygonID(ThematicPaneTransFormAndDFPRect* entry)
+void ViewerInteraction::CalculateExtremalsFor_bxPointFrequencyInPolygonID(ThematicPaneTransFormAndDFPRect* entry)
 {
     CalculateExtremalsFor_bxThematicMaster(entry, 1, 3);
 }

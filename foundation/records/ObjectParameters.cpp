@@ -206,14 +206,13 @@ RowStateColumns::RowStateColumns(SearchableBxNamedObjectList* const* list) : obj
 RowStateColumns::~RowStateColumns()
 {
     for (std::size_t row = 0; row < owners.size(); ++row)
-        if (owners[row]) GiveBack(owners[row], IsSelectedBitOn(row));
+        if (owners[row]) GiveBack(owners[row], BitsOfRow(row));
     (*theRowStateColumnsByNumber)[number] = nullptr;
 }
 
-void RowStateColumns::GiveBack(ObjectParameters* record, bool bit)
+void RowStateColumns::GiveBack(ObjectParameters* record, uint16_t bits)
 {
-    record->flags = static_cast<uint16_t>(bit ? (record->flags | kObjectSelectedBit)
-                                              : (record->flags & ~kObjectSelectedBit));
+    record->flags = static_cast<uint16_t>((record->flags & ~kObjectBitsInColumns) | bits);
     record->heldBy = 0;
     record->heldRow = 0;
 }
@@ -221,8 +220,10 @@ void RowStateColumns::GiveBack(ObjectParameters* record, bool bit)
 void RowStateColumns::Leave(ObjectParameters* record)
 {
     if (Holds(record)) {
-        owners[record->heldRow] = nullptr;
-        SetSelectedBitOf(record, false);
+        const std::size_t row = record->heldRow;
+        owners[row] = nullptr;
+        PutBits(words.data(), row, 0);
+        words[(row >> 6) * kGroup + kBitCount] &= ~(uint64_t{1} << (row & 63));
         ++rowsWithoutRecord;
         // Followed again before the rows are next read: the record may still be a row of the
         // list (taken by another sheet's columns).
@@ -239,9 +240,10 @@ void RowStateColumns::Follow()
     if (list == followedList && stamp == followedStamp) return;
     const std::size_t n = list ? static_cast<std::size_t>(std::max<int32_t>(0, (*objectList)->Howmany())) : 0;
     std::vector<ObjectParameters*> rows(n, nullptr);
-    std::vector<uint64_t> bits((n + 63) / 64, 0);
-    // Each row's record and its selection as it stands: from these columns for a record they
-    // hold (wherever its row was), from the record or the other columns holding it otherwise.
+    std::vector<uint64_t> fresh((n + 63) / 64 * kGroup, 0);
+    // Each row's record and its column bits as they stand: from these columns for a record
+    // they hold (wherever its row was), from the record or the other columns holding it
+    // otherwise.
     constexpr int32_t kBatch = 4096;
     for (std::size_t first = 0; first < n; first += kBatch) {
         const int32_t got = (*objectList)->CopyDataAbsoluteRange(static_cast<int32_t>(first), kBatch,
@@ -249,41 +251,44 @@ void RowStateColumns::Follow()
         for (int32_t k = 0; k < got; ++k) {
             ObjectParameters* record = rows[first + k];
             if (!record) continue;
-            bool on;
+            uint16_t bits;
             if (record->heldBy == number && Holds(record)) {
-                on = SelectedBitOf(record);
+                bits = BitsOf(record);
             } else {
-                on = (GetObjectFlags(record) & kObjectSelectedBit) != 0;
+                const uint16_t flags = GetObjectFlags(record);
+                bits = flags & kObjectBitsInColumns;
                 // A record is a row of one sheet's columns at a time.
-                if (RowStateColumns* other = ColumnsHoldingSelection(record)) other->Leave(record);
-                record->flags = static_cast<uint16_t>(on ? (record->flags | kObjectSelectedBit)
-                                                         : (record->flags & ~kObjectSelectedBit));
+                if (RowStateColumns* other = ColumnsHoldingRecord(record)) other->Leave(record);
+                record->flags = flags;
                 record->heldBy = 0;
             }
-            if (on) bits[(first + k) >> 6] |= uint64_t{1} << ((first + k) & 63);
+            PutBits(fresh.data(), first + k, bits);
         }
     }
     // The records held until now give their bits back; those still rows are taken in again.
     for (std::size_t row = 0; row < owners.size(); ++row)
-        if (owners[row]) GiveBack(owners[row], IsSelectedBitOn(row));
+        if (owners[row]) GiveBack(owners[row], BitsOfRow(row));
+    std::size_t missing = 0;
     for (std::size_t row = 0; row < n; ++row) {
         ObjectParameters* record = rows[row];
-        if (!record) continue;
-        if (record->heldBy == number) {
+        if (record && record->heldBy == number) {
             // The same record at a second row (a list should not have one): its state stays
             // with its first row.
             rows[row] = nullptr;
-            bits[row >> 6] &= ~(uint64_t{1} << (row & 63));
+            PutBits(fresh.data(), row, 0);
+            record = nullptr;
+        }
+        if (!record) {
+            ++missing;
             continue;
         }
         record->heldBy = number;
         record->heldRow = static_cast<uint32_t>(row);
+        fresh[(row >> 6) * kGroup + kBitCount] |= uint64_t{1} << (row & 63);
     }
-    std::size_t missing = 0;
-    for (const ObjectParameters* record : rows) missing += record ? 0 : 1;
     rowsWithoutRecord = missing;
     owners.swap(rows);
-    selected.swap(bits);
+    words.swap(fresh);
     followedList = list;
     followedStamp = stamp;
 }
@@ -294,7 +299,7 @@ int IsActive(const ObjectParameters* record)
         SendCharMessage("nil ob 4");
         return 0;
     }
-    return (record->flags & kObjectActiveBit) ? 1 : 0;
+    return HasObjectBits(record, kObjectActiveBit) ? 1 : 0;
 }
 
 int IsNameToBeDrawn(const ObjectParameters* record)
@@ -303,7 +308,7 @@ int IsNameToBeDrawn(const ObjectParameters* record)
         SendCharMessage("nil ob 6");
         return 0;
     }
-    return (record->flags & kObjectNameToBeDrawnBit) ? 1 : 0;
+    return HasObjectBits(record, kObjectNameToBeDrawnBit) ? 1 : 0;
 }
 
 int IsSelected(const ObjectParameters* record)
@@ -322,5 +327,5 @@ int IsBelongsToZoomedSubsetBitOn(const ObjectParameters* record)
         SendCharMessage("nil ob 9");
         return 0;
     }
-    return (record->flags & kObjectZoomedSubsetBit) ? 1 : 0;
+    return HasObjectBits(record, kObjectZoomedSubsetBit) ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 // and the four tests that its own sorting and marker code read.
 #include "platform/core/MacTypes.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -15,8 +16,8 @@ class SearchableBxNamedObjectList;
 
 struct ObjectParameters {
     // Bits below; new records are active and in both subsets. While the record is a row of a
-    // worksheet whose row state is kept in columns (RowStateColumns), its selection is the
-    // column's bit and this one is not read.
+    // worksheet whose row state is kept in columns (RowStateColumns), the bits of
+    // kObjectBitsInColumns are the columns' and these are not read.
     uint16_t flags = 0x0062;
     int16_t editableSymbol = 0;          // marker symbol number (marker texts write it unsigned)
     int16_t editableSymbolSize = 0;      // marker size
@@ -78,23 +79,36 @@ enum : uint16_t {
     kObjectLastSelectionBit = 0x0400,
 };
 
-// The row state of a worksheet's rows as columns, in the order of the rows: for now the
-// selection, one bit a row. The records of the rows stay the rows' records (pointers to them
-// are handed out, copied into undo records and snapshots, and deleted as before); a record
-// that is a row here keeps its selection in the column, so that a walk over the selection
-// reads 64 rows a word and never the records of rows that are not selected.
+// The state bits that a record which is a row of a worksheet keeps in the sheet's columns
+// (RowStateColumns) rather than in its flags: those that commands over every row change at
+// once (select all, undo of the selection, the marks of change) and walks read for every row.
+inline constexpr uint16_t kObjectBitsInColumns =
+    kObjectSelectedBit | kObjectActiveBit | kObjectChangedBit | kObjectLastSelectionBit;
+
+// The row state of a worksheet's rows as columns, in the order of the rows: one bit a row for
+// each bit of kObjectBitsInColumns, and one for whether the row has a record. The records of
+// the rows stay the rows' records (pointers to them are handed out, copied into undo records
+// and snapshots, and deleted as before); a record that is a row here keeps those bits in the
+// columns, so that a command over every row works on 64 rows a word and reads no record,
+// and a walk over the selection reads only the records of rows that are selected.
 //
 // The columns follow the rows of the sheet's object list: when the list changed since they
 // last did (its change stamp), Follow() takes the rows as the list now has them, each
-// record's bit going with it wherever the row went, new records taking in the bit they
-// hold, records that left giving their bit back. Every row operation of the sheet, and any
+// record's bits going with it wherever the row went, new records taking in the bits they
+// hold, records that left giving their bits back. Every row operation of the sheet, and any
 // other change made to its list, is so followed before the columns are read in row order;
-// a record answers for its own selection at any time, followed or not.
+// a record answers for its own state at any time, followed or not.
 class RowStateColumns {
 public:
+    // How many bits the columns hold, and their order in a group of words.
+    static constexpr int kBitCount = __builtin_popcount(kObjectBitsInColumns);
+    // The place of a bit of kObjectBitsInColumns among the columns (-1 for others): a look-up
+    // by the bit's position, as walks ask it for every word.
+    static constexpr int SlotOf(uint16_t bit) { return bit ? kSlotOfPlace[__builtin_ctz(bit)] : -1; }
+
     // list: where the sheet keeps its object list (the sheet may replace the list).
     explicit RowStateColumns(SearchableBxNamedObjectList* const* list);
-    // Every record still held takes its bit back.
+    // Every record still held takes its bits back.
     ~RowStateColumns();
     RowStateColumns(const RowStateColumns&) = delete;
     RowStateColumns& operator=(const RowStateColumns&) = delete;
@@ -106,47 +120,141 @@ public:
     ObjectParameters* RecordOfRow(std::size_t row) const { return owners[row]; }
     // The followed rows that have no record (the list holds none for them).
     std::size_t RowsWithoutRecord() const { return rowsWithoutRecord; }
-    bool IsSelectedBitOn(std::size_t row) const { return (selected[row >> 6] >> (row & 63)) & 1u; }
+    bool IsSelectedBitOn(std::size_t row) const { return IsBitOn(kObjectSelectedBit, row); }
+    // bit: one of kObjectBitsInColumns.
+    bool IsBitOn(uint16_t bit, std::size_t row) const { return (Word(bit, row >> 6) >> (row & 63)) & 1u; }
     // The state bits of a followed row that has a record (RecordOfRow not null), as
     // GetObjectFlags gives them, and their change: for walks over every row in order.
     uint16_t FlagsOfRow(std::size_t row) const;
     void SetFlagsOfRow(std::size_t row, uint16_t flags);
-    // Calls visit(row, record) for every followed row whose selection bit is on, in order.
-    template <typename Visit> void VisitRowsWithSelectedBit(Visit visit) const
+    // The same change when only bits outside kObjectBitsInColumns change (the record's own).
+    void SetRecordFlagsOfRow(std::size_t row, uint16_t flags) { owners[row]->flags = flags; }
+
+    // The words of the columns: word w holds rows 64w .. 64w+63, the lowest bit the first row.
+    // A row without a record, and a place past the last row, has every bit off.
+    std::size_t Words() const { return (owners.size() + 63) / 64; }
+    // bit: one of kObjectBitsInColumns.
+    uint64_t Word(uint16_t bit, std::size_t w) const { return words[w * kGroup + static_cast<std::size_t>(SlotOf(bit))]; }
+    // The rows of word w that have a record.
+    uint64_t RecordsOfWord(std::size_t w) const { return words[w * kGroup + kBitCount]; }
+    // Sets word w of bit's column; rows without a record keep their bits off whatever value asks.
+    void SetWord(uint16_t bit, std::size_t w, uint64_t value)
     {
-        for (std::size_t w = 0; w < selected.size(); ++w)
-            for (uint64_t bits = selected[w]; bits; bits &= bits - 1) {
-                const std::size_t row = (w << 6) + static_cast<std::size_t>(__builtin_ctzll(bits));
-                visit(row, owners[row]);
-            }
+        words[w * kGroup + static_cast<std::size_t>(SlotOf(bit))] = value & RecordsOfWord(w);
     }
 
-    // The record's own selection bit, for a record these columns hold (Holds).
+    // For every followed row that has a record, in order: the record's own bits (outside
+    // kObjectBitsInColumns; clear and set name only such bits) become (own & ~clear) | set,
+    // written only where they change, and visit(row, flags) gets the row's bits as
+    // GetObjectFlags gives them then. The walk of array builds over every row: the columns'
+    // words are read once for 64 rows and the records a batch ahead.
+    template <typename Visit> void ChangeRecordBitsOfEveryRow(uint16_t clear, uint16_t set, Visit visit)
+    {
+        constexpr std::size_t kAhead = 16;
+        const std::size_t n = owners.size();
+        for (std::size_t i = 0; i < std::min(n, kAhead); ++i) __builtin_prefetch(owners[i], 1);
+        for (std::size_t w = 0, words64 = Words(); w < words64; ++w) {
+            uint64_t group[kBitCount];
+            for (int slot = 0; slot < kBitCount; ++slot) group[slot] = words[w * kGroup + static_cast<std::size_t>(slot)];
+            const std::size_t first = w << 6, last = std::min(n, first + 64);
+            for (std::size_t row = first; row < last; ++row) {
+                if (row + kAhead < n) __builtin_prefetch(owners[row + kAhead], 1);
+                ObjectParameters* record = owners[row];
+                if (!record) continue;
+                const uint16_t own = record->flags;
+                const auto changed = static_cast<uint16_t>((own & ~clear) | set);
+                if (changed != own) record->flags = changed;
+                const unsigned shift = row & 63;
+                unsigned bits = changed & ~kObjectBitsInColumns;
+                for (int slot = 0; slot < kBitCount; ++slot)
+                    bits |= static_cast<unsigned>((group[slot] >> shift) & 1u) << PlaceOfSlot(slot);
+                visit(row, static_cast<uint16_t>(bits));
+            }
+        }
+    }
+
+    // Calls visit(row, record) for every followed row with all of bits on (of
+    // kObjectBitsInColumns), in order.
+    template <typename Visit> void VisitRowsWithBits(uint16_t bits, Visit visit) const
+    {
+        std::size_t slots[kBitCount], count = 0;
+        for (int slot = 0; slot < kBitCount; ++slot)
+            if (bits & BitOfSlot(slot)) slots[count++] = static_cast<std::size_t>(slot);
+        for (std::size_t w = 0, n = Words(); w < n; ++w) {
+            const uint64_t* group = words.data() + w * kGroup;
+            uint64_t on = group[kBitCount];
+            for (std::size_t k = 0; k < count; ++k) on &= group[slots[k]];
+            for (; on; on &= on - 1) {
+                const std::size_t row = (w << 6) + static_cast<std::size_t>(__builtin_ctzll(on));
+                visit(row, owners[row]);
+            }
+        }
+    }
+    template <typename Visit> void VisitRowsWithSelectedBit(Visit visit) const
+    {
+        VisitRowsWithBits(kObjectSelectedBit, visit);
+    }
+
+    // Whether these columns hold the record (it is the row it names).
     bool Holds(const ObjectParameters* record) const
     {
         return record->heldRow < owners.size() && owners[record->heldRow] == record;
     }
-    bool SelectedBitOf(const ObjectParameters* record) const { return IsSelectedBitOn(record->heldRow); }
-    void SetSelectedBitOf(const ObjectParameters* record, bool on)
-    {
-        const uint64_t mask = uint64_t{1} << (record->heldRow & 63);
-        uint64_t& word = selected[record->heldRow >> 6];
-        word = on ? (word | mask) : (word & ~mask);
-    }
+    // The column bits of a record these columns hold (Holds), and their change.
+    uint16_t BitsOf(const ObjectParameters* record) const { return BitsOfRow(record->heldRow); }
+    void SetBitsOf(const ObjectParameters* record, uint16_t flags) { PutBits(words.data(), record->heldRow, flags); }
     // The record goes (deleted): its row is left without a record until the next Follow.
     void Leave(ObjectParameters* record);
     // What the records these columns hold name them by (never 0).
     uint32_t Number() const { return number; }
 
 private:
-    // The record's bit back into its own flags, and it is no row of these columns any more.
-    void GiveBack(ObjectParameters* record, bool bit);
+    // The words of one group of 64 rows: one a bit, then the rows that have a record.
+    static constexpr std::size_t kGroup = kBitCount + 1;
+    static constexpr uint16_t BitOfSlot(int slot)
+    {
+        uint16_t rest = kObjectBitsInColumns;
+        for (int k = 0; k < slot; ++k) rest &= static_cast<uint16_t>(rest - 1);
+        return static_cast<uint16_t>(rest & -rest);
+    }
+    struct SlotsOfPlaces {
+        int8_t slot[16];
+        constexpr int8_t operator[](int place) const { return slot[place]; }
+    };
+    static constexpr SlotsOfPlaces kSlotOfPlace = [] {
+        SlotsOfPlaces places{};
+        for (int place = 0, slot = 0; place < 16; ++place)
+            places.slot[place] = static_cast<int8_t>((kObjectBitsInColumns >> place) & 1 ? slot++ : -1);
+        return places;
+    }();
+    static constexpr int PlaceOfSlot(int slot) { return __builtin_ctz(BitOfSlot(slot)); }
+    // Without branches: walks over every row compose and change every row's bits.
+    uint16_t BitsOfRow(std::size_t row) const
+    {
+        const uint64_t* group = words.data() + (row >> 6) * kGroup;
+        const unsigned shift = row & 63;
+        unsigned bits = 0;
+        for (int slot = 0; slot < kBitCount; ++slot)
+            bits |= static_cast<unsigned>((group[slot] >> shift) & 1u) << PlaceOfSlot(slot);
+        return static_cast<uint16_t>(bits);
+    }
+    // Sets the column bits of row in words (the row's record mark is left as it is).
+    static void PutBits(uint64_t* words, std::size_t row, uint16_t flags)
+    {
+        uint64_t* group = words + (row >> 6) * kGroup;
+        const unsigned shift = row & 63;
+        for (int slot = 0; slot < kBitCount; ++slot)
+            group[slot] = (group[slot] & ~(uint64_t{1} << shift)) |
+                          (static_cast<uint64_t>((flags >> PlaceOfSlot(slot)) & 1u) << shift);
+    }
+    // The record's bits back into its own flags, and it is no row of these columns any more.
+    static void GiveBack(ObjectParameters* record, uint16_t bits);
 
     SearchableBxNamedObjectList* const* objectList;
     uint32_t number = 0;
     const SearchableBxNamedObjectList* followedList = nullptr;
     uint64_t followedStamp = 0;
-    std::vector<uint64_t> selected;
+    std::vector<uint64_t> words;
     std::vector<ObjectParameters*> owners;
     std::size_t rowsWithoutRecord = 0;
 };
@@ -155,15 +263,15 @@ private:
 // so that columns and records that go at the program's end still find it.
 inline std::vector<RowStateColumns*>* const theRowStateColumnsByNumber = new std::vector<RowStateColumns*>{nullptr};
 
-// The columns that hold the record, or null.
+// The columns that name the record, or null.
 inline RowStateColumns* ColumnsNamedBy(const ObjectParameters* record)
 {
     const uint32_t by = record->heldBy;
     return by && by < theRowStateColumnsByNumber->size() ? (*theRowStateColumnsByNumber)[by] : nullptr;
 }
 
-// The columns that hold the record's selection, or null when the record holds it itself.
-inline RowStateColumns* ColumnsHoldingSelection(const ObjectParameters* record)
+// The columns that hold the record's column bits, or null when the record holds them itself.
+inline RowStateColumns* ColumnsHoldingRecord(const ObjectParameters* record)
 {
     RowStateColumns* columns = ColumnsNamedBy(record);
     return columns && columns->Holds(record) ? columns : nullptr;
@@ -171,15 +279,12 @@ inline RowStateColumns* ColumnsHoldingSelection(const ObjectParameters* record)
 
 inline uint16_t RowStateColumns::FlagsOfRow(std::size_t row) const
 {
-    const uint16_t rest = static_cast<uint16_t>(owners[row]->flags & ~kObjectSelectedBit);
-    return IsSelectedBitOn(row) ? static_cast<uint16_t>(rest | kObjectSelectedBit) : rest;
+    return static_cast<uint16_t>((owners[row]->flags & ~kObjectBitsInColumns) | BitsOfRow(row));
 }
 inline void RowStateColumns::SetFlagsOfRow(std::size_t row, uint16_t flags)
 {
     owners[row]->flags = flags;
-    const uint64_t mask = uint64_t{1} << (row & 63);
-    uint64_t& word = selected[row >> 6];
-    word = (flags & kObjectSelectedBit) ? (word | mask) : (word & ~mask);
+    PutBits(words.data(), row, flags);
 }
 
 // The record's state bits and drawing attributes as they stand, without the selection rules or
@@ -188,21 +293,19 @@ inline void RowStateColumns::SetFlagsOfRow(std::size_t row, uint16_t flags)
 // depend on the layout. The record must not be null.
 inline uint16_t GetObjectFlags(const ObjectParameters* record)
 {
-    const RowStateColumns* columns = ColumnsHoldingSelection(record);
+    const RowStateColumns* columns = ColumnsHoldingRecord(record);
     if (!columns) return record->flags;
-    const uint16_t rest = static_cast<uint16_t>(record->flags & ~kObjectSelectedBit);
-    return columns->SelectedBitOf(record) ? static_cast<uint16_t>(rest | kObjectSelectedBit) : rest;
+    return static_cast<uint16_t>((record->flags & ~kObjectBitsInColumns) | columns->BitsOf(record));
 }
 inline void SetObjectFlags(ObjectParameters* record, uint16_t flags)
 {
     record->flags = flags;
-    if (RowStateColumns* columns = ColumnsHoldingSelection(record))
-        columns->SetSelectedBitOf(record, (flags & kObjectSelectedBit) != 0);
+    if (RowStateColumns* columns = ColumnsHoldingRecord(record)) columns->SetBitsOf(record, flags);
 }
 // True when any of bits is on.
 inline bool HasObjectBits(const ObjectParameters* record, uint16_t bits)
 {
-    if (!(bits & kObjectSelectedBit)) return (record->flags & bits) != 0;
+    if (!(bits & kObjectBitsInColumns)) return (record->flags & bits) != 0;
     return (GetObjectFlags(record) & bits) != 0;
 }
 inline void SetObjectBits(ObjectParameters* record, uint16_t bits)

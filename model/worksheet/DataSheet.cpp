@@ -405,6 +405,23 @@ template <typename Visit> void BXDataSheet::VisitEveryRowRecord(Visit visit)
 
 long BXDataSheet::ChangeFlagsOfAllRows(uint16_t clear, uint16_t set)
 {
+    if (!((clear | set) & ~kObjectBitsInColumns)) {
+        // Bits the columns hold change 64 rows a word, with no record read.
+        if (!objectList) return 0;
+        rowState.Follow();
+        const auto withoutRecord = static_cast<long>(rowState.RowsWithoutRecord());
+        if (clear & kObjectFilteredOutBit)
+            for (long k = 0; k < withoutRecord; ++k) SendCharMessage("nil ob 22");
+        for (uint16_t rest = static_cast<uint16_t>((clear | set) & kObjectBitsInColumns); rest;
+             rest &= static_cast<uint16_t>(rest - 1)) {
+            const auto bit = static_cast<uint16_t>(rest & -rest);
+            for (std::size_t w = 0, n = rowState.Words(); w < n; ++w) {
+                const uint64_t want = (set & bit) ? rowState.RecordsOfWord(w) : 0;
+                if (rowState.Word(bit, w) != want) rowState.SetWord(bit, w, want);
+            }
+        }
+        return withoutRecord;
+    }
     long withoutRecord = 0;
     VisitEveryRowRecord([this, clear, set, &withoutRecord](ObjectParameters* r, long row) {
         if (!r) {
@@ -418,7 +435,9 @@ long BXDataSheet::ChangeFlagsOfAllRows(uint16_t clear, uint16_t set)
         const auto i = static_cast<std::size_t>(row);
         const uint16_t before = rowState.FlagsOfRow(i);
         const auto flags = static_cast<uint16_t>((before & ~clear) | set);
-        if (flags != before) rowState.SetFlagsOfRow(i, flags);
+        if (flags == before) return;
+        if ((clear | set) & kObjectBitsInColumns) rowState.SetFlagsOfRow(i, flags);
+        else rowState.SetRecordFlagsOfRow(i, flags);
     });
     return withoutRecord;
 }
@@ -427,15 +446,16 @@ uint64_t BXDataSheet::MarkEveryRowForAnArrayBuild(long firstRow)
 {
     const auto clear = static_cast<uint16_t>(deferredClear | kObjectOutOfValueRangeBit);
     deferredClear = 0;
+    if (!objectList) return 0;
+    // Bits the columns hold are cleared by words first; the walk then changes the records' own.
+    if (clear & kObjectBitsInColumns) ChangeFlagsOfAllRows(static_cast<uint16_t>(clear & kObjectBitsInColumns), 0);
+    rowState.Follow();
     uint64_t sum = 0;
-    VisitEveryRowRecord([this, clear, firstRow, &sum](ObjectParameters* r, long row) {
-        if (!r) return;
-        const auto i = static_cast<std::size_t>(row);
-        const uint16_t before = rowState.FlagsOfRow(i);
-        const auto flags = static_cast<uint16_t>((before & ~clear) | kObjectUsedInDiagramBit);
-        if (flags != before) rowState.SetFlagsOfRow(i, flags);
-        sum += RowStateTermOfArrayBuilds(flags, static_cast<uint64_t>(firstRow + row));
-    });
+    rowState.ChangeRecordBitsOfEveryRow(static_cast<uint16_t>(clear & ~kObjectBitsInColumns), kObjectUsedInDiagramBit,
+                                        [firstRow, &sum](std::size_t row, uint16_t flags) {
+                                            sum += RowStateTermOfArrayBuilds(
+                                                flags, static_cast<uint64_t>(firstRow) + row);
+                                        });
     return sum;
 }
 

@@ -342,7 +342,7 @@ private:
     BaseWindow* ownerBaseWindow = nullptr;
     int storageForm = 3;
     SearchableBxNamedObjectList* objectList = nullptr;
-    // The rows' selection as a column; it follows objectList at each read in row order.
+    // The rows' state bits as columns; they follow objectList at each read in row order.
     RowStateColumns rowState{&objectList};
     SearchableBxNamedObjectList* variableList = nullptr;
     BXDataBaseNode* dataNode = nullptr;

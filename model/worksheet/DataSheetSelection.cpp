@@ -6,6 +6,9 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 
 namespace {
 int SameColor(const RGBColor& a, const RGBColor& b)
@@ -34,6 +37,36 @@ long ChangeRowRecords(SearchableBxNamedObjectList* list, const char* missing, Ch
     }
     return changed;
 }
+// The column words of 64 rows, as a command over every row changes them.
+struct RowWords {
+    uint64_t records, selected, active, changed, last;
+};
+
+// Offers the words of every group of 64 followed rows to change; the words it changed are
+// written back (rows without a record keep every bit off).
+template <class Change>
+void ChangeEveryRowsWords(RowStateColumns& columns, Change change)
+{
+    for (std::size_t w = 0, n = columns.Words(); w < n; ++w) {
+        const RowWords was = {columns.RecordsOfWord(w), columns.Word(kObjectSelectedBit, w),
+                              columns.Word(kObjectActiveBit, w), columns.Word(kObjectChangedBit, w),
+                              columns.Word(kObjectLastSelectionBit, w)};
+        RowWords now = was;
+        change(now);
+        if (now.selected != was.selected) columns.SetWord(kObjectSelectedBit, w, now.selected);
+        if (now.active != was.active) columns.SetWord(kObjectActiveBit, w, now.active);
+        if (now.changed != was.changed) columns.SetWord(kObjectChangedBit, w, now.changed);
+        if (now.last != was.last) columns.SetWord(kObjectLastSelectionBit, w, now.last);
+    }
+}
+
+// Logs each of the texts once for each row without a record, as a walk over every row
+// meeting those rows logs them.
+void LogRowsWithoutRecord(const RowStateColumns& columns, std::initializer_list<const char*> texts)
+{
+    for (std::size_t k = columns.RowsWithoutRecord(); k > 0; --k)
+        for (const char* text : texts) SendCharMessage(text);
+}
 } // namespace
 
 template <typename Visit>
@@ -42,9 +75,7 @@ void BXDataSheet::VisitSelectedRows(const char* missing, Visit visit)
     if (!objectList) return;
     rowState.Follow();
     for (std::size_t k = rowState.RowsWithoutRecord(); k > 0; --k) SendCharMessage(missing);
-    rowState.VisitRowsWithSelectedBit([&](std::size_t, ObjectParameters* r) {
-        if (r && HasObjectBits(r, kObjectActiveBit)) visit(r);
-    });
+    rowState.VisitRowsWithBits(kObjectSelectedBit | kObjectActiveBit, [&](std::size_t, ObjectParameters* r) { visit(r); });
 }
 
 #define FOR_EVERY_ROW(r)                                                                                  \
@@ -52,46 +83,73 @@ void BXDataSheet::VisitSelectedRows(const char* missing, Visit visit)
     for (int32_t i_ = 0, n_ = objectList->Howmany(); i_ < n_; ++i_)                                       \
         if (ObjectParameters* r = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i_)); true)
 
+// The commands over every row's selection and marks of change work on the columns' words,
+// 64 rows at a time, with the rules of the operations on one record (a row that is not
+// active keeps its selection bit; a row whose selection changes is marked changed).
 void BXDataSheet::SelectAllObjects()
 {
-    FOR_EVERY_ROW(r)
-    {
-        if (!IsSelected(r)) {
-            SetSelectedFlag(r);
-            SetChangeFlag(r);
-        } else {
-            SynchronizeSelectedAndLastSelectedFlag(r);
-        }
-    }
+    if (!objectList) return;
+    rowState.Follow();
+    LogRowsWithoutRecord(rowState, {"nil ob 3", "nil ob 10", "nil ob 12"});
+    ChangeEveryRowsWords(rowState, [](RowWords& r) {
+        r.changed |= r.records & ~(r.selected & r.active);
+        r.last = (r.active & r.selected) | (~r.active & r.last);
+        r.selected |= r.active;
+    });
 }
 
 void BXDataSheet::UnselectAllObjects()
 {
-    FOR_EVERY_ROW(r)
-    {
-        if (IsSelected(r)) {
-            ClearSelectedFlag(r);
-            SetChangeFlag(r);
-        } else {
-            SynchronizeSelectedAndLastSelectedFlag(r);
-        }
-    }
+    if (!objectList) return;
+    rowState.Follow();
+    LogRowsWithoutRecord(rowState, {"nil ob 3", "nil ob 18"});
+    ChangeEveryRowsWords(rowState, [](RowWords& r) {
+        r.changed |= r.selected & r.active;
+        r.last = r.selected;
+        r.selected &= ~r.active;
+    });
 }
 
 void BXDataSheet::UndoLastSelectionChange()
 {
-    FOR_EVERY_ROW(r)
-    {
-        if (!r) continue;
-        int before = IsSelected(r);
-        ::UndoLastSelectionChange(r);
-        if (IsSelected(r) != before) SetChangeFlag(r);
-    }
+    if (!objectList) return;
+    rowState.Follow();
+    ChangeEveryRowsWords(rowState, [](RowWords& r) {
+        // An active row takes its last selection and keeps its present one as the last; a row
+        // that is not active with a last selection stays as it is; any other row ends
+        // unselected with its present selection as the last.
+        const uint64_t kept = r.last & ~r.active;
+        const uint64_t before = r.selected & r.active;
+        const uint64_t selected = r.last & (r.active | r.selected);
+        r.last = kept | (r.selected & ~kept);
+        r.selected = selected;
+        r.changed |= before ^ (selected & r.active);
+    });
 }
 
-void BXDataSheet::ClearLastSelectionBitForAllObjects() { FOR_EVERY_ROW(r) ClearLastSelectionBit(r); }
-void BXDataSheet::MarkAllObjectsAsChanged() { FOR_EVERY_ROW(r) SetChangeFlag(r); }
-void BXDataSheet::MarkAllObjectsAsUnChanged() { FOR_EVERY_ROW(r) ClearChangeFlag(r); }
+void BXDataSheet::ClearLastSelectionBitForAllObjects()
+{
+    if (!objectList) return;
+    rowState.Follow();
+    LogRowsWithoutRecord(rowState, {"nil ob 24"});
+    ChangeEveryRowsWords(rowState, [](RowWords& r) { r.last = 0; });
+}
+
+void BXDataSheet::MarkAllObjectsAsChanged()
+{
+    if (!objectList) return;
+    rowState.Follow();
+    LogRowsWithoutRecord(rowState, {"nil ob 12"});
+    ChangeEveryRowsWords(rowState, [](RowWords& r) { r.changed = r.records; });
+}
+
+void BXDataSheet::MarkAllObjectsAsUnChanged()
+{
+    if (!objectList) return;
+    rowState.Follow();
+    LogRowsWithoutRecord(rowState, {"nil ob 20"});
+    ChangeEveryRowsWords(rowState, [](RowWords& r) { r.changed = 0; });
+}
 
 void BXDataSheet::SetNameDrawFlagForAllObjects()
 {
@@ -259,8 +317,12 @@ void BXDataSheet::ApplyDeferredRowFlags()
 
 long BXDataSheet::GetNumbeOfSelectedObjects()
 {
+    if (!objectList) return 0;
+    rowState.Follow();
+    LogRowsWithoutRecord(rowState, {"nil ob 3"});
     long n = 0;
-    VisitSelectedRows("nil ob 3", [&](ObjectParameters*) { ++n; });
+    for (std::size_t w = 0, words = rowState.Words(); w < words; ++w)
+        n += __builtin_popcountll(rowState.Word(kObjectSelectedBit, w) & rowState.Word(kObjectActiveBit, w));
     return n;
 }
 
@@ -269,9 +331,11 @@ int BXDataSheet::AreAnyObjectSelected() { return GetNumbeOfSelectedObjects() > 0
 long BXDataSheet::GetNumbeOfChangedObjects()
 {
     if (!objectList) return 0;
+    rowState.Follow();
+    LogRowsWithoutRecord(rowState, {"nil ob 5"});
     long n = 0;
-    for (int32_t i = 0; i < objectList->Howmany(); ++i)
-        n += IsChanged(static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i)));
+    for (std::size_t w = 0, words = rowState.Words(); w < words; ++w)
+        n += __builtin_popcountll(rowState.Word(kObjectChangedBit, w));
     return n;
 }
 
@@ -288,13 +352,35 @@ void BXDataSheet::FillInTheBitStringWithCurrentSelectionsStartAt(FlagMap* map, l
 {
     if (!map || !objectList) return;
     rowState.Follow();
+    LogRowsWithoutRecord(rowState, {"nil ob 3"});
     const std::size_t n = rowState.Rows();
-    for (std::size_t row = 0; row < n; ++row) {
-        ObjectParameters* r = rowState.RecordOfRow(row);
-        if (!r) SendCharMessage("nil ob 3");
-        const int32_t y = static_cast<int32_t>(start + static_cast<long>(row));
-        if (r && rowState.IsSelectedBitOn(row) && HasObjectBits(r, kObjectActiveBit)) map->SetBit(0, y);
-        else map->ClearBit(0, y);
+    const auto selectedOfWord = [&](std::size_t w) {
+        return w < rowState.Words() ? rowState.Word(kObjectSelectedBit, w) & rowState.Word(kObjectActiveBit, w) : 0;
+    };
+    if (map->data && map->width == 1) {
+        // One bit a row: the map's words are filled 32 rows at a time, the places outside the
+        // map left out as setting them one by one leaves them.
+        const long from = std::max<long>(start, 0);
+        const long to = std::min<long>(start + static_cast<long>(n), map->height);
+        for (long k = from / 32; k * 32 < to; ++k) {
+            const long lo = std::max(from, k * 32), hi = std::min(to, k * 32 + 32);
+            const auto row = static_cast<std::size_t>(lo - start);
+            const std::size_t w = row >> 6, shift = row & 63;
+            uint64_t bits = selectedOfWord(w) >> shift;
+            if (shift > 32) bits |= selectedOfWord(w + 1) << (64 - shift);
+            const auto place = static_cast<unsigned>(lo - k * 32);
+            const uint64_t mask = ((uint64_t{1} << (hi - lo)) - 1) << place;
+            map->data[k] = static_cast<uint32_t>((map->data[k] & ~mask) | ((bits << place) & mask));
+        }
+        return;
+    }
+    for (std::size_t w = 0; w < rowState.Words(); ++w) {
+        const uint64_t selected = rowState.Word(kObjectSelectedBit, w) & rowState.Word(kObjectActiveBit, w);
+        for (std::size_t row = w * 64; row < std::min(n, w * 64 + 64); ++row) {
+            const int32_t y = static_cast<int32_t>(start + static_cast<long>(row));
+            if ((selected >> (row & 63)) & 1u) map->SetBit(0, y);
+            else map->ClearBit(0, y);
+        }
     }
 }
 

@@ -55,7 +55,7 @@ void BXGraphicsViewerWindow::SetProxyForViewerWithoutAssociatedFile()
     if (status != noErr) SendCharMessage("proxy err", static_cast<long>(status));
 }
 
-void BXGraphicsViewerWindow::ONFIRSTACTIVATESYNCHALLCHARTSANDSETTOTHISID(int chartType)
+void ViewerInteraction::ONFIRSTACTIVATESYNCHALLCHARTSANDSETTOTHISID(int chartType)
 {
     paletteSyncPending = 1;
     activation.firstActivationChartType = chartType;
@@ -68,7 +68,7 @@ void BXGraphicsViewerWindow::ONFIRSTACTIVATESYNCHALLCHARTSANDSETTOTHISID(int cha
 // lists; the button comes on again, as the file saved it (the reader names a chart's own
 // cell). A button the user switched off is recorded as none and stays off; an item the
 // grid no longer has names no cell.
-void BXGraphicsViewerWindow::TurnOnTheRecordedChartTypeButton()
+void ViewerDrawingLoop::TurnOnTheRecordedChartTypeButton()
 {
     const int b = chart.chartTypeButton;
     if (b >= kChartTypeButtonCount || !controls.chartTypeButtons[b]) return;
@@ -82,7 +82,7 @@ void BXGraphicsViewerWindow::TurnOnTheRecordedChartTypeButton()
         SetBevelButtonMenuValue(controls.chartTypeMenuButtons[b], static_cast<MenuItemIndex>(item));
 }
 
-void BXGraphicsViewerWindow::Activate(EventRecord& event)
+void ViewerDrawingLoop::Activate(EventRecord& event)
 {
     BaseWindow::Activate(event);
     GlobalApplicationClass* app = TheGlobalApplicationClass;
@@ -190,7 +190,7 @@ void BXGraphicsViewerWindow::Activate(EventRecord& event)
     }
 }
 
-void BXGraphicsViewerWindow::UpdateTheTextMenuForTheSelection()
+void ViewerDrawingLoop::UpdateTheTextMenuForTheSelection()
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (!app) return;
@@ -207,7 +207,7 @@ void BXGraphicsViewerWindow::UpdateTheTextMenuForTheSelection()
         app->HandleTextMenuSettingsForEditTextControlSelection(2, 32);
 }
 
-void BXGraphicsViewerWindow::Deactivate(EventRecord& event)
+void ViewerInteraction::Deactivate(EventRecord& event)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (app) app->AViewerHasBeenMovedAwayFromFront(this);

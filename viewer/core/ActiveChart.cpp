@@ -33,7 +33,7 @@ bool Contains(const Rect& r, Point p)
 }
 } // namespace
 
-int BXGraphicsViewerWindow::MakeTheChartListForTheLoadedChart()
+int ViewerDrawingLoop::MakeTheChartListForTheLoadedChart()
 {
     auto* list = new (std::nothrow) VoidPointerStack;
     if (!list) return 0;
@@ -56,7 +56,7 @@ int BXGraphicsViewerWindow::MakeTheChartListForTheLoadedChart()
     return 1;
 }
 
-TheViewersSwapSpaceClass* BXGraphicsViewerWindow::MakeAndListANewChart(BXVirtualDataBase* view)
+TheViewersSwapSpaceClass* ViewerDrawingLoop::MakeAndListANewChart(BXVirtualDataBase* view)
 {
     int result = kSwapSpaceNewChart;
     auto* owner = new (std::nothrow) TheViewersSwapSpaceClass(this, view, &result, nullptr, nullptr);
@@ -68,7 +68,7 @@ TheViewersSwapSpaceClass* BXGraphicsViewerWindow::MakeAndListANewChart(BXVirtual
     return owner;
 }
 
-void BXGraphicsViewerWindow::CreateNewChartUsingAcivePipelineAndNewChartAttributes()
+void ViewerDrawingLoop::CreateNewChartUsingAcivePipelineAndNewChartAttributes()
 {
     editing.paneLayoutRequest = 1;
     if (!pages.chartList && !MakeTheChartListForTheLoadedChart()) return;
@@ -88,7 +88,7 @@ void BXGraphicsViewerWindow::CreateNewChartUsingAcivePipelineAndNewChartAttribut
     pages.undoMode = 2;
 }
 
-void BXGraphicsViewerWindow::CreateNewChartUsingNewPipelineAndNewChartAttributes(BXVirtualDataBase* view)
+void ViewerDocumentFiles::CreateNewChartUsingNewPipelineAndNewChartAttributes(BXVirtualDataBase* view)
 {
     editing.paneLayoutRequest = 1;
     if (!pages.chartList && !MakeTheChartListForTheLoadedChart()) return;
@@ -100,7 +100,7 @@ void BXGraphicsViewerWindow::CreateNewChartUsingNewPipelineAndNewChartAttributes
     pages.undoMode = 2;
 }
 
-void BXGraphicsViewerWindow::ChangeToThisChartAsActiveChart(long index)
+void ViewerDrawingLoop::ChangeToThisChartAsActiveChart(long index)
 {
     if (!pages.chartList) return;
     ShuffleOutCurrentChartToChartList(pages.activeChart);
@@ -110,7 +110,7 @@ void BXGraphicsViewerWindow::ChangeToThisChartAsActiveChart(long index)
     pages.undoMode = 2;
 }
 
-void BXGraphicsViewerWindow::MakeCurrentInactiveSelectedChartTheActiveChart()
+void ViewerInteraction::MakeCurrentInactiveSelectedChartTheActiveChart()
 {
     if (!pages.chartList) return;
     const long n = HowmanyViewerLiveChartsInSwapSpace();
@@ -123,7 +123,7 @@ void BXGraphicsViewerWindow::MakeCurrentInactiveSelectedChartTheActiveChart()
     }
 }
 
-int BXGraphicsViewerWindow::WasALiveChartClicked(Point* where)
+int ViewerInteraction::WasALiveChartClicked(Point* where)
 {
     if (!where) return -1;
     const int32_t dh = editing.scrollOffset[0], dv = editing.scrollOffset[1];
@@ -137,7 +137,7 @@ int BXGraphicsViewerWindow::WasALiveChartClicked(Point* where)
     return -1;
 }
 
-void BXGraphicsViewerWindow::ReleaseTheOwnerOfAStoredChart(TheViewersSwapSpaceClass* owner)
+void ViewerDrawingLoop::ReleaseTheOwnerOfAStoredChart(TheViewersSwapSpaceClass* owner)
 {
     if (!owner) return;
     DeleteErrorBarSettingsList(owner->GetErrorbarParameters());
@@ -148,7 +148,7 @@ void BXGraphicsViewerWindow::ReleaseTheOwnerOfAStoredChart(TheViewersSwapSpaceCl
     delete owner;
 }
 
-void BXGraphicsViewerWindow::ReleaseTheOwnerOfTheLoadedChart(TheViewersSwapSpaceClass* owner)
+void ViewerInteraction::ReleaseTheOwnerOfTheLoadedChart(TheViewersSwapSpaceClass* owner)
 {
     if (!owner) return;
     // The window holds the chart's storage, lists and font from its last shuffle in; the
@@ -157,7 +157,7 @@ void BXGraphicsViewerWindow::ReleaseTheOwnerOfTheLoadedChart(TheViewersSwapSpace
     delete owner;
 }
 
-void BXGraphicsViewerWindow::DeleteThisLiveChartWithAllItsBellsAndWhistles(long index)
+void ViewerInteraction::DeleteThisLiveChartWithAllItsBellsAndWhistles(long index)
 {
     if (!pages.chartList) return;
     if (pages.chartList->Howmany() <= 1) {
@@ -191,7 +191,7 @@ void BXGraphicsViewerWindow::DeleteThisLiveChartWithAllItsBellsAndWhistles(long 
     pages.undoMode = 2;
 }
 
-void BXGraphicsViewerWindow::RemoveTheAnchorOfADeletedChart(long index)
+void ViewerInteraction::RemoveTheAnchorOfADeletedChart(long index)
 {
     VoidPointerStack* objects = pages.objects;
     if (!objects) return;
@@ -214,7 +214,7 @@ void BXGraphicsViewerWindow::RemoveTheAnchorOfADeletedChart(long index)
     }
 }
 
-void BXGraphicsViewerWindow::SwapFirstAndSecondIfPossible()
+void ViewerInteraction::SwapFirstAndSecondIfPossible()
 {
     if (!pages.chartList || pages.chartList->Howmany() != 2) return;
     Core_Sys_Beep(100);
@@ -230,7 +230,7 @@ void BXGraphicsViewerWindow::SwapFirstAndSecondIfPossible()
     pages.undoMode = 2;
 }
 
-void BXGraphicsViewerWindow::UpdateAllViewerSettingsToMatchWhatIsInMemory()
+void ViewerDrawingLoop::UpdateAllViewerSettingsToMatchWhatIsInMemory()
 {
     InstallCurrentChartInMemoryIntoButtonsAndMenusEtc();
     if (chart.chartType == kNoChartTypeID || chart.chartType == kChartTypeNone)
@@ -239,7 +239,7 @@ void BXGraphicsViewerWindow::UpdateAllViewerSettingsToMatchWhatIsInMemory()
         SetViewerToTheUniquePlotIDFromScript(chart.chartType);
 }
 
-void BXGraphicsViewerWindow::HandlePossibleNoChartSelectedForViewerPalette()
+void ViewerDrawingLoop::HandlePossibleNoChartSelectedForViewerPalette()
 {
     if (chart.chartType != kChartTypeNone) return;
     chart.axisHotRect = Rect{0, 0, 0, 0};

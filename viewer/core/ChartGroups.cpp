@@ -28,7 +28,7 @@ bool GroupHolds(VERYLONGUNIQUEIDENTIFIERStack* group, uint64_t id)
 }
 } // namespace
 
-void BXGraphicsViewerWindow::DeleteTheChartGroups(VoidPointerStack* groups)
+void ViewerDrawingLoop::DeleteTheChartGroups(VoidPointerStack* groups)
 {
     if (!groups) return;
     void* item = nullptr;
@@ -36,7 +36,7 @@ void BXGraphicsViewerWindow::DeleteTheChartGroups(VoidPointerStack* groups)
     delete groups;
 }
 
-int BXGraphicsViewerWindow::IsThisLiveChartPartOfAGroup(uint64_t id)
+int ViewerEditCommands::IsThisLiveChartPartOfAGroup(uint64_t id)
 {
     if (!pages.groups) return 0;
     for (int32_t k = 0; k < pages.groups->Howmany(); ++k)
@@ -44,7 +44,7 @@ int BXGraphicsViewerWindow::IsThisLiveChartPartOfAGroup(uint64_t id)
     return 0;
 }
 
-int BXGraphicsViewerWindow::AreThesePArtOfTheSameGroup(uint64_t first, uint64_t second)
+int ViewerEditCommands::AreThesePArtOfTheSameGroup(uint64_t first, uint64_t second)
 {
     if (first == second) {
         Core_Sys_Beep(100);
@@ -59,7 +59,7 @@ int BXGraphicsViewerWindow::AreThesePArtOfTheSameGroup(uint64_t first, uint64_t 
     return 0;
 }
 
-int BXGraphicsViewerWindow::AreAnyOfTheseChartsPartOfAGroup(long* indexes, long count)
+int ViewerInteraction::AreAnyOfTheseChartsPartOfAGroup(long* indexes, long count)
 {
     if (count <= 0 || !indexes || HowmanyViewerLiveChartsInSwapSpace() <= 1 || !pages.groups) return 0;
     for (long k = 0; k < count; ++k) {
@@ -70,7 +70,7 @@ int BXGraphicsViewerWindow::AreAnyOfTheseChartsPartOfAGroup(long* indexes, long 
     return 0;
 }
 
-void BXGraphicsViewerWindow::JoinTheseLiveCharts(long* indexes, long count)
+void ViewerInteraction::JoinTheseLiveCharts(long* indexes, long count)
 {
     const long charts = HowmanyViewerLiveChartsInSwapSpace();
     if (count <= 1 || !indexes || charts < 2) return;
@@ -99,7 +99,7 @@ void BXGraphicsViewerWindow::JoinTheseLiveCharts(long* indexes, long count)
     }
 }
 
-void BXGraphicsViewerWindow::UnJoinTheseLiveCharts(long* indexes, long count)
+void ViewerInteraction::UnJoinTheseLiveCharts(long* indexes, long count)
 {
     if (!pages.chartList || !indexes || !AreAnyOfTheseChartsPartOfAGroup(indexes, count)) return;
     for (long k = 0; k < count; ++k)
@@ -107,7 +107,7 @@ void BXGraphicsViewerWindow::UnJoinTheseLiveCharts(long* indexes, long count)
             RemoveThisLiveChartfromAnyGroup(owner->GetTheUniqueIDForThisLiveChart());
 }
 
-void BXGraphicsViewerWindow::RemoveThisLiveChartfromAnyGroup(uint64_t id)
+void ViewerInteraction::RemoveThisLiveChartfromAnyGroup(uint64_t id)
 {
     if (!pages.groups) return;
     int32_t k = 0;
@@ -139,7 +139,7 @@ void BXGraphicsViewerWindow::RemoveThisLiveChartfromAnyGroup(uint64_t id)
     }
 }
 
-uint64_t BXGraphicsViewerWindow::GetUniqueIDForThisChart(long index, int* ok)
+uint64_t ViewerInteraction::GetUniqueIDForThisChart(long index, int* ok)
 {
     if (ok) *ok = 0;
     if (HowmanyViewerLiveChartsInSwapSpace() <= 1) return 0;
@@ -149,7 +149,7 @@ uint64_t BXGraphicsViewerWindow::GetUniqueIDForThisChart(long index, int* ok)
     return owner->GetTheUniqueIDForThisLiveChart();
 }
 
-long BXGraphicsViewerWindow::GetIndexForChartWithThisUniqueID(uint64_t id)
+long ViewerInteraction::GetIndexForChartWithThisUniqueID(uint64_t id)
 {
     const long n = HowmanyViewerLiveChartsInSwapSpace();
     if (n <= 1) return -1;
@@ -160,19 +160,19 @@ long BXGraphicsViewerWindow::GetIndexForChartWithThisUniqueID(uint64_t id)
     return -1;
 }
 
-int BXGraphicsViewerWindow::IsThisChartAThematicMaster(long index)
+int ViewerInteraction::IsThisChartAThematicMaster(long index)
 {
     if (HowmanyViewerLiveChartsInSwapSpace() <= 1) return 0;
     TheViewersSwapSpace* record = GetPointerToLiveCharsDataBlocktNo(index);
     return record ? (record->integerSettings[kThematicMasterSetting] & 1) : 0;
 }
 
-int BXGraphicsViewerWindow::CanThisBeAThematicMaster(int chartType)
+int ViewerEditCommands::CanThisBeAThematicMaster(int chartType)
 {
     return chartType == kPolygonMap || chartType == kPolylineMap || chartType == kPointsInPolygonMap ? 1 : 0;
 }
 
-int BXGraphicsViewerWindow::CanYouBePartOfAThematicGroup(long index)
+int ViewerInteraction::CanYouBePartOfAThematicGroup(long index)
 {
     if (IsThisLiveChartPartOfAThematicGroup(index) || !pages.chartList) return 0;
     TheViewersSwapSpace* record = GetPointerToLiveCharsDataBlocktNo(index);
@@ -200,7 +200,7 @@ int BXGraphicsViewerWindow::CanYouBePartOfAThematicGroup(long index)
     }
 }
 
-int BXGraphicsViewerWindow::IsThisLiveChartPartOfAThematicGroup(uint64_t id, int* inGroup, long* groupPosition,
+int ViewerInteraction::IsThisLiveChartPartOfAThematicGroup(uint64_t id, int* inGroup, long* groupPosition,
                                                                 long* masterIndex)
 {
     if (inGroup) *inGroup = 0;
@@ -230,12 +230,12 @@ int BXGraphicsViewerWindow::IsThisLiveChartPartOfAThematicGroup(uint64_t id, int
     return 0;
 }
 
-int BXGraphicsViewerWindow::IsThisLiveChartPartOfAThematicGroup(uint64_t id, int* inGroup)
+int ViewerInteraction::IsThisLiveChartPartOfAThematicGroup(uint64_t id, int* inGroup)
 {
     return IsThisLiveChartPartOfAThematicGroup(id, inGroup, nullptr, nullptr);
 }
 
-int BXGraphicsViewerWindow::IsThisLiveChartPartOfAThematicGroup(long index)
+int ViewerInteraction::IsThisLiveChartPartOfAThematicGroup(long index)
 {
     int ok = 0;
     const uint64_t id = GetUniqueIDForThisChart(index, &ok);
@@ -244,7 +244,7 @@ int BXGraphicsViewerWindow::IsThisLiveChartPartOfAThematicGroup(long index)
     return IsThisLiveChartPartOfAThematicGroup(id, &inGroup);
 }
 
-int BXGraphicsViewerWindow::AreAnyOfTheseChartsPartOfAThematicGroup(long* indexes, long count)
+int ViewerInteraction::AreAnyOfTheseChartsPartOfAThematicGroup(long* indexes, long count)
 {
     if (count <= 0 || !indexes || HowmanyViewerLiveChartsInSwapSpace() <= 1 || !pages.groups) return 0;
     for (long k = 0; k < count; ++k) {
@@ -256,7 +256,7 @@ int BXGraphicsViewerWindow::AreAnyOfTheseChartsPartOfAThematicGroup(long* indexe
     return 0;
 }
 
-long BXGraphicsViewerWindow::GetNumberOfThematicGroups()
+long ViewerInteraction::GetNumberOfThematicGroups()
 {
     const long charts = HowmanyViewerLiveChartsInSwapSpace();
     if (!pages.groups || charts <= 1) return 0;
@@ -274,7 +274,7 @@ long BXGraphicsViewerWindow::GetNumberOfThematicGroups()
     return n;
 }
 
-ThematicPaneTransFormAndDFPRectStack* BXGraphicsViewerWindow::CreateDFPRectStackForThematicGroupsIfAny()
+ThematicPaneTransFormAndDFPRectStack* ViewerInteraction::CreateDFPRectStackForThematicGroupsIfAny()
 {
     const long n = GetNumberOfThematicGroups();
     if (n <= 0) return nullptr;
@@ -290,7 +290,7 @@ ThematicPaneTransFormAndDFPRectStack* BXGraphicsViewerWindow::CreateDFPRectStack
     return stack;
 }
 
-int BXGraphicsViewerWindow::IfThisChartIsPartOfAThematicGroupEnsureItsExtremalsAreCalculated(
+int ViewerInteraction::IfThisChartIsPartOfAThematicGroupEnsureItsExtremalsAreCalculated(
     long index, long* groupPosition, long* masterIndex, ThematicPaneTransFormAndDFPRect** entry)
 {
     long group = -1, master = -1;
@@ -331,7 +331,7 @@ int BXGraphicsViewerWindow::IfThisChartIsPartOfAThematicGroupEnsureItsExtremalsA
     return 1;
 }
 
-void BXGraphicsViewerWindow::SetThisChartAsThematicMaster(long index)
+void ViewerInteraction::SetThisChartAsThematicMaster(long index)
 {
     if (HowmanyViewerLiveChartsInSwapSpace() < 2) return;
     TheViewersSwapSpace* record = GetPointerToLiveCharsDataBlocktNo(index);
@@ -341,7 +341,7 @@ void BXGraphicsViewerWindow::SetThisChartAsThematicMaster(long index)
         chart.integerSettings[kThematicMasterSetting] = record->integerSettings[kThematicMasterSetting];
 }
 
-void BXGraphicsViewerWindow::SetDraw2DAxisForChart(long index, int on)
+void ViewerInteraction::SetDraw2DAxisForChart(long index, int on)
 {
     if (!pages.chartList) {
         chart.axes2DDrawn = on;
@@ -354,7 +354,7 @@ void BXGraphicsViewerWindow::SetDraw2DAxisForChart(long index, int on)
     if (index == pages.activeChart) chart.axes2DDrawn = on;
 }
 
-int BXGraphicsViewerWindow::GetThematicPriority(int chartType)
+int ViewerInteraction::GetThematicPriority(int chartType)
 {
     switch (chartType) {
     case kPolygonMap: return 100;
@@ -364,13 +364,13 @@ int BXGraphicsViewerWindow::GetThematicPriority(int chartType)
     }
 }
 
-int BXGraphicsViewerWindow::GetThematicPriority(long index)
+int ViewerInteraction::GetThematicPriority(long index)
 {
     TheViewersSwapSpace* record = GetPointerToLiveCharsDataBlocktNo(index);
     return record ? GetThematicPriority(static_cast<int>(record->chartType)) : 0;
 }
 
-int BXGraphicsViewerWindow::TryToJoinTheseChartsIntoAThematicGroupIfCreateOptionIsTrue(long* indexes, long count,
+int ViewerInteraction::TryToJoinTheseChartsIntoAThematicGroupIfCreateOptionIsTrue(long* indexes, long count,
                                                                                        int create,
                                                                                        ContextIndicator kind)
 {
@@ -411,7 +411,7 @@ int BXGraphicsViewerWindow::TryToJoinTheseChartsIntoAThematicGroupIfCreateOption
     return 1;
 }
 
-int BXGraphicsViewerWindow::AreBordersOnForActiveThisChart()
+int ViewerEditCommands::AreBordersOnForActiveThisChart()
 {
     if (chart.chartType == kPolygonMap || chart.chartType == kPointsInPolygonMap)
         return GetPallettesCheckBoxValue(3) ? 0 : 1;

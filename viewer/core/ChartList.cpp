@@ -10,24 +10,24 @@
 #include <new>
 #include <vector>
 
-long BXGraphicsViewerWindow::HowmanyViewerLiveChartsInSwapSpace()
+long ViewerDrawingLoop::HowmanyViewerLiveChartsInSwapSpace()
 {
     return pages.chartList ? pages.chartList->Howmany() : 0;
 }
 
-TheViewersSwapSpaceClass* BXGraphicsViewerWindow::GetPointerToLiveChartsClassEncapsulatorDataBlocktNo(long index)
+TheViewersSwapSpaceClass* ViewerDrawingLoop::GetPointerToLiveChartsClassEncapsulatorDataBlocktNo(long index)
 {
     if (!pages.chartList || index < 0 || index >= pages.chartList->Howmany()) return nullptr;
     return static_cast<TheViewersSwapSpaceClass*>(pages.chartList->GetItem(static_cast<int32_t>(index)));
 }
 
-TheViewersSwapSpace* BXGraphicsViewerWindow::GetPointerToLiveCharsDataBlocktNo(long index)
+TheViewersSwapSpace* ViewerDrawingLoop::GetPointerToLiveCharsDataBlocktNo(long index)
 {
     TheViewersSwapSpaceClass* owner = GetPointerToLiveChartsClassEncapsulatorDataBlocktNo(index);
     return owner ? owner->GetPointerToViewerSwapSpace() : nullptr;
 }
 
-void BXGraphicsViewerWindow::ShuffleOutCurrentChartToChartList(long index)
+void ViewerDrawingLoop::ShuffleOutCurrentChartToChartList(long index)
 {
     TheViewersSwapSpaceClass* owner = GetPointerToLiveChartsClassEncapsulatorDataBlocktNo(index);
     if (!owner) return;
@@ -56,7 +56,7 @@ void BXGraphicsViewerWindow::ShuffleOutCurrentChartToChartList(long index)
         CopyViewersSwapSpaceShuffleFields(&chart, record);
 }
 
-void BXGraphicsViewerWindow::ShuffleInThisChartFromChartList(long index)
+void ViewerDrawingLoop::ShuffleInThisChartFromChartList(long index)
 {
     TheViewersSwapSpaceClass* owner = GetPointerToLiveChartsClassEncapsulatorDataBlocktNo(index);
     if (!owner) return;
@@ -86,12 +86,12 @@ void BXGraphicsViewerWindow::ShuffleInThisChartFromChartList(long index)
     pages.loadedChart = static_cast<int32_t>(index);
 }
 
-void BXGraphicsViewerWindow::ShuffleBackActiveLiveChartFromChartList()
+void ViewerDrawingLoop::ShuffleBackActiveLiveChartFromChartList()
 {
     ShuffleInThisChartFromChartList(pages.activeChart);
 }
 
-int BXGraphicsViewerWindow::CopyBaseMemoryLineEtcPropertiesToThisBlock(TheViewersSwapSpace* record)
+int ViewerDrawingLoop::CopyBaseMemoryLineEtcPropertiesToThisBlock(TheViewersSwapSpace* record)
 {
     if (!record) return 0;
     if (record == &chart) return 1;
@@ -112,12 +112,12 @@ int BXGraphicsViewerWindow::CopyBaseMemoryLineEtcPropertiesToThisBlock(TheViewer
     return 1;
 }
 
-void BXGraphicsViewerWindow::CopyBaseMemoryLineEtcPropertiesToThisBlock_Virtual(void* record)
+void ViewerDrawingLoop::CopyBaseMemoryLineEtcPropertiesToThisBlock_Virtual(void* record)
 {
     CopyBaseMemoryLineEtcPropertiesToThisBlock(static_cast<TheViewersSwapSpace*>(record));
 }
 
-void BXGraphicsViewerWindow::ReOrderTheLiveCharts(long* newOrder)
+void ViewerDrawingLoop::ReOrderTheLiveCharts(long* newOrder)
 {
     if (!pages.chartList || !newOrder) return;
     const int32_t n = pages.chartList->Howmany();
@@ -156,7 +156,7 @@ void BXGraphicsViewerWindow::ReOrderTheLiveCharts(long* newOrder)
     pages.activeChart = pages.loadedChart = newActive;
 }
 
-void BXGraphicsViewerWindow::OverLayTheChartsInList(long count, long* positions)
+void ViewerDrawingLoop::OverLayTheChartsInList(long count, long* positions)
 {
     if (!positions || count <= 0) return;
     for (long k = 0; k < count; ++k)

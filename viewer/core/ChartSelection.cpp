@@ -50,13 +50,13 @@ void Widen(Rect* bounds, const longRect& r, int32_t dh, int32_t dv)
 }
 } // namespace
 
-int BXGraphicsViewerWindow::IslongRectFrameEnclosedBylongRect(longRect* a, longRect* b)
+int ViewerInteraction::IslongRectFrameEnclosedBylongRect(longRect* a, longRect* b)
 {
     return a && b && Inside(*a, *b) ? 1 : 0;
 }
 
 template <typename Edit>
-void BXGraphicsViewerWindow::ForTheLoadedAndEveryListedChart(Edit edit)
+void ViewerEditCommands::ForTheLoadedAndEveryListedChart(Edit edit)
 {
     edit(chart);
     const long n = HowmanyViewerLiveChartsInSwapSpace();
@@ -64,7 +64,7 @@ void BXGraphicsViewerWindow::ForTheLoadedAndEveryListedChart(Edit edit)
         if (TheViewersSwapSpace* record = GetPointerToLiveCharsDataBlocktNo(k)) edit(*record);
 }
 
-int BXGraphicsViewerWindow::UnselectAllLiveChartsAndLegends()
+int ViewerEditCommands::UnselectAllLiveChartsAndLegends()
 {
     ForTheLoadedAndEveryListedChart([](TheViewersSwapSpace& r) {
         r.frameSelected = 0;
@@ -73,7 +73,7 @@ int BXGraphicsViewerWindow::UnselectAllLiveChartsAndLegends()
     return 1;
 }
 
-int BXGraphicsViewerWindow::SelectAllLiveChartsAndLegendsFromRect(Rect* area)
+int ViewerInteraction::SelectAllLiveChartsAndLegendsFromRect(Rect* area)
 {
     if (!area) return 1;
     const longRect a{area->top, area->bottom, area->left, area->right};
@@ -85,7 +85,7 @@ int BXGraphicsViewerWindow::SelectAllLiveChartsAndLegendsFromRect(Rect* area)
     return 1;
 }
 
-int BXGraphicsViewerWindow::LockAllSelectedChartsAndLegends()
+int ViewerEditCommands::LockAllSelectedChartsAndLegends()
 {
     ForTheLoadedAndEveryListedChart([](TheViewersSwapSpace& r) {
         if (r.frameSelected) r.frameLocked = 1;
@@ -95,7 +95,7 @@ int BXGraphicsViewerWindow::LockAllSelectedChartsAndLegends()
     return 1;
 }
 
-int BXGraphicsViewerWindow::UnLockAllSelectedChartsAndLegends()
+int ViewerEditCommands::UnLockAllSelectedChartsAndLegends()
 {
     ForTheLoadedAndEveryListedChart([](TheViewersSwapSpace& r) {
         if (r.frameSelected) r.frameLocked = 0;
@@ -105,7 +105,7 @@ int BXGraphicsViewerWindow::UnLockAllSelectedChartsAndLegends()
     return 1;
 }
 
-void BXGraphicsViewerWindow::FillInBoundingRectForAllSelectedAndUnlockedObjects(Rect* bounds)
+void ViewerInteraction::FillInBoundingRectForAllSelectedAndUnlockedObjects(Rect* bounds)
 {
     if (!bounds) return;
     *bounds = Rect{-1, -1, -1, -1};
@@ -141,7 +141,7 @@ void BXGraphicsViewerWindow::FillInBoundingRectForAllSelectedAndUnlockedObjects(
         if (TheViewersSwapSpace* record = GetPointerToLiveCharsDataBlocktNo(k)) widenByChart(*record);
 }
 
-void BXGraphicsViewerWindow::SnapSelectedLiveChartOrLegendToGrid(int type)
+void ViewerEditCommands::SnapSelectedLiveChartOrLegendToGrid(int type)
 {
     if (type != 1 && type != 2 && type != 4 && type != 5 && type != 7) return;
     // One rectangle snapped by the rule of the type; a legend keeps its size, so only its
@@ -205,7 +205,7 @@ void BXGraphicsViewerWindow::SnapSelectedLiveChartOrLegendToGrid(int type)
 }
 
 template <typename Edit>
-void BXGraphicsViewerWindow::EditOneChart(long index, Edit edit)
+void ViewerInteraction::EditOneChart(long index, Edit edit)
 {
     if (TheViewersSwapSpace* record = GetPointerToLiveCharsDataBlocktNo(index)) {
         edit(*record);

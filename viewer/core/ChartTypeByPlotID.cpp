@@ -31,7 +31,7 @@ constexpr FirstAttemptRow kFirstAttempts[] = {
 };
 } // namespace
 
-void BXGraphicsViewerWindow::LoadTheChartTypeByPlotID(int chartType, int activate)
+void ViewerDrawingLoop::LoadTheChartTypeByPlotID(int chartType, int activate)
 {
     if (chartType == kChartTypeNone || chartType == kNoChartTypeID) return;
     long column = -1, row = -1;
@@ -66,7 +66,7 @@ void BXGraphicsViewerWindow::LoadTheChartTypeByPlotID(int chartType, int activat
     SelectTheFirstVariablesOnTheFirstAttempt();
 }
 
-void BXGraphicsViewerWindow::SelectTheFirstVariablesOnTheFirstAttempt()
+void ViewerDrawingLoop::SelectTheFirstVariablesOnTheFirstAttempt()
 {
     for (const FirstAttemptRow& f : kFirstAttempts) {
         if (chart.chartType != f.chartType) continue;
@@ -82,24 +82,24 @@ void BXGraphicsViewerWindow::SelectTheFirstVariablesOnTheFirstAttempt()
     }
 }
 
-void BXGraphicsViewerWindow::SetViewerToTheUniquePlotID(int chartType)
+void ViewerDrawingLoop::SetViewerToTheUniquePlotID(int chartType)
 {
     LoadTheChartTypeByPlotID(chartType, 1);
 }
 
-void BXGraphicsViewerWindow::SetViewerToTheUniquePlotIDFromScript(int chartType)
+void ViewerDrawingLoop::SetViewerToTheUniquePlotIDFromScript(int chartType)
 {
     LoadTheChartTypeByPlotID(chartType, 0);
 }
 
-int BXGraphicsViewerWindow::ExecuteLiveDiagramDemoCommand(OperationMnemonics kind, long parameter)
+int ViewerInteraction::ExecuteLiveDiagramDemoCommand(OperationMnemonics kind, long parameter)
 {
     if (static_cast<int>(kind) != 0) return 0;
     SetViewerToTheUniquePlotIDFromScript(static_cast<int>(parameter));
     return 1;
 }
 
-void BXGraphicsViewerWindow::SetBaseMemorySelectionsToTheUniquePlotID(int chartType)
+void ViewerDrawingLoop::SetBaseMemorySelectionsToTheUniquePlotID(int chartType)
 {
     long column = -1, row = -1;
     if (chartType == kChartTypeNone || chartType == kNoChartTypeID || !GetCoordinatesForDiaID(chartType, &column, &row))
@@ -129,7 +129,7 @@ int PaletteBoxOfRequestList(int k, int kind)
 }
 } // namespace
 
-void BXGraphicsViewerWindow::SetUpTheLoadedChartFromARequest(const StatisticsRequest& r, int kind)
+void ViewerInteraction::SetUpTheLoadedChartFromARequest(const StatisticsRequest& r, int kind)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     const int requested = static_cast<int>(r.chartType);
@@ -203,7 +203,7 @@ void BXGraphicsViewerWindow::SetUpTheLoadedChartFromARequest(const StatisticsReq
 // and layout 0, which would hide the palette and read zeros back as the chart's options,
 // or the design and click mode of the cell the type borrowed before), a chart type without
 // a cell shows the palette its row designs and takes that row's click mode.
-void BXGraphicsViewerWindow::TakeThePaletteDesignOfAChartWithoutACell()
+void ViewerDrawingLoop::TakeThePaletteDesignOfAChartWithoutACell()
 {
     if (!IsAChartTypeWithoutACell(chart.chartType)) return;
     const ChartTypeRow* design = ChartTypeRowOf(chart.chartType);
@@ -213,7 +213,7 @@ void BXGraphicsViewerWindow::TakeThePaletteDesignOfAChartWithoutACell()
     chart.paletteLayout = design->palette.layout;
 }
 
-void BXGraphicsViewerWindow::LoadAChartTypeWithoutACell(int chartType, int activate)
+void ViewerDrawingLoop::LoadAChartTypeWithoutACell(int chartType, int activate)
 {
     const ChartTypeRow* design = ChartTypeRowOf(chartType);
     if (!design) return;
@@ -242,12 +242,12 @@ void BXGraphicsViewerWindow::LoadAChartTypeWithoutACell(int chartType, int activ
     DeleteOldAndCreateNewVariableSelPalette();
 }
 
-void BXGraphicsViewerWindow::LoadARequestedChartWithoutACell(int chartType)
+void ViewerInteraction::LoadARequestedChartWithoutACell(int chartType)
 {
     LoadAChartTypeWithoutACell(chartType, 0);
 }
 
-int BXGraphicsViewerWindow::BuildChartSequenceUsingTheseVariableSelectionsAndSettings(long*, long, long*, long, long*,
+int ViewerInteraction::BuildChartSequenceUsingTheseVariableSelectionsAndSettings(long*, long, long*, long, long*,
                                                                                      long, long*, long, long*, long,
                                                                                      long*, long, double*, long, long,
                                                                                      void*)
@@ -255,14 +255,14 @@ int BXGraphicsViewerWindow::BuildChartSequenceUsingTheseVariableSelectionsAndSet
     return 0;
 }
 
-int BXGraphicsViewerWindow::StackChartsPerRowForCurrentUptoATotalOf(long perRow, long total)
+int ViewerInteraction::StackChartsPerRowForCurrentUptoATotalOf(long perRow, long total)
 {
     chartStacking[0] = static_cast<int32_t>(perRow);
     chartStacking[1] = static_cast<int32_t>(total);
     return 1;
 }
 
-int BXGraphicsViewerWindow::SetCurrentChartInstanceToThisChartUsingTheseVariableSelectionsAndSettings(
+int ViewerInteraction::SetCurrentChartInstanceToThisChartUsingTheseVariableSelectionsAndSettings(
     long* x, long xCount, long* y, long yCount, long* z, long zCount, long* z2, long z2Count, long* checkBoxes,
     long checkBoxCount, long* popUps, long popUpCount, double* sliders, long sliderCount, long chartType, void* data,
     TypeOfDataPointerFromStat kindOfData)
@@ -304,7 +304,7 @@ int BXGraphicsViewerWindow::SetCurrentChartInstanceToThisChartUsingTheseVariable
     return 1;
 }
 
-int BXGraphicsViewerWindow::CreateNewChartUsingThisViewerAndTheseVariableSelectionsAndSettings(
+int ViewerInteraction::CreateNewChartUsingThisViewerAndTheseVariableSelectionsAndSettings(
     long* x, long xCount, long* y, long yCount, long* z, long zCount, long* z2, long z2Count, long* checkBoxes,
     long checkBoxCount, long* popUps, long popUpCount, double* sliders, long sliderCount, long chartType, void* data,
     TypeOfDataPointerFromStat kindOfData)
@@ -333,7 +333,7 @@ int BXGraphicsViewerWindow::CreateNewChartUsingThisViewerAndTheseVariableSelecti
     return 1;
 }
 
-int BXGraphicsViewerWindow::CreateNewChartUsingTheseSourcesVariableSelectionsAndSettings(
+int ViewerInteraction::CreateNewChartUsingTheseSourcesVariableSelectionsAndSettings(
     BaseWindow** sources, long sourceCount, long* x, long xCount, long* y, long yCount, long* z, long zCount, long* z2,
     long z2Count, long* checkBoxes, long checkBoxCount, long* popUps, long popUpCount, double* sliders,
     long sliderCount, long chartType)
@@ -359,7 +359,7 @@ int BXGraphicsViewerWindow::CreateNewChartUsingTheseSourcesVariableSelectionsAnd
     return 1;
 }
 
-void BXGraphicsViewerWindow::ReturnToTheChartBeforeTheRequest(long remembered)
+void ViewerInteraction::ReturnToTheChartBeforeTheRequest(long remembered)
 {
     if (pages.chartList && pages.activeChart != remembered) {
         ShuffleOutCurrentChartToChartList(pages.activeChart);
@@ -383,7 +383,7 @@ void BXGraphicsViewerWindow::ReturnToTheChartBeforeTheRequest(long remembered)
 // The look a statistics method asks of its horizontal scatter: the data series as markers
 // of symbol 159 with its spare series byte marked 250, the second series (the method's
 // reference line) as a plain line of the first line type, width 2, without markers.
-void BXGraphicsViewerWindow::ApplyTheStatisticsPresetOfTheHorizontalScatter()
+void ViewerInteraction::ApplyTheStatisticsPresetOfTheHorizontalScatter()
 {
     SwapSeriesSet& series = chart.crossScatter;
     series.lineType[1] = 1;

@@ -3,13 +3,13 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/records/ChartTypeTable.h"
 
-DeviceLoopDrawingProcPtr BXGraphicsViewerWindow::ScreenEntryForChartType(int32_t chartType)
+DeviceLoopDrawingProcPtr ViewerDrawingLoop::ScreenEntryForChartType(int32_t chartType)
 {
     const ChartTypeRow* row = ChartTypeRowOf(chartType);
     return row && row->screen ? row->screen : &BXGraphicsViewerWindow::NewEmptyPlatenEntry;
 }
 
-DeviceLoopDrawingUPP BXGraphicsViewerWindow::GetTheLiveChartUPPForCurrentLiveChartVersion3_0_And_3PRO()
+DeviceLoopDrawingUPP ViewerDrawingLoop::GetTheLiveChartUPPForCurrentLiveChartVersion3_0_And_3PRO()
 {
     // In the menu-button mode this query also checks the selection; its answer is not used.
     int item = 0;
@@ -17,7 +17,7 @@ DeviceLoopDrawingUPP BXGraphicsViewerWindow::GetTheLiveChartUPPForCurrentLiveCha
     return ScreenEntryForChartType(chart.chartType);
 }
 
-DeviceLoopDrawingUPP BXGraphicsViewerWindow::GetTheLiveChartUPPForCurrentLiveChart()
+DeviceLoopDrawingUPP ViewerDrawingLoop::GetTheLiveChartUPPForCurrentLiveChart()
 {
     return GetTheLiveChartUPPForCurrentLiveChartVersion3_0_And_3PRO();
 }

@@ -112,7 +112,7 @@ void BXGraphicsViewerWindow::FillTheChartTypeGrid()
 }
 
 
-void BXGraphicsViewerWindow::UpdateTheUniquePlotID()
+void ViewerInteraction::UpdateTheUniquePlotID()
 {
     int item = -1;
     const int button = GetSelectedPushButton(&item);
@@ -182,7 +182,7 @@ void BXGraphicsViewerWindow::MyUserTransparencyHandlerForViewerRealThing(Control
     SetWindowAlpha(static_cast<float>(1.0 - value / 100.0));
 }
 
-RGBColor* BXGraphicsViewerWindow::GetPointerToViewersZmapColorPaletteManipulatedToN(long n)
+RGBColor* ViewerInteraction::GetPointerToViewersZmapColorPaletteManipulatedToN(long n)
 {
     double step = 0;
     const int count = SampleCount(n, &step);
@@ -190,7 +190,7 @@ RGBColor* BXGraphicsViewerWindow::GetPointerToViewersZmapColorPaletteManipulated
     return grid.scratchPalette;
 }
 
-void BXGraphicsViewerWindow::CopyBackToViewersZmapColorPaletteManipulatedToN(long n)
+void ViewerInteraction::CopyBackToViewersZmapColorPaletteManipulatedToN(long n)
 {
     double step = 0;
     const int count = SampleCount(n, &step);
@@ -228,7 +228,7 @@ void BXGraphicsViewerWindow::GetNullToUnityRGBColorsFromViewersZmapColorPalette(
     if (blue) *blue = b;
 }
 
-int BXGraphicsViewerWindow::Is_Z_ZommToolSupported()
+int ViewerDrawingLoop::Is_Z_ZommToolSupported()
 {
     static constexpr int32_t kAllowed[] = {bxHorizontalLineID,
                                            bxVerticalLineID,
@@ -247,7 +247,7 @@ int BXGraphicsViewerWindow::Is_Z_ZommToolSupported()
     return std::find(std::begin(kAllowed), std::end(kAllowed), chart.chartType) != std::end(kAllowed) ? 1 : 0;
 }
 
-int BXGraphicsViewerWindow::Is_X_ZommToolSupported()
+int ViewerDrawingLoop::Is_X_ZommToolSupported()
 {
     const int32_t id = chart.chartType;
     if (!IsAChartTypeNumber(id) || id > bx_MultiComparisonIndependentFreescale_TimeSeries || HasNoXZoom(id)) return 0;
@@ -266,7 +266,7 @@ int BXGraphicsViewerWindow::Is_X_ZommToolSupported()
 // mode last chosen in the selector, not from the one in force: a chart that allows no axis
 // zoom (the empty chart of a new viewer among them) would otherwise leave the tool a
 // magnifier for every chart after it.
-void BXGraphicsViewerWindow::HandleZoomToolSettings()
+void ViewerDrawingLoop::HandleZoomToolSettings()
 {
     const int z = Is_Z_ZommToolSupported();
     const int x = Is_X_ZommToolSupported();

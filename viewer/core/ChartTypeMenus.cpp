@@ -61,7 +61,7 @@ int BXGraphicsViewerWindow::SetUpMenuButtons()
     int made = 1;
     for (int i = 0; i < kChartTypeButtonCount; ++i) {
         if (controls.chartTypeMenuButtons[i]) continue;
-        if (!ChartTypeMenu(this, i)) {
+        if (!ChartTypeMenu(Self(), i)) {
             made = 0;
             continue;
         }
@@ -92,7 +92,7 @@ int BXGraphicsViewerWindow::SetUpMenuButtons()
     return made;
 }
 
-void BXGraphicsViewerWindow::UnselectAllPushButtonsExcept(int k)
+void ViewerDrawingLoop::UnselectAllPushButtonsExcept(int k)
 {
     for (int b = 0; b < kChartTypeButtonCount; ++b)
         if (b != k && controls.chartTypeButtons[b]) SetControl32BitValue(controls.chartTypeButtons[b], 0);
@@ -101,14 +101,14 @@ void BXGraphicsViewerWindow::UnselectAllPushButtonsExcept(int k)
     chart.chartTypeButton = on ? static_cast<uint8_t>(k) : kChartTypeNone;
 }
 
-void BXGraphicsViewerWindow::UnselectAllPushButtons()
+void ViewerDrawingLoop::UnselectAllPushButtons()
 {
     for (ControlRef b : controls.chartTypeButtons)
         if (b) SetControl32BitValue(b, 0);
     chart.chartTypeButton = kChartTypeNone;
 }
 
-int BXGraphicsViewerWindow::DoesNewMenuselectionNeedUpdate(int category)
+int ViewerDrawingLoop::DoesNewMenuselectionNeedUpdate(int category)
 {
     if (category < 0 || category >= kChartTypeButtonCount) {
         SendCharMessage("@bs 89jk7");
@@ -135,7 +135,7 @@ int BXGraphicsViewerWindow::DoesNewMenuselectionNeedUpdate(int category)
     return 1;
 }
 
-void BXGraphicsViewerWindow::RemoveTheChartTypeMenuHandlers()
+void ViewerInteraction::RemoveTheChartTypeMenuHandlers()
 {
     for (EventHandlerRef& h : chartTypeMenuHandlers)
         if (h) {
@@ -144,14 +144,14 @@ void BXGraphicsViewerWindow::RemoveTheChartTypeMenuHandlers()
         }
 }
 
-OSStatus BXGraphicsViewerWindow::MyMenuEventCallbackForButtonMenus(EventHandlerCallRef callRef, EventRef event,
+OSStatus ViewerInteraction::MyMenuEventCallbackForButtonMenus(EventHandlerCallRef callRef, EventRef event,
                                                                    void* viewer)
 {
     auto* v = static_cast<BXGraphicsViewerWindow*>(viewer);
     return v ? v->RespondToCarbonMenuButtonEvent(callRef, event) : eventNotHandledErr;
 }
 
-OSStatus BXGraphicsViewerWindow::RespondToCarbonMenuButtonEvent(EventHandlerCallRef callRef, EventRef event)
+OSStatus ViewerInteraction::RespondToCarbonMenuButtonEvent(EventHandlerCallRef callRef, EventRef event)
 {
     // Every viewer's handler sits on the shared menus: only the viewer tracking one answers.
     if (!requests.menuTracking) return CallNextEventHandler(callRef, event);

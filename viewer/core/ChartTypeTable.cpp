@@ -17,6 +17,8 @@
 #include "charts/double_axis/DoubleAxisCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
+#include "charts/contour/VoronoiChart.h"
+#include "charts/contour/XYZContourChart.h"
 #include "charts/heatmap/HeatMap.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/qc/ControlCharts.h"
@@ -80,7 +82,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Pie Chart", "The shares of one or more variables as pie slices."}},
     {bxPieScatterID, ChartFamily::kPiesGlyphsAndSpiders, {3, 5, 44}, {4, 0, 10}, &ScatterPieChartEntry, &ScatterPieChartPrintOrPict,
      {"Pies at X-Y Points", "A small pie of the chosen variables at each object's X-Y position."}},
-    {bxContourXYID, ChartFamily::kContoursSurfacesAndGridding, {4, 1, 48}, {3, 0, 0}, &V::DrawXYContourBasicEntry, &V::DrawXYContourBasicPrintOrPict,
+    {bxContourXYID, ChartFamily::kContoursSurfacesAndGridding, {4, 1, 48}, {3, 0, 0}, &DrawXYContourBasicEntry, &DrawXYContourBasicPrintOrPict,
      {"X-Y-Z Contour", "Contours of a Z variable over scattered X-Y points."}},
     {bxContourMapID, ChartFamily::kContoursSurfacesAndGridding, {4, 2, 49}, {1, 2, 0}, &V::NewDrawMatrixWithColorPaletteEntry, &V::NewMatrixWithColorPalettePrintOrPict,
      {"Matrix Contour", "Contours or a colour matrix of gridded worksheet values."}},
@@ -214,7 +216,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Categorical Histogram (Horizontal)", "Counts of the categories of a text variable, with Pareto, spine and ogive forms."}},
     {bxUnivariateCategoricalHistverticalID, ChartFamily::kDistributionsAndProbability, {7, 4, 70}, {1, 50, 2}, &V::NewDrawUnivariateCategoryDistributionVertEntry, &V::NewUnivariateCategoryDistributionVertPrintOrPict,
      {"Categorical Histogram (Vertical)", "Counts of the categories of a text variable, standing columns."}},
-    {bxVoronoiDiagramID, ChartFamily::kContoursSurfacesAndGridding, {}, {3, 0, 0}, &V::DrawXYVoronoiDiagramEntry, &V::DrawXYVoronoiDiagramPrintOrPict,
+    {bxVoronoiDiagramID, ChartFamily::kContoursSurfacesAndGridding, {}, {3, 0, 0}, &DrawXYVoronoiDiagramEntry, &DrawXYVoronoiDiagramPrintOrPict,
      {"Voronoi Diagram", "The Voronoi cells of the X-Y points, coloured by an optional Z."}},
     {bxProbabilityChartID, ChartFamily::kDistributionsAndProbability, {7, 7, 76}, {1, 0, 2}, &V::NewProbabilityChartEntry, &V::NewProbabilityChartPrintOrPict,
      {"Probability Chart", "Values against normal or uniform probability."}},

@@ -9,10 +9,10 @@
 // 50 filled circle, 52 filled square, 54 filled diamond, 55 and 56 filled triangles up and
 // down, 57 filled star, 115 filled hexagon, 119 filled pentagon; 1 circle, 3 square, 5
 // diamond, 8 and 9 triangles, 10 star, 114 hexagon, 118 pentagon.
-const long BXGraphicsViewerWindow::kClusterMarkerSymbols[16] = {119, 50, 52, 54, 55, 56, 57, 115,
+const long BXGraphicsViewerWindowState::kClusterMarkerSymbols[16] = {119, 50, 52, 54, 55, 56, 57, 115,
                                                                 1,   3,  5,  8,  9,  10, 114, 118};
 
-void BXGraphicsViewerWindow::FillInSymbolNumAndColorForClusterNo(long cluster, long* symbol, RGBColor* colour)
+void ViewerEditCommands::FillInSymbolNumAndColorForClusterNo(long cluster, long* symbol, RGBColor* colour)
 {
     const long c = cluster < 0 ? -cluster : cluster;
     if (symbol) *symbol = kClusterMarkerSymbols[c % 16];

@@ -196,7 +196,7 @@ bool RectsMeet(const Rect* a, const Rect& b)
 }
 } // namespace
 
-void BXGraphicsViewerWindow::ReportObjectChange(int kind)
+void ViewerDialogs::ReportObjectChange(int kind)
 {
     InvalidateDrawingArea();
     activation.lastObjectChange = kind;
@@ -207,42 +207,42 @@ void BXGraphicsViewerWindow::ReportObjectChange(int kind)
 
 // ---- matching looks --------------------------------------------------------------------------
 
-void BXGraphicsViewerWindow::DoSelectMatchingMarkerColor(int shift, int option)
+void ViewerEditCommands::DoSelectMatchingMarkerColor(int shift, int option)
 {
     if (!chart.dataView) return;
     chart.dataView->SetObjectSelectedFromColor(&chart.controlColour, shift, option);
     ReportObjectChange(1);
 }
 
-void BXGraphicsViewerWindow::DoSelectMatchingMarkerSymbol(int shift, int option)
+void ViewerEditCommands::DoSelectMatchingMarkerSymbol(int shift, int option)
 {
     if (!chart.dataView) return;
     chart.dataView->SetObjectSelectedFromMarker(chart.markerChoice, shift, option);
     ReportObjectChange(1);
 }
 
-void BXGraphicsViewerWindow::DoSelectMatchingMarkerSymbolAndColor(int shift, int option)
+void ViewerEditCommands::DoSelectMatchingMarkerSymbolAndColor(int shift, int option)
 {
     if (!chart.dataView) return;
     chart.dataView->SetObjectSelectedFromColorAndMarker(&chart.controlColour, chart.markerChoice, shift, option);
     ReportObjectChange(1);
 }
 
-void BXGraphicsViewerWindow::DoSelectMatchingMarkerColorButNotSymbol(int shift, int option)
+void ViewerEditCommands::DoSelectMatchingMarkerColorButNotSymbol(int shift, int option)
 {
     if (!chart.dataView) return;
     chart.dataView->SetObjectSelectedFromColorNotMarker(&chart.controlColour, chart.markerChoice, shift, option);
     ReportObjectChange(1);
 }
 
-void BXGraphicsViewerWindow::DoSelectMatchingMarkerSymbolButNotColor(int shift, int option)
+void ViewerEditCommands::DoSelectMatchingMarkerSymbolButNotColor(int shift, int option)
 {
     if (!chart.dataView) return;
     chart.dataView->SetObjectSelectedFromMarkerNotColor(&chart.controlColour, chart.markerChoice, shift, option);
     ReportObjectChange(1);
 }
 
-void BXGraphicsViewerWindow::DoSelectThoseDisplayingLabels(int shift, int option)
+void ViewerEditCommands::DoSelectThoseDisplayingLabels(int shift, int option)
 {
     if (!chart.dataView) return;
     chart.dataView->SetObjectSelectedFromNameOn(shift, option);
@@ -251,7 +251,7 @@ void BXGraphicsViewerWindow::DoSelectThoseDisplayingLabels(int shift, int option
 
 // ---- visibility and zoom subsets ------------------------------------------------------------
 
-void BXGraphicsViewerWindow::DoShowHiddenData()
+void ViewerEditCommands::DoShowHiddenData()
 {
     if (!chart.dataView) return;
     chart.dataView->SetLinkOnForAllObjects();
@@ -259,7 +259,7 @@ void BXGraphicsViewerWindow::DoShowHiddenData()
     window.curveFitRefresh = 1;
 }
 
-void BXGraphicsViewerWindow::DoViewerSelectedObjectsSetDataLinksOff()
+void ViewerEditCommands::DoViewerSelectedObjectsSetDataLinksOff()
 {
     if (!chart.dataView) return;
     chart.dataView->SetLinkOffForSelectedAndVisibleObjects();
@@ -267,14 +267,14 @@ void BXGraphicsViewerWindow::DoViewerSelectedObjectsSetDataLinksOff()
     window.curveFitRefresh = 1;
 }
 
-void BXGraphicsViewerWindow::DoViewerSelectedObjectsToggleSelections()
+void ViewerEditCommands::DoViewerSelectedObjectsToggleSelections()
 {
     if (!chart.dataView) return;
     chart.dataView->ToggledVisibleObjectsSelectionState();
     ReportObjectChange(1);
 }
 
-void BXGraphicsViewerWindow::DoViewerSelectedObjectsX_Zoom_SelectedPoints()
+void ViewerEditCommands::DoViewerSelectedObjectsX_Zoom_SelectedPoints()
 {
     if (!chart.dataView) return;
     chart.dataView->TakeACopyOfTheXZoomStateOfThePipeline();
@@ -283,7 +283,7 @@ void BXGraphicsViewerWindow::DoViewerSelectedObjectsX_Zoom_SelectedPoints()
     window.curveFitRefresh = 1;
 }
 
-void BXGraphicsViewerWindow::DoViewerClearZoomSubsetFlagForAllObjects()
+void ViewerInteraction::DoViewerClearZoomSubsetFlagForAllObjects()
 {
     if (!chart.dataView) return;
     chart.dataView->ClearZoomSubsetFlagForAllObjects();
@@ -293,7 +293,7 @@ void BXGraphicsViewerWindow::DoViewerClearZoomSubsetFlagForAllObjects()
 
 // ---- looks ---------------------------------------------------------------------------------
 
-void BXGraphicsViewerWindow::DoViewerSelectedObjectsChangeToCurrectSymbol()
+void ViewerEditCommands::DoViewerSelectedObjectsChangeToCurrectSymbol()
 {
     if (!chart.dataView) return;
     CreateACopyOfTheObjectsExludingFlags();
@@ -301,7 +301,7 @@ void BXGraphicsViewerWindow::DoViewerSelectedObjectsChangeToCurrectSymbol()
     ReportObjectChange(3);
 }
 
-void BXGraphicsViewerWindow::DoViewerSelectedObjectsChangeToCurrentColor()
+void ViewerEditCommands::DoViewerSelectedObjectsChangeToCurrentColor()
 {
     if (!chart.dataView) return;
     CreateACopyOfTheObjectsExludingFlags();
@@ -309,7 +309,7 @@ void BXGraphicsViewerWindow::DoViewerSelectedObjectsChangeToCurrentColor()
     ReportObjectChange(3);
 }
 
-void BXGraphicsViewerWindow::DoViewerSelectedObjectsChangeToCurrentSymbolAndColor()
+void ViewerEditCommands::DoViewerSelectedObjectsChangeToCurrentSymbolAndColor()
 {
     if (!chart.dataView) return;
     CreateACopyOfTheObjectsExludingFlags();
@@ -317,7 +317,7 @@ void BXGraphicsViewerWindow::DoViewerSelectedObjectsChangeToCurrentSymbolAndColo
     ReportObjectChange(3);
 }
 
-void BXGraphicsViewerWindow::DoViewerSelectedObjectsChangeTextColorToCurrentTextColor()
+void ViewerEditCommands::DoViewerSelectedObjectsChangeTextColorToCurrentTextColor()
 {
     if (!chart.dataView) return;
     CreateACopyOfTheObjectsExludingFlags();
@@ -328,7 +328,7 @@ void BXGraphicsViewerWindow::DoViewerSelectedObjectsChangeTextColorToCurrentText
         TheGlobalApplicationClass->MessageFromUserToUser(static_cast<SourceUserMessage>(9), this, nullptr);
 }
 
-void BXGraphicsViewerWindow::DoViewerSelectedObjectsCopyLocalMarker()
+void ViewerEditCommands::DoViewerSelectedObjectsCopyLocalMarker()
 {
     if (!chart.dataView || !TheGlobalApplicationClass) return;
     ObjectParameters* first = chart.dataView->GetFirstSelectedAndVisibleObject();
@@ -336,7 +336,7 @@ void BXGraphicsViewerWindow::DoViewerSelectedObjectsCopyLocalMarker()
     if (first && store) *store = *first;
 }
 
-void BXGraphicsViewerWindow::DoViewerSelectedObjectsPasteLocalMarker()
+void ViewerEditCommands::DoViewerSelectedObjectsPasteLocalMarker()
 {
     if (!chart.dataView || !TheGlobalApplicationClass) return;
     ObjectParameters* store = TheGlobalApplicationClass->GetTheObjectParametersUsedForGlobalCopyAndPaste();
@@ -345,9 +345,9 @@ void BXGraphicsViewerWindow::DoViewerSelectedObjectsPasteLocalMarker()
     ReportObjectChange(3);
 }
 
-void BXGraphicsViewerWindow::DoViewerSelectedObjectsCalculateAreaUnderCurve() { ExecuteintegrationOfAvailableData(); }
+void ViewerEditCommands::DoViewerSelectedObjectsCalculateAreaUnderCurve() { ExecuteintegrationOfAvailableData(); }
 
-void BXGraphicsViewerWindow::SelectAllDataObjects()
+void ViewerEditCommands::SelectAllDataObjects()
 {
     if (chart.dataView) chart.dataView->SelectAllObjects();
 }
@@ -397,7 +397,7 @@ long BXGraphicsViewerWindow::SetObjectSelectedFromPlainPolygonUseRectVersion(Pla
     });
 }
 
-int BXGraphicsViewerWindow::AreAnyObjectsInSelectionVarRange(Rect* r)
+int ViewerInteraction::AreAnyObjectsInSelectionVarRange(Rect* r)
 {
     ShortXYVectorWithDataPointer* list = window.hitList;
     if (!r || !UsableList(list)) return 0;
@@ -409,7 +409,7 @@ int BXGraphicsViewerWindow::AreAnyObjectsInSelectionVarRange(Rect* r)
     return 0;
 }
 
-int BXGraphicsViewerWindow::AreAnyObjectsInSelectionVarRangeRectVersion(Rect* r)
+int ViewerInteraction::AreAnyObjectsInSelectionVarRangeRectVersion(Rect* r)
 {
     ShortXYVectorWithDataPointer* list = window.hitList;
     if (!r || !UsableList(list)) return 0;
@@ -420,7 +420,7 @@ int BXGraphicsViewerWindow::AreAnyObjectsInSelectionVarRangeRectVersion(Rect* r)
     return 0;
 }
 
-long BXGraphicsViewerWindow::SetObjectsToZoomSubsetFromRect(Rect* r)
+long ViewerInteraction::SetObjectsToZoomSubsetFromRect(Rect* r)
 {
     ShortXYVectorWithDataPointer* list = window.hitList;
     if (!r || !UsableList(list)) return 0;
@@ -440,7 +440,7 @@ long BXGraphicsViewerWindow::SetObjectsToZoomSubsetFromRect(Rect* r)
     return inside;
 }
 
-long BXGraphicsViewerWindow::SetObjectZoomSelectSelectedFromPlainPolygon(PlainPolygon* p)
+long ViewerInteraction::SetObjectZoomSelectSelectedFromPlainPolygon(PlainPolygon* p)
 {
     ShortXYVectorWithDataPointer* list = window.hitList;
     if (!p || !UsableList(list)) return 0;
@@ -460,7 +460,7 @@ long BXGraphicsViewerWindow::SetObjectZoomSelectSelectedFromPlainPolygon(PlainPo
     return inside;
 }
 
-void BXGraphicsViewerWindow::SetAllObjectsToZoomSubsetFromRect()
+void ViewerInteraction::SetAllObjectsToZoomSubsetFromRect()
 {
     ShortXYVectorWithDataPointer* list = window.hitList;
     if (!UsableList(list)) return;
@@ -473,7 +473,7 @@ void BXGraphicsViewerWindow::SetAllObjectsToZoomSubsetFromRect()
 
 // ---- labels of the selected points ---------------------------------------------------------
 
-void BXGraphicsViewerWindow::DoViewerSetSelectedLabelsOn()
+void ViewerEditCommands::DoViewerSetSelectedLabelsOn()
 {
     if (IsAPieWithSliceLabels(chart.chartType)) return DoViewerSetPieSliceLabel(1);
     if (!chart.dataView) return;
@@ -482,7 +482,7 @@ void BXGraphicsViewerWindow::DoViewerSetSelectedLabelsOn()
     ReportObjectChange(3);
 }
 
-void BXGraphicsViewerWindow::DoViewerSetSelectedLabelsOff()
+void ViewerEditCommands::DoViewerSetSelectedLabelsOff()
 {
     if (IsAPieWithSliceLabels(chart.chartType)) return DoViewerSetPieSliceLabel(0);
     if (!chart.dataView) return;
@@ -491,7 +491,7 @@ void BXGraphicsViewerWindow::DoViewerSetSelectedLabelsOff()
     ReportObjectChange(3);
 }
 
-void BXGraphicsViewerWindow::DoViewerToggleSelectedLabels()
+void ViewerEditCommands::DoViewerToggleSelectedLabels()
 {
     if (IsAPieWithSliceLabels(chart.chartType)) return DoViewerSetPieSliceLabel(-1);
     if (!chart.dataView) return;
@@ -500,7 +500,7 @@ void BXGraphicsViewerWindow::DoViewerToggleSelectedLabels()
     ReportObjectChange(3);
 }
 
-void BXGraphicsViewerWindow::DoViewerSelectedObjectsResetLabelOffset()
+void ViewerEditCommands::DoViewerSelectedObjectsResetLabelOffset()
 {
     if (IsAPieWithSliceLabels(chart.chartType)) return DoViewerSetPieSliceLabel(-5);
     if (!chart.dataView) return;
@@ -513,7 +513,7 @@ void BXGraphicsViewerWindow::DoViewerSelectedObjectsResetLabelOffset()
 
 // ---- what the menus ask of labels and texts ---------------------------------------------------
 
-int BXGraphicsViewerWindow::AreThereAnyDataObjectsSelectedAndNameDrawn()
+int ViewerDrawingLoop::AreThereAnyDataObjectsSelectedAndNameDrawn()
 {
     ShortXYVectorWithDataPointer* list = window.hitList;
     if (!list) return 0;
@@ -524,7 +524,7 @@ int BXGraphicsViewerWindow::AreThereAnyDataObjectsSelectedAndNameDrawn()
     return 0;
 }
 
-int BXGraphicsViewerWindow::AreThereAnySelectedAxisText(int* axis)
+int ViewerDrawingLoop::AreThereAnySelectedAxisText(int* axis)
 {
     int any = 0, labelOrTitle = 0;
     for (int i = 0; i < 8; ++i)
@@ -536,7 +536,7 @@ int BXGraphicsViewerWindow::AreThereAnySelectedAxisText(int* axis)
     return any;
 }
 
-int BXGraphicsViewerWindow::AreThereAnyLegendSelected()
+int ViewerDrawingLoop::AreThereAnyLegendSelected()
 {
     auto selected = [](const TheViewersSwapSpace& r) {
         return (r.legendShown[0] && r.legendSelected[0]) || r.colourBarLegendKind != 0;

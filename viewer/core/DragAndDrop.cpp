@@ -79,7 +79,7 @@ void SetCursor(ThemeCursor cursor) { SetThemeCursor(cursor); }
 
 } // namespace
 
-int BXGraphicsViewerWindow::CanYouPasteThisTypeOfData(unsigned long flavour, DragRef drag, DragItemRef item)
+int ViewerDrawingLoop::CanYouPasteThisTypeOfData(unsigned long flavour, DragRef drag, DragItemRef item)
 {
     const auto f = static_cast<FlavorType>(flavour);
     if (IsPDF(f) || IsPicture(f)) return 1;
@@ -93,7 +93,7 @@ int BXGraphicsViewerWindow::CanYouPasteThisTypeOfData(unsigned long flavour, Dra
 }
 
 // The first flavour of the item that the viewer takes, or 0.
-FlavorType BXGraphicsViewerWindow::AcceptedFlavourOfItem(DragRef drag, DragItemRef item)
+FlavorType ViewerDrawingLoop::AcceptedFlavourOfItem(DragRef drag, DragItemRef item)
 {
     UInt16 flavours = 0;
     if (CountDragItemFlavors(drag, item, &flavours) != noErr) return 0;
@@ -104,7 +104,7 @@ FlavorType BXGraphicsViewerWindow::AcceptedFlavourOfItem(DragRef drag, DragItemR
     return 0;
 }
 
-OSErr BXGraphicsViewerWindow::RespondToMyDragTrackingHandler(short message, WindowRef, DragRef drag)
+OSErr ViewerDrawingLoop::RespondToMyDragTrackingHandler(short message, WindowRef, DragRef drag)
 {
     GrafPtr previous = nullptr;
     GetPort(&previous);
@@ -142,7 +142,7 @@ OSErr BXGraphicsViewerWindow::RespondToMyDragTrackingHandler(short message, Wind
     return answer(kThemeNotAllowedCursor, kRefused);
 }
 
-OSErr BXGraphicsViewerWindow::RespondToMyDragReceiveHandler(WindowRef, DragRef drag)
+OSErr ViewerDrawingLoop::RespondToMyDragReceiveHandler(WindowRef, DragRef drag)
 {
     SetCursor(kThemeArrowCursor);
     UInt16 items = 0;
@@ -218,7 +218,7 @@ OSErr BXGraphicsViewerWindow::RespondToMyDragReceiveHandler(WindowRef, DragRef d
     return noErr;
 }
 
-int BXGraphicsViewerWindow::AddImageToTheViewerAsFilledObjectObjectsFromDrag(char** data, unsigned long flavour, long x,
+int ViewerDrawingLoop::AddImageToTheViewerAsFilledObjectObjectsFromDrag(char** data, unsigned long flavour, long x,
                                                                               long y, Rect* itemBounds)
 {
     const auto f = static_cast<FlavorType>(flavour);
@@ -275,7 +275,7 @@ int BXGraphicsViewerWindow::AddImageToTheViewerAsFilledObjectObjectsFromDrag(cha
 
 // ---- the outgoing drag
 
-cairo_surface_t* BXGraphicsViewerWindow::MakeTheOutgoingDragImage(unsigned long flavour, int width, int height)
+cairo_surface_t* ViewerDrawingLoop::MakeTheOutgoingDragImage(unsigned long flavour, int width, int height)
 {
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(image);
@@ -328,7 +328,7 @@ cairo_surface_t* BXGraphicsViewerWindow::MakeTheOutgoingDragImage(unsigned long 
     return image;
 }
 
-int BXGraphicsViewerWindow::HandleDrag(unsigned long flavour, Rect bounds)
+int ViewerDrawingLoop::HandleDrag(unsigned long flavour, Rect bounds)
 {
     dragging.outgoing = nullptr;
     DragSendDataUPP send = NewDragSendDataUPP(MyDragSendDataHandler);
@@ -387,7 +387,7 @@ int BXGraphicsViewerWindow::HandleDrag(unsigned long flavour, Rect bounds)
     return 1;
 }
 
-OSErr BXGraphicsViewerWindow::MyDragSendDataHandler(FlavorType flavour, void* refCon, DragItemRef item, DragRef drag)
+OSErr ViewerDrawingLoop::MyDragSendDataHandler(FlavorType flavour, void* refCon, DragItemRef item, DragRef drag)
 {
     if (!refCon) return kRefused;
     return static_cast<BXGraphicsViewerWindow*>(refCon)->RespondToMyDragSendDataHandler(drag, flavour, item);
@@ -426,7 +426,7 @@ OSErr BXGraphicsViewerWindow::RespondToMyDragSendDataHandler(DragRef drag, unsig
     return noErr;
 }
 
-void BXGraphicsViewerWindow::CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(long* list,
+void ViewerDrawingLoop::CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(long* list,
                                                                                                            long count)
 {
     if (pages.chartList && pages.chartBeingDrawn >= 0 && pages.chartBeingDrawn != pages.activeChart) return;

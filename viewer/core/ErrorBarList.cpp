@@ -10,7 +10,7 @@
 
 #include <new>
 
-SearchableBxNamedObjectList* BXGraphicsViewerWindow::CreateNewErrorbarSettingsBaedOnGlobalAppsList()
+SearchableBxNamedObjectList* ViewerDrawingLoop::CreateNewErrorbarSettingsBaedOnGlobalAppsList()
 {
     BXVirtualDataBase* view = chart.dataView;
     if (!view) return nullptr;
@@ -40,7 +40,7 @@ SearchableBxNamedObjectList* BXGraphicsViewerWindow::CreateNewErrorbarSettingsBa
     return list;
 }
 
-void BXGraphicsViewerWindow::DeleteErrorBarSettingsList(SearchableBxNamedObjectList* list)
+void ViewerDrawingLoop::DeleteErrorBarSettingsList(SearchableBxNamedObjectList* list)
 {
     if (!list) return;
     for (int32_t i = 0; i < list->Howmany(); ++i)
@@ -48,7 +48,7 @@ void BXGraphicsViewerWindow::DeleteErrorBarSettingsList(SearchableBxNamedObjectL
     delete list;
 }
 
-void BXGraphicsViewerWindow::KillAndNULLViewersErrorBarParameters()
+void ViewerDocumentFiles::KillAndNULLViewersErrorBarParameters()
 {
     DeleteErrorBarSettingsList(mirrors.errorBars);
     mirrors.errorBars = nullptr;

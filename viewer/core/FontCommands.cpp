@@ -89,7 +89,7 @@ long ChangeTheLegendsOf(TheViewersSwapSpace& r, const FontChange& c)
 }  // namespace
 
 // 1 when the change went anywhere it may go (the style then reaches the inline editor too).
-long BXGraphicsViewerWindow::ApplyTheFontChange(const void* changeRecord, int* stopped)
+long ViewerInteraction::ApplyTheFontChange(const void* changeRecord, int* stopped)
 {
     const FontChange& c = *static_cast<const FontChange*>(changeRecord);
     *stopped = 0;
@@ -154,7 +154,7 @@ long BXGraphicsViewerWindow::ApplyTheFontChange(const void* changeRecord, int* s
     return count;
 }
 
-void BXGraphicsViewerWindow::ReportTheFontChange(long count)
+void ViewerInteraction::ReportTheFontChange(long count)
 {
     if (count <= 0) return;
     InvalidateDrawingArea();
@@ -162,7 +162,7 @@ void BXGraphicsViewerWindow::ReportTheFontChange(long count)
     if (TheGlobalApplicationClass) TheApplicationMessageHub()->ObjectPropertiesChangedByViewer(this, chart.dataView, 0);
 }
 
-void BXGraphicsViewerWindow::DoFont(short family)
+void ViewerInteraction::DoFont(short family)
 {
     FontChange c{FontChange::kFamily};
     // Font records hold the family's name, the system font's for a family not installed.
@@ -172,7 +172,7 @@ void BXGraphicsViewerWindow::DoFont(short family)
     ReportTheFontChange(ApplyTheFontChange(&c, &stopped));
 }
 
-void BXGraphicsViewerWindow::DoFontSize(int size)
+void ViewerInteraction::DoFontSize(int size)
 {
     if (size == -1) {
         OpenTheOtherFontSizeDialog();
@@ -184,7 +184,7 @@ void BXGraphicsViewerWindow::DoFontSize(int size)
     ReportTheFontChange(ApplyTheFontChange(&c, &stopped));
 }
 
-void BXGraphicsViewerWindow::DoFontStyle(BXFontStyle style, int modifiers)
+void ViewerInteraction::DoFontStyle(BXFontStyle style, int modifiers)
 {
     FontChange c{FontChange::kStyle};
     c.style = style;
@@ -196,7 +196,7 @@ void BXGraphicsViewerWindow::DoFontStyle(BXFontStyle style, int modifiers)
     ReportTheFontChange(count);
 }
 
-int BXGraphicsViewerWindow::AreThereAnySelectedOtherObjectTextForSizeRotateText(int* line, int* oneLine)
+int ViewerDrawingLoop::AreThereAnySelectedOtherObjectTextForSizeRotateText(int* line, int* oneLine)
 {
     long lines = 0;
     int any = 0;

@@ -39,7 +39,7 @@ Rect ToRect(const longRect& r)
 // or on its right where the editor would not fit on the left (at a small page scale the
 // legend lies near the screen's left edge, and the desktop correction would push the editor
 // down over the chart).
-void BXGraphicsViewerWindow::OpenTheLegendEditor(BaseWindow* editor, int legend)
+void ViewerDrawingLoop::OpenTheLegendEditor(BaseWindow* editor, int legend)
 {
     if (!editor) return;
     Rect origin = ToRect(chart.legendRect[legend == 2 ? 1 : 0]);
@@ -57,7 +57,7 @@ void BXGraphicsViewerWindow::OpenTheLegendEditor(BaseWindow* editor, int legend)
     }
 }
 
-const char* BXGraphicsViewerWindow::TitleTextOfTheColourLegend()
+const char* ViewerDrawingLoop::TitleTextOfTheColourLegend()
 {
     switch (chart.chartType) {
     case bxContourMapID:
@@ -69,7 +69,7 @@ const char* BXGraphicsViewerWindow::TitleTextOfTheColourLegend()
     }
 }
 
-void BXGraphicsViewerWindow::OpenTheColourLegendEditor(const char* title, const char* text, int legend)
+void ViewerDrawingLoop::OpenTheColourLegendEditor(const char* title, const char* text, int legend)
 {
     // A chart whose legend title is a text of its own edits it in the titled form.
     char* windowTitle = const_cast<char*>(title);
@@ -87,7 +87,7 @@ void BXGraphicsViewerWindow::OpenTheColourLegendEditor(const char* title, const 
     OpenTheLegendEditor(editor, legend);
 }
 
-void BXGraphicsViewerWindow::OpenTheStandardLegendEditor(int legend)
+void ViewerDrawingLoop::OpenTheStandardLegendEditor(int legend)
 {
     auto* editor =
         new (std::nothrow) StandardLegendDialog(this, const_cast<char*>("Edit Legend"), &chart.standardLegend,
@@ -101,7 +101,7 @@ void BXGraphicsViewerWindow::OpenTheStandardLegendEditor(int legend)
     OpenTheLegendEditor(editor, legend);
 }
 
-int BXGraphicsViewerWindow::EditTheLegend(int legend, bool commandClick)
+int ViewerDrawingLoop::EditTheLegend(int legend, bool commandClick)
 {
     const int32_t type = chart.chartType;
     if (legend == 1) {
@@ -138,7 +138,7 @@ int BXGraphicsViewerWindow::EditTheLegend(int legend, bool commandClick)
     return legendEditors.standard ? 1 : 0;
 }
 
-int BXGraphicsViewerWindow::DoActionOnHitLegend_CONTROLCLICKEDTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(
+int ViewerDrawingLoop::DoActionOnHitLegend_CONTROLCLICKEDTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(
     Point point, int, int, int, int legend)
 {
     if (legend != 1 && legend != 2) return 0;
@@ -204,7 +204,7 @@ int BXGraphicsViewerWindow::DoActionOnHitLegend_CONTROLCLICKEDTheLiveDiagramAndH
     }
 }
 
-int BXGraphicsViewerWindow::DoActionOnHitLegend_COMMANDCLICKEDTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(
+int ViewerDrawingLoop::DoActionOnHitLegend_COMMANDCLICKEDTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(
     Point, int, int, int legend, int)
 {
     if (legend != 1 && legend != 2) return 0;
@@ -212,7 +212,7 @@ int BXGraphicsViewerWindow::DoActionOnHitLegend_COMMANDCLICKEDTheLiveDiagramAndH
     return EditTheLegend(legend, true);
 }
 
-void BXGraphicsViewerWindow::CloseTheLegendEditors()
+void ViewerDrawingLoop::CloseTheLegendEditors()
 {
     for (BaseWindow** editor : {&legendEditors.standard, &legendEditors.colour, &legendEditors.bubble,
                                 &legendEditors.palette, &legendEditors.transparency}) {

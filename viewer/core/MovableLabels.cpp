@@ -67,7 +67,7 @@ enum class LabelWalk {
 // The box of the label of drawn point i, or false when the entry is skipped. A numeric label
 // whose cached text is missing is skipped by the hit test; the box operations measure a
 // stand-in text so that filling and writing back still walk the same entries.
-bool BXGraphicsViewerWindow::LabelBoxOfDrawnPoint(int32_t i, int walk, Rect* box, Point* anchor)
+bool ViewerInteraction::LabelBoxOfDrawnPoint(int32_t i, int walk, Rect* box, Point* anchor)
 {
     ShortXYVectorWithDataPointer* list = window.hitList;
     int16_t x = 0, y = 0;
@@ -106,7 +106,7 @@ bool BXGraphicsViewerWindow::LabelBoxOfDrawnPoint(int32_t i, int walk, Rect* box
     return true;
 }
 
-ObjectParameters* BXGraphicsViewerWindow::IsThisAValidMovableObjectNameSelection(Point* click, Rect* box, Point* anchor)
+ObjectParameters* ViewerInteraction::IsThisAValidMovableObjectNameSelection(Point* click, Rect* box, Point* anchor)
 {
     if (IsAPieWithSliceLabels(chart.chartType)) return IsThisAValidMovableObjectNameSelectionForPie(click);
     ShortXYVectorWithDataPointer* list = window.hitList;
@@ -122,7 +122,7 @@ ObjectParameters* BXGraphicsViewerWindow::IsThisAValidMovableObjectNameSelection
     return nullptr;
 }
 
-ObjectParameters* BXGraphicsViewerWindow::IsThisAValidMovableObjectNameSelectionForPie(Point* click)
+ObjectParameters* ViewerInteraction::IsThisAValidMovableObjectNameSelectionForPie(Point* click)
 {
     ShortXYVectorWithDataPointer* list = window.manualPieLabels;
     if (!click || !list) return nullptr;
@@ -133,12 +133,12 @@ ObjectParameters* BXGraphicsViewerWindow::IsThisAValidMovableObjectNameSelection
     return nullptr;
 }
 
-long BXGraphicsViewerWindow::FillInMovableObjectNameBoxForSelectedAndNameDrawn(ObjectNameBox** boxes)
+long ViewerInteraction::FillInMovableObjectNameBoxForSelectedAndNameDrawn(ObjectNameBox** boxes)
 {
     return FillInMovableObjectNameBoxForSelectedAndNameDrawn(boxes, GetNumObjectsSelectedAndNameDrawnIgnoreOOR());
 }
 
-long BXGraphicsViewerWindow::FillInMovableObjectNameBoxForSelectedAndNameDrawn(ObjectNameBox** boxes, long capacity)
+long ViewerInteraction::FillInMovableObjectNameBoxForSelectedAndNameDrawn(ObjectNameBox** boxes, long capacity)
 {
     ShortXYVectorWithDataPointer* list = window.hitList;
     if (!boxes || !window.port || !list) return 0;
@@ -160,12 +160,12 @@ long BXGraphicsViewerWindow::FillInMovableObjectNameBoxForSelectedAndNameDrawn(O
     return filled;
 }
 
-long BXGraphicsViewerWindow::UpdateObjectNameBoxForSelectedAndNameDrawn(ObjectNameBox** boxes)
+long ViewerInteraction::UpdateObjectNameBoxForSelectedAndNameDrawn(ObjectNameBox** boxes)
 {
     return UpdateObjectNameBoxForSelectedAndNameDrawn(boxes, GetNumObjectsSelectedAndNameDrawnIgnoreOOR());
 }
 
-long BXGraphicsViewerWindow::UpdateObjectNameBoxForSelectedAndNameDrawn(ObjectNameBox** boxes, long capacity)
+long ViewerInteraction::UpdateObjectNameBoxForSelectedAndNameDrawn(ObjectNameBox** boxes, long capacity)
 {
     ShortXYVectorWithDataPointer* list = window.hitList;
     if (!boxes || !list || list->HowMany() < 1 || !window.port) return 0;
@@ -187,7 +187,7 @@ long BXGraphicsViewerWindow::UpdateObjectNameBoxForSelectedAndNameDrawn(ObjectNa
     return changed;
 }
 
-long BXGraphicsViewerWindow::CountDrawnPointsSelectedAndNameDrawn(bool ignoreOutOfRange)
+long ViewerInteraction::CountDrawnPointsSelectedAndNameDrawn(bool ignoreOutOfRange)
 {
     ShortXYVectorWithDataPointer* list = window.hitList;
     if (!list) return 0;
@@ -202,18 +202,18 @@ long BXGraphicsViewerWindow::CountDrawnPointsSelectedAndNameDrawn(bool ignoreOut
     return n;
 }
 
-long BXGraphicsViewerWindow::GetNumObjectsSelectedAndNameDrawnIgnoreOOR() { return CountDrawnPointsSelectedAndNameDrawn(true); }
+long ViewerInteraction::GetNumObjectsSelectedAndNameDrawnIgnoreOOR() { return CountDrawnPointsSelectedAndNameDrawn(true); }
 
-long BXGraphicsViewerWindow::GetNumObjectsSelectedAndNameDrawn() { return CountDrawnPointsSelectedAndNameDrawn(false); }
+long ViewerInteraction::GetNumObjectsSelectedAndNameDrawn() { return CountDrawnPointsSelectedAndNameDrawn(false); }
 
 // ---- dragging a slice label
 
-void BXGraphicsViewerWindow::TrackNameBoxMarqueeFor2DPies(Point* start, Rect* limit, ObjectParameters* row)
+void ViewerInteraction::TrackNameBoxMarqueeFor2DPies(Point* start, Rect* limit, ObjectParameters* row)
 {
     TrackSliceLabel(start, limit, row, false);
 }
 
-void BXGraphicsViewerWindow::TrackNameBoxMarqueeFor3DPies(Point* start, Rect* limit, ObjectParameters* row)
+void ViewerInteraction::TrackNameBoxMarqueeFor3DPies(Point* start, Rect* limit, ObjectParameters* row)
 {
     TrackSliceLabel(start, limit, row, true);
 }
@@ -221,7 +221,7 @@ void BXGraphicsViewerWindow::TrackNameBoxMarqueeFor3DPies(Point* start, Rect* li
 // The box and connector are drawn with the inverting striped pen into the window's overlay,
 // so drawing them a second time takes them away and the chart underneath is never touched;
 // only the depot record learns the final offsets.
-void BXGraphicsViewerWindow::TrackSliceLabel(Point* start, Rect* limit, ObjectParameters* row, bool threeD)
+void ViewerInteraction::TrackSliceLabel(Point* start, Rect* limit, ObjectParameters* row, bool threeD)
 {
     ShortXYVectorWithDataPointer* list = window.manualPieLabels;
     GraphicsPort* port = window.pieLabelPort;

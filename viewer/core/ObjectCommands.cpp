@@ -33,7 +33,7 @@ void BecomeFilled(BXOtherPlotObjects* o)
 }
 } // namespace
 
-int BXGraphicsViewerWindow::SetFillColorForSelectedOtherObjects(RGBColor* colour)
+int ViewerEditCommands::SetFillColorForSelectedOtherObjects(RGBColor* colour)
 {
     if (!colour || !HasObjects(pages.objects)) return 0;
     const bool keepPattern = (GetCurrentKeyModifiers() & optionKey) != 0;   // read once, at the start
@@ -50,7 +50,7 @@ int BXGraphicsViewerWindow::SetFillColorForSelectedOtherObjects(RGBColor* colour
     return changed;
 }
 
-int BXGraphicsViewerWindow::SetPatternNumForSelectedOtherObjects(int pattern)
+int ViewerEditCommands::SetPatternNumForSelectedOtherObjects(int pattern)
 {
     if (!HasObjects(pages.objects)) return 0;
     int changed = 0;
@@ -63,7 +63,7 @@ int BXGraphicsViewerWindow::SetPatternNumForSelectedOtherObjects(int pattern)
     return changed;
 }
 
-int BXGraphicsViewerWindow::SetLineColorForSelectedOtherObjects(RGBColor* colour)
+int ViewerEditCommands::SetLineColorForSelectedOtherObjects(RGBColor* colour)
 {
     if (!colour || !HasObjects(pages.objects)) return 0;
     int changed = 0;
@@ -79,7 +79,7 @@ int BXGraphicsViewerWindow::SetLineColorForSelectedOtherObjects(RGBColor* colour
     return changed;
 }
 
-int BXGraphicsViewerWindow::GetLineColorForSelectedOtherObjects(RGBColor* out)
+int ViewerEditCommands::GetLineColorForSelectedOtherObjects(RGBColor* out)
 {
     if (!out || !HasObjects(pages.objects)) return 0;
     const std::vector<BXOtherPlotObjects*> selected = Selected(pages.objects);
@@ -90,12 +90,12 @@ int BXGraphicsViewerWindow::GetLineColorForSelectedOtherObjects(RGBColor* out)
     return 1;
 }
 
-int BXGraphicsViewerWindow::CanWeGroupObjects()
+int ViewerEditCommands::CanWeGroupObjects()
 {
     return HasObjects(pages.objects) && Selected(pages.objects).size() >= 2;
 }
 
-int BXGraphicsViewerWindow::CanWeUnGroupObjects()
+int ViewerEditCommands::CanWeUnGroupObjects()
 {
     if (!HasObjects(pages.objects)) return 0;
     for (BXOtherPlotObjects* o : Selected(pages.objects))
@@ -103,7 +103,7 @@ int BXGraphicsViewerWindow::CanWeUnGroupObjects()
     return 0;
 }
 
-void BXGraphicsViewerWindow::DoViewerGroupObjects()
+void ViewerEditCommands::DoViewerGroupObjects()
 {
     if (!HasObjects(pages.objects)) return;
     const std::vector<BXOtherPlotObjects*> selected = Selected(pages.objects);
@@ -134,7 +134,7 @@ void BXGraphicsViewerWindow::DoViewerGroupObjects()
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::DoViewerUnGroupObjects()
+void ViewerEditCommands::DoViewerUnGroupObjects()
 {
     if (!HasObjects(pages.objects)) return;
     auto* kept = new (std::nothrow) VoidPointerStack;
@@ -165,7 +165,7 @@ void BXGraphicsViewerWindow::DoViewerUnGroupObjects()
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::DoViewerDuplicateObjects()
+void ViewerEditCommands::DoViewerDuplicateObjects()
 {
     if (!HasObjects(pages.objects)) return;
     DuplicateAllSelectedOtherObjects();
@@ -184,7 +184,7 @@ int MembersBeside(VoidPointerStack* list, void* object, bool after)
 }
 } // namespace
 
-void BXGraphicsViewerWindow::MoveOtherObjectTowardsLast(void* object)
+void ViewerEditCommands::MoveOtherObjectTowardsLast(void* object)
 {
     if (!HasObjects(pages.objects) || !object) return;
     auto* o = static_cast<BXOtherPlotObjects*>(object);
@@ -192,7 +192,7 @@ void BXGraphicsViewerWindow::MoveOtherObjectTowardsLast(void* object)
     for (int k = 0; k < steps; ++k) pages.objects->MoveTowardsLast(object);
 }
 
-void BXGraphicsViewerWindow::MoveOtherObjectTowardsFirst(void* object)
+void ViewerEditCommands::MoveOtherObjectTowardsFirst(void* object)
 {
     if (!HasObjects(pages.objects) || !object) return;
     auto* o = static_cast<BXOtherPlotObjects*>(object);
@@ -200,7 +200,7 @@ void BXGraphicsViewerWindow::MoveOtherObjectTowardsFirst(void* object)
     for (int k = 0; k < steps; ++k) pages.objects->MoveTowardsFirst(object);
 }
 
-void BXGraphicsViewerWindow::DoMoveViewerObjectCommand(unsigned long command)
+void ViewerEditCommands::DoMoveViewerObjectCommand(unsigned long command)
 {
     if (!HasObjects(pages.objects)) return;
     const std::vector<BXOtherPlotObjects*> collected = Selected(pages.objects);
@@ -226,7 +226,7 @@ void BXGraphicsViewerWindow::DoMoveViewerObjectCommand(unsigned long command)
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::DeleteSelectedOtherObjects()
+void ViewerEditCommands::DeleteSelectedOtherObjects()
 {
     if (!HasObjects(pages.objects)) return;
     int any = 0;
@@ -237,7 +237,7 @@ void BXGraphicsViewerWindow::DeleteSelectedOtherObjects()
     if (any) InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::DeletePhysicallyAllObjectsMarkedAsUndoableDeleteted()
+void ViewerEditCommands::DeletePhysicallyAllObjectsMarkedAsUndoableDeleteted()
 {
     if (!HasObjects(pages.objects)) return;
     for (int32_t i = pages.objects->Howmany() - 1; i >= 0; --i)
@@ -245,7 +245,7 @@ void BXGraphicsViewerWindow::DeletePhysicallyAllObjectsMarkedAsUndoableDeleteted
             DeletePhysicallyThisObjectMarkedAsUndoableDeleteted(o);
 }
 
-void BXGraphicsViewerWindow::DeletePhysicallyThisObjectMarkedAsUndoableDeleteted(BXOtherPlotObjects* object)
+void ViewerEditCommands::DeletePhysicallyThisObjectMarkedAsUndoableDeleteted(BXOtherPlotObjects* object)
 {
     if (!object || !HasObjects(pages.objects) || !object->IsObjectSetAsUndoableDeleted()) return;
     if (!pages.objects->DeleteItem(object)) return;
@@ -254,7 +254,7 @@ void BXGraphicsViewerWindow::DeletePhysicallyThisObjectMarkedAsUndoableDeleteted
     delete object;
 }
 
-void BXGraphicsViewerWindow::DeleteThisOtherObject(BXOtherPlotObjects* object)
+void ViewerEditCommands::DeleteThisOtherObject(BXOtherPlotObjects* object)
 {
     if (!object || !HasObjects(pages.objects)) return;
     if (object->GetState() == kPageObjectGroup) {
@@ -266,7 +266,7 @@ void BXGraphicsViewerWindow::DeleteThisOtherObject(BXOtherPlotObjects* object)
     InvalidateDrawingArea();
 }
 
-int BXGraphicsViewerWindow::IsThisObjectPresentInAnyOfTheLists(VoidPointerStack* lists, BXOtherPlotObjects* object)
+int ViewerEditCommands::IsThisObjectPresentInAnyOfTheLists(VoidPointerStack* lists, BXOtherPlotObjects* object)
 {
     if (!lists || !object) return 0;
     for (int32_t i = 0; i < lists->Howmany(); ++i)

@@ -39,7 +39,7 @@ VariableSpecificParametersUsedInvariablSpecificDepot* EntryNamed(SearchableBxNam
 } // namespace
 
 // The X variable's name, or null when there is no X variable or it has no name.
-const char* BXGraphicsViewerWindow::NameOfTheXVariable()
+const char* ViewerDialogs::NameOfTheXVariable()
 {
     if (chart.picks[0] < 0 || !chart.dataView) return nullptr;
     const char* name = chart.dataView->GetPointerToVariableName(chart.picks[0]);
@@ -47,7 +47,7 @@ const char* BXGraphicsViewerWindow::NameOfTheXVariable()
 }
 
 // Beside the viewer: centred on its top-left corner, zoomed open from its bounds.
-void BXGraphicsViewerWindow::OpenTheActionButtonsDialog(BaseDialog** slot, BaseDialog* dialog)
+void ViewerDialogs::OpenTheActionButtonsDialog(BaseDialog** slot, BaseDialog* dialog)
 {
     if (!dialog) return;
     *slot = dialog;
@@ -62,7 +62,7 @@ void BXGraphicsViewerWindow::OpenTheActionButtonsDialog(BaseDialog** slot, BaseD
     dialog->ShowDialog();
 }
 
-void BXGraphicsViewerWindow::SetMeanAndStdevAndCLForQC()
+void ViewerDialogs::SetMeanAndStdevAndCLForQC()
 {
     if (BringTheOpenDialogToFront(dialogSlots.qualityControl)) return;
     const int popUp = GetPallettesPopupMenuValue(0);
@@ -84,7 +84,7 @@ void BXGraphicsViewerWindow::SetMeanAndStdevAndCLForQC()
     OpenTheActionButtonsDialog(&dialogSlots.qualityControl, dialog);
 }
 
-void BXGraphicsViewerWindow::SetDatumForColumnAndBarChartFromButtonClick()
+void ViewerDialogs::SetDatumForColumnAndBarChartFromButtonClick()
 {
     if (chart.picks[0] == -1) {
         Core_Sys_Beep(100);
@@ -102,9 +102,9 @@ void BXGraphicsViewerWindow::SetDatumForColumnAndBarChartFromButtonClick()
 
 // The default width splits the drawn range into as many bins as slider 0 says; a slider
 // that is missing or below one bin counts as 20 bins, so the width stays finite.
-void BXGraphicsViewerWindow::SetHistogramBinPropertiesFromButtonClick() { OpenTheHistogramBinDialog(nullptr); }
+void ViewerDialogs::SetHistogramBinPropertiesFromButtonClick() { OpenTheHistogramBinDialog(nullptr); }
 
-void BXGraphicsViewerWindow::OpenTheHistogramBinDialog(const Rect* besideGlobal)
+void ViewerDialogs::OpenTheHistogramBinDialog(const Rect* besideGlobal)
 {
     const char* name = NameOfTheXVariable();
     if (!name) return;
@@ -134,7 +134,7 @@ void BXGraphicsViewerWindow::OpenTheHistogramBinDialog(const Rect* besideGlobal)
     dialog->ShowDialog();
 }
 
-void BXGraphicsViewerWindow::SetMatrixContour_Z_Range_Filter_PropertiesFromButtonClick()
+void ViewerDialogs::SetMatrixContour_Z_Range_Filter_PropertiesFromButtonClick()
 {
     if (chart.picks[0] == -1) return;
     if (BringTheOpenDialogToFront(dialogSlots.contourRange)) return;
@@ -152,7 +152,7 @@ void BXGraphicsViewerWindow::SetMatrixContour_Z_Range_Filter_PropertiesFromButto
     OpenTheActionButtonsDialog(&dialogSlots.contourRange, dialog);
 }
 
-void BXGraphicsViewerWindow::SetWindRoseBinPropertiesFromButtonClick()
+void ViewerDialogs::SetWindRoseBinPropertiesFromButtonClick()
 {
     if (!NameOfTheXVariable()) return;
     if (BringTheOpenDialogToFront(dialogSlots.windSpeedBins)) return;

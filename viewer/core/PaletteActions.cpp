@@ -13,7 +13,7 @@ void Raise(int32_t* request, int32_t value = 1)
 }
 } // namespace
 
-void BXGraphicsViewerWindow::ReportToViewerActionButtonClicked(int row, int button)
+void ViewerDialogs::ReportToViewerActionButtonClicked(int row, int button)
 {
     PaletteActionRequests& a = actionRequests;
     ViewerRequestsAndQueues& r = requests;

@@ -185,7 +185,7 @@ int BrowsersTheChartFollows(BXGraphicsViewerWindow* viewer)
 }
 } // namespace
 
-unsigned long BXGraphicsViewerWindow::DataBrowserSelectionFlagFor(int chartType, int box)
+unsigned long ViewerDialogs::DataBrowserSelectionFlagFor(int chartType, int box)
 {
     constexpr unsigned long kSeveral = 9, kOne = 2;
     if (!IsAChartTypeNumber(chartType)) return kOne;
@@ -199,12 +199,12 @@ unsigned long BXGraphicsViewerWindow::DataBrowserSelectionFlagFor(int chartType,
     }
 }
 
-void BXGraphicsViewerWindow::ProvideTheDataBrowserSelectionFlag(int box, unsigned long* flag)
+void ViewerDialogs::ProvideTheDataBrowserSelectionFlag(int box, unsigned long* flag)
 {
     if (flag) *flag = DataBrowserSelectionFlagFor(chart.chartType, box);
 }
 
-int BXGraphicsViewerWindow::DoesThisBoxRepresentPolygonsorPolyLines(int box)
+int ViewerDialogs::DoesThisBoxRepresentPolygonsorPolyLines(int box)
 {
     return box == 0 &&
             OneOf(chart.chartType,
@@ -214,7 +214,7 @@ int BXGraphicsViewerWindow::DoesThisBoxRepresentPolygonsorPolyLines(int box)
         : 0;
 }
 
-int BXGraphicsViewerWindow::ShouldPolygonsorPolyLinesBeRemovedFromThisBrowser(int box)
+int ViewerDialogs::ShouldPolygonsorPolyLinesBeRemovedFromThisBrowser(int box)
 {
     return (box == 1 || box == 2) &&
             OneOf(chart.chartType, {bxThematicPolygonChart, bxThematicPolylineChart, bxPointFrequencyInPolygonID})
@@ -222,20 +222,20 @@ int BXGraphicsViewerWindow::ShouldPolygonsorPolyLinesBeRemovedFromThisBrowser(in
         : 0;
 }
 
-void BXGraphicsViewerWindow::GetLastVariableSelections(long* x, long* y, long* z)
+void ViewerDialogs::GetLastVariableSelections(long* x, long* y, long* z)
 {
     if (x) *x = chart.picks[0];
     if (y) *y = chart.picks[1];
     if (z) *z = chart.picks[2];
 }
 
-void BXGraphicsViewerWindow::GetLastVariableSelections(long* x, long* y, long* z, long* z2)
+void ViewerDialogs::GetLastVariableSelections(long* x, long* y, long* z, long* z2)
 {
     GetLastVariableSelections(x, y, z);
     if (z2) *z2 = chart.picks[3];
 }
 
-DiagramSpecificParameters* BXGraphicsViewerWindow::SelectedPaletteMemory()
+DiagramSpecificParameters* ViewerDrawingLoop::SelectedPaletteMemory()
 {
     int item = -1;
     const int button = GetSelectedPushButton(&item);
@@ -244,7 +244,7 @@ DiagramSpecificParameters* BXGraphicsViewerWindow::SelectedPaletteMemory()
     return chart.paletteMemory[row * kChartTypeButtonCount + button];
 }
 
-DiagramSpecificParameters* BXGraphicsViewerWindow::RememberThePreviousPaletteState(long x, long y, long z, long z2)
+DiagramSpecificParameters* ViewerDialogs::RememberThePreviousPaletteState(long x, long y, long z, long z2)
 {
     int item = -1;
     if (GetSelectedPushButton(&item) < 0) return nullptr;
@@ -272,7 +272,7 @@ DiagramSpecificParameters* BXGraphicsViewerWindow::RememberThePreviousPaletteSta
     return memory;
 }
 
-void BXGraphicsViewerWindow::ApplyThePieRule(long n)
+void ViewerDialogs::ApplyThePieRule(long n)
 {
     EnablePopUp(0, n > 1);
     EnablePopUp(2, n == 1);
@@ -280,15 +280,15 @@ void BXGraphicsViewerWindow::ApplyThePieRule(long n)
 }
 
 // A pie whose outline pen says "no outline" has nothing the outline check box could change.
-void BXGraphicsViewerWindow::EnablePieOutlineCheckBox()
+void ViewerDialogs::EnablePieOutlineCheckBox()
 {
     EnableCheckBox(2, mirrors.pieAxis.outlinePenCode != 256);
 }
 
-void BXGraphicsViewerWindow::ANewVariableSelectionHasOccured(long x, long y, long z, long z2, long)
+void ViewerDialogs::ANewVariableSelectionHasOccured(long x, long y, long z, long z2, long)
 {
     if (!IsWindowActive()) SendCharMessage("@ fromm vtool when inactive");
-    const int follows = BrowsersTheChartFollows(this);
+    const int follows = BrowsersTheChartFollows(Self());
     long picks[4] = {x, y, z, z2};
     for (int k = follows; k < 4; ++k) picks[k] = chart.picks[k];
     for (int k = 0; k < 4; ++k) {
@@ -342,7 +342,7 @@ void BXGraphicsViewerWindow::ANewVariableSelectionHasOccured(long x, long y, lon
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::HereIsFistSelectedInVariableBoxes(long x, long y, long z, long z2)
+void ViewerDialogs::HereIsFistSelectedInVariableBoxes(long x, long y, long z, long z2)
 {
     if (paletteSyncPending) return;
     if (!IsWindowActive()) SendCharMessage("@ fromm vtool when inactive 2");
@@ -350,7 +350,7 @@ void BXGraphicsViewerWindow::HereIsFistSelectedInVariableBoxes(long x, long y, l
     // without a chart-type cell keeps what its record holds past the borrowed palette's
     // browsers; one whose palette shows no lists at all (chart 110 as a viewer file brings
     // it) keeps everything, or the chart would be left empty.
-    const int follows = BrowsersTheChartFollows(this);
+    const int follows = BrowsersTheChartFollows(Self());
     if (follows == 0) return;
     long picks[4] = {x, y, z, z2};
     for (int k = follows; k < 4; ++k) picks[k] = chart.picks[k];
@@ -371,7 +371,7 @@ void BXGraphicsViewerWindow::HereIsFistSelectedInVariableBoxes(long x, long y, l
     }
 }
 
-void BXGraphicsViewerWindow::RebuildRatioStates()
+void ViewerDrawingLoop::RebuildRatioStates()
 {
     BXVirtualDataBase* view = chart.dataView;
     if (!view) return;
@@ -379,17 +379,17 @@ void BXGraphicsViewerWindow::RebuildRatioStates()
     GrowRatioArray(&chart.variableStates, &chart.variableCount, view->GetTheNumberOfVariables());
 }
 
-double* BXGraphicsViewerWindow::GetTheObjectsRatioState()
+double* ViewerDialogs::GetTheObjectsRatioState()
 {
     return reinterpret_cast<double*>(chart.objectStates);
 }
 
-double* BXGraphicsViewerWindow::GetTheVariablesRatioState()
+double* ViewerDialogs::GetTheVariablesRatioState()
 {
     return reinterpret_cast<double*>(chart.variableStates);
 }
 
-void BXGraphicsViewerWindow::UpdateTheNamesOfSourceObjects()
+void ViewerDrawingLoop::UpdateTheNamesOfSourceObjects()
 {
     delete chart.originNames;
     chart.originNames = nullptr;
@@ -426,7 +426,7 @@ void BXGraphicsViewerWindow::UpdateTheNamesOfSourceObjectsNew()
     ForEveryChartLoaded(this, [this] { UpdateTheNamesOfSourceObjects(); });
 }
 
-void BXGraphicsViewerWindow::NewSettingsHasOccured(int origin, int* counts, double* sliders, char* floating,
+void ViewerDialogs::NewSettingsHasOccured(int origin, int* counts, double* sliders, char* floating,
                                                    int* checkBoxes, int* popUps, long selectedObject)
 {
     if (!counts || !sliders || !floating || !checkBoxes || !popUps) return;
@@ -489,7 +489,7 @@ void BXGraphicsViewerWindow::NewSettingsHasOccured(int origin, int* counts, doub
         HandleZoomToolSettings();
 }
 
-void BXGraphicsViewerWindow::ApplyTheQualityControlRule(int v)
+void ViewerDialogs::ApplyTheQualityControlRule(int v)
 {
     if (v >= 1 && v <= 7) {
         EnablePopUp(2, v == 5, 3);
@@ -533,7 +533,7 @@ void BXGraphicsViewerWindow::ApplyTheQualityControlRule(int v)
         TheApplicationMessageHub()->SetDataBrowserSelectionFlags(0, DataBrowserSelectionFlagFor(chart.chartType, 0));
 }
 
-void BXGraphicsViewerWindow::ApplyTheSettingsControlRules(const int* p, const int*)
+void ViewerDialogs::ApplyTheSettingsControlRules(const int* p, const int*)
 {
     const int type = chart.chartType;
     const long x = chart.picks[0], y = chart.picks[1], z = chart.picks[2];
@@ -604,7 +604,7 @@ void BXGraphicsViewerWindow::ApplyTheSettingsControlRules(const int* p, const in
     if (type == bx_3_Way_MeanBarChart) EnableSlider(2, p[0] != 1);
 }
 
-void BXGraphicsViewerWindow::ApplyTheLayoutCopies(const double* s, const int* c, const int* p, long selectedObject)
+void ViewerDialogs::ApplyTheLayoutCopies(const double* s, const int* c, const int* p, long selectedObject)
 {
     const int layout = chart.paletteLayout;
     const int type = chart.chartType;
@@ -725,7 +725,7 @@ void BXGraphicsViewerWindow::ApplyTheLayoutCopies(const double* s, const int* c,
     if (layout == 0 && type == bxTheSecondScatterVectorPlotID) chart.sliderSettings[kVectorScaleSlider] = s[0];
 }
 
-void BXGraphicsViewerWindow::ChangedStratigraphyDiagramDataToViewer(SearchableBxNamedObjectList* list, long element,
+void ViewerDialogs::ChangedStratigraphyDiagramDataToViewer(SearchableBxNamedObjectList* list, long element,
                                                                     int redraw)
 {
     SetWindowHasUnsavedChanges(1);

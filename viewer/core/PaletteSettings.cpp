@@ -19,7 +19,7 @@ int OutsideDesign(int chartType, PaletteControlKind kind, int slot, double store
 }
 } // namespace
 
-double BXGraphicsViewerWindow::GetPallettesSliderValue(int index)
+double ViewerDrawingLoop::GetPallettesSliderValue(int index)
 {
     double fallback = -1.0;
     if (index < 0 || index >= 5 || index + 1 > chart.sliderCount) {
@@ -34,18 +34,18 @@ double BXGraphicsViewerWindow::GetPallettesSliderValue(int index)
     return stored;
 }
 
-int BXGraphicsViewerWindow::GetPallettesCheckBoxValue(int index)
+int ViewerDrawingLoop::GetPallettesCheckBoxValue(int index)
 {
     if (index < 0 || index >= 5 || index + 1 > chart.checkBoxCount) return 0;
     return chart.paletteCheckBoxes[index];
 }
 
-int BXGraphicsViewerWindow::GetPallettesPopupMenuValue(int index)
+int ViewerDrawingLoop::GetPallettesPopupMenuValue(int index)
 {
     return GetPallettesPopupMenuValue(&chart, index);
 }
 
-int BXGraphicsViewerWindow::GetPallettesPopupMenuValue(TheViewersSwapSpace* record, int index)
+int ViewerDrawingLoop::GetPallettesPopupMenuValue(TheViewersSwapSpace* record, int index)
 {
     if (!record) return -1;
     double fallback = -1;
@@ -61,14 +61,14 @@ int BXGraphicsViewerWindow::GetPallettesPopupMenuValue(TheViewersSwapSpace* reco
     return stored;
 }
 
-void BXGraphicsViewerWindow::GetACopyOfFillColorAndPatternSettings(FillSelection* kind, RGBColor* colour, int* pattern)
+void ViewerDrawingLoop::GetACopyOfFillColorAndPatternSettings(FillSelection* kind, RGBColor* colour, int* pattern)
 {
     if (kind) *kind = static_cast<FillSelection>(chart.fillKind);
     if (colour) *colour = chart.fillColour;
     if (pattern) *pattern = chart.patternNumber;
 }
 
-int BXGraphicsViewerWindow::GetUseTheObjectsColor()
+int ViewerDrawingLoop::GetUseTheObjectsColor()
 {
     return chart.integerSettings[kUseTheObjectsColourSetting];
 }

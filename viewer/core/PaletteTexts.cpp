@@ -254,7 +254,7 @@ std::vector<const char*> OptionTexts(int layout, int chartType)
 }
 } // namespace
 
-int BXGraphicsViewerWindow::SynchronizeNamesInToolPalette()
+int ViewerDrawingLoop::SynchronizeNamesInToolPalette()
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (!app) return 0;
@@ -295,7 +295,7 @@ int BXGraphicsViewerWindow::SynchronizeNamesInToolPalette()
     return 1;
 }
 
-char** BXGraphicsViewerWindow::BuildTextListForVariableSelPalette(int* count)
+char** ViewerDrawingLoop::BuildTextListForVariableSelPalette(int* count)
 {
     if (count) *count = 0;
     const std::vector<const char*> texts = OptionTexts(chart.paletteLayout, chart.chartType);

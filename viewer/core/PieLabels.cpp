@@ -49,7 +49,7 @@ uint8_t ClampedTextSize(long size)
 }
 }  // namespace
 
-int BXGraphicsViewerWindow::EnsureThePieLabelRecordsAreOK(long count)
+int ViewerDrawingLoop::EnsureThePieLabelRecordsAreOK(long count)
 {
     if (!IsAPieWithSliceLabels(chart.chartType) || count < 1) return 0;
     Bx_XYOffset_Vector*& depot = mirrors.pieOffsets[chart.chartType == bxSimpleObjectPieID ? 0 : 1];
@@ -74,7 +74,7 @@ int BXGraphicsViewerWindow::EnsureThePieLabelRecordsAreOK(long count)
     return 1;
 }
 
-Bx_XYOffset_Vector* BXGraphicsViewerWindow::ThePieLabelDepotForTheRows(ObjectParameters*** rows, long* count)
+Bx_XYOffset_Vector* ViewerDrawingLoop::ThePieLabelDepotForTheRows(ObjectParameters*** rows, long* count)
 {
     *rows = nullptr;
     *count = 0;
@@ -85,7 +85,7 @@ Bx_XYOffset_Vector* BXGraphicsViewerWindow::ThePieLabelDepotForTheRows(ObjectPar
 }
 
 template <typename Visit>
-long BXGraphicsViewerWindow::ForEachPieLabelRecord(Visit visit)
+long ViewerDrawingLoop::ForEachPieLabelRecord(Visit visit)
 {
     ObjectParameters** rows = nullptr;
     long count = 0;
@@ -97,7 +97,7 @@ long BXGraphicsViewerWindow::ForEachPieLabelRecord(Visit visit)
     return changed;
 }
 
-void BXGraphicsViewerWindow::DoViewerSetPieSliceLabel(int code)
+void ViewerDialogs::DoViewerSetPieSliceLabel(int code)
 {
     ForEachPieLabelRecord([code](ObjectParameters* r, ObjectParameters* row) -> long {
         if (!HasObjectBits(row, kObjectActiveBit)) return 0;
@@ -120,7 +120,7 @@ void BXGraphicsViewerWindow::DoViewerSetPieSliceLabel(int code)
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::SetConnectionThicknessForAllSelectedAndNameDrawnInPies(int thickness)
+void ViewerEditCommands::SetConnectionThicknessForAllSelectedAndNameDrawnInPies(int thickness)
 {
     ForEachPieLabelRecord([thickness](ObjectParameters* r, ObjectParameters* row) -> long {
         if (!PieLabelsSelected(row) || !Shown(r)) return 0;
@@ -130,7 +130,7 @@ void BXGraphicsViewerWindow::SetConnectionThicknessForAllSelectedAndNameDrawnInP
     });
 }
 
-void BXGraphicsViewerWindow::SetConnectionTypeForAllSelectedAndNameDrawnInPies(int type)
+void ViewerEditCommands::SetConnectionTypeForAllSelectedAndNameDrawnInPies(int type)
 {
     ForEachPieLabelRecord([type](ObjectParameters* r, ObjectParameters* row) -> long {
         if (!PieLabelsSelected(row) || !Shown(r)) return 0;
@@ -140,7 +140,7 @@ void BXGraphicsViewerWindow::SetConnectionTypeForAllSelectedAndNameDrawnInPies(i
     });
 }
 
-void BXGraphicsViewerWindow::SetTextColorForSelectedAndIsDrawnPieSliceObjects(RGBColor* colour)
+void ViewerInteraction::SetTextColorForSelectedAndIsDrawnPieSliceObjects(RGBColor* colour)
 {
     if (!colour) return;
     const RGBColor c = *colour;
@@ -152,7 +152,7 @@ void BXGraphicsViewerWindow::SetTextColorForSelectedAndIsDrawnPieSliceObjects(RG
     });
 }
 
-long BXGraphicsViewerWindow::DoFontsForSelectedAndPieLabelOn(short family)
+long ViewerInteraction::DoFontsForSelectedAndPieLabelOn(short family)
 {
     return ForEachPieLabelRecord([family](ObjectParameters* r, ObjectParameters* row) -> long {
         CopySelection(r, row);
@@ -162,7 +162,7 @@ long BXGraphicsViewerWindow::DoFontsForSelectedAndPieLabelOn(short family)
     });
 }
 
-long BXGraphicsViewerWindow::DoFontSizeForSelectedAndPieLabelOn(int size)
+long ViewerInteraction::DoFontSizeForSelectedAndPieLabelOn(int size)
 {
     return ForEachPieLabelRecord([size](ObjectParameters* r, ObjectParameters* row) -> long {
         CopySelection(r, row);
@@ -172,7 +172,7 @@ long BXGraphicsViewerWindow::DoFontSizeForSelectedAndPieLabelOn(int size)
     });
 }
 
-long BXGraphicsViewerWindow::ChangeFontSizeForSelectedAndPieLabelOn(int delta)
+long ViewerInteraction::ChangeFontSizeForSelectedAndPieLabelOn(int delta)
 {
     // The step is a byte, as the size is: 255 is one down, not 255 up.
     const long step = static_cast<int8_t>(static_cast<uint8_t>(delta & 0xFF));
@@ -184,7 +184,7 @@ long BXGraphicsViewerWindow::ChangeFontSizeForSelectedAndPieLabelOn(int delta)
     });
 }
 
-long BXGraphicsViewerWindow::DoFontSstyleForSelectedAndPieLabelOn(BXFontStyle style)
+long ViewerInteraction::DoFontSstyleForSelectedAndPieLabelOn(BXFontStyle style)
 {
     return ForEachPieLabelRecord([style](ObjectParameters* r, ObjectParameters* row) -> long {
         CopySelection(r, row);
@@ -194,7 +194,7 @@ long BXGraphicsViewerWindow::DoFontSstyleForSelectedAndPieLabelOn(BXFontStyle st
     });
 }
 
-long BXGraphicsViewerWindow::GetNumObjectsSelectedAndNameDrawnPie()
+long ViewerInteraction::GetNumObjectsSelectedAndNameDrawnPie()
 {
     return ForEachPieLabelRecord([](ObjectParameters* r, ObjectParameters* row) -> long {
         CopySelection(r, row);
@@ -202,7 +202,7 @@ long BXGraphicsViewerWindow::GetNumObjectsSelectedAndNameDrawnPie()
     });
 }
 
-int BXGraphicsViewerWindow::DoViewerAnyPieSelectedLabelsOn()
+int ViewerDrawingLoop::DoViewerAnyPieSelectedLabelsOn()
 {
     bool found = false;
     ForEachPieLabelRecord([&found](ObjectParameters* r, ObjectParameters* row) -> long {
@@ -214,7 +214,7 @@ int BXGraphicsViewerWindow::DoViewerAnyPieSelectedLabelsOn()
     return found ? 1 : 0;
 }
 
-void BXGraphicsViewerWindow::DoViewerMatchPieSliceToObjectSelections()
+void ViewerInteraction::DoViewerMatchPieSliceToObjectSelections()
 {
     ForEachPieLabelRecord([](ObjectParameters* r, ObjectParameters* row) -> long {
         CopySelection(r, row);
@@ -222,7 +222,7 @@ void BXGraphicsViewerWindow::DoViewerMatchPieSliceToObjectSelections()
     });
 }
 
-void BXGraphicsViewerWindow::DoViewerSetAllLabelsOn()
+void ViewerDialogs::DoViewerSetAllLabelsOn()
 {
     if (IsAPieWithSliceLabels(chart.chartType)) return DoViewerSetPieSliceLabel(-3);
     if (!chart.dataView) return;
@@ -231,7 +231,7 @@ void BXGraphicsViewerWindow::DoViewerSetAllLabelsOn()
     ReportObjectChange(3);
 }
 
-void BXGraphicsViewerWindow::DoViewerSetAllLabelsOff()
+void ViewerDialogs::DoViewerSetAllLabelsOff()
 {
     if (IsAPieWithSliceLabels(chart.chartType)) return DoViewerSetPieSliceLabel(-4);
     if (!chart.dataView) return;
@@ -240,7 +240,7 @@ void BXGraphicsViewerWindow::DoViewerSetAllLabelsOff()
     ReportObjectChange(3);
 }
 
-void BXGraphicsViewerWindow::DoViewerResetAllLabelOffset()
+void ViewerInteraction::DoViewerResetAllLabelOffset()
 {
     if (IsAPieWithSliceLabels(chart.chartType)) return DoViewerSetPieSliceLabel(-6);
     if (!chart.dataView) return;

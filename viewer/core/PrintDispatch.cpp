@@ -165,13 +165,13 @@ void BXGraphicsViewerWindow::DispatchCopyCommandMakePict()
     RestoreGlobalOffset();
 }
 
-void BXGraphicsViewerWindow::DrawOtherObjectsPlotObjectsForPrintOrPict()
+void ViewerDrawingLoop::DrawOtherObjectsPlotObjectsForPrintOrPict()
 {
     if (!drawing.objectBeingDrawn) return;
     DrawThesePageObjectsForPrintOrPict(&drawing.objectBeingDrawn, 1);
 }
 
-void BXGraphicsViewerWindow::DrawThesePageObjectsForPrintOrPict(BXOtherPlotObjects* const* objects, long count)
+void ViewerDrawingLoop::DrawThesePageObjectsForPrintOrPict(BXOtherPlotObjects* const* objects, long count)
 {
     if (!objects || count <= 0) return;
     const longRect area = well.livePrintableArea;

@@ -7,24 +7,24 @@
 
 #include <memory>
 
-void BXGraphicsViewerWindow::ShuffleOutCurrentChartsSTATIC(TheViewersSwapSpace* record)
+void ViewerDrawingLoop::ShuffleOutCurrentChartsSTATIC(TheViewersSwapSpace* record)
 {
     CopyViewersSwapSpaceRawFields(&chart, record);
 }
 
-void BXGraphicsViewerWindow::ShuffleInThisChartsSTATIC(TheViewersSwapSpace* record)
+void ViewerDrawingLoop::ShuffleInThisChartsSTATIC(TheViewersSwapSpace* record)
 {
     CopyViewersSwapSpaceRawFields(record, &chart);
 }
 
-TheViewersSwapSpace* BXGraphicsViewerWindow::CleanTheSwapSpaceForCrazyPointers(TheViewersSwapSpace* record)
+TheViewersSwapSpace* ViewerDrawingLoop::CleanTheSwapSpaceForCrazyPointers(TheViewersSwapSpace* record)
 {
     // A pointer read from a file means nothing in this program.
     if (record) record->curveFits = nullptr;
     return record;
 }
 
-void BXGraphicsViewerWindow::CopyOld1529IntoNew153SwapSpace(TheViewersSwapSpacePriorTo1_53* old,
+void ViewerDrawingLoop::CopyOld1529IntoNew153SwapSpace(TheViewersSwapSpacePriorTo1_53* old,
                                                              TheViewersSwapSpace* record)
 {
     if (!old || !record) return;

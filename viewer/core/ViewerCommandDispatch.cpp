@@ -83,10 +83,10 @@ int BXGraphicsViewerWindow::HandleMenuSelection(short, short, unsigned long comm
 }
 
 // Loading and saving attribute sets are not offered.
-void BXGraphicsViewerWindow::DoViewerLoadAttributes() { Core_Sys_Beep(100); }
-void BXGraphicsViewerWindow::DoViewerSaveAttributes() { Core_Sys_Beep(100); }
+void ViewerInteraction::DoViewerLoadAttributes() { Core_Sys_Beep(100); }
+void ViewerInteraction::DoViewerSaveAttributes() { Core_Sys_Beep(100); }
 
-void BXGraphicsViewerWindow::DoViewerHandleSynchOrToggleViewerToolsPallette(int mode)
+void ViewerInteraction::DoViewerHandleSynchOrToggleViewerToolsPallette(int mode)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     int visible = 0;
@@ -104,7 +104,7 @@ void BXGraphicsViewerWindow::DoViewerHandleSynchOrToggleViewerToolsPallette(int 
     AdjustTheViewersMainMenu();
 }
 
-void BXGraphicsViewerWindow::YourPrimaryPalleteHasBeenHidden()
+void ViewerInteraction::YourPrimaryPalleteHasBeenHidden()
 {
     controls.toolPaletteVisible = 0;
     AdjustTheViewersMainMenu();
@@ -115,7 +115,7 @@ void BXGraphicsViewerWindow::YourPrimaryPalleteHasBeenHidden()
     }
 }
 
-void BXGraphicsViewerWindow::DoViewerHandleShowLegend()
+void ViewerInteraction::DoViewerHandleShowLegend()
 {
     chart.legendOn = chart.legendOn ? 0 : 1;
     AdjustTheViewersMainMenu();
@@ -140,7 +140,7 @@ void PushFrameAndPlotArea(RectStack* stack, const TheViewersSwapSpace& r)
 }
 } // namespace
 
-RectStack* BXGraphicsViewerWindow::MakeTheChartFrameStackForResize()
+RectStack* ViewerInteraction::MakeTheChartFrameStackForResize()
 {
     auto* stack = new (std::nothrow) RectStack;
     if (!stack) return nullptr;
@@ -155,7 +155,7 @@ RectStack* BXGraphicsViewerWindow::MakeTheChartFrameStackForResize()
     return stack;
 }
 
-RectStack* BXGraphicsViewerWindow::MakeTheObjectFrameStackForResize()
+RectStack* ViewerInteraction::MakeTheObjectFrameStackForResize()
 {
     if (!pages.objects) return nullptr;
     auto* stack = new (std::nothrow) RectStack;
@@ -171,7 +171,7 @@ RectStack* BXGraphicsViewerWindow::MakeTheObjectFrameStackForResize()
     return stack;
 }
 
-void BXGraphicsViewerWindow::GrowTheWindow(Point where)
+void ViewerInteraction::GrowTheWindow(Point where)
 {
     WindowRef w = GetWindowPtr();
     if (!w) return;

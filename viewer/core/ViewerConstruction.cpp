@@ -175,7 +175,7 @@ void FreeListWithMallocedData(SearchableBxNamedObjectList*& list)
 
 } // namespace
 
-void BXGraphicsViewerWindow::ComposeTheViewerTitle(char* out, size_t size, const char* name, int sheets,
+void ViewerDocumentFiles::ComposeTheViewerTitle(char* out, size_t size, const char* name, int sheets,
                                                    int databases)
 {
     if (!out || size == 0) return;
@@ -194,13 +194,13 @@ void BXGraphicsViewerWindow::ComposeTheViewerTitle(char* out, size_t size, const
 }
 
 BXGraphicsViewerWindow::BXGraphicsViewerWindow(char* name, BXVirtualDataBase* view, FSSpec* file, int* status)
-    : BaseWindow(kViewerWindowResource)
+    : ViewerInteraction(kViewerWindowResource)
 {
     SetUpTheViewer(name, view, file, status);
 }
 
 BXGraphicsViewerWindow::BXGraphicsViewerWindow(FSSpec* file, SearchableBxNamedObjectList* missing, int* status)
-    : BaseWindow(kViewerWindowResource)
+    : ViewerInteraction(kViewerWindowResource)
 {
     const int kind = status ? *status : kDocumentKindViewer;
     SetUpTheViewer(nullptr, nullptr, file, status);
@@ -440,7 +440,7 @@ int JoinTheViewsPipeline(BXVirtualDataBase* view, BaseWindow* user,
     return 1;
 }
 
-int BXGraphicsViewerWindow::TakeTheViewsPipeline(BXVirtualDataBase* view, const char* name)
+int ViewerDocumentFiles::TakeTheViewsPipeline(BXVirtualDataBase* view, const char* name)
 {
     // The viewer's title names how many worksheets and databases it reads.
     return JoinTheViewsPipeline(view, this, [&](int sheets, int databases) {
@@ -451,7 +451,7 @@ int BXGraphicsViewerWindow::TakeTheViewsPipeline(BXVirtualDataBase* view, const 
     });
 }
 
-int BXGraphicsViewerWindow::RegisterAsUserOfTheView(BXVirtualDataBase* view)
+int ViewerDocumentFiles::RegisterAsUserOfTheView(BXVirtualDataBase* view)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (!app || !app->RegisterVirtualDataBaseUser(this, view)) {
@@ -461,7 +461,7 @@ int BXGraphicsViewerWindow::RegisterAsUserOfTheView(BXVirtualDataBase* view)
     return 1;
 }
 
-int BXGraphicsViewerWindow::MakeTheLoadedChartsStorage(BXVirtualDataBase* view)
+int ViewerDocumentFiles::MakeTheLoadedChartsStorage(BXVirtualDataBase* view)
 {
     // A list that cannot be made stops silently, a name that cannot go in with its message.
     if (!MakeTheChartsOriginNames(&chart, view) || !chart.originNames) return 0;
@@ -469,7 +469,7 @@ int BXGraphicsViewerWindow::MakeTheLoadedChartsStorage(BXVirtualDataBase* view)
     return chart.objectStates && chart.variableStates && chart.plotTemplates && chart.cluster ? 1 : 0;
 }
 
-int BXGraphicsViewerWindow::DoPipelineAndRegistration(BXVirtualDataBase* view)
+int ViewerDocumentFiles::DoPipelineAndRegistration(BXVirtualDataBase* view)
 {
     if (!view) return 0;
     const bool registered = chart.dataView != nullptr;
@@ -680,7 +680,7 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
     }
 }
 
-int BXGraphicsViewerWindow::FillInYourAssociatedFile(FSSpec* spec)
+int ViewerDrawingLoop::FillInYourAssociatedFile(FSSpec* spec)
 {
     if (!window.associatedFile || !spec) return 0;
     *spec = window.fileSpec;

@@ -80,7 +80,7 @@ CFStringRef Text(const char* utf8)
 }
 } // namespace
 
-int BXGraphicsViewerWindow::ToolButtonTop(int tool, int headerHeight)
+int ViewerInteraction::ToolButtonTop(int tool, int headerHeight)
 {
     if (tool < 0 || tool >= kViewerToolCount) return -1;
     return headerHeight + 1 + 30 * tool + kToolGaps[tool];
@@ -317,7 +317,7 @@ void BXGraphicsViewerWindow::DisposeTheControls()
     c = ViewerControls{};
 }
 
-void BXGraphicsViewerWindow::InvalidateHeaderArea()
+void ViewerDrawingLoop::InvalidateHeaderArea()
 {
     Rect port{};
     WindowRef w = GetWindowPtr();
@@ -327,7 +327,7 @@ void BXGraphicsViewerWindow::InvalidateHeaderArea()
     InvalWindowRect(w, &band);
 }
 
-void BXGraphicsViewerWindow::InvalidateToolArea()
+void ViewerInteraction::InvalidateToolArea()
 {
     if (controls.toolPlacard && GetWindowPtr()) {
         Rect r{};
@@ -336,7 +336,7 @@ void BXGraphicsViewerWindow::InvalidateToolArea()
     }
 }
 
-void BXGraphicsViewerWindow::InvalidatePlacard()
+void ViewerInteraction::InvalidatePlacard()
 {
     if (controls.bottomPlacard && GetWindowPtr()) {
         Rect r{};
@@ -345,7 +345,7 @@ void BXGraphicsViewerWindow::InvalidatePlacard()
     }
 }
 
-void BXGraphicsViewerWindow::InvalidateScrollBars()
+void ViewerInteraction::InvalidateScrollBars()
 {
     for (ControlRef bar : {controls.verticalScrollBar, controls.horizontalScrollBar})
         if (bar && GetWindowPtr()) {

@@ -49,7 +49,7 @@ constexpr int kQuartzExportType = 3;
 char* ViewerDialogTitle(const char* text) { return const_cast<char*>(text); }
 } // namespace
 
-Point BXGraphicsViewerWindow::DialogOriginOverTheViewer(const Rect& viewer, const Rect& dialog, DialogPlacement how)
+Point ViewerDrawingLoop::DialogOriginOverTheViewer(const Rect& viewer, const Rect& dialog, DialogPlacement how)
 {
     const int viewerWidth = viewer.right - viewer.left, viewerHeight = viewer.bottom - viewer.top;
     const int dialogWidth = dialog.right - dialog.left, dialogHeight = dialog.bottom - dialog.top;
@@ -62,7 +62,7 @@ Point BXGraphicsViewerWindow::DialogOriginOverTheViewer(const Rect& viewer, cons
     return Point{static_cast<int16_t>(v), static_cast<int16_t>(h)};
 }
 
-void BXGraphicsViewerWindow::OpenTheViewersDialog(BaseDialog** slot, BaseDialog* dialog, DialogPlacement how)
+void ViewerDrawingLoop::OpenTheViewersDialog(BaseDialog** slot, BaseDialog* dialog, DialogPlacement how)
 {
     if (!dialog) return;
     *slot = dialog;
@@ -88,14 +88,14 @@ void BXGraphicsViewerWindow::OpenTheViewersDialog(BaseDialog** slot, BaseDialog*
     dialog->ShowDialog();
 }
 
-int BXGraphicsViewerWindow::BringTheOpenDialogToFront(BaseDialog* open)
+int ViewerDrawingLoop::BringTheOpenDialogToFront(BaseDialog* open)
 {
     if (!open) return 0;
     if (WindowRef w = open->GetWindowPtr()) SelectWindow(w);
     return 1;
 }
 
-void BXGraphicsViewerWindow::CloseTheViewersDialogs()
+void ViewerDialogs::CloseTheViewersDialogs()
 {
     // A preview of the matrix scatter's axes shows the dialog's records: the chart's own
     // come back before the dialog goes.
@@ -123,7 +123,7 @@ void BXGraphicsViewerWindow::CloseTheViewersDialogs()
 
 // ---- the viewer-level default axes
 
-void BXGraphicsViewerWindow::DoViewerAxisPreferences()
+void ViewerDialogs::DoViewerAxisPreferences()
 {
     if (BringTheOpenDialogToFront(dialogSlots.axes2D)) return;
     auto* dialog = new (std::nothrow)
@@ -134,7 +134,7 @@ void BXGraphicsViewerWindow::DoViewerAxisPreferences()
     OpenTheViewersDialog(&dialogSlots.axes2D, dialog, DialogPlacement::kAtTheTop);
 }
 
-void BXGraphicsViewerWindow::DoViewerMatrixScatterAxisPreferences()
+void ViewerDialogs::DoViewerMatrixScatterAxisPreferences()
 {
     if (BringTheOpenDialogToFront(dialogSlots.matrixScatterAxes)) return;
     auto* dialog = new (std::nothrow)
@@ -146,7 +146,7 @@ void BXGraphicsViewerWindow::DoViewerMatrixScatterAxisPreferences()
 }
 
 // The dendrogram settings are the application's, one record for every viewer.
-void BXGraphicsViewerWindow::DoViewerClusterPreferences()
+void ViewerDialogs::DoViewerClusterPreferences()
 {
     if (BringTheOpenDialogToFront(dialogSlots.dendrogramAxes)) return;
     auto* dialog = new (std::nothrow)
@@ -169,7 +169,7 @@ void BXGraphicsViewerWindow::DoViewerClusterPreferences()
     OpenTheViewersDialog(&dialogSlots.dendrogramAxes, dialog, DialogPlacement::kAtTheTop);
 }
 
-void BXGraphicsViewerWindow::DoViewerAxisTernaryPreferences()
+void ViewerDialogs::DoViewerAxisTernaryPreferences()
 {
     if (BringTheOpenDialogToFront(dialogSlots.ternaryAxes)) return;
     auto* dialog = new (std::nothrow) TernaryAxisPrefDialog(this, ViewerDialogTitle("Viewer Level: Set Parameters for Ternary Axes"));
@@ -178,7 +178,7 @@ void BXGraphicsViewerWindow::DoViewerAxisTernaryPreferences()
     OpenTheViewersDialog(&dialogSlots.ternaryAxes, dialog, DialogPlacement::kAtTheTop);
 }
 
-void BXGraphicsViewerWindow::DoViewerAxisStructuralPreferences()
+void ViewerDialogs::DoViewerAxisStructuralPreferences()
 {
     if (BringTheOpenDialogToFront(dialogSlots.structuralAxes)) return;
     auto* dialog =
@@ -188,7 +188,7 @@ void BXGraphicsViewerWindow::DoViewerAxisStructuralPreferences()
     OpenTheViewersDialog(&dialogSlots.structuralAxes, dialog, DialogPlacement::kAtTheTop);
 }
 
-void BXGraphicsViewerWindow::DoViewerAxisPolarPreferences()
+void ViewerDialogs::DoViewerAxisPolarPreferences()
 {
     if (BringTheOpenDialogToFront(dialogSlots.polarAxes)) return;
     auto* dialog = new (std::nothrow) PolarAxisPrefDialog(this, ViewerDialogTitle("Viewer Level: Set Parameters for Polar Axes"));
@@ -197,7 +197,7 @@ void BXGraphicsViewerWindow::DoViewerAxisPolarPreferences()
     OpenTheViewersDialog(&dialogSlots.polarAxes, dialog, DialogPlacement::kAtTheTop);
 }
 
-void BXGraphicsViewerWindow::DoViewerAxisSpiderPreferences()
+void ViewerDialogs::DoViewerAxisSpiderPreferences()
 {
     if (BringTheOpenDialogToFront(dialogSlots.spiderAxes)) return;
     auto* dialog =
@@ -207,7 +207,7 @@ void BXGraphicsViewerWindow::DoViewerAxisSpiderPreferences()
     OpenTheViewersDialog(&dialogSlots.spiderAxes, dialog, DialogPlacement::kAtTheTop);
 }
 
-void BXGraphicsViewerWindow::DoViewerAxisThreeDPreferences()
+void ViewerDialogs::DoViewerAxisThreeDPreferences()
 {
     if (BringTheOpenDialogToFront(dialogSlots.threeDAxes)) return;
     auto* dialog =
@@ -218,7 +218,7 @@ void BXGraphicsViewerWindow::DoViewerAxisThreeDPreferences()
     OpenTheViewersDialog(&dialogSlots.threeDAxes, dialog, DialogPlacement::kAtTheTop);
 }
 
-void BXGraphicsViewerWindow::DoViewerBarSeriesPreferences()
+void ViewerDialogs::DoViewerBarSeriesPreferences()
 {
     if (BringTheOpenDialogToFront(dialogSlots.barSeriesAxes)) return;
     auto* dialog = new (std::nothrow) BarSeriesDialogNewMachO(
@@ -230,7 +230,7 @@ void BXGraphicsViewerWindow::DoViewerBarSeriesPreferences()
 
 // ---- the viewer's own settings
 
-void BXGraphicsViewerWindow::DoViewerPreferences()
+void ViewerDialogs::DoViewerPreferences()
 {
     if (BringTheOpenDialogToFront(dialogSlots.exportSettings)) return;
     auto* dialog = new (std::nothrow) ViewerPrefDialog(this, ViewerDialogTitle("Viewer Level: Export & Clipboard"));
@@ -241,7 +241,7 @@ void BXGraphicsViewerWindow::DoViewerPreferences()
 }
 
 // The preferences window's page: a QuickDraw viewer cannot export the Quartz type.
-void BXGraphicsViewerWindow::InsertDataInViewerPreferenceWindow(void* page)
+void ViewerDialogs::InsertDataInViewerPreferenceWindow(void* page)
 {
     if (!page) return;
     if (!ShouldWeUseQuartzForGraphics() && exportSettings[3] == kQuartzExportType) exportSettings[3] = 1;
@@ -250,7 +250,7 @@ void BXGraphicsViewerWindow::InsertDataInViewerPreferenceWindow(void* page)
                                                     ShouldWeUseQuartzForGraphics(), copyMarginPercentage);
 }
 
-void BXGraphicsViewerWindow::CopyBackDataFromViewerPreferenceWindow(void* page)
+void ViewerDialogs::CopyBackDataFromViewerPreferenceWindow(void* page)
 {
     if (!page) return;
     double percentage = copyMarginPercentage;
@@ -260,7 +260,7 @@ void BXGraphicsViewerWindow::CopyBackDataFromViewerPreferenceWindow(void* page)
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::SetShouldWeUseQuartzForGraphics(int)
+void ViewerDrawingLoop::SetShouldWeUseQuartzForGraphics(int)
 {
     if (!ShouldWeUseQuartzForGraphics() && exportSettings[3] == 1) {
         exportSettings[3] = kQuartzExportType;
@@ -277,7 +277,7 @@ void BXGraphicsViewerWindow::SetShouldWeUseQuartzForGraphics(int)
 
 // The three-dimensional bar chart offers its Quartz-only looks (pop-up 0, items 10 to 18)
 // only while the viewer draws with Quartz.
-void BXGraphicsViewerWindow::CheckQuartzStatusForThreeDBarCharts()
+void ViewerDrawingLoop::CheckQuartzStatusForThreeDBarCharts()
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (!app || !app->IsTheViewerToolPalletteVisible() || chart.chartType != kThreeDBarChart) return;
@@ -288,7 +288,7 @@ void BXGraphicsViewerWindow::CheckQuartzStatusForThreeDBarCharts()
         if (!app->EnableViewertoolsControl(kViewerToolPopUpMenu, 0, item, enable)) break;
 }
 
-void BXGraphicsViewerWindow::DoViewerHandleGridEtcDialog()
+void ViewerDialogs::DoViewerHandleGridEtcDialog()
 {
     if (BringTheOpenDialogToFront(dialogSlots.grid)) return;
     auto* dialog = new (std::nothrow) Viewer_Grid_Dialog(this, ViewerDialogTitle("Viewer Level: Grid"), &window.gridSettings);
@@ -299,7 +299,7 @@ void BXGraphicsViewerWindow::DoViewerHandleGridEtcDialog()
     OpenTheViewersDialog(&dialogSlots.grid, dialog, DialogPlacement::kCentred);
 }
 
-void BXGraphicsViewerWindow::DoViewerHandleQuartzVsQuickDrawDialog()
+void ViewerDialogs::DoViewerHandleQuartzVsQuickDrawDialog()
 {
     if (BringTheOpenDialogToFront(dialogSlots.quartz)) return;
     auto* dialog = new (std::nothrow) QuartzVsQDDialog(this, ViewerDialogTitle("Viewer Level: Quartz Settings"));
@@ -310,7 +310,7 @@ void BXGraphicsViewerWindow::DoViewerHandleQuartzVsQuickDrawDialog()
     OpenTheViewersDialog(&dialogSlots.quartz, dialog, DialogPlacement::kCentred);
 }
 
-void BXGraphicsViewerWindow::DoViewerLiveChartSizeDialog()
+void ViewerDialogs::DoViewerLiveChartSizeDialog()
 {
     if (BringTheOpenDialogToFront(dialogSlots.chartSize)) return;
     auto* dialog = new (std::nothrow) LiveChartSizeDialog(this, ViewerDialogTitle("Viewer Level: Default Chart Size"));
@@ -321,7 +321,7 @@ void BXGraphicsViewerWindow::DoViewerLiveChartSizeDialog()
 }
 
 // The dialog's second and third numbers sit the other way round in the viewer.
-void BXGraphicsViewerWindow::DoViewerSubSuperScriptPrefDialog()
+void ViewerDialogs::DoViewerSubSuperScriptPrefDialog()
 {
     if (BringTheOpenDialogToFront(dialogSlots.subscripts)) return;
     auto* dialog =
@@ -334,7 +334,7 @@ void BXGraphicsViewerWindow::DoViewerSubSuperScriptPrefDialog()
 
 // ---- the loaded chart's dialogs
 
-void BXGraphicsViewerWindow::DoViewerCurveFitWindow()
+void ViewerDialogs::DoViewerCurveFitWindow()
 {
     if (BringTheOpenDialogToFront(dialogSlots.curveFit)) return;
     auto* dialog = new (std::nothrow) Curve_Fit_Dialog(this, ViewerDialogTitle("Curve Fit"), &chart.curveFit);
@@ -346,7 +346,7 @@ void BXGraphicsViewerWindow::DoViewerCurveFitWindow()
     OpenTheViewersDialog(&dialogSlots.curveFit, dialog, DialogPlacement::kAsSheet);
 }
 
-void BXGraphicsViewerWindow::DoViewerErrorBarWindow()
+void ViewerDialogs::DoViewerErrorBarWindow()
 {
     if (BringTheOpenDialogToFront(dialogSlots.errorBars)) return;
     auto* dialog = new (std::nothrow) SelecErrorBarsDialog(this, ViewerDialogTitle("Define Error Bars"));
@@ -360,7 +360,7 @@ void BXGraphicsViewerWindow::DoViewerErrorBarWindow()
 
 // Cancel puts back the attributes and the manual levels as they were when the dialog
 // opened; a second request while it is open keeps that copy.
-void BXGraphicsViewerWindow::DoViewerContourAttributeDialog()
+void ViewerDrawingLoop::DoViewerContourAttributeDialog()
 {
     if (BringTheOpenDialogToFront(dialogSlots.contour)) return;
     contourBackup = chart.contour;
@@ -375,14 +375,14 @@ void BXGraphicsViewerWindow::DoViewerContourAttributeDialog()
     OpenTheViewersDialog(&dialogSlots.contour, dialog, DialogPlacement::kAsSheet);
 }
 
-void BXGraphicsViewerWindow::DoViewerSelectPolygonByName()
+void ViewerDialogs::DoViewerSelectPolygonByName()
 {
     if (BringTheOpenDialogToFront(dialogSlots.polygonByName)) return;
     OpenTheViewersDialog(&dialogSlots.polygonByName, new (std::nothrow) SelectPolygonByNameDialog(this),
                          DialogPlacement::kAsSheet);
 }
 
-void BXGraphicsViewerWindow::OpenTheOtherFontSizeDialog()
+void ViewerInteraction::OpenTheOtherFontSizeDialog()
 {
     if (BringTheOpenDialogToFront(dialogSlots.otherFontSize)) return;
     OpenTheViewersDialog(&dialogSlots.otherFontSize, new (std::nothrow) SetOtherFontSizeDialog(this),
@@ -428,7 +428,7 @@ void BXGraphicsViewerWindow::MakeAViewerOverTheSourcesOf(BaseWindow* window)
     viewer->SetProxyForViewerWithoutAssociatedFile();
 }
 
-void BXGraphicsViewerWindow::DoViewerDuplicateAsDPPipeline()
+void ViewerDialogs::DoViewerDuplicateAsDPPipeline()
 {
     char name[GlobalApplicationClass::kNewUserNameSize] = {};
     BXVirtualDataBase* view = ANewViewOverTheSameSources(this, 1, name, sizeof name);

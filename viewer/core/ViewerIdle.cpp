@@ -18,12 +18,12 @@
 
 #include <string>
 
-void BXGraphicsViewerWindow::PlaceTableInWindowsNewlyCreatedTablesToBeInsertedOnIdleStack(BXTableObjects* table)
+void ViewerDrawingLoop::PlaceTableInWindowsNewlyCreatedTablesToBeInsertedOnIdleStack(BXTableObjects* table)
 {
     if (table && requests.newTables) requests.newTables->Push(table);
 }
 
-int BXGraphicsViewerWindow::HelpTagNumberOfHeaderArea(int area)
+int ViewerDrawingLoop::HelpTagNumberOfHeaderArea(int area)
 {
     switch (area) {
     case 0:
@@ -50,7 +50,7 @@ int BXGraphicsViewerWindow::HelpTagNumberOfHeaderArea(int area)
     }
 }
 
-void BXGraphicsViewerWindow::Idle()
+void ViewerDrawingLoop::Idle()
 {
     bool worked = false;
     GlobalApplicationClass* app = TheGlobalApplicationClass;
@@ -128,7 +128,7 @@ void BXGraphicsViewerWindow::Idle()
     SetPort(previous);
 }
 
-void BXGraphicsViewerWindow::ReScaleIfRequiredTheAxisByChangingLiveChartAreaIfActiveChart(AxisProperty* axes)
+void ViewerDrawingLoop::ReScaleIfRequiredTheAxisByChangingLiveChartAreaIfActiveChart(AxisProperty* axes)
 {
     const int anchor = window.scale2DChoice;
     const double a = window.scale2D[0], b = window.scale2D[1];

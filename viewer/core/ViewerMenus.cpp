@@ -146,14 +146,14 @@ void SetItemTextByCommand(MenuRef menu, uint32_t command, const char* utf8)
 }
 } // namespace
 
-void BXGraphicsViewerWindow::EnsureTheViewerCommandMenus()
+void ViewerDrawingLoop::EnsureTheViewerCommandMenus()
 {
     for (MenuID id : kViewerCommandMenus)
         if (!GetMenuHandle(id))
             if (MenuRef m = GetMenu(id)) InsertMenu(m, hierMenu);
 }
 
-void BXGraphicsViewerWindow::ManageTheTextMenu()
+void ViewerDrawingLoop::ManageTheTextMenu()
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (!app) return;
@@ -176,7 +176,7 @@ void BXGraphicsViewerWindow::ManageTheTextMenu()
     app->AdjustTheseMenus(textMenu, 12, states);
 }
 
-void BXGraphicsViewerWindow::AdjustTheViewersMainMenu()
+void ViewerDrawingLoop::AdjustTheViewersMainMenu()
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     BXVirtualDataBase* view = chart.dataView;
@@ -258,7 +258,7 @@ void BXGraphicsViewerWindow::AdjustTheViewersMainMenu()
     app->AdjustTheseMenus(kWindowsMenuID, 15, windows);
 }
 
-void BXGraphicsViewerWindow::DisableTheViewerMenus()
+void ViewerInteraction::DisableTheViewerMenus()
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (!app) return;

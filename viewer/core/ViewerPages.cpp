@@ -58,7 +58,7 @@ bool PageRecordsHoldView(SearchableBxNamedObjectList* list, BXVirtualDataBase* v
 }
 } // namespace
 
-int BXGraphicsViewerWindow::IsThisViewReadByAnotherChart(BXVirtualDataBase* view, TheViewersSwapSpaceClass* except)
+int ViewerDrawingLoop::IsThisViewReadByAnotherChart(BXVirtualDataBase* view, TheViewersSwapSpaceClass* except)
 {
     if (!view) return 0;
     if (chart.dataView == view) return 1;
@@ -70,7 +70,7 @@ int BXGraphicsViewerWindow::IsThisViewReadByAnotherChart(BXVirtualDataBase* view
                : 0;
 }
 
-void BXGraphicsViewerWindow::ReleaseAStoredChartKeepingSharedViews(TheViewersSwapSpaceClass* owner)
+void ViewerDrawingLoop::ReleaseAStoredChartKeepingSharedViews(TheViewersSwapSpaceClass* owner)
 {
     if (!owner) return;
     // A page made beside a chart reads that chart's view: the last chart to go frees it.
@@ -79,7 +79,7 @@ void BXGraphicsViewerWindow::ReleaseAStoredChartKeepingSharedViews(TheViewersSwa
     ReleaseTheOwnerOfAStoredChart(owner);
 }
 
-void BXGraphicsViewerWindow::DeleteThePagesLists(VoidPointerStack* objects, VoidPointerStack* charts,
+void ViewerDrawingLoop::DeleteThePagesLists(VoidPointerStack* objects, VoidPointerStack* charts,
                                                  VoidPointerStack* groups)
 {
     if (objects) {
@@ -95,17 +95,17 @@ void BXGraphicsViewerWindow::DeleteThePagesLists(VoidPointerStack* objects, Void
     DeleteTheChartGroups(groups);
 }
 
-long BXGraphicsViewerWindow::GetNumberOfPages()
+long ViewerDrawingLoop::GetNumberOfPages()
 {
     return pages.pageList ? pages.pageList->Howmany() : 0;
 }
 
-long BXGraphicsViewerWindow::GetActivePage()
+long ViewerDrawingLoop::GetActivePage()
 {
     return pages.pageList ? static_cast<long>(pages.pageList->GetActiveItem()) : 0;
 }
 
-void BXGraphicsViewerWindow::PurgePageActiveChartLocalMarkerCaches()
+void ViewerDrawingLoop::PurgePageActiveChartLocalMarkerCaches()
 {
     for (SearchableBxNamedObjectList*& cache : pages.localMarkerCaches) {
         if (!cache) continue;
@@ -115,7 +115,7 @@ void BXGraphicsViewerWindow::PurgePageActiveChartLocalMarkerCaches()
     }
 }
 
-int BXGraphicsViewerWindow::LeaveTheActivePage()
+int ViewerDrawingLoop::LeaveTheActivePage()
 {
     const auto active = static_cast<int32_t>(pages.pageList->GetActiveItem());
     delete static_cast<ViewerPage*>(pages.pageList->GetPointerToDataAbsolutePos(active));
@@ -132,7 +132,7 @@ int BXGraphicsViewerWindow::LeaveTheActivePage()
     return 1;
 }
 
-void BXGraphicsViewerWindow::InitializePageSpecificData()
+void ViewerDrawingLoop::InitializePageSpecificData()
 {
     pages.objects = nullptr;
     pages.chartList = nullptr;
@@ -149,7 +149,7 @@ void BXGraphicsViewerWindow::InitializePageSpecificData()
     if (!pages.objects->Push(anchor)) delete anchor;
 }
 
-int BXGraphicsViewerWindow::CreateNewPage(long)
+int ViewerDrawingLoop::CreateNewPage(long)
 {
     PurgePageActiveChartLocalMarkerCaches();
     if (!pages.pageList) return 0;
@@ -204,7 +204,7 @@ int BXGraphicsViewerWindow::SetActivePage(long index, int notify)
     return 1;
 }
 
-int BXGraphicsViewerWindow::DeletePage(long index)
+int ViewerDrawingLoop::DeletePage(long index)
 {
     PurgePageActiveChartLocalMarkerCaches();
     if (!pages.pageList || index == GetActivePage()) return 0;
@@ -224,7 +224,7 @@ int BXGraphicsViewerWindow::DeletePage(long index)
     return 1;
 }
 
-int BXGraphicsViewerWindow::UndeleteDeletedPage(long index)
+int ViewerDrawingLoop::UndeleteDeletedPage(long index)
 {
     if (!pages.deletedPages) return 0;
     if (!pages.pageList) return 0;
@@ -243,7 +243,7 @@ int BXGraphicsViewerWindow::UndeleteDeletedPage(long index)
     return KillDeletedPageContainerDoNotTouchReferencedData(index);
 }
 
-int BXGraphicsViewerWindow::KillDeletedPageContainerDoNotTouchReferencedData(long index)
+int ViewerDrawingLoop::KillDeletedPageContainerDoNotTouchReferencedData(long index)
 {
     if (!pages.deletedPages) return 0;
     if (!pages.deletedPages->DeleteObjectAbsolutePos(static_cast<int32_t>(index))) return 0;
@@ -254,7 +254,7 @@ int BXGraphicsViewerWindow::KillDeletedPageContainerDoNotTouchReferencedData(lon
     return 1;
 }
 
-int BXGraphicsViewerWindow::KillDeletedPageAndItsData(long index)
+int ViewerDrawingLoop::KillDeletedPageAndItsData(long index)
 {
     if (!pages.deletedPages) return 0;
     const auto at = static_cast<int32_t>(index);
@@ -268,7 +268,7 @@ int BXGraphicsViewerWindow::KillDeletedPageAndItsData(long index)
     return KillDeletedPageContainerDoNotTouchReferencedData(index);
 }
 
-void BXGraphicsViewerWindow::TrashAllDeletedPages()
+void ViewerDrawingLoop::TrashAllDeletedPages()
 {
     while (pages.deletedPages) {
         const int32_t before = pages.deletedPages->Howmany();
@@ -277,7 +277,7 @@ void BXGraphicsViewerWindow::TrashAllDeletedPages()
     }
 }
 
-void BXGraphicsViewerWindow::ReleaseTheOtherPagesAndTheGroups()
+void ViewerDrawingLoop::ReleaseTheOtherPagesAndTheGroups()
 {
     TrashAllDeletedPages();
     if (SearchableBxNamedObjectList* list = pages.pageList) {

@@ -9,7 +9,7 @@
 
 #include <new>
 
-void BXGraphicsViewerWindow::DoViewerPreferencesPreferenceEngine()
+void ViewerDialogs::DoViewerPreferencesPreferenceEngine()
 {
     if (preferenceWindow) {
         if (WindowRef open = preferenceWindow->GetWindowPtr()) {
@@ -31,7 +31,7 @@ void BXGraphicsViewerWindow::DoViewerPreferencesPreferenceEngine()
     ThisIsTheViewerPreferenceStartPointWindowPtr(window->GetWindowPtr(), this);
 }
 
-void BXGraphicsViewerWindow::KillThisPreferenceWindow(BaseWindow* window)
+void ViewerDialogs::KillThisPreferenceWindow(BaseWindow* window)
 {
     if (!window || window != preferenceWindow) return;
     preferenceWindow = nullptr;

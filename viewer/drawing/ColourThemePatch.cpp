@@ -66,34 +66,34 @@ ViewerColorThemeRecord* TheTheme(BXGraphicsViewerWindow* v)
 
 } // namespace
 
-void BXGraphicsViewerWindow::PatchLegendsAndSpecialAxisStuffForColorThemes()
+void ViewerDrawingLoop::PatchLegendsAndSpecialAxisStuffForColorThemes()
 {
     for (ThemeOverride& o : themeOverrides) o.on = 0;
     themeSaved.clear();
-    ViewerColorThemeRecord* theme = TheTheme(this);
+    ViewerColorThemeRecord* theme = TheTheme(Self());
     if (!theme) return;
     for (int k = 0; k < kThemeOverrideCount; ++k)
         if (theme->switches[16 + k]) {
             themeOverrides[k].colour = theme->colours[16 + k];
             themeOverrides[k].on = 1;
         }
-    for (const Replacement& r : TheThemedColours(this))
+    for (const Replacement& r : TheThemedColours(Self()))
         if (theme->switches[r.slot]) {
             themeSaved.push_back(*r.colour);
             *r.colour = theme->colours[r.slot];
         }
 }
 
-void BXGraphicsViewerWindow::UnPatchLegendsAndSpecialAxisStuffForColorThemes()
+void ViewerDrawingLoop::UnPatchLegendsAndSpecialAxisStuffForColorThemes()
 {
     for (ThemeOverride& o : themeOverrides) o.on = 0;
-    ViewerColorThemeRecord* theme = TheTheme(this);
+    ViewerColorThemeRecord* theme = TheTheme(Self());
     if (!theme) {
         themeSaved.clear();
         return;
     }
     size_t next = 0;
-    for (const Replacement& r : TheThemedColours(this))
+    for (const Replacement& r : TheThemedColours(Self()))
         if (theme->switches[r.slot] && next < themeSaved.size()) *r.colour = themeSaved[next++];
     themeSaved.clear();
 }

@@ -12,7 +12,7 @@
 
 #include <new>
 
-void BXGraphicsViewerWindow::NewEmptyPlatenEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void ViewerDrawingLoop::NewEmptyPlatenEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     if (!viewer) {
         SendCharMessage("@ empty platen without viewer");
@@ -21,9 +21,9 @@ void BXGraphicsViewerWindow::NewEmptyPlatenEntry(int16_t depth, int16_t flags, G
     reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewEmptyPlaten(depth, flags, device, 0, -1);
 }
 
-void BXGraphicsViewerWindow::NewEmptyPlaten(int16_t depth, int16_t, GDHandle, int, long)
+void ViewerDrawingLoop::NewEmptyPlaten(int16_t depth, int16_t, GDHandle, int, long)
 {
-    ProcedureFrame frame(this);
+    ProcedureFrame frame(Self());
     if (!frame.Visible()) return;
     longRect well{};
     GetImageWellRect(well);

@@ -38,7 +38,7 @@ void Record(RectStack** stacks, int which, const Rect& handle)
 
 } // namespace
 
-void BXGraphicsViewerWindow::DrawAFrameOfType(int type, int locked, Rect* rect)
+void ViewerDrawingLoop::DrawAFrameOfType(int type, int locked, Rect* rect)
 {
     const RGBColor grey{0xEFFF, 0xEFFF, 0xEFFF};
     RGBForeColor(&grey);
@@ -69,7 +69,7 @@ void BXGraphicsViewerWindow::DrawAFrameOfType(int type, int locked, Rect* rect)
     handle(r, ym, kLeftRight);
 }
 
-void BXGraphicsViewerWindow::DrawTheLiveChartFramesAndLegendFrames(int tool, int c)
+void ViewerDrawingLoop::DrawTheLiveChartFramesAndLegendFrames(int tool, int c)
 {
     if (!drawing.chartsLayer) return;
     const bool listed = pages.chartList != nullptr;
@@ -91,7 +91,7 @@ void BXGraphicsViewerWindow::DrawTheLiveChartFramesAndLegendFrames(int tool, int
     }
 }
 
-void BXGraphicsViewerWindow::DrawTheEncapsulatingFrameIfAny()
+void ViewerDrawingLoop::DrawTheEncapsulatingFrameIfAny()
 {
     const Rect& e = window.encapsulatingFrame;
     if (e.left == -1 && e.right == -1) return;
@@ -134,7 +134,7 @@ void BXGraphicsViewerWindow::DrawTheEncapsulatingFrameIfAny()
     square(xm, t, 2, 3, kTopBottom);
 }
 
-void BXGraphicsViewerWindow::DrawTheSelectionOutlinesOfAxisTexts(GraphicsPort* port)
+void ViewerDrawingLoop::DrawTheSelectionOutlinesOfAxisTexts(GraphicsPort* port)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     TextBoxStructureStack* boxes = app ? app->GetPointerToAxisLabelAndTitleSelectionTextBoxes() : nullptr;
@@ -163,7 +163,7 @@ void BXGraphicsViewerWindow::DrawTheSelectionOutlinesOfAxisTexts(GraphicsPort* p
     }
 }
 
-int BXGraphicsViewerWindow::DrawLiveDiagramArea()
+int ViewerDrawingLoop::DrawLiveDiagramArea()
 {
     return TheGlobalApplicationClass ? TheGlobalApplicationClass->IsTheViewerIsInCopyOrExportFromRectangleState() : 0;
 }

@@ -33,7 +33,7 @@ long NearestLine(long value, long low, long high, double u)
 }
 } // namespace
 
-void BXGraphicsViewerWindow::FindNearestGridPosition(long h, long v, long* gh, long* gv)
+void ViewerDrawingLoop::FindNearestGridPosition(long h, long v, long* gh, long* gv)
 {
     longRect area{};
     GetImageWellRect(area);

@@ -45,7 +45,7 @@ void MapOnto(longRect* r, const longRect& from, const longRect& to)
 
 } // namespace
 
-void BXGraphicsViewerWindow::PassLiveDiagramAreaEtcAndRemapPlotObjects(longRect* area, longRect* legend,
+void ViewerDrawingLoop::PassLiveDiagramAreaEtcAndRemapPlotObjects(longRect* area, longRect* legend,
                                                                       longRect* filePage, int legendSelected,
                                                                       int legendOn)
 {
@@ -71,7 +71,7 @@ void BXGraphicsViewerWindow::PassLiveDiagramAreaEtcAndRemapPlotObjects(longRect*
     }
 }
 
-void BXGraphicsViewerWindow::PassMoreLegendStuff(short family, BXFontStyle style, int size, RGBColor* colour)
+void ViewerDrawingLoop::PassMoreLegendStuff(short family, BXFontStyle style, int size, RGBColor* colour)
 {
     chart.legendFontFamily = family;
     chart.legendFontStyle = style;
@@ -79,7 +79,7 @@ void BXGraphicsViewerWindow::PassMoreLegendStuff(short family, BXFontStyle style
     if (colour) chart.legendTextColour = *colour;
 }
 
-void BXGraphicsViewerWindow::PassSomeColorBarStuff(int selected, short family, BXFontStyle style, int size,
+void ViewerDrawingLoop::PassSomeColorBarStuff(int selected, short family, BXFontStyle style, int size,
                                                   RGBColor* colour)
 {
     handOver.colourBarSelected = selected;
@@ -89,7 +89,7 @@ void BXGraphicsViewerWindow::PassSomeColorBarStuff(int selected, short family, B
     if (colour) chart.colourBarTextColour = *colour;
 }
 
-void BXGraphicsViewerWindow::PassSomeAxisStuff(TernaryAxisProperty* ternary, StructAxisProperty* structural,
+void ViewerDrawingLoop::PassSomeAxisStuff(TernaryAxisProperty* ternary, StructAxisProperty* structural,
                                               SpiderAxisProperty* spider, ThreeDAxisProperty* threeD)
 {
     if (ternary) chart.ternaryAxis = *ternary;
@@ -98,7 +98,7 @@ void BXGraphicsViewerWindow::PassSomeAxisStuff(TernaryAxisProperty* ternary, Str
     if (threeD) chart.threeDAxis = *threeD;
 }
 
-void BXGraphicsViewerWindow::PassLineDiagramThicknessEtc(unsigned char* thickness, unsigned char* types,
+void ViewerDrawingLoop::PassLineDiagramThicknessEtc(unsigned char* thickness, unsigned char* types,
                                                         unsigned char* markers, unsigned char* sizes,
                                                         unsigned char* fromVariable, unsigned char* piePatterns,
                                                         unsigned char* barPatterns, unsigned char* order,
@@ -118,7 +118,7 @@ void BXGraphicsViewerWindow::PassLineDiagramThicknessEtc(unsigned char* thicknes
     handOver.surfaceTransparency = surface;
 }
 
-void BXGraphicsViewerWindow::PassPieAndHistPatterns(unsigned short* pie, unsigned short* bars)
+void ViewerDrawingLoop::PassPieAndHistPatterns(unsigned short* pie, unsigned short* bars)
 {
     for (int i = 0; i < kSeriesCount; ++i) {
         if (pie) chart.pieFillPattern[i] = static_cast<int16_t>(pie[i]);
@@ -126,7 +126,7 @@ void BXGraphicsViewerWindow::PassPieAndHistPatterns(unsigned short* pie, unsigne
     }
 }
 
-void BXGraphicsViewerWindow::PassColorVecsAndCol(RGBColor* markers, RGBColor* fills, RGBColor* lines, RGBColor* slices,
+void ViewerDrawingLoop::PassColorVecsAndCol(RGBColor* markers, RGBColor* fills, RGBColor* lines, RGBColor* slices,
                                                 RGBColor* bubbleOutline)
 {
     for (int i = 0; i < kSeriesCount; ++i) {
@@ -138,7 +138,7 @@ void BXGraphicsViewerWindow::PassColorVecsAndCol(RGBColor* markers, RGBColor* fi
     if (bubbleOutline) handOver.bubbleOutline = *bubbleOutline;
 }
 
-void BXGraphicsViewerWindow::PassInsteadOfObjectNameStuff(char* name, long variable, BXNumericFormat format, int flag)
+void ViewerDrawingLoop::PassInsteadOfObjectNameStuff(char* name, long variable, BXNumericFormat format, int flag)
 {
     // The reader's text may come unterminated from the file: read no further than the field.
     const char* text = name ? name : "";
@@ -150,13 +150,13 @@ void BXGraphicsViewerWindow::PassInsteadOfObjectNameStuff(char* name, long varia
     ReMapTheUseInsteadOfVariables();
 }
 
-void BXGraphicsViewerWindow::PassClusterDiagramParaToViewer(ClusterDiagramParameters* parameters)
+void ViewerDrawingLoop::PassClusterDiagramParaToViewer(ClusterDiagramParameters* parameters)
 {
     delete chart.cluster;
     chart.cluster = parameters;
 }
 
-void BXGraphicsViewerWindow::ProvideTheStratigraphyDiagramListToViewer(SearchableBxNamedObjectList* list)
+void ViewerDrawingLoop::ProvideTheStratigraphyDiagramListToViewer(SearchableBxNamedObjectList* list)
 {
     if (chart.stratigraphicColumns) {
         SendCharMessage("@8887h6zz7aa");
@@ -167,14 +167,14 @@ void BXGraphicsViewerWindow::ProvideTheStratigraphyDiagramListToViewer(Searchabl
     RemoveAnyEntryWhichHasNonExistantVariableNameInStratListAndUpdateTypes();
 }
 
-void BXGraphicsViewerWindow::PassPlotTemplateRecordsToViewer(VoidPointerStack* records)
+void ViewerDrawingLoop::PassPlotTemplateRecordsToViewer(VoidPointerStack* records)
 {
     if (chart.plotTemplates && chart.plotTemplates->Howmany() > 0) SendCharMessage("@bby78f4");
     DeleteThePlotTemplateStack(&chart.plotTemplates);
     chart.plotTemplates = records;
 }
 
-void BXGraphicsViewerWindow::PassThePageFormat(char** format)
+void ViewerDrawingLoop::PassThePageFormat(char** format)
 {
     if (flattenedPageFormat) DisposeHandle(flattenedPageFormat);
     flattenedPageFormat = format;
@@ -183,21 +183,21 @@ void BXGraphicsViewerWindow::PassThePageFormat(char** format)
     if (format) EnshureTheBXPageRecordReflectAnyExistingPageFormat();
 }
 
-void BXGraphicsViewerWindow::PassFirstAttemptFlags(int spider, int bits, int chart18)
+void ViewerDrawingLoop::PassFirstAttemptFlags(int spider, int bits, int chart18)
 {
     chart.firstAttempt[0] = spider;
     chart.firstAttempt[1] = bits;
     chart.firstAttempt[2] = chart18;
 }
 
-int BXGraphicsViewerWindow::IsThisFileInUseByYouSoetSnuppa(FSSpec* file)
+int ViewerDrawingLoop::IsThisFileInUseByYouSoetSnuppa(FSSpec* file)
 {
     if (!file) return 0;
     FSSpec mine{};
     return FillInYourAssociatedFile(&mine) && AreTheFilesTheSame(&mine, file) ? 1 : 0;
 }
 
-void BXGraphicsViewerWindow::ChangeAllRootNames(StringPtr name, FSSpec* file)
+void ViewerDrawingLoop::ChangeAllRootNames(StringPtr name, FSSpec* file)
 {
     if (file) window.fileSpec = *file;
     window.associatedFile = 1;

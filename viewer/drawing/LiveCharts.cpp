@@ -28,7 +28,7 @@ bool IsOneOf(int32_t id, std::initializer_list<int32_t> ids)
 
 } // namespace
 
-int BXGraphicsViewerWindow::ShouldAnyLinesBeDrawn(unsigned char* types, long n)
+int ViewerDrawingLoop::ShouldAnyLinesBeDrawn(unsigned char* types, long n)
 {
     if (!types) return 0;
     for (long i = 0; i < n; ++i)
@@ -36,7 +36,7 @@ int BXGraphicsViewerWindow::ShouldAnyLinesBeDrawn(unsigned char* types, long n)
     return 0;
 }
 
-int BXGraphicsViewerWindow::TheDiagramMustRespondToThirdListBoxAsXChangeWithAxisUpdate()
+int ViewerDrawingLoop::TheDiagramMustRespondToThirdListBoxAsXChangeWithAxisUpdate()
 {
     return IsOneOf(chart.chartType,
                    {bxBinarySeriesHorizontalDoubleY, bxHorizontalLineDiaDoubleY, bxHorizontalLineDiaDoubleYDoubleX,
@@ -45,7 +45,7 @@ int BXGraphicsViewerWindow::TheDiagramMustRespondToThirdListBoxAsXChangeWithAxis
         : 0;
 }
 
-int BXGraphicsViewerWindow::TheDiagramMustRespondToThirdListBoxAsYChangeWithAxisUpdate()
+int ViewerDrawingLoop::TheDiagramMustRespondToThirdListBoxAsYChangeWithAxisUpdate()
 {
     return IsOneOf(chart.chartType,
                    {bxBinarySeriesVerticalDoubleX, bxVerticalLineDiaDoubleX, bxVerticalLineDiaDoubleXDoubleY,
@@ -54,12 +54,12 @@ int BXGraphicsViewerWindow::TheDiagramMustRespondToThirdListBoxAsYChangeWithAxis
         : 0;
 }
 
-int BXGraphicsViewerWindow::TheDiagramMustRespondToSecondListBoxAsX2ChangeWithAxisUpdate()
+int ViewerDrawingLoop::TheDiagramMustRespondToSecondListBoxAsX2ChangeWithAxisUpdate()
 {
     return IsOneOf(chart.chartType, {bxBinarySeriesVerticalDoubleX, bxVerticalLineDiaDoubleX}) ? 1 : 0;
 }
 
-int BXGraphicsViewerWindow::TheDiagramMustRespondToSecondListBoxAsY2ChangeWithAxisUpdate()
+int ViewerDrawingLoop::TheDiagramMustRespondToSecondListBoxAsY2ChangeWithAxisUpdate()
 {
     return IsOneOf(chart.chartType,
                    {bxBinarySeriesHorizontalDoubleY, bxHorizontalLineDiaDoubleY, bxHorizontalLineDiaDoubleYDoubleX,
@@ -68,7 +68,7 @@ int BXGraphicsViewerWindow::TheDiagramMustRespondToSecondListBoxAsY2ChangeWithAx
         : 0;
 }
 
-int BXGraphicsViewerWindow::IsFirstListBoxX()
+int ViewerDrawingLoop::IsFirstListBoxX()
 {
     if (IsOneOf(chart.chartType,
                 {bxVerticalLineID,
@@ -103,19 +103,19 @@ int BXGraphicsViewerWindow::IsFirstListBoxX()
     return 0;
 }
 
-long BXGraphicsViewerWindow::GetNumberOfLiveCharts()
+long ViewerDrawingLoop::GetNumberOfLiveCharts()
 {
     return pages.chartList ? pages.chartList->Howmany() : 1;
 }
 
-TheViewersSwapSpaceClass* BXGraphicsViewerWindow::OwnerOfLiveChart(long c, bool log)
+TheViewersSwapSpaceClass* ViewerDrawingLoop::OwnerOfLiveChart(long c, bool log)
 {
     TheViewersSwapSpaceClass* owner = GetPointerToLiveChartsClassEncapsulatorDataBlocktNo(c);
     if (!owner && log) SendCharMessage(kNoSuchChart);
     return owner;
 }
 
-int BXGraphicsViewerWindow::GetNameOfFilterSubscribedByLiveChart(long c, char* name)
+int ViewerDrawingLoop::GetNameOfFilterSubscribedByLiveChart(long c, char* name)
 {
     if (!name) return 0;
     if (GetNumberOfLiveCharts() == 1) return CopyTextWithinSize(name, kFilterNameSize, mirrors.filterName), 1;
@@ -124,7 +124,7 @@ int BXGraphicsViewerWindow::GetNameOfFilterSubscribedByLiveChart(long c, char* n
     return owner ? 1 : 0;
 }
 
-int BXGraphicsViewerWindow::SetNameOfFilterSubscribedByLiveChart(long c, char* name)
+int ViewerDrawingLoop::SetNameOfFilterSubscribedByLiveChart(long c, char* name)
 {
     if (!name) return 0;
     if (GetNumberOfLiveCharts() == 1) return CopyTextWithinSize(mirrors.filterName, kFilterNameSize, name), 1;
@@ -135,14 +135,14 @@ int BXGraphicsViewerWindow::SetNameOfFilterSubscribedByLiveChart(long c, char* n
     return 1;
 }
 
-int BXGraphicsViewerWindow::IsTheFilterActive(long c)
+int ViewerDrawingLoop::IsTheFilterActive(long c)
 {
     if (GetNumberOfLiveCharts() == 1) return mirrors.filterActive;
     TheViewersSwapSpaceClass* owner = OwnerOfLiveChart(c, true);
     return owner ? owner->IsTheFilterActive() : mirrors.filterActive;
 }
 
-void BXGraphicsViewerWindow::SetTheFilterActiveState(long c, int on)
+void ViewerDrawingLoop::SetTheFilterActiveState(long c, int on)
 {
     const auto flag = static_cast<uint8_t>(on ? 1 : 0);
     if (GetNumberOfLiveCharts() == 1) {
@@ -155,14 +155,14 @@ void BXGraphicsViewerWindow::SetTheFilterActiveState(long c, int on)
     if (c == pages.loadedChart) mirrors.filterActive = flag;
 }
 
-int BXGraphicsViewerWindow::ShouldWeDrawRegionsWhichMatchVariables(long c)
+int ViewerDrawingLoop::ShouldWeDrawRegionsWhichMatchVariables(long c)
 {
     if (GetNumberOfLiveCharts() == 1) return mirrors.drawMatchingRegions;
     TheViewersSwapSpaceClass* owner = OwnerOfLiveChart(c, true);
     return owner ? owner->ShouldWeDrawRegionsWhichMatchVariables() : mirrors.drawMatchingRegions;
 }
 
-void BXGraphicsViewerWindow::SetShouldWeDrawRegionsWhichMatchVariables(long c, int on)
+void ViewerDrawingLoop::SetShouldWeDrawRegionsWhichMatchVariables(long c, int on)
 {
     const auto flag = static_cast<uint8_t>(on ? 1 : 0);
     if (GetNumberOfLiveCharts() == 1) {
@@ -175,7 +175,7 @@ void BXGraphicsViewerWindow::SetShouldWeDrawRegionsWhichMatchVariables(long c, i
     if (c == pages.loadedChart) mirrors.drawMatchingRegions = flag;
 }
 
-int BXGraphicsViewerWindow::IsContentRectVisible()
+int ViewerDrawingLoop::IsContentRectVisible()
 {
     Rect content{};
     GetContentRect(content);

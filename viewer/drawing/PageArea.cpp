@@ -14,7 +14,7 @@ namespace {
 constexpr int kThemeBackgroundSlot = 13;
 } // namespace
 
-void BXGraphicsViewerWindow::DrawPrintableArea()
+void ViewerDrawingLoop::DrawPrintableArea()
 {
     Rect r{};
     MakeBigScreenClipRectForChart(&r);
@@ -30,7 +30,7 @@ void BXGraphicsViewerWindow::DrawPrintableArea()
     LineTo(r.left, r.bottom);
 }
 
-void BXGraphicsViewerWindow::DrawLivePrintableArea()
+void ViewerDrawingLoop::DrawLivePrintableArea()
 {
     const longRect& D = well.livePrintableArea;
     PenSize(1, 1);

@@ -107,7 +107,7 @@ void ReachBeyond(longRect* r, const DFPRect& o, double margin)
 
 } // namespace
 
-void BXGraphicsViewerWindow::SetCopyMarginPercentage(double percentage)
+void ViewerDrawingLoop::SetCopyMarginPercentage(double percentage)
 {
     // A stored value that is not a percentage takes the preference's default.
     copyMarginPercentage = std::isfinite(percentage) && percentage >= 0.0 && percentage <= 100.0
@@ -115,7 +115,7 @@ void BXGraphicsViewerWindow::SetCopyMarginPercentage(double percentage)
                                : kDefaultCopyMarginPercentage;
 }
 
-std::vector<TheViewersSwapSpace*> BXGraphicsViewerWindow::ThePagesChartRecords()
+std::vector<TheViewersSwapSpace*> ViewerDrawingLoop::ThePagesChartRecords()
 {
     std::vector<TheViewersSwapSpace*> records;
     if (!pages.chartList) {
@@ -127,7 +127,7 @@ std::vector<TheViewersSwapSpace*> BXGraphicsViewerWindow::ThePagesChartRecords()
     return records;
 }
 
-int BXGraphicsViewerWindow::FillInBestRectLocationOnCurrectPage(longRect* rect)
+int ViewerDrawingLoop::FillInBestRectLocationOnCurrectPage(longRect* rect)
 {
     if (!rect) return 0;
     const longRect P = well.livePrintableArea;
@@ -193,14 +193,14 @@ int BXGraphicsViewerWindow::FillInBestRectLocationOnCurrectPage(longRect* rect)
     return 0;
 }
 
-void BXGraphicsViewerWindow::NoteWhereTheTitlesOutlineWasDrawn()
+void ViewerDrawingLoop::NoteWhereTheTitlesOutlineWasDrawn()
 {
     drawing.titlesOutlineArea = well.livePrintableArea;
     drawing.titlesOutlineOffset[0] = drawing.globalOffset[0];
     drawing.titlesOutlineOffset[1] = drawing.globalOffset[1];
 }
 
-void BXGraphicsViewerWindow::GetlongRectCoveringAllStuffToPlot(longRect* rect)
+void ViewerDrawingLoop::GetlongRectCoveringAllStuffToPlot(longRect* rect)
 {
     if (!rect) return;
     const longRect P = well.livePrintableArea;

@@ -38,7 +38,7 @@ void Label(long value, int32_t h, int32_t v)
 
 } // namespace
 
-void BXGraphicsViewerWindow::DrawTheRulersInViewer()
+void ViewerDrawingLoop::DrawTheRulersInViewer()
 {
     for (int16_t& mark : window.rulerMarks) mark = -1;
     if (drawing.renderingOutput) return;
@@ -139,7 +139,7 @@ void BXGraphicsViewerWindow::DrawTheRulersInViewer()
         }
 }
 
-void BXGraphicsViewerWindow::DrawTheViewersGridGuide()
+void ViewerDrawingLoop::DrawTheViewersGridGuide()
 {
     if (drawing.renderingOutput) return;
     RGBForeColor(&window.gridSettings.colour);
@@ -179,17 +179,17 @@ void BXGraphicsViewerWindow::DrawTheViewersGridGuide()
 // The marks that follow the mouse in the rulers. They are drawn in XOR, so drawing a mark
 // again erases it: each move erases the old mark and draws the new one. Marks 0 and 1 are
 // the one-point form's, 2 to 5 the two-point form's (x, y of each point).
-void BXGraphicsViewerWindow::DrawMousePositionInRuler(Point* point)
+void ViewerDrawingLoop::DrawMousePositionInRuler(Point* point)
 {
     if (point) MoveTheRulerMarks(point, nullptr);
 }
 
-void BXGraphicsViewerWindow::DrawMousePositionInRuler(Point* point, Point* second)
+void ViewerDrawingLoop::DrawMousePositionInRuler(Point* point, Point* second)
 {
     if (point && second) MoveTheRulerMarks(point, second);
 }
 
-void BXGraphicsViewerWindow::MoveTheRulerMarks(Point* first, Point* second)
+void ViewerDrawingLoop::MoveTheRulerMarks(Point* first, Point* second)
 {
     if (!drawing.rulersShown) return;
     PenState pen{};

@@ -192,7 +192,7 @@ void PostThePaneMessagesLater(EventLoopTimerRef, void* viewer)
 
 } // namespace
 
-int BXGraphicsViewerWindow::ComposePaneMessageKeys(ViewerPaneErrorCondition condition, std::vector<std::string>* keys)
+int ViewerDrawingLoop::ComposePaneMessageKeys(ViewerPaneErrorCondition condition, std::vector<std::string>* keys)
 {
     keys->clear();
     if (condition > kLastViewerPaneErrorCondition || condition < 0 || condition == PaneNoMessage) return 0;
@@ -234,7 +234,7 @@ int BXGraphicsViewerWindow::ComposePaneMessageKeys(ViewerPaneErrorCondition cond
     return 1;
 }
 
-void BXGraphicsViewerWindow::DrawViewerGraphPaneTips(ViewerPaneErrorCondition condition, GraphicsPort*)
+void ViewerDrawingLoop::DrawViewerGraphPaneTips(ViewerPaneErrorCondition condition, GraphicsPort*)
 {
     drawing.paneConditionRaised = 1;
     // Only the active chart on screen reports; printing and exports stay silent.
@@ -242,7 +242,7 @@ void BXGraphicsViewerWindow::DrawViewerGraphPaneTips(ViewerPaneErrorCondition co
     Bx_DrawThemeTextBox(condition);
 }
 
-void BXGraphicsViewerWindow::WriteWhyThePaneIsEmpty(GraphicsPort* port, ViewerPaneErrorCondition condition,
+void ViewerDrawingLoop::WriteWhyThePaneIsEmpty(GraphicsPort* port, ViewerPaneErrorCondition condition,
                                                     const std::string& detail, bool atTheTop)
 {
     if (!port || drawing.renderingOutput) return;
@@ -285,7 +285,7 @@ void BXGraphicsViewerWindow::WriteWhyThePaneIsEmpty(GraphicsPort* port, ViewerPa
     port->RGBTextColor(&black);
 }
 
-void BXGraphicsViewerWindow::Bx_DrawThemeTextBox(ViewerPaneErrorCondition condition)
+void ViewerDrawingLoop::Bx_DrawThemeTextBox(ViewerPaneErrorCondition condition)
 {
     std::vector<std::string> keys;
     if (ComposePaneMessageKeys(condition, &keys)) {
@@ -297,7 +297,7 @@ void BXGraphicsViewerWindow::Bx_DrawThemeTextBox(ViewerPaneErrorCondition condit
     drawing.paneProblemSlot = -1;
 }
 
-void BXGraphicsViewerWindow::NoteThePaneDrawn(int64_t pane)
+void ViewerDrawingLoop::NoteThePaneDrawn(int64_t pane)
 {
     // A pass starts the pane's message afresh: one left by an earlier pass the timer has
     // not posted yet must not outlive a pass that draws cleanly.
@@ -305,7 +305,7 @@ void BXGraphicsViewerWindow::NoteThePaneDrawn(int64_t pane)
     paneMessages.drawn.push_back(pane);
 }
 
-void BXGraphicsViewerWindow::ScheduleThePaneMessages()
+void ViewerDrawingLoop::ScheduleThePaneMessages()
 {
     if (paneMessages.drawn.empty()) return;
     if (!paneMessages.timer) {
@@ -316,7 +316,7 @@ void BXGraphicsViewerWindow::ScheduleThePaneMessages()
     }
 }
 
-void BXGraphicsViewerWindow::PostThePendingPaneMessages()
+void ViewerDrawingLoop::PostThePendingPaneMessages()
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     for (int64_t pane : paneMessages.drawn) {
@@ -347,7 +347,7 @@ void BXGraphicsViewerWindow::PostThePendingPaneMessages()
     if (app) app->CloseIfEmptyMessagePallette();
 }
 
-void BXGraphicsViewerWindow::StopThePaneMessages()
+void ViewerDrawingLoop::StopThePaneMessages()
 {
     if (paneMessages.timer) RemoveEventLoopTimer(paneMessages.timer);
     paneMessages.timer = nullptr;

@@ -117,7 +117,7 @@ int BXGraphicsViewerWindow::DrawTheDiagramStuffVersion2_0()
         Rect content{};
         GetContentRect(content);
         RectRgn(region, &content);
-        RunDeviceLoop(this, region, NewStartNewPlotEntry);
+        RunDeviceLoop(Self(), region, NewStartNewPlotEntry);
         const double magnification = GetImageWellScaling();
         const bool quartz = ShouldWeUseQuartzForGraphics() != 0;
         if (quartz) {
@@ -127,7 +127,7 @@ int BXGraphicsViewerWindow::DrawTheDiagramStuffVersion2_0()
             BeginTheScreenQuartzContext();
         }
         DrawViewerThemeScreenBackground();
-        RunDeviceLoop(this, region, DrawActivChartBackgroundIfRequiredEntry);
+        RunDeviceLoop(Self(), region, DrawActivChartBackgroundIfRequiredEntry);
         drawing.chartsLayer = 1;
 
         const int32_t refit = window.curveFitRefresh;
@@ -151,7 +151,7 @@ int BXGraphicsViewerWindow::DrawTheDiagramStuffVersion2_0()
 
         auto drawOther = [&](BXOtherPlotObjects* object) {
             drawing.objectBeingDrawn = object;
-            RunDeviceLoop(this, region, DrawOtherObjectsPlotObjectsEntry);
+            RunDeviceLoop(Self(), region, DrawOtherObjectsPlotObjectsEntry);
             drawing.objectBeingDrawn = nullptr;
         };
         // One walk of the page list serves the pass; a chart's drawing may change the page,
@@ -202,7 +202,7 @@ int BXGraphicsViewerWindow::DrawTheDiagramStuffVersion2_0()
             QDEndCGContext(GetBaseWindowPort(), &drawing.screenContext);
             drawing.screenContext = nullptr;
         }
-        RunDeviceLoop(this, region, DrawRemainingPlotObjectsFrameEntry);
+        RunDeviceLoop(Self(), region, DrawRemainingPlotObjectsFrameEntry);
         DisposeRgn(region);
     }
 
@@ -227,7 +227,7 @@ int BXGraphicsViewerWindow::DrawTheDiagramStuffVersion2_0()
 }
 
 // Chart c's filter, zoom and number format on its data view before its drawer reads it.
-void BXGraphicsViewerWindow::PrepareTheDataViewOfChart(long c)
+void ViewerDrawingLoop::PrepareTheDataViewOfChart(long c)
 {
     char name[kFilterNameSize] = "Untitled";
     GetNameOfFilterSubscribedByLiveChart(c, name);
@@ -255,7 +255,7 @@ void BXGraphicsViewerWindow::RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnH
             PrintPageLiveChartLayers(GetSelectedPushButton(&item));
         }
     } else if (procedure) {
-        RunDeviceLoop(this, region, procedure);
+        RunDeviceLoop(Self(), region, procedure);
         // A chart type that draws no curve fits says so when the user asked for one, rather
         // than take the request as done.
         if (chart.curveFit.curveFitOn && !drawing.curveFitsServed && !drawing.paneConditionRaised && chart.dataView &&
@@ -318,7 +318,7 @@ void BXGraphicsViewerWindow::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* 
         PrepareTheDataViewOfChart(c);
         SymbolMod* markers = app ? app->GetSymbol(0) : nullptr;
         if (markers) markers->IssueDrawingForTextSymbols(0);
-        ThemeColoursWhileDrawing theme(this);
+        ThemeColoursWhileDrawing theme(Self());
         if (app) app->SetTheCurrentChartPaneID(c);
         if (active && !drawing.renderingOutput) NoteThePaneDrawn(drawing.currentPaneID);
         RunTheChartsDrawer(anchor, region, true);
@@ -340,7 +340,7 @@ void BXGraphicsViewerWindow::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* 
 // The chart's legend switch says whether a legend is wanted; its shown flags say whether
 // one was drawn on the last screen pass, so that selection, hits and moves find only a
 // legend that is really on the page.
-void BXGraphicsViewerWindow::KeepWhichLegendsTheChartDrew()
+void ViewerDrawingLoop::KeepWhichLegendsTheChartDrew()
 {
     chart.legendShown[0] = drawing.chartLegendDrawn[0] ? 1 : 0;
     chart.legendShown[1] = drawing.chartLegendDrawn[1] ? 1 : 0;
@@ -366,7 +366,7 @@ void BXGraphicsViewerWindow::DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* an
     SymbolMod* markers = app ? app->GetSymbol(0) : nullptr;
     if (markers) markers->IssueDrawingForTextSymbols(0);
     {
-        ThemeColoursWhileDrawing theme(this);
+        ThemeColoursWhileDrawing theme(Self());
         drawing.drawingActiveChart = 1;
         if (app) app->SetTheCurrentChartPaneID(0);
         if (!drawing.renderingOutput) NoteThePaneDrawn(drawing.currentPaneID);
@@ -386,7 +386,7 @@ void BXGraphicsViewerWindow::DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* an
 
 // ---- the Quartz context of a pass
 
-void BXGraphicsViewerWindow::BeginTheScreenQuartzContext()
+void ViewerDrawingLoop::BeginTheScreenQuartzContext()
 {
     drawing.screenContext = nullptr;
     RgnHandle visible = NewRgn(), saved = NewRgn(), area = NewRgn(), chartClip = NewRgn();
@@ -423,7 +423,7 @@ void BXGraphicsViewerWindow::BeginTheScreenQuartzContext()
         if (r) DisposeRgn(r);
 }
 
-void BXGraphicsViewerWindow::ProvideCGContextToSubSystemsForScreenDrawing(GraphicsPort* port)
+void ViewerDrawingLoop::ProvideCGContextToSubSystemsForScreenDrawing(GraphicsPort* port)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     // Not the window's own port: the procedure that built this one deletes it.
@@ -448,12 +448,12 @@ void BXGraphicsViewerWindow::ProvideCGContextToSubSystemsForScreenDrawing(Graphi
     }
 }
 
-void BXGraphicsViewerWindow::ProvideCGContextToSubSystemsPrintOrMetaFile(GraphicsPort* port)
+void ViewerDrawingLoop::ProvideCGContextToSubSystemsPrintOrMetaFile(GraphicsPort* port)
 {
     ProvideCGContextToSubSystemsForScreenDrawing(port);
 }
 
-void BXGraphicsViewerWindow::AddRectangeToCGClippingPath(Rect* rect)
+void ViewerDrawingLoop::AddRectangeToCGClippingPath(Rect* rect)
 {
     if (!drawing.screenContext || !rect) return;
     CGContextSaveGState(drawing.screenContext);
@@ -461,14 +461,14 @@ void BXGraphicsViewerWindow::AddRectangeToCGClippingPath(Rect* rect)
                         CGRectMake(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top));
 }
 
-void BXGraphicsViewerWindow::RestoreCGGraphicsState()
+void ViewerDrawingLoop::RestoreCGGraphicsState()
 {
     if (drawing.screenContext) CGContextRestoreGState(drawing.screenContext);
 }
 
 // ---- the device-loop procedures
 
-void BXGraphicsViewerWindow::NewStartNewPlotEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon data)
+void ViewerDrawingLoop::NewStartNewPlotEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon data)
 {
     if (!data) {
         SendCharMessage("@ rtughqkftnv5673910cvvv");
@@ -477,7 +477,7 @@ void BXGraphicsViewerWindow::NewStartNewPlotEntry(int16_t depth, int16_t flags, 
     Viewer(data)->NewStartNewPlot(depth, flags, device, 0, 0);
 }
 
-void BXGraphicsViewerWindow::DrawActivChartBackgroundIfRequiredEntry(int16_t depth, int16_t flags, GDHandle device,
+void ViewerDrawingLoop::DrawActivChartBackgroundIfRequiredEntry(int16_t depth, int16_t flags, GDHandle device,
                                                                      SRefCon data)
 {
     if (!data) {
@@ -487,7 +487,7 @@ void BXGraphicsViewerWindow::DrawActivChartBackgroundIfRequiredEntry(int16_t dep
     Viewer(data)->DrawActivChartBackgroundIfRequired(depth, flags, device, 0, 0);
 }
 
-void BXGraphicsViewerWindow::DrawOtherObjectsPlotObjectsEntry(int16_t depth, int16_t flags, GDHandle device,
+void ViewerDrawingLoop::DrawOtherObjectsPlotObjectsEntry(int16_t depth, int16_t flags, GDHandle device,
                                                               SRefCon data)
 {
     if (!data) {
@@ -497,7 +497,7 @@ void BXGraphicsViewerWindow::DrawOtherObjectsPlotObjectsEntry(int16_t depth, int
     Viewer(data)->DrawOtherObjectsPlotObjects(depth, flags, device, 0, 0);
 }
 
-void BXGraphicsViewerWindow::DrawRemainingPlotObjectsFrameEntry(int16_t depth, int16_t flags, GDHandle device,
+void ViewerDrawingLoop::DrawRemainingPlotObjectsFrameEntry(int16_t depth, int16_t flags, GDHandle device,
                                                                 SRefCon data)
 {
     if (!data) {
@@ -507,11 +507,11 @@ void BXGraphicsViewerWindow::DrawRemainingPlotObjectsFrameEntry(int16_t depth, i
     Viewer(data)->DrawRemainingPlotObjectsFrames(depth, flags, device, 0, 0);
 }
 
-void BXGraphicsViewerWindow::NewStartNewPlot(int16_t depth, int16_t, GDHandle, int, long)
+void ViewerDrawingLoop::NewStartNewPlot(int16_t depth, int16_t, GDHandle, int, long)
 {
     Rect C{};
     GetContentRect(C);
-    ProcedureFrame frame(this, ProcedureFrame::Kind::kPagePass);
+    ProcedureFrame frame(Self(), ProcedureFrame::Kind::kPagePass);
     if (!frame.Visible()) return;
     RgnHandle clip = frame.Clip();
     longRect W{};
@@ -571,11 +571,11 @@ void BXGraphicsViewerWindow::NewStartNewPlot(int16_t depth, int16_t, GDHandle, i
     DisposeRgn(frameClip);
 }
 
-void BXGraphicsViewerWindow::DrawActivChartBackgroundIfRequired(int16_t, int16_t, GDHandle, int, long)
+void ViewerDrawingLoop::DrawActivChartBackgroundIfRequired(int16_t, int16_t, GDHandle, int, long)
 {
     if (!drawing.chartsLayer) return;
     if (window.curveFitRefresh) RemoveAllTextAsEquation();
-    ProcedureFrame frame(this);
+    ProcedureFrame frame(Self());
     if (!frame.Drawable()) return;
     GraphicsPort* port = frame.MakePort(true);
     if (!port) return;
@@ -601,9 +601,9 @@ void BXGraphicsViewerWindow::DrawActivChartBackgroundIfRequired(int16_t, int16_t
     frame.EndPort(port);
 }
 
-void BXGraphicsViewerWindow::DrawOtherObjectsPlotObjects(int16_t, int16_t, GDHandle, int, long)
+void ViewerDrawingLoop::DrawOtherObjectsPlotObjects(int16_t, int16_t, GDHandle, int, long)
 {
-    ProcedureFrame frame(this);
+    ProcedureFrame frame(Self());
     if (!frame.Drawable()) return;
     GraphicsPort* port = frame.MakePort(true);
     if (!port) return;
@@ -615,9 +615,9 @@ void BXGraphicsViewerWindow::DrawOtherObjectsPlotObjects(int16_t, int16_t, GDHan
     frame.EndPort(port);
 }
 
-void BXGraphicsViewerWindow::DrawRemainingPlotObjectsFrames(int16_t, int16_t, GDHandle, int, long)
+void ViewerDrawingLoop::DrawRemainingPlotObjectsFrames(int16_t, int16_t, GDHandle, int, long)
 {
-    ProcedureFrame frame(this);
+    ProcedureFrame frame(Self());
     if (!frame.Visible()) return;
     // The handle stacks are rebuilt by this pass; clicks read them.
     for (RectStack*& stack : window.frameStacks) {
@@ -654,7 +654,7 @@ void BXGraphicsViewerWindow::DrawRemainingPlotObjectsFrames(int16_t, int16_t, GD
 
 // ---- small services of drawing
 
-int BXGraphicsViewerWindow::AreAllSelectionsInThisALL_ListLiveCharts(long* positions, long count)
+int ViewerDrawingLoop::AreAllSelectionsInThisALL_ListLiveCharts(long* positions, long count)
 {
     if (!positions) return 0;
     PlottableObjectIndex layers;
@@ -666,7 +666,7 @@ int BXGraphicsViewerWindow::AreAllSelectionsInThisALL_ListLiveCharts(long* posit
     return 1;
 }
 
-int BXGraphicsViewerWindow::RemapAllListToLiveChartList(long* positions, long count)
+int ViewerDrawingLoop::RemapAllListToLiveChartList(long* positions, long count)
 {
     if (!AreAllSelectionsInThisALL_ListLiveCharts(positions, count)) return 0;
     PlottableObjectIndex layers;
@@ -676,7 +676,7 @@ int BXGraphicsViewerWindow::RemapAllListToLiveChartList(long* positions, long co
 }
 
 // The groups' frames of one pass, each with the axis clone it owns.
-void BXGraphicsViewerWindow::EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops()
+void ViewerDrawingLoop::EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops()
 {
     if (ThematicPaneTransFormAndDFPRectStack* stack = editing.thematicExtremals)
         for (int32_t i = 0; i < stack->Howmany(); ++i)
@@ -689,7 +689,7 @@ void BXGraphicsViewerWindow::EmptyTheThematicDFPREctStackCompletelyManagedByDraw
     editing.thematicExtremals = nullptr;
 }
 
-void BXGraphicsViewerWindow::ThisIsTheFilterstateOfThisPipeline(int filters, int activeFilters)
+void ViewerDrawingLoop::ThisIsTheFilterstateOfThisPipeline(int filters, int activeFilters)
 {
     drawing.filterCounts[0] = static_cast<uint8_t>(drawing.filterCounts[0] + filters);
     drawing.filterCounts[1] = static_cast<uint8_t>(drawing.filterCounts[1] + activeFilters);

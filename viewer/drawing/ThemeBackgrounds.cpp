@@ -36,11 +36,11 @@ int FillWithThePicture(const ViewerColorThemeRecord* theme, GraphicsPort* port, 
 
 } // namespace
 
-void BXGraphicsViewerWindow::DrawViewerThemeScreenBackground()
+void ViewerDrawingLoop::DrawViewerThemeScreenBackground()
 {
     ViewerColorThemeRecord* theme = ThemeOf(window.colourTheme);
     if (!theme) return;
-    ProcedureFrame frame(this);
+    ProcedureFrame frame(Self());
     if (!frame.Drawable() || theme->switches[kBackgroundSlot] != kBackgroundPicture) return;
     GraphicsPort* port = frame.MakePort(true);
     if (!port) return;
@@ -48,7 +48,7 @@ void BXGraphicsViewerWindow::DrawViewerThemeScreenBackground()
     frame.EndPort(port);
 }
 
-void BXGraphicsViewerWindow::DrawViewerThemeBackground()
+void ViewerDrawingLoop::DrawViewerThemeBackground()
 {
     ViewerColorThemeRecord* theme = ThemeOf(window.colourTheme);
     if (!theme) return;

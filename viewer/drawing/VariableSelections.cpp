@@ -81,7 +81,7 @@ Checked SlotsToCheck(BXGraphicsViewerWindow* v, int32_t chartType)
 
 } // namespace
 
-int BXGraphicsViewerWindow::OKToUseSelectedVariablesForChart(long* slot)
+int ViewerDrawingLoop::OKToUseSelectedVariablesForChart(long* slot)
 {
     drawing.paneProblemKind = 0;
     BXVirtualDataBase* view = chart.dataView;
@@ -100,13 +100,13 @@ int BXGraphicsViewerWindow::OKToUseSelectedVariablesForChart(long* slot)
         const int32_t x = chart.picks[0];
         if (x >= 0 && x + 2 < view->GetTheNumberOfVariables() && (dated(x + 1) || dated(x + 2))) return refuse(0);
     }
-    const Checked checked = SlotsToCheck(this, type);
+    const Checked checked = SlotsToCheck(Self(), type);
     for (int s = 0; s < 4; ++s)
         if (checked.slot[s] && dated(chart.picks[s])) return refuse(s);
     return 1;
 }
 
-int BXGraphicsViewerWindow::OKToUseSelectedVariablesForChart()
+int ViewerDrawingLoop::OKToUseSelectedVariablesForChart()
 {
     long slot = -1;
     const int ok = OKToUseSelectedVariablesForChart(&slot);
@@ -114,7 +114,7 @@ int BXGraphicsViewerWindow::OKToUseSelectedVariablesForChart()
     return ok;
 }
 
-int BXGraphicsViewerWindow::ifNumericSelectionsOfListLessThanNoDo(long list, long minimum, ViewerSelectionMessage action,
+int ViewerDrawingLoop::ifNumericSelectionsOfListLessThanNoDo(long list, long minimum, ViewerSelectionMessage action,
                                                                   long count)
 {
     BXVirtualDataBase* view = chart.dataView;
@@ -160,7 +160,7 @@ int BXGraphicsViewerWindow::ifNumericSelectionsOfListLessThanNoDo(long list, lon
     return 0;
 }
 
-void BXGraphicsViewerWindow::DeleteOldAndCreateNewVariableSelPalette()
+void ViewerDrawingLoop::DeleteOldAndCreateNewVariableSelPalette()
 {
     // A live 3-D frame's window context does not outlast the palette that drove it.
     DeleteBXContext();

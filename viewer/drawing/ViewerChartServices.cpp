@@ -7,6 +7,8 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/common/ChartEntryPoints.h"
+#include "charts/common/SeriesChartPasses.h"
+#include "charts/contour/ContourChartParts.h"
 #include "charts/line/LineCharts.h"
 #include "charts/scatter/ScatterCharts.h"
 #include "charts/structural/PolarCircle.h"
@@ -527,10 +529,10 @@ void RunTheChartFamilyScreenEntry(int16_t depth, SRefCon viewer, ChartContextDra
     drawer(context);
 }
 
-void BXGraphicsViewerWindow::RunTheChartFamilyPrint(ChartContextDrawer drawer)
+void ViewerInteraction::RunTheChartFamilyPrint(ChartContextDrawer drawer)
 {
     if (!drawer) return;
-    ViewerChartServices services(this);
+    ViewerChartServices services(Self());
     ChartContext context = services.ContextFor(ChartOutput::Print, 0);
     drawer(context);
 }
@@ -554,7 +556,7 @@ void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(l
 {
     ::ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(list, count, unused);
 }
-void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForPairedDiagram(long** list, long* count, int swap)
+void ViewerInteraction::ReProcessVlistWhichWeMustDisposeForPairedDiagram(long** list, long* count, int swap)
 {
     ::ReProcessVlistWhichWeMustDisposeForPairedDiagram(list, count, swap);
 }
@@ -607,7 +609,7 @@ void BXGraphicsViewerWindow::DrawPolarCircleWithAnnotationHonorCalmCenter(Graphi
 
 // ---- the polygon column pairs the carving and the maps' families read
 
-void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(long** columns, long* count)
+void ViewerInteraction::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(long** columns, long* count)
 {
     ::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(columns, count);
 }
@@ -622,12 +624,12 @@ void BXGraphicsViewerWindow::SetWorldForHalfCircleRoseDiagram(GraphicsPort* port
 
 // ---- the loaded chart's wind-speed bins, which the bin dialog reads and keeps
 
-BXGraphicsViewerWindow::WindSpeedBinSettings BXGraphicsViewerWindow::WindSpeedBinsOfTheChart() const
+BXGraphicsViewerWindow::WindSpeedBinSettings ViewerDialogs::WindSpeedBinsOfTheChart() const
 {
     return ::WindSpeedBinsOfTheChart(mirrors);
 }
 
-void BXGraphicsViewerWindow::KeepTheWindSpeedBins(const WindSpeedBinSettings& bins)
+void ViewerDialogs::KeepTheWindSpeedBins(const WindSpeedBinSettings& bins)
 {
     ::KeepTheWindSpeedBins(mirrors, bins);
 }
@@ -719,4 +721,29 @@ int ViewerChartServices::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, Obje
     at.sourceOrder = place.sourceOrder;
     at.itemHeight = place.itemHeight;
     return v->DrawTheGroupLegendOfTheScatter(port, unique, uniqueCount, largestMarker, localMarkers, &at);
+}
+
+// ---- the contour family's parts for its charts still drawn through the viewer
+
+void DrawTheContourColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, double zmin,
+                             double zmax, int logarithmic, const char* title, long formatVariable)
+{
+    ViewerChartServices services(v);
+    ChartContext c = services.ContextFor(output, 0);
+    DrawTheContourColourBar(c, port, zmin, zmax, logarithmic, title, formatVariable);
+}
+
+void DrawTheContourColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output,
+                             const ContourColourBar& bar)
+{
+    ViewerChartServices services(v);
+    ChartContext c = services.ContextFor(output, 0);
+    DrawTheContourColourBar(c, port, bar);
+}
+
+void DrawTheContourPointPasses(BXGraphicsViewerWindow* v, const SeriesPassInput& in, bool markers)
+{
+    ViewerChartServices services(v);
+    ChartContext c = services.ContextFor(v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    DrawTheContourPointPasses(c, in, markers);
 }

@@ -31,7 +31,7 @@ long Remapped(long index, const long* order, long count)
 
 } // namespace
 
-void BXGraphicsViewerWindow::RemapTheLoadedChartsSelections(long* order, long count)
+void ViewerDrawingLoop::RemapTheLoadedChartsSelections(long* order, long count)
 {
     long column = -1, row = -1;
     if (!GetCoordinatesForDiaID(chart.chartType, &column, &row) || column < 0 || row < 0) return;
@@ -51,7 +51,7 @@ void BXGraphicsViewerWindow::RemapTheLoadedChartsSelections(long* order, long co
     }
 }
 
-void BXGraphicsViewerWindow::RemapChartSelectionsAccordingToPointerList(long* order, long count)
+void ViewerDrawingLoop::RemapChartSelectionsAccordingToPointerList(long* order, long count)
 {
     if (!order || !chart.dataView || count != chart.dataView->GetTheNumberOfVariables()) return;
     if (!pages.chartList) {
@@ -67,7 +67,7 @@ void BXGraphicsViewerWindow::RemapChartSelectionsAccordingToPointerList(long* or
     ShuffleInThisChartFromChartList(pages.activeChart);
 }
 
-void BXGraphicsViewerWindow::EnsureTheHelpAreasAreSetupCorrectly()
+void ViewerDrawingLoop::EnsureTheHelpAreasAreSetupCorrectly()
 {
     RectStack* areas = window.helpAreas;
     if (!areas) return;
@@ -109,7 +109,7 @@ void BXGraphicsViewerWindow::EnsureTheHelpAreasAreSetupCorrectly()
     write(slider ? bounds(controls.transparencySlider) : kOffTheWindow);
 }
 
-void BXGraphicsViewerWindow::ZoomWindow()
+void ViewerDrawingLoop::ZoomWindow()
 {
     WindowRef w = GetWindowPtr();
     if (!w) return;
@@ -134,7 +134,7 @@ void BXGraphicsViewerWindow::ZoomWindow()
     pages.printableArea = pagesArea;
 }
 
-OSStatus BXGraphicsViewerWindow::NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef control,
+OSStatus ViewerDrawingLoop::NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef control,
                                                                              EventHandlerCallRef callRef,
                                                                              EventRef event, unsigned long keyCode)
 {
@@ -160,7 +160,7 @@ OSStatus BXGraphicsViewerWindow::NewHandleKeyDownForNavigationKeysAndCREnter(Con
     }
 }
 
-OSStatus BXGraphicsViewerWindow::NewHandleKeyDownForNavigationKeysAndCREnterFromPseudo(ControlRef control,
+OSStatus ViewerDrawingLoop::NewHandleKeyDownForNavigationKeysAndCREnterFromPseudo(ControlRef control,
                                                                                        EventHandlerCallRef callRef,
                                                                                        EventRef event,
                                                                                        unsigned long keyCode)

@@ -30,7 +30,7 @@ int TypeInTheNewSheet(int type)
 
 } // namespace
 
-void BXGraphicsViewerWindow::CreateNewWorksheetForAllSelectedNotXZoomAndNotFiltered()
+void ViewerDrawingLoop::CreateNewWorksheetForAllSelectedNotXZoomAndNotFiltered()
 {
     BXVirtualDataBase* view = chart.dataView;
     if (window.hitList && window.hitList->HowMany() == 0) {

@@ -157,7 +157,7 @@ int Read_ThePlotTemplateRecords(BxFile_Handler* file, TheViewersSwapSpace& chart
 
 // ---- regions
 
-int BXGraphicsViewerWindow::SaveRegions(BxFile_Handler* file)
+int ViewerDocumentFiles::SaveRegions(BxFile_Handler* file)
 {
     SearchableBxNamedObjectList* names = chart.dataView ? chart.dataView->GetVariableList() : nullptr;
     if (TheGlobalApplicationClass && TheApplicationFilters()->GetFilterStore())
@@ -196,7 +196,7 @@ int ReadRegions(BxFile_Handler* file, std::vector<RegionForFilter*>* regions)
 
 // ---- error bars
 
-int BXGraphicsViewerWindow::SaveErrorBarSettings(BxFile_Handler* file)
+int ViewerDocumentFiles::SaveErrorBarSettings(BxFile_Handler* file)
 {
     if (!mirrors.errorBars) mirrors.errorBars = CreateNewErrorbarSettingsBaedOnGlobalAppsList();
     SearchableBxNamedObjectList* list = mirrors.errorBars;

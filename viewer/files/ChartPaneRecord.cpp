@@ -118,19 +118,19 @@ long RemapVariable(long stored, SearchableBxNamedObjectList* names, BXVirtualDat
 
 }   // namespace
 
-int BXGraphicsViewerWindow::DebugCaptureViewerSave(char code)
+int ViewerDocumentFiles::DebugCaptureViewerSave(char code)
 {
     saveErrorCode = static_cast<int8_t>(code);
     return 0;
 }
 
-int BXGraphicsViewerWindow::DebugCaptureViewerSave()
+int ViewerDocumentFiles::DebugCaptureViewerSave()
 {
     if (saveErrorCode == 0) saveErrorCode = 1;
     return 0;
 }
 
-int BXGraphicsViewerWindow::GetIndicesForThisDiagramID(int chartType, long* row, long* column)
+int ViewerDocumentFiles::GetIndicesForThisDiagramID(int chartType, long* row, long* column)
 {
     long r = -1, c = -1;
     const int found = GetCoordinatesForDiaID(chartType, &c, &r);
@@ -817,14 +817,14 @@ int ReadChartPaneRecord(BxFile_Handler* file, const ViewerFileLayout& layout, Vi
     return ControlChartStore(s, mirrors.qualityControl) && next() >= 0 ? 1 : 0;
 }
 
-int BXGraphicsViewerWindow::SaveChartPaneData(BxFile_Handler* file, unsigned long long chartID, int)
+int ViewerDocumentFiles::SaveChartPaneData(BxFile_Handler* file, unsigned long long chartID, int)
 {
     if (!file) return DebugCaptureViewerSave();
-    ChartPaneParts parts{chart, mirrors, ViewerFileLayout{}, this, nullptr};
+    ChartPaneParts parts{chart, mirrors, ViewerFileLayout{}, Self(), nullptr};
     return WriteChartPaneRecord(file, parts, chartID) ? 1 : DebugCaptureViewerSave();
 }
 
-int BXGraphicsViewerWindow::ReadChartPaneData(BxFile_Handler* file, uint64_t* chartID)
+int ViewerDocumentFiles::ReadChartPaneData(BxFile_Handler* file, uint64_t* chartID)
 {
     std::unique_ptr<ViewerChartRecord> record = NewViewerChartRecord();
     SearchableBxNamedObjectList* names = storedVariableNames;

@@ -198,7 +198,7 @@ int BXGraphicsViewerWindow::ReadTheViewerFromFile(FSSpec* file, SearchableBxName
     return 1;
 }
 
-void BXGraphicsViewerWindow::MapTheReadPageToTheWindow()
+void ViewerDocumentFiles::MapTheReadPageToTheWindow()
 {
     // The page's charts and objects were measured in the page area the file gives, at the
     // magnification and window size of the viewer that saved it. An area no window could
@@ -219,7 +219,7 @@ void BXGraphicsViewerWindow::MapTheReadPageToTheWindow()
     pages.printableArea = well.livePrintableArea;
 }
 
-int BXGraphicsViewerWindow::ReadGlobalViewerData(ViewerGlobalsRecord& g)
+int ViewerDocumentFiles::ReadGlobalViewerData(ViewerGlobalsRecord& g)
 {
     if (g.hasPageFormat) {
         Handle format = NewHandle(static_cast<Size>(g.pageFormat.size()));
@@ -275,7 +275,7 @@ int BXGraphicsViewerWindow::ReadGlobalViewerData(ViewerGlobalsRecord& g)
 
 // ---- the sources of one chart
 
-int BXGraphicsViewerWindow::LoadWorksheet(FSSpec* file)
+int ViewerDocumentFiles::LoadWorksheet(FSSpec* file)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (!app || !file) return 0;
@@ -285,7 +285,7 @@ int BXGraphicsViewerWindow::LoadWorksheet(FSSpec* file)
     return OpenWorksheetDocument(file, name) == noErr ? 1 : 0;
 }
 
-int BXGraphicsViewerWindow::LoadDatabase(FSSpec* file)
+int ViewerDocumentFiles::LoadDatabase(FSSpec* file)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (!app || !file) return 0;
@@ -295,7 +295,7 @@ int BXGraphicsViewerWindow::LoadDatabase(FSSpec* file)
     return OpenDatabaseDocument(file, name) == noErr ? 1 : 0;
 }
 
-int BXGraphicsViewerWindow::ReadAliasesAndVariablesForThisDataBase(SearchableBxNamedObjectList* missing,
+int ViewerDocumentFiles::ReadAliasesAndVariablesForThisDataBase(SearchableBxNamedObjectList* missing,
                                                                    const ViewerDataSourcesRecord& sources,
                                                                    SearchableBxNamedObjectList* found,
                                                                    SearchableBxNamedObjectList* variables)
@@ -338,7 +338,7 @@ int BXGraphicsViewerWindow::ReadAliasesAndVariablesForThisDataBase(SearchableBxN
     return 1;
 }
 
-BXVirtualDataBase* BXGraphicsViewerWindow::CreateVirtualDataBaseForChartPane(SearchableBxNamedObjectList* found,
+BXVirtualDataBase* ViewerDocumentFiles::CreateVirtualDataBaseForChartPane(SearchableBxNamedObjectList* found,
                                                                             SearchableBxNamedObjectList** variables)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
@@ -384,7 +384,7 @@ struct FoundSources {
 };
 } // namespace
 
-int BXGraphicsViewerWindow::ReadActivePage(ViewerPageRecord& page, SearchableBxNamedObjectList* missing)
+int ViewerDocumentFiles::ReadActivePage(ViewerPageRecord& page, SearchableBxNamedObjectList* missing)
 {
     pages.printableArea = page.printableArea;
     if (pages.pageList) {
@@ -499,7 +499,7 @@ int BXGraphicsViewerWindow::ReadActivePage(ViewerPageRecord& page, SearchableBxN
 
 // ---- a chart read from the file becomes the loaded chart
 
-int BXGraphicsViewerWindow::TakeTheReadChart(ViewerChartRecord* record, SearchableBxNamedObjectList* storedNames)
+int ViewerDocumentFiles::TakeTheReadChart(ViewerChartRecord* record, SearchableBxNamedObjectList* storedNames)
 {
     if (!record || !record->Made()) return 0;
     GlobalApplicationClass* app = TheGlobalApplicationClass;

@@ -97,22 +97,22 @@ std::vector<BXOtherPlotObjects*> ObjectsOf(VoidPointerStack* objects)
 // ---- the save error code and the small queries
 
 
-OSType BXGraphicsViewerWindow::GetWindowsFileType() { return GetFileTypeForViewer(); }
+OSType ViewerDocumentFiles::GetWindowsFileType() { return GetFileTypeForViewer(); }
 
-void BXGraphicsViewerWindow::GetViewerOffsets(int32_t* horizontal, int32_t* vertical)
+void ViewerDocumentFiles::GetViewerOffsets(int32_t* horizontal, int32_t* vertical)
 {
     if (horizontal) *horizontal = controls.horizontalScrollBar ? -GetControl32BitValue(controls.horizontalScrollBar) : 0;
     if (vertical) *vertical = controls.verticalScrollBar ? -GetControl32BitValue(controls.verticalScrollBar) : 0;
 }
 
-void BXGraphicsViewerWindow::WarnTheUserThatDataSourcesAreNotPresentOnDisk()
+void ViewerDocumentFiles::WarnTheUserThatDataSourcesAreNotPresentOnDisk()
 {
     SetThemeCursor(kThemeArrowCursor);
     AlertTheUserWithThisMessage("One or more of the data sources have never been saved!",
                                 "Save these documents before saving the viewer.");
 }
 
-int BXGraphicsViewerWindow::DoTheUserWantToCloseWithoutSaving()
+int ViewerDocumentFiles::DoTheUserWantToCloseWithoutSaving()
 {
     SetThemeCursor(kThemeArrowCursor);
     static const unsigned char kCancel[] = "\x06" "Cancel";
@@ -218,7 +218,7 @@ void BXGraphicsViewerWindow::DoWindowSave()
     }
 }
 
-void BXGraphicsViewerWindow::DoWindowSaveAs()
+void ViewerDocumentFiles::DoWindowSaveAs()
 {
     PurgeGraphObjectUndoStack();
     if (!chart.dataView) return;
@@ -308,7 +308,7 @@ void BXGraphicsViewerWindow::SaveViewerVersion2_BxFileBased(FSSpec* target)
     if (!file.Close() && saveErrorCode == 0) DebugCaptureViewerSave();
 }
 
-int BXGraphicsViewerWindow::SaveGlobalViewerData(BxFile_Handler* f)
+int ViewerDocumentFiles::SaveGlobalViewerData(BxFile_Handler* f)
 {
     // The window's settings as the globals record holds them, written by the one writer of
     // the block.
@@ -362,24 +362,24 @@ int BXGraphicsViewerWindow::SaveGlobalViewerData(BxFile_Handler* f)
     return WriteViewerGlobalsBlock(f, g, factory) ? 1 : DebugCaptureViewerSave();
 }
 
-int BXGraphicsViewerWindow::Save_GroupList(BxFile_Handler* f, VoidPointerStack* groups)
+int ViewerDocumentFiles::Save_GroupList(BxFile_Handler* f, VoidPointerStack* groups)
 {
     return WriteViewerGroupsBlock(f, GroupsOf(groups)) ? 1 : DebugCaptureViewerSave();
 }
 
-VoidPointerStack* BXGraphicsViewerWindow::FirstPageGroups()
+VoidPointerStack* ViewerDocumentFiles::FirstPageGroups()
 {
     if (GetActivePage() == 0 || !pages.pageList) return pages.groups;
     auto* first = static_cast<ViewerPage*>(pages.pageList->GetPointerToDataAbsolutePos(0));
     return first ? first->groups : nullptr;
 }
 
-int BXGraphicsViewerWindow::Save_GroupsAndThematicGroups(BxFile_Handler* f)
+int ViewerDocumentFiles::Save_GroupsAndThematicGroups(BxFile_Handler* f)
 {
     return Save_GroupList(f, FirstPageGroups());
 }
 
-int BXGraphicsViewerWindow::SaveAliasesAndVariablesForThisDataBase(BXVirtualDataBase* view, BxFile_Handler* f)
+int ViewerDocumentFiles::SaveAliasesAndVariablesForThisDataBase(BXVirtualDataBase* view, BxFile_Handler* f)
 {
     if (!view || !window.associatedFile) return DebugCaptureViewerSave();
     int sheets = 0, databases = 0;
@@ -417,7 +417,7 @@ int BXGraphicsViewerWindow::SaveAliasesAndVariablesForThisDataBase(BXVirtualData
     return 1;
 }
 
-int BXGraphicsViewerWindow::SaveActivePage(BxFile_Handler* f)
+int ViewerDocumentFiles::SaveActivePage(BxFile_Handler* f)
 {
     if (!f->writeStartOfBlock("Viewer_Page 2.0")) return DebugCaptureViewerSave();
     const char* name = pages.pageList ? pages.pageList->GetPointerToTextAbsolutePos(static_cast<int32_t>(GetActivePage()))

@@ -167,7 +167,7 @@ void ShowUnreadable(FSSpec* file)
 
 }   // namespace
 
-void BXGraphicsViewerWindow::ExportDataIndependentAttributesNew(FSSpec* target)
+void ViewerDocumentFiles::ExportDataIndependentAttributesNew(FSSpec* target)
 {
     if (!target) return;
     // The stop alert names the file; an older template of that name is left as it was.
@@ -186,7 +186,7 @@ void BXGraphicsViewerWindow::ExportDataIndependentAttributesNew(FSSpec* target)
     std::vector<TemplateChartRects> rects;
     const long n = pages.chartList ? HowmanyViewerLiveChartsInSwapSpace() : 1;
     for (long k = 0; k < n; ++k) {
-        TheViewersSwapSpace* state = ChartStateOnPage(this, k);
+        TheViewersSwapSpace* state = ChartStateOnPage(Self(), k);
         if (!state) return failed();
         TemplateChartRects chart{};
         longRect* const three[3] = {&state->frame, &state->legendRect[0], &state->legendRect[1]};
@@ -219,7 +219,7 @@ void BXGraphicsViewerWindow::ExportDataIndependentAttributesNew(FSSpec* target)
     if (!TemplateWalk(s, t, rects, &spider) || !file.Close()) failed();
 }
 
-void BXGraphicsViewerWindow::LoadViewerAttributes(FSSpec* file)
+void ViewerDocumentFiles::LoadViewerAttributes(FSSpec* file)
 {
     if (!file) return;
     auto read = [&](TemplateTargets& t, std::vector<TemplateChartRects>& rects,
@@ -265,7 +265,7 @@ void BXGraphicsViewerWindow::LoadViewerAttributes(FSSpec* file)
     // Every chart the rectangles reach must have its state before anything is applied.
     const long onPage = pages.chartList ? HowmanyViewerLiveChartsInSwapSpace() : 1;
     for (long i = 0; good && i < static_cast<long>(rects.size()) && i < onPage; ++i)
-        if (!ChartStateOnPage(this, i)) good = 0;
+        if (!ChartStateOnPage(Self(), i)) good = 0;
     if (!good) {
         DebugCaptureViewerSave();
         return ShowUnreadable(file);
@@ -296,7 +296,7 @@ void BXGraphicsViewerWindow::LoadViewerAttributes(FSSpec* file)
     GetImageWellRect(shownWell);   // keeps the page area current
     const longRect page = well.livePrintableArea;
     for (long i = 0; i < static_cast<long>(rects.size()) && i < onPage; ++i) {
-        TheViewersSwapSpace* state = ChartStateOnPage(this, i);
+        TheViewersSwapSpace* state = ChartStateOnPage(Self(), i);
         longRect* const three[3] = {&state->frame, &state->legendRect[0], &state->legendRect[1]};
         for (int k = 0; k < 3; ++k) {
             longRect pixels{};

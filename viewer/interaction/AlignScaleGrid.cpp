@@ -44,7 +44,7 @@ DFPRect AsDoubles(const longRect& r) { return DFPRect{double(r.top), double(r.bo
 // Calls visit(item, kind) for every item; the item's changes are written back after the
 // call (visit answers false to leave the item as it was).
 template <typename Visit>
-void BXGraphicsViewerWindow::ForEachArrangeableItem(Visit visit)
+void ViewerInteraction::ForEachArrangeableItem(Visit visit)
 {
     if (!pages.objects) return;
     const long active = pages.activeChart;
@@ -90,7 +90,7 @@ void BXGraphicsViewerWindow::ForEachArrangeableItem(Visit visit)
     if (listed) ShuffleInThisChartFromChartList(active);
 }
 
-void BXGraphicsViewerWindow::ScaleSelectedObjectByPercent(double horizontalPercent, double verticalPercent)
+void ViewerInteraction::ScaleSelectedObjectByPercent(double horizontalPercent, double verticalPercent)
 {
     if (!(horizontalPercent >= 1 && horizontalPercent <= 1000 && verticalPercent >= 1 && verticalPercent <= 1000)) {
         SysBeep(100);
@@ -109,7 +109,7 @@ void BXGraphicsViewerWindow::ScaleSelectedObjectByPercent(double horizontalPerce
     });
 }
 
-void BXGraphicsViewerWindow::AlignAllSelectedObjectsToGrid(int top, int bottom, int left, int right)
+void ViewerInteraction::AlignAllSelectedObjectsToGrid(int top, int bottom, int left, int right)
 {
     ForEachArrangeableItem([&](Item& item, ItemKind kind) {
         longRect r = item.rect;
@@ -133,7 +133,7 @@ void BXGraphicsViewerWindow::AlignAllSelectedObjectsToGrid(int top, int bottom, 
     });
 }
 
-int BXGraphicsViewerWindow::GetExactJointRectsForAllSelectedObjects(longRect* joint, DFPRect* jointScaling)
+int ViewerInteraction::GetExactJointRectsForAllSelectedObjects(longRect* joint, DFPRect* jointScaling)
 {
     bool any = false;
     longRect j{};
@@ -187,7 +187,7 @@ void AlignSpan(int mode, int32_t& lo, int32_t& hi, double& dlo, double& dhi, int
 
 } // namespace
 
-void BXGraphicsViewerWindow::AlignAllSelectedObjects(int vertical, int horizontal)
+void ViewerInteraction::AlignAllSelectedObjects(int vertical, int horizontal)
 {
     longRect joint{};
     DFPRect jointScaling{};
@@ -211,9 +211,9 @@ void BXGraphicsViewerWindow::AlignAllSelectedObjects(int vertical, int horizonta
     });
 }
 
-void* BXGraphicsViewerWindow::GetPointerToViewersGridParameters() { return &window.gridSettings; }
+void* ViewerInteraction::GetPointerToViewersGridParameters() { return &window.gridSettings; }
 
-void BXGraphicsViewerWindow::UpdateTheViewersGridParameters(void* parameters, Viewer_GridUnit previousUnit)
+void ViewerInteraction::UpdateTheViewersGridParameters(void* parameters, Viewer_GridUnit previousUnit)
 {
     if (!parameters) return;
     window.gridSettings = *static_cast<const Viewer_GridParameters*>(parameters);
@@ -231,7 +231,7 @@ viewerrecords::ArrangeDialogSlots::~ArrangeDialogSlots()
     for (BaseDialog* dialog : {alignToGrid, alignObjects, scaleByPercent, coordinateOffset}) delete dialog;
 }
 
-int BXGraphicsViewerWindow::ArrangeDialogWasHit(short item)
+int ViewerInteraction::ArrangeDialogWasHit(short item)
 {
     ArrangeDialogSlots& s = arrangeDialogs;
     if (!s.alignObjects && !s.alignToGrid && !s.scaleByPercent && !s.coordinateOffset) return 0;
@@ -259,7 +259,7 @@ int BXGraphicsViewerWindow::ArrangeDialogWasHit(short item)
     return 1;
 }
 
-int BXGraphicsViewerWindow::CloseDownTheArrangeDialog()
+int ViewerInteraction::CloseDownTheArrangeDialog()
 {
     ArrangeDialogSlots& s = arrangeDialogs;
     for (BaseDialog** slot : {&s.alignObjects, &s.alignToGrid, &s.scaleByPercent, &s.coordinateOffset}) {

@@ -27,7 +27,7 @@ double ArrowHeadHalfWidthFactor(int widthCode)
     return kFactor[std::clamp(widthCode, 1, 4) - 1];
 }
 
-void BXGraphicsViewerWindow::DrawArrowNew(GraphicsPort* port, double tipX, double tipY, double tailX, double tailY,
+void ViewerInteraction::DrawArrowNew(GraphicsPort* port, double tipX, double tipY, double tailX, double tailY,
                                           int lengthCode, int widthCode, int filled)
 {
     if (!port) return;
@@ -75,7 +75,7 @@ void BXGraphicsViewerWindow::DrawArrowNew(GraphicsPort* port, double tipX, doubl
     port->FlushPort();
 }
 
-void BXGraphicsViewerWindow::DrawConnectionArrow(GraphicsPort* port, int startH, int startV, int endH, int endV,
+void ViewerInteraction::DrawConnectionArrow(GraphicsPort* port, int startH, int startV, int endH, int endV,
                                                  int headType, int thickness, int halfWidth, int backLength,
                                                  int tipLength)
 {
@@ -118,13 +118,13 @@ void BXGraphicsViewerWindow::DrawConnectionArrow(GraphicsPort* port, int startH,
     port->DrawLineInDeviceCoordinates(startH - shift, startV - shift, endH - shift, endV - shift);
 }
 
-void BXGraphicsViewerWindow::DrawConnectionArrow(GraphicsPort* port, int startH, int startV, int endH, int endV,
+void ViewerInteraction::DrawConnectionArrow(GraphicsPort* port, int startH, int startV, int endH, int endV,
                                                  int headType, int thickness)
 {
     DrawConnectionArrow(port, startH, startV, endH, endV, headType, thickness, 3, 3, 3);
 }
 
-void BXGraphicsViewerWindow::DrawArrow(GraphicsPort* port, double startX, double startY, double endX, double endY,
+void ViewerInteraction::DrawArrow(GraphicsPort* port, double startX, double startY, double endX, double endY,
                                        int headType, int thickness)
 {
     if (!port) return;
@@ -134,7 +134,7 @@ void BXGraphicsViewerWindow::DrawArrow(GraphicsPort* port, double startX, double
     DrawConnectionArrow(port, startH, startV, endH, endV, headType, thickness);
 }
 
-void BXGraphicsViewerWindow::InsetLine(int startH, int startV, int endH, int endV, int* newStartH, int* newStartV,
+void ViewerInteraction::InsetLine(int startH, int startV, int endH, int endV, int* newStartH, int* newStartV,
                                        int* newEndH, int* newEndV, int d)
 {
     const double theta = DirectionAngleOfLine(startH, startV, endH, endV);
@@ -145,7 +145,7 @@ void BXGraphicsViewerWindow::InsetLine(int startH, int startV, int endH, int end
     if (newEndV) *newEndV = endV - cy;
 }
 
-int BXGraphicsViewerWindow::GetArrowCoordinates(double startX, double startY, double endX, double endY,
+int ViewerInteraction::GetArrowCoordinates(double startX, double startY, double endX, double endY,
                                                 double halfWidth, double length, double* xs, double* ys)
 {
     if (!xs || !ys) return 0;
@@ -160,12 +160,12 @@ int BXGraphicsViewerWindow::GetArrowCoordinates(double startX, double startY, do
     return 1;
 }
 
-double BXGraphicsViewerWindow::GetAngleFromLine(double startX, double startY, double endX, double endY)
+double ViewerInteraction::GetAngleFromLine(double startX, double startY, double endX, double endY)
 {
     return DirectionAngleOfLine(startX, startY, endX, endY);
 }
 
-void BXGraphicsViewerWindow::Draw3DArrowAtEnd(double, double, double, double endX, double endY, double endZ,
+void ViewerInteraction::Draw3DArrowAtEnd(double, double, double, double endX, double endY, double endZ,
                                               double radius, double)
 {
     glMatrixMode(GL_MODELVIEW);

@@ -43,13 +43,13 @@ void RememberWhereItStood(BaseDialog* dialog, short item)
 }
 } // namespace
 
-void BXGraphicsViewerWindow::DeleteTheAxisDialogPreviewTemplate()
+void ViewerDialogs::DeleteTheAxisDialogPreviewTemplate()
 {
     delete AxisDialogPreviewTemplate;
     AxisDialogPreviewTemplate = nullptr;
 }
 
-void BXGraphicsViewerWindow::TakeTheAxesIntoThePlotTemplate(const std::function<int(AxisProperty*)>& fill,
+void ViewerDialogs::TakeTheAxesIntoThePlotTemplate(const std::function<int(AxisProperty*)>& fill,
                                                             bool preview, bool mosaicDialog)
 {
     // OK looks past a preview to the chart's own template; a preview edits the one it made.
@@ -102,7 +102,7 @@ void BXGraphicsViewerWindow::TakeTheAxesIntoThePlotTemplate(const std::function<
     record.release();
 }
 
-bool BXGraphicsViewerWindow::AxisDialogWasHit(BaseWindow* sender, short item)
+bool ViewerDialogs::AxisDialogWasHit(BaseWindow* sender, short item)
 {
     auto redrawOn = [this, item](short live) {
         if (item == live) InvalidateDrawingArea();

@@ -79,14 +79,14 @@ void InstallTheChartsAxes(BXGraphicsViewerWindow* v, Install install)
 }
 } // namespace
 
-Rect BXGraphicsViewerWindow::ThePaneInWindowPixels()
+Rect ViewerInteraction::ThePaneInWindowPixels()
 {
     const longRect& f = chart.frame;
     const int32_t dx = drawing.globalOffset[0], dy = drawing.globalOffset[1];
     return Rect{Short(f.top + dy), Short(f.left + dx), Short(f.bottom + dy), Short(f.right + dx)};
 }
 
-Rect BXGraphicsViewerWindow::PlaceTheAxisDialogOver(BaseDialog* dialog, const Rect& reference)
+Rect ViewerInteraction::PlaceTheAxisDialogOver(BaseDialog* dialog, const Rect& reference)
 {
     const Rect r = GlobalRectOfTheWindow(reference);
     Rect bounds{0, 0, 0, 0};
@@ -106,7 +106,7 @@ Rect BXGraphicsViewerWindow::PlaceTheAxisDialogOver(BaseDialog* dialog, const Re
     return bounds;
 }
 
-void BXGraphicsViewerWindow::ZoomOpenTheAxisDialog(BaseDialog* dialog, const Rect& from, const Rect& to)
+void ViewerInteraction::ZoomOpenTheAxisDialog(BaseDialog* dialog, const Rect& from, const Rect& to)
 {
     Rect start = GlobalRectOfTheWindow(from);
     ZoomRects(&start, &to, kZoomSteps, kZoomAcceleration);
@@ -322,7 +322,7 @@ int BXGraphicsViewerWindow::OpenAxisDialogsForUnspecifiedAxisRegion()
     return 0;
 }
 
-void BXGraphicsViewerWindow::SendAxisSynchronisationMessages()
+void ViewerInteraction::SendAxisSynchronisationMessages()
 {
     auto* d = dynamic_cast<Axis2DDialogNewMachO*>(dialogSlots.axes2D);
     if (!d) return;

@@ -81,12 +81,12 @@ Rect PixelRectOf(GraphicsPort* port, double xMin, double yMin, double xMax, doub
 }
 } // namespace
 
-void BXGraphicsViewerWindow::ClearTheAxisBands()
+void ViewerInteraction::ClearTheAxisBands()
 {
     for (int k = kLeftAxisBand; k <= kWholePlotBand; ++k) window.axisHotRects[k] = Rect{0, 0, 0, 0};
 }
 
-void BXGraphicsViewerWindow::BuildAxisRectangles(GraphicsPort* port, double xMin, double yMin, double xMax,
+void ViewerInteraction::BuildAxisRectangles(GraphicsPort* port, double xMin, double yMin, double xMax,
                                                  double yMax)
 {
     if (!port || printSession || drawing.renderingOutput || !drawing.drawingActiveChart) return;
@@ -138,7 +138,7 @@ void BXGraphicsViewerWindow::BuildMosaicAxisHotRect(GraphicsPort* port, int side
     if (ApplicationChartPane* app = TheApplicationChartPane()) app->AxisDrawingMethodProvidesThisAxisRegion(&segment);
 }
 
-int BXGraphicsViewerWindow::PtIsInAnUnspecifiedAxisRegion(Point* point)
+int ViewerInteraction::PtIsInAnUnspecifiedAxisRegion(Point* point)
 {
     ApplicationChartPane* app = TheApplicationChartPane();
     if (!point || !app || GetSelectedActionSelButton() >= 2) return 0;
@@ -154,7 +154,7 @@ int BXGraphicsViewerWindow::PtIsInAnUnspecifiedAxisRegion(Point* point)
     return 0;
 }
 
-int BXGraphicsViewerWindow::CanWeOpenAxisDialogsForUnspecifiedAxisRegion()
+int ViewerDrawingLoop::CanWeOpenAxisDialogsForUnspecifiedAxisRegion()
 {
     return AxisHotRegionsIn(chart.chartType, {4,   5,   10,  13,  17,  18,  21,  22,  23,  31,  32,  42,  43,  47,  75,
                                 79,  94,  101, 102, 122, 123, 124, 128, 131, 132, 136, 137, 141, 142, 143})
@@ -162,7 +162,7 @@ int BXGraphicsViewerWindow::CanWeOpenAxisDialogsForUnspecifiedAxisRegion()
                : 0;
 }
 
-int BXGraphicsViewerWindow::CanWeOpenAxisDialogsForBinaryAxis(int* anyTitleSetByUser, int* anyRangeSetByUser,
+int ViewerDrawingLoop::CanWeOpenAxisDialogsForBinaryAxis(int* anyTitleSetByUser, int* anyRangeSetByUser,
                                                                int* fromPlotTemplate)
 {
     for (int* out : {anyTitleSetByUser, anyRangeSetByUser, fromPlotTemplate})

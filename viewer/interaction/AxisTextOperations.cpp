@@ -109,22 +109,22 @@ constexpr WhichAxisAreWeGoingToDraw kThemeSideOrder[4] = {kLowerXAxis, kLeftYAxi
 
 } // namespace
 
-int BXGraphicsViewerWindow::PlotTemplateIsKeyedByChartType(long chartType)
+int ViewerDrawingLoop::PlotTemplateIsKeyedByChartType(long chartType)
 {
     return ChartsWithTemplatesByID().Has(chartType);
 }
 
-int BXGraphicsViewerWindow::PlotTemplateIsKeyedBySubID(long chartType)
+int ViewerDrawingLoop::PlotTemplateIsKeyedBySubID(long chartType)
 {
     return ChartsWithTemplateSubIDs().Has(chartType);
 }
 
-int BXGraphicsViewerWindow::PlotTemplateIsKeyedByVariableNames(long chartType)
+int ViewerDrawingLoop::PlotTemplateIsKeyedByVariableNames(long chartType)
 {
     return ChartsWithTemplatesByVariables().Has(chartType);
 }
 
-PlotTemplateRecord* BXGraphicsViewerWindow::MakeAPlotTemplateRecordForTheActiveChart()
+PlotTemplateRecord* ViewerDrawingLoop::MakeAPlotTemplateRecordForTheActiveChart()
 {
     const long type = chart.chartType;
     if (PlotTemplateIsKeyedByChartType(type)) {
@@ -195,84 +195,84 @@ static int ChangeAllSelectedAxisTextItems(BXGraphicsViewerWindow* v, const AxisT
     return result;
 }
 
-long BXGraphicsViewerWindow::SetFontForAllSelectedAxisTextItems(short family)
+long ViewerInteraction::SetFontForAllSelectedAxisTextItems(short family)
 {
     char name[256] = {};
     GetValidFontFamilyAndNameFromFontFamily(family, name);
     if (!name[0]) return 0;
     return ChangeAllSelectedAxisTextItems(
-        this, [&name](AxisPropertyItem* i) { i->SetAxisLabelFont(name); },
+        Self(), [&name](AxisPropertyItem* i) { i->SetAxisLabelFont(name); },
         [&name](AxisPropertyItem* i) { i->SetAxisTitleFont(name); }, false);
 }
 
-long BXGraphicsViewerWindow::SetFontSizeForAllSelectedAxisTextItems(int size)
+long ViewerInteraction::SetFontSizeForAllSelectedAxisTextItems(int size)
 {
     return ChangeAllSelectedAxisTextItems(
-        this, [size](AxisPropertyItem* i) { i->SetAxisLabelFontSize(size); },
+        Self(), [size](AxisPropertyItem* i) { i->SetAxisLabelFontSize(size); },
         [size](AxisPropertyItem* i) { i->SetAxisTitleFontSize(size); }, false);
 }
 
-long BXGraphicsViewerWindow::SetFontStyleForAllSelectedAxisTextItems(BXFontStyle style)
+long ViewerInteraction::SetFontStyleForAllSelectedAxisTextItems(BXFontStyle style)
 {
     return ChangeAllSelectedAxisTextItems(
-        this, [style](AxisPropertyItem* i) { i->SetAxisLabelFontStyle(style); },
+        Self(), [style](AxisPropertyItem* i) { i->SetAxisLabelFontStyle(style); },
         [style](AxisPropertyItem* i) { i->SetAxisTitleFontStyle(style); }, false);
 }
 
-int BXGraphicsViewerWindow::IncreaseFontSizeForAllSelectedAxisTextItems()
+int ViewerInteraction::IncreaseFontSizeForAllSelectedAxisTextItems()
 {
     return ChangeAllSelectedAxisTextItems(
-        this, [](AxisPropertyItem* i) { i->IncreaseLabelFontSize(); },
+        Self(), [](AxisPropertyItem* i) { i->IncreaseLabelFontSize(); },
         [](AxisPropertyItem* i) { i->IncreaseTitleFontSize(); }, false);
 }
 
-int BXGraphicsViewerWindow::DecreaseFontSizeForAllSelectedAxisTextItems()
+int ViewerInteraction::DecreaseFontSizeForAllSelectedAxisTextItems()
 {
     return ChangeAllSelectedAxisTextItems(
-        this, [](AxisPropertyItem* i) { i->DecreaseLabelFontSize(); },
+        Self(), [](AxisPropertyItem* i) { i->DecreaseLabelFontSize(); },
         [](AxisPropertyItem* i) { i->DecreaseTitleFontSize(); }, false);
 }
 
-int BXGraphicsViewerWindow::RotateLabels45DegCWForAllSelectedAxisTextItems()
+int ViewerInteraction::RotateLabels45DegCWForAllSelectedAxisTextItems()
 {
-    return ChangeAllSelectedAxisTextItems(this, [](AxisPropertyItem* i) { i->RotateLabel45DegreesCW(); }, nullptr,
+    return ChangeAllSelectedAxisTextItems(Self(), [](AxisPropertyItem* i) { i->RotateLabel45DegreesCW(); }, nullptr,
                                           true);
 }
 
-int BXGraphicsViewerWindow::RotateLabels45DegCCWForAllSelectedAxisTextItems()
+int ViewerInteraction::RotateLabels45DegCCWForAllSelectedAxisTextItems()
 {
-    return ChangeAllSelectedAxisTextItems(this, [](AxisPropertyItem* i) { i->RotateLabel45DegreesCCW(); }, nullptr,
+    return ChangeAllSelectedAxisTextItems(Self(), [](AxisPropertyItem* i) { i->RotateLabel45DegreesCCW(); }, nullptr,
                                           true);
 }
 
-int BXGraphicsViewerWindow::RotateLabels90DegCWForAllSelectedAxisTextItems()
+int ViewerInteraction::RotateLabels90DegCWForAllSelectedAxisTextItems()
 {
-    return ChangeAllSelectedAxisTextItems(this, [](AxisPropertyItem* i) { i->RotateLabel90DegreesCW(); }, nullptr,
+    return ChangeAllSelectedAxisTextItems(Self(), [](AxisPropertyItem* i) { i->RotateLabel90DegreesCW(); }, nullptr,
                                           true);
 }
 
-int BXGraphicsViewerWindow::RotateLabels90DegCCWForAllSelectedAxisTextItems()
+int ViewerInteraction::RotateLabels90DegCCWForAllSelectedAxisTextItems()
 {
-    return ChangeAllSelectedAxisTextItems(this, [](AxisPropertyItem* i) { i->RotateLabel90DegreesCCW(); }, nullptr,
+    return ChangeAllSelectedAxisTextItems(Self(), [](AxisPropertyItem* i) { i->RotateLabel90DegreesCCW(); }, nullptr,
                                           true);
 }
 
-int BXGraphicsViewerWindow::NudgeAllSelectedAxisTextItems(int dx, int dy)
+int ViewerInteraction::NudgeAllSelectedAxisTextItems(int dx, int dy)
 {
     if (dx == 0 && dy == 0) return 0;
     if (!AnyAxisTextFlag(window.axisTextSelected, false)) return 0;
     const auto h = static_cast<short>(dx), vShift = static_cast<short>(-dy);
     return ChangeAllSelectedAxisTextItems(
-        this, [h, vShift](AxisPropertyItem* i) { i->SetLabelOffsetChange(h, vShift); },
+        Self(), [h, vShift](AxisPropertyItem* i) { i->SetLabelOffsetChange(h, vShift); },
         [h, vShift](AxisPropertyItem* i) { i->SetTitleOffsetChange(h, vShift); }, false);
 }
 
-int BXGraphicsViewerWindow::SetColorForAllSelectedAxisTextItems(RGBColor* colour)
+int ViewerDrawingLoop::SetColorForAllSelectedAxisTextItems(RGBColor* colour)
 {
     if (!colour || !AnyAxisTextFlag(window.axisTextSelected, false)) return 0;
     const RGBColor c = *colour;
     return ChangeAllSelectedAxisTextItems(
-        this,
+        Self(),
         [c](AxisPropertyItem* i) {
             RGBColor copy = c;
             i->SetLabelColor(&copy);
@@ -286,7 +286,7 @@ int BXGraphicsViewerWindow::SetColorForAllSelectedAxisTextItems(RGBColor* colour
 
 // ---- the colour theme on the axes
 
-AxisProperty* BXGraphicsViewerWindow::CreateAxisPropertyFromCurrentButMaskThemeWithDefault()
+AxisProperty* ViewerDrawingLoop::CreateAxisPropertyFromCurrentButMaskThemeWithDefault()
 {
     if (!drawing.currentAxis || window.colourTheme == -1) return nullptr;
     auto* copy = new (std::nothrow) AxisProperty;
@@ -307,7 +307,7 @@ AxisProperty* BXGraphicsViewerWindow::CreateAxisPropertyFromCurrentButMaskThemeW
     return copy;
 }
 
-void BXGraphicsViewerWindow::PatchTheBinaryPlotAxisPropertyForTheme()
+void ViewerDrawingLoop::PatchTheBinaryPlotAxisPropertyForTheme()
 {
     if (!drawing.currentAxis || window.colourTheme == -1 || !TheGlobalApplicationClass) return;
     ViewerColorThemeRecord* theme = TheGlobalApplicationClass->GetPointerToColorThemeNo(window.colourTheme);
@@ -320,7 +320,7 @@ void BXGraphicsViewerWindow::PatchTheBinaryPlotAxisPropertyForTheme()
     }
 }
 
-void BXGraphicsViewerWindow::NewPropertiesForWindowAxisPreferences(AxisProperty* changed)
+void ViewerDrawingLoop::NewPropertiesForWindowAxisPreferences(AxisProperty* changed)
 {
     if (!factory.binary || !changed) return;
     for (const AxisTextSide& side : kAxisTextSides) {

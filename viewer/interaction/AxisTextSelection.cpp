@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-void BXGraphicsViewerWindow::GetLabelTitleAxisSelection(long, unsigned char* a, unsigned char* b, unsigned char* c,
+void ViewerDrawingLoop::GetLabelTitleAxisSelection(long, unsigned char* a, unsigned char* b, unsigned char* c,
                                                         unsigned char* d, unsigned char* e, unsigned char* f,
                                                         unsigned char* g, unsigned char* h)
 {
@@ -14,7 +14,7 @@ void BXGraphicsViewerWindow::GetLabelTitleAxisSelection(long, unsigned char* a, 
         if (out[k]) *out[k] = window.axisTextSelected[k];
 }
 
-void BXGraphicsViewerWindow::SetLabelTitleAxisSelection(long, unsigned char a, unsigned char b, unsigned char c,
+void ViewerDrawingLoop::SetLabelTitleAxisSelection(long, unsigned char a, unsigned char b, unsigned char c,
                                                         unsigned char d, unsigned char e, unsigned char f,
                                                         unsigned char g, unsigned char h)
 {
@@ -22,7 +22,7 @@ void BXGraphicsViewerWindow::SetLabelTitleAxisSelection(long, unsigned char a, u
     std::copy(std::begin(in), std::end(in), std::begin(window.axisTextSelected));
 }
 
-void BXGraphicsViewerWindow::UnselectAllAxisLabelAndTitleSelections()
+void ViewerDrawingLoop::UnselectAllAxisLabelAndTitleSelections()
 {
     std::fill(std::begin(window.axisTextSelected), std::end(window.axisTextSelected), 0);
 }

@@ -41,7 +41,7 @@ char GalleryCheckBox(const char* field)
 }
 } // namespace
 
-void BXGraphicsViewerWindow::ExecuteChartGalleryCommand(int command, char* settings)
+void ViewerDrawingLoop::ExecuteChartGalleryCommand(int command, char* settings)
 {
     if (!settings) return;
     // The pending buffer holds 130 bytes and the terminator; a longer entry is refused

@@ -116,14 +116,14 @@ bool OneOf(int value, std::initializer_list<int> values)
 }
 } // namespace
 
-const char* BXGraphicsViewerWindow::BuiltInShortNameOfChart(int chartType)
+const char* ViewerInteraction::BuiltInShortNameOfChart(int chartType)
 {
     for (const ShortName& entry : kShortNames)
         if (entry.chartType == chartType) return entry.name;
     return nullptr;
 }
 
-void BXGraphicsViewerWindow::FillInNameOfChart(int chartType, char* name)
+void ViewerInteraction::FillInNameOfChart(int chartType, char* name)
 {
     if (!name) return;
     long column = -1, row = -1;
@@ -145,7 +145,7 @@ void BXGraphicsViewerWindow::FillInNameOfChart(int chartType, char* name)
     CopyTextWithinSize(name, kChartNameSize, fallback ? fallback : "No Chart Selected");
 }
 
-IconRef BXGraphicsViewerWindow::GetIconRefInMenuItem(int chartType)
+IconRef ViewerInteraction::GetIconRefInMenuItem(int chartType)
 {
     long column = -1, row = -1;
     if (chartType == kNoChartTypeID || chartType == kChartTypeNone || !GetCoordinatesForDiaID(chartType, &column, &row))
@@ -159,14 +159,14 @@ IconRef BXGraphicsViewerWindow::GetIconRefInMenuItem(int chartType)
     return reinterpret_cast<IconRef>(icon);
 }
 
-int BXGraphicsViewerWindow::AreYouAThreeDContextWhichNeeds3DFillOpaqueness(int chartType)
+int ViewerInteraction::AreYouAThreeDContextWhichNeeds3DFillOpaqueness(int chartType)
 {
     return OneOf(chartType, {bx3DScatterID, bx3DSpinningScatterID, bx3DHistogramID, bxContour3DID, bxContour3DIDXY})
         ? 1
         : 0;
 }
 
-void BXGraphicsViewerWindow::CanYouHandleFillOrLineOrAxisOrMarkerTransparency(int chartType, int* fill, int* line,
+void ViewerInteraction::CanYouHandleFillOrLineOrAxisOrMarkerTransparency(int chartType, int* fill, int* line,
                                                                               int* axis, int* marker)
 {
     int f = 1, l = 1, a = 1, m = 1;
@@ -221,7 +221,7 @@ void BXGraphicsViewerWindow::CanYouHandleFillOrLineOrAxisOrMarkerTransparency(in
     if (marker) *marker = m;
 }
 
-void BXGraphicsViewerWindow::GiveMeYourDataPointSelectionAndLabelRelevances(int chartType, int* first, int* second,
+void ViewerInteraction::GiveMeYourDataPointSelectionAndLabelRelevances(int chartType, int* first, int* second,
                                                                             int* third, int* fourth)
 {
     int r[4] = {1, 1, 1, 1};

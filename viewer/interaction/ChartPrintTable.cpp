@@ -15,7 +15,7 @@ void (*printDispatchObserver)(BXGraphicsViewerWindow*) = nullptr;
 
 void SetPrintDispatchObserver(void (*observer)(BXGraphicsViewerWindow* viewer)) { printDispatchObserver = observer; }
 
-V::PrintDrawer BXGraphicsViewerWindow::PrintDrawerForChartType(int32_t chartType)
+V::PrintDrawer ViewerInteraction::PrintDrawerForChartType(int32_t chartType)
 {
     const ChartTypeRow* row = ChartTypeRowOf(chartType);
     return row ? row->print.member : nullptr;
@@ -29,7 +29,7 @@ void BXGraphicsViewerWindow::PrintPageLiveChartLayers(int)
 
 void BXGraphicsViewerWindow::PrintPageLiveChartLayersVersion3_And_3PRO()
 {
-    if (printDispatchObserver) printDispatchObserver(this);
+    if (printDispatchObserver) printDispatchObserver(Self());
     const ChartTypeRow* row = ChartTypeRowOf(chart.chartType);
     if (!row) return;
     if (row->print.member) (this->*row->print.member)();

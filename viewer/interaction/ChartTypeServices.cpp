@@ -33,27 +33,27 @@ void ReorderByTable(BXGraphicsViewerWindow::UserOrderTable& table, long* values,
 }
 } // namespace
 
-int BXGraphicsViewerWindow::UsesBinaryAxisClicks()
+int ViewerDrawingLoop::UsesBinaryAxisClicks()
 {
     return UsesBinaryAxisClicks(chart.chartType);
 }
 
-int BXGraphicsViewerWindow::UsesBinaryAxisClicks(long chartType)
+int ViewerDrawingLoop::UsesBinaryAxisClicks(long chartType)
 {
     return IsChartTypeWithBinaryAxisClicks(chartType);
 }
 
-int BXGraphicsViewerWindow::UseAnyTypeOf2DAxis()
+int ViewerInteraction::UseAnyTypeOf2DAxis()
 {
     return UseAnyTypeOf2DAxis(chart.chartType);
 }
 
-int BXGraphicsViewerWindow::UseAnyTypeOf2DAxis(long chartType)
+int ViewerInteraction::UseAnyTypeOf2DAxis(long chartType)
 {
     return chartType == bxMosaicMatrixChart ? 1 : UsesBinaryAxisClicks(chartType);
 }
 
-int BXGraphicsViewerWindow::UseAViewertoolBasedHigherPriorityTypeOf2DAxis(long chartType)
+int ViewerInteraction::UseAViewertoolBasedHigherPriorityTypeOf2DAxis(long chartType)
 {
     return chartType == bxThematicPolygonChart || chartType == bxThematicPolylineChart ||
             chartType == bxPointFrequencyInPolygonID
@@ -61,29 +61,29 @@ int BXGraphicsViewerWindow::UseAViewertoolBasedHigherPriorityTypeOf2DAxis(long c
         : 0;
 }
 
-void BXGraphicsViewerWindow::TryToReorderVariablesAccordingToUsersWishes(long* values, long count)
+void ViewerInteraction::TryToReorderVariablesAccordingToUsersWishes(long* values, long count)
 {
     ReorderByTable(userVariableOrder, values, count);
 }
 
-void BXGraphicsViewerWindow::TryToReorderVariablesAccordingToUsersWishesBlockedVersion(long* values, long count,
+void ViewerInteraction::TryToReorderVariablesAccordingToUsersWishesBlockedVersion(long* values, long count,
                                                                                       long step)
 {
     ReorderByTable(userVariableOrder, values, count);
     if (values && step > 0) ReorderByTable(userVariableOrder, values + step, count);
 }
 
-void BXGraphicsViewerWindow::TryToReorderLineSeriesVariablesAccordingToUsersWishes(long* values, long count)
+void ViewerInteraction::TryToReorderLineSeriesVariablesAccordingToUsersWishes(long* values, long count)
 {
     ReorderByTable(userLineSeriesOrder, values, count);
 }
 
-void BXGraphicsViewerWindow::TryToReorderBoxVariablesAccordingToUsersWishes(long* values, long count)
+void ViewerInteraction::TryToReorderBoxVariablesAccordingToUsersWishes(long* values, long count)
 {
     ReorderByTable(userBoxOrder, values, count);
 }
 
-long BXGraphicsViewerWindow::FindMaxSymbolSizeForLineDia(char* sizes, long n)
+long ViewerInteraction::FindMaxSymbolSizeForLineDia(char* sizes, long n)
 {
     long largest = 0;
     if (!sizes) return 0;
@@ -91,7 +91,7 @@ long BXGraphicsViewerWindow::FindMaxSymbolSizeForLineDia(char* sizes, long n)
     return largest;
 }
 
-void BXGraphicsViewerWindow::InstallPlotableObjectsFromWhichHasComeInFromFile(VoidPointerStack* objects)
+void ViewerInteraction::InstallPlotableObjectsFromWhichHasComeInFromFile(VoidPointerStack* objects)
 {
     if (VoidPointerStack* present = pages.objects) {
         if (present->Howmany() != 1) SendCharMessage("@ eeeksssl89");
@@ -112,7 +112,7 @@ void BXGraphicsViewerWindow::InstallPlotableObjectsFromWhichHasComeInFromFile(Vo
     }
 }
 
-void BXGraphicsViewerWindow::FillInLiveChartBorders(double* horizontal, double* vertical)
+void ViewerInteraction::FillInLiveChartBorders(double* horizontal, double* vertical)
 {
     if (horizontal) *horizontal = window.liveChartFractions[2];
     if (vertical) *vertical = window.liveChartFractions[3];

@@ -31,7 +31,7 @@
 #include <new>
 #include <vector>
 
-int BXGraphicsViewerWindow::GetTheControlAMenuButtonMember(ControlRef control)
+int ViewerInteraction::GetTheControlAMenuButtonMember(ControlRef control)
 {
     if (!control) return -1;
     for (int i = 0; i < kChartTypeButtonCount; ++i)
@@ -41,7 +41,7 @@ int BXGraphicsViewerWindow::GetTheControlAMenuButtonMember(ControlRef control)
 
 // The button's menu pops up below it with its item chosen last; a choice becomes the
 // button's menu value. The menu part, or 0 when nothing was chosen.
-ControlPartCode BXGraphicsViewerWindow::PopUpTheButtonMenu(ControlRef control)
+ControlPartCode ViewerInteraction::PopUpTheButtonMenu(ControlRef control)
 {
     MenuRef menu = nullptr;
     GetControlData(control, 0, kControlBevelButtonMenuRefTag, sizeof menu, &menu, nullptr);
@@ -63,7 +63,7 @@ ControlPartCode BXGraphicsViewerWindow::PopUpTheButtonMenu(ControlRef control)
     return kControlMenuPart;
 }
 
-int BXGraphicsViewerWindow::TrackMenuButtonMenuGroup(ControlRef control, Point local)
+int ViewerInteraction::TrackMenuButtonMenuGroup(ControlRef control, Point local)
 {
     int category = GetTheControlAMenuButtonMember(control);
     if (category < 0) return 0;
@@ -96,7 +96,7 @@ int BXGraphicsViewerWindow::TrackMenuButtonMenuGroup(ControlRef control, Point l
     return 1;
 }
 
-int BXGraphicsViewerWindow::ShowTheLoadedChartInThePaletteOnComingToFront()
+int ViewerDrawingLoop::ShowTheLoadedChartInThePaletteOnComingToFront()
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (!app) return 0;
@@ -139,7 +139,7 @@ int BXGraphicsViewerWindow::ShowTheLoadedChartInThePaletteOnComingToFront()
     return done;
 }
 
-DiagramSlidersEtc* BXGraphicsViewerWindow::TheLoadedChartsOwnPaletteValues(DiagramSlidersEtc* own)
+DiagramSlidersEtc* ViewerDrawingLoop::TheLoadedChartsOwnPaletteValues(DiagramSlidersEtc* own)
 {
     if (!own || (chart.sliderCount <= 0 && chart.checkBoxCount <= 0)) return nullptr;
     for (int i = 0; i < 5; ++i) {
@@ -208,7 +208,7 @@ void ShowBeside(BaseWindow* dialog, const Rect& global)
 }
 } // namespace
 
-Rect BXGraphicsViewerWindow::GlobalRectOfTheWindow(const Rect& local)
+Rect ViewerEditCommands::GlobalRectOfTheWindow(const Rect& local)
 {
     Rect r = local;
     PortScope scope(GetBaseWindowPort());
@@ -216,7 +216,7 @@ Rect BXGraphicsViewerWindow::GlobalRectOfTheWindow(const Rect& local)
     return r;
 }
 
-void BXGraphicsViewerWindow::OpenThePlotScaleDialogBeside(const Rect& global, int kind)
+void ViewerEditCommands::OpenThePlotScaleDialogBeside(const Rect& global, int kind)
 {
     if (dialogSlots.plotScale) return;
     if (chart.frameLocked) {
@@ -238,7 +238,7 @@ void BXGraphicsViewerWindow::OpenThePlotScaleDialogBeside(const Rect& global, in
 void BXGraphicsViewerWindow::HandleClickEngine(EventRecord& event)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
-    ResumeThePointerTracking(this);
+    ResumeThePointerTracking(Self());
     SetNewUndoSetFlag(1);
     window.popUpsThisClick = 0;
     VoidPointerStack* undoSetBefore = window.undo[0];
@@ -255,7 +255,7 @@ void BXGraphicsViewerWindow::HandleClickEngine(EventRecord& event)
                 viewer->SetWindowHasUnsavedChanges(1);
             viewer->SetNewUndoSetFlag(0);
         }
-    } markIfUndoable{this, undoSetBefore, undoRecordsBefore};
+    } markIfUndoable{Self(), undoSetBefore, undoRecordsBefore};
 
     int itemBefore = -1;
     const int before = GetSelectedPushButton(&itemBefore);
@@ -284,7 +284,7 @@ void BXGraphicsViewerWindow::HandleClickEngine(EventRecord& event)
         const EventModifiers m = event.modifiers;
         HandleClickInDrawingArea(local, event.where, m & shiftKey, m & optionKey, m & cmdKey, m & controlKey);
         if (app) app->Mousewentup(TickCount());
-        ResumeThePointerTracking(this);
+        ResumeThePointerTracking(Self());
         window.currentCursor = -1;
         return;
     }
@@ -425,13 +425,13 @@ int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Poin
     return 0;
 }
 
-int BXGraphicsViewerWindow::GetTheToolOfTheDrawingArea()
+int ViewerInteraction::GetTheToolOfTheDrawingArea()
 {
     const int tool = GetSelectedActionSelButton();
     return tool >= 0 && tool <= 9 ? tool : -1;
 }
 
-void BXGraphicsViewerWindow::SelectTheViewerTool(int tool, bool purge)
+void ViewerInteraction::SelectTheViewerTool(int tool, bool purge)
 {
     UnselectAllActionSelButtonsExcept(tool);
     if (purge) PurgeGraphObjectUndoStack();
@@ -442,7 +442,7 @@ void BXGraphicsViewerWindow::SelectTheViewerTool(int tool, bool purge)
 
 // The legend actions work in the window's pixels: the active chart's frame, pane and legends
 // are shifted by the page's scroll offsets for the action (direction 1) and back after it (-1).
-void BXGraphicsViewerWindow::ShiftTheChartsRectanglesByThePageOffset(int direction)
+void ViewerDrawingLoop::ShiftTheChartsRectanglesByThePageOffset(int direction)
 {
     const int32_t dx = direction * drawing.globalOffset[0], dy = direction * drawing.globalOffset[1];
     OffsetlongRectAndDFPRect(&chart.frame, &mirrors.liveDiagramArea, dx, dy);

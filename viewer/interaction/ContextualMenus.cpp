@@ -290,7 +290,7 @@ int BXGraphicsViewerWindow::HandleContextualMenus(Point global, int shift, int o
     return 1;
 }
 
-int BXGraphicsViewerWindow::ItemOfConnectorTypeInLabelMenu(int type)
+int ViewerEditCommands::ItemOfConnectorTypeInLabelMenu(int type)
 {
     static constexpr int kItems[19] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 19, 20, 21, 22};
     if (type < 0) return 0;
@@ -298,13 +298,13 @@ int BXGraphicsViewerWindow::ItemOfConnectorTypeInLabelMenu(int type)
 }
 
 // The user marks of the single axis of the charts without axis regions.
-int BXGraphicsViewerWindow::IsMinMaxStepSetByUserOfNonBinary()
+int ViewerEditCommands::IsMinMaxStepSetByUserOfNonBinary()
 {
     return static_cast<int8_t>(chart.polarExtras.rangeSetByUser);
 }
-int BXGraphicsViewerWindow::IsTitleSetByUserOfNonBinary()
+int ViewerEditCommands::IsTitleSetByUserOfNonBinary()
 {
     return static_cast<int8_t>(chart.polarExtras.titleSetByUser);
 }
-void BXGraphicsViewerWindow::ClearMinMaxStepSetByUserOfNonBinary() { chart.polarExtras.rangeSetByUser = 0; }
-void BXGraphicsViewerWindow::ClearTitleSetByUserOfNonBinary() { chart.polarExtras.titleSetByUser = 0; }
+void ViewerEditCommands::ClearMinMaxStepSetByUserOfNonBinary() { chart.polarExtras.rangeSetByUser = 0; }
+void ViewerEditCommands::ClearTitleSetByUserOfNonBinary() { chart.polarExtras.titleSetByUser = 0; }

@@ -54,13 +54,13 @@ void BXGraphicsViewerWindow::PlainPolygonDeleter::operator()(PlainPolygon* polyg
 
 // ---- the chart's state that the routing tables read
 
-int32_t BXGraphicsViewerWindow::DataObjectVariantSetting() { return chart.palettePopUps[1]; }
+int32_t ViewerInteraction::DataObjectVariantSetting() { return chart.palettePopUps[1]; }
 
-int32_t BXGraphicsViewerWindow::DataObjectLayoutSetting() { return chart.palettePopUps[2]; }
+int32_t ViewerInteraction::DataObjectLayoutSetting() { return chart.palettePopUps[2]; }
 
-int BXGraphicsViewerWindow::CurveFitsFollowTheSelection() { return chart.curveFit.refitAfterChanges != 0; }
+int ViewerInteraction::CurveFitsFollowTheSelection() { return chart.curveFit.refitAfterChanges != 0; }
 
-int BXGraphicsViewerWindow::PointSelectionIsAllowed()
+int ViewerInteraction::PointSelectionIsAllowed()
 {
     const int32_t region = tracking.hoverRegion;
     if (region == 6 || region == 7) return 0;
@@ -68,20 +68,20 @@ int BXGraphicsViewerWindow::PointSelectionIsAllowed()
     return 1;
 }
 
-Rect BXGraphicsViewerWindow::DataObjectDragLimit()
+Rect ViewerInteraction::DataObjectDragLimit()
 {
     Rect port{};
     if (CGrafPtr p = GetBaseWindowPort()) GetPortBounds(p, &port);
     return Rect{int16_t(window.headerHeight), 35, int16_t(port.bottom - 16), int16_t(port.right - 16)};
 }
 
-void BXGraphicsViewerWindow::ReArmCursorTracking()
+void ViewerInteraction::ReArmCursorTracking()
 {
     window.cursorReset = 1;
     window.currentCursor = -1;
 }
 
-void BXGraphicsViewerWindow::StoreThePendingChartSelection(const Rect& r, int shift, int option, int command)
+void ViewerInteraction::StoreThePendingChartSelection(const Rect& r, int shift, int option, int command)
 {
     mosaic.selectionRect = longRect{r.top, r.bottom, r.left, r.right};
     mosaic.addToSelection = shift ? 1 : 0;
@@ -90,7 +90,7 @@ void BXGraphicsViewerWindow::StoreThePendingChartSelection(const Rect& r, int sh
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::InvalidateWhereTheSelectionChanged()
+void ViewerInteraction::InvalidateWhereTheSelectionChanged()
 {
     const bool known = dataObjects.flippedKnown;
     dataObjects.flippedKnown = false;
@@ -122,7 +122,7 @@ void BXGraphicsViewerWindow::InvalidateWhereTheSelectionChanged()
     DrawPlacard(1, 1);
 }
 
-void BXGraphicsViewerWindow::ReportTheDataObjectSelection()
+void ViewerInteraction::ReportTheDataObjectSelection()
 {
     UpdateTheTextMenuForTheSelection();
     InvalidateWhereTheSelectionChanged();
@@ -324,7 +324,7 @@ void BXGraphicsViewerWindow::SelectDataObjectsByLasso(Point local, int shift, in
     ReportTheDataObjectSelection();
 }
 
-PlainPolygon* BXGraphicsViewerWindow::MakeThePolygonOfTheLasso(ShortXYVector* points)
+PlainPolygon* ViewerInteraction::MakeThePolygonOfTheLasso(ShortXYVector* points)
 {
     auto build = std::unique_ptr<PolygonBuild>(new (std::nothrow) PolygonBuild);
     if (!build) {
@@ -351,7 +351,7 @@ PlainPolygon* BXGraphicsViewerWindow::MakeThePolygonOfTheLasso(ShortXYVector* po
 
 // ---- name labels
 
-int BXGraphicsViewerWindow::DragDataObjectNameLabels(Point local)
+int ViewerInteraction::DragDataObjectNameLabels(Point local)
 {
     Point click = local;
     Rect box{};
@@ -407,7 +407,7 @@ int BXGraphicsViewerWindow::DragDataObjectNameLabels(Point local)
 
 // ---- the zoom tool
 
-void BXGraphicsViewerWindow::ZoomToolPressInDrawingArea(Point local, Point, int shift, int option, int command,
+void ViewerInteraction::ZoomToolPressInDrawingArea(Point local, Point, int shift, int option, int command,
                                                         int control)
 {
     RezoomRequested = option ? 1 : 0;
@@ -450,7 +450,7 @@ void BXGraphicsViewerWindow::ZoomToolPressInDrawingArea(Point local, Point, int 
     }
 }
 
-void BXGraphicsViewerWindow::XZoomFromADrag(Point local, int anyModifier)
+void ViewerInteraction::XZoomFromADrag(Point local, int anyModifier)
 {
     BXVirtualDataBase* view = chart.dataView;
     if (!view) return;

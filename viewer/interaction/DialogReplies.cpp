@@ -181,7 +181,7 @@ void BXGraphicsViewerWindow::TakeTheSourcesOfTheNewChart(UserWindowSourceListGen
     delete[] windows;
 }
 
-std::vector<BaseWindow**> BXGraphicsViewerWindow::AllTheDialogSlots()
+std::vector<BaseWindow**> ViewerDialogs::AllTheDialogSlots()
 {
     DialogSlots& d = dialogSlots;
     std::vector<BaseWindow**> slots;
@@ -198,7 +198,7 @@ std::vector<BaseWindow**> BXGraphicsViewerWindow::AllTheDialogSlots()
     return slots;
 }
 
-BaseWindow* BXGraphicsViewerWindow::TheDialogThatSentTheHit()
+BaseWindow* ViewerDialogs::TheDialogThatSentTheHit()
 {
     std::vector<BaseWindow**> slots = AllTheDialogSlots();
     ArrangeDialogSlots& a = arrangeDialogs;
@@ -475,7 +475,7 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
 // The per-variable axes of a matrix scatter. A preview shows the dialog's edited records as
 // the chart's while the chart's own wait aside; OK gives the chart the edited records for
 // good, Cancel (or any close) puts the chart's own back.
-void BXGraphicsViewerWindow::SetTheMatrixScatterAxesOfTheChart(SingleVariableParametersForMatrixScatter* records)
+void ViewerDialogs::SetTheMatrixScatterAxesOfTheChart(SingleVariableParametersForMatrixScatter* records)
 {
     chart.matrixScatter = records;
     if (pages.chartList)
@@ -483,14 +483,14 @@ void BXGraphicsViewerWindow::SetTheMatrixScatterAxesOfTheChart(SingleVariablePar
             if (TheViewersSwapSpace* stored = owner->GetPointerToViewerSwapSpace()) stored->matrixScatter = records;
 }
 
-void BXGraphicsViewerWindow::PutBackTheMatrixScatterAxesAside()
+void ViewerDialogs::PutBackTheMatrixScatterAxesAside()
 {
     if (!matrixScatterAxesAside) return;
     SetTheMatrixScatterAxesOfTheChart(matrixScatterAxesAside);
     matrixScatterAxesAside = nullptr;
 }
 
-void BXGraphicsViewerWindow::MatrixScatterAxesDialogWasHit(short item)
+void ViewerDialogs::MatrixScatterAxesDialogWasHit(short item)
 {
     auto* dialog = dynamic_cast<Axis2DDialogNewMachO*>(dialogSlots.matrixScatterAxes);
     if (!dialog) return;
@@ -523,7 +523,7 @@ void BXGraphicsViewerWindow::MatrixScatterAxesDialogWasHit(short item)
     }
 }
 
-bool BXGraphicsViewerWindow::StandardLegendDialogWasHit(short item)
+bool ViewerDialogs::StandardLegendDialogWasHit(short item)
 {
     auto* dialog = dynamic_cast<StandardLegendDialog*>(legendEditors.standard);
     if (!dialog) return item == 1 || item == 2;
@@ -545,7 +545,7 @@ bool BXGraphicsViewerWindow::StandardLegendDialogWasHit(short item)
     }
 }
 
-bool BXGraphicsViewerWindow::BubbleLegendDialogWasHit(short item)
+bool ViewerDialogs::BubbleLegendDialogWasHit(short item)
 {
     constexpr short kApply = 54;
     auto* dialog = dynamic_cast<BubbleLegendDialog*>(legendEditors.bubble);
@@ -559,7 +559,7 @@ bool BXGraphicsViewerWindow::BubbleLegendDialogWasHit(short item)
 
 // The charts whose colour legend is titled by a text of their own take it from the titled
 // form of the dialog; the others keep no title.
-bool BXGraphicsViewerWindow::ColourLegendDialogWasHit(short item)
+bool ViewerDialogs::ColourLegendDialogWasHit(short item)
 {
     constexpr short kApply = 80;
     auto* dialog = dynamic_cast<ColorLegendDialog*>(legendEditors.colour);
@@ -616,7 +616,7 @@ const char* const kContourRangeRecord = "$$$$MatrixContourFilterRange$$$_9352_$$
 
 } // namespace
 
-bool BXGraphicsViewerWindow::HistogramBinDialogWasHit(short item)
+bool ViewerDialogs::HistogramBinDialogWasHit(short item)
 {
     if (item == 2) return true;
     if (item != 1) return false;
@@ -646,7 +646,7 @@ bool BXGraphicsViewerWindow::HistogramBinDialogWasHit(short item)
 
 // OK keeps the datum in the X variable's record (without an X variable the viewer beeps and
 // the dialog stays); Cancel keeps nothing.
-bool BXGraphicsViewerWindow::DatumDialogWasHit(short item)
+bool ViewerDialogs::DatumDialogWasHit(short item)
 {
     if (item == 2) return true;
     if (item != 1) return false;
@@ -669,7 +669,7 @@ bool BXGraphicsViewerWindow::DatumDialogWasHit(short item)
 }
 
 // OK keeps the limits in the viewer's one range record; Cancel keeps nothing.
-bool BXGraphicsViewerWindow::ContourRangeDialogWasHit(short item)
+bool ViewerDialogs::ContourRangeDialogWasHit(short item)
 {
     if (item == 2) return true;
     if (item != 1) return false;
@@ -690,7 +690,7 @@ bool BXGraphicsViewerWindow::ContourRangeDialogWasHit(short item)
 
 // OK keeps the fields, the preview (37) shows them without keeping them in the dialog, and
 // Cancel puts back what the dialog was handed.
-bool BXGraphicsViewerWindow::WindSpeedBinDialogWasHit(short item)
+bool ViewerDialogs::WindSpeedBinDialogWasHit(short item)
 {
     if (item != 1 && item != 2 && item != 37) return false;
     auto* dialog = dynamic_cast<WindRoseBinPropertiesDialog*>(dialogSlots.windSpeedBins);

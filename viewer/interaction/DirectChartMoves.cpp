@@ -120,7 +120,7 @@ int BXGraphicsViewerWindow::IsLiveDiagramAreaBeingMovedOrResizedBase(Point* clic
                                                                      int inside, long index)
 {
     if (!click) return 0;
-    WindowCoordinates window(this);
+    WindowCoordinates window(Self());
     Rect limit{};
     GetContentRect(limit);
     const bool listed = pages.chartList != nullptr;
@@ -274,7 +274,7 @@ int BXGraphicsViewerWindow::IsLiveDiagramAreaBeingMovedOrResizedBase(Point* clic
     return 1;
 }
 
-void BXGraphicsViewerWindow::ShapeJoinedLiveChartAccordingToHitPoint(int code, longRect* old, Rect* resized,
+void ViewerInteraction::ShapeJoinedLiveChartAccordingToHitPoint(int code, longRect* old, Rect* resized,
                                                                      longRect* mate)
 {
     if (!old || !resized || !mate) return;

@@ -85,7 +85,7 @@ SearchableBxNamedObjectList* NamesOfTheSide(BXGraphicsViewerWindow* v, int side)
 
 } // namespace
 
-AxisProperty* BXGraphicsViewerWindow::TheAxesForTheAxisDialog(AxisProperty** masked)
+AxisProperty* ViewerInteraction::TheAxesForTheAxisDialog(AxisProperty** masked)
 {
     *masked = nullptr;
     AxisProperty* own = drawing.currentAxis;
@@ -111,7 +111,7 @@ AxisProperty* BXGraphicsViewerWindow::TheAxesForTheAxisDialog(AxisProperty** mas
     return *masked ? *masked : own;
 }
 
-int32_t BXGraphicsViewerWindow::MatrixScatterCellUnder(Point local)
+int32_t ViewerInteraction::MatrixScatterCellUnder(Point local)
 {
     VoidPointerStack* cells = matrixDrawing.axisRectangles;
     for (int32_t k = 0; cells && k < cells->Howmany(); ++k)
@@ -120,7 +120,7 @@ int32_t BXGraphicsViewerWindow::MatrixScatterCellUnder(Point local)
     return -1;
 }
 
-int BXGraphicsViewerWindow::OpenTheMatrixScatterCellAxisDialog()
+int ViewerInteraction::OpenTheMatrixScatterCellAxisDialog()
 {
     VoidPointerStack* cells = matrixDrawing.axisRectangles;
     SingleVariableParametersForMatrixScatter* parameters = chart.matrixScatter;
@@ -164,8 +164,8 @@ int BXGraphicsViewerWindow::OpenTheMatrixScatterCellAxisDialog()
         delete dialog;
         return 0;
     }
-    dialog->ProvideActuallyUsedXandYVariableNameListForMatrixTakeOverOwnership(NamesOfTheSide(this, 0),
-                                                                              NamesOfTheSide(this, 1));
+    dialog->ProvideActuallyUsedXandYVariableNameListForMatrixTakeOverOwnership(NamesOfTheSide(Self(), 0),
+                                                                              NamesOfTheSide(Self(), 1));
     dialog->InstallTheInstance(parameters, cell->variableName, kind);
     // Without a clone of its own the dialog has nothing to edit: it is never shown.
     if (!dialog->GetInstanceClone()) {
@@ -179,7 +179,7 @@ int BXGraphicsViewerWindow::OpenTheMatrixScatterCellAxisDialog()
     return 1;
 }
 
-int BXGraphicsViewerWindow::OpenTheColumnGraphAxisDialog(Point local)
+int ViewerInteraction::OpenTheColumnGraphAxisDialog(Point local)
 {
     const Rect hot = window.axisHotRects[kColumnGraphAxisRect];
     if (!PtInRect(local, &hot)) return 0;

@@ -49,7 +49,7 @@ Rect SmallRectAroundClick(Point click)
 
 // ---- placing new objects
 
-void BXGraphicsViewerWindow::PlaceTheNewPageObject(BXOtherPlotObjects* object, const char* failure)
+void ViewerInteraction::PlaceTheNewPageObject(BXOtherPlotObjects* object, const char* failure)
 {
     if (!object) {
         SendCharMessage(failure);
@@ -65,7 +65,7 @@ void BXGraphicsViewerWindow::PlaceTheNewPageObject(BXOtherPlotObjects* object, c
     InvalidateDrawingArea();
 }
 
-BXOtherPlotObjects* BXGraphicsViewerWindow::FindPageObjectBySerial(uint64_t serial)
+BXOtherPlotObjects* ViewerDrawingLoop::FindPageObjectBySerial(uint64_t serial)
 {
     if (!serial || !pages.objects) return nullptr;
     for (int32_t i = 0; i < pages.objects->Howmany(); ++i)
@@ -75,12 +75,12 @@ BXOtherPlotObjects* BXGraphicsViewerWindow::FindPageObjectBySerial(uint64_t seri
     return nullptr;
 }
 
-BXOtherPlotObjects* BXGraphicsViewerWindow::GetTheEditedPageObject()
+BXOtherPlotObjects* ViewerInteraction::GetTheEditedPageObject()
 {
     return FindPageObjectBySerial(textEditing.editedPageObject);
 }
 
-void BXGraphicsViewerWindow::DeleteTheTextToolWindows()
+void ViewerInteraction::DeleteTheTextToolWindows()
 {
     delete textEditing.textDialog;
     textEditing.textDialog = nullptr;
@@ -93,7 +93,7 @@ void BXGraphicsViewerWindow::DeleteTheTextToolWindows()
 
 // ---- lines and shapes
 
-int BXGraphicsViewerWindow::WasLineToolUsed(Point* click)
+int ViewerInteraction::WasLineToolUsed(Point* click)
 {
     if (!click) return 0;
     const Point start = *click;
@@ -137,24 +137,24 @@ int DrawShape(BXGraphicsViewerWindow* viewer, Point* click, int square, ShapeKin
 }
 }  // namespace
 
-int BXGraphicsViewerWindow::WasRectToolUsed(Point* click, int square)
+int ViewerInteraction::WasRectToolUsed(Point* click, int square)
 {
-    return DrawShape(this, click, square, ShapeKind::kRectangle);
+    return DrawShape(Self(), click, square, ShapeKind::kRectangle);
 }
 
-int BXGraphicsViewerWindow::WasRoundRectToolUsed(Point* click, int square)
+int ViewerInteraction::WasRoundRectToolUsed(Point* click, int square)
 {
-    return DrawShape(this, click, square, ShapeKind::kRoundRect);
+    return DrawShape(Self(), click, square, ShapeKind::kRoundRect);
 }
 
-int BXGraphicsViewerWindow::WasOvalToolUsed(Point* click, int square)
+int ViewerInteraction::WasOvalToolUsed(Point* click, int square)
 {
-    return DrawShape(this, click, square, ShapeKind::kOval);
+    return DrawShape(Self(), click, square, ShapeKind::kOval);
 }
 
 // ---- polygons
 
-int BXGraphicsViewerWindow::WasPolygonToolUsed(Point* click)
+int ViewerInteraction::WasPolygonToolUsed(Point* click)
 {
     if (!click) return 0;
     Rect area{};
@@ -184,7 +184,7 @@ int BXGraphicsViewerWindow::WasPolygonToolUsed(Point* click)
 
 // ---- the corner that a resize moves
 
-void BXGraphicsViewerWindow::FillInMovablePointAndAnchorFromRect(Point* movable, Point* anchor, Rect* rect,
+void ViewerInteraction::FillInMovablePointAndAnchorFromRect(Point* movable, Point* anchor, Rect* rect,
                                                                  Point* click)
 {
     if (!movable || !anchor || !rect || !click) return;
@@ -206,7 +206,7 @@ void BXGraphicsViewerWindow::FillInMovablePointAndAnchorFromRect(Point* movable,
 
 // ---- the in-place field
 
-void BXGraphicsViewerWindow::CreateTheViewersMonoStyleOneLineUnicodeFloatingEditingWindow(Rect* localRect, short font,
+void ViewerInteraction::CreateTheViewersMonoStyleOneLineUnicodeFloatingEditingWindow(Rect* localRect, short font,
                                                                                          BXFontStyle style, int size)
 {
     if (!localRect || inlineTextEditor) return;
@@ -278,11 +278,11 @@ const char* TitleOfBox(AxisProperty* axes, int type)
 
 }  // namespace
 
-int BXGraphicsViewerWindow::WasTextToolUsed(Point* click)
+int ViewerInteraction::WasTextToolUsed(Point* click)
 {
     if (!click) return 0;
     const Point at = *click;
-    BXOtherPlotObjects* hit = TextObjectUnderTheClick(this, at);
+    BXOtherPlotObjects* hit = TextObjectUnderTheClick(Self(), at);
     const int32_t dh = drawing.globalOffset[0], dv = drawing.globalOffset[1];
     Rect small = SmallRectAroundClick(at);
     Rect smallGlobal = small;

@@ -108,40 +108,40 @@ static int TrackThePaletteButton(BXGraphicsViewerWindow* viewer, Point point, Co
 
 int BXGraphicsViewerWindow::HandleClickedInColorPalette(Point point, ControlRef control, EventRecord& event)
 {
-    return TrackThePaletteButton(this, point, control, event, true, &ColorControlPaletteAction);
+    return TrackThePaletteButton(Self(), point, control, event, true, &ColorControlPaletteAction);
 }
 
 int BXGraphicsViewerWindow::HandleClickedInPlotObjectLineColorPalette(Point point, ControlRef control,
                                                                       EventRecord& event)
 {
-    return TrackThePaletteButton(this, point, control, event, true, &PlotObjectLineColorControlPaletteAction);
+    return TrackThePaletteButton(Self(), point, control, event, true, &PlotObjectLineColorControlPaletteAction);
 }
 
 int BXGraphicsViewerWindow::HandleClickedInPlotObjectFillColorPalette(Point point, ControlRef control,
                                                                       EventRecord& event)
 {
-    return TrackThePaletteButton(this, point, control, event, true, &PlotObjectFillColorControlPaletteAction);
+    return TrackThePaletteButton(Self(), point, control, event, true, &PlotObjectFillColorControlPaletteAction);
 }
 
 int BXGraphicsViewerWindow::HandleClickedInZMapColorPalette(Point point, ControlRef control, EventRecord& event)
 {
-    return TrackThePaletteButton(this, point, control, event, true, &ColorZMapControlPaletteAction);
+    return TrackThePaletteButton(Self(), point, control, event, true, &ColorZMapControlPaletteAction);
 }
 
 int BXGraphicsViewerWindow::HandleClickedInLabelBackdropColorPalette(Point point, ControlRef control,
                                                                      EventRecord& event)
 {
-    return TrackThePaletteButton(this, point, control, event, true, &LabelBackdropColorControlPaletteAction);
+    return TrackThePaletteButton(Self(), point, control, event, true, &LabelBackdropColorControlPaletteAction);
 }
 
 void BXGraphicsViewerWindow::HandleClickedInMarkerPalette(Point point, ControlRef control, EventRecord& event)
 {
-    TrackThePaletteButton(this, point, control, event, false, &MarkerControlPaletteAction);
+    TrackThePaletteButton(Self(), point, control, event, false, &MarkerControlPaletteAction);
 }
 
 void BXGraphicsViewerWindow::HandleClickedInPatternPalette(Point point, ControlRef control, EventRecord& event)
 {
-    TrackThePaletteButton(this, point, control, event, false, &PatternControlPaletteAction);
+    TrackThePaletteButton(Self(), point, control, event, false, &PatternControlPaletteAction);
 }
 
 // ---- the action procedures: only the first call of a press opens the picker
@@ -164,7 +164,7 @@ HEADER_ACTION(PatternControlPaletteAction, kPickPattern)
 
 // The picker beside the button, run modally; its choice stored in the settings. 1 when a
 // choice was made.
-int BXGraphicsViewerWindow::RunTheHeaderPicker(HeaderPicker picker, ControlRef control)
+int ViewerInteraction::RunTheHeaderPicker(HeaderPicker picker, ControlRef control)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (!app || !control) return 0;
@@ -253,11 +253,11 @@ int BXGraphicsViewerWindow::RunTheHeaderPicker(HeaderPicker picker, ControlRef c
     }
     if (w) ChangeWindowAttributes(w, kCollapseBoxAttribute, 0);
     if (GetBaseWindowPort()) SetPort(GetBaseWindowPort());
-    if (chosen) ShowTheChoiceOnItsButton(this, picker, control);
+    if (chosen) ShowTheChoiceOnItsButton(Self(), picker, control);
     return chosen;
 }
 
-void BXGraphicsViewerWindow::ApplyTheHeaderChoice(HeaderPicker picker)
+void ViewerInteraction::ApplyTheHeaderChoice(HeaderPicker picker)
 {
     HeaderPaletteSettings& h = headerPalettes;
     const int tool = GetSelectedActionSelButton();
@@ -374,7 +374,7 @@ void BXGraphicsViewerWindow::ApplyTheHeaderChoice(HeaderPicker picker)
     }
 }
 
-void BXGraphicsViewerWindow::LineColorForObjectPaletteAction(Point point)
+void ViewerInteraction::LineColorForObjectPaletteAction(Point point)
 {
     if (GetSelectedActionSelButton() != kSelectionPointer) {
         SendCharMessage("@ &&&&&0");
@@ -409,7 +409,7 @@ void BXGraphicsViewerWindow::LineColorForObjectPaletteAction(Point point)
 
 // ---- the title bar
 
-void BXGraphicsViewerWindow::WindowPathHasBeenClickedAction()
+void ViewerInteraction::WindowPathHasBeenClickedAction()
 {
     if (!window.associatedFile) return;
     char path[sizeof window.fileSpec.path + 1] = {};
@@ -419,7 +419,7 @@ void BXGraphicsViewerWindow::WindowPathHasBeenClickedAction()
     if (status != noErr && status != userCanceledErr) SendCharMessage("windpathsel er");
 }
 
-int BXGraphicsViewerWindow::AnyActionOnOptionDragClick()
+int ViewerInteraction::AnyActionOnOptionDragClick()
 {
     if (headerPalettes.pipelineDisplay) {
         SendCharMessage("Piplinedisp not NULL");

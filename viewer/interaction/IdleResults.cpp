@@ -149,7 +149,7 @@ private:
 // ---- the worksheet queue
 
 // Every entry of the queue freed by the layout of the pending chart type, and the queue emptied.
-void BXGraphicsViewerWindow::EmptyThePendingWorksheetQueue()
+void ViewerDrawingLoop::EmptyThePendingWorksheetQueue()
 {
     VoidPointerStack* queue = requests.pendingWorksheets;
     if (!queue) return;
@@ -212,7 +212,7 @@ void BXGraphicsViewerWindow::EmptyThePendingWorksheetQueue()
     }
 }
 
-void BXGraphicsViewerWindow::CreateThePendingWorksheets()
+void ViewerDrawingLoop::CreateThePendingWorksheets()
 {
     switch (requests.pendingWorksheetChartType) {
     case bxTheDensitycatterID:
@@ -244,9 +244,9 @@ void BXGraphicsViewerWindow::CreateThePendingWorksheets()
     requests.pendingWorksheetChartType = kChartTypeNone;
 }
 
-BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForCategoricalHistogram()
+BXTableWindow* ViewerDrawingLoop::CreateThePendingWorksheetForCategoricalHistogram()
 {
-    const IdleQueueEmptier emptier(this);
+    const IdleQueueEmptier emptier(Self());
     if (!requests.pendingWorksheets || requests.pendingWorksheets->Howmany() == 0) return nullptr;
     const std::vector<void*> records = IdleStackItems(requests.pendingWorksheets->GetItem(0));
     IdleMakerPort port(GetBaseWindowPort());
@@ -270,9 +270,9 @@ BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForCategoricalHi
 // The bins of one or two variables: bin start and end, then frequency, percentage and
 // cumulative count per variable. The second variable is there when the request names one, or
 // (a request without names) when its first bin has a defined second frequency.
-BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForUnivariateHistogram()
+BXTableWindow* ViewerDrawingLoop::CreateThePendingWorksheetForUnivariateHistogram()
 {
-    const IdleQueueEmptier emptier(this);
+    const IdleQueueEmptier emptier(Self());
     if (!requests.pendingWorksheets || requests.pendingWorksheets->Howmany() == 0) return nullptr;
     auto* request = static_cast<VoidPointerStack*>(requests.pendingWorksheets->GetItem(0));
     const std::vector<void*> records = IdleStackItems(request);
@@ -299,9 +299,9 @@ BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForUnivariateHis
     return w;
 }
 
-BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForBlandAndAltman()
+BXTableWindow* ViewerDrawingLoop::CreateThePendingWorksheetForBlandAndAltman()
 {
-    const IdleQueueEmptier emptier(this);
+    const IdleQueueEmptier emptier(Self());
     if (!requests.pendingWorksheets || requests.pendingWorksheets->Howmany() == 0) return nullptr;
     const std::vector<void*> records = IdleStackItems(requests.pendingWorksheets->GetItem(0));
     IdleMakerPort port(GetBaseWindowPort());
@@ -322,9 +322,9 @@ BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForBlandAndAltma
     return w;
 }
 
-BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForVoronoiDiagram()
+BXTableWindow* ViewerDrawingLoop::CreateThePendingWorksheetForVoronoiDiagram()
 {
-    const IdleQueueEmptier emptier(this);
+    const IdleQueueEmptier emptier(Self());
     if (!requests.pendingWorksheets || requests.pendingWorksheets->Howmany() == 0) return nullptr;
     const std::vector<void*> records = IdleStackItems(requests.pendingWorksheets->GetItem(0));
     IdleMakerPort port(GetBaseWindowPort());
@@ -350,9 +350,9 @@ BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForVoronoiDiagra
 
 // One row per selected polygon, named by the polygon and marked with its colour: its
 // representative point and, unless the map had none, its value under the map's title.
-BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForThematicPolygons()
+BXTableWindow* ViewerDrawingLoop::CreateThePendingWorksheetForThematicPolygons()
 {
-    const IdleQueueEmptier emptier(this);
+    const IdleQueueEmptier emptier(Self());
     if (!requests.pendingWorksheets || requests.pendingWorksheets->Howmany() == 0) return nullptr;
     const std::vector<void*> records = IdleStackItems(requests.pendingWorksheets->GetItem(0));
     const bool withValue = std::strcmp(requests.thematicValueLabel, "No Value") != 0;
@@ -379,9 +379,9 @@ BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForThematicPolyg
 // By the first record: a frequency list (undefined X) gives one row per polygon with its
 // value under the map's title; a membership list one row per point, named after it with a
 // copy of its parameters, and its X, Y and polygon.
-BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForThematicPointInPolygonChart()
+BXTableWindow* ViewerDrawingLoop::CreateThePendingWorksheetForThematicPointInPolygonChart()
 {
-    const IdleQueueEmptier emptier(this);
+    const IdleQueueEmptier emptier(Self());
     if (!requests.pendingWorksheets || requests.pendingWorksheets->Howmany() == 0) return nullptr;
     const std::vector<void*> records = IdleStackItems(requests.pendingWorksheets->GetItem(0));
     if (records.empty() || !records[0]) return nullptr;
@@ -415,9 +415,9 @@ BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForThematicPoint
     return w;
 }
 
-BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForFryDiagram()
+BXTableWindow* ViewerDrawingLoop::CreateThePendingWorksheetForFryDiagram()
 {
-    const IdleQueueEmptier emptier(this);
+    const IdleQueueEmptier emptier(Self());
     if (!requests.pendingWorksheets || requests.pendingWorksheets->Howmany() == 0) return nullptr;
     const std::vector<void*> records = IdleStackItems(requests.pendingWorksheets->GetItem(0));
     IdleMakerPort port(GetBaseWindowPort());
@@ -436,7 +436,7 @@ BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForFryDiagram()
     return w;
 }
 
-BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForDensityDiagram()
+BXTableWindow* ViewerDrawingLoop::CreateThePendingWorksheetForDensityDiagram()
 {
     BXTableWindow* w = nullptr;
     const PendingGridDescription grid = pendingGrid;
@@ -490,7 +490,7 @@ BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForDensityDiagra
 
 // ---- the table queue
 
-void BXGraphicsViewerWindow::FlushCreatedTablesIntoThePlottingPipeline()
+void ViewerDrawingLoop::FlushCreatedTablesIntoThePlottingPipeline()
 {
     VoidPointerStack* queue = requests.newTables;
     if (!queue || queue->Howmany() == 0) return;
@@ -543,11 +543,11 @@ void BXGraphicsViewerWindow::FlushCreatedTablesIntoThePlottingPipeline()
     InvalidateDrawingArea();
 }
 
-int BXGraphicsViewerWindow::ShouldWeAutocreatePages() { return 0; }
+int ViewerInteraction::ShouldWeAutocreatePages() { return 0; }
 
 // The pane a chart gets on a page where it has none: a square of 0.65 of the page's
 // shorter side, 50 pixels (scaled) in from the page's corner, 0.83 as high as wide.
-longRect BXGraphicsViewerWindow::TheDefaultChartPaneOfThePage(bool fixedSize)
+longRect ViewerDrawingLoop::TheDefaultChartPaneOfThePage(bool fixedSize)
 {
     const longRect& page = well.livePrintableArea;
     const double s = GetImageWellScaling();
@@ -561,13 +561,13 @@ longRect BXGraphicsViewerWindow::TheDefaultChartPaneOfThePage(bool fixedSize)
     return pane;
 }
 
-int BXGraphicsViewerWindow::IsThereCleanSpaceOnViewerForANewChart()
+int ViewerInteraction::IsThereCleanSpaceOnViewerForANewChart()
 {
     longRect proposal = TheDefaultChartPaneOfThePage(false);
     return FillInBestRectLocationOnCurrectPage(&proposal);
 }
 
-void BXGraphicsViewerWindow::EnsureLiveDiagramAreaOfFirstChartOnPageHasSize()
+void ViewerInteraction::EnsureLiveDiagramAreaOfFirstChartOnPageHasSize()
 {
     if (chart.frame.left == -1) chart.frame = TheDefaultChartPaneOfThePage(true);
 }

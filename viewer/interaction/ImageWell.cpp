@@ -70,7 +70,7 @@ int32_t Cascade(int32_t index, double s)
 
 } // namespace
 
-void BXGraphicsViewerWindow::GetPagePixelSize(double* width, double* height)
+void ViewerDrawingLoop::GetPagePixelSize(double* width, double* height)
 {
     *width = *height = 0.0;
     if (!pagePort) {
@@ -85,7 +85,7 @@ void BXGraphicsViewerWindow::GetPagePixelSize(double* width, double* height)
     *height = static_cast<double>(bottom - top);
 }
 
-double BXGraphicsViewerWindow::GetImageWellScaling()
+double ViewerDrawingLoop::GetImageWellScaling()
 {
     // Printing and copying map the page onto the printer's pixels instead.
     if (pagePort && pagePort->GetPagePortState() != 1) return pagePort->GetPrinterOverScreenRatio();
@@ -105,7 +105,7 @@ double BXGraphicsViewerWindow::GetImageWellScaling()
     return scale;
 }
 
-double BXGraphicsViewerWindow::GetScaleWhichFitTheImageWellToWindow()
+double ViewerDrawingLoop::GetScaleWhichFitTheImageWellToWindow()
 {
     const Rect P = PortBounds(GetWindowPtr());
     const int32_t H = window.headerHeight;
@@ -119,7 +119,7 @@ double BXGraphicsViewerWindow::GetScaleWhichFitTheImageWellToWindow()
     return std::min(availableWidth / pageWidth, availableHeight / pageHeight);
 }
 
-int BXGraphicsViewerWindow::GetPopupScalingClosestToThis(double scale)
+int ViewerInteraction::GetPopupScalingClosestToThis(double scale)
 {
     double table[36];
     table[0] = -1000.0;
@@ -136,14 +136,14 @@ int BXGraphicsViewerWindow::GetPopupScalingClosestToThis(double scale)
     return best + 1;
 }
 
-void BXGraphicsViewerWindow::GetContentRect(Rect& r)
+void ViewerDrawingLoop::GetContentRect(Rect& r)
 {
     const Rect P = PortBounds(GetWindowPtr());
     const int32_t H = window.headerHeight;
     r = Rect{Short(P.top + H - 1), Short(P.left + 35), Short(P.bottom - 15), Short(P.right - 15)};
 }
 
-void BXGraphicsViewerWindow::GetImageWellRect(longRect& w)
+void ViewerDrawingLoop::GetImageWellRect(longRect& w)
 {
     const Rect P = PortBounds(GetWindowPtr());
     const int32_t H = window.headerHeight;
@@ -221,7 +221,7 @@ void BXGraphicsViewerWindow::GetImageWellRect(longRect& w)
     well.placeAtBestLocation = 0;
 }
 
-void BXGraphicsViewerWindow::GetImageWellRectForPrinting(longRect& w)
+void ViewerDrawingLoop::GetImageWellRectForPrinting(longRect& w)
 {
     const double s = GetImageWellScaling();
     double pageWidth = 0.0, pageHeight = 0.0;
@@ -244,7 +244,7 @@ void BXGraphicsViewerWindow::GetImageWellRectForPrinting(longRect& w)
     }
 }
 
-void BXGraphicsViewerWindow::GetImageWellRectBig(longRect& w)
+void ViewerInteraction::GetImageWellRectBig(longRect& w)
 {
     const Rect P = PortBounds(GetWindowPtr());
     const int32_t H = window.headerHeight;
@@ -257,7 +257,7 @@ void BXGraphicsViewerWindow::GetImageWellRectBig(longRect& w)
     chart.frame = Inset(w, 20);
 }
 
-void BXGraphicsViewerWindow::DrawPlacard(unsigned long, unsigned char)
+void ViewerDrawingLoop::DrawPlacard(unsigned long, unsigned char)
 {
     if (well.currentScale == -1.0 || !controls.magnification) return;
     const double correction = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetThePortCorrectionFactor() : 1.0;
@@ -286,7 +286,7 @@ void BXGraphicsViewerWindow::DrawPlacard(unsigned long, unsigned char)
     SetPort(oldPort);
 }
 
-void BXGraphicsViewerWindow::InvalidateDrawingArea()
+void ViewerDrawingLoop::InvalidateDrawingArea()
 {
     if (TheGlobalApplicationClass) TheApplicationMessageHub()->SetIsUsingQuartz(ShouldWeUseQuartzForGraphics());
     WindowRef w = GetWindowPtr();
@@ -299,7 +299,7 @@ void BXGraphicsViewerWindow::InvalidateDrawingArea()
     DrawPlacard(1, 1);
 }
 
-void BXGraphicsViewerWindow::InvalidateAfterNewPlotTypeSelected()
+void ViewerInteraction::InvalidateAfterNewPlotTypeSelected()
 {
     WindowRef w = GetWindowPtr();
     if (!w) return;
@@ -309,26 +309,26 @@ void BXGraphicsViewerWindow::InvalidateAfterNewPlotTypeSelected()
     InvalWindowRect(w, &P);
 }
 
-int BXGraphicsViewerWindow::InsideDrawingArea(Point point)
+int ViewerDrawingLoop::InsideDrawingArea(Point point)
 {
     const Rect P = PortBounds(GetWindowPtr());
     const int32_t H = window.headerHeight;
     return point.h > 35 && point.h < P.right - 16 && point.v > H && point.v < P.bottom - 16 ? 1 : 0;
 }
 
-void BXGraphicsViewerWindow::CalcVertScrollBarRect(Rect& r)
+void ViewerInteraction::CalcVertScrollBarRect(Rect& r)
 {
     const Rect P = PortBounds(GetWindowPtr());
     r = Rect{Short(window.headerHeight - 2), Short(P.right - 15), Short(P.bottom - 14), Short(P.right + 1)};
 }
 
-void BXGraphicsViewerWindow::CalcHorizScrollBarRect(Rect& r)
+void ViewerInteraction::CalcHorizScrollBarRect(Rect& r)
 {
     const Rect P = PortBounds(GetWindowPtr());
     r = Rect{Short(P.bottom - 15), Short(P.left + 230), Short(P.bottom + 1), Short(P.right - 14)};
 }
 
-void BXGraphicsViewerWindow::DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort* port)
+void ViewerInteraction::DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort* port)
 {
     bool open = false;
     for (int32_t flag : well.axisDialogOpen) open = open || flag != 0;

@@ -57,7 +57,7 @@ char* CopyOf(const char* text) { return text ? strdup(text) : nullptr; }
 
 } // namespace
 
-AxisProperty* BXGraphicsViewerWindow::GetAxisPropertyRelevantToThisTitle()
+AxisProperty* ViewerDrawingLoop::GetAxisPropertyRelevantToThisTitle()
 {
     if (PlotTemplateRecord* existing = DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection())
         if (AxisProperty* axes = existing->GetAxisProperty()) return axes;
@@ -97,7 +97,7 @@ AxisProperty* BXGraphicsViewerWindow::GetAxisPropertyRelevantToThisTitle()
     return clone;
 }
 
-int BXGraphicsViewerWindow::TerminateInlineEditSession(ControlRef control, unsigned long key)
+int ViewerDrawingLoop::TerminateInlineEditSession(ControlRef control, unsigned long key)
 {
     BasePseudoControlWindow* field = inlineTextEditor;
     if (!field || control != field->GetControlRef()) return 0;
@@ -156,7 +156,7 @@ int BXGraphicsViewerWindow::TerminateInlineEditSession(ControlRef control, unsig
     return 1;
 }
 
-void BXGraphicsViewerWindow::SetTheViewerIntoGraphicObjectSelectionMode()
+void ViewerInteraction::SetTheViewerIntoGraphicObjectSelectionMode()
 {
     ControlRef pointer = controls.tools[3];
     if (!pointer || GetControl32BitValue(pointer) == 0) PurgeGraphObjectUndoStack();
@@ -168,7 +168,7 @@ void BXGraphicsViewerWindow::SetTheViewerIntoGraphicObjectSelectionMode()
         if (controls.tools[i]) Draw1Control(controls.tools[i]);
 }
 
-void BXGraphicsViewerWindow::ClickedInToolbarButton()
+void ViewerInteraction::ClickedInToolbarButton()
 {
     WindowRef w = GetWindowPtr();
     if (!w) return;
@@ -209,7 +209,7 @@ void BXGraphicsViewerWindow::ClickedInToolbarButton()
     InvalWindowRect(w, &port);
 }
 
-void BXGraphicsViewerWindow::InstallCurrentChartInMemoryIntoButtonsAndMenusEtc()
+void ViewerDrawingLoop::InstallCurrentChartInMemoryIntoButtonsAndMenusEtc()
 {
     ApplicationDrawingResources* app = TheApplicationDrawingResources();
     for (int b = 0; b < kChartTypeButtonCount; ++b) {

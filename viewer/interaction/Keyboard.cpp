@@ -33,7 +33,7 @@ static long MovableSelectedObjects(VoidPointerStack* objects)
     return n;
 }
 
-void BXGraphicsViewerWindow::HandleKeyDown(EventRecord& event)
+void ViewerInteraction::HandleKeyDown(EventRecord& event)
 {
     WindowRef front = FrontNonFloatingWindow();
     if ((front && front != GetWindowPtr()) || GetTheNavigationDialogRef()) {

@@ -104,19 +104,19 @@ BXGraphicsViewerWindow::LayerRowsPass::~LayerRowsPass()
     if (viewer) viewer->layerRowsIndex = outer;
 }
 
-int BXGraphicsViewerWindow::FillInLiveChartOrOtherProperty(int addressing, long index, LiveChartOrOtherProperty* row)
+int ViewerInteraction::FillInLiveChartOrOtherProperty(int addressing, long index, LiveChartOrOtherProperty* row)
 {
     if (!row) return 0;
     row->addressing = addressing;
     // Chart c from the window when it is loaded there, else from its stored record.
     auto fillChart = [&](long c) -> int {
         if (!pages.chartList) {
-            FillTheChartRow(this, chart, mirrors.opacities, 1, 0, row);
+            FillTheChartRow(Self(), chart, mirrors.opacities, 1, 0, row);
             return 1;
         }
         if (c < 0 || c >= pages.chartList->Howmany()) return 0;
         if (c == pages.loadedChart) {
-            FillTheChartRow(this, chart, mirrors.opacities, 1, c, row);
+            FillTheChartRow(Self(), chart, mirrors.opacities, 1, c, row);
             return 1;
         }
         TheViewersSwapSpaceClass* owner = GetPointerToLiveChartsClassEncapsulatorDataBlocktNo(c);
@@ -124,7 +124,7 @@ int BXGraphicsViewerWindow::FillInLiveChartOrOtherProperty(int addressing, long 
         if (!rec) return 0;
         float opacities[5] = {1, 1, 1, 1, 1};
         owner->GetOpaqnessValues(&opacities[0], &opacities[1], &opacities[2], &opacities[3], &opacities[4]);
-        FillTheChartRow(this, *rec, opacities, c == pages.activeChart, c, row);
+        FillTheChartRow(Self(), *rec, opacities, c == pages.activeChart, c, row);
         return 1;
     };
 
@@ -152,7 +152,7 @@ int BXGraphicsViewerWindow::FillInLiveChartOrOtherProperty(int addressing, long 
         o->FillInName(name);
         CopyLayerRowText(row->name, sizeof row->name, name);
         row->icon = nullptr;
-        WriteLayerSizes(this, *o->GetFrame(), row);
+        WriteLayerSizes(Self(), *o->GetFrame(), row);
         double fill = 1.0, line = 1.0;
         o->GetFillAndLineOpaqueness(&fill, &line);
         int canFill = 0, canLine = 0;
@@ -213,7 +213,7 @@ static void ApplyTheChartProperty(TheViewersSwapSpace& rec, int p, const LiveCha
     }
 }
 
-void BXGraphicsViewerWindow::SingleItemEditedInTheLayermanager(LiveChartOrOtherProperty* row)
+void ViewerInteraction::SingleItemEditedInTheLayermanager(LiveChartOrOtherProperty* row)
 {
     if (!row) return;
     const int p = row->editedProperty;
@@ -271,7 +271,7 @@ void BXGraphicsViewerWindow::SingleItemEditedInTheLayermanager(LiveChartOrOtherP
     SetWindowHasUnsavedChanges(1);
 }
 
-void BXGraphicsViewerWindow::OptionClickedVisibilityInLayerManager(long n)
+void ViewerInteraction::OptionClickedVisibilityInLayerManager(long n)
 {
     const long rows = HowmanyPlottableGraphicObjectsOfThisType(0);
     // Showing and hiding changes no row's place, so one index serves both walks.

@@ -123,7 +123,7 @@ ReadLineValues ReadLineObjectDialog(LineObjectDialog* d)
 
 } // namespace
 
-void BXGraphicsViewerWindow::FillInPropertiesFrom_TheLineObjectDialog(long item)
+void ViewerInteraction::FillInPropertiesFrom_TheLineObjectDialog(long item)
 {
     auto* d = dynamic_cast<LineObjectDialog*>(legendEntries.line);
     if (!d) return;
@@ -149,7 +149,7 @@ void BXGraphicsViewerWindow::FillInPropertiesFrom_TheLineObjectDialog(long item)
     const ReadLineValues values = ReadLineObjectDialog(d);
     // A control chart tells by entry 0 whether its curve stands for a variable.
     const int variable = legendPatches.maps[0][t == bxQCChartFamilyChartID ? 0 : e];
-    ReadIntoLineSet(this, d, LegendLineSetOf(this, set), e, values, variableAware, variable, nullptr, nullptr);
+    ReadIntoLineSet(Self(), d, LegendLineSetOf(Self(), set), e, values, variableAware, variable, nullptr, nullptr);
     if (t != bxQCChartFamilyChartID) return;
     RGBColor limit{0, 0, 0}, centre{0, 0, 0}, zones[3] = {};
     int limitThickness = 255, centreThickness = 255, limitType = 1, centreType = 1;
@@ -161,11 +161,11 @@ void BXGraphicsViewerWindow::FillInPropertiesFrom_TheLineObjectDialog(long item)
     chart.lineWidth[254] = static_cast<uint8_t>(centreThickness);
     chart.lineType[255] = static_cast<uint8_t>(limitType);
     chart.lineType[254] = static_cast<uint8_t>(centreType);
-    const LegendRegressionSet r = LegendRegressionSetOf(this, K::kSeries);
+    const LegendRegressionSet r = LegendRegressionSetOf(Self(), K::kSeries);
     for (int k = 0; k < 3; ++k) r.belt[255 - k] = zones[k];
 }
 
-void BXGraphicsViewerWindow::FillInPropertiesFrom_TheLineObjecDialog_1_SevenCharts(long item)
+void ViewerInteraction::FillInPropertiesFrom_TheLineObjecDialog_1_SevenCharts(long item)
 {
     auto* d = dynamic_cast<LineObjectDialog*>(legendEntries.line);
     if (!d) return;
@@ -182,12 +182,12 @@ void BXGraphicsViewerWindow::FillInPropertiesFrom_TheLineObjecDialog_1_SevenChar
         map = legendEntries.editedSet == 1 ? 0 : 1;
     } else
         return;
-    ReadIntoLineSet(this, d, LegendLineSetOf(this, set), e, ReadLineObjectDialog(d), true, legendPatches.maps[map][e],
+    ReadIntoLineSet(Self(), d, LegendLineSetOf(Self(), set), e, ReadLineObjectDialog(d), true, legendPatches.maps[map][e],
                     nullptr, nullptr);
     window.curveFitRefresh = 1;
 }
 
-void BXGraphicsViewerWindow::FillInPropertiesFrom_TheLineObjectWithRegressionDialog(long item)
+void ViewerInteraction::FillInPropertiesFrom_TheLineObjectWithRegressionDialog(long item)
 {
     auto* d = dynamic_cast<LineObjectWithRegressionDialog*>(legendEntries.regression);
     if (!d) return;
@@ -217,11 +217,11 @@ void BXGraphicsViewerWindow::FillInPropertiesFrom_TheLineObjectWithRegressionDia
                                                         &regression.belt, &regression.beltSecond,
                                                         &regression.beltThickness, &regression.beltType,
                                                         &regression.flag);
-    const LegendRegressionSet r = LegendRegressionSetOf(this, set);
-    ReadIntoLineSet(this, d, LegendLineSetOf(this, set), e, values, true, legendPatches.maps[map][e], &r, &regression);
+    const LegendRegressionSet r = LegendRegressionSetOf(Self(), set);
+    ReadIntoLineSet(Self(), d, LegendLineSetOf(Self(), set), e, values, true, legendPatches.maps[map][e], &r, &regression);
 }
 
-void BXGraphicsViewerWindow::FillInPropertiesFrom_TheLineObjectFor_HL_And_MeanLineDialog(long item)
+void ViewerInteraction::FillInPropertiesFrom_TheLineObjectFor_HL_And_MeanLineDialog(long item)
 {
     auto* d = dynamic_cast<LineObjectDialogForHighLowAndMeanLine*>(legendEntries.highLow);
     if (!d) return;
@@ -234,7 +234,7 @@ void BXGraphicsViewerWindow::FillInPropertiesFrom_TheLineObjectFor_HL_And_MeanLi
     chart.lineType[e] = static_cast<uint8_t>(type);
 }
 
-void BXGraphicsViewerWindow::FillInPropertiesFrom_TheLogisticRegressionLineDialog(long item)
+void ViewerInteraction::FillInPropertiesFrom_TheLogisticRegressionLineDialog(long item)
 {
     auto* d = dynamic_cast<LineObjectDialogForLogisticRegression*>(legendEntries.logistic);
     if (!d) return;
@@ -285,12 +285,12 @@ bool ReaderSameColour(const RGBColor& a, const RGBColor& b)
 
 } // namespace
 
-void BXGraphicsViewerWindow::FillInPropertiesFrom_TheLineObjectWithRegressionForBinaryScatterDialog(long item)
+void ViewerInteraction::FillInPropertiesFrom_TheLineObjectWithRegressionForBinaryScatterDialog(long item)
 {
     auto* d = dynamic_cast<LineObjectWithRegressionForBinaryScatterDialog*>(legendEntries.binaryScatter);
     if (!d) return;
     ReadLineValues values;
-    ReadTheScatterLines(this, d, item, &values);
+    ReadTheScatterLines(Self(), d, item, &values);
     int oldNumber = 0, oldSize = 0;
     RGBColor oldColour{0, 0, 0};
     d->FillInTheOriginalMarkerDefinitions(&oldNumber, &oldColour, &oldSize);
@@ -314,14 +314,14 @@ void BXGraphicsViewerWindow::FillInPropertiesFrom_TheLineObjectWithRegressionFor
     if (app) app->MessageFromUserToUser(kUserObjectDisplayChanged, this, nullptr);
 }
 
-void BXGraphicsViewerWindow::FillInPropertiesFrom_TheLineObjectWithRegressionForBinaryScatterDialogSkipObjects(long item)
+void ViewerInteraction::FillInPropertiesFrom_TheLineObjectWithRegressionForBinaryScatterDialogSkipObjects(long item)
 {
     auto* d = dynamic_cast<LineObjectWithRegressionForBinaryScatterDialog*>(legendEntries.binaryScatter);
     if (!d) return;
     const uint8_t* map = chart.orderMaps[LocalMarkersAreInUse() ? kOrderMapGroup : kOrderMapGlobalMarkers];
     const long mapped = map[ReaderEntry(item)];
     ReadLineValues values;
-    ReadTheScatterLines(this, d, mapped, &values);
+    ReadTheScatterLines(Self(), d, mapped, &values);
     window.curveFitRefresh = 1;
     if (LocalMarkersAreInUse() || !chart.dataView) return;
     legendEntries.legendMarkerMode = 2;
@@ -408,7 +408,7 @@ int ReaderVariableOf(BXGraphicsViewerWindow* v, long e)
 
 } // namespace
 
-void BXGraphicsViewerWindow::ReadTheFillOfTheLegendEntries()
+void ViewerInteraction::ReadTheFillOfTheLegendEntries()
 {
     auto* d = dynamic_cast<ColorPatternObjectDialog*>(legendEntries.fill);
     if (!d) return;
@@ -421,10 +421,10 @@ void BXGraphicsViewerWindow::ReadTheFillOfTheLegendEntries()
     if (n < 2) {
         const long e = ReaderEntry(legendEntries.editedItem);
         ReadFillValues f = ReadTheFill(d, d->ShouldWeUsepattern());
-        const int variable = ReaderVariableOf(this, e);
+        const int variable = ReaderVariableOf(Self(), e);
         if (variable >= 0) {
             view->SetTheVariablesGraphicFilProperties(variable, &f.colour, f.pattern, f.usePattern);
-            TellTheVariablesUsers(this);
+            TellTheVariablesUsers(Self());
         } else {
             colours[e] = f.colour;
             patterns[e] = static_cast<int16_t>(f.pattern);
@@ -437,7 +437,7 @@ void BXGraphicsViewerWindow::ReadTheFillOfTheLegendEntries()
     for (long j = 0; j < std::min(n, kReaderEntries); ++j) {
         d->SetParametersToThisInDialog_DoNotTouchCurrentIndex(j);
         ReadFillValues f = ReadTheFill(d, d->ShouldWeUsepattern());
-        const int variable = ReaderVariableOf(this, j);
+        const int variable = ReaderVariableOf(Self(), j);
         if (variable < 0) patterns[j] = static_cast<int16_t>(f.pattern);
         if (binned) {
             // A binned colour profile keeps its colours in the chart's colour map.
@@ -456,10 +456,10 @@ void BXGraphicsViewerWindow::ReadTheFillOfTheLegendEntries()
         }
     }
     d->SetParametersBackToCurrentIndex();
-    if (variablesChanged) TellTheVariablesUsers(this);
+    if (variablesChanged) TellTheVariablesUsers(Self());
 }
 
-void BXGraphicsViewerWindow::ReadTheFillAndOutlineOfTheLegendEntries()
+void ViewerInteraction::ReadTheFillAndOutlineOfTheLegendEntries()
 {
     auto* d = dynamic_cast<ColorPatternAndLineObjectDialog*>(legendEntries.fillAndOutline);
     if (!d) return;
@@ -472,7 +472,7 @@ void BXGraphicsViewerWindow::ReadTheFillAndOutlineOfTheLegendEntries()
         chart.boxOutlineColour[e] = outline;
         chart.boxFlags[1][e] = static_cast<uint8_t>(d->ShouldWeUseFill());
         chart.boxFlags[0][e] = static_cast<uint8_t>(d->GetLineThickness());
-        const int variable = ReaderVariableOf(this, e);
+        const int variable = ReaderVariableOf(Self(), e);
         if (variable < 0) {
             chart.boxColour[e] = f.colour;
             chart.boxFillPattern[e] = static_cast<int16_t>(f.pattern);
@@ -493,10 +493,10 @@ void BXGraphicsViewerWindow::ReadTheFillAndOutlineOfTheLegendEntries()
         }
         d->SetParametersBackToCurrentIndex();
     }
-    if (variablesChanged) TellTheVariablesUsers(this);
+    if (variablesChanged) TellTheVariablesUsers(Self());
 }
 
-void BXGraphicsViewerWindow::LegendEntryEditorWasHit(BaseWindow* editor, short item)
+void ViewerInteraction::LegendEntryEditorWasHit(BaseWindow* editor, short item)
 {
     LegendEntryEditors& e = legendEntries;
     GlobalApplicationClass* app = TheGlobalApplicationClass;

@@ -104,7 +104,7 @@ char* LegendHitTitle(const char* title) { return const_cast<char*>(title); }
 
 } // namespace
 
-std::vector<BaseWindow**> BXGraphicsViewerWindow::LegendEntryEditorSlots()
+std::vector<BaseWindow**> ViewerDrawingLoop::LegendEntryEditorSlots()
 {
     LegendEntryEditors& e = legendEntries;
     return {&e.line, &e.regression, &e.binaryScatter, &e.highLow, &e.logistic, &e.globalMarker, &e.localMarker,
@@ -1355,7 +1355,7 @@ void LegendHitWorker::Run()
 
 } // namespace
 
-void BXGraphicsViewerWindow::DoActionRealThingOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(
+void ViewerInteraction::DoActionRealThingOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(
     Point* where, int shift, int option, int command, int control)
 {
     if (!where) return;
@@ -1376,10 +1376,10 @@ void BXGraphicsViewerWindow::DoActionRealThingOnHitLegendTheLiveDiagramAndHeader
                                                                                      control);
         return;
     }
-    LegendHitWorker(this, *where, shift).Run();
+    LegendHitWorker(Self(), *where, shift).Run();
 }
 
-int BXGraphicsViewerWindow::PickALegendColourFromTable(Point where, long kind, RGBColor* table, long current,
+int ViewerInteraction::PickALegendColourFromTable(Point where, long kind, RGBColor* table, long current,
                                                        RGBColor* picked)
 {
     if (!table || !picked) return 0;

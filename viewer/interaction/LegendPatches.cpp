@@ -241,9 +241,9 @@ static std::unique_ptr<long[]> LegendPatchVariables(BXGraphicsViewerWindow* v, c
     return values;
 }
 
-void BXGraphicsViewerWindow::PatchTheLegendsWithRespectToHotLinkedVariableData()
+void ViewerInteraction::PatchTheLegendsWithRespectToHotLinkedVariableData()
 {
-    const LegendPatchPlan plan = LegendPatchPlanFor(this);
+    const LegendPatchPlan plan = LegendPatchPlanFor(Self());
     if (plan.listCount == 0) return;
     LegendTakeBackup(0, plan.backup[0]);
     if (plan.secondBackup) LegendTakeBackup(1, plan.backup[1]);
@@ -252,7 +252,7 @@ void BXGraphicsViewerWindow::PatchTheLegendsWithRespectToHotLinkedVariableData()
     // Both lists are read before either is used.
     std::unique_ptr<long[]> values[2];
     long counts[2] = {0, 0};
-    for (int k = 0; k < plan.listCount; ++k) values[k] = LegendPatchVariables(this, plan.lists[k], &counts[k]);
+    for (int k = 0; k < plan.listCount; ++k) values[k] = LegendPatchVariables(Self(), plan.lists[k], &counts[k]);
     for (int k = 0; k < plan.listCount; ++k) {
         const LegendPatchList& list = plan.lists[k];
         const LegendPatchArrays& a = list.into;
@@ -287,24 +287,24 @@ void BXGraphicsViewerWindow::PatchTheLegendsWithRespectToHotLinkedVariableData()
     }
 }
 
-void BXGraphicsViewerWindow::UnPatchTheLegendsWithRespectToHotLinkedVariableData()
+void ViewerInteraction::UnPatchTheLegendsWithRespectToHotLinkedVariableData()
 {
     if (legendPatches.unpatched) return;
     legendPatches.unpatched = 1;
-    const LegendPatchPlan plan = LegendPatchPlanFor(this);
+    const LegendPatchPlan plan = LegendPatchPlanFor(Self());
     if (plan.listCount == 0) return;
     LegendRestoreBackup(0, plan.backup[0]);
     if (plan.secondBackup) LegendRestoreBackup(1, plan.backup[1]);
 }
 
-void BXGraphicsViewerWindow::ResetTheLegendPatchMaps()
+void ViewerInteraction::ResetTheLegendPatchMaps()
 {
     for (auto& map : legendPatches.maps)
         for (int32_t& entry : map) entry = -1;
     legendPatches.unpatched = 0;
 }
 
-int BXGraphicsViewerWindow::DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(Point* where, int shift,
+int ViewerInteraction::DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(Point* where, int shift,
                                                                                            int option, int command,
                                                                                            int control)
 {

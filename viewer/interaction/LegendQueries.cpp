@@ -45,7 +45,7 @@ int FillInSymbolFromList(SearchableBxNamedObjectList* list, int index, int* mark
 
 } // namespace
 
-int BXGraphicsViewerWindow::AColorBarLegendIsDrawn()
+int ViewerDrawingLoop::AColorBarLegendIsDrawn()
 {
     if (!chart.legendOn || !chart.legendShown[0]) return 0;
     const int32_t type = chart.chartType;
@@ -57,20 +57,20 @@ int BXGraphicsViewerWindow::AColorBarLegendIsDrawn()
     return DrawsAColourBar(type, popUp0, popUp1, threeDColumnSubType) ? 1 : 0;
 }
 
-int BXGraphicsViewerWindow::AColorBarLegendIsDrawnAtSecondPos()
+int ViewerDrawingLoop::AColorBarLegendIsDrawnAtSecondPos()
 {
     if (!chart.legendOn || !chart.legendShown[1] || chart.chartType != bxBubbleScatterID) return 0;
     return GetPallettesPopupMenuValue(0) == 5 ? 1 : 0;
 }
 
-int BXGraphicsViewerWindow::AColorBarLegendIsDrawnAtSecondPos(TheViewersSwapSpace* state)
+int ViewerDrawingLoop::AColorBarLegendIsDrawnAtSecondPos(TheViewersSwapSpace* state)
 {
     if (!state || !state->legendOn || !state->legendShown[1] || state->chartType != bxBubbleScatterID) return 0;
     return GetPallettesPopupMenuValue(state, 0) == 5 ? 1 : 0;
 }
 
 // Counts and heights of these charts start at zero, where a logarithmic ramp has no place.
-int BXGraphicsViewerWindow::LogRampPermittedForColorPallette()
+int ViewerDrawingLoop::LogRampPermittedForColorPallette()
 {
     switch (chart.chartType) {
     case bxBubbleScatterID:
@@ -84,13 +84,13 @@ int BXGraphicsViewerWindow::LogRampPermittedForColorPallette()
     }
 }
 
-int BXGraphicsViewerWindow::FillInSymbolForUniqueLocalObject(int index, int* marker, int* size, RGBColor* colour,
+int ViewerDrawingLoop::FillInSymbolForUniqueLocalObject(int index, int* marker, int* size, RGBColor* colour,
                                                               SymbolMod** symbol)
 {
     return FillInSymbolFromList(chart.localMarkers[0], index, marker, size, colour, symbol);
 }
 
-int BXGraphicsViewerWindow::FillInSymbolForUniqueLocalObject2(int index, int* marker, int* size, RGBColor* colour,
+int ViewerDrawingLoop::FillInSymbolForUniqueLocalObject2(int index, int* marker, int* size, RGBColor* colour,
                                                                SymbolMod** symbol)
 {
     return FillInSymbolFromList(chart.localMarkers[1], index, marker, size, colour, symbol);

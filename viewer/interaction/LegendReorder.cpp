@@ -31,55 +31,55 @@ void RotateLegendSlots(long from, long to, Arrays*... arrays)
 
 } // namespace
 
-void BXGraphicsViewerWindow::MoveVariableObjectIndicesForCurrentLineDiagramSelection(long from, long to)
+void ViewerInteraction::MoveVariableObjectIndicesForCurrentLineDiagramSelection(long from, long to)
 {
     RotateLegendSlots(from, to, chart.orderMaps[kOrderMapLine]);
 }
 
-void BXGraphicsViewerWindow::MoveVariableObjectIndicesForCurrentLineDiagramSelection2(long from, long to)
+void ViewerInteraction::MoveVariableObjectIndicesForCurrentLineDiagramSelection2(long from, long to)
 {
     RotateLegendSlots(from, to, chart.orderMaps[kOrderMapSecondLine]);
 }
 
-void BXGraphicsViewerWindow::MoveVariableObjectIndicesForCurrentSpiderLineDiagramSelection(long from, long to)
+void ViewerInteraction::MoveVariableObjectIndicesForCurrentSpiderLineDiagramSelection(long from, long to)
 {
     RotateLegendSlots(from, to, chart.orderMaps[kOrderMapGeneral]);
 }
 
-void BXGraphicsViewerWindow::MoveVariableObjectIndicesForCurrentSelection(long from, long to)
+void ViewerInteraction::MoveVariableObjectIndicesForCurrentSelection(long from, long to)
 {
     RotateLegendSlots(from, to, chart.orderMaps[kOrderMapGeneral], chart.barFillColour, chart.barFillPattern,
                       chart.barSeriesByte, chart.boxPercent);
 }
 
-void BXGraphicsViewerWindow::MoveVariableObjectIndicesForCurrentSelectionPieVersion(long from, long to)
+void ViewerInteraction::MoveVariableObjectIndicesForCurrentSelectionPieVersion(long from, long to)
 {
     RotateLegendSlots(from, to, chart.orderMaps[kOrderMapGeneral], chart.pieSliceColour, chart.pieFillPattern,
                       chart.pieSeriesByte);
 }
 
-void BXGraphicsViewerWindow::MoveVariableObjectIndicesForCurrentBoxEtcSelection(long from, long to)
+void ViewerInteraction::MoveVariableObjectIndicesForCurrentBoxEtcSelection(long from, long to)
 {
     RotateLegendSlots(from, to, chart.boxOrder, chart.boxColour, chart.boxFillPattern, chart.boxByte,
                       chart.boxFlags[1], chart.boxFlags[0], chart.boxOutlineColour);
 }
 
-void BXGraphicsViewerWindow::MoveVariableObjectIndicesForCurrentGroupLegendSelection(long from, long to)
+void ViewerInteraction::MoveVariableObjectIndicesForCurrentGroupLegendSelection(long from, long to)
 {
     RotateLegendSlots(from, to, chart.orderMaps[kOrderMapGroup]);
 }
 
-void BXGraphicsViewerWindow::MoveVariableObjectIndicesForCurrentGroupLegendSelection2(long from, long to)
+void ViewerInteraction::MoveVariableObjectIndicesForCurrentGroupLegendSelection2(long from, long to)
 {
     RotateLegendSlots(from, to, chart.orderMaps[kOrderMapSecondGroup]);
 }
 
-void BXGraphicsViewerWindow::MoveVariableObjectIndicesForCurrentGlobalMarkerSelection(long from, long to)
+void ViewerInteraction::MoveVariableObjectIndicesForCurrentGlobalMarkerSelection(long from, long to)
 {
     RotateLegendSlots(from, to, chart.orderMaps[kOrderMapGlobalMarkers]);
 }
 
-void BXGraphicsViewerWindow::MoveVariableObjectIndicesForCurrentGlobalMarkerSelection2(long from, long to)
+void ViewerInteraction::MoveVariableObjectIndicesForCurrentGlobalMarkerSelection2(long from, long to)
 {
     RotateLegendSlots(from, to, chart.orderMaps[kOrderMapSecondGlobalMarkers]);
 }

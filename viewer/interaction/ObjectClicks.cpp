@@ -117,7 +117,7 @@ int BXGraphicsViewerWindow::HandleOtherObjectAndLiveDiaClicked(Point local, Poin
     return 0;
 }
 
-int BXGraphicsViewerWindow::WasTheMouseDraggedWithin(double seconds)
+int ViewerInteraction::WasTheMouseDraggedWithin(double seconds)
 {
     Point where{};
     MouseTrackingResult result = kMouseTrackingMouseMoved;
@@ -140,7 +140,7 @@ int BXGraphicsViewerWindow::DidSelectOrDeselectOrMoveOrResizeOccur(Point local, 
     if (control) return 1;
     const int32_t oh = drawing.globalOffset[0], ov = drawing.globalOffset[1];
     const long x = local.h - oh, y = local.v - ov;
-    auto s = SnapshotOfThePage(this);
+    auto s = SnapshotOfThePage(Self());
     if (!s->IsUsable()) return 0;
 
     const Rect stored = window.encapsulatingFrame;
@@ -175,7 +175,7 @@ int BXGraphicsViewerWindow::DidSelectOrDeselectOrMoveOrResizeOccur(Point local, 
         // The frame's handles and edges win over the objects below them.
         s->BuildHitOverview(x, y, -3);
     }
-    StoreTheGroupFrame(this, s.get());
+    StoreTheGroupFrame(Self(), s.get());
 
     if (s->BuildRectVector(-oh, -ov) && s->rectCount > 0) {
         longRect wellRect{};
@@ -240,8 +240,8 @@ int BXGraphicsViewerWindow::DidSelectOrDeselectOrMoveOrResizeOccur(Point local, 
         if (tracked && remap) RemapSelectedObjectsAccordingToTrackingRecord(s.get(), &start, &resized, dh, dv);
         if (tracked && remap) {
             // The stored frame follows the set it surrounds.
-            auto after = SnapshotOfThePage(this);
-            if (after->IsUsable()) StoreTheGroupFrame(this, after.get());
+            auto after = SnapshotOfThePage(Self());
+            if (after->IsUsable()) StoreTheGroupFrame(Self(), after.get());
         }
     }
     if (unselected) InvalidateDrawingArea();
@@ -258,8 +258,8 @@ int BXGraphicsViewerWindow::DidSelectOrDeselectOrMoveOrResizeOccur(Point local, 
                   static_cast<int16_t>(port.right - 16)};
         if (TrackMarqueePassive(local, &area)) {
             TryToMakeSelectionsFromRect(&area);
-            auto after = SnapshotOfThePage(this);
-            if (after->IsUsable()) StoreTheGroupFrame(this, after.get());
+            auto after = SnapshotOfThePage(Self());
+            if (after->IsUsable()) StoreTheGroupFrame(Self(), after.get());
         }
         result = 1;
     }
@@ -267,7 +267,7 @@ int BXGraphicsViewerWindow::DidSelectOrDeselectOrMoveOrResizeOccur(Point local, 
     return result;
 }
 
-int BXGraphicsViewerWindow::TryToMakeSelectionsFromRect(Rect* area)
+int ViewerInteraction::TryToMakeSelectionsFromRect(Rect* area)
 {
     if (!area) return 0;
     const int32_t oh = drawing.globalOffset[0], ov = drawing.globalOffset[1];
@@ -287,7 +287,7 @@ int BXGraphicsViewerWindow::TryToMakeSelectionsFromRect(Rect* area)
     return 0;
 }
 
-int BXGraphicsViewerWindow::EditHitPolygon(BXOtherPlotObjects* polygon, Point* local)
+int ViewerInteraction::EditHitPolygon(BXOtherPlotObjects* polygon, Point* local)
 {
     if (!polygon || !local) return 0;
     const int32_t oh = drawing.globalOffset[0], ov = drawing.globalOffset[1];

@@ -78,7 +78,7 @@ ChartSelectionSummary SummariseTheChartSelection(BXGraphicsViewerWindow* v)
 
 } // namespace
 
-MenuRef BXGraphicsViewerWindow::PrepareTheObjectsMenu(Point local, int* secondLegend)
+MenuRef ViewerInteraction::PrepareTheObjectsMenu(Point local, int* secondLegend)
 {
     if (secondLegend) *secondLegend = 0;
     MenuRef menu = GetMenu(kTheObjectsMenu);
@@ -87,7 +87,7 @@ MenuRef BXGraphicsViewerWindow::PrepareTheObjectsMenu(Point local, int* secondLe
     for (MenuRef m : {menu, remove, polyline, picture})
         if (m) SetMenuFont(m, 0, kMenuFontSize);
 
-    const ChartSelectionSummary summary = SummariseTheChartSelection(this);
+    const ChartSelectionSummary summary = SummariseTheChartSelection(Self());
     long lines = 0, filled = 0, allHaveLine = 0, linesAndGroups = 0, polygons = 0, allFillable = 0, image = 0;
     long equation = 0, objectThickness = 0, objectLineType = 0, lineEnd = 0;
     const long unlocked = AreThereAnyOtherUnlockedObjectsSelected(&lines, &filled, &allHaveLine, &linesAndGroups,
@@ -176,7 +176,7 @@ void BXGraphicsViewerWindow::PopUpTheObjectMenus(Point local, Point global, int 
         return;
     }
 
-    const ChartSelectionSummary summary = SummariseTheChartSelection(this);
+    const ChartSelectionSummary summary = SummariseTheChartSelection(Self());
     if (GetNumberOfSelectedOtherObjects() == 0 && summary.selectedAreas == 0 && summary.selectedLegends == 0 &&
         !summary.axisDialog && !summary.legendShown) {
         // Charts and legends may still be selected where the summary does not look.

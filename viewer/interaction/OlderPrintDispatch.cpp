@@ -21,7 +21,7 @@ void BXGraphicsViewerWindow::ParsePrintPageCommand(PMRect, unsigned long, int fa
     PrintPageLiveChartLayersVersion3_And_3PRO();
 }
 
-void BXGraphicsViewerWindow::PrintPageNoSelectedDiagram() {}
+void ViewerInteraction::PrintPageNoSelectedDiagram() {}
 
 void BXGraphicsViewerWindow::ParsePrintPageCommandNew(PMRect pageRect, unsigned long page)
 {

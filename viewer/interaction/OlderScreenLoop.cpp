@@ -82,11 +82,11 @@ int BXGraphicsViewerWindow::DrawTheDiagramStuff()
             BXOtherPlotObjects* object = GetPlottableObjectNumber(i);
             if (!object || object->GetState() == kPageObjectChartAnchor) continue;
             drawing.objectBeingDrawn = object;
-            RunOverRegion(this, region, DrawOtherObjectsPlotObjectsEntry);
+            RunOverRegion(Self(), region, DrawOtherObjectsPlotObjectsEntry);
             drawing.objectBeingDrawn = nullptr;
         }
     };
-    RunOverRegion(this, region, NewStartNewPlotEntry);
+    RunOverRegion(Self(), region, NewStartNewPlotEntry);
     const bool quartz = ShouldWeUseQuartzForGraphics() != 0;
     if (quartz) {
         GraphicsPort measure(well.livePrintableArea);
@@ -95,7 +95,7 @@ int BXGraphicsViewerWindow::DrawTheDiagramStuff()
         BeginTheScreenQuartzContext();
     }
     DrawViewerThemeScreenBackground();
-    RunOverRegion(this, region, DrawActivChartBackgroundIfRequiredEntry);
+    RunOverRegion(Self(), region, DrawActivChartBackgroundIfRequiredEntry);
     drawObjects(0, firstAnchor);
 
     drawing.chartsLayer = 1;
@@ -139,7 +139,7 @@ int BXGraphicsViewerWindow::DrawTheDiagramStuff()
         QDEndCGContext(port, &drawing.screenContext);
         drawing.screenContext = nullptr;
     }
-    RunOverRegion(this, region, DrawRemainingPlotObjectsFrameEntry);
+    RunOverRegion(Self(), region, DrawRemainingPlotObjectsFrameEntry);
     DisposeRgn(region);
 
     if (app) {
@@ -157,7 +157,7 @@ int BXGraphicsViewerWindow::DrawTheDiagramStuff()
 }
 
 // The header lights are drawn with the placard; this only keeps the port as it found it.
-void BXGraphicsViewerWindow::DrawTheFilterRangeZoomLightsImmediate()
+void ViewerInteraction::DrawTheFilterRangeZoomLightsImmediate()
 {
     GrafPtr previous = nullptr;
     GetPort(&previous);

@@ -13,7 +13,7 @@
 #include <cstring>
 
 
-void BXGraphicsViewerWindow::HandleOperateOnSelectedObjectsMenu()
+void ViewerEditCommands::HandleOperateOnSelectedObjectsMenu()
 {
     const int menu = dataObjectMenuChoice[0], item = dataObjectMenuChoice[1];
     if (menu == 3074) {
@@ -51,7 +51,7 @@ void BXGraphicsViewerWindow::HandleOperateOnSelectedObjectsMenu()
         TheApplicationMessageHub()->MessageFromUserToUser(static_cast<SourceUserMessage>(9), this, nullptr);
 }
 
-void BXGraphicsViewerWindow::HandleSelectObjectsMenu(int shift, int option)
+void ViewerEditCommands::HandleSelectObjectsMenu(int shift, int option)
 {
     const int menu = selectionMenuChoice[0], item = selectionMenuChoice[1];
     switch (menu) {
@@ -92,7 +92,7 @@ void BXGraphicsViewerWindow::HandleSelectObjectsMenu(int shift, int option)
     }
 }
 
-void BXGraphicsViewerWindow::DoSelectPolygonByName(int mode, char* name, int keepOthers)
+void ViewerEditCommands::DoSelectPolygonByName(int mode, char* name, int keepOthers)
 {
     BXVirtualDataBase* view = chart.dataView;
     if (!view || !name) return;

@@ -27,7 +27,7 @@ BXOtherPlotObjects* At(VoidPointerStack* list, int32_t i) { return static_cast<B
 bool Plottable(BXOtherPlotObjects* o) { return o && o->GetState() < kPageObjectUndoablyDeleted && !o->IsMemberOfAGroup(); }
 } // namespace
 
-int BXGraphicsViewerWindow::HowmanyPlottableGraphicObjectsOfThisType(int kind)
+int ViewerDrawingLoop::HowmanyPlottableGraphicObjectsOfThisType(int kind)
 {
     if (kind == 1) return pages.chartList ? pages.chartList->Howmany() : 1;
     if (kind != 0 && kind != 3) return 0;
@@ -42,7 +42,7 @@ int BXGraphicsViewerWindow::HowmanyPlottableGraphicObjectsOfThisType(int kind)
     return n == 0 ? 1 : n;
 }
 
-BXOtherPlotObjects* BXGraphicsViewerWindow::GetPlottableObjectNumber(long index)
+BXOtherPlotObjects* ViewerInteraction::GetPlottableObjectNumber(long index)
 {
     if (!pages.objects || index < 0) return nullptr;
     long k = 0;
@@ -54,7 +54,7 @@ BXOtherPlotObjects* BXGraphicsViewerWindow::GetPlottableObjectNumber(long index)
     return nullptr;
 }
 
-BXOtherPlotObjects* BXGraphicsViewerWindow::GetPlottableObjectIncludingMemberNumber(long index)
+BXOtherPlotObjects* ViewerInteraction::GetPlottableObjectIncludingMemberNumber(long index)
 {
     if (!pages.objects || index < 0) return nullptr;
     long k = 0;
@@ -66,7 +66,7 @@ BXOtherPlotObjects* BXGraphicsViewerWindow::GetPlottableObjectIncludingMemberNum
     return nullptr;
 }
 
-long BXGraphicsViewerWindow::GetTheLiveChartNumberWhichCorrepondToThis(BXOtherPlotObjects* anchor)
+long ViewerDrawingLoop::GetTheLiveChartNumberWhichCorrepondToThis(BXOtherPlotObjects* anchor)
 {
     if (!pages.objects) return 0;
     long k = 0;
@@ -78,7 +78,7 @@ long BXGraphicsViewerWindow::GetTheLiveChartNumberWhichCorrepondToThis(BXOtherPl
     return 0;
 }
 
-void BXGraphicsViewerWindow::IndexThePlottableObjects(PlottableObjectIndex* index)
+void ViewerDrawingLoop::IndexThePlottableObjects(PlottableObjectIndex* index)
 {
     if (!index) return;
     index->objects.clear();
@@ -100,7 +100,7 @@ void BXGraphicsViewerWindow::IndexThePlottableObjects(PlottableObjectIndex* inde
     }
 }
 
-BXOtherPlotObjects* BXGraphicsViewerWindow::GetOtherPlotObjectWhichCorrespondToThisLiveChart(long n)
+BXOtherPlotObjects* ViewerInteraction::GetOtherPlotObjectWhichCorrespondToThisLiveChart(long n)
 {
     if (!pages.objects || n < 0) return nullptr;
     long k = 0;
@@ -112,7 +112,7 @@ BXOtherPlotObjects* BXGraphicsViewerWindow::GetOtherPlotObjectWhichCorrespondToT
     return nullptr;
 }
 
-BXOtherPlotObjects* BXGraphicsViewerWindow::GetTheOtherObjectWhereTheActiveChartSits()
+BXOtherPlotObjects* ViewerInteraction::GetTheOtherObjectWhereTheActiveChartSits()
 {
     if (!pages.objects) return nullptr;
     for (int32_t i = 0; i < pages.objects->Howmany(); ++i) {
@@ -123,7 +123,7 @@ BXOtherPlotObjects* BXGraphicsViewerWindow::GetTheOtherObjectWhereTheActiveChart
     return nullptr;
 }
 
-int BXGraphicsViewerWindow::SetPlottableObjectNumber(long n, BXOtherPlotObjects* object)
+int ViewerInteraction::SetPlottableObjectNumber(long n, BXOtherPlotObjects* object)
 {
     if (!pages.objects || n < 0) return 0;
     long k = 0;
@@ -137,7 +137,7 @@ int BXGraphicsViewerWindow::SetPlottableObjectNumber(long n, BXOtherPlotObjects*
     return 0;
 }
 
-int BXGraphicsViewerWindow::GetPlotableObjectData(int kind, long index, BXOtherPlotObjects** object,
+int ViewerInteraction::GetPlotableObjectData(int kind, long index, BXOtherPlotObjects** object,
                                                   TheViewersSwapSpaceClass** chartClass,
                                                   TheViewersSwapSpace** chartState, int* isActive)
 {
@@ -186,7 +186,7 @@ int BXGraphicsViewerWindow::GetPlotableObjectData(int kind, long index, BXOtherP
     return 0;
 }
 
-int BXGraphicsViewerWindow::EnsureThatOtherListContainTheRightNumberOfLiveRefs()
+int ViewerDrawingLoop::EnsureThatOtherListContainTheRightNumberOfLiveRefs()
 {
     if (!pages.objects) return 0;
     const long charts = pages.chartList ? pages.chartList->Howmany() : 1;
@@ -215,7 +215,7 @@ int BXGraphicsViewerWindow::EnsureThatOtherListContainTheRightNumberOfLiveRefs()
     return anchors == charts;
 }
 
-void BXGraphicsViewerWindow::CreateANewChartInstance(long how)
+void ViewerDrawingLoop::CreateANewChartInstance(long how)
 {
     if (how != 1) {
         GlobalApplicationClass* app = TheGlobalApplicationClass;
@@ -234,7 +234,7 @@ void BXGraphicsViewerWindow::CreateANewChartInstance(long how)
     SetLocalMarkerInUse(1);
 }
 
-void BXGraphicsViewerWindow::AppendTheNewChartsAnchor()
+void ViewerDrawingLoop::AppendTheNewChartsAnchor()
 {
     if (!pages.objects) return;
     auto* anchor = new (std::nothrow) BXOtherPlotObjects(this);
@@ -243,7 +243,7 @@ void BXGraphicsViewerWindow::AppendTheNewChartsAnchor()
     if (!pages.objects->Push(anchor)) delete anchor;
 }
 
-int BXGraphicsViewerWindow::ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(long n)
+int ViewerDrawingLoop::ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(long n)
 {
     if (GetSelectedActionSelButton() != kSelectionPointerTool || copyingRectangleArea) return 1;
     PlottableObjectIndex layers;
@@ -251,7 +251,7 @@ int BXGraphicsViewerWindow::ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(l
     return ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(n, layers);
 }
 
-int BXGraphicsViewerWindow::ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(long n,
+int ViewerDrawingLoop::ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(long n,
                                                                                const PlottableObjectIndex& layers)
 {
     if (GetSelectedActionSelButton() != kSelectionPointerTool || copyingRectangleArea) return 1;
@@ -267,7 +267,7 @@ int BXGraphicsViewerWindow::ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(l
     return state && state->frameSelected ? 1 : 0;
 }
 
-PlotableObjectStack* BXGraphicsViewerWindow::CreatePlotableObjectStack()
+PlotableObjectStack* ViewerEditCommands::CreatePlotableObjectStack()
 {
     auto* stack = new (std::nothrow) PlotableObjectStack;
     if (!stack || !pages.objects) return stack;
@@ -333,7 +333,7 @@ PlotableObjectStack* BXGraphicsViewerWindow::CreatePlotableObjectStack()
     return stack;
 }
 
-int BXGraphicsViewerWindow::RebuildTheMainPlotStackFromPlotableObjectStackAndIndex(PlotableObjectStack* stack,
+int ViewerInteraction::RebuildTheMainPlotStackFromPlotableObjectStackAndIndex(PlotableObjectStack* stack,
                                                                                     long* order)
 {
     if (!stack || !order) return 0;

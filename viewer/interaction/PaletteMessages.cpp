@@ -39,7 +39,7 @@ double LargestLength(double unitsPerInch)
 
 // ---- palette requests
 
-int BXGraphicsViewerWindow::MessageToViewerWindowFromA_PalletteWindow(NewLayerManagerMessagesConstants message,
+int ViewerInteraction::MessageToViewerWindowFromA_PalletteWindow(NewLayerManagerMessagesConstants message,
                                                                       void* argument)
 {
     auto setTool = [this](int tool, int on) {
@@ -139,7 +139,7 @@ int BXGraphicsViewerWindow::MessageToViewerWindowFromA_PalletteWindow(NewLayerMa
     return 0;
 }
 
-int BXGraphicsViewerWindow::ApplyLayerManagerValueEdit(int message, LiveChartOrOtherProperty* row)
+int ViewerInteraction::ApplyLayerManagerValueEdit(int message, LiveChartOrOtherProperty* row)
 {
     // The palette's text is read only within its field, terminated or not.
     char text[kLayerNameSize];
@@ -300,7 +300,7 @@ void BXGraphicsViewerWindow::MessageFromSourceToUser(SourceUserMessage message, 
     }
 }
 
-void BXGraphicsViewerWindow::MessageFromUserToUser(SourceUserMessage message, BaseWindow* sender, void*)
+void ViewerInteraction::MessageFromUserToUser(SourceUserMessage message, BaseWindow* sender, void*)
 {
     if (!sender || sender == this) SendCharMessage("@1.5");
     refitPending = 1;
@@ -313,21 +313,21 @@ void BXGraphicsViewerWindow::MessageFromUserToUser(SourceUserMessage message, Ba
     }
 }
 
-void BXGraphicsViewerWindow::TheMainColorFillPaletteHasChanged() { InvalidateDrawingArea(); }
+void ViewerInteraction::TheMainColorFillPaletteHasChanged() { InvalidateDrawingArea(); }
 
-void BXGraphicsViewerWindow::RevealTheFirstSelectedObjectInWorksheet()
+void ViewerEditCommands::RevealTheFirstSelectedObjectInWorksheet()
 {
     if (TheGlobalApplicationClass)
         TheApplicationMessageHub()->MessageFromUserToSource(kUserShowFirstSelectedObject, this, nullptr);
 }
 
-void BXGraphicsViewerWindow::RevealTheFirstSelectedPolygonInWorksheet()
+void ViewerInteraction::RevealTheFirstSelectedPolygonInWorksheet()
 {
     if (TheGlobalApplicationClass) TheApplicationMessageHub()->VariableSelectionsChangedByViewer(this, chart.dataView);
 }
 
 // Chart c's data view; the window's own on a page with one chart.
-BXVirtualDataBase* BXGraphicsViewerWindow::GetVirtualDataBase(long c)
+BXVirtualDataBase* ViewerDrawingLoop::GetVirtualDataBase(long c)
 {
     if (!pages.chartList) return chart.dataView;
     if (c == pages.loadedChart) return chart.dataView;
@@ -336,7 +336,7 @@ BXVirtualDataBase* BXGraphicsViewerWindow::GetVirtualDataBase(long c)
 }
 
 // 0 unless the layer manager exists and is shown; then whether the mouse is over it.
-int BXGraphicsViewerWindow::IsMouseHoveringOverNewLayerPallette()
+int ViewerInteraction::IsMouseHoveringOverNewLayerPallette()
 {
     auto* palette = dynamic_cast<NewLayerManagerPallette*>(window.subLayerPalette);
     if (!palette || !palette->GetWindowPtr() || !IsWindowVisible(palette->GetWindowPtr())) return 0;
@@ -350,7 +350,7 @@ void BXGraphicsViewerWindow::UpdateTheVirtualDataBaseAfterVariableStateChangeAnd
     ForEveryChartOfThePage(&BXGraphicsViewerWindow::UpdateTheVirtualDataBaseAfterVariableStateChangeAndSynchTheSelections);
 }
 
-void BXGraphicsViewerWindow::UpdateTheVirtualDataBaseAfterVariableStateChangeAndSynchTheSelections()
+void ViewerInteraction::UpdateTheVirtualDataBaseAfterVariableStateChangeAndSynchTheSelections()
 {
     if (!chart.dataView) return;
     long count = 0;
@@ -393,7 +393,7 @@ void BXGraphicsViewerWindow::UpdateTheVirtualDataBaseAfterVariableStateChangeAnd
     for (int32_t& pick : chart.picks) pick = static_cast<int32_t>(remap(pick));
 }
 
-void BXGraphicsViewerWindow::RebuildvariableListMultiAware()
+void ViewerInteraction::RebuildvariableListMultiAware()
 {
     auto rebuild = [this] {
         if (chart.dataView) chart.dataView->BuildTheVariableList();
@@ -412,7 +412,7 @@ void BXGraphicsViewerWindow::RebuildvariableListMultiAware()
     ShuffleInThisChartFromChartList(pages.activeChart);
 }
 
-void BXGraphicsViewerWindow::ReinstallTheSynchedSelectionsInViewerToolsIfPossible()
+void ViewerInteraction::ReinstallTheSynchedSelectionsInViewerToolsIfPossible()
 {
     int item = -1;
     if (GetSelectedPushButton(&item) < 0 || !TheGlobalApplicationClass) return;

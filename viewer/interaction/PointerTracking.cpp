@@ -77,7 +77,7 @@ Rect Shifted(const longRect& r, const int32_t (&by)[2])
 
 // ---- page units
 
-void BXGraphicsViewerWindow::GetRealWordCoordinatesForCoordinates(long h, long v, double* x, double* y, int scrolled)
+void ViewerDocumentFiles::GetRealWordCoordinatesForCoordinates(long h, long v, double* x, double* y, int scrolled)
 {
     longRect w{};
     GetImageWellRect(w);
@@ -87,7 +87,7 @@ void BXGraphicsViewerWindow::GetRealWordCoordinatesForCoordinates(long h, long v
     if (y) *y = (v - w.top) / perUnit;
 }
 
-void BXGraphicsViewerWindow::GetScreenCoordinatesFromRealWorldCoordinates(double x, double y, long* h, long* v,
+void ViewerDocumentFiles::GetScreenCoordinatesFromRealWorldCoordinates(double x, double y, long* h, long* v,
                                                                          int scrolled)
 {
     longRect w{};
@@ -101,7 +101,7 @@ void BXGraphicsViewerWindow::GetScreenCoordinatesFromRealWorldCoordinates(double
 
 // With the fixed chart size on, a proposed pane takes that width and height (kept in the
 // viewer's unit) from its top-left corner.
-void BXGraphicsViewerWindow::FillInlongRectWithCorrectFixedSizeIfRequired(longRect* area)
+void ViewerDrawingLoop::FillInlongRectWithCorrectFixedSizeIfRequired(longRect* area)
 {
     if (!area || !window.liveChartInUse) return;
     const double perUnit = ScreenResolution(pagePort) * GetImageWellScaling() / PageUnitsPerInch();
@@ -109,21 +109,21 @@ void BXGraphicsViewerWindow::FillInlongRectWithCorrectFixedSizeIfRequired(longRe
     area->bottom = area->top + static_cast<int32_t>(window.liveChartFractions[1] * perUnit);
 }
 
-double BXGraphicsViewerWindow::PageUnitsPerInch()
+double ViewerDrawingLoop::PageUnitsPerInch()
 {
     if (window.gridSettings.unit == kGridUnitCentimetres) return 2.54;
     if (window.gridSettings.unit == kGridUnitMillimetres) return 25.4;
     return 1.0;
 }
 
-void BXGraphicsViewerWindow::FillInPaneRealWorldCoordinatesFromlongRect(longRect* pane, DFPRect* units)
+void ViewerDocumentFiles::FillInPaneRealWorldCoordinatesFromlongRect(longRect* pane, DFPRect* units)
 {
     if (!pane || !units) return;
     GetRealWordCoordinatesForCoordinates(pane->left, pane->top, &units->left, &units->top, 0);
     GetRealWordCoordinatesForCoordinates(pane->right, pane->bottom, &units->right, &units->bottom, 0);
 }
 
-void BXGraphicsViewerWindow::FillInPanelongRectFromRealWorldCoordinates(DFPRect* units, longRect* pane)
+void ViewerDocumentFiles::FillInPanelongRectFromRealWorldCoordinates(DFPRect* units, longRect* pane)
 {
     if (!pane || !units) return;
     long l = 0, t = 0, r = 0, b = 0;
@@ -134,7 +134,7 @@ void BXGraphicsViewerWindow::FillInPanelongRectFromRealWorldCoordinates(DFPRect*
 
 // ---- which coordinates a chart shows
 
-int BXGraphicsViewerWindow::CanWeTranslatePolylineToRealWorld()
+int ViewerInteraction::CanWeTranslatePolylineToRealWorld()
 {
     if (!chart.dataView || !drawing.currentAxis) return 0;
     const int32_t t = chart.chartType;
@@ -171,7 +171,7 @@ int BXGraphicsViewerWindow::CanWeTranslatePolylineToRealWorld()
         : 0;
 }
 
-int BXGraphicsViewerWindow::ShallWeMaskAnyRealWorldCoordinatesToTheUser(int* maskX, int* maskY)
+int ViewerInteraction::ShallWeMaskAnyRealWorldCoordinatesToTheUser(int* maskX, int* maskY)
 {
     const int32_t t = chart.chartType;
     const int x =
@@ -193,7 +193,7 @@ int BXGraphicsViewerWindow::ShallWeMaskAnyRealWorldCoordinatesToTheUser(int* mas
     return x || y;
 }
 
-void BXGraphicsViewerWindow::SetTheCursorRegardless()
+void ViewerInteraction::SetTheCursorRegardless()
 {
     window.currentCursor = -1;
     window.cursorReset = 1;
@@ -202,7 +202,7 @@ void BXGraphicsViewerWindow::SetTheCursorRegardless()
 
 // ---- the coordinate tag
 
-std::string BXGraphicsViewerWindow::ComposeTheCoordinateTag(double x, double y)
+std::string ViewerInteraction::ComposeTheCoordinateTag(double x, double y)
 {
     std::string text;
     char value[64];
@@ -226,7 +226,7 @@ std::string BXGraphicsViewerWindow::ComposeTheCoordinateTag(double x, double y)
     return text;
 }
 
-void BXGraphicsViewerWindow::ShowTheCoordinateTag(Point local, double x, double y)
+void ViewerInteraction::ShowTheCoordinateTag(Point local, double x, double y)
 {
     const std::string text = ComposeTheCoordinateTag(x, y);
     std::snprintf(tracking.coordinateTag, sizeof tracking.coordinateTag, "%s", text.c_str());
@@ -248,7 +248,7 @@ void BXGraphicsViewerWindow::ShowTheCoordinateTag(Point local, double x, double 
     tracking.coordinateTagShown = 1;
 }
 
-void BXGraphicsViewerWindow::HideTheCoordinateTag()
+void ViewerInteraction::HideTheCoordinateTag()
 {
     if (!tracking.coordinateTagShown) return;
     HMHideTag();
@@ -256,7 +256,7 @@ void BXGraphicsViewerWindow::HideTheCoordinateTag()
 }
 
 // The chart coordinates of a point of the pane, when the chart has them and option is held.
-bool BXGraphicsViewerWindow::ChartCoordinatesAt(Point local, double* x, double* y)
+bool ViewerInteraction::ChartCoordinatesAt(Point local, double* x, double* y)
 {
     const Rect r = Shifted(chart.frame, drawing.globalOffset);
     if (!PtInRect(local, &r)) return false;
@@ -267,7 +267,7 @@ bool BXGraphicsViewerWindow::ChartCoordinatesAt(Point local, double* x, double* 
 
 // ---- the placard
 
-void BXGraphicsViewerWindow::DrawMousePositionInPositionPlacard(Point* point)
+void ViewerEditCommands::DrawMousePositionInPositionPlacard(Point* point)
 {
     if (!point || !tracking.placardShown || !GetBaseWindowPort()) return;
     double x = 0.0, y = 0.0;
@@ -324,7 +324,7 @@ void BXGraphicsViewerWindow::DrawMousePositionInPositionPlacard(Point* point)
 
 // ---- mouse moved
 
-void BXGraphicsViewerWindow::ChooseTheToolsCursor(int tool, Point local)
+void ViewerInteraction::ChooseTheToolsCursor(int tool, Point local)
 {
     const uint32_t keys = GetCurrentKeyModifiers();
     auto take = [&](int16_t cursor, bool theme) {
@@ -388,7 +388,7 @@ void BXGraphicsViewerWindow::ChooseTheToolsCursor(int tool, Point local)
     window.currentCursor = kSelectionTool;
 }
 
-void BXGraphicsViewerWindow::TrackThePointerInTheDrawingArea(Point local)
+void ViewerInteraction::TrackThePointerInTheDrawingArea(Point local)
 {
     const int tool = GetSelectedActionSelButton();
     HideTheCoordinateTag();
@@ -453,7 +453,7 @@ void BXGraphicsViewerWindow::TrackThePointerInTheDrawingArea(Point local)
     ChooseTheToolsCursor(tool, local);
 }
 
-void BXGraphicsViewerWindow::ArmTheHeaderHelpTag(Point local)
+void ViewerInteraction::ArmTheHeaderHelpTag(Point local)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (!app || !app->AreHelpTagsOn()) return;
@@ -490,7 +490,7 @@ void BXGraphicsViewerWindow::ArmTheHeaderHelpTag(Point local)
     if (requests.shownHelpTag == -2) requests.shownHelpTag = -1;
 }
 
-void BXGraphicsViewerWindow::MouseMoved(EventRecord&)
+void ViewerInteraction::MouseMoved(EventRecord&)
 {
     CGrafPtr port = GetBaseWindowPort();
     if (!port) return;
@@ -556,7 +556,7 @@ void BXGraphicsViewerWindow::MouseMoved(EventRecord&)
 
 // ---- modifier keys
 
-uint32_t BXGraphicsViewerWindow::ModifierKeyPressed(unsigned long)
+uint32_t ViewerInteraction::ModifierKeyPressed(unsigned long)
 {
     const uint32_t keys = GetCurrentKeyModifiers();
     const int tool = GetSelectedActionSelButton();
@@ -582,7 +582,7 @@ uint32_t BXGraphicsViewerWindow::ModifierKeyPressed(unsigned long)
     return keys;
 }
 
-void BXGraphicsViewerWindow::ModifierKeyPressedNumKeysChanged(char)
+void ViewerInteraction::ModifierKeyPressedNumKeysChanged(char)
 {
     const int tool = GetSelectedActionSelButton();
     if (tool > 1) return;

@@ -104,7 +104,7 @@ std::deque<CarvedPoint> ChainThePieces(std::vector<Piece>& pieces, double tolera
 }
 } // namespace
 
-void BXGraphicsViewerWindow::DoViewerMapSelectedPolylineAsPolygonAndCarvePolygons()
+void ViewerInteraction::DoViewerMapSelectedPolylineAsPolygonAndCarvePolygons()
 {
     BXOtherPlotObjects* polygon = FirstSelectedPolygonObject();
     if (!polygon) return;
@@ -113,7 +113,7 @@ void BXGraphicsViewerWindow::DoViewerMapSelectedPolylineAsPolygonAndCarvePolygon
     HoldThePolygonObject(nullptr);
 }
 
-int BXGraphicsViewerWindow::CarvePolygonsFromPolygon()
+int ViewerInteraction::CarvePolygonsFromPolygon()
 {
     std::unique_ptr<PlainPolygon> carver(ConvertTheHeldPolygon());
     if (!carver) return 0;
@@ -128,7 +128,7 @@ int BXGraphicsViewerWindow::CarvePolygonsFromPolygon()
     return 1;
 }
 
-int BXGraphicsViewerWindow::CarveAndAppendResultPolygon(PlainPolygon* carver, char* name)
+int ViewerInteraction::CarveAndAppendResultPolygon(PlainPolygon* carver, char* name)
 {
     if (!carver || carver->HowManyPoints() < 3 || !chart.dataView) return 0;
     carver->FillInExtremals();

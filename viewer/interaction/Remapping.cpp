@@ -44,7 +44,7 @@ void MapArea(DFPRect* precise, longRect* area, bool grew, const DFPRect& from, c
 
 } // namespace
 
-void BXGraphicsViewerWindow::PlatenScaleHasChanged()
+void ViewerDrawingLoop::PlatenScaleHasChanged()
 {
     if (printedPageGeometry) {
         PutThePageGeometryBack(printedPageGeometry);
@@ -54,23 +54,23 @@ void BXGraphicsViewerWindow::PlatenScaleHasChanged()
     RemapThePage(kRemapScaleChanged, nullptr);
 }
 
-void BXGraphicsViewerWindow::PlatenScaleHasChangedForResizeOnly(longRect* newWell)
+void ViewerInteraction::PlatenScaleHasChangedForResizeOnly(longRect* newWell)
 {
     RemapThePage(kRemapResizeOnly, newWell);
 }
 
-void BXGraphicsViewerWindow::PlatenScaleHasChangedToPrintSettings()
+void ViewerInteraction::PlatenScaleHasChangedToPrintSettings()
 {
     if (printingPagesGoBack && !printedPageGeometry) printedPageGeometry = TakeANewPageGeometry();
     RemapThePage(kRemapPrintSettings, nullptr);
 }
 
-void BXGraphicsViewerWindow::PlatenScaleHasChangedRestoredFromFile(longRect* oldLivePrintableArea)
+void ViewerDocumentFiles::PlatenScaleHasChangedRestoredFromFile(longRect* oldLivePrintableArea)
 {
     if (oldLivePrintableArea) RemapThePage(kRemapRestoredFromFile, oldLivePrintableArea);
 }
 
-void BXGraphicsViewerWindow::RemapThePage(RemapKind kind, longRect* argument)
+void ViewerDrawingLoop::RemapThePage(RemapKind kind, longRect* argument)
 {
     // An unplaced window chart gets its default place in the new area; everything else is
     // mapped all the same, so nothing is left at its old place.

@@ -19,12 +19,12 @@ BXGraphicsViewerWindow* OwnerOf(ControlRef bar)
 
 } // namespace
 
-void BXGraphicsViewerWindow::ScrollBarActionHorizontal(ControlRef bar, int16_t part)
+void ViewerInteraction::ScrollBarActionHorizontal(ControlRef bar, int16_t part)
 {
     if (BXGraphicsViewerWindow* viewer = OwnerOf(bar)) viewer->ScrollBarActionHorizontalRealThing(bar, part);
 }
 
-void BXGraphicsViewerWindow::ScrollBarActionVertical(ControlRef bar, int16_t part)
+void ViewerInteraction::ScrollBarActionVertical(ControlRef bar, int16_t part)
 {
     if (BXGraphicsViewerWindow* viewer = OwnerOf(bar)) viewer->ScrollBarActionVerticalRealThing(bar, part);
 }
@@ -59,7 +59,7 @@ void BXGraphicsViewerWindow::ScrollStep(ControlRef bar, int16_t part, int32_t* o
     DrawTheDiagramStuffVersion2_0();
 }
 
-void BXGraphicsViewerWindow::CheckScrollBarSettings()
+void ViewerDrawingLoop::CheckScrollBarSettings()
 {
     longRect imageWell{};
     GetImageWellRect(imageWell);

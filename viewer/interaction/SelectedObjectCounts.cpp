@@ -22,16 +22,16 @@ void ForEachSelectedObject(VoidPointerStack* objects, Visit visit)
 }
 } // namespace
 
-long BXGraphicsViewerWindow::GetNumberOfSelectedOtherObjects()
+long ViewerDrawingLoop::GetNumberOfSelectedOtherObjects()
 {
     long n = 0;
     ForEachSelectedObject(pages.objects, [&n](BXOtherPlotObjects*) { ++n; });
     return n;
 }
 
-int BXGraphicsViewerWindow::AreThereAnyOtherObjectsSelected() { return GetNumberOfSelectedOtherObjects() > 0 ? 1 : 0; }
+int ViewerEditCommands::AreThereAnyOtherObjectsSelected() { return GetNumberOfSelectedOtherObjects() > 0 ? 1 : 0; }
 
-int BXGraphicsViewerWindow::IsThereOneOtherObjectsSelectedWhichCanHoldAnImage()
+int ViewerEditCommands::IsThereOneOtherObjectsSelectedWhichCanHoldAnImage()
 {
     long n = 0;
     BXOtherPlotObjects* only = nullptr;
@@ -42,7 +42,7 @@ int BXGraphicsViewerWindow::IsThereOneOtherObjectsSelectedWhichCanHoldAnImage()
     return n == 1 && only->CanYouHoldAnImage() ? 1 : 0;
 }
 
-int BXGraphicsViewerWindow::IsASingleRectangleOtherObjectsSelected(longRect* frame, BXOtherPlotObjects** object)
+int ViewerInteraction::IsASingleRectangleOtherObjectsSelected(longRect* frame, BXOtherPlotObjects** object)
 {
     long n = 0;
     BXOtherPlotObjects* only = nullptr;
@@ -64,7 +64,7 @@ int BXGraphicsViewerWindow::IsASingleRectangleOtherObjectsSelected(longRect* fra
 
 void BXGraphicsViewerWindow::FlagMapDeleter::operator()(FlagMap* map) const { delete map; }
 
-int BXGraphicsViewerWindow::TakeACopyOfTheTheObjectSelectionStateForUndo()
+int ViewerEditCommands::TakeACopyOfTheTheObjectSelectionStateForUndo()
 {
     BXVirtualDataBase* view = chart.dataView;
     const int n = view ? view->GetTheNumberOfObjects() : 0;

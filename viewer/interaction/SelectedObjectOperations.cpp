@@ -90,12 +90,12 @@ bool Counts(const TheViewersSwapSpace* r) { return r && r->chartShown && IsAVali
 
 // ---- counting
 
-long BXGraphicsViewerWindow::GetNumberOfSelectedAnUnlockedOtherObjects()
+long ViewerDrawingLoop::GetNumberOfSelectedAnUnlockedOtherObjects()
 {
     return GetNumberOfSelectedAnUnlockedOtherObjects(nullptr, nullptr);
 }
 
-long BXGraphicsViewerWindow::GetNumberOfSelectedAnUnlockedOtherObjects(long* equations, long* polygons)
+long ViewerDrawingLoop::GetNumberOfSelectedAnUnlockedOtherObjects(long* equations, long* polygons)
 {
     long n = 0, e = 0, p = 0;
     ForEachSelectedUnlocked(pages.objects, [&](BXOtherPlotObjects* o) {
@@ -109,7 +109,7 @@ long BXGraphicsViewerWindow::GetNumberOfSelectedAnUnlockedOtherObjects(long* equ
     return n;
 }
 
-long BXGraphicsViewerWindow::GetNumberOfSelectedAnLockedOtherObjects()
+long ViewerDrawingLoop::GetNumberOfSelectedAnLockedOtherObjects()
 {
     long n = 0;
     ForEachObject(pages.objects, [&n](BXOtherPlotObjects* o) {
@@ -118,7 +118,7 @@ long BXGraphicsViewerWindow::GetNumberOfSelectedAnLockedOtherObjects()
     return n;
 }
 
-long BXGraphicsViewerWindow::AreThereAnyOtherUnlockedObjectsSelected(long* lines, long* filled, long* allHaveLine,
+long ViewerDrawingLoop::AreThereAnyOtherUnlockedObjectsSelected(long* lines, long* filled, long* allHaveLine,
                                                                      long* linesAndGroups, long* polygons,
                                                                      long* allFillable, long* singleImageHolder,
                                                                      long* equation, long* thickness, long* lineType,
@@ -173,7 +173,7 @@ long BXGraphicsViewerWindow::AreThereAnyOtherUnlockedObjectsSelected(long* lines
     return n;
 }
 
-int BXGraphicsViewerWindow::GetNumSelectedAndNumUnlockedSelectedLiveChartsAndLegends(
+int ViewerDrawingLoop::GetNumSelectedAndNumUnlockedSelectedLiveChartsAndLegends(
     long* selectedAreas, long* selectedLegends, long* unlockedAreas, long* unlockedLegends, long* otherSelectedAreas,
     long* thickness, long* lineType, RGBColor* textColour, long* textColourSame, RGBColor* fillColour, long* pattern,
     FillSelection* fill, long* fillSame)
@@ -230,7 +230,7 @@ int BXGraphicsViewerWindow::GetNumSelectedAndNumUnlockedSelectedLiveChartsAndLeg
     return int(areas + legends);
 }
 
-long BXGraphicsViewerWindow::GetNumberOfUnlockedAndSelectedLiveChartsAndLegends()
+long ViewerDrawingLoop::GetNumberOfUnlockedAndSelectedLiveChartsAndLegends()
 {
     long areas = 0, legends = 0, freeAreas = 0, freeLegends = 0, others = 0;
     GetNumSelectedAndNumUnlockedSelectedLiveChartsAndLegends(&areas, &legends, &freeAreas, &freeLegends, &others,
@@ -239,7 +239,7 @@ long BXGraphicsViewerWindow::GetNumberOfUnlockedAndSelectedLiveChartsAndLegends(
     return freeAreas + freeLegends;
 }
 
-long BXGraphicsViewerWindow::GetNumberOfLockedAndSelectedObjects()
+long ViewerDrawingLoop::GetNumberOfLockedAndSelectedObjects()
 {
     long areas = 0, legends = 0, freeAreas = 0, freeLegends = 0, others = 0;
     GetNumSelectedAndNumUnlockedSelectedLiveChartsAndLegends(&areas, &legends, &freeAreas, &freeLegends, &others,
@@ -248,7 +248,7 @@ long BXGraphicsViewerWindow::GetNumberOfLockedAndSelectedObjects()
     return (areas - freeAreas) + (legends - freeLegends) + GetNumberOfSelectedAnLockedOtherObjects();
 }
 
-long BXGraphicsViewerWindow::GetNumberOfSelectedLiveChartsAndLegends()
+long ViewerInteraction::GetNumberOfSelectedLiveChartsAndLegends()
 {
     long n = 0;
     for (TheViewersSwapSpace* r : ThePagesChartRecords()) {
@@ -260,14 +260,14 @@ long BXGraphicsViewerWindow::GetNumberOfSelectedLiveChartsAndLegends()
     return n;
 }
 
-long BXGraphicsViewerWindow::GetTotalNumberOffUnlockedAndSelectedLiveChartsAndLegendsAndOtherGraphics()
+long ViewerInteraction::GetTotalNumberOffUnlockedAndSelectedLiveChartsAndLegendsAndOtherGraphics()
 {
     return GetNumberOfUnlockedAndSelectedLiveChartsAndLegends() + GetNumberOfSelectedAnUnlockedOtherObjects();
 }
 
 // ---- geometry
 
-Rect* BXGraphicsViewerWindow::CreateVectorOfRectsForAllSelectedAndUnlockedOtherObjectsAndLiveDiagramAreasAndLegends(
+Rect* ViewerInteraction::CreateVectorOfRectsForAllSelectedAndUnlockedOtherObjectsAndLiveDiagramAreasAndLegends(
     long* count)
 {
     if (count) *count = 0;
@@ -301,7 +301,7 @@ Rect* BXGraphicsViewerWindow::CreateVectorOfRectsForAllSelectedAndUnlockedOtherO
     return rects;
 }
 
-void BXGraphicsViewerWindow::FillInBoundingRectForAllSelectedOtherObjectsAndLiveDiagramArea(Rect* r)
+void ViewerInteraction::FillInBoundingRectForAllSelectedOtherObjectsAndLiveDiagramArea(Rect* r)
 {
     if (!r) return;
     // The union starts from the first rectangle found, so that an empty start cannot pull
@@ -329,7 +329,7 @@ longRect MappedPageRect(const longRect& page, Rect* from, Rect* to, int32_t dh, 
 }
 } // namespace
 
-void BXGraphicsViewerWindow::MapSelectedOtherObjectsAndLiveDiagramAreaFromRectToRect(Rect* from, Rect* to)
+void ViewerInteraction::MapSelectedOtherObjectsAndLiveDiagramAreaFromRectToRect(Rect* from, Rect* to)
 {
     if (!from || !to) return;
     const int32_t dh = drawing.globalOffset[0], dv = drawing.globalOffset[1];
@@ -352,7 +352,7 @@ void BXGraphicsViewerWindow::MapSelectedAndUnlockedOtherObjectsAndLiveDiagramAre
 
 // ---- moving by an offset
 
-void BXGraphicsViewerWindow::OffsetSelectedOtherObjects(int dx, int dy)
+void ViewerInteraction::OffsetSelectedOtherObjects(int dx, int dy)
 {
     ForEachSelectedUnlocked(pages.objects, [&](BXOtherPlotObjects* o) {
         const int kind = o->GetState();
@@ -367,7 +367,7 @@ void BXGraphicsViewerWindow::OffsetSelectedOtherObjects(int dx, int dy)
     });
 }
 
-void BXGraphicsViewerWindow::OffsetSelectedLiveChartsAndLegends(int dx, int dy)
+void ViewerInteraction::OffsetSelectedLiveChartsAndLegends(int dx, int dy)
 {
     if (!pages.liveCharts) return;
     auto move = [&](TheViewersSwapSpace& r, bool loaded) {
@@ -400,7 +400,7 @@ void BXGraphicsViewerWindow::OffsetSelectedAndUnLockedLiveChartsAndLegendsAndOth
 
 // ---- changes
 
-void BXGraphicsViewerWindow::SetNonNulllPropertryForUnlockedSelectedLiveCharts(long* thickness, long* lineType,
+void ViewerInteraction::SetNonNulllPropertryForUnlockedSelectedLiveCharts(long* thickness, long* lineType,
                                                                                RGBColor* textColour,
                                                                                RGBColor* fillColour, long* pattern,
                                                                                FillSelection* fill)
@@ -440,7 +440,7 @@ void BXGraphicsViewerWindow::SetNonNulllPropertryForUnlockedSelectedLiveCharts(l
     ShuffleOutCurrentChartToChartList(pages.loadedChart);
 }
 
-int BXGraphicsViewerWindow::ChangeFontSizeForSelectedLegends(int up)
+int ViewerInteraction::ChangeFontSizeForSelectedLegends(int up)
 {
     int count = 0;
     auto step = [&](TheViewersSwapSpace& r, bool loaded) {
@@ -476,7 +476,7 @@ int BXGraphicsViewerWindow::ChangeFontSizeForSelectedLegends(int up)
     return count;
 }
 
-int BXGraphicsViewerWindow::ChangeFontSizeForSelectedDataPointsOfActiveChart(int up)
+int ViewerInteraction::ChangeFontSizeForSelectedDataPointsOfActiveChart(int up)
 {
     const int tool = GetSelectedActionSelButton();
     if (tool != -1 && tool != 0 && tool != 1) return 0;
@@ -507,7 +507,7 @@ int BXGraphicsViewerWindow::ChangeFontSizeForSelectedDataPointsOfActiveChart(int
     return count;
 }
 
-int BXGraphicsViewerWindow::ChangeFontSizeForSelectedOtherObjects(int up)
+int ViewerInteraction::ChangeFontSizeForSelectedOtherObjects(int up)
 {
     int count = 0;
     ForEachObject(pages.objects, [&](BXOtherPlotObjects* o) {
@@ -518,7 +518,7 @@ int BXGraphicsViewerWindow::ChangeFontSizeForSelectedOtherObjects(int up)
     return count;
 }
 
-int BXGraphicsViewerWindow::DoVieweRotate45CWOr45CCWForSelectedOtherObjects(int direction)
+int ViewerInteraction::DoVieweRotate45CWOr45CCWForSelectedOtherObjects(int direction)
 {
     int count = 0;
     ForEachObject(pages.objects, [&](BXOtherPlotObjects* o) {
@@ -529,7 +529,7 @@ int BXGraphicsViewerWindow::DoVieweRotate45CWOr45CCWForSelectedOtherObjects(int 
     return count;
 }
 
-int BXGraphicsViewerWindow::DoVieweRotate90CWOr90CCWForSelectedOtherObjects(int direction)
+int ViewerInteraction::DoVieweRotate90CWOr90CCWForSelectedOtherObjects(int direction)
 {
     int count = 0;
     ForEachObject(pages.objects, [&](BXOtherPlotObjects* o) {
@@ -540,7 +540,7 @@ int BXGraphicsViewerWindow::DoVieweRotate90CWOr90CCWForSelectedOtherObjects(int 
     return count;
 }
 
-int BXGraphicsViewerWindow::KillTextBoxPDFsForAllOtherObjects()
+int ViewerInteraction::KillTextBoxPDFsForAllOtherObjects()
 {
     int count = 0;
     ForEachObject(pages.objects, [&](BXOtherPlotObjects* o) {
@@ -563,7 +563,7 @@ void EnsureDrawableForms(VoidPointerStack* objects, GraphicsPort* port, Picture 
 }
 } // namespace
 
-void BXGraphicsViewerWindow::EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorlds(
+void ViewerEditCommands::EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorlds(
     GraphicsPort* port)
 {
     // Viewers always draw with Quartz, so the drawable forms are always wanted.
@@ -571,7 +571,7 @@ void BXGraphicsViewerWindow::EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQu
                         [](BXOtherPlotObjects* o) { o->EnsureThePictureHasAValidUnlockedGWorld(); });
 }
 
-void BXGraphicsViewerWindow::EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorldsHard(
+void ViewerInteraction::EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorldsHard(
     GraphicsPort* port)
 {
     EnsureDrawableForms(pages.objects, port,
@@ -582,7 +582,7 @@ void BXGraphicsViewerWindow::EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQu
 
 // ---- the matrix scatter's cell axes
 
-int BXGraphicsViewerWindow::CanWeOpenAxisDialogsForMatrixScatter()
+int ViewerEditCommands::CanWeOpenAxisDialogsForMatrixScatter()
 {
     if (chart.chartType != bxTheMatrixScatterID || !matrixDrawing.axisRectangles || !chart.matrixScatter) return 0;
     const int32_t cell = tracking.hoveredMatrixCell;

@@ -15,7 +15,7 @@ namespace {
 constexpr int32_t kRegressionStartedForStatistics = 1000;
 }
 
-int BXGraphicsViewerWindow::GetOtherObjectAndLegendTextCharacteristicsIfAllTheSame(short* font, BXFontStyle* style,
+int ViewerDrawingLoop::GetOtherObjectAndLegendTextCharacteristicsIfAllTheSame(short* font, BXFontStyle* style,
                                                                                    int* size)
 {
     // Legends are not looked at: the menus show what the selected objects share.
@@ -45,7 +45,7 @@ int BXGraphicsViewerWindow::GetOtherObjectAndLegendTextCharacteristicsIfAllTheSa
     return 1;
 }
 
-void BXGraphicsViewerWindow::UnSelectAllLiveChartsAndLegendsNotInBaseMemory(int keep1, int keep2, int)
+void ViewerInteraction::UnSelectAllLiveChartsAndLegendsNotInBaseMemory(int keep1, int keep2, int)
 {
     if (keep1 || keep2 || !pages.chartList) return;
     for (long k = 0; k < HowmanyViewerLiveChartsInSwapSpace(); ++k) {
@@ -57,7 +57,7 @@ void BXGraphicsViewerWindow::UnSelectAllLiveChartsAndLegendsNotInBaseMemory(int 
     }
 }
 
-void BXGraphicsViewerWindow::MoveCurrentAndAllLiveChartAreasJoined(Rect* oldRect, Rect* newRect)
+void ViewerInteraction::MoveCurrentAndAllLiveChartAreasJoined(Rect* oldRect, Rect* newRect)
 {
     if (!oldRect || !newRect) return;
     const longRect placed{newRect->top, newRect->bottom, newRect->left, newRect->right};
@@ -82,7 +82,7 @@ void BXGraphicsViewerWindow::MoveCurrentAndAllLiveChartAreasJoined(Rect* oldRect
     }
 }
 
-int BXGraphicsViewerWindow::StartAUserRegressionSessionFromStat(BXVirtualDataBase* data, long x, long y)
+int ViewerInteraction::StartAUserRegressionSessionFromStat(BXVirtualDataBase* data, long x, long y)
 {
     // The curve-fit sheet is the one its opener keeps in its slot.
     if (dialogSlots.curveFit || userRegressionDialog) {

@@ -5,7 +5,7 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
 
-int BXGraphicsViewerWindow::WhatKindOfDataAreWeProvidingToStereographics(double** columns, long count)
+int ViewerInteraction::WhatKindOfDataAreWeProvidingToStereographics(double** columns, long count)
 {
     if (!chart.dataView) return 1;
     VariableDescription* x = chart.dataView->GetVariableDescriptionForTableWindow(static_cast<long>(chart.picks[0]));

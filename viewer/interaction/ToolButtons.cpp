@@ -94,7 +94,7 @@ int RunTheSelector(BXGraphicsViewerWindow* viewer, Selector& selector, int statu
 }
 } // namespace
 
-int BXGraphicsViewerWindow::GetSelectedPushButton(int* item)
+int ViewerDrawingLoop::GetSelectedPushButton(int* item)
 {
     // While a pass draws a listed chart, that chart's own button answers.
     if (pages.drawingListedChart) {
@@ -113,7 +113,7 @@ int BXGraphicsViewerWindow::GetSelectedPushButton(int* item)
 }
 
 // A diagnostic only: the cell's remembered X pick against its first list and the chart's X.
-void BXGraphicsViewerWindow::CheckSelectionConsistencyForDiagram(int group, int typeInGroup)
+void ViewerDrawingLoop::CheckSelectionConsistencyForDiagram(int group, int typeInGroup)
 {
     if (typeInGroup < 1 || typeInGroup > kChartTypeGridRows) return;
     DiagramSpecificParameters* memory = PaletteMemoryOfCell(group, typeInGroup - 1);
@@ -127,14 +127,14 @@ void BXGraphicsViewerWindow::CheckSelectionConsistencyForDiagram(int group, int 
 }
 
 // Every button of the column counts, the toggles below the tools too.
-int BXGraphicsViewerWindow::GetSelectedActionSelButton()
+int ViewerDrawingLoop::GetSelectedActionSelButton()
 {
     for (int i = 0; i < kViewerToolCount; ++i)
         if (controls.tools[i] && GetControl32BitValue(controls.tools[i]) == 1) return i;
     return -1;
 }
 
-void BXGraphicsViewerWindow::UnselectAllActionSelButtonsExcept(int k)
+void ViewerInteraction::UnselectAllActionSelButtonsExcept(int k)
 {
     for (int i = 0; i <= 6; ++i) {
         ControlRef t = controls.tools[i];
@@ -150,12 +150,12 @@ void BXGraphicsViewerWindow::UnselectAllActionSelButtonsExcept(int k)
     }
 }
 
-int BXGraphicsViewerWindow::LocalMarkersAreInUse()
+int ViewerInteraction::LocalMarkersAreInUse()
 {
     return chart.localMarkerInUse ? 1 : 0;
 }
 
-void BXGraphicsViewerWindow::SetLocalMarkerInUse(int on)
+void ViewerDrawingLoop::SetLocalMarkerInUse(int on)
 {
     on = on ? 1 : 0;
     // The box holds the flag when it can hold a value at all; a plain group box cannot.
@@ -179,27 +179,27 @@ void GetSymbolSizeAsCStringPercentText(int step, char* out)
 
 // ---- the held tool buttons
 
-void BXGraphicsViewerWindow::ZoomToolButtonAction(ControlRef control, ControlPartCode)
+void ViewerInteraction::ZoomToolButtonAction(ControlRef control, ControlPartCode)
 {
     if (BXGraphicsViewerWindow* viewer = ViewerOf(control)) viewer->ZoomToolButtonActionRealThing();
 }
 
-void BXGraphicsViewerWindow::TextToolButtonAction(ControlRef control, ControlPartCode)
+void ViewerInteraction::TextToolButtonAction(ControlRef control, ControlPartCode)
 {
     if (BXGraphicsViewerWindow* viewer = ViewerOf(control)) viewer->TextToolButtonActionRealThing();
 }
 
-void BXGraphicsViewerWindow::ShapeToolButtonAction(ControlRef control, ControlPartCode)
+void ViewerInteraction::ShapeToolButtonAction(ControlRef control, ControlPartCode)
 {
     if (BXGraphicsViewerWindow* viewer = ViewerOf(control)) viewer->ShapeToolButtonActionRealThing();
 }
 
-void BXGraphicsViewerWindow::LineToolButtonAction(ControlRef control, ControlPartCode)
+void ViewerInteraction::LineToolButtonAction(ControlRef control, ControlPartCode)
 {
     if (BXGraphicsViewerWindow* viewer = ViewerOf(control)) viewer->LineToolButtonActionRealThing();
 }
 
-void BXGraphicsViewerWindow::LabelConnectionOrBackdropColorButtonAction(ControlRef control, ControlPartCode)
+void ViewerInteraction::LabelConnectionOrBackdropColorButtonAction(ControlRef control, ControlPartCode)
 {
     if (BXGraphicsViewerWindow* viewer = ViewerOf(control)) viewer->LabelConnectionOrBackdropColorButtonActionRealThing();
 }
@@ -211,7 +211,7 @@ void BXGraphicsViewerWindow::ZoomToolButtonActionRealThing()
     if (window.popUpsThisClick++ > 0) return;
     ControlRef button = controls.tools[kZoomTool];
     int status = grid.zoomMode;
-    ZoomToolSelector selector(GlobalTopLeft(this, button), &status, Is_Z_ZommToolSupported(), Is_X_ZommToolSupported());
+    ZoomToolSelector selector(GlobalTopLeft(Self(), button), &status, Is_Z_ZommToolSupported(), Is_X_ZommToolSupported());
     const int choice = RunTheSelector(this, selector, status);
     if (choice < 0) return;
     grid.zoomMode = grid.zoomModeChosen = choice;
@@ -227,7 +227,7 @@ void BXGraphicsViewerWindow::TextToolButtonActionRealThing()
     if (window.popUpsThisClick++ > 0) return;
     ControlRef button = controls.tools[4];
     int status = window.textTool == 2 ? 1 : window.textTool;
-    TextToolSelector selector(GlobalTopLeft(this, button), &status);
+    TextToolSelector selector(GlobalTopLeft(Self(), button), &status);
     const int choice = RunTheSelector(this, selector, status);
     if (choice < 0) return;
     window.textTool = choice == 1 ? 2 : choice;
@@ -243,7 +243,7 @@ void BXGraphicsViewerWindow::ShapeToolButtonActionRealThing()
     if (window.popUpsThisClick++ > 0) return;
     ControlRef button = controls.tools[6];
     int status = window.shapeTool;
-    ShapeToolSelector selector(GlobalTopLeft(this, button), &status);
+    ShapeToolSelector selector(GlobalTopLeft(Self(), button), &status);
     const int choice = RunTheSelector(this, selector, status);
     if (choice < 0) return;
     window.shapeTool = choice;
@@ -259,7 +259,7 @@ void BXGraphicsViewerWindow::LineToolButtonActionRealThing()
     if (window.popUpsThisClick++ > 0) return;
     ControlRef button = controls.tools[5];
     int status = window.lineTool;
-    LineToolSelector selector(GlobalTopLeft(this, button), &status);
+    LineToolSelector selector(GlobalTopLeft(Self(), button), &status);
     const int choice = RunTheSelector(this, selector, status);
     if (choice < 0) return;
     window.lineTool = choice;
@@ -275,11 +275,11 @@ void BXGraphicsViewerWindow::LabelConnectionOrBackdropColorButtonActionRealThing
     if (window.popUpsThisClick++ > 0) return;
     ControlRef button = controls.tools[9];
     int status = window.labelTool;
-    LabelColorOrConnectionTypeSelector selector(GlobalTopLeft(this, button), &status);
+    LabelColorOrConnectionTypeSelector selector(GlobalTopLeft(Self(), button), &status);
     const int choice = RunTheSelector(this, selector, status);
     if (choice < 0) return;
     window.labelTool = choice;
-    ShowTheLabelButtonFace(this, button);
+    ShowTheLabelButtonFace(Self(), button);
     if (CGrafPtr port = GetBaseWindowPort()) SetPort(port);
 }
 
@@ -300,7 +300,7 @@ void ForEachSelectedAndNamedPoint(ShortXYVectorWithDataPointer* points, Visit vi
 }
 } // namespace
 
-void BXGraphicsViewerWindow::GetConnectionThicknessAndTypeForAllSelectedAndNameDrawn(int* thickness, int* type)
+void ViewerInteraction::GetConnectionThicknessAndTypeForAllSelectedAndNameDrawn(int* thickness, int* type)
 {
     int commonThickness = -1, commonType = -1;
     bool seen = false;
@@ -316,7 +316,7 @@ void BXGraphicsViewerWindow::GetConnectionThicknessAndTypeForAllSelectedAndNameD
     if (type) *type = commonType;
 }
 
-void BXGraphicsViewerWindow::SetConnectionTypeForAllSelectedAndNameDrawn(int type)
+void ViewerEditCommands::SetConnectionTypeForAllSelectedAndNameDrawn(int type)
 {
     if (IsAPieWithSliceLabels(chart.chartType)) {
         SetConnectionTypeForAllSelectedAndNameDrawnInPies(type);
@@ -326,7 +326,7 @@ void BXGraphicsViewerWindow::SetConnectionTypeForAllSelectedAndNameDrawn(int typ
                                  [type](ObjectParameters* r) { SetObjectConnectionType(r, static_cast<uint8_t>(type)); });
 }
 
-void BXGraphicsViewerWindow::SetConnectionThicknessForAllSelectedAndNameDrawn(int thickness)
+void ViewerEditCommands::SetConnectionThicknessForAllSelectedAndNameDrawn(int thickness)
 {
     if (IsAPieWithSliceLabels(chart.chartType)) {
         SetConnectionThicknessForAllSelectedAndNameDrawnInPies(thickness);
@@ -337,7 +337,7 @@ void BXGraphicsViewerWindow::SetConnectionThicknessForAllSelectedAndNameDrawn(in
     });
 }
 
-int BXGraphicsViewerWindow::DrawingRequired() { return 1; }
+int ViewerInteraction::DrawingRequired() { return 1; }
 
 // ---- the line-end, line-type and thickness menus
 
@@ -455,26 +455,26 @@ void TellTheUserChangedSomething(BXGraphicsViewerWindow* viewer)
 }
 } // namespace
 
-void BXGraphicsViewerWindow::ArrowsButtonAction(ControlRef control, ControlPartCode)
+void ViewerInteraction::ArrowsButtonAction(ControlRef control, ControlPartCode)
 {
     if (BXGraphicsViewerWindow* viewer = ViewerOf(control)) viewer->ArrowsButtonActionRealThing(control);
 }
 
-void BXGraphicsViewerWindow::LineTypeButtonAction(ControlRef control, ControlPartCode)
+void ViewerInteraction::LineTypeButtonAction(ControlRef control, ControlPartCode)
 {
     if (BXGraphicsViewerWindow* viewer = ViewerOf(control)) viewer->LineTypeButtonActionRealThing(control);
 }
 
-void BXGraphicsViewerWindow::LineThicknessButtonAction(ControlRef control, ControlPartCode)
+void ViewerInteraction::LineThicknessButtonAction(ControlRef control, ControlPartCode)
 {
     if (BXGraphicsViewerWindow* viewer = ViewerOf(control)) viewer->LineThicknessButtonActionRealThing(control);
 }
 
-void BXGraphicsViewerWindow::ArrowsButtonActionRealThing(ControlRef control)
+void ViewerInteraction::ArrowsButtonActionRealThing(ControlRef control)
 {
     // The action runs on every tick of the press: one menu per press.
     if (window.popUpsThisClick++ > 0) return;
-    const PointerSelection selection(this);
+    const PointerSelection selection(Self());
     const int tool = GetSelectedActionSelButton();
     if (tool == 3) {
         ToolButtonMenu menu(189);
@@ -489,13 +489,13 @@ void BXGraphicsViewerWindow::ArrowsButtonActionRealThing(ControlRef control)
         if (nothing || selection.lines == 0) menu.Disable();
         const int checked = ItemOfLineEnd(static_cast<int>(selection.objectEnd));
         menu.Check(checked);
-        const int end = LineEndOfItem(menu.Show(this, control, checked));
+        const int end = LineEndOfItem(menu.Show(Self(), control, checked));
         if (end < 0 || nothing) return;
         SetLineTerminationForAllSelectedOtherObjects(end);
         SetWindowHasUnsavedChanges(1);
         return;
     }
-    const long labelled = SelectedPointsWithLabels(this);
+    const long labelled = SelectedPointsWithLabels(Self());
     if (OneOf(chart.chartType,
               {bxSimpleObjectPieID, bxSimpleObjectTrianglePieID, bxSimpleObjectSquarePieID, bxPieNew3D_BS_ID,
                bxDonutNew3D_BS_ID})) {
@@ -505,7 +505,7 @@ void BXGraphicsViewerWindow::ArrowsButtonActionRealThing(ControlRef control)
         menu.ViewerIcon(5, 173);
         if (labelled <= 0) menu.Disable();
         static constexpr int kPieConnectors[6] = {-1, 6, 15, 16, 17, 18};
-        const int item = menu.Show(this, control, 1);
+        const int item = menu.Show(Self(), control, 1);
         if (item < 1 || item > 5 || labelled <= 0) return;
         SetConnectionTypeForAllSelectedAndNameDrawn(kPieConnectors[item]);
         SetWindowHasUnsavedChanges(1);
@@ -522,16 +522,16 @@ void BXGraphicsViewerWindow::ArrowsButtonActionRealThing(ControlRef control)
         checked = ItemOfConnectorTypeInLabelMenu(type);
         menu.Check(checked);
     }
-    const int item = menu.Show(this, control, checked);
+    const int item = menu.Show(Self(), control, checked);
     const int type = ConnectorTypeOfItem(item);
     if (type >= 0 && labelled > 0) {
         SetConnectionTypeForAllSelectedAndNameDrawn(type);
         SetWindowHasUnsavedChanges(1);
     }
-    TellTheUserChangedSomething(this);
+    TellTheUserChangedSomething(Self());
 }
 
-void BXGraphicsViewerWindow::LineTypeButtonActionRealThing(ControlRef control)
+void ViewerInteraction::LineTypeButtonActionRealThing(ControlRef control)
 {
     if (window.popUpsThisClick++ > 0) return;
     ToolButtonMenu menu(171);
@@ -539,20 +539,20 @@ void BXGraphicsViewerWindow::LineTypeButtonActionRealThing(ControlRef control)
     if (GetSelectedActionSelButton() != 3) {
         const int current = chart.frameLineType;
         if (current > 0) menu.Check(current);
-        const int item = menu.Show(this, control, current);
+        const int item = menu.Show(Self(), control, current);
         if (item < 1 || item > 24) return;
         chart.frameLineType = item;
         SetWindowHasUnsavedChanges(1);
         return;
     }
-    const PointerSelection selection(this);
+    const PointerSelection selection(Self());
     const long common = selection.Common(selection.objectType, selection.chartType);
     const bool nothing = selection.unlockedObjects == 0 && selection.unlockedCharts == 0;
     const bool noLines =
         selection.unlockedObjects > 0 && selection.unlockedCharts == 0 && selection.linesAndGroups == 0;
     if (nothing || noLines) menu.Disable();
     if (common > 0) menu.Check(static_cast<int>(common));
-    const int item = menu.Show(this, control, static_cast<int>(common));
+    const int item = menu.Show(Self(), control, static_cast<int>(common));
     if (item < 1 || item > 24 || nothing || noLines) return;
     SetLineTypeForAllSelectedOtherObjects(item);
     long type = item;
@@ -560,18 +560,18 @@ void BXGraphicsViewerWindow::LineTypeButtonActionRealThing(ControlRef control)
     SetWindowHasUnsavedChanges(1);
 }
 
-void BXGraphicsViewerWindow::LineThicknessButtonActionRealThing(ControlRef control)
+void ViewerInteraction::LineThicknessButtonActionRealThing(ControlRef control)
 {
     if (window.popUpsThisClick++ > 0) return;
     ToolButtonMenu menu(161);
     ShowTheThicknessIcons(menu.Menu());
     const int tool = GetSelectedActionSelButton();
     if (tool == 3) {
-        const PointerSelection selection(this);
+        const PointerSelection selection(Self());
         if (selection.unlockedObjects == 0 && selection.unlockedCharts == 0) {
             menu.Check(ItemOfThickness(chart.frameLineThickness));
             menu.Disable();
-            menu.Show(this, control, ItemOfThickness(chart.frameLineThickness));
+            menu.Show(Self(), control, ItemOfThickness(chart.frameLineThickness));
             return;
         }
         const bool cannotHoldALine = selection.unlockedCharts == 0 && selection.linesAndGroups == 0 &&
@@ -580,7 +580,7 @@ void BXGraphicsViewerWindow::LineThicknessButtonActionRealThing(ControlRef contr
         const int checked =
             ItemOfThickness(static_cast<int>(selection.Common(selection.objectThickness, selection.chartThickness)));
         menu.Check(checked);
-        const int thickness = ThicknessOfItem(menu.Show(this, control, checked));
+        const int thickness = ThicknessOfItem(menu.Show(Self(), control, checked));
         if (thickness < 0 || cannotHoldALine) return;
         SetLineThicknessForAllSelectedOtherObjects(thickness);
         long value = thickness;
@@ -588,11 +588,11 @@ void BXGraphicsViewerWindow::LineThicknessButtonActionRealThing(ControlRef contr
         SetWindowHasUnsavedChanges(1);
         return;
     }
-    const long labelled = SelectedPointsWithLabels(this);
+    const long labelled = SelectedPointsWithLabels(Self());
     if (labelled <= 0) {
         const int checked = ItemOfThickness(chart.frameLineThickness);
         menu.Check(checked);
-        const int thickness = ThicknessOfItem(menu.Show(this, control, checked));
+        const int thickness = ThicknessOfItem(menu.Show(Self(), control, checked));
         if (thickness < 0) return;
         chart.frameLineThickness = thickness;
         SetWindowHasUnsavedChanges(1);
@@ -602,12 +602,12 @@ void BXGraphicsViewerWindow::LineThicknessButtonActionRealThing(ControlRef contr
     GetConnectionThicknessAndTypeForAllSelectedAndNameDrawn(&common, &type);
     const int checked = ItemOfThickness(common);
     menu.Check(checked);
-    const int thickness = ThicknessOfItem(menu.Show(this, control, checked));
+    const int thickness = ThicknessOfItem(menu.Show(Self(), control, checked));
     if (thickness >= 0) {
         SetConnectionThicknessForAllSelectedAndNameDrawn(thickness);
         SetWindowHasUnsavedChanges(1);
     }
-    TellTheUserChangedSomething(this);
+    TellTheUserChangedSomething(Self());
 }
 
 // ---- presses on the tool column's pop-ups and palettes and on the header's buttons

@@ -38,7 +38,7 @@ bool OkOrCancel(short item) { return item == 1 || item == 2; }
 
 } // namespace
 
-int BXGraphicsViewerWindow::ToolDialogWasHit(BaseWindow* sender, short item)
+int ViewerInteraction::ToolDialogWasHit(BaseWindow* sender, short item)
 {
     if (!sender) return -1;
     ApplicationMessageHub* app = TheApplicationMessageHub();
@@ -133,7 +133,7 @@ int BXGraphicsViewerWindow::ToolDialogWasHit(BaseWindow* sender, short item)
 // New tables go below the click in page coordinates; an apply makes the table once and
 // edits it from then on; Cancel puts back the table as it was, or takes away the one the
 // apply made.
-void BXGraphicsViewerWindow::TakeTheTableEditorsResult(short item)
+void ViewerInteraction::TakeTheTableEditorsResult(short item)
 {
     ViewersTableEditor* editor = textEditing.tableEditor;
     if (!editor) return;
@@ -199,7 +199,7 @@ void BXGraphicsViewerWindow::TakeTheTableEditorsResult(short item)
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::TakeTheTextLineDialogsResult()
+void ViewerInteraction::TakeTheTextLineDialogsResult()
 {
     TextInputGraphicViewerDialog* dialog = textEditing.textDialog;
     if (!dialog) return;
@@ -238,7 +238,7 @@ void BXGraphicsViewerWindow::TakeTheTextLineDialogsResult()
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::HideTheClosingDialog(BaseWindow* dialog, const Rect* target)
+void ViewerInteraction::HideTheClosingDialog(BaseWindow* dialog, const Rect* target)
 {
     WindowRef shown = dialog ? dialog->GetWindowPtr() : nullptr;
     if (!shown) return;
@@ -250,7 +250,7 @@ void BXGraphicsViewerWindow::HideTheClosingDialog(BaseWindow* dialog, const Rect
     TransitionWindow(shown, kWindowZoomTransitionEffect, kWindowHideTransitionAction, target);
 }
 
-bool BXGraphicsViewerWindow::CloseDownTheToolDialog(BaseWindow* closing)
+bool ViewerInteraction::CloseDownTheToolDialog(BaseWindow* closing)
 {
     if (!closing) return false;
     if (closing == dialogSlots.curveFit) {
@@ -320,7 +320,7 @@ bool BXGraphicsViewerWindow::CloseDownTheToolDialog(BaseWindow* closing)
     return false;
 }
 
-void BXGraphicsViewerWindow::CloseDownTheColourPaletteEditor()
+void ViewerInteraction::CloseDownTheColourPaletteEditor()
 {
     BaseWindow* editor = legendEditors.palette;
     if (!editor) return;

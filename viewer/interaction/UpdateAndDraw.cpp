@@ -96,7 +96,7 @@ void BXGraphicsViewerWindow::Draw()
     }
 }
 
-void BXGraphicsViewerWindow::AlertTheRefusedClipping()
+void ViewerInteraction::AlertTheRefusedClipping()
 {
     if (clippingRefusedXZoom)
         AlertTheUserWithThisMessage("Use the X-Zoom tool first to delimit the data to the desired range.",
@@ -111,7 +111,7 @@ void BXGraphicsViewerWindow::AlertTheRefusedClipping()
 
 // The page frame's top left, its bottom right pushed out to the scroll bars when they are
 // further, less 1 pixel.
-void BXGraphicsViewerWindow::MakeBigScreenClipRectForChart(Rect* rect)
+void ViewerDrawingLoop::MakeBigScreenClipRectForChart(Rect* rect)
 {
     if (!rect) return;
     Rect port{};
@@ -124,7 +124,7 @@ void BXGraphicsViewerWindow::MakeBigScreenClipRectForChart(Rect* rect)
     rect->bottom = static_cast<Edge>(std::max<int32_t>(frame.bottom, port.bottom - 15) - 1);
 }
 
-int BXGraphicsViewerWindow::FillInLineColorsIfUserHasOverwriddenWithColorProfile(RGBColor* colours, long count)
+int ViewerInteraction::FillInLineColorsIfUserHasOverwriddenWithColorProfile(RGBColor* colours, long count)
 {
     if (!colours || count <= 0) return 0;
     const int32_t type = chart.chartType;
@@ -140,7 +140,7 @@ int BXGraphicsViewerWindow::FillInLineColorsIfUserHasOverwriddenWithColorProfile
     return 1;
 }
 
-void BXGraphicsViewerWindow::LoadTheDefaultLiveChartSizeProperties(void* dialog)
+void ViewerInteraction::LoadTheDefaultLiveChartSizeProperties(void* dialog)
 {
     if (!dialog) return;
     static_cast<LiveChartSizeDialog*>(dialog)->Getdata(&window.liveChartFractions[0], &window.liveChartFractions[1],
@@ -148,7 +148,7 @@ void BXGraphicsViewerWindow::LoadTheDefaultLiveChartSizeProperties(void* dialog)
                                                        &window.liveChartInUse);
 }
 
-void BXGraphicsViewerWindow::GetViewerDefaultLiveChartProps(double* a, double* b, double* c, double* d, int* e)
+void ViewerInteraction::GetViewerDefaultLiveChartProps(double* a, double* b, double* c, double* d, int* e)
 {
     if (a) *a = window.liveChartFractions[0];
     if (b) *b = window.liveChartFractions[1];
@@ -158,7 +158,7 @@ void BXGraphicsViewerWindow::GetViewerDefaultLiveChartProps(double* a, double* b
 }
 
 // The dialog's second and third numbers sit the other way round in the viewer.
-void BXGraphicsViewerWindow::LoadTheSubscripEtcProperties(void* dialog)
+void ViewerInteraction::LoadTheSubscripEtcProperties(void* dialog)
 {
     if (!dialog) return;
     static_cast<ViewerSubSuperscriptPrefDialog*>(dialog)->GetValues(&window.subscripts[0], &window.subscripts[2],
@@ -168,7 +168,7 @@ void BXGraphicsViewerWindow::LoadTheSubscripEtcProperties(void* dialog)
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::GetTheSubscripEtcProperties(double* a, double* b, double* c, double* d, char* text)
+void ViewerInteraction::GetTheSubscripEtcProperties(double* a, double* b, double* c, double* d, char* text)
 {
     if (a) *a = window.subscripts[0];
     if (b) *b = window.subscripts[2];

@@ -27,7 +27,7 @@ int MagnificationItem(ControlRef button)
 
 } // namespace
 
-void BXGraphicsViewerWindow::TheCurrentView(BlockOfLong* out)
+void ViewerDrawingLoop::TheCurrentView(BlockOfLong* out)
 {
     BlockOfLong& view = *out;
     view.longs[0] = MagnificationItem(controls.magnification);
@@ -37,14 +37,14 @@ void BXGraphicsViewerWindow::TheCurrentView(BlockOfLong* out)
     view.longs[4] = controls.verticalScrollBar ? GetControl32BitValue(controls.verticalScrollBar) : 0;
 }
 
-void BXGraphicsViewerWindow::PushTheView(int forward, const BlockOfLong& view)
+void ViewerDrawingLoop::PushTheView(int forward, const BlockOfLong& view)
 {
     BlockOfLongStack*& stack = window.zoomBlocks[forward ? 1 : 0];
     if (!stack) stack = new (std::nothrow) BlockOfLongStack;
     if (stack) stack->Push(&view);
 }
 
-int BXGraphicsViewerWindow::PopTheView(int forward, BlockOfLong* view)
+int ViewerDrawingLoop::PopTheView(int forward, BlockOfLong* view)
 {
     BlockOfLongStack*& stack = window.zoomBlocks[forward ? 1 : 0];
     if (!stack || !stack->Pop(view)) return 0;
@@ -55,7 +55,7 @@ int BXGraphicsViewerWindow::PopTheView(int forward, BlockOfLong* view)
     return 1;
 }
 
-void BXGraphicsViewerWindow::RestoreTheView(const BlockOfLong& view)
+void ViewerDrawingLoop::RestoreTheView(const BlockOfLong& view)
 {
     drawing.globalOffset[0] = view.longs[1];
     drawing.globalOffset[1] = view.longs[2];
@@ -68,7 +68,7 @@ void BXGraphicsViewerWindow::RestoreTheView(const BlockOfLong& view)
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::HomeTheViewer()
+void ViewerDrawingLoop::HomeTheViewer()
 {
     const int forward = RezoomRequested ? 1 : 0;
     BlockOfLongStack* from = window.zoomBlocks[forward];
@@ -97,7 +97,7 @@ void BXGraphicsViewerWindow::HomeTheViewer()
     RestoreTheView(popped);
 }
 
-void BXGraphicsViewerWindow::ExecuteMagifierOperation(Rect* r)
+void ViewerInteraction::ExecuteMagifierOperation(Rect* r)
 {
     if (!r) return;
     longRect W{};
@@ -142,7 +142,7 @@ void BXGraphicsViewerWindow::ExecuteMagifierOperation(Rect* r)
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::RestoreViewerMagnificationFromFileValues(int item, int horizontal, int vertical)
+void ViewerDrawingLoop::RestoreViewerMagnificationFromFileValues(int item, int horizontal, int vertical)
 {
     const int before = MagnificationItem(controls.magnification);
     if (controls.magnification) SetBevelButtonMenuValue(controls.magnification, MenuItemIndex(item));
@@ -158,13 +158,13 @@ void BXGraphicsViewerWindow::RestoreViewerMagnificationFromFileValues(int item, 
 
 // ---- the marker controls
 
-void BXGraphicsViewerWindow::SetObjectMarkerControl(int marker)
+void ViewerInteraction::SetObjectMarkerControl(int marker)
 {
     chart.markerChoice = marker;
     if (controls.markerButton) Draw1Control(controls.markerButton);
 }
 
-void BXGraphicsViewerWindow::SetObjectMarkerSizeControl(int size)
+void ViewerDrawingLoop::SetObjectMarkerSizeControl(int size)
 {
     chart.markerSizeControl = size;
     if (!controls.markerSizeButton) return;
@@ -178,7 +178,7 @@ void BXGraphicsViewerWindow::SetObjectMarkerSizeControl(int size)
     Draw1Control(controls.markerSizeButton);
 }
 
-void BXGraphicsViewerWindow::SetObjectMarkerColorControl(RGBColor* colour)
+void ViewerInteraction::SetObjectMarkerColorControl(RGBColor* colour)
 {
     if (!colour) return;
     chart.controlColour = *colour;
@@ -187,7 +187,7 @@ void BXGraphicsViewerWindow::SetObjectMarkerColorControl(RGBColor* colour)
     if (controls.markerColourButton) Draw1Control(controls.markerColourButton);
 }
 
-void BXGraphicsViewerWindow::SetMarkerControlProperties(int marker, int size, RGBColor* colour)
+void ViewerInteraction::SetMarkerControlProperties(int marker, int size, RGBColor* colour)
 {
     if (chart.chartType == bxQCChartFamilyChartID) return;
     if (marker >= -9999) SetObjectMarkerControl(marker);

@@ -64,13 +64,13 @@ void ForTheFourAxes(AxisProperty* axes, Visit visit)
 
 // ---- axes
 
-void BXGraphicsViewerWindow::DoViewerMakeRegressionEquationStatic()
+void ViewerInteraction::DoViewerMakeRegressionEquationStatic()
 {
     RemoveEquationTagFromAllSelectedOtherObjects();
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::DoVieweRestoreDefaultAxisTitle()
+void ViewerInteraction::DoVieweRestoreDefaultAxisTitle()
 {
     PlotTemplateRecord* record = DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection();
     if (!record || !record->GetAxisProperty()) return;
@@ -79,7 +79,7 @@ void BXGraphicsViewerWindow::DoVieweRestoreDefaultAxisTitle()
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::DoVieweRestoreDefaultAxisRange()
+void ViewerInteraction::DoVieweRestoreDefaultAxisRange()
 {
     PlotTemplateRecord* record = DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection();
     if (!record || !record->GetAxisProperty()) return;
@@ -88,14 +88,14 @@ void BXGraphicsViewerWindow::DoVieweRestoreDefaultAxisRange()
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::DoVieweRestoredefaultAxisBehavior()
+void ViewerInteraction::DoVieweRestoredefaultAxisBehavior()
 {
     if (!DeleteExistingPlotTemplateRecordForTheCurrentVariableSelection()) return;
     for (int i = 0; i < 3; ++i) chart.selectionChanged[i] = 1;
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::DoVieweEditLegendProperties(int second)
+void ViewerInteraction::DoVieweEditLegendProperties(int second)
 {
     // The editor opens beside the legend as the window shows it: the legend actions take the
     // chart's rectangles in window pixels, as the legend's clicks hand them over.
@@ -105,7 +105,7 @@ void BXGraphicsViewerWindow::DoVieweEditLegendProperties(int second)
     ShiftTheChartsRectanglesByThePageOffset(-1);
 }
 
-void BXGraphicsViewerWindow::DoVieweEditLegendItemProperties()
+void ViewerInteraction::DoVieweEditLegendItemProperties()
 {
     if (!chart.legendOn || !DoesTheActiveChartHasALegendWithEntries() || !drawing.activeLegendDrawn[0]) return;
     // The second legend's first entry when only it is selected, else the first legend's.
@@ -119,25 +119,25 @@ void BXGraphicsViewerWindow::DoVieweEditLegendItemProperties()
     ShiftTheChartsRectanglesByThePageOffset(-1);
 }
 
-void BXGraphicsViewerWindow::DoVieweEditContourLinesAndLabels() { DoViewerContourAttributeDialog(); }
+void ViewerInteraction::DoVieweEditContourLinesAndLabels() { DoViewerContourAttributeDialog(); }
 
 // ---- the commands offered but not carried out
-void BXGraphicsViewerWindow::DoVieweSetThePlotScale() { Core_Sys_Beep(100); }
-void BXGraphicsViewerWindow::DoVieweSetXYPlaneTransparency() { Core_Sys_Beep(100); }
-void BXGraphicsViewerWindow::DoViewePlacedImageSize400() { Core_Sys_Beep(100); }
-void BXGraphicsViewerWindow::DoViewePlacedImageSize300() { Core_Sys_Beep(100); }
-void BXGraphicsViewerWindow::DoViewePlacedImageSize200() { Core_Sys_Beep(100); }
-void BXGraphicsViewerWindow::DoViewePlacedImageSize100() { Core_Sys_Beep(100); }
-void BXGraphicsViewerWindow::DoViewePlacedImageSize75() { Core_Sys_Beep(100); }
-void BXGraphicsViewerWindow::DoViewePlacedImageSize50() { Core_Sys_Beep(100); }
-void BXGraphicsViewerWindow::DoViewePlacedImageSize25() { Core_Sys_Beep(100); }
-void BXGraphicsViewerWindow::DoVieweToggleSnapToGrid() { Core_Sys_Beep(100); }
-void BXGraphicsViewerWindow::DoVieweRemoveFillFromGraphicObject() { Core_Sys_Beep(100); }
-void BXGraphicsViewerWindow::DoVieweRemoveOutlineFromGraphicObject() { Core_Sys_Beep(100); }
+void ViewerInteraction::DoVieweSetThePlotScale() { Core_Sys_Beep(100); }
+void ViewerInteraction::DoVieweSetXYPlaneTransparency() { Core_Sys_Beep(100); }
+void ViewerInteraction::DoViewePlacedImageSize400() { Core_Sys_Beep(100); }
+void ViewerInteraction::DoViewePlacedImageSize300() { Core_Sys_Beep(100); }
+void ViewerInteraction::DoViewePlacedImageSize200() { Core_Sys_Beep(100); }
+void ViewerInteraction::DoViewePlacedImageSize100() { Core_Sys_Beep(100); }
+void ViewerInteraction::DoViewePlacedImageSize75() { Core_Sys_Beep(100); }
+void ViewerInteraction::DoViewePlacedImageSize50() { Core_Sys_Beep(100); }
+void ViewerInteraction::DoViewePlacedImageSize25() { Core_Sys_Beep(100); }
+void ViewerInteraction::DoVieweToggleSnapToGrid() { Core_Sys_Beep(100); }
+void ViewerInteraction::DoVieweRemoveFillFromGraphicObject() { Core_Sys_Beep(100); }
+void ViewerInteraction::DoVieweRemoveOutlineFromGraphicObject() { Core_Sys_Beep(100); }
 
 // ---- colour palettes
 
-void BXGraphicsViewerWindow::OpenTheColorPaletteEditor(int code, const char* title, RGBColor* palette,
+void ViewerInteraction::OpenTheColorPaletteEditor(int code, const char* title, RGBColor* palette,
                                                        ControlRef from)
 {
     if (legendEditors.palette) {
@@ -176,7 +176,7 @@ void BXGraphicsViewerWindow::OpenTheColorPaletteEditor(int code, const char* tit
     }
 }
 
-void BXGraphicsViewerWindow::DoVieweEditColorPaletteForTextAndLines()
+void ViewerInteraction::DoVieweEditColorPaletteForTextAndLines()
 {
     ApplicationColourPalettes* app = TheApplicationColourPalettes();
     OpenTheColorPaletteEditor(2, "Graphic Viewer Color Palette Editor (Text/Lines)",
@@ -184,7 +184,7 @@ void BXGraphicsViewerWindow::DoVieweEditColorPaletteForTextAndLines()
                               controls.tools[kLineColourButton]);
 }
 
-void BXGraphicsViewerWindow::DoVieweEditColorPalettForFill()
+void ViewerInteraction::DoVieweEditColorPalettForFill()
 {
     ApplicationColourPalettes* app = TheApplicationColourPalettes();
     OpenTheColorPaletteEditor(3, "Graphic Viewer Color Palette Editor (Fill)",
@@ -192,14 +192,14 @@ void BXGraphicsViewerWindow::DoVieweEditColorPalettForFill()
                               controls.tools[kLineColourButton]);
 }
 
-void BXGraphicsViewerWindow::DoVieweEditColorPaletteForContour()
+void ViewerInteraction::DoVieweEditColorPaletteForContour()
 {
     OpenTheColorPaletteEditor(4, "Graphic Viewer Color Palette Editor (Z-Level)",
                               static_cast<RGBColor*>(GetPointerToViewersZmapColorPalette()),
                               controls.tools[kLineColourButton]);
 }
 
-void BXGraphicsViewerWindow::DoVieweEditColorPaletteForMarkers()
+void ViewerInteraction::DoVieweEditColorPaletteForMarkers()
 {
     ApplicationColourPalettes* app = TheApplicationColourPalettes();
     OpenTheColorPaletteEditor(1, "Graphic Viewer Color Palette Editor (Marker Color)",
@@ -207,7 +207,7 @@ void BXGraphicsViewerWindow::DoVieweEditColorPaletteForMarkers()
                               controls.markerColourButton);
 }
 
-void BXGraphicsViewerWindow::DoVieweEditColorPaletteForLegendKeyFill()
+void ViewerInteraction::DoVieweEditColorPaletteForLegendKeyFill()
 {
     ApplicationColourPalettes* app = TheApplicationColourPalettes();
     OpenTheColorPaletteEditor(10, "Graphic Viewer Color Palette Editor (Bar/Pie Color)",
@@ -232,29 +232,29 @@ bool ShowAsTheViewersSheet(BXGraphicsViewerWindow* viewer, BaseDialog*& slot, Ba
 }
 } // namespace
 
-void BXGraphicsViewerWindow::DoVieweAlignToGrid()
+void ViewerInteraction::DoVieweAlignToGrid()
 {
     if (arrangeDialogs.alignToGrid) return;
     char title[] = "Align Objects";
-    ShowAsTheViewersSheet(this, arrangeDialogs.alignToGrid, new (std::nothrow) AlignToGridDialog(this, title), "Mem Err");
+    ShowAsTheViewersSheet(Self(), arrangeDialogs.alignToGrid, new (std::nothrow) AlignToGridDialog(this, title), "Mem Err");
 }
 
-void BXGraphicsViewerWindow::DoVieweAlignObjects()
+void ViewerInteraction::DoVieweAlignObjects()
 {
     if (arrangeDialogs.alignObjects) return;
     char title[] = "Align Objects";
-    ShowAsTheViewersSheet(this, arrangeDialogs.alignObjects, new (std::nothrow) AlignObjectsDialog(this, title), "Mem Err");
+    ShowAsTheViewersSheet(Self(), arrangeDialogs.alignObjects, new (std::nothrow) AlignObjectsDialog(this, title), "Mem Err");
 }
 
-void BXGraphicsViewerWindow::DoVieweScaleByPercent()
+void ViewerInteraction::DoVieweScaleByPercent()
 {
     if (arrangeDialogs.scaleByPercent) return;
     char title[] = "Scale By Percent";
-    ShowAsTheViewersSheet(this, arrangeDialogs.scaleByPercent, new (std::nothrow) ScaleByPercentDialog(this, title),
+    ShowAsTheViewersSheet(Self(), arrangeDialogs.scaleByPercent, new (std::nothrow) ScaleByPercentDialog(this, title),
                  "Mem Err");
 }
 
-void BXGraphicsViewerWindow::DoViewerSetVariableXYTranslationForSelectedColumns()
+void ViewerInteraction::DoViewerSetVariableXYTranslationForSelectedColumns()
 {
     BXVirtualDataBase* view = chart.dataView;
     if (!view || arrangeDialogs.coordinateOffset) return;
@@ -266,19 +266,19 @@ void BXGraphicsViewerWindow::DoViewerSetVariableXYTranslationForSelectedColumns(
     double x = 0.0, y = 0.0;
     if (!view->FillInStartPropertyForPolygonOffsetDialog(&apply, &x, &y)) return;
     auto* dialog = new (std::nothrow) SetAndActivateVariablePolyCoordinateOffsetDialog(this);
-    if (ShowAsTheViewersSheet(this, arrangeDialogs.coordinateOffset, dialog, "Mem Err")) dialog->SetTheSettings(apply, x, y);
+    if (ShowAsTheViewersSheet(Self(), arrangeDialogs.coordinateOffset, dialog, "Mem Err")) dialog->SetTheSettings(apply, x, y);
 }
 
 // ---- grid and rulers
 
-void BXGraphicsViewerWindow::DoVieweToggleRulerState()
+void ViewerInteraction::DoVieweToggleRulerState()
 {
     // The word the drawing loop and the menu's check mark read.
     drawing.rulersShown = drawing.rulersShown ? 0 : 1;
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::DoVieweToggleGridState()
+void ViewerInteraction::DoVieweToggleGridState()
 {
     window.gridSettings.gridOn = window.gridSettings.gridOn ? 0 : 1;
     InvalidateDrawingArea();
@@ -286,43 +286,43 @@ void BXGraphicsViewerWindow::DoVieweToggleGridState()
 
 // ---- page objects
 
-void BXGraphicsViewerWindow::DoVieweFlipHorizontally()
+void ViewerInteraction::DoVieweFlipHorizontally()
 {
     FlipHorizontalForRelevantSelectedOtherObjects();
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::DoVieweFlipVertically()
+void ViewerInteraction::DoVieweFlipVertically()
 {
     FlipVerticalForRelevantSelectedOtherObjects();
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::DoVieweSmoothPoints()
+void ViewerInteraction::DoVieweSmoothPoints()
 {
     SmoothAllPointsForRelevantSelectedOtherObjects();
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::DoVieweUnsmoothPoints()
+void ViewerInteraction::DoVieweUnsmoothPoints()
 {
     UnSmoothAllPointsForRelevantSelectedOtherObjects();
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::DoVieweLockObject()
+void ViewerInteraction::DoVieweLockObject()
 {
     LockAllSelectedObjects();
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::DoVieweUnlockObject()
+void ViewerInteraction::DoVieweUnlockObject()
 {
     UnlockAllSelectedObjects();
     InvalidateDrawingArea();
 }
 
-BXOtherPlotObjects* BXGraphicsViewerWindow::FirstSelectedPolygonObject()
+BXOtherPlotObjects* ViewerInteraction::FirstSelectedPolygonObject()
 {
     for (int32_t i = 0; pages.objects && i < pages.objects->Howmany(); ++i) {
         BXOtherPlotObjects* o = PageObject(pages.objects, i);
@@ -331,9 +331,9 @@ BXOtherPlotObjects* BXGraphicsViewerWindow::FirstSelectedPolygonObject()
     return nullptr;
 }
 
-void BXGraphicsViewerWindow::DoVieweConnectToChartAsFilterRegion() { ConnectSelectedPolygonToChart(); }
+void ViewerInteraction::DoVieweConnectToChartAsFilterRegion() { ConnectSelectedPolygonToChart(); }
 
-void BXGraphicsViewerWindow::DoViewerMapSelectedPolylineAsPolygonToClipboard()
+void ViewerInteraction::DoViewerMapSelectedPolylineAsPolygonToClipboard()
 {
     BXOtherPlotObjects* polygon = FirstSelectedPolygonObject();
     if (!polygon) return;
@@ -342,7 +342,7 @@ void BXGraphicsViewerWindow::DoViewerMapSelectedPolylineAsPolygonToClipboard()
     HoldThePolygonObject(nullptr);
 }
 
-void BXGraphicsViewerWindow::DoVieweMakeChartActive()
+void ViewerInteraction::DoVieweMakeChartActive()
 {
     MakeCurrentInactiveSelectedChartTheActiveChart();
     InvalidateDrawingArea();
@@ -350,7 +350,7 @@ void BXGraphicsViewerWindow::DoVieweMakeChartActive()
 
 // ---- chart anchors
 
-int BXGraphicsViewerWindow::CanAllOtherSelectionsBecomeAnchored()
+int ViewerDrawingLoop::CanAllOtherSelectionsBecomeAnchored()
 {
     if (!UsesBinaryAxisClicks() || !pages.objects) return 0;
     int selected = 0;
@@ -363,7 +363,7 @@ int BXGraphicsViewerWindow::CanAllOtherSelectionsBecomeAnchored()
     return selected > 0 ? 1 : 0;
 }
 
-int BXGraphicsViewerWindow::AreThereAnySelectedChartWithAnchoredObjects()
+int ViewerDrawingLoop::AreThereAnySelectedChartWithAnchoredObjects()
 {
     if (!pages.objects) return 0;
     const bool single = !pages.chartList || HowmanyViewerLiveChartsInSwapSpace() <= 1;
@@ -378,7 +378,7 @@ int BXGraphicsViewerWindow::AreThereAnySelectedChartWithAnchoredObjects()
     return 0;
 }
 
-void BXGraphicsViewerWindow::DoVieweConnectToChartAsChartMember()
+void ViewerInteraction::DoVieweConnectToChartAsChartMember()
 {
     if (!UsesBinaryAxisClicks() || !pages.objects) return;
     BXOtherPlotObjects* anchor = GetTheOtherObjectWhereTheActiveChartSits();
@@ -406,7 +406,7 @@ void BXGraphicsViewerWindow::DoVieweConnectToChartAsChartMember()
     if (connected) InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::DoViewerReleaseAnchoredObjectsFromSelectedChart()
+void ViewerInteraction::DoViewerReleaseAnchoredObjectsFromSelectedChart()
 {
     if (!pages.objects) return;
     const bool single = !pages.chartList || HowmanyViewerLiveChartsInSwapSpace() <= 1;
@@ -429,7 +429,7 @@ void BXGraphicsViewerWindow::DoViewerReleaseAnchoredObjectsFromSelectedChart()
 
 // ---- the layer palette
 
-void BXGraphicsViewerWindow::DoViewerSynchVisibilityOfGraphicSublayerPalWithControl(int toggle)
+void ViewerInteraction::DoViewerSynchVisibilityOfGraphicSublayerPalWithControl(int toggle)
 {
     // A toggle (the menu command) flips the flag and sets the header button to it; otherwise
     // the header button says what the flag is.
@@ -462,7 +462,7 @@ void BXGraphicsViewerWindow::DoViewerSynchVisibilityOfGraphicSublayerPalWithCont
 
 // ---- texts
 
-void BXGraphicsViewerWindow::ChangeTheTextSizeOfTheSelection(int bigger)
+void ViewerInteraction::ChangeTheTextSizeOfTheSelection(int bigger)
 {
     const int tool = GetSelectedActionSelButton();
     long changed = 0;
@@ -479,10 +479,10 @@ void BXGraphicsViewerWindow::ChangeTheTextSizeOfTheSelection(int bigger)
     }
 }
 
-void BXGraphicsViewerWindow::DoVieweIncreaseTextSize() { ChangeTheTextSizeOfTheSelection(1); }
-void BXGraphicsViewerWindow::DoVieweDecreaseTextSize() { ChangeTheTextSizeOfTheSelection(0); }
+void ViewerInteraction::DoVieweIncreaseTextSize() { ChangeTheTextSizeOfTheSelection(1); }
+void ViewerInteraction::DoVieweDecreaseTextSize() { ChangeTheTextSizeOfTheSelection(0); }
 
-void BXGraphicsViewerWindow::RotateTheSelectedTexts(int quarter, int clockwise)
+void ViewerInteraction::RotateTheSelectedTexts(int quarter, int clockwise)
 {
     long turned = 0;
     if (quarter)
@@ -499,12 +499,12 @@ void BXGraphicsViewerWindow::RotateTheSelectedTexts(int quarter, int clockwise)
     }
 }
 
-void BXGraphicsViewerWindow::DoVieweRotate45CW() { RotateTheSelectedTexts(0, 1); }
-void BXGraphicsViewerWindow::DoVieweRotate45CCW() { RotateTheSelectedTexts(0, 0); }
-void BXGraphicsViewerWindow::DoVieweRotate90CW() { RotateTheSelectedTexts(1, 1); }
-void BXGraphicsViewerWindow::DoVieweRotate90CCW() { RotateTheSelectedTexts(1, 0); }
+void ViewerInteraction::DoVieweRotate45CW() { RotateTheSelectedTexts(0, 1); }
+void ViewerInteraction::DoVieweRotate45CCW() { RotateTheSelectedTexts(0, 0); }
+void ViewerInteraction::DoVieweRotate90CW() { RotateTheSelectedTexts(1, 1); }
+void ViewerInteraction::DoVieweRotate90CCW() { RotateTheSelectedTexts(1, 0); }
 
-BXOtherPlotObjects* BXGraphicsViewerWindow::FirstSelectedFreeTextLine()
+BXOtherPlotObjects* ViewerInteraction::FirstSelectedFreeTextLine()
 {
     for (int32_t i = 0; pages.objects && i < pages.objects->Howmany(); ++i) {
         BXOtherPlotObjects* o = PageObject(pages.objects, i);
@@ -513,7 +513,7 @@ BXOtherPlotObjects* BXGraphicsViewerWindow::FirstSelectedFreeTextLine()
     return nullptr;
 }
 
-void BXGraphicsViewerWindow::DoVieweFreeRotateTextLine()
+void ViewerInteraction::DoVieweFreeRotateTextLine()
 {
     BXOtherPlotObjects* line = FirstSelectedFreeTextLine();
     if (!line) return;
@@ -545,7 +545,7 @@ void BXGraphicsViewerWindow::DoVieweFreeRotateTextLine()
     window.currentCursor = -1;
 }
 
-void BXGraphicsViewerWindow::DoViewerImportGraphicsCommand()
+void ViewerInteraction::DoViewerImportGraphicsCommand()
 {
     AddImageToTheViewerAsFilledObjectObjects();
     InvalidateDrawingArea();

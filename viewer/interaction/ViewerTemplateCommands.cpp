@@ -35,7 +35,7 @@ void ShowTheTranslationFailure(OSErr error)
 }
 } // namespace
 
-void BXGraphicsViewerWindow::DoViewerSaveViewerTemplateAttributesAs()
+void ViewerInteraction::DoViewerSaveViewerTemplateAttributesAs()
 {
     ApplicationMenus* app = TheApplicationMenus();
     if (app) app->BlockTheVariableFloatingPalette(1);
@@ -45,7 +45,7 @@ void BXGraphicsViewerWindow::DoViewerSaveViewerTemplateAttributesAs()
     DoViewerSynchVisibilityOfGraphicSublayerPalWithControl(0);
 }
 
-void BXGraphicsViewerWindow::DoExportDataIndependentAttributes(unsigned long creator)
+void ViewerInteraction::DoExportDataIndependentAttributes(unsigned long creator)
 {
     GrafPtr saved = nullptr;
     GetPort(&saved);
@@ -73,7 +73,7 @@ void BXGraphicsViewerWindow::DoExportDataIndependentAttributes(unsigned long cre
     SetPort(saved);
 }
 
-void BXGraphicsViewerWindow::DoViewerLoadViewerTemplateAttributes(FSSpec*)
+void ViewerInteraction::DoViewerLoadViewerTemplateAttributes(FSSpec*)
 {
     // The file is always asked for: a template the document opener could not recognise
     // may not be one.
@@ -121,7 +121,7 @@ void BXGraphicsViewerWindow::DoViewerLoadViewerTemplateAttributes(FSSpec*)
     NavDisposeReply(&reply);
 }
 
-void BXGraphicsViewerWindow::myOpenAttributeFileEventProc(NavEventCallbackMessage selector, NavCBRecPtr parameters,
+void ViewerInteraction::myOpenAttributeFileEventProc(NavEventCallbackMessage selector, NavCBRecPtr parameters,
                                                          void* userData)
 {
     if (selector != kNavCBEvent || userData || !parameters) return;
@@ -148,7 +148,7 @@ void BXGraphicsViewerWindow::myOpenAttributeFileEventProc(NavEventCallbackMessag
     }
 }
 
-Boolean BXGraphicsViewerWindow::myOpenAttributeFileFilterProc(AEDesc* item, void* info, void*, NavFilterModes)
+Boolean ViewerInteraction::myOpenAttributeFileFilterProc(AEDesc* item, void* info, void*, NavFilterModes)
 {
     const auto* about = static_cast<const NavFileOrFolderInfo*>(info);
     if (about && about->isFolder) return true;

@@ -49,21 +49,21 @@ void SetNewViewersExpandToTheWorkArea(bool on) { gExpandNewViewers = on; }
 
 bool NewViewersExpandToTheWorkArea() { return gExpandNewViewers; }
 
-void BXGraphicsViewerWindow::Resize(short width, short height)
+void ViewerInteraction::Resize(short width, short height)
 {
     ResizePossiblyExpand(width, height, 0);
     HandleOverlappingControlsInToolbars();
     EnsureTheHelpAreasAreSetupCorrectly();
 }
 
-void BXGraphicsViewerWindow::ResizeEnsureOnScreen(short width, short height)
+void ViewerInteraction::ResizeEnsureOnScreen(short width, short height)
 {
     ResizePossiblyExpand(width, height, -1);
     HandleOverlappingControlsInToolbars();
     EnsureTheHelpAreasAreSetupCorrectly();
 }
 
-void BXGraphicsViewerWindow::ZoomWindowExtras()
+void ViewerInteraction::ZoomWindowExtras()
 {
     Rect port{};
     if (CGrafPtr p = GetBaseWindowPort()) GetPortBounds(p, &port);
@@ -71,7 +71,7 @@ void BXGraphicsViewerWindow::ZoomWindowExtras()
     EnsureTheHelpAreasAreSetupCorrectly();
 }
 
-void BXGraphicsViewerWindow::LayOutTheFixedControls()
+void ViewerInteraction::LayOutTheFixedControls()
 {
     WindowRef w = GetWindowPtr();
     if (!w) return;
@@ -107,7 +107,7 @@ void BXGraphicsViewerWindow::LayOutTheFixedControls()
     }
 }
 
-void BXGraphicsViewerWindow::ResizePossiblyExpand(long width, long height, int mode)
+void ViewerInteraction::ResizePossiblyExpand(long width, long height, int mode)
 {
     WindowRef w = GetWindowPtr();
     if (!w) return;
@@ -163,7 +163,7 @@ void BXGraphicsViewerWindow::ResizePossiblyExpand(long width, long height, int m
     CheckScrollBarSettings();
 }
 
-void BXGraphicsViewerWindow::RespondToLiveResize(EventRef)
+void ViewerInteraction::RespondToLiveResize(EventRef)
 {
     WindowRef w = GetWindowPtr();
     CGrafPtr port = GetBaseWindowPort();

@@ -19,7 +19,7 @@ constexpr int kNoticeObjectProperties = 1, kNoticeVariableSelections = 2, kNotic
 
 } // namespace
 
-void BXGraphicsViewerWindow::DelayedRedrawMessage()
+void ViewerInteraction::DelayedRedrawMessage()
 {
     if (redrawAgain) {
         redrawAgain = 0;
@@ -45,7 +45,7 @@ void BXGraphicsViewerWindow::DelayedRedrawMessage()
     }
 }
 
-int BXGraphicsViewerWindow::HotlinkOrToggleHotLinkForSelectedVariables(int mode)
+int ViewerEditCommands::HotlinkOrToggleHotLinkForSelectedVariables(int mode)
 {
     const int tool = GetSelectedActionSelButton();
     if (tool >= 2) return tool - 1;
@@ -58,7 +58,7 @@ int BXGraphicsViewerWindow::HotlinkOrToggleHotLinkForSelectedVariables(int mode)
 
 // The selected variables leave the first polygon list of the selected chart-type cell; the
 // rest keep their order, and the palette gets the list even when nothing left it.
-int BXGraphicsViewerWindow::DoViewerRemoveSelectedPolygonsFromVierToolsPolygonSelectionList()
+int ViewerEditCommands::DoViewerRemoveSelectedPolygonsFromVierToolsPolygonSelectionList()
 {
     const int tool = GetSelectedActionSelButton();
     if (tool >= 2) return tool - 1;

@@ -31,14 +31,14 @@ InternalClipboard* TheClipboard()
 
 } // namespace
 
-int BXGraphicsViewerWindow::InlineTextEditorIsVisible()
+int ViewerEditCommands::InlineTextEditorIsVisible()
 {
     if (!inlineTextEditor) return 0;
     WindowRef window = inlineTextEditor->GetWindowPtr();
     return window && IsWindowVisible(window) ? 1 : 0;
 }
 
-int BXGraphicsViewerWindow::CanWePasteAPictOrPDFFromTheClipboardIntoASelectedFrame()
+int ViewerEditCommands::CanWePasteAPictOrPDFFromTheClipboardIntoASelectedFrame()
 {
     InternalClipboard* clipboard = TheClipboard();
     return clipboard && IsThereOneOtherObjectsSelectedWhichCanHoldAnImage() && clipboard->IsThereAValidPictOrPDFCopyObject()
@@ -46,19 +46,19 @@ int BXGraphicsViewerWindow::CanWePasteAPictOrPDFFromTheClipboardIntoASelectedFra
                : 0;
 }
 
-int BXGraphicsViewerWindow::CanWePasteAPictOrPDFFromTheClipboardIntoTheViewer()
+int ViewerEditCommands::CanWePasteAPictOrPDFFromTheClipboardIntoTheViewer()
 {
     InternalClipboard* clipboard = TheClipboard();
     return clipboard && clipboard->IsThereAValidPictOrPDFCopyObject() ? 1 : 0;
 }
 
-int BXGraphicsViewerWindow::CanWePasteOtherObjectsFromClipboard()
+int ViewerEditCommands::CanWePasteOtherObjectsFromClipboard()
 {
     InternalClipboard* clipboard = TheClipboard();
     return clipboard && clipboard->IsThereAValidOtherObjectListCopyObject() ? 1 : 0;
 }
 
-void BXGraphicsViewerWindow::DoInternalCopyCommand()
+void ViewerEditCommands::DoInternalCopyCommand()
 {
     if (!AreThereAnyOtherObjectsSelected()) return;
     VoidPointerStack* copies = DuplicateAllSelectedAndGiveMeThatNewStack();
@@ -98,7 +98,7 @@ void BXGraphicsViewerWindow::DoCopyCommandFromRectangle(longRect* rect)
     CopyRectOfGraphicsViewerToClipboard(rect);
 }
 
-void BXGraphicsViewerWindow::DoCutCommand()
+void ViewerEditCommands::DoCutCommand()
 {
     if (InlineTextEditorIsVisible() && inlineTextEditor->CanYouCopy()) {
         inlineTextEditor->DoCutCommand();
@@ -109,7 +109,7 @@ void BXGraphicsViewerWindow::DoCutCommand()
     DoClearCommand();
 }
 
-void BXGraphicsViewerWindow::DoClearCommand()
+void ViewerEditCommands::DoClearCommand()
 {
     if (InlineTextEditorIsVisible() && inlineTextEditor->CanYouCopy()) {
         inlineTextEditor->DoClearCommand();
@@ -131,7 +131,7 @@ void BXGraphicsViewerWindow::DoClearCommand()
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::DoPasteCommand()
+void ViewerEditCommands::DoPasteCommand()
 {
     ApplicationClipboards* app = TheApplicationClipboards();
     if (app && app->DoTheViewerToolPallettePasteIfItShould()) return;
@@ -154,7 +154,7 @@ void BXGraphicsViewerWindow::DoPasteCommand()
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::PasteInOtherObjectsFromClipboard()
+void ViewerEditCommands::PasteInOtherObjectsFromClipboard()
 {
     InternalClipboard* clipboard = TheClipboard();
     VoidPointerStack* list = clipboard ? clipboard->GetPointerToOtherPlotObjectListOnClipboard() : nullptr;
@@ -184,7 +184,7 @@ void BXGraphicsViewerWindow::PasteInOtherObjectsFromClipboard()
     for (size_t k = installed; k < clones.size(); ++k) delete clones[k];
 }
 
-void BXGraphicsViewerWindow::DoSelectAllCommand()
+void ViewerEditCommands::DoSelectAllCommand()
 {
     ApplicationClipboards* app = TheApplicationClipboards();
     const int tool = GetSelectedActionSelButton();
@@ -214,7 +214,7 @@ void BXGraphicsViewerWindow::DoSelectAllCommand()
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::DoWindowImport()
+void ViewerEditCommands::DoWindowImport()
 {
     AddImageToTheSelectedFillableObjects();
     InvalidateDrawingArea();

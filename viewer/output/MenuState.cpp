@@ -42,7 +42,7 @@ void Title(MenuRef menu, MenuCommand command, const char* utf8)
 
 } // namespace
 
-void BXGraphicsViewerWindow::AdjustMenus()
+void ViewerEditCommands::AdjustMenus()
 {
     ApplicationClipboards* app = TheApplicationClipboards();
     if (!app) return;

@@ -47,7 +47,7 @@ bool MouseWithin(CGrafPtr port)
 
 } // namespace
 
-void BXGraphicsViewerWindow::DoHomeCommand()
+void ViewerEditCommands::DoHomeCommand()
 {
     if (!Usable(controls.verticalScrollBar)) return;
     for (ControlRef bar : {controls.horizontalScrollBar, controls.verticalScrollBar})
@@ -56,7 +56,7 @@ void BXGraphicsViewerWindow::DoHomeCommand()
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::DoEndCommand()
+void ViewerEditCommands::DoEndCommand()
 {
     if (!Usable(controls.verticalScrollBar)) return;
     ControlRef bars[2] = {controls.horizontalScrollBar, controls.verticalScrollBar};
@@ -69,7 +69,7 @@ void BXGraphicsViewerWindow::DoEndCommand()
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::DoPageUpCommand()
+void ViewerEditCommands::DoPageUpCommand()
 {
     ControlRef bar = controls.verticalScrollBar;
     if (!Usable(bar)) return;
@@ -79,7 +79,7 @@ void BXGraphicsViewerWindow::DoPageUpCommand()
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::DoPageDownCommand()
+void ViewerEditCommands::DoPageDownCommand()
 {
     ControlRef bar = controls.verticalScrollBar;
     if (!Usable(bar)) return;
@@ -118,7 +118,7 @@ void BXGraphicsViewerWindow::HandleMouseWheelAxisY(int horizontal, int option, i
 
 // Nothing sends the sideways wheel here (the application turns it into the vertical wheel
 // with the horizontal flag); a stray one only beeps.
-void BXGraphicsViewerWindow::HandleMouseWheelAxisX(int, int, int, int, int)
+void ViewerEditCommands::HandleMouseWheelAxisX(int, int, int, int, int)
 {
     CGrafPtr port = GetBaseWindowPort();
     if (!port) return;

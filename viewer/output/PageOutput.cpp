@@ -42,7 +42,7 @@ double ScreenResolution(BxPagePort* page)
 
 } // namespace
 
-int BXGraphicsViewerWindow::GetResolutionFromMenuValue(int value)
+int ViewerEditCommands::GetResolutionFromMenuValue(int value)
 {
     switch (value) {
     case 2: return 150;
@@ -54,7 +54,7 @@ int BXGraphicsViewerWindow::GetResolutionFromMenuValue(int value)
     }
 }
 
-void BXGraphicsViewerWindow::SetTheQuickDrawMediaBoxUsedForAlignMent(longRect* box)
+void ViewerEditCommands::SetTheQuickDrawMediaBoxUsedForAlignMent(longRect* box)
 {
     if (box) quickDrawMediaBox = *box;
 }
@@ -70,7 +70,7 @@ void BXGraphicsViewerWindow::DrawPage(PMRect pageRect, unsigned long page)
 }
 
 // Text frames and images learn the output's magnification before they draw into it.
-void BXGraphicsViewerWindow::PrepareTheObjectsForTheOutputScale()
+void ViewerEditCommands::PrepareTheObjectsForTheOutputScale()
 {
     auto* port = new (std::nothrow) GraphicsPort(well.livePrintableArea);
     if (!port) return;
@@ -249,7 +249,7 @@ int BXGraphicsViewerWindow::ExportAllViewerPagesToPDF(const char* title, const c
     return 1;
 }
 
-void BXGraphicsViewerWindow::AlertTheExportFailure(const char* path, const char* what)
+void ViewerEditCommands::AlertTheExportFailure(const char* path, const char* what)
 {
     int16_t item = 0;
     Bx_StandardAlert(kAlertStopAlert, what, path, nullptr, &item);

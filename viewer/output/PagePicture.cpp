@@ -113,7 +113,7 @@ struct BXGraphicsViewerWindow::PageGeometrySnapshot {
     std::vector<Object> objects;
 };
 
-void BXGraphicsViewerWindow::TakeThePageGeometry(PageGeometrySnapshot* s)
+void ViewerInteraction::TakeThePageGeometry(PageGeometrySnapshot* s)
 {
     s->well = well;
     s->frame = chart.frame;
@@ -153,7 +153,7 @@ void BXGraphicsViewerWindow::TakeThePageGeometry(PageGeometrySnapshot* s)
         }
 }
 
-void BXGraphicsViewerWindow::RestoreThePageGeometry(const PageGeometrySnapshot& s)
+void ViewerDrawingLoop::RestoreThePageGeometry(const PageGeometrySnapshot& s)
 {
     well = s.well;
     for (const auto& o : s.owners) {
@@ -183,14 +183,14 @@ void BXGraphicsViewerWindow::RestoreThePageGeometry(const PageGeometrySnapshot& 
         if (o.reported) o.object->StartToReportChanges();
 }
 
-BXGraphicsViewerWindow::PageGeometrySnapshot* BXGraphicsViewerWindow::TakeANewPageGeometry()
+BXGraphicsViewerWindow::PageGeometrySnapshot* ViewerInteraction::TakeANewPageGeometry()
 {
     auto* snapshot = new (std::nothrow) PageGeometrySnapshot;
     if (snapshot) TakeThePageGeometry(snapshot);
     return snapshot;
 }
 
-void BXGraphicsViewerWindow::PutThePageGeometryBack(PageGeometrySnapshot* snapshot)
+void ViewerDrawingLoop::PutThePageGeometryBack(PageGeometrySnapshot* snapshot)
 {
     if (!snapshot) return;
     RestoreThePageGeometry(*snapshot);
@@ -389,7 +389,7 @@ int BXGraphicsViewerWindow::RunThePagePicturePass(int resolution, const longRect
 
 // ---- copies -------------------------------------------------------------------------------
 
-int BXGraphicsViewerWindow::CanWeMakeACopyfromTheViewerToTheCliboard()
+int ViewerEditCommands::CanWeMakeACopyfromTheViewerToTheCliboard()
 {
     if (!chart.dataView && !pages.objects) return 0;
     if (pages.objects && pages.objects->Howmany() > 1) return 1;
@@ -462,7 +462,7 @@ void BXGraphicsViewerWindow::CopyGraphicsViewerToClipboard()
     GetlongRectCoveringAllStuffToPlot(&covering);
     const bool empty = covering.left == covering.right || covering.left == kNothingToPlot;
     CopyGraphicsViewerToHandle(&pdf, &picture, &parameters);
-    if (!empty) GiveThePictureToTheClipboard(this, pdf, picture, parameters, copyForWordProcessors);
+    if (!empty) GiveThePictureToTheClipboard(Self(), pdf, picture, parameters, copyForWordProcessors);
     InvalidateDrawingArea();
 }
 
@@ -478,7 +478,7 @@ void BXGraphicsViewerWindow::CopyRectOfGraphicsViewerToClipboard(longRect* rect)
     PagePicture result;
     RunThePagePicturePass(resolution, rect, 72.0, quartz ? PagePictureOutput::kPDF : PagePictureOutput::kPicture, 1,
                           1, &result);
-    GiveThePictureToTheClipboard(this, result.pdf, result.picture, result.parameters, copyForWordProcessors);
+    GiveThePictureToTheClipboard(Self(), result.pdf, result.picture, result.parameters, copyForWordProcessors);
 }
 
 // ---- exports ------------------------------------------------------------------------------

@@ -118,9 +118,9 @@ void BXGraphicsViewerWindow::DoOpenViewerVariableValuesToLegendDialog()
     OpenIntoSlot(this, toolWindows.legendVariable, dialog);
 }
 
-void BXGraphicsViewerWindow::DoViewerShowHiddenByLinkOff() { DoShowHiddenData(); }
+void ViewerEditCommands::DoViewerShowHiddenByLinkOff() { DoShowHiddenData(); }
 
-void BXGraphicsViewerWindow::DoViewerShowHiddenByXZoomOff()
+void ViewerEditCommands::DoViewerShowHiddenByXZoomOff()
 {
     BXVirtualDataBase* view = chart.dataView;
     if (!view) return;
@@ -132,12 +132,12 @@ void BXGraphicsViewerWindow::DoViewerShowHiddenByXZoomOff()
     toolWindows.dataChanged = 1;
 }
 
-void BXGraphicsViewerWindow::DoViewerCreateWorksheetFromSelectedDataPoints()
+void ViewerEditCommands::DoViewerCreateWorksheetFromSelectedDataPoints()
 {
     CreateNewWorksheetForAllSelectedNotXZoomAndNotFiltered();
 }
 
-void BXGraphicsViewerWindow::DoViewerCreateWorksheetFromSelectedPolygons()
+void ViewerEditCommands::DoViewerCreateWorksheetFromSelectedPolygons()
 {
     BXVirtualDataBase* view = chart.dataView;
     if (!view) return;
@@ -220,14 +220,14 @@ void BXGraphicsViewerWindow::DoViewerCreateWorksheetFromSelectedPolygons()
 }
 
 // Printing and copying draw the page without the pan offset.
-void BXGraphicsViewerWindow::SaveGlobalOffsetAndSetToZero()
+void ViewerInteraction::SaveGlobalOffsetAndSetToZero()
 {
     drawing.savedGlobalOffset[0] = drawing.globalOffset[0];
     drawing.savedGlobalOffset[1] = drawing.globalOffset[1];
     drawing.globalOffset[0] = drawing.globalOffset[1] = 0;
 }
 
-void BXGraphicsViewerWindow::RestoreGlobalOffset()
+void ViewerInteraction::RestoreGlobalOffset()
 {
     drawing.globalOffset[0] = drawing.savedGlobalOffset[0];
     drawing.globalOffset[1] = drawing.savedGlobalOffset[1];
@@ -236,7 +236,7 @@ void BXGraphicsViewerWindow::RestoreGlobalOffset()
 
 // Members anchored in a chart draw into whichever Quartz context the pass has: the print
 // one while the page renders for print, export or the clipboard, else the screen one.
-void BXGraphicsViewerWindow::ProvideCGContextToSubSystems(GraphicsPort* port)
+void ViewerEditCommands::ProvideCGContextToSubSystems(GraphicsPort* port)
 {
     if (drawing.renderingOutput)
         ProvideCGContextToSubSystemsPrintOrMetaFile(port);

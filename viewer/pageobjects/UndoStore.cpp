@@ -182,42 +182,42 @@ void DestroySet(VoidPointerStack*& set)
     fill;                                                                                                             \
     Push(window.undo[0], record)
 
-void BXGraphicsViewerWindow::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind)
+void ViewerEditCommands::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind)
 {
     UNDO_PUSH((void)0);
 }
 
-void BXGraphicsViewerWindow::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, long v)
+void ViewerEditCommands::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, long v)
 {
     UNDO_PUSH(record->value1 = static_cast<int32_t>(v));
 }
 
-void BXGraphicsViewerWindow::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, long v1,
+void ViewerEditCommands::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, long v1,
                                                                      long v2)
 {
     UNDO_PUSH((record->value1 = static_cast<int32_t>(v1), record->value2 = static_cast<int32_t>(v2)));
 }
 
-void BXGraphicsViewerWindow::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind,
+void ViewerEditCommands::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind,
                                                                      BXFontStyle style)
 {
     UNDO_PUSH(record->fontStyle = style);
 }
 
-void BXGraphicsViewerWindow::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind,
+void ViewerEditCommands::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind,
                                                                      RGBColor* colour)
 {
     UNDO_PUSH(if (colour) record->colour = *colour);
 }
 
-void BXGraphicsViewerWindow::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind,
+void ViewerEditCommands::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind,
                                                                      RGBColor* colour, long v1, long v2)
 {
     UNDO_PUSH((record->colour = colour ? *colour : RGBColor{0, 0, 0}, record->value1 = static_cast<int32_t>(v1),
                record->value2 = static_cast<int32_t>(v2)));
 }
 
-int BXGraphicsViewerWindow::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind,
+int ViewerEditCommands::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind,
                                                                     Picture** picture)
 {
     if (!CheckUndoStackConsistencyAndInitSwapIfNeeded()) return 0;
@@ -232,7 +232,7 @@ int BXGraphicsViewerWindow::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotO
     return 1;
 }
 
-int BXGraphicsViewerWindow::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, char** pdf)
+int ViewerEditCommands::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, char** pdf)
 {
     if (!CheckUndoStackConsistencyAndInitSwapIfNeeded()) return 0;
     BXOtherObjectUndoDataStore* record = NewRecord(kind, object);
@@ -246,31 +246,31 @@ int BXGraphicsViewerWindow::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotO
     return 1;
 }
 
-void BXGraphicsViewerWindow::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind,
+void ViewerEditCommands::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind,
                                                                      SearchableBxNamedObjectList* polygon)
 {
     UNDO_PUSH(record->polygon = BXOtherObjectUndoDataStore::CopyPolygon(polygon));
 }
 
-void BXGraphicsViewerWindow::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind,
+void ViewerEditCommands::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind,
                                                                      longRect* rect)
 {
     UNDO_PUSH(if (rect) record->rect = *rect);
 }
 
-void BXGraphicsViewerWindow::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind,
+void ViewerEditCommands::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind,
                                                                      longRect* rect, long v)
 {
     UNDO_PUSH((record->rect = rect ? *rect : longRect{-1, -1, -1, -1}, record->value1 = static_cast<int32_t>(v)));
 }
 
-void BXGraphicsViewerWindow::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind,
+void ViewerEditCommands::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind,
                                                                      longPoint* point)
 {
     UNDO_PUSH(if (point) record->point = *point);
 }
 
-void BXGraphicsViewerWindow::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind,
+void ViewerEditCommands::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind,
                                                                      const char* text)
 {
     UNDO_PUSH(if (text) {
@@ -325,7 +325,7 @@ void DeleteMarkedForGood(const std::vector<Placed>& candidates)
 }
 } // namespace
 
-int BXGraphicsViewerWindow::CheckUndoStackConsistencyAndInitSwapIfNeeded()
+int ViewerEditCommands::CheckUndoStackConsistencyAndInitSwapIfNeeded()
 {
     if (!undoNewSet) return window.undo[0] != nullptr;
     if (VoidPointerStack* retired = window.undo[1]) {
@@ -340,7 +340,7 @@ int BXGraphicsViewerWindow::CheckUndoStackConsistencyAndInitSwapIfNeeded()
         }
         delete retired;
         if (!deleted.empty()) {
-            const std::unordered_map<uint64_t, Placed> index = SerialIndex(this);
+            const std::unordered_map<uint64_t, Placed> index = SerialIndex(Self());
             std::vector<Placed> candidates;
             for (uint64_t serial : deleted)
                 if (auto it = index.find(serial); it != index.end()) candidates.push_back(it->second);
@@ -353,7 +353,7 @@ int BXGraphicsViewerWindow::CheckUndoStackConsistencyAndInitSwapIfNeeded()
     return window.undo[0] != nullptr;
 }
 
-void BXGraphicsViewerWindow::ExecuteTheOtherObjectsUndoStack()
+void ViewerEditCommands::ExecuteTheOtherObjectsUndoStack()
 {
     if (!pages.objects || pages.objects->Howmany() == 0) return;
     undoNewSet = 1;
@@ -361,7 +361,7 @@ void BXGraphicsViewerWindow::ExecuteTheOtherObjectsUndoStack()
     VoidPointerStack* retired = window.undo[1];
     if (!retired || retired->Howmany() == 0) return;
     // The replay frees no object, so one index serves the whole walk.
-    const std::unordered_map<uint64_t, Placed> index = SerialIndex(this);
+    const std::unordered_map<uint64_t, Placed> index = SerialIndex(Self());
     for (BXOtherObjectUndoDataStore* record = static_cast<BXOtherObjectUndoDataStore*>(retired->GetLast()); record;
          record = static_cast<BXOtherObjectUndoDataStore*>(retired->GetPrevious())) {
         if (record->serial) {
@@ -398,23 +398,23 @@ void BXGraphicsViewerWindow::ExecuteTheOtherObjectsUndoStack()
     }
 }
 
-void BXGraphicsViewerWindow::DeleteMarkedObjectsInEveryPage()
+void ViewerDrawingLoop::DeleteMarkedObjectsInEveryPage()
 {
     std::vector<Placed> all;
-    for (VoidPointerStack* list : PageLists(this))
+    for (VoidPointerStack* list : PageLists(Self()))
         for (int32_t i = 0; i < list->Howmany(); ++i)
             if (auto* o = static_cast<BXOtherPlotObjects*>(list->GetItem(i))) all.push_back(Placed{list, o});
     DeleteMarkedForGood(all);
 }
 
-void BXGraphicsViewerWindow::PurgeGraphObjectUndoStack()
+void ViewerDrawingLoop::PurgeGraphObjectUndoStack()
 {
     DestroySet(window.undo[0]);
     DestroySet(window.undo[1]);
     DeleteMarkedObjectsInEveryPage();
 }
 
-void BXGraphicsViewerWindow::DestroyTheUndoSetsKeepingObjects()
+void ViewerEditCommands::DestroyTheUndoSetsKeepingObjects()
 {
     DestroySet(window.undo[0]);
     DestroySet(window.undo[1]);
@@ -423,7 +423,7 @@ void BXGraphicsViewerWindow::DestroyTheUndoSetsKeepingObjects()
 
 // ---- the Undo command and the property copy
 
-void BXGraphicsViewerWindow::DoUndoCommand()
+void ViewerEditCommands::DoUndoCommand()
 {
     const int tool = GetSelectedActionSelButton();
     if (!chart.dataView) return;
@@ -442,7 +442,7 @@ void BXGraphicsViewerWindow::DoUndoCommand()
     if (TheGlobalApplicationClass) TheApplicationMessageHub()->ObjectPropertiesChangedByViewer(this, chart.dataView, 1);
 }
 
-void BXGraphicsViewerWindow::FreeThePropertyCopy()
+void ViewerDialogs::FreeThePropertyCopy()
 {
     delete[] propertyCopy.rows;
     delete[] propertyCopy.rowRecords;
@@ -461,7 +461,7 @@ void CopyExcludingSelection(ObjectParameters* to, const ObjectParameters* from)
 }
 } // namespace
 
-void BXGraphicsViewerWindow::CreateACopyOfTheObjectsExludingFlagsServicingStats()
+void ViewerDialogs::CreateACopyOfTheObjectsExludingFlagsServicingStats()
 {
     BXVirtualDataBase* view = chart.dataView;
     if (!view) return;
@@ -488,14 +488,14 @@ void BXGraphicsViewerWindow::CreateACopyOfTheObjectsExludingFlagsServicingStats(
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::CreateACopyOfTheObjectsExludingFlags()
+void ViewerDialogs::CreateACopyOfTheObjectsExludingFlags()
 {
     BXVirtualDataBase* view = chart.dataView;
     if (!view || !view->AreAnyObjectSelected()) return;
     CreateACopyOfTheObjectsExludingFlagsServicingStats();
 }
 
-void BXGraphicsViewerWindow::UndoTheChangeOfObjects()
+void ViewerEditCommands::UndoTheChangeOfObjects()
 {
     BXVirtualDataBase* view = chart.dataView;
     if (!propertyCopy.rows || !view) {
@@ -526,7 +526,7 @@ void BXGraphicsViewerWindow::UndoTheChangeOfObjects()
     }
 }
 
-int BXGraphicsViewerWindow::CanYouUndoGeneralObjectPropertiesChange()
+int ViewerEditCommands::CanYouUndoGeneralObjectPropertiesChange()
 {
     const int tool = GetSelectedActionSelButton();
     return chart.dataView && tool != 3 && tool != 4 && pages.undoMode == 1;

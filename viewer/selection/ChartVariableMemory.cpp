@@ -43,7 +43,7 @@ void CopyRecord(DiagramSpecificParameters* from, DiagramSpecificParameters* to)
 
 } // namespace
 
-int BXGraphicsViewerWindow::GetCoordinatesForDiaID(long chartType, long* column, long* row)
+int ViewerDrawingLoop::GetCoordinatesForDiaID(long chartType, long* column, long* row)
 {
     if (column) *column = -1;
     if (row) *row = -1;
@@ -58,7 +58,7 @@ int BXGraphicsViewerWindow::GetCoordinatesForDiaID(long chartType, long* column,
     return 0;
 }
 
-long* BXGraphicsViewerWindow::GetViewerToolsSelectionList(int list, long* size)
+long* ViewerDialogs::GetViewerToolsSelectionList(int list, long* size)
 {
     if (size) *size = 0;
     int item = -1;
@@ -75,7 +75,7 @@ long* BXGraphicsViewerWindow::GetViewerToolsSelectionList(int list, long* size)
 
 // The palette memory of grid cell (column, row) sits where the palette, the chart record
 // and the viewer file keep it: one record per cell, in the grid's own order.
-long BXGraphicsViewerWindow::PaletteMemorySlot(long column, long row)
+long ViewerDrawingLoop::PaletteMemorySlot(long column, long row)
 {
     const long slot = row * kChartTypeButtonCount + column;
     if (column < 0 || column >= kChartTypeButtonCount || row < 0 || slot >= kPaletteMemoryCount) {
@@ -85,25 +85,25 @@ long BXGraphicsViewerWindow::PaletteMemorySlot(long column, long row)
     return slot;
 }
 
-DiagramSpecificParameters* BXGraphicsViewerWindow::PaletteMemoryOfCell(long column, long row)
+DiagramSpecificParameters* ViewerDrawingLoop::PaletteMemoryOfCell(long column, long row)
 {
     const long slot = PaletteMemorySlot(column, row);
     return slot < 0 ? nullptr : chart.paletteMemory[slot];
 }
 
-int BXGraphicsViewerWindow::AreThereAnyRecordOfVariableToolsVariableSelectionsForCurrentChart()
+int ViewerEditCommands::AreThereAnyRecordOfVariableToolsVariableSelectionsForCurrentChart()
 {
     if (chart.chartType == kNoChartTypeID || chart.chartType == kChartTypeNone) return 0;
     LastSelectionsRecorder* recorder = window.lastSelections;
     return recorder && recorder->IsRecordValid() && recorder->GetUniqueID() == chart.chartType ? 1 : 0;
 }
 
-void BXGraphicsViewerWindow::DoViewerRevertToLastVariableSelectionForChart()
+void ViewerEditCommands::DoViewerRevertToLastVariableSelectionForChart()
 {
     RevertToTheLastVariableSelectionForChart();
 }
 
-int BXGraphicsViewerWindow::RevertToTheLastVariableSelectionForChart()
+int ViewerEditCommands::RevertToTheLastVariableSelectionForChart()
 {
     if (!AreThereAnyRecordOfVariableToolsVariableSelectionsForCurrentChart()) return 0;
     int item = -1;
@@ -135,7 +135,7 @@ int BXGraphicsViewerWindow::RevertToTheLastVariableSelectionForChart()
     return 0;
 }
 
-void BXGraphicsViewerWindow::LoadTheDiagramSpecificParameters(long chartType, SearchableBxNamedObjectList* names,
+void ViewerEditCommands::LoadTheDiagramSpecificParameters(long chartType, SearchableBxNamedObjectList* names,
                                                               long* picks, long* counts, long** lists,
                                                               DiagramSlidersEtc* sliders)
 {
@@ -175,7 +175,7 @@ void BXGraphicsViewerWindow::LoadTheDiagramSpecificParameters(long chartType, Se
     record->LoadIgnoreMinusOnereferences(counts, lists, sliders);
 }
 
-void BXGraphicsViewerWindow::RemoveAnyEntryWhichHasNonExistantVariableNameInStratListAndUpdateTypes()
+void ViewerDrawingLoop::RemoveAnyEntryWhichHasNonExistantVariableNameInStratListAndUpdateTypes()
 {
     SearchableBxNamedObjectList* entries = chart.stratigraphicColumns;
     BXVirtualDataBase* view = chart.dataView;
@@ -243,14 +243,14 @@ void BXGraphicsViewerWindow::RemoveAnyEntryWhichHasNonExistantVariableNameInStra
     ForEveryChartOfThePage(&BXGraphicsViewerWindow::RemoveAnyEntryWhichHasNonExistantVariableNameInStratListAndUpdateTypes);
 }
 
-void BXGraphicsViewerWindow::ReInstallTheStratListInTheStratDiaPallette()
+void ViewerEditCommands::ReInstallTheStratListInTheStratDiaPallette()
 {
     if (!chart.dataView || !TheGlobalApplicationClass) return;
     TheApplicationMessageHub()->PassOurStratigraphyElementListToPallette(chart.stratigraphicColumns,
                                                                         chart.stratigraphicSelection);
 }
 
-int BXGraphicsViewerWindow::ReMapTheUseInsteadOfVariables()
+int ViewerDrawingLoop::ReMapTheUseInsteadOfVariables()
 {
     SearchableBxNamedObjectList* variables = chart.dataView ? chart.dataView->GetVariableList() : nullptr;
     if (!variables) {
@@ -276,4 +276,4 @@ void BXGraphicsViewerWindow::ReMapTheUseInsteadOfVariablesNew()
     ForEveryChartOfThePage(&BXGraphicsViewerWindow::ReMapTheUseInsteadOfVariablesOnce);
 }
 
-void BXGraphicsViewerWindow::ReMapTheUseInsteadOfVariablesOnce() { ReMapTheUseInsteadOfVariables(); }
+void ViewerEditCommands::ReMapTheUseInsteadOfVariablesOnce() { ReMapTheUseInsteadOfVariables(); }

@@ -44,7 +44,7 @@ std::string VariableName(BXVirtualDataBase* view, long index, const char* fallba
 
 } // namespace
 
-void BXGraphicsViewerWindow::GetRealWorldCordinatesFromScreenCoor(AxisProperty* axes, double borderX, double borderY,
+void ViewerEditCommands::GetRealWorldCordinatesFromScreenCoor(AxisProperty* axes, double borderX, double borderY,
                                                                   longRect* pane, DFPRect* plot, double scaling,
                                                                   long x, long y, double* worldX, double* worldY)
 {
@@ -54,7 +54,7 @@ void BXGraphicsViewerWindow::GetRealWorldCordinatesFromScreenCoor(AxisProperty* 
     if (worldY) port->GetWorldCoorY(static_cast<int>(y), worldY);
 }
 
-int BXGraphicsViewerWindow::FillInRealWorldCoordinatesIfPossibleFromLocalScreenCoordinates(Point* point, double* x,
+int ViewerInteraction::FillInRealWorldCoordinatesIfPossibleFromLocalScreenCoordinates(Point* point, double* x,
                                                                                             double* y)
 {
     if (!point || !UsesBinaryAxisClicks() || !chart.dataView || !window.port || !drawing.currentAxis) return 0;
@@ -74,12 +74,12 @@ int BXGraphicsViewerWindow::FillInRealWorldCoordinatesIfPossibleFromLocalScreenC
     return 1;
 }
 
-void BXGraphicsViewerWindow::HoldThePolygonObject(BXOtherPlotObjects* object)
+void ViewerEditCommands::HoldThePolygonObject(BXOtherPlotObjects* object)
 {
     polygonConversion.heldSerial = IsPolygonObject(object) ? object->GetSerialNumber() : 0;
 }
 
-BXOtherPlotObjects* BXGraphicsViewerWindow::TheHeldPolygonObject()
+BXOtherPlotObjects* ViewerEditCommands::TheHeldPolygonObject()
 {
     if (!polygonConversion.heldSerial || !pages.objects) return nullptr;
     for (int32_t i = 0; i < pages.objects->Howmany(); ++i) {
@@ -90,7 +90,7 @@ BXOtherPlotObjects* BXGraphicsViewerWindow::TheHeldPolygonObject()
     return nullptr;
 }
 
-PlainPolygon* BXGraphicsViewerWindow::ConvertTheHeldPolygon()
+PlainPolygon* ViewerEditCommands::ConvertTheHeldPolygon()
 {
     BXOtherPlotObjects* held = TheHeldPolygonObject();
     if (!chart.dataView || !window.port || !held || !drawing.currentAxis) return nullptr;
@@ -104,7 +104,7 @@ PlainPolygon* BXGraphicsViewerWindow::ConvertTheHeldPolygon()
     return polygon;
 }
 
-void BXGraphicsViewerWindow::ConnectSelectedPolygonToChart()
+void ViewerEditCommands::ConnectSelectedPolygonToChart()
 {
     BXOtherPlotObjects* first = nullptr;
     for (int32_t i = 0; pages.objects && i < pages.objects->Howmany() && !first; ++i) {
@@ -135,7 +135,7 @@ void BXGraphicsViewerWindow::ConnectSelectedPolygonToChart()
     HoldThePolygonObject(first);
 }
 
-void BXGraphicsViewerWindow::ConnectThePolygonInRealWorldCoordinatesToChart(char* name)
+void ViewerEditCommands::ConnectThePolygonInRealWorldCoordinatesToChart(char* name)
 {
     PlainPolygon* polygon = ConvertTheHeldPolygon();
     if (!polygon) return;
@@ -160,7 +160,7 @@ void BXGraphicsViewerWindow::ConnectThePolygonInRealWorldCoordinatesToChart(char
     polygonConversion.heldSerial = 0;
 }
 
-void BXGraphicsViewerWindow::PlaceTheTemporaryHolderOfObjectPolygonInRealWorldCoordinatesOnClipboard()
+void ViewerEditCommands::PlaceTheTemporaryHolderOfObjectPolygonInRealWorldCoordinatesOnClipboard()
 {
     std::unique_ptr<PlainPolygon> polygon(ConvertTheHeldPolygon());
     if (!polygon) return;
@@ -173,7 +173,7 @@ void BXGraphicsViewerWindow::PlaceTheTemporaryHolderOfObjectPolygonInRealWorldCo
     polygonConversion.heldSerial = 0;
 }
 
-void BXGraphicsViewerWindow::PlacePolygonOnClipboard(PlainPolygon* polygon, char* xName, char* yName)
+void ViewerEditCommands::PlacePolygonOnClipboard(PlainPolygon* polygon, char* xName, char* yName)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     InternalClipboard* clipboard = app ? app->GetInternalClipboard() : nullptr;
@@ -243,7 +243,7 @@ int PlaceBehindTheViewer(BXTableWindow* sheet, BXGraphicsViewerWindow* viewer)
 
 } // namespace
 
-int BXGraphicsViewerWindow::PlacePolygonInNewWorksheet(PlainPolygon* polygon, char* name)
+int ViewerEditCommands::PlacePolygonInNewWorksheet(PlainPolygon* polygon, char* name)
 {
     BXTableWindow* sheet = NewPolygonWorksheet();
     if (!sheet) return 0;
@@ -261,10 +261,10 @@ int BXGraphicsViewerWindow::PlacePolygonInNewWorksheet(PlainPolygon* polygon, ch
         view->SetValue(i, 0, px);
         view->SetValue(i, 1, py);
     }
-    return PlaceBehindTheViewer(sheet, this);
+    return PlaceBehindTheViewer(sheet, Self());
 }
 
-void BXGraphicsViewerWindow::PlacePolygonsInNewWorksheet(PolygonBuild** polygons, long count, char* name)
+void ViewerEditCommands::PlacePolygonsInNewWorksheet(PolygonBuild** polygons, long count, char* name)
 {
     if (!polygons || count <= 0) return;
     BXTableWindow* sheet = NewPolygonWorksheet();
@@ -293,5 +293,5 @@ void BXGraphicsViewerWindow::PlacePolygonsInNewWorksheet(PolygonBuild** polygons
         }
         ++k;
     }
-    PlaceBehindTheViewer(sheet, this);
+    PlaceBehindTheViewer(sheet, Self());
 }

@@ -272,7 +272,7 @@ private:
 
 }  // namespace
 
-void BXGraphicsViewerWindow::ShowTheTrackedMouse(Point mouse)
+void ViewerEditCommands::ShowTheTrackedMouse(Point mouse)
 {
     DrawMousePositionInPositionPlacard(&mouse);
     DrawMousePositionInRuler(&mouse);
@@ -280,7 +280,7 @@ void BXGraphicsViewerWindow::ShowTheTrackedMouse(Point mouse)
 
 // ---- marquees
 
-int BXGraphicsViewerWindow::TrackMarqueePassive(Point start, Rect* result)
+int ViewerEditCommands::TrackMarqueePassive(Point start, Rect* result)
 {
     if (!result) return 0;
     CurrentPortScope port(GetBaseWindowPort());
@@ -297,7 +297,7 @@ int BXGraphicsViewerWindow::TrackMarqueePassive(Point start, Rect* result)
     return 1;
 }
 
-int BXGraphicsViewerWindow::TrackMarqueePassiveSquare(Point start, Rect* result)
+int ViewerEditCommands::TrackMarqueePassiveSquare(Point start, Rect* result)
 {
     if (!result) return 0;
     Rect area{};
@@ -341,19 +341,19 @@ Point FollowViewerLine(BXGraphicsViewerWindow* viewer, Point fixed, Point moving
 }
 }  // namespace
 
-int BXGraphicsViewerWindow::TrackLineToolPassive(Point start, Rect* end)
+int ViewerEditCommands::TrackLineToolPassive(Point start, Rect* end)
 {
     if (!end) return 0;
-    const Point last = FollowViewerLine(this, start, start);
+    const Point last = FollowViewerLine(Self(), start, start);
     end->top = last.v;
     end->left = last.h;
     return 1;
 }
 
-int BXGraphicsViewerWindow::TrackLinePassiveLineReshape(Point fixed, Point* moving, Rect* end)
+int ViewerEditCommands::TrackLinePassiveLineReshape(Point fixed, Point* moving, Rect* end)
 {
     if (!moving || !end) return 0;
-    const Point last = FollowViewerLine(this, fixed, *moving);
+    const Point last = FollowViewerLine(Self(), fixed, *moving);
     *moving = last;
     end->top = last.v;
     end->left = last.h;
@@ -363,14 +363,14 @@ int BXGraphicsViewerWindow::TrackLinePassiveLineReshape(Point fixed, Point* movi
 // ---- rectangles resized and moved by the direct hits on objects and panes. They are the
 // window's own loops, kept inside the drawing area.
 
-int BXGraphicsViewerWindow::TrackResizeRectPassiveMouseAnyWhere(Point corner, Point fixed, Rect* result)
+int ViewerEditCommands::TrackResizeRectPassiveMouseAnyWhere(Point corner, Point fixed, Rect* result)
 {
     if (!result) return 0;
     MakeBigScreenClipRectForChart(result);
     return BaseWindow::TrackResizeRectPassiveMouseAnyWhere(corner, fixed, result);
 }
 
-int BXGraphicsViewerWindow::TrackResizeRectPassiveConstrainProportionsMouseAnyWhere(Point corner, Point fixed,
+int ViewerEditCommands::TrackResizeRectPassiveConstrainProportionsMouseAnyWhere(Point corner, Point fixed,
                                                                                     Rect* result)
 {
     if (!result) return 0;
@@ -378,14 +378,14 @@ int BXGraphicsViewerWindow::TrackResizeRectPassiveConstrainProportionsMouseAnyWh
     return BaseWindow::TrackResizeRectPassiveConstrainProportionsMouseAnyWhere(corner, fixed, result);
 }
 
-int BXGraphicsViewerWindow::TrackResizeRectPassive(Point corner, Point fixed, Rect* result)
+int ViewerEditCommands::TrackResizeRectPassive(Point corner, Point fixed, Rect* result)
 {
     if (!result) return 0;
     MakeBigScreenClipRectForChart(result);
     return BaseWindow::TrackResizeRectPassive(corner, fixed, result);
 }
 
-int BXGraphicsViewerWindow::TrackResizeRectPassiveConstrainProportions(Point corner, Point fixed, Rect* result)
+int ViewerEditCommands::TrackResizeRectPassiveConstrainProportions(Point corner, Point fixed, Rect* result)
 {
     if (!result) return 0;
     MakeBigScreenClipRectForChart(result);
@@ -393,7 +393,7 @@ int BXGraphicsViewerWindow::TrackResizeRectPassiveConstrainProportions(Point cor
 }
 
 // The rectangle moved with the mouse; the rulers mark both of its corners.
-int BXGraphicsViewerWindow::TrackMoveRectPassive(Point start, Rect* rect, Rect* result)
+int ViewerEditCommands::TrackMoveRectPassive(Point start, Rect* rect, Rect* result)
 {
     if (!rect || !result) return 0;
     Rect area{};
@@ -414,7 +414,7 @@ int BXGraphicsViewerWindow::TrackMoveRectPassive(Point start, Rect* rect, Rect* 
     return 1;
 }
 
-int BXGraphicsViewerWindow::TrackResizeRectPassiveTwoLockedPoints(Point mouse, Point lockedA, Point lockedB,
+int ViewerEditCommands::TrackResizeRectPassiveTwoLockedPoints(Point mouse, Point lockedA, Point lockedB,
                                                                   Rect* result)
 {
     if (!result) return 0;
@@ -422,7 +422,7 @@ int BXGraphicsViewerWindow::TrackResizeRectPassiveTwoLockedPoints(Point mouse, P
     return BaseWindow::TrackResizeRectPassiveTwoLockedPoints(mouse, lockedA, lockedB, result);
 }
 
-int BXGraphicsViewerWindow::TrackResizeRectPassiveTwoLockedPointsHonorRectForInitialMouse(Point mouse, Point lockedA,
+int ViewerEditCommands::TrackResizeRectPassiveTwoLockedPointsHonorRectForInitialMouse(Point mouse, Point lockedA,
                                                                                           Point lockedB, Rect* result,
                                                                                           Rect* honour)
 {
@@ -432,14 +432,14 @@ int BXGraphicsViewerWindow::TrackResizeRectPassiveTwoLockedPointsHonorRectForIni
                                                                                      honour);
 }
 
-int BXGraphicsViewerWindow::TrackMoveRectVectorPassive(Point start, Rect* rects, long count, Rect*, int* dh, int* dv)
+int ViewerEditCommands::TrackMoveRectVectorPassive(Point start, Rect* rects, long count, Rect*, int* dh, int* dv)
 {
     Rect area{};
     MakeBigScreenClipRectForChart(&area);
     return BaseWindow::TrackMoveRectVectorPassive(start, rects, count, &area, dh, dv);
 }
 
-int BXGraphicsViewerWindow::TrackFourCornersPassive(Point start, FourCorners* from, FourCorners* result, Rect*)
+int ViewerEditCommands::TrackFourCornersPassive(Point start, FourCorners* from, FourCorners* result, Rect*)
 {
     Rect area{};
     MakeBigScreenClipRectForChart(&area);
@@ -448,7 +448,7 @@ int BXGraphicsViewerWindow::TrackFourCornersPassive(Point start, FourCorners* fr
 
 // ---- the lasso
 
-int BXGraphicsViewerWindow::TrackLassoPassive(Point start, Rect, ShortXYVector** points)
+int ViewerEditCommands::TrackLassoPassive(Point start, Rect, ShortXYVector** points)
 {
     if (!points) return 0;
     int32_t size = 1000;
@@ -507,7 +507,7 @@ int BXGraphicsViewerWindow::TrackLassoPassive(Point start, Rect, ShortXYVector**
 
 // ---- the zoom box
 
-int BXGraphicsViewerWindow::TrackResizeRectPassiveConstrainProportions(Point click, Point anchor, longRect* proportions,
+int ViewerEditCommands::TrackResizeRectPassiveConstrainProportions(Point click, Point anchor, longRect* proportions,
                                                                        Rect* result)
 {
     if (!result || !proportions) return 0;
@@ -541,7 +541,7 @@ int BXGraphicsViewerWindow::TrackResizeRectPassiveConstrainProportions(Point cli
     return 1;
 }
 
-int BXGraphicsViewerWindow::ConstrainTheZoomToPaneShape()
+int ViewerEditCommands::ConstrainTheZoomToPaneShape()
 {
     const int32_t type = chart.chartType;
     if (type == bxThematicPolygonChart || type == bxThematicPolylineChart) return GetPallettesCheckBoxValue(0) ? 1 : 0;

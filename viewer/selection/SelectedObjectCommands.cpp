@@ -92,7 +92,7 @@ bool TakeTheClipboardImage(int quartz, PicHandle* picture, char*** pdf)
 
 // ---- images
 
-int BXGraphicsViewerWindow::PutThisImageIntoTheFirstSelectedHolder(PicHandle picture, char** pdf, int skipLocked)
+int ViewerEditCommands::PutThisImageIntoTheFirstSelectedHolder(PicHandle picture, char** pdf, int skipLocked)
 {
     for (BXOtherPlotObjects* o : Objects(pages.objects)) {
         if (!o->IsSelected() || !o->CanYouHoldAnImage() || (skipLocked && o->IsLocked())) continue;
@@ -107,7 +107,7 @@ int BXGraphicsViewerWindow::PutThisImageIntoTheFirstSelectedHolder(PicHandle pic
     return 0;
 }
 
-void BXGraphicsViewerWindow::AddImageToTheSelectedFillableObjects()
+void ViewerEditCommands::AddImageToTheSelectedFillableObjects()
 {
     PicHandle picture = nullptr;
     char** pdf = nullptr;
@@ -116,7 +116,7 @@ void BXGraphicsViewerWindow::AddImageToTheSelectedFillableObjects()
     PutThisImageIntoTheFirstSelectedHolder(picture, pdf, 1);
 }
 
-void BXGraphicsViewerWindow::AddImageToTheSelectedFillableObjectsFromClipboard()
+void ViewerEditCommands::AddImageToTheSelectedFillableObjectsFromClipboard()
 {
     PicHandle picture = nullptr;
     char** pdf = nullptr;
@@ -124,7 +124,7 @@ void BXGraphicsViewerWindow::AddImageToTheSelectedFillableObjectsFromClipboard()
     PutThisImageIntoTheFirstSelectedHolder(picture, pdf, 0);
 }
 
-void BXGraphicsViewerWindow::ImagePlaceholderForTheContent(Rect* placeholder)
+void ViewerEditCommands::ImagePlaceholderForTheContent(Rect* placeholder)
 {
     if (!placeholder) return;
     Rect content{};
@@ -140,7 +140,7 @@ void BXGraphicsViewerWindow::ImagePlaceholderForTheContent(Rect* placeholder)
     placeholder->right = static_cast<int32_t>(std::trunc(content.right + hw * -0.05));
 }
 
-void BXGraphicsViewerWindow::FitTheNewImageObjectIntoItsPlaceholder(BXOtherPlotObjects* object,
+void ViewerDrawingLoop::FitTheNewImageObjectIntoItsPlaceholder(BXOtherPlotObjects* object,
                                                                     const longRect& placeholder)
 {
     if (!object) return;
@@ -158,7 +158,7 @@ void BXGraphicsViewerWindow::FitTheNewImageObjectIntoItsPlaceholder(BXOtherPlotO
     }
 }
 
-int BXGraphicsViewerWindow::PlaceThisImageAsANewObject(PicHandle picture, char** pdf)
+int ViewerEditCommands::PlaceThisImageAsANewObject(PicHandle picture, char** pdf)
 {
     Rect placeholder{};
     ImagePlaceholderForTheContent(&placeholder);
@@ -190,7 +190,7 @@ int BXGraphicsViewerWindow::PlaceThisImageAsANewObject(PicHandle picture, char**
     return 1;
 }
 
-void BXGraphicsViewerWindow::AddImageToTheViewerAsFilledObjectObjects()
+void ViewerEditCommands::AddImageToTheViewerAsFilledObjectObjects()
 {
     PicHandle picture = nullptr;
     char** pdf = nullptr;
@@ -199,7 +199,7 @@ void BXGraphicsViewerWindow::AddImageToTheViewerAsFilledObjectObjects()
     PlaceThisImageAsANewObject(picture, pdf);
 }
 
-void BXGraphicsViewerWindow::AddImageToTheViewerAsFilledObjectObjectsFromClipboard()
+void ViewerEditCommands::AddImageToTheViewerAsFilledObjectObjectsFromClipboard()
 {
     PicHandle picture = nullptr;
     char** pdf = nullptr;
@@ -207,7 +207,7 @@ void BXGraphicsViewerWindow::AddImageToTheViewerAsFilledObjectObjectsFromClipboa
     PlaceThisImageAsANewObject(picture, pdf);
 }
 
-void BXGraphicsViewerWindow::SetPictureFrameForSelectedObjects(long percent)
+void ViewerEditCommands::SetPictureFrameForSelectedObjects(long percent)
 {
     const long v = static_cast<long>(std::trunc(percent * GetImageWellScaling()));
     if (v <= 0) return;
@@ -216,7 +216,7 @@ void BXGraphicsViewerWindow::SetPictureFrameForSelectedObjects(long percent)
 
 // ---- the grid
 
-void BXGraphicsViewerWindow::SnapSelectedObjectsToGrid(int mode)
+void ViewerEditCommands::SnapSelectedObjectsToGrid(int mode)
 {
     auto wideEnough = [](const longRect& f) { return f.right - f.left >= 3 && f.bottom - f.top >= 3; };
     auto nearest = [this](long h, long v, long* gh, long* gv) {
@@ -272,19 +272,19 @@ void BXGraphicsViewerWindow::SnapSelectedObjectsToGrid(int mode)
 
 // ---- fills, lines and tags
 
-void BXGraphicsViewerWindow::RemoveFillFromAllSelectedOtherObjects()
+void ViewerEditCommands::RemoveFillFromAllSelectedOtherObjects()
 {
     for (BXOtherPlotObjects* o : SelectedObjects(pages.objects, true))
         if (IsFilledKind(o->GetState())) o->RemoveFill();
 }
 
-void BXGraphicsViewerWindow::RemoveLineFromAllSelectedOtherObjects()
+void ViewerEditCommands::RemoveLineFromAllSelectedOtherObjects()
 {
     for (BXOtherPlotObjects* o : SelectedObjects(pages.objects, true))
         if (o->GetState() >= 2 && o->GetState() <= 9) o->RemoveLine();
 }
 
-void BXGraphicsViewerWindow::RemoveEquationTagFromAllSelectedOtherObjects()
+void ViewerEditCommands::RemoveEquationTagFromAllSelectedOtherObjects()
 {
     // Selected or not: afterwards a recomputed regression rewrites none of these texts.
     for (BXOtherPlotObjects* o : Objects(pages.objects))
@@ -295,63 +295,63 @@ void BXGraphicsViewerWindow::RemoveEquationTagFromAllSelectedOtherObjects()
         if (TheViewersSwapSpace* record = GetPointerToLiveCharsDataBlocktNo(i)) record->curveFit.equationLabel = 0;
 }
 
-void BXGraphicsViewerWindow::SetLineTerminationForAllSelectedOtherObjects(int termination)
+void ViewerEditCommands::SetLineTerminationForAllSelectedOtherObjects(int termination)
 {
     for (BXOtherPlotObjects* o : SelectedObjects(pages.objects, true)) o->SetLineTermination(termination);
 }
 
-void BXGraphicsViewerWindow::SetLineThicknessForAllSelectedOtherObjects(int thickness)
+void ViewerEditCommands::SetLineThicknessForAllSelectedOtherObjects(int thickness)
 {
     for (BXOtherPlotObjects* o : SelectedObjects(pages.objects, true)) o->SetLineThickness(thickness);
 }
 
-void BXGraphicsViewerWindow::SetLineTypeForAllSelectedOtherObjects(int type)
+void ViewerEditCommands::SetLineTypeForAllSelectedOtherObjects(int type)
 {
     for (BXOtherPlotObjects* o : SelectedObjects(pages.objects, false)) o->SetLineType(type);
 }
 
 // ---- flips, locks, smoothing and selection
 
-void BXGraphicsViewerWindow::FlipHorizontalForRelevantSelectedOtherObjects()
+void ViewerEditCommands::FlipHorizontalForRelevantSelectedOtherObjects()
 {
     for (BXOtherPlotObjects* o : SelectedObjects(pages.objects, true)) o->FlipHorizontal();
 }
 
-void BXGraphicsViewerWindow::FlipVerticalForRelevantSelectedOtherObjects()
+void ViewerEditCommands::FlipVerticalForRelevantSelectedOtherObjects()
 {
     for (BXOtherPlotObjects* o : SelectedObjects(pages.objects, true)) o->FlipVertical();
 }
 
-void BXGraphicsViewerWindow::LockAllSelectedOtherObjects()
+void ViewerEditCommands::LockAllSelectedOtherObjects()
 {
     for (BXOtherPlotObjects* o : SelectedObjects(pages.objects, false)) o->SetLockState(1);
 }
 
-void BXGraphicsViewerWindow::UnlockAllSelectedOtherObjects()
+void ViewerEditCommands::UnlockAllSelectedOtherObjects()
 {
     for (BXOtherPlotObjects* o : SelectedObjects(pages.objects, false)) o->SetLockState(0);
 }
 
-int BXGraphicsViewerWindow::LockAllSelectedObjects()
+int ViewerEditCommands::LockAllSelectedObjects()
 {
     LockAllSelectedOtherObjects();
     return LockAllSelectedChartsAndLegends();
 }
 
-int BXGraphicsViewerWindow::UnlockAllSelectedObjects()
+int ViewerEditCommands::UnlockAllSelectedObjects()
 {
     UnlockAllSelectedOtherObjects();
     return UnLockAllSelectedChartsAndLegends();
 }
 
-void BXGraphicsViewerWindow::SmoothAllPointsForRelevantSelectedOtherObjects()
+void ViewerEditCommands::SmoothAllPointsForRelevantSelectedOtherObjects()
 {
     for (BXOtherPlotObjects* o : SelectedObjects(pages.objects, true))
         if ((o->GetState() == kPageObjectPolygon || o->GetState() == kPageObjectFilledPolygon) && !o->SmoothAllPoints())
             SendCharMessage("@ smo 71hh");
 }
 
-void BXGraphicsViewerWindow::UnSmoothAllPointsForRelevantSelectedOtherObjects()
+void ViewerEditCommands::UnSmoothAllPointsForRelevantSelectedOtherObjects()
 {
     for (BXOtherPlotObjects* o : SelectedObjects(pages.objects, true))
         if ((o->GetState() == kPageObjectPolygon || o->GetState() == kPageObjectFilledPolygon) &&
@@ -359,7 +359,7 @@ void BXGraphicsViewerWindow::UnSmoothAllPointsForRelevantSelectedOtherObjects()
             SendCharMessage("@ uns 71hh");
 }
 
-int BXGraphicsViewerWindow::UnSelectAllOtherObjects()
+int ViewerEditCommands::UnSelectAllOtherObjects()
 {
     int n = 0;
     for (BXOtherPlotObjects* o : SelectedObjects(pages.objects, false)) {
@@ -392,7 +392,7 @@ bool CloneTheSelection(VoidPointerStack* list, int offset, std::vector<BXOtherPl
 }
 } // namespace
 
-void BXGraphicsViewerWindow::DuplicateAllSelectedOtherObjects()
+void ViewerEditCommands::DuplicateAllSelectedOtherObjects()
 {
     if (!pages.objects) return;
     VoidPointerStack clones;
@@ -414,7 +414,7 @@ void BXGraphicsViewerWindow::DuplicateAllSelectedOtherObjects()
     }
 }
 
-VoidPointerStack* BXGraphicsViewerWindow::DuplicateAllSelectedAndGiveMeThatNewStack()
+VoidPointerStack* ViewerEditCommands::DuplicateAllSelectedAndGiveMeThatNewStack()
 {
     if (!AreThereAnyOtherObjectsSelected()) return nullptr;
     auto* clones = new (std::nothrow) VoidPointerStack;
@@ -429,7 +429,7 @@ VoidPointerStack* BXGraphicsViewerWindow::DuplicateAllSelectedAndGiveMeThatNewSt
 
 // ---- the contextual menus
 
-int BXGraphicsViewerWindow::OpenTheZLevelPaletteEditor(Rect* origin)
+int ViewerDrawingLoop::OpenTheZLevelPaletteEditor(Rect* origin)
 {
     if (legendEditors.palette) return 0;
     legendEditors.paletteMode = kZLevelPurpose;
@@ -521,7 +521,7 @@ void BXGraphicsViewerWindow::HandleOperateOnSelectedOtherObjectsMenu(int secondL
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::HandleOperateOnSelectedLiveChartsEtc(int item, int menu)
+void ViewerEditCommands::HandleOperateOnSelectedLiveChartsEtc(int item, int menu)
 {
     if (menu == kChartsMenu) {
         if (item == 1) LockAllSelectedObjects();

@@ -29,12 +29,12 @@ void Shift(longRect& r, int32_t dh, int32_t dv)
 bool Usable(SelectionClass* s) { return s && s->IsUsable(); }
 } // namespace
 
-int BXGraphicsViewerWindow::SecondLegendIsInPlay()
+int ViewerDrawingLoop::SecondLegendIsInPlay()
 {
     return ChartTypeHasSecondLegend(chart.chartType) || AColorBarLegendIsDrawnAtSecondPos() ? 1 : 0;
 }
 
-int BXGraphicsViewerWindow::SecondLegendIsInPlay(TheViewersSwapSpace* record)
+int ViewerDrawingLoop::SecondLegendIsInPlay(TheViewersSwapSpace* record)
 {
     if (!record) return 0;
     return ChartTypeHasSecondLegend(record->chartType) || AColorBarLegendIsDrawnAtSecondPos(record) ? 1 : 0;
@@ -58,7 +58,7 @@ void SelectChartPart(BXGraphicsViewerWindow* v, PlotableObject* r, ChartPart par
 }
 } // namespace
 
-int BXGraphicsViewerWindow::CountExistingSelections(SelectionClass* s)
+int ViewerEditCommands::CountExistingSelections(SelectionClass* s)
 {
     if (!Usable(s)) return -1;
     int n = 0;
@@ -70,7 +70,7 @@ int BXGraphicsViewerWindow::CountExistingSelections(SelectionClass* s)
     return n;
 }
 
-int BXGraphicsViewerWindow::UnSelectAllSelectionsIfRequired(SelectionClass* s, int shift, int option, int command)
+int ViewerEditCommands::UnSelectAllSelectionsIfRequired(SelectionClass* s, int shift, int option, int command)
 {
     if (shift || option) return 0;
     if (command && CountExistingSelections(s) > 0) return 0;
@@ -84,7 +84,7 @@ int BXGraphicsViewerWindow::UnSelectAllSelectionsIfRequired(SelectionClass* s, i
     return changes;
 }
 
-void BXGraphicsViewerWindow::ModifySelectionsAccordingToHitStructure(SelectionClass* s, int, int, int)
+void ViewerEditCommands::ModifySelectionsAccordingToHitStructure(SelectionClass* s, int, int, int)
 {
     if (!Usable(s)) return;
     s->selectionMade = 0;
@@ -94,7 +94,7 @@ void BXGraphicsViewerWindow::ModifySelectionsAccordingToHitStructure(SelectionCl
         if (r->mainHit != kHitNone) {
             if (SelectionOperationsIsAChart(r)) {
                 if (!SelectionOperationsIsInterior(r->mainHit)) {
-                    SelectChartPart(this, r, kPane);
+                    SelectChartPart(Self(), r, kPane);
                     s->selectionMade = 1;
                     return;
                 }
@@ -107,12 +107,12 @@ void BXGraphicsViewerWindow::ModifySelectionsAccordingToHitStructure(SelectionCl
             }
         }
         if (r->legendHit != kHitNone) {
-            SelectChartPart(this, r, kFirstLegend);
+            SelectChartPart(Self(), r, kFirstLegend);
             s->selectionMade = 1;
             return;
         }
         if (r->secondLegendHit != kHitNone) {
-            SelectChartPart(this, r, kSecondLegend);
+            SelectChartPart(Self(), r, kSecondLegend);
             s->selectionMade = 1;
             return;
         }
@@ -123,13 +123,13 @@ void BXGraphicsViewerWindow::ModifySelectionsAccordingToHitStructure(SelectionCl
         PlotableObject* r = s->zOrder[i];
         if (!SelectionOperationsIsAChart(r) || r->mainHit == kHitNone) continue;
         if (plotAreaHits > 0 && !r->plotAreaHit) continue;
-        SelectChartPart(this, r, kPane);
+        SelectChartPart(Self(), r, kPane);
         s->selectionMade = 1;
         return;
     }
 }
 
-void BXGraphicsViewerWindow::EnsureAllGroupsAreJointlySelectedAndLocksAreJoint(SelectionClass*)
+void ViewerEditCommands::EnsureAllGroupsAreJointlySelectedAndLocksAreJoint(SelectionClass*)
 {
     if (HowmanyPlottableGraphicObjectsOfThisType(1) < 2 || !pages.chartList) return;
     const long n = HowmanyViewerLiveChartsInSwapSpace();
@@ -154,7 +154,7 @@ void BXGraphicsViewerWindow::EnsureAllGroupsAreJointlySelectedAndLocksAreJoint(S
     }
 }
 
-void BXGraphicsViewerWindow::SelectAll(SelectionClass* s)
+void ViewerEditCommands::SelectAll(SelectionClass* s)
 {
     if (!Usable(s)) return;
     for (long i = 0; i < s->zOrderCount; ++i) {
@@ -164,9 +164,9 @@ void BXGraphicsViewerWindow::SelectAll(SelectionClass* s)
             r->selected = 1;
             continue;
         }
-        SelectChartPart(this, r, kPane);
-        SelectChartPart(this, r, kFirstLegend);
-        SelectChartPart(this, r, kSecondLegend);
+        SelectChartPart(Self(), r, kPane);
+        SelectChartPart(Self(), r, kFirstLegend);
+        SelectChartPart(Self(), r, kSecondLegend);
     }
 }
 

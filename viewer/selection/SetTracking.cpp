@@ -93,7 +93,7 @@ private:
 
 } // namespace
 
-void BXGraphicsViewerWindow::TrackMoveRectVectorPassiveWithEncapsulator(Point start, Rect* rects, long count, Rect*,
+void ViewerEditCommands::TrackMoveRectVectorPassiveWithEncapsulator(Point start, Rect* rects, long count, Rect*,
                                                                         Rect* frame, int* dh, int* dv)
 {
     if (dh) *dh = 0;
@@ -181,7 +181,7 @@ void BXGraphicsViewerWindow::TrackMoveRectVectorPassiveWithEncapsulator(Point st
     HandleDrag(setTracking.lastDragFlavour, dragged);
 }
 
-void BXGraphicsViewerWindow::TrackResizeRectsVectorPassiveWithEncapsulator(Rect* rects, unsigned char* kinds,
+void ViewerEditCommands::TrackResizeRectsVectorPassiveWithEncapsulator(Rect* rects, unsigned char* kinds,
                                                                           long count, Point moving, Point fixed,
                                                                           Rect* result, Rect*, int constrain,
                                                                           int lockH, int lockV)

@@ -128,7 +128,7 @@ double PolishedMinimum(BXVirtualDataBase* view, long variable, double minimum)
 }
 } // namespace
 
-void BXGraphicsViewerWindow::MapAxisMembersToVariableIndices(long* lowerX, long* leftY, long* upperX, long* rightY)
+void ViewerDrawingLoop::MapAxisMembersToVariableIndices(long* lowerX, long* leftY, long* upperX, long* rightY)
 {
     const AxisSlots s =
         SlotsOfChart(chart.chartType, chart.chartType == bxQCChartFamilyChartID ? GetPallettesPopupMenuValue(0) : 0);
@@ -138,7 +138,7 @@ void BXGraphicsViewerWindow::MapAxisMembersToVariableIndices(long* lowerX, long*
     if (rightY) *rightY = VariableOfSlot(chart, s.rightY);
 }
 
-void BXGraphicsViewerWindow::InstallVariableFormatsInBinaryAxis(AxisProperty* axes, int onlyIncompatible)
+void ViewerDrawingLoop::InstallVariableFormatsInBinaryAxis(AxisProperty* axes, int onlyIncompatible)
 {
     if (!axes) return;
     long v[4];
@@ -155,7 +155,7 @@ void BXGraphicsViewerWindow::InstallVariableFormatsInBinaryAxis(AxisProperty* ax
         axes->SetVariableFormatForXAndYOnlyIfIncompatible(&f[0], &f[1], &f[2], &f[3]);
 }
 
-int BXGraphicsViewerWindow::InstallVariableFormatsInBinaryAxis(AxisProperty* axes, long xVariable, long yVariable)
+int ViewerDrawingLoop::InstallVariableFormatsInBinaryAxis(AxisProperty* axes, long xVariable, long yVariable)
 {
     if (!axes) return static_cast<int>(xVariable);
     VariableFormatRec x, y;
@@ -167,7 +167,7 @@ int BXGraphicsViewerWindow::InstallVariableFormatsInBinaryAxis(AxisProperty* axe
     return y.kind;
 }
 
-void BXGraphicsViewerWindow::PolishMinValuesIfExtendedDateFormat(double* lowerXMin, double* upperXMin,
+void ViewerDrawingLoop::PolishMinValuesIfExtendedDateFormat(double* lowerXMin, double* upperXMin,
                                                                   double* leftYMin, double* rightYMin)
 {
     long v[4];
@@ -177,7 +177,7 @@ void BXGraphicsViewerWindow::PolishMinValuesIfExtendedDateFormat(double* lowerXM
         if (m[i]) *m[i] = PolishedMinimum(chart.dataView, v[i], *m[i]);
 }
 
-void BXGraphicsViewerWindow::PolishMinValuesIfExtendedDateFormat(double* xMin, double* yMin, long xVariable,
+void ViewerDrawingLoop::PolishMinValuesIfExtendedDateFormat(double* xMin, double* yMin, long xVariable,
                                                                   long yVariable)
 {
     if (xMin) *xMin = PolishedMinimum(chart.dataView, xVariable, *xMin);

@@ -394,27 +394,27 @@ void CategoryOnSide(BXGraphicsViewerWindow* viewer, GraphicsPort* port, const Ca
 
 } // namespace
 
-void BXGraphicsViewerWindow::DrawCategoryXLabel(GraphicsPort* port, double x, char* label, long index,
+void ViewerDrawingLoop::DrawCategoryXLabel(GraphicsPort* port, double x, char* label, long index,
                                                 double* lowerReach, double* upperReach)
 {
     CategoryItems it{};
     if (!port || !ItemsOf(drawing.currentAxis, &it) || !label || !label[0]) return;
-    CategoryOnSide(this, port, it, kLowerX, x, label, index, lowerReach);
-    if (it.upperX && it.upperX->GetAxisState()) CategoryOnSide(this, port, it, kUpperX, x, label, index, upperReach);
+    CategoryOnSide(Self(), port, it, kLowerX, x, label, index, lowerReach);
+    if (it.upperX && it.upperX->GetAxisState()) CategoryOnSide(Self(), port, it, kUpperX, x, label, index, upperReach);
     port->SetTextRotationAngle(0);
 }
 
-void BXGraphicsViewerWindow::DrawCategoryYLabel(GraphicsPort* port, double y, char* label, long index,
+void ViewerDrawingLoop::DrawCategoryYLabel(GraphicsPort* port, double y, char* label, long index,
                                                 double* leftReach, double* rightReach)
 {
     CategoryItems it{};
     if (!port || !ItemsOf(drawing.currentAxis, &it) || !label || !label[0]) return;
-    CategoryOnSide(this, port, it, kLeftY, y, label, index, leftReach);
-    if (it.rightY && it.rightY->GetAxisState()) CategoryOnSide(this, port, it, kRightY, y, label, index, rightReach);
+    CategoryOnSide(Self(), port, it, kLeftY, y, label, index, leftReach);
+    if (it.rightY && it.rightY->GetAxisState()) CategoryOnSide(Self(), port, it, kRightY, y, label, index, rightReach);
     port->SetTextRotationAngle(0);
 }
 
-void BXGraphicsViewerWindow::DrawCategoryXMajorTickAndGrid(GraphicsPort* port, double x, double*, double*)
+void ViewerDrawingLoop::DrawCategoryXMajorTickAndGrid(GraphicsPort* port, double x, double*, double*)
 {
     CategoryItems it{};
     if (!port || !ItemsOf(drawing.currentAxis, &it)) return;
@@ -422,7 +422,7 @@ void BXGraphicsViewerWindow::DrawCategoryXMajorTickAndGrid(GraphicsPort* port, d
     if (it.upperX && it.upperX->GetAxisState()) TickAndGrid(port, GeometryOf(it, kUpperX), x);
 }
 
-void BXGraphicsViewerWindow::DrawCategoryXLabelMinorTick(GraphicsPort* port, double x, long, double*, double*)
+void ViewerDrawingLoop::DrawCategoryXLabelMinorTick(GraphicsPort* port, double x, long, double*, double*)
 {
     CategoryItems it{};
     if (!port || !ItemsOf(drawing.currentAxis, &it)) return;
@@ -430,7 +430,7 @@ void BXGraphicsViewerWindow::DrawCategoryXLabelMinorTick(GraphicsPort* port, dou
     TickAt(port, g, x, g.item->GetMinorTickType(), g.item->GetMinorTickLength(), g.item->GetMinorTagPenThickness());
 }
 
-void BXGraphicsViewerWindow::DrawCategoryXTitle(GraphicsPort* port, char* title, double lowerAnchor,
+void ViewerDrawingLoop::DrawCategoryXTitle(GraphicsPort* port, char* title, double lowerAnchor,
                                                 double upperAnchor)
 {
     CategoryItems it{};
@@ -461,7 +461,7 @@ void BXGraphicsViewerWindow::DrawCategoryXTitle(GraphicsPort* port, char* title,
     port->SetTextRotationAngle(0);
 }
 
-void BXGraphicsViewerWindow::DrawCategoryYTitle(GraphicsPort* port, char* title, double leftAnchor, double rightAnchor)
+void ViewerDrawingLoop::DrawCategoryYTitle(GraphicsPort* port, char* title, double leftAnchor, double rightAnchor)
 {
     CategoryItems it{};
     if (!port || !ItemsOf(drawing.currentAxis, &it)) return;
@@ -491,13 +491,13 @@ void BXGraphicsViewerWindow::DrawCategoryYTitle(GraphicsPort* port, char* title,
     port->SetTextRotationAngle(0);
 }
 
-void BXGraphicsViewerWindow::DrawCategorySubVarXTitle(GraphicsPort* port, char* text, double x, double y, double)
+void ViewerDrawingLoop::DrawCategorySubVarXTitle(GraphicsPort* port, char* text, double x, double y, double)
 {
     double start = x, end = x;
     DrawCategorySubVarXTitle(port, &text, &start, &end, 1, y, 0);
 }
 
-void BXGraphicsViewerWindow::DrawCategorySubVarXTitle(GraphicsPort* port, char** texts, double* starts, double* ends,
+void ViewerDrawingLoop::DrawCategorySubVarXTitle(GraphicsPort* port, char** texts, double* starts, double* ends,
                                                       long count, double y, double)
 {
     CategoryItems it{};
@@ -622,14 +622,14 @@ void BarSeriesLabel(GraphicsPort* port, BarSeriesAxisProperty& bars, double x, d
 
 } // namespace
 
-void BXGraphicsViewerWindow::DrawCategoryXLabelForHorizontalBarSeries(GraphicsPort* port, double x, char* label,
+void ViewerDrawingLoop::DrawCategoryXLabelForHorizontalBarSeries(GraphicsPort* port, double x, char* label,
                                                                       long index, double y, double* reach)
 {
     if (!port) return;
     BarSeriesLabel(port, mirrors.barSeriesAxis, x, y, label, index, reach, true);
 }
 
-void BXGraphicsViewerWindow::DrawCategoryYLabelForHorizontalBarSeries(GraphicsPort* port, double x, char* label,
+void ViewerDrawingLoop::DrawCategoryYLabelForHorizontalBarSeries(GraphicsPort* port, double x, char* label,
                                                                       long index, double y, double* reach)
 {
     if (!port) return;

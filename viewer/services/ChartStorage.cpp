@@ -11,7 +11,7 @@
 
 #include <new>
 
-void BXGraphicsViewerWindow::ForgetAllDynamicStorage()
+void ViewerDrawingLoop::ForgetAllDynamicStorage()
 {
     TheViewersSwapSpace& r = chart;
     r.objectStates = r.variableStates = nullptr;

@@ -127,13 +127,13 @@ const char* DashMask(int lineType)
 
 } // namespace
 
-double BXGraphicsViewerWindow::GetConfidencePercentLevelFromPopupValue(int code)
+double ViewerDrawingLoop::GetConfidencePercentLevelFromPopupValue(int code)
 {
     static const double percent[] = {95, 85, 87.5, 90, 92.5, 95, 97.5, 99};
     return code >= 0 && code < 8 ? percent[code] : 95;
 }
 
-void BXGraphicsViewerWindow::GetConfidenceDefs(LinearTrendObject* trend, int* shown, int* filled, int* code)
+void ViewerDrawingLoop::GetConfidenceDefs(LinearTrendObject* trend, int* shown, int* filled, int* code)
 {
     *shown = *filled = *code = 0;
     if (!trend || trend->kind == kThroughOrigin || trend->kind == kReducedMajorAxis) return;
@@ -149,40 +149,40 @@ void BXGraphicsViewerWindow::GetConfidenceDefs(LinearTrendObject* trend, int* sh
     }
 }
 
-void BXGraphicsViewerWindow::SetRGBColorForRegressionLine(GraphicsPort* port, RGBColor* colour)
+void ViewerDrawingLoop::SetRGBColorForRegressionLine(GraphicsPort* port, RGBColor* colour)
 {
     const ThemeOverride& o = themeOverrides[kRegressionLineOverride];
     port->RGBForeColor(o.on ? &o.colour : colour);
 }
 
-void BXGraphicsViewerWindow::SetRGBColorForConfidenceOutline(GraphicsPort* port, RGBColor* colour)
+void ViewerDrawingLoop::SetRGBColorForConfidenceOutline(GraphicsPort* port, RGBColor* colour)
 {
     port->RGBForeColor(GetPointerToRelevantConfidenceOutlineColor(colour));
 }
 
-void BXGraphicsViewerWindow::SetRGBColorForConfidenceFill(GraphicsPort* port, RGBColor* colour)
+void ViewerDrawingLoop::SetRGBColorForConfidenceFill(GraphicsPort* port, RGBColor* colour)
 {
     port->RGBForeColor(GetPointerToRelevantConfidenceFillColor(colour));
 }
 
-void BXGraphicsViewerWindow::ChangeColorOfRGBColModForConfidenceFill(RGBColMod* mod, RGBColor* colour)
+void ViewerDrawingLoop::ChangeColorOfRGBColModForConfidenceFill(RGBColMod* mod, RGBColor* colour)
 {
     if (mod) mod->ChangeColor(GetPointerToRelevantConfidenceFillColor(colour));
 }
 
-RGBColor* BXGraphicsViewerWindow::GetPointerToRelevantConfidenceOutlineColor(RGBColor* colour)
+RGBColor* ViewerDrawingLoop::GetPointerToRelevantConfidenceOutlineColor(RGBColor* colour)
 {
     ThemeOverride& o = themeOverrides[kConfidenceOutlineOverride];
     return o.on ? &o.colour : colour;
 }
 
-RGBColor* BXGraphicsViewerWindow::GetPointerToRelevantConfidenceFillColor(RGBColor* colour)
+RGBColor* ViewerDrawingLoop::GetPointerToRelevantConfidenceFillColor(RGBColor* colour)
 {
     ThemeOverride& o = themeOverrides[kConfidenceFillOverride];
     return o.on ? &o.colour : colour;
 }
 
-RGBColor* BXGraphicsViewerWindow::GetPointerToLegendItemOutlineColor()
+RGBColor* ViewerDrawingLoop::GetPointerToLegendItemOutlineColor()
 {
     static RGBColor headless{0, 0, 0};
     RGBColor* shared = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetLegendOutlineColor() : &headless;
@@ -193,7 +193,7 @@ RGBColor* BXGraphicsViewerWindow::GetPointerToLegendItemOutlineColor()
     return shared;
 }
 
-void BXGraphicsViewerWindow::DrawCurveFits(double xMin, double xMax, double yMin, double yMax, GraphicsPort* port,
+void ViewerDrawingLoop::DrawCurveFits(double xMin, double xMax, double yMin, double yMax, GraphicsPort* port,
                                            int orientation)
 {
     drawing.curveFitsServed = 1;
@@ -231,7 +231,7 @@ void BXGraphicsViewerWindow::DrawCurveFits(double xMin, double xMax, double yMin
         bottom -= trailing(axes->GetLowerXAxis());
     }
     Rect frame{clamp16(top), clamp16(left), clamp16(bottom), clamp16(right)};
-    FrameClip clip(this, port, &frame, true);
+    FrameClip clip(Self(), port, &frame, true);
     if (!clip.ok || clip.empty) return;
 
     RGBColor settingsColour = s.curveColor;

@@ -110,13 +110,13 @@ int MinimumPoints(int kind, int order)
 }
 } // namespace
 
-void BXGraphicsViewerWindow::CurveFitMayHaveChanged()
+void ViewerDrawingLoop::CurveFitMayHaveChanged()
 {
     window.curveFitRefresh = 1;
     refitPending = 1;
 }
 
-void BXGraphicsViewerWindow::FillInTheLinearTrendEquation(LinearTrendObject* fit, int orientation, int equationMode,
+void ViewerDrawingLoop::FillInTheLinearTrendEquation(LinearTrendObject* fit, int orientation, int equationMode,
                                                           char* text, size_t size)
 {
     if (!text || size == 0) return;
@@ -142,33 +142,33 @@ void BXGraphicsViewerWindow::FillInTheLinearTrendEquation(LinearTrendObject* fit
     CopyTextWithinSize(text, size, out.c_str());
 }
 
-void BXGraphicsViewerWindow::SetLinePropertyForLinearTrendObject(LinearTrendObject* fit, long seriesIndex)
+void ViewerDrawingLoop::SetLinePropertyForLinearTrendObject(LinearTrendObject* fit, long seriesIndex)
 {
-    SeriesLook l = LookOf(this, seriesIndex);
+    SeriesLook l = LookOf(Self(), seriesIndex);
     if (!fit || !l.defined) return;
     fit->DefineLineProperty(&l.line, l.thickness, l.type, &l.beltOutline, &l.beltFill, l.beltThickness, l.beltType,
                             l.fill);
 }
 
-void BXGraphicsViewerWindow::SetLinePropertyForGeneralizedRegressionObect(GeneralizedRegressionObject* fit,
+void ViewerDrawingLoop::SetLinePropertyForGeneralizedRegressionObect(GeneralizedRegressionObject* fit,
                                                                           long seriesIndex)
 {
-    SeriesLook l = LookOf(this, seriesIndex);
+    SeriesLook l = LookOf(Self(), seriesIndex);
     if (!fit || !l.defined) return;
     fit->DefineLineProperty(&l.line, l.thickness, l.type, &l.beltOutline, &l.beltFill, l.beltThickness, l.beltType);
 }
 
-void BXGraphicsViewerWindow::SetLinePropertyForNaturalSplineObject(NaturalSpline* fit, long seriesIndex)
+void ViewerDrawingLoop::SetLinePropertyForNaturalSplineObject(NaturalSpline* fit, long seriesIndex)
 {
-    SeriesLook l = LookOf(this, seriesIndex);
+    SeriesLook l = LookOf(Self(), seriesIndex);
     if (!fit || !l.defined) return;
     fit->DefineLineProperty(&l.line, l.thickness, l.type, &l.beltOutline, &l.beltFill, l.beltThickness, l.beltType);
 }
 
-void BXGraphicsViewerWindow::SetLinePropertyForOtherEquationTextPlotObject(BXOtherPlotObjects* text, long seriesIndex)
+void ViewerDrawingLoop::SetLinePropertyForOtherEquationTextPlotObject(BXOtherPlotObjects* text, long seriesIndex)
 {
     if (!text) return;
-    SeriesLook l = LookOf(this, seriesIndex);
+    SeriesLook l = LookOf(Self(), seriesIndex);
     RGBColor colour = l.defined ? l.line : chart.curveFit.curveColor;
     const int thickness = l.defined ? l.thickness : chart.curveFit.penThickness;
     text->SetInsertedAsEquation(1, thickness, l.defined ? l.type : 1, &colour,
@@ -182,7 +182,7 @@ bool IsAFreeStandingEquationText(BXOtherPlotObjects* o)
 }
 } // namespace
 
-void BXGraphicsViewerWindow::MarkAllTextAsEquationOfThisChartPaneAsUnused()
+void ViewerDrawingLoop::MarkAllTextAsEquationOfThisChartPaneAsUnused()
 {
     if (!drawing.chartDrawing || !pages.objects) return;
     const auto pane = static_cast<unsigned long long>(drawing.currentPaneID);
@@ -192,7 +192,7 @@ void BXGraphicsViewerWindow::MarkAllTextAsEquationOfThisChartPaneAsUnused()
     }
 }
 
-BXOtherPlotObjects* BXGraphicsViewerWindow::GetPointerToEquationObjectIfItCanBeReusedForThisChartPane()
+BXOtherPlotObjects* ViewerDrawingLoop::GetPointerToEquationObjectIfItCanBeReusedForThisChartPane()
 {
     if (!drawing.chartDrawing || !pages.objects) return nullptr;
     const auto pane = static_cast<unsigned long long>(drawing.currentPaneID);
@@ -203,7 +203,7 @@ BXOtherPlotObjects* BXGraphicsViewerWindow::GetPointerToEquationObjectIfItCanBeR
     return nullptr;
 }
 
-void BXGraphicsViewerWindow::RemoveTheEquationTextsOfThisChartPane(int64_t pane)
+void ViewerDrawingLoop::RemoveTheEquationTextsOfThisChartPane(int64_t pane)
 {
     if (!pages.objects) return;
     // The page's list is rebuilt only when the pane has an equation to lose.
@@ -241,7 +241,7 @@ void BXGraphicsViewerWindow::RemoveTheEquationTextsOfThisChartPane(int64_t pane)
     pages.objects = kept;
 }
 
-void BXGraphicsViewerWindow::RemoveAllTextAsEquation()
+void ViewerDrawingLoop::RemoveAllTextAsEquation()
 {
     // The page's pass only frees the texts for reuse: each pane removes and replaces its own
     // when it fits again, so the panes a pass does not redraw keep theirs.
@@ -252,7 +252,7 @@ void BXGraphicsViewerWindow::RemoveAllTextAsEquation()
     }
 }
 
-void BXGraphicsViewerWindow::InstallTextAsEquation(char* text, long slot, long seriesIndex)
+void ViewerDrawingLoop::InstallTextAsEquation(char* text, long slot, long seriesIndex)
 {
     if (chart.chartType == bxTheMatrixScatterID) return;  // matrix cells fit but show no equations
     ++drawing.equationCounters[0];
@@ -315,7 +315,7 @@ void BXGraphicsViewerWindow::InstallTextAsEquation(char* text, long slot, long s
     o->StartToReportChanges();
 }
 
-void BXGraphicsViewerWindow::GenerateCurveFitIfRequired(double** columns, long fitCount, long baseColumn,
+void ViewerDrawingLoop::GenerateCurveFitIfRequired(double** columns, long fitCount, long baseColumn,
                                                         long pointCount, int orientation, long slotOffset,
                                                         long* seriesVariables, long baseVariable)
 {
@@ -425,7 +425,7 @@ void BXGraphicsViewerWindow::GenerateCurveFitIfRequired(double** columns, long f
     }
 }
 
-void BXGraphicsViewerWindow::GenerateCurveFitIfRequiredMultiGroupYposAtIndex1(double** xy, long pointCount,
+void ViewerDrawingLoop::GenerateCurveFitIfRequiredMultiGroupYposAtIndex1(double** xy, long pointCount,
                                                                               int orientation, long* groupOfPoint,
                                                                               long groupCount, RGBColor* groupColours,
                                                                               long* groupLookIndex)
@@ -486,7 +486,7 @@ void BXGraphicsViewerWindow::GenerateCurveFitIfRequiredMultiGroupYposAtIndex1(do
     }
 }
 
-void BXGraphicsViewerWindow::GenerateCurveFitAllowAppendIfPosLargerThenZero(double** xy, long groupsFitted,
+void ViewerDrawingLoop::GenerateCurveFitAllowAppendIfPosLargerThenZero(double** xy, long groupsFitted,
                                                                             long /*yColumn*/, long pointCount,
                                                                             int orientation, long position,
                                                                             long groupNumber, RGBColor*,
@@ -554,7 +554,7 @@ void BXGraphicsViewerWindow::GenerateCurveFitAllowAppendIfPosLargerThenZero(doub
         holder->numberOfFFTTrends = groupsFitted;
     }
     if (!text[0]) return;
-    std::string labelled = GroupName(this, groupNumber) + ": " + text;
+    std::string labelled = GroupName(Self(), groupNumber) + ": " + text;
     std::vector<char> buffer(labelled.begin(), labelled.end());
     buffer.push_back(0);
     InstallTextAsEquation(buffer.data(), position, position);

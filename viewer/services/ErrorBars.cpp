@@ -106,18 +106,18 @@ void Lengths(const BarContext& c, const ErrorBarSettingsForAVariable* s, long st
 
 } // namespace
 
-ErrorBarSettingsForAVariable* BXGraphicsViewerWindow::GetPointerToErrobarSettingIfAvailable(long variable)
+ErrorBarSettingsForAVariable* ViewerDrawingLoop::GetPointerToErrobarSettingIfAvailable(long variable)
 {
     return ErrorBarSettingsInList(mirrors.errorBars, variable);
 }
 
-ErrorBarSettingsForAVariable* BXGraphicsViewerWindow::GetPointerToErrobarSettingIfAvailableInGlobalAppsList(long variable)
+ErrorBarSettingsForAVariable* ViewerDrawingLoop::GetPointerToErrobarSettingIfAvailableInGlobalAppsList(long variable)
 {
     return ErrorBarSettingsInList(TheGlobalApplicationClass ? TheGlobalApplicationClass->GetErrorBarRepository() : nullptr,
                                   variable);
 }
 
-ErrorBarSettingsForAVariable* BXGraphicsViewerWindow::ErrorBarSettingsInList(SearchableBxNamedObjectList* list,
+ErrorBarSettingsForAVariable* ViewerDrawingLoop::ErrorBarSettingsInList(SearchableBxNamedObjectList* list,
                                                                              long variable)
 {
     if (!list || list->Howmany() <= 0 || !chart.dataView || variable < 0) return nullptr;
@@ -128,7 +128,7 @@ ErrorBarSettingsForAVariable* BXGraphicsViewerWindow::ErrorBarSettingsInList(Sea
     return static_cast<ErrorBarSettingsForAVariable*>(list->GetPointerToDataAbsolutePos(pos));
 }
 
-void BXGraphicsViewerWindow::DrawErrorBar(int horizontal, double x, double y, double plus, double minus,
+void ViewerDrawingLoop::DrawErrorBar(int horizontal, double x, double y, double plus, double minus,
                                           int penThickness, int capSize, RGBColor* colour, int dot, GraphicsPort* port)
 {
     if (!port) return;
@@ -198,7 +198,7 @@ void BXGraphicsViewerWindow::DrawErrorBar(int horizontal, double x, double y, do
     bar(minus, -1.0, caps && lowerCap);
 }
 
-int BXGraphicsViewerWindow::DrawErrorBarPairOfSettings(ErrorBarSettingsForAVariable* s, int horizontal, double x,
+int ViewerDrawingLoop::DrawErrorBarPairOfSettings(ErrorBarSettingsForAVariable* s, int horizontal, double x,
                                                        double y, long statColumn, long object, int anyName,
                                                        DefinedDataArrays* data, GraphicsPort* port, Rect* frame)
 {
@@ -206,7 +206,7 @@ int BXGraphicsViewerWindow::DrawErrorBarPairOfSettings(ErrorBarSettingsForAVaria
     double plus = 0, minus = 0;
     bool minusUnknown = false;
     Lengths(c, s, statColumn, object, &plus, &minus, &minusUnknown);
-    FrameClip clip(this, port, frame, s->clipToChart != 0);
+    FrameClip clip(Self(), port, frame, s->clipToChart != 0);
     if (!clip.ok) return 0;
     if (clip.empty) return 1;
     RGBColor colour = s->color;
@@ -214,14 +214,14 @@ int BXGraphicsViewerWindow::DrawErrorBarPairOfSettings(ErrorBarSettingsForAVaria
     return 1;
 }
 
-void BXGraphicsViewerWindow::EndErrorBarDrawing(GraphicsPort* port)
+void ViewerDrawingLoop::EndErrorBarDrawing(GraphicsPort* port)
 {
     port->PenThickness(255, 255);
     RGBColor text = DefaultServiceTextColour();
     port->RGBForeColor(&text);
 }
 
-void BXGraphicsViewerWindow::DrawErrorBars(long baseColumn, long columnCount, long baseVariable, long* seriesVariables,
+void ViewerDrawingLoop::DrawErrorBars(long baseColumn, long columnCount, long baseVariable, long* seriesVariables,
                                            int baseHorizontal, DefinedDataArrays* data, GraphicsPort* port, Rect* frame)
 {
     SearchableBxNamedObjectList* list = mirrors.errorBars;
@@ -265,7 +265,7 @@ void BXGraphicsViewerWindow::DrawErrorBars(long baseColumn, long columnCount, lo
     EndErrorBarDrawing(port);
 }
 
-void BXGraphicsViewerWindow::DrawErrorBars(double x, double y, long statColumn, long variable, int horizontal,
+void ViewerDrawingLoop::DrawErrorBars(double x, double y, long statColumn, long variable, int horizontal,
                                            DefinedDataArrays* data, GraphicsPort* port, Rect* frame, long objectPosition)
 {
     SearchableBxNamedObjectList* list = mirrors.errorBars;
@@ -281,7 +281,7 @@ void BXGraphicsViewerWindow::DrawErrorBars(double x, double y, long statColumn, 
     EndErrorBarDrawing(port);
 }
 
-void BXGraphicsViewerWindow::DrawErrorBarsOneByOneForPairs(long firstColumn, long secondColumn, long firstVariable,
+void ViewerDrawingLoop::DrawErrorBarsOneByOneForPairs(long firstColumn, long secondColumn, long firstVariable,
                                                            long secondVariable, int firstIsX, DefinedDataArrays* data,
                                                            GraphicsPort* port, Rect* frame)
 {
@@ -312,7 +312,7 @@ void BXGraphicsViewerWindow::DrawErrorBarsOneByOneForPairs(long firstColumn, lon
     EndErrorBarDrawing(port);
 }
 
-int BXGraphicsViewerWindow::GenerateErrorbarSizesForTernaryDiagram(long column1, long column2, long column3,
+int ViewerDrawingLoop::GenerateErrorbarSizesForTernaryDiagram(long column1, long column2, long column3,
                                                                    long variable1, long variable2, long variable3,
                                                                    DefinedDataArrays* data, double** sizes,
                                                                    RGBColor* colourOut, long* penOut)
@@ -350,7 +350,7 @@ int BXGraphicsViewerWindow::GenerateErrorbarSizesForTernaryDiagram(long column1,
     return 1;
 }
 
-void BXGraphicsViewerWindow::CreateErrorRegionPoints(double a, double b, double c, double aPlus, double aMinus,
+void ViewerDrawingLoop::CreateErrorRegionPoints(double a, double b, double c, double aPlus, double aMinus,
                                                      double bPlus, double bMinus, double cPlus, double cMinus,
                                                      double points[3][27])
 {

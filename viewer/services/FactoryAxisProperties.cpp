@@ -13,17 +13,17 @@
 
 #include <new>
 
-int BXGraphicsViewerWindow::CreateFactoryAxisPropertiesHardCoded()
+int ViewerDrawingLoop::CreateFactoryAxisPropertiesHardCoded()
 {
     return MakeTheViewersFactoryAxisRecords(&factory);
 }
 
-void BXGraphicsViewerWindow::DeleteAllPlotTemplateRecordsAndStack()
+void ViewerDrawingLoop::DeleteAllPlotTemplateRecordsAndStack()
 {
     DeleteThePlotTemplateStack(&chart.plotTemplates);
 }
 
-void BXGraphicsViewerWindow::DeleteAllOtherPlottableObjects()
+void ViewerDrawingLoop::DeleteAllOtherPlottableObjects()
 {
     if (!pages.objects) return;
     void* item = nullptr;

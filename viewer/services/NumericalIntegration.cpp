@@ -47,7 +47,7 @@ void FormatNumber(char* text, size_t size, double value)
 
 } // namespace
 
-void BXGraphicsViewerWindow::KillAnyVectorsForNumericalIntegration()
+void ViewerDrawingLoop::KillAnyVectorsForNumericalIntegration()
 {
     delete[] window.integration[0];
     delete[] window.integration[1];
@@ -55,7 +55,7 @@ void BXGraphicsViewerWindow::KillAnyVectorsForNumericalIntegration()
     integrationVectors.count = 0;
 }
 
-void BXGraphicsViewerWindow::CreateVectorsForNumericalIntegration(double* x, double* y, long* order,
+void ViewerDrawingLoop::CreateVectorsForNumericalIntegration(double* x, double* y, long* order,
                                                                   ObjectParameters** objects, long count,
                                                                   double bound1, double bound2)
 {
@@ -126,7 +126,7 @@ void BXGraphicsViewerWindow::CreateVectorsForNumericalIntegration(double* x, dou
     integrationVectors.yMaximum = yMax;
 }
 
-double BXGraphicsViewerWindow::GetYForNumericalIntegrationInViewer(double x, void* data)
+double ViewerDrawingLoop::GetYForNumericalIntegrationInViewer(double x, void* data)
 {
     auto* viewer = static_cast<BXGraphicsViewerWindow*>(data);
     if (!viewer) return 0.0;
@@ -135,7 +135,7 @@ double BXGraphicsViewerWindow::GetYForNumericalIntegrationInViewer(double x, voi
         viewer->window.integration[0], viewer->window.integration[1], viewer->integrationVectors.count, x);
 }
 
-double BXGraphicsViewerWindow::IntegrateTheXYVectsForIntegration()
+double ViewerDrawingLoop::IntegrateTheXYVectsForIntegration()
 {
     const long n = integrationVectors.count;
     if (n < 2 || !window.integration[0] || !window.integration[1]) return UNDEFINED_VALUE;
@@ -171,7 +171,7 @@ double BXGraphicsViewerWindow::IntegrateTheXYVectsForIntegration()
     return area;
 }
 
-void BXGraphicsViewerWindow::ExecuteintegrationOfAvailableData()
+void ViewerDrawingLoop::ExecuteintegrationOfAvailableData()
 {
     const double area = IntegrateTheXYVectsForIntegration();
     if (area == UNDEFINED_VALUE || !std::isfinite(area)) return;
@@ -217,7 +217,7 @@ void BXGraphicsViewerWindow::ExecuteintegrationOfAvailableData()
     KillAnyVectorsForNumericalIntegration();
 }
 
-void BXGraphicsViewerWindow::PlotTheUserDefinedFunction(char* function, char* parameters, double from, double to,
+void ViewerDrawingLoop::PlotTheUserDefinedFunction(char* function, char* parameters, double from, double to,
                                                         double, long orientation, long dashIndex, GraphicsPort* port)
 {
     if (!TheGlobalApplicationClass || !port) return;
@@ -257,7 +257,7 @@ void BXGraphicsViewerWindow::PlotTheUserDefinedFunction(char* function, char* pa
     delete[] compiled;
 }
 
-void BXGraphicsViewerWindow::SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(double minimum, double maximum,
+void ViewerDrawingLoop::SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(double minimum, double maximum,
                                                                                        int logarithmic)
 {
     legendValueRange[0] = minimum;
@@ -271,7 +271,7 @@ void BXGraphicsViewerWindow::SetupValuesForLegendColorPallette255RangeAlsoIfActi
     }
 }
 
-void BXGraphicsViewerWindow::SetupValuesForLegendColorPallette255RangeAlsoIfActivaChartThematic(double minimum,
+void ViewerDrawingLoop::SetupValuesForLegendColorPallette255RangeAlsoIfActivaChartThematic(double minimum,
                                                                                                double maximum,
                                                                                                int logarithmic)
 {

@@ -303,17 +303,17 @@ int EnsureLocalMarkerList(BXGraphicsViewerWindow* viewer, SearchableBxNamedObjec
 }
 } // namespace
 
-int BXGraphicsViewerWindow::EnsureThatTheLocalMarkerListIsLongEnaugh(long count, ObjectParameters** uniqueObjects)
+int ViewerDrawingLoop::EnsureThatTheLocalMarkerListIsLongEnaugh(long count, ObjectParameters** uniqueObjects)
 {
-    return EnsureLocalMarkerList(this, chart.localMarkers[0], pages.localMarkerCaches[0], count, uniqueObjects);
+    return EnsureLocalMarkerList(Self(), chart.localMarkers[0], pages.localMarkerCaches[0], count, uniqueObjects);
 }
 
-int BXGraphicsViewerWindow::EnsureThatTheLocalMarkerListIsLongEnaugh2(long count, ObjectParameters** uniqueObjects)
+int ViewerDrawingLoop::EnsureThatTheLocalMarkerListIsLongEnaugh2(long count, ObjectParameters** uniqueObjects)
 {
-    return EnsureLocalMarkerList(this, chart.localMarkers[1], pages.localMarkerCaches[1], count, uniqueObjects);
+    return EnsureLocalMarkerList(Self(), chart.localMarkers[1], pages.localMarkerCaches[1], count, uniqueObjects);
 }
 
-int BXGraphicsViewerWindow::EnsureThatTheThematicUniqueColorNameListIsLongEnaugh(long count)
+int ViewerDrawingLoop::EnsureThatTheThematicUniqueColorNameListIsLongEnaugh(long count)
 {
     if (!mirrors.groupNames) {
         mirrors.groupNames = new (std::nothrow) SearchableBxNamedObjectList;
@@ -341,7 +341,7 @@ int SameColour(const RGBColor& a, const RGBColor& b)
 }
 } // namespace
 
-void BXGraphicsViewerWindow::EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(
+void ViewerDrawingLoop::EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(
     long count, char** names, unsigned char* linePens, unsigned char* lineTypes, RGBColor* lineColours, short* markers,
     unsigned char* ownMarkerFlags, char* markerSizeSteps, RGBColor* markerColours, SearchableBxNamedObjectList* list)
 {
@@ -365,7 +365,7 @@ void BXGraphicsViewerWindow::EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(
     while (list->Howmany() > count) list->DeleteObjectAbsolutePos(list->Howmany() - 1);
 }
 
-void BXGraphicsViewerWindow::CheckIfWeShouldReshuffleLineAndMarkerPropertiesHighLowVersion(
+void ViewerDrawingLoop::CheckIfWeShouldReshuffleLineAndMarkerPropertiesHighLowVersion(
     long count, char** names, SearchableBxNamedObjectList* list, unsigned char* linePens, unsigned char* lineTypes,
     RGBColor* lineColours, short* markers, unsigned char* ownMarkerFlags, char* markerSizeSteps,
     RGBColor* markerColours)
@@ -424,7 +424,7 @@ void BXGraphicsViewerWindow::CheckIfWeShouldReshuffleLineAndMarkerPropertiesHigh
     storeAll();
 }
 
-void BXGraphicsViewerWindow::SetColorForTheReferencedObjectInThisList(long* objectIndexes, long count, long position,
+void ViewerDrawingLoop::SetColorForTheReferencedObjectInThisList(long* objectIndexes, long count, long position,
                                                                       RGBColor* colour)
 {
     if (!objectIndexes || !colour || position < 0 || position >= count || !chart.dataView) return;
@@ -434,13 +434,13 @@ void BXGraphicsViewerWindow::SetColorForTheReferencedObjectInThisList(long* obje
     SetObjectSymbolColor(r, *colour);
 }
 
-void BXGraphicsViewerWindow::DrawObjectLabel(long x, long y, char* text, ObjectParameters* object, GraphicsPort* port,
+void ViewerDrawingLoop::DrawObjectLabel(long x, long y, char* text, ObjectParameters* object, GraphicsPort* port,
                                              RGBColor* colour)
 {
     ::DrawObjectLabel(x, y, text, object, port, colour);
 }
 
-long BXGraphicsViewerWindow::GetTheUniqueNumberOfIndexesInThisLongList(long* values, long count)
+long ViewerDrawingLoop::GetTheUniqueNumberOfIndexesInThisLongList(long* values, long count)
 {
     if (!values || count <= 0) return 0;
     std::unordered_set<long> seen;
@@ -449,7 +449,7 @@ long BXGraphicsViewerWindow::GetTheUniqueNumberOfIndexesInThisLongList(long* val
     return static_cast<long>(seen.size());
 }
 
-int BXGraphicsViewerWindow::RecodeFractionalIndexForRangeColors(double value, double minimum, double maximum)
+int ViewerDrawingLoop::RecodeFractionalIndexForRangeColors(double value, double minimum, double maximum)
 {
     const ViewerColorLegendPropertyExtrasForVersion2& ranges = mirrors.colourLegendExtras;
     const long n = GetNumRanges(ranges.classStart, ranges.classWidth, maximum);

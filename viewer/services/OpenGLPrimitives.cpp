@@ -45,7 +45,7 @@ void DrawBoxOpenGLSelected(double cx, double cy, double cz, double hx, double hy
     BoxFaces(cx, cy, cz - hz, mx, my, mz);
 }
 
-void BXGraphicsViewerWindow::OPENGL_WireSphere(double radius, long slices, long stacks)
+void ViewerDrawingLoop::OPENGL_WireSphere(double radius, long slices, long stacks)
 {
     if (!quadric) return;
     gluQuadricDrawStyle(quadric, GLU_LINE);
@@ -53,7 +53,7 @@ void BXGraphicsViewerWindow::OPENGL_WireSphere(double radius, long slices, long 
     gluSphere(quadric, radius, static_cast<GLint>(slices), static_cast<GLint>(stacks));
 }
 
-void BXGraphicsViewerWindow::BXglSetLineWidth(int width)
+void ViewerDrawingLoop::BXglSetLineWidth(int width)
 {
     GLfloat range[2] = {1.0f, 1.0f};
     glGetFloatv(GL_LINE_WIDTH_RANGE, range);

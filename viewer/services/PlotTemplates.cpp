@@ -88,13 +88,13 @@ AxisPropertyItem* ItemOf(AxisProperty* axes, long axis)
 }
 } // namespace
 
-int BXGraphicsViewerWindow::InstallNewPlotTemplateRecord(PlotTemplateRecord* record)
+int ViewerDrawingLoop::InstallNewPlotTemplateRecord(PlotTemplateRecord* record)
 {
     if (!chart.plotTemplates || !record) return 0;
     return chart.plotTemplates->Push(record) ? 1 : 0;
 }
 
-PlotTemplateRecord* BXGraphicsViewerWindow::DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection()
+PlotTemplateRecord* ViewerDrawingLoop::DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection()
 {
     if (!chart.dataView) return nullptr;
     if (AxisDialogPreviewTemplate && drawing.drawingActiveChart) return AxisDialogPreviewTemplate;
@@ -126,7 +126,7 @@ PlotTemplateRecord* BXGraphicsViewerWindow::DoesThereExistAPlotTemplateRecordFor
     return nullptr;
 }
 
-int BXGraphicsViewerWindow::DeleteExistingPlotTemplateRecordForTheCurrentVariableSelection()
+int ViewerDrawingLoop::DeleteExistingPlotTemplateRecordForTheCurrentVariableSelection()
 {
     VoidPointerStack* list = chart.plotTemplates;
     if (!chart.dataView || !list || list->Howmany() == 0) return 0;
@@ -162,7 +162,7 @@ int BXGraphicsViewerWindow::DeleteExistingPlotTemplateRecordForTheCurrentVariabl
     return 1;
 }
 
-int BXGraphicsViewerWindow::DoesThereExistALogAxisDefinitionForThisAxis(WhichAxisAreWeGoingToDraw axis)
+int ViewerDrawingLoop::DoesThereExistALogAxisDefinitionForThisAxis(WhichAxisAreWeGoingToDraw axis)
 {
     PlotTemplateRecord* t = DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection();
     if (!t) return -1;
@@ -170,7 +170,7 @@ int BXGraphicsViewerWindow::DoesThereExistALogAxisDefinitionForThisAxis(WhichAxi
     return item && item->GetTheScaleType() == 1 ? 1 : 0;
 }
 
-int BXGraphicsViewerWindow::DoesThereExistDefinedLabelMinMaxStepForThisAxisForCurrentVariableSelection(
+int ViewerDrawingLoop::DoesThereExistDefinedLabelMinMaxStepForThisAxisForCurrentVariableSelection(
     WhichAxisAreWeGoingToDraw axis)
 {
     PlotTemplateRecord* t = DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection();
@@ -178,7 +178,7 @@ int BXGraphicsViewerWindow::DoesThereExistDefinedLabelMinMaxStepForThisAxisForCu
     return item && item->IsMinMaxStepDefinedByUser() ? 1 : 0;
 }
 
-AxisProperty* BXGraphicsViewerWindow::GetPointerToDefaultAxisObject(int kind)
+AxisProperty* ViewerDrawingLoop::GetPointerToDefaultAxisObject(int kind)
 {
     // The dialogs know the record type of each kind and take the pointer as that type.
     switch (kind) {
@@ -195,7 +195,7 @@ AxisProperty* BXGraphicsViewerWindow::GetPointerToDefaultAxisObject(int kind)
     }
 }
 
-void BXGraphicsViewerWindow::UpdateFromNewDefaultAxisObject(int kind, int keep)
+void ViewerDrawingLoop::UpdateFromNewDefaultAxisObject(int kind, int keep)
 {
     if (keep) return;
     const bool listed = pages.chartList != nullptr;
@@ -254,7 +254,7 @@ void BXGraphicsViewerWindow::UpdateFromNewDefaultAxisObject(int kind, int keep)
     if (listed) ShuffleInThisChartFromChartList(pages.activeChart);
 }
 
-int BXGraphicsViewerWindow::FillInTheDataIndependentPropertiesInAllAxisRecordsForCurrentPane(VoidPointerStack* templates,
+int ViewerDrawingLoop::FillInTheDataIndependentPropertiesInAllAxisRecordsForCurrentPane(VoidPointerStack* templates,
                                                                                             AxisProperty* source)
 {
     if (!templates || !source) return 0;
@@ -265,7 +265,7 @@ int BXGraphicsViewerWindow::FillInTheDataIndependentPropertiesInAllAxisRecordsFo
     return 0;
 }
 
-void BXGraphicsViewerWindow::FillInTheDataIndependentPropertiesInAllAxisRecordsAndOtherTemplateRelatedForPage(
+void ViewerDrawingLoop::FillInTheDataIndependentPropertiesInAllAxisRecordsAndOtherTemplateRelatedForPage(
     AxisProperty* source)
 {
     if (!source) return;

@@ -131,7 +131,7 @@ void ClearAllFlags(ThreeDAxisProperty* axes, bool namesToo)
 
 } // namespace
 
-void BXGraphicsViewerWindow::GetVariableNumericFormatFor3DAxis(char* name, VariableFormatRec* format, unsigned char*)
+void ViewerDrawingLoop::GetVariableNumericFormatFor3DAxis(char* name, VariableFormatRec* format, unsigned char*)
 {
     if (!name || !format || !chart.dataView) return;
     VariableDescription* variable = chart.dataView->GetVariableDescriptionForTableWindow(name);
@@ -140,10 +140,10 @@ void BXGraphicsViewerWindow::GetVariableNumericFormatFor3DAxis(char* name, Varia
     format->decimals = static_cast<int32_t>(variable->GetNumericFormatDecimalPlaces());
 }
 
-int BXGraphicsViewerWindow::ExtraxtVariableSpecificsFrom3DAxisProperty(ThreeDAxisProperty* axes)
+int ViewerDrawingLoop::ExtraxtVariableSpecificsFrom3DAxisProperty(ThreeDAxisProperty* axes)
 {
     const char* keys[3];
-    if (!axes || !KeysOf(this, keys)) return 1;
+    if (!axes || !KeysOf(Self(), keys)) return 1;
     SearchableBxNamedObjectList*& store = mirrors.variableProperties;
     if (!store) store = new (std::nothrow) SearchableBxNamedObjectList;
     if (!store) return 0;
@@ -173,11 +173,11 @@ int BXGraphicsViewerWindow::ExtraxtVariableSpecificsFrom3DAxisProperty(ThreeDAxi
     return 1;
 }
 
-void BXGraphicsViewerWindow::InsertVariableSpecificPropertiesFor3DAxisIfAvailable(ThreeDAxisProperty* axes)
+void ViewerDrawingLoop::InsertVariableSpecificPropertiesFor3DAxisIfAvailable(ThreeDAxisProperty* axes)
 {
     const char* keys[3];
     SearchableBxNamedObjectList* store = mirrors.variableProperties;
-    if (!axes || !store || !KeysOf(this, keys)) return;
+    if (!axes || !store || !KeysOf(Self(), keys)) return;
     if (IsScatterLike(chart.chartType)) {
         for (int k = kX; k <= kZ; ++k) {
             AxisFields f = FieldsOf(axes, k);
@@ -213,7 +213,7 @@ void BXGraphicsViewerWindow::InsertVariableSpecificPropertiesFor3DAxisIfAvailabl
     }
 }
 
-void BXGraphicsViewerWindow::DeleteChartSpecificVariableProperties(SearchableBxNamedObjectList* store)
+void ViewerDrawingLoop::DeleteChartSpecificVariableProperties(SearchableBxNamedObjectList* store)
 {
     if (!store) return;
     for (int32_t i = 0; i < store->Howmany(); ++i)
@@ -221,11 +221,11 @@ void BXGraphicsViewerWindow::DeleteChartSpecificVariableProperties(SearchableBxN
     delete store;
 }
 
-void BXGraphicsViewerWindow::RetoreAxisRangeFor3dChart(ThreeDAxisProperty* axes)
+void ViewerDrawingLoop::RetoreAxisRangeFor3dChart(ThreeDAxisProperty* axes)
 {
     const char* keys[3];
     SearchableBxNamedObjectList* store = mirrors.variableProperties;
-    if (!axes || !store || !KeysOf(this, keys)) return;
+    if (!axes || !store || !KeysOf(Self(), keys)) return;
     const bool scatter = IsScatterLike(chart.chartType);
     static const int scatterOrder[] = {kX, kY, kZ}, contourOrder[] = {kZ, kX, kY};
     for (int k : scatter ? scatterOrder : contourOrder) {

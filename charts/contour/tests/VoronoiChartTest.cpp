@@ -4,6 +4,7 @@
 // the worksheet made of the areas at idle.
 
 #include "charts/common/tests/ChartViewerTest.h"
+#include "charts/contour/VoronoiChart.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -108,7 +109,7 @@ TEST_F(VoronoiChartTest, PaneMessages)
         // Without a diagram the points are still there to click.
         if (c.hits) EXPECT_EQ(ScreenHitList(viewer).size(), c.hits);
         viewer->paneMessages.pending.clear();
-        viewer->DrawXYVoronoiDiagramPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&DrawXYVoronoiDiagramPrintOrPict);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
 }
@@ -127,7 +128,7 @@ TEST_F(VoronoiChartTest, TheAreasBecomeAWorksheetOnRequest)
 
     SetPaletteValues(viewer, {}, {0, 0}, {2, 1});
     viewer->actionRequests.voronoiWorksheet = 1;
-    viewer->DrawXYVoronoiDiagramPrintOrPict();
+    viewer->RunTheChartFamilyPrint(&DrawXYVoronoiDiagramPrintOrPict);
     EXPECT_EQ(viewer->actionRequests.voronoiWorksheet, 1);
     EXPECT_EQ(viewer->requests.pendingWorksheets->Howmany(), 0);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);

@@ -6,6 +6,7 @@
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/contour/ContourChartParts.h"
+#include "charts/contour/XYZContourChart.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/HitLists.h"
 #include "graphics/port/GraphicsPort.h"
@@ -278,7 +279,7 @@ TEST_F(XYZContourChartTest, UnusablePicksAndDataPostTheirMessageOnScreenOnly)
             EXPECT_EQ(ScreenHitList(viewer).size(), 3u);
         }
         viewer->paneMessages.pending.clear();
-        viewer->DrawXYContourBasicPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&DrawXYContourBasicPrintOrPict);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
 }
@@ -301,7 +302,7 @@ TEST_F(XYZContourChartTest, ExtremeValuesAndStoredSettingsDrawWithoutFault)
             viewer->mirrors.colourLegendExtras.classWidth = kind;
             Palette(kind & 3, kind * 7, {1, 1, kind & 1});
             ASSERT_EQ(RunTheScreenPass(viewer), 1);
-            viewer->DrawXYContourBasicPrintOrPict();
+            viewer->RunTheChartFamilyPrint(&DrawXYContourBasicPrintOrPict);
         }
     }
 }

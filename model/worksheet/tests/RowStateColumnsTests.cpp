@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -29,7 +30,21 @@ std::unique_ptr<BXDataSheet> SelectedRowsSheet()
     for (long i : {1, 4, 6}) SetSelectedFlag(s->GetObject(i));
     SetObjectFlags(s->GetObject(3), static_cast<uint16_t>((GetObjectFlags(s->GetObject(3)) | kObjectSelectedBit) &
                                                           ~kObjectActiveBit));
+    // r2 and r5 have a last selection; only r7 is marked changed.
+    for (long i : {2, 5}) SetObjectBits(s->GetObject(i), kObjectLastSelectionBit);
+    s->MarkAllObjectsAsUnChanged();
+    SetChangeFlag(s->GetObject(7));
     return s;
+}
+
+// The names of the rows with bit on (off when on is false), in row order.
+std::string RowsWithBit(BXDataSheet& s, uint16_t bit, bool on = true)
+{
+    std::string out;
+    for (long i = 0; i < s.GetNumObjects(); ++i)
+        if (HasObjectBits(s.GetObject(i), bit) == on)
+            out += std::string(out.empty() ? "" : " ") + s.GetPointerToObjectName(static_cast<int>(i));
+    return out;
 }
 
 // The names of the rows that IsSelected, in row order, after checking that the column's bits,
@@ -44,6 +59,9 @@ std::string SelectedRows(BXDataSheet& s)
         ObjectParameters* r = s.GetObject(i);
         EXPECT_EQ(columns.RecordOfRow(static_cast<size_t>(i)), r) << i;
         EXPECT_EQ(columns.IsSelectedBitOn(static_cast<size_t>(i)), HasObjectBits(r, kObjectSelectedBit)) << i;
+        EXPECT_EQ(columns.FlagsOfRow(static_cast<size_t>(i)), GetObjectFlags(r)) << i;
+        const ObjectParameters copy(*r);   // a copy holds every bit itself
+        EXPECT_EQ(GetObjectFlags(&copy), GetObjectFlags(r)) << i;
         if (!IsSelected(r)) continue;
         out += std::string(out.empty() ? "" : " ") + s.GetPointerToObjectName(static_cast<int>(i));
         ++selected;
@@ -67,6 +85,9 @@ TEST(RowStateColumns, SelectionGoesWithTheRowsThroughEveryRowOperation)
         const char* name;
         std::function<void(BXDataSheet&)> operation;
         const char* selectedAfter;
+        const char* lastAfter = "r2 r5";
+        const char* changedAfter = "r7";
+        const char* inactiveAfter = "r3";
     };
     const Case cases[] = {
         {"append", [](BXDataSheet& s) { ASSERT_EQ(s.AppendNewObjectRow("n"), 1); }, "r1 r4 r6"},
@@ -81,8 +102,8 @@ TEST(RowStateColumns, SelectionGoesWithTheRowsThroughEveryRowOperation)
              ASSERT_EQ(s.InsertNewObjectRowsBulk(names, 2, 0), 1);
          }, "r1 r4 r6"},
         {"delete", [](BXDataSheet& s) { ASSERT_EQ(s.DeleteObjectRow(1), 1); }, "r4 r6"},
-        {"delete rows", [](BXDataSheet& s) { ASSERT_EQ(s.DeleteObjectRows(3, 2), 1); }, "r1 r6"},
-        {"delete runs", [](BXDataSheet& s) { ASSERT_EQ(s.DeleteObjectRowRuns({{0, 2}, {5, 2}}), 1); }, "r4"},
+        {"delete rows", [](BXDataSheet& s) { ASSERT_EQ(s.DeleteObjectRows(3, 2), 1); }, "r1 r6", "r2 r5", "r7", ""},
+        {"delete runs", [](BXDataSheet& s) { ASSERT_EQ(s.DeleteObjectRowRuns({{0, 2}, {5, 2}}), 1); }, "r4", "r2"},
         {"delete runs and put them back", [](BXDataSheet& s) {
              const std::vector<RowRun> runs = {{1, 1}, {4, 2}};
              std::vector<ObjectParameters> saved = {*s.GetObject(1), *s.GetObject(4), *s.GetObject(5)};
@@ -96,7 +117,7 @@ TEST(RowStateColumns, SelectionGoesWithTheRowsThroughEveryRowOperation)
         {"reorder", [](BXDataSheet& s) {
              const int32_t order[] = {7, 6, 5, 4, 3, 2, 1, 0};
              ASSERT_EQ(s.ReorderObjectNameListAccordingToIndexList(order, 8), 1);
-         }, "r6 r4 r1"},
+         }, "r6 r4 r1", "r5 r2"},
         {"reorder refused", [](BXDataSheet& s) {
              const int32_t bad[] = {0, 0, 1, 2, 3, 4, 5, 6};
              ASSERT_EQ(s.ReorderObjectNameListAccordingToIndexList(bad, 8), 0);
@@ -106,7 +127,7 @@ TEST(RowStateColumns, SelectionGoesWithTheRowsThroughEveryRowOperation)
         {"rename", [](BXDataSheet& s) { ASSERT_EQ(s.ChangeObjectName(4, "four"), 1); }, "r1 four r6"},
         // Changes made to the object list itself, not through the sheet, are followed too.
         {"list reversed", [](BXDataSheet& s) { ASSERT_EQ(s.GetPointerToSheetsObjectList()->InvertTheAbsoluteOrderInList(), 1); },
-         "r6 r4 r1"},
+         "r6 r4 r1", "r5 r2"},
         {"list moved a row", [](BXDataSheet& s) {
              ASSERT_EQ(s.GetPointerToSheetsObjectList()->MoveFirstObjectBehindSecond(1, 5), 1);
          }, "r4 r1 r6"},
@@ -123,14 +144,16 @@ TEST(RowStateColumns, SelectionGoesWithTheRowsThroughEveryRowOperation)
              EXPECT_EQ(IsSelected(old), 0);
              delete old;
              ClearSelectedFlag(fresh);
-         }, "r1 r6"},
-        {"all", [](BXDataSheet& s) { s.SelectAllObjects(); }, "r0 r1 r2 r4 r5 r6 r7"},
-        {"none", [](BXDataSheet& s) { s.UnselectAllObjects(); }, ""},
+         }, "r1 r6", "r2 r4 r5"},
+        // An inactive row (r3) keeps its bits; a row whose selection changes is marked changed and
+        // the selection it had is its last one.
+        {"all", [](BXDataSheet& s) { s.SelectAllObjects(); }, "r0 r1 r2 r4 r5 r6 r7", "r1 r4 r6", "r0 r2 r3 r5 r7"},
+        {"none", [](BXDataSheet& s) { s.UnselectAllObjects(); }, "", "r1 r3 r4 r6", "r1 r4 r6 r7"},
         {"undo last selection change", [](BXDataSheet& s) {
              s.UnselectAllObjects();
              ASSERT_EQ(s.DeleteObjectRow(0), 1);
              s.UndoLastSelectionChange();
-         }, "r1 r4 r6"},
+         }, "r1 r4 r6", "r3", "r1 r4 r6 r7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,6 +161,9 @@ TEST(RowStateColumns, SelectionGoesWithTheRowsThroughEveryRowOperation)
         ASSERT_EQ(SelectedRows(*s), "r1 r4 r6");
         c.operation(*s);
         EXPECT_EQ(SelectedRows(*s), c.selectedAfter);
+        EXPECT_EQ(RowsWithBit(*s, kObjectLastSelectionBit), c.lastAfter);
+        EXPECT_EQ(RowsWithBit(*s, kObjectChangedBit), c.changedAfter);
+        EXPECT_EQ(RowsWithBit(*s, kObjectActiveBit, false), c.inactiveAfter);
     }
 }
 
@@ -234,8 +260,18 @@ TEST(RowStateColumns, FileKeepsTheSelectionByteForByte)
     ASSERT_EQ(read.Read(&state), 1);
     DisposeComRecordContents(&state);
     EXPECT_EQ(SelectedRows(read), "r1 r4 r6");
+    EXPECT_EQ(RowsWithBit(read, kObjectLastSelectionBit), "r2 r5");
+    EXPECT_EQ(RowsWithBit(read, kObjectActiveBit, false), "r3");
     // The read sheet's own save (it has the file's name) is the baseline from here on.
     const std::vector<char> again = SheetFileBytes(read, "again.qws");
+    // Each bit the columns hold is what the file gets.
+    for (uint16_t bit : {kObjectActiveBit, kObjectChangedBit, kObjectLastSelectionBit}) {
+        ObjectParameters* row2 = read.GetObject(2);
+        const uint16_t flags2 = GetObjectFlags(row2);
+        ToggleObjectBits(row2, bit);
+        EXPECT_NE(SheetFileBytes(read, "toggled.qws"), again) << bit;
+        SetObjectFlags(row2, flags2);
+    }
     // A selection changed in the column is what the file gets.
     ObjectParameters* row1 = read.GetObject(1);
     ObjectParameters* row7 = read.GetObject(7);
@@ -247,4 +283,115 @@ TEST(RowStateColumns, FileKeepsTheSelectionByteForByte)
     SetObjectFlags(row7, flags7);
     EXPECT_EQ(SheetFileBytes(read, "restored.qws"), again);
     unlink(path.c_str());
+}
+
+TEST(RowStateColumns, CommandsOverEveryRowAgreeWithTheRecordOperations)
+{
+    // Every mix of the state bits, over more rows than one word of the columns holds: each
+    // command over every row gives each row what the record operations give a copy of it.
+    const uint16_t mixed[] = {kObjectSelectedBit, kObjectActiveBit,        kObjectChangedBit,
+                              kObjectLastSelectionBit, kObjectZoomedSubsetBit, kObjectFilteredOutBit};
+    constexpr int kMixes = 1 << 6;
+    constexpr long kRows = kMixes + 7;
+    const auto flagsOfMix = [&](long row) {
+        uint16_t flags = kObjectGeneralSubsetBit | (row % 3 == 0 ? kObjectNameToBeDrawnBit : 0);
+        for (int b = 0; b < 6; ++b)
+            if ((row % kMixes) & (1 << b)) flags |= mixed[b];
+        return flags;
+    };
+    struct Command {
+        const char* name;
+        std::function<void(BXDataSheet&)> sheet;
+        std::function<void(ObjectParameters*)> record;
+    };
+    const Command commands[] = {
+        {"select all", [](BXDataSheet& s) { s.SelectAllObjects(); },
+         [](ObjectParameters* r) {
+             if (!IsSelected(r)) {
+                 SetSelectedFlag(r);
+                 SetChangeFlag(r);
+             } else {
+                 SynchronizeSelectedAndLastSelectedFlag(r);
+             }
+         }},
+        {"unselect all", [](BXDataSheet& s) { s.UnselectAllObjects(); },
+         [](ObjectParameters* r) {
+             if (IsSelected(r)) {
+                 ClearSelectedFlag(r);
+                 SetChangeFlag(r);
+             } else {
+                 SynchronizeSelectedAndLastSelectedFlag(r);
+             }
+         }},
+        {"undo last selection change", [](BXDataSheet& s) { s.UndoLastSelectionChange(); },
+         [](ObjectParameters* r) {
+             const int before = IsSelected(r);
+             UndoLastSelectionChange(r);
+             if (IsSelected(r) != before) SetChangeFlag(r);
+         }},
+        {"clear last selection", [](BXDataSheet& s) { s.ClearLastSelectionBitForAllObjects(); },
+         [](ObjectParameters* r) { ClearLastSelectionBit(r); }},
+        {"mark changed", [](BXDataSheet& s) { s.MarkAllObjectsAsChanged(); }, [](ObjectParameters* r) { SetChangeFlag(r); }},
+        {"mark unchanged", [](BXDataSheet& s) { s.MarkAllObjectsAsUnChanged(); },
+         [](ObjectParameters* r) { ClearChangeFlag(r); }},
+        {"zoom subset all", [](BXDataSheet& s) { s.SetZoomSubsetFlagForAllObjects(); },
+         [](ObjectParameters* r) {
+             SetBelongsToZoomedSubsetBitOn(r);
+             SetChangeFlag(r);
+         }},
+        {"zoom subset none", [](BXDataSheet& s) { s.ClearZoomSubsetFlagForAllObjects(); },
+         [](ObjectParameters* r) {
+             ClearBelongsToZoomedSubsetBitOn(r);
+             SetChangeFlag(r);
+         }},
+        {"general subset all", [](BXDataSheet& s) { s.SetGeneralSubsetFlagForAllObjects(); },
+         [](ObjectParameters* r) {
+             SetBelongsToGeneralSubsetBitOn(r);
+             SetChangeFlag(r);
+         }},
+        {"filter cleared", [](BXDataSheet& s) { s.ClearFilteredOutBitForAllObjects(); },
+         [](ObjectParameters* r) { ClearFilteredOutBit(r); }},
+        {"filter clearing deferred", [](BXDataSheet& s) {
+             s.DeferClearingFilteredOutBits();
+             s.ApplyDeferredRowFlags();
+         }, [](ObjectParameters* r) { ClearFilteredOutBit(r); }},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        int ok = 0;
+        BXDataSheet s("mixes", &ok);
+        for (long i = 0; i < kRows; ++i) ASSERT_EQ(s.AppendNewObjectRow(("m" + std::to_string(i)).c_str()), 1);
+        std::vector<ObjectParameters> expected;
+        for (long i = 0; i < kRows; ++i) {
+            SetObjectFlags(s.GetObject(i), flagsOfMix(i));
+            expected.push_back(*s.GetObject(i));
+        }
+        // The columns hold the rows before the command runs.
+        ASSERT_EQ(s.GetRowStateColumns().Rows(), static_cast<size_t>(kRows));
+        c.sheet(s);
+        long selected = 0, changed = 0;
+        for (long i = 0; i < kRows; ++i) {
+            c.record(&expected[static_cast<size_t>(i)]);
+            EXPECT_EQ(GetObjectFlags(s.GetObject(i)), GetObjectFlags(&expected[static_cast<size_t>(i)]))
+                << "row " << i << " from " << flagsOfMix(i);
+            selected += IsSelected(&expected[static_cast<size_t>(i)]);
+            changed += IsChanged(&expected[static_cast<size_t>(i)]);
+        }
+        EXPECT_EQ(s.GetNumbeOfSelectedObjects(), selected);
+        EXPECT_EQ(s.GetNumbeOfChangedObjects(), changed);
+        // The selection into flag maps, one bit a row from a place (rows outside the map
+        // left out, the map's other bits kept) and two bits a row.
+        for (const auto& [width, height, start] : {std::tuple{1, kRows + 40, 33L}, std::tuple{1, kRows - 10, -5L},
+                                                   std::tuple{2, kRows, 0L}}) {
+            int mapOk = 0;
+            FlagMap map(width, static_cast<int32_t>(height), &mapOk);
+            for (int32_t y = 0; y < height; y += 3) map.SetBit(0, y);
+            s.FillInTheBitStringWithCurrentSelectionsStartAt(&map, start);
+            for (long y = 0; y < height; ++y) {
+                const long i = y - start;
+                const int want = i >= 0 && i < kRows ? IsSelected(&expected[static_cast<size_t>(i)]) : y % 3 == 0;
+                EXPECT_EQ(map.GetBit(0, static_cast<int32_t>(y)), want) << width << " " << start << " " << y;
+            }
+        }
+    }
 }

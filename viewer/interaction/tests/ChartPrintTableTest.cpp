@@ -7,6 +7,8 @@
 #include "charts/line/LineCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
+#include "charts/contour/VoronoiChart.h"
+#include "charts/contour/XYZContourChart.h"
 #include "charts/category_line/CategoryLineCharts.h"
 #include "charts/category_line/DoubleAxisCategoryLineCharts.h"
 #include "charts/category_line/ValueHistograms.h"
@@ -55,7 +57,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{10}, &V::Histogram3DPrintOrPict},
         {{11}, &V::NewUnivariateDistributionVertPrintOrPict},
         {{12}, &V::NewUnivariateDistributionHoriPrintOrPict},
-        {{15}, &V::DrawXYContourBasicPrintOrPict},
         {{16, 139}, &V::NewMatrixWithColorPalettePrintOrPict},
         {{17}, &V::NewContourTernaryPrintOrPict},
         {{18}, &V::Contour3DPrintOrPict},
@@ -65,7 +66,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{44}, &V::NewMatrixScatterPrintOrPict},
         {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
         {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
-        {{82}, &V::DrawXYVoronoiDiagramPrintOrPict},
         {{83}, &V::NewProbabilityChartPrintOrPict},
         {{84}, &V::NewBoxWhiskerByGroupEtcPrintOrPict},
         {{91}, &V::NewGridderDiagramPrintOrPict},
@@ -143,6 +143,8 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {57, &NewVerticalScatterSeriesDoubleXDoubleYChartPrintOrPict},
         {118, &NewHorizontalDoubleYCatXLineChartPrintOrPict},
         {119, &NewVerticalDoubleXCatYLineChartPrintOrPict},
+        {15, &DrawXYContourBasicPrintOrPict},
+        {82, &DrawXYVoronoiDiagramPrintOrPict},
         {110, &NewQC_ANALYSISByGroupEtcPrintOrPict},
         {111, &NewBubbleMatrixPrintOrPict},
         {0, &NewHorizontalLineChartPrintOrPict},

@@ -152,6 +152,9 @@ TEST_F(UndoTest, DeletedRowsComeBackWithNamesMarkersAndValues)
     // Rows 2 and 6 selected, the selection read from the sheet's column before the deletion.
     SetSelectedFlag(View()->GetObject(2));
     SetSelectedFlag(View()->GetObject(6));
+    // Row 1 not active, row 5 with a last selection: held by the sheet's columns as well.
+    ClearActiveFlag(View()->GetObject(1));
+    SetObjectBits(View()->GetObject(5), kObjectLastSelectionBit);
     BXDataSheet* sheet = View()->GetDataSheet(0);
     ASSERT_EQ(sheet->GetNumbeOfSelectedObjects(), 2);
     RecordRowsAsDeleted({1, 2, 5});
@@ -172,6 +175,13 @@ TEST_F(UndoTest, DeletedRowsComeBackWithNamesMarkersAndValues)
     for (long r = 0; r < View()->GetTheNumberOfObjects(); ++r) selected += IsSelected(View()->GetObject(r)) ? '1' : '0';
     EXPECT_EQ(selected, "00100010");
     EXPECT_EQ(sheet->GetNumbeOfSelectedObjects(), 2);
+    std::string active, last;
+    for (long r = 0; r < View()->GetTheNumberOfObjects(); ++r) {
+        active += IsActive(View()->GetObject(r)) ? '1' : '0';
+        last += IsLastSelectionBitOn(View()->GetObject(r)) ? '1' : '0';
+    }
+    EXPECT_EQ(active, "10111111");
+    EXPECT_EQ(last, "00000100");
 
     window->DoUndoCommand();
     EXPECT_EQ(ObjectNames(), (std::vector<std::string>{"sheet0", "sheet3", "sheet4", "sheet6", "sheet7"}));
