@@ -89,7 +89,7 @@ void SetPascal(Str255 out, const char* text)
 
 // ---- the page geometry, taken and put back ------------------------------------------------
 
-struct BXGraphicsViewerWindow::PageGeometrySnapshot {
+struct BXGraphicsViewerWindowState::PageGeometrySnapshot {
     ImageWellState well;
     longRect frame{};
     longRect legends[2]{};
