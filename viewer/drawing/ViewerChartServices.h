@@ -182,6 +182,11 @@ public:
                                        int firstIsX, DefinedDataArrays* data, GraphicsPort* port,
                                        Rect* frame) override;
     GeoChemicalSpiderDiaClass* GetPointerToChemicalSpiderDiagram(long variable) override;
+    int GenerateErrorbarSizesForTernaryDiagram(long column1, long column2, long column3, long variable1, long variable2,
+                                               long variable3, DefinedDataArrays* data, double** sizes,
+                                               RGBColor* colourOut, long* penOut) override;
+    void CreateErrorRegionPoints(double a, double b, double c, double aPlus, double aMinus, double bPlus, double bMinus,
+                                 double cPlus, double cMinus, double points[3][27]) override;
 
 private:
     BXGraphicsViewerWindow* v;
