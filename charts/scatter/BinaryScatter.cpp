@@ -36,6 +36,7 @@
 #include "platform/core/Memory.h"
 #include "platform/draw/QuickDraw.h"
 #include "prefs/records/PreferenceRecords.h"
+#include "viewer/core/ViewerStateRecords.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
