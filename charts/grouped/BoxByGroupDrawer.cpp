@@ -33,6 +33,7 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "viewer/core/ViewerStateRecords.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
