@@ -232,15 +232,8 @@ public:
     // ---- the thematic groups of the pass
     // The pass's record of thematic group `group`, or null.
     virtual ThematicPaneTransFormAndDFPRect* TheThematicGroupRecord(int32_t group) = 0;
-    virtual void CalculateExtremalsFor_bxThematicMaster(ThematicPaneTransFormAndDFPRect* entry, long oneToOneBox,
-                                                        long bordersBox) = 0;
     // The colour index (0 .. 255) of a value among the colour legend's class ranges.
     virtual int RecodeFractionalIndexForRangeColors(double value, double minimum, double maximum) = 0;
-    // The names of the polygons of the picked column pairs (the caller frees them with
-    // thematic::DeletePolygonNameList); null without them.
-    virtual char** CreatePolygonNamelistFromPolygonXYLongList(long* pairs, long k) = 0;
-    virtual void WidenThematicRangesToOneToOne(double* xMin, double* xMax, double* yMin, double* yMax,
-                                               AxisProperty* axes) = 0;
 
     // ---- the structural and directional charts
     // A pending request for the structural summary table served from the drawing's text
