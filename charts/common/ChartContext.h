@@ -375,6 +375,16 @@ public:
                                                GraphicsPort* port, Rect* frame) = 0;
     // The application's geochemical spider definition of the variable; null without one.
     virtual GeoChemicalSpiderDiaClass* GetPointerToChemicalSpiderDiagram(long variable) = 0;
+
+    // ---- the spider's order guide
+    // After the chart's guide (mirrors.spiderOrder) took the place of `old`: the active
+    // chart's stored state that shared `old` shares the new guide, and the open order dialog
+    // shows it, so neither is left with a freed list.
+    virtual void SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old) = 0;
+
+    // ---- the structural charts' engine
+    // The application's selected-object colour; `without` when there is no application.
+    virtual RGBColor SelectedObjectColourOr(RGBColor without) = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.

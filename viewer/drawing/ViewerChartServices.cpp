@@ -502,6 +502,12 @@ GeoChemicalSpiderDiaClass* ViewerChartServices::GetPointerToChemicalSpiderDiagra
 {
     return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToChemicalSpiderDiagram(variable) : nullptr;
 }
+void ViewerChartServices::SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old) { v->SpiderOrderGuideReplaced(old); }
+RGBColor ViewerChartServices::SelectedObjectColourOr(RGBColor without)
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor
+                                     : without;
+}
 
 // ---- the entries of the families drawn through a context
 

@@ -177,6 +177,8 @@ public:
                                        int firstIsX, DefinedDataArrays* data, GraphicsPort* port,
                                        Rect* frame) override;
     GeoChemicalSpiderDiaClass* GetPointerToChemicalSpiderDiagram(long variable) override;
+    void SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old) override;
+    RGBColor SelectedObjectColourOr(RGBColor without) override;
 
 private:
     BXGraphicsViewerWindow* v;
