@@ -8,6 +8,7 @@
 #include "model/filter/FilterCriteria.h"
 #include "model/filter/FilterStore.h"
 #include "platform/draw/QuickDraw.h"
+#include "viewer/core/ViewerStateRecords.h"
 #include "viewer/records/ChartSettingCodes.h"
 #include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
