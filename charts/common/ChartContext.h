@@ -377,6 +377,17 @@ public:
     // The application's geochemical spider definition of the variable; null without one.
     virtual GeoChemicalSpiderDiaClass* GetPointerToChemicalSpiderDiagram(long variable) = 0;
 
+    // ---- the ternary charts
+    // The error sizes of the three components (columns 1 to 3 of the data, variables 1 to 3)
+    // into six arrays of the data's object count (plus, minus of each), with the bars' colour
+    // and pen; 1 when every size is defined.
+    virtual int GenerateErrorbarSizesForTernaryDiagram(long column1, long column2, long column3, long variable1,
+                                                       long variable2, long variable3, DefinedDataArrays* data,
+                                                       double** sizes, RGBColor* colourOut, long* penOut) = 0;
+    // The 27 compositions of each component's value, value + plus and value - minus.
+    virtual void CreateErrorRegionPoints(double a, double b, double c, double aPlus, double aMinus, double bPlus,
+                                         double bMinus, double cPlus, double cMinus, double points[3][27]) = 0;
+
     // ---- the box charts
     // The application's fill pattern of the number in the colour as the port's pattern
     // record: 1, or 0 (record left empty) when there is none to draw.

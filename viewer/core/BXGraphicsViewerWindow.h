@@ -571,9 +571,7 @@ public:
     // characters than the text.
     void PolishLabelnumbersAccordingToContourLabelSetting(int notation, int decimals, int removeGrouping,
                                                           int dropUnitMantissa, int leadingZero, char* text);
-    static void NewTernaryScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawMatrixWithColorPaletteEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewTernaryContourEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void XYTriThreedSurfaceNewModelEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewGridderDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     // The X-Y-Z contour chart (15) is drawn by its family over its chart context
@@ -603,13 +601,9 @@ public:
     // 3 outlines them with a shadow (both 0).
     int PlotPolygonsAndCreateClippingRegion(double xmin, double ymin, double xmax, double ymax, GraphicsPort* port,
                                             int mode);
-    // The ternary scatter (4) and ternary contour (17) charts: their screen drawers and the
-    // page-print wrappers that nothing calls; and the world of a port that keeps a square
-    // world box square in the chart's pane of any shape.
-    void NewTernaryScatter(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPageTernaryScatter(PMRect pageRect, unsigned long page);
-    void NewTernaryContour(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPageContourTernary(PMRect pageRect, unsigned long page);
+    // The ternary scatter (4) and ternary contour (17) charts are drawn by their family over
+    // its chart context (charts/contour/TernaryCharts.h). The world of a port that keeps a
+    // square world box square in the chart's pane of any shape:
     void SetWorldForTernaryDiagram(GraphicsPort* port, double xMin, double yMin, double xMax, double yMax);
     // The Voronoi chart (82) is drawn by its family over its chart context
     // (charts/contour/VoronoiChart.h).
@@ -696,9 +690,7 @@ public:
     // the control chart's "K Sigma" tail probabilities.
     void ImmediateActionSliderValueChanged(int slider, double value) override;
     // the family's drawers for print and pictures
-    void NewTernaryScatterPrintOrPict();
     void NewMatrixWithColorPalettePrintOrPict();
-    void NewContourTernaryPrintOrPict();
     void XYTriContour3DPrintOrPict();
     void NewGridderDiagramPrintOrPict();
     // The double-axis charts (35 to 38, 52, 53, 56, 57) are drawn by their family over its

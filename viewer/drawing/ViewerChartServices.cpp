@@ -503,6 +503,20 @@ GeoChemicalSpiderDiaClass* ViewerChartServices::GetPointerToChemicalSpiderDiagra
 {
     return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToChemicalSpiderDiagram(variable) : nullptr;
 }
+int ViewerChartServices::GenerateErrorbarSizesForTernaryDiagram(long column1, long column2, long column3,
+                                                                long variable1, long variable2, long variable3,
+                                                                DefinedDataArrays* data, double** sizes,
+                                                                RGBColor* colourOut, long* penOut)
+{
+    return v->GenerateErrorbarSizesForTernaryDiagram(column1, column2, column3, variable1, variable2, variable3, data,
+                                                     sizes, colourOut, penOut);
+}
+void ViewerChartServices::CreateErrorRegionPoints(double a, double b, double c, double aPlus, double aMinus,
+                                                  double bPlus, double bMinus, double cPlus, double cMinus,
+                                                  double points[3][27])
+{
+    BXGraphicsViewerWindow::CreateErrorRegionPoints(a, b, c, aPlus, aMinus, bPlus, bMinus, cPlus, cMinus, points);
+}
 void ViewerChartServices::SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old) { v->SpiderOrderGuideReplaced(old); }
 RGBColor ViewerChartServices::SelectedObjectColourOr(RGBColor without)
 {
@@ -793,4 +807,25 @@ void DrawTheContourPointPasses(BXGraphicsViewerWindow* v, const SeriesPassInput&
     ViewerChartServices services(v);
     ChartContext c = services.ContextFor(v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
     DrawTheContourPointPasses(c, in, markers);
+}
+
+// The world of the rectangle, widened along the pane's longer side so its units are square
+// in pixels (the ternary and round charts through their services, the viewer's own tests).
+void BXGraphicsViewerWindow::SetWorldForTernaryDiagram(GraphicsPort* port, double xMin, double yMin, double xMax,
+                                                       double yMax)
+{
+    if (!port) return;
+    const double w = static_cast<double>(chart.frame.right) - chart.frame.left;
+    const double h = static_cast<double>(chart.frame.bottom) - chart.frame.top;
+    if (w <= 1 || h <= 1) {
+        port->World(0, 0, 1, 1);
+        return;
+    }
+    if (h > w) {
+        const double a = ((h / w) * (yMax - yMin) - (yMax - yMin)) * 0.5;
+        port->World(xMin, yMin - a, xMax, yMax + a);
+    } else {
+        const double v = ((w / h) * (xMax - xMin) - (xMax - xMin)) * 0.5;
+        port->World(xMin - v, yMin, xMax + v, yMax);
+    }
 }

@@ -177,6 +177,11 @@ public:
                                        int firstIsX, DefinedDataArrays* data, GraphicsPort* port,
                                        Rect* frame) override;
     GeoChemicalSpiderDiaClass* GetPointerToChemicalSpiderDiagram(long variable) override;
+    int GenerateErrorbarSizesForTernaryDiagram(long column1, long column2, long column3, long variable1, long variable2,
+                                               long variable3, DefinedDataArrays* data, double** sizes,
+                                               RGBColor* colourOut, long* penOut) override;
+    void CreateErrorRegionPoints(double a, double b, double c, double aPlus, double aMinus, double bPlus, double bMinus,
+                                 double cPlus, double cMinus, double points[3][27]) override;
     int GetApplicationPattern(int patternNumber, const RGBColor* colour,
                               PatternDepotCoveringAllTypesOfPatterns* record) override;
     void DrawErrorBar(int horizontal, double x, double y, double plus, double minus, int penThickness, int capSize,
