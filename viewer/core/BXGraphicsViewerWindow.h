@@ -336,13 +336,12 @@ public:
     // charts/<family> folder). Each logs its tag without a viewer.
     // scatter (15)
     void DeleteMosaicCellInfo(void* cell);
-    static void NewBinaryScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewMatrixScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewMatrixMosaicEntry(int16_t, int16_t, GDHandle, SRefCon);
-    // The X-Y scatter's screen and print drawers and the core that the matrix scatter's
-    // cells share. The core answers 1 when it ran (or stopped after the axes), 0 when a
-    // clip region or its group table could not be made.
-    void NewBinaryScatter(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    // The X-Y scatter's print drawer and the core that the matrix scatter's cells share (thin
+    // calls of its family's, charts/scatter/ScatterCharts.h, which exports, benchmarks and
+    // tests call here). The core answers 1 when it ran (or stopped after the axes), 0 when a
+    // clip region could not be made.
     void NewBinaryScatterPrintOrPict();
     int DrawTheBinaryScatter(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax, double xStep,
                              double yStep, const char* fontName, BXFontStyle style, int textSize,
@@ -357,10 +356,8 @@ public:
                                     DefinedDataArrays* data, DefinedDataArrays*, int axisMode, double xMin,
                                     double yMin, double xMax, double yMax, GraphicsPort* port,
                                     ShortXYVectorWithDataPointer* hitList, Rect* colourBarRect);
-    // The X-Y scatter's group legend at the chart's legend rectangle, drawn through a copy
-    // of the port: the local-marker groups of `unique` when localMarkers is 1, else the data
-    // sources; 1 when a legend was drawn (the legend-drawn flag then set). A place moves it
-    // to another legend rectangle, marker list and order maps.
+    // The X-Y scatter's group legend (a thin call of its family's), which the charts drawn
+    // through the viewer call.
     int DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique, long uniqueCount,
                                        int largestMarker, int localMarkers, const GroupLegendPlace* place = nullptr);
     // The matrix scatter: a grid of X-Y scatter cells over the X list (columns) and the Y

@@ -101,7 +101,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Stereonet Scatter", "Orientations (azimuth and dip) as poles or planes on a stereographic net."}},
     {bxStructuralRoseID, ChartFamily::kStructuralAndDirectional, {}, {1, 2, 99}, &NewDrawStereoRose1Entry, &NewDrawStereoRose1PrintOrPict,
      {"Rose Diagram", "Directions counted in sectors around a circle."}},
-    {bxBinaryScatterID, ChartFamily::kScatters, {0, 1, 0}, {2, 0, 0}, &V::NewBinaryScatterEntry, &V::NewBinaryScatterPrintOrPict,
+    {bxBinaryScatterID, ChartFamily::kScatters, {0, 1, 0}, {2, 0, 0}, &NewBinaryScatterEntry, &NewBinaryScatterPrintOrPict,
      {"X-Y Scatter", "One or more Y variables against one X variable, each object a marker; lines, fills and curve fits on request."}},
     {bxNOTUSEDScatterID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},

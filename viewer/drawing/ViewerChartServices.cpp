@@ -70,6 +70,9 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.currentLinePairIndex = &v->currentLinePairIndex;
     c.pass.drawingSecondAxisPair = &v->drawingSecondAxisPair;
     c.pass.qualityControlBeepKey = &v->qualityControlBeepKey;
+    c.pass.markerReach = &v->drawing.markerReach;
+    c.pass.equationCounters = v->drawing.equationCounters;
+    c.pass.groupColourCopyRequest = &v->GroupColourCopyRequest;
     c.click.rect = &v->mosaic.selectionRect;
     c.click.addToSelection = &v->mosaic.addToSelection;
     c.click.removeFromSelection = &v->mosaic.removeFromSelection;
@@ -782,6 +785,65 @@ int ViewerChartServices::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, Obje
     at.sourceOrder = place.sourceOrder;
     at.itemHeight = place.itemHeight;
     return v->DrawTheGroupLegendOfTheScatter(port, unique, uniqueCount, largestMarker, localMarkers, &at);
+}
+
+void ViewerChartServices::GenerateCurveFitIfRequiredMultiGroupYposAtIndex1(double** xy, long pointCount,
+                                                                            int orientation, long* groupOfPoint,
+                                                                            long groupCount, RGBColor* groupColours,
+                                                                            long* groupLookIndex)
+{
+    v->GenerateCurveFitIfRequiredMultiGroupYposAtIndex1(xy, pointCount, orientation, groupOfPoint, groupCount,
+                                                        groupColours, groupLookIndex);
+}
+int ViewerChartServices::GetSelectedActionSelButton() { return v->GetSelectedActionSelButton(); }
+int ViewerChartServices::GetFirstTypeOfCurveFitFforThisPair(char* xName, char* yName)
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetFirstTypeOfCurveFitFforThisPair(xName, yName) : 0;
+}
+int ViewerChartServices::EnsureThatTheLocalMarkerListIsLongEnaugh2(long count, ObjectParameters** uniqueObjects)
+{
+    return v->EnsureThatTheLocalMarkerListIsLongEnaugh2(count, uniqueObjects);
+}
+void ViewerChartServices::DrawConnectionArrow(GraphicsPort* port, int startH, int startV, int endH, int endV,
+                                              int headType, int thickness)
+{
+    v->DrawConnectionArrow(port, startH, startV, endH, endV, headType, thickness);
+}
+
+// ---- the X-Y scatter's print drawer, core and group legend, which exports, benchmarks,
+// tests and the charts drawn through the viewer call on it
+
+void BXGraphicsViewerWindow::NewBinaryScatterPrintOrPict() { RunTheChartFamilyPrint(&::NewBinaryScatterPrintOrPict); }
+
+int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin, double xMax, double yMin,
+                                                 double yMax, double xStep, double yStep, const char* fontName,
+                                                 BXFontStyle style, int textSize, ObjectParameters** objects,
+                                                 double** arrays, int32_t* arrayIndex, char** names, int drawingMode,
+                                                 ShortXYVectorWithDataPointer* hitList, long count,
+                                                 DefinedDataArrays* data, int recordAxisRectangles)
+{
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    return ::DrawTheBinaryScatter(context, port, xMin, xMax, yMin, yMax, xStep, yStep, fontName, style, textSize,
+                                  objects, arrays, arrayIndex, names, drawingMode, hitList, count, data,
+                                  recordAxisRectangles);
+}
+
+int BXGraphicsViewerWindow::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique,
+                                                           long uniqueCount, int largestMarker, int localMarkers,
+                                                           const GroupLegendPlace* place)
+{
+    ChartGroupLegendPlace at;
+    if (place) {
+        at.legend = place->legend;
+        at.markerList = place->markerList;
+        at.groupOrder = place->groupOrder;
+        at.sourceOrder = place->sourceOrder;
+        at.itemHeight = place->itemHeight;
+    }
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    return ::DrawTheGroupLegendOfTheScatter(context, port, unique, uniqueCount, largestMarker, localMarkers, &at);
 }
 
 // ---- the contour family's parts for its charts still drawn through the viewer

@@ -164,6 +164,14 @@ public:
     int DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique, long uniqueCount,
                                        int largestMarker, int localMarkers,
                                        const ChartGroupLegendPlace& place) override;
+    void GenerateCurveFitIfRequiredMultiGroupYposAtIndex1(double** xy, long pointCount, int orientation,
+                                                          long* groupOfPoint, long groupCount, RGBColor* groupColours,
+                                                          long* groupLookIndex) override;
+    int GetSelectedActionSelButton() override;
+    int GetFirstTypeOfCurveFitFforThisPair(char* xName, char* yName) override;
+    int EnsureThatTheLocalMarkerListIsLongEnaugh2(long count, ObjectParameters** uniqueObjects) override;
+    void DrawConnectionArrow(GraphicsPort* port, int startH, int startV, int endH, int endV, int headType,
+                             int thickness) override;
     ClusterDiagramParameters* GetPointerToViewersTheDefaultClusterDiagramProperties() override;
     void EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(long count, char** names, unsigned char* linePens,
                                                            unsigned char* lineTypes, RGBColor* lineColours,
