@@ -215,7 +215,7 @@ void ViewerChartServices::SetupValuesForLegendColorPallette255RangeAlsoIfActivaC
 }
 int ViewerChartServices::GetIndexForColorPallete(double value, double minimum, double maximum)
 {
-    return v->GetIndexForColorPallete(value, minimum, maximum);
+    return ::GetIndexForColorPallete(v->chart, v->mirrors, value, minimum, maximum);
 }
 
 void ViewerChartServices::DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort* port)
