@@ -32,6 +32,7 @@
 #include "viewer/core/ViewerChartFamilyRecords.h"
 #include "viewer/core/ViewerStateRecords.h"
 #include "viewer/core/ViewerWindowRecords.h"
+#include "viewer/records/ChartSettingCodes.h"
 
 #include <algorithm>
 #include <cmath>
