@@ -7,6 +7,7 @@
 #include "charts/line/LineCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
+#include "charts/contour/MatrixWithColorPalette.h"
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
@@ -58,7 +59,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{10}, &V::Histogram3DPrintOrPict},
         {{11}, &V::NewUnivariateDistributionVertPrintOrPict},
         {{12}, &V::NewUnivariateDistributionHoriPrintOrPict},
-        {{16, 139}, &V::NewMatrixWithColorPalettePrintOrPict},
         {{18}, &V::Contour3DPrintOrPict},
         {{43}, &V::XYTriContour3DPrintOrPict},
         {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
@@ -144,6 +144,8 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {15, &DrawXYContourBasicPrintOrPict},
         {4, &NewTernaryScatterPrintOrPict},
         {17, &NewContourTernaryPrintOrPict},
+        {16, &NewMatrixWithColorPalettePrintOrPict},
+        {139, &NewMatrixWithColorPalettePrintOrPict},
         {82, &DrawXYVoronoiDiagramPrintOrPict},
         {110, &NewQC_ANALYSISByGroupEtcPrintOrPict},
         {111, &NewBubbleMatrixPrintOrPict},
