@@ -81,9 +81,11 @@ enum : uint16_t {
 
 // The state bits that a record which is a row of a worksheet keeps in the sheet's columns
 // (RowStateColumns) rather than in its flags: those that commands over every row change at
-// once (select all, undo of the selection, the marks of change) and walks read for every row.
-inline constexpr uint16_t kObjectBitsInColumns =
-    kObjectSelectedBit | kObjectActiveBit | kObjectChangedBit | kObjectLastSelectionBit;
+// once (select all, undo of the selection, the marks of change, the zoomed subset of every
+// row, the filter's marks cleared) and walks read for every row.
+inline constexpr uint16_t kObjectBitsInColumns = kObjectSelectedBit | kObjectActiveBit | kObjectChangedBit |
+                                                 kObjectFilteredOutBit | kObjectZoomedSubsetBit |
+                                                 kObjectLastSelectionBit;
 
 // The row state of a worksheet's rows as columns, in the order of the rows: one bit a row for
 // each bit of kObjectBitsInColumns, and one for whether the row has a record. The records of
