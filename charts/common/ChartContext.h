@@ -34,6 +34,7 @@ class BXVirtualDataBase;
 class GeoChemicalSpiderDiaClass;
 class ClusterDiagramParameters;
 class SearchableBxNamedObjectList;
+class PatternMod;
 class SymbolMod;
 struct StructAxisProperty;
 enum FillSelection : int32_t;
@@ -44,6 +45,7 @@ class DefinedDataArrays;
 class GraphicsPort;
 class ShortXYVectorWithDataPointer;
 struct ObjectParameters;
+struct PatternDepotCoveringAllTypesOfPatterns;
 class PlainPolygon;
 struct PieAxisLineAndFontProperty;
 struct TextBoxStructure;
@@ -52,6 +54,7 @@ struct ViewerColorThemeRecord;
 struct ViewerWindowState;
 struct ViewerRequestsAndQueues;
 namespace viewerrecords {
+struct MatrixScatterDrawing;
 struct PaletteActionRequests;
 }
 
@@ -232,15 +235,8 @@ public:
     // ---- the thematic groups of the pass
     // The pass's record of thematic group `group`, or null.
     virtual ThematicPaneTransFormAndDFPRect* TheThematicGroupRecord(int32_t group) = 0;
-    virtual void CalculateExtremalsFor_bxThematicMaster(ThematicPaneTransFormAndDFPRect* entry, long oneToOneBox,
-                                                        long bordersBox) = 0;
     // The colour index (0 .. 255) of a value among the colour legend's class ranges.
     virtual int RecodeFractionalIndexForRangeColors(double value, double minimum, double maximum) = 0;
-    // The names of the polygons of the picked column pairs (the caller frees them with
-    // thematic::DeletePolygonNameList); null without them.
-    virtual char** CreatePolygonNamelistFromPolygonXYLongList(long* pairs, long k) = 0;
-    virtual void WidenThematicRangesToOneToOne(double* xMin, double* xMax, double* yMin, double* yMax,
-                                               AxisProperty* axes) = 0;
 
     // ---- the structural and directional charts
     // A pending request for the structural summary table served from the drawing's text
@@ -357,6 +353,64 @@ public:
     virtual int DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique, long uniqueCount,
                                                int largestMarker, int localMarkers,
                                                const ChartGroupLegendPlace& place) = 0;
+    // ---- the X-Y scatter and the charts drawn through its core
+    // The chart's fits per group of points (each point's group in groupOfPoint, the groups'
+    // entries of the chart's line looks in groupLookIndex, null for the groups' own order),
+    // made anew when a refit is pending.
+    virtual void GenerateCurveFitIfRequiredMultiGroupYposAtIndex1(double** xy, long pointCount, int orientation,
+                                                                  long* groupOfPoint, long groupCount,
+                                                                  RGBColor* groupColours, long* groupLookIndex) = 0;
+    // The palette's chosen action button (above 1: an action other than the plain selection).
+    virtual int GetSelectedActionSelButton() = 0;
+    // The application's first kind of fit for the pair of variable names; 0 without one.
+    virtual int GetFirstTypeOfCurveFitFforThisPair(char* xName, char* yName) = 0;
+    // EnsureThatTheLocalMarkerListIsLongEnaugh for the second local-marker list.
+    virtual int EnsureThatTheLocalMarkerListIsLongEnaugh2(long count, ObjectParameters** uniqueObjects) = 0;
+    // The viewer's connection arrow between two pixel points: its head at the start (1),
+    // the end (2) or both (3), in the pen's thickness.
+    virtual void DrawConnectionArrow(GraphicsPort* port, int startH, int startV, int endH, int endV, int headType,
+                                     int thickness) = 0;
+
+    // ---- the matrix scatter
+    // The pane's live diagram area outlined on screen.
+    virtual void DrawLiveDiagramArea() = 0;
+    // The application's axis-offset factor; false without an application (nothing is set then).
+    virtual bool GetAxisMarkFactor(double* factor) = 0;
+    virtual void SetAxisMarkFactor(double factor) = 0;
+    // CreateListOfAllTheUniqueObjects over the rows of the whole matrix (values: its X then
+    // its Y arrays); the per-group object indexes are kept for the legend's names.
+    virtual ObjectParameters** CreateListOfAllTheUniqueObjectsForMatrixScatter(ObjectParameters** objects, long count,
+                                                                               long* objectIndexes, double** values,
+                                                                               long xCount, long yCount,
+                                                                               long* uniqueCount, int* largestSize) = 0;
+    // A port the drawer made, handed the Quartz context of the screen or of the output.
+    virtual void ProvideCGContextToSubSystemsForScreenDrawing(GraphicsPort* port) = 0;
+    virtual void ProvideCGContextToSubSystemsPrintOrMetaFile(GraphicsPort* port) = 0;
+    // A selected item's outline with its handles.
+    virtual void OutLineWithHandlesTheRect(Rect* rect, int handles) = 0;
+    // The application's chart pane told the X and Y variables being drawn (their number
+    // formats go with them).
+    virtual void SetTheCurrentChartXandYID(long xVariable, long yVariable) = 0;
+    // The matrix scatter's axis template: the viewer's own, else the application's default;
+    // null without either.
+    virtual AxisProperty* GetPointerToTheDefaultMatrixScatterAxisProperty() = 0;
+    // The variables' number and date formats installed in the axes (1 when installed), and
+    // the minima polished to the start of their extended date unit.
+    virtual int InstallVariableFormatsInBinaryAxis(AxisProperty* axes, long xVariable, long yVariable) = 0;
+    virtual void PolishMinValuesIfExtendedDateFormat(double* xMin, double* yMin, long xVariable, long yVariable) = 0;
+    // The current axis patched for the colour theme.
+    virtual void PatchTheBinaryPlotAxisPropertyForTheme() = 0;
+    // The axis click bands a drawing built are forgotten.
+    virtual void ClearTheAxisBands() = 0;
+    // The histogram of a diagonal cell.
+    virtual void GraViewDrawUnivariateHistogramForMatrixScatter(double xMin, double yMin, double xMax, double yMax,
+                                                                double* values, ObjectParameters** objects, long count,
+                                                                long bins, RGBColor* fill, PatternMod* pattern,
+                                                                RGBColor* frame, RGBColor* curve, longRect* cell,
+                                                                WindowRef window, double deviation, double mean,
+                                                                GraphicsPort* port, int first, int second,
+                                                                int normalCurve, int cumulativeCurve) = 0;
+
     // ---- the statistics charts
     // The viewer's default settings of the cluster tree (a chart's own lacking a font or an
     // axis item); null without them.
@@ -382,6 +436,47 @@ public:
                                                GraphicsPort* port, Rect* frame) = 0;
     // The application's geochemical spider definition of the variable; null without one.
     virtual GeoChemicalSpiderDiaClass* GetPointerToChemicalSpiderDiagram(long variable) = 0;
+
+    // ---- the ternary charts
+    // The error sizes of the three components (columns 1 to 3 of the data, variables 1 to 3)
+    // into six arrays of the data's object count (plus, minus of each), with the bars' colour
+    // and pen; 1 when every size is defined.
+    virtual int GenerateErrorbarSizesForTernaryDiagram(long column1, long column2, long column3, long variable1,
+                                                       long variable2, long variable3, DefinedDataArrays* data,
+                                                       double** sizes, RGBColor* colourOut, long* penOut) = 0;
+    // The 27 compositions of each component's value, value + plus and value - minus.
+    virtual void CreateErrorRegionPoints(double a, double b, double c, double aPlus, double aMinus, double bPlus,
+                                         double bMinus, double cPlus, double cMinus, double points[3][27]) = 0;
+
+    // ---- the box charts
+    // The application's fill pattern of the number in the colour as the port's pattern
+    // record: 1, or 0 (record left empty) when there is none to draw.
+    virtual int GetApplicationPattern(int patternNumber, const RGBColor* colour,
+                                      PatternDepotCoveringAllTypesOfPatterns* record) = 0;
+    // One error bar at (x, y): plus and minus along X (horizontal 1) or Y, with caps of
+    // capSize and a dot at the point; the colour theme's error-bar colour over the colour.
+    virtual void DrawErrorBar(int horizontal, double x, double y, double plus, double minus, int penThickness,
+                              int capSize, RGBColor* colour, int dot, GraphicsPort* port) = 0;
+    // The category X axes' major tick and grid line at x, and the minor tick of place index.
+    virtual void DrawCategoryXMajorTickAndGrid(GraphicsPort* port, double x, double* lowerReach,
+                                               double* upperReach) = 0;
+    virtual void DrawCategoryXLabelMinorTick(GraphicsPort* port, double x, long index, double* lowerReach,
+                                             double* upperReach) = 0;
+    // One title under each run of places from starts[i] to ends[i], below the reach.
+    virtual void DrawCategorySubVarXTitle(GraphicsPort* port, char** texts, double* starts, double* ends, long count,
+                                          double lowerReach, double upperReach) = 0;
+    // The box chart's variables in the user's order of them.
+    virtual void TryToReorderBoxVariablesAccordingToUsersWishes(long* values, long count) = 0;
+
+    // ---- the spider's order guide
+    // After the chart's guide (mirrors.spiderOrder) took the place of `old`: the active
+    // chart's stored state that shared `old` shares the new guide, and the open order dialog
+    // shows it, so neither is left with a freed list.
+    virtual void SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old) = 0;
+
+    // ---- the structural charts' engine
+    // The application's selected-object colour; `without` when there is no application.
+    virtual RGBColor SelectedObjectColourOr(RGBColor without) = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.
@@ -420,9 +515,24 @@ struct ChartPassState {
     int32_t* currentLinePairIndex = nullptr;
     // 1 while a chart of two series sets draws its second set (its fits take that set's looks).
     int32_t* drawingSecondAxisPair = nullptr;
+    // How far the active chart's markers reach round their points: a redraw of changed
+    // points covers that much (0: unknown).
+    int32_t* markerReach = nullptr;
+    // [2]: the fit equations of this chart, of the page's earlier charts.
+    const int32_t* equationCounters = nullptr;
+    // 1: the local-marker groups' colours become the chart's line colours at the next
+    // screen drawing (which clears it).
+    int32_t* groupColourCopyRequest = nullptr;
+    // The matrix scatter's border-axis records and the hit list of the cell being drawn.
+    viewerrecords::MatrixScatterDrawing* matrixDrawing = nullptr;
+    // The per-group object indexes of the local-marker legend (the viewer's list, renewed by
+    // CreateListOfAllTheUniqueObjects...).
+    int32_t** uniqueMarkerObjectIndexes = nullptr;
     // The control chart's settings when a missing stored value last beeped (it beeps once per
     // change of them, not at every redraw).
     uint64_t* qualityControlBeepKey = nullptr;
+    // The number of groups of chart 84's last screen drawing as the active chart.
+    int32_t* boxByGroupCategories = nullptr;
 };
 
 // The click waiting for the active chart's drawer: the rectangle it meets (-1 when none)

@@ -11,7 +11,7 @@
 // median, error bar, diamond, mean marker and category label; after the columns the
 // category title, the grand mean, the zero line and the connecting line; the data points
 // with their hit-list entries and labels; the legend.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/distribution/BoxWhiskerCharts.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/distribution/BoxCategoryAxes.h"
@@ -19,7 +19,6 @@
 #include "charts/distribution/BoxFigureDrawing.h"
 #include "charts/distribution/BoxFigures.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/AutoAxis.h"
@@ -50,23 +49,22 @@ namespace {
 
 bool BoxChartValueIsDefined(double x) { return x != UNDEFINED_VALUE && std::isfinite(x); }
 
-// The look of slot i of the chart's per-variable box tables.
-
 }  // namespace
 
-int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin, double xMax, double yMin,
-                                                 double yMax, double xStep, double yStep, const char* font,
-                                                 BXFontStyle style, int size, AxisProperty* axes,
-                                                 ObjectParameters** objects, double** values, int32_t* objectRows,
-                                                 char** objectNames, int axisMode, ShortXYVectorWithDataPointer* hits,
-                                                 long objectCount, DefinedDataArrays* arrays, long* variableIds)
+int DrawTheBoxWhiskerEtc(ChartContext& context, GraphicsPort* port, double xMin, double xMax, double yMin,
+                         double yMax, double xStep, double yStep, const char* font, BXFontStyle style, int size,
+                         AxisProperty* axes, ObjectParameters** objects, double** values, int32_t* objectRows,
+                         char** objectNames, int axisMode, ShortXYVectorWithDataPointer* hits, long objectCount,
+                         DefinedDataArrays* arrays, long* variableIds)
 {
     if (!port || !arrays) return 0;
+    ChartServices& services = context.services;
+    TheViewersSwapSpace& chart = context.chart;
     const long k = arrays->GetNumberOfDefinedVariables();
     const long n = objectCount;
 
     // 1. World.
-    BeginTheBoxChartWorld(this, port, xMin, xMax, yMin, yMax, font, style, size);
+    BeginTheBoxChartWorld(context, port, xMin, xMax, yMin, yMax, font, style, size);
     const bool axesShown = chart.axes2DDrawn != 0;
 
     // 2. and 3. Axes: the description's X axes drawn bare, the categories come below.
@@ -75,21 +73,21 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
     axesForm.defaultTitle = variablesTitle;
     axesForm.slantedHidesTheTitle = true;
     BoxCategoryXAxes xAxes;
-    if (!DrawTheBoxCategoryAxes(this, port, axes, axisMode, axesForm, xMin, xMax, yMin, yMax, xStep, yStep, font, &xAxes))
+    if (!DrawTheBoxCategoryAxes(context, port, axes, axisMode, axesForm, xMin, xMax, yMin, yMax, xStep, yStep, font, &xAxes))
         axisMode = 0;
 
     // 4. Plain text and pen; the axes become click targets.
-    TakeThePlainTextAfterTheAxes(this, port, xMin, xMax, yMin, yMax, font, nullptr, 0);
+    TakeThePlainTextAfterTheAxes(context, port, xMin, xMax, yMin, yMax, font, nullptr, 0);
 
     // 5. The per-object scratch list: each object's data source, for the legend.
     std::unique_ptr<long[]> sourceOf(new (std::nothrow) long[static_cast<size_t>(std::max(n, 1L))]());
     if (!sourceOf) return 0;
 
-    const int type = GetPallettesPopupMenuValue(0);
+    const int type = services.GetPallettesPopupMenuValue(0);
     const int form = BoxChartFormOfType(type);
-    const bool showPoints = GetPallettesCheckBoxValue(1) != 0;
-    const bool connect = GetPallettesCheckBoxValue(2) != 0;
-    const bool proportional = GetPallettesCheckBoxValue(3) != 0;
+    const bool showPoints = services.GetPallettesCheckBoxValue(1) != 0;
+    const bool connect = services.GetPallettesCheckBoxValue(2) != 0;
+    const bool proportional = services.GetPallettesCheckBoxValue(3) != 0;
 
     std::vector<BoxColumnValues> columns = BoxColumnValuesOf(arrays->GetDefinedDFPArrays(), k, n, arrays->GetMeanValues(),
                                                              arrays->GetStdErrorValues(), arrays->GetStdDeviationValues());
@@ -101,8 +99,8 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
     const RGBColor black{0, 0, 0};
     const RGBColor defaultLine = chart.otherObjectsLineColour;
     const int defaultThickness = chart.frameLineThickness == 255 ? 1 : chart.frameLineThickness;
-    const char* defaultMask = BoxLineMask(chart.frameLineType);
-    const char* dottedMask = BoxDottedMask();
+    const char* defaultMask = BoxLineMask(context, chart.frameLineType);
+    const char* dottedMask = BoxDottedMask(context);
     auto segment = [&](double x0, double y0, double x1, double y1, const char* mask) {
         DrawBoxSegment(port, x0, y0, x1, y1, mask);
     };
@@ -152,11 +150,11 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
             // The first place's left tick on the lower axis only.
             xAxes.items[0]->SetAxisTickType(xAxes.kept[0].major, kNoTicks);
             xAxes.items[0]->SetAxisGridType(xAxes.kept[0].majorGrid, kNoGrid);
-            DrawCategoryXMajorTickAndGrid(port, 1, &lowerReach, &upperReach);
+            services.DrawCategoryXMajorTickAndGrid(port, 1, &lowerReach, &upperReach);
             xAxes.HideTheTicks();
             port->SwitchOffTeporaryLinearMode();
         }
-        BoxCellChart cellChart = TheBoxCellChart(this, port, form, yMin, yMax);
+        BoxCellChart cellChart = TheBoxCellChart(context, port, form, yMin, yMax);
         cellChart.statistics = statistics;
         cellChart.meanBars = statistics;
         int capWidth = -1;
@@ -165,7 +163,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
             if (col.summary.m == 0) continue;
             const double c = geometry[static_cast<size_t>(i)].centre, w = geometry[static_cast<size_t>(i)].width;
             BoxSlotLook look;
-            TakeTheBoxSlotLook(this, i, &look);
+            TakeTheBoxSlotLook(context, i, &look);
             // 9. to 16. The cell's figure: box, whiskers, outliers and median, the percentile
             // forms, the bars, the error bars, the diamond, the mean marker.
             BoxCell cell;
@@ -179,11 +177,11 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
             if (axisMode != 0) {
                 port->SetPortTemporarilyIntoLinearMode();
                 if (axesShown && variableNames && variableNames[i])
-                    DrawCategoryXLabel(port, c, variableNames[i], static_cast<long>(std::floor(c + 0.1)), &lowerReach,
+                    services.DrawCategoryXLabel(port, c, variableNames[i], static_cast<long>(std::floor(c + 0.1)), &lowerReach,
                                        &upperReach);
                 for (AxisPropertyItem* item : xAxes.items) item->SetAxisTickType(kNoTicks, xAxes.kept[0].minor);
-                DrawCategoryXLabelMinorTick(port, c, static_cast<long>(std::floor(c + 0.1)), &lowerReach, &upperReach);
-                xAxes.DrawAMajorTick(this, port, c + 0.5 * w, &lowerReach, &upperReach);
+                services.DrawCategoryXLabelMinorTick(port, c, static_cast<long>(std::floor(c + 0.1)), &lowerReach, &upperReach);
+                xAxes.DrawAMajorTick(context, port, c + 0.5 * w, &lowerReach, &upperReach);
                 port->SwitchOffTeporaryLinearMode();
             }
         }
@@ -192,7 +190,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
         if (axisMode != 0) {
             port->SetPortTemporarilyIntoLinearMode();
             char title[] = "Variables";
-            if (axesShown && xAxes.kept[0].title) DrawCategoryXTitle(port, title, lowerReach, upperReach);
+            if (axesShown && xAxes.kept[0].title) services.DrawCategoryXTitle(port, title, lowerReach, upperReach);
             xAxes.PutBackTheTicksAndTitle();
             port->SwitchOffTeporaryLinearMode();
         }
@@ -238,7 +236,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
     if (showPoints && (form == 1 || form == 2 || form == 11) && objects && values) {
         for (long j = 0; j < n; j++)
             if (objects[j]) SetBelongsToOutOfValueRangeBitOn(objects[j]);
-        const bool local = LocalMarkersAreInUse() != 0;
+        const bool local = services.LocalMarkersAreInUse() != 0;
         for (long i = 0; i < k; i++) {
             if (!values[i]) continue;
             const double c = geometry[static_cast<size_t>(i)].centre;
@@ -264,9 +262,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
                 SymbolMod* marker = GetMarkerForPort(markerNumber, port);
                 if (!marker) continue;
                 if (IsSelected(o)) {
-                    RGBColor selection{0, 0, 65535};
-                    if (TheGlobalApplicationClass)
-                        selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+                    RGBColor selection = services.SeriesSelectionColour();
                     Rect r{};
                     marker->FillInSymbolLocation(h, pv, markerSize, &r);
                     port->RGBForeColor(&selection, 0.6f);
@@ -274,7 +270,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
                 }
                 if (GetObjectConnectionType(o) < 6) marker->DrawSymbol(h, pv, markerSize, &colour);
                 if (IsNameToBeDrawn(o) && objectNames && objectNames[j])
-                    DrawObjectLabel(h, pv, objectNames[j], o, port, nullptr);
+                    services.DrawObjectLabel(h, pv, objectNames[j], o, port, nullptr);
             }
         }
     }
@@ -282,7 +278,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
     // 26. to 29. The legend, measured from its corner and drawn moved by the global offset.
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
-    drawing.chartLegendDrawn[0] = 0;
+    context.pass.legendDrawn[0] = 0;
     if (!chart.legendOn || (form >= 7 && form <= 10)) return 1;
     if (showPoints && (form == 1 || form == 2 || form == 11)) {
         // 27. The data sources, or the local marker styles, of the points.
@@ -291,8 +287,8 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
         long uniqueCount = 0;
         int largestMarker = 0;
         ObjectParameters** unique =
-            objects ? CreateListOfAllTheUniqueObjects(objects, n, positions.data(), &uniqueCount, &largestMarker) : nullptr;
-        DrawTheGroupLegendOfTheScatter(port, unique, uniqueCount, largestMarker, LocalMarkersAreInUse() == 1);
+            objects ? services.CreateListOfAllTheUniqueObjects(objects, n, positions.data(), &uniqueCount, &largestMarker) : nullptr;
+        services.DrawTheGroupLegendOfTheScatter(port, unique, uniqueCount, largestMarker, services.LocalMarkersAreInUse() == 1);
         delete[] unique;
         return 1;
     }
@@ -323,16 +319,16 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
     long width = 0, height = 0, itemHeight = 0;
     const auto legendStyle = static_cast<BXFontStyle>(legend.textStyle);
     DrawPieHistHeaderPreProcess(k, names.data(), &width, &height, 0, 0, legend.fontName, legendStyle, legend.textSize,
-                                &rect, GetWindowPtr(), copy, &itemHeight);
+                                &rect, services.GetWindowPtr(), copy, &itemHeight);
     rect.right = rect.left + static_cast<int32_t>(std::min(width, 500L));
     rect.bottom = rect.top + static_cast<int32_t>(std::min(height, 500L));
-    longRect shown = ShowTheLegendOnThePort(copy, rect, drawing.globalOffset);
+    longRect shown = ShowTheLegendOnThePort(copy, rect, context.pass.globalOffset);
     RGBColor finalColour = black;
     DrawBoxAndWiskerHeader(k, names.data(), fills.data(), patterns.data(), patternOn.data(), filled.data(),
-                           &finalColour, lines.data(), 0, &shown, GetWindowPtr(), copy, &legend, 0);
+                           &finalColour, lines.data(), 0, &shown, services.GetWindowPtr(), copy, &legend, 0);
     copy->EndDrawing();
-    if (drawing.handedPort == copy) drawing.handedPort = nullptr;
+    services.ForgetThePort(copy);
     delete copy;
-    drawing.chartLegendDrawn[0] = 1;
+    context.pass.legendDrawn[0] = 1;
     return 1;
 }

@@ -17,7 +17,10 @@
 #include "charts/double_axis/DoubleAxisCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
+#include "charts/contour/MatrixWithColorPalette.h"
+#include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
+#include "charts/distribution/BoxWhiskerCharts.h"
 #include "charts/contour/XYZContourChart.h"
 #include "charts/heatmap/HeatMap.h"
 #include "charts/pie/BubbleChart.h"
@@ -60,7 +63,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"X-Y Columns and Areas", "Columns or areas of Y values standing at their X positions."}},
     {bxYValueHistID, ChartFamily::kColumnsBarsAndAreas, {2, 9, 36}, {2, 2, 8}, &VerticalValueHistChartEntry, &VerticalValueHistChartPrintOrPict,
      {"X-Y Bars and Areas", "Bars or areas of X values lying at their Y positions."}},
-    {bxTernaryScatterID, ChartFamily::kScatters, {0, 10, 9}, {3, 1, 0}, &V::NewTernaryScatterEntry, &V::NewTernaryScatterPrintOrPict,
+    {bxTernaryScatterID, ChartFamily::kScatters, {0, 10, 9}, {3, 1, 0}, &NewTernaryScatterEntry, &NewTernaryScatterPrintOrPict,
      {"Ternary Scatter", "Three variables as proportions of their sum inside a triangle."}},
     {bx3DScatterID, ChartFamily::kThreeD, {}, {4, 1, 6}, &V::ThreedSpinWallsEntry, &V::ThreedSpinWallsPrintOrPict,
      {"3-D Scatter", "X, Y and Z as points in a box with walls; a fourth variable colours them."}},
@@ -84,9 +87,9 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Pies at X-Y Points", "A small pie of the chosen variables at each object's X-Y position."}},
     {bxContourXYID, ChartFamily::kContoursSurfacesAndGridding, {4, 1, 48}, {3, 0, 0}, &DrawXYContourBasicEntry, &DrawXYContourBasicPrintOrPict,
      {"X-Y-Z Contour", "Contours of a Z variable over scattered X-Y points."}},
-    {bxContourMapID, ChartFamily::kContoursSurfacesAndGridding, {4, 2, 49}, {1, 2, 0}, &V::NewDrawMatrixWithColorPaletteEntry, &V::NewMatrixWithColorPalettePrintOrPict,
+    {bxContourMapID, ChartFamily::kContoursSurfacesAndGridding, {4, 2, 49}, {1, 2, 0}, &NewDrawMatrixWithColorPaletteEntry, &NewMatrixWithColorPalettePrintOrPict,
      {"Matrix Contour", "Contours or a colour matrix of gridded worksheet values."}},
-    {bxContourTernaryID, ChartFamily::kContoursSurfacesAndGridding, {4, 3, 51}, {4, 1, 0}, &V::NewTernaryContourEntry, &V::NewContourTernaryPrintOrPict,
+    {bxContourTernaryID, ChartFamily::kContoursSurfacesAndGridding, {4, 3, 51}, {4, 1, 0}, &NewTernaryContourEntry, &NewContourTernaryPrintOrPict,
      {"Ternary Contour", "Contours of a fourth variable inside a ternary triangle."}},
     {bxContour3DID, ChartFamily::kThreeD, {}, {1, 2, 3}, &V::ThreedSurfaceNewModelEntry, &V::Contour3DPrintOrPict,
      {"3-D Surface", "A surface over gridded worksheet values."}},
@@ -100,7 +103,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Stereonet Scatter", "Orientations (azimuth and dip) as poles or planes on a stereographic net."}},
     {bxStructuralRoseID, ChartFamily::kStructuralAndDirectional, {}, {1, 2, 99}, &NewDrawStereoRose1Entry, &NewDrawStereoRose1PrintOrPict,
      {"Rose Diagram", "Directions counted in sectors around a circle."}},
-    {bxBinaryScatterID, ChartFamily::kScatters, {0, 1, 0}, {2, 0, 0}, &V::NewBinaryScatterEntry, &V::NewBinaryScatterPrintOrPict,
+    {bxBinaryScatterID, ChartFamily::kScatters, {0, 1, 0}, {2, 0, 0}, &NewBinaryScatterEntry, &NewBinaryScatterPrintOrPict,
      {"X-Y Scatter", "One or more Y variables against one X variable, each object a marker; lines, fills and curve fits on request."}},
     {bxNOTUSEDScatterID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
@@ -134,13 +137,13 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Geochemical Spider Diagram", "Element concentrations normalised to a reference, as lines over the elements of a definition."}},
     {bxKaplanMeyer, ChartFamily::kStatisticalAndClinical, {7, 8, 78}, {2, 20, 53}, &NewSurvivalEntry, &NewSurvivalPrintOrPict,
      {"Survival Chart", "Survival probabilities over time."}},
-    {bxBoxAndWhisker, ChartFamily::kDistributionsAndProbability, {7, 5, 74}, {1, 20, 53}, &V::NewBoxWhiskerEtcEntry, &V::NewBoxWhiskerEtcPrintOrPict,
+    {bxBoxAndWhisker, ChartFamily::kDistributionsAndProbability, {7, 5, 74}, {1, 20, 53}, &NewBoxWhiskerEtcEntry, &NewBoxWhiskerEtcPrintOrPict,
      {"Box and Whisker", "Box, percentile, mean bar, line and diamond charts of one or more variables."}},
     {bxPolarDiagram, ChartFamily::kStructuralAndDirectional, {6, 2, 66}, {2, 0, 53}, &NewPolarEntry, &NewPolarPrintOrPict,
      {"Polar Chart", "Radius against angle."}},
     {bxContour3DIDXY, ChartFamily::kThreeD, {}, {4, 2, 3}, &V::XYTriThreedSurfaceNewModelEntry, &V::XYTriContour3DPrintOrPict,
      {"3-D X-Y-Z Surface", "A triangulated surface over scattered X-Y points with heights Z."}},
-    {bxTheMatrixScatterID, ChartFamily::kScatters, {0, 14, 13}, {2, 0, 0}, &V::NewMatrixScatterEntry, &V::NewMatrixScatterPrintOrPict,
+    {bxTheMatrixScatterID, ChartFamily::kScatters, {0, 14, 13}, {2, 0, 0}, &NewMatrixScatterEntry, &NewMatrixScatterPrintOrPict,
      {"Matrix Scatter", "Every pair of the chosen variables as a small scatter in a matrix of cells."}},
     {bxTheFirstVectorPlotID, ChartFamily::kStructuralAndDirectional, {0, 12, 14}, {1, 0, 0}, &NewDrawVectorMatrixEntry, &NewVectorMatrixPrintOrPict,
      {"Gridded Vector Matrix", "Directions of gridded worksheet values as arrows."}},
@@ -220,7 +223,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Voronoi Diagram", "The Voronoi cells of the X-Y points, coloured by an optional Z."}},
     {bxProbabilityChartID, ChartFamily::kDistributionsAndProbability, {7, 7, 76}, {1, 0, 2}, &V::NewProbabilityChartEntry, &V::NewProbabilityChartPrintOrPict,
      {"Probability Chart", "Values against normal or uniform probability."}},
-    {bxBoxAndWhiskerByGroup, ChartFamily::kDistributionsAndProbability, {7, 6, 75}, {2, 20, 53}, &V::NewBoxWhiskerByGroupEtcEntry, &V::NewBoxWhiskerByGroupEtcPrintOrPict,
+    {bxBoxAndWhiskerByGroup, ChartFamily::kDistributionsAndProbability, {7, 6, 75}, {2, 20, 53}, &NewBoxWhiskerByGroupEtcEntry, &NewBoxWhiskerByGroupEtcPrintOrPict,
      {"Clustered Box and Whisker", "Box and whisker charts of variables split by a grouping variable."}},
     {bxProbabilityChartByGroupID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
@@ -332,7 +335,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Parallel Dot Plot", "Repeated measures of each object as dots on parallel axes."}},
     {bxContourXYID_Thematic, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxContourMapID_Thematic, ChartFamily::kContoursSurfacesAndGridding, {}, {2, 2, 0}, &V::NewDrawMatrixWithColorPaletteEntry, &V::NewMatrixWithColorPalettePrintOrPict,
+    {bxContourMapID_Thematic, ChartFamily::kContoursSurfacesAndGridding, {}, {2, 2, 0}, &NewDrawMatrixWithColorPaletteEntry, &NewMatrixWithColorPalettePrintOrPict,
      {"Thematic Matrix Contour", "A matrix contour clipped to a polygon."}},
     {bx_WaterFallAreaSeriesDiagram, ChartFamily::kBusinessAndMultiSeries, {5, 4, 221}, {2, 20, 8}, &NewWaterFallChartEntry, &NewWaterFallChartPrintOrPict,
      {"Waterfall Area Series", "Area series set one behind the other in depth."}},

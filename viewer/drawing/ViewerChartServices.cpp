@@ -5,6 +5,9 @@
 
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "app/application/ApplicationAxisDefaults.h"
+#include "app/application/ApplicationChartPane.h"
+#include "app/application/ApplicationDrawingResources.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
@@ -16,10 +19,12 @@
 #include "charts/survival/SurvivalCharts.h"
 #include "charts/thematic/PolygonColumnPairs.h"
 #include "charts/thematic/StratigraphicDiagram.h"
+#include "charts/thematic/ThematicGroups.h"
 #include "charts/windrose/WindRoseData.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"
 #include "graphics/axes/records/AxisDescription.h"
+#include "graphics/primitives/shared/PrimitiveServices.h"
 #include "foundation/log/ErrorLog.h"
 #include "numerics/fit/Interpolation.h"
 #include "prefs/themes/ColorThemes.h"
@@ -68,6 +73,12 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.currentLinePairIndex = &v->currentLinePairIndex;
     c.pass.drawingSecondAxisPair = &v->drawingSecondAxisPair;
     c.pass.qualityControlBeepKey = &v->qualityControlBeepKey;
+    c.pass.boxByGroupCategories = &v->boxByGroupCategories;
+    c.pass.markerReach = &v->drawing.markerReach;
+    c.pass.equationCounters = v->drawing.equationCounters;
+    c.pass.groupColourCopyRequest = &v->GroupColourCopyRequest;
+    c.pass.matrixDrawing = &v->matrixDrawing;
+    c.pass.uniqueMarkerObjectIndexes = &v->UniqueMarkerObjectIndexes;
     c.click.rect = &v->mosaic.selectionRect;
     c.click.addToSelection = &v->mosaic.addToSelection;
     c.click.removeFromSelection = &v->mosaic.removeFromSelection;
@@ -209,7 +220,7 @@ void ViewerChartServices::SetupValuesForLegendColorPallette255RangeAlsoIfActivaC
 }
 int ViewerChartServices::GetIndexForColorPallete(double value, double minimum, double maximum)
 {
-    return v->GetIndexForColorPallete(value, minimum, maximum);
+    return ::GetIndexForColorPallete(v->chart, v->mirrors, value, minimum, maximum);
 }
 
 void ViewerChartServices::DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort* port)
@@ -311,10 +322,6 @@ int ViewerChartServices::RecodeFractionalIndexForRangeColors(double value, doubl
 {
     return v->RecodeFractionalIndexForRangeColors(value, minimum, maximum);
 }
-char** ViewerChartServices::CreatePolygonNamelistFromPolygonXYLongList(long* pairs, long k)
-{
-    return v->CreatePolygonNamelistFromPolygonXYLongList(pairs, k);
-}
 
 bool ViewerChartServices::HandTheWorksheetRecordsOver(void* records, int32_t chartType)
 {
@@ -343,16 +350,6 @@ void ViewerChartServices::SetTheCurrentAxis(AxisProperty* axes)
 ThematicPaneTransFormAndDFPRect* ViewerChartServices::TheThematicGroupRecord(int32_t group)
 {
     return group != -1 && v->editing.thematicExtremals ? v->editing.thematicExtremals->GetItem(group) : nullptr;
-}
-void ViewerChartServices::CalculateExtremalsFor_bxThematicMaster(ThematicPaneTransFormAndDFPRect* entry,
-                                                                 long oneToOneBox, long bordersBox)
-{
-    v->CalculateExtremalsFor_bxThematicMaster(entry, oneToOneBox, bordersBox);
-}
-void ViewerChartServices::WidenThematicRangesToOneToOne(double* xMin, double* xMax, double* yMin, double* yMax,
-                                                        AxisProperty* axes)
-{
-    v->WidenThematicRangesToOneToOne(xMin, xMax, yMin, yMax, axes);
 }
 
 void ViewerChartServices::BuildIfRequiredTheTableForThisStructDia(SearchableBxNamedObjectList* texts)
@@ -515,6 +512,56 @@ GeoChemicalSpiderDiaClass* ViewerChartServices::GetPointerToChemicalSpiderDiagra
 {
     return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToChemicalSpiderDiagram(variable) : nullptr;
 }
+int ViewerChartServices::GenerateErrorbarSizesForTernaryDiagram(long column1, long column2, long column3,
+                                                                long variable1, long variable2, long variable3,
+                                                                DefinedDataArrays* data, double** sizes,
+                                                                RGBColor* colourOut, long* penOut)
+{
+    return v->GenerateErrorbarSizesForTernaryDiagram(column1, column2, column3, variable1, variable2, variable3, data,
+                                                     sizes, colourOut, penOut);
+}
+void ViewerChartServices::CreateErrorRegionPoints(double a, double b, double c, double aPlus, double aMinus,
+                                                  double bPlus, double bMinus, double cPlus, double cMinus,
+                                                  double points[3][27])
+{
+    BXGraphicsViewerWindow::CreateErrorRegionPoints(a, b, c, aPlus, aMinus, bPlus, bMinus, cPlus, cMinus, points);
+}
+void ViewerChartServices::SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old) { v->SpiderOrderGuideReplaced(old); }
+RGBColor ViewerChartServices::SelectedObjectColourOr(RGBColor without)
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor
+                                     : without;
+}
+
+int ViewerChartServices::GetApplicationPattern(int patternNumber, const RGBColor* colour,
+                                               PatternDepotCoveringAllTypesOfPatterns* record)
+{
+    return ::GetApplicationPattern(patternNumber, colour, record);
+}
+void ViewerChartServices::DrawErrorBar(int horizontal, double x, double y, double plus, double minus,
+                                       int penThickness, int capSize, RGBColor* colour, int dot, GraphicsPort* port)
+{
+    v->DrawErrorBar(horizontal, x, y, plus, minus, penThickness, capSize, colour, dot, port);
+}
+void ViewerChartServices::DrawCategoryXMajorTickAndGrid(GraphicsPort* port, double x, double* lowerReach,
+                                                        double* upperReach)
+{
+    v->DrawCategoryXMajorTickAndGrid(port, x, lowerReach, upperReach);
+}
+void ViewerChartServices::DrawCategoryXLabelMinorTick(GraphicsPort* port, double x, long index, double* lowerReach,
+                                                      double* upperReach)
+{
+    v->DrawCategoryXLabelMinorTick(port, x, index, lowerReach, upperReach);
+}
+void ViewerChartServices::DrawCategorySubVarXTitle(GraphicsPort* port, char** texts, double* starts, double* ends,
+                                                   long count, double lowerReach, double upperReach)
+{
+    v->DrawCategorySubVarXTitle(port, texts, starts, ends, count, lowerReach, upperReach);
+}
+void ViewerChartServices::TryToReorderBoxVariablesAccordingToUsersWishes(long* values, long count)
+{
+    v->TryToReorderBoxVariablesAccordingToUsersWishes(values, count);
+}
 
 // ---- the entries of the families drawn through a context
 
@@ -612,6 +659,29 @@ void BXGraphicsViewerWindow::DrawPolarCircleWithAnnotationHonorCalmCenter(Graphi
 void ViewerInteraction::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(long** columns, long* count)
 {
     ::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(columns, count);
+}
+
+// ---- the frame a thematic group shares, computed from its master before the group draws
+
+void ViewerInteraction::CalculateExtremalsFor_bxThematicPolygonChart(ThematicPaneTransFormAndDFPRect* entry)
+{
+    ViewerChartServices services(Self());
+    ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
+    thematic::CalculateExtremalsFor_bxThematicMaster(context, entry, 0, 3);
+}
+
+void ViewerInteraction::CalculateExtremalsFor_bxThematicPolylineChart(ThematicPaneTransFormAndDFPRect* entry)
+{
+    ViewerChartServices services(Self());
+    ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
+    thematic::CalculateExtremalsFor_bxThematicMaster(context, entry, 0, 2);
+}
+
+void ViewerInteraction::CalculateExtremalsFor_bxPointFrequencyInPolygonID(ThematicPaneTransFormAndDFPRect* entry)
+{
+    ViewerChartServices services(Self());
+    ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
+    thematic::CalculateExtremalsFor_bxThematicMaster(context, entry, 1, 3);
 }
 
 // ---- the half-circle world of the rose and lineament diagrams
@@ -723,6 +793,133 @@ int ViewerChartServices::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, Obje
     return v->DrawTheGroupLegendOfTheScatter(port, unique, uniqueCount, largestMarker, localMarkers, &at);
 }
 
+void ViewerChartServices::GenerateCurveFitIfRequiredMultiGroupYposAtIndex1(double** xy, long pointCount,
+                                                                            int orientation, long* groupOfPoint,
+                                                                            long groupCount, RGBColor* groupColours,
+                                                                            long* groupLookIndex)
+{
+    v->GenerateCurveFitIfRequiredMultiGroupYposAtIndex1(xy, pointCount, orientation, groupOfPoint, groupCount,
+                                                        groupColours, groupLookIndex);
+}
+int ViewerChartServices::GetSelectedActionSelButton() { return v->GetSelectedActionSelButton(); }
+int ViewerChartServices::GetFirstTypeOfCurveFitFforThisPair(char* xName, char* yName)
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetFirstTypeOfCurveFitFforThisPair(xName, yName) : 0;
+}
+int ViewerChartServices::EnsureThatTheLocalMarkerListIsLongEnaugh2(long count, ObjectParameters** uniqueObjects)
+{
+    return v->EnsureThatTheLocalMarkerListIsLongEnaugh2(count, uniqueObjects);
+}
+void ViewerChartServices::DrawConnectionArrow(GraphicsPort* port, int startH, int startV, int endH, int endV,
+                                              int headType, int thickness)
+{
+    v->DrawConnectionArrow(port, startH, startV, endH, endV, headType, thickness);
+}
+
+void ViewerChartServices::DrawLiveDiagramArea() { v->DrawLiveDiagramArea(); }
+bool ViewerChartServices::GetAxisMarkFactor(double* factor)
+{
+    if (!TheGlobalApplicationClass) return false;
+    *factor = TheApplicationDrawingResources()->GetAxisMarkFactor();
+    return true;
+}
+void ViewerChartServices::SetAxisMarkFactor(double factor)
+{
+    if (TheGlobalApplicationClass) TheApplicationDrawingResources()->SetAxisMarkFactor(factor);
+}
+ObjectParameters** ViewerChartServices::CreateListOfAllTheUniqueObjectsForMatrixScatter(
+    ObjectParameters** objects, long count, long* objectIndexes, double** values, long xCount, long yCount,
+    long* uniqueCount, int* largestSize)
+{
+    return v->CreateListOfAllTheUniqueObjectsForMatrixScatter(objects, count, objectIndexes, values, xCount, yCount,
+                                                              uniqueCount, largestSize);
+}
+void ViewerChartServices::ProvideCGContextToSubSystemsForScreenDrawing(GraphicsPort* port)
+{
+    v->ProvideCGContextToSubSystemsForScreenDrawing(port);
+}
+void ViewerChartServices::ProvideCGContextToSubSystemsPrintOrMetaFile(GraphicsPort* port)
+{
+    v->ProvideCGContextToSubSystemsPrintOrMetaFile(port);
+}
+void ViewerChartServices::OutLineWithHandlesTheRect(Rect* rect, int handles) { v->OutLineWithHandlesTheRect(rect, handles); }
+void ViewerChartServices::SetTheCurrentChartXandYID(long xVariable, long yVariable)
+{
+    if (TheGlobalApplicationClass) TheApplicationChartPane()->SetTheCurrentChartXandYID(xVariable, yVariable);
+}
+AxisProperty* ViewerChartServices::GetPointerToTheDefaultMatrixScatterAxisProperty()
+{
+    AxisProperty* source = v->factory.matrixScatter;
+    if (!source && TheGlobalApplicationClass)
+        source = TheApplicationAxisDefaults()->GetPointerToTheDefaultMatrixScatterAxisProperty();
+    return source;
+}
+int ViewerChartServices::InstallVariableFormatsInBinaryAxis(AxisProperty* axes, long xVariable, long yVariable)
+{
+    return v->InstallVariableFormatsInBinaryAxis(axes, xVariable, yVariable);
+}
+void ViewerChartServices::PolishMinValuesIfExtendedDateFormat(double* xMin, double* yMin, long xVariable,
+                                                              long yVariable)
+{
+    v->PolishMinValuesIfExtendedDateFormat(xMin, yMin, xVariable, yVariable);
+}
+void ViewerChartServices::PatchTheBinaryPlotAxisPropertyForTheme() { v->PatchTheBinaryPlotAxisPropertyForTheme(); }
+void ViewerChartServices::ClearTheAxisBands() { v->ClearTheAxisBands(); }
+void ViewerChartServices::GraViewDrawUnivariateHistogramForMatrixScatter(
+    double xMin, double yMin, double xMax, double yMax, double* values, ObjectParameters** objects, long count,
+    long bins, RGBColor* fill, PatternMod* pattern, RGBColor* frame, RGBColor* curve, longRect* cell, WindowRef window,
+    double deviation, double mean, GraphicsPort* port, int first, int second, int normalCurve, int cumulativeCurve)
+{
+    v->GraViewDrawUnivariateHistogramForMatrixScatter(xMin, yMin, xMax, yMax, values, objects, count, bins, fill,
+                                                      pattern, frame, curve, cell, window, deviation, mean, port,
+                                                      first, second, normalCurve, cumulativeCurve);
+}
+
+// ---- the X-Y scatter's print drawer, core and group legend, which exports, benchmarks,
+// tests and the charts drawn through the viewer call on it
+
+void BXGraphicsViewerWindow::NewBinaryScatterPrintOrPict() { RunTheChartFamilyPrint(&::NewBinaryScatterPrintOrPict); }
+
+int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin, double xMax, double yMin,
+                                                 double yMax, double xStep, double yStep, const char* fontName,
+                                                 BXFontStyle style, int textSize, ObjectParameters** objects,
+                                                 double** arrays, int32_t* arrayIndex, char** names, int drawingMode,
+                                                 ShortXYVectorWithDataPointer* hitList, long count,
+                                                 DefinedDataArrays* data, int recordAxisRectangles)
+{
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    return ::DrawTheBinaryScatter(context, port, xMin, xMax, yMin, yMax, xStep, yStep, fontName, style, textSize,
+                                  objects, arrays, arrayIndex, names, drawingMode, hitList, count, data,
+                                  recordAxisRectangles);
+}
+
+int BXGraphicsViewerWindow::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique,
+                                                           long uniqueCount, int largestMarker, int localMarkers,
+                                                           const GroupLegendPlace* place)
+{
+    ChartGroupLegendPlace at;
+    if (place) {
+        at.legend = place->legend;
+        at.markerList = place->markerList;
+        at.groupOrder = place->groupOrder;
+        at.sourceOrder = place->sourceOrder;
+        at.itemHeight = place->itemHeight;
+    }
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    return ::DrawTheGroupLegendOfTheScatter(context, port, unique, uniqueCount, largestMarker, localMarkers, &at);
+}
+
+// ---- the matrix scatter's print drawer and the border-axis records the viewer frees
+
+void BXGraphicsViewerWindow::NewMatrixScatterPrintOrPict() { RunTheChartFamilyPrint(&::NewMatrixScatterPrintOrPict); }
+
+void ViewerEditCommands::DeleteTheStackForAxisRecanglesOfMatrixScatter()
+{
+    ::DeleteTheStackForAxisRecanglesOfMatrixScatter(matrixDrawing);
+}
+
 // ---- the contour family's parts for its charts still drawn through the viewer
 
 void DrawTheContourColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, double zmin,
@@ -746,4 +943,25 @@ void DrawTheContourPointPasses(BXGraphicsViewerWindow* v, const SeriesPassInput&
     ViewerChartServices services(v);
     ChartContext c = services.ContextFor(v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
     DrawTheContourPointPasses(c, in, markers);
+}
+
+// The world of the rectangle, widened along the pane's longer side so its units are square
+// in pixels (the ternary and round charts through their services, the viewer's own tests).
+void BXGraphicsViewerWindow::SetWorldForTernaryDiagram(GraphicsPort* port, double xMin, double yMin, double xMax,
+                                                       double yMax)
+{
+    if (!port) return;
+    const double w = static_cast<double>(chart.frame.right) - chart.frame.left;
+    const double h = static_cast<double>(chart.frame.bottom) - chart.frame.top;
+    if (w <= 1 || h <= 1) {
+        port->World(0, 0, 1, 1);
+        return;
+    }
+    if (h > w) {
+        const double a = ((h / w) * (yMax - yMin) - (yMax - yMin)) * 0.5;
+        port->World(xMin, yMin - a, xMax, yMax + a);
+    } else {
+        const double v = ((w / h) * (xMax - xMin) - (xMax - xMin)) * 0.5;
+        port->World(xMin - v, yMin, xMax + v, yMax);
+    }
 }

@@ -7,7 +7,10 @@
 #include "charts/line/LineCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
+#include "charts/contour/MatrixWithColorPalette.h"
+#include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
+#include "charts/distribution/BoxWhiskerCharts.h"
 #include "charts/contour/XYZContourChart.h"
 #include "charts/category_line/CategoryLineCharts.h"
 #include "charts/category_line/DoubleAxisCategoryLineCharts.h"
@@ -51,23 +54,16 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         std::vector<int> ids;
         V::PrintDrawer drawer;
     } cases[] = {
-        {{4}, &V::NewTernaryScatterPrintOrPict},
         {{5}, &V::ThreedSpinWallsPrintOrPict},
         {{6}, &V::The3DSpinningScatterPrintOrPict},
         {{10}, &V::Histogram3DPrintOrPict},
         {{11}, &V::NewUnivariateDistributionVertPrintOrPict},
         {{12}, &V::NewUnivariateDistributionHoriPrintOrPict},
-        {{16, 139}, &V::NewMatrixWithColorPalettePrintOrPict},
-        {{17}, &V::NewContourTernaryPrintOrPict},
         {{18}, &V::Contour3DPrintOrPict},
-        {{24}, &V::NewBinaryScatterPrintOrPict},
-        {{41}, &V::NewBoxWhiskerEtcPrintOrPict},
         {{43}, &V::XYTriContour3DPrintOrPict},
-        {{44}, &V::NewMatrixScatterPrintOrPict},
         {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
         {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
         {{83}, &V::NewProbabilityChartPrintOrPict},
-        {{84}, &V::NewBoxWhiskerByGroupEtcPrintOrPict},
         {{91}, &V::NewGridderDiagramPrintOrPict},
         {{94}, &V::NewMatrixMosaicPrintOrPict},
         {{127}, &V::NewDotPlotPrintOrPict},
@@ -89,6 +85,8 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         ChartContextDrawer drawer;
     } families[] = {
         {7, &NewBubbleChartPrintOrPict},
+        {41, &NewBoxWhiskerEtcPrintOrPict},
+        {84, &NewBoxWhiskerByGroupEtcPrintOrPict},
         {13, &NewDrawBasicPieDiagramPrintOrPict},
         {14, &ScatterPieChartPrintOrPict},
         {101, &NewDrawBasicTrianglePieDiagramPrintOrPict},
@@ -144,9 +142,15 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {118, &NewHorizontalDoubleYCatXLineChartPrintOrPict},
         {119, &NewVerticalDoubleXCatYLineChartPrintOrPict},
         {15, &DrawXYContourBasicPrintOrPict},
+        {4, &NewTernaryScatterPrintOrPict},
+        {17, &NewContourTernaryPrintOrPict},
+        {16, &NewMatrixWithColorPalettePrintOrPict},
+        {139, &NewMatrixWithColorPalettePrintOrPict},
         {82, &DrawXYVoronoiDiagramPrintOrPict},
         {110, &NewQC_ANALYSISByGroupEtcPrintOrPict},
         {111, &NewBubbleMatrixPrintOrPict},
+        {24, &NewBinaryScatterPrintOrPict},
+        {44, &NewMatrixScatterPrintOrPict},
         {0, &NewHorizontalLineChartPrintOrPict},
         {1, &NewVerticalLineChartPrintOrPict},
         {33, &NewHorisonalScatterSeriesChartPrintOrPict},
