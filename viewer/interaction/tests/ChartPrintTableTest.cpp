@@ -11,6 +11,7 @@
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
+#include "charts/grouped/GroupedCharts.h"
 #include "charts/contour/XYZContourChart.h"
 #include "charts/category_line/CategoryLineCharts.h"
 #include "charts/category_line/DoubleAxisCategoryLineCharts.h"
@@ -66,10 +67,8 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{83}, &V::NewProbabilityChartPrintOrPict},
         {{91}, &V::NewGridderDiagramPrintOrPict},
         {{127}, &V::NewDotPlotPrintOrPict},
-        {{135}, &V::NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
         {{137}, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
         {{143}, &V::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict},
-        {{145}, &V::New3_WAY_MeanBarChartPrintOrPict},
     };
     std::set<int> drawn;
     for (const auto& c : cases)
@@ -86,6 +85,8 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {7, &NewBubbleChartPrintOrPict},
         {41, &NewBoxWhiskerEtcPrintOrPict},
         {84, &NewBoxWhiskerByGroupEtcPrintOrPict},
+        {135, &NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
+        {145, &New3_WAY_MeanBarChartPrintOrPict},
         {13, &NewDrawBasicPieDiagramPrintOrPict},
         {14, &ScatterPieChartPrintOrPict},
         {101, &NewDrawBasicTrianglePieDiagramPrintOrPict},
