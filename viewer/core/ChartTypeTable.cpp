@@ -21,6 +21,7 @@
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
+#include "charts/grouped/GroupedCharts.h"
 #include "charts/contour/XYZContourChart.h"
 #include "charts/heatmap/HeatMap.h"
 #include "charts/pie/BubbleChart.h"
@@ -143,7 +144,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Polar Chart", "Radius against angle."}},
     {bxContour3DIDXY, ChartFamily::kThreeD, {}, {4, 2, 3}, &V::XYTriThreedSurfaceNewModelEntry, &V::XYTriContour3DPrintOrPict,
      {"3-D X-Y-Z Surface", "A triangulated surface over scattered X-Y points with heights Z."}},
-    {bxTheMatrixScatterID, ChartFamily::kScatters, {0, 14, 13}, {2, 0, 0}, &V::NewMatrixScatterEntry, &V::NewMatrixScatterPrintOrPict,
+    {bxTheMatrixScatterID, ChartFamily::kScatters, {0, 14, 13}, {2, 0, 0}, &NewMatrixScatterEntry, &NewMatrixScatterPrintOrPict,
      {"Matrix Scatter", "Every pair of the chosen variables as a small scatter in a matrix of cells."}},
     {bxTheFirstVectorPlotID, ChartFamily::kStructuralAndDirectional, {0, 12, 14}, {1, 0, 0}, &NewDrawVectorMatrixEntry, &NewVectorMatrixPrintOrPict,
      {"Gridded Vector Matrix", "Directions of gridded worksheet values as arrows."}},
@@ -327,7 +328,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Waterfall Line Series", "Line series set one behind the other in depth."}},
     {bx_CategoricalPieChart, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bx_2Way_Split_BW_BarEtc_Diagram, ChartFamily::kStatisticalAndClinical, {}, {3, 2, 53}, &V::NewBoxWhiskerByDoupleSplitGroupEtcEntry, &V::NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict,
+    {bx_2Way_Split_BW_BarEtc_Diagram, ChartFamily::kStatisticalAndClinical, {}, {3, 2, 53}, &NewBoxWhiskerByDoupleSplitGroupEtcEntry, &NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict,
      {"Box Plots by Two Groups", "Box, bar, line and diamond charts split by two grouping variables."}},
     {bx_VAS_ODI_TimeSeries, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
@@ -347,7 +348,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Independent Groups Dot Plot", "Dots of one variable for each group with comparisons."}},
     {bx_WaterFallPseudoSurfaceDiagram, ChartFamily::kBusinessAndMultiSeries, {5, 5, 229}, {2, 20, 8}, &NewWaterFallChartEntry, &NewWaterFallChartPrintOrPict,
      {"Waterfall Pseudo-Surface", "Series set in depth and joined into a surface."}},
-    {bx_3_Way_MeanBarChart, ChartFamily::kStatisticalAndClinical, {}, {3, 2, 53}, &V::New3_WAY_MeanBarChartEntry, &V::New3_WAY_MeanBarChartPrintOrPict,
+    {bx_3_Way_MeanBarChart, ChartFamily::kStatisticalAndClinical, {}, {3, 2, 53}, &New3_WAY_MeanBarChartEntry, &New3_WAY_MeanBarChartPrintOrPict,
      {"Three-Way Mean Bars", "Means of variables by two grouping variables as bars or dots."}},
 };
 // clang-format on

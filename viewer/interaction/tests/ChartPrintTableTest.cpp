@@ -11,6 +11,7 @@
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
+#include "charts/grouped/GroupedCharts.h"
 #include "charts/contour/XYZContourChart.h"
 #include "charts/category_line/CategoryLineCharts.h"
 #include "charts/category_line/DoubleAxisCategoryLineCharts.h"
@@ -61,17 +62,14 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{12}, &V::NewUnivariateDistributionHoriPrintOrPict},
         {{18}, &V::Contour3DPrintOrPict},
         {{43}, &V::XYTriContour3DPrintOrPict},
-        {{44}, &V::NewMatrixScatterPrintOrPict},
         {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
         {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
         {{83}, &V::NewProbabilityChartPrintOrPict},
         {{91}, &V::NewGridderDiagramPrintOrPict},
         {{94}, &V::NewMatrixMosaicPrintOrPict},
         {{127}, &V::NewDotPlotPrintOrPict},
-        {{135}, &V::NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
         {{137}, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
         {{143}, &V::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict},
-        {{145}, &V::New3_WAY_MeanBarChartPrintOrPict},
     };
     std::set<int> drawn;
     for (const auto& c : cases)
@@ -88,6 +86,8 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {7, &NewBubbleChartPrintOrPict},
         {41, &NewBoxWhiskerEtcPrintOrPict},
         {84, &NewBoxWhiskerByGroupEtcPrintOrPict},
+        {135, &NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
+        {145, &New3_WAY_MeanBarChartPrintOrPict},
         {13, &NewDrawBasicPieDiagramPrintOrPict},
         {14, &ScatterPieChartPrintOrPict},
         {101, &NewDrawBasicTrianglePieDiagramPrintOrPict},
@@ -151,6 +151,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {110, &NewQC_ANALYSISByGroupEtcPrintOrPict},
         {111, &NewBubbleMatrixPrintOrPict},
         {24, &NewBinaryScatterPrintOrPict},
+        {44, &NewMatrixScatterPrintOrPict},
         {0, &NewHorizontalLineChartPrintOrPict},
         {1, &NewVerticalLineChartPrintOrPict},
         {33, &NewHorisonalScatterSeriesChartPrintOrPict},
