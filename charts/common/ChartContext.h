@@ -234,15 +234,8 @@ public:
     // ---- the thematic groups of the pass
     // The pass's record of thematic group `group`, or null.
     virtual ThematicPaneTransFormAndDFPRect* TheThematicGroupRecord(int32_t group) = 0;
-    virtual void CalculateExtremalsFor_bxThematicMaster(ThematicPaneTransFormAndDFPRect* entry, long oneToOneBox,
-                                                        long bordersBox) = 0;
     // The colour index (0 .. 255) of a value among the colour legend's class ranges.
     virtual int RecodeFractionalIndexForRangeColors(double value, double minimum, double maximum) = 0;
-    // The names of the polygons of the picked column pairs (the caller frees them with
-    // thematic::DeletePolygonNameList); null without them.
-    virtual char** CreatePolygonNamelistFromPolygonXYLongList(long* pairs, long k) = 0;
-    virtual void WidenThematicRangesToOneToOne(double* xMin, double* xMax, double* yMin, double* yMax,
-                                               AxisProperty* axes) = 0;
 
     // ---- the structural and directional charts
     // A pending request for the structural summary table served from the drawing's text
@@ -433,6 +426,16 @@ public:
                                           double lowerReach, double upperReach) = 0;
     // The box chart's variables in the user's order of them.
     virtual void TryToReorderBoxVariablesAccordingToUsersWishes(long* values, long count) = 0;
+
+    // ---- the spider's order guide
+    // After the chart's guide (mirrors.spiderOrder) took the place of `old`: the active
+    // chart's stored state that shared `old` shares the new guide, and the open order dialog
+    // shows it, so neither is left with a freed list.
+    virtual void SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old) = 0;
+
+    // ---- the structural charts' engine
+    // The application's selected-object colour; `without` when there is no application.
+    virtual RGBColor SelectedObjectColourOr(RGBColor without) = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.

@@ -740,34 +740,8 @@ public:
     // drawing of the active chart queues it; the request is reset.
     void BuildIfRequiredTheTableForThisStructDia(SearchableBxNamedObjectList* texts);
     void BuildIfRequiredTheTableXYScatterVector(SearchableBxNamedObjectList* lines);
-    // polygon names, the measures per polygon and the selection of polygons and rows
-    char** CreatePolygonNamelistFromPolygonXYLongList(long* pairs, long k);
-    static void FillInNumberOfPointsByCat(char** rowTexts, ObjectParameters** rows, long n, char** names, double* out,
-                                          long k);
-    static void FillInNumberOfPointsPercentOfTotalByCat(char** rowTexts, ObjectParameters** rows, long n,
-                                                        char** names, double* out, long k);
-    static void FillInNumberOfSelectedPointsByCat(char** rowTexts, ObjectParameters** rows, long n, char** names,
-                                                  double* out, long k);
-    static void FillInNumberOfSelectedPointsPercentageByCat(char** rowTexts, ObjectParameters** rows, long n,
-                                                            char** names, double* out, long k);
-    static void FillInValuesByCat(char** rowTexts, double* rowValues, long n, char** names, double* out, long k,
-                                  int statistic);
-    static void FillInColorValuesByCat(char** rowTexts, ObjectParameters** rows, long n, char** names, RGBColor* out,
-                                       long k, int statistic);
-    static void FillInPolygonsObjectParameters(char** rowTexts, ObjectParameters** rows, int32_t* rowIndex, long n,
-                                               char** names, ObjectParameters** outRows, long* outRowIndex, long k);
-    // shift keeps the rows of untouched polygons; option takes the touched polygons' rows away
-    static void SelectPointsAccordingToSelectedPolygons(char** rowTexts, ObjectParameters** rows, long n, char** names,
-                                                        char* hitFlags, long k, int shift, int option);
-    static void EnsureThePloSelectionListIsUnifiedTowardsAllPolygonsWithTheSameName(char** names, char* hitFlags,
-                                                                                    int32_t* sortedIndex, long k);
-    static void UnifyAllPolSelectionsStartingAtGivenIndexAndMoveIndexToLast(long* position, char** names,
-                                                                            char* hitFlags, int32_t* sortedIndex,
-                                                                            long k);
-    static char* DoThematicMappingPolygonIntersectedEtcStuff(PlainPolygon* lasso, longRect* rectangle, double xMin,
-                                                             double xMax, double yMin, double yMax,
-                                                             DefinedDataArraysForPoly* polygons, long k,
-                                                             GraphicsPort* port);
+    // The polygon names, the measures per polygon and the selection of polygons and rows are
+    // the thematic family's (charts/thematic/PolygonMeasures.h).
     // The polygon map (95), the polyline map (96), the points-in-polygon frequency map (103),
     // the sequence alignment diagram (104), the stratigraphic column diagram (19) and the two
     // older stratigraphic diagrams are drawn by their families over their chart context

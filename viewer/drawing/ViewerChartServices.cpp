@@ -16,6 +16,7 @@
 #include "charts/survival/SurvivalCharts.h"
 #include "charts/thematic/PolygonColumnPairs.h"
 #include "charts/thematic/StratigraphicDiagram.h"
+#include "charts/thematic/ThematicGroups.h"
 #include "charts/windrose/WindRoseData.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"
@@ -317,10 +318,6 @@ int ViewerChartServices::RecodeFractionalIndexForRangeColors(double value, doubl
 {
     return v->RecodeFractionalIndexForRangeColors(value, minimum, maximum);
 }
-char** ViewerChartServices::CreatePolygonNamelistFromPolygonXYLongList(long* pairs, long k)
-{
-    return v->CreatePolygonNamelistFromPolygonXYLongList(pairs, k);
-}
 
 bool ViewerChartServices::HandTheWorksheetRecordsOver(void* records, int32_t chartType)
 {
@@ -349,16 +346,6 @@ void ViewerChartServices::SetTheCurrentAxis(AxisProperty* axes)
 ThematicPaneTransFormAndDFPRect* ViewerChartServices::TheThematicGroupRecord(int32_t group)
 {
     return group != -1 && v->editing.thematicExtremals ? v->editing.thematicExtremals->GetItem(group) : nullptr;
-}
-void ViewerChartServices::CalculateExtremalsFor_bxThematicMaster(ThematicPaneTransFormAndDFPRect* entry,
-                                                                 long oneToOneBox, long bordersBox)
-{
-    v->CalculateExtremalsFor_bxThematicMaster(entry, oneToOneBox, bordersBox);
-}
-void ViewerChartServices::WidenThematicRangesToOneToOne(double* xMin, double* xMax, double* yMin, double* yMax,
-                                                        AxisProperty* axes)
-{
-    v->WidenThematicRangesToOneToOne(xMin, xMax, yMin, yMax, axes);
 }
 
 void ViewerChartServices::BuildIfRequiredTheTableForThisStructDia(SearchableBxNamedObjectList* texts)
@@ -535,6 +522,12 @@ void ViewerChartServices::CreateErrorRegionPoints(double a, double b, double c, 
 {
     BXGraphicsViewerWindow::CreateErrorRegionPoints(a, b, c, aPlus, aMinus, bPlus, bMinus, cPlus, cMinus, points);
 }
+void ViewerChartServices::SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old) { v->SpiderOrderGuideReplaced(old); }
+RGBColor ViewerChartServices::SelectedObjectColourOr(RGBColor without)
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor
+                                     : without;
+}
 
 int ViewerChartServices::GetApplicationPattern(int patternNumber, const RGBColor* colour,
                                                PatternDepotCoveringAllTypesOfPatterns* record)
@@ -662,6 +655,29 @@ void BXGraphicsViewerWindow::DrawPolarCircleWithAnnotationHonorCalmCenter(Graphi
 void ViewerInteraction::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(long** columns, long* count)
 {
     ::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(columns, count);
+}
+
+// ---- the frame a thematic group shares, computed from its master before the group draws
+
+void ViewerInteraction::CalculateExtremalsFor_bxThematicPolygonChart(ThematicPaneTransFormAndDFPRect* entry)
+{
+    ViewerChartServices services(Self());
+    ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
+    thematic::CalculateExtremalsFor_bxThematicMaster(context, entry, 0, 3);
+}
+
+void ViewerInteraction::CalculateExtremalsFor_bxThematicPolylineChart(ThematicPaneTransFormAndDFPRect* entry)
+{
+    ViewerChartServices services(Self());
+    ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
+    thematic::CalculateExtremalsFor_bxThematicMaster(context, entry, 0, 2);
+}
+
+void ViewerInteraction::CalculateExtremalsFor_bxPointFrequencyInPolygonID(ThematicPaneTransFormAndDFPRect* entry)
+{
+    ViewerChartServices services(Self());
+    ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
+    thematic::CalculateExtremalsFor_bxThematicMaster(context, entry, 1, 3);
 }
 
 // ---- the half-circle world of the rose and lineament diagrams

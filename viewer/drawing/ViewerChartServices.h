@@ -112,10 +112,6 @@ public:
                                         double* secondAxisRanges) override;
     void SetTheCurrentAxis(AxisProperty* axes) override;
     ThematicPaneTransFormAndDFPRect* TheThematicGroupRecord(int32_t group) override;
-    void CalculateExtremalsFor_bxThematicMaster(ThematicPaneTransFormAndDFPRect* entry, long oneToOneBox,
-                                                long bordersBox) override;
-    void WidenThematicRangesToOneToOne(double* xMin, double* xMax, double* yMin, double* yMax,
-                                       AxisProperty* axes) override;
 
     void BuildIfRequiredTheTableForThisStructDia(SearchableBxNamedObjectList* texts) override;
     void GetACopyOfFillColorAndPatternSettings(FillSelection* kind, RGBColor* colour, int* pattern) override;
@@ -135,7 +131,6 @@ public:
     RGBColor* ApplicationZmapColorPalette() override;
     SymbolMod* GetSymbol(int n) override;
     int RecodeFractionalIndexForRangeColors(double value, double minimum, double maximum) override;
-    char** CreatePolygonNamelistFromPolygonXYLongList(long* pairs, long k) override;
     void SetDelayedAxisLineProperties(GraphicsPort* port) override;
     RGBColor* GetPointerToViewersZmapColorPaletteManipulatedToN(long n) override;
     void Viewer_FillInContourColorFromZMap(double min, double max, double value, RGBColor* colour) override;
@@ -205,6 +200,8 @@ public:
     void DrawCategorySubVarXTitle(GraphicsPort* port, char** texts, double* starts, double* ends, long count,
                                   double lowerReach, double upperReach) override;
     void TryToReorderBoxVariablesAccordingToUsersWishes(long* values, long count) override;
+    void SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old) override;
+    RGBColor SelectedObjectColourOr(RGBColor without) override;
 
 private:
     BXGraphicsViewerWindow* v;
