@@ -5,6 +5,7 @@
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/contour/ContourChartParts.h"
 #include "charts/contour/DensityChart.h"
+#include "foundation/collections/PointerList.h"
 #include "viewer/drawing/ViewerChartServices.h"
 #include "viewer/records/ChartTypeTable.h"
 
