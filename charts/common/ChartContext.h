@@ -34,6 +34,7 @@ class BXVirtualDataBase;
 class GeoChemicalSpiderDiaClass;
 class ClusterDiagramParameters;
 class SearchableBxNamedObjectList;
+class PatternMod;
 class SymbolMod;
 struct StructAxisProperty;
 enum FillSelection : int32_t;
@@ -54,6 +55,7 @@ struct ViewerWindowState;
 struct ViewerRequestsAndQueues;
 struct PendingGridDescription;
 namespace viewerrecords {
+struct MatrixScatterDrawing;
 struct PaletteActionRequests;
 }
 
@@ -370,6 +372,46 @@ public:
     virtual void DrawConnectionArrow(GraphicsPort* port, int startH, int startV, int endH, int endV, int headType,
                                      int thickness) = 0;
 
+    // ---- the matrix scatter
+    // The pane's live diagram area outlined on screen.
+    virtual void DrawLiveDiagramArea() = 0;
+    // The application's axis-offset factor; false without an application (nothing is set then).
+    virtual bool GetAxisMarkFactor(double* factor) = 0;
+    virtual void SetAxisMarkFactor(double factor) = 0;
+    // CreateListOfAllTheUniqueObjects over the rows of the whole matrix (values: its X then
+    // its Y arrays); the per-group object indexes are kept for the legend's names.
+    virtual ObjectParameters** CreateListOfAllTheUniqueObjectsForMatrixScatter(ObjectParameters** objects, long count,
+                                                                               long* objectIndexes, double** values,
+                                                                               long xCount, long yCount,
+                                                                               long* uniqueCount, int* largestSize) = 0;
+    // A port the drawer made, handed the Quartz context of the screen or of the output.
+    virtual void ProvideCGContextToSubSystemsForScreenDrawing(GraphicsPort* port) = 0;
+    virtual void ProvideCGContextToSubSystemsPrintOrMetaFile(GraphicsPort* port) = 0;
+    // A selected item's outline with its handles.
+    virtual void OutLineWithHandlesTheRect(Rect* rect, int handles) = 0;
+    // The application's chart pane told the X and Y variables being drawn (their number
+    // formats go with them).
+    virtual void SetTheCurrentChartXandYID(long xVariable, long yVariable) = 0;
+    // The matrix scatter's axis template: the viewer's own, else the application's default;
+    // null without either.
+    virtual AxisProperty* GetPointerToTheDefaultMatrixScatterAxisProperty() = 0;
+    // The variables' number and date formats installed in the axes (1 when installed), and
+    // the minima polished to the start of their extended date unit.
+    virtual int InstallVariableFormatsInBinaryAxis(AxisProperty* axes, long xVariable, long yVariable) = 0;
+    virtual void PolishMinValuesIfExtendedDateFormat(double* xMin, double* yMin, long xVariable, long yVariable) = 0;
+    // The current axis patched for the colour theme.
+    virtual void PatchTheBinaryPlotAxisPropertyForTheme() = 0;
+    // The axis click bands a drawing built are forgotten.
+    virtual void ClearTheAxisBands() = 0;
+    // The histogram of a diagonal cell.
+    virtual void GraViewDrawUnivariateHistogramForMatrixScatter(double xMin, double yMin, double xMax, double yMax,
+                                                                double* values, ObjectParameters** objects, long count,
+                                                                long bins, RGBColor* fill, PatternMod* pattern,
+                                                                RGBColor* frame, RGBColor* curve, longRect* cell,
+                                                                WindowRef window, double deviation, double mean,
+                                                                GraphicsPort* port, int first, int second,
+                                                                int normalCurve, int cumulativeCurve) = 0;
+
     // ---- the statistics charts
     // The viewer's default settings of the cluster tree (a chart's own lacking a font or an
     // axis item); null without them.
@@ -482,6 +524,11 @@ struct ChartPassState {
     // 1: the local-marker groups' colours become the chart's line colours at the next
     // screen drawing (which clears it).
     int32_t* groupColourCopyRequest = nullptr;
+    // The matrix scatter's border-axis records and the hit list of the cell being drawn.
+    viewerrecords::MatrixScatterDrawing* matrixDrawing = nullptr;
+    // The per-group object indexes of the local-marker legend (the viewer's list, renewed by
+    // CreateListOfAllTheUniqueObjects...).
+    int32_t** uniqueMarkerObjectIndexes = nullptr;
     // The control chart's settings when a missing stored value last beeped (it beeps once per
     // change of them, not at every redraw).
     uint64_t* qualityControlBeepKey = nullptr;

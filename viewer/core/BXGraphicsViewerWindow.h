@@ -336,7 +336,6 @@ public:
     // charts/<family> folder). Each logs its tag without a viewer.
     // scatter (15)
     void DeleteMosaicCellInfo(void* cell);
-    static void NewMatrixScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewMatrixMosaicEntry(int16_t, int16_t, GDHandle, SRefCon);
     // The X-Y scatter's print drawer and the core that the matrix scatter's cells share (thin
     // calls of its family's, charts/scatter/ScatterCharts.h, which exports, benchmarks and
@@ -360,30 +359,9 @@ public:
     // through the viewer call.
     int DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique, long uniqueCount,
                                        int largestMarker, int localMarkers, const GroupLegendPlace* place = nullptr);
-    // The matrix scatter: a grid of X-Y scatter cells over the X list (columns) and the Y
-    // list (rows), drawn on screen and for print, pictures and PDF.
-    void NewMatrixScatter(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    // The matrix scatter's print drawer (a thin call of its family's,
+    // charts/scatter/ScatterCharts.h, which exports, benchmarks and tests call here).
     void NewMatrixScatterPrintOrPict();
-    // 1 drawn; 0 cells too small or no memory; -1 no X or no Y variable with data.
-    int DrawTheMatrixScatter(GraphicsPort* port, const char* fontName, BXFontStyle style, int textSize, long objects,
-                             DefinedDataArrays* data, long xCount, long yCount, long* variables);
-    void DrawTheBinaryScatterGrapInMatrix(longRect cell, int firstColumn, int firstRow, int lastColumn, int lastRow,
-                                          double xMin, double xMax, double xStep, double yMin, double yMax,
-                                          double yStep, long xVariable, long yVariable, int axesPass,
-                                          double xDataMin, double xDataMax, double yDataMin, double yDataMax,
-                                          double xPositiveMin, double yPositiveMin);
-    void CreateRecordsOfTheseAxesIfTheyAreNotAlreadyThere(long xVariable, long yVariable, int firstColumn,
-                                                          int lastColumn, int lastRow, int firstRow,
-                                                          AxisPropertyItem* lowerX, AxisPropertyItem* upperX,
-                                                          AxisPropertyItem* leftY, AxisPropertyItem* rightY,
-                                                          AxisPropertyItem** madeLeft, AxisPropertyItem** madeRight,
-                                                          AxisPropertyItem** madeLower, AxisPropertyItem** madeUpper);
-    void BeSureTheActualValuesAreRecorded(long xVariable, long yVariable, int firstColumn, int lastColumn, int lastRow,
-                                          int firstRow, double xDataMin, double xDataMax, double yDataMin,
-                                          double yDataMax, double xPositiveMin, double yPositiveMin);
-    void AlignAllDrawnTitlesForMatrixScatter(GraphicsPort* port, DefinedDataArrays* data, long xCount, long yCount,
-                                             long* variables, long xWithData, long yWithData, double* xMinima,
-                                             double* yMinima);
     // The mosaic and parquet matrix (chart 94): one cell of tiles per pair of an X and a Y
     // variable (lists 0 and 1), its colour legend, the drag selection over tiles and the
     // tile records (MosaicCellInfo, charts/scatter/MosaicCellInfo.h) that the cell

@@ -143,7 +143,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Polar Chart", "Radius against angle."}},
     {bxContour3DIDXY, ChartFamily::kThreeD, {}, {4, 2, 3}, &V::XYTriThreedSurfaceNewModelEntry, &V::XYTriContour3DPrintOrPict,
      {"3-D X-Y-Z Surface", "A triangulated surface over scattered X-Y points with heights Z."}},
-    {bxTheMatrixScatterID, ChartFamily::kScatters, {0, 14, 13}, {2, 0, 0}, &V::NewMatrixScatterEntry, &V::NewMatrixScatterPrintOrPict,
+    {bxTheMatrixScatterID, ChartFamily::kScatters, {0, 14, 13}, {2, 0, 0}, &NewMatrixScatterEntry, &NewMatrixScatterPrintOrPict,
      {"Matrix Scatter", "Every pair of the chosen variables as a small scatter in a matrix of cells."}},
     {bxTheFirstVectorPlotID, ChartFamily::kStructuralAndDirectional, {0, 12, 14}, {1, 0, 0}, &NewDrawVectorMatrixEntry, &NewVectorMatrixPrintOrPict,
      {"Gridded Vector Matrix", "Directions of gridded worksheet values as arrows."}},

@@ -5,6 +5,9 @@
 
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "app/application/ApplicationAxisDefaults.h"
+#include "app/application/ApplicationChartPane.h"
+#include "app/application/ApplicationDrawingResources.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
@@ -75,6 +78,8 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.markerReach = &v->drawing.markerReach;
     c.pass.equationCounters = v->drawing.equationCounters;
     c.pass.groupColourCopyRequest = &v->GroupColourCopyRequest;
+    c.pass.matrixDrawing = &v->matrixDrawing;
+    c.pass.uniqueMarkerObjectIndexes = &v->UniqueMarkerObjectIndexes;
     c.click.rect = &v->mosaic.selectionRect;
     c.click.addToSelection = &v->mosaic.addToSelection;
     c.click.removeFromSelection = &v->mosaic.removeFromSelection;
@@ -812,6 +817,65 @@ void ViewerChartServices::DrawConnectionArrow(GraphicsPort* port, int startH, in
     v->DrawConnectionArrow(port, startH, startV, endH, endV, headType, thickness);
 }
 
+void ViewerChartServices::DrawLiveDiagramArea() { v->DrawLiveDiagramArea(); }
+bool ViewerChartServices::GetAxisMarkFactor(double* factor)
+{
+    if (!TheGlobalApplicationClass) return false;
+    *factor = TheApplicationDrawingResources()->GetAxisMarkFactor();
+    return true;
+}
+void ViewerChartServices::SetAxisMarkFactor(double factor)
+{
+    if (TheGlobalApplicationClass) TheApplicationDrawingResources()->SetAxisMarkFactor(factor);
+}
+ObjectParameters** ViewerChartServices::CreateListOfAllTheUniqueObjectsForMatrixScatter(
+    ObjectParameters** objects, long count, long* objectIndexes, double** values, long xCount, long yCount,
+    long* uniqueCount, int* largestSize)
+{
+    return v->CreateListOfAllTheUniqueObjectsForMatrixScatter(objects, count, objectIndexes, values, xCount, yCount,
+                                                              uniqueCount, largestSize);
+}
+void ViewerChartServices::ProvideCGContextToSubSystemsForScreenDrawing(GraphicsPort* port)
+{
+    v->ProvideCGContextToSubSystemsForScreenDrawing(port);
+}
+void ViewerChartServices::ProvideCGContextToSubSystemsPrintOrMetaFile(GraphicsPort* port)
+{
+    v->ProvideCGContextToSubSystemsPrintOrMetaFile(port);
+}
+void ViewerChartServices::OutLineWithHandlesTheRect(Rect* rect, int handles) { v->OutLineWithHandlesTheRect(rect, handles); }
+void ViewerChartServices::SetTheCurrentChartXandYID(long xVariable, long yVariable)
+{
+    if (TheGlobalApplicationClass) TheApplicationChartPane()->SetTheCurrentChartXandYID(xVariable, yVariable);
+}
+AxisProperty* ViewerChartServices::GetPointerToTheDefaultMatrixScatterAxisProperty()
+{
+    AxisProperty* source = v->factory.matrixScatter;
+    if (!source && TheGlobalApplicationClass)
+        source = TheApplicationAxisDefaults()->GetPointerToTheDefaultMatrixScatterAxisProperty();
+    return source;
+}
+int ViewerChartServices::InstallVariableFormatsInBinaryAxis(AxisProperty* axes, long xVariable, long yVariable)
+{
+    return v->InstallVariableFormatsInBinaryAxis(axes, xVariable, yVariable);
+}
+void ViewerChartServices::PolishMinValuesIfExtendedDateFormat(double* xMin, double* yMin, long xVariable,
+                                                              long yVariable)
+{
+    v->PolishMinValuesIfExtendedDateFormat(xMin, yMin, xVariable, yVariable);
+}
+void ViewerChartServices::PatchTheBinaryPlotAxisPropertyForTheme() { v->PatchTheBinaryPlotAxisPropertyForTheme(); }
+void ViewerChartServices::ClearTheAxisBands() { v->ClearTheAxisBands(); }
+void ViewerChartServices::GraViewDrawUnivariateHistogramForMatrixScatter(
+    double xMin, double yMin, double xMax, double yMax, double* values, ObjectParameters** objects, long count,
+    long bins, RGBColor* fill, PatternMod* pattern, RGBColor* frame, RGBColor* curve, longRect* cell, WindowRef window,
+    double deviation, double mean, GraphicsPort* port, int first, int second, int normalCurve, int cumulativeCurve)
+{
+    v->GraViewDrawUnivariateHistogramForMatrixScatter(xMin, yMin, xMax, yMax, values, objects, count, bins, fill,
+                                                      pattern, frame, curve, cell, window, deviation, mean, port,
+                                                      first, second, normalCurve, cumulativeCurve);
+}
+
 // ---- the X-Y scatter's print drawer, core and group legend, which exports, benchmarks,
 // tests and the charts drawn through the viewer call on it
 
@@ -846,6 +910,15 @@ int BXGraphicsViewerWindow::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, O
     ViewerChartServices services(this);
     ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
     return ::DrawTheGroupLegendOfTheScatter(context, port, unique, uniqueCount, largestMarker, localMarkers, &at);
+}
+
+// ---- the matrix scatter's print drawer and the border-axis records the viewer frees
+
+void BXGraphicsViewerWindow::NewMatrixScatterPrintOrPict() { RunTheChartFamilyPrint(&::NewMatrixScatterPrintOrPict); }
+
+void ViewerEditCommands::DeleteTheStackForAxisRecanglesOfMatrixScatter()
+{
+    ::DeleteTheStackForAxisRecanglesOfMatrixScatter(matrixDrawing);
 }
 
 // ---- the contour family's parts for its charts still drawn through the viewer

@@ -172,6 +172,29 @@ public:
     int EnsureThatTheLocalMarkerListIsLongEnaugh2(long count, ObjectParameters** uniqueObjects) override;
     void DrawConnectionArrow(GraphicsPort* port, int startH, int startV, int endH, int endV, int headType,
                              int thickness) override;
+    void DrawLiveDiagramArea() override;
+    bool GetAxisMarkFactor(double* factor) override;
+    void SetAxisMarkFactor(double factor) override;
+    ObjectParameters** CreateListOfAllTheUniqueObjectsForMatrixScatter(ObjectParameters** objects, long count,
+                                                                       long* objectIndexes, double** values,
+                                                                       long xCount, long yCount, long* uniqueCount,
+                                                                       int* largestSize) override;
+    void ProvideCGContextToSubSystemsForScreenDrawing(GraphicsPort* port) override;
+    void ProvideCGContextToSubSystemsPrintOrMetaFile(GraphicsPort* port) override;
+    void OutLineWithHandlesTheRect(Rect* rect, int handles) override;
+    void SetTheCurrentChartXandYID(long xVariable, long yVariable) override;
+    AxisProperty* GetPointerToTheDefaultMatrixScatterAxisProperty() override;
+    int InstallVariableFormatsInBinaryAxis(AxisProperty* axes, long xVariable, long yVariable) override;
+    void PolishMinValuesIfExtendedDateFormat(double* xMin, double* yMin, long xVariable, long yVariable) override;
+    void PatchTheBinaryPlotAxisPropertyForTheme() override;
+    void ClearTheAxisBands() override;
+    void GraViewDrawUnivariateHistogramForMatrixScatter(double xMin, double yMin, double xMax, double yMax,
+                                                        double* values, ObjectParameters** objects, long count,
+                                                        long bins, RGBColor* fill, PatternMod* pattern,
+                                                        RGBColor* frame, RGBColor* curve, longRect* cell,
+                                                        WindowRef window, double deviation, double mean,
+                                                        GraphicsPort* port, int first, int second, int normalCurve,
+                                                        int cumulativeCurve) override;
     ClusterDiagramParameters* GetPointerToViewersTheDefaultClusterDiagramProperties() override;
     void EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(long count, char** names, unsigned char* linePens,
                                                            unsigned char* lineTypes, RGBColor* lineColours,
