@@ -245,7 +245,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"High-Low Columns", "High-low, range and open-high-low-close marks over X categories."}},
     {bxVerticalHighLowCategoryChartID, ChartFamily::kHighLow, {2, 11, 38}, {3, 20, 53}, &NewVerticalCategoryHighLowChartEntry, &NewVerticalCategoryHighLowChartPrintOrPict,
      {"High-Low Bars", "High-low, range and open-high-low-close marks over Y categories."}},
-    {bxMosaicMatrixChart, ChartFamily::kStatisticalAndClinical, {7, 9, 81}, {2, 2, 53}, &V::NewMatrixMosaicEntry, &V::NewMatrixMosaicPrintOrPict,
+    {bxMosaicMatrixChart, ChartFamily::kStatisticalAndClinical, {7, 9, 81}, {2, 2, 53}, &NewMatrixMosaicEntry, &NewMatrixMosaicPrintOrPict,
      {"Mosaic Matrix", "Mosaic and parquet tiles of the crossed categories of text variables."}},
     {bxThematicPolygonChart, ChartFamily::kMapsAndStratigraphy, {}, {3, 2, 53}, &NewThematicPolygonChartEntry, &NewThematicPolygonChartPrintOrPict,
      {"Polygon Thematic Map", "Polygons of a base map filled by the values of their objects.",
