@@ -53,6 +53,7 @@ struct ViewerChartMirrors;
 struct ViewerColorThemeRecord;
 struct ViewerWindowState;
 struct ViewerRequestsAndQueues;
+struct PendingGridDescription;
 namespace viewerrecords {
 struct MatrixScatterDrawing;
 struct MosaicDrawingState;
@@ -548,6 +549,8 @@ struct ChartPassState {
     // The control chart's settings when a missing stored value last beeped (it beeps once per
     // change of them, not at every redraw).
     uint64_t* qualityControlBeepKey = nullptr;
+    // The size and range of the grid a gridding chart handed to the worksheet queue.
+    PendingGridDescription* pendingGrid = nullptr;
     // The number of groups of chart 84's last screen drawing as the active chart.
     int32_t* boxByGroupCategories = nullptr;
 };

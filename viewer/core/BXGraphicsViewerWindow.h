@@ -549,13 +549,8 @@ public:
     void SetWorldForTernaryDiagram(GraphicsPort* port, double xMin, double yMin, double xMax, double yMax);
     // The Voronoi chart (82) is drawn by its family over its chart context
     // (charts/contour/VoronoiChart.h).
-    // The X-Y density chart (76), which no chart-type switch reaches: its entry, drawers,
-    // page-print wrapper and the counting circles' transparency of its "CCT:" items.
-    static void DrawXYDensityEntry(int16_t, int16_t, GDHandle, SRefCon);
-    void DrawXYDensity(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void DrawXYDensityPrintOrPict();
-    void PrintPageXYDensity(PMRect pageRect, unsigned long page);
-    double GetTransparencyFromDensityChartsPopop(int item);
+    // The X-Y density chart (76), which no chart-type switch reaches, is drawn by its family
+    // over its chart context (charts/contour/DensityChart.h).
     // The OpenGL X-Y-Z surface chart (43): its screen drawer, the page-print wrapper that
     // nothing calls, and the renderer of its triangulated sets into the current context
     // (the image copied into the port, then the labels, highlights and colour legend drawn
