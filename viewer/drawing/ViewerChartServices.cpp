@@ -23,6 +23,7 @@
 #include "charts/thematic/StratigraphicDiagram.h"
 #include "charts/thematic/ThematicGroups.h"
 #include "charts/windrose/WindRoseData.h"
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"
 #include "graphics/axes/records/AxisDescription.h"
