@@ -14,6 +14,7 @@
 #include "charts/contour/ContourChartParts.h"
 #include "charts/contour/GridderChart.h"
 #include "charts/line/LineCharts.h"
+#include "charts/opengl3d/ThreeDAxisMapping.h"
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
 #include "charts/scatter/MosaicCellInfo.h"
 #include "charts/scatter/ScatterCharts.h"
@@ -37,6 +38,8 @@
 #include "prefs/themes/ColorThemes.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
+
+#include <GL/gl.h>
 
 namespace {
 // The colour theme's slot of the pie outline.
@@ -982,6 +985,71 @@ int BXGraphicsViewerWindow::ServiceIfNecessaryTheMosaicChart(Point point)
     ViewerChartServices services(this);
     ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
     return ::ServiceIfNecessaryTheMosaicChart(context, point);
+}
+
+// ---- the 3-D axis mapping of the scatter chart with walls, which its drawing, the 3-D axis
+// dialog and tests reach on the viewer
+
+int BXGraphicsViewerWindow::Set3DGraphicsPortInLogarithmicModeForX(int on, double minimum, double maximum)
+{
+    return Set3DGraphicsPortInLogarithmicMode(kThreeDLogX, on, minimum, maximum);
+}
+int BXGraphicsViewerWindow::Set3DGraphicsPortInLogarithmicModeForY(int on, double minimum, double maximum)
+{
+    return Set3DGraphicsPortInLogarithmicMode(kThreeDLogY, on, minimum, maximum);
+}
+int BXGraphicsViewerWindow::Set3DGraphicsPortInLogarithmicModeForZ(int on, double minimum, double maximum)
+{
+    return Set3DGraphicsPortInLogarithmicMode(kThreeDLogZ, on, minimum, maximum);
+}
+void BXGraphicsViewerWindow::ApplyLogDistortionIfRequiredX(double* c)
+{
+    if (c) *c = ThreeDLogDistortion(kThreeDLogX, *c);
+}
+void BXGraphicsViewerWindow::ApplyLogDistortionIfRequiredY(double* c)
+{
+    if (c) *c = ThreeDLogDistortion(kThreeDLogY, *c);
+}
+void BXGraphicsViewerWindow::ApplyLogDistortionIfRequiredZ(double* c)
+{
+    if (c) *c = ThreeDLogDistortion(kThreeDLogZ, *c);
+}
+void BXGraphicsViewerWindow::ApplyLogDistortionIfRequired(double* x, double* y, double* z)
+{
+    ApplyLogDistortionIfRequiredX(x);
+    ApplyLogDistortionIfRequiredY(y);
+    ApplyLogDistortionIfRequiredZ(z);
+}
+void BXGraphicsViewerWindow::ThreeDWallsScenePoint(double* x, double* y, double* z)
+{
+    ::ThreeDWallsScenePoint(chart.threeDAxis, inverseHonour, x, y, z);
+}
+void BXGraphicsViewerWindow::glTarnoVertex3d(double x, double y, double z)
+{
+    ThreeDWallsScenePoint(&x, &y, &z);
+    glVertex3d(x, y, z);
+}
+int BXGraphicsViewerWindow::FillInX2Y2AndZ2IndicesIfPossible(long* variables, long* count)
+{
+    return FindThePartnerVariables(chart.dataView, variables, count, "_2", "_1");
+}
+int BXGraphicsViewerWindow::FillInX2Y2AndZ2IndicesIfPossible_Inverse(long* variables, long* count)
+{
+    return FindThePartnerVariables(chart.dataView, variables, count, "_1", "_2");
+}
+// The wall data range the 3-D axis dialog reads before it accepts a logarithmic axis.
+void ViewerDrawingLoop::SetActualMinMaxValuesForThreeDSpinWall(double xMin, double xMax, double yMin, double yMax,
+                                                               double zMin, double zMax)
+{
+    const double values[6] = {xMin, xMax, yMin, yMax, zMin, zMax};
+    for (int k = 0; k < 6; ++k) wallDataRange[k] = values[k];
+}
+void BXGraphicsViewerWindow::GetActualMinMaxValuesForThreeDSpinWall(double* xMin, double* xMax, double* yMin,
+                                                                    double* yMax, double* zMin, double* zMax)
+{
+    double* out[6] = {xMin, xMax, yMin, yMax, zMin, zMax};
+    for (int k = 0; k < 6; ++k)
+        if (out[k]) *out[k] = wallDataRange[k];
 }
 
 // ---- the contour family's parts for its charts still drawn through the viewer
