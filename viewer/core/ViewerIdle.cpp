@@ -2,7 +2,7 @@
 // worksheets on, redraws once when asked, runs a gallery choice, restores a magnification
 // read from a file, and shows help tags over the header's buttons. Also the fixed
 // two-dimensional chart scale, whose redraw the next tick serves.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/PointerList.h"

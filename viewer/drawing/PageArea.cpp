@@ -1,7 +1,7 @@
 // The page on screen: its top and left edge lines, and its area framed in black with a
 // grey shadow at the right and bottom (painted in the theme's plain background colour
 // when the viewer's colour theme has one).
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "platform/draw/QuickDraw.h"
