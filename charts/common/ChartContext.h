@@ -44,6 +44,7 @@ class DefinedDataArrays;
 class GraphicsPort;
 class ShortXYVectorWithDataPointer;
 struct ObjectParameters;
+struct PatternDepotCoveringAllTypesOfPatterns;
 class PlainPolygon;
 struct PieAxisLineAndFontProperty;
 struct TextBoxStructure;
@@ -382,6 +383,26 @@ public:
                                                GraphicsPort* port, Rect* frame) = 0;
     // The application's geochemical spider definition of the variable; null without one.
     virtual GeoChemicalSpiderDiaClass* GetPointerToChemicalSpiderDiagram(long variable) = 0;
+
+    // ---- the box charts
+    // The application's fill pattern of the number in the colour as the port's pattern
+    // record: 1, or 0 (record left empty) when there is none to draw.
+    virtual int GetApplicationPattern(int patternNumber, const RGBColor* colour,
+                                      PatternDepotCoveringAllTypesOfPatterns* record) = 0;
+    // One error bar at (x, y): plus and minus along X (horizontal 1) or Y, with caps of
+    // capSize and a dot at the point; the colour theme's error-bar colour over the colour.
+    virtual void DrawErrorBar(int horizontal, double x, double y, double plus, double minus, int penThickness,
+                              int capSize, RGBColor* colour, int dot, GraphicsPort* port) = 0;
+    // The category X axes' major tick and grid line at x, and the minor tick of place index.
+    virtual void DrawCategoryXMajorTickAndGrid(GraphicsPort* port, double x, double* lowerReach,
+                                               double* upperReach) = 0;
+    virtual void DrawCategoryXLabelMinorTick(GraphicsPort* port, double x, long index, double* lowerReach,
+                                             double* upperReach) = 0;
+    // One title under each run of places from starts[i] to ends[i], below the reach.
+    virtual void DrawCategorySubVarXTitle(GraphicsPort* port, char** texts, double* starts, double* ends, long count,
+                                          double lowerReach, double upperReach) = 0;
+    // The box chart's variables in the user's order of them.
+    virtual void TryToReorderBoxVariablesAccordingToUsersWishes(long* values, long count) = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.

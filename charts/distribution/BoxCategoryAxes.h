@@ -9,7 +9,7 @@
 // The charts differ in their default X title, in whether that title is hidden when the
 // labels are slanted (mode 2), and in whether the chart's font is set again before the plain
 // axes' titles; the form below names the difference.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/common/ChartContext.h"
 
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
@@ -41,11 +41,10 @@ struct BoxCategoryXAxes {
         }
     }
     // The major tick and grid line at x in the kept states, the axes bare again after it.
-    void DrawAMajorTick(BXGraphicsViewerWindow* v, GraphicsPort* port, double x, double* lowerReach,
-                        double* upperReach)
+    void DrawAMajorTick(ChartContext& c, GraphicsPort* port, double x, double* lowerReach, double* upperReach)
     {
         ShowTheMajorTicks();
-        v->DrawCategoryXMajorTickAndGrid(port, x, lowerReach, upperReach);
+        c.services.DrawCategoryXMajorTickAndGrid(port, x, lowerReach, upperReach);
         HideTheTicks();
     }
     // The ticks, grid lines and title states as they came.
@@ -70,11 +69,11 @@ struct BoxCategoryAxesForm {
 // description of four axes, its X axes bare, their label and title states put back for the
 // category drawing and the rest kept in `x`; otherwise plain axes with the picks' names.
 // Answers whether the category axis is on (`x` is filled only then).
-inline bool DrawTheBoxCategoryAxes(BXGraphicsViewerWindow* v, GraphicsPort* port, AxisProperty* axes, int mode,
+inline bool DrawTheBoxCategoryAxes(ChartContext& c, GraphicsPort* port, AxisProperty* axes, int mode,
                                    const BoxCategoryAxesForm& form, double xMin, double xMax, double yMin,
                                    double yMax, double xStep, double yStep, const char* font, BoxCategoryXAxes* x)
 {
-    const bool axesShown = v->chart.axes2DDrawn != 0;
+    const bool axesShown = c.chart.axes2DDrawn != 0;
     if (mode != 0 && axes && axes->HasAllFourItems()) {
         x->items[0] = axes->GetLowerXAxis();
         x->items[1] = axes->GetUpperXAxis();
@@ -102,17 +101,17 @@ inline bool DrawTheBoxCategoryAxes(BXGraphicsViewerWindow* v, GraphicsPort* port
     }
     if (axesShown) port->DrawXYAxis(xMin, yMin, xMax, yMax, xStep, yStep);
     if (form.fontBeforePlainTitles) port->SetFont(font);
-    BXVirtualDataBase* view = v->chart.dataView;
+    BXVirtualDataBase* view = c.chart.dataView;
     char empty[] = "";
-    char* xTitle = view && v->chart.picks[0] >= 0 ? view->GetPointerToVariableName(v->chart.picks[0]) : nullptr;
-    char* yTitle = view && v->chart.picks[1] >= 0 ? view->GetPointerToVariableName(v->chart.picks[1]) : nullptr;
+    char* xTitle = view && c.chart.picks[0] >= 0 ? view->GetPointerToVariableName(c.chart.picks[0]) : nullptr;
+    char* yTitle = view && c.chart.picks[1] >= 0 ? view->GetPointerToVariableName(c.chart.picks[1]) : nullptr;
     port->DrawXYAxisLabels(xMin, yMin, xMax, yMax, xStep, yStep, xTitle ? xTitle : empty, yTitle ? yTitle : empty);
     return false;
 }
 
 // Plain text and pen after the axes (the chart's font, and its style and size where the
 // chart sets them again); on screen the axes become click targets.
-inline void TakeThePlainTextAfterTheAxes(BXGraphicsViewerWindow* v, GraphicsPort* port, double xMin, double xMax,
+inline void TakeThePlainTextAfterTheAxes(ChartContext& c, GraphicsPort* port, double xMin, double xMax,
                                          double yMin, double yMax, const char* font, const BXFontStyle* style,
                                          int size)
 {
@@ -124,5 +123,5 @@ inline void TakeThePlainTextAfterTheAxes(BXGraphicsViewerWindow* v, GraphicsPort
         port->SetTextSize(size);
     }
     port->PenThickness(1, 1);
-    if (!v->drawing.renderingOutput) v->BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
+    if (c.output == ChartOutput::Screen) c.services.BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
 }

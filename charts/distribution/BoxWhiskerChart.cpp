@@ -12,6 +12,7 @@
 // category title, the grand mean, the zero line and the connecting line; the data points
 // with their hit-list entries and labels; the legend.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/drawing/ViewerChartServices.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/distribution/BoxCategoryAxes.h"
@@ -62,11 +63,13 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
                                                  long objectCount, DefinedDataArrays* arrays, long* variableIds)
 {
     if (!port || !arrays) return 0;
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
     const long k = arrays->GetNumberOfDefinedVariables();
     const long n = objectCount;
 
     // 1. World.
-    BeginTheBoxChartWorld(this, port, xMin, xMax, yMin, yMax, font, style, size);
+    BeginTheBoxChartWorld(context, port, xMin, xMax, yMin, yMax, font, style, size);
     const bool axesShown = chart.axes2DDrawn != 0;
 
     // 2. and 3. Axes: the description's X axes drawn bare, the categories come below.
@@ -75,11 +78,11 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
     axesForm.defaultTitle = variablesTitle;
     axesForm.slantedHidesTheTitle = true;
     BoxCategoryXAxes xAxes;
-    if (!DrawTheBoxCategoryAxes(this, port, axes, axisMode, axesForm, xMin, xMax, yMin, yMax, xStep, yStep, font, &xAxes))
+    if (!DrawTheBoxCategoryAxes(context, port, axes, axisMode, axesForm, xMin, xMax, yMin, yMax, xStep, yStep, font, &xAxes))
         axisMode = 0;
 
     // 4. Plain text and pen; the axes become click targets.
-    TakeThePlainTextAfterTheAxes(this, port, xMin, xMax, yMin, yMax, font, nullptr, 0);
+    TakeThePlainTextAfterTheAxes(context, port, xMin, xMax, yMin, yMax, font, nullptr, 0);
 
     // 5. The per-object scratch list: each object's data source, for the legend.
     std::unique_ptr<long[]> sourceOf(new (std::nothrow) long[static_cast<size_t>(std::max(n, 1L))]());
@@ -101,8 +104,8 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
     const RGBColor black{0, 0, 0};
     const RGBColor defaultLine = chart.otherObjectsLineColour;
     const int defaultThickness = chart.frameLineThickness == 255 ? 1 : chart.frameLineThickness;
-    const char* defaultMask = BoxLineMask(chart.frameLineType);
-    const char* dottedMask = BoxDottedMask();
+    const char* defaultMask = BoxLineMask(context, chart.frameLineType);
+    const char* dottedMask = BoxDottedMask(context);
     auto segment = [&](double x0, double y0, double x1, double y1, const char* mask) {
         DrawBoxSegment(port, x0, y0, x1, y1, mask);
     };
@@ -156,7 +159,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
             xAxes.HideTheTicks();
             port->SwitchOffTeporaryLinearMode();
         }
-        BoxCellChart cellChart = TheBoxCellChart(this, port, form, yMin, yMax);
+        BoxCellChart cellChart = TheBoxCellChart(context, port, form, yMin, yMax);
         cellChart.statistics = statistics;
         cellChart.meanBars = statistics;
         int capWidth = -1;
@@ -165,7 +168,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
             if (col.summary.m == 0) continue;
             const double c = geometry[static_cast<size_t>(i)].centre, w = geometry[static_cast<size_t>(i)].width;
             BoxSlotLook look;
-            TakeTheBoxSlotLook(this, i, &look);
+            TakeTheBoxSlotLook(context, i, &look);
             // 9. to 16. The cell's figure: box, whiskers, outliers and median, the percentile
             // forms, the bars, the error bars, the diamond, the mean marker.
             BoxCell cell;
@@ -183,7 +186,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
                                        &upperReach);
                 for (AxisPropertyItem* item : xAxes.items) item->SetAxisTickType(kNoTicks, xAxes.kept[0].minor);
                 DrawCategoryXLabelMinorTick(port, c, static_cast<long>(std::floor(c + 0.1)), &lowerReach, &upperReach);
-                xAxes.DrawAMajorTick(this, port, c + 0.5 * w, &lowerReach, &upperReach);
+                xAxes.DrawAMajorTick(context, port, c + 0.5 * w, &lowerReach, &upperReach);
                 port->SwitchOffTeporaryLinearMode();
             }
         }

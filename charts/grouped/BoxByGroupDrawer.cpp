@@ -10,6 +10,7 @@
 // connecting lines; the data points with their halos, hit-list entries and labels; the
 // legend of the rows' markers, of the data sources or of the groups.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/drawing/ViewerChartServices.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/distribution/BoxCategoryAxes.h"
@@ -62,6 +63,8 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
                                                         int singleVariable, long, int lineForm)
 {
     if (!port || !splitArrays) return 0;
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
     const long S = splitArrays->GetNumberOfCategories();
     // 1.
     if (S <= 0) return 0;
@@ -82,7 +85,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
     };
 
     // 2. World, orientation and font.
-    BeginTheBoxChartWorld(this, port, xMin, xMax, yMin, yMax, font, style, size);
+    BeginTheBoxChartWorld(context, port, xMin, xMax, yMin, yMax, font, style, size);
     const bool axesShown = chart.axes2DDrawn != 0;
 
     // 3. Axes: the category axis bare (titled by the Y pick where the user set no title), or
@@ -91,12 +94,12 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
     axesForm.defaultTitle = view && chart.picks[1] >= 0 ? view->GetPointerToVariableName(chart.picks[1]) : nullptr;
     axesForm.fontBeforePlainTitles = true;
     BoxCategoryXAxes xAxes;
-    if (!DrawTheBoxCategoryAxes(this, port, axes, axisMode, axesForm, xMin, xMax, yMin, yMax, xStep, yStep, font,
+    if (!DrawTheBoxCategoryAxes(context, port, axes, axisMode, axesForm, xMin, xMax, yMin, yMax, xStep, yStep, font,
                                 &xAxes))
         axisMode = 0;
 
     // 4. Plain text and pen; the axes become click targets on screen.
-    TakeThePlainTextAfterTheAxes(this, port, xMin, xMax, yMin, yMax, font, &style, size);
+    TakeThePlainTextAfterTheAxes(context, port, xMin, xMax, yMin, yMax, font, &style, size);
 
     // 5. Each row's data source, for the data-source legend.
     std::unique_ptr<long[]> sourceOf(new (std::nothrow) long[static_cast<size_t>(std::max(R, 1L))]());
@@ -142,8 +145,8 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
     const RGBColor black{0, 0, 0};
     const RGBColor defaultLine = chart.otherObjectsLineColour;
     const int defaultThickness = chart.frameLineThickness == 255 ? 1 : chart.frameLineThickness;
-    const char* defaultMask = BoxLineMask(chart.frameLineType);
-    const char* dashedMask = BoxDottedMask();
+    const char* defaultMask = BoxLineMask(context, chart.frameLineType);
+    const char* dashedMask = BoxDottedMask(context);
     auto segment = [&](double x0, double y0, double x1, double y1, const char* mask) {
         DrawBoxSegment(port, x0, y0, x1, y1, mask);
     };
@@ -244,15 +247,15 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
             if (axesShown && label && label[0])
                 DrawCategoryXLabel(port, c, label, static_cast<long>(std::floor(c + 0.1)), &lowerReach, &upperReach);
             if (!axesShown) return;
-            if (first) xAxes.DrawAMajorTick(this, port, 1.0, &lowerReach, &upperReach);
-            xAxes.DrawAMajorTick(this, port, right, &lowerReach, &upperReach);
+            if (first) xAxes.DrawAMajorTick(context, port, 1.0, &lowerReach, &upperReach);
+            xAxes.DrawAMajorTick(context, port, right, &lowerReach, &upperReach);
         };
 
         // 12. Per cell: its figure, the mean marker, its label and slot ticks.
         port->PenThickness(255, 255);
         port->RGBForeColor(&black);
         int capWidth = -1;
-        BoxCellChart cellChart = TheBoxCellChart(this, port, form, yMin, yMax);
+        BoxCellChart cellChart = TheBoxCellChart(context, port, form, yMin, yMax);
         cellChart.statistics = haveMeans && haveErrors;
         cellChart.meanBars = haveMeans;
         cellChart.maximumBars = haveMax;
@@ -263,7 +266,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
             const long g = p / S;
             const double c = geometry[static_cast<size_t>(p)].centre, w = geometry[static_cast<size_t>(p)].width;
             BoxSlotLook look;
-            TakeTheBoxSlotLook(this, g, &look);
+            TakeTheBoxSlotLook(context, g, &look);
             // The cell's figure in its group's look, its diamond with the group's pooled limits.
             BoxCell figure;
             figure.values = &cell;

@@ -3,6 +3,7 @@
 // category, in it a group per first-factor category, in it a bar or dot per variable),
 // with error bars, the groups' labels, the blocks' titles and a legend of the variables.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/drawing/ViewerChartServices.h"
 #include "charts/common/SeriesChartPasses.h"
 
 #include "charts/common/ChartDrawerFrame.h"
@@ -134,6 +135,8 @@ int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin,
                                                 long* dependents)
 {
     if (!port || !a) return 1;
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
     const long V = a->numberOfValueVariables, M = a->firstCategoryCount, K = a->secondCategoryCount;
     const long N = a->numberOfCells;
     const double s0 = GetPallettesSliderValue(0), s1 = GetPallettesSliderValue(1), s2 = GetPallettesSliderValue(2);
@@ -148,7 +151,7 @@ int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin,
                s1 * w * static_cast<double>(k);
     };
     // 2.
-    BeginTheBoxChartWorld(this, port, xMin, xMax, yMin, yMax, font, style, size);
+    BeginTheBoxChartWorld(context, port, xMin, xMax, yMin, yMax, font, style, size);
     const bool axesShown = chart.axes2DDrawn != 0;
     // 3. Axes: the X axes bare, the groups and blocks label them below.
     if (answer == 2 && axes && axes->HasAllFourItems()) {
@@ -161,9 +164,9 @@ int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin,
     axesForm.slantedHidesTheTitle = true;
     axesForm.fontBeforePlainTitles = true;
     BoxCategoryXAxes xAxes;
-    DrawTheBoxCategoryAxes(this, port, axes, answer, axesForm, xMin, xMax, yMin, yMax, xStep, yStep, font, &xAxes);
+    DrawTheBoxCategoryAxes(context, port, axes, answer, axesForm, xMin, xMax, yMin, yMax, xStep, yStep, font, &xAxes);
     AxisPropertyItem* lowerX = xAxes.items[0];
-    TakeThePlainTextAfterTheAxes(this, port, xMin, xMax, yMin, yMax, font, &style, size);
+    TakeThePlainTextAfterTheAxes(context, port, xMin, xMax, yMin, yMax, font, &style, size);
     // 4. The block titles stand at the title's place.
     const int titleKept = lowerX ? lowerX->GetTitleState() : 0;
     if (lowerX) lowerX->SetTitleState(1);
@@ -284,7 +287,7 @@ int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin,
             DrawCategorySubVarXTitle(port, titles, starts, ends, 1, lowerReach, upperReach);
             if (k > 0) {
                 const double previous = leftOf(V - 1, M - 1, k - 1) + w;
-                xAxes.DrawAMajorTick(this, port, (previous + first) / 2, &lowerReach, &upperReach);
+                xAxes.DrawAMajorTick(context, port, (previous + first) / 2, &lowerReach, &upperReach);
             }
             port->SwitchOffTeporaryLinearMode();
         }

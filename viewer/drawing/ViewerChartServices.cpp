@@ -20,6 +20,7 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"
 #include "graphics/axes/records/AxisDescription.h"
+#include "graphics/primitives/shared/PrimitiveServices.h"
 #include "foundation/log/ErrorLog.h"
 #include "numerics/fit/Interpolation.h"
 #include "prefs/themes/ColorThemes.h"
@@ -514,6 +515,36 @@ void ViewerChartServices::DrawErrorBarsOneByOneForPairs(long firstColumn, long s
 GeoChemicalSpiderDiaClass* ViewerChartServices::GetPointerToChemicalSpiderDiagram(long variable)
 {
     return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToChemicalSpiderDiagram(variable) : nullptr;
+}
+
+int ViewerChartServices::GetApplicationPattern(int patternNumber, const RGBColor* colour,
+                                               PatternDepotCoveringAllTypesOfPatterns* record)
+{
+    return ::GetApplicationPattern(patternNumber, colour, record);
+}
+void ViewerChartServices::DrawErrorBar(int horizontal, double x, double y, double plus, double minus,
+                                       int penThickness, int capSize, RGBColor* colour, int dot, GraphicsPort* port)
+{
+    v->DrawErrorBar(horizontal, x, y, plus, minus, penThickness, capSize, colour, dot, port);
+}
+void ViewerChartServices::DrawCategoryXMajorTickAndGrid(GraphicsPort* port, double x, double* lowerReach,
+                                                        double* upperReach)
+{
+    v->DrawCategoryXMajorTickAndGrid(port, x, lowerReach, upperReach);
+}
+void ViewerChartServices::DrawCategoryXLabelMinorTick(GraphicsPort* port, double x, long index, double* lowerReach,
+                                                      double* upperReach)
+{
+    v->DrawCategoryXLabelMinorTick(port, x, index, lowerReach, upperReach);
+}
+void ViewerChartServices::DrawCategorySubVarXTitle(GraphicsPort* port, char** texts, double* starts, double* ends,
+                                                   long count, double lowerReach, double upperReach)
+{
+    v->DrawCategorySubVarXTitle(port, texts, starts, ends, count, lowerReach, upperReach);
+}
+void ViewerChartServices::TryToReorderBoxVariablesAccordingToUsersWishes(long* values, long count)
+{
+    v->TryToReorderBoxVariablesAccordingToUsersWishes(values, count);
 }
 
 // ---- the entries of the families drawn through a context

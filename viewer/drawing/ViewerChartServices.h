@@ -182,6 +182,16 @@ public:
                                        int firstIsX, DefinedDataArrays* data, GraphicsPort* port,
                                        Rect* frame) override;
     GeoChemicalSpiderDiaClass* GetPointerToChemicalSpiderDiagram(long variable) override;
+    int GetApplicationPattern(int patternNumber, const RGBColor* colour,
+                              PatternDepotCoveringAllTypesOfPatterns* record) override;
+    void DrawErrorBar(int horizontal, double x, double y, double plus, double minus, int penThickness, int capSize,
+                      RGBColor* colour, int dot, GraphicsPort* port) override;
+    void DrawCategoryXMajorTickAndGrid(GraphicsPort* port, double x, double* lowerReach, double* upperReach) override;
+    void DrawCategoryXLabelMinorTick(GraphicsPort* port, double x, long index, double* lowerReach,
+                                     double* upperReach) override;
+    void DrawCategorySubVarXTitle(GraphicsPort* port, char** texts, double* starts, double* ends, long count,
+                                  double lowerReach, double upperReach) override;
+    void TryToReorderBoxVariablesAccordingToUsersWishes(long* values, long count) override;
 
 private:
     BXGraphicsViewerWindow* v;
