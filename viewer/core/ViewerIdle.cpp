@@ -4,7 +4,7 @@
 // two-dimensional chart scale, whose redraw the next tick serves.
 #include "viewer/core/ViewerDrawingLoop.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/dialogs/UserAlerts.h"
@@ -53,7 +53,7 @@ int ViewerDrawingLoop::HelpTagNumberOfHeaderArea(int area)
 void ViewerDrawingLoop::Idle()
 {
     bool worked = false;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationNamesAndClicks* app = TheApplicationNamesAndClicks();
     if (requests.newTables && requests.newTables->Howmany() > 0) {
         const long before = pages.pageList ? GetNumberOfPages() : 1;
         FlushCreatedTablesIntoThePlottingPipeline();

@@ -3,7 +3,8 @@
 // when the viewer's colour theme has one).
 #include "viewer/core/ViewerDrawingLoop.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationColourThemes.h"
+#include "app/application/HeadlessApplication.h"
 #include "platform/draw/QuickDraw.h"
 #include "prefs/themes/ColorThemes.h"
 
@@ -36,7 +37,7 @@ void ViewerDrawingLoop::DrawLivePrintableArea()
     PenSize(1, 1);
     const RGBColor black{0, 0, 0};
     ViewerColorThemeRecord* theme = window.colourTheme != -1 && TheGlobalApplicationClass
-                                        ? TheGlobalApplicationClass->GetPointerToColorThemeNo(window.colourTheme)
+                                        ? TheApplicationColourThemes()->GetPointerToColorThemeNo(window.colourTheme)
                                         : nullptr;
     if (theme && theme->switches[kThemeBackgroundSlot] == 1) {
         // The rulers' band stays unpainted.
