@@ -358,6 +358,24 @@ public:
     virtual int DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique, long uniqueCount,
                                                int largestMarker, int localMarkers,
                                                const ChartGroupLegendPlace& place) = 0;
+    // ---- the X-Y scatter and the charts drawn through its core
+    // The chart's fits per group of points (each point's group in groupOfPoint, the groups'
+    // entries of the chart's line looks in groupLookIndex, null for the groups' own order),
+    // made anew when a refit is pending.
+    virtual void GenerateCurveFitIfRequiredMultiGroupYposAtIndex1(double** xy, long pointCount, int orientation,
+                                                                  long* groupOfPoint, long groupCount,
+                                                                  RGBColor* groupColours, long* groupLookIndex) = 0;
+    // The palette's chosen action button (above 1: an action other than the plain selection).
+    virtual int GetSelectedActionSelButton() = 0;
+    // The application's first kind of fit for the pair of variable names; 0 without one.
+    virtual int GetFirstTypeOfCurveFitFforThisPair(char* xName, char* yName) = 0;
+    // EnsureThatTheLocalMarkerListIsLongEnaugh for the second local-marker list.
+    virtual int EnsureThatTheLocalMarkerListIsLongEnaugh2(long count, ObjectParameters** uniqueObjects) = 0;
+    // The viewer's connection arrow between two pixel points: its head at the start (1),
+    // the end (2) or both (3), in the pen's thickness.
+    virtual void DrawConnectionArrow(GraphicsPort* port, int startH, int startV, int endH, int endV, int headType,
+                                     int thickness) = 0;
+
     // ---- the statistics charts
     // The viewer's default settings of the cluster tree (a chart's own lacking a font or an
     // axis item); null without them.
@@ -383,6 +401,17 @@ public:
                                                GraphicsPort* port, Rect* frame) = 0;
     // The application's geochemical spider definition of the variable; null without one.
     virtual GeoChemicalSpiderDiaClass* GetPointerToChemicalSpiderDiagram(long variable) = 0;
+
+    // ---- the ternary charts
+    // The error sizes of the three components (columns 1 to 3 of the data, variables 1 to 3)
+    // into six arrays of the data's object count (plus, minus of each), with the bars' colour
+    // and pen; 1 when every size is defined.
+    virtual int GenerateErrorbarSizesForTernaryDiagram(long column1, long column2, long column3, long variable1,
+                                                       long variable2, long variable3, DefinedDataArrays* data,
+                                                       double** sizes, RGBColor* colourOut, long* penOut) = 0;
+    // The 27 compositions of each component's value, value + plus and value - minus.
+    virtual void CreateErrorRegionPoints(double a, double b, double c, double aPlus, double aMinus, double bPlus,
+                                         double bMinus, double cPlus, double cMinus, double points[3][27]) = 0;
 
     // ---- the box charts
     // The application's fill pattern of the number in the colour as the port's pattern
@@ -441,6 +470,14 @@ struct ChartPassState {
     int32_t* currentLinePairIndex = nullptr;
     // 1 while a chart of two series sets draws its second set (its fits take that set's looks).
     int32_t* drawingSecondAxisPair = nullptr;
+    // How far the active chart's markers reach round their points: a redraw of changed
+    // points covers that much (0: unknown).
+    int32_t* markerReach = nullptr;
+    // [2]: the fit equations of this chart, of the page's earlier charts.
+    const int32_t* equationCounters = nullptr;
+    // 1: the local-marker groups' colours become the chart's line colours at the next
+    // screen drawing (which clears it).
+    int32_t* groupColourCopyRequest = nullptr;
     // The control chart's settings when a missing stored value last beeped (it beeps once per
     // change of them, not at every redraw).
     uint64_t* qualityControlBeepKey = nullptr;

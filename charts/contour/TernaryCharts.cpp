@@ -7,15 +7,15 @@
 // Both keep a square world in any pane (SetWorldForTernaryDiagram). A print, picture or
 // PDF drawing fills a scratch hit list, sets no object's out-of-range flag and posts no
 // pane message.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/contour/TernaryCharts.h"
 
+#include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
+#include "viewer/core/ViewerStateRecords.h"
+#include "viewer/core/ViewerWindowRecords.h"
 
-#include "app/application/ApplicationChartPane.h"
-#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -42,25 +42,6 @@
 #include <string>
 #include <vector>
 
-void BXGraphicsViewerWindow::SetWorldForTernaryDiagram(GraphicsPort* port, double xMin, double yMin, double xMax,
-                                                       double yMax)
-{
-    if (!port) return;
-    const double w = static_cast<double>(chart.frame.right) - chart.frame.left;
-    const double h = static_cast<double>(chart.frame.bottom) - chart.frame.top;
-    if (w <= 1 || h <= 1) {
-        port->World(0, 0, 1, 1);
-        return;
-    }
-    if (h > w) {
-        const double a = ((h / w) * (yMax - yMin) - (yMax - yMin)) * 0.5;
-        port->World(xMin, yMin - a, xMax, yMax + a);
-    } else {
-        const double v = ((w / h) * (xMax - xMin) - (xMax - xMin)) * 0.5;
-        port->World(xMin - v, yMin, xMax + v, yMax);
-    }
-}
-
 namespace ternary_charts {
 
 struct Zoom {
@@ -76,11 +57,11 @@ bool Place(const Zoom& z, double a, double b, double c, double* x, double* y)
 }
 
 // The titles of the three axes: the record's own while its variables are the picks.
-void DrawTheTernaryFrame(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, const Zoom& zoom)
+void DrawTheTernaryFrame(ChartContext& context, GraphicsPort* port, const Zoom& zoom)
 {
-    TernaryAxisProperty* axis = &v->chart.ternaryAxis;
+    TernaryAxisProperty* axis = &context.chart.ternaryAxis;
     TernaryPlotWitoutData(port, axis);
-    if (output == ChartOutput::Screen && v->drawing.drawingActiveChart && TheGlobalApplicationClass) {
+    if (context.output == ChartOutput::Screen && *context.pass.activeChart) {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         port->GetIntegerCoordinates(0, 0, &x0, &y0);
         port->GetIntegerCoordinates(1, kTernaryH, &x1, &y1);
@@ -97,12 +78,12 @@ void DrawTheTernaryFrame(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             region.cornerY[2] = s[3];
             region.cornerX[3] = s[0];
             region.cornerY[3] = s[2];
-            TheApplicationChartPane()->AxisDrawingMethodProvidesThisAxisRegion(&region);
+            context.services.AxisDrawingMethodProvidesThisAxisRegion(&region);
         }
     }
     TernaryPlotWitoutDataAxisPercentValues(port, axis, zoom.p, zoom.q, zoom.r, zoom.counter, 1);
-    BXVirtualDataBase* view = v->chart.dataView;
-    const int32_t* picks = v->chart.picks;
+    BXVirtualDataBase* view = context.chart.dataView;
+    const int32_t* picks = context.chart.picks;
     const bool own = axis->firstTitleVariable == picks[0] && axis->secondTitleVariable == picks[1] &&
                      axis->thirdTitleVariable == picks[2];
     axis->firstAxisTitle[sizeof axis->firstAxisTitle - 1] = 0;
@@ -116,62 +97,62 @@ void DrawTheTernaryFrame(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
 
 // The checks, data, port and plot limits both charts share; null when the chart is not to
 // be drawn (a pane message posted on screen where one applies).
-std::unique_ptr<DefinedDataArrays> TernaryData(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output,
-                                               int count)
+std::unique_ptr<DefinedDataArrays> TernaryData(ChartContext& context, GraphicsPort* port, int count)
 {
+    const ChartOutput output = context.output;
     const bool screen = output == ChartOutput::Screen;
-    BXVirtualDataBase* view = v->chart.dataView;
-    int32_t picks[4] = {v->chart.picks[0], v->chart.picks[1], v->chart.picks[2], v->chart.picks[3]};
+    BXVirtualDataBase* view = context.chart.dataView;
+    int32_t picks[4] = {context.chart.picks[0], context.chart.picks[1], context.chart.picks[2], context.chart.picks[3]};
     bool chosen = picks[0] >= 0 && picks[1] >= 0 && picks[2] >= 0 && (count < 4 || picks[3] >= 0);
     if (count == 4 && chosen && (picks[0] == picks[1] || picks[0] == picks[2] || picks[1] == picks[2])) chosen = false;
-    if (!chosen || !v->OKToUseSelectedVariablesForChart()) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+    if (!chosen || !context.services.OKToUseSelectedVariablesForChart()) {
+        if (screen) context.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return nullptr;
     }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (screen) context.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     std::unique_ptr<DefinedDataArrays> data(
-        view->BuildDefinedDFPArrays(nullptr, -1, picks, count, 1, 1, v->chart.nameVariable));
+        view->BuildDefinedDFPArrays(nullptr, -1, picks, count, 1, 1, context.chart.nameVariable));
     double *pmin = nullptr, *pmax = nullptr, *pstep = nullptr;
     if (!data || data->GetNumberOfDefinedObjects() < 1 || (count == 4 && data->GetNumberOfDefinedObjects() <= 2) ||
         (count == 4 && !data->GetPolishedMinMaxAndStepValues(&pmin, &pmax, &pstep))) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) context.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return nullptr;
     }
-    MoveThePortOntoTheChart(v, port, output);
+    context.services.MoveThePortOntoTheChart(port, output);
     double lim[12];
     data->GetAllXYZPlotMinMaxStepForVariables(&lim[0], &lim[1], &lim[2], &lim[3], &lim[4], &lim[5], &lim[6], &lim[7],
                                               &lim[8], &lim[9], &lim[10], &lim[11]);
     if (lim[0] < 0 || lim[1] < 0 || lim[2] < 0) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNegativeValues, port);
+        if (screen) context.services.DrawViewerGraphPaneTips(PaneNegativeValues, port);
         return nullptr;
     }
     view->SetPlotMinMaxStepForVariables(lim[0], lim[1], lim[2], lim[3], lim[4], lim[5], lim[6], lim[7], lim[8], lim[9],
                                         lim[10], lim[11]);
     if (count == 4 && (lim[0] == lim[3] || lim[1] == lim[4] || lim[2] == lim[5])) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) context.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return nullptr;
     }
     return data;
 }
 
-void BeginTheTernaryWorld(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void BeginTheTernaryWorld(ChartContext& context, GraphicsPort* port)
 {
-    port->BeginDrawing(v->GetWindowPtr(), 1);
-    v->SetWorldForTernaryDiagram(port, 0, -0.1, 1, 0.9);
+    port->BeginDrawing(context.services.GetWindowPtr(), 1);
+    context.services.SetWorldForTernaryDiagram(port, 0, -0.1, 1, 0.9);
     port->AxisOrientation(0, 0);
     port->SetPortATSUMode(1);
     port->SetFont("Helvetica");
     port->SetFontStyle(static_cast<BXFontStyle>(0));
     port->SetTextSize(10);
     port->SetTextRotationAngle(0);
-    if (output == ChartOutput::Screen) v->BuildAxisRectangles(port, 0, -0.1, 1, 0.9);
+    if (context.output == ChartOutput::Screen) context.services.BuildAxisRectangles(port, 0, -0.1, 1, 0.9);
 }
 
-Zoom ReadTheZoom(BXGraphicsViewerWindow* v, int counterClockwiseBox)
+Zoom ReadTheZoom(ChartContext& context, int counterClockwiseBox)
 {
     Zoom z;
-    TernaryPlotGetZoomState(&v->chart.ternaryAxis, &z.p, &z.q, &z.r);
-    z.counter = v->GetPallettesCheckBoxValue(counterClockwiseBox) != 0 ? 1 : 0;
+    TernaryPlotGetZoomState(&context.chart.ternaryAxis, &z.p, &z.q, &z.r);
+    z.counter = context.services.GetPallettesCheckBoxValue(counterClockwiseBox) != 0 ? 1 : 0;
     return z;
 }
 
@@ -216,7 +197,7 @@ void PlotTheTernaryPoints(GraphicsPort* port, DefinedDataArrays* data, const Zoo
 // The error regions around every object: the hull of the 27 placed compositions of each
 // component's value, value + upper and value - lower error. false when the sizes are
 // missing (error bars not set for all three variables).
-bool DrawTheTernaryErrorRegions(BXGraphicsViewerWindow* v, GraphicsPort* port, DefinedDataArrays* data,
+bool DrawTheTernaryErrorRegions(ChartContext& context, GraphicsPort* port, DefinedDataArrays* data,
                                 const Zoom& zoom, int fill, bool markerColour)
 {
     const long n = data->GetNumberOfDefinedObjects();
@@ -225,8 +206,9 @@ bool DrawTheTernaryErrorRegions(BXGraphicsViewerWindow* v, GraphicsPort* port, D
     for (int k = 0; k < 6; k++) sizes[k] = rows[k].data();
     RGBColor colour{0, 0, 0};
     long pen = 1;
-    const int32_t* picks = v->chart.picks;
-    if (!v->GenerateErrorbarSizesForTernaryDiagram(0, 1, 2, picks[0], picks[1], picks[2], data, sizes, &colour, &pen))
+    const int32_t* picks = context.chart.picks;
+    if (!context.services.GenerateErrorbarSizesForTernaryDiagram(0, 1, 2, picks[0], picks[1], picks[2], data, sizes,
+                                                                 &colour, &pen))
         return false;
     double dx = 0, dy = 0;
     WorldSizeOfOnePixelAt(port, 0.5, 0.5, &dx, &dy);
@@ -242,8 +224,8 @@ bool DrawTheTernaryErrorRegions(BXGraphicsViewerWindow* v, GraphicsPort* port, D
     double** arrays = data->GetDefinedDFPArrays();
     ObjectParameters** objects = data->GetTheObjectList();
     int32_t* index = data->GetDefinedArrayIndex();
-    const bool local = v->LocalMarkersAreInUse() == 1;
-    const float opacity = v->mirrors.opacities[3];
+    const bool local = context.services.LocalMarkersAreInUse() == 1;
+    const float opacity = context.mirrors.opacities[3];
     const int width = std::clamp(static_cast<int>(pen), 1, 255);
     for (long i = 0; i < n; i++) {
         ObjectParameters* o = objects ? objects[i] : nullptr;
@@ -253,13 +235,12 @@ bool DrawTheTernaryErrorRegions(BXGraphicsViewerWindow* v, GraphicsPort* port, D
             int marker = 0, size = 0;
             if (local)
                 c = GetObjectSymbolColor(o);
-            else if (v->chart.dataView)
-                v->chart.dataView->GetOriginColorAndMarkerForObject(index ? index[i] : i, &c, &marker, &size);
+            else if (context.chart.dataView)
+                context.chart.dataView->GetOriginColorAndMarkerForObject(index ? index[i] : i, &c, &marker, &size);
         }
         double points[3][27];
-        BXGraphicsViewerWindow::CreateErrorRegionPoints(arrays[0][i], arrays[1][i], arrays[2][i], sizes[0][i],
-                                                        sizes[1][i], sizes[2][i], sizes[3][i], sizes[4][i],
-                                                        sizes[5][i], points);
+        context.services.CreateErrorRegionPoints(arrays[0][i], arrays[1][i], arrays[2][i], sizes[0][i], sizes[1][i],
+                                                 sizes[2][i], sizes[3][i], sizes[4][i], sizes[5][i], points);
         double x[27], y[27];
         bool all = true;
         for (int k = 0; k < 27 && all; k++) all = Place(zoom, points[0][k], points[1][k], points[2][k], &x[k], &y[k]);
@@ -293,19 +274,21 @@ bool DrawTheTernaryErrorRegions(BXGraphicsViewerWindow* v, GraphicsPort* port, D
     return true;
 }
 
-void DrawTheTernaryScatterBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheTernaryScatterBody(ChartContext& context, GraphicsPort* port)
 {
+    const ChartOutput output = context.output;
     const bool screen = output == ChartOutput::Screen;
-    std::unique_ptr<DefinedDataArrays> data = TernaryData(v, port, output, 3);
+    std::unique_ptr<DefinedDataArrays> data = TernaryData(context, port, 3);
     if (!data) return;
     const long n = data->GetNumberOfDefinedObjects();
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n, output);
-    const SeriesHitListRelease release{v, hits};
+    ShortXYVectorWithDataPointer* hits = context.services.TheChartHitList(n, output);
+    const SeriesHitListRelease release{context, hits};
     if (!hits || n < 1) return;
-    BeginTheTernaryWorld(v, port, output);
-    const int regions = v->GetPallettesCheckBoxValue(0), regionColour = v->GetPallettesCheckBoxValue(1);
-    const Zoom zoom = ReadTheZoom(v, 2);
-    DrawTheTernaryFrame(v, port, output, zoom);
+    BeginTheTernaryWorld(context, port);
+    const int regions = context.services.GetPallettesCheckBoxValue(0);
+    const int regionColour = context.services.GetPallettesCheckBoxValue(1);
+    const Zoom zoom = ReadTheZoom(context, 2);
+    DrawTheTernaryFrame(context, port, zoom);
     port->SetPortATSUMode(0);
     port->SetFont(static_cast<short>(0));
     port->SetFontStyle(static_cast<BXFontStyle>(0));
@@ -313,18 +296,19 @@ void DrawTheTernaryScatterBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Ch
     port->PenThickness(1, 1);
 
     bool regionsMissing = false;
-    if (regions > 0) regionsMissing = !DrawTheTernaryErrorRegions(v, port, data.get(), zoom, regions, regionColour != 0);
+    if (regions > 0)
+        regionsMissing = !DrawTheTernaryErrorRegions(context, port, data.get(), zoom, regions, regionColour != 0);
     SeriesPassInput in;
     FillTheSeriesPassInput(&in, port, hits, data.get(), 1);
     in.objectMarkers = true;
     std::vector<std::string> names;
     std::vector<char*> pointers;
     PlotTheTernaryPoints(port, data.get(), zoom, &in, screen, &names, &pointers);
-    const RGBColor selection = SeriesSelectionColour();
-    port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
-    DrawTheSeriesHalos(v, in);
-    DrawTheSeriesMarkers(v, in);
-    DrawTheSeriesLabels(v, in);
+    const RGBColor selection = context.services.SeriesSelectionColour();
+    port->RGBForeColor(&selection, static_cast<float>(context.window.translucentOpacity));
+    DrawTheSeriesHalos(context, in);
+    DrawTheSeriesMarkers(context, in);
+    DrawTheSeriesLabels(context, in);
     const RGBColor black{0, 0, 0};
     port->RGBForeColor(&black);
     port->SetPortATSUMode(0);
@@ -332,31 +316,32 @@ void DrawTheTernaryScatterBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Ch
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
     in.names = data->GetDefinedObjectNames();
-    DrawTheSeriesLegendStep(v, in, nullptr, nullptr);
+    DrawTheSeriesLegendStep(context, in, nullptr, nullptr);
     port->SwitchOffTeporaryLinearMode();
-    if (screen && regionsMissing) v->DrawViewerGraphPaneTips(PaneTernaryErrorBarUnable, port);
+    if (screen && regionsMissing) context.services.DrawViewerGraphPaneTips(PaneTernaryErrorBarUnable, port);
 }
 
-void DrawTheTernaryContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheTernaryContourBody(ChartContext& context, GraphicsPort* port)
 {
+    const ChartOutput output = context.output;
     const bool screen = output == ChartOutput::Screen;
-    const int type = v->GetPallettesPopupMenuValue(0);
-    const int divisor = std::max(1, v->GetPallettesPopupMenuValue(1));
-    const bool singleColour = v->GetPallettesCheckBoxValue(2) == 1;
-    std::unique_ptr<DefinedDataArrays> data = TernaryData(v, port, output, 4);
+    const int type = context.services.GetPallettesPopupMenuValue(0);
+    const int divisor = std::max(1, context.services.GetPallettesPopupMenuValue(1));
+    const bool singleColour = context.services.GetPallettesCheckBoxValue(2) == 1;
+    std::unique_ptr<DefinedDataArrays> data = TernaryData(context, port, 4);
     if (!data) return;
     const long n = data->GetNumberOfDefinedObjects();
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n, output);
-    const SeriesHitListRelease release{v, hits};
+    ShortXYVectorWithDataPointer* hits = context.services.TheChartHitList(n, output);
+    const SeriesHitListRelease release{context, hits};
     if (!hits) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) context.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
-    BeginTheTernaryWorld(v, port, output);
-    const Zoom zoom = ReadTheZoom(v, 3);
-    const TernaryAxisProperty& axis = v->chart.ternaryAxis;
+    BeginTheTernaryWorld(context, port);
+    const Zoom zoom = ReadTheZoom(context, 3);
+    const TernaryAxisProperty& axis = context.chart.ternaryAxis;
     bool zoomed = !(axis.zoomFirstFrom == 1 && axis.zoomSecondTo == 10 && axis.zoomThirdTo == 10);
-    DrawTheTernaryFrame(v, port, output, zoom);
+    DrawTheTernaryFrame(context, port, zoom);
     port->SetPortATSUMode(0);
     port->SetFont(static_cast<short>(0));
     port->SetFontStyle(static_cast<BXFontStyle>(0));
@@ -380,7 +365,7 @@ void DrawTheTernaryContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Ch
     double legendMin = 0, legendMax = 0;
     int kind = 0, logarithmic = 0;
     const int found = GetMinMaxAndLegendTypeOfViewerColorLegendProperty(
-        &v->chart.colorLegend, &v->mirrors.colourLegendExtras, &legendMin, &legendMax, &kind, &logarithmic);
+        &context.chart.colorLegend, &context.mirrors.colourLegendExtras, &legendMin, &legendMax, &kind, &logarithmic);
     if (found && (kind == 2 || kind == 3)) {
         zmin = std::min(zmin, legendMin);
         zmax = std::max(zmax, legendMax);
@@ -393,13 +378,14 @@ void DrawTheTernaryContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Ch
     if (data->TransformXYZToTernaryXYMoveZ2ToZ(zoom.p, zoom.q, zoom.r, zoom.counter) != 1) {
         SendCharMessage("Stupido");
         port->EndDrawing();
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) context.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     const bool triangulated = TriangulateTheChartArrays(data.get());
     int levels = 256 / divisor;
     if (kind == 4) {
-        const double start = v->mirrors.colourLegendExtras.classStart, step = v->mirrors.colourLegendExtras.classWidth;
+        const double start = context.mirrors.colourLegendExtras.classStart;
+        const double step = context.mirrors.colourLegendExtras.classWidth;
         const int k = GetNumRanges(start, step, zmax);
         if (k > 1) {
             zmin = start;
@@ -440,8 +426,8 @@ void DrawTheTernaryContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Ch
                 if (triangleRegion)
                     port->DoWeNeedToContourThisTriangle(X[a], Y[a], X[b], Y[b], X[c], Y[c], triangleRegion, oldClip);
                 port->ContourTriangleColorFillPaletteStepControl(X[a], Y[a], Z[a], X[b], Y[b], Z[b], X[c], Y[c], Z[c],
-                                                                 zmin, zmax, v->chart.zMapColours, levels, levelList,
-                                                                 &factor, logarithmic);
+                                                                 zmin, zmax, context.chart.zMapColours, levels,
+                                                                 levelList, &factor, logarithmic);
             }
             port->RestoreCGGraphicsState();
             if (quartz) port->RestoreCGGraphicsState();
@@ -451,22 +437,24 @@ void DrawTheTernaryContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Ch
         if (zoomed && quartz) AddTernaryTriangleToClippingRegion(port);
         else if (triangleRegion) SetClip(triangleRegion);
         if (type > 1) {
-            const LineAndLabelStyle& style = v->chart.contour.styles[2];
+            const LineAndLabelStyle& style = context.chart.contour.styles[2];
             const int pen = std::clamp(style.penWidth, 1, 255);
             port->PenThickness(pen, pen);
-            const char* lineType = style.lineType >= 1 && style.lineType <= 24 ? SeriesDashMask(style.lineType) : nullptr;
+            const char* lineType =
+                style.lineType >= 1 && style.lineType <= 24 ? SeriesDashMask(context, style.lineType) : nullptr;
             std::vector<ContourLineFragment*> fragments(static_cast<size_t>(triangles), nullptr);
             for (int j = 0; j < std::min(levels, 256) && lineType; j++) {
-                RGBColor colour = singleColour ? v->chart.contour.colours[4]
-                                               : v->chart.zMapColours[std::min(static_cast<int>(j * factor), 255)];
-                RGBColor text = v->chart.contour.colours[5];
+                RGBColor colour = singleColour
+                                      ? context.chart.contour.colours[4]
+                                      : context.chart.zMapColours[std::min(static_cast<int>(j * factor), 255)];
+                RGBColor text = context.chart.contour.colours[5];
                 for (long t = 0; t < triangles; t++) {
                     const int32_t a = corners->corner[0][t], b = corners->corner[1][t], c = corners->corner[2][t];
                     fragments[t] = port->ContourTriangleFragmentGenerator(X[a], Y[a], Z[a], X[b], Y[b], Z[b], X[c], Y[c],
                                                                           Z[c], levelList[j]);
                 }
                 char label[128];
-                ContourLevelLabelText(levelList[j], label, sizeof label);
+                ContourLevelLabelText(context, levelList[j], label, sizeof label);
                 PlotContourLinesWithOrWithoutLabels(port, fragments.data(), triangles, 0, lineType, &colour, &text,
                                                     label);
                 for (ContourLineFragment*& f : fragments) {
@@ -476,7 +464,7 @@ void DrawTheTernaryContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Ch
             }
         }
         port->RGBForeColor(&black);
-        if (v->chart.familySwitches[kTernaryContourTriangulationSwitch] == 1) {
+        if (context.chart.familySwitches[kTernaryContourTriangulationSwitch] == 1) {
             port->PenThickness(255, 255);
             for (long t = 0; t < triangles; t++) {
                 const int32_t a = corners->corner[0][t], b = corners->corner[1][t], c = corners->corner[2][t];
@@ -493,13 +481,13 @@ void DrawTheTernaryContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Ch
     }
 
     // Frame, selection, markers and names over the picture.
-    TernaryPlotWitoutDataAndGrid(port, &v->chart.ternaryAxis);
+    TernaryPlotWitoutDataAndGrid(port, &context.chart.ternaryAxis);
     // The palette's copies of its first two check boxes.
-    const bool markers = v->chart.familySwitches[kTernaryContourMarkersSwitch] == 1;
-    const RGBColor selection = SeriesSelectionColour();
-    port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
+    const bool markers = context.chart.familySwitches[kTernaryContourMarkersSwitch] == 1;
+    const RGBColor selection = context.services.SeriesSelectionColour();
+    port->RGBForeColor(&selection, static_cast<float>(context.window.translucentOpacity));
     if (markers) {
-        DrawTheSeriesHalos(v, in);
+        DrawTheSeriesHalos(context, in);
     } else {
         for (int32_t e = 0; e < hits->HowMany(); e++) {
             int16_t h = 0, vv = 0;
@@ -510,56 +498,56 @@ void DrawTheTernaryContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Ch
             port->PaintCircleWithFixedTransparency(&r);
         }
     }
-    if (markers) DrawTheSeriesMarkers(v, in);
-    DrawTheSeriesLabels(v, in);
+    if (markers) DrawTheSeriesMarkers(context, in);
+    DrawTheSeriesLabels(context, in);
     EndTheContourChartDrawing(port);
     port->SetPortTemporarilyIntoLinearMode();
     // Single-colour lines alone show no colour bar on screen; a print shows one.
-    if (v->chart.legendOn && (!screen || !(singleColour && type == 2)))
-        DrawTheContourColourBar(v, port, output, zmin, zmax, logarithmic,
-                                v->chart.dataView->GetPointerToVariableName(v->chart.picks[3]), v->chart.picks[3]);
+    if (context.chart.legendOn && (!screen || !(singleColour && type == 2)))
+        DrawTheContourColourBar(context, port, zmin, zmax, logarithmic,
+                                context.chart.dataView->GetPointerToVariableName(context.chart.picks[3]),
+                                context.chart.picks[3]);
     port->SwitchOffTeporaryLinearMode();
 }
 
 }  // namespace ternary_charts
 
-void BXGraphicsViewerWindow::NewTernaryScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewTernaryScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ 4567ye4tg2qq", &BXGraphicsViewerWindow::NewTernaryScatter, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ 4567ye4tg2qq", &NewTernaryScatter, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewTernaryScatter(int16_t depth, int16_t, GDHandle, int, long)
+void NewTernaryScatter(ChartContext& context)
 {
-    DrawTheChartOnScreen(this, depth, ternary_charts::DrawTheTernaryScatterBody);
+    DrawTheChartOnScreen(context, ternary_charts::DrawTheTernaryScatterBody);
 }
 
-void BXGraphicsViewerWindow::NewTernaryScatterPrintOrPict()
+void NewTernaryScatterPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(this, ternary_charts::DrawTheTernaryScatterBody);
+    DrawTheChartForPrint(context, ternary_charts::DrawTheTernaryScatterBody);
 }
 
-void BXGraphicsViewerWindow::PrintPageTernaryScatter(PMRect, unsigned long)
+void PrintPageTernaryScatter(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewTernaryScatterPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewTernaryScatterPrintOrPict);
 }
 
-void BXGraphicsViewerWindow::NewTernaryContourEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewTernaryContourEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ 345rtyushqjfrt639k", &BXGraphicsViewerWindow::NewTernaryContour,
-                        depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ 345rtyushqjfrt639k", &NewTernaryContour, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewTernaryContour(int16_t depth, int16_t, GDHandle, int, long)
+void NewTernaryContour(ChartContext& context)
 {
-    DrawTheChartOnScreen(this, depth, ternary_charts::DrawTheTernaryContourBody);
+    DrawTheChartOnScreen(context, ternary_charts::DrawTheTernaryContourBody);
 }
 
-void BXGraphicsViewerWindow::NewContourTernaryPrintOrPict()
+void NewContourTernaryPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(this, ternary_charts::DrawTheTernaryContourBody);
+    DrawTheChartForPrint(context, ternary_charts::DrawTheTernaryContourBody);
 }
 
-void BXGraphicsViewerWindow::PrintPageContourTernary(PMRect, unsigned long)
+void PrintPageContourTernary(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewContourTernaryPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewContourTernaryPrintOrPict);
 }

@@ -6,12 +6,14 @@
 // groups; area; halos of selected visible objects; lines; error bars; markers (filling the
 // hit list); labels; fits; legend. Lines and areas go through the frame's clipped and
 // thinned tracing, so points far off the axes never reach the pixel arithmetic.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/scatter/ScatterCharts.h"
+
+#include "charts/common/ChartContext.h"
+#include "charts/common/ChartContextArrays.h"
 #include "charts/common/SeriesChartPasses.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
@@ -34,8 +36,8 @@
 #include "platform/core/Memory.h"
 #include "platform/draw/QuickDraw.h"
 #include "prefs/records/PreferenceRecords.h"
+#include "viewer/core/ViewerStateRecords.h"
 #include "viewer/records/ChartTypeTable.h"
-#include "viewer/services/GroupNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -180,10 +182,18 @@ bool InRange(const DFPRect& w, double x, double y)
     return x >= w.left && x <= w.right && y >= w.bottom && y <= w.top;
 }
 
-const char* DashMask(int lineType)
+const char* DashMask(ChartContext& ctx, int lineType)
 {
-    if (lineType < 1 || lineType > 24 || !TheGlobalApplicationClass) return nullptr;
-    return TheGlobalApplicationClass->GetPointerToLineTypeCharArray(lineType - 1);
+    if (lineType < 1 || lineType > 24) return nullptr;
+    return ctx.services.GetPointerToLineTypeCharArray(lineType - 1);
+}
+
+// The variable whose cells name the local-marker groups: the chart's name (label) variable,
+// else the legend grouping variable a request or a viewer file gave it; -1 for neither.
+long GroupNamingVariable(const ChartContext& ctx)
+{
+    if (ctx.chart.nameVariable != -1) return ctx.chart.nameVariable;
+    return ctx.mirrors.markerGroupVariable >= 0 ? ctx.mirrors.markerGroupVariable : -1;
 }
 
 // Data-source groups: a group is a source, numbered by the source's number. The tables are
@@ -325,19 +335,18 @@ bool HullOfGroup(GraphicsPort* port, double** arrays, const std::vector<long>& m
     return true;
 }
 
-void PrepareTheIntegrationVectors(BXGraphicsViewerWindow* v, double** arrays, const std::vector<int32_t>& order,
+void PrepareTheIntegrationVectors(ChartContext& ctx, double** arrays, const std::vector<int32_t>& order,
                                   ObjectParameters** objects, long count, const DFPRect& world)
 {
     std::vector<long> wide(order.begin(), order.end());
-    v->CreateVectorsForNumericalIntegration(arrays[0], arrays[1], wide.data(), objects, count, world.left, world.right);
+    ctx.services.CreateVectorsForNumericalIntegration(arrays[0], arrays[1], wide.data(), objects, count, world.left, world.right);
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::NewBinaryScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewBinaryScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ binary scatter without viewer",
-                        &BXGraphicsViewerWindow::NewBinaryScatter, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ binary scatter without viewer", &NewBinaryScatter, depth, flags, device);
 }
 
 namespace {
@@ -347,61 +356,59 @@ namespace {
 // the hit list is the viewer's and missing picks or data post their pane condition; in
 // print, pictures, PDF and copies the hit list is a scratch one freed here, and nothing a
 // later click reads is recorded.
-void DrawTheScatterChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheScatterChart(ChartContext& ctx, GraphicsPort* port)
 {
-    if (!port || !v->chart.dataView) return;
-    int32_t picks[2] = {v->chart.picks[0], v->chart.picks[1]};
-    if (!ChartVariablesAreChosen(v, picks, 2, output, port)) return;
-    if (output == ChartOutput::Screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    const ChartOutput output = ctx.output;
+    if (!port || !ctx.chart.dataView) return;
+    int32_t picks[2] = {ctx.chart.picks[0], ctx.chart.picks[1]};
+    if (!ctx.services.ChartVariablesAreChosen(picks, 2, output, port)) return;
+    if (output == ChartOutput::Screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     // The drawing only reads its arrays (fits, hulls, areas and medians take copies).
-    const ChartDataArraysToRead arrays(v, picks, 2, output, port);
+    const ChartContextArraysToRead arrays(ctx, picks, 2, port);
     DefinedDataArrays* data = arrays.Get();
     if (!data) return;
-    MoveThePortOntoTheChart(v, port, output);
+    ctx.services.MoveThePortOntoTheChart(port, output);
     BinaryChartRanges r;
-    ObtainTheBinaryChartRanges(v, data, output, &r);
+    ctx.services.ObtainTheBinaryChartRanges(data, output, &r);
     const long count = data->GetNumberOfDefinedObjects();
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, count, output);
+    ShortXYVectorWithDataPointer* hits = ctx.services.TheChartHitList(count, output);
     if (hits && count > 0 &&
-        !v->DrawTheBinaryScatter(port, r.xMin, r.xMax, r.yMin, r.yMax, r.xStep, r.yStep, "Helvetica",
-                                 static_cast<BXFontStyle>(0), 10, data->GetTheObjectList(),
-                                 data->GetDefinedDFPArrays(), data->GetDefinedArrayIndex(),
-                                 data->GetDefinedObjectNames(), r.drawingMode, hits, count, data,
-                                 output == ChartOutput::Screen ? 1 : 0))
+        !DrawTheBinaryScatter(ctx, port, r.xMin, r.xMax, r.yMin, r.yMax, r.xStep, r.yStep, "Helvetica",
+                              static_cast<BXFontStyle>(0), 10, data->GetTheObjectList(), data->GetDefinedDFPArrays(),
+                              data->GetDefinedArrayIndex(), data->GetDefinedObjectNames(), r.drawingMode, hits,
+                              count, data, output == ChartOutput::Screen ? 1 : 0))
         SendCharMessage("Plot failed");
-    ReleaseTheChartHitList(v, hits);
+    ctx.services.ReleaseTheChartHitList(hits);
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::NewBinaryScatter(int16_t depth, int16_t, GDHandle, int, long)
+void NewBinaryScatter(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheScatterChart(this, frame.Port(), ChartOutput::Screen);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) { DrawTheScatterChart(c, port); });
 }
 
-void BXGraphicsViewerWindow::NewBinaryScatterPrintOrPict()
+void NewBinaryScatterPrintOrPict(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    DrawTheScatterChart(this, frame.Port(), ChartOutput::Print);
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) { DrawTheScatterChart(c, port); });
 }
 
-int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin, double xMax, double yMin,
+int DrawTheBinaryScatter(ChartContext& ctx, GraphicsPort* port, double xMin, double xMax, double yMin,
                                                  double yMax, double xStep, double yStep, const char* fontName,
                                                  BXFontStyle style, int textSize, ObjectParameters** objects,
                                                  double** arrays, int32_t* arrayIndex, char** names, int drawingMode,
                                                  ShortXYVectorWithDataPointer* hitList, long count,
                                                  DefinedDataArrays* data, int recordAxisRectangles)
 {
-    const int32_t type = chart.chartType;
-    BXVirtualDataBase* view = chart.dataView;
+    const int32_t type = ctx.chart.chartType;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     // Print, picture, PDF and copy drawings leave every one-shot request to the screen.
-    const bool output = drawing.renderingOutput != 0;
+    const bool output = ctx.output != ChartOutput::Screen;
     // 1. World with the plot margins; a scatter in a chart group takes the group's.
-    port->BeginDrawing(GetWindowPtr(), 1);
-    const bool thematic = type == bxBinaryScatterID && ThematicMarginFractionX >= 0;
-    const double fx = thematic ? ThematicMarginFractionX : chart.borderX;
-    const double fy = thematic ? ThematicMarginFractionY : chart.borderY;
+    port->BeginDrawing(ctx.services.GetWindowPtr(), 1);
+    const bool thematic = type == bxBinaryScatterID && (*ctx.pass.thematicMarginFractionX) >= 0;
+    const double fx = thematic ? (*ctx.pass.thematicMarginFractionX) : ctx.chart.borderX;
+    const double fy = thematic ? (*ctx.pass.thematicMarginFractionY) : ctx.chart.borderY;
     const double mx = (xMax - xMin) * fx, my = (yMax - yMin) * fy;
     port->World(xMin - mx, yMin - my, xMax + mx, yMax + my);
     port->AxisOrientation(0, 0);
@@ -411,11 +418,11 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     port->SetTextSize(textSize);
 
     // 2. Axes by drawing mode.
-    AxisProperty* axes = drawing.currentAxis;
-    char* xName = view ? view->GetPointerToVariableName(chart.picks[0]) : nullptr;
-    char* yName = view ? view->GetPointerToVariableName(chart.picks[1]) : nullptr;
+    AxisProperty* axes = ctx.services.CurrentAxis();
+    char* xName = view ? view->GetPointerToVariableName(ctx.chart.picks[0]) : nullptr;
+    char* yName = view ? view->GetPointerToVariableName(ctx.chart.picks[1]) : nullptr;
     if (drawingMode == 0) {
-        if (chart.axes2DDrawn) {
+        if (ctx.chart.axes2DDrawn) {
             port->DrawXYAxis(xMin, yMin, xMax, yMax, xStep, yStep);
             port->SetFont(fontName);
             port->SetFontStyle(style);
@@ -423,7 +430,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
             port->DrawXYAxisLabels(xMin, yMin, xMax, yMax, xStep, yStep, xName, yName);
         }
     } else if (axes) {
-        if (chart.axes2DDrawn) {
+        if (ctx.chart.axes2DDrawn) {
             if (drawingMode == 1000) {
                 // The cell shows its data in the frame without axes of its own.
                 int states[4] = {0, 0, 0, 0};
@@ -433,13 +440,13 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
             } else {
                 port->DrawXYAxis(axes);
             }
-            if (drawingMode == 200 && type == bxTheMatrixScatterID && GetPallettesPopupMenuValue(2) == 2)
+            if (drawingMode == 200 && type == bxTheMatrixScatterID && ctx.services.GetPallettesPopupMenuValue(2) == 2)
                 port->DrawLowerXVariableNameInCentre(axes);
         }
         port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
     }
     // 3. The axes just drawn become click targets.
-    if (recordAxisRectangles) BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
+    if (recordAxisRectangles) ctx.services.BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
     if (drawingMode == 100 || drawingMode == 200) {
         port->EndDrawing();
         return 1;
@@ -471,67 +478,64 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
         RectRgn(plot, &clip);
         SectRgn(plot, saved, plot);
         SetClip(plot);
-        AddRectangeToCGClippingPath(&clip);
+        ctx.services.AddRectangeToCGClippingPath(&clip);
     };
     auto unclip = [&]() {
         SetClip(saved);
-        RestoreCGGraphicsState();
+        ctx.services.RestoreCGGraphicsState();
     };
 
     // Filter regions drawn over the same two variables.
-    DrawTheFilterRegionsInRegions(this, port, clip, saved, plot, xName, yName, "@ scatter regions without chart");
+    ctx.services.DrawTheFilterRegionsInRegions(port, clip, saved, plot, xName, yName, "@ scatter regions without chart");
 
     // 7. Groups: by local marker when objects carry their own, else by data source.
     ScatterGroups groups;
     // The object indexes are read only for the names of the unique objects.
     std::vector<long> objectIndexes;
-    if (VariableNamingTheLocalMarkerGroups(this) != -1) {
+    if (GroupNamingVariable(ctx) != -1) {
         objectIndexes.resize(static_cast<size_t>(count));
         for (long i = 0; i < count; i++) objectIndexes[static_cast<size_t>(i)] = arrayIndex ? arrayIndex[i] : i;
     }
     long uniqueCount = 0;
     int largestMarker = 0;
     ObjectParameters** unique =
-        objects ? CreateListOfAllTheUniqueObjects(objects, count, objectIndexes.empty() ? nullptr : objectIndexes.data(),
+        objects ? ctx.services.CreateListOfAllTheUniqueObjects(objects, count, objectIndexes.empty() ? nullptr : objectIndexes.data(),
                                                   &uniqueCount, &largestMarker)
                 : nullptr;
-    if (type == bxBinaryScatterID && unique) EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique);
-    const bool local = LocalMarkersAreInUse() == 1 && unique && uniqueCount > 0;
+    if (type == bxBinaryScatterID && unique) ctx.services.EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique);
+    const bool local = ctx.services.LocalMarkersAreInUse() == 1 && unique && uniqueCount > 0;
     if (local)
-        AssignTheLocalMarkerGroups(objects, count, unique, uniqueCount, chart.localMarkers[0], &groups);
+        AssignTheLocalMarkerGroups(objects, count, unique, uniqueCount, ctx.chart.localMarkers[0], &groups);
     else
         AssignTheDataSourceGroups(view, objects, arrayIndex, count, &groups);
-    if (local && GroupColourCopyRequest && !output) {
-        for (size_t g = 0; g < groups.colour.size(); g++) chart.binaryColour[g % 256] = groups.colour[g];
-        GroupColourCopyRequest = 0;
+    if (local && (*ctx.pass.groupColourCopyRequest) && !output) {
+        for (size_t g = 0; g < groups.colour.size(); g++) ctx.chart.binaryColour[g % 256] = groups.colour[g];
+        (*ctx.pass.groupColourCopyRequest) = 0;
     }
-    RGBColor selection{0, 0, 65535};
-    if (TheGlobalApplicationClass) selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+    RGBColor selection = ctx.services.SeriesSelectionColour();
 
     // 8. and 18. Fits: per group or for the series, behind or in front of the data.
     auto fits = [&]() {
-        Curve_Fit_Parameters& f = chart.curveFit;
+        Curve_Fit_Parameters& f = ctx.chart.curveFit;
         auto perGroup = [&]() {
             // The fits are made again only after a change; the group of every point is
             // handed over only then.
-            if (!window.curveFitRefresh && !refitPending) return;
+            if (!ctx.window.curveFitRefresh && !(*ctx.pass.refitPending)) return;
             groups.NumberTheObjects();
             std::vector<long> groupOf(groups.group.begin(), groups.group.end());
             std::vector<long> lookMap(groups.lookIndex.begin(), groups.lookIndex.end());
             lookMap.push_back(0);
-            GenerateCurveFitIfRequiredMultiGroupYposAtIndex1(arrays, count, 0, groupOf.data(),
+            ctx.services.GenerateCurveFitIfRequiredMultiGroupYposAtIndex1(arrays, count, 0, groupOf.data(),
                                                              static_cast<long>(groups.colour.size()),
                                                              groups.colour.data(), local ? lookMap.data() : nullptr);
         };
         auto forSeries = [&]() {
-            long variables[2] = {chart.picks[0], chart.picks[1]};
-            GenerateCurveFitIfRequired(arrays, 1, 1, count, 0, drawing.equationCounters[1], variables, chart.picks[1]);
+            long variables[2] = {ctx.chart.picks[0], ctx.chart.picks[1]};
+            ctx.services.GenerateCurveFitIfRequired(arrays, 1, 1, count, 0, ctx.pass.equationCounters[1], variables, ctx.chart.picks[1]);
         };
         if (f.curveKindSource == 2 && f.refitAfterChanges) {
             char** names = data ? data->GetDefinedVariableNames() : nullptr;
-            const int kind = TheGlobalApplicationClass && names
-                                 ? TheGlobalApplicationClass->GetFirstTypeOfCurveFitFforThisPair(names[0], names[1])
-                                 : 0;
+            const int kind = names ? ctx.services.GetFirstTypeOfCurveFitFforThisPair(names[0], names[1]) : 0;
             if (kind != 0 && kind != 9) {
                 const int32_t oldKind = f.curveKind, oldSource = f.curveKindSource;
                 f.curveKind = kind;
@@ -545,19 +549,19 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
         } else {
             forSeries();
         }
-        DrawCurveFits(xMin, xMax, yMin, yMax, port, 0);
+        ctx.services.DrawCurveFits(xMin, xMax, yMin, yMax, port, 0);
     };
-    if (chart.curveFit.fittedCurveStep) fits();
+    if (ctx.chart.curveFit.fittedCurveStep) fits();
 
     // 9. Options.
     const bool smooth =
-        (type == bxBinaryScatterID || type == bxTheMatrixScatterID) && GetPallettesCheckBoxValue(0) == 1;
-    int lineMode = GetPallettesPopupMenuValue(0);
-    const int areaMode = GetPallettesPopupMenuValue(1);
+        (type == bxBinaryScatterID || type == bxTheMatrixScatterID) && ctx.services.GetPallettesCheckBoxValue(0) == 1;
+    int lineMode = ctx.services.GetPallettesPopupMenuValue(0);
+    const int areaMode = ctx.services.GetPallettesPopupMenuValue(1);
     if (areaMode > 1) lineMode = 1;
-    bool markers = GetPallettesCheckBoxValue(type == bxTheMatrixScatterID ? 2 : 1) != 1;
+    bool markers = ctx.services.GetPallettesCheckBoxValue(type == bxTheMatrixScatterID ? 2 : 1) != 1;
     if (lineMode <= 1 && areaMode <= 1) markers = true;
-    const int groupLineColour = GetPallettesPopupMenuValue(type == bxTheMatrixScatterID ? 4 : 2);
+    const int groupLineColour = ctx.services.GetPallettesPopupMenuValue(type == bxTheMatrixScatterID ? 4 : 2);
 
     std::vector<int32_t> xOrder(static_cast<size_t>(count)), yOrder;
     auto sortedBy = [&](int axis) {
@@ -567,10 +571,10 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     };
     auto look = [&](long k, int* thickness, const char** mask, RGBColor* colour, int* lineType) {
         const int i = static_cast<int>(k % 256);
-        *thickness = chart.binaryLineType[i];
-        *lineType = chart.binarySecondLineType[i];
-        *mask = DashMask(*lineType);
-        *colour = chart.binaryColour[i];
+        *thickness = ctx.chart.binaryLineType[i];
+        *lineType = ctx.chart.binarySecondLineType[i];
+        *mask = DashMask(ctx, *lineType);
+        *colour = ctx.chart.binaryColour[i];
     };
     auto groupLook = [&](size_t g, int* thickness, const char** mask, RGBColor* colour, int* lineType) {
         look(groups.lookIndex[g], thickness, mask, colour, lineType);
@@ -581,7 +585,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     struct {
         int thickness = 1, lineType = 1;
         RGBColor colour{0, 0, 0};
-    } vectorPen{chart.frameLineThickness, chart.frameLineType, chart.controlColour};
+    } vectorPen{ctx.chart.frameLineThickness, ctx.chart.frameLineType, ctx.chart.controlColour};
 
     // 10. Area.
     if (areaMode > 1 && areaMode <= 7) {
@@ -596,12 +600,12 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
                 order.resize(static_cast<size_t>(count));
                 std::iota(order.begin(), order.end(), 0);
             }
-            if ((areaMode == 2 || areaMode == 3) && drawing.drawingActiveChart && type == bxBinaryScatterID &&
+            if ((areaMode == 2 || areaMode == 3) && (*ctx.pass.activeChart) && type == bxBinaryScatterID &&
                 !output) {
-                if (GetSelectedActionSelButton() > 1)
-                    KillAnyVectorsForNumericalIntegration();
+                if (ctx.services.GetSelectedActionSelButton() > 1)
+                    ctx.services.KillAnyVectorsForNumericalIntegration();
                 else
-                    PrepareTheIntegrationVectors(this, arrays, order, objects, count, world);
+                    PrepareTheIntegrationVectors(ctx, arrays, order, objects, count, world);
             }
             std::vector<double> px, py;
             for (int32_t i : order) {
@@ -628,7 +632,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
                 FillSelection kind = kFillWithColour;
                 RGBColor fill{};
                 int pattern = 0;
-                GetACopyOfFillColorAndPatternSettings(&kind, &fill, &pattern);
+                ctx.services.GetACopyOfFillColorAndPatternSettings(&kind, &fill, &pattern);
                 PatternDepotCoveringAllTypesOfPatterns record{};
                 PatternMod* patternMod = nullptr;
                 if (kind == kFillWithPattern && GetApplicationPattern(pattern, &fill, &record))
@@ -650,7 +654,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
                 if (port->InsertPolygonInStream()) {
                     PolishThePolygon(port, v, smooth);
                     port->ClosePolygon();
-                    port->FillPolygon(&groups.colour[g], static_cast<PatternMod*>(nullptr), mirrors.opacities[0]);
+                    port->FillPolygon(&groups.colour[g], static_cast<PatternMod*>(nullptr), ctx.mirrors.opacities[0]);
                     port->DeletePolygon();
                 }
                 int thickness = 1, lineType = 1;
@@ -669,7 +673,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
 
     // 11. Visibility: in range and inside the point rectangle.
     Rect pointRect = clip;
-    if (type == bxTheMatrixScatterID && GetPallettesCheckBoxValue(3) == 1) {
+    if (type == bxTheMatrixScatterID && ctx.services.GetPallettesCheckBoxValue(3) == 1) {
         InsetRect(&pointRect, 1, 1);
     } else {
         pointRect.top -= 3;
@@ -698,7 +702,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     // On screen only what the update can change is painted: an update after a selection
     // of a few points repaints those, not a million markers (every point still joins the
     // hit list below).
-    const ThePaintedArea painted(this);
+    const ThePaintedArea painted(ctx);
 
     // 12. Halos of the selected visible objects, in one colour so they batch. The records'
     // flags were read with the groups (nothing between there and the labels writes one).
@@ -719,11 +723,11 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     }
 
     // 13. Spoke defaults, applied once per chart and marked in entry 255.
-    if ((lineMode == 11 || lineMode == 12) && chart.binaryLineType[255] != 6) {
-        chart.binaryLineType[255] = 6;
+    if ((lineMode == 11 || lineMode == 12) && ctx.chart.binaryLineType[255] != 6) {
+        ctx.chart.binaryLineType[255] = 6;
         for (int i = 0; i < 255; i++) {
-            chart.binarySecondLineType[i] = 1;
-            chart.binaryLineType[i] = 255;
+            ctx.chart.binarySecondLineType[i] = 1;
+            ctx.chart.binaryLineType[i] = 255;
         }
     }
 
@@ -740,11 +744,11 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
             order.resize(static_cast<size_t>(count));
             std::iota(order.begin(), order.end(), 0);
         }
-        if (lineMode == 2 && drawing.drawingActiveChart && type == bxBinaryScatterID && !output) {
-            if (GetSelectedActionSelButton() > 1)
-                KillAnyVectorsForNumericalIntegration();
+        if (lineMode == 2 && (*ctx.pass.activeChart) && type == bxBinaryScatterID && !output) {
+            if (ctx.services.GetSelectedActionSelButton() > 1)
+                ctx.services.KillAnyVectorsForNumericalIntegration();
             else
-                PrepareTheIntegrationVectors(this, arrays, order, objects, count, world);
+                PrepareTheIntegrationVectors(ctx, arrays, order, objects, count, world);
         }
         int thickness = 1, lineType = 1;
         const char* mask = nullptr;
@@ -808,9 +812,9 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
             if (!visible[static_cast<size_t>(i)]) continue;
             const int h = ph[static_cast<size_t>(i)], v = pv[static_cast<size_t>(i)];
             if (lineMode == 9) {
-                DrawConnectionArrow(port, oh, ov, h, v, 2, vectorPen.thickness);
+                ctx.services.DrawConnectionArrow(port, oh, ov, h, v, 2, vectorPen.thickness);
             } else {
-                ThinnedPolyline line(port, DashMask(vectorPen.lineType));
+                ThinnedPolyline line(port, DashMask(ctx, vectorPen.lineType));
                 line.Add(0, 0);
                 line.Add(arrays[0][i], arrays[1][i]);
             }
@@ -825,7 +829,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
         if (lineMode >= 13) {
             port->PenThickness(vectorPen.thickness, vectorPen.thickness);
             port->RGBForeColor(&vectorPen.colour);
-            centres = new (std::nothrow) ThinnedPolyline(port, DashMask(vectorPen.lineType));
+            centres = new (std::nothrow) ThinnedPolyline(port, DashMask(ctx, vectorPen.lineType));
         }
         for (size_t g = 0; g < groups.members.size(); g++) {
             const std::vector<long>& members = groups.members[g];
@@ -875,8 +879,8 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     }
 
     // 15. Error bars of the one Y series on the shared X column.
-    long series[1] = {chart.picks[1]};
-    DrawErrorBars(0, 2, chart.picks[0], series, 1, data, port, &clip);
+    long series[1] = {ctx.chart.picks[1]};
+    ctx.services.DrawErrorBars(0, 2, ctx.chart.picks[0], series, 1, data, port, &clip);
 
     // 16. Markers and the hit list. The marker is fetched again only when its number
     // changes, so markers of one style reach the page as one batch.
@@ -922,12 +926,12 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
 
     // What a redraw of changed points must cover around each (the reach plus the margin of
     // anti-aliasing and outline the painted area allows).
-    if (!output && drawing.drawingActiveChart) drawing.markerReach = reach > 0 ? reach + 2 : 0;
+    if (!output && (*ctx.pass.activeChart)) (*ctx.pass.markerReach) = reach > 0 ? reach + 2 : 0;
 
     // 17. Labels of the objects whose names are shown, at their places in the hit list.
     for (long i : labelled) {
         const auto k = static_cast<size_t>(i);
-        DrawObjectLabel(static_cast<int16_t>(ph[k]), static_cast<int16_t>(pv[k]), names[i], objects[i], port, nullptr);
+        ctx.services.DrawObjectLabel(static_cast<int16_t>(ph[k]), static_cast<int16_t>(pv[k]), names[i], objects[i], port, nullptr);
     }
 
     // 18. Fits in front of the data.
@@ -936,7 +940,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     port->SetTextSize(textSize);
     port->PenThickness(1, 1);
     port->SetFont(fontName);
-    if (!chart.curveFit.fittedCurveStep) fits();
+    if (!ctx.chart.curveFit.fittedCurveStep) fits();
 
     // 19. Legend of the object groups: the local markers or the data sources. The box is
     // measured from its corner, drawn moved by the global offset, and stays where it was
@@ -945,28 +949,27 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     port->SetPortTemporarilyIntoLinearMode();
     DisposeRgn(saved);
     DisposeRgn(plot);
-    if (!chart.legendOn) {
-        drawing.chartLegendDrawn[0] = 0;
+    if (!ctx.chart.legendOn) {
+        ctx.pass.legendDrawn[0] = 0;
         delete[] unique;
         return 1;
     }
-    DrawTheGroupLegendOfTheScatter(port, unique, uniqueCount, largestMarker, LocalMarkersAreInUse() == 1);
+    DrawTheGroupLegendOfTheScatter(ctx, port, unique, uniqueCount, largestMarker, ctx.services.LocalMarkersAreInUse() == 1);
     delete[] unique;
     return 1;
 }
 
-int BXGraphicsViewerWindow::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique,
-                                                           long uniqueCount, int largestMarker, int localMarkers,
-                                                           const GroupLegendPlace* place)
+int DrawTheGroupLegendOfTheScatter(ChartContext& ctx, GraphicsPort* port, ObjectParameters** unique, long uniqueCount,
+                                   int largestMarker, int localMarkers, const ChartGroupLegendPlace* place)
 {
-    const GroupLegendPlace at = place ? *place : GroupLegendPlace{};
+    const ChartGroupLegendPlace at = place ? *place : ChartGroupLegendPlace{};
     const int slot = at.legend == 1 ? 1 : 0;
-    BXVirtualDataBase* view = chart.dataView;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     RGBColor black{0, 0, 0};
-    ViewerStandardLegendProperty& legend = chart.standardLegend;
-    longRect& rect = chart.legendRect[slot];
+    ViewerStandardLegendProperty& legend = ctx.chart.standardLegend;
+    longRect& rect = ctx.chart.legendRect[slot];
     auto keepItemHeight = [&](int index, long itemHeight) {
-        if (index >= 0 && index < 2) chart.legendItemSize[index] = static_cast<int32_t>(itemHeight);
+        if (index >= 0 && index < 2) ctx.chart.legendItemSize[index] = static_cast<int32_t>(itemHeight);
     };
     int drawn = 0;
     auto drawTheLegend = [&](auto measure, auto draw) {
@@ -977,35 +980,35 @@ int BXGraphicsViewerWindow::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, O
         measure(copy, &width, &height);
         rect.right = rect.left + static_cast<int32_t>(width);
         rect.bottom = rect.top + static_cast<int32_t>(height);
-        longRect shown = ShowTheLegendOnThePort(copy, rect, drawing.globalOffset);
+        longRect shown = ShowTheLegendOnThePort(copy, rect, ctx.pass.globalOffset);
         draw(copy, &shown);
         copy->EndDrawing();
-        if (drawing.handedPort == copy) drawing.handedPort = nullptr;
+        ctx.services.ForgetThePort(copy);
         delete copy;
-        drawing.chartLegendDrawn[slot] = 1;
+        ctx.pass.legendDrawn[slot] = 1;
         drawn = 1;
     };
     const auto legendStyle = static_cast<BXFontStyle>(legend.textStyle);
     if (localMarkers) {
         const int list = at.markerList == 1 ? 1 : 0;
-        const int kept = !unique || !chart.localMarkers[list] ? 0
-                         : list == 1                          ? EnsureThatTheLocalMarkerListIsLongEnaugh2(uniqueCount, unique)
-                                                              : EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique);
+        const int kept = !unique || !ctx.chart.localMarkers[list] ? 0
+                         : list == 1                          ? ctx.services.EnsureThatTheLocalMarkerListIsLongEnaugh2(uniqueCount, unique)
+                                                              : ctx.services.EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique);
         // The list may be renewed while it is made long enough: read it afterwards.
-        SearchableBxNamedObjectList* names = chart.localMarkers[list];
+        SearchableBxNamedObjectList* names = ctx.chart.localMarkers[list];
         if (kept && names)
             drawTheLegend(
                 [&](GraphicsPort* copy, long* width, long* height) {
                     long itemHeight = 0;
                     LocalMarkerLegendPreProcess(names, uniqueCount, largestMarker, width, height, 0, 0,
-                                                legend.fontName, legendStyle, legend.textSize, &rect, GetWindowPtr(),
+                                                legend.fontName, legendStyle, legend.textSize, &rect, ctx.services.GetWindowPtr(),
                                                 copy, &itemHeight);
                     keepItemHeight(at.itemHeight, itemHeight);
                 },
                 [&](GraphicsPort* copy, longRect* shown) {
                     DrawLocalMarkerGroupNameAndSymbol(names, unique, uniqueCount, largestMarker, -1, &black, shown,
-                                                      GetWindowPtr(), copy, &legend, slot == 1 ? 2 : 1,
-                                                      chart.orderMaps[std::clamp(at.groupOrder, 0, 6)]);
+                                                      ctx.services.GetWindowPtr(), copy, &legend, slot == 1 ? 2 : 1,
+                                                      ctx.chart.orderMaps[std::clamp(at.groupOrder, 0, 6)]);
                 });
         return drawn;
     }
@@ -1027,14 +1030,14 @@ int BXGraphicsViewerWindow::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, O
             [&](GraphicsPort* copy, long* width, long* height) {
                 long itemHeight = 0;
                 DataSourceOriginNameAndSymbolPreProcess(sources, width, height, 0, 0, legend.fontName, legendStyle,
-                                                        legend.textSize, &rect, GetWindowPtr(), copy, &itemHeight,
+                                                        legend.textSize, &rect, ctx.services.GetWindowPtr(), copy, &itemHeight,
                                                         largest);
                 keepItemHeight(at.itemHeight >= 0 ? 0 : -1, itemHeight);
             },
             [&](GraphicsPort* copy, longRect* shown) {
                 DrawDataSourceOriginNameAndSymbol(sources, colours.data(), numbers.data(), sizes.data(), largest, -1,
-                                                  &black, shown, GetWindowPtr(), copy, &legend, slot == 1 ? 2 : 1,
-                                                  chart.orderMaps[std::clamp(at.sourceOrder, 0, 6)]);
+                                                  &black, shown, ctx.services.GetWindowPtr(), copy, &legend, slot == 1 ? 2 : 1,
+                                                  ctx.chart.orderMaps[std::clamp(at.sourceOrder, 0, 6)]);
             });
     }
     delete sources;

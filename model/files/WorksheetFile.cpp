@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -128,15 +129,11 @@ int ReadObjectPacketRuns(FileObject* file, unsigned long long length, int32_t m,
         const unsigned long long at = offsets[static_cast<size_t>(i)];
         const char* head = bytesAt(at, 4);
         if (!head) return 0;
-        int32_t L = 0;
-        BigEndianReader lr(head, 4);
-        lr.I32(&L);
+        const int32_t L = static_cast<int32_t>(BigEndian32At(head));
         if (L < 36 || static_cast<unsigned long long>(L) > length - at - 4) return 0;
         const char* bytes = bytesAt(at + 4, static_cast<unsigned long long>(L));
         if (!bytes) return 0;
-        int32_t k = 0;
-        BigEndianReader kr(bytes, 4);
-        kr.I32(&k);
+        const int32_t k = static_cast<int32_t>(BigEndian32At(bytes));
         if (k < 0 || static_cast<int64_t>(L) < 36 + static_cast<int64_t>(k)) return 0;
         names.push_back(bytes + 4);
         lengths.push_back(static_cast<size_t>(k));
@@ -603,16 +600,19 @@ int BXDataSheet::ReadWorkSheet2_Version2(ComRecordBetweenWindowAndData* windowSt
         r.I64(&infoOffset);
         if (r.Failed()) break;
 
-        std::vector<char> tableBytes(24 * static_cast<size_t>(n) + 8 * static_cast<size_t>(m));
-        if (!tableBytes.empty() &&
-            !fileObject->FillBufferFromFile(kHeaderSize, static_cast<long>(tableBytes.size()), tableBytes.data()))
+        // The four tables, read whole (their size was checked against the file above) and
+        // taken eight bytes at a time.
+        const size_t tableSize = 24 * static_cast<size_t>(n) + 8 * static_cast<size_t>(m);
+        std::unique_ptr<char[]> tableBytes(new (std::nothrow) char[tableSize]);
+        if (!tableBytes ||
+            !fileObject->FillBufferFromFile(kHeaderSize, static_cast<long>(tableSize), tableBytes.get()))
             break;
-        BigEndianReader tr(tableBytes.data(), tableBytes.size());
+        const char* nextOffset = tableBytes.get();
         auto table = [&](int32_t count) {
             std::vector<unsigned long long> v(static_cast<size_t>(count));
             for (auto& x : v) {
-                int64_t o = 0;
-                tr.I64(&o);
+                const int64_t o = static_cast<int64_t>(BigEndian64At(nextOffset));
+                nextOffset += 8;
                 x = o < 0 ? ~0ULL : static_cast<unsigned long long>(o);   // a negative offset never fits
             }
             return v;

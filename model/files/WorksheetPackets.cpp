@@ -114,11 +114,10 @@ int AppendObjectPacket(std::vector<char>* out, const char* name, ObjectParameter
     size_t at = out->size();
     out->resize(at + 8 + k + kFlattenedObjectParametersSize);
     char* packet = out->data() + at;
-    BigEndianWriter w(packet, 8 + k);
-    w.I32(static_cast<int32_t>(36 + k));
-    w.I32(static_cast<int32_t>(k));
-    w.Bytes(name, k);
-    if (w.Failed() || !FlattenObjectParametersIntoBuffer(record, packet + 8 + k)) {
+    PutBigEndian32At(packet, static_cast<uint32_t>(36 + k));
+    PutBigEndian32At(packet + 4, static_cast<uint32_t>(k));
+    if (k) std::memcpy(packet + 8, name, k);
+    if (!FlattenObjectParametersIntoBuffer(record, packet + 8 + k)) {
         out->resize(at);
         return 0;
     }
@@ -285,9 +284,10 @@ int VariableObjectIO::WriteDataNew(unsigned long long* offset)
         if (!send(head, hw.Position())) return 0;
     }
     if (numbers >= 0) {
-        // The values are converted a cache-sized piece at a time and sent on; the file
-        // object gathers the pieces into its large buffer.
-        constexpr size_t kPiece = 8192;
+        // The values are converted a piece at a time and sent on. A piece is a megabyte, the
+        // size the file object sends straight to the file: the values are not copied once
+        // more into its gathering buffer.
+        constexpr size_t kPiece = kFileObjectBlockBufferSize / 4 / sizeof(double);
         std::unique_ptr<double[]> piece(new (std::nothrow) double[kPiece]);
         if (!piece) return 0;
         for (size_t done = 0; done < static_cast<size_t>(numbers);) {

@@ -9,13 +9,19 @@
 
 // Big-endian bytes of count doubles to and from an array in one pass, the byte order of
 // each eight-byte word reversed on a little-endian machine: the number columns of the
-// worksheet file go through these as whole blocks.
+// worksheet file go through these as whole blocks. In and out may be the same array (not
+// otherwise overlapping). Long runs take the processor's widest byte shuffle where it has
+// one; every form gives the same bytes.
+void CopyDoublesBigEndianLong(void* out, const void* in, size_t count);
+
 inline void CopyDoublesBigEndian(void* out, const void* in, size_t count)
 {
     auto* dst = static_cast<uint8_t*>(out);
     auto* src = static_cast<const uint8_t*>(in);
     if constexpr (std::endian::native == std::endian::big) {
-        std::memcpy(dst, src, 8 * count);
+        if (count) std::memmove(dst, src, 8 * count);
+    } else if (count >= 64) {
+        CopyDoublesBigEndianLong(out, in, count);
     } else {
         for (size_t i = 0; i < count; ++i) {
             uint64_t x;
@@ -24,6 +30,44 @@ inline void CopyDoublesBigEndian(void* out, const void* in, size_t count)
             std::memcpy(dst + 8 * i, &x, 8);
         }
     }
+}
+
+// Big-endian fields at fixed places of a record whose size the caller has checked: the
+// flat forms a file holds one of per row are read and written with these.
+inline uint16_t BigEndian16At(const void* at)
+{
+    uint16_t x;
+    std::memcpy(&x, at, 2);
+    if constexpr (std::endian::native == std::endian::little) x = __builtin_bswap16(x);
+    return x;
+}
+
+inline uint32_t BigEndian32At(const void* at)
+{
+    uint32_t x;
+    std::memcpy(&x, at, 4);
+    if constexpr (std::endian::native == std::endian::little) x = __builtin_bswap32(x);
+    return x;
+}
+
+inline uint64_t BigEndian64At(const void* at)
+{
+    uint64_t x;
+    std::memcpy(&x, at, 8);
+    if constexpr (std::endian::native == std::endian::little) x = __builtin_bswap64(x);
+    return x;
+}
+
+inline void PutBigEndian16At(void* at, uint16_t v)
+{
+    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap16(v);
+    std::memcpy(at, &v, 2);
+}
+
+inline void PutBigEndian32At(void* at, uint32_t v)
+{
+    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap32(v);
+    std::memcpy(at, &v, 4);
 }
 
 class BigEndianReader {

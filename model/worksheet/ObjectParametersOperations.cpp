@@ -7,6 +7,7 @@
 #include "graphics/markers/SymbolSizeScale.h"
 #include "model/worksheet/BigEndianBuffer.h"
 
+#include <cstring>
 #include <new>
 
 namespace {
@@ -330,28 +331,34 @@ RGBColor** CreateListOfUniqueColorsPointintIntoSourceColorStack(RGBColorStack* s
 
 int GetFlattenedObjectParametersBufferSize() { return kFlattenedObjectParametersSize; }
 
+// The flat form, 32 bytes, big-endian: flags, symbol, symbol size, name offsets x and y
+// (16 bits each), connection type and thickness (a byte each), symbol and text colours
+// (three 16-bit parts each), text size (a byte), rotation (a 32-bit float), text style (a
+// byte) and font (16 bits). A file holds one a row, so both ways go field by field at
+// fixed places rather than through a checking reader.
 int FlattenObjectParametersIntoBuffer(const ObjectParameters* r, char* buffer)
 {
     if (!r || !buffer) return 0;
-    BigEndianWriter w(buffer, kFlattenedObjectParametersSize);
-    w.U16(GetObjectFlags(r));
-    w.I16(r->editableSymbol);
-    w.I16(r->editableSymbolSize);
-    w.I16(r->nameOffsetX);
-    w.I16(r->nameOffsetY);
-    w.U8(r->connectionType);
-    w.U8(r->connectionThickness);
-    w.U16(r->symbolColor.red);
-    w.U16(r->symbolColor.green);
-    w.U16(r->symbolColor.blue);
-    w.U16(r->textColor.red);
-    w.U16(r->textColor.green);
-    w.U16(r->textColor.blue);
-    w.U8(r->textSize);
-    w.F32(r->rotationAngle);
-    w.U8(static_cast<uint8_t>(r->textStyle & 0xFF));
-    w.I16(r->textFont);
-    return w.Failed() ? 0 : 1;
+    PutBigEndian16At(buffer, GetObjectFlags(r));
+    PutBigEndian16At(buffer + 2, static_cast<uint16_t>(r->editableSymbol));
+    PutBigEndian16At(buffer + 4, static_cast<uint16_t>(r->editableSymbolSize));
+    PutBigEndian16At(buffer + 6, static_cast<uint16_t>(r->nameOffsetX));
+    PutBigEndian16At(buffer + 8, static_cast<uint16_t>(r->nameOffsetY));
+    buffer[10] = static_cast<char>(r->connectionType);
+    buffer[11] = static_cast<char>(r->connectionThickness);
+    PutBigEndian16At(buffer + 12, r->symbolColor.red);
+    PutBigEndian16At(buffer + 14, r->symbolColor.green);
+    PutBigEndian16At(buffer + 16, r->symbolColor.blue);
+    PutBigEndian16At(buffer + 18, r->textColor.red);
+    PutBigEndian16At(buffer + 20, r->textColor.green);
+    PutBigEndian16At(buffer + 22, r->textColor.blue);
+    buffer[24] = static_cast<char>(r->textSize);
+    uint32_t angle;
+    std::memcpy(&angle, &r->rotationAngle, 4);
+    PutBigEndian32At(buffer + 25, angle);
+    buffer[29] = static_cast<char>(static_cast<uint8_t>(r->textStyle & 0xFF));
+    PutBigEndian16At(buffer + 30, static_cast<uint16_t>(r->textFont));
+    return 1;
 }
 
 char* FlattenObjectParametersToBuffer(ObjectParameters* r)
@@ -367,27 +374,24 @@ char* FlattenObjectParametersToBuffer(ObjectParameters* r)
 
 void ReadFlattenedObjectParameters(const char* buffer, ObjectParameters* r)
 {
-    BigEndianReader in(buffer, kFlattenedObjectParametersSize);
-    int8_t style = 0;
-    uint16_t flags = 0;
-    in.U16(&flags);
-    in.I16(&r->editableSymbol);
-    in.I16(&r->editableSymbolSize);
-    in.I16(&r->nameOffsetX);
-    in.I16(&r->nameOffsetY);
-    in.U8(&r->connectionType);
-    in.U8(&r->connectionThickness);
-    in.U16(&r->symbolColor.red);
-    in.U16(&r->symbolColor.green);
-    in.U16(&r->symbolColor.blue);
-    in.U16(&r->textColor.red);
-    in.U16(&r->textColor.green);
-    in.U16(&r->textColor.blue);
-    in.U8(&r->textSize);
-    in.F32(&r->rotationAngle);
-    in.I8(&style);
-    in.I16(&r->textFont);
-    r->textStyle = style;
+    const uint16_t flags = BigEndian16At(buffer);
+    r->editableSymbol = static_cast<int16_t>(BigEndian16At(buffer + 2));
+    r->editableSymbolSize = static_cast<int16_t>(BigEndian16At(buffer + 4));
+    r->nameOffsetX = static_cast<int16_t>(BigEndian16At(buffer + 6));
+    r->nameOffsetY = static_cast<int16_t>(BigEndian16At(buffer + 8));
+    r->connectionType = static_cast<uint8_t>(buffer[10]);
+    r->connectionThickness = static_cast<uint8_t>(buffer[11]);
+    r->symbolColor.red = BigEndian16At(buffer + 12);
+    r->symbolColor.green = BigEndian16At(buffer + 14);
+    r->symbolColor.blue = BigEndian16At(buffer + 16);
+    r->textColor.red = BigEndian16At(buffer + 18);
+    r->textColor.green = BigEndian16At(buffer + 20);
+    r->textColor.blue = BigEndian16At(buffer + 22);
+    r->textSize = static_cast<uint8_t>(buffer[24]);
+    const uint32_t angle = BigEndian32At(buffer + 25);
+    std::memcpy(&r->rotationAngle, &angle, 4);
+    r->textStyle = static_cast<int8_t>(buffer[29]);
+    r->textFont = static_cast<int16_t>(BigEndian16At(buffer + 30));
     SetObjectFlags(r, static_cast<uint16_t>(flags & ~(kObjectChangedBit | kObjectFilteredOutBit)));
 }
 

@@ -336,13 +336,12 @@ public:
     // charts/<family> folder). Each logs its tag without a viewer.
     // scatter (15)
     void DeleteMosaicCellInfo(void* cell);
-    static void NewBinaryScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewMatrixScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewMatrixMosaicEntry(int16_t, int16_t, GDHandle, SRefCon);
-    // The X-Y scatter's screen and print drawers and the core that the matrix scatter's
-    // cells share. The core answers 1 when it ran (or stopped after the axes), 0 when a
-    // clip region or its group table could not be made.
-    void NewBinaryScatter(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    // The X-Y scatter's print drawer and the core that the matrix scatter's cells share (thin
+    // calls of its family's, charts/scatter/ScatterCharts.h, which exports, benchmarks and
+    // tests call here). The core answers 1 when it ran (or stopped after the axes), 0 when a
+    // clip region could not be made.
     void NewBinaryScatterPrintOrPict();
     int DrawTheBinaryScatter(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax, double xStep,
                              double yStep, const char* fontName, BXFontStyle style, int textSize,
@@ -357,10 +356,8 @@ public:
                                     DefinedDataArrays* data, DefinedDataArrays*, int axisMode, double xMin,
                                     double yMin, double xMax, double yMax, GraphicsPort* port,
                                     ShortXYVectorWithDataPointer* hitList, Rect* colourBarRect);
-    // The X-Y scatter's group legend at the chart's legend rectangle, drawn through a copy
-    // of the port: the local-marker groups of `unique` when localMarkers is 1, else the data
-    // sources; 1 when a legend was drawn (the legend-drawn flag then set). A place moves it
-    // to another legend rectangle, marker list and order maps.
+    // The X-Y scatter's group legend (a thin call of its family's), which the charts drawn
+    // through the viewer call.
     int DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique, long uniqueCount,
                                        int largestMarker, int localMarkers, const GroupLegendPlace* place = nullptr);
     // The matrix scatter: a grid of X-Y scatter cells over the X list (columns) and the Y
@@ -571,9 +568,7 @@ public:
     // characters than the text.
     void PolishLabelnumbersAccordingToContourLabelSetting(int notation, int decimals, int removeGrouping,
                                                           int dropUnitMantissa, int leadingZero, char* text);
-    static void NewTernaryScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawMatrixWithColorPaletteEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewTernaryContourEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void XYTriThreedSurfaceNewModelEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewGridderDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     // The X-Y-Z contour chart (15) is drawn by its family over its chart context
@@ -603,13 +598,9 @@ public:
     // 3 outlines them with a shadow (both 0).
     int PlotPolygonsAndCreateClippingRegion(double xmin, double ymin, double xmax, double ymax, GraphicsPort* port,
                                             int mode);
-    // The ternary scatter (4) and ternary contour (17) charts: their screen drawers and the
-    // page-print wrappers that nothing calls; and the world of a port that keeps a square
-    // world box square in the chart's pane of any shape.
-    void NewTernaryScatter(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPageTernaryScatter(PMRect pageRect, unsigned long page);
-    void NewTernaryContour(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPageContourTernary(PMRect pageRect, unsigned long page);
+    // The ternary scatter (4) and ternary contour (17) charts are drawn by their family over
+    // its chart context (charts/contour/TernaryCharts.h). The world of a port that keeps a
+    // square world box square in the chart's pane of any shape:
     void SetWorldForTernaryDiagram(GraphicsPort* port, double xMin, double yMin, double xMax, double yMax);
     // The Voronoi chart (82) is drawn by its family over its chart context
     // (charts/contour/VoronoiChart.h).
@@ -696,9 +687,7 @@ public:
     // the control chart's "K Sigma" tail probabilities.
     void ImmediateActionSliderValueChanged(int slider, double value) override;
     // the family's drawers for print and pictures
-    void NewTernaryScatterPrintOrPict();
     void NewMatrixWithColorPalettePrintOrPict();
-    void NewContourTernaryPrintOrPict();
     void XYTriContour3DPrintOrPict();
     void NewGridderDiagramPrintOrPict();
     // The double-axis charts (35 to 38, 52, 53, 56, 57) are drawn by their family over its

@@ -17,6 +17,7 @@
 #include "charts/double_axis/DoubleAxisCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
+#include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
 #include "charts/contour/XYZContourChart.h"
 #include "charts/heatmap/HeatMap.h"
@@ -60,7 +61,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"X-Y Columns and Areas", "Columns or areas of Y values standing at their X positions."}},
     {bxYValueHistID, ChartFamily::kColumnsBarsAndAreas, {2, 9, 36}, {2, 2, 8}, &VerticalValueHistChartEntry, &VerticalValueHistChartPrintOrPict,
      {"X-Y Bars and Areas", "Bars or areas of X values lying at their Y positions."}},
-    {bxTernaryScatterID, ChartFamily::kScatters, {0, 10, 9}, {3, 1, 0}, &V::NewTernaryScatterEntry, &V::NewTernaryScatterPrintOrPict,
+    {bxTernaryScatterID, ChartFamily::kScatters, {0, 10, 9}, {3, 1, 0}, &NewTernaryScatterEntry, &NewTernaryScatterPrintOrPict,
      {"Ternary Scatter", "Three variables as proportions of their sum inside a triangle."}},
     {bx3DScatterID, ChartFamily::kThreeD, {}, {4, 1, 6}, &V::ThreedSpinWallsEntry, &V::ThreedSpinWallsPrintOrPict,
      {"3-D Scatter", "X, Y and Z as points in a box with walls; a fourth variable colours them."}},
@@ -86,7 +87,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"X-Y-Z Contour", "Contours of a Z variable over scattered X-Y points."}},
     {bxContourMapID, ChartFamily::kContoursSurfacesAndGridding, {4, 2, 49}, {1, 2, 0}, &V::NewDrawMatrixWithColorPaletteEntry, &V::NewMatrixWithColorPalettePrintOrPict,
      {"Matrix Contour", "Contours or a colour matrix of gridded worksheet values."}},
-    {bxContourTernaryID, ChartFamily::kContoursSurfacesAndGridding, {4, 3, 51}, {4, 1, 0}, &V::NewTernaryContourEntry, &V::NewContourTernaryPrintOrPict,
+    {bxContourTernaryID, ChartFamily::kContoursSurfacesAndGridding, {4, 3, 51}, {4, 1, 0}, &NewTernaryContourEntry, &NewContourTernaryPrintOrPict,
      {"Ternary Contour", "Contours of a fourth variable inside a ternary triangle."}},
     {bxContour3DID, ChartFamily::kThreeD, {}, {1, 2, 3}, &V::ThreedSurfaceNewModelEntry, &V::Contour3DPrintOrPict,
      {"3-D Surface", "A surface over gridded worksheet values."}},
@@ -100,7 +101,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Stereonet Scatter", "Orientations (azimuth and dip) as poles or planes on a stereographic net."}},
     {bxStructuralRoseID, ChartFamily::kStructuralAndDirectional, {}, {1, 2, 99}, &NewDrawStereoRose1Entry, &NewDrawStereoRose1PrintOrPict,
      {"Rose Diagram", "Directions counted in sectors around a circle."}},
-    {bxBinaryScatterID, ChartFamily::kScatters, {0, 1, 0}, {2, 0, 0}, &V::NewBinaryScatterEntry, &V::NewBinaryScatterPrintOrPict,
+    {bxBinaryScatterID, ChartFamily::kScatters, {0, 1, 0}, {2, 0, 0}, &NewBinaryScatterEntry, &NewBinaryScatterPrintOrPict,
      {"X-Y Scatter", "One or more Y variables against one X variable, each object a marker; lines, fills and curve fits on request."}},
     {bxNOTUSEDScatterID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},

@@ -69,6 +69,9 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.currentLinePairIndex = &v->currentLinePairIndex;
     c.pass.drawingSecondAxisPair = &v->drawingSecondAxisPair;
     c.pass.qualityControlBeepKey = &v->qualityControlBeepKey;
+    c.pass.markerReach = &v->drawing.markerReach;
+    c.pass.equationCounters = v->drawing.equationCounters;
+    c.pass.groupColourCopyRequest = &v->GroupColourCopyRequest;
     c.click.rect = &v->mosaic.selectionRect;
     c.click.addToSelection = &v->mosaic.addToSelection;
     c.click.removeFromSelection = &v->mosaic.removeFromSelection;
@@ -516,6 +519,20 @@ GeoChemicalSpiderDiaClass* ViewerChartServices::GetPointerToChemicalSpiderDiagra
 {
     return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToChemicalSpiderDiagram(variable) : nullptr;
 }
+int ViewerChartServices::GenerateErrorbarSizesForTernaryDiagram(long column1, long column2, long column3,
+                                                                long variable1, long variable2, long variable3,
+                                                                DefinedDataArrays* data, double** sizes,
+                                                                RGBColor* colourOut, long* penOut)
+{
+    return v->GenerateErrorbarSizesForTernaryDiagram(column1, column2, column3, variable1, variable2, variable3, data,
+                                                     sizes, colourOut, penOut);
+}
+void ViewerChartServices::CreateErrorRegionPoints(double a, double b, double c, double aPlus, double aMinus,
+                                                  double bPlus, double bMinus, double cPlus, double cMinus,
+                                                  double points[3][27])
+{
+    BXGraphicsViewerWindow::CreateErrorRegionPoints(a, b, c, aPlus, aMinus, bPlus, bMinus, cPlus, cMinus, points);
+}
 
 int ViewerChartServices::GetApplicationPattern(int patternNumber, const RGBColor* colour,
                                                PatternDepotCoveringAllTypesOfPatterns* record)
@@ -754,6 +771,65 @@ int ViewerChartServices::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, Obje
     return v->DrawTheGroupLegendOfTheScatter(port, unique, uniqueCount, largestMarker, localMarkers, &at);
 }
 
+void ViewerChartServices::GenerateCurveFitIfRequiredMultiGroupYposAtIndex1(double** xy, long pointCount,
+                                                                            int orientation, long* groupOfPoint,
+                                                                            long groupCount, RGBColor* groupColours,
+                                                                            long* groupLookIndex)
+{
+    v->GenerateCurveFitIfRequiredMultiGroupYposAtIndex1(xy, pointCount, orientation, groupOfPoint, groupCount,
+                                                        groupColours, groupLookIndex);
+}
+int ViewerChartServices::GetSelectedActionSelButton() { return v->GetSelectedActionSelButton(); }
+int ViewerChartServices::GetFirstTypeOfCurveFitFforThisPair(char* xName, char* yName)
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetFirstTypeOfCurveFitFforThisPair(xName, yName) : 0;
+}
+int ViewerChartServices::EnsureThatTheLocalMarkerListIsLongEnaugh2(long count, ObjectParameters** uniqueObjects)
+{
+    return v->EnsureThatTheLocalMarkerListIsLongEnaugh2(count, uniqueObjects);
+}
+void ViewerChartServices::DrawConnectionArrow(GraphicsPort* port, int startH, int startV, int endH, int endV,
+                                              int headType, int thickness)
+{
+    v->DrawConnectionArrow(port, startH, startV, endH, endV, headType, thickness);
+}
+
+// ---- the X-Y scatter's print drawer, core and group legend, which exports, benchmarks,
+// tests and the charts drawn through the viewer call on it
+
+void BXGraphicsViewerWindow::NewBinaryScatterPrintOrPict() { RunTheChartFamilyPrint(&::NewBinaryScatterPrintOrPict); }
+
+int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin, double xMax, double yMin,
+                                                 double yMax, double xStep, double yStep, const char* fontName,
+                                                 BXFontStyle style, int textSize, ObjectParameters** objects,
+                                                 double** arrays, int32_t* arrayIndex, char** names, int drawingMode,
+                                                 ShortXYVectorWithDataPointer* hitList, long count,
+                                                 DefinedDataArrays* data, int recordAxisRectangles)
+{
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    return ::DrawTheBinaryScatter(context, port, xMin, xMax, yMin, yMax, xStep, yStep, fontName, style, textSize,
+                                  objects, arrays, arrayIndex, names, drawingMode, hitList, count, data,
+                                  recordAxisRectangles);
+}
+
+int BXGraphicsViewerWindow::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique,
+                                                           long uniqueCount, int largestMarker, int localMarkers,
+                                                           const GroupLegendPlace* place)
+{
+    ChartGroupLegendPlace at;
+    if (place) {
+        at.legend = place->legend;
+        at.markerList = place->markerList;
+        at.groupOrder = place->groupOrder;
+        at.sourceOrder = place->sourceOrder;
+        at.itemHeight = place->itemHeight;
+    }
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    return ::DrawTheGroupLegendOfTheScatter(context, port, unique, uniqueCount, largestMarker, localMarkers, &at);
+}
+
 // ---- the contour family's parts for its charts still drawn through the viewer
 
 void DrawTheContourColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, double zmin,
@@ -777,4 +853,25 @@ void DrawTheContourPointPasses(BXGraphicsViewerWindow* v, const SeriesPassInput&
     ViewerChartServices services(v);
     ChartContext c = services.ContextFor(v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
     DrawTheContourPointPasses(c, in, markers);
+}
+
+// The world of the rectangle, widened along the pane's longer side so its units are square
+// in pixels (the ternary and round charts through their services, the viewer's own tests).
+void BXGraphicsViewerWindow::SetWorldForTernaryDiagram(GraphicsPort* port, double xMin, double yMin, double xMax,
+                                                       double yMax)
+{
+    if (!port) return;
+    const double w = static_cast<double>(chart.frame.right) - chart.frame.left;
+    const double h = static_cast<double>(chart.frame.bottom) - chart.frame.top;
+    if (w <= 1 || h <= 1) {
+        port->World(0, 0, 1, 1);
+        return;
+    }
+    if (h > w) {
+        const double a = ((h / w) * (yMax - yMin) - (yMax - yMin)) * 0.5;
+        port->World(xMin, yMin - a, xMax, yMax + a);
+    } else {
+        const double v = ((w / h) * (xMax - xMin) - (xMax - xMin)) * 0.5;
+        port->World(xMin - v, yMin, xMax + v, yMax);
+    }
 }

@@ -169,6 +169,14 @@ public:
     int DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique, long uniqueCount,
                                        int largestMarker, int localMarkers,
                                        const ChartGroupLegendPlace& place) override;
+    void GenerateCurveFitIfRequiredMultiGroupYposAtIndex1(double** xy, long pointCount, int orientation,
+                                                          long* groupOfPoint, long groupCount, RGBColor* groupColours,
+                                                          long* groupLookIndex) override;
+    int GetSelectedActionSelButton() override;
+    int GetFirstTypeOfCurveFitFforThisPair(char* xName, char* yName) override;
+    int EnsureThatTheLocalMarkerListIsLongEnaugh2(long count, ObjectParameters** uniqueObjects) override;
+    void DrawConnectionArrow(GraphicsPort* port, int startH, int startV, int endH, int endV, int headType,
+                             int thickness) override;
     ClusterDiagramParameters* GetPointerToViewersTheDefaultClusterDiagramProperties() override;
     void EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(long count, char** names, unsigned char* linePens,
                                                            unsigned char* lineTypes, RGBColor* lineColours,
@@ -182,6 +190,11 @@ public:
                                        int firstIsX, DefinedDataArrays* data, GraphicsPort* port,
                                        Rect* frame) override;
     GeoChemicalSpiderDiaClass* GetPointerToChemicalSpiderDiagram(long variable) override;
+    int GenerateErrorbarSizesForTernaryDiagram(long column1, long column2, long column3, long variable1, long variable2,
+                                               long variable3, DefinedDataArrays* data, double** sizes,
+                                               RGBColor* colourOut, long* penOut) override;
+    void CreateErrorRegionPoints(double a, double b, double c, double aPlus, double aMinus, double bPlus, double bMinus,
+                                 double cPlus, double cMinus, double points[3][27]) override;
     int GetApplicationPattern(int patternNumber, const RGBColor* colour,
                               PatternDepotCoveringAllTypesOfPatterns* record) override;
     void DrawErrorBar(int horizontal, double x, double y, double plus, double minus, int penThickness, int capSize,

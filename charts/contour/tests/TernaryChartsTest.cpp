@@ -5,6 +5,7 @@
 // point, level counts of "Num:", the pane messages and the print against the screen.
 
 #include "charts/common/tests/ChartViewerTest.h"
+#include "charts/contour/TernaryCharts.h"
 #include "charts/contour/tests/ContourTestColumns.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/HitLists.h"
@@ -142,7 +143,7 @@ TEST_F(TernaryChartsTest, CompositionsArePlacedExactlyAndHitWhereDrawn)
     // Thin grid lines and small labels are most of the ink: they anti-alias differently.
     EXPECT_LT(agreement.differing, agreement.inked / 8);
     ClearBelongsToOutOfValueRangeBitOn(o);
-    viewer->NewTernaryScatterPrintOrPict();
+    viewer->RunTheChartFamilyPrint(&NewTernaryScatterPrintOrPict);
     EXPECT_FALSE(IsBelongsToOutOfValueRangeBitOn(o));
 }
 
@@ -171,7 +172,7 @@ TEST_F(TernaryChartsTest, ErrorRegionsNeedSettingsForEveryComponent)
     EXPECT_NE(std::find(keys.begin(), keys.end(), "bx_Ternary_ErrorBar_Unable_To_Draw_Message"), keys.end());
     EXPECT_EQ(ScreenHitList(viewer).size(), Compositions()[0].values.size() - 1);
     viewer->paneMessages.pending.clear();
-    viewer->NewTernaryScatterPrintOrPict();
+    viewer->RunTheChartFamilyPrint(&NewTernaryScatterPrintOrPict);
     EXPECT_TRUE(viewer->paneMessages.pending.empty());
 
     settings("C");
@@ -266,7 +267,7 @@ TEST_F(TernaryChartsTest, ContourPaneMessagesAndPrint)
     EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
     // Single-colour lines alone: no colour bar on screen, one in print.
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0);
-    viewer->NewContourTernaryPrintOrPict();
+    viewer->RunTheChartFamilyPrint(&NewContourTernaryPrintOrPict);
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
     SetPaletteValues(viewer, {}, {1, 1, 0, 0}, {3, 22});
     const SeriesPrintAgreement agreement = DrawTheChartOnScreenAndInPrint(viewer, "ternary-contour-print");

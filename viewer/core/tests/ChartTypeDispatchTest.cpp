@@ -2,6 +2,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/line/LineCharts.h"
+#include "charts/scatter/ScatterCharts.h"
 #include "charts/structural/FryDiagram.h"
 #include "viewer/records/ChartTypeTable.h"
 
@@ -21,7 +22,7 @@ TEST(ChartTypeDispatch, IdsShareTheirFamilysProcedure)
     EXPECT_EQ(V::ScreenEntryForChartType(bxContourMapID), &V::NewDrawMatrixWithColorPaletteEntry);
     EXPECT_EQ(V::ScreenEntryForChartType(bxHorizontalLineID), &NewHorizontalLineChartEntry);
     EXPECT_EQ(V::ScreenEntryForChartType(bx_3_Way_MeanBarChart), &V::New3_WAY_MeanBarChartEntry);
-    EXPECT_EQ(V::ScreenEntryForChartType(bxBinaryScatterID), &V::NewBinaryScatterEntry);
+    EXPECT_EQ(V::ScreenEntryForChartType(bxBinaryScatterID), &NewBinaryScatterEntry);
 }
 
 TEST(ChartTypeDispatch, IdsWithoutAChartDrawTheEmptyPane)

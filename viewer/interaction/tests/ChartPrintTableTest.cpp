@@ -7,6 +7,7 @@
 #include "charts/line/LineCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
+#include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
 #include "charts/contour/XYZContourChart.h"
 #include "charts/category_line/CategoryLineCharts.h"
@@ -51,16 +52,13 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         std::vector<int> ids;
         V::PrintDrawer drawer;
     } cases[] = {
-        {{4}, &V::NewTernaryScatterPrintOrPict},
         {{5}, &V::ThreedSpinWallsPrintOrPict},
         {{6}, &V::The3DSpinningScatterPrintOrPict},
         {{10}, &V::Histogram3DPrintOrPict},
         {{11}, &V::NewUnivariateDistributionVertPrintOrPict},
         {{12}, &V::NewUnivariateDistributionHoriPrintOrPict},
         {{16, 139}, &V::NewMatrixWithColorPalettePrintOrPict},
-        {{17}, &V::NewContourTernaryPrintOrPict},
         {{18}, &V::Contour3DPrintOrPict},
-        {{24}, &V::NewBinaryScatterPrintOrPict},
         {{41}, &V::NewBoxWhiskerEtcPrintOrPict},
         {{43}, &V::XYTriContour3DPrintOrPict},
         {{44}, &V::NewMatrixScatterPrintOrPict},
@@ -144,9 +142,12 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {118, &NewHorizontalDoubleYCatXLineChartPrintOrPict},
         {119, &NewVerticalDoubleXCatYLineChartPrintOrPict},
         {15, &DrawXYContourBasicPrintOrPict},
+        {4, &NewTernaryScatterPrintOrPict},
+        {17, &NewContourTernaryPrintOrPict},
         {82, &DrawXYVoronoiDiagramPrintOrPict},
         {110, &NewQC_ANALYSISByGroupEtcPrintOrPict},
         {111, &NewBubbleMatrixPrintOrPict},
+        {24, &NewBinaryScatterPrintOrPict},
         {0, &NewHorizontalLineChartPrintOrPict},
         {1, &NewVerticalLineChartPrintOrPict},
         {33, &NewHorisonalScatterSeriesChartPrintOrPict},
