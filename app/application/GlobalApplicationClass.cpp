@@ -119,6 +119,11 @@ ApplicationHints* TheApplicationHints()
     return TheGlobalApplicationClass;
 }
 
+ApplicationCloseDown* TheApplicationCloseDown()
+{
+    return TheGlobalApplicationClass;
+}
+
 namespace {
 constexpr int kStartupDateFormat = 28;
 } // namespace

@@ -20,11 +20,11 @@
 // the preference records with the viewer defaults (ApplicationPreferenceRecords.h), the
 // control fonts (ApplicationControlFonts.h), the names of new documents with the mouse's
 // clicks (ApplicationNamesAndClicks.h), the colour themes (ApplicationColourThemes.h), the
-// Text menu (ApplicationTextMenu.h) and the Hints palette with the display messages
-// (ApplicationHints.h). A file that uses those topics alone includes the header of the
-// highest it uses and reaches the object through each topic's accessor
-// (TheApplicationNumberFormat() ...).
-#include "app/application/ApplicationHints.h"
+// Text menu (ApplicationTextMenu.h), the Hints palette with the display messages
+// (ApplicationHints.h) and the movable-modal close-down's requests (ApplicationCloseDown.h).
+// A file that uses those topics alone includes the header of the highest it uses and reaches
+// the object through each topic's accessor (TheApplicationNumberFormat() ...).
+#include "app/application/ApplicationCloseDown.h"
 #include "app/application/GlobalApplicationState.h"
 #include "app/application/HeadlessApplication.h"
 
@@ -36,7 +36,7 @@ enum DefaultMnemonics {
     kDefaultTextFont = 3         // label font (integer)
 };
 
-class GlobalApplicationClass : public ApplicationHints {
+class GlobalApplicationClass : public ApplicationCloseDown {
 public:
     // The headless object; ok 0 when the date translator or the number format cannot
     // be made.
@@ -147,24 +147,11 @@ public:
     // at it.
     OSStatus RespondToGenericTarnoMessageEvent(const AppleEvent*, AppleEvent*, SRefCon) { return 0; }
 
-    // ---- the movable-modal close-down and the delayed redraw (app/closedown). A window
-    // whose dialog ended asks for a close-down; a later 'BXcd' event deletes the dialog:
-    // the application's own dialogs by their slot's action, any other through the window's
-    // CloseDownYourMovableModalDialog. Waiting windows form a queue served in order, one
-    // per event; a window asks once however often it asks. Delayed redraws queue alike.
-    void ScheduleMovableModalDialogClosedown(BaseWindow* window);
-    // The committing form of the preference pages and dialogs (item 1 or 2).
-    void ScheduleMovableModalDialogClosedown(BaseWindow* window, long item);
-    void PostAECloseDownMovableDialogEvent();
+    // ---- the movable-modal close-down (app/closedown): the requests, the queues and the
+    // dialog slots are a layer of their own (ApplicationCloseDown.h); the 'BXcd' event's
+    // answer deletes the dialog, which may end the import session, add spider definitions
+    // and close the source chooser.
     void RespondToCloseDownMovableModalWindow();
-    void PostAEDelayedRedrawEventToThisBaseWindow(BaseWindow* window);
-    OSStatus RespondToDelayedRedrawTarnoMessageEvent(const AppleEvent*, AppleEvent*, SRefCon);
-    // A window being destroyed leaves both queues.
-    void ForgetWindowWaitingForCloseDownOrRedraw(BaseWindow* window);
-    int IsMovableModalCloseDownInProgress() const { return TheMovableModalCloseDownIsInProgress; }
-    size_t GetNumberOfWindowsWaitingForCloseDown() const { return TheWindowsWaitingForCloseDown.size(); }
-    BaseWindow* GetApplicationDialog(int row);
-    void SetApplicationDialog(int row, BaseWindow* dialog);
     // ---- preferences as the event loop and main ask them (prefs/windows)
     void SetCPUType(long value);
     WindowRef AnyPreferencesDriverWindow();
@@ -424,7 +411,6 @@ public:
     // every request of that second. A window that goes away leaves the stack.
     void ScheduleWindowUpdateInDock(WindowRef window);
     OSStatus RespondToWindowUpdateInDock();
-    void ForgetWindowWaitingForDockUpdate(WindowRef window);
     // The idle turn after the update: the stack goes (logged when none or not empty).
     void DeleteTheDockUpdateStack();
     // Requests waiting for the Dock timer (-1: no stack), and the timer (null: none).
@@ -661,8 +647,6 @@ public:
     void EndTheImportSession();
     // Set by a close-down request of the chooser when its next close-down ends the session.
     int IsTheImportChooserClosing() const { return TheImportChooserIsClosing; }
-    // A close-down request of the chooser: whether it is the one that ends the session.
-    void NoteTheImportChooserRequest(BaseWindow* window);
     bool IsThisAValidArcViewShapeFile(FSSpec* file);
     bool IsThisAValidExcelFile(FSSpec* file);
     // The workbook import's two options, kept while the application runs: the first row
