@@ -481,6 +481,8 @@ struct ChartPassState {
     // The control chart's settings when a missing stored value last beeped (it beeps once per
     // change of them, not at every redraw).
     uint64_t* qualityControlBeepKey = nullptr;
+    // The number of groups of chart 84's last screen drawing as the active chart.
+    int32_t* boxByGroupCategories = nullptr;
 };
 
 // The click waiting for the active chart's drawer: the rectangle it meets (-1 when none)

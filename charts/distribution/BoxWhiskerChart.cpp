@@ -11,8 +11,7 @@
 // median, error bar, diamond, mean marker and category label; after the columns the
 // category title, the grand mean, the zero line and the connecting line; the data points
 // with their hit-list entries and labels; the legend.
-#include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/drawing/ViewerChartServices.h"
+#include "charts/distribution/BoxWhiskerCharts.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/distribution/BoxCategoryAxes.h"
@@ -20,7 +19,6 @@
 #include "charts/distribution/BoxFigureDrawing.h"
 #include "charts/distribution/BoxFigures.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/AutoAxis.h"
@@ -51,20 +49,17 @@ namespace {
 
 bool BoxChartValueIsDefined(double x) { return x != UNDEFINED_VALUE && std::isfinite(x); }
 
-// The look of slot i of the chart's per-variable box tables.
-
 }  // namespace
 
-int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin, double xMax, double yMin,
-                                                 double yMax, double xStep, double yStep, const char* font,
-                                                 BXFontStyle style, int size, AxisProperty* axes,
-                                                 ObjectParameters** objects, double** values, int32_t* objectRows,
-                                                 char** objectNames, int axisMode, ShortXYVectorWithDataPointer* hits,
-                                                 long objectCount, DefinedDataArrays* arrays, long* variableIds)
+int DrawTheBoxWhiskerEtc(ChartContext& context, GraphicsPort* port, double xMin, double xMax, double yMin,
+                         double yMax, double xStep, double yStep, const char* font, BXFontStyle style, int size,
+                         AxisProperty* axes, ObjectParameters** objects, double** values, int32_t* objectRows,
+                         char** objectNames, int axisMode, ShortXYVectorWithDataPointer* hits, long objectCount,
+                         DefinedDataArrays* arrays, long* variableIds)
 {
     if (!port || !arrays) return 0;
-    ViewerChartServices services(this);
-    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    ChartServices& services = context.services;
+    TheViewersSwapSpace& chart = context.chart;
     const long k = arrays->GetNumberOfDefinedVariables();
     const long n = objectCount;
 
@@ -88,11 +83,11 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
     std::unique_ptr<long[]> sourceOf(new (std::nothrow) long[static_cast<size_t>(std::max(n, 1L))]());
     if (!sourceOf) return 0;
 
-    const int type = GetPallettesPopupMenuValue(0);
+    const int type = services.GetPallettesPopupMenuValue(0);
     const int form = BoxChartFormOfType(type);
-    const bool showPoints = GetPallettesCheckBoxValue(1) != 0;
-    const bool connect = GetPallettesCheckBoxValue(2) != 0;
-    const bool proportional = GetPallettesCheckBoxValue(3) != 0;
+    const bool showPoints = services.GetPallettesCheckBoxValue(1) != 0;
+    const bool connect = services.GetPallettesCheckBoxValue(2) != 0;
+    const bool proportional = services.GetPallettesCheckBoxValue(3) != 0;
 
     std::vector<BoxColumnValues> columns = BoxColumnValuesOf(arrays->GetDefinedDFPArrays(), k, n, arrays->GetMeanValues(),
                                                              arrays->GetStdErrorValues(), arrays->GetStdDeviationValues());
@@ -155,7 +150,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
             // The first place's left tick on the lower axis only.
             xAxes.items[0]->SetAxisTickType(xAxes.kept[0].major, kNoTicks);
             xAxes.items[0]->SetAxisGridType(xAxes.kept[0].majorGrid, kNoGrid);
-            DrawCategoryXMajorTickAndGrid(port, 1, &lowerReach, &upperReach);
+            services.DrawCategoryXMajorTickAndGrid(port, 1, &lowerReach, &upperReach);
             xAxes.HideTheTicks();
             port->SwitchOffTeporaryLinearMode();
         }
@@ -182,10 +177,10 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
             if (axisMode != 0) {
                 port->SetPortTemporarilyIntoLinearMode();
                 if (axesShown && variableNames && variableNames[i])
-                    DrawCategoryXLabel(port, c, variableNames[i], static_cast<long>(std::floor(c + 0.1)), &lowerReach,
+                    services.DrawCategoryXLabel(port, c, variableNames[i], static_cast<long>(std::floor(c + 0.1)), &lowerReach,
                                        &upperReach);
                 for (AxisPropertyItem* item : xAxes.items) item->SetAxisTickType(kNoTicks, xAxes.kept[0].minor);
-                DrawCategoryXLabelMinorTick(port, c, static_cast<long>(std::floor(c + 0.1)), &lowerReach, &upperReach);
+                services.DrawCategoryXLabelMinorTick(port, c, static_cast<long>(std::floor(c + 0.1)), &lowerReach, &upperReach);
                 xAxes.DrawAMajorTick(context, port, c + 0.5 * w, &lowerReach, &upperReach);
                 port->SwitchOffTeporaryLinearMode();
             }
@@ -195,7 +190,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
         if (axisMode != 0) {
             port->SetPortTemporarilyIntoLinearMode();
             char title[] = "Variables";
-            if (axesShown && xAxes.kept[0].title) DrawCategoryXTitle(port, title, lowerReach, upperReach);
+            if (axesShown && xAxes.kept[0].title) services.DrawCategoryXTitle(port, title, lowerReach, upperReach);
             xAxes.PutBackTheTicksAndTitle();
             port->SwitchOffTeporaryLinearMode();
         }
@@ -241,7 +236,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
     if (showPoints && (form == 1 || form == 2 || form == 11) && objects && values) {
         for (long j = 0; j < n; j++)
             if (objects[j]) SetBelongsToOutOfValueRangeBitOn(objects[j]);
-        const bool local = LocalMarkersAreInUse() != 0;
+        const bool local = services.LocalMarkersAreInUse() != 0;
         for (long i = 0; i < k; i++) {
             if (!values[i]) continue;
             const double c = geometry[static_cast<size_t>(i)].centre;
@@ -267,9 +262,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
                 SymbolMod* marker = GetMarkerForPort(markerNumber, port);
                 if (!marker) continue;
                 if (IsSelected(o)) {
-                    RGBColor selection{0, 0, 65535};
-                    if (TheGlobalApplicationClass)
-                        selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+                    RGBColor selection = services.SeriesSelectionColour();
                     Rect r{};
                     marker->FillInSymbolLocation(h, pv, markerSize, &r);
                     port->RGBForeColor(&selection, 0.6f);
@@ -277,7 +270,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
                 }
                 if (GetObjectConnectionType(o) < 6) marker->DrawSymbol(h, pv, markerSize, &colour);
                 if (IsNameToBeDrawn(o) && objectNames && objectNames[j])
-                    DrawObjectLabel(h, pv, objectNames[j], o, port, nullptr);
+                    services.DrawObjectLabel(h, pv, objectNames[j], o, port, nullptr);
             }
         }
     }
@@ -285,7 +278,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
     // 26. to 29. The legend, measured from its corner and drawn moved by the global offset.
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
-    drawing.chartLegendDrawn[0] = 0;
+    context.pass.legendDrawn[0] = 0;
     if (!chart.legendOn || (form >= 7 && form <= 10)) return 1;
     if (showPoints && (form == 1 || form == 2 || form == 11)) {
         // 27. The data sources, or the local marker styles, of the points.
@@ -294,8 +287,8 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
         long uniqueCount = 0;
         int largestMarker = 0;
         ObjectParameters** unique =
-            objects ? CreateListOfAllTheUniqueObjects(objects, n, positions.data(), &uniqueCount, &largestMarker) : nullptr;
-        DrawTheGroupLegendOfTheScatter(port, unique, uniqueCount, largestMarker, LocalMarkersAreInUse() == 1);
+            objects ? services.CreateListOfAllTheUniqueObjects(objects, n, positions.data(), &uniqueCount, &largestMarker) : nullptr;
+        services.DrawTheGroupLegendOfTheScatter(port, unique, uniqueCount, largestMarker, services.LocalMarkersAreInUse() == 1);
         delete[] unique;
         return 1;
     }
@@ -326,16 +319,16 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
     long width = 0, height = 0, itemHeight = 0;
     const auto legendStyle = static_cast<BXFontStyle>(legend.textStyle);
     DrawPieHistHeaderPreProcess(k, names.data(), &width, &height, 0, 0, legend.fontName, legendStyle, legend.textSize,
-                                &rect, GetWindowPtr(), copy, &itemHeight);
+                                &rect, services.GetWindowPtr(), copy, &itemHeight);
     rect.right = rect.left + static_cast<int32_t>(std::min(width, 500L));
     rect.bottom = rect.top + static_cast<int32_t>(std::min(height, 500L));
-    longRect shown = ShowTheLegendOnThePort(copy, rect, drawing.globalOffset);
+    longRect shown = ShowTheLegendOnThePort(copy, rect, context.pass.globalOffset);
     RGBColor finalColour = black;
     DrawBoxAndWiskerHeader(k, names.data(), fills.data(), patterns.data(), patternOn.data(), filled.data(),
-                           &finalColour, lines.data(), 0, &shown, GetWindowPtr(), copy, &legend, 0);
+                           &finalColour, lines.data(), 0, &shown, services.GetWindowPtr(), copy, &legend, 0);
     copy->EndDrawing();
-    if (drawing.handedPort == copy) drawing.handedPort = nullptr;
+    services.ForgetThePort(copy);
     delete copy;
-    drawing.chartLegendDrawn[0] = 1;
+    context.pass.legendDrawn[0] = 1;
     return 1;
 }

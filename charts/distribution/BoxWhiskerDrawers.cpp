@@ -4,14 +4,15 @@
 // BoxWhiskerChart.cpp; chart 84 does the same over the variables split by the groups of a
 // grouping variable, keeps the variables' fills in its tables and hands the columns to the
 // grouped box core.
-#include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/drawing/ViewerChartServices.h"
-#include "charts/common/SeriesChartPasses.h"
+#include "charts/distribution/BoxWhiskerCharts.h"
 
+#include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/SeriesChartPasses.h"
 #include "charts/distribution/BoxChartFillBackup.h"
 #include "charts/distribution/BoxFigures.h"
 #include "charts/distribution/ListZeroVariables.h"
+#include "charts/grouped/BoxByGroupDrawer.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
@@ -34,27 +35,29 @@ constexpr double kBoxChartErrorRangeFactor = 1.1;
 namespace {
 
 // chartId 41 or 84.
-void DrawTheBoxWhiskerChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, int chartId)
+void DrawTheBoxWhiskerChart(ChartContext& c, GraphicsPort* port, int chartId)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
+    ChartServices& services = c.services;
+    const ChartOutput output = c.output;
+    BXVirtualDataBase* view = c.chart.dataView;
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
     const bool byGroup = chartId == 84;
     // 1. Chart 41's box tables come back as they were, however the drawing ends; chart 84
     // keeps the variables' own fills in them.
     std::optional<BoxChartFillBackup> backup;
-    if (!byGroup) backup.emplace(v->chart);
+    if (!byGroup) backup.emplace(c.chart);
     // 2. A variable (and for chart 84 a different grouping variable) must be picked.
-    if (v->chart.picks[0] == -1 || (byGroup && v->chart.picks[1] == -1)) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+    if (c.chart.picks[0] == -1 || (byGroup && c.chart.picks[1] == -1)) {
+        if (screen) services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
-    if (byGroup && v->chart.picks[0] == v->chart.picks[1]) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneSelectionsMustDiffer, port);
+    if (byGroup && c.chart.picks[0] == c.chart.picks[1]) {
+        if (screen) services.DrawViewerGraphPaneTips(PaneSelectionsMustDiffer, port);
         return;
     }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    const int type = v->GetPallettesPopupMenuValue(0);
+    if (screen) services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    const int type = services.GetPallettesPopupMenuValue(0);
     int form = BoxChartFormOfType(type);
     // Chart 84's by-group line form takes form 7's statistics and range; the grouped core
     // draws it as a line.
@@ -63,27 +66,26 @@ void DrawTheBoxWhiskerChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     // 3. The variables of list 0, numeric only, in the user's order.
     long length = 0;
     std::vector<int32_t> ids;
-    ViewerChartServices services(v);
     long* list = TheVariablesOfListZero(services, port, screen, &length, &ids);
     if (!list) return;
     if (view->DateOrTimeOrTextInSelectionList(ids.data(), length)) {
         delete[] list;
         if (screen) {
-            v->drawing.paneProblemKind = 2;
-            v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+            *c.pass.paneProblemKind = 2;
+            services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         }
         return;
     }
-    v->TryToReorderBoxVariablesAccordingToUsersWishes(list, length);
+    services.TryToReorderBoxVariablesAccordingToUsersWishes(list, length);
     for (long i = 0; i < length; i++) ids[static_cast<size_t>(i)] = static_cast<int32_t>(list[i]);
     // 4. Plain arrays of the listed variables, undefined values kept; for chart 84 split by
     // the categories of the grouping variable.
     DefinedDataArrays* data = nullptr;
     if (byGroup) {
-        data = view->BuildDefinedDFPArraysSplitByVariable(ids.data(), length, v->chart.picks[1], v->chart.nameVariable);
-        if (!data && screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        data = view->BuildDefinedDFPArraysSplitByVariable(ids.data(), length, c.chart.picks[1], c.chart.nameVariable);
+        if (!data && screen) services.DrawViewerGraphPaneTips(PaneNoValidData, port);
     } else {
-        data = BuildChartDataArrays(v, ids.data(), static_cast<int>(length), output, port, 0);
+        data = BuildChartDataArrays(c, ids.data(), static_cast<int>(length), port, 0);
     }
     if (!data) {
         delete[] list;
@@ -92,10 +94,10 @@ void DrawTheBoxWhiskerChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     // 5. The variables' own fills.
     for (long j = 0; j < length; j++)
         view->FillInIfAppropriateTheVariablesGraphicProperties(
-            list[j], j, nullptr, nullptr, nullptr, v->chart.boxColour, nullptr,
-            reinterpret_cast<uint16_t*>(v->chart.boxFillPattern), v->chart.boxByte, nullptr, nullptr, nullptr);
+            list[j], j, nullptr, nullptr, nullptr, c.chart.boxColour, nullptr,
+            reinterpret_cast<uint16_t*>(c.chart.boxFillPattern), c.chart.boxByte, nullptr, nullptr, nullptr);
     // 6.
-    MoveThePortOntoTheChart(v, port, output);
+    services.MoveThePortOntoTheChart(port, output);
     // 7. The Y range by form.
     const long k = data->GetNumberOfDefinedVariables();
     const long n = data->GetNumberOfDefinedObjects();
@@ -124,8 +126,8 @@ void DrawTheBoxWhiskerChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
             }
     }
     double low = 0, high = 1;
-    if (!BoxChartYRange(columns, form, v->GetPallettesPopupMenuValue(1), v->GetPallettesPopupMenuValue(2),
-                        v->GetPallettesCheckBoxValue(1) != 0, kBoxChartErrorRangeFactor, &low, &high, pooled, tOf))
+    if (!BoxChartYRange(columns, form, services.GetPallettesPopupMenuValue(1), services.GetPallettesPopupMenuValue(2),
+                        services.GetPallettesCheckBoxValue(1) != 0, kBoxChartErrorRangeFactor, &low, &high, pooled, tOf))
         failed = true;
     // 8. and 9. Rounded Y, one X unit per column.
     double yMin = low, yMax = high, yStep = 0;
@@ -138,16 +140,16 @@ void DrawTheBoxWhiskerChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     if (byGroup) {
         const long categories = data->GetNumberOfCategories();
         if (lineForm) {
-            linePlaces = BoxByGroupLayout(type, v->GetPallettesPopupMenuValue(3), length) == 1 ? 1 : 2;
+            linePlaces = BoxByGroupLayout(type, services.GetPallettesPopupMenuValue(3), length) == 1 ? 1 : 2;
             xMax = static_cast<double>(linePlaces == 1 ? categories : length) + 1;
         }
-        if (screen && v->drawing.drawingActiveChart) v->boxByGroupCategories = static_cast<int32_t>(categories);
+        if (screen && *c.pass.activeChart) *c.pass.boxByGroupCategories = static_cast<int32_t>(categories);
     }
     const double xLimit = xMax;
     // 10. The axis description.
     double xl0 = 0, xl1 = 0, yl0 = 0, yl1 = 0;
     GetPolishedMinMaxValuesForLogScale(xMin, xMax, low, high, &xl0, &xl1, &yl0, &yl1);
-    const int axisMode = v->GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &xl0, &xl1,
+    const int axisMode = services.GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &xl0, &xl1,
                                                             &yl0, &yl1, 1, xLimit, low, high,
                                                             length, -1, nullptr);
     // 11. The hit list; nothing is drawn without objects.
@@ -156,58 +158,50 @@ void DrawTheBoxWhiskerChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
         delete[] list;
         return;
     }
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n, output);
+    ShortXYVectorWithDataPointer* hits = services.TheChartHitList(n, output);
     // 12.
-    if (failed && screen) v->DrawViewerGraphPaneTips(PaneInsufficientDataForStatistics, port);
+    if (failed && screen) services.DrawViewerGraphPaneTips(PaneInsufficientDataForStatistics, port);
     // 13.
     const int drawn =
-        byGroup ? v->DrawTheBoxWhiskerByGroupEtc(port, xMin, xMax, yMin, yMax, xStep, yStep, "Helvetica",
-                                                 static_cast<BXFontStyle>(0), 10, v->drawing.currentAxis,
+        byGroup ? DrawTheBoxWhiskerByGroupEtc(c, port, xMin, xMax, yMin, yMax, xStep, yStep, "Helvetica",
+                                                 static_cast<BXFontStyle>(0), 10, services.CurrentAxis(),
                                                  data->GetTheObjectList(), arrays, data->GetDefinedArrayIndex(),
                                                  data->GetDefinedObjectNames(), axisMode, hits, n, data, list,
                                                  length <= 1 ? 1 : 0, length, linePlaces)
-                : v->DrawTheBoxWhiskerEtc(port, xMin, xMax, yMin, yMax, xStep, yStep, "Helvetica",
-                                          static_cast<BXFontStyle>(0), 10, v->drawing.currentAxis,
+                : DrawTheBoxWhiskerEtc(c, port, xMin, xMax, yMin, yMax, xStep, yStep, "Helvetica",
+                                          static_cast<BXFontStyle>(0), 10, services.CurrentAxis(),
                                           data->GetTheObjectList(), arrays, data->GetDefinedArrayIndex(),
                                           data->GetDefinedObjectNames(), axisMode, hits, n, data, list);
     if (!drawn) SendCharMessage("Plot failed");
-    if (!screen) ReleaseTheChartHitList(v, hits);
+    if (!screen) services.ReleaseTheChartHitList(hits);
     delete data;
     delete[] list;
 }
 
+// The chart in the pane's frame its context's output chooses (the screen's or the print's).
+void DrawTheBoxWhiskerChartInItsFrame(ChartContext& context, int chartId)
+{
+    DrawTheChartInThePaneFrame(context,
+                               [chartId](ChartContext& c, GraphicsPort* port) { DrawTheBoxWhiskerChart(c, port, chartId); });
+}
+
 }  // namespace
 
-void BXGraphicsViewerWindow::NewBoxWhiskerEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewBoxWhiskerEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ ent box", &BXGraphicsViewerWindow::NewBoxWhiskerEtc, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ ent box", &NewBoxWhiskerEtc, depth, flags, device);
 }
+void NewBoxWhiskerEtc(ChartContext& context) { DrawTheBoxWhiskerChartInItsFrame(context, 41); }
+void NewBoxWhiskerEtcPrintOrPict(ChartContext& context) { DrawTheBoxWhiskerChartInItsFrame(context, 41); }
+void PrintPageBoxWhiskerEtc(ChartContext& context) { context.services.RunTheChartPagePrint(&NewBoxWhiskerEtcPrintOrPict); }
 
-void BXGraphicsViewerWindow::NewBoxWhiskerEtc(int16_t depth, int16_t, GDHandle, int, long)
+void NewBoxWhiskerByGroupEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheBoxWhiskerChart(this, frame.Port(), ChartOutput::Screen, 41);
+    EnterTheSeriesChart(viewer, "@ ent box", &NewBoxWhiskerByGroupEtc, depth, flags, device);
 }
-
-void BXGraphicsViewerWindow::NewBoxWhiskerEtcPrintOrPict()
+void NewBoxWhiskerByGroupEtc(ChartContext& context) { DrawTheBoxWhiskerChartInItsFrame(context, 84); }
+void NewBoxWhiskerByGroupEtcPrintOrPict(ChartContext& context) { DrawTheBoxWhiskerChartInItsFrame(context, 84); }
+void PrintPageBoxWhiskerByGroupEtc(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    DrawTheBoxWhiskerChart(this, frame.Port(), ChartOutput::Print, 41);
-}
-
-void BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ ent box", &BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtc, depth, flags, device);
-}
-
-void BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtc(int16_t depth, int16_t, GDHandle, int, long)
-{
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheBoxWhiskerChart(this, frame.Port(), ChartOutput::Screen, 84);
-}
-
-void BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtcPrintOrPict()
-{
-    ChartPrintFrame frame(this);
-    DrawTheBoxWhiskerChart(this, frame.Port(), ChartOutput::Print, 84);
+    context.services.RunTheChartPagePrint(&NewBoxWhiskerByGroupEtcPrintOrPict);
 }

@@ -14,11 +14,6 @@ void BXGraphicsViewerWindow::PrintPageDistributionHorizontal(PMRect, unsigned lo
     RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewUnivariateDistributionHoriPrintOrPict);
 }
 
-void BXGraphicsViewerWindow::PrintPageBoxWhiskerEtc(PMRect, unsigned long)
-{
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewBoxWhiskerEtcPrintOrPict);
-}
-
 void BXGraphicsViewerWindow::PrintPageCategoryDistributionHorizontal(PMRect, unsigned long)
 {
     RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewUnivariateCategoryDistributionHoriPrintOrPict);
@@ -32,11 +27,6 @@ void BXGraphicsViewerWindow::PrintPageCategoryDistributionVertical(PMRect, unsig
 void BXGraphicsViewerWindow::PrintPageNewProbabilityChart(PMRect, unsigned long)
 {
     RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewProbabilityChartPrintOrPict);
-}
-
-void BXGraphicsViewerWindow::PrintPageBoxWhiskerByGroupEtc(PMRect, unsigned long)
-{
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtcPrintOrPict);
 }
 
 void BXGraphicsViewerWindow::PrintPageNewProbabilityChartByGroup(PMRect, unsigned long)

@@ -9,8 +9,7 @@
 // label and slot ticks; the axis or group titles; the group mean lines, the zero line, the
 // connecting lines; the data points with their halos, hit-list entries and labels; the
 // legend of the rows' markers, of the data sources or of the groups.
-#include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/drawing/ViewerChartServices.h"
+#include "charts/grouped/BoxByGroupDrawer.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/distribution/BoxCategoryAxes.h"
@@ -19,7 +18,6 @@
 #include "charts/distribution/BoxFigures.h"
 #include "charts/grouped/GroupedBoxLegend.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
@@ -35,6 +33,7 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "viewer/core/ViewerStateRecords.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
@@ -48,23 +47,18 @@ namespace {
 
 bool GroupedValueIsDefined(double x) { return x != UNDEFINED_VALUE && std::isfinite(x); }
 
-// The look of one group, from its entry of the chart's box tables.
-
-
 }  // namespace
 
-int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, double xMin, double xMax, double yMin,
-                                                        double yMax, double xStep, double yStep, const char* font,
-                                                        BXFontStyle style, int size, AxisProperty* axes,
-                                                        ObjectParameters** objects, double** values,
-                                                        int32_t* objectRows, char** objectNames, int axisMode,
-                                                        ShortXYVectorWithDataPointer* hits, long objectCount,
-                                                        DefinedDataArrays* splitArrays, long* variableIds,
-                                                        int singleVariable, long, int lineForm)
+int DrawTheBoxWhiskerByGroupEtc(ChartContext& context, GraphicsPort* port, double xMin, double xMax, double yMin,
+                                double yMax, double xStep, double yStep, const char* font, BXFontStyle style,
+                                int size, AxisProperty* axes, ObjectParameters** objects, double** values,
+                                int32_t* objectRows, char** objectNames, int axisMode,
+                                ShortXYVectorWithDataPointer* hits, long objectCount, DefinedDataArrays* splitArrays,
+                                long* variableIds, int singleVariable, long, int lineForm)
 {
     if (!port || !splitArrays) return 0;
-    ViewerChartServices services(this);
-    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    ChartServices& services = context.services;
+    TheViewersSwapSpace& chart = context.chart;
     const long S = splitArrays->GetNumberOfCategories();
     // 1.
     if (S <= 0) return 0;
@@ -109,7 +103,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
     }
 
     // 6. Settings.
-    const int type = GetPallettesPopupMenuValue(0);
+    const int type = services.GetPallettesPopupMenuValue(0);
     int form = BoxChartFormOfType(type);
     // The category line (form 12 and above) shares its places among the cells, as the
     // caller laid the X range out: 1 one place per category, each group a line across them;
@@ -117,12 +111,12 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
     // would run past the X range, which has only those places.
     const int linePlaces = form >= 12 && (lineForm == 1 || lineForm == 2) ? lineForm : 0;
     if (form >= 12) form = 10;  // the category-line mark and above: the line through the medians
-    const bool showPoints = GetPallettesCheckBoxValue(1) != 0 && (form == 1 || form == 2 || form == 11);
-    const bool connect = GetPallettesCheckBoxValue(2) != 0;
-    const bool proportional = GetPallettesCheckBoxValue(3) != 0 && singleVariable != 0;
+    const bool showPoints = services.GetPallettesCheckBoxValue(1) != 0 && (form == 1 || form == 2 || form == 11);
+    const bool connect = services.GetPallettesCheckBoxValue(2) != 0;
+    const bool proportional = services.GetPallettesCheckBoxValue(3) != 0 && singleVariable != 0;
     // Chart 135 offers no proportional widths, and its check box 3 removes the separators.
     const bool noSeparators =
-        GetPallettesCheckBoxValue(chart.chartType == bx_2Way_Split_BW_BarEtc_Diagram ? 3 : 4) != 0;
+        services.GetPallettesCheckBoxValue(chart.chartType == bx_2Way_Split_BW_BarEtc_Diagram ? 3 : 4) != 0;
 
     // Every cell compacted once; its statistics from the arrays.
     std::vector<BoxColumnValues> cells =
@@ -245,7 +239,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
         // too), in the axes' kept states; the axes are bare again after it.
         auto labelAPlace = [&](double c, double right, char* label, bool first) {
             if (axesShown && label && label[0])
-                DrawCategoryXLabel(port, c, label, static_cast<long>(std::floor(c + 0.1)), &lowerReach, &upperReach);
+                services.DrawCategoryXLabel(port, c, label, static_cast<long>(std::floor(c + 0.1)), &lowerReach, &upperReach);
             if (!axesShown) return;
             if (first) xAxes.DrawAMajorTick(context, port, 1.0, &lowerReach, &upperReach);
             xAxes.DrawAMajorTick(context, port, right, &lowerReach, &upperReach);
@@ -291,7 +285,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
                         lower->GetMajorColor(&major);
                         lower->GetAxisColor(&axisColour);
                         lower->SetMajorColor(&axisColour);
-                        if (!noSeparators) DrawCategoryXMajorTickAndGrid(port, c + 0.5 * w, &lowerReach, &upperReach);
+                        if (!noSeparators) services.DrawCategoryXMajorTickAndGrid(port, c + 0.5 * w, &lowerReach, &upperReach);
                         lower->SetMajorColor(&major);
                         lower->SetAxisGridType(kNoGrid, kNoGrid);
                     }
@@ -321,11 +315,11 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
             AxisPropertyItem* lower = xAxes.items[0];
             char* title = lower->GetPointerToTitle();
             if (linePlaces != 0 || !lower->IsTitleDefinedByUser() || !lower->GetTitleState() || !title || title[0]) {
-                if (title && lower->GetTitleState()) DrawCategoryXTitle(port, title, lowerReach, upperReach);
+                if (title && lower->GetTitleState()) services.DrawCategoryXTitle(port, title, lowerReach, upperReach);
             } else if (G > 0) {
                 std::vector<char*> names;
                 for (long g = 0; g < G; g++) names.push_back(groupName(g));
-                DrawCategorySubVarXTitle(port, names.data(), firstCentre.data(), lastCentre.data(), G, lowerReach,
+                services.DrawCategorySubVarXTitle(port, names.data(), firstCentre.data(), lastCentre.data(), G, lowerReach,
                                          upperReach);
             }
             port->SwitchOffTeporaryLinearMode();
@@ -380,11 +374,9 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
 
     // Data points: halos under the selected rows first, then the markers with their hit-list
     // entries, then the names.
-    const bool local = LocalMarkersAreInUse() != 0;
+    const bool local = services.LocalMarkersAreInUse() != 0;
     if (showPoints && objects && values) {
-        RGBColor selection{0, 0, 65535};
-        if (TheGlobalApplicationClass)
-            selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+        const RGBColor selection = services.SeriesSelectionColour();
         for (long r = 0; r < R; r++)
             if (objects[r]) SetBelongsToOutOfValueRangeBitOn(objects[r]);
         auto lookOfRow = [&](long r, int* markerNumber, int* markerSize, RGBColor* colour) {
@@ -398,7 +390,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
             const int32_t row = objectRows ? objectRows[r] : static_cast<int32_t>(r);
             return view ? view->GetOriginColorAndMarkerForObject(row, colour, markerNumber, markerSize) : 0L;
         };
-        port->RGBForeColor(&selection, static_cast<float>(window.translucentOpacity));
+        port->RGBForeColor(&selection, static_cast<float>(context.window.translucentOpacity));
         for (long p = 0; p < C; p++) {
             if (!values[p]) continue;
             const double c = geometry[static_cast<size_t>(p)].centre;
@@ -414,7 +406,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
                 port->GetIntegerCoordinates(c, values[p][r], &h, &pv);
                 Rect box{};
                 marker->FillInSymbolLocation(h, pv, markerSize, &box);
-                port->RGBForeColor(&selection, static_cast<float>(window.translucentOpacity));
+                port->RGBForeColor(&selection, static_cast<float>(context.window.translucentOpacity));
                 port->PaintCircleWithFixedTransparency(&box);
             }
         }
@@ -446,7 +438,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
                 hits->GetXAndYAndData(i, &x, &y);
                 const long r = hits->GetDefinedDataIndex(i);
                 if (r < 0 || r >= R || !objects[r] || !IsNameToBeDrawn(objects[r]) || !objectNames[r]) continue;
-                DrawObjectLabel(x, y, objectNames[r], objects[r], port, nullptr);
+                services.DrawObjectLabel(x, y, objectNames[r], objects[r], port, nullptr);
             }
     }
 
@@ -463,32 +455,32 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
     int largestMarker = 0;
     // Leaves every row's out-of-range bit clear again.
     std::unique_ptr<ObjectParameters*[]> unique(
-        objects ? CreateListOfAllTheUniqueObjects(objects, R, positions.data(), &uniqueCount, &largestMarker) : nullptr);
+        objects ? services.CreateListOfAllTheUniqueObjects(objects, R, positions.data(), &uniqueCount, &largestMarker) : nullptr);
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
-    drawing.chartLegendDrawn[0] = 0;
+    context.pass.legendDrawn[0] = 0;
     if (!chart.legendOn) return 1;
     if (showPoints) {
-        DrawTheGroupLegendOfTheScatter(port, unique.get(), uniqueCount, largestMarker, local ? 1 : 0);
+        services.DrawTheGroupLegendOfTheScatter(port, unique.get(), uniqueCount, largestMarker, local ? 1 : 0);
         return 1;
     }
     if (!((form >= 1 && form <= 6) || form == 11) || G <= 0) return 1;
     // The group legend: one swatch per group in its look, then its name. The names the
     // legend clicks read belong to the screen's drawing of the active chart.
     GroupedBoxLegendEntries entries;
-    const bool keepNames = drawing.drawingActiveChart && !drawing.renderingOutput;
+    const bool keepNames = *context.pass.activeChart && context.output == ChartOutput::Screen;
     SearchableBxNamedObjectList* hitNames = keepNames ? new (std::nothrow) SearchableBxNamedObjectList() : nullptr;
     for (long g = 0; g < G; g++) {
-        entries.Add(this, g, groupName(g));
+        entries.Add(chart, g, groupName(g));
         if (hitNames) {
             int ok = 0;
             hitNames->Insert(entries.names.back(), &ok);
         }
     }
     if (keepNames) {
-        delete window.legendNames[1];
-        window.legendNames[1] = hitNames;
+        delete context.window.legendNames[1];
+        context.window.legendNames[1] = hitNames;
     }
-    DrawGroupedBoxLegend(this, port, entries);
+    DrawGroupedBoxLegend(context, port, entries);
     return 1;
 }

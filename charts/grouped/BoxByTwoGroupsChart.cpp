@@ -3,9 +3,11 @@
 // categories as its groups. This file builds the cells, finds the Y range of the style,
 // asks for the axes and hands everything to the drawer, on screen and in print.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/drawing/ViewerChartServices.h"
 #include "charts/common/SeriesChartPasses.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/grouped/BoxByGroupDrawer.h"
 #include "charts/grouped/ThreePicks.h"
 #include "charts/grouped/TwoGroupBoxRange.h"
 
@@ -197,7 +199,9 @@ void DrawTheBoxChartByTwoGroups(BXGraphicsViewerWindow* v, GraphicsPort* port, C
     if (range.statisticsFailed && screen) v->DrawViewerGraphPaneTips(PaneInsufficientDataForStatistics, port);
     // 15. The groups are named by the first group's categories (the arrays' pseudo-variable
     // names); the chart offers no proportional widths.
-    if (!v->DrawTheBoxWhiskerByGroupEtc(port, xMin, xMax, yMin, yMax, xStep, yStep, "Helvetica",
+    ViewerChartServices services(v);
+    ChartContext context = services.ContextFor(output, 0);
+    if (!DrawTheBoxWhiskerByGroupEtc(context, port, xMin, xMax, yMin, yMax, xStep, yStep, "Helvetica",
                                         static_cast<BXFontStyle>(0), 10, v->drawing.currentAxis,
                                         cells->GetTheObjectList(), arrays, cells->GetDefinedArrayIndex(),
                                         cells->GetDefinedObjectNames(), axisMode, hits, n, cells, nullptr, 0, F,

@@ -304,9 +304,9 @@ int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin,
     static char noName[] = "";
     for (long j = 0; j < V; j++) {
         char* name = view && dependents ? view->GetPointerToVariableName(dependents[j]) : nullptr;
-        entries.Add(this, j, name ? name : noName);
+        entries.Add(chart, j, name ? name : noName);
     }
-    DrawGroupedBoxLegend(this, port, entries);
+    DrawGroupedBoxLegend(context, port, entries);
     (void)N;
     return 1;
 }

@@ -473,6 +473,9 @@ int SearchableBxNamedObjectList::InsertRun(int32_t n, const char* const* names, 
         return 0;
     }
     auto* made = static_cast<BxNamedObject*>(block);
+    // Without a sorted index to keep, each entry is linked to the one before it as it is
+    // made (one pass over the block); the list itself changes only once all are made.
+    const bool linkAsMade = !sortedIndex;
     for (int32_t k = 0; k < n; ++k) {
         BxNamedObject* entry = new (made + k) BxNamedObject;
         entry->flags = BxNamedObject::kInRun;
@@ -489,25 +492,24 @@ int SearchableBxNamedObjectList::InsertRun(int32_t n, const char* const* names, 
             return 0;
         }
         entry->data = datas ? datas[k] : nullptr;
+        if (linkAsMade) {
+            entry->previous = k ? made + k - 1 : last;
+            if (k) made[k - 1].next = entry;
+            entry->position = count + k;
+        }
     }
     runBlocks.push_back(block);   // room was made above, so this cannot fail
-    if (sortedIndex) {
+    if (!linkAsMade) {
         // Each entry may take its place in a sorted index of distinct names.
         for (int32_t k = 0; k < n; ++k) AppendEntry(made + k);
         return 1;
     }
-    // No sorted index to keep: the entries are linked on in one go.
     DropSortedIndex();
     DropAbsoluteIndex();
-    for (int32_t k = 0; k < n; ++k) {
-        BxNamedObject* entry = made + k;
-        entry->previous = last;
-        entry->next = nullptr;
-        if (last) last->next = entry;
-        else first = entry;
-        last = entry;
-        entry->position = count++;
-    }
+    if (last) last->next = made;
+    else first = made;
+    last = made + n - 1;
+    count += n;
     cursor = last;
     cursorPosition = count - 1;
     return 1;

@@ -19,6 +19,7 @@
 #include "charts/business/WaterfallCharts.h"
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
+#include "charts/distribution/BoxWhiskerCharts.h"
 #include "charts/contour/XYZContourChart.h"
 #include "charts/heatmap/HeatMap.h"
 #include "charts/pie/BubbleChart.h"
@@ -135,7 +136,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Geochemical Spider Diagram", "Element concentrations normalised to a reference, as lines over the elements of a definition."}},
     {bxKaplanMeyer, ChartFamily::kStatisticalAndClinical, {7, 8, 78}, {2, 20, 53}, &NewSurvivalEntry, &NewSurvivalPrintOrPict,
      {"Survival Chart", "Survival probabilities over time."}},
-    {bxBoxAndWhisker, ChartFamily::kDistributionsAndProbability, {7, 5, 74}, {1, 20, 53}, &V::NewBoxWhiskerEtcEntry, &V::NewBoxWhiskerEtcPrintOrPict,
+    {bxBoxAndWhisker, ChartFamily::kDistributionsAndProbability, {7, 5, 74}, {1, 20, 53}, &NewBoxWhiskerEtcEntry, &NewBoxWhiskerEtcPrintOrPict,
      {"Box and Whisker", "Box, percentile, mean bar, line and diamond charts of one or more variables."}},
     {bxPolarDiagram, ChartFamily::kStructuralAndDirectional, {6, 2, 66}, {2, 0, 53}, &NewPolarEntry, &NewPolarPrintOrPict,
      {"Polar Chart", "Radius against angle."}},
@@ -221,7 +222,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Voronoi Diagram", "The Voronoi cells of the X-Y points, coloured by an optional Z."}},
     {bxProbabilityChartID, ChartFamily::kDistributionsAndProbability, {7, 7, 76}, {1, 0, 2}, &V::NewProbabilityChartEntry, &V::NewProbabilityChartPrintOrPict,
      {"Probability Chart", "Values against normal or uniform probability."}},
-    {bxBoxAndWhiskerByGroup, ChartFamily::kDistributionsAndProbability, {7, 6, 75}, {2, 20, 53}, &V::NewBoxWhiskerByGroupEtcEntry, &V::NewBoxWhiskerByGroupEtcPrintOrPict,
+    {bxBoxAndWhiskerByGroup, ChartFamily::kDistributionsAndProbability, {7, 6, 75}, {2, 20, 53}, &NewBoxWhiskerByGroupEtcEntry, &NewBoxWhiskerByGroupEtcPrintOrPict,
      {"Clustered Box and Whisker", "Box and whisker charts of variables split by a grouping variable."}},
     {bxProbabilityChartByGroupID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},

@@ -69,6 +69,7 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.currentLinePairIndex = &v->currentLinePairIndex;
     c.pass.drawingSecondAxisPair = &v->drawingSecondAxisPair;
     c.pass.qualityControlBeepKey = &v->qualityControlBeepKey;
+    c.pass.boxByGroupCategories = &v->boxByGroupCategories;
     c.pass.markerReach = &v->drawing.markerReach;
     c.pass.equationCounters = v->drawing.equationCounters;
     c.pass.groupColourCopyRequest = &v->GroupColourCopyRequest;

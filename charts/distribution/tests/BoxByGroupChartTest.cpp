@@ -2,6 +2,7 @@
 // X layout and Y range it draws the grouped core over, and the fills it keeps.
 
 #include "charts/common/tests/ChartViewerTest.h"
+#include "charts/distribution/BoxWhiskerCharts.h"
 #include "charts/distribution/BoxFigures.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
@@ -76,7 +77,7 @@ TEST_F(BoxByGroupChartTest, ChecksStopTheChartBeforeTheCore)
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_TRUE(Posted(c.key));
         viewer->paneMessages.pending.clear();
-        viewer->NewBoxWhiskerByGroupEtcPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewBoxWhiskerByGroupEtcPrintOrPict);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
         EXPECT_EQ(viewer->boxByGroupCategories, -5);
     }
@@ -113,7 +114,7 @@ TEST_F(BoxByGroupChartTest, SplitColumnsReachTheCoreInTheUsersOrder)
     EXPECT_EQ(at(6.5, 5), 4);
 
     // Printing draws over a scratch hit list.
-    viewer->NewBoxWhiskerByGroupEtcPrintOrPict();
+    viewer->RunTheChartFamilyPrint(&NewBoxWhiskerByGroupEtcPrintOrPict);
     EXPECT_EQ(ScreenHitList(viewer).size(), hits.size());
 }
 

@@ -6,6 +6,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/tests/ChartViewerTest.h"
+#include "charts/distribution/BoxWhiskerCharts.h"
 #include "charts/distribution/BoxFigures.h"
 #include "foundation/collections/HitLists.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -157,7 +158,7 @@ TEST_F(BoxWhiskerChartTest, DataPointsAreHitsWithTheirRowsAndPrintingKeepsThem)
         if (x == h && y == v) found = screen->GetObjectIndex(e) == 3;
     }
     EXPECT_TRUE(found) << "b's 40 is row 3";
-    viewer->NewBoxWhiskerEtcPrintOrPict();
+    viewer->RunTheChartFamilyPrint(&NewBoxWhiskerEtcPrintOrPict);
     EXPECT_EQ(viewer->window.hitList, screen);
     EXPECT_EQ(screen->HowMany(), 9);
 }
@@ -177,9 +178,9 @@ TEST_F(BoxWhiskerChartTest, ConditionsShowOnScreenOnly)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_TRUE(Posted("UnUsableDateOrTimeOrTextData"));
     viewer->paneMessages.pending.clear();
-    viewer->NewBoxWhiskerEtcPrintOrPict();
+    viewer->RunTheChartFamilyPrint(&NewBoxWhiskerEtcPrintOrPict);
     EXPECT_TRUE(viewer->paneMessages.pending.empty());
-    BXGraphicsViewerWindow::NewBoxWhiskerEtcEntry(32, 0, nullptr, 0);
+    NewBoxWhiskerEtcEntry(32, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ ent box"), std::string::npos);
 }
 

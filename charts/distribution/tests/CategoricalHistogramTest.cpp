@@ -5,6 +5,7 @@
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/distribution/tests/BandSelectionCases.h"
+#include "charts/distribution/BoxWhiskerCharts.h"
 #include "charts/distribution/CategoryOrder.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/PointerList.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -367,29 +369,33 @@ TEST_F(CategoricalHistogramTest, ThePieVariantPrintsBarsWithoutAxes)
 // passes and leaves the print-mode flag clear.
 TEST_F(CategoricalHistogramTest, PagePrintWrappersDrawTheirChartBetweenTheObjectPasses)
 {
-    using Drawer = void (BXGraphicsViewerWindow::*)();
-    using Wrapper = void (BXGraphicsViewerWindow::*)(PMRect, unsigned long);
+    // A drawer or page print of the viewer's, or a family's run over the viewer's context.
+    using Call = std::function<void()>;
+    auto member = [this](void (BXGraphicsViewerWindow::*drawer)()) { return Call([this, drawer] { (viewer->*drawer)(); }); };
+    auto page = [this](void (BXGraphicsViewerWindow::*wrapper)(PMRect, unsigned long)) {
+        return Call([this, wrapper] { (viewer->*wrapper)(PMRect{}, 0); });
+    };
+    auto family = [this](ChartContextDrawer drawer) { return Call([this, drawer] { viewer->RunTheChartFamilyPrint(drawer); }); };
     struct Case {
         int item;   // of the eighth chart-type button; 0 the loaded chart as it is
         long variable;
-        Wrapper wrapper;
-        Drawer drawer;
+        Call wrapper;
+        Call drawer;
     } cases[] = {
-        {2, 1, &BXGraphicsViewerWindow::PrintPageDistributionVertical,
-         &BXGraphicsViewerWindow::NewUnivariateDistributionVertPrintOrPict},
-        {1, 1, &BXGraphicsViewerWindow::PrintPageDistributionHorizontal,
-         &BXGraphicsViewerWindow::NewUnivariateDistributionHoriPrintOrPict},
-        {3, 0, &BXGraphicsViewerWindow::PrintPageCategoryDistributionHorizontal,
-         &BXGraphicsViewerWindow::NewUnivariateCategoryDistributionHoriPrintOrPict},
-        {4, 0, &BXGraphicsViewerWindow::PrintPageCategoryDistributionVertical,
-         &BXGraphicsViewerWindow::NewUnivariateCategoryDistributionVertPrintOrPict},
-        {5, 1, &BXGraphicsViewerWindow::PrintPageBoxWhiskerEtc, &BXGraphicsViewerWindow::NewBoxWhiskerEtcPrintOrPict},
-        {6, 1, &BXGraphicsViewerWindow::PrintPageBoxWhiskerByGroupEtc,
-         &BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtcPrintOrPict},
-        {7, 1, &BXGraphicsViewerWindow::PrintPageNewProbabilityChart,
-         &BXGraphicsViewerWindow::NewProbabilityChartPrintOrPict},
-        {0, 1, &BXGraphicsViewerWindow::PrintPageNewProbabilityChartByGroup,
-         &BXGraphicsViewerWindow::NewProbabilityChartByGroupPrintOrPict},
+        {2, 1, page(&BXGraphicsViewerWindow::PrintPageDistributionVertical),
+         member(&BXGraphicsViewerWindow::NewUnivariateDistributionVertPrintOrPict)},
+        {1, 1, page(&BXGraphicsViewerWindow::PrintPageDistributionHorizontal),
+         member(&BXGraphicsViewerWindow::NewUnivariateDistributionHoriPrintOrPict)},
+        {3, 0, page(&BXGraphicsViewerWindow::PrintPageCategoryDistributionHorizontal),
+         member(&BXGraphicsViewerWindow::NewUnivariateCategoryDistributionHoriPrintOrPict)},
+        {4, 0, page(&BXGraphicsViewerWindow::PrintPageCategoryDistributionVertical),
+         member(&BXGraphicsViewerWindow::NewUnivariateCategoryDistributionVertPrintOrPict)},
+        {5, 1, family(&PrintPageBoxWhiskerEtc), family(&NewBoxWhiskerEtcPrintOrPict)},
+        {6, 1, family(&PrintPageBoxWhiskerByGroupEtc), family(&NewBoxWhiskerByGroupEtcPrintOrPict)},
+        {7, 1, page(&BXGraphicsViewerWindow::PrintPageNewProbabilityChart),
+         member(&BXGraphicsViewerWindow::NewProbabilityChartPrintOrPict)},
+        {0, 1, page(&BXGraphicsViewerWindow::PrintPageNewProbabilityChartByGroup),
+         member(&BXGraphicsViewerWindow::NewProbabilityChartByGroupPrintOrPict)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -403,12 +409,12 @@ TEST_F(CategoricalHistogramTest, PagePrintWrappersDrawTheirChartBetweenTheObject
         std::vector<std::string> direct, wrapped;
         {
             DrawTraceCapture trace;
-            (viewer->*c.drawer)();
+            c.drawer();
             for (const auto& e : trace.Entries()) direct.push_back(e.operation);
         }
         {
             DrawTraceCapture trace;
-            (viewer->*c.wrapper)(PMRect{}, 0);
+            c.wrapper();
             for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
         }
         EXPECT_EQ(viewer->drawingObjectsBelowChart, 0);

@@ -937,6 +937,21 @@ TEST(NamedObjectList, RunsAppendAsInsertsDo)
     EXPECT_EQ(InsertionOrder(run), InsertionOrder(inserts));
     EXPECT_EQ(SortedOrder(run), SortedOrder(inserts));
 
+    // Runs back to back are linked across their blocks: taking out the entries on each
+    // side of the seam, and inverting, leaves what the same Inserts leave.
+    for (List* list : {&run, &inserts}) list->EmptyTheList();
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_EQ(run.InsertRun(3, names.data() + 4 * pass, lengths.data() + 4 * pass, nullptr, &ok), 1);
+        for (int32_t k = 0; k < 3; ++k) ASSERT_EQ(inserts.Insert(texts[4 * pass + k].c_str(), nullptr, &ok), 1);
+    }
+    EXPECT_EQ(run.DoesItExistReturnAbsolutePos("10 chars!!"), 4);
+    for (List* list : {&run, &inserts}) {
+        ASSERT_EQ(list->DeleteObjectAbsolutePos(3), 1);
+        ASSERT_EQ(list->DeleteObjectAbsolutePos(2), 1);
+        ASSERT_EQ(list->InvertTheAbsoluteOrderInList(), 1);
+    }
+    EXPECT_EQ(InsertionOrder(run), InsertionOrder(inserts));
+
     // Emptied (the run's block goes) and filled again by a run and an Insert.
     run.EmptyTheList();
     EXPECT_EQ(run.Howmany(), 0);

@@ -9,6 +9,7 @@
 #include "charts/business/WaterfallCharts.h"
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
+#include "charts/distribution/BoxWhiskerCharts.h"
 #include "charts/contour/XYZContourChart.h"
 #include "charts/category_line/CategoryLineCharts.h"
 #include "charts/category_line/DoubleAxisCategoryLineCharts.h"
@@ -59,13 +60,11 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{12}, &V::NewUnivariateDistributionHoriPrintOrPict},
         {{16, 139}, &V::NewMatrixWithColorPalettePrintOrPict},
         {{18}, &V::Contour3DPrintOrPict},
-        {{41}, &V::NewBoxWhiskerEtcPrintOrPict},
         {{43}, &V::XYTriContour3DPrintOrPict},
         {{44}, &V::NewMatrixScatterPrintOrPict},
         {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
         {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
         {{83}, &V::NewProbabilityChartPrintOrPict},
-        {{84}, &V::NewBoxWhiskerByGroupEtcPrintOrPict},
         {{91}, &V::NewGridderDiagramPrintOrPict},
         {{94}, &V::NewMatrixMosaicPrintOrPict},
         {{127}, &V::NewDotPlotPrintOrPict},
@@ -87,6 +86,8 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         ChartContextDrawer drawer;
     } families[] = {
         {7, &NewBubbleChartPrintOrPict},
+        {41, &NewBoxWhiskerEtcPrintOrPict},
+        {84, &NewBoxWhiskerByGroupEtcPrintOrPict},
         {13, &NewDrawBasicPieDiagramPrintOrPict},
         {14, &ScatterPieChartPrintOrPict},
         {101, &NewDrawBasicTrianglePieDiagramPrintOrPict},
