@@ -9,7 +9,10 @@
 //   AllAndNone: every row selected and then none (SelectAllObjects, UnselectAllObjects), each
 //     row's selection changing both times, on a sheet of its own;
 //   Undo: the last selection change undone (UndoLastSelectionChange), which swaps each row's
-//     selection with its last one, so that every run changes every row.
+//     selection with its last one, so that every run changes every row;
+//   ZoomAllAndNone: every row put into the zoomed subset and then out of it
+//     (SetZoomSubsetFlagForAllObjects, ClearZoomSubsetFlagForAllObjects), as a zoom of a
+//     chart and its undoing do, each row marked changed.
 // Expected growth: linear in N for all of them. With the row state kept as columns of the
 // sheet, the walks read the bits (64 rows a word) and only the selected rows' records, and
 // the commands over every row change words, not records.
@@ -136,10 +139,24 @@ void RowSelectionUndo(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+void RowZoomAllAndNone(benchmark::State& state)
+{
+    const long n = state.range(0);
+    BXDataSheet* sheet = BenchSheet(n, 3);
+    for (auto _ : state) {
+        sheet->SetZoomSubsetFlagForAllObjects();
+        sheet->ClearZoomSubsetFlagForAllObjects();
+    }
+    if (IsBelongsToZoomedSubsetBitOn(sheet->GetObject(n - 1)) || !IsChanged(sheet->GetObject(n - 1)))
+        state.SkipWithError("the last row is still zoomed or not marked changed");
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
 BENCHMARK(RowSelectionCount)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RowSelectionNewMarker)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RowSelectionBitString)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RowSelectAllAndNone)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RowSelectionUndo)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RowZoomAllAndNone)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -34,6 +34,7 @@ class BXVirtualDataBase;
 class GeoChemicalSpiderDiaClass;
 class ClusterDiagramParameters;
 class SearchableBxNamedObjectList;
+class PatternMod;
 class SymbolMod;
 struct StructAxisProperty;
 enum FillSelection : int32_t;
@@ -53,6 +54,7 @@ struct ViewerColorThemeRecord;
 struct ViewerWindowState;
 struct ViewerRequestsAndQueues;
 namespace viewerrecords {
+struct MatrixScatterDrawing;
 struct PaletteActionRequests;
 }
 
@@ -233,15 +235,8 @@ public:
     // ---- the thematic groups of the pass
     // The pass's record of thematic group `group`, or null.
     virtual ThematicPaneTransFormAndDFPRect* TheThematicGroupRecord(int32_t group) = 0;
-    virtual void CalculateExtremalsFor_bxThematicMaster(ThematicPaneTransFormAndDFPRect* entry, long oneToOneBox,
-                                                        long bordersBox) = 0;
     // The colour index (0 .. 255) of a value among the colour legend's class ranges.
     virtual int RecodeFractionalIndexForRangeColors(double value, double minimum, double maximum) = 0;
-    // The names of the polygons of the picked column pairs (the caller frees them with
-    // thematic::DeletePolygonNameList); null without them.
-    virtual char** CreatePolygonNamelistFromPolygonXYLongList(long* pairs, long k) = 0;
-    virtual void WidenThematicRangesToOneToOne(double* xMin, double* xMax, double* yMin, double* yMax,
-                                               AxisProperty* axes) = 0;
 
     // ---- the structural and directional charts
     // A pending request for the structural summary table served from the drawing's text
@@ -376,6 +371,46 @@ public:
     virtual void DrawConnectionArrow(GraphicsPort* port, int startH, int startV, int endH, int endV, int headType,
                                      int thickness) = 0;
 
+    // ---- the matrix scatter
+    // The pane's live diagram area outlined on screen.
+    virtual void DrawLiveDiagramArea() = 0;
+    // The application's axis-offset factor; false without an application (nothing is set then).
+    virtual bool GetAxisMarkFactor(double* factor) = 0;
+    virtual void SetAxisMarkFactor(double factor) = 0;
+    // CreateListOfAllTheUniqueObjects over the rows of the whole matrix (values: its X then
+    // its Y arrays); the per-group object indexes are kept for the legend's names.
+    virtual ObjectParameters** CreateListOfAllTheUniqueObjectsForMatrixScatter(ObjectParameters** objects, long count,
+                                                                               long* objectIndexes, double** values,
+                                                                               long xCount, long yCount,
+                                                                               long* uniqueCount, int* largestSize) = 0;
+    // A port the drawer made, handed the Quartz context of the screen or of the output.
+    virtual void ProvideCGContextToSubSystemsForScreenDrawing(GraphicsPort* port) = 0;
+    virtual void ProvideCGContextToSubSystemsPrintOrMetaFile(GraphicsPort* port) = 0;
+    // A selected item's outline with its handles.
+    virtual void OutLineWithHandlesTheRect(Rect* rect, int handles) = 0;
+    // The application's chart pane told the X and Y variables being drawn (their number
+    // formats go with them).
+    virtual void SetTheCurrentChartXandYID(long xVariable, long yVariable) = 0;
+    // The matrix scatter's axis template: the viewer's own, else the application's default;
+    // null without either.
+    virtual AxisProperty* GetPointerToTheDefaultMatrixScatterAxisProperty() = 0;
+    // The variables' number and date formats installed in the axes (1 when installed), and
+    // the minima polished to the start of their extended date unit.
+    virtual int InstallVariableFormatsInBinaryAxis(AxisProperty* axes, long xVariable, long yVariable) = 0;
+    virtual void PolishMinValuesIfExtendedDateFormat(double* xMin, double* yMin, long xVariable, long yVariable) = 0;
+    // The current axis patched for the colour theme.
+    virtual void PatchTheBinaryPlotAxisPropertyForTheme() = 0;
+    // The axis click bands a drawing built are forgotten.
+    virtual void ClearTheAxisBands() = 0;
+    // The histogram of a diagonal cell.
+    virtual void GraViewDrawUnivariateHistogramForMatrixScatter(double xMin, double yMin, double xMax, double yMax,
+                                                                double* values, ObjectParameters** objects, long count,
+                                                                long bins, RGBColor* fill, PatternMod* pattern,
+                                                                RGBColor* frame, RGBColor* curve, longRect* cell,
+                                                                WindowRef window, double deviation, double mean,
+                                                                GraphicsPort* port, int first, int second,
+                                                                int normalCurve, int cumulativeCurve) = 0;
+
     // ---- the statistics charts
     // The viewer's default settings of the cluster tree (a chart's own lacking a font or an
     // axis item); null without them.
@@ -432,6 +467,16 @@ public:
                                           double lowerReach, double upperReach) = 0;
     // The box chart's variables in the user's order of them.
     virtual void TryToReorderBoxVariablesAccordingToUsersWishes(long* values, long count) = 0;
+
+    // ---- the spider's order guide
+    // After the chart's guide (mirrors.spiderOrder) took the place of `old`: the active
+    // chart's stored state that shared `old` shares the new guide, and the open order dialog
+    // shows it, so neither is left with a freed list.
+    virtual void SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old) = 0;
+
+    // ---- the structural charts' engine
+    // The application's selected-object colour; `without` when there is no application.
+    virtual RGBColor SelectedObjectColourOr(RGBColor without) = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.
@@ -478,6 +523,11 @@ struct ChartPassState {
     // 1: the local-marker groups' colours become the chart's line colours at the next
     // screen drawing (which clears it).
     int32_t* groupColourCopyRequest = nullptr;
+    // The matrix scatter's border-axis records and the hit list of the cell being drawn.
+    viewerrecords::MatrixScatterDrawing* matrixDrawing = nullptr;
+    // The per-group object indexes of the local-marker legend (the viewer's list, renewed by
+    // CreateListOfAllTheUniqueObjects...).
+    int32_t** uniqueMarkerObjectIndexes = nullptr;
     // The control chart's settings when a missing stored value last beeped (it beeps once per
     // change of them, not at every redraw).
     uint64_t* qualityControlBeepKey = nullptr;

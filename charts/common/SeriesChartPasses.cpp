@@ -186,14 +186,6 @@ void ObtainTheSeriesChartRanges(ChartContext& c, DefinedDataArrays* data, long s
     AskForTheSeriesChartAxes(c, series, port, true, r);
 }
 
-void ObtainTheSeriesChartRanges(BXGraphicsViewerWindow* viewer, DefinedDataArrays* data, long series,
-                                bool sharedAlongX, ChartOutput output, GraphicsPort* port, SeriesChartRanges* r)
-{
-    ViewerChartServices services(viewer);
-    ChartContext c = services.ContextFor(output, 0);
-    ObtainTheSeriesChartRanges(c, data, series, sharedAlongX, port, r);
-}
-
 void AskForTheSeriesChartAxes(ChartContext& c, long series, GraphicsPort* port, bool recordExtremes,
                               SeriesChartRanges* r)
 {
@@ -211,14 +203,6 @@ void AskForTheSeriesChartAxes(ChartContext& c, long series, GraphicsPort* port, 
     if (BXVirtualDataBase* view = c.chart.dataView)
         view->SetPlotMinMaxStepForVariables(r->actualXMin, r->actualYMin, 0, r->actualXMax, r->actualYMax, 0, r->xMin,
                                             r->yMin, 0, r->xMax, r->yMax, 0);
-}
-
-void AskForTheSeriesChartAxes(BXGraphicsViewerWindow* viewer, long series, ChartOutput output, GraphicsPort* port,
-                              bool recordExtremes, SeriesChartRanges* r)
-{
-    ViewerChartServices services(viewer);
-    ChartContext c = services.ContextFor(output, 0);
-    AskForTheSeriesChartAxes(c, series, port, recordExtremes, r);
 }
 
 // ---- world, axes and clip

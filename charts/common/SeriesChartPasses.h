@@ -79,15 +79,11 @@ void RangeOverTheArrays(DefinedDataArrays* data, long first, long count, SeriesA
 // the plotted ranges; the paired and high-low charts record neither.
 void AskForTheSeriesChartAxes(ChartContext& context, long series, GraphicsPort* port, bool recordExtremes,
                               SeriesChartRanges* r);
-void AskForTheSeriesChartAxes(BXGraphicsViewerWindow* viewer, long series, ChartOutput output, GraphicsPort* port,
-                              bool recordExtremes, SeriesChartRanges* r);
 // Fills the ranges, asks the viewer for the chart's axis property (a template, zoom or
 // group may replace them), sets the delayed axis lines and, for the active chart on screen,
 // records the data extremes in the axes; tells the data view the plotted ranges.
 void ObtainTheSeriesChartRanges(ChartContext& context, DefinedDataArrays* data, long series, bool sharedAlongX,
                                 GraphicsPort* port, SeriesChartRanges* r);
-void ObtainTheSeriesChartRanges(BXGraphicsViewerWindow* viewer, DefinedDataArrays* data, long series,
-                                bool sharedAlongX, ChartOutput output, GraphicsPort* port, SeriesChartRanges* r);
 
 // What the passes after the data need to know of one drawing.
 struct SeriesPassInput {

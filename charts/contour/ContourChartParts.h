@@ -9,7 +9,10 @@ class BXGraphicsViewerWindow;
 struct ChartContext;
 class DefinedDataArrays;
 class GraphicsPort;
+struct RGBColor;
 struct SeriesPassInput;
+struct TheViewersSwapSpace;
+struct ViewerChartMirrors;
 enum class ChartOutput;
 
 // 256 divided by the interval of a contour-interval menu item (16 for an item outside 1 to
@@ -40,6 +43,24 @@ void DrawTheContourColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, Char
 void DrawTheContourColourBar(ChartContext& context, GraphicsPort* port, double zmin, double zmax, int logarithmic,
                              const char* title, long formatVariable);
 void DrawTheContourColourBar(ChartContext& context, GraphicsPort* port, const ContourColourBar& bar);
+// The palette entry (0 to 255) of a value: by the chart's ranges legend (kind 4 or -4) the
+// centre entry of its range, else a clamped ramp from minimum to maximum.
+int GetIndexForColorPallete(const TheViewersSwapSpace& chart, const ViewerChartMirrors& mirrors, double value,
+                            double minimum, double maximum);
+// The same entry of the palette made the port's foreground colour.
+void SetRGBColorBinnedOrNotWithPalette(const TheViewersSwapSpace& chart, const ViewerChartMirrors& mirrors,
+                                       RGBColor* palette, double value, double minimum, double maximum,
+                                       GraphicsPort* port);
+// A contour label's number text tidied in place (notation 0 fixed, 1 "E" form, 2 or more the
+// power-of-ten form with a raised exponent); the buffer has room for eight more characters
+// than the text.
+void PolishLabelnumbersAccordingToContourLabelSetting(int notation, int decimals, int removeGrouping,
+                                                      int dropUnitMantissa, int leadingZero, char* text);
+// The polygons of the chart's tool list 0 that reach the world rectangle: mode 1 clips the
+// Quartz drawing to their union (one saved graphics state; 1 when clipped), 2 outlines them,
+// 3 outlines them with a shadow (both 0).
+int PlotPolygonsAndCreateClippingRegion(ChartContext& context, double xmin, double ymin, double xmax, double ymax,
+                                        GraphicsPort* port, int mode);
 // A point's hit entry at its pixel (far points at the safe box's edge).
 void AddTheContourChartPoint(const SeriesPassInput& in, double x, double y, long row);
 // Over the hit entries inside the grown plot rectangle: selection discs (marker rectangles

@@ -7,14 +7,15 @@
 // The body in order: list and data; flips; the data range and the range filter; the
 // smoothing; the colour range; coordinates; axes; clip; cells; contours; outlines; the
 // colour bar.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/contour/MatrixWithColorPalette.h"
 
+#include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
+#include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
+#include "viewer/core/ViewerStateRecords.h"
+#include "viewer/core/ViewerWindowRecords.h"
 
-#include "app/application/ApplicationDrawingResources.h"
-#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
@@ -107,18 +108,16 @@ bool SmoothTheContourMatrix(double** m, long nc, long nr, long h)
 namespace matrix_palette_chart {
 
 // A manual level's label by the kind's notation settings, in the given font settings.
-void ManualLabel(BXGraphicsViewerWindow* v, GraphicsPort* port, double level, bool on, int notation, int decimals,
+void ManualLabel(ChartContext& context, GraphicsPort* port, double level, bool on, int notation, int decimals,
                  int removeGrouping, int dropUnit, int leadingZero, const LineAndLabelStyle& style, char* text,
                  size_t size)
 {
     text[0] = 0;
     if (!on) return;
-    if (TheGlobalApplicationClass) {
-        TheApplicationNumberFormat()->SetFloatingFormat(notation != 0 ? 1 : 0, std::clamp(decimals, 0, 15), 2);
-        if (!TheApplicationNumberFormat()->DFPtoCharString(level, text, size)) text[0] = 0;
-    }
+    context.services.NumberFormat().SetFloatingFormat(notation != 0 ? 1 : 0, std::clamp(decimals, 0, 15), 2);
+    if (!context.services.DFPtoCharString(level, text, size)) text[0] = 0;
     if (!text[0]) std::snprintf(text, size, "%g", level);
-    v->PolishLabelnumbersAccordingToContourLabelSetting(notation, decimals, removeGrouping, dropUnit, leadingZero, text);
+    PolishLabelnumbersAccordingToContourLabelSetting(notation, decimals, removeGrouping, dropUnit, leadingZero, text);
     port->SetTextSize(std::clamp(style.pointSize, 1, 512));
     port->SetFontStyle(static_cast<BXFontStyle>(style.fontStyle));
     char font[sizeof style.fontName + 1] = {};
@@ -126,63 +125,63 @@ void ManualLabel(BXGraphicsViewerWindow* v, GraphicsPort* port, double level, bo
     if (font[0]) port->SetFont(font);
 }
 
-char* LineTypeMask(int lineType)
+char* LineTypeMask(ChartContext& context, int lineType)
 {
-    if (!TheGlobalApplicationClass) return nullptr;
-    char* mask = TheApplicationDrawingResources()->GetPointerToLineTypeCharArray(lineType - 1);
+    char* mask = context.services.GetPointerToLineTypeCharArray(lineType - 1);
     // A stored number outside the table draws solid rather than nothing.
-    return mask ? mask : TheApplicationDrawingResources()->GetPointerToLineTypeCharArray(0);
+    return mask ? mask : context.services.GetPointerToLineTypeCharArray(0);
 }
 
-void DrawTheMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheMatrixBody(ChartContext& context, GraphicsPort* port)
 {
+    const ChartOutput output = context.output;
     const bool screen = output == ChartOutput::Screen;
-    BXVirtualDataBase* view = v->chart.dataView;
+    BXVirtualDataBase* view = context.chart.dataView;
     if (!view) return;
-    const int32_t id = v->chart.chartType;
-    const int kind = v->GetPallettesPopupMenuValue(0);
-    const int menuInterval = v->GetPallettesPopupMenuValue(1);
+    const int32_t id = context.chart.chartType;
+    const int kind = context.services.GetPallettesPopupMenuValue(0);
+    const int menuInterval = context.services.GetPallettesPopupMenuValue(1);
     const int step = menuInterval >= 1 && menuInterval <= 23 ? GetContourIntervalFromMenuValue(menuInterval) : 16;
-    const bool labels = v->GetPallettesCheckBoxValue(0) == 1;
-    const bool unicolour = v->GetPallettesCheckBoxValue(1) == 1;
-    const bool labelFormat = v->GetPallettesCheckBoxValue(2) == 1;
+    const bool labels = context.services.GetPallettesCheckBoxValue(0) == 1;
+    const bool unicolour = context.services.GetPallettesCheckBoxValue(1) == 1;
+    const bool labelFormat = context.services.GetPallettesCheckBoxValue(2) == 1;
 
     // 1. The list and the data.
     long n = 0;
-    long* list = v->GetViewerToolsSelectionList(id == bxContourMapID_Thematic ? 1 : 0, &n);
+    long* list = context.services.GetViewerToolsSelectionList(id == bxContourMapID_Thematic ? 1 : 0, &n);
     std::vector<int32_t> picks;
     if (list && n > 0) picks.assign(list, list + n);
     delete[] list;
     if (picks.empty()) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        if (screen) context.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     if (view->DateOrTimeInSelectionList(picks.data(), static_cast<long>(picks.size()))) {
         if (screen) {
-            v->drawing.paneProblemKind = 1;
-            v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+            *context.pass.paneProblemKind = 1;
+            context.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         }
         return;
     }
     if (id == bxContourMapID_Thematic)
-        v->chart.picks[1] = picks[0];
+        context.chart.picks[1] = picks[0];
     else
-        v->chart.picks[0] = picks[0];
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+        context.chart.picks[0] = picks[0];
+    if (screen) context.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     std::unique_ptr<DefinedDataArrays> data(
         view->BuildDefinedDFPArrays(nullptr, -1, picks.data(), static_cast<long>(picks.size()),
-                                    id == bxContourMapID_Thematic ? 236 : 0, 1, v->chart.nameVariable));
+                                    id == bxContourMapID_Thematic ? 236 : 0, 1, context.chart.nameVariable));
     const long nc = static_cast<long>(picks.size());
     const long nr = data ? data->GetNumberOfDefinedObjects() : 0;
     double** m = data ? data->GetDefinedDFPArrays() : nullptr;
     if (!data || nr < 1 || nc < 2 || !m || data->GetNumberOfDefinedVariables() < nc) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) context.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
-    MoveThePortOntoTheChart(v, port, output);
+    context.services.MoveThePortOntoTheChart(port, output);
 
     // 2. Flips mirror the picture; the coordinates stay.
-    const int flip = v->GetPallettesPopupMenuValue(3);
+    const int flip = context.services.GetPallettesPopupMenuValue(3);
     if (flip == 2 || flip == 4)
         for (long c = 0; c < nc; ++c) std::reverse(m[c], m[c] + nr);
     if (flip == 3 || flip == 4) std::reverse(m, m + nc);
@@ -195,7 +194,7 @@ void DrawTheMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
                 zmin = std::min(zmin, m[c][r]);
                 zmax = std::max(zmax, m[c][r]);
             }
-    SearchableBxNamedObjectList* depot = v->chart.histogramRecords;
+    SearchableBxNamedObjectList* depot = context.chart.histogramRecords;
     const int32_t at = depot ? depot->DoesItExistReturnAbsolutePosBinarySearch(kRangeFilterEntry) : -1;
     if (at >= 0)
         if (const auto* f = static_cast<const VariableSpecificParametersUsedInvariablSpecificDepot*>(
@@ -207,19 +206,20 @@ void DrawTheMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
                 for (long r = 0; r < nr; ++r)
                     if (IsAValue(m[c][r]) && (m[c][r] < f->binStart || m[c][r] > f->binStep)) m[c][r] = UNDEFINED_VALUE;
         }
-    if (screen && v->drawing.drawingActiveChart) {
-        v->mirrors.colourLegendExtras.dataMinimum = zmin;
-        v->mirrors.colourLegendExtras.dataMaximum = zmax;
+    if (screen && *context.pass.activeChart) {
+        context.mirrors.colourLegendExtras.dataMinimum = zmin;
+        context.mirrors.colourLegendExtras.dataMaximum = zmax;
     }
 
     // 4. Smoothing by moving means.
-    SmoothTheContourMatrix(m, nc, nr, v->GetPallettesPopupMenuValue(2) - 1);
+    SmoothTheContourMatrix(m, nc, nr, context.services.GetPallettesPopupMenuValue(2) - 1);
 
     // 5. The colour range from the legend.
     double legendMin = 0, legendMax = 0;
     int legendKind = 0, logarithmic = 0;
-    if (GetMinMaxAndLegendTypeOfViewerColorLegendProperty(&v->chart.colorLegend, &v->mirrors.colourLegendExtras,
-                                                          &legendMin, &legendMax, &legendKind, &logarithmic) &&
+    if (GetMinMaxAndLegendTypeOfViewerColorLegendProperty(&context.chart.colorLegend,
+                                                          &context.mirrors.colourLegendExtras, &legendMin, &legendMax,
+                                                          &legendKind, &logarithmic) &&
         (legendKind == 2 || legendKind == 3)) {
         zmin = std::min(zmin, legendMin);
         zmax = std::max(zmax, legendMax);
@@ -255,9 +255,9 @@ void DrawTheMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
     // thematic group writes its X and Y extremes into the first four.
     double box[10] = {x0, x1, xs, y0, y1, ys, UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE};
     const double dx0 = x0, dx1 = x1, dy0 = y0, dy1 = y1;
-    const int axisMode = v->GetNewAxisPropertyForBinaryAxis(&x0, &x1, &xs, &y0, &y1, &ys, &lx0, &lx1, &ly0, &ly1, dx0,
-                                                            dx1, dy0, dy1, -1, -1, box);
-    AxisProperty* axes = axisMode != 0 ? v->drawing.currentAxis : nullptr;
+    const int axisMode = context.services.GetNewAxisPropertyForBinaryAxis(
+        &x0, &x1, &xs, &y0, &y1, &ys, &lx0, &lx1, &ly0, &ly1, dx0, dx1, dy0, dy1, -1, -1, box);
+    AxisProperty* axes = axisMode != 0 ? context.services.CurrentAxis() : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
     char variableDirection[] = "Variable Direction", objectDirection[] = "Object Direction";
     if (axes && axisMode == 2) {
@@ -268,48 +268,48 @@ void DrawTheMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
     }
 
     // 8. World and axes.
-    port->BeginDrawing(v->GetWindowPtr(), 1);
+    port->BeginDrawing(context.services.GetWindowPtr(), 1);
     port->SetPortATSUMode(1);
-    if (v->ThematicMarginFractionX >= 0) {
-        const double fx = v->ThematicMarginFractionX, fy = v->ThematicMarginFractionY;
+    if (*context.pass.thematicMarginFractionX >= 0) {
+        const double fx = *context.pass.thematicMarginFractionX, fy = *context.pass.thematicMarginFractionY;
         port->World(box[0] - (box[1] - box[0]) * fx, box[2] - (box[3] - box[2]) * fy, box[1] + (box[1] - box[0]) * fx,
                     box[3] + (box[3] - box[2]) * fy);
     } else {
-        const double mx = v->chart.borderX, my = v->chart.borderY;
+        const double mx = context.chart.borderX, my = context.chart.borderY;
         port->World(x0 - mx * (x1 - x0), y0 - my * (y1 - y0), x1 + mx * (x1 - x0), y1 + my * (y1 - y0));
     }
     port->AxisOrientation(0, 0);
     if (axes) {
-        if (v->chart.axes2DDrawn) port->DrawXYAxis(axes);
+        if (context.chart.axes2DDrawn) port->DrawXYAxis(axes);
         port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
     } else {
-        if (v->chart.axes2DDrawn) port->DrawXYAxis(x0, y0, x1, y1, xs, ys);
+        if (context.chart.axes2DDrawn) port->DrawXYAxis(x0, y0, x1, y1, xs, ys);
         port->SetFontStyle(static_cast<BXFontStyle>(0));
         port->SetTextSize(14);
         port->DrawXYAxisLabels(x0, y0, x1, y1, xs, ys, variableDirection, objectDirection);
     }
-    if (screen) v->BuildAxisRectangles(port, x0, y0, x1, y1);
+    if (screen) context.services.BuildAxisRectangles(port, x0, y0, x1, y1);
     port->PenThickness(1, 1);
     port->SetCoreGraphicsFloatPixShift(0, 0);
 
     // 9. The clip of chart 139.
     const int clipped =
-        id == bxContourMapID_Thematic ? v->PlotPolygonsAndCreateClippingRegion(x0, y0, x1, y1, port, 1) : 0;
+        id == bxContourMapID_Thematic ? PlotPolygonsAndCreateClippingRegion(context, x0, y0, x1, y1, port, 1) : 0;
 
     // 10. Cells.
-    const ViewerColorLegendPropertyExtrasForVersion2& extras = v->mirrors.colourLegendExtras;
+    const ViewerColorLegendPropertyExtrasForVersion2& extras = context.mirrors.colourLegendExtras;
     const int binned = legendKind == 4 ? 1 : 0;
     if (kind <= 2 || kind == 7)
-        PlotMatrix256ColorsWithPaletteDFP(m, nc, nr, port, x0, y0, x1, y1, zmin, zmax, v->chart.zMapColours,
+        PlotMatrix256ColorsWithPaletteDFP(m, nc, nr, port, x0, y0, x1, y1, zmin, zmax, context.chart.zMapColours,
                                           logarithmic, binned, extras.classStart, extras.classWidth);
     else if (kind == 4 || kind == 5 || kind == 8)
-        PlotMatrix256ColorsWithPaletteDFPSmooth(m, nc, nr, port, x0, y0, x1, y1, zmin, zmax, v->chart.zMapColours,
+        PlotMatrix256ColorsWithPaletteDFPSmooth(m, nc, nr, port, x0, y0, x1, y1, zmin, zmax, context.chart.zMapColours,
                                                 logarithmic, binned, extras.classStart, extras.classWidth);
     port->SetCoreGraphicsFloatPixShift(0.5f, 0.5f);
 
     // 11. Contour lines.
     if (kind == 2 || kind == 3 || kind > 4) {
-        const LineAndLabelStyle& style = v->chart.contour.styles[1];
+        const LineAndLabelStyle& style = context.chart.contour.styles[1];
         const int pen = std::clamp(style.penWidth, 1, 255);
         port->PenThickness(pen, pen);
         port->SetTextSize(std::clamp(style.pointSize, 1, 512));
@@ -328,9 +328,9 @@ void DrawTheMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
             }
             for (long r = 0; r < nr; ++r) grid.yset(static_cast<int>(r), static_cast<float>(r * (y1 - y0) / (nr - 1) + y0));
             ContourMatrixNew tracer(port, x0, y0, x1, y1, zmin, zmax, 1, kind < 6 ? (labels ? 1 : 0) : 1);
-            char* lineType = LineTypeMask(style.lineType);
+            char* lineType = LineTypeMask(context, style.lineType);
             if (labelFormat) view->SetDFPFormatForVariable(static_cast<long>(picks[0]));
-            RGBColor lineColour = v->chart.contour.colours[2], labelColour = v->chart.contour.colours[3];
+            RGBColor lineColour = context.chart.contour.colours[2], labelColour = context.chart.contour.colours[3];
             char text[128];
             if (kind < 6) {
                 for (int k = 0; k <= 255; k += step) {
@@ -339,19 +339,18 @@ void DrawTheMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
                         level = GetValueForLogRamp(0, 1, level);
                         second = GetValueForLogRamp(0, 1, second);
                     }
-                    RGBColor line = unicolour ? lineColour : v->chart.zMapColours[k];
-                    RGBColor label = unicolour ? labelColour : v->chart.zMapColours[k];
+                    RGBColor line = unicolour ? lineColour : context.chart.zMapColours[k];
+                    RGBColor label = unicolour ? labelColour : context.chart.zMapColours[k];
                     port->RGBForeColor(&line);
                     port->RGBTextColor(&label);
                     text[0] = 0;
-                    if (labelFormat && TheGlobalApplicationClass)
-                        TheApplicationNumberFormat()->DFPtoCharStringLeadingZero(zmin + (zmax - zmin) * level, text,
-                                                                              sizeof text);
+                    if (labelFormat)
+                        context.services.DFPtoCharStringLeadingZero(zmin + (zmax - zmin) * level, text, sizeof text);
                     tracer.DoContouringSinglePrec(grid, static_cast<float>(level), static_cast<float>(second), &line,
                                                   &labelColour, lineType, 1, text[0] ? text : nullptr);
                 }
             } else {
-                const ManualContourAttributesForMatrix& manual = v->mirrors.manualContour;
+                const ManualContourAttributesForMatrix& manual = context.mirrors.manualContour;
                 double first = zmin, every = levelStep;
                 if (manual.levelsSet && IsAValue(manual.firstLevel) && IsAValue(manual.interval) &&
                     zmax <= manual.firstLevel + kMostManualLevels * manual.interval) {
@@ -368,7 +367,7 @@ void DrawTheMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
                         const double level = first + k * every;
                         for (long j = 1; j <= minors; ++j) {
                             const double minor = level + j * minorStep;
-                            ManualLabel(v, port, minor, manual.labelMinorLines, manual.minorNumberFormat,
+                            ManualLabel(context, port, minor, manual.labelMinorLines, manual.minorNumberFormat,
                                         manual.minorDecimals, manual.minorNoGrouping, manual.minorOmitUnitMantissa,
                                         manual.minorLeadingZero, manual.minorStyle, text, sizeof text);
                             RGBColor line = manual.minorLineColour, label = manual.minorLabelColour;
@@ -376,11 +375,11 @@ void DrawTheMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
                             port->RGBTextColor(&label);
                             const int minorPen = std::clamp(manual.minorStyle.penWidth, 1, 255);
                             port->PenThickness(minorPen, minorPen);
-                            tracer.DoContouringSinglePrecManual(grid, static_cast<float>((minor - zmin) * s), text,
-                                                                &line, &label, LineTypeMask(manual.minorStyle.lineType),
-                                                                manual.labelMinorLines);
+                            tracer.DoContouringSinglePrecManual(
+                                grid, static_cast<float>((minor - zmin) * s), text, &line, &label,
+                                LineTypeMask(context, manual.minorStyle.lineType), manual.labelMinorLines);
                         }
-                        ManualLabel(v, port, level, manual.labelMajorLines, manual.majorNumberFormat,
+                        ManualLabel(context, port, level, manual.labelMajorLines, manual.majorNumberFormat,
                                     manual.majorDecimals, manual.majorNoGrouping, manual.majorOmitUnitMantissa,
                                     manual.majorLeadingZero, manual.majorStyle, text, sizeof text);
                         RGBColor line = manual.majorLineColour, label = manual.majorLabelColour;
@@ -389,7 +388,7 @@ void DrawTheMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
                         const int majorPen = std::clamp(manual.majorStyle.penWidth, 1, 255);
                         port->PenThickness(majorPen, majorPen);
                         tracer.DoContouringSinglePrecManual(grid, static_cast<float>((level - zmin) * s), text, &line,
-                                                            &label, LineTypeMask(manual.majorStyle.lineType),
+                                                            &label, LineTypeMask(context, manual.majorStyle.lineType),
                                                             manual.labelMajorLines);
                     }
                 }
@@ -400,9 +399,9 @@ void DrawTheMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
     // 12. Chart 139: the clip ends, the outlines are drawn with their shadows.
     if (clipped) {
         port->RestoreCGGraphicsState();
-        if (v->PlotPolygonsAndCreateClippingRegion(x0, y0, x1, y1, port, 3)) port->RestoreCGGraphicsState();
+        if (PlotPolygonsAndCreateClippingRegion(context, x0, y0, x1, y1, port, 3)) port->RestoreCGGraphicsState();
     }
-    if (axes && v->chart.axes2DDrawn) port->DrawXYAxisFrameOnly(axes);
+    if (axes && context.chart.axes2DDrawn) port->DrawXYAxisFrameOnly(axes);
     const RGBColor black{0, 0, 0};
     port->RGBForeColor(&black);
     port->PenThickness(1, 1);
@@ -411,36 +410,33 @@ void DrawTheMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
 
     // 13. The colour bar.
     port->SetPortTemporarilyIntoLinearMode();
-    if (v->chart.legendOn)
-        DrawTheContourColourBar(v, port, output, zmin, zmax, logarithmic, v->chart.colourScaleTitle, 0);
+    if (context.chart.legendOn)
+        DrawTheContourColourBar(context, port, zmin, zmax, logarithmic, context.chart.colourScaleTitle, 0);
     else
-        v->drawing.chartLegendDrawn[0] = 0;
+        context.pass.legendDrawn[0] = 0;
     port->SwitchOffTeporaryLinearMode();
-    if (screen) TheChartHitList(v, 0, output);
+    if (screen) context.services.TheChartHitList(0, output);
 }
 
 }  // namespace matrix_palette_chart
 
-void BXGraphicsViewerWindow::NewDrawMatrixWithColorPaletteEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                                SRefCon viewer)
+void NewDrawMatrixWithColorPaletteEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ dfgdfgghjASDASDASDe45f546grtd",
-                        &BXGraphicsViewerWindow::NewDrawMatrixWithColorPaletteDFP, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ dfgdfgghjASDASDASDe45f546grtd", &NewDrawMatrixWithColorPaletteDFP, depth, flags,
+                        device);
 }
 
-void BXGraphicsViewerWindow::NewDrawMatrixWithColorPaletteDFP(int16_t depth, int16_t, GDHandle, int, long)
+void NewDrawMatrixWithColorPaletteDFP(ChartContext& context)
 {
-    DrawTheChartOnScreen(this, depth, matrix_palette_chart::DrawTheMatrixBody);
+    DrawTheChartOnScreen(context, matrix_palette_chart::DrawTheMatrixBody);
 }
 
-void BXGraphicsViewerWindow::NewMatrixWithColorPalettePrintOrPict()
+void NewMatrixWithColorPalettePrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(this, matrix_palette_chart::DrawTheMatrixBody);
+    DrawTheChartForPrint(context, matrix_palette_chart::DrawTheMatrixBody);
 }
 
-void BXGraphicsViewerWindow::PrintPageContourMatrix(PMRect, unsigned long)
+void PrintPageContourMatrix(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewMatrixWithColorPalettePrintOrPict);
+    context.services.RunTheChartPagePrint(&NewMatrixWithColorPalettePrintOrPict);
 }
-
-void BXGraphicsViewerWindow::NewDrawMatrixWithColorPalette(int16_t, int16_t, GDHandle, int, long) {}

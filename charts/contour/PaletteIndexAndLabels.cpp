@@ -12,7 +12,10 @@
 // 0E+00); for the power form "E" turned into the multiplication sign, "10" and a raised
 // exponent without "+" or leading zeros; grouping characters removed; a bare mantissa of
 // 1 dropped; a leading zero put before a leading decimal separator.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/contour/ContourChartParts.h"
+
+#include "viewer/core/ViewerStateRecords.h"
+#include "viewer/core/ViewersSwapSpace.h"
 
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/NumericVectors.h"
@@ -23,7 +26,8 @@
 #include <cstdlib>
 #include <string>
 
-int BXGraphicsViewerWindow::GetIndexForColorPallete(double value, double minimum, double maximum)
+int GetIndexForColorPallete(const TheViewersSwapSpace& chart, const ViewerChartMirrors& mirrors, double value,
+                            double minimum, double maximum)
 {
     if (std::abs(chart.colorLegend.kind) == 4) {
         const double start = mirrors.colourLegendExtras.classStart, step = mirrors.colourLegendExtras.classWidth;
@@ -36,16 +40,16 @@ int BXGraphicsViewerWindow::GetIndexForColorPallete(double value, double minimum
     return std::clamp(NearestInteger(t * 255), 0, 255);
 }
 
-void BXGraphicsViewerWindow::SetRGBColorBinnedOrNotWithPalette(RGBColor* palette, double value, double minimum,
-                                                              double maximum, GraphicsPort* port)
+void SetRGBColorBinnedOrNotWithPalette(const TheViewersSwapSpace& chart, const ViewerChartMirrors& mirrors,
+                                       RGBColor* palette, double value, double minimum, double maximum,
+                                       GraphicsPort* port)
 {
     if (!palette || !port) return;
-    port->RGBForeColor(&palette[GetIndexForColorPallete(value, minimum, maximum)]);
+    port->RGBForeColor(&palette[GetIndexForColorPallete(chart, mirrors, value, minimum, maximum)]);
 }
 
-void BXGraphicsViewerWindow::PolishLabelnumbersAccordingToContourLabelSetting(int notation, int decimals,
-                                                                             int removeGrouping, int dropUnitMantissa,
-                                                                             int leadingZero, char* text)
+void PolishLabelnumbersAccordingToContourLabelSetting(int notation, int decimals, int removeGrouping,
+                                                      int dropUnitMantissa, int leadingZero, char* text)
 {
     if (!text) return;
     const GlobalApplicationFlags defaults;

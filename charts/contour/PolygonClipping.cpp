@@ -7,9 +7,11 @@
 // state stack stays level from drawing to drawing. A polygon reaches the world when one of
 // its points lies in it, one of its edges crosses it, or it holds the world inside (a view
 // zoomed into a survey area).
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/contour/ContourChartParts.h"
 
+#include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/thematic/PolygonColumnPairs.h"
 
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/platform/QuartzStateHelpers.h"
@@ -55,13 +57,14 @@ bool RingReachesTheWorld(const std::vector<Vertex>& ring, const DFPRect& world)
 
 }  // namespace polygon_clipping
 
-int BXGraphicsViewerWindow::PlotPolygonsAndCreateClippingRegion(double xmin, double ymin, double xmax, double ymax,
-                                                                GraphicsPort* port, int mode)
+int PlotPolygonsAndCreateClippingRegion(ChartContext& context, double xmin, double ymin, double xmax, double ymax,
+                                        GraphicsPort* port, int mode)
 {
     using namespace polygon_clipping;
+    TheViewersSwapSpace& chart = context.chart;
     if (!port || !chart.dataView) return 0;
     long n = 0;
-    long* list = GetViewerToolsSelectionList(0, &n);
+    long* list = context.services.GetViewerToolsSelectionList(0, &n);
     if (!list || n <= 0) {
         delete[] list;
         return 0;
@@ -107,12 +110,12 @@ int BXGraphicsViewerWindow::PlotPolygonsAndCreateClippingRegion(double xmin, dou
     if (rings.empty()) return 0;
 
     if (mode == 1) {
-        CGContext* context = port->GetCGContextForPort();
-        if (!context) return 0;
+        CGContext* cg = port->GetCGContextForPort();
+        if (!cg) return 0;
         // One path of all rings, each counter-clockwise on the page, clipped by the
         // non-zero rule: the union of their insides.
-        Bx_CGContextSaveGState(context);
-        CGContextBeginPath(context);
+        Bx_CGContextSaveGState(cg);
+        CGContextBeginPath(cg);
         for (const std::vector<Vertex>& ring : rings) {
             // The ring cut to the safe box in world units (a far vertex moved onto the box
             // would turn its edges), then in pixels.
@@ -137,13 +140,13 @@ int BXGraphicsViewerWindow::PlotPolygonsAndCreateClippingRegion(double xmin, dou
             if (area < 0) std::reverse(pixels.begin(), pixels.end());
             for (size_t k = 0; k < pixels.size(); ++k) {
                 if (k == 0)
-                    CGContextMoveToPoint(context, static_cast<CGFloat>(pixels[k].x), static_cast<CGFloat>(pixels[k].y));
+                    CGContextMoveToPoint(cg, static_cast<CGFloat>(pixels[k].x), static_cast<CGFloat>(pixels[k].y));
                 else
-                    CGContextAddLineToPoint(context, static_cast<CGFloat>(pixels[k].x), static_cast<CGFloat>(pixels[k].y));
+                    CGContextAddLineToPoint(cg, static_cast<CGFloat>(pixels[k].x), static_cast<CGFloat>(pixels[k].y));
             }
-            CGContextClosePath(context);
+            CGContextClosePath(cg);
         }
-        CGContextClip(context);
+        CGContextClip(cg);
         return 1;
     }
     for (const std::vector<Vertex>& ring : rings) {

@@ -3,16 +3,15 @@
 // never changes what is selected. Names are matched without regard to letter case; a
 // variable that gives no name is skipped when the guide is built or completed and sorts
 // first when a list is put into the guide's order.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/pie/SpiderVariableOrder.h"
 
+#include "charts/common/ChartContext.h"
 #include "foundation/collections/NamedObjectList.h"
-#include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/Sorting.h"
 #include "foundation/text/LabelTextCodes.h"
 #include "model/view/DataView.h"
-#include "viewer/core/TheViewersSwapSpaceClass.h"
-#include "worksheet/dialogs/ReorderColumnsOrRowsDialog.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <cstdint>
 #include <limits>
@@ -20,8 +19,6 @@
 #include <new>
 
 namespace {
-constexpr int kReorderSpiderVariables = 5;
-
 int32_t Position(long value)
 {
     return value < 0 || value > std::numeric_limits<int32_t>::max() ? -1 : static_cast<int32_t>(value);
@@ -52,16 +49,17 @@ struct SelectionCopy {
 };
 } // namespace
 
-SearchableBxNamedObjectList* ViewerDialogs::BuildTheVariableListToHandleOrderOfVariablesInSpiderChart()
+SearchableBxNamedObjectList* BuildTheVariableListToHandleOrderOfVariablesInSpiderChart(ChartContext& context)
 {
+    ViewerChartMirrors& mirrors = context.mirrors;
     delete mirrors.spiderOrder;
     mirrors.spiderOrder = nullptr;
     auto list = std::unique_ptr<SearchableBxNamedObjectList>(new (std::nothrow) SearchableBxNamedObjectList);
     if (!list) return nullptr;
     SelectionCopy selection;
-    selection.values = GetViewerToolsSelectionList(0, &selection.count);
+    selection.values = context.services.GetViewerToolsSelectionList(0, &selection.count);
     for (long i = 0; selection.values && i < selection.count; ++i) {
-        const char* name = NameOfVariable(chart.dataView, selection.values[i]);
+        const char* name = NameOfVariable(context.chart.dataView, selection.values[i]);
         if (!name) continue;
         int ok = 0;
         if (!list->Insert(name, &ok)) return nullptr;
@@ -69,25 +67,27 @@ SearchableBxNamedObjectList* ViewerDialogs::BuildTheVariableListToHandleOrderOfV
     return list->Howmany() > 0 ? list.release() : nullptr;
 }
 
-void ViewerDialogs::EnsureAllSelectedVariablesForSpiderIsPresentInTheList()
+void EnsureAllSelectedVariablesForSpiderIsPresentInTheList(ChartContext& context)
 {
+    ViewerChartMirrors& mirrors = context.mirrors;
     SearchableBxNamedObjectList* guide = mirrors.spiderOrder;
     if (!guide) {
-        mirrors.spiderOrder = BuildTheVariableListToHandleOrderOfVariablesInSpiderChart();
+        mirrors.spiderOrder = BuildTheVariableListToHandleOrderOfVariablesInSpiderChart(context);
         return;
     }
     SelectionCopy selection;
-    selection.values = GetViewerToolsSelectionList(0, &selection.count);
+    selection.values = context.services.GetViewerToolsSelectionList(0, &selection.count);
     for (long i = 0; selection.values && i < selection.count; ++i) {
-        const char* name = NameOfVariable(chart.dataView, selection.values[i]);
+        const char* name = NameOfVariable(context.chart.dataView, selection.values[i]);
         if (!name || PositionIgnoringCase(guide, name) >= 0) continue;
         int ok = 0;
         if (!guide->Insert(name, &ok)) return;
     }
 }
 
-int ViewerDialogs::ReorderVariableNameListForSpiderChart(long* order, long count)
+int ReorderVariableNameListForSpiderChart(ChartContext& context, long* order, long count)
 {
+    ViewerChartMirrors& mirrors = context.mirrors;
     SearchableBxNamedObjectList* guide = mirrors.spiderOrder;
     if (!guide || !order || count != guide->Howmany()) return 0;
     auto list = std::unique_ptr<SearchableBxNamedObjectList>(new (std::nothrow) SearchableBxNamedObjectList);
@@ -98,28 +98,16 @@ int ViewerDialogs::ReorderVariableNameListForSpiderChart(long* order, long count
         if (!list->Insert(name ? name : "", &ok)) return 0;
     }
     mirrors.spiderOrder = list.release();
-    SpiderOrderGuideReplaced(guide);
+    context.services.SpiderOrderGuideReplaced(guide);
     delete guide;
     return 1;
 }
 
-void ViewerDialogs::SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old)
+void ReorderSelectionListForSpiderIfGuideExist(ChartContext& context, long* variables, long count)
 {
-    SearchableBxNamedObjectList* now = mirrors.spiderOrder;
-    if (auto* dialog = dynamic_cast<ReorderColumnsOrRowsDialog*>(dialogSlots.spiderReorder)) {
-        static SearchableBxNamedObjectList noNames;
-        dialog->ReInsertSearchList(now ? now : &noNames);
-    }
-    if (now == old) return;
-    if (TheViewersSwapSpaceClass* owner = GetPointerToLiveChartsClassEncapsulatorDataBlocktNo(pages.activeChart))
-        if (owner->GetPointerToTheVariableListToHandleOrderOfVariablesInSpiderChart() == old)
-            owner->SetTheVariableListToHandleOrderOfVariablesInSpiderChart(now);
-}
-
-void ViewerDialogs::ReorderSelectionListForSpiderIfGuideExist(long* variables, long count)
-{
+    ViewerChartMirrors& mirrors = context.mirrors;
     if (!variables || count <= 0 || count > std::numeric_limits<int32_t>::max() || !mirrors.spiderOrder) return;
-    EnsureAllSelectedVariablesForSpiderIsPresentInTheList();
+    EnsureAllSelectedVariablesForSpiderIsPresentInTheList(context);
     SearchableBxNamedObjectList* guide = mirrors.spiderOrder;
     if (!guide) return;
     const auto n = static_cast<int32_t>(count);
@@ -129,7 +117,7 @@ void ViewerDialogs::ReorderSelectionListForSpiderIfGuideExist(long* variables, l
     if (!keys || !index || !before) return;
     for (int32_t j = 0; j < n; ++j) {
         before[j] = variables[j];
-        const char* name = NameOfVariable(chart.dataView, variables[j]);
+        const char* name = NameOfVariable(context.chart.dataView, variables[j]);
         const int32_t at = name ? PositionIgnoringCase(guide, name) : -1;
         keys[j] = at < 0 ? 0 : at;
     }
@@ -137,7 +125,7 @@ void ViewerDialogs::ReorderSelectionListForSpiderIfGuideExist(long* variables, l
     for (int32_t j = 0; j < n; ++j) variables[j] = before[index[j]];
 }
 
-void ViewerDialogs::PreProcessVariableSelectionListForVasOrODI(long* variables, long* count, int step)
+void PreProcessVariableSelectionListForVasOrODI(long* variables, long* count, int step)
 {
     if (!variables || !count || *count <= 1 || step <= 1) return;
     long kept = 1;
@@ -151,33 +139,4 @@ void ViewerDialogs::PreProcessVariableSelectionListForVasOrODI(long* variables, 
         }
     }
     *count = kept;
-}
-
-void ViewerDialogs::DoViewerReorderVariablesForSpiderChart()
-{
-    if (!mirrors.spiderOrder)
-        mirrors.spiderOrder = BuildTheVariableListToHandleOrderOfVariablesInSpiderChart();
-    else
-        EnsureAllSelectedVariablesForSpiderIsPresentInTheList();
-    if (!mirrors.spiderOrder) {
-        AlertTheUserWithThisMessage("No variable selections or history of variable selections for this chart.",
-                                    "Select variables in the first data browser and try again");
-        return;
-    }
-    // The open dialog shows the guide already; a second one would leave the first without
-    // its slot.
-    if (BringTheOpenDialogToFront(dialogSlots.spiderReorder)) return;
-    auto* dialog = new (std::nothrow) ReorderColumnsOrRowsDialog(this, const_cast<char*>("Reorder Variables"));
-    if (!dialog) {
-        SendCharMessage("Mem Err zxra");
-        return;
-    }
-    dialogSlots.spiderReorder = dialog;
-    if (dialog->ProvidePointerToTheSearchListToReorderOnlyAPointerList(mirrors.spiderOrder)) {
-        dialog->SetTypeToBeReordered(kReorderSpiderVariables);
-        dialog->ShowTheDialogAsSheet(this);
-    } else {
-        delete dialog;
-        dialogSlots.spiderReorder = nullptr;
-    }
 }

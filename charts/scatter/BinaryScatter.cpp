@@ -188,13 +188,6 @@ const char* DashMask(ChartContext& ctx, int lineType)
     return ctx.services.GetPointerToLineTypeCharArray(lineType - 1);
 }
 
-// The variable whose cells name the local-marker groups: the chart's name (label) variable,
-// else the legend grouping variable a request or a viewer file gave it; -1 for neither.
-long GroupNamingVariable(const ChartContext& ctx)
-{
-    if (ctx.chart.nameVariable != -1) return ctx.chart.nameVariable;
-    return ctx.mirrors.markerGroupVariable >= 0 ? ctx.mirrors.markerGroupVariable : -1;
-}
 
 // Data-source groups: a group is a source, numbered by the source's number. The tables are
 // sized by the largest number + 1, so that a source numbered beyond the count of distinct
@@ -344,6 +337,12 @@ void PrepareTheIntegrationVectors(ChartContext& ctx, double** arrays, const std:
 
 }  // namespace
 
+long VariableNamingTheLocalMarkerGroups(const ChartContext& ctx)
+{
+    if (ctx.chart.nameVariable != -1) return ctx.chart.nameVariable;
+    return ctx.mirrors.markerGroupVariable >= 0 ? ctx.mirrors.markerGroupVariable : -1;
+}
+
 void NewBinaryScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     EnterTheSeriesChart(viewer, "@ binary scatter without viewer", &NewBinaryScatter, depth, flags, device);
@@ -492,7 +491,7 @@ int DrawTheBinaryScatter(ChartContext& ctx, GraphicsPort* port, double xMin, dou
     ScatterGroups groups;
     // The object indexes are read only for the names of the unique objects.
     std::vector<long> objectIndexes;
-    if (GroupNamingVariable(ctx) != -1) {
+    if (VariableNamingTheLocalMarkerGroups(ctx) != -1) {
         objectIndexes.resize(static_cast<size_t>(count));
         for (long i = 0; i < count; i++) objectIndexes[static_cast<size_t>(i)] = arrayIndex ? arrayIndex[i] : i;
     }

@@ -8,14 +8,14 @@
 // Output drawings (print, pictures, PDF) follow the frame's rules: the cells' hit lists are
 // scratch lists freed at the end, no axis-rectangle record is made and no pane message is
 // posted, so clicks after a print still find what the screen shows.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/scatter/ScatterCharts.h"
+
+#include "charts/common/ChartContext.h"
 #include "charts/common/SeriesChartPasses.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/scatter/MatrixScatterAxisRectangle.h"
 
-#include "app/application/ApplicationChartPane.h"
-#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
@@ -29,7 +29,10 @@
 #include "graphics/primitives/shared/PrimitiveServices.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
-#include "viewer/services/GroupNames.h"
+#include "viewer/core/ViewerChartFamilyRecords.h"
+#include "viewer/core/ViewerStateRecords.h"
+#include "viewer/core/ViewerWindowRecords.h"
+#include "viewer/records/ChartSettingCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,20 +51,21 @@ bool Defined(double v) { return std::isfinite(v) && v != UNDEFINED_VALUE; }
 // the cells are small, so an offset must be a larger share of their range to look the same.
 class AxisOffsetFactorScale {
 public:
-    explicit AxisOffsetFactorScale(double by)
+    AxisOffsetFactorScale(ChartServices& services, double by) : services(services)
     {
-        if (!TheGlobalApplicationClass) return;
-        saved = TheApplicationDrawingResources()->GetAxisMarkFactor();
-        TheApplicationDrawingResources()->SetAxisMarkFactor(saved * by);
+        kept = services.GetAxisMarkFactor(&saved);
+        if (kept) services.SetAxisMarkFactor(saved * by);
     }
     ~AxisOffsetFactorScale()
     {
-        if (TheGlobalApplicationClass) TheApplicationDrawingResources()->SetAxisMarkFactor(saved);
+        if (kept) services.SetAxisMarkFactor(saved);
     }
     AxisOffsetFactorScale(const AxisOffsetFactorScale&) = delete;
     AxisOffsetFactorScale& operator=(const AxisOffsetFactorScale&) = delete;
 
 private:
+    ChartServices& services;
+    bool kept = false;
     double saved = 0.002;
 };
 
@@ -232,62 +236,62 @@ void SetRange(AxisPropertyItem* item, double min, double max, double step)
 // The legend of the local-marker groups at the chart's legend rectangle: the group
 // objects' markers and the names of the chart's local-marker list. The per-group object
 // indexes of the whole matrix are put back first when a label variable names the groups.
-int DrawTheLocalMarkerLegendOfTheMatrix(BXGraphicsViewerWindow* v, GraphicsPort* port, ObjectParameters** unique,
+int DrawTheLocalMarkerLegendOfTheMatrix(ChartContext& ctx, GraphicsPort* port, ObjectParameters** unique,
                                         long count, int largestMarker, const std::vector<int32_t>& groupIndexes,
                                         bool anyHits)
 {
     if (!anyHits) return 0;
-    delete[] v->UniqueMarkerObjectIndexes;
-    v->UniqueMarkerObjectIndexes = nullptr;
-    if (VariableNamingTheLocalMarkerGroups(v) != -1 && !groupIndexes.empty()) {
-        v->UniqueMarkerObjectIndexes = new (std::nothrow) int32_t[groupIndexes.size()];
-        if (v->UniqueMarkerObjectIndexes)
-            std::copy(groupIndexes.begin(), groupIndexes.end(), v->UniqueMarkerObjectIndexes);
+    int32_t*& indexes = *ctx.pass.uniqueMarkerObjectIndexes;
+    delete[] indexes;
+    indexes = nullptr;
+    if (VariableNamingTheLocalMarkerGroups(ctx) != -1 && !groupIndexes.empty()) {
+        indexes = new (std::nothrow) int32_t[groupIndexes.size()];
+        if (indexes) std::copy(groupIndexes.begin(), groupIndexes.end(), indexes);
     }
-    return v->DrawTheGroupLegendOfTheScatter(port, unique, count, largestMarker, 1);
+    return DrawTheGroupLegendOfTheScatter(ctx, port, unique, count, largestMarker, 1);
 }
 
 }  // namespace
 
 // ---- entries and drawers
 
-void BXGraphicsViewerWindow::NewMatrixScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewMatrixScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &BXGraphicsViewerWindow::NewMatrixScatter, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &NewMatrixScatter, depth, flags, device);
 }
 
 namespace {
 
 // The body both drawers share once the port is on the chart's pane: the lists, the data
 // over all their variables (undefined values kept) and the matrix.
-void DrawTheMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheMatrixBody(ChartContext& ctx, GraphicsPort* port)
 {
-    const bool screen = output == ChartOutput::Screen;
+    const bool screen = ctx.output == ChartOutput::Screen;
     long nX = 0, nY = 0;
-    long* xs = v->GetViewerToolsSelectionList(0, &nX);
-    long* ys = v->GetViewerToolsSelectionList(1, &nY);
+    long* xs = ctx.services.GetViewerToolsSelectionList(0, &nX);
+    long* ys = ctx.services.GetViewerToolsSelectionList(1, &nY);
     DefinedDataArrays* data = nullptr;
     std::vector<long> list;
     std::vector<int32_t> picks;
-    if (xs && ys && nX > 0 && nY > 0 && v->chart.dataView) {
+    if (xs && ys && nX > 0 && nY > 0 && ctx.chart.dataView) {
         list.assign(xs, xs + nX);
         list.insert(list.end(), ys, ys + nY);
         picks.assign(list.begin(), list.end());
-        data = v->chart.dataView->BuildDefinedDFPArrays(nullptr, -1, picks.data(), static_cast<long>(picks.size()), 0,
-                                                        1, v->chart.nameVariable);
+        data = ctx.chart.dataView->BuildDefinedDFPArrays(nullptr, -1, picks.data(), static_cast<long>(picks.size()),
+                                                         0, 1, ctx.chart.nameVariable);
     }
     if (data) {
-        MoveThePortOntoTheChart(v, port, output);
+        ctx.services.MoveThePortOntoTheChart(port, ctx.output);
         if (screen) {
-            delete v->window.hitList;
-            v->window.hitList = nullptr;
+            delete ctx.window.hitList;
+            ctx.window.hitList = nullptr;
         }
-        const int result = v->DrawTheMatrixScatter(port, "Helvetica", static_cast<BXFontStyle>(0), 10,
-                                                   data->GetNumberOfDefinedObjects(), data, nX, nY, list.data());
-        if (screen && result == 0) v->DrawViewerGraphPaneTips(PaneTooSmallCell, port);
-        if (screen && result == -1) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        const int result = DrawTheMatrixScatter(ctx, port, "Helvetica", static_cast<BXFontStyle>(0), 10,
+                                                data->GetNumberOfDefinedObjects(), data, nX, nY, list.data());
+        if (screen && result == 0) ctx.services.DrawViewerGraphPaneTips(PaneTooSmallCell, port);
+        if (screen && result == -1) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
     } else if (screen) {
-        v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
     }
     delete data;
     delete[] xs;
@@ -296,61 +300,60 @@ void DrawTheMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
 
 }  // namespace
 
-void BXGraphicsViewerWindow::NewMatrixScatter(int16_t depth, int16_t, GDHandle, int, long)
+void NewMatrixScatter(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    GraphicsPort* port = frame.Port();
-    if (!frame.Drawable()) return;
-    DrawLiveDiagramArea();
-    int32_t picks[2] = {chart.picks[0], chart.picks[1]};
-    if (!ChartVariablesAreChosen(this, picks, 2, ChartOutput::Screen, port)) return;
-    DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    DrawTheMatrixBody(this, port, ChartOutput::Screen);
+    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
+        c.services.DrawLiveDiagramArea();
+        int32_t picks[2] = {c.chart.picks[0], c.chart.picks[1]};
+        if (!c.services.ChartVariablesAreChosen(picks, 2, ChartOutput::Screen, port)) return;
+        c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+        DrawTheMatrixBody(c, port);
+    });
 }
 
-void BXGraphicsViewerWindow::NewMatrixScatterPrintOrPict()
+void NewMatrixScatterPrintOrPict(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    GraphicsPort* port = frame.Port();
-    if (!port || !chart.dataView || chart.picks[0] < 0 || chart.picks[1] < 0) return;
-    // An output drawing is never the active chart's screen drawing: nothing a later click
-    // reads is recorded.
-    const uint8_t active = drawing.drawingActiveChart;
-    drawing.drawingActiveChart = 0;
-    DrawTheMatrixBody(this, port, ChartOutput::Print);
-    drawing.drawingActiveChart = active;
+    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
+        if (c.chart.picks[0] < 0 || c.chart.picks[1] < 0) return;
+        // An output drawing is never the active chart's screen drawing: nothing a later click
+        // reads is recorded.
+        const uint8_t active = *c.pass.activeChart;
+        *c.pass.activeChart = 0;
+        DrawTheMatrixBody(c, port);
+        *c.pass.activeChart = active;
+    });
 }
 
 // ---- the matrix
 
-int BXGraphicsViewerWindow::DrawTheMatrixScatter(GraphicsPort* port, const char*, BXFontStyle, int, long objects,
+int DrawTheMatrixScatter(ChartContext& ctx, GraphicsPort* port, const char*, BXFontStyle, int, long objects,
                                                  DefinedDataArrays* data, long nX, long nY, long* variables)
 {
     if (!data || !variables || nX < 1 || nY < 1) return 0;
     double** arrays = data->GetDefinedDFPArrays();
     if (!arrays) return 0;
-    const bool output = drawing.renderingOutput != 0;
-    const bool activeOnScreen = !output && drawing.drawingActiveChart;
+    const bool output = ctx.output != ChartOutput::Screen;
+    const bool activeOnScreen = !output && (*ctx.pass.activeChart);
 
     // 1-2. A symmetric matrix may show one triangle only.
     bool symmetric = nX == nY && nX * nX > 1;
     for (long j = 0; symmetric && j < nX; j++) symmetric = variables[nX + j] == variables[j];
-    const int diagonal = GetPallettesPopupMenuValue(2);
-    chart.matrixScatterOption = diagonal == 3 ? 1 : 0;
-    int layout = symmetric ? GetPallettesPopupMenuValue(3) : 1;
+    const int diagonal = ctx.services.GetPallettesPopupMenuValue(2);
+    ctx.chart.matrixScatterOption = diagonal == 3 ? 1 : 0;
+    int layout = symmetric ? ctx.services.GetPallettesPopupMenuValue(3) : 1;
 
     // 3. The area before its margins must leave 30 pixels a cell.
-    longRect area = chart.frame;
+    longRect area = ctx.chart.frame;
     if (!output) {
-        area.left += drawing.globalOffset[0];
-        area.right += drawing.globalOffset[0];
-        area.top += drawing.globalOffset[1];
-        area.bottom += drawing.globalOffset[1];
+        area.left += ctx.pass.globalOffset[0];
+        area.right += ctx.pass.globalOffset[0];
+        area.top += ctx.pass.globalOffset[1];
+        area.bottom += ctx.pass.globalOffset[1];
     }
     if ((area.right - area.left) / nX <= 29 || (area.bottom - area.top) / nY <= 29) return 0;
 
     // 4.
-    AxisOffsetFactorScale offsetScale(static_cast<double>(std::max(nX, nY)));
+    AxisOffsetFactorScale offsetScale(ctx.services, static_cast<double>(std::max(nX, nY)));
 
     // 5. Ranges per variable over the rows it shares with the other list.
     std::vector<VariableRange> ranges(static_cast<size_t>(nX + nY));
@@ -370,7 +373,7 @@ int BXGraphicsViewerWindow::DrawTheMatrixScatter(GraphicsPort* port, const char*
     if (withX == 0 || withY == 0) return -1;
 
     // 6. The margins; the far edge moves by a share of the width left after the near edge moved.
-    const double fx = chart.borderX, fy = chart.borderY;
+    const double fx = ctx.chart.borderX, fy = ctx.chart.borderY;
     area.left = static_cast<int32_t>(area.left + (area.right - area.left) * fx * 0.5);
     area.right = static_cast<int32_t>(area.right + (area.right - area.left) * fx * -0.5);
     area.top = static_cast<int32_t>(area.top + (area.bottom - area.top) * fy * 0.5);
@@ -390,20 +393,20 @@ int BXGraphicsViewerWindow::DrawTheMatrixScatter(GraphicsPort* port, const char*
     // both cells would run on one line. A spacing of 0 therefore keeps the least margin the
     // sliders give, one step.
     for (int k = 0; k < 2; k++) {
-        const double value = GetPallettesSliderValue(k);
-        chart.matrixScatterCell[k] = value >= 1 && value <= 26 ? value / 25.0 : kLeastMatrixCellMargin;
+        const double value = ctx.services.GetPallettesSliderValue(k);
+        ctx.chart.matrixScatterCell[k] = value >= 1 && value <= 26 ? value / 25.0 : kLeastMatrixCellMargin;
     }
 
     // 8. The active chart's axis rectangles are rebuilt by this drawing.
     if (activeOnScreen) {
-        DeleteTheStackForAxisRecanglesOfMatrixScatter();
-        matrixDrawing.axisRectangles = new (std::nothrow) VoidPointerStack;
+        DeleteTheStackForAxisRecanglesOfMatrixScatter(*ctx.pass.matrixDrawing);
+        ctx.pass.matrixDrawing->axisRectangles = new (std::nothrow) VoidPointerStack;
     }
 
     // 9. Equations of per-group fits would fill every cell: off while the cells draw.
-    const int32_t equationLabel = chart.curveFit.equationLabel;
-    if (chart.curveFit.refitAfterChanges) chart.curveFit.equationLabel = 0;
-    const bool fitting = chart.curveFit.curveFitOn != 0;
+    const int32_t equationLabel = ctx.chart.curveFit.equationLabel;
+    if (ctx.chart.curveFit.refitAfterChanges) ctx.chart.curveFit.equationLabel = 0;
+    const bool fitting = ctx.chart.curveFit.curveFitOn != 0;
 
     // 10. The objects standing for the local-marker groups of the whole matrix, and the
     // per-group object indexes, which the cells' drawings would replace.
@@ -411,16 +414,16 @@ int BXGraphicsViewerWindow::DrawTheMatrixScatter(GraphicsPort* port, const char*
     long uniqueCount = 0;
     int largestMarker = 0;
     std::vector<int32_t> groupIndexes;
-    if (chart.legendOn && chart.localMarkerInUse) {
+    if (ctx.chart.legendOn && ctx.chart.localMarkerInUse) {
         // The data-view row of each object, for the cells that name the groups; without an
         // index the objects are the rows themselves.
         int32_t* at = data->GetDefinedArrayIndex();
         std::vector<long> indexes(static_cast<size_t>(std::max(objects, 0L)));
         for (long i = 0; i < objects; i++) indexes[static_cast<size_t>(i)] = at ? at[i] : i;
-        unique = CreateListOfAllTheUniqueObjectsForMatrixScatter(data->GetTheObjectList(), objects, indexes.data(),
+        unique = ctx.services.CreateListOfAllTheUniqueObjectsForMatrixScatter(data->GetTheObjectList(), objects, indexes.data(),
                                                                  arrays, nX, nY, &uniqueCount, &largestMarker);
-        if (unique && UniqueMarkerObjectIndexes)
-            groupIndexes.assign(UniqueMarkerObjectIndexes, UniqueMarkerObjectIndexes + uniqueCount);
+        if (unique && (*ctx.pass.uniqueMarkerObjectIndexes))
+            groupIndexes.assign((*ctx.pass.uniqueMarkerObjectIndexes), (*ctx.pass.uniqueMarkerObjectIndexes) + uniqueCount);
     }
 
     // 11. A pending title alignment.
@@ -429,10 +432,10 @@ int BXGraphicsViewerWindow::DrawTheMatrixScatter(GraphicsPort* port, const char*
         const VariableRange& r = ranges[static_cast<size_t>(k)];
         (k < nX ? xMinima : yMinima).push_back(r.hasData ? r.min : UNDEFINED_VALUE);
     }
-    if (actionRequests.matrixScatter) {
-        AlignAllDrawnTitlesForMatrixScatter(port, data, nX, nY, variables, withX, withY, xMinima.data(),
+    if (ctx.pass.actionRequests->matrixScatter) {
+        AlignAllDrawnTitlesForMatrixScatter(ctx, port, data, nX, nY, variables, withX, withY, xMinima.data(),
                                             yMinima.data());
-        actionRequests.matrixScatter = 0;
+        ctx.pass.actionRequests->matrixScatter = 0;
     }
 
     // 12. Axes pass, then data pass.
@@ -453,16 +456,16 @@ int BXGraphicsViewerWindow::DrawTheMatrixScatter(GraphicsPort* port, const char*
                                         area.top + static_cast<int32_t>(row + 1) * cellHeight,
                                         area.left + static_cast<int32_t>(column) * cellWidth,
                                         area.left + static_cast<int32_t>(column + 1) * cellWidth};
-                    window.matrixScatterCell = static_cast<int32_t>(i * nY + j);
+                    ctx.window.matrixScatterCell = static_cast<int32_t>(i * nY + j);
                     // The chart keeps one set of fits, made by the first drawing that asks:
                     // every cell of the data pass asks afresh, for its own X and Y.
-                    if (pass == 0 && fitting) window.curveFitRefresh = 1;
-                    DrawTheBinaryScatterGrapInMatrix(cell, s == 0, u == 0, s == withX - 1, u == withY - 1, xr.min,
+                    if (pass == 0 && fitting) ctx.window.curveFitRefresh = 1;
+                    DrawTheBinaryScatterGrapInMatrix(ctx, cell, s == 0, u == 0, s == withX - 1, u == withY - 1, xr.min,
                                                      xr.max, xr.step, yr.min, yr.max, yr.step, variables[i],
                                                      variables[nX + j], pass, xr.dataMin, xr.dataMax, yr.dataMin,
                                                      yr.dataMax, xr.positiveMin, yr.positiveMin);
-                    if (matrixDrawing.cellHits) cellLists.push_back(matrixDrawing.cellHits);
-                    matrixDrawing.cellHits = nullptr;
+                    if (ctx.pass.matrixDrawing->cellHits) cellLists.push_back(ctx.pass.matrixDrawing->cellHits);
+                    ctx.pass.matrixDrawing->cellHits = nullptr;
                 }
                 u++;
             }
@@ -471,9 +474,9 @@ int BXGraphicsViewerWindow::DrawTheMatrixScatter(GraphicsPort* port, const char*
     }
 
     // 13.
-    window.matrixScatterCell = 0;
-    chart.curveFit.equationLabel = equationLabel;
-    if (fitting) window.curveFitRefresh = refitPending = 0;
+    ctx.window.matrixScatterCell = 0;
+    ctx.chart.curveFit.equationLabel = equationLabel;
+    if (fitting) ctx.window.curveFitRefresh = (*ctx.pass.refitPending) = 0;
 
     // 14. One hit list for the matrix, cell after cell.
     int32_t total = 0;
@@ -493,74 +496,72 @@ int BXGraphicsViewerWindow::DrawTheMatrixScatter(GraphicsPort* port, const char*
     if (output) {
         delete merged;
     } else {
-        delete window.hitList;
-        window.hitList = merged;
+        delete ctx.window.hitList;
+        ctx.window.hitList = merged;
     }
 
     // 15. One legend for the matrix, placed from the first cell.
-    if (!chart.legendOn) {
-        drawing.chartLegendDrawn[0] = 0;
+    if (!ctx.chart.legendOn) {
+        ctx.pass.legendDrawn[0] = 0;
     } else if (auto* legendPort = new (std::nothrow) GraphicsPort(firstCell)) {
-        legendPort->SetPortMagnification(GetImageWellScaling());
+        legendPort->SetPortMagnification(ctx.services.GetImageWellScaling());
         if (output)
-            ProvideCGContextToSubSystemsPrintOrMetaFile(legendPort);
+            ctx.services.ProvideCGContextToSubSystemsPrintOrMetaFile(legendPort);
         else
-            ProvideCGContextToSubSystemsForScreenDrawing(legendPort);
-        const int drawn = unique ? DrawTheLocalMarkerLegendOfTheMatrix(this, legendPort, unique, uniqueCount,
+            ctx.services.ProvideCGContextToSubSystemsForScreenDrawing(legendPort);
+        const int drawn = unique ? DrawTheLocalMarkerLegendOfTheMatrix(ctx, legendPort, unique, uniqueCount,
                                                                         largestMarker, groupIndexes, merged != nullptr)
-                                 : DrawTheGroupLegendOfTheScatter(legendPort, nullptr, 0, 0, 0);
-        if (drawn && chart.legendSelected[0]) {
-            const longRect& l = chart.legendRect[0];
-            Rect shown{static_cast<int16_t>(l.top + drawing.globalOffset[1]),
-                       static_cast<int16_t>(l.left + drawing.globalOffset[0]),
-                       static_cast<int16_t>(l.bottom + drawing.globalOffset[1]),
-                       static_cast<int16_t>(l.right + drawing.globalOffset[0])};
-            OutLineWithHandlesTheRect(&shown, 1);
+                                 : DrawTheGroupLegendOfTheScatter(ctx, legendPort, nullptr, 0, 0, 0);
+        if (drawn && ctx.chart.legendSelected[0]) {
+            const longRect& l = ctx.chart.legendRect[0];
+            Rect shown{static_cast<int16_t>(l.top + ctx.pass.globalOffset[1]),
+                       static_cast<int16_t>(l.left + ctx.pass.globalOffset[0]),
+                       static_cast<int16_t>(l.bottom + ctx.pass.globalOffset[1]),
+                       static_cast<int16_t>(l.right + ctx.pass.globalOffset[0])};
+            ctx.services.OutLineWithHandlesTheRect(&shown, 1);
         }
         legendPort->EndDrawing();
-        if (drawing.handedPort == legendPort) drawing.handedPort = nullptr;
+        ctx.services.ForgetThePort(legendPort);
         delete legendPort;
     }
     // 16.
     delete[] unique;
-    if (chart.matrixScatter) chart.matrixScatter->ResetAlignAllTitlesMessage();
+    if (ctx.chart.matrixScatter) ctx.chart.matrixScatter->ResetAlignAllTitlesMessage();
     return 1;
 }
 
 // ---- one cell
 
-void BXGraphicsViewerWindow::DrawTheBinaryScatterGrapInMatrix(longRect cell, int firstColumn, int firstRow,
+void DrawTheBinaryScatterGrapInMatrix(ChartContext& ctx, longRect cell, int firstColumn, int firstRow,
                                                               int lastColumn, int lastRow, double xMin, double xMax,
                                                               double xStep, double yMin, double yMax, double yStep,
                                                               long xVariable, long yVariable, int axesPass,
                                                               double xDataMin, double xDataMax, double yDataMin,
                                                               double yDataMax, double xPositiveMin, double yPositiveMin)
 {
-    const bool output = drawing.renderingOutput != 0;
-    const bool activeOnScreen = !output && drawing.drawingActiveChart;
-    BXVirtualDataBase* view = chart.dataView;
+    const bool output = ctx.output != ChartOutput::Screen;
+    const bool activeOnScreen = !output && (*ctx.pass.activeChart);
+    BXVirtualDataBase* view = ctx.chart.dataView;
     if (!view) return;
     char* xName = view->GetPointerToVariableName(xVariable);
     char* yName = view->GetPointerToVariableName(yVariable);
 
     // 1. A fresh working axis record for the cell.
-    if (TheGlobalApplicationClass) TheApplicationChartPane()->SetTheCurrentChartXandYID(xVariable, yVariable);
-    AxisProperty* source = factory.matrixScatter;
-    if (!source && TheGlobalApplicationClass)
-        source = TheApplicationAxisDefaults()->GetPointerToTheDefaultMatrixScatterAxisProperty();
-    delete drawing.currentAxis;
-    drawing.currentAxis = source ? source->MakeACloneIncludingAllAxises() : nullptr;
-    AxisProperty* axes = drawing.currentAxis;
+    ctx.services.SetTheCurrentChartXandYID(xVariable, yVariable);
+    AxisProperty* source = ctx.services.GetPointerToTheDefaultMatrixScatterAxisProperty();
+    ctx.services.ForgetTheCurrentAxis();
+    ctx.services.SetTheCurrentAxis(source ? source->MakeACloneIncludingAllAxises() : nullptr);
+    AxisProperty* axes = ctx.services.CurrentAxis();
     if (!axes) return;
-    if (GetPallettesCheckBoxValue(1) == 1) axes->SetSkipFirstAndLastLabel(1);
+    if (ctx.services.GetPallettesCheckBoxValue(1) == 1) axes->SetSkipFirstAndLastLabel(1);
     AxisPropertyItem* L = axes->GetLowerXAxis();
     AxisPropertyItem* M = axes->GetUpperXAxis();
     AxisPropertyItem* N = axes->GetLeftYAxis();
     AxisPropertyItem* O = axes->GetRightYAxis();
 
     // 2.
-    InstallVariableFormatsInBinaryAxis(axes, xVariable, yVariable);
-    PolishMinValuesIfExtendedDateFormat(&xMin, &yMin, xVariable, yVariable);
+    ctx.services.InstallVariableFormatsInBinaryAxis(axes, xVariable, yVariable);
+    ctx.services.PolishMinValuesIfExtendedDateFormat(&xMin, &yMin, xVariable, yVariable);
     SetRange(L, xMin, xMax, xStep);
     SetRange(M, xMin, xMax, xStep);
     SetRange(N, yMin, yMax, yStep);
@@ -568,7 +569,7 @@ void BXGraphicsViewerWindow::DrawTheBinaryScatterGrapInMatrix(longRect cell, int
     for (AxisPropertyItem* item : {L, M, N, O}) item->SetAxisTitleAndLableState(0, 0);
 
     // 3. The per-variable records, border sides first.
-    SingleVariableParametersForMatrixScatter* records = chart.matrixScatter;
+    SingleVariableParametersForMatrixScatter* records = ctx.chart.matrixScatter;
     bool leftApplied = false, lowerApplied = false;
     if (records && records->Howmany() > 0) {
         AxisPropertyItem* yLeft = Record(records, yName, kLeftYAxis);
@@ -625,75 +626,75 @@ void BXGraphicsViewerWindow::DrawTheBinaryScatterGrapInMatrix(longRect cell, int
     // 9.
     AxisPropertyItem *madeLeft = nullptr, *madeRight = nullptr, *madeLower = nullptr, *madeUpper = nullptr;
     if (border) {
-        CreateRecordsOfTheseAxesIfTheyAreNotAlreadyThere(xVariable, yVariable, firstColumn, lastColumn, lastRow,
+        CreateRecordsOfTheseAxesIfTheyAreNotAlreadyThere(ctx, xVariable, yVariable, firstColumn, lastColumn, lastRow,
                                                          firstRow, L, M, N, O, &madeLeft, &madeRight, &madeLower,
                                                          &madeUpper);
         if (activeOnScreen)
-            BeSureTheActualValuesAreRecorded(xVariable, yVariable, firstColumn, lastColumn, lastRow, firstRow,
+            BeSureTheActualValuesAreRecorded(ctx, xVariable, yVariable, firstColumn, lastColumn, lastRow, firstRow,
                                              xDataMin, xDataMax, yDataMin, yDataMax, xPositiveMin, yPositiveMin);
     }
 
     // 10.
     const bool diagonalCell = xVariable == yVariable;
     const int mode = axesPass ? (diagonalCell ? 200 : 100) : 1000;
-    const int diagonal = GetPallettesPopupMenuValue(2);
+    const int diagonal = ctx.services.GetPallettesPopupMenuValue(2);
 
     // The cell's own state while the core draws it: the cell margins, no legend, the
     // cell's variables.
-    const double margins[2] = {chart.borderX, chart.borderY};
-    const int32_t legend = chart.legendOn;
-    const int32_t picks[2] = {chart.picks[0], chart.picks[1]};
+    const double margins[2] = {ctx.chart.borderX, ctx.chart.borderY};
+    const int32_t legend = ctx.chart.legendOn;
+    const int32_t picks[2] = {ctx.chart.picks[0], ctx.chart.picks[1]};
     auto swapIn = [&](bool variables) {
-        chart.borderX = chart.matrixScatterCell[0];
-        chart.borderY = chart.matrixScatterCell[1];
-        chart.legendOn = 0;
+        ctx.chart.borderX = ctx.chart.matrixScatterCell[0];
+        ctx.chart.borderY = ctx.chart.matrixScatterCell[1];
+        ctx.chart.legendOn = 0;
         if (variables) {
-            chart.picks[0] = static_cast<int32_t>(xVariable);
-            chart.picks[1] = static_cast<int32_t>(yVariable);
+            ctx.chart.picks[0] = static_cast<int32_t>(xVariable);
+            ctx.chart.picks[1] = static_cast<int32_t>(yVariable);
         }
     };
     auto swapOut = [&]() {
-        chart.borderX = margins[0];
-        chart.borderY = margins[1];
-        chart.legendOn = legend;
-        chart.picks[0] = picks[0];
-        chart.picks[1] = picks[1];
+        ctx.chart.borderX = margins[0];
+        ctx.chart.borderY = margins[1];
+        ctx.chart.legendOn = legend;
+        ctx.chart.picks[0] = picks[0];
+        ctx.chart.picks[1] = picks[1];
     };
     auto* cellPort = new (std::nothrow) GraphicsPort(cell);
     if (cellPort) {
         if (output)
-            ProvideCGContextToSubSystemsPrintOrMetaFile(cellPort);
+            ctx.services.ProvideCGContextToSubSystemsPrintOrMetaFile(cellPort);
         else
-            ProvideCGContextToSubSystemsForScreenDrawing(cellPort);
-        cellPort->SetPortMagnification(GetImageWellScaling());
+            ctx.services.ProvideCGContextToSubSystemsForScreenDrawing(cellPort);
+        cellPort->SetPortMagnification(ctx.services.GetImageWellScaling());
     }
 
     if (!cellPort) {
         // A cell without a port is skipped.
     } else if (!axesPass && diagonalCell && diagonal != 3) {
         // 11. The diagonal shows axes (drawn in the first pass) and, from item 4 on, a histogram.
-        delete matrixDrawing.cellHits;
-        matrixDrawing.cellHits = nullptr;
+        delete ctx.pass.matrixDrawing->cellHits;
+        ctx.pass.matrixDrawing->cellHits = nullptr;
         if (diagonal > 3) {
             int32_t single[1] = {static_cast<int32_t>(xVariable)};
-            DefinedDataArrays* one = view->BuildDefinedDFPArrays(nullptr, -1, single, 1, 1, 1, chart.nameVariable);
+            DefinedDataArrays* one = view->BuildDefinedDFPArrays(nullptr, -1, single, 1, 1, 1, ctx.chart.nameVariable);
             if (one && one->GetNumberOfDefinedObjects() > 0) {
                 swapIn(false);
                 FillSelection kind = kFillWithColour;
-                RGBColor fill{}, outline = chart.otherObjectsLineColour;
+                RGBColor fill{}, outline = ctx.chart.otherObjectsLineColour;
                 int pattern = 0;
-                GetACopyOfFillColorAndPatternSettings(&kind, &fill, &pattern);
+                ctx.services.GetACopyOfFillColorAndPatternSettings(&kind, &fill, &pattern);
                 PatternDepotCoveringAllTypesOfPatterns record{};
                 PatternMod* patternMod = nullptr;
                 if (kind == kFillWithPattern && GetApplicationPattern(pattern, &fill, &record))
                     patternMod = new (std::nothrow) PatternMod(&record);
-                const double bins = GetPallettesSliderValue(2);
+                const double bins = ctx.services.GetPallettesSliderValue(2);
                 const double* sd = one->GetStdDeviationValues();
                 const double* mean = one->GetMeanValues();
-                GraViewDrawUnivariateHistogramForMatrixScatter(
+                ctx.services.GraViewDrawUnivariateHistogramForMatrixScatter(
                     xMin, yMin, xMax, yMax, one->GetDefinedDFPArrays()[0], one->GetTheObjectList(),
                     one->GetNumberOfDefinedObjects(), bins < 0 ? 20 : static_cast<long>(bins), &fill, patternMod,
-                    &outline, &outline, &cell, GetWindowPtr(), sd ? sd[0] : 0, mean ? mean[0] : 0, cellPort, 1, 1,
+                    &outline, &outline, &cell, ctx.services.GetWindowPtr(), sd ? sd[0] : 0, mean ? mean[0] : 0, cellPort, 1, 1,
                     diagonal == 5 || diagonal == 7, diagonal == 6 || diagonal == 7);
                 delete patternMod;
                 swapOut();
@@ -702,31 +703,31 @@ void BXGraphicsViewerWindow::DrawTheBinaryScatterGrapInMatrix(longRect cell, int
         }
     } else {
         // 12. An ordinary cell.
-        if (window.colourTheme != -1) PatchTheBinaryPlotAxisPropertyForTheme();
-        if (TheGlobalApplicationClass) TheApplicationChartPane()->SetTheCurrentChartXandYID(xVariable, yVariable);
+        if (ctx.window.colourTheme != -1) ctx.services.PatchTheBinaryPlotAxisPropertyForTheme();
+        ctx.services.SetTheCurrentChartXandYID(xVariable, yVariable);
         int32_t pair[2] = {static_cast<int32_t>(xVariable), static_cast<int32_t>(yVariable)};
-        DefinedDataArrays* cellData = view->BuildDefinedDFPArrays(nullptr, -1, pair, 2, 1, 1, chart.nameVariable);
+        DefinedDataArrays* cellData = view->BuildDefinedDFPArrays(nullptr, -1, pair, 2, 1, 1, ctx.chart.nameVariable);
         // The data pass draws no axes: they were drawn by the first pass.
         int states[4] = {0, 0, 0, 0};
         if (mode == 1000) axes->SetAxisStateForAllAxisAndReturnPreviousState(&states[0], &states[1], &states[2], &states[3]);
         if (cellData && cellData->GetNumberOfDefinedObjects() > 0) {
             const long count = cellData->GetNumberOfDefinedObjects();
-            delete matrixDrawing.cellHits;
+            delete ctx.pass.matrixDrawing->cellHits;
             int32_t size = static_cast<int32_t>(std::clamp<long>(count, 1, INT32_MAX));
-            matrixDrawing.cellHits = new (std::nothrow) ShortXYVectorWithDataPointer(&size);
-            if (matrixDrawing.cellHits) {
+            ctx.pass.matrixDrawing->cellHits = new (std::nothrow) ShortXYVectorWithDataPointer(&size);
+            if (ctx.pass.matrixDrawing->cellHits) {
                 swapIn(true);
-                if (!DrawTheBinaryScatter(cellPort, xMin, xMax, yMin, yMax, xStep, yStep, "Helvetica",
+                if (!DrawTheBinaryScatter(ctx, cellPort, xMin, xMax, yMin, yMax, xStep, yStep, "Helvetica",
                                           static_cast<BXFontStyle>(0), 10, cellData->GetTheObjectList(),
                                           cellData->GetDefinedDFPArrays(), cellData->GetDefinedArrayIndex(),
-                                          cellData->GetDefinedObjectNames(), mode, matrixDrawing.cellHits, count,
+                                          cellData->GetDefinedObjectNames(), mode, ctx.pass.matrixDrawing->cellHits, count,
                                           cellData, border ? 1 : 0))
                     SendCharMessage("Plot failed");
                 swapOut();
             }
         } else {
             swapIn(true);
-            if (!DrawTheBinaryScatter(cellPort, xMin, xMax, yMin, yMax, xStep, yStep, "Helvetica",
+            if (!DrawTheBinaryScatter(ctx, cellPort, xMin, xMax, yMin, yMax, xStep, yStep, "Helvetica",
                                       static_cast<BXFontStyle>(0), 10, nullptr, nullptr, nullptr, nullptr, 100,
                                       nullptr, 0, nullptr, border ? 1 : 0))
                 SendCharMessage("Plot failed");
@@ -749,15 +750,15 @@ void BXGraphicsViewerWindow::DrawTheBinaryScatterGrapInMatrix(longRect cell, int
 
     // 14. The border axes of the active chart become click targets, once per drawing: each
     // reaches from the cell's plot out to the edge of the chart area on its side.
-    if (activeOnScreen && axesPass && matrixDrawing.axisRectangles && cellPort) {
+    if (activeOnScreen && axesPass && ctx.pass.matrixDrawing->axisRectangles && cellPort) {
         Rect plot{};
         DFPRect world{};
         cellPort->FillInAxisClipQuickDrawRect(axes, &plot, &world);
-        longRect area = chart.frame;
-        area.left += drawing.globalOffset[0];
-        area.right += drawing.globalOffset[0];
-        area.top += drawing.globalOffset[1];
-        area.bottom += drawing.globalOffset[1];
+        longRect area = ctx.chart.frame;
+        area.left += ctx.pass.globalOffset[0];
+        area.right += ctx.pass.globalOffset[0];
+        area.top += ctx.pass.globalOffset[1];
+        area.bottom += ctx.pass.globalOffset[1];
         auto clampShort = [](long value) { return static_cast<int16_t>(std::clamp<long>(value, -32768, 32767)); };
         struct Side {
             int on;
@@ -781,39 +782,36 @@ void BXGraphicsViewerWindow::DrawTheBinaryScatterGrapInMatrix(longRect cell, int
             r->maximum = side.item->GetMax();
             r->step = side.item->GetStep();
             r->kind = static_cast<int32_t>(side.kind);
-            if (!matrixDrawing.axisRectangles->Push(r)) {
+            if (!ctx.pass.matrixDrawing->axisRectangles->Push(r)) {
                 delete r;
                 break;
             }
         }
         // The matrix is clicked through its cell records: the bands the border cell's
-        // drawing built would put one cell's axes on the whole chart.
-        ClearTheAxisBands();
-        chart.axisHotRect = Rect{0, 0, 0, 0};
+        // drawing built would put one cell's axes on the whole ctx.chart.
+        ctx.services.ClearTheAxisBands();
+        ctx.chart.axisHotRect = Rect{0, 0, 0, 0};
     }
     if (cellPort) {
         cellPort->EndDrawing();
-        if (drawing.handedPort == cellPort) drawing.handedPort = nullptr;
+        ctx.services.ForgetThePort(cellPort);
         delete cellPort;
     }
-    if (activeOnScreen) {
-        delete drawing.currentAxis;
-        drawing.currentAxis = nullptr;
-    }
+    if (activeOnScreen) ctx.services.ForgetTheCurrentAxis();
 }
 
 // ---- per-variable records
 
-void BXGraphicsViewerWindow::CreateRecordsOfTheseAxesIfTheyAreNotAlreadyThere(
-    long xVariable, long yVariable, int firstColumn, int lastColumn, int lastRow, int firstRow,
+void CreateRecordsOfTheseAxesIfTheyAreNotAlreadyThere(
+    ChartContext& ctx, long xVariable, long yVariable, int firstColumn, int lastColumn, int lastRow, int firstRow,
     AxisPropertyItem* lowerX, AxisPropertyItem* upperX, AxisPropertyItem* leftY, AxisPropertyItem* rightY,
     AxisPropertyItem** madeLeft, AxisPropertyItem** madeRight, AxisPropertyItem** madeLower,
     AxisPropertyItem** madeUpper)
 {
-    SingleVariableParametersForMatrixScatter* records = chart.matrixScatter;
-    if (!records || !chart.dataView) return;
-    char* xName = chart.dataView->GetPointerToVariableName(xVariable);
-    char* yName = chart.dataView->GetPointerToVariableName(yVariable);
+    SingleVariableParametersForMatrixScatter* records = ctx.chart.matrixScatter;
+    if (!records || !ctx.chart.dataView) return;
+    char* xName = ctx.chart.dataView->GetPointerToVariableName(xVariable);
+    char* yName = ctx.chart.dataView->GetPointerToVariableName(yVariable);
     struct Side {
         int on;
         char* name;
@@ -836,16 +834,16 @@ void BXGraphicsViewerWindow::CreateRecordsOfTheseAxesIfTheyAreNotAlreadyThere(
     }
 }
 
-void BXGraphicsViewerWindow::BeSureTheActualValuesAreRecorded(long xVariable, long yVariable, int firstColumn,
+void BeSureTheActualValuesAreRecorded(ChartContext& ctx, long xVariable, long yVariable, int firstColumn,
                                                               int lastColumn, int lastRow, int firstRow,
                                                               double xDataMin, double xDataMax, double yDataMin,
                                                               double yDataMax, double xPositiveMin,
                                                               double yPositiveMin)
 {
-    SingleVariableParametersForMatrixScatter* records = chart.matrixScatter;
-    if (!records || !chart.dataView) return;
-    char* xName = chart.dataView->GetPointerToVariableName(xVariable);
-    char* yName = chart.dataView->GetPointerToVariableName(yVariable);
+    SingleVariableParametersForMatrixScatter* records = ctx.chart.matrixScatter;
+    if (!records || !ctx.chart.dataView) return;
+    char* xName = ctx.chart.dataView->GetPointerToVariableName(xVariable);
+    char* yName = ctx.chart.dataView->GetPointerToVariableName(yVariable);
     if (firstColumn)
         if (AxisPropertyItem* r = Record(records, yName, kLeftYAxis)) r->SetActualMinMaxValues(yDataMin, yDataMax, yPositiveMin);
     if (lastColumn)
@@ -856,23 +854,23 @@ void BXGraphicsViewerWindow::BeSureTheActualValuesAreRecorded(long xVariable, lo
         if (AxisPropertyItem* r = Record(records, xName, kUpperXAxis)) r->SetActualMinMaxValues(xDataMin, xDataMax, xPositiveMin);
 }
 
-void BXGraphicsViewerWindow::AlignAllDrawnTitlesForMatrixScatter(GraphicsPort*, DefinedDataArrays*, long xCount,
+void AlignAllDrawnTitlesForMatrixScatter(ChartContext& ctx, GraphicsPort*, DefinedDataArrays*, long xCount,
                                                                  long yCount, long* variables, long xWithData,
                                                                  long yWithData, double* xMinima, double* yMinima)
 {
-    SingleVariableParametersForMatrixScatter* records = chart.matrixScatter;
-    if (!records || !chart.dataView || !variables) return;
+    SingleVariableParametersForMatrixScatter* records = ctx.chart.matrixScatter;
+    if (!records || !ctx.chart.dataView || !variables) return;
     records->ResetInUseFlagsByMatrixScatter();
     // A variable has data where its range was made; the minima are undefined otherwise.
     auto hasData = [](const double* minima, long k) { return !minima || Defined(minima[k]); };
     long s = 0;
     for (long i = 0; i < xCount; i++) {
         if (!hasData(xMinima, i)) continue;
-        char* xName = chart.dataView->GetPointerToVariableName(variables[i]);
+        char* xName = ctx.chart.dataView->GetPointerToVariableName(variables[i]);
         long u = 0;
         for (long j = 0; j < yCount; j++) {
             if (!hasData(yMinima, j)) continue;
-            char* yName = chart.dataView->GetPointerToVariableName(variables[xCount + j]);
+            char* yName = ctx.chart.dataView->GetPointerToVariableName(variables[xCount + j]);
             const std::pair<bool, AxisPropertyItem*> marks[4] = {
                 {s == 0, Record(records, yName, kLeftYAxis)},
                 {s == xWithData - 1, Record(records, yName, kRightYAxis)},
@@ -887,7 +885,7 @@ void BXGraphicsViewerWindow::AlignAllDrawnTitlesForMatrixScatter(GraphicsPort*, 
     records->AlignAllTitles();
 }
 
-void ViewerEditCommands::DeleteTheStackForAxisRecanglesOfMatrixScatter()
+void DeleteTheStackForAxisRecanglesOfMatrixScatter(viewerrecords::MatrixScatterDrawing& matrixDrawing)
 {
     if (VoidPointerStack* stack = matrixDrawing.axisRectangles) {
         for (void* p = stack->GetFirst(); p; p = stack->GetNext()) delete static_cast<MatrixScatterAxisRectangle*>(p);

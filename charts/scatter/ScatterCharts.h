@@ -8,9 +8,13 @@
 //   - the X-Y scatter 24: one marker per object at its X and Y, with its lines, areas, group
 //     hulls, fits, labels, halos and the legend of its object groups. Its core also draws
 //     the cells of the matrix scatter (drawing mode 100: the axes only, 200: the axes of a
-//     diagonal cell, 1000: the data without the cell's own axes).
+//     diagonal cell, 1000: the data without the cell's own axes);
+//   - the matrix scatter 44: one X-Y scatter cell for every pair of an X variable (the
+//     columns) and a Y variable (the rows), with per-variable axis records and the border
+//     axes of the active chart kept as click targets.
 #include "charts/common/ChartContext.h"
 
+class AxisPropertyItem;
 class DefinedDataArrays;
 class GraphicsPort;
 class ShortXYVectorWithDataPointer;
@@ -42,3 +46,37 @@ int DrawTheBinaryScatter(ChartContext& context, GraphicsPort* port, double xMin,
 int DrawTheGroupLegendOfTheScatter(ChartContext& context, GraphicsPort* port, ObjectParameters** unique,
                                    long uniqueCount, int largestMarker, int localMarkers,
                                    const ChartGroupLegendPlace* place = nullptr);
+
+void NewMatrixScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewMatrixScatter(ChartContext& context);
+void NewMatrixScatterPrintOrPict(ChartContext& context);
+// 1 drawn; 0 cells too small or no memory; -1 no X or no Y variable with data.
+int DrawTheMatrixScatter(ChartContext& context, GraphicsPort* port, const char* fontName, BXFontStyle style,
+                         int textSize, long objects, DefinedDataArrays* data, long xCount, long yCount,
+                         long* variables);
+// One cell of the matrix: its axes (axesPass 1) or its data (0), through the X-Y scatter's core.
+void DrawTheBinaryScatterGrapInMatrix(ChartContext& context, longRect cell, int firstColumn, int firstRow,
+                                      int lastColumn, int lastRow, double xMin, double xMax, double xStep, double yMin,
+                                      double yMax, double yStep, long xVariable, long yVariable, int axesPass,
+                                      double xDataMin, double xDataMax, double yDataMin, double yDataMax,
+                                      double xPositiveMin, double yPositiveMin);
+// The per-variable axis records of a border cell's sides made from the cell's axes when the
+// variable has none yet (the made ones returned), and the data's extremes recorded in them.
+void CreateRecordsOfTheseAxesIfTheyAreNotAlreadyThere(ChartContext& context, long xVariable, long yVariable,
+                                                      int firstColumn, int lastColumn, int lastRow, int firstRow,
+                                                      AxisPropertyItem* lowerX, AxisPropertyItem* upperX,
+                                                      AxisPropertyItem* leftY, AxisPropertyItem* rightY,
+                                                      AxisPropertyItem** madeLeft, AxisPropertyItem** madeRight,
+                                                      AxisPropertyItem** madeLower, AxisPropertyItem** madeUpper);
+void BeSureTheActualValuesAreRecorded(ChartContext& context, long xVariable, long yVariable, int firstColumn,
+                                      int lastColumn, int lastRow, int firstRow, double xDataMin, double xDataMax,
+                                      double yDataMin, double yDataMax, double xPositiveMin, double yPositiveMin);
+// The titles of the border axes the matrix draws aligned (the pending request of the palette).
+void AlignAllDrawnTitlesForMatrixScatter(ChartContext& context, GraphicsPort* port, DefinedDataArrays* data,
+                                         long xCount, long yCount, long* variables, long xWithData, long yWithData,
+                                         double* xMinima, double* yMinima);
+// The border-axis records and the cell's hit list freed.
+void DeleteTheStackForAxisRecanglesOfMatrixScatter(viewerrecords::MatrixScatterDrawing& drawing);
+// The variable whose cells name the local-marker groups: the chart's name (label) variable,
+// else the legend grouping variable a request or a viewer file gave it; -1 for neither.
+long VariableNamingTheLocalMarkerGroups(const ChartContext& context);

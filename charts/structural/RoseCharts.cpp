@@ -132,6 +132,7 @@ void DrawTheDirectionalChart(ChartContext& c, GraphicsPort* port, DirectionalCha
         longRect* marquee = screen && active ? c.click.rect : &none;
         int tested = 0;
         ObjectParameters** objects = data->GetTheObjectList();
+        s.roseSelectionColour = c.services.SelectedObjectColourOr(RGBColor{0, 0, 0});
         if (full)
             s.DrawRoseDiagram(port, record, &line, width, colourFill.get(), patternFill.get(), axial, &line, objects, 0,
                               screen && active ? 0 : 1, marquee, &tested, *c.click.removeFromSelection,

@@ -9,7 +9,6 @@
 // the selected share filled over them, outlines stroked → the mean-direction arrows.
 #include "charts/structural/Stereographics.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "charts/structural/StereoAngles.h"
 #include "foundation/numeric/ComplexColourUnits.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -286,11 +285,8 @@ void Stereographics::DrawRose(GraphicsPort* port, StructAxisProperty* settings, 
         }
     }
 
-    const RGBColor selectionColour = TheGlobalApplicationClass
-                                         ? TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor
-                                         : RGBColor{0, 0, 0};
     RGBColMod selection(0, 0, 0);
-    selection.ChangeColor(&selectionColour);
+    selection.ChangeColor(&roseSelectionColour);
     port->PenThickness((int)penWidth, (int)penWidth);
     for (int b = 0; b < sectors; ++b) {
         if (upperHalf && !SectorOnUpperHalf(b, interval)) continue;

@@ -135,6 +135,9 @@ public:
     // objects is given, and then *selectionTested becomes 1. fillColour or fillPattern is
     // null. The spare arguments are not read.
     int GetMaxCountForRoseDiagram(int axial);
+    // The fill of a sector's selected share: the application's selected-object colour, which
+    // the chart's drawer hands in (black when it hands none).
+    RGBColor roseSelectionColour{0, 0, 0};
     void DrawRoseDiagram(GraphicsPort* port, StructAxisProperty* settings, RGBColor* outlineColour, long penWidth,
                          RGBColMod* fillColour, PatternMod* fillPattern, int axial, RGBColor* spareColour,
                          ObjectParameters** objects, long chartIndex, long activeChartIndex, longRect* marquee,

@@ -8,9 +8,9 @@
 #include "model/filter/FilterCriteria.h"
 #include "model/filter/FilterStore.h"
 #include "platform/draw/QuickDraw.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/drawing/ViewerChartServices.h"
+#include "viewer/core/ViewerStateRecords.h"
 #include "viewer/records/ChartSettingCodes.h"
+#include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "foundation/collections/HitLists.h"
@@ -182,55 +182,4 @@ void EndTheTwoAxisChart(ChartContext& c, GraphicsPort* port, const SeriesPassInp
     else
         c.pass.legendDrawn[0] = 0;
     port->SwitchOffTeporaryLinearMode();
-}
-
-// ---- the viewer's forms, for the family's drawers still on the viewer
-
-namespace {
-ChartContext TheStructuralPassContext(ViewerChartServices& services, BXGraphicsViewerWindow* v)
-{
-    return services.ContextFor(v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
-}
-}  // namespace
-
-bool DrawTheMatchingFilterRegions(BXGraphicsViewerWindow* v, GraphicsPort* port, const Rect& plot, const char* xName,
-                                  const char* yName, const char* tag)
-{
-    ViewerChartServices services(v);
-    ChartContext c = TheStructuralPassContext(services, v);
-    return DrawTheMatchingFilterRegions(c, port, plot, xName, yName, tag);
-}
-
-void SetUpTheTwoAxisChart(BXGraphicsViewerWindow* v, GraphicsPort* port, double xmin, double xmax, double ymin,
-                          double ymax, double xstep, double ystep, double fx, double fy, char* fontName,
-                          BXFontStyle style, int size, AxisProperty* axes, bool clickTargets, Rect* clip,
-                          DFPRect* world)
-{
-    ViewerChartServices services(v);
-    ChartContext c = TheStructuralPassContext(services, v);
-    SetUpTheTwoAxisChart(c, port, xmin, xmax, ymin, ymax, xstep, ystep, fx, fy, fontName, style, size, axes,
-                         clickTargets, clip, world);
-}
-
-void ListTheLocalMarkerGroups(BXGraphicsViewerWindow* v, ObjectParameters** objects, const int32_t* indexes, long n)
-{
-    ViewerChartServices services(v);
-    ChartContext c = TheStructuralPassContext(services, v);
-    ListTheLocalMarkerGroups(c, objects, indexes, n);
-}
-
-void DrawTheHalosOfTheEntries(BXGraphicsViewerWindow* v, SeriesPassInput* in, GraphicsPort* port,
-                              ShortXYVectorWithDataPointer* hits, DefinedDataArrays* data, ObjectParameters** objects,
-                              int32_t* indexes, char** names, const Rect& pixels)
-{
-    ViewerChartServices services(v);
-    ChartContext c = TheStructuralPassContext(services, v);
-    DrawTheHalosOfTheEntries(c, in, port, hits, data, objects, indexes, names, pixels);
-}
-
-void EndTheTwoAxisChart(BXGraphicsViewerWindow* v, GraphicsPort* port, const SeriesPassInput& in, bool objectMarkers)
-{
-    ViewerChartServices services(v);
-    ChartContext c = TheStructuralPassContext(services, v);
-    EndTheTwoAxisChart(c, port, in, objectMarkers);
 }

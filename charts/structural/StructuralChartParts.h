@@ -18,16 +18,12 @@ void StructuralTextTearDown(GraphicsPort* port);
 // The rectangle as an axis region of the kind: 18 an ellipse, 19 its upper half.
 void OfferTheCircleAsAxisRegion(ChartContext& context, const longRect& circle, int kind);
 
-class BXGraphicsViewerWindow;
-struct ChartContext;
 struct Rect;
 // The filter regions over the chart's two variables, clipped to the plot rectangle, when
 // the chart shows them; a chart without its index in the chart list logs the tag and
 // beeps. false when the clip regions cannot be made (nothing is to be drawn then).
 bool DrawTheMatchingFilterRegions(ChartContext& context, GraphicsPort* port, const Rect& plot, const char* xName,
                                   const char* yName, const char* tag);
-bool DrawTheMatchingFilterRegions(BXGraphicsViewerWindow* viewer, GraphicsPort* port, const Rect& plot,
-                                  const char* xName, const char* yName, const char* tag);
 // The geometric angle (degrees) of the vector (h, v): undefined for (0, 0) or an
 // undefined component, exact on the axes, else atan2 in -180 .. 180; its length when asked.
 void VectorAngleAndLengthFromComponents(double h, double v, double* angle, double* length);
@@ -61,13 +57,8 @@ void SetUpTheTwoAxisChart(ChartContext& context, GraphicsPort* port, double xmin
                           double ymax, double xstep, double ystep, double fx, double fy, char* fontName,
                           BXFontStyle style, int size, AxisProperty* axes, bool clickTargets, Rect* clip,
                           DFPRect* world);
-void SetUpTheTwoAxisChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, double xmin, double xmax, double ymin,
-                          double ymax, double xstep, double ystep, double fx, double fy, char* fontName,
-                          BXFontStyle style, int size, AxisProperty* axes, bool clickTargets, Rect* clip,
-                          DFPRect* world);
 // The objects' local-marker groups made known to the legend's name list.
 void ListTheLocalMarkerGroups(ChartContext& context, ObjectParameters** objects, const int32_t* indexes, long n);
-void ListTheLocalMarkerGroups(BXGraphicsViewerWindow* viewer, ObjectParameters** objects, const int32_t* indexes, long n);
 // Each object whose point lies in the world rectangle (edges included) and whose pixel lies
 // in the pixel rectangle goes into the hit list; inside (when given) marks them.
 void EnterTheObjectsInTheClip(GraphicsPort* port, ShortXYVectorWithDataPointer* hits, const double* x, const double* y,
@@ -78,11 +69,6 @@ void EnterTheObjectsInTheClip(GraphicsPort* port, ShortXYVectorWithDataPointer* 
 void DrawTheHalosOfTheEntries(ChartContext& context, SeriesPassInput* in, GraphicsPort* port,
                               ShortXYVectorWithDataPointer* hits, DefinedDataArrays* data, ObjectParameters** objects,
                               int32_t* indexes, char** names, const Rect& pixels);
-void DrawTheHalosOfTheEntries(BXGraphicsViewerWindow* viewer, SeriesPassInput* in, GraphicsPort* port,
-                              ShortXYVectorWithDataPointer* hits, DefinedDataArrays* data, ObjectParameters** objects,
-                              int32_t* indexes, char** names, const Rect& pixels);
 // The end of both: black, the drawing bracket closed and, with object markers and the
 // legend shown, the group legend (else the legend-drawn flag cleared).
 void EndTheTwoAxisChart(ChartContext& context, GraphicsPort* port, const SeriesPassInput& in, bool objectMarkers);
-void EndTheTwoAxisChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, const SeriesPassInput& in,
-                        bool objectMarkers);

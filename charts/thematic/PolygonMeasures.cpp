@@ -8,10 +8,9 @@
 // in data-view order and "first" and "last" are the first and last such rows. The walk
 // gives all of a name's rows to the first polygon of that name; every later polygon of the
 // same name then takes the first one's result, so polygons sharing a name show one value.
-#include "viewer/core/BXGraphicsViewerWindow.h"
-
 #include "charts/thematic/PolygonMeasures.h"
 
+#include "charts/common/ChartContext.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
@@ -139,13 +138,13 @@ double StatisticOfValues(std::vector<double>& values, int statistic)
 
 using thematic::NameWalk;
 
-char** BXGraphicsViewerWindow::CreatePolygonNamelistFromPolygonXYLongList(long* pairs, long k)
+char** thematic::CreatePolygonNamelistFromPolygonXYLongList(ChartContext& context, long* pairs, long k)
 {
     if (k <= 0 || !pairs) return nullptr;
     auto** names = new (std::nothrow) char*[static_cast<size_t>(k)];
     if (!names) return nullptr;
     for (long i = 0; i < k; ++i) names[i] = nullptr;
-    BXVirtualDataBase* view = chart.dataView;
+    BXVirtualDataBase* view = context.chart.dataView;
     for (long i = 0; i < k; ++i) {
         const long x = pairs[2 * i];
         const char* full = view && x >= 0 && x < view->GetTheNumberOfVariables() ? view->GetPointerToVariableName(x)
@@ -406,81 +405,4 @@ char* thematic::DoThematicMappingPolygonIntersectedEtcStuff(PlainPolygon* lasso,
         hits[smallest] = 1;
     }
     return hits;
-}
-
-// ---- the viewer's class functions of these names, for the callers that reach them through the viewer
-
-void BXGraphicsViewerWindow::FillInNumberOfPointsByCat(char** rowTexts, ObjectParameters** rows, long n, char** names,
-                                                       double* out, long k)
-{
-    thematic::FillInNumberOfPointsByCat(rowTexts, rows, n, names, out, k);
-}
-
-void BXGraphicsViewerWindow::FillInNumberOfPointsPercentOfTotalByCat(char** rowTexts, ObjectParameters** rows, long n,
-                                                                     char** names, double* out, long k)
-{
-    thematic::FillInNumberOfPointsPercentOfTotalByCat(rowTexts, rows, n, names, out, k);
-}
-
-void BXGraphicsViewerWindow::FillInNumberOfSelectedPointsByCat(char** rowTexts, ObjectParameters** rows, long n,
-                                                               char** names, double* out, long k)
-{
-    thematic::FillInNumberOfSelectedPointsByCat(rowTexts, rows, n, names, out, k);
-}
-
-void BXGraphicsViewerWindow::FillInNumberOfSelectedPointsPercentageByCat(char** rowTexts, ObjectParameters** rows,
-                                                                         long n, char** names, double* out, long k)
-{
-    thematic::FillInNumberOfSelectedPointsPercentageByCat(rowTexts, rows, n, names, out, k);
-}
-
-void BXGraphicsViewerWindow::FillInValuesByCat(char** rowTexts, double* rowValues, long n, char** names, double* out,
-                                               long k, int statistic)
-{
-    thematic::FillInValuesByCat(rowTexts, rowValues, n, names, out, k, statistic);
-}
-
-void BXGraphicsViewerWindow::FillInColorValuesByCat(char** rowTexts, ObjectParameters** rows, long n, char** names,
-                                                    RGBColor* out, long k, int statistic)
-{
-    thematic::FillInColorValuesByCat(rowTexts, rows, n, names, out, k, statistic);
-}
-
-void BXGraphicsViewerWindow::FillInPolygonsObjectParameters(char** rowTexts, ObjectParameters** rows, int32_t* rowIndex,
-                                                            long n, char** names, ObjectParameters** outRows,
-                                                            long* outRowIndex, long k)
-{
-    thematic::FillInPolygonsObjectParameters(rowTexts, rows, rowIndex, n, names, outRows, outRowIndex, k);
-}
-
-void BXGraphicsViewerWindow::UnifyAllPolSelectionsStartingAtGivenIndexAndMoveIndexToLast(long* position, char** names,
-                                                                                         char* hitFlags,
-                                                                                         int32_t* sortedIndex, long k)
-{
-    thematic::UnifyAllPolSelectionsStartingAtGivenIndexAndMoveIndexToLast(position, names, hitFlags, sortedIndex, k);
-}
-
-void BXGraphicsViewerWindow::EnsureThePloSelectionListIsUnifiedTowardsAllPolygonsWithTheSameName(char** names,
-                                                                                                 char* hitFlags,
-                                                                                                 int32_t* sortedIndex,
-                                                                                                 long k)
-{
-    thematic::EnsureThePloSelectionListIsUnifiedTowardsAllPolygonsWithTheSameName(names, hitFlags, sortedIndex, k);
-}
-
-void BXGraphicsViewerWindow::SelectPointsAccordingToSelectedPolygons(char** rowTexts, ObjectParameters** rows, long n,
-                                                                     char** names, char* hitFlags, long k, int shift,
-                                                                     int option)
-{
-    thematic::SelectPointsAccordingToSelectedPolygons(rowTexts, rows, n, names, hitFlags, k, shift, option);
-}
-
-char* BXGraphicsViewerWindow::DoThematicMappingPolygonIntersectedEtcStuff(PlainPolygon* lasso, longRect* rectangle,
-                                                                          double xMin, double xMax, double yMin,
-                                                                          double yMax,
-                                                                          DefinedDataArraysForPoly* polygons, long k,
-                                                                          GraphicsPort* port)
-{
-    return thematic::DoThematicMappingPolygonIntersectedEtcStuff(lasso, rectangle, xMin, xMax, yMin, yMax, polygons, k,
-                                                                 port);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+struct ChartContext;
 class DefinedDataArraysForPoly;
 class GraphicsPort;
 class PlainPolygon;
@@ -36,6 +37,11 @@ private:
     bool caseIgnored = false;
 };
 
+// The names of the polygons of the column pairs (pairs[2 i] the X column of polygon i) in the
+// chart's data view: each X column's name up to its first underscore not leading it ("" for
+// a column the view lacks). The caller frees them with DeletePolygonNameList; null without
+// pairs or memory.
+char** CreatePolygonNamelistFromPolygonXYLongList(ChartContext& context, long* pairs, long k);
 void DeletePolygonNameList(char** names, long k);
 // Statistic 1-9 (sum, minimum, maximum, mean, median, standard deviation, standard error,
 // first, last) of the kept values: sum 0 and all else undefined without values.

@@ -1,8 +1,10 @@
 // The frame a thematic group shares for one drawing pass, computed from its master's base
 // map: one world rectangle, one axis description and the range offsets every member draws
 // with. Also the "Enforce 1:1 Scale" widening, which the maps apply to their own frames too.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/thematic/ThematicGroups.h"
 
+#include "charts/common/ChartContext.h"
+#include "charts/thematic/PolygonColumnPairs.h"
 #include "foundation/numeric/AutoAxis.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ForeignRecords.h"
@@ -41,9 +43,10 @@ double LogOrUndefined(double v) { return v > 0 ? std::log10(v) : UNDEFINED_VALUE
 
 }  // namespace
 
-void ViewerInteraction::WidenThematicRangesToOneToOne(double* xMin, double* xMax, double* yMin, double* yMax,
-                                                           AxisProperty* axes)
+void thematic::WidenThematicRangesToOneToOne(ChartContext& context, double* xMin, double* xMax, double* yMin,
+                                             double* yMax, AxisProperty* axes)
 {
+    const TheViewersSwapSpace& chart = context.chart;
     const double dx = *xMax - *xMin, dy = *yMax - *yMin;
     const double W = static_cast<double>(chart.frame.right) - chart.frame.left;
     const double H = static_cast<double>(chart.frame.bottom) - chart.frame.top;
@@ -70,13 +73,15 @@ void ViewerInteraction::WidenThematicRangesToOneToOne(double* xMin, double* xMax
     }
 }
 
-void ViewerInteraction::CalculateExtremalsFor_bxThematicMaster(ThematicPaneTransFormAndDFPRect* entry,
-                                                                    long oneToOneBox, long bordersBox)
+void thematic::CalculateExtremalsFor_bxThematicMaster(ChartContext& context, ThematicPaneTransFormAndDFPRect* entry,
+                                                     long oneToOneBox, long bordersBox)
 {
+    const TheViewersSwapSpace& chart = context.chart;
+    ChartServices& services = context.services;
     if (!entry || entry->xMin + entry->xMax + entry->yMin + entry->yMax != -4) return;
     if (chart.picks[0] == -1 || !chart.dataView) return;
     long count = 0;
-    long* columns = GetViewerToolsSelectionList(0, &count);
+    long* columns = services.GetViewerToolsSelectionList(0, &count);
     ReProcessVlistWhichWeMustDisposeForPolygonDiagram(&columns, &count);
     std::unique_ptr<long[]> owned(columns);
     if (!columns || count < 2) return;
@@ -91,12 +96,12 @@ void ViewerInteraction::CalculateExtremalsFor_bxThematicMaster(ThematicPaneTrans
     rounding.get_autorange(xMin, xMax, &xMin, &xMax, &xStep);
     rounding.get_autorange(yMin, yMax, &yMin, &yMax, &yStep);
     double lx0 = LogOrUndefined(xMin), lx1 = LogOrUndefined(xMax), ly0 = LogOrUndefined(yMin), ly1 = LogOrUndefined(yMax);
-    const int made = GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &lx0, &lx1, &ly0, &ly1,
-                                                     xMin, xMax, yMin, yMax, count, -1, nullptr);
-    AxisProperty* axes = made && drawing.currentAxis && drawing.currentAxis->HasAllFourItems() ? drawing.currentAxis
-                                                                                               : nullptr;
-    if (axes && GetPallettesCheckBoxValue(static_cast<int>(oneToOneBox)) == 1)
-        WidenThematicRangesToOneToOne(&xMin, &xMax, &yMin, &yMax, axes);
+    const int made = services.GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &lx0, &lx1,
+                                                              &ly0, &ly1, xMin, xMax, yMin, yMax, count, -1, nullptr);
+    AxisProperty* current = services.CurrentAxis();
+    AxisProperty* axes = made && current && current->HasAllFourItems() ? current : nullptr;
+    if (axes && services.GetPallettesCheckBoxValue(static_cast<int>(oneToOneBox)) == 1)
+        WidenThematicRangesToOneToOne(context, &xMin, &xMax, &yMin, &yMax, axes);
     entry->xMin = xMin;
     entry->xMax = xMax;
     entry->yMin = yMin;
@@ -111,22 +116,7 @@ void ViewerInteraction::CalculateExtremalsFor_bxThematicMaster(ThematicPaneTrans
             entry->axisProperty = clone;
         }
     }
-    const bool borders = GetPallettesCheckBoxValue(static_cast<int>(bordersBox)) == 1;
+    const bool borders = services.GetPallettesCheckBoxValue(static_cast<int>(bordersBox)) == 1;
     entry->xRangeOffset = borders ? 0 : chart.borderX;
     entry->yRangeOffset = borders ? 0 : chart.borderY;
-}
-
-void ViewerInteraction::CalculateExtremalsFor_bxThematicPolygonChart(ThematicPaneTransFormAndDFPRect* entry)
-{
-    CalculateExtremalsFor_bxThematicMaster(entry, 0, 3);
-}
-
-void ViewerInteraction::CalculateExtremalsFor_bxThematicPolylineChart(ThematicPaneTransFormAndDFPRect* entry)
-{
-    CalculateExtremalsFor_bxThematicMaster(entry, 0, 2);
-}
-
-void ViewerInteraction::CalculateExtremalsFor_bxPointFrequencyInPolygonID(ThematicPaneTransFormAndDFPRect* entry)
-{
-    CalculateExtremalsFor_bxThematicMaster(entry, 1, 3);
 }

@@ -1,7 +1,7 @@
 #include "charts/thematic/ThematicMapFrame.h"
 
-#include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/drawing/ViewerChartServices.h"
+#include "charts/common/ChartContext.h"
+#include "charts/thematic/ThematicGroups.h"
 
 #include "foundation/collections/TypedLists.h"
 #include "foundation/numeric/AutoAxis.h"
@@ -41,7 +41,7 @@ void ThematicMapFrame::Set(ChartContext& c, DefinedDataArraysForPoly* polygons, 
     group = c.services.TheThematicGroupRecord(*c.pass.thematicGroup);
     if (group) {
         if (*c.pass.thematicMaster && !GroupComputed())
-            c.services.CalculateExtremalsFor_bxThematicMaster(group, oneToOneBox, bordersBox);
+            CalculateExtremalsFor_bxThematicMaster(c, group, oneToOneBox, bordersBox);
         if (group->ownsAxisClone && group->axisClone) {
             c.services.SetTheCurrentAxis(group->axisClone->MakeACloneIncludingAllAxises());
             if (c.services.CurrentAxis()) {
@@ -63,7 +63,7 @@ void ThematicMapFrame::Set(ChartContext& c, DefinedDataArraysForPoly* polygons, 
     AxisProperty* current = c.services.CurrentAxis();
     axes = made && current && current->HasAllFourItems() ? current : nullptr;
     if (axes && c.services.GetPallettesCheckBoxValue(static_cast<int>(oneToOneBox)) == 1)
-        c.services.WidenThematicRangesToOneToOne(&xMin, &xMax, &yMin, &yMax, axes);
+        WidenThematicRangesToOneToOne(c, &xMin, &xMax, &yMin, &yMax, axes);
 }
 
 void ThematicMapFrame::SetTheWorld(ChartContext& c, GraphicsPort* port, long bordersBox, double ox, double oy) const
@@ -104,32 +104,6 @@ void ThematicMapFrame::DrawTheAxes(ChartContext& c, GraphicsPort* port, long dra
     port->PenThickness(1, 1);
     port->SetFont(static_cast<short>(0));
     if (c.output == ChartOutput::Screen) c.services.BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
-}
-
-// The viewer's forms, for the maps still drawn by the viewer: the loaded chart's context for
-// the output the viewer renders for (the axes' output as their caller gives it).
-void ThematicMapFrame::Set(BXGraphicsViewerWindow* v, DefinedDataArraysForPoly* polygons, long pairEntries,
-                           long oneToOneBox, long bordersBox, const double* grow)
-{
-    ViewerChartServices services(v);
-    ChartContext c = services.ContextFor(v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
-    Set(c, polygons, pairEntries, oneToOneBox, bordersBox, grow);
-}
-
-void ThematicMapFrame::SetTheWorld(BXGraphicsViewerWindow* v, GraphicsPort* port, long bordersBox, double ox,
-                                   double oy) const
-{
-    ViewerChartServices services(v);
-    ChartContext c = services.ContextFor(v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
-    SetTheWorld(c, port, bordersBox, ox, oy);
-}
-
-void ThematicMapFrame::DrawTheAxes(BXGraphicsViewerWindow* v, GraphicsPort* port, long drawAxesBox, char* xTitle,
-                                   char* yTitle, ChartOutput output) const
-{
-    ViewerChartServices services(v);
-    ChartContext c = services.ContextFor(output, 0);
-    DrawTheAxes(c, port, drawAxesBox, xTitle, yTitle);
 }
 
 bool ReadTheDefinedPoints(DefinedDataArraysForPoly* polygons, long i, const DFPRect& ranges, DefinedPoints* out)

@@ -9,7 +9,6 @@
 #include <vector>
 
 class AxisProperty;
-class BXGraphicsViewerWindow;
 struct ChartContext;
 class DefinedDataArraysForPoly;
 class GraphicsPort;
@@ -27,20 +26,15 @@ struct ThematicMapFrame {
     // grow, when given, holds further ranges (x min, x max, y min, y max) the frame must take in.
     void Set(ChartContext& c, DefinedDataArraysForPoly* polygons, long pairEntries, long oneToOneBox, long bordersBox,
              const double* grow = nullptr);
-    void Set(BXGraphicsViewerWindow* v, DefinedDataArraysForPoly* polygons, long pairEntries, long oneToOneBox,
-             long bordersBox, const double* grow = nullptr);
     // Whether the group's record is computed.
     bool GroupComputed() const;
     // BeginDrawing and the world: the ranges themselves when the borders box is on and the
     // map is in no group or is its master; else pushed out by ox and oy.
     void SetTheWorld(ChartContext& c, GraphicsPort* port, long bordersBox, double ox, double oy) const;
-    void SetTheWorld(BXGraphicsViewerWindow* v, GraphicsPort* port, long bordersBox, double ox, double oy) const;
     // The axes (with the draw-axes flag and the axes box on), or without a description the
     // plain frame and the titles; the text settings put back; the axis click rectangles on
     // screen.
     void DrawTheAxes(ChartContext& c, GraphicsPort* port, long drawAxesBox, char* xTitle, char* yTitle) const;
-    void DrawTheAxes(BXGraphicsViewerWindow* v, GraphicsPort* port, long drawAxesBox, char* xTitle, char* yTitle,
-                     ChartOutput output) const;
     // The ranges as a world rectangle.
     DFPRect Ranges() const { return DFPRect{yMax, yMin, xMin, xMax}; }
 };

@@ -279,7 +279,7 @@ void ThePointsMap::ServeTheRequests()
         char** list;
         long k;
         ~Names() { thematic::DeletePolygonNameList(list, k); }
-    } names{c.services.CreatePolygonNamelistFromPolygonXYLongList(columns.get(), k), k};
+    } names{thematic::CreatePolygonNamelistFromPolygonXYLongList(c, columns.get(), k), k};
     auto nameOf = [&](long i) -> const char* { return names.list && names.list[i] ? names.list[i] : "O"; };
     if (r.pointsInPolygon[0]) {
         r.pointsInPolygon[0] = 0;

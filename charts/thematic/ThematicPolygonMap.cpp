@@ -131,7 +131,7 @@ struct PolygonNames {
     bool Make(ChartContext& ctx, long* pairs, long count)
     {
         if (!list) {
-            list = ctx.services.CreatePolygonNamelistFromPolygonXYLongList(pairs, count);
+            list = thematic::CreatePolygonNamelistFromPolygonXYLongList(ctx, pairs, count);
             k = list ? count : 0;
         }
         return list != nullptr;

@@ -120,7 +120,7 @@ void DrawThePolylineMap(ChartContext& c, GraphicsPort* port)
                 StrokeTheNodes(port, kx, ky, 255, chart.controlColour, nullptr);
                 continue;
             }
-            const char* mask = SeriesDashMask(look.lineType);
+            const char* mask = SeriesDashMask(c, look.lineType);
             const int thickness = look.lineThickness;
             StrokeTheNodes(port, kx, ky, thickness, look.lineColour, mask);
             if (thickness >= 3 && thickness != 255)

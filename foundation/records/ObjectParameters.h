@@ -81,9 +81,11 @@ enum : uint16_t {
 
 // The state bits that a record which is a row of a worksheet keeps in the sheet's columns
 // (RowStateColumns) rather than in its flags: those that commands over every row change at
-// once (select all, undo of the selection, the marks of change) and walks read for every row.
-inline constexpr uint16_t kObjectBitsInColumns =
-    kObjectSelectedBit | kObjectActiveBit | kObjectChangedBit | kObjectLastSelectionBit;
+// once (select all, undo of the selection, the marks of change, the zoomed subset of every
+// row, the filter's marks cleared) and walks read for every row.
+inline constexpr uint16_t kObjectBitsInColumns = kObjectSelectedBit | kObjectActiveBit | kObjectChangedBit |
+                                                 kObjectFilteredOutBit | kObjectZoomedSubsetBit |
+                                                 kObjectLastSelectionBit;
 
 // The row state of a worksheet's rows as columns, in the order of the rows: one bit a row for
 // each bit of kObjectBitsInColumns, and one for whether the row has a record. The records of
@@ -154,21 +156,25 @@ public:
         const std::size_t n = owners.size();
         for (std::size_t i = 0; i < std::min(n, kAhead); ++i) __builtin_prefetch(owners[i], 1);
         for (std::size_t w = 0, words64 = Words(); w < words64; ++w) {
-            uint64_t group[kBitCount];
-            for (int slot = 0; slot < kBitCount; ++slot) group[slot] = words[w * kGroup + static_cast<std::size_t>(slot)];
+            const uint64_t* group = words.data() + w * kGroup;
             const std::size_t first = w << 6, last = std::min(n, first + 64);
-            for (std::size_t row = first; row < last; ++row) {
-                if (row + kAhead < n) __builtin_prefetch(owners[row + kAhead], 1);
-                ObjectParameters* record = owners[row];
-                if (!record) continue;
-                const uint16_t own = record->flags;
-                const auto changed = static_cast<uint16_t>((own & ~clear) | set);
-                if (changed != own) record->flags = changed;
-                const unsigned shift = row & 63;
-                unsigned bits = changed & ~kObjectBitsInColumns;
+            for (std::size_t eight = first; eight < last; eight += 8) {
+                // The column bits of eight rows at once, a byte a row (bit k: the bit of slot
+                // k), each byte then turned into the row's flags by one look-up.
+                const unsigned shift = eight & 63;
+                uint64_t lanes = 0;
                 for (int slot = 0; slot < kBitCount; ++slot)
-                    bits |= static_cast<unsigned>((group[slot] >> shift) & 1u) << PlaceOfSlot(slot);
-                visit(row, static_cast<uint16_t>(bits));
+                    lanes |= kByteSpread.lanes[(group[slot] >> shift) & 0xFF] << slot;
+                for (std::size_t row = eight, end = std::min(last, eight + 8); row < end; ++row, lanes >>= 8) {
+                    if (row + kAhead < n) __builtin_prefetch(owners[row + kAhead], 1);
+                    ObjectParameters* record = owners[row];
+                    if (!record) continue;
+                    const uint16_t own = record->flags;
+                    const auto changed = static_cast<uint16_t>((own & ~clear) | set);
+                    if (changed != own) record->flags = changed;
+                    visit(row, static_cast<uint16_t>((changed & ~kObjectBitsInColumns) |
+                                                     kFlagsOfSlots.flags[lanes & ((1u << kBitCount) - 1)]));
+                }
             }
         }
     }
@@ -228,6 +234,29 @@ private:
         return places;
     }();
     static constexpr int PlaceOfSlot(int slot) { return __builtin_ctz(BitOfSlot(slot)); }
+    // For the walk over every row: each byte b spread to eight bytes (bit k of b the lowest
+    // bit of byte k), and the flags of each set of slots.
+    static_assert(kBitCount <= 8, "the walk over every row keeps a row's column bits in a byte");
+    struct ByteSpread {
+        uint64_t lanes[256];
+    };
+    static constexpr ByteSpread kByteSpread = [] {
+        ByteSpread spread{};
+        for (unsigned b = 0; b < 256; ++b)
+            for (unsigned k = 0; k < 8; ++k) spread.lanes[b] |= static_cast<uint64_t>((b >> k) & 1u) << (8 * k);
+        return spread;
+    }();
+    struct FlagsOfSlots {
+        uint16_t flags[1u << kBitCount];
+    };
+    static constexpr FlagsOfSlots kFlagsOfSlots = [] {
+        FlagsOfSlots table{};
+        for (unsigned set = 0; set < (1u << kBitCount); ++set)
+            for (int place = 0, slot = 0; place < 16; ++place)
+                if ((kObjectBitsInColumns >> place) & 1u && (set >> slot++) & 1u)
+                    table.flags[set] = static_cast<uint16_t>(table.flags[set] | (1u << place));
+        return table;
+    }();
     // Without branches: walks over every row compose and change every row's bits.
     uint16_t BitsOfRow(std::size_t row) const
     {

@@ -39,7 +39,7 @@ long ChangeRowRecords(SearchableBxNamedObjectList* list, const char* missing, Ch
 }
 // The column words of 64 rows, as a command over every row changes them.
 struct RowWords {
-    uint64_t records, selected, active, changed, last;
+    uint64_t records, selected, active, changed, last, zoomed;
 };
 
 // Offers the words of every group of 64 followed rows to change; the words it changed are
@@ -50,13 +50,14 @@ void ChangeEveryRowsWords(RowStateColumns& columns, Change change)
     for (std::size_t w = 0, n = columns.Words(); w < n; ++w) {
         const RowWords was = {columns.RecordsOfWord(w), columns.Word(kObjectSelectedBit, w),
                               columns.Word(kObjectActiveBit, w), columns.Word(kObjectChangedBit, w),
-                              columns.Word(kObjectLastSelectionBit, w)};
+                              columns.Word(kObjectLastSelectionBit, w), columns.Word(kObjectZoomedSubsetBit, w)};
         RowWords now = was;
         change(now);
         if (now.selected != was.selected) columns.SetWord(kObjectSelectedBit, w, now.selected);
         if (now.active != was.active) columns.SetWord(kObjectActiveBit, w, now.active);
         if (now.changed != was.changed) columns.SetWord(kObjectChangedBit, w, now.changed);
         if (now.last != was.last) columns.SetWord(kObjectLastSelectionBit, w, now.last);
+        if (now.zoomed != was.zoomed) columns.SetWord(kObjectZoomedSubsetBit, w, now.zoomed);
     }
 }
 
@@ -279,22 +280,28 @@ void BXDataSheet::SetGeneralSubsetFlagForAllObjects()
     }
 }
 
+// Every row into the zoomed subset, or out of it, marked changed either way: words of the
+// columns, as a zoom of a chart and its undoing change every row at once.
 void BXDataSheet::SetZoomSubsetFlagForAllObjects()
 {
-    FOR_EVERY_ROW(r)
-    {
-        SetBelongsToZoomedSubsetBitOn(r);
-        SetChangeFlag(r);
-    }
+    if (!objectList) return;
+    rowState.Follow();
+    LogRowsWithoutRecord(rowState, {"nil ob 17", "nil ob 12"});
+    ChangeEveryRowsWords(rowState, [](RowWords& r) {
+        r.zoomed = r.records;
+        r.changed = r.records;
+    });
 }
 
 void BXDataSheet::ClearZoomSubsetFlagForAllObjects()
 {
-    FOR_EVERY_ROW(r)
-    {
-        ClearBelongsToZoomedSubsetBitOn(r);
-        SetChangeFlag(r);
-    }
+    if (!objectList) return;
+    rowState.Follow();
+    LogRowsWithoutRecord(rowState, {"nil ob 24", "nil ob 12"});
+    ChangeEveryRowsWords(rowState, [](RowWords& r) {
+        r.zoomed = 0;
+        r.changed = r.records;
+    });
 }
 
 void BXDataSheet::ClearFilteredOutBitForAllObjects()

@@ -336,7 +336,6 @@ public:
     // charts/<family> folder). Each logs its tag without a viewer.
     // scatter (15)
     void DeleteMosaicCellInfo(void* cell);
-    static void NewMatrixScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewMatrixMosaicEntry(int16_t, int16_t, GDHandle, SRefCon);
     // The X-Y scatter's print drawer and the core that the matrix scatter's cells share (thin
     // calls of its family's, charts/scatter/ScatterCharts.h, which exports, benchmarks and
@@ -360,30 +359,9 @@ public:
     // through the viewer call.
     int DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique, long uniqueCount,
                                        int largestMarker, int localMarkers, const GroupLegendPlace* place = nullptr);
-    // The matrix scatter: a grid of X-Y scatter cells over the X list (columns) and the Y
-    // list (rows), drawn on screen and for print, pictures and PDF.
-    void NewMatrixScatter(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    // The matrix scatter's print drawer (a thin call of its family's,
+    // charts/scatter/ScatterCharts.h, which exports, benchmarks and tests call here).
     void NewMatrixScatterPrintOrPict();
-    // 1 drawn; 0 cells too small or no memory; -1 no X or no Y variable with data.
-    int DrawTheMatrixScatter(GraphicsPort* port, const char* fontName, BXFontStyle style, int textSize, long objects,
-                             DefinedDataArrays* data, long xCount, long yCount, long* variables);
-    void DrawTheBinaryScatterGrapInMatrix(longRect cell, int firstColumn, int firstRow, int lastColumn, int lastRow,
-                                          double xMin, double xMax, double xStep, double yMin, double yMax,
-                                          double yStep, long xVariable, long yVariable, int axesPass,
-                                          double xDataMin, double xDataMax, double yDataMin, double yDataMax,
-                                          double xPositiveMin, double yPositiveMin);
-    void CreateRecordsOfTheseAxesIfTheyAreNotAlreadyThere(long xVariable, long yVariable, int firstColumn,
-                                                          int lastColumn, int lastRow, int firstRow,
-                                                          AxisPropertyItem* lowerX, AxisPropertyItem* upperX,
-                                                          AxisPropertyItem* leftY, AxisPropertyItem* rightY,
-                                                          AxisPropertyItem** madeLeft, AxisPropertyItem** madeRight,
-                                                          AxisPropertyItem** madeLower, AxisPropertyItem** madeUpper);
-    void BeSureTheActualValuesAreRecorded(long xVariable, long yVariable, int firstColumn, int lastColumn, int lastRow,
-                                          int firstRow, double xDataMin, double xDataMax, double yDataMin,
-                                          double yDataMax, double xPositiveMin, double yPositiveMin);
-    void AlignAllDrawnTitlesForMatrixScatter(GraphicsPort* port, DefinedDataArrays* data, long xCount, long yCount,
-                                             long* variables, long xWithData, long yWithData, double* xMinima,
-                                             double* yMinima);
     // The mosaic and parquet matrix (chart 94): one cell of tiles per pair of an X and a Y
     // variable (lists 0 and 1), its colour legend, the drag selection over tiles and the
     // tile records (MosaicCellInfo, charts/scatter/MosaicCellInfo.h) that the cell
@@ -557,18 +535,8 @@ public:
     // The bubble charts (7, and the older drawing no chart type selects) are drawn by their
     // family over its chart context (charts/pie/BubbleChart.h).
     // contour (26)
-    // The palette entry (0 to 255) of a value: by the chart's ranges legend (kind 4 or -4)
-    // the centre entry of its range, else a clamped ramp from minimum to maximum.
-    int GetIndexForColorPallete(double value, double minimum, double maximum);
-    // The same entry of the palette made the port's foreground colour.
-    void SetRGBColorBinnedOrNotWithPalette(RGBColor* palette, double value, double minimum, double maximum,
-                                           GraphicsPort* port);
-    // A contour label's number text tidied in place (notation 0 fixed, 1 "E" form, 2 or more
-    // the power-of-ten form with a raised exponent); the buffer has room for eight more
-    // characters than the text.
-    void PolishLabelnumbersAccordingToContourLabelSetting(int notation, int decimals, int removeGrouping,
-                                                          int dropUnitMantissa, int leadingZero, char* text);
-    static void NewDrawMatrixWithColorPaletteEntry(int16_t, int16_t, GDHandle, SRefCon);
+    // The palette index, the contour labels' polish and the polygon clip of the contour
+    // charts are the family's own (charts/contour/ContourChartParts.h).
     static void XYTriThreedSurfaceNewModelEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewGridderDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     // The X-Y-Z contour chart (15) is drawn by its family over its chart context
@@ -587,17 +555,8 @@ public:
                                           double dy);
     double** CreateFrequencyMatrixForSimpleGridder(double* x, double* y, double* z, long n, long nx, long ny, double x0,
                                                    double y0, double dx, double dy);
-    // The colour-palette matrix (16, 139): the selected variables as matrix columns on the
-    // worksheet's grid coordinates, in colour cells and contour lines; its screen drawer,
-    // page-print wrapper and the empty older drawer nothing calls.
-    void NewDrawMatrixWithColorPaletteDFP(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPageContourMatrix(PMRect pageRect, unsigned long page);
-    void NewDrawMatrixWithColorPalette(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    // The polygons of tool list 0 that reach the world rectangle: mode 1 clips the Quartz
-    // drawing to their union (one saved graphics state; 1 when clipped), 2 outlines them,
-    // 3 outlines them with a shadow (both 0).
-    int PlotPolygonsAndCreateClippingRegion(double xmin, double ymin, double xmax, double ymax, GraphicsPort* port,
-                                            int mode);
+    // The colour-palette matrix (16, 139) is drawn by its family over its chart context
+    // (charts/contour/MatrixWithColorPalette.h).
     // The ternary scatter (4) and ternary contour (17) charts are drawn by their family over
     // its chart context (charts/contour/TernaryCharts.h). The world of a port that keeps a
     // square world box square in the chart's pane of any shape:
@@ -687,7 +646,6 @@ public:
     // the control chart's "K Sigma" tail probabilities.
     void ImmediateActionSliderValueChanged(int slider, double value) override;
     // the family's drawers for print and pictures
-    void NewMatrixWithColorPalettePrintOrPict();
     void XYTriContour3DPrintOrPict();
     void NewGridderDiagramPrintOrPict();
     // The double-axis charts (35 to 38, 52, 53, 56, 57) are drawn by their family over its
@@ -765,34 +723,8 @@ public:
     // drawing of the active chart queues it; the request is reset.
     void BuildIfRequiredTheTableForThisStructDia(SearchableBxNamedObjectList* texts);
     void BuildIfRequiredTheTableXYScatterVector(SearchableBxNamedObjectList* lines);
-    // polygon names, the measures per polygon and the selection of polygons and rows
-    char** CreatePolygonNamelistFromPolygonXYLongList(long* pairs, long k);
-    static void FillInNumberOfPointsByCat(char** rowTexts, ObjectParameters** rows, long n, char** names, double* out,
-                                          long k);
-    static void FillInNumberOfPointsPercentOfTotalByCat(char** rowTexts, ObjectParameters** rows, long n,
-                                                        char** names, double* out, long k);
-    static void FillInNumberOfSelectedPointsByCat(char** rowTexts, ObjectParameters** rows, long n, char** names,
-                                                  double* out, long k);
-    static void FillInNumberOfSelectedPointsPercentageByCat(char** rowTexts, ObjectParameters** rows, long n,
-                                                            char** names, double* out, long k);
-    static void FillInValuesByCat(char** rowTexts, double* rowValues, long n, char** names, double* out, long k,
-                                  int statistic);
-    static void FillInColorValuesByCat(char** rowTexts, ObjectParameters** rows, long n, char** names, RGBColor* out,
-                                       long k, int statistic);
-    static void FillInPolygonsObjectParameters(char** rowTexts, ObjectParameters** rows, int32_t* rowIndex, long n,
-                                               char** names, ObjectParameters** outRows, long* outRowIndex, long k);
-    // shift keeps the rows of untouched polygons; option takes the touched polygons' rows away
-    static void SelectPointsAccordingToSelectedPolygons(char** rowTexts, ObjectParameters** rows, long n, char** names,
-                                                        char* hitFlags, long k, int shift, int option);
-    static void EnsureThePloSelectionListIsUnifiedTowardsAllPolygonsWithTheSameName(char** names, char* hitFlags,
-                                                                                    int32_t* sortedIndex, long k);
-    static void UnifyAllPolSelectionsStartingAtGivenIndexAndMoveIndexToLast(long* position, char** names,
-                                                                            char* hitFlags, int32_t* sortedIndex,
-                                                                            long k);
-    static char* DoThematicMappingPolygonIntersectedEtcStuff(PlainPolygon* lasso, longRect* rectangle, double xMin,
-                                                             double xMax, double yMin, double yMax,
-                                                             DefinedDataArraysForPoly* polygons, long k,
-                                                             GraphicsPort* port);
+    // The polygon names, the measures per polygon and the selection of polygons and rows are
+    // the thematic family's (charts/thematic/PolygonMeasures.h).
     // The polygon map (95), the polyline map (96), the points-in-polygon frequency map (103),
     // the sequence alignment diagram (104), the stratigraphic column diagram (19) and the two
     // older stratigraphic diagrams are drawn by their families over their chart context

@@ -17,6 +17,7 @@
 #include "charts/double_axis/DoubleAxisCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
+#include "charts/contour/MatrixWithColorPalette.h"
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
@@ -86,7 +87,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Pies at X-Y Points", "A small pie of the chosen variables at each object's X-Y position."}},
     {bxContourXYID, ChartFamily::kContoursSurfacesAndGridding, {4, 1, 48}, {3, 0, 0}, &DrawXYContourBasicEntry, &DrawXYContourBasicPrintOrPict,
      {"X-Y-Z Contour", "Contours of a Z variable over scattered X-Y points."}},
-    {bxContourMapID, ChartFamily::kContoursSurfacesAndGridding, {4, 2, 49}, {1, 2, 0}, &V::NewDrawMatrixWithColorPaletteEntry, &V::NewMatrixWithColorPalettePrintOrPict,
+    {bxContourMapID, ChartFamily::kContoursSurfacesAndGridding, {4, 2, 49}, {1, 2, 0}, &NewDrawMatrixWithColorPaletteEntry, &NewMatrixWithColorPalettePrintOrPict,
      {"Matrix Contour", "Contours or a colour matrix of gridded worksheet values."}},
     {bxContourTernaryID, ChartFamily::kContoursSurfacesAndGridding, {4, 3, 51}, {4, 1, 0}, &NewTernaryContourEntry, &NewContourTernaryPrintOrPict,
      {"Ternary Contour", "Contours of a fourth variable inside a ternary triangle."}},
@@ -142,7 +143,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Polar Chart", "Radius against angle."}},
     {bxContour3DIDXY, ChartFamily::kThreeD, {}, {4, 2, 3}, &V::XYTriThreedSurfaceNewModelEntry, &V::XYTriContour3DPrintOrPict,
      {"3-D X-Y-Z Surface", "A triangulated surface over scattered X-Y points with heights Z."}},
-    {bxTheMatrixScatterID, ChartFamily::kScatters, {0, 14, 13}, {2, 0, 0}, &V::NewMatrixScatterEntry, &V::NewMatrixScatterPrintOrPict,
+    {bxTheMatrixScatterID, ChartFamily::kScatters, {0, 14, 13}, {2, 0, 0}, &NewMatrixScatterEntry, &NewMatrixScatterPrintOrPict,
      {"Matrix Scatter", "Every pair of the chosen variables as a small scatter in a matrix of cells."}},
     {bxTheFirstVectorPlotID, ChartFamily::kStructuralAndDirectional, {0, 12, 14}, {1, 0, 0}, &NewDrawVectorMatrixEntry, &NewVectorMatrixPrintOrPict,
      {"Gridded Vector Matrix", "Directions of gridded worksheet values as arrows."}},
@@ -334,7 +335,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Parallel Dot Plot", "Repeated measures of each object as dots on parallel axes."}},
     {bxContourXYID_Thematic, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxContourMapID_Thematic, ChartFamily::kContoursSurfacesAndGridding, {}, {2, 2, 0}, &V::NewDrawMatrixWithColorPaletteEntry, &V::NewMatrixWithColorPalettePrintOrPict,
+    {bxContourMapID_Thematic, ChartFamily::kContoursSurfacesAndGridding, {}, {2, 2, 0}, &NewDrawMatrixWithColorPaletteEntry, &NewMatrixWithColorPalettePrintOrPict,
      {"Thematic Matrix Contour", "A matrix contour clipped to a polygon."}},
     {bx_WaterFallAreaSeriesDiagram, ChartFamily::kBusinessAndMultiSeries, {5, 4, 221}, {2, 20, 8}, &NewWaterFallChartEntry, &NewWaterFallChartPrintOrPict,
      {"Waterfall Area Series", "Area series set one behind the other in depth."}},

@@ -668,8 +668,6 @@ public:
     void CalculateExtremalsFor_bxThematicPolygonChart(ThematicPaneTransFormAndDFPRect* entry);
     void CalculateExtremalsFor_bxThematicPolylineChart(ThematicPaneTransFormAndDFPRect* entry);
     void CalculateExtremalsFor_bxPointFrequencyInPolygonID(ThematicPaneTransFormAndDFPRect* entry);
-    // the group frame from the loaded master, and the 1:1 widening of a map's frame
-    void CalculateExtremalsFor_bxThematicMaster(ThematicPaneTransFormAndDFPRect* entry, long oneToOneBox,
-                                                long bordersBox);
-    void WidenThematicRangesToOneToOne(double* xMin, double* xMax, double* yMin, double* yMax, AxisProperty* axes);
+    // (the group frame itself, and the 1:1 widening of a map's frame, are the thematic
+    // family's: charts/thematic/ThematicGroups.h)
 };

@@ -5,6 +5,9 @@
 
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "app/application/ApplicationAxisDefaults.h"
+#include "app/application/ApplicationChartPane.h"
+#include "app/application/ApplicationDrawingResources.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
@@ -16,6 +19,7 @@
 #include "charts/survival/SurvivalCharts.h"
 #include "charts/thematic/PolygonColumnPairs.h"
 #include "charts/thematic/StratigraphicDiagram.h"
+#include "charts/thematic/ThematicGroups.h"
 #include "charts/windrose/WindRoseData.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"
@@ -73,6 +77,8 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.markerReach = &v->drawing.markerReach;
     c.pass.equationCounters = v->drawing.equationCounters;
     c.pass.groupColourCopyRequest = &v->GroupColourCopyRequest;
+    c.pass.matrixDrawing = &v->matrixDrawing;
+    c.pass.uniqueMarkerObjectIndexes = &v->UniqueMarkerObjectIndexes;
     c.click.rect = &v->mosaic.selectionRect;
     c.click.addToSelection = &v->mosaic.addToSelection;
     c.click.removeFromSelection = &v->mosaic.removeFromSelection;
@@ -214,7 +220,7 @@ void ViewerChartServices::SetupValuesForLegendColorPallette255RangeAlsoIfActivaC
 }
 int ViewerChartServices::GetIndexForColorPallete(double value, double minimum, double maximum)
 {
-    return v->GetIndexForColorPallete(value, minimum, maximum);
+    return ::GetIndexForColorPallete(v->chart, v->mirrors, value, minimum, maximum);
 }
 
 void ViewerChartServices::DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort* port)
@@ -316,10 +322,6 @@ int ViewerChartServices::RecodeFractionalIndexForRangeColors(double value, doubl
 {
     return v->RecodeFractionalIndexForRangeColors(value, minimum, maximum);
 }
-char** ViewerChartServices::CreatePolygonNamelistFromPolygonXYLongList(long* pairs, long k)
-{
-    return v->CreatePolygonNamelistFromPolygonXYLongList(pairs, k);
-}
 
 bool ViewerChartServices::HandTheWorksheetRecordsOver(void* records, int32_t chartType)
 {
@@ -348,16 +350,6 @@ void ViewerChartServices::SetTheCurrentAxis(AxisProperty* axes)
 ThematicPaneTransFormAndDFPRect* ViewerChartServices::TheThematicGroupRecord(int32_t group)
 {
     return group != -1 && v->editing.thematicExtremals ? v->editing.thematicExtremals->GetItem(group) : nullptr;
-}
-void ViewerChartServices::CalculateExtremalsFor_bxThematicMaster(ThematicPaneTransFormAndDFPRect* entry,
-                                                                 long oneToOneBox, long bordersBox)
-{
-    v->CalculateExtremalsFor_bxThematicMaster(entry, oneToOneBox, bordersBox);
-}
-void ViewerChartServices::WidenThematicRangesToOneToOne(double* xMin, double* xMax, double* yMin, double* yMax,
-                                                        AxisProperty* axes)
-{
-    v->WidenThematicRangesToOneToOne(xMin, xMax, yMin, yMax, axes);
 }
 
 void ViewerChartServices::BuildIfRequiredTheTableForThisStructDia(SearchableBxNamedObjectList* texts)
@@ -534,6 +526,12 @@ void ViewerChartServices::CreateErrorRegionPoints(double a, double b, double c, 
 {
     BXGraphicsViewerWindow::CreateErrorRegionPoints(a, b, c, aPlus, aMinus, bPlus, bMinus, cPlus, cMinus, points);
 }
+void ViewerChartServices::SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old) { v->SpiderOrderGuideReplaced(old); }
+RGBColor ViewerChartServices::SelectedObjectColourOr(RGBColor without)
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor
+                                     : without;
+}
 
 int ViewerChartServices::GetApplicationPattern(int patternNumber, const RGBColor* colour,
                                                PatternDepotCoveringAllTypesOfPatterns* record)
@@ -661,6 +659,29 @@ void BXGraphicsViewerWindow::DrawPolarCircleWithAnnotationHonorCalmCenter(Graphi
 void ViewerInteraction::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(long** columns, long* count)
 {
     ::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(columns, count);
+}
+
+// ---- the frame a thematic group shares, computed from its master before the group draws
+
+void ViewerInteraction::CalculateExtremalsFor_bxThematicPolygonChart(ThematicPaneTransFormAndDFPRect* entry)
+{
+    ViewerChartServices services(Self());
+    ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
+    thematic::CalculateExtremalsFor_bxThematicMaster(context, entry, 0, 3);
+}
+
+void ViewerInteraction::CalculateExtremalsFor_bxThematicPolylineChart(ThematicPaneTransFormAndDFPRect* entry)
+{
+    ViewerChartServices services(Self());
+    ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
+    thematic::CalculateExtremalsFor_bxThematicMaster(context, entry, 0, 2);
+}
+
+void ViewerInteraction::CalculateExtremalsFor_bxPointFrequencyInPolygonID(ThematicPaneTransFormAndDFPRect* entry)
+{
+    ViewerChartServices services(Self());
+    ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
+    thematic::CalculateExtremalsFor_bxThematicMaster(context, entry, 1, 3);
 }
 
 // ---- the half-circle world of the rose and lineament diagrams
@@ -795,6 +816,65 @@ void ViewerChartServices::DrawConnectionArrow(GraphicsPort* port, int startH, in
     v->DrawConnectionArrow(port, startH, startV, endH, endV, headType, thickness);
 }
 
+void ViewerChartServices::DrawLiveDiagramArea() { v->DrawLiveDiagramArea(); }
+bool ViewerChartServices::GetAxisMarkFactor(double* factor)
+{
+    if (!TheGlobalApplicationClass) return false;
+    *factor = TheApplicationDrawingResources()->GetAxisMarkFactor();
+    return true;
+}
+void ViewerChartServices::SetAxisMarkFactor(double factor)
+{
+    if (TheGlobalApplicationClass) TheApplicationDrawingResources()->SetAxisMarkFactor(factor);
+}
+ObjectParameters** ViewerChartServices::CreateListOfAllTheUniqueObjectsForMatrixScatter(
+    ObjectParameters** objects, long count, long* objectIndexes, double** values, long xCount, long yCount,
+    long* uniqueCount, int* largestSize)
+{
+    return v->CreateListOfAllTheUniqueObjectsForMatrixScatter(objects, count, objectIndexes, values, xCount, yCount,
+                                                              uniqueCount, largestSize);
+}
+void ViewerChartServices::ProvideCGContextToSubSystemsForScreenDrawing(GraphicsPort* port)
+{
+    v->ProvideCGContextToSubSystemsForScreenDrawing(port);
+}
+void ViewerChartServices::ProvideCGContextToSubSystemsPrintOrMetaFile(GraphicsPort* port)
+{
+    v->ProvideCGContextToSubSystemsPrintOrMetaFile(port);
+}
+void ViewerChartServices::OutLineWithHandlesTheRect(Rect* rect, int handles) { v->OutLineWithHandlesTheRect(rect, handles); }
+void ViewerChartServices::SetTheCurrentChartXandYID(long xVariable, long yVariable)
+{
+    if (TheGlobalApplicationClass) TheApplicationChartPane()->SetTheCurrentChartXandYID(xVariable, yVariable);
+}
+AxisProperty* ViewerChartServices::GetPointerToTheDefaultMatrixScatterAxisProperty()
+{
+    AxisProperty* source = v->factory.matrixScatter;
+    if (!source && TheGlobalApplicationClass)
+        source = TheApplicationAxisDefaults()->GetPointerToTheDefaultMatrixScatterAxisProperty();
+    return source;
+}
+int ViewerChartServices::InstallVariableFormatsInBinaryAxis(AxisProperty* axes, long xVariable, long yVariable)
+{
+    return v->InstallVariableFormatsInBinaryAxis(axes, xVariable, yVariable);
+}
+void ViewerChartServices::PolishMinValuesIfExtendedDateFormat(double* xMin, double* yMin, long xVariable,
+                                                              long yVariable)
+{
+    v->PolishMinValuesIfExtendedDateFormat(xMin, yMin, xVariable, yVariable);
+}
+void ViewerChartServices::PatchTheBinaryPlotAxisPropertyForTheme() { v->PatchTheBinaryPlotAxisPropertyForTheme(); }
+void ViewerChartServices::ClearTheAxisBands() { v->ClearTheAxisBands(); }
+void ViewerChartServices::GraViewDrawUnivariateHistogramForMatrixScatter(
+    double xMin, double yMin, double xMax, double yMax, double* values, ObjectParameters** objects, long count,
+    long bins, RGBColor* fill, PatternMod* pattern, RGBColor* frame, RGBColor* curve, longRect* cell, WindowRef window,
+    double deviation, double mean, GraphicsPort* port, int first, int second, int normalCurve, int cumulativeCurve)
+{
+    v->GraViewDrawUnivariateHistogramForMatrixScatter(xMin, yMin, xMax, yMax, values, objects, count, bins, fill,
+                                                      pattern, frame, curve, cell, window, deviation, mean, port,
+                                                      first, second, normalCurve, cumulativeCurve);
+}
+
 // ---- the X-Y scatter's print drawer, core and group legend, which exports, benchmarks,
 // tests and the charts drawn through the viewer call on it
 
@@ -829,6 +909,15 @@ int BXGraphicsViewerWindow::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, O
     ViewerChartServices services(this);
     ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
     return ::DrawTheGroupLegendOfTheScatter(context, port, unique, uniqueCount, largestMarker, localMarkers, &at);
+}
+
+// ---- the matrix scatter's print drawer and the border-axis records the viewer frees
+
+void BXGraphicsViewerWindow::NewMatrixScatterPrintOrPict() { RunTheChartFamilyPrint(&::NewMatrixScatterPrintOrPict); }
+
+void ViewerEditCommands::DeleteTheStackForAxisRecanglesOfMatrixScatter()
+{
+    ::DeleteTheStackForAxisRecanglesOfMatrixScatter(matrixDrawing);
 }
 
 // ---- the contour family's parts for its charts still drawn through the viewer

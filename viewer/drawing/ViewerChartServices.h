@@ -112,10 +112,6 @@ public:
                                         double* secondAxisRanges) override;
     void SetTheCurrentAxis(AxisProperty* axes) override;
     ThematicPaneTransFormAndDFPRect* TheThematicGroupRecord(int32_t group) override;
-    void CalculateExtremalsFor_bxThematicMaster(ThematicPaneTransFormAndDFPRect* entry, long oneToOneBox,
-                                                long bordersBox) override;
-    void WidenThematicRangesToOneToOne(double* xMin, double* xMax, double* yMin, double* yMax,
-                                       AxisProperty* axes) override;
 
     void BuildIfRequiredTheTableForThisStructDia(SearchableBxNamedObjectList* texts) override;
     void GetACopyOfFillColorAndPatternSettings(FillSelection* kind, RGBColor* colour, int* pattern) override;
@@ -135,7 +131,6 @@ public:
     RGBColor* ApplicationZmapColorPalette() override;
     SymbolMod* GetSymbol(int n) override;
     int RecodeFractionalIndexForRangeColors(double value, double minimum, double maximum) override;
-    char** CreatePolygonNamelistFromPolygonXYLongList(long* pairs, long k) override;
     void SetDelayedAxisLineProperties(GraphicsPort* port) override;
     RGBColor* GetPointerToViewersZmapColorPaletteManipulatedToN(long n) override;
     void Viewer_FillInContourColorFromZMap(double min, double max, double value, RGBColor* colour) override;
@@ -177,6 +172,29 @@ public:
     int EnsureThatTheLocalMarkerListIsLongEnaugh2(long count, ObjectParameters** uniqueObjects) override;
     void DrawConnectionArrow(GraphicsPort* port, int startH, int startV, int endH, int endV, int headType,
                              int thickness) override;
+    void DrawLiveDiagramArea() override;
+    bool GetAxisMarkFactor(double* factor) override;
+    void SetAxisMarkFactor(double factor) override;
+    ObjectParameters** CreateListOfAllTheUniqueObjectsForMatrixScatter(ObjectParameters** objects, long count,
+                                                                       long* objectIndexes, double** values,
+                                                                       long xCount, long yCount, long* uniqueCount,
+                                                                       int* largestSize) override;
+    void ProvideCGContextToSubSystemsForScreenDrawing(GraphicsPort* port) override;
+    void ProvideCGContextToSubSystemsPrintOrMetaFile(GraphicsPort* port) override;
+    void OutLineWithHandlesTheRect(Rect* rect, int handles) override;
+    void SetTheCurrentChartXandYID(long xVariable, long yVariable) override;
+    AxisProperty* GetPointerToTheDefaultMatrixScatterAxisProperty() override;
+    int InstallVariableFormatsInBinaryAxis(AxisProperty* axes, long xVariable, long yVariable) override;
+    void PolishMinValuesIfExtendedDateFormat(double* xMin, double* yMin, long xVariable, long yVariable) override;
+    void PatchTheBinaryPlotAxisPropertyForTheme() override;
+    void ClearTheAxisBands() override;
+    void GraViewDrawUnivariateHistogramForMatrixScatter(double xMin, double yMin, double xMax, double yMax,
+                                                        double* values, ObjectParameters** objects, long count,
+                                                        long bins, RGBColor* fill, PatternMod* pattern,
+                                                        RGBColor* frame, RGBColor* curve, longRect* cell,
+                                                        WindowRef window, double deviation, double mean,
+                                                        GraphicsPort* port, int first, int second, int normalCurve,
+                                                        int cumulativeCurve) override;
     ClusterDiagramParameters* GetPointerToViewersTheDefaultClusterDiagramProperties() override;
     void EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(long count, char** names, unsigned char* linePens,
                                                            unsigned char* lineTypes, RGBColor* lineColours,
@@ -205,6 +223,8 @@ public:
     void DrawCategorySubVarXTitle(GraphicsPort* port, char** texts, double* starts, double* ends, long count,
                                   double lowerReach, double upperReach) override;
     void TryToReorderBoxVariablesAccordingToUsersWishes(long* values, long count) override;
+    void SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old) override;
+    RGBColor SelectedObjectColourOr(RGBColor without) override;
 
 private:
     BXGraphicsViewerWindow* v;

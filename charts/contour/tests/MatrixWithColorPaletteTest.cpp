@@ -6,6 +6,7 @@
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/contour/tests/ContourTestColumns.h"
 #include "charts/contour/ContourChartParts.h"
+#include "charts/contour/MatrixWithColorPalette.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -179,7 +180,7 @@ TEST_F(MatrixWithColorPaletteTest, PaneMessagesAndManualLevelsThatCannotAdvance)
     EXPECT_EQ(PostedPaneCondition(viewer, &keys), PostedPane::NoValidData);
     EXPECT_NE(std::find(keys.begin(), keys.end(), "Bx_InsufficientSelections_Contour Matrix"), keys.end());
     viewer->paneMessages.pending.clear();
-    viewer->NewMatrixWithColorPalettePrintOrPict();
+    viewer->RunTheChartFamilyPrint(&NewMatrixWithColorPalettePrintOrPict);
     EXPECT_TRUE(viewer->paneMessages.pending.empty());
 
     ASSERT_NO_FATAL_FAILURE(Make(FourByThree(), 16, {{0, 1}}, true));
@@ -211,7 +212,7 @@ TEST_F(MatrixWithColorPaletteTest, PaneMessagesAndManualLevelsThatCannotAdvance)
         for (int kind = 1; kind <= 8; ++kind) {
             Palette(kind, kind * 3, kind % 3 + 1, kind % 4 + 1, {kind & 1, kind & 2, 1});
             ASSERT_EQ(RunTheScreenPass(viewer), 1);
-            viewer->NewMatrixWithColorPalettePrintOrPict();
+            viewer->RunTheChartFamilyPrint(&NewMatrixWithColorPalettePrintOrPict);
         }
     }
 }

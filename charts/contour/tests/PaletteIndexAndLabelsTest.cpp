@@ -2,6 +2,7 @@
 // label number texts.
 
 #include "charts/common/tests/ChartViewerTest.h"
+#include "charts/contour/ContourChartParts.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/port/GraphicsPort.h"
@@ -61,9 +62,9 @@ TEST_F(PaletteIndexTest, TheRampAndTheRangesGiveTheirEntries)
         SCOPED_TRACE(c.what);
         viewer->chart.colorLegend.kind = 1;
         if (c.ranges) Ranges(c.start, c.step);
-        EXPECT_EQ(viewer->GetIndexForColorPallete(c.value, c.minimum, c.maximum), c.index);
+        EXPECT_EQ(GetIndexForColorPallete(viewer->chart, viewer->mirrors, c.value, c.minimum, c.maximum), c.index);
         GraphicsPort* port = new GraphicsPort(longRect{0, 10, 0, 10});
-        viewer->SetRGBColorBinnedOrNotWithPalette(palette, c.value, c.minimum, c.maximum, port);
+        SetRGBColorBinnedOrNotWithPalette(viewer->chart, viewer->mirrors, palette, c.value, c.minimum, c.maximum, port);
         RGBColor fore{};
         ::GetForeColor(&fore);   // a port without Quartz sets the QuickDraw foreground
         EXPECT_EQ(fore.red, c.index * 257);
@@ -100,8 +101,7 @@ TEST_F(PaletteIndexTest, ContourLabelTextsAreTidied)
     for (const Case& c : cases) {
         char text[64] = {};
         std::strcpy(text, c.in);
-        viewer->PolishLabelnumbersAccordingToContourLabelSetting(c.notation, c.decimals, c.grouping, c.unit, c.zero,
-                                                                 text);
+        PolishLabelnumbersAccordingToContourLabelSetting(c.notation, c.decimals, c.grouping, c.unit, c.zero, text);
         EXPECT_STREQ(text, c.out) << c.in << " notation " << c.notation;
     }
     f = saved;

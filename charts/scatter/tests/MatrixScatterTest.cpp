@@ -6,6 +6,7 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/tests/LocalMarkerRows.h"
 #include "charts/scatter/MatrixScatterAxisRectangle.h"
+#include "charts/scatter/ScatterCharts.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
@@ -17,6 +18,7 @@
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "viewer/drawing/ViewerChartServices.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "tests/support/SourceFolder.h"
@@ -660,7 +662,9 @@ TEST_F(MatrixScatterTest, CellsNeedThirtyPixelsOfTheArea)
         other->chart.borderX = other->chart.borderY = 0;
         // The drawing loop places the chart; draw it as placed here.
         other->drawing.drawingActiveChart = 1;
-        other->NewMatrixScatter(32, 0, nullptr, 0, -1);
+        ViewerChartServices services(other);
+        ChartContext context = services.ContextFor(ChartOutput::Screen, 32);
+        NewMatrixScatter(context);
         bool tooSmall = false;
         for (auto& [pane, message] : other->paneMessages.pending)
             for (const std::string& k : message.keys) tooSmall |= k == "DrawTooSmallCellMessage";

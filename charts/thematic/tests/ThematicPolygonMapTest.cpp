@@ -13,6 +13,7 @@
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/thematic/PolygonMeasures.h"
+#include "charts/thematic/ThematicGroups.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -27,6 +28,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/polygon/PlainPolygon.h"
 #include "viewer/core/ChartResultTables.h"
+#include "viewer/drawing/ViewerChartServices.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "worksheet/table/BXTableWindow.h"
 
@@ -195,18 +197,20 @@ TEST_F(ThematicPolygonMapTest, PolygonNamesAreTheXColumnsCutAtTheFirstUnderscore
 {
     long pairs[2 * kBaseMapPolygons];
     for (long i = 0; i < 2 * kBaseMapPolygons; ++i) pairs[i] = i;
-    char** names = viewer->CreatePolygonNamelistFromPolygonXYLongList(pairs, kBaseMapPolygons);
+    ViewerChartServices services(viewer);
+    ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
+    char** names = thematic::CreatePolygonNamelistFromPolygonXYLongList(context, pairs, kBaseMapPolygons);
     ASSERT_NE(names, nullptr);
     const std::vector<std::string> expected{"A", "A", "Norway", "Norway", "_X", "Outer", "Mid", "Inner", "Empty"};
     for (long i = 0; i < kBaseMapPolygons; ++i) EXPECT_EQ(names[i], expected[static_cast<size_t>(i)]) << i;
     thematic::DeletePolygonNameList(names, kBaseMapPolygons);
     // A position the view does not have names nothing.
     long outside[2] = {400, 401};
-    names = viewer->CreatePolygonNamelistFromPolygonXYLongList(outside, 1);
+    names = thematic::CreatePolygonNamelistFromPolygonXYLongList(context, outside, 1);
     ASSERT_NE(names, nullptr);
     EXPECT_STREQ(names[0], "");
     thematic::DeletePolygonNameList(names, 1);
-    EXPECT_EQ(viewer->CreatePolygonNamelistFromPolygonXYLongList(pairs, 0), nullptr);
+    EXPECT_EQ(thematic::CreatePolygonNamelistFromPolygonXYLongList(context, pairs, 0), nullptr);
 }
 
 TEST_F(ThematicPolygonMapTest, CountsAndSharesFollowTheNamesByteForByte)
@@ -216,7 +220,7 @@ TEST_F(ThematicPolygonMapTest, CountsAndSharesFollowTheNamesByteForByte)
     // Three A rows (two selected), "norway" in another case, a row naming nothing, a null text.
     MeasureRows rows({{"A", 1}, {"A", 2}, {"norway", 3}, {"A", 4}, {"Nowhere", 5}, {nullptr, 6}}, {0, 3, 4});
     double out[4];
-    using W = BXGraphicsViewerWindow;
+    namespace W = thematic;
     W::FillInNumberOfPointsByCat(rows.texts.data(), rows.pointers.data(), rows.n(), names, out, 4);
     EXPECT_EQ(std::vector<double>(out, out + 4), (std::vector<double>{3, 3, 0, 0}));
     // Of all six rows, those naming no polygon too.
@@ -261,8 +265,7 @@ TEST_F(ThematicPolygonMapTest, StatisticsOfTheAssociatedValuesPerPolygon)
     };
     for (const Case& c : cases) {
         double out[5];
-        BXGraphicsViewerWindow::FillInValuesByCat(rows.texts.data(), rows.values.data(), rows.n(), names, out, 5,
-                                                  c.statistic);
+        thematic::FillInValuesByCat(rows.texts.data(), rows.values.data(), rows.n(), names, out, 5, c.statistic);
         auto near = [](double got, double want) { return want == kUnsetValue ? got == kUnsetValue : std::fabs(got - want) < 1e-12 * (1 + std::fabs(want)); };
         EXPECT_TRUE(near(out[0], c.a)) << c.statistic << ": " << out[0];
         EXPECT_TRUE(near(out[1], c.norway)) << c.statistic << ": " << out[1];
@@ -280,18 +283,18 @@ TEST_F(ThematicPolygonMapTest, ColoursAndRepresentativeRowsAreTheFirstRowsRecord
     MeasureRows rows({{"A", 0}, {"B", 0}, {"A", 0}});
     rows.pointers[0] = nullptr;   // a row without a record is skipped
     RGBColor colours[4];
-    BXGraphicsViewerWindow::FillInColorValuesByCat(rows.texts.data(), rows.pointers.data(), rows.n(), names, colours, 4, 1);
+    thematic::FillInColorValuesByCat(rows.texts.data(), rows.pointers.data(), rows.n(), names, colours, 4, 1);
     EXPECT_EQ(colours[0].red, 2000);
     EXPECT_EQ(colours[1].red, 3000);
     EXPECT_EQ(colours[2].red, 3000);
     EXPECT_EQ(colours[3].red, 65535);
-    BXGraphicsViewerWindow::FillInColorValuesByCat(rows.texts.data(), rows.pointers.data(), rows.n(), names, colours, 4, 9);
+    thematic::FillInColorValuesByCat(rows.texts.data(), rows.pointers.data(), rows.n(), names, colours, 4, 9);
     EXPECT_EQ(colours[1].red, 65535) << "rule 9 keeps white";
     ObjectParameters* first[4];
     long rowIndex[4];
     int32_t viewRows[3] = {10, 11, 12};
-    BXGraphicsViewerWindow::FillInPolygonsObjectParameters(rows.texts.data(), rows.pointers.data(), viewRows, rows.n(),
-                                                           names, first, rowIndex, 4);
+    thematic::FillInPolygonsObjectParameters(rows.texts.data(), rows.pointers.data(), viewRows, rows.n(), names, first,
+                                             rowIndex, 4);
     EXPECT_EQ(first[0], rows.pointers[1]);
     EXPECT_EQ(rowIndex[0], 11);
     EXPECT_EQ(first[1], rows.pointers[2]);
@@ -317,8 +320,8 @@ TEST_F(ThematicPolygonMapTest, RowsFollowTheHitPolygonsWithTheModifierKeys)
     for (const Case& c : cases) {
         MeasureRows rows({{"A", 0}, {"B", 0}, {"A", 0}, {"Nowhere", 0}}, c.before);
         char flags[3] = {hits[0], hits[1], hits[2]};
-        BXGraphicsViewerWindow::SelectPointsAccordingToSelectedPolygons(rows.texts.data(), rows.pointers.data(), rows.n(),
-                                                                        names, flags, 3, c.shift, c.option);
+        thematic::SelectPointsAccordingToSelectedPolygons(rows.texts.data(), rows.pointers.data(), rows.n(), names,
+                                                          flags, 3, c.shift, c.option);
         std::set<long> after;
         for (long r = 0; r < rows.n(); ++r)
             if (IsSelected(rows.pointers[r])) after.insert(r);
@@ -340,7 +343,7 @@ TEST_F(ThematicPolygonMapTest, TouchedPolygonsOfAMarqueeALassoAndNestedSquares)
         port->GetIntegerCoordinates(x0, y1, &l, &t);
         port->GetIntegerCoordinates(x1, y0, &r, &b);
         longRect box{t, b, l, r};
-        std::unique_ptr<char[]> flags(BXGraphicsViewerWindow::DoThematicMappingPolygonIntersectedEtcStuff(
+        std::unique_ptr<char[]> flags(thematic::DoThematicMappingPolygonIntersectedEtcStuff(
             nullptr, &box, 0, xMax, 0, 10, polygons.get(), kBaseMapPolygons, port));
         std::set<long> out;
         for (long i = 0; flags && i < kBaseMapPolygons; ++i)
@@ -363,7 +366,7 @@ TEST_F(ThematicPolygonMapTest, TouchedPolygonsOfAMarqueeALassoAndNestedSquares)
     port->GetIntegerCoordinates(7.5, 2.5, &h, &v);
     double lx[3] = {double(h - 6), double(h + 6), double(h)}, ly[3] = {double(v + 6), double(v + 6), double(v - 6)};
     PlainPolygon lasso(lx, ly, 3, 0);
-    std::unique_ptr<char[]> flags(BXGraphicsViewerWindow::DoThematicMappingPolygonIntersectedEtcStuff(
+    std::unique_ptr<char[]> flags(thematic::DoThematicMappingPolygonIntersectedEtcStuff(
         &lasso, nullptr, 0, 10, 0, 10, polygons.get(), kBaseMapPolygons, port));
     ASSERT_NE(flags, nullptr);
     for (long i = 0; i < kBaseMapPolygons; ++i) EXPECT_EQ(flags[i], i == kTriangle ? 1 : 0) << i;
@@ -375,27 +378,29 @@ TEST_F(ThematicPolygonMapTest, OneToOneWideningKeepsEqualUnitsAndMovesLabelsByWh
 {
     viewer->chart.frame = longRect{0, 200, 0, 400};
     viewer->chart.borderX = viewer->chart.borderY = 0;
+    ViewerChartServices services(viewer);
+    ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
     // The worked case: 0..10 both ways in a 400 x 200 pane widens X to -5..15.
     double x0 = 0, x1 = 10, y0 = 0, y1 = 10;
-    viewer->WidenThematicRangesToOneToOne(&x0, &x1, &y0, &y1, nullptr);
+    thematic::WidenThematicRangesToOneToOne(context, &x0, &x1, &y0, &y1, nullptr);
     EXPECT_DOUBLE_EQ(x0, -5);
     EXPECT_DOUBLE_EQ(x1, 15);
     EXPECT_DOUBLE_EQ(y0, 0);
     EXPECT_DOUBLE_EQ(y1, 10);
     // As tall as the pane: nothing changes.
     x0 = 0, x1 = 20, y0 = 0, y1 = 10;
-    viewer->WidenThematicRangesToOneToOne(&x0, &x1, &y0, &y1, nullptr);
+    thematic::WidenThematicRangesToOneToOne(context, &x0, &x1, &y0, &y1, nullptr);
     EXPECT_EQ(std::vector<double>({x0, x1, y0, y1}), std::vector<double>({0, 20, 0, 10}));
     // Flat data or a pane without an inner area: nothing changes, nothing divides by 0.
     for (longRect pane : {longRect{0, 0, 0, 400}, longRect{0, 200, 0, 0}}) {
         viewer->chart.frame = pane;
         x0 = 0, x1 = 10, y0 = 0, y1 = 10;
-        viewer->WidenThematicRangesToOneToOne(&x0, &x1, &y0, &y1, nullptr);
+        thematic::WidenThematicRangesToOneToOne(context, &x0, &x1, &y0, &y1, nullptr);
         EXPECT_EQ(std::vector<double>({x0, x1, y0, y1}), std::vector<double>({0, 10, 0, 10}));
     }
     viewer->chart.frame = longRect{0, 200, 0, 400};
     x0 = 3, x1 = 3, y0 = 0, y1 = 10;
-    viewer->WidenThematicRangesToOneToOne(&x0, &x1, &y0, &y1, nullptr);
+    thematic::WidenThematicRangesToOneToOne(context, &x0, &x1, &y0, &y1, nullptr);
     EXPECT_EQ(std::vector<double>({x0, x1, y0, y1}), std::vector<double>({3, 3, 0, 10}));
 
     // Labels: a widened minimum below the first label keeps it; one above it moves it up
@@ -420,7 +425,7 @@ TEST_F(ThematicPolygonMapTest, OneToOneWideningKeepsEqualUnitsAndMovesLabelsByWh
         axes->GetLeftYAxis()->SetMin(0, 0);
         axes->GetLeftYAxis()->SetMax(10, 10);
         x0 = c.x0, x1 = c.x1, y0 = 0, y1 = 10;
-        viewer->WidenThematicRangesToOneToOne(&x0, &x1, &y0, &y1, axes.get());
+        thematic::WidenThematicRangesToOneToOne(context, &x0, &x1, &y0, &y1, axes.get());
         EXPECT_DOUBLE_EQ(lower->GetMin(), -5) << c.start;
         EXPECT_DOUBLE_EQ(lower->GetMinStart(), c.wantStart) << c.start;
         EXPECT_DOUBLE_EQ(lower->GetStep(), c.wantStep) << c.start;

@@ -20,7 +20,7 @@
 namespace {
 
 // Rows r0 .. r7; r1, r4 and r6 selected; r3 has its selection bit on but is not active, so
-// it does not count as selected.
+// it does not count as selected; r3 is also outside the zoomed subset and filtered out.
 std::unique_ptr<BXDataSheet> SelectedRowsSheet()
 {
     int ok = 0;
@@ -30,6 +30,8 @@ std::unique_ptr<BXDataSheet> SelectedRowsSheet()
     for (long i : {1, 4, 6}) SetSelectedFlag(s->GetObject(i));
     SetObjectFlags(s->GetObject(3), static_cast<uint16_t>((GetObjectFlags(s->GetObject(3)) | kObjectSelectedBit) &
                                                           ~kObjectActiveBit));
+    ClearBelongsToZoomedSubsetBitOn(s->GetObject(3));
+    SetFilteredOutBitOn(s->GetObject(3));
     // r2 and r5 have a last selection; only r7 is marked changed.
     for (long i : {2, 5}) SetObjectBits(s->GetObject(i), kObjectLastSelectionBit);
     s->MarkAllObjectsAsUnChanged();
@@ -164,6 +166,10 @@ TEST(RowStateColumns, SelectionGoesWithTheRowsThroughEveryRowOperation)
         EXPECT_EQ(RowsWithBit(*s, kObjectLastSelectionBit), c.lastAfter);
         EXPECT_EQ(RowsWithBit(*s, kObjectChangedBit), c.changedAfter);
         EXPECT_EQ(RowsWithBit(*s, kObjectActiveBit, false), c.inactiveAfter);
+        // No operation here changes the zoom or the filter: those marks go with r3 as its
+        // activity does.
+        EXPECT_EQ(RowsWithBit(*s, kObjectZoomedSubsetBit, false), c.inactiveAfter);
+        EXPECT_EQ(RowsWithBit(*s, kObjectFilteredOutBit), c.inactiveAfter);
     }
 }
 
@@ -262,10 +268,13 @@ TEST(RowStateColumns, FileKeepsTheSelectionByteForByte)
     EXPECT_EQ(SelectedRows(read), "r1 r4 r6");
     EXPECT_EQ(RowsWithBit(read, kObjectLastSelectionBit), "r2 r5");
     EXPECT_EQ(RowsWithBit(read, kObjectActiveBit, false), "r3");
+    EXPECT_EQ(RowsWithBit(read, kObjectZoomedSubsetBit, false), "r3");
+    EXPECT_EQ(RowsWithBit(read, kObjectFilteredOutBit), "");   // a read leaves the filter to run again
     // The read sheet's own save (it has the file's name) is the baseline from here on.
     const std::vector<char> again = SheetFileBytes(read, "again.qws");
     // Each bit the columns hold is what the file gets.
-    for (uint16_t bit : {kObjectActiveBit, kObjectChangedBit, kObjectLastSelectionBit}) {
+    for (uint16_t bit : {kObjectActiveBit, kObjectChangedBit, kObjectLastSelectionBit, kObjectZoomedSubsetBit,
+                         kObjectFilteredOutBit}) {
         ObjectParameters* row2 = read.GetObject(2);
         const uint16_t flags2 = GetObjectFlags(row2);
         ToggleObjectBits(row2, bit);
@@ -379,6 +388,16 @@ TEST(RowStateColumns, CommandsOverEveryRowAgreeWithTheRecordOperations)
         }
         EXPECT_EQ(s.GetNumbeOfSelectedObjects(), selected);
         EXPECT_EQ(s.GetNumbeOfChangedObjects(), changed);
+        // The array builds' walk reads each row's bits as they stand (its last group of rows
+        // is a short one) and marks each row used in a diagram.
+        uint64_t sum = 0;
+        for (long i = 0; i < kRows; ++i)
+            sum += RowStateTermOfArrayBuilds(GetObjectFlags(&expected[static_cast<size_t>(i)]), static_cast<uint64_t>(5 + i));
+        EXPECT_EQ(s.MarkEveryRowForAnArrayBuild(5), sum);
+        for (long i = 0; i < kRows; ++i) {
+            SetObjectBits(&expected[static_cast<size_t>(i)], kObjectUsedInDiagramBit);
+            ASSERT_EQ(GetObjectFlags(s.GetObject(i)), GetObjectFlags(&expected[static_cast<size_t>(i)])) << i;
+        }
         // The selection into flag maps, one bit a row from a place (rows outside the map
         // left out, the map's other bits kept) and two bits a row.
         for (const auto& [width, height, start] : {std::tuple{1, kRows + 40, 33L}, std::tuple{1, kRows - 10, -5L},

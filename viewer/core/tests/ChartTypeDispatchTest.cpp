@@ -1,6 +1,7 @@
 // The screen table: shared procedures, ids without a chart and ids out of range.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/contour/MatrixWithColorPalette.h"
 #include "charts/line/LineCharts.h"
 #include "charts/scatter/ScatterCharts.h"
 #include "charts/structural/FryDiagram.h"
@@ -19,7 +20,7 @@ TEST(ChartTypeDispatch, IdsShareTheirFamilysProcedure)
     const std::vector<std::vector<int>> shared = {{16, 139}, {42, 141}, {97, 99}, {98, 100}, {123, 142}, {133, 140, 144}};
     for (const auto& ids : shared)
         for (int id : ids) EXPECT_EQ(V::ScreenEntryForChartType(id), V::ScreenEntryForChartType(ids[0])) << id;
-    EXPECT_EQ(V::ScreenEntryForChartType(bxContourMapID), &V::NewDrawMatrixWithColorPaletteEntry);
+    EXPECT_EQ(V::ScreenEntryForChartType(bxContourMapID), &NewDrawMatrixWithColorPaletteEntry);
     EXPECT_EQ(V::ScreenEntryForChartType(bxHorizontalLineID), &NewHorizontalLineChartEntry);
     EXPECT_EQ(V::ScreenEntryForChartType(bx_3_Way_MeanBarChart), &V::New3_WAY_MeanBarChartEntry);
     EXPECT_EQ(V::ScreenEntryForChartType(bxBinaryScatterID), &NewBinaryScatterEntry);

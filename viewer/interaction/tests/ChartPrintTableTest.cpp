@@ -7,6 +7,7 @@
 #include "charts/line/LineCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
+#include "charts/contour/MatrixWithColorPalette.h"
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
@@ -58,10 +59,8 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{10}, &V::Histogram3DPrintOrPict},
         {{11}, &V::NewUnivariateDistributionVertPrintOrPict},
         {{12}, &V::NewUnivariateDistributionHoriPrintOrPict},
-        {{16, 139}, &V::NewMatrixWithColorPalettePrintOrPict},
         {{18}, &V::Contour3DPrintOrPict},
         {{43}, &V::XYTriContour3DPrintOrPict},
-        {{44}, &V::NewMatrixScatterPrintOrPict},
         {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
         {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
         {{83}, &V::NewProbabilityChartPrintOrPict},
@@ -145,10 +144,13 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {15, &DrawXYContourBasicPrintOrPict},
         {4, &NewTernaryScatterPrintOrPict},
         {17, &NewContourTernaryPrintOrPict},
+        {16, &NewMatrixWithColorPalettePrintOrPict},
+        {139, &NewMatrixWithColorPalettePrintOrPict},
         {82, &DrawXYVoronoiDiagramPrintOrPict},
         {110, &NewQC_ANALYSISByGroupEtcPrintOrPict},
         {111, &NewBubbleMatrixPrintOrPict},
         {24, &NewBinaryScatterPrintOrPict},
+        {44, &NewMatrixScatterPrintOrPict},
         {0, &NewHorizontalLineChartPrintOrPict},
         {1, &NewVerticalLineChartPrintOrPict},
         {33, &NewHorisonalScatterSeriesChartPrintOrPict},
