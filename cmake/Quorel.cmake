@@ -173,8 +173,11 @@ function(quorel_add_folder_tests folder)
   add_executable(${program} ${sources} ${CMAKE_SOURCE_DIR}/tests/TestMain.cpp
                  ${CMAKE_SOURCE_DIR}/tests/support/XTestPointer.cpp)
   # A test's fixture in an anonymous namespace is the base of its test classes; in a
-  # unity group the file is an included one, where GCC warns of that.
-  target_compile_options(${program} PRIVATE -Wno-subobject-linkage)
+  # unity group the file is an included one, where GCC warns of that (clang has no such
+  # warning, and would warn of the unknown option instead).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${program} PRIVATE -Wno-subobject-linkage)
+  endif()
   # The tests' own code is checked by AddressSanitizer only: the undefined-behaviour checks
   # in the expansions of the assertion macros made a test group take half as long again to
   # compile, and the code under test keeps both sanitizers.

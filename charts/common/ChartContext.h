@@ -53,8 +53,10 @@ struct ViewerChartMirrors;
 struct ViewerColorThemeRecord;
 struct ViewerWindowState;
 struct ViewerRequestsAndQueues;
+struct PendingGridDescription;
 namespace viewerrecords {
 struct MatrixScatterDrawing;
+struct MosaicDrawingState;
 struct PaletteActionRequests;
 }
 
@@ -411,6 +413,16 @@ public:
                                                                 GraphicsPort* port, int first, int second,
                                                                 int normalCurve, int cumulativeCurve) = 0;
 
+    // ---- the mosaic matrix
+    // The application's port magnification (its markers and texts follow the image well's).
+    virtual void SetPortMagnification(double scale) = 0;
+    // The axis record of the current variables' plot template, else the viewer's template
+    // of the X-Y charts; null without either.
+    virtual AxisProperty* GetBinaryAxisPropertyOfTheCurrentVariables() = 0;
+    // The click band of a border axis the port drew (side 1 lower X, 2 upper X, 3 left Y,
+    // 4 right Y).
+    virtual void BuildMosaicAxisHotRect(GraphicsPort* port, int side) = 0;
+
     // ---- the statistics charts
     // The viewer's default settings of the cluster tree (a chart's own lacking a font or an
     // axis item); null without them.
@@ -528,9 +540,17 @@ struct ChartPassState {
     // The per-group object indexes of the local-marker legend (the viewer's list, renewed by
     // CreateListOfAllTheUniqueObjects...).
     int32_t** uniqueMarkerObjectIndexes = nullptr;
+    // What one mosaic drawing shares between its cells (the pending drag, the colour runs,
+    // the title positions seen).
+    viewerrecords::MosaicDrawingState* mosaic = nullptr;
+    // The port the drawing services were handed last (a drawer that makes ports of its own
+    // puts it back when it is done).
+    GraphicsPort** handedPort = nullptr;
     // The control chart's settings when a missing stored value last beeped (it beeps once per
     // change of them, not at every redraw).
     uint64_t* qualityControlBeepKey = nullptr;
+    // The size and range of the grid a gridding chart handed to the worksheet queue.
+    PendingGridDescription* pendingGrid = nullptr;
     // The number of groups of chart 84's last screen drawing as the active chart.
     int32_t* boxByGroupCategories = nullptr;
 };

@@ -14,20 +14,6 @@ void DrawTheChartOnScreen(BXGraphicsViewerWindow* viewer, int16_t depth, Body bo
     if (frame.Drawable()) body(viewer, frame.Port(), ChartOutput::Screen);
 }
 
-// The same where a frame with a port but no data view shows the pane's tip for
-// insufficient selections.
-template <class Body>
-void DrawTheChartOnScreenWithTips(BXGraphicsViewerWindow* viewer, int16_t depth, Body body)
-{
-    ChartScreenFrame frame(viewer, depth);
-    if (!frame.Port()) return;
-    if (!frame.Drawable()) {
-        viewer->DrawViewerGraphPaneTips(PaneInsufficientSelections, frame.Port());
-        return;
-    }
-    body(viewer, frame.Port(), ChartOutput::Screen);
-}
-
 // The print, picture, PDF and copy drawing: the body runs in a print frame when the chart
 // has a data view.
 template <class Body>

@@ -3,15 +3,16 @@
 // recording the dominant or mean orientation of the points' alignments; shown as colour
 // cells, contour lines or both, or as the counting circles at the points, with grid lines,
 // Voronoi edges, markers, names and a colour bar. No chart-type switch reaches it.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/contour/DensityChart.h"
 
+#include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
+#include "viewer/core/ChartResultTables.h"
+#include "viewer/core/ViewerStateRecords.h"
+#include "viewer/core/ViewerWindowRecords.h"
 
-#include "app/application/ApplicationDrawingResources.h"
-#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/geometry/PlaneGeometry.h"
@@ -37,7 +38,7 @@
 #include <new>
 #include <vector>
 
-double BXGraphicsViewerWindow::GetTransparencyFromDensityChartsPopop(int item)
+double GetTransparencyFromDensityChartsPopop(int item)
 {
     static const double kTable[14] = {0.2, 0.4, 0.6, 0.8, 0.9, 0.91, 0.92, 0.93, 0.94, 0.95, 0.96, 0.97, 0.98, 0.99};
     return item >= 1 && item <= 14 ? kTable[item - 1] : 0.0;
@@ -156,65 +157,69 @@ double** CreateDensityGrid(const double* x, const double* y, long n, double x0, 
 
 namespace density_chart {
 
-void DrawTheDensityBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheDensityBody(ChartContext& context, GraphicsPort* port)
 {
+    const ChartOutput output = context.output;
     const bool screen = output == ChartOutput::Screen;
-    BXVirtualDataBase* view = v->chart.dataView;
+    BXVirtualDataBase* view = context.chart.dataView;
     if (!view) return;
-    const int kind = v->GetPallettesPopupMenuValue(0);
-    const int menuInterval = v->GetPallettesPopupMenuValue(1);
+    const int kind = context.services.GetPallettesPopupMenuValue(0);
+    const int menuInterval = context.services.GetPallettesPopupMenuValue(1);
     const int interval = menuInterval >= 1 && menuInterval <= 23 ? GetContourIntervalFromMenuValue(menuInterval) : 16;
-    const double opacity = 1 - v->GetTransparencyFromDensityChartsPopop(v->GetPallettesPopupMenuValue(2));
-    const int calculation = v->GetPallettesPopupMenuValue(3);
-    const int stepItem = v->GetPallettesPopupMenuValue(4);
+    const double opacity = 1 - GetTransparencyFromDensityChartsPopop(context.services.GetPallettesPopupMenuValue(2));
+    const int calculation = context.services.GetPallettesPopupMenuValue(3);
+    const int stepItem = context.services.GetPallettesPopupMenuValue(4);
     static const double kSteps[5] = {90, 45, 22.5, 10, 5};
     const double step = stepItem >= 1 && stepItem <= 5 ? kSteps[stepItem - 1] : 90;
-    const bool markers = v->GetPallettesCheckBoxValue(0) == 1, voronoi = v->GetPallettesCheckBoxValue(1) == 1;
-    const bool gridLines = v->GetPallettesCheckBoxValue(2) == 1, large = v->GetPallettesCheckBoxValue(3) == 1;
+    const bool markers = context.services.GetPallettesCheckBoxValue(0) == 1;
+    const bool voronoi = context.services.GetPallettesCheckBoxValue(1) == 1;
+    const bool gridLines = context.services.GetPallettesCheckBoxValue(2) == 1;
+    const bool large = context.services.GetPallettesCheckBoxValue(3) == 1;
     auto slider = [&](int k, double lo, double hi, double fallback) {
-        const double s = v->GetPallettesSliderValue(k);
+        const double s = context.services.GetPallettesSliderValue(k);
         return std::isfinite(s) ? std::clamp(s, lo, hi) : fallback;
     };
     const int cells = static_cast<int>(slider(0, 2, 1000, 10) + 0.1);
     const double expansion = slider(1, 0, 100, 0), q = slider(2, 1, 100, 1), angle = slider(3, -1e6, 1e6, 0);
     const double power = slider(4, 0, 100, 0);
 
-    int32_t picks[2] = {v->chart.picks[0], v->chart.picks[1]};
+    int32_t picks[2] = {context.chart.picks[0], context.chart.picks[1]};
     if (picks[0] < 0 || picks[1] < 0) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        if (screen) context.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     if (picks[0] == picks[1]) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneXEqualsYSelections, port);
+        if (screen) context.services.DrawViewerGraphPaneTips(PaneXEqualsYSelections, port);
         return;
     }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    std::unique_ptr<DefinedDataArrays> data(view->BuildDefinedDFPArrays(nullptr, -1, picks, 2, 1, 1, v->chart.nameVariable));
+    if (screen) context.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    std::unique_ptr<DefinedDataArrays> data(
+        view->BuildDefinedDFPArrays(nullptr, -1, picks, 2, 1, 1, context.chart.nameVariable));
     const long n = data ? data->GetNumberOfDefinedObjects() : 0;
     if (!data || n <= 2) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) context.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     if (n > 5000 && !large) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneLargeDataSetBlocked, port);
+        if (screen) context.services.DrawViewerGraphPaneTips(PaneLargeDataSetBlocked, port);
         return;
     }
-    MoveThePortOntoTheChart(v, port, output);
+    context.services.MoveThePortOntoTheChart(port, output);
     const double* actualMin = data->GetActualMinValues();
     const double* actualMax = data->GetActualMaxValues();
     BinaryChartRanges r;
-    ObtainTheBinaryChartRanges(v, data.get(), output, &r);
+    context.services.ObtainTheBinaryChartRanges(data.get(), output, &r);
     if (!actualMin || !actualMax) return;
-    AxisProperty* axes = r.drawingMode != 0 ? v->drawing.currentAxis : nullptr;
+    AxisProperty* axes = r.drawingMode != 0 ? context.services.CurrentAxis() : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n, output);
-    const SeriesHitListRelease release{v, hits};
+    ShortXYVectorWithDataPointer* hits = context.services.TheChartHitList(n, output);
+    const SeriesHitListRelease release{context, hits};
     if (!hits) return;
     SeriesChartRanges world;
     world.xMin = r.xMin, world.xMax = r.xMax, world.xStep = r.xStep;
     world.yMin = r.yMin, world.yMax = r.yMax, world.yStep = r.yStep;
-    SetUpTheSeriesChartWorld(v, port, world, axes, output, view->GetPointerToVariableName(picks[0]),
-                             view->GetPointerToVariableName(picks[1]));
+    context.services.SetUpTheSeriesChartWorld(port, world, axes, output, view->GetPointerToVariableName(picks[0]),
+                                              view->GetPointerToVariableName(picks[1]));
     SeriesPassInput in;
     FillTheSeriesPassInput(&in, port, hits, data.get(), 1);
     in.objectMarkers = true;
@@ -229,7 +234,7 @@ void DrawTheDensityBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
                                            : nullptr;
     double zmin = 0, zmax = 0;
     {
-        SeriesPlotClip clip(v, port, axes, &in);
+        SeriesPlotClip clip(context, port, axes, &in);
         if (!clip.Plots()) {
             Rect plot{};
             port->GetRectFromWorldCoordinates(r.xMin, r.yMin, r.xMax, r.yMax, &plot);
@@ -247,11 +252,11 @@ void DrawTheDensityBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
             if (kind <= 3) {
                 port->SetCoreGraphicsFloatPixShift(0, 0);
                 PlotMatrix256ColorsWithPaletteDFPForDensityTypeChart(grid, g.nx, g.ny, port, x0, y0, x1, y1, zmin, zmax,
-                                                                     v->chart.zMapColours, g.cell);
+                                                                     context.chart.zMapColours, g.cell);
                 port->SetCoreGraphicsFloatPixShift(0.5f, 0.5f);
             }
             if (kind >= 2) {
-                const LineAndLabelStyle& style = v->chart.contour.styles[1];
+                const LineAndLabelStyle& style = context.chart.contour.styles[1];
                 port->PenThickness(std::clamp(style.penWidth, 1, 255), std::clamp(style.penWidth, 1, 255));
                 OverflateGrid contourGrid(static_cast<int>(g.nx), static_cast<int>(g.ny));
                 if (contourGrid.z) {
@@ -264,15 +269,12 @@ void DrawTheDensityBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
                     }
                     for (long j = 0; j < g.ny; j++) contourGrid.yset(static_cast<int>(j), static_cast<float>(y0 + j * g.cell));
                     ContourMatrixNew tracer(port, r.xMin, r.yMin, r.xMax, r.yMax, zmin, zmax, 1, 0);
-                    char* lineType = TheGlobalApplicationClass
-                                         ? TheApplicationDrawingResources()->GetPointerToLineTypeCharArray(style.lineType - 1)
-                                         : nullptr;
-                    if (!lineType && TheGlobalApplicationClass)
-                        lineType = TheApplicationDrawingResources()->GetPointerToLineTypeCharArray(0);
-                    RGBColor label = v->chart.contour.colours[3];
+                    char* lineType = context.services.GetPointerToLineTypeCharArray(style.lineType - 1);
+                    if (!lineType) lineType = context.services.GetPointerToLineTypeCharArray(0);
+                    RGBColor label = context.chart.contour.colours[3];
                     for (int k = 0; k <= 255; k += interval) {
-                        RGBColor line = kind == 3 ? v->chart.contour.colours[2] : v->chart.zMapColours[k];
-                        RGBColor text = kind == 3 ? label : v->chart.zMapColours[k];
+                        RGBColor line = kind == 3 ? context.chart.contour.colours[2] : context.chart.zMapColours[k];
+                        RGBColor text = kind == 3 ? label : context.chart.zMapColours[k];
                         port->RGBForeColor(&line);
                         port->RGBTextColor(&text);
                         tracer.DoContouringSinglePrec(contourGrid, static_cast<float>(k / 255.0),
@@ -284,7 +286,7 @@ void DrawTheDensityBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
             }
         }
         if (gridLines && g.valid) {
-            port->RGBForeColor(&v->chart.lineColour[0]);
+            port->RGBForeColor(&context.chart.lineColour[0]);
             port->PenThickness(255, 255);
             PlotMatrix2GridForDensityTypeChart(g.nx, g.ny, port, x0, y0, x1, y1, g.cell);
             port->PenThickness(1, 1);
@@ -296,7 +298,7 @@ void DrawTheDensityBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
             port->GetIntegerCoordinates(r.xMin + g.radius, r.yMin + g.radius, &h1, &v1);
             const double hw = std::abs(h1 - h0), hh = std::abs(v1 - v0) / q;
             const bool rotated = !(angle == 0 || angle == 180 || q == 1);
-            port->RGBForeColor(&v->chart.fillColour, static_cast<float>(opacity));
+            port->RGBForeColor(&context.chart.fillColour, static_cast<float>(opacity));
             for (int32_t e = 0; e < hits->HowMany(); e++) {
                 int16_t h = 0, vv = 0;
                 hits->GetXAndYAndData(e, &h, &vv);
@@ -309,67 +311,59 @@ void DrawTheDensityBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
                 else
                     port->PaintOval(&oval);
             }
-            port->RGBForeColor(&v->chart.lineColour[0]);
+            port->RGBForeColor(&context.chart.lineColour[0]);
         }
         if (voronoi) {
-            RGBColor line = v->chart.lineColour[0];
+            RGBColor line = context.chart.lineColour[0];
             int result = 0;
-            VoronoiDiagram diagram(arrays[0], arrays[1], nullptr, n, port, VoronoiEdges, v->chart.zMapColours, 1, v,
-                                   r.xMin, r.xMax, r.yMin, r.yMax, 0, r.xMin, r.xMax, r.yMin, r.yMax, &line, 0, 1,
-                                   &result);
-            if (result == 0 && screen) v->DrawViewerGraphPaneTips(PaneNoVoronoiPossible, port);
+            VoronoiDiagram diagram(arrays[0], arrays[1], nullptr, n, port, VoronoiEdges, context.chart.zMapColours, 1,
+                                   nullptr, r.xMin, r.xMax, r.yMin, r.yMax, 0, r.xMin, r.xMax, r.yMin, r.yMax, &line, 0,
+                                   1, &result);
+            if (result == 0 && screen) context.services.DrawViewerGraphPaneTips(PaneNoVoronoiPossible, port);
         }
     }
     // The grid for a worksheet: served by the active chart on screen, else freed. (No
     // path reaches this chart, so the request stays with the palette.)
-    if (screen && v->actionRequests.densityWorksheet && v->drawing.drawingActiveChart && grid &&
-        v->requests.pendingWorksheets) {
-        v->EmptyThePendingWorksheetQueue();
-        PendingGridDescription& d = v->pendingGrid;
-        d = PendingGridDescription{};
+    if (screen && context.pass.actionRequests->densityWorksheet && *context.pass.activeChart && grid &&
+        context.pass.requests->pendingWorksheets) {
+        PendingGridDescription d;
         d.columns = static_cast<int32_t>(g.nx);
         d.rows = static_cast<int32_t>(g.ny);
         d.xMin = x0, d.xMax = x0 + (g.nx - 1) * g.cell, d.yMin = y0, d.yMax = y0 + (g.ny - 1) * g.cell;
-        if (v->requests.pendingWorksheets->Push(grid)) {
-            v->requests.pendingWorksheetChartType = bxTheDensitycatterID;
+        // The queue's waiting request goes first; the grid's description goes with the grid.
+        if (context.services.HandTheWorksheetRecordsOver(grid, bxTheDensitycatterID)) {
+            *context.pass.pendingGrid = d;
             grid = nullptr;
         } else {
-            v->pendingGrid = PendingGridDescription{};
+            *context.pass.pendingGrid = PendingGridDescription{};
         }
-        v->actionRequests.densityWorksheet = 0;
+        context.pass.actionRequests->densityWorksheet = 0;
     }
     FreeGridderMatrix(grid, g.nx);
-    if (axes && v->chart.axes2DDrawn) port->DrawXYAxisFrameOnly(axes);
-    DrawTheContourPointPasses(v, in, markers);
+    if (axes && context.chart.axes2DDrawn) port->DrawXYAxisFrameOnly(axes);
+    DrawTheContourPointPasses(context, in, markers);
     EndTheContourChartDrawing(port);
     port->SetPortTemporarilyIntoLinearMode();
     // Without a grid the bar has no range: none is drawn.
-    if (v->chart.legendOn && kind != 5 && zmax > zmin)
-        DrawTheContourColourBar(v, port, output, zmin, zmax, 0, "Density", v->chart.picks[2]);
+    if (context.chart.legendOn && kind != 5 && zmax > zmin)
+        DrawTheContourColourBar(context, port, zmin, zmax, 0, "Density", context.chart.picks[2]);
     else
-        v->drawing.chartLegendDrawn[0] = 0;
+        context.pass.legendDrawn[0] = 0;
     port->SwitchOffTeporaryLinearMode();
 }
 
 }  // namespace density_chart
 
-void BXGraphicsViewerWindow::DrawXYDensityEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void DrawXYDensityEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ density entry without viewer", &BXGraphicsViewerWindow::DrawXYDensity,
-                        depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ density entry without viewer", &DrawXYDensity, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::DrawXYDensity(int16_t depth, int16_t, GDHandle, int, long)
+void DrawXYDensity(ChartContext& context) { DrawTheChartOnScreen(context, density_chart::DrawTheDensityBody); }
+
+void DrawXYDensityPrintOrPict(ChartContext& context)
 {
-    DrawTheChartOnScreen(this, depth, density_chart::DrawTheDensityBody);
+    DrawTheChartForPrint(context, density_chart::DrawTheDensityBody);
 }
 
-void BXGraphicsViewerWindow::DrawXYDensityPrintOrPict()
-{
-    DrawTheChartForPrint(this, density_chart::DrawTheDensityBody);
-}
-
-void BXGraphicsViewerWindow::PrintPageXYDensity(PMRect, unsigned long)
-{
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::DrawXYDensityPrintOrPict);
-}
+void PrintPageXYDensity(ChartContext& context) { context.services.RunTheChartPagePrint(&DrawXYDensityPrintOrPict); }

@@ -2,11 +2,10 @@
 // variables (first-group major), drawn by the grouped box drawer with the first group's
 // categories as its groups. This file builds the cells, finds the Y range of the style,
 // asks for the axes and hands everything to the drawer, on screen and in print.
-#include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/drawing/ViewerChartServices.h"
-#include "charts/common/SeriesChartPasses.h"
+#include "charts/grouped/GroupedCharts.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/SeriesChartPasses.h"
 #include "charts/grouped/BoxByGroupDrawer.h"
 #include "charts/grouped/ThreePicks.h"
 #include "charts/grouped/TwoGroupBoxRange.h"
@@ -17,6 +16,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,30 +113,32 @@ TwoGroupBoxRange TwoGroupBoxYRange(const std::vector<BoxColumnSummary>& cells, i
 
 namespace {
 
-void DrawTheBoxChartByTwoGroups(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheBoxChartByTwoGroups(ChartContext& context, GraphicsPort* port)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
+    ChartServices& services = context.services;
+    const ChartOutput output = context.output;
+    BXVirtualDataBase* view = context.chart.dataView;
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
     // 2. The value variable and both grouping variables, all different.
-    if (!ThreeDifferentPicks(v, port, screen)) return;
-    const int32_t x = v->chart.picks[0], y = v->chart.picks[1], z = v->chart.picks[2];
+    if (!ThreeDifferentPicks(context, port, screen)) return;
+    const int32_t x = context.chart.picks[0], y = context.chart.picks[1], z = context.chart.picks[2];
     // 3. and 4.
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    const int type = v->GetPallettesPopupMenuValue(0);
+    if (screen) services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    const int type = services.GetPallettesPopupMenuValue(0);
     const int style = TwoGroupBoxStyleOfType(type);
     const bool categoryLine = type == 14;
     // 5. A value variable of dates, times or texts: the next pane message says so.
     int32_t value = x;
-    if (view->DateOrTimeOrTextInSelectionList(&value, 1) && screen) v->drawing.paneProblemKind = 2;
+    if (view->DateOrTimeOrTextInSelectionList(&value, 1) && screen) *context.pass.paneProblemKind = 2;
     // 6. The cells.
-    DefinedDataArrays* cells = view->BuildDefinedDFPArraysSplitByVariables(x, y, z, v->chart.nameVariable);
+    DefinedDataArrays* cells = view->BuildDefinedDFPArraysSplitByVariables(x, y, z, context.chart.nameVariable);
     if (!cells) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     // 7.
-    MoveThePortOntoTheChart(v, port, output);
+    services.MoveThePortOntoTheChart(port, output);
     // 8. One unit per cell; the category line spans the categories pop-up 3 names.
     const long F = cells->GetNumberOfPseudoVariables(), S = cells->GetNumberOfCategories();
     const long C = cells->GetNumberOfDefinedVariables();
@@ -145,7 +147,7 @@ void DrawTheBoxChartByTwoGroups(BXGraphicsViewerWindow* v, GraphicsPort* port, C
     double xMax = static_cast<double>(C) + 1;
     // The category line's places, for the drawer: 1 one per second-group category, 2 one
     // per first-group category.
-    const int linePlaces = !categoryLine ? 0 : v->GetPallettesPopupMenuValue(3) == 2 && F != 1 ? 1 : 2;
+    const int linePlaces = !categoryLine ? 0 : services.GetPallettesPopupMenuValue(3) == 2 && F != 1 ? 1 : 2;
     if (categoryLine) xMax = static_cast<double>(linePlaces == 1 ? S : F) + 1;
     // 9. The Y range of the style.
     bool failed = false;
@@ -157,9 +159,9 @@ void DrawTheBoxChartByTwoGroups(BXGraphicsViewerWindow* v, GraphicsPort* port, C
                                                       cells->GetStdDeviationValues()))
         summaries.push_back(c.summary);
     TwoGroupBoxRange range =
-        TwoGroupBoxYRange(summaries, style, categoryLine, v->GetPallettesPopupMenuValue(1),
-                          v->GetPallettesPopupMenuValue(2), v->GetPallettesCheckBoxValue(1) != 0,
-                          v->window.boxWhiskerFactor);
+        TwoGroupBoxYRange(summaries, style, categoryLine, services.GetPallettesPopupMenuValue(1),
+                          services.GetPallettesPopupMenuValue(2), services.GetPallettesCheckBoxValue(1) != 0,
+                          context.window.boxWhiskerFactor);
     if (failed) {
         // The statistics could not be had: the data extent, as it stands.
         range = TwoGroupBoxYRange(summaries, 13, false, 1, 1, true, 1);
@@ -182,7 +184,7 @@ void DrawTheBoxChartByTwoGroups(BXGraphicsViewerWindow* v, GraphicsPort* port, C
     double xl0 = 1, xl1 = xMax;
     if (yl0 > yl1) yl0 = yl1 = 1;
     const double xLimit = xMax;
-    const int axisMode = v->GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &xl0, &xl1,
+    const int axisMode = services.GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &xl0, &xl1,
                                                             &yl0, &yl1, 1, xLimit, range.low, range.high, 1, -1,
                                                             nullptr);
     // 13. The hit list: one entry per defined row.
@@ -190,45 +192,35 @@ void DrawTheBoxChartByTwoGroups(BXGraphicsViewerWindow* v, GraphicsPort* port, C
         delete cells;
         return;
     }
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n, output);
+    ShortXYVectorWithDataPointer* hits = services.TheChartHitList(n, output);
     if (!hits) {
         delete cells;
         return;
     }
     // 14.
-    if (range.statisticsFailed && screen) v->DrawViewerGraphPaneTips(PaneInsufficientDataForStatistics, port);
+    if (range.statisticsFailed && screen) services.DrawViewerGraphPaneTips(PaneInsufficientDataForStatistics, port);
     // 15. The groups are named by the first group's categories (the arrays' pseudo-variable
     // names); the chart offers no proportional widths.
-    ViewerChartServices services(v);
-    ChartContext context = services.ContextFor(output, 0);
     if (!DrawTheBoxWhiskerByGroupEtc(context, port, xMin, xMax, yMin, yMax, xStep, yStep, "Helvetica",
-                                        static_cast<BXFontStyle>(0), 10, v->drawing.currentAxis,
+                                        static_cast<BXFontStyle>(0), 10, services.CurrentAxis(),
                                         cells->GetTheObjectList(), arrays, cells->GetDefinedArrayIndex(),
                                         cells->GetDefinedObjectNames(), axisMode, hits, n, cells, nullptr, 0, F,
                                         linePlaces))
         SendCharMessage("Plot failed");
-    if (!screen) ReleaseTheChartHitList(v, hits);
+    if (!screen) services.ReleaseTheChartHitList(hits);
     // 16.
     delete cells;
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::NewBoxWhiskerByDoupleSplitGroupEtcEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                                    SRefCon viewer)
+void NewBoxWhiskerByDoupleSplitGroupEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ 9431425nllbk",
-                        &BXGraphicsViewerWindow::NewBoxWhiskerByDoupleSplitGroupEtc, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &NewBoxWhiskerByDoupleSplitGroupEtc, depth, flags, device);
 }
-
-void BXGraphicsViewerWindow::NewBoxWhiskerByDoupleSplitGroupEtc(int16_t depth, int16_t, GDHandle, int, long)
+// The screen's drawing and the print's are one, in the frame the context's output chooses.
+void NewBoxWhiskerByDoupleSplitGroupEtc(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheBoxChartByTwoGroups(this, frame.Port(), ChartOutput::Screen);
+    DrawTheChartInThePaneFrame(context, DrawTheBoxChartByTwoGroups);
 }
-
-void BXGraphicsViewerWindow::NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict()
-{
-    ChartPrintFrame frame(this);
-    DrawTheBoxChartByTwoGroups(this, frame.Port(), ChartOutput::Print);
-}
+void NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict(ChartContext& context) { NewBoxWhiskerByDoupleSplitGroupEtc(context); }

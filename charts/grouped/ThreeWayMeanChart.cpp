@@ -2,11 +2,10 @@
 // cells of two factors, laid out in three levels along X (a block per second-factor
 // category, in it a group per first-factor category, in it a bar or dot per variable),
 // with error bars, the groups' labels, the blocks' titles and a legend of the variables.
-#include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/drawing/ViewerChartServices.h"
-#include "charts/common/SeriesChartPasses.h"
+#include "charts/grouped/GroupedCharts.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/SeriesChartPasses.h"
 #include "charts/distribution/BoxCategoryAxes.h"
 #include "charts/distribution/BoxChartFillBackup.h"
 #include "charts/distribution/BoxChartWorld.h"
@@ -25,6 +24,7 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/view/TextCategories.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,46 +44,48 @@ bool ThreeWayHalfWidth(const DefinedDataArraysFor3Way* a, long c, int kind, doub
     return BoxErrorHalfLength(kind, se, sd, a->counts[c], half) != 0 && IsDefinedArrayValue(*half);
 }
 
-void DrawTheThreeWayMeanChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheThreeWayMeanChart(ChartContext& c, GraphicsPort* port)
 {
-    BoxChartFillBackup backup(v->chart);
-    BXVirtualDataBase* view = v->chart.dataView;
+    ChartServices& services = c.services;
+    const ChartOutput output = c.output;
+    BoxChartFillBackup backup(c.chart);
+    BXVirtualDataBase* view = c.chart.dataView;
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
     // 2. Three different picks.
-    if (!ThreeDifferentPicks(v, port, screen)) return;
-    const int32_t y = v->chart.picks[1], z = v->chart.picks[2];
+    if (!ThreeDifferentPicks(c, port, screen)) return;
+    const int32_t y = c.chart.picks[1], z = c.chart.picks[2];
     // 3. and 4. The dependent variables, numeric only.
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (screen) services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     long count = 0;
-    std::unique_ptr<long[]> list(v->GetViewerToolsSelectionList(0, &count));
+    std::unique_ptr<long[]> list(services.GetViewerToolsSelectionList(0, &count));
     if (!list || count <= 0) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     std::vector<int32_t> ids(static_cast<size_t>(count));
     for (long i = 0; i < count; i++) ids[static_cast<size_t>(i)] = static_cast<int32_t>(list[i]);
     if (view->DateOrTimeOrTextInSelectionList(ids.data(), count)) {
         if (screen) {
-            v->drawing.paneProblemKind = 2;
-            v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+            *c.pass.paneProblemKind = 2;
+            services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         }
         return;
     }
     // 5.
-    v->TryToReorderBoxVariablesAccordingToUsersWishes(list.get(), count);
+    services.TryToReorderBoxVariablesAccordingToUsersWishes(list.get(), count);
     for (long i = 0; i < count; i++) ids[static_cast<size_t>(i)] = static_cast<int32_t>(list[i]);
     std::unique_ptr<DefinedDataArraysFor3Way> a(view->CreateDefinedDataArraysFor3Way(ids.data(), count, y, z));
     if (!a || a->numberOfCells <= 0) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     // 6.
-    MoveThePortOntoTheChart(v, port, output);
+    services.MoveThePortOntoTheChart(port, output);
     // 7. The Y range: means and their error bars with room, bars on zero.
-    const int kind = v->GetPallettesPopupMenuValue(1);
-    const bool dots = v->GetPallettesPopupMenuValue(0) == 2;
-    const double factor = v->window.boxWhiskerFactor;
+    const int kind = services.GetPallettesPopupMenuValue(1);
+    const bool dots = services.GetPallettesPopupMenuValue(0) == 2;
+    const double factor = c.window.boxWhiskerFactor;
     const long N = a->numberOfCells;
     double lo = UNDEFINED_VALUE, hi = -UNDEFINED_VALUE;
     bool any = false;
@@ -98,7 +100,7 @@ void DrawTheThreeWayMeanChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
         any = true;
     }
     if (!any) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     if (!dots) {
@@ -117,29 +119,28 @@ void DrawTheThreeWayMeanChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
     }
     double xMin = 0, xMax = static_cast<double>(N), xStep = 1, xl0 = 0, xl1 = static_cast<double>(N), yl0 = yMin,
            yl1 = yMax;
-    const int answer = v->GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &xl0, &xl1, &yl0,
+    const int answer = services.GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &xl0, &xl1, &yl0,
                                                          &yl1, 0.0, static_cast<double>(N), lo, hi, 1, -1, nullptr);
     // 10. No hit list: nothing of this chart is clicked point by point.
-    DiscardTheScreenHitList(v, output);
+    services.DiscardTheScreenHitList(output);
     // 11.
     char font[] = "Helvetica";
-    v->DrawThe3WayMeanPlot(port, 0, static_cast<double>(N), yMin, yMax, 1, yStep, font, static_cast<BXFontStyle>(0), 12,
-                           v->drawing.currentAxis, answer, a.get(), list.get());
+    DrawThe3WayMeanPlot(c, port, 0, static_cast<double>(N), yMin, yMax, 1, yStep, font, static_cast<BXFontStyle>(0), 12,
+                           services.CurrentAxis(), answer, a.get(), list.get());
 }
 
 }  // namespace
 
-int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
-                                                double xStep, double yStep, char* font, BXFontStyle style, int size,
-                                                AxisProperty* axes, int answer, DefinedDataArraysFor3Way* a,
-                                                long* dependents)
+int DrawThe3WayMeanPlot(ChartContext& context, GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
+                        double xStep, double yStep, char* font, BXFontStyle style, int size, AxisProperty* axes,
+                        int answer, DefinedDataArraysFor3Way* a, long* dependents)
 {
     if (!port || !a) return 1;
-    ViewerChartServices services(this);
-    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    ChartServices& services = context.services;
+    TheViewersSwapSpace& chart = context.chart;
     const long V = a->numberOfValueVariables, M = a->firstCategoryCount, K = a->secondCategoryCount;
     const long N = a->numberOfCells;
-    const double s0 = GetPallettesSliderValue(0), s1 = GetPallettesSliderValue(1), s2 = GetPallettesSliderValue(2);
+    const double s0 = services.GetPallettesSliderValue(0), s1 = services.GetPallettesSliderValue(1), s2 = services.GetPallettesSliderValue(2);
     // 1. The bar width: the bars, group gaps, block gaps and end margins fill 0 to N.
     const double units = (static_cast<double>(V * M) + static_cast<double>(M - 1) * s0) * static_cast<double>(K) +
                          static_cast<double>(K - 1) * s1 + 2 * s0;
@@ -179,7 +180,7 @@ int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin,
         line.Add(x1, y1);
     };
     // 5. The zero line of bars of mixed sign.
-    const bool dots = GetPallettesPopupMenuValue(0) == 2;
+    const bool dots = services.GetPallettesPopupMenuValue(0) == 2;
     if (!dots && yMin < 0 && yMax > 0) {
         const int pen = lowerX ? lowerX->GetMajorTagPenthickness() : 1;
         port->RGBForeColor(&axisColour);
@@ -188,7 +189,7 @@ int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin,
     }
     // 6. and 7. The cells, block by block, group by group, variable by variable.
     int capWidth = 3;
-    const int kind = GetPallettesPopupMenuValue(1);
+    const int kind = services.GetPallettesPopupMenuValue(1);
     const RGBColor defaultLine = chart.otherObjectsLineColour;
     const int defaultThickness = chart.frameLineThickness == 255 ? 1 : chart.frameLineThickness;
     for (long k = 0; k < K; k++) {
@@ -202,7 +203,7 @@ int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin,
                 const int thickness = chart.boxFlags[0][s];
                 PatternDepotCoveringAllTypesOfPatterns record{};
                 const bool patterned =
-                    chart.boxByte[s] && GetApplicationPattern(chart.boxFillPattern[s], &fill, &record);
+                    chart.boxByte[s] && services.GetApplicationPattern(chart.boxFillPattern[s], &fill, &record);
                 const double left = leftOf(j, i, k), right = left + w, centre = left + w / 2;
                 port->PenThickness(255, 255);
                 if (dots) {
@@ -258,7 +259,7 @@ int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin,
                 double half = 0;
                 if (ThreeWayHalfWidth(a, c, kind, &half)) {
                     RGBColor colour = defaultLine;
-                    DrawErrorBar(0, centre, mean, half, half, defaultThickness, capWidth, &colour, dots ? 0 : 1, port);
+                    services.DrawErrorBar(0, centre, mean, half, half, defaultThickness, capWidth, &colour, dots ? 0 : 1, port);
                 }
             }
             // The group's first-factor label under its centre.
@@ -267,10 +268,10 @@ int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin,
                 const double middle = (leftOf(0, i, k) + leftOf(V - 1, i, k) + w) / 2;
                 char* label = a->firstCategories ? a->firstCategories[i] : nullptr;
                 if (label && label[0])
-                    DrawCategoryXLabel(port, middle, label, static_cast<long>(std::floor(middle + 0.1)), &lowerReach,
+                    services.DrawCategoryXLabel(port, middle, label, static_cast<long>(std::floor(middle + 0.1)), &lowerReach,
                                        &upperReach);
                 lowerX->SetAxisTickType(kNoTicks, xAxes.kept[0].minor);
-                DrawCategoryXLabelMinorTick(port, middle, static_cast<long>(std::floor(middle + 0.1)), &lowerReach,
+                services.DrawCategoryXLabelMinorTick(port, middle, static_cast<long>(std::floor(middle + 0.1)), &lowerReach,
                                             &upperReach);
                 for (AxisPropertyItem* item : xAxes.items) item->SetAxisTickType(kNoTicks, kNoTicks);
                 port->SwitchOffTeporaryLinearMode();
@@ -284,7 +285,7 @@ int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin,
             char empty[] = "";
             char* titles[1] = {title ? title : empty};
             double starts[1] = {first + 0.5 * w}, ends[1] = {last - 0.5 * w};
-            DrawCategorySubVarXTitle(port, titles, starts, ends, 1, lowerReach, upperReach);
+            services.DrawCategorySubVarXTitle(port, titles, starts, ends, 1, lowerReach, upperReach);
             if (k > 0) {
                 const double previous = leftOf(V - 1, M - 1, k - 1) + w;
                 xAxes.DrawAMajorTick(context, port, (previous + first) / 2, &lowerReach, &upperReach);
@@ -297,7 +298,7 @@ int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin,
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
     // 10. The legend of the dependent variables; the drawn flag only for a drawn box.
-    drawing.chartLegendDrawn[0] = 0;
+    context.pass.legendDrawn[0] = 0;
     if (!chart.legendOn || V <= 0) return 1;
     BXVirtualDataBase* view = chart.dataView;
     GroupedBoxLegendEntries entries;
@@ -311,19 +312,10 @@ int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin,
     return 1;
 }
 
-void BXGraphicsViewerWindow::New3_WAY_MeanBarChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void New3_WAY_MeanBarChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &BXGraphicsViewerWindow::New3_WAY_MeanBarChart, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &New3_WAY_MeanBarChart, depth, flags, device);
 }
-
-void BXGraphicsViewerWindow::New3_WAY_MeanBarChart(int16_t depth, int16_t, GDHandle, int, long)
-{
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheThreeWayMeanChart(this, frame.Port(), ChartOutput::Screen);
-}
-
-void BXGraphicsViewerWindow::New3_WAY_MeanBarChartPrintOrPict()
-{
-    ChartPrintFrame frame(this);
-    DrawTheThreeWayMeanChart(this, frame.Port(), ChartOutput::Print);
-}
+// The screen's drawing and the print's are one, in the frame the context's output chooses.
+void New3_WAY_MeanBarChart(ChartContext& context) { DrawTheChartInThePaneFrame(context, DrawTheThreeWayMeanChart); }
+void New3_WAY_MeanBarChartPrintOrPict(ChartContext& context) { New3_WAY_MeanBarChart(context); }

@@ -10,12 +10,12 @@
 // Colour scales are computed in double and clamped: a palette index lies in 0 … 255 and is
 // 0 when the range is undefined or empty; a residual bound of 0 (no tile deviates) means
 // white, never 0/0.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/scatter/ScatterCharts.h"
 
+#include "charts/common/ChartContext.h"
 #include "charts/scatter/MosaicCellInfo.h"
 #include "charts/scatter/MosaicShading.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/log/ErrorLog.h"
@@ -29,6 +29,9 @@
 #include "model/view/TextCategories.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "prefs/records/PreferenceRecords.h"
+#include "viewer/core/ViewerChartFamilyRecords.h"
+#include "viewer/core/ViewerStateRecords.h"
+#include "viewer/core/ViewerWindowRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -164,12 +167,7 @@ void FreeMosaicCellInfo(MosaicCellInfo* record)
     delete record;
 }
 
-void BXGraphicsViewerWindow::DeleteMosaicCellInfo(void* cell)
-{
-    FreeMosaicCellInfo(static_cast<MosaicCellInfo*>(cell));
-}
-
-void* BXGraphicsViewerWindow::CreateCellInfoForMosaic(GraphicsPort* port, double left, double bottom, double right,
+void* CreateCellInfoForMosaic(GraphicsPort* port, double left, double bottom, double right,
                                                       double top, const char* xName, const char* yName,
                                                       const char* xCategory, const char* yCategory, double observed,
                                                       double expected, int32_t selected)
@@ -181,12 +179,12 @@ void* BXGraphicsViewerWindow::CreateCellInfoForMosaic(GraphicsPort* port, double
 
 // ---- selection
 
-double BXGraphicsViewerWindow::GetSelectionProportions(const int32_t* objects, long count, int32_t* selected)
+double GetSelectionProportions(ChartContext& ctx, const int32_t* objects, long count, int32_t* selected)
 {
     if (selected) *selected = 0;
     if (!objects || count <= 0) return 0.0;
-    BXVirtualDataBase* view = chart.dataView;
-    const std::vector<uint8_t>& known = mosaic.selectedRows;
+    BXVirtualDataBase* view = ctx.chart.dataView;
+    const std::vector<uint8_t>& known = ctx.pass.mosaic->selectedRows;
     int32_t n = 0;
     for (long i = 0; i < count; i++) {
         const int32_t row = objects[i];
@@ -201,16 +199,16 @@ double BXGraphicsViewerWindow::GetSelectionProportions(const int32_t* objects, l
     return static_cast<double>(n) / static_cast<double>(count);
 }
 
-void BXGraphicsViewerWindow::SetSelectionsForMosaicCell(GraphicsPort* port, double left, double bottom, double right,
+void SetSelectionsForMosaicCell(ChartContext& ctx, GraphicsPort* port, double left, double bottom, double right,
                                                         double top, const int32_t* objects, long count)
 {
-    BXVirtualDataBase* view = chart.dataView;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     if (!view || !objects || count <= 0) return;
     longRect tile{};
     port->FillInSquareInlongRect(left, bottom, right, top, &tile);
-    longRect band = mosaic.selectionRect;
+    longRect band = ctx.pass.mosaic->selectionRect;
     const bool overlaps = AnyOverlapBetweenTheTwoRects(&tile, &band) != 0;
-    const bool add = mosaic.addToSelection != 0, remove = mosaic.removeFromSelection != 0;
+    const bool add = ctx.pass.mosaic->addToSelection != 0, remove = ctx.pass.mosaic->removeFromSelection != 0;
     for (long i = 0; i < count; i++) {
         ObjectParameters* o = view->GetObject(objects[i]);
         if (!o || IsChanged(o)) continue;
@@ -315,36 +313,35 @@ void Restore(AxisPropertyItem* item, const ItemStates& s)
 
 }  // namespace
 
-void BXGraphicsViewerWindow::DrawTheMosaicChart(longRect cell, int firstColumn, int firstRow, int lastColumn,
+void DrawTheMosaicChart(ChartContext& ctx, longRect cell, int firstColumn, int firstRow, int lastColumn,
                                                 int lastRow, long xVariable, long yVariable, int* hit)
 {
-    BXVirtualDataBase* view = chart.dataView;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
-    const bool output = drawing.renderingOutput != 0;
+    BXVirtualDataBase* view = ctx.chart.dataView;
+    const bool output = ctx.output != ChartOutput::Screen;
 
     // 1. Port.
     auto* port = new (std::nothrow) GraphicsPort(cell);
     if (!port) return;
-    GraphicsPort* handed = drawing.handedPort;
+    GraphicsPort* handed = (*ctx.pass.handedPort);
     if (output)
-        ProvideCGContextToSubSystemsPrintOrMetaFile(port);
+        ctx.services.ProvideCGContextToSubSystemsPrintOrMetaFile(port);
     else
-        ProvideCGContextToSubSystemsForScreenDrawing(port);
-    const double scale = GetImageWellScaling();
+        ctx.services.ProvideCGContextToSubSystemsForScreenDrawing(port);
+    const double scale = ctx.services.GetImageWellScaling();
     port->SetPortMagnification(scale);
-    if (app) app->SetPortMagnification(scale);
+    ctx.services.SetPortMagnification(scale);
     auto finish = [&]() {
         port->EndDrawing();
-        drawing.handedPort = handed;
+        (*ctx.pass.handedPort) = handed;
         delete port;
     };
 
     // 2. Axis record of the cell.
     double xMin = 0, xMax = 1, xStep = 0.1, yMin = 0, yMax = 1, yStep = 0.1;
     double lx0 = 0.1, lx1 = 1, ly0 = 0.1, ly1 = 1;
-    const int r = GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &lx0, &lx1, &ly0, &ly1,
+    const int r = ctx.services.GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &lx0, &lx1, &ly0, &ly1,
                                                   0, 1, 0, 1, -1, -1, nullptr);
-    AxisProperty* axes = r ? drawing.currentAxis : nullptr;
+    AxisProperty* axes = r ? ctx.services.CurrentAxis() : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
     if (axes && r == 2) {
         axes->GetLowerXAxis()->SetAxisLabelFontAngle(45.0);
@@ -352,27 +349,27 @@ void BXGraphicsViewerWindow::DrawTheMosaicChart(longRect cell, int firstColumn, 
     }
 
     // 3. World with the cell margins.
-    const double s0 = GetPallettesSliderValue(0), s1 = GetPallettesSliderValue(1);
+    const double s0 = ctx.services.GetPallettesSliderValue(0), s1 = ctx.services.GetPallettesSliderValue(1);
     const double mx = std::max(s0, 0.0) / 50.0 * (xMax - xMin), my = std::max(s1, 0.0) / 50.0 * (yMax - yMin);
-    port->BeginDrawing(GetWindowPtr(), 1);
+    port->BeginDrawing(ctx.services.GetWindowPtr(), 1);
     port->World(xMin - mx, yMin - my, xMax + mx, yMax + my);
     port->AxisOrientation(0, 0);
     port->SetPortATSUMode(1);
 
     // 4. Selection mode: the active chart with a drag waiting (never in an output drawing).
-    const bool selecting = !output && drawing.drawingActiveChart && mosaic.selectionRect.left != -1;
+    const bool selecting = !output && (*ctx.pass.activeChart) && ctx.pass.mosaic->selectionRect.left != -1;
 
     // 5. Title alignment.
     if (axes) {
-        if (drawing.drawingActiveChart && !selecting && actionRequests.mosaic == -1) {
-            for (double& t : mirrors.mosaicTitles) t = UNDEFINED_VALUE;
-            actionRequests.mosaic = 0;
+        if ((*ctx.pass.activeChart) && !selecting && ctx.pass.actionRequests->mosaic == -1) {
+            for (double& t : ctx.mirrors.mosaicTitles) t = UNDEFINED_VALUE;
+            ctx.pass.actionRequests->mosaic = 0;
         }
-        const bool aligned = mirrors.mosaicTitles[0] != UNDEFINED_VALUE;
+        const bool aligned = ctx.mirrors.mosaicTitles[0] != UNDEFINED_VALUE;
         for (int side = 1; side <= 4; side++) {
             AxisPropertyItem* item = SideItem(axes, side);
             item->SetTitleReferenceMode(aligned ? 1 : 0);
-            if (aligned) item->SetMosaicAxisTitlePosition(mirrors.mosaicTitles[side - 1]);
+            if (aligned) item->SetMosaicAxisTitlePosition(ctx.mirrors.mosaicTitles[side - 1]);
         }
     }
 
@@ -387,8 +384,7 @@ void BXGraphicsViewerWindow::DrawTheMosaicChart(longRect cell, int firstColumn, 
         lower->GetSmallerFillColor(&smaller);
         lower->GetLargerFillColor(&larger);
     }
-    RGBColor selection{0, 0, 65535};
-    if (app) selection = app->GetTheApplicationPreferences()->selectedObjectColor;
+    RGBColor selection = ctx.services.SeriesSelectionColour();
 
     auto frameTheUnitSquare = [&]() {
         port->PenThickness(1, 1);
@@ -408,7 +404,7 @@ void BXGraphicsViewerWindow::DrawTheMosaicChart(longRect cell, int firstColumn, 
     if (xVariable == yVariable) {
         if (!selecting) {
             frameTheUnitSquare();
-            if (GetPallettesCheckBoxValue(0) == 1 && xName && *xName) {
+            if (ctx.services.GetPallettesCheckBoxValue(0) == 1 && xName && *xName) {
                 AxisPropertyItem* lower = axes ? axes->GetLowerXAxis() : nullptr;
                 port->SetTextRotationAngle(0);
                 port->SetFont(lower && lower->GetPointerToTitleFontName() ? lower->GetPointerToTitleFontName()
@@ -429,7 +425,7 @@ void BXGraphicsViewerWindow::DrawTheMosaicChart(longRect cell, int firstColumn, 
     if (selecting) {
         longRect square{};
         port->FillInSquareInlongRect(0, 0, 1, 1, &square);
-        longRect band = mosaic.selectionRect;
+        longRect band = ctx.pass.mosaic->selectionRect;
         if (!AnyOverlapBetweenTheTwoRects(&square, &band)) {
             finish();
             return;
@@ -459,14 +455,14 @@ void BXGraphicsViewerWindow::DrawTheMosaicChart(longRect cell, int firstColumn, 
     for (double v : a) N += v;
     if (N <= 0) {
         Core_Sys_Beep(100);
-        mosaic.beeps++;
+        ctx.pass.mosaic->beeps++;
         finish();
         return;
     }
     auto expected = [&](long i, long j) { return a[static_cast<size_t>(i)] * b[static_cast<size_t>(j)] / N; };
 
     // 10. Colour scale.
-    const int colouring = GetPallettesPopupMenuValue(1);
+    const int colouring = ctx.services.GetPallettesPopupMenuValue(1);
     double bound = 0;
     if (colouring == kLinearResidual || colouring == kLikelihoodRatio)
         for (long i = 0; i < R; i++)
@@ -476,22 +472,22 @@ void BXGraphicsViewerWindow::DrawTheMosaicChart(longRect cell, int firstColumn, 
             }
 
     // 11. Orders.
-    const std::vector<int32_t> xOrder = CategoryOrder(GetPallettesPopupMenuValue(2), t.xTexts, a, nonEmpty, true);
-    const std::vector<int32_t> yOrder = CategoryOrder(GetPallettesPopupMenuValue(3), t.yTexts, b, {}, false);
+    const std::vector<int32_t> xOrder = CategoryOrder(ctx.services.GetPallettesPopupMenuValue(2), t.xTexts, a, nonEmpty, true);
+    const std::vector<int32_t> yOrder = CategoryOrder(ctx.services.GetPallettesPopupMenuValue(3), t.yTexts, b, {}, false);
 
     // 12. Gaps: the tiles and gaps of a column fill the unit width and height exactly.
-    const double gx = std::max(GetPallettesSliderValue(2), 0.0) / 100.0;
+    const double gx = std::max(ctx.services.GetPallettesSliderValue(2), 0.0) / 100.0;
     const double sx = 1.0 / ((R - 1) * gx + 1.0), xGap = gx * sx;
-    const double gy = std::max(GetPallettesSliderValue(3), 0.0) / 100.0;
+    const double gy = std::max(ctx.services.GetPallettesSliderValue(3), 0.0) / 100.0;
     const double sy = 1.0 / ((C - 1) * gy + 1.0), yGap = gy * sy;
 
     // 13. and 14. Tiles.
-    int layout = GetPallettesPopupMenuValue(0);
+    int layout = ctx.services.GetPallettesPopupMenuValue(0);
     if (layout < kMosaic || layout > kChessboard) layout = kMosaic;
     std::vector<double> xCentres(static_cast<size_t>(R), 0.0), leftCentres(static_cast<size_t>(C), 0.0),
         rightCentres(static_cast<size_t>(C), 0.0);
-    const char* dash = app ? app->GetPointerToLineTypeCharArray(4) : nullptr;
-    const RGBColor* zMap = chart.zMapColours;
+    const char* dash = ctx.services.GetPointerToLineTypeCharArray(4);
+    const RGBColor* zMap = ctx.chart.zMapColours;
     double x = 0;
     for (long i = 0; i < R; i++) {
         const long row = xOrder[static_cast<size_t>(i)];
@@ -517,7 +513,7 @@ void BXGraphicsViewerWindow::DrawTheMosaicChart(longRect cell, int firstColumn, 
                     const long count = t.n[row][column];
                     const double e = expected(row, column);
                     if (selecting) {
-                        SetSelectionsForMosaicCell(port, x, y, x + w, y + h, members, count);
+                        SetSelectionsForMosaicCell(ctx, port, x, y, x + w, y + h, members, count);
                     } else {
                         double residual = 0;
                         // Fill.
@@ -531,7 +527,7 @@ void BXGraphicsViewerWindow::DrawTheMosaicChart(longRect cell, int firstColumn, 
                                 port->FlushPort();
                             } else {
                                 const RGBColor fill =
-                                    zMap[PaletteIndex(value, mosaic.colourRange[0], mosaic.colourRange[1])];
+                                    zMap[PaletteIndex(value, ctx.pass.mosaic->colourRange[0], ctx.pass.mosaic->colourRange[1])];
                                 port->FillSquare(x, y, x + w, y + h, &fill, nullptr);
                             }
                         } else if (IsResidual(colouring)) {
@@ -540,27 +536,27 @@ void BXGraphicsViewerWindow::DrawTheMosaicChart(longRect cell, int firstColumn, 
                             const RGBColor fill = WithLightness(base, MosaicLightness(colouring, residual, bound));
                             port->FillSquare(x, y, x + w, y + h, &fill, nullptr);
                         } else if (colouring == kRowsByCategory || colouring == kColumnsByCategory) {
-                            const long k = (colouring == kRowsByCategory ? column : row) + mosaic.categoryColourOffset;
-                            const RGBColor fill = chart.barFillColour[((k % 256) + 256) % 256];
+                            const long k = (colouring == kRowsByCategory ? column : row) + ctx.pass.mosaic->categoryColourOffset;
+                            const RGBColor fill = ctx.chart.barFillColour[((k % 256) + 256) % 256];
                             port->FillSquare(x, y, x + w, y + h, &fill, nullptr);
                         }
                         // 15. Selection bar.
                         int32_t selected = 0;
-                        const double p = GetSelectionProportions(members, count, &selected);
+                        const double p = GetSelectionProportions(ctx, members, count, &selected);
                         if (p > 0) {
                             port->RGBForeColor(&selection);
                             port->FillSquareWithMinimumHeightUp(x, y, x + w, y + h * p, 2);
                         }
                         // 16. Record.
-                        if (xName && yName && window.mosaicCells) {
+                        if (xName && yName && ctx.window.mosaicCells) {
                             void* record =
                                 CreateCellInfoForMosaic(port, x, y, x + w, y + h, xName, yName, t.xTexts[row],
                                                         t.yTexts[column], n, e, selected);
-                            if (record && !window.mosaicCells->Push(record)) DeleteMosaicCellInfo(record);
+                            if (record && !ctx.window.mosaicCells->Push(record)) FreeMosaicCellInfo(static_cast<MosaicCellInfo*>(record));
                         }
                         // 17. Outline.
                         port->PenThickness(1, 1);
-                        if (IsResidual(colouring) && GetPallettesCheckBoxValue(1) == 1) {
+                        if (IsResidual(colouring) && ctx.services.GetPallettesCheckBoxValue(1) == 1) {
                             if (residual >= 0 || std::isnan(residual))
                                 port->StrokeSquareWithLineType(x, y, x + w, y + h, &larger, nullptr);
                             else
@@ -602,23 +598,23 @@ void BXGraphicsViewerWindow::DrawTheMosaicChart(longRect cell, int firstColumn, 
             opposite->SetLabelState(0);
             opposite->SetTitleState(0);
             opposite->SetMajorAxisTickType(kNoTicks);
-            if (chart.axes2DDrawn) {
+            if (ctx.chart.axes2DDrawn) {
                 if (side <= 2) {
                     for (long i = 0; i < R; i++)
-                        DrawCategoryXLabel(port, xCentres[static_cast<size_t>(i)],
+                        ctx.services.DrawCategoryXLabel(port, xCentres[static_cast<size_t>(i)],
                                            t.xTexts[xOrder[static_cast<size_t>(i)]], i, &xReach[0], &xReach[1]);
-                    DrawCategoryXTitle(port, xName, xReach[0], xReach[1]);
+                    ctx.services.DrawCategoryXTitle(port, xName, xReach[0], xReach[1]);
                 } else {
                     const std::vector<double>& centres = side == 3 ? leftCentres : rightCentres;
                     for (long j = 0; j < C; j++)
-                        DrawCategoryYLabel(port, centres[static_cast<size_t>(j)],
+                        ctx.services.DrawCategoryYLabel(port, centres[static_cast<size_t>(j)],
                                            t.yTexts[yOrder[static_cast<size_t>(j)]], j, &yReach[0], &yReach[1]);
-                    DrawCategoryYTitle(port, yName, yReach[0], yReach[1]);
+                    ctx.services.DrawCategoryYTitle(port, yName, yReach[0], yReach[1]);
                 }
             }
             opposite->RestoreAxisTitleAndLabelStates();
             Restore(opposite, oppositeStates);
-            if (chart.axes2DDrawn) {
+            if (ctx.chart.axes2DDrawn) {
                 ItemStates all[5];
                 for (int k = 1; k <= 4; k++) all[k] = Store(SideItem(axes, k));
                 for (int k = 1; k <= 4; k++) {
@@ -630,7 +626,7 @@ void BXGraphicsViewerWindow::DrawTheMosaicChart(longRect cell, int firstColumn, 
                 item->SetLabelState(0);
                 item->SetTitleState(0);
                 port->DrawXYAxis(axes);
-                if (layout == kMosaic && !output) BuildMosaicAxisHotRect(port, side);
+                if (layout == kMosaic && !output) ctx.services.BuildMosaicAxisHotRect(port, side);
                 for (int k = 1; k <= 4; k++) Restore(SideItem(axes, k), all[k]);
             }
         }
@@ -638,13 +634,13 @@ void BXGraphicsViewerWindow::DrawTheMosaicChart(longRect cell, int firstColumn, 
 
     // 20. End: the next cell's category colours, and the title positions seen.
     if (!selecting) {
-        if (colouring == kRowsByCategory) mosaic.categoryColourOffset += static_cast<int32_t>(C);
-        if (colouring == kColumnsByCategory) mosaic.categoryColourOffset += static_cast<int32_t>(R);
-        if (axes && drawing.drawingActiveChart && actionRequests.mosaic == 0)
+        if (colouring == kRowsByCategory) ctx.pass.mosaic->categoryColourOffset += static_cast<int32_t>(C);
+        if (colouring == kColumnsByCategory) ctx.pass.mosaic->categoryColourOffset += static_cast<int32_t>(R);
+        if (axes && (*ctx.pass.activeChart) && ctx.pass.actionRequests->mosaic == 0)
             for (int side = 1; side <= 4; side++) {
                 const double p = SideItem(axes, side)->GetMosaicAxisTitlePosition();
                 if (p == UNDEFINED_VALUE) continue;
-                double& kept = mosaic.collectedTitles[side - 1];
+                double& kept = ctx.pass.mosaic->collectedTitles[side - 1];
                 const bool smallest = side == 1 || side == 3;
                 if (kept == UNDEFINED_VALUE || (smallest ? p < kept : p > kept)) kept = p;
             }

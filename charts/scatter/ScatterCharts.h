@@ -11,7 +11,11 @@
 //     diagonal cell, 1000: the data without the cell's own axes);
 //   - the matrix scatter 44: one X-Y scatter cell for every pair of an X variable (the
 //     columns) and a Y variable (the rows), with per-variable axis records and the border
-//     axes of the active chart kept as click targets.
+//     axes of the active chart kept as click targets;
+//   - the mosaic and parquet matrix 94: one cell of tiles per pair of an X and a Y variable
+//     (lists 0 and 1), its colour legend, the drag selection over tiles and the tile records
+//     (MosaicCellInfo, charts/scatter/MosaicCellInfo.h) that the cell information window
+//     shows. Rectangles are long rectangles in device pixels.
 #include "charts/common/ChartContext.h"
 
 class AxisPropertyItem;
@@ -80,3 +84,23 @@ void DeleteTheStackForAxisRecanglesOfMatrixScatter(viewerrecords::MatrixScatterD
 // The variable whose cells name the local-marker groups: the chart's name (label) variable,
 // else the legend grouping variable a request or a viewer file gave it; -1 for neither.
 long VariableNamingTheLocalMarkerGroups(const ChartContext& context);
+
+void NewMatrixMosaicEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewMatrixMosaic(ChartContext& context);
+void NewMatrixMosaicPrintOrPict(ChartContext& context);
+// 0 when the cells would be too small, else 1.
+int DrawTheMosaicCharts(ChartContext& context, long* xList, long nX, long* yList, long nY);
+void DrawTheMosaicChart(ChartContext& context, longRect cell, int firstColumn, int firstRow, int lastColumn,
+                        int lastRow, long xVariable, long yVariable, int* hit);
+// The observed or expected counts of the pair widen the matrix's common colour scale.
+void CalculateMinMaxForObservedOrExpectedMosaicService(ChartContext& context, long xVariable, long yVariable);
+double GetSelectionProportions(ChartContext& context, const int32_t* objects, long count, int32_t* selected);
+void SetSelectionsForMosaicCell(ChartContext& context, GraphicsPort* port, double left, double bottom, double right,
+                                double top, const int32_t* objects, long count);
+// A tile record (a MosaicCellInfo) at the tile's pixels on the port; null without memory.
+void* CreateCellInfoForMosaic(GraphicsPort* port, double left, double bottom, double right, double top,
+                              const char* xName, const char* yName, const char* xCategory, const char* yCategory,
+                              double observed, double expected, int32_t selected);
+void DrawTheMosaicLegend(ChartContext& context);
+// A click on a tile of the screen's last drawing opens its cell information; 1 when one was hit.
+int ServiceIfNecessaryTheMosaicChart(ChartContext& context, Point point);

@@ -600,25 +600,45 @@ int BXDataSheet::ReadWorkSheet2_Version2(ComRecordBetweenWindowAndData* windowSt
         r.I64(&infoOffset);
         if (r.Failed()) break;
 
-        // The four tables, read whole (their size was checked against the file above) and
-        // taken eight bytes at a time.
-        const size_t tableSize = 24 * static_cast<size_t>(n) + 8 * static_cast<size_t>(m);
-        std::unique_ptr<char[]> tableBytes(new (std::nothrow) char[tableSize]);
-        if (!tableBytes ||
-            !fileObject->FillBufferFromFile(kHeaderSize, static_cast<long>(tableSize), tableBytes.get()))
-            break;
-        const char* nextOffset = tableBytes.get();
+        // The four tables, one after the other (their size was checked against the file
+        // above), read a piece at a time into one small buffer and taken eight bytes at a
+        // time: a million rows' table is not a second block of fresh memory beside the one
+        // its offsets go into.
+        const unsigned long long tableEnd = kHeaderSize + 24 * static_cast<unsigned long long>(n) +
+                                            8 * static_cast<unsigned long long>(m);
+        const size_t tablePiece = static_cast<size_t>(std::min<unsigned long long>(1 << 20, tableEnd - kHeaderSize));
+        std::unique_ptr<char[]> piece(new (std::nothrow) char[tablePiece]);
+        if (!piece) break;
+        unsigned long long tableAt = kHeaderSize;
+        size_t pieceLeft = 0;
+        const char* nextOffset = nullptr;
+        int tablesRead = 1;
         auto table = [&](int32_t count) {
             std::vector<unsigned long long> v(static_cast<size_t>(count));
             for (auto& x : v) {
+                if (pieceLeft == 0) {
+                    const size_t wanted = static_cast<size_t>(std::min<unsigned long long>(tablePiece, tableEnd - tableAt));
+                    if (!tablesRead || wanted < 8 ||
+                        !fileObject->FillBufferFromFile(static_cast<long>(tableAt), static_cast<long>(wanted),
+                                                        piece.get())) {
+                        tablesRead = 0;
+                        x = ~0ULL;
+                        continue;
+                    }
+                    tableAt += wanted;
+                    pieceLeft = wanted;
+                    nextOffset = piece.get();
+                }
                 const int64_t o = static_cast<int64_t>(BigEndian64At(nextOffset));
                 nextOffset += 8;
+                pieceLeft -= 8;
                 x = o < 0 ? ~0ULL : static_cast<unsigned long long>(o);   // a negative offset never fits
             }
             return v;
         };
         std::vector<unsigned long long> dataOffsets = table(n), nameOffsets = table(n),
                                         descriptionOffsets = table(n), objectOffsets = table(m);
+        if (!tablesRead) break;
 
         if (!ReadPacketsOfVersion2(length, n, m, dataOffsets, nameOffsets, descriptionOffsets, objectOffsets)) break;
         if (!ReadWindowStateBlock(fileObject, length, pageOffset, infoOffset, 0, windowState)) break;

@@ -20,6 +20,13 @@ namespace {
 constexpr size_t kTextBlockBytes = 256 * 1024;
 constexpr size_t kFirstTextBlockBytes = 4 * 1024;
 constexpr size_t kOwnBlockTextBytes = kTextBlockBytes / 16;
+
+uint32_t HashOfText(const char* text, size_t length)
+{
+    uint64_t h = 14695981039346656037ull;
+    for (size_t i = 0; i < length; ++i) h = (h ^ static_cast<unsigned char>(text[i])) * 1099511628211ull;
+    return static_cast<uint32_t>(h ^ (h >> 32));
+}
 } // namespace
 
 TextValueColumn::TextValueColumn(int32_t n, const char* block, size_t blockLength, int* ok)
@@ -39,7 +46,7 @@ TextValueColumn::TextValueColumn(int32_t n, const char* block, size_t blockLengt
             const void* nul = bytes ? std::memchr(bytes, 0, length) : nullptr;
             if (nul) length = static_cast<size_t>(static_cast<const char*>(nul) - bytes);
             char* text = nullptr;
-            if (length > 0 && !(text = Store(bytes, length))) return false;
+            if (length > 0 && !(text = Keep(bytes, length))) return false;
             rows.push_back(text);
             return true;
         }))
@@ -103,15 +110,123 @@ char* TextValueColumn::Store(const char* text, size_t length)
     return out;
 }
 
+size_t TextValueColumn::SharedSlot(const char* text, size_t length, uint32_t hash) const
+{
+    const size_t mask = shared.size() - 1;
+    for (size_t k = hash & mask;; k = (k + 1) & mask) {
+        const Shared& at = shared[k];
+        // text holds no NUL in its length, so the stored text equals it only when it runs
+        // that long and ends there.
+        if (!at.text || (at.hash == hash && std::strncmp(at.text, text, length) == 0 && at.text[length] == 0)) return k;
+    }
+}
+
+bool TextValueColumn::GrowShared()
+{
+    std::vector<Shared> larger;
+    try {
+        larger.resize(shared.empty() ? 64 : shared.size() * 2);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    const size_t mask = larger.size() - 1;
+    for (const Shared& at : shared) {
+        if (!at.text) continue;
+        size_t k = at.hash & mask;
+        while (larger[k].text) k = (k + 1) & mask;
+        larger[k] = at;
+    }
+    shared.swap(larger);
+    return true;
+}
+
+char* TextValueColumn::Keep(const char* text, size_t length)
+{
+    if (!sharing) return Store(text, length);
+    const uint32_t hash = HashOfText(text, length);
+    char* kept = nullptr;
+    if (!shared.empty()) {
+        Shared& at = shared[SharedSlot(text, length, hash)];
+        if (at.text) {
+            ++at.rows;
+            kept = at.text;
+        }
+    }
+    if (!kept) {
+        if (!(kept = Store(text, length))) return nullptr;
+        // A table that cannot grow leaves the new text a row's own: stored, only not shared.
+        if ((sharedTexts + 1) * 2 > shared.size() && !GrowShared()) return kept;
+        shared[SharedSlot(kept, length, hash)] = Shared{kept, 1, hash};
+        ++sharedTexts;
+    }
+    if (++offeredTexts >= nextRepetitionCheck) StopSharingIfSeldomRepeated();
+    return kept;
+}
+
+bool TextValueColumn::Unshare(const char* text, size_t length)
+{
+    if (shared.empty()) return true;
+    size_t k = SharedSlot(text, length, HashOfText(text, length));
+    // Another text with the same bytes may be shared while this one is a row's own.
+    if (shared[k].text != text) return true;
+    if (--shared[k].rows > 0) return false;
+    // The slot is emptied by shifting back the texts after it that may take it, so that each
+    // stays reachable from the slot its hash names.
+    const size_t mask = shared.size() - 1;
+    for (size_t next = (k + 1) & mask; shared[next].text; next = (next + 1) & mask) {
+        const size_t home = shared[next].hash & mask;
+        if (((next - home) & mask) >= ((next - k) & mask)) {
+            shared[k] = shared[next];
+            k = next;
+        }
+    }
+    shared[k] = Shared{};
+    --sharedTexts;
+    return true;
+}
+
+void TextValueColumn::StopSharingIfSeldomRepeated()
+{
+    nextRepetitionCheck = offeredTexts * 2;
+    // Early on, a column of many categories still meets most of them for the first time: only
+    // a column nearly all of whose texts differ stops then. Later, one whose texts are held by
+    // fewer than two rows each.
+    const bool seldom = offeredTexts < 65536 ? sharedTexts * 16 > offeredTexts * 15 : sharedTexts * 2 > offeredTexts;
+    if (!seldom) return;
+    sharing = false;
+    // Texts held by one row become that row's own; those shared by several stay counted.
+    size_t several = 0;
+    for (const Shared& at : shared) several += at.text && at.rows > 1;
+    std::vector<Shared> kept;
+    if (several) {
+        size_t size = 64;
+        while (size < several * 2) size *= 2;
+        try {
+            kept.resize(size);
+        } catch (const std::bad_alloc&) {
+            return;   // the table as it was counts every text still: right, only larger
+        }
+        for (const Shared& at : shared) {
+            if (!at.text || at.rows < 2) continue;
+            size_t k = at.hash & (size - 1);
+            while (kept[k].text) k = (k + 1) & (size - 1);
+            kept[k] = at;
+        }
+    }
+    shared.swap(kept);
+    sharedTexts = several;
+}
+
 void TextValueColumn::Release(char* text)
 {
     if (!text) return;
+    const size_t bytes = std::strlen(text) + 1;
+    if (!Unshare(text, bytes - 1)) return;
     const size_t k = BlockOf(text);
     if (k == static_cast<size_t>(-1)) {
         SendCharMessage("A text value outside its column's blocks");
         return;
     }
-    const size_t bytes = std::strlen(text) + 1;
     Block& b = blocks[k];
     // A text written over in place may be shorter than the room it was given; the block
     // counts the room, so the count goes down by what the text holds now, at least one.
@@ -145,7 +260,8 @@ int TextValueColumn::Put(int32_t pos, const char* text)
     }
     if (slot) {
         const size_t old = std::strlen(slot);
-        if (length <= old) {
+        // A text other rows share is never written over.
+        if (length <= old && (shared.empty() || shared[SharedSlot(slot, old, HashOfText(slot, old))].text != slot)) {
             // In place: the room stays counted as the old text's, released with it later.
             std::memmove(slot, text, length);
             std::memset(slot + length, 0, old - length + 1);
@@ -160,7 +276,7 @@ int TextValueColumn::Put(int32_t pos, const char* text)
         }
     }
     // The new copy is made before the old text is released: text may be the old text.
-    char* made = Store(text, length);
+    char* made = Keep(text, length);
     if (!made) return 0;
     Release(slot);
     slot = made;
@@ -205,7 +321,7 @@ int TextValueColumn::InsertAtAbsolutePos(int32_t pos, const char* text, void*, i
     }
     char* made = nullptr;
     const size_t length = text ? std::strlen(text) : 0;
-    if (length > 0 && !(made = Store(text, length))) {
+    if (length > 0 && !(made = Keep(text, length))) {
         *ok = 0;
         return 0;
     }

@@ -1,7 +1,10 @@
 #pragma once
 // The texts of one text column: one pointer per row into large shared blocks of bytes,
 // instead of an entry object and a heap copy per cell. An imported column of a million
-// short texts costs about the texts' own bytes and eight bytes a row.
+// short texts costs about the texts' own bytes and eight bytes a row. While the column
+// repeats few values, as a column of categories does, each distinct text is stored once and
+// the rows that hold it share it: a million rows of a thousand categories cost the eight
+// bytes a row and the thousand texts.
 //
 // Positions are 0-based row numbers (the absolute positions of the named-object list this
 // replaces, with the same names for the calls the column makes). A row without a text
@@ -10,9 +13,9 @@
 // Pointer lifetime, the one thing callers rely on: a pointer handed out for a row stays
 // valid, showing that row's text, until that row is changed or deleted or the whole store
 // goes; changing or deleting other rows, inserting rows and appending never move a stored
-// text. A changed text that fits in the old one's bytes is written there; otherwise it is
-// stored anew and the old bytes become waste, given back when every text of its block is
-// gone. Rebuilding the column (reordering it, changing its type) makes a new store without
+// text. A changed text that fits in the old one's bytes, and that no other row shares, is
+// written there; otherwise it is stored anew (or shares a text already stored) and the old
+// bytes become waste, given back when every text of its block is gone. Rebuilding the column (reordering it, changing its type) makes a new store without
 // waste.
 #include "foundation/collections/ChangeStamps.h"
 
@@ -60,6 +63,9 @@ public:
     // (with their NULs): what a test of the storage's cost reads.
     size_t GetBlockBytes() const;
     size_t GetLiveTextBytes() const { return liveBytes; }
+    // Whether texts stored from now on are shared with the rows that hold the same text
+    // (on until the column shows that its values seldom repeat).
+    bool IsSharingTexts() const { return sharing; }
     // The stamp of the last change to the texts or rows (see ChangeStamps.h).
     uint64_t GetChangeStamp() const { return changeStamp; }
 
@@ -79,6 +85,30 @@ private:
     void Release(char* text);
     size_t BlockOf(const char* text) const;
     int Put(int32_t pos, const char* text);
+
+    // A stored text for a row: the shared one with those bytes, or a new copy (shared from
+    // then on while sharing is on); null when memory fails.
+    char* Keep(const char* text, size_t length);
+    // One row stops holding a stored text: false while other rows still share it.
+    bool Unshare(const char* text, size_t length);
+    // The place in `shared` of the text with those bytes, or of the free slot where it would go.
+    size_t SharedSlot(const char* text, size_t length, uint32_t hash) const;
+    bool GrowShared();
+    // Sharing stops when the texts seldom repeat; texts shared by several rows stay counted.
+    void StopSharingIfSeldomRepeated();
+
+    // The shared texts, an open-addressed table (linear probing, a power of two of slots,
+    // at most half full; text null: a free slot).
+    struct Shared {
+        char* text = nullptr;
+        uint32_t rows = 0;   // the rows holding it
+        uint32_t hash = 0;
+    };
+    std::vector<Shared> shared;
+    size_t sharedTexts = 0;
+    size_t offeredTexts = 0;          // texts stored while sharing, for the checks of repetition
+    size_t nextRepetitionCheck = 4096;
+    bool sharing = true;
 
     std::vector<char*> rows;           // null: a row without text
     std::vector<uint8_t> marked;       // rows marked for deletion (sized when one is)

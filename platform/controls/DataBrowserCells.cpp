@@ -296,8 +296,47 @@ EventModifiers ModifiersOf(unsigned gdkState)
 
 namespace controls_internal {
 
-// Presses on the rows: a custom cell tracks the click; in a list that drags rows an
-// unmodified press selects the row (keeping a selection it belongs to) and may start a drag.
+// The keyboard's cursor row follows a click, as the toolkit's own press would (a later
+// Shift-click extends the selection from it).
+void MoveTheCursorTo(DataBrowserModel* m, GtkTreeView* tv, DataBrowserItemID id)
+{
+    auto r = m->rows.find(id);
+    if (r == m->rows.end()) return;
+    GtkTreePath* path = gtk_tree_model_get_path(Model(m), &r->second);
+    ++m->syncing;
+    gtk_tree_view_set_cursor(tv, path, nullptr, FALSE);
+    --m->syncing;
+    gtk_tree_path_free(path);
+}
+
+// A Control-click on a row of a list of several picks adds the row to the selection or
+// takes it out. It is made here, not left to the toolkit, whose press drops it while
+// another window has the keyboard focus: a click on a palette's list leaves the focus with
+// the window the user works in, so the toolkit never toggled the row there.
+bool TogglesTheRow(DataBrowserModel* m, GtkWidget* widget, GdkEventButton* ev, DataBrowserItemID id)
+{
+    const DataBrowserSelectionFlags flags = m->selectionFlags;
+    if (!(ev->state & GDK_CONTROL_MASK) || (ev->state & GDK_SHIFT_MASK) || !(flags & kDataBrowserCmdTogglesSelection) ||
+        (flags & kDataBrowserSelectOnlyOne))
+        return false;
+    std::unordered_set<DataBrowserItemID> next = m->selected;
+    if (!next.erase(id)) {
+        if (!AskBoolean(m, id, kDataBrowserItemIsSelectableProperty, true)) return true;
+        next.insert(id);
+    }
+    if (next.empty() && (flags & kDataBrowserNeverEmptySelectionSet)) return true;
+    m->press = {};
+    gtk_widget_grab_focus(widget);
+    MoveTheCursorTo(m, GTK_TREE_VIEW(widget), id);
+    OpaqueControlRef* owner = m->owner;
+    SetSelection(m, std::move(next), true);
+    if (Live(owner)) SendControlHit(owner, kControlDataBrowserPart);
+    return true;
+}
+
+// Presses on the rows: a custom cell tracks the click; a Control-click toggles the row in a
+// list of several picks; in a list that drags rows an unmodified press selects the row
+// (keeping a selection it belongs to) and may start a drag.
 gboolean OnRowsPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
 {
     auto* m = static_cast<DataBrowserModel*>(data);
@@ -317,9 +356,10 @@ gboolean OnRowsPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
         TrackCustomCell(m, id, col, WindowPointOfBin(m, ev->x, ev->y), ModifiersOf(ev->state));
         return TRUE;
     }
-    if (!DragsRows(m) || (ev->state & (GDK_SHIFT_MASK | GDK_CONTROL_MASK))) return FALSE;
     // A check box cell toggles as the toolkit's own press would.
     if (col && col->type == kDataBrowserCheckboxType) return FALSE;
+    if (TogglesTheRow(m, widget, ev, id)) return TRUE;
+    if (!DragsRows(m) || (ev->state & (GDK_SHIFT_MASK | GDK_CONTROL_MASK))) return FALSE;
     if (!AskBoolean(m, id, kDataBrowserItemIsSelectableProperty, true)) return FALSE;
     m->press = {};
     m->press.item = id;
@@ -329,15 +369,7 @@ gboolean OnRowsPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
     m->press.wasSelected = m->selected.count(id) != 0;
     gtk_widget_grab_focus(widget);
     if (!m->press.wasSelected) {
-        // The keyboard's cursor row follows the click, as the toolkit's own press would.
-        auto r = m->rows.find(id);
-        if (r != m->rows.end()) {
-            GtkTreePath* path = gtk_tree_model_get_path(Model(m), &r->second);
-            ++m->syncing;
-            gtk_tree_view_set_cursor(tv, path, nullptr, FALSE);
-            --m->syncing;
-            gtk_tree_path_free(path);
-        }
+        MoveTheCursorTo(m, tv, id);
         OpaqueControlRef* owner = m->owner;
         SetSelection(m, {id}, true);
         if (Live(owner)) SendControlHit(owner, kControlDataBrowserPart);

@@ -225,15 +225,16 @@ const std::vector<GalleryChoice>& GalleryChoices()
         {"3-D Charts", 1, "Spinning 3-D Scatter", {{0, "X"}, {1, "Y"}, {2, "Z"}}},
         {"Structural & Directional", 1, "Stereonet Scatter", {{0, "Direction"}, {1, "Dip"}}},
         {"Wind Roses", 0, "Wind Rose", {{0, "Speed"}, {1, "Direction"}}},
-        // Its X-bar and R chart takes its subgroups from the grouping browser, which keeps the
-        // pick the palette shows there; the greyed sample-size browser above it (it serves
-        // other kinds) hides where the grouping rows lie from the walk's reading of the
-        // palette, so only the process variable is clicked.
-        {"Quality Control", 0, "Control Chart", {{0, "Y"}}},
+        // Its X-bar and R chart takes its subgroups from the grouping browser, the third; the
+        // sample-size browser above it serves other kinds and is greyed.
+        {"Quality Control", 0, "Control Chart", {{0, "Y"}, {2, "Category"}}},
         // Its first choice selects every polygon of the base map.
         {"Maps & Stratigraphy", 1, "Polygon Thematic Map", {{1, "PolygonID"}, {2, "PolygonValue"}}},
         {"Statistical & Clinical", 3, "Bland-Altman Plot", {{0, "Y"}, {1, "Y2"}}},
-        {"Business & Multi-Series", 3, "Multi-Line Multi-Variable Chart", {{0, "Y"}, {0, "Z", true}, {0, "V", true}}},
+        // Picked rows side by side show as one band, which the walk's reading of the palette
+        // takes for one row: V is added before Z, so that no two picked rows touch until the
+        // last pick.
+        {"Business & Multi-Series", 3, "Multi-Line Multi-Variable Chart", {{0, "Y"}, {0, "V", true}, {0, "Z", true}}},
     };
     return choices;
 }
@@ -348,8 +349,12 @@ protected:
         const auto started = std::chrono::steady_clock::now();
         std::string failure = body();
         r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        if (failure.empty() && wasRunning && appRunning_ && !quorel_.Running())
-            failure = "the application ended (" + quorel_.HowItEnded() + ")";
+        if (wasRunning && appRunning_ && !quorel_.Running()) {
+            // Said also after a failure, which it often explains (the windows the step waited
+            // for went with the application).
+            const std::string ended = "the application ended (" + quorel_.HowItEnded() + ")";
+            failure = failure.empty() ? ended : failure + "; " + ended;
+        }
         char number[8];
         std::snprintf(number, sizeof number, "%02d", r.number);
         r.picture = PictureFolder() + "/acceptance-" + mode_ + "-" + number + "-" + name + ".png";
@@ -713,7 +718,10 @@ protected:
     ScreenPicture savedViewerPicture_;
     int galleryOpenings_ = 0;
     int galleryPart_ = 0, galleryParts_ = 1;
-    long emptyPageInk_ = 0;
+    // The new viewer's empty page as it showed, and the windows that lay over it then: a
+    // chart's ink is what the page shows beyond it where both pictures show the page.
+    ScreenPicture emptyPage_;
+    std::vector<Box> emptyPageCovering_;
     std::vector<std::string> galleryColumns_;   // the sample file's columns, in its order
     Box savedPageView_;
     double vectorWidth_ = 0, vectorHeight_ = 0;
@@ -2031,8 +2039,17 @@ std::string MainPathRealInputTest::ChooseFromTheGallery(const GalleryChoice& cho
     for (const GalleryPick& pick : choice.picks)
         if (std::string e = PickByName(pick.browser, pick.variable, pick.adding); !e.empty()) return e;
     // Drawn: the page shows the chart's ink (axes, labels, marks) beyond the empty page's.
+    // Only what shows in both pictures is counted: a window over the empty page then (the
+    // hints palette, over the foot of the page) would else have the page's own border count
+    // as a chart's ink once it has gone.
     long ink = 0;
-    if (!user_.WaitFor(15, [&] { return (ink = user_.PictureOf(viewer_).CountDark(view, 160) - emptyPageInk_) > 1500; }))
+    auto inkBeyondTheEmptyPage = [&] {
+        ScreenPicture now = user_.PictureOf(viewer_), was = emptyPage_;
+        for (const Box& b : emptyPageCovering_) now.Fill(b, 0xFFFFFF);
+        for (const Box& b : FramesAbove(viewer_)) was.Fill(b, 0xFFFFFF);
+        return now.CountDark(view, 160) - was.CountDark(view, 160);
+    };
+    if (!user_.WaitFor(15, [&] { return (ink = inkBeyondTheEmptyPage()) > 1500; }))
         return std::string("the page shows next to no ink for the ") + choice.name + " (" + std::to_string(ink) +
                " dark pixels more than the empty page)";
     return "";
@@ -2068,7 +2085,8 @@ void MainPathRealInputTest::GallerySession()
             return "no \"Variables & Plot Options\" palette with the viewer; shown: " + user_.WindowList();
         // The new viewer's chart has no variables yet: its page is empty.
         desktop_.Pause(500);
-        emptyPageInk_ = user_.PictureOf(viewer_).CountDark(windows_.PageView(viewer_), 160);
+        emptyPage_ = user_.PictureOf(viewer_);
+        emptyPageCovering_ = FramesAbove(viewer_);
         return std::string();
     });
     // The palette made as tall as the screen, as a user makes room to see more variables: a

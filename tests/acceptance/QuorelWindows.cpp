@@ -271,6 +271,11 @@ std::vector<Span> QuorelWindows::BrowserRows(const ScreenWindow& palette, int br
     for (const Span& line : picture.DarkRows(names, 190, 0)) {
         if (line.Length() < 6) continue;
         const bool selected = picture.CountBlue(Box{names.x, line.first, names.width, line.Length()}) > kSelectedBlue;
+        // A greyed browser (one the chart's kind does not use) draws its rows in the grey of
+        // the column titles, on a background a shade off white: those rows are no titles.
+        int white = 0;
+        for (int x = names.x; x < names.Right(); ++x) white += picture.Luma(x, line.first) >= 252;
+        if (!selected && 2 * white < names.width) continue;
         if (!selected && line.darkest >= 120 && line.darkest <= 180) browsers.emplace_back();   // column titles
         else if ((selected || line.darkest < 110) && !browsers.empty()) browsers.back().push_back(line);
     }

@@ -336,7 +336,6 @@ public:
     // charts/<family> folder). Each logs its tag without a viewer.
     // scatter (15)
     void DeleteMosaicCellInfo(void* cell);
-    static void NewMatrixMosaicEntry(int16_t, int16_t, GDHandle, SRefCon);
     // The X-Y scatter's print drawer and the core that the matrix scatter's cells share (thin
     // calls of its family's, charts/scatter/ScatterCharts.h, which exports, benchmarks and
     // tests call here). The core answers 1 when it ran (or stopped after the axes), 0 when a
@@ -362,24 +361,11 @@ public:
     // The matrix scatter's print drawer (a thin call of its family's,
     // charts/scatter/ScatterCharts.h, which exports, benchmarks and tests call here).
     void NewMatrixScatterPrintOrPict();
-    // The mosaic and parquet matrix (chart 94): one cell of tiles per pair of an X and a Y
-    // variable (lists 0 and 1), its colour legend, the drag selection over tiles and the
-    // tile records (MosaicCellInfo, charts/scatter/MosaicCellInfo.h) that the cell
-    // information window shows. Rectangles are long rectangles in device pixels.
-    void NewMatrixMosaic(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    // The mosaic matrix's print drawer and the click on one of its tiles (thin calls of its
+    // family's, charts/scatter/ScatterCharts.h, which the click engine, exports, benchmarks
+    // and tests call here).
     void NewMatrixMosaicPrintOrPict();
-    int DrawTheMosaicCharts(long* xList, long nX, long* yList, long nY);
-    void DrawTheMosaicChart(longRect cell, int firstColumn, int firstRow, int lastColumn, int lastRow, long xVariable,
-                            long yVariable, int* hit);
-    void CalculateMinMaxForObservedOrExpectedMosaicService(long xVariable, long yVariable);
-    double GetSelectionProportions(const int32_t* objects, long count, int32_t* selected);
-    void SetSelectionsForMosaicCell(GraphicsPort* port, double left, double bottom, double right, double top,
-                                    const int32_t* objects, long count);
-    void* CreateCellInfoForMosaic(GraphicsPort* port, double left, double bottom, double right, double top,
-                                  const char* xName, const char* yName, const char* xCategory, const char* yCategory,
-                                  double observed, double expected, int32_t selected);
     int ServiceIfNecessaryTheMosaicChart(Point point);
-    void DrawTheMosaicLegend();
     // Records a mosaic cell side (1 lower X, 2 upper X, 3 left Y, 4 right Y) as a click target.
     void BuildMosaicAxisHotRect(GraphicsPort* port, int side);
     // line (16)
@@ -563,13 +549,8 @@ public:
     void SetWorldForTernaryDiagram(GraphicsPort* port, double xMin, double yMin, double xMax, double yMax);
     // The Voronoi chart (82) is drawn by its family over its chart context
     // (charts/contour/VoronoiChart.h).
-    // The X-Y density chart (76), which no chart-type switch reaches: its entry, drawers,
-    // page-print wrapper and the counting circles' transparency of its "CCT:" items.
-    static void DrawXYDensityEntry(int16_t, int16_t, GDHandle, SRefCon);
-    void DrawXYDensity(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void DrawXYDensityPrintOrPict();
-    void PrintPageXYDensity(PMRect pageRect, unsigned long page);
-    double GetTransparencyFromDensityChartsPopop(int item);
+    // The X-Y density chart (76), which no chart-type switch reaches, is drawn by its family
+    // over its chart context (charts/contour/DensityChart.h).
     // The OpenGL X-Y-Z surface chart (43): its screen drawer, the page-print wrapper that
     // nothing calls, and the renderer of its triangulated sets into the current context
     // (the image copied into the port, then the labels, highlights and colour legend drawn

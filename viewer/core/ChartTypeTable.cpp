@@ -21,6 +21,7 @@
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
+#include "charts/grouped/GroupedCharts.h"
 #include "charts/contour/XYZContourChart.h"
 #include "charts/heatmap/HeatMap.h"
 #include "charts/pie/BubbleChart.h"
@@ -243,7 +244,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"High-Low Columns", "High-low, range and open-high-low-close marks over X categories."}},
     {bxVerticalHighLowCategoryChartID, ChartFamily::kHighLow, {2, 11, 38}, {3, 20, 53}, &NewVerticalCategoryHighLowChartEntry, &NewVerticalCategoryHighLowChartPrintOrPict,
      {"High-Low Bars", "High-low, range and open-high-low-close marks over Y categories."}},
-    {bxMosaicMatrixChart, ChartFamily::kStatisticalAndClinical, {7, 9, 81}, {2, 2, 53}, &V::NewMatrixMosaicEntry, &V::NewMatrixMosaicPrintOrPict,
+    {bxMosaicMatrixChart, ChartFamily::kStatisticalAndClinical, {7, 9, 81}, {2, 2, 53}, &NewMatrixMosaicEntry, &NewMatrixMosaicPrintOrPict,
      {"Mosaic Matrix", "Mosaic and parquet tiles of the crossed categories of text variables."}},
     {bxThematicPolygonChart, ChartFamily::kMapsAndStratigraphy, {}, {3, 2, 53}, &NewThematicPolygonChartEntry, &NewThematicPolygonChartPrintOrPict,
      {"Polygon Thematic Map", "Polygons of a base map filled by the values of their objects.",
@@ -327,7 +328,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Waterfall Line Series", "Line series set one behind the other in depth."}},
     {bx_CategoricalPieChart, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bx_2Way_Split_BW_BarEtc_Diagram, ChartFamily::kStatisticalAndClinical, {}, {3, 2, 53}, &V::NewBoxWhiskerByDoupleSplitGroupEtcEntry, &V::NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict,
+    {bx_2Way_Split_BW_BarEtc_Diagram, ChartFamily::kStatisticalAndClinical, {}, {3, 2, 53}, &NewBoxWhiskerByDoupleSplitGroupEtcEntry, &NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict,
      {"Box Plots by Two Groups", "Box, bar, line and diamond charts split by two grouping variables."}},
     {bx_VAS_ODI_TimeSeries, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
@@ -347,7 +348,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Independent Groups Dot Plot", "Dots of one variable for each group with comparisons."}},
     {bx_WaterFallPseudoSurfaceDiagram, ChartFamily::kBusinessAndMultiSeries, {5, 5, 229}, {2, 20, 8}, &NewWaterFallChartEntry, &NewWaterFallChartPrintOrPict,
      {"Waterfall Pseudo-Surface", "Series set in depth and joined into a surface."}},
-    {bx_3_Way_MeanBarChart, ChartFamily::kStatisticalAndClinical, {}, {3, 2, 53}, &V::New3_WAY_MeanBarChartEntry, &V::New3_WAY_MeanBarChartPrintOrPict,
+    {bx_3_Way_MeanBarChart, ChartFamily::kStatisticalAndClinical, {}, {3, 2, 53}, &New3_WAY_MeanBarChartEntry, &New3_WAY_MeanBarChartPrintOrPict,
      {"Three-Way Mean Bars", "Means of variables by two grouping variables as bars or dots."}},
 };
 // clang-format on

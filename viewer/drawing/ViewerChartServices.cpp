@@ -13,6 +13,7 @@
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
 #include "charts/line/LineCharts.h"
+#include "charts/scatter/MosaicCellInfo.h"
 #include "charts/scatter/ScatterCharts.h"
 #include "charts/structural/PolarCircle.h"
 #include "charts/structural/RoseCharts.h"
@@ -29,6 +30,7 @@
 #include "numerics/fit/Interpolation.h"
 #include "prefs/themes/ColorThemes.h"
 #include "viewer/records/ChartTypeTable.h"
+#include "viewer/services/PlotTemplateRecord.h"
 
 namespace {
 // The colour theme's slot of the pie outline.
@@ -73,12 +75,15 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.currentLinePairIndex = &v->currentLinePairIndex;
     c.pass.drawingSecondAxisPair = &v->drawingSecondAxisPair;
     c.pass.qualityControlBeepKey = &v->qualityControlBeepKey;
+    c.pass.pendingGrid = &v->pendingGrid;
     c.pass.boxByGroupCategories = &v->boxByGroupCategories;
     c.pass.markerReach = &v->drawing.markerReach;
     c.pass.equationCounters = v->drawing.equationCounters;
     c.pass.groupColourCopyRequest = &v->GroupColourCopyRequest;
     c.pass.matrixDrawing = &v->matrixDrawing;
     c.pass.uniqueMarkerObjectIndexes = &v->UniqueMarkerObjectIndexes;
+    c.pass.mosaic = &v->mosaic;
+    c.pass.handedPort = &v->drawing.handedPort;
     c.click.rect = &v->mosaic.selectionRect;
     c.click.addToSelection = &v->mosaic.addToSelection;
     c.click.removeFromSelection = &v->mosaic.removeFromSelection;
@@ -875,6 +880,18 @@ void ViewerChartServices::GraViewDrawUnivariateHistogramForMatrixScatter(
                                                       first, second, normalCurve, cumulativeCurve);
 }
 
+void ViewerChartServices::SetPortMagnification(double scale)
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetPortMagnification(scale);
+}
+AxisProperty* ViewerChartServices::GetBinaryAxisPropertyOfTheCurrentVariables()
+{
+    if (PlotTemplateRecord* t = v->DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection())
+        return t->GetAxisProperty();
+    return v->factory.binary;
+}
+void ViewerChartServices::BuildMosaicAxisHotRect(GraphicsPort* port, int side) { v->BuildMosaicAxisHotRect(port, side); }
+
 // ---- the X-Y scatter's print drawer, core and group legend, which exports, benchmarks,
 // tests and the charts drawn through the viewer call on it
 
@@ -918,6 +935,20 @@ void BXGraphicsViewerWindow::NewMatrixScatterPrintOrPict() { RunTheChartFamilyPr
 void ViewerEditCommands::DeleteTheStackForAxisRecanglesOfMatrixScatter()
 {
     ::DeleteTheStackForAxisRecanglesOfMatrixScatter(matrixDrawing);
+}
+
+// ---- the mosaic matrix's print drawer, tile records and tile clicks, which the viewer's
+// construction, click engine, exports, benchmarks and tests reach here
+
+void BXGraphicsViewerWindow::NewMatrixMosaicPrintOrPict() { RunTheChartFamilyPrint(&::NewMatrixMosaicPrintOrPict); }
+
+void BXGraphicsViewerWindow::DeleteMosaicCellInfo(void* cell) { FreeMosaicCellInfo(static_cast<MosaicCellInfo*>(cell)); }
+
+int BXGraphicsViewerWindow::ServiceIfNecessaryTheMosaicChart(Point point)
+{
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
+    return ::ServiceIfNecessaryTheMosaicChart(context, point);
 }
 
 // ---- the contour family's parts for its charts still drawn through the viewer

@@ -195,6 +195,9 @@ public:
                                                         WindowRef window, double deviation, double mean,
                                                         GraphicsPort* port, int first, int second, int normalCurve,
                                                         int cumulativeCurve) override;
+    void SetPortMagnification(double scale) override;
+    AxisProperty* GetBinaryAxisPropertyOfTheCurrentVariables() override;
+    void BuildMosaicAxisHotRect(GraphicsPort* port, int side) override;
     ClusterDiagramParameters* GetPointerToViewersTheDefaultClusterDiagramProperties() override;
     void EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(long count, char** names, unsigned char* linePens,
                                                            unsigned char* lineTypes, RGBColor* lineColours,

@@ -4,6 +4,9 @@
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/contour/ContourChartParts.h"
+#include "charts/contour/DensityChart.h"
+#include "foundation/collections/PointerList.h"
+#include "viewer/drawing/ViewerChartServices.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +112,13 @@ protected:
         viewer->chart.legendOn = 1;
         viewer->chart.legendRect[0] = longRect{40, 0, 760, 0};
     }
+    // The screen drawer over the loaded chart's context, as the drawing loop's entry runs it.
+    void DrawOnScreen()
+    {
+        ViewerChartServices services(viewer);
+        ChartContext context = services.ContextFor(ChartOutput::Screen, 32);
+        DrawXYDensity(context);
+    }
     std::vector<std::string> Keys()
     {
         std::vector<std::string> keys;
@@ -120,9 +130,9 @@ protected:
 TEST_F(DensityChartTest, TransparencyMessagesAndEveryKindDraw)
 {
     ASSERT_NO_FATAL_FAILURE(Make(60));
-    EXPECT_DOUBLE_EQ(viewer->GetTransparencyFromDensityChartsPopop(4), 0.8);
-    EXPECT_DOUBLE_EQ(viewer->GetTransparencyFromDensityChartsPopop(0), 0);
-    EXPECT_DOUBLE_EQ(viewer->GetTransparencyFromDensityChartsPopop(15), 0);
+    EXPECT_DOUBLE_EQ(GetTransparencyFromDensityChartsPopop(4), 0.8);
+    EXPECT_DOUBLE_EQ(GetTransparencyFromDensityChartsPopop(0), 0);
+    EXPECT_DOUBLE_EQ(GetTransparencyFromDensityChartsPopop(15), 0);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);   // places the chart's pane
     // Outside the drawing loop the direct calls draw as the active chart would.
     viewer->drawing.drawingActiveChart = 1;
@@ -130,9 +140,9 @@ TEST_F(DensityChartTest, TransparencyMessagesAndEveryKindDraw)
         SCOPED_TRACE(kind);
         SetPaletteValues(viewer, {10, 20, kind % 2 ? 1.0 : 2.5, 30, 1}, {1, kind == 2, 1, 0}, {kind, 8, 4, kind % 4, 2});
         viewer->paneMessages.pending.clear();
-        viewer->DrawXYDensity(32, 0, nullptr, 0, -1);
+        DrawOnScreen();
         EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], kind <= 4 ? 1 : 0);
-        viewer->DrawXYDensityPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&DrawXYDensityPrintOrPict);
     }
     // Pictures of one drawing each over the pane the drawing loop erased.
     for (int i = 0; i < 256; i++)
@@ -141,7 +151,7 @@ TEST_F(DensityChartTest, TransparencyMessagesAndEveryKindDraw)
         SetPaletteValues(viewer, {10, kind == 5 ? 5.0 : 0.0, 1, 0, 1}, {1, 1, 1, 0}, {kind, 8, 4, 1, 1});
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         viewer->drawing.drawingActiveChart = 1;
-        viewer->DrawXYDensity(32, 0, nullptr, 0, -1);
+        DrawOnScreen();
         (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(),
                                 ReviewPicturePath(("density-kind" + std::to_string(kind) + ".png").c_str()).c_str());
     }
@@ -151,7 +161,7 @@ TEST_F(DensityChartTest, TransparencyMessagesAndEveryKindDraw)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     viewer->drawing.drawingActiveChart = 1;
     viewer->paneMessages.pending.clear();
-    viewer->DrawXYDensity(32, 0, nullptr, 0, -1);
+    DrawOnScreen();
     std::vector<std::string> keys = Keys();
     EXPECT_NE(std::find(keys.begin(), keys.end(), "DrawXEqualYVariableSelectionsMessage"), keys.end());
     ASSERT_NO_FATAL_FAILURE(Make(5001));
@@ -159,9 +169,37 @@ TEST_F(DensityChartTest, TransparencyMessagesAndEveryKindDraw)
     SetPaletteValues(viewer, {10, 0, 1, 0, 1}, {0, 0, 0, 0}, {5, 8, 4, 1, 1});
     viewer->drawing.drawingActiveChart = 1;
     viewer->paneMessages.pending.clear();
-    viewer->DrawXYDensity(32, 0, nullptr, 0, -1);
+    DrawOnScreen();
     keys = Keys();
     EXPECT_NE(std::find(keys.begin(), keys.end(), "DrawLargeDataSetBlockedMessage"), keys.end());
+}
+
+// The palette's worksheet request: the active chart's screen drawing hands its grid to the
+// viewer's queue with the grid's size and range and clears the request; a print leaves it.
+TEST_F(DensityChartTest, TheWorksheetRequestHandsTheGridOver)
+{
+    ASSERT_NO_FATAL_FAILURE(Make(60));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    SetPaletteValues(viewer, {10, 0, 1, 0, 1}, {0, 0, 0, 0}, {1, 8, 4, 1, 1});
+    ASSERT_NE(viewer->requests.pendingWorksheets, nullptr);
+    viewer->EmptyThePendingWorksheetQueue();
+    viewer->actionRequests.densityWorksheet = 1;
+    viewer->RunTheChartFamilyPrint(&DrawXYDensityPrintOrPict);
+    EXPECT_EQ(viewer->requests.pendingWorksheets->Howmany(), 0);
+    EXPECT_EQ(viewer->actionRequests.densityWorksheet, 1);
+
+    viewer->drawing.drawingActiveChart = 1;
+    DrawOnScreen();
+    EXPECT_EQ(viewer->actionRequests.densityWorksheet, 0);
+    ASSERT_EQ(viewer->requests.pendingWorksheets->Howmany(), 1);
+    EXPECT_EQ(viewer->requests.pendingWorksheetChartType, bxTheDensitycatterID);
+    const PendingGridDescription& d = viewer->pendingGrid;
+    EXPECT_EQ(d.rows, 10);   // ten nodes along the shorter range (Y: 0 to 5)
+    EXPECT_GT(d.columns, d.rows);
+    EXPECT_LT(d.xMin, d.xMax);
+    EXPECT_LT(d.yMin, d.yMax);
+    EXPECT_EQ(d.codes[0], -1);
+    viewer->EmptyThePendingWorksheetQueue();
 }
 
 }  // namespace density_chart_test

@@ -3,6 +3,7 @@
 // the groups named by the first group's categories, and printing against the screen.
 
 #include "charts/common/tests/ChartViewerTest.h"
+#include "charts/grouped/GroupedCharts.h"
 #include "charts/grouped/TwoGroupBoxRange.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -180,7 +181,7 @@ TEST_F(BoxByTwoGroupsChartTest, ChecksAndTheCategoryLineExtent)
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_TRUE(Posted(c.key));
         viewer->paneMessages.pending.clear();
-        viewer->NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
     Choose(1, 1, 1, {0, 0, 0, 0}, 3, 1, 2);

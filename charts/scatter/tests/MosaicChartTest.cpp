@@ -7,6 +7,7 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/scatter/MosaicCellInfo.h"
 #include "charts/scatter/MosaicShading.h"
+#include "charts/scatter/ScatterCharts.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
@@ -16,6 +17,7 @@
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "viewer/drawing/ViewerChartServices.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
@@ -324,7 +326,9 @@ TEST_F(MosaicChartTest, TheSelectionTableOfATileFollowsItsModifiers)
         viewer->mosaic.selectionRect = c.band;
         viewer->mosaic.addToSelection = c.add;
         viewer->mosaic.removeFromSelection = c.remove;
-        viewer->SetSelectionsForMosaicCell(&port, 0, 0, 0.5, 0.5, objects, 2);
+        ViewerChartServices services(viewer);
+        ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
+        SetSelectionsForMosaicCell(context, &port, 0, 0, 0.5, 0.5, objects, 2);
         EXPECT_EQ(IsSelected(Object(0)) != 0, c.first);
         EXPECT_EQ(IsSelected(Object(1)) != 0, c.second);
         EXPECT_EQ(IsChanged(Object(0)) != 0, c.firstMarked);
@@ -335,7 +339,9 @@ TEST_F(MosaicChartTest, TheSelectionTableOfATileFollowsItsModifiers)
     viewer->mosaic.addToSelection = viewer->mosaic.removeFromSelection = 0;
     SetChangeFlag(Object(0));
     SetObjectBits(Object(0), kObjectSelectedBit);
-    viewer->SetSelectionsForMosaicCell(&port, 0, 0, 0.5, 0.5, objects, 2);
+    ViewerChartServices services(viewer);
+    ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
+    SetSelectionsForMosaicCell(context, &port, 0, 0, 0.5, 0.5, objects, 2);
     EXPECT_TRUE(IsSelected(Object(0)));
     viewer->mosaic.selectionRect = longRect{-1, -1, -1, -1};
 }

@@ -495,3 +495,38 @@ TEST(WorksheetFile, ALargeSheetIsWrittenAsBeforeAndReadBackWhole)
     unlink(path.c_str());
     unlink((TempFolder() + "/large.qws").c_str());
 }
+
+// The offset tables are read a megabyte at a time: a sheet whose object table runs past the
+// first megabyte (131,072 offsets) gets every row at its place, the ones on each side of
+// the seam among them.
+TEST(WorksheetFile, RowsPastTheFirstMegabyteOfTheTablesKeepTheirPlaces)
+{
+    constexpr long kRows = 140000;
+    std::string path = TempFolder() + "/long-table.qws";
+    unlink(path.c_str());
+    {
+        int ok = 0;
+        auto sheet = std::make_unique<BXDataSheet>("sheet", &ok);
+        FSSpec spec;
+        FSPathMakeFSSpec(path.c_str(), &spec);   // a new file: not found yet
+        std::string leaf(reinterpret_cast<const char*>(spec.name) + 1, spec.name[0]);
+        ASSERT_EQ(sheet->BuildFileObject(const_cast<char*>(leaf.c_str()), &spec), 1);
+        for (long r = 0; r < kRows; ++r) sheet->AppendNewObjectRow(("r" + std::to_string(r)).c_str());
+        std::vector<double> values(kRows);
+        for (long r = 0; r < kRows; ++r) values[static_cast<size_t>(r)] = 0.5 * static_cast<double>(r);
+        sheet->SetVector(0, "V", values.data(), kRows);
+        ASSERT_EQ(sheet->SaveVersion2_0(nullptr), 1);
+    }
+    std::unique_ptr<BXDataSheet> back;
+    ComRecordBetweenWindowAndData state;
+    ASSERT_EQ(WorksheetFileTestsReadFile("long-table.qws", &back, &state), 1);
+    ASSERT_EQ(back->GetNumObjects(), kRows);
+    long wrong = 0;
+    for (long r = 0; r < kRows; ++r)
+        if (std::string(back->GetPointerToObjectName(r)) != "r" + std::to_string(r)) ++wrong;
+    EXPECT_EQ(wrong, 0);
+    const long seam = 131072 - 3;   // the first row whose offset lies in the second megabyte
+    for (long r : {0L, seam - 1, seam, seam + 1, kRows - 1}) EXPECT_EQ(back->GetValue(r, "V"), 0.5 * r) << r;
+    DisposeComRecordContents(&state);
+    unlink(path.c_str());
+}

@@ -1,7 +1,9 @@
 // A list's disclosure triangles under the server's own pointer, as a user clicks them: a
 // click on a triangle opens the row with no complaint from the toolkit, and the very next
-// click, on a row the opening has just shown, selects that row. The suite moves the
-// server's pointer, so it runs on its own.
+// click, on a row the opening has just shown, selects that row. A Control-click adds a row
+// to a list of several picks or takes it out, also while another window has the keyboard
+// focus, as a palette's list does. The suite moves the server's pointer, so it runs on its
+// own.
 #include "platform/controls/Controls.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
@@ -12,7 +14,9 @@
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,6 +86,20 @@ void TriangleListClick(int h, int v)
     PumpFor(40);
     xtestpointer::Button(1, false);
 }
+
+constexpr unsigned long kLeftControlKeysym = 0xffe3;
+
+// The list's tree widget: the only child of the window's control layer, in its scroller.
+GtkWidget* TheListsTree(WindowRef window)
+{
+    GList* children = gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window)));
+    if (!children) return nullptr;
+    GtkWidget* tree = gtk_bin_get_child(GTK_BIN(children->data));
+    g_list_free(children);
+    return GTK_IS_TREE_VIEW(tree) ? tree : nullptr;
+}
+
+bool WindowShown(void* w) { return gtk_widget_get_mapped(GetWindowControlLayer(static_cast<WindowRef>(w))) != 0; }
 
 }  // namespace
 
@@ -160,4 +178,79 @@ TEST_F(DataBrowserRealInputTest, TheRowATriangleShowsIsSelectedByTheNextClick)
     ASSERT_NE(picture, nullptr);
     gdk_pixbuf_save(picture, ReviewPicturePath("data-browser-triangles.png").c_str(), "png", nullptr, nullptr);
     g_object_unref(picture);
+}
+
+TEST_F(DataBrowserRealInputTest, AControlClickTogglesARowWhileAnotherWindowHasTheFocus)
+{
+    Rect bounds{10, 10, 300, 400};
+    ControlRef list = nullptr;
+    ASSERT_EQ(CreateDataBrowserControl(window_, &bounds, kDataBrowserListView, &list), noErr);
+    DataBrowserCallbacks callbacks;
+    InitDataBrowserCallbacks(&callbacks);
+    callbacks.u.v1.itemDataCallback = TriangleListData;
+    SetDataBrowserCallbacks(list, &callbacks);
+    DataBrowserListViewColumnDesc column{};
+    column.propertyDesc = {'name', kDataBrowserTextType, kDataBrowserListViewSelectionColumn};
+    column.headerBtnDesc.titleString = CFSTR("Name");
+    column.headerBtnDesc.minimumWidth = 250;
+    AddDataBrowserListViewColumn(list, &column, kDataBrowserListViewAppendColumn);
+    SetDataBrowserSelectionFlags(list, kDataBrowserDragSelect | kDataBrowserCmdTogglesSelection);
+    const DataBrowserItemID items[] = {2, 3, 4, 5};
+    AddDataBrowserItems(list, kDataBrowserNoItem, 4, items, 0);
+    const DataBrowserItemID first = 2;
+    SetDataBrowserSelectedItems(list, 1, &first, kDataBrowserItemsAssign);
+    ShowWindow(window_);
+    PumpUntil(WindowShown, window_, 3000);
+
+    // The window the user works in, beside the list, takes the focus with a click.
+    Rect otherFrame{100, 560, 420, 900};
+    WindowRef other = nullptr;
+    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, &otherFrame, &other), noErr);
+    ShowWindow(other);
+    SelectWindow(other);
+    PumpUntil(WindowShown, other, 3000);
+    PumpFor(300);
+    {
+        GdkWindow* shown = gtk_widget_get_window(gtk_widget_get_toplevel(GetWindowControlLayer(other)));
+        int ox = 0, oy = 0;
+        gdk_window_get_origin(shown, &ox, &oy);
+        TriangleListClick(ox + 100, oy + 100);
+        PumpFor(300);
+    }
+    GtkWidget* tree = TheListsTree(window_);
+    ASSERT_NE(tree, nullptr);
+
+    // Control-clicks on the third row, then on the first: the first adds its row, the second
+    // takes the row picked before out.
+    struct Click {
+        const char* row;
+        std::vector<DataBrowserItemID> selected;
+    };
+    const Click clicks[] = {{"2", {2, 4}}, {"0", {4}}};
+    ToolkitCriticals criticals;
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(c.row);
+        int h = 0, v = 0;
+        ASSERT_TRUE(TriangleListPoint(tree, c.row, false, &h, &v));
+        xtestpointer::Key(kLeftControlKeysym, true);
+        PumpFor(60);
+        TriangleListClick(h, v);
+        PumpFor(60);
+        xtestpointer::Key(kLeftControlKeysym, false);
+        struct Expected {
+            ControlRef list;
+            const std::vector<DataBrowserItemID>* selected;
+        } expected{list, &c.selected};
+        auto matches = [](void* p) {
+            auto* e = static_cast<Expected*>(p);
+            for (DataBrowserItemID item : {2u, 3u, 4u, 5u}) {
+                const bool wanted = std::find(e->selected->begin(), e->selected->end(), item) != e->selected->end();
+                if ((IsDataBrowserItemSelected(e->list, item) != 0) != wanted) return false;
+            }
+            return true;
+        };
+        EXPECT_TRUE(PumpUntil(matches, &expected, 2000)) << "the rows picked after the Control-click";
+    }
+    EXPECT_EQ(criticals.Count(), 0) << criticals.First();
+    DisposeWindow(other);
 }

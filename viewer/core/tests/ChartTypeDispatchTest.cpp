@@ -2,6 +2,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/contour/MatrixWithColorPalette.h"
+#include "charts/grouped/GroupedCharts.h"
 #include "charts/line/LineCharts.h"
 #include "charts/scatter/ScatterCharts.h"
 #include "charts/structural/FryDiagram.h"
@@ -22,7 +23,7 @@ TEST(ChartTypeDispatch, IdsShareTheirFamilysProcedure)
         for (int id : ids) EXPECT_EQ(V::ScreenEntryForChartType(id), V::ScreenEntryForChartType(ids[0])) << id;
     EXPECT_EQ(V::ScreenEntryForChartType(bxContourMapID), &NewDrawMatrixWithColorPaletteEntry);
     EXPECT_EQ(V::ScreenEntryForChartType(bxHorizontalLineID), &NewHorizontalLineChartEntry);
-    EXPECT_EQ(V::ScreenEntryForChartType(bx_3_Way_MeanBarChart), &V::New3_WAY_MeanBarChartEntry);
+    EXPECT_EQ(V::ScreenEntryForChartType(bx_3_Way_MeanBarChart), &New3_WAY_MeanBarChartEntry);
     EXPECT_EQ(V::ScreenEntryForChartType(bxBinaryScatterID), &NewBinaryScatterEntry);
 }
 

@@ -11,6 +11,7 @@
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
+#include "charts/grouped/GroupedCharts.h"
 #include "charts/contour/XYZContourChart.h"
 #include "charts/category_line/CategoryLineCharts.h"
 #include "charts/category_line/DoubleAxisCategoryLineCharts.h"
@@ -65,12 +66,9 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
         {{83}, &V::NewProbabilityChartPrintOrPict},
         {{91}, &V::NewGridderDiagramPrintOrPict},
-        {{94}, &V::NewMatrixMosaicPrintOrPict},
         {{127}, &V::NewDotPlotPrintOrPict},
-        {{135}, &V::NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
         {{137}, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
         {{143}, &V::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict},
-        {{145}, &V::New3_WAY_MeanBarChartPrintOrPict},
     };
     std::set<int> drawn;
     for (const auto& c : cases)
@@ -87,6 +85,8 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {7, &NewBubbleChartPrintOrPict},
         {41, &NewBoxWhiskerEtcPrintOrPict},
         {84, &NewBoxWhiskerByGroupEtcPrintOrPict},
+        {135, &NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
+        {145, &New3_WAY_MeanBarChartPrintOrPict},
         {13, &NewDrawBasicPieDiagramPrintOrPict},
         {14, &ScatterPieChartPrintOrPict},
         {101, &NewDrawBasicTrianglePieDiagramPrintOrPict},
@@ -151,6 +151,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {111, &NewBubbleMatrixPrintOrPict},
         {24, &NewBinaryScatterPrintOrPict},
         {44, &NewMatrixScatterPrintOrPict},
+        {94, &NewMatrixMosaicPrintOrPict},
         {0, &NewHorizontalLineChartPrintOrPict},
         {1, &NewVerticalLineChartPrintOrPict},
         {33, &NewHorisonalScatterSeriesChartPrintOrPict},
