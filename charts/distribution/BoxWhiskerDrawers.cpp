@@ -191,16 +191,18 @@ void NewBoxWhiskerEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCo
 {
     EnterTheSeriesChart(viewer, "@ ent box", &NewBoxWhiskerEtc, depth, flags, device);
 }
-void NewBoxWhiskerEtc(ChartContext& context) { DrawTheBoxWhiskerChartInItsFrame(context, 41); }
-void NewBoxWhiskerEtcPrintOrPict(ChartContext& context) { DrawTheBoxWhiskerChartInItsFrame(context, 41); }
-void PrintPageBoxWhiskerEtc(ChartContext& context) { context.services.RunTheChartPagePrint(&NewBoxWhiskerEtcPrintOrPict); }
-
 void NewBoxWhiskerByGroupEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     EnterTheSeriesChart(viewer, "@ ent box", &NewBoxWhiskerByGroupEtc, depth, flags, device);
 }
+
+// The screen's drawing and the print's are one, in the frame the context's output chooses.
+void NewBoxWhiskerEtc(ChartContext& context) { DrawTheBoxWhiskerChartInItsFrame(context, 41); }
+void NewBoxWhiskerEtcPrintOrPict(ChartContext& context) { NewBoxWhiskerEtc(context); }
 void NewBoxWhiskerByGroupEtc(ChartContext& context) { DrawTheBoxWhiskerChartInItsFrame(context, 84); }
-void NewBoxWhiskerByGroupEtcPrintOrPict(ChartContext& context) { DrawTheBoxWhiskerChartInItsFrame(context, 84); }
+void NewBoxWhiskerByGroupEtcPrintOrPict(ChartContext& context) { NewBoxWhiskerByGroupEtc(context); }
+
+void PrintPageBoxWhiskerEtc(ChartContext& context) { context.services.RunTheChartPagePrint(&NewBoxWhiskerEtcPrintOrPict); }
 void PrintPageBoxWhiskerByGroupEtc(ChartContext& context)
 {
     context.services.RunTheChartPagePrint(&NewBoxWhiskerByGroupEtcPrintOrPict);

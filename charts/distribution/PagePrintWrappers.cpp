@@ -24,16 +24,6 @@ void BXGraphicsViewerWindow::PrintPageCategoryDistributionVertical(PMRect, unsig
     RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewUnivariateCategoryDistributionVertPrintOrPict);
 }
 
-void BXGraphicsViewerWindow::PrintPageNewProbabilityChart(PMRect, unsigned long)
-{
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewProbabilityChartPrintOrPict);
-}
-
-void BXGraphicsViewerWindow::PrintPageNewProbabilityChartByGroup(PMRect, unsigned long)
-{
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewProbabilityChartByGroupPrintOrPict);
-}
-
 void BXGraphicsViewerWindow::PrintPageCategoryDistributionPieBye()
 {
     RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewUnivariateCategoryDistributionPieShapePrintOrPict);

@@ -9,14 +9,13 @@
 // selection pass (hit entries and rings), the lines with the theoretical line, and the
 // markers; the legend. The by-group variant, reached by no chart type, is the same drawing
 // without the statistics and the theoretical line, its arrays used as they stand.
-#include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/drawing/ViewerChartServices.h"
+#include "charts/distribution/ProbabilityCharts.h"
 
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/distribution/PlainChartWorld.h"
 #include "charts/common/SeriesChartPasses.h"
-#include "charts/distribution/ProbabilityScale.h"
 #include "charts/distribution/ListZeroVariables.h"
+#include "charts/distribution/PlainChartWorld.h"
+#include "charts/distribution/ProbabilityScale.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
@@ -32,8 +31,8 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/distributions/ApproximateDistributions.h"
 #include "numerics/geometry/LinePlaneGeometry.h"
+#include "viewer/core/ViewerStateRecords.h"
 
-#include <algorithm>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -109,8 +108,8 @@ void ProbabilityPixel(GraphicsPort* port, double x, double y, int* h, int* v)
 // The theoretical line y = a x + b cut to the chart's ranges: it starts at the left edge
 // or where it rises through the bottom, and ends at the right edge or where it leaves
 // through the top.
-void DrawTheTheoreticalLine(BXGraphicsViewerWindow* v, GraphicsPort* port, double a, double b, double xMin,
-                            double xMax, double yMin, double yMax)
+void DrawTheTheoreticalLine(ChartContext& c, GraphicsPort* port, double a, double b, double xMin, double xMax,
+                            double yMin, double yMax)
 {
     double x0 = xMin, y0 = a * xMin + b, x1 = xMax, y1 = a * xMax + b;
     if (yMin > y0) {
@@ -121,33 +120,29 @@ void DrawTheTheoreticalLine(BXGraphicsViewerWindow* v, GraphicsPort* port, doubl
         x1 = (yMax - b) / a;
         y1 = yMax;
     }
-    if (v->chart.frameLineType == kNoSeriesLine) return;
-    port->PenThickness(v->chart.frameLineThickness, v->chart.frameLineThickness);
-    port->RGBForeColor(&v->chart.otherObjectsLineColour);
-    ThinnedPolyline line(port, SeriesDashMask(v->chart.frameLineType));
+    if (c.chart.frameLineType == kNoSeriesLine) return;
+    port->PenThickness(c.chart.frameLineThickness, c.chart.frameLineThickness);
+    port->RGBForeColor(&c.chart.otherObjectsLineColour);
+    ThinnedPolyline line(port, SeriesDashMask(c, c.chart.frameLineType));
     line.Add(x0, y0);
     line.Add(x1, y1);
 }
 
-}  // namespace
-
-void BXGraphicsViewerWindow::DrawTheProbabilityChartCore(double** values, int32_t n, int32_t count, double* sds,
-                                                        double* means, double* minima, double* maxima,
-                                                        RGBColor* endColour, WindowRef window, const char* title,
-                                                        const char* percentTitle, GraphicsPort* port, int form,
-                                                        ObjectParameters** objects, int32_t* objectNumbers,
-                                                        char** names, bool byGroup)
+// The core of both variants: values are count arrays of n values; form 1 cumulative
+// percent, 2 probability; the by-group variant draws without the theoretical line.
+void DrawTheProbabilityChartCore(ChartContext& context, double** values, int32_t n, int32_t count, double* sds,
+                                 double* means, double* minima, double* maxima, RGBColor* endColour, WindowRef window,
+                                 const char* title, const char* percentTitle, GraphicsPort* port, int form,
+                                 ObjectParameters** objects, int32_t* objectNumbers, char** names, bool byGroup)
 {
     // 1. and 2.
     if (n <= 0 || count <= 0 || !values || !port) return;
-    const ChartOutput output = drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen;
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(this, static_cast<long>(n) * count, output);
+    ChartServices& services = context.services;
+    TheViewersSwapSpace& chart = context.chart;
+    const ChartOutput output = context.output;
+    ShortXYVectorWithDataPointer* hits = services.TheChartHitList(static_cast<long>(n) * count, output);
     if (!hits) return;
-    struct Release {
-        BXGraphicsViewerWindow* v;
-        ShortXYVectorWithDataPointer* list;
-        ~Release() { ReleaseTheChartHitList(v, list); }
-    } release{this, hits};
+    SeriesHitListRelease release(context, hits);
     // Per variable its rows in rank order and its values in that order, so that the passes
     // below read the values in sequence rather than scattered over the rows; and each row's
     // selection, read once in row order rather than through its record in rank order.
@@ -174,7 +169,7 @@ void BXGraphicsViewerWindow::DrawTheProbabilityChartCore(double** values, int32_
             high = std::max(high, x);
         }
     if (!(low < high)) {
-        if (output == ChartOutput::Screen) DrawViewerGraphPaneTips(PaneNoDataVariability, port);
+        if (output == ChartOutput::Screen) services.DrawViewerGraphPaneTips(PaneNoDataVariability, port);
         return;
     }
     // 4. and 5. Ranges and the axis description.
@@ -186,11 +181,11 @@ void BXGraphicsViewerWindow::DrawTheProbabilityChartCore(double** values, int32_
     double xl0 = 0, xl1 = 0, yl0 = 0, yl1 = 0;
     GetPolishedMinMaxValuesForLogScale(xMin, xMax, low, high, &xl0, &xl1, &yl0, &yl1);
     const double rawX0 = xMin, rawX1 = xMax;
-    const int result = GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &xl0, &xl1, &yl0,
+    const int result = services.GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &xl0, &xl1, &yl0,
                                                        &yl1, rawX0, rawX1, low, high, -1, -1, nullptr);
     if (BXVirtualDataBase* view = chart.dataView)
         view->SetPlotMinMaxStepForVariables(xMin, yMin, 0, xMax, yMax, 1, xMin, yMin, 0, xMax, yMax, 1);
-    AxisProperty* axes = result ? drawing.currentAxis : nullptr;
+    AxisProperty* axes = result ? services.CurrentAxis() : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
     // 6. Titles where the user has set none; the percent axis gets its grid.
     if (axes) {
@@ -246,7 +241,7 @@ void BXGraphicsViewerWindow::DrawTheProbabilityChartCore(double** values, int32_
     // 10.
     port->SetTextSize(10);
     port->SetFont(static_cast<short>(0));
-    if (output == ChartOutput::Screen) BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
+    if (output == ChartOutput::Screen) services.BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
 
     // Each variable is sorted once; the order serves the three passes below.
     for (int32_t j = 0; j < count; j++)
@@ -278,9 +273,9 @@ void BXGraphicsViewerWindow::DrawTheProbabilityChartCore(double** values, int32_
     };
     // 11. The hit list and the rings of selected objects.
     if (form > 0) {
-        RGBColor selection = SeriesSelectionColour();
+        RGBColor selection = services.SeriesSelectionColour();
         port->RGBForeColor(&selection);
-        const bool local = LocalMarkersAreInUse() == 1;
+        const bool local = services.LocalMarkersAreInUse() == 1;
         for (int32_t j = 0; j < count; j++)
             walk(j, [&](int32_t row, double x, double y) {
                 int h = 0, pv = 0;
@@ -308,14 +303,14 @@ void BXGraphicsViewerWindow::DrawTheProbabilityChartCore(double** values, int32_
         port->SetTextRotationAngle(0);
     }
     // 12. Lines, each with its theoretical line.
-    const bool theoretical = !byGroup && GetPallettesCheckBoxValue(0) == 1;
+    const bool theoretical = !byGroup && services.GetPallettesCheckBoxValue(0) == 1;
     for (int32_t j = 0; j < count; j++) {
         const int slot = j % 256;
         if (chart.lineType[slot] != kNoSeriesLine) {
             port->PenThickness(chart.lineWidth[slot], chart.lineWidth[slot]);
             port->RGBForeColor(&chart.lineColour[slot]);
             port->RGBTextColor(&chart.lineColour[slot]);
-            ThinnedPolyline line(port, SeriesDashMask(chart.lineType[slot]));
+            ThinnedPolyline line(port, SeriesDashMask(context, chart.lineType[slot]));
             walk(j, [&](int32_t, double x, double y) { line.Add(x, y); });
         }
         if (!theoretical) continue;
@@ -326,13 +321,13 @@ void BXGraphicsViewerWindow::DrawTheProbabilityChartCore(double** values, int32_
                             getlinfunc(ProbabilityScalePosition(0.0013), means[j] - 3 * sds[j],
                                        ProbabilityScalePosition(0.9987), means[j] + 3 * sds[j], &a, &b);
         if (made && a != 0 && std::isfinite(a) && std::isfinite(b))
-            DrawTheTheoreticalLine(this, port, a, b, xMin, xMax, yMin, yMax);
+            DrawTheTheoreticalLine(context, port, a, b, xMin, xMax, yMin, yMax);
     }
     // 13. Markers after all lines.
     for (int32_t j = 0; j < count; j++) {
         const int slot = j % 256;
         if (!chart.markersShown[slot]) continue;
-        SymbolMod* marker = GetMarkerForPort(mirrors.markerTables[0][slot], port);
+        SymbolMod* marker = GetMarkerForPort(context.mirrors.markerTables[0][slot], port);
         if (!marker) continue;
         walk(j, [&](int32_t, double x, double y) {
             int h = 0, pv = 0;
@@ -347,56 +342,33 @@ void BXGraphicsViewerWindow::DrawTheProbabilityChartCore(double** values, int32_
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
     if (chart.legendOn)
-        DrawTheSeriesLineLegend(this, port, count, names, chart.lineColour, nullptr, false);
+        DrawTheSeriesLineLegend(context, port, count, names, chart.lineColour, nullptr, false);
     else
-        drawing.chartLegendDrawn[0] = 0;
+        context.pass.legendDrawn[0] = 0;
     port->SwitchOffTeporaryLinearMode();
 }
-
-void BXGraphicsViewerWindow::GraViewDrawNewProbabilityChart(double** values, int32_t n, int32_t count, double* sds,
-                                                           double* means, double* minima, double* maxima,
-                                                           RGBColor* endColour, WindowRef window, const char* title,
-                                                           const char* percentTitle, GraphicsPort* port, int form,
-                                                           ObjectParameters** objects, int32_t* objectNumbers,
-                                                           char** names)
-{
-    DrawTheProbabilityChartCore(values, n, count, sds, means, minima, maxima, endColour, window, title, percentTitle,
-                                port, form, objects, objectNumbers, names, false);
-}
-
-void BXGraphicsViewerWindow::GraViewDrawNewProbabilityChartByGroup(double** values, int32_t n, int32_t count,
-                                                                  RGBColor* endColour, WindowRef window,
-                                                                  const char* title, const char* percentTitle,
-                                                                  GraphicsPort* port, int form,
-                                                                  ObjectParameters** objects, int32_t* objectNumbers,
-                                                                  char** names)
-{
-    DrawTheProbabilityChartCore(values, n, count, nullptr, nullptr, nullptr, nullptr, endColour, window, title,
-                                percentTitle, port, form, objects, objectNumbers, names, true);
-}
-
-namespace {
 
 // The drawers of both variants: the variables of list 0, their data over the rows where
 // all are defined, their own looks in the series tables (the chart's own put back after),
 // the statistics and the title, then the core.
-void DrawTheProbabilityChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, bool byGroup)
+void DrawTheProbabilityChart(ChartContext& c, GraphicsPort* port, bool byGroup)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
+    ChartServices& services = c.services;
+    const ChartOutput output = c.output;
+    BXVirtualDataBase* view = c.chart.dataView;
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
     // 1. The by-group variant uses the tables as they stand.
     std::optional<SeriesLookBackup> backup;
-    if (!byGroup) backup.emplace(v);
+    if (!byGroup) backup.emplace(c);
     // 2. and 3.
-    if (!ChartVariablesAreChosen(v, v->chart.picks, 1, output, port)) return;
+    if (!services.ChartVariablesAreChosen(c.chart.picks, 1, output, port)) return;
     long length = 0;
     std::vector<int32_t> ids;
-    ViewerChartServices services(v);
     long* list = TheVariablesOfListZero(services, port, screen, &length, &ids);
     if (!list) return;
     // 4. Rows where every listed variable is defined.
-    DefinedDataArrays* data = BuildChartDataArrays(v, ids.data(), static_cast<int>(length), output, port, 1);
+    DefinedDataArrays* data = BuildChartDataArrays(c, ids.data(), static_cast<int>(length), port, 1);
     if (!data) {
         delete[] list;
         return;
@@ -407,12 +379,12 @@ void DrawTheProbabilityChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Char
         names[static_cast<size_t>(j)] = view->GetPointerToVariableName(list[j]);
         if (!byGroup)
             view->FillInIfAppropriateTheVariablesGraphicProperties(
-                list[j], j % 256, v->chart.lineWidth, v->chart.lineType, v->chart.lineColour, nullptr,
-                v->chart.markerColour, nullptr, nullptr, v->mirrors.markerTables[0], v->chart.markerSizeStep, nullptr);
+                list[j], j % 256, c.chart.lineWidth, c.chart.lineType, c.chart.lineColour, nullptr,
+                c.chart.markerColour, nullptr, nullptr, c.mirrors.markerTables[0], c.chart.markerSizeStep, nullptr);
     }
     delete[] list;
     // 6.
-    MoveThePortOntoTheChart(v, port, output);
+    services.MoveThePortOntoTheChart(port, output);
     // 7.
     if (!byGroup && data->CalculateUnivariateStatistics(0) == 0) {
         delete data;
@@ -420,61 +392,55 @@ void DrawTheProbabilityChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Char
     }
     // 8.
     std::string title = "Range of ";
-    const char* xName = length == 1 ? view->GetPointerToVariableName(v->chart.picks[0]) : nullptr;
+    const char* xName = length == 1 ? view->GetPointerToVariableName(c.chart.picks[0]) : nullptr;
     title += xName ? xName : "Selected Variables";
     // 9.
     RGBColor black{0, 0, 0};
     const long n = data->GetNumberOfDefinedObjects();
-    const int form = v->GetPallettesPopupMenuValue(0);
+    const int form = services.GetPallettesPopupMenuValue(0);
     if (byGroup)
-        v->GraViewDrawNewProbabilityChartByGroup(data->GetDefinedDFPArrays(), static_cast<int32_t>(n),
-                                                 static_cast<int32_t>(length), &black, v->GetWindowPtr(),
-                                                 title.c_str(), "Percent", port, form, data->GetTheObjectList(),
-                                                 data->GetDefinedArrayIndex(), names.data());
+        DrawTheProbabilityChartCore(c, data->GetDefinedDFPArrays(), static_cast<int32_t>(n),
+                                    static_cast<int32_t>(length), nullptr, nullptr, nullptr, nullptr, &black,
+                                    services.GetWindowPtr(), title.c_str(), "Percent", port, form,
+                                    data->GetTheObjectList(), data->GetDefinedArrayIndex(), names.data(), true);
     else
-        v->GraViewDrawNewProbabilityChart(data->GetDefinedDFPArrays(), static_cast<int32_t>(n),
-                                          static_cast<int32_t>(length), data->GetStdDeviationValues(),
-                                          data->GetMeanValues(), data->GetActualMinValues(),
-                                          data->GetActualMaxValues(), &black, v->GetWindowPtr(), title.c_str(),
-                                          "Percent", port, form, data->GetTheObjectList(),
-                                          data->GetDefinedArrayIndex(), names.data());
+        DrawTheProbabilityChartCore(c, data->GetDefinedDFPArrays(), static_cast<int32_t>(n),
+                                    static_cast<int32_t>(length), data->GetStdDeviationValues(),
+                                    data->GetMeanValues(), data->GetActualMinValues(), data->GetActualMaxValues(),
+                                    &black, services.GetWindowPtr(), title.c_str(), "Percent", port, form,
+                                    data->GetTheObjectList(), data->GetDefinedArrayIndex(), names.data(), false);
     delete data;
+}
+
+// The chart in the pane's frame its context's output chooses (the screen's or the print's).
+void DrawTheProbabilityChartInItsFrame(ChartContext& context, bool byGroup)
+{
+    DrawTheChartInThePaneFrame(context,
+                               [byGroup](ChartContext& c, GraphicsPort* port) { DrawTheProbabilityChart(c, port, byGroup); });
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::NewProbabilityChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewProbabilityChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ ent prob", &BXGraphicsViewerWindow::NewProbabilityChart, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ ent prob", &NewProbabilityChart, depth, flags, device);
+}
+void NewProbabilityChartByGroupEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    EnterTheSeriesChart(viewer, "@ ent prob", &NewProbabilityChartByGroup, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewProbabilityChart(int16_t depth, int16_t, GDHandle, int, long)
-{
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheProbabilityChart(this, frame.Port(), ChartOutput::Screen, false);
-}
+// The screen's drawing and the print's are one, in the frame the context's output chooses.
+void NewProbabilityChart(ChartContext& context) { DrawTheProbabilityChartInItsFrame(context, false); }
+void NewProbabilityChartPrintOrPict(ChartContext& context) { NewProbabilityChart(context); }
+void NewProbabilityChartByGroup(ChartContext& context) { DrawTheProbabilityChartInItsFrame(context, true); }
+void NewProbabilityChartByGroupPrintOrPict(ChartContext& context) { NewProbabilityChartByGroup(context); }
 
-void BXGraphicsViewerWindow::NewProbabilityChartPrintOrPict()
+void PrintPageNewProbabilityChart(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    DrawTheProbabilityChart(this, frame.Port(), ChartOutput::Print, false);
+    context.services.RunTheChartPagePrint(&NewProbabilityChartPrintOrPict);
 }
-
-void BXGraphicsViewerWindow::NewProbabilityChartByGroupEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                             SRefCon viewer)
+void PrintPageNewProbabilityChartByGroup(ChartContext& context)
 {
-    EnterTheSeriesChart(viewer, "@ ent prob", &BXGraphicsViewerWindow::NewProbabilityChartByGroup, depth, flags,
-                        device);
-}
-
-void BXGraphicsViewerWindow::NewProbabilityChartByGroup(int16_t depth, int16_t, GDHandle, int, long)
-{
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheProbabilityChart(this, frame.Port(), ChartOutput::Screen, true);
-}
-
-void BXGraphicsViewerWindow::NewProbabilityChartByGroupPrintOrPict()
-{
-    ChartPrintFrame frame(this);
-    DrawTheProbabilityChart(this, frame.Port(), ChartOutput::Print, true);
+    context.services.RunTheChartPagePrint(&NewProbabilityChartByGroupPrintOrPict);
 }

@@ -483,7 +483,11 @@ int SearchableBxNamedObjectList::InsertRun(int32_t n, const char* const* names, 
         size_t length = text ? lengths[k] : 0;
         if (const void* zero = length ? std::memchr(text, 0, length) : nullptr)
             length = static_cast<size_t>(static_cast<const char*>(zero) - text);
-        if (length && !entry->StoreName(text, length)) {
+        if (length && length <= BxNamedObject::kInlineName) {
+            // A new entry holds no name yet: a short one goes straight into its own bytes.
+            std::memcpy(entry->inlineText, text, length);
+            entry->name = entry->inlineText;
+        } else if (length && !entry->StoreName(text, length)) {
             for (int32_t j = 0; j <= k; ++j) made[j].~BxNamedObject();
             ::operator delete(block);
             DropSortedIndex();

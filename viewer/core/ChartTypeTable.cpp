@@ -21,6 +21,7 @@
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
+#include "charts/distribution/ProbabilityCharts.h"
 #include "charts/grouped/GroupedCharts.h"
 #include "charts/contour/XYZContourChart.h"
 #include "charts/heatmap/HeatMap.h"
@@ -222,7 +223,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Categorical Histogram (Vertical)", "Counts of the categories of a text variable, standing columns."}},
     {bxVoronoiDiagramID, ChartFamily::kContoursSurfacesAndGridding, {}, {3, 0, 0}, &DrawXYVoronoiDiagramEntry, &DrawXYVoronoiDiagramPrintOrPict,
      {"Voronoi Diagram", "The Voronoi cells of the X-Y points, coloured by an optional Z."}},
-    {bxProbabilityChartID, ChartFamily::kDistributionsAndProbability, {7, 7, 76}, {1, 0, 2}, &V::NewProbabilityChartEntry, &V::NewProbabilityChartPrintOrPict,
+    {bxProbabilityChartID, ChartFamily::kDistributionsAndProbability, {7, 7, 76}, {1, 0, 2}, &NewProbabilityChartEntry, &NewProbabilityChartPrintOrPict,
      {"Probability Chart", "Values against normal or uniform probability."}},
     {bxBoxAndWhiskerByGroup, ChartFamily::kDistributionsAndProbability, {7, 6, 75}, {2, 20, 53}, &NewBoxWhiskerByGroupEtcEntry, &NewBoxWhiskerByGroupEtcPrintOrPict,
      {"Clustered Box and Whisker", "Box and whisker charts of variables split by a grouping variable."}},

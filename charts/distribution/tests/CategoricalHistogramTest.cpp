@@ -6,6 +6,7 @@
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/distribution/tests/BandSelectionCases.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
+#include "charts/distribution/ProbabilityCharts.h"
 #include "charts/distribution/CategoryOrder.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/PointerList.h"
@@ -392,10 +393,8 @@ TEST_F(CategoricalHistogramTest, PagePrintWrappersDrawTheirChartBetweenTheObject
          member(&BXGraphicsViewerWindow::NewUnivariateCategoryDistributionVertPrintOrPict)},
         {5, 1, family(&PrintPageBoxWhiskerEtc), family(&NewBoxWhiskerEtcPrintOrPict)},
         {6, 1, family(&PrintPageBoxWhiskerByGroupEtc), family(&NewBoxWhiskerByGroupEtcPrintOrPict)},
-        {7, 1, page(&BXGraphicsViewerWindow::PrintPageNewProbabilityChart),
-         member(&BXGraphicsViewerWindow::NewProbabilityChartPrintOrPict)},
-        {0, 1, page(&BXGraphicsViewerWindow::PrintPageNewProbabilityChartByGroup),
-         member(&BXGraphicsViewerWindow::NewProbabilityChartByGroupPrintOrPict)},
+        {7, 1, family(&PrintPageNewProbabilityChart), family(&NewProbabilityChartPrintOrPict)},
+        {0, 1, family(&PrintPageNewProbabilityChartByGroup), family(&NewProbabilityChartByGroupPrintOrPict)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);

@@ -3,6 +3,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
+#include "charts/distribution/ProbabilityCharts.h"
 #include "charts/distribution/ProbabilityScale.h"
 #include "foundation/numeric/Sorting.h"
 #include "charts/line/tests/PrintAgreement.h"
@@ -135,7 +136,7 @@ TEST_F(ProbabilityChartTest, HitListHoldsEveryPlottedPointInVariableAndRankOrder
             // The second variable's rank k is 2k, in row 10 − k.
             EXPECT_EQ(hits[per + k - 1].definedIndex, static_cast<int32_t>(10 - k));
         }
-        viewer->NewProbabilityChartPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewProbabilityChartPrintOrPict);
         EXPECT_EQ(ScreenHitList(viewer).size(), hits.size());
     }
 }
@@ -226,10 +227,10 @@ TEST_F(ProbabilityChartTest, ConditionsShowOnScreenOnly)
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_TRUE(Posted(c.key));
         viewer->paneMessages.pending.clear();
-        viewer->NewProbabilityChartPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewProbabilityChartPrintOrPict);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
-    BXGraphicsViewerWindow::NewProbabilityChartEntry(32, 0, nullptr, 0);
+    NewProbabilityChartEntry(32, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ ent prob"), std::string::npos);
 }
 
@@ -264,7 +265,7 @@ TEST_F(ProbabilityChartTest, TheByGroupVariantDrawsWithoutTheTheoreticalLine)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     Choose(2, 1, {0});
     const double a = (6 * std::sqrt(82.5 / 9)) / (ProbabilityScalePosition(0.9987) - ProbabilityScalePosition(0.0013));
-    viewer->NewProbabilityChartByGroup(32, 0, nullptr, 0, -1);
+    NewProbabilityChartByGroupEntry(32, 0, nullptr, reinterpret_cast<SRefCon>(viewer));
     EXPECT_EQ(At(46, 5.5 - a * 4), 0xFFFFFFu);
     EXPECT_EQ(ScreenHitList(viewer).size(), 10u);
 }

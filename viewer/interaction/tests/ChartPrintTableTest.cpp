@@ -11,6 +11,7 @@
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
+#include "charts/distribution/ProbabilityCharts.h"
 #include "charts/grouped/GroupedCharts.h"
 #include "charts/contour/XYZContourChart.h"
 #include "charts/category_line/CategoryLineCharts.h"
@@ -64,7 +65,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{43}, &V::XYTriContour3DPrintOrPict},
         {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
         {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
-        {{83}, &V::NewProbabilityChartPrintOrPict},
         {{91}, &V::NewGridderDiagramPrintOrPict},
         {{127}, &V::NewDotPlotPrintOrPict},
         {{137}, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
@@ -84,6 +84,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
     } families[] = {
         {7, &NewBubbleChartPrintOrPict},
         {41, &NewBoxWhiskerEtcPrintOrPict},
+        {83, &NewProbabilityChartPrintOrPict},
         {84, &NewBoxWhiskerByGroupEtcPrintOrPict},
         {135, &NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
         {145, &New3_WAY_MeanBarChartPrintOrPict},

@@ -1,0 +1,16 @@
+#pragma once
+// The normal probability chart 83 and its by-group variant (no chart type reaches it), drawn
+// over their chart context: the drawing loop's entries (the chart table's screen entry), the
+// screen drawers, the drawers of print, pictures and PDF (the table's print entry) and the
+// page prints.
+#include "charts/common/ChartContext.h"
+
+void NewProbabilityChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewProbabilityChart(ChartContext& context);
+void NewProbabilityChartPrintOrPict(ChartContext& context);
+void PrintPageNewProbabilityChart(ChartContext& context);
+
+void NewProbabilityChartByGroupEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewProbabilityChartByGroup(ChartContext& context);
+void NewProbabilityChartByGroupPrintOrPict(ChartContext& context);
+void PrintPageNewProbabilityChartByGroup(ChartContext& context);
