@@ -12,6 +12,7 @@
 #include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
+#include "charts/contour/GridderChart.h"
 #include "charts/line/LineCharts.h"
 #include "charts/opengl3d/ThreeDAxisMapping.h"
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
@@ -24,11 +25,15 @@
 #include "charts/thematic/StratigraphicDiagram.h"
 #include "charts/thematic/ThematicGroups.h"
 #include "charts/windrose/WindRoseData.h"
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
 #include "foundation/log/ErrorLog.h"
+#include "graphics/port/GraphicsPort.h"
+#include "model/filter/FilterCriteria.h"
+#include "model/filter/FilterStore.h"
 #include "numerics/fit/Interpolation.h"
 #include "prefs/themes/ColorThemes.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -534,6 +539,22 @@ void ViewerChartServices::CreateErrorRegionPoints(double a, double b, double c, 
                                                   double points[3][27])
 {
     BXGraphicsViewerWindow::CreateErrorRegionPoints(a, b, c, aPlus, aMinus, bPlus, bMinus, cPlus, cMinus, points);
+}
+void ViewerChartServices::DrawTheFilterRegionsOfTheVariables(GraphicsPort* port, const char* xName, const char* yName,
+                                                             const char* tag)
+{
+    if (v->pages.loadedChart < 0) {
+        SendCharMessage(tag);
+        Core_Sys_Beep(100);
+    } else if (v->ShouldWeDrawRegionsWhichMatchVariables(v->pages.loadedChart) && TheGlobalApplicationClass) {
+        FilterStore* store = TheGlobalApplicationClass->GetFilterStore();
+        SearchableBxNamedObjectList* regions = store ? store->GetPointerToRegionList() : nullptr;
+        for (int32_t i = 0; regions && i < regions->Howmany(); i++)
+            if (auto* region = static_cast<RegionForFilter*>(regions->GetPointerToDataAbsolutePos(i))) {
+                region->DrawTheFilterIfVariablesMatch(port, xName, yName, nullptr);
+                port->DrawPolyLine(nullptr);
+            }
+    }
 }
 void ViewerChartServices::SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old) { v->SpiderOrderGuideReplaced(old); }
 RGBColor ViewerChartServices::SelectedObjectColourOr(RGBColor without)
@@ -1075,4 +1096,21 @@ void BXGraphicsViewerWindow::SetWorldForTernaryDiagram(GraphicsPort* port, doubl
         const double v = ((w / h) * (xMax - xMin) - (xMax - xMin)) * 0.5;
         port->World(xMin - v, yMin, xMax + v, yMax);
     }
+}
+
+// ---- the gridder's grids, which tests and benchmarks build through the viewer
+
+double** BXGraphicsViewerWindow::CreateMatrixForSimpleGridder(double* x, double* y, double* z, long n, long nx, long ny,
+                                                              long maxPoints, int selection, double radius, int weight,
+                                                              double x0, double y0, double dx, double dy)
+{
+    return gridder_chart::GridByInverseDistance(x, y, z, n, nx, ny, maxPoints, selection, radius, weight, x0, y0, dx,
+                                                dy, GetPallettesCheckBoxValue(0) == 1, true);
+}
+
+double** BXGraphicsViewerWindow::CreateFrequencyMatrixForSimpleGridder(double* x, double* y, double* z, long n, long nx,
+                                                                       long ny, double x0, double y0, double dx,
+                                                                       double dy)
+{
+    return ::CreateFrequencyMatrixForSimpleGridder(x, y, z, n, nx, ny, x0, y0, dx, dy);
 }
