@@ -423,6 +423,17 @@ public:
     // 4 right Y).
     virtual void BuildMosaicAxisHotRect(GraphicsPort* port, int side) = 0;
 
+    // ---- the OpenGL charts
+    // A point of the chart's scene (in the current OpenGL view) in the port's pixels over
+    // the pane; false when the view clips it.
+    virtual bool ProjectThreeDPointIntoPort(double x, double y, double z, const longRect* pane, int32_t* px,
+                                            int32_t* py) = 0;
+    // The OpenGL line width, scaled as the context's pixels are.
+    virtual void BXglSetLineWidth(int width) = 0;
+    // A click region of an axis of the scene (between two pixel points), for the active
+    // chart's screen drawing only.
+    virtual void RegisterTheThreeDAxisRegion(int32_t x1, int32_t y1, int32_t x2, int32_t y2) = 0;
+
     // ---- the statistics charts
     // The viewer's default settings of the cluster tree (a chart's own lacking a font or an
     // axis item); null without them.

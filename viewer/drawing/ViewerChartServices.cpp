@@ -13,6 +13,7 @@
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
 #include "charts/line/LineCharts.h"
+#include "charts/opengl3d/ThreeDScatterWallsPass.h"
 #include "charts/scatter/MosaicCellInfo.h"
 #include "charts/scatter/ScatterCharts.h"
 #include "charts/structural/PolarCircle.h"
@@ -891,6 +892,17 @@ AxisProperty* ViewerChartServices::GetBinaryAxisPropertyOfTheCurrentVariables()
     return v->factory.binary;
 }
 void ViewerChartServices::BuildMosaicAxisHotRect(GraphicsPort* port, int side) { v->BuildMosaicAxisHotRect(port, side); }
+
+bool ViewerChartServices::ProjectThreeDPointIntoPort(double x, double y, double z, const longRect* pane, int32_t* px,
+                                                     int32_t* py)
+{
+    return v->ProjectThreeDPointIntoPort(x, y, z, pane, px, py);
+}
+void ViewerChartServices::BXglSetLineWidth(int width) { v->BXglSetLineWidth(width); }
+void ViewerChartServices::RegisterTheThreeDAxisRegion(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    walls3d::RegisterTheThreeDAxisRegion(v, x1, y1, x2, y2);
+}
 
 // ---- the X-Y scatter's print drawer, core and group legend, which exports, benchmarks,
 // tests and the charts drawn through the viewer call on it
