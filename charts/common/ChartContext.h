@@ -470,6 +470,10 @@ public:
     // The 27 compositions of each component's value, value + plus and value - minus.
     virtual void CreateErrorRegionPoints(double a, double b, double c, double aPlus, double aMinus, double bPlus,
                                          double bMinus, double cPlus, double cMinus, double points[3][27]) = 0;
+    // The filter regions over the two variables, each outlined in the current clip, when the
+    // loaded chart draws them; without a loaded chart the tag goes to the error log, with a beep.
+    virtual void DrawTheFilterRegionsOfTheVariables(GraphicsPort* port, const char* xName, const char* yName,
+                                                    const char* tag) = 0;
 
     // ---- the box charts
     // The application's fill pattern of the number in the colour as the port's pattern

@@ -220,6 +220,8 @@ public:
                                                RGBColor* colourOut, long* penOut) override;
     void CreateErrorRegionPoints(double a, double b, double c, double aPlus, double aMinus, double bPlus, double bMinus,
                                  double cPlus, double cMinus, double points[3][27]) override;
+    void DrawTheFilterRegionsOfTheVariables(GraphicsPort* port, const char* xName, const char* yName,
+                                            const char* tag) override;
     int GetApplicationPattern(int patternNumber, const RGBColor* colour,
                               PatternDepotCoveringAllTypesOfPatterns* record) override;
     void DrawErrorBar(int horizontal, double x, double y, double plus, double minus, int penThickness, int capSize,
