@@ -595,6 +595,9 @@ void DrawTheActivationFrame(BXTableWindow* w, bool active)
         app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
         app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
     }
+    // The placards were validated, so the update that follows leaves their pixels to this
+    // drawing: they reach the screen only when the port is flushed here.
+    QDFlushPortBuffer(port, nullptr);
     SetPort(savedPort);
 }
 
