@@ -6,6 +6,7 @@
 #include "worksheet/testing/WorksheetWindowTest.h"
 
 #include "app/loop/EventLoop.h"
+#include "app/window/testing/ScreenPictures.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -16,6 +17,7 @@
 #include "prefs/records/PreferenceRecords.h"
 
 #include <cairo.h>
+#include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -231,6 +233,71 @@ TEST_F(GridDrawingTest, DeactivationAndActivationRedrawTheHeaderBandInTheirState
     EXPECT_EQ(SnapshotWindowToPNG(w->GetWindowPtr(), Png("grid-inactive.png").c_str()), 1);
     w->Activate(event);
     EXPECT_EQ(ProbePortPixel(port, 600, 20), active);
+}
+
+// An activation draws the placards and leaves them out of the update that follows (a sheet
+// opened from a file is activated after its first paint showed an empty window), so the
+// screen shows them only if the activation put them there itself: the row placards as
+// shown match the port.
+TEST_F(GridDrawingTest, AnActivationShowsTheRowPlacardsItDrew)
+{
+    int status = -1000;   // hidden, as a sheet read from a file is made
+    char name[] = "Opened";
+    auto w = std::make_unique<OpenTableWindow>(name, MakeMixedSheet(), &status);
+    ASSERT_EQ(status, 1);
+    w->ShowTheWindow();
+    WaitTillTheScreenShows({w->GetWindowPtr()});
+    const auto runTheLoop = [] {
+        for (int round = 0; round < 20; ++round) {
+            EventRecord event{};
+            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
+            PumpFor(20);
+        }
+        PumpUntilSettled();
+    };
+    runTheLoop();
+    // The placard column shown empty, as the first paint of an opened sheet shows it.
+    CGrafPtr port = w->GetBaseWindowPort();
+    SetPort(port);
+    Rect column{34, 0, 2000, 131};
+    EraseRect(&column);
+    QDFlushPortBuffer(port, nullptr);
+    PumpUntilSettled();
+    EventRecord activation{};
+    w->Activate(activation);
+    runTheLoop();
+    GtkWidget* canvas = GetWindowCanvas(w->GetWindowPtr());
+    ASSERT_TRUE(canvas && gtk_widget_get_window(canvas));
+    Rect content;
+    w->GetContentRect(content);
+    // The row numbers and state boxes, left of the object names and below the header band's
+    // buttons (toolkit widgets over the port).
+    const int top = 50, width = 131, height = content.bottom - 16 - top;
+    ASSERT_GT(height, 100);
+    GdkPixbuf* shown = gdk_pixbuf_get_from_window(gtk_widget_get_window(canvas), 0, top, width, height);
+    ASSERT_NE(shown, nullptr);
+    cairo_surface_t* drawn = Crop(port, Rect{static_cast<int16_t>(top), 0,
+                                                      static_cast<int16_t>(top + height), static_cast<int16_t>(width)});
+    cairo_surface_flush(drawn);
+    const unsigned char* screen = gdk_pixbuf_read_pixels(shown);
+    const int stride = gdk_pixbuf_get_rowstride(shown), channels = gdk_pixbuf_get_n_channels(shown);
+    const unsigned char* held = cairo_image_surface_get_data(drawn);
+    const int heldStride = cairo_image_surface_get_stride(drawn);
+    int ink = 0, differ = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t port = 0xFF000000u | *reinterpret_cast<const uint32_t*>(held + y * heldStride + x * 4);
+            const unsigned char* s = screen + y * stride + x * channels;
+            const uint32_t seen = 0xFF000000u | (uint32_t{s[0]} << 16) | (uint32_t{s[1]} << 8) | s[2];
+            if (!IsInk(port)) continue;   // the port's blank parts let the window's ground show
+            ++ink;
+            if (!Near(port, seen, 8)) ++differ;
+        }
+    }
+    cairo_surface_destroy(drawn);
+    g_object_unref(shown);
+    EXPECT_GT(ink, 200) << "the placards hold row numbers";
+    EXPECT_LT(differ, ink / 50) << "the screen shows the placards' ink as the port holds it";
 }
 
 // A sheet made hidden, sized, shown and collapsed at once (as the analyser leaves its result
