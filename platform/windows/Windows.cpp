@@ -1525,6 +1525,16 @@ bool WindowHasPendingUpdate(WindowRef window)
     return w && w->updateRgn && !EmptyRgn(w->updateRgn);
 }
 
+void ShowWindowPortArea(WindowRef window, const Rect* area)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w || !area) return;
+    RgnHandle r = RectRegion(*area);
+    if (!r) return;
+    GtkRedraw(w, r);
+    DisposeRgn(r);
+}
+
 OSStatus GetThemeBrushAsColor(ThemeBrush brush, int16_t, Boolean, RGBColor* color)
 {
     if (!color) return paramErr;
