@@ -423,6 +423,17 @@ public:
     // 4 right Y).
     virtual void BuildMosaicAxisHotRect(GraphicsPort* port, int side) = 0;
 
+    // ---- the OpenGL charts
+    // A point of the chart's scene (in the current OpenGL view) in the port's pixels over
+    // the pane; false when the view clips it.
+    virtual bool ProjectThreeDPointIntoPort(double x, double y, double z, const longRect* pane, int32_t* px,
+                                            int32_t* py) = 0;
+    // The OpenGL line width, scaled as the context's pixels are.
+    virtual void BXglSetLineWidth(int width) = 0;
+    // A click region of an axis of the scene (between two pixel points), for the active
+    // chart's screen drawing only.
+    virtual void RegisterTheThreeDAxisRegion(int32_t x1, int32_t y1, int32_t x2, int32_t y2) = 0;
+
     // ---- the statistics charts
     // The viewer's default settings of the cluster tree (a chart's own lacking a font or an
     // axis item); null without them.
@@ -459,6 +470,10 @@ public:
     // The 27 compositions of each component's value, value + plus and value - minus.
     virtual void CreateErrorRegionPoints(double a, double b, double c, double aPlus, double aMinus, double bPlus,
                                          double bMinus, double cPlus, double cMinus, double points[3][27]) = 0;
+    // The filter regions over the two variables, each outlined in the current clip, when the
+    // loaded chart draws them; without a loaded chart the tag goes to the error log, with a beep.
+    virtual void DrawTheFilterRegionsOfTheVariables(GraphicsPort* port, const char* xName, const char* yName,
+                                                    const char* tag) = 0;
 
     // ---- the box charts
     // The application's fill pattern of the number in the colour as the port's pattern

@@ -136,30 +136,6 @@ DefinedDataArrays* BuildChartDataArrays(BXGraphicsViewerWindow* viewer, int32_t*
     return BuildChartDataArrays(context, picks, count, port, compaction);
 }
 
-ChartDataArraysToRead::ChartDataArraysToRead(BXGraphicsViewerWindow* viewer, int32_t* picks, int count,
-                                             ChartOutput output, GraphicsPort* port)
-    : view(viewer->chart.dataView)
-{
-    set = view ? view->BuildDefinedDFPArraysToRead(picks, count, 1, viewer->chart.nameVariable, &lent) : nullptr;
-    if (set && set->GetNumberOfDefinedObjects() < 1) {
-        if (lent)
-            view->ReturnALentArrayBuild(set);
-        else
-            delete set;
-        set = nullptr;
-        lent = 0;
-    }
-    if (!set && output == ChartOutput::Screen) viewer->DrawViewerGraphPaneTips(PaneNoValidData, port);
-}
-
-ChartDataArraysToRead::~ChartDataArraysToRead()
-{
-    if (lent)
-        view->ReturnALentArrayBuild(set);
-    else
-        delete set;
-}
-
 void OrderTheObjectsByTheNameOrder(BXGraphicsViewerWindow* viewer, DefinedDataArrays* data)
 {
     if (!data) return;
@@ -189,12 +165,6 @@ void MoveThePortOntoTheChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port,
     const double scale = viewer->GetImageWellScaling();
     port->SetPortMagnification(scale);
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetPortMagnification(scale);
-}
-
-ThePaintedArea::ThePaintedArea(BXGraphicsViewerWindow* viewer)
-{
-    if (!viewer || viewer->drawing.renderingOutput) return;
-    TakeThePaintedPartOf(viewer->GetBaseWindowPort());
 }
 
 ThePaintedArea::ThePaintedArea(ChartContext& context)

@@ -92,22 +92,6 @@ DefinedDataArrays* BuildChartDataArrays(ChartContext& context, int32_t* picks, i
                                         int compaction = 1);
 DefinedDataArrays* BuildChartDataArrays(BXGraphicsViewerWindow* viewer, int32_t* picks, int count, ChartOutput output,
                                         GraphicsPort* port, int compaction = 1);
-// The same arrays for a drawer that only reads them: a redraw of an unchanged chart reads
-// the set its view keeps, with no copy; the holder hands it back (or frees a set of its own).
-class ChartDataArraysToRead {
-public:
-    ChartDataArraysToRead(BXGraphicsViewerWindow* viewer, int32_t* picks, int count, ChartOutput output,
-                          GraphicsPort* port);
-    ~ChartDataArraysToRead();
-    ChartDataArraysToRead(const ChartDataArraysToRead&) = delete;
-    ChartDataArraysToRead& operator=(const ChartDataArraysToRead&) = delete;
-    DefinedDataArrays* Get() const { return set; }
-
-private:
-    BXVirtualDataBase* view = nullptr;
-    DefinedDataArrays* set = nullptr;
-    int lent = 0;
-};
 // Puts the objects of a pie or spider chart in the chart's name order (the order map its
 // legend's hits and drags use), so that the legend's entry at a place is the object drawn
 // and edited there; a map left by more objects reads as the plain order. Nothing moves
@@ -123,7 +107,6 @@ void MoveThePortOntoTheChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port,
 // want the whole drawing: there every shape reaches it.
 class ThePaintedArea {
 public:
-    explicit ThePaintedArea(BXGraphicsViewerWindow* viewer);
     explicit ThePaintedArea(ChartContext& context);
     ~ThePaintedArea();
     ThePaintedArea(const ThePaintedArea&) = delete;

@@ -250,16 +250,9 @@ void SetUpTheSeriesChartWorld(BXGraphicsViewerWindow* v, GraphicsPort* port, con
     if (output == ChartOutput::Screen) v->BuildAxisRectangles(port, r.xMin, r.yMin, r.xMax, r.yMax);
 }
 
-SeriesPlotClip::SeriesPlotClip(BXGraphicsViewerWindow* viewer, GraphicsPort* port, AxisProperty* axes,
-                               SeriesPassInput* in, Pair pair)
-    : v(viewer)
-{
-    Clip(port, axes, in, pair);
-}
-
 SeriesPlotClip::SeriesPlotClip(ChartContext& context, GraphicsPort* port, AxisProperty* axes, SeriesPassInput* in,
                                Pair pair)
-    : services(&context.services)
+    : services(context.services)
 {
     Clip(port, axes, in, pair);
 }
@@ -287,10 +280,7 @@ void SeriesPlotClip::Clip(GraphicsPort* port, AxisProperty* axes, SeriesPassInpu
         SetClip(plot);
         clipped = true;
     }
-    if (services)
-        services->AddRectangeToCGClippingPath(&clip);
-    else
-        v->AddRectangeToCGClippingPath(&clip);
+    services.AddRectangeToCGClippingPath(&clip);
     in->hitRect = clip;
     InsetRect(&in->hitRect, -4, -4);
     plots = true;
@@ -308,10 +298,7 @@ SeriesPlotClip::~SeriesPlotClip()
     for (RgnHandle r : {saved, plot})
         if (r) DisposeRgn(r);
     if (!plots) return;
-    if (services)
-        services->RestoreCGGraphicsState();
-    else
-        v->RestoreCGGraphicsState();
+    services.RestoreCGGraphicsState();
 }
 
 // ---- points

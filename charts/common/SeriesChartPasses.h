@@ -158,8 +158,6 @@ class SeriesPlotClip {
 public:
     // The axis pair whose clip it takes (the port's current world must be that pair's).
     enum Pair { LowerXLeftY, LowerXRightY, UpperXLeftY, UpperXRightY };
-    SeriesPlotClip(BXGraphicsViewerWindow* viewer, GraphicsPort* port, AxisProperty* axes, SeriesPassInput* in,
-                   Pair pair = LowerXLeftY);
     SeriesPlotClip(ChartContext& context, GraphicsPort* port, AxisProperty* axes, SeriesPassInput* in,
                    Pair pair = LowerXLeftY);
     ~SeriesPlotClip();
@@ -171,8 +169,7 @@ public:
 
 private:
     void Clip(GraphicsPort* port, AxisProperty* axes, SeriesPassInput* in, Pair pair);
-    BXGraphicsViewerWindow* v = nullptr;
-    ChartServices* services = nullptr;
+    ChartServices& services;
     RgnHandle saved = nullptr, plot = nullptr;
     bool plots = false, clipped = false;
 };

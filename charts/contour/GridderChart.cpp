@@ -7,15 +7,16 @@
 //
 // Grids are nx columns (one per X node) of ny values, made with malloc so that the
 // viewer's worksheet queue, which frees what it is given, can take them over.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/contour/GridderChart.h"
 
+#include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
+#include "viewer/core/ChartResultTables.h"
+#include "viewer/core/ViewerStateRecords.h"
+#include "viewer/core/ViewerWindowRecords.h"
 
-#include "app/application/ApplicationFilters.h"
-#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/geometry/PlaneGeometry.h"
@@ -500,12 +501,12 @@ long ChooseBalancedByCounting(const SectorCounter& k, NodeCandidates& c, const d
 
 }  // namespace gridder_chart
 
-double** BXGraphicsViewerWindow::CreateMatrixForSimpleGridder(double* x, double* y, double* z, long n, long nx, long ny,
-                                                              long maxPoints, int selection, double radius, int weight,
-                                                              double x0, double y0, double dx, double dy)
+double** CreateMatrixForSimpleGridder(ChartContext& context, double* x, double* y, double* z, long n, long nx, long ny,
+                                      long maxPoints, int selection, double radius, int weight, double x0, double y0,
+                                      double dx, double dy)
 {
     return gridder_chart::GridByInverseDistance(x, y, z, n, nx, ny, maxPoints, selection, radius, weight, x0, y0, dx,
-                                                dy, GetPallettesCheckBoxValue(0) == 1, true);
+                                                dy, context.services.GetPallettesCheckBoxValue(0) == 1, true);
 }
 
 double** gridder_chart::GridByInverseDistance(const double* x, const double* y, const double* z, long n, long nx,
@@ -686,9 +687,8 @@ int gridder_chart::RunTheInverseDistanceGrid(double** grid, const double* x, con
     return kGridMade;
 }
 
-double** BXGraphicsViewerWindow::CreateFrequencyMatrixForSimpleGridder(double* x, double* y, double*, long n, long nx,
-                                                                       long ny, double x0, double y0, double dx,
-                                                                       double dy)
+double** CreateFrequencyMatrixForSimpleGridder(double* x, double* y, double*, long n, long nx, long ny, double x0,
+                                               double y0, double dx, double dy)
 {
     if (n < 1 || n > INT32_MAX) return nullptr;
     double** grid = gridder_chart::NewGrid(nx, ny, 0);
@@ -717,24 +717,23 @@ double** BXGraphicsViewerWindow::CreateFrequencyMatrixForSimpleGridder(double* x
 namespace gridder_chart {
 
 // An integer slider: its value plus 0.1, truncated, within the slider's range.
-long IntegerSlider(BXGraphicsViewerWindow* v, int index, long low, long high)
+long IntegerSlider(ChartContext& context, int index, long low, long high)
 {
-    const double s = v->GetPallettesSliderValue(index);
+    const double s = context.services.GetPallettesSliderValue(index);
     if (!std::isfinite(s)) return low;
     return std::clamp(static_cast<long>(std::clamp(s + 0.1, -1e9, 1e9)), low, high);
 }
 
 // Hands the grid to the viewer's worksheet queue when the active chart on screen was asked
 // for it (the request is then served), else frees it.
-void ServeTheGridRequest(BXGraphicsViewerWindow* v, ChartOutput output, double** grid, long nx, long ny, double xMin,
-                         double xMax, double yMin, double yMax)
+void ServeTheGridRequest(ChartContext& context, double** grid, long nx, long ny, double xMin, double xMax, double yMin,
+                         double yMax)
 {
-    const bool asked = output == ChartOutput::Screen && v->actionRequests.griddingWorksheet && v->drawing.drawingActiveChart;
-    VoidPointerStack* queue = v->requests.pendingWorksheets;
+    const bool asked = context.output == ChartOutput::Screen && context.pass.actionRequests->griddingWorksheet &&
+                       *context.pass.activeChart;
+    VoidPointerStack* queue = context.pass.requests->pendingWorksheets;
     if (asked && grid && queue) {
-        // A request still waiting is freed by its own layout before this one takes the queue.
-        v->EmptyThePendingWorksheetQueue();
-        PendingGridDescription& d = v->pendingGrid;
+        PendingGridDescription d;
         d.xMin = xMin;
         d.xMax = xMax;
         d.yMin = yMin;
@@ -745,61 +744,63 @@ void ServeTheGridRequest(BXGraphicsViewerWindow* v, ChartOutput output, double**
         d.codes[3] = static_cast<int32_t>(ny);
         d.columns = static_cast<int32_t>(nx);
         d.rows = static_cast<int32_t>(ny);
-        v->actionRequests.griddingWorksheet = 0;
-        if (queue->Push(grid)) {
-            v->requests.pendingWorksheetChartType = bxGridder;
+        context.pass.actionRequests->griddingWorksheet = 0;
+        // A request still waiting is freed by its own layout before this one takes the queue;
+        // the grid's description goes with the grid.
+        if (context.services.HandTheWorksheetRecordsOver(grid, bxGridder)) {
+            *context.pass.pendingGrid = d;
             return;
         }
-        v->pendingGrid = PendingGridDescription{};
+        *context.pass.pendingGrid = PendingGridDescription{};
         FreeGridderMatrix(grid, nx);
         return;
     }
     FreeGridderMatrix(grid, nx);
-    if (asked) v->actionRequests.griddingWorksheet = 0;
+    if (asked) context.pass.actionRequests->griddingWorksheet = 0;
     // The description stays while a grid waits in the queue: the queue frees it by its size.
-    const int32_t waiting = v->requests.pendingWorksheetChartType;
+    const int32_t waiting = context.pass.requests->pendingWorksheetChartType;
     if (!queue || queue->Howmany() == 0 || (waiting != bxGridder && waiting != bxTheDensitycatterID))
-        v->pendingGrid = PendingGridDescription{};
+        *context.pass.pendingGrid = PendingGridDescription{};
 }
 
-void DrawTheGridderBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheGridderBody(ChartContext& context, GraphicsPort* port)
 {
+    const ChartOutput output = context.output;
     const bool screen = output == ChartOutput::Screen;
-    BXVirtualDataBase* view = v->chart.dataView;
+    BXVirtualDataBase* view = context.chart.dataView;
     if (!view) return;
-    int32_t picks[3] = {v->chart.picks[0], v->chart.picks[1], v->chart.picks[2]};
-    if (picks[0] < 0 || picks[1] < 0 || picks[2] < 0 || !v->OKToUseSelectedVariablesForChart()) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+    int32_t picks[3] = {context.chart.picks[0], context.chart.picks[1], context.chart.picks[2]};
+    if (picks[0] < 0 || picks[1] < 0 || picks[2] < 0 || !context.services.OKToUseSelectedVariablesForChart()) {
+        if (screen) context.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(v, picks, 3, output, port));
+    if (screen) context.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(context, picks, 3, port));
     if (!data) return;
-    MoveThePortOntoTheChart(v, port, output);
+    context.services.MoveThePortOntoTheChart(port, output);
     BinaryChartRanges r;
-    ObtainTheBinaryChartRanges(v, data.get(), output, &r);
+    context.services.ObtainTheBinaryChartRanges(data.get(), output, &r);
     const long count = data->GetNumberOfDefinedObjects();
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, count, output);
-    const SeriesHitListRelease release{v, hits};
-    AxisProperty* axes = r.drawingMode != 0 ? v->drawing.currentAxis : nullptr;
+    ShortXYVectorWithDataPointer* hits = context.services.TheChartHitList(count, output);
+    const SeriesHitListRelease release{context, hits};
+    AxisProperty* axes = r.drawingMode != 0 ? context.services.CurrentAxis() : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
-    if (!hits || !v->DrawTheGridderDiagram(port, r.xMin, r.xMax, r.yMin, r.yMax, r.xStep, r.yStep, "Helvetica",
-                                           static_cast<BXFontStyle>(0), 10, axes, data->GetTheObjectList(),
-                                           data->GetDefinedDFPArrays(), data->GetDefinedArrayIndex(),
-                                           data->GetDefinedObjectNames(), axes ? 1 : 0, hits, count, data.get()))
+    if (!hits || !DrawTheGridderDiagram(context, port, r.xMin, r.xMax, r.yMin, r.yMax, r.xStep, r.yStep, "Helvetica",
+                                        static_cast<BXFontStyle>(0), 10, axes, data->GetTheObjectList(),
+                                        data->GetDefinedDFPArrays(), data->GetDefinedArrayIndex(),
+                                        data->GetDefinedObjectNames(), axes ? 1 : 0, hits, count, data.get()))
         SendCharMessage("Plot failed");
 }
 
 }  // namespace gridder_chart
 
-int BXGraphicsViewerWindow::DrawTheGridderDiagram(GraphicsPort* port, double xMin, double xMax, double yMin,
-                                                  double yMax, double xStep, double yStep, const char* font,
-                                                  BXFontStyle style, int size, AxisProperty* axes,
-                                                  ObjectParameters** objects, double** arrays, int32_t* objectIndex,
-                                                  char** names, int useAxes, ShortXYVectorWithDataPointer* hits,
-                                                  long count, DefinedDataArrays* data)
+int DrawTheGridderDiagram(ChartContext& context, GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
+                          double xStep, double yStep, const char* font, BXFontStyle style, int size, AxisProperty* axes,
+                          ObjectParameters** objects, double** arrays, int32_t* objectIndex, char** names, int useAxes,
+                          ShortXYVectorWithDataPointer* hits, long count, DefinedDataArrays* data)
 {
-    const ChartOutput output = drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen;
+    const ChartOutput output = context.output;
+    TheViewersSwapSpace& chart = context.chart;
     if (!useAxes) axes = nullptr;
     // 1. and 2. World and axes.
     SeriesChartRanges world;
@@ -810,8 +811,9 @@ int BXGraphicsViewerWindow::DrawTheGridderDiagram(GraphicsPort* port, double xMi
     world.yMax = yMax;
     world.yStep = yStep;
     BXVirtualDataBase* view = chart.dataView;
-    SetUpTheSeriesChartWorld(this, port, world, axes, output, view ? view->GetPointerToVariableName(chart.picks[0]) : nullptr,
-                             view ? view->GetPointerToVariableName(chart.picks[1]) : nullptr);
+    context.services.SetUpTheSeriesChartWorld(port, world, axes, output,
+                                              view ? view->GetPointerToVariableName(chart.picks[0]) : nullptr,
+                                              view ? view->GetPointerToVariableName(chart.picks[1]) : nullptr);
     (void)font;
     (void)style;
     (void)size;
@@ -837,23 +839,12 @@ int BXGraphicsViewerWindow::DrawTheGridderDiagram(GraphicsPort* port, double xMi
     RectRgn(plot, &clip);
     SectRgn(plot, saved, plot);
     SetClip(plot);
-    AddRectangeToCGClippingPath(&clip);
+    context.services.AddRectangeToCGClippingPath(&clip);
 
     // 4. Filter regions over the same two variables.
-    if (pages.loadedChart < 0) {
-        SendCharMessage("@ ty 6y");
-        Core_Sys_Beep(100);
-    } else if (ShouldWeDrawRegionsWhichMatchVariables(pages.loadedChart) && TheGlobalApplicationClass && view) {
-        FilterStore* store = TheApplicationFilters()->GetFilterStore();
-        SearchableBxNamedObjectList* regions = store ? store->GetPointerToRegionList() : nullptr;
-        char* xName = view->GetPointerToVariableName(chart.picks[0]);
-        char* yName = view->GetPointerToVariableName(chart.picks[1]);
-        for (int32_t i = 0; regions && i < regions->Howmany(); i++)
-            if (auto* region = static_cast<RegionForFilter*>(regions->GetPointerToDataAbsolutePos(i))) {
-                region->DrawTheFilterIfVariablesMatch(port, xName, yName, nullptr);
-                port->DrawPolyLine(nullptr);
-            }
-    }
+    // The body draws only a chart with a data view.
+    context.services.DrawTheFilterRegionsOfTheVariables(port, view->GetPointerToVariableName(chart.picks[0]),
+                                                        view->GetPointerToVariableName(chart.picks[1]), "@ ty 6y");
 
     // 5. Marker groups for the local-marker legend.
     std::vector<long> indexes(static_cast<size_t>(count));
@@ -861,18 +852,20 @@ int BXGraphicsViewerWindow::DrawTheGridderDiagram(GraphicsPort* port, double xMi
     long uniqueCount = 0;
     int largestMarker = 0;
     ObjectParameters** unique =
-        objects ? CreateListOfAllTheUniqueObjects(objects, count, indexes.data(), &uniqueCount, &largestMarker) : nullptr;
-    if (unique && uniqueCount > 0) EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique);
+        objects ? context.services.CreateListOfAllTheUniqueObjects(objects, count, indexes.data(), &uniqueCount,
+                                                                   &largestMarker)
+                : nullptr;
+    if (unique && uniqueCount > 0) context.services.EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique);
     delete[] unique;
 
     // 6. The palette.
-    const int selection = GetPallettesPopupMenuValue(0);
-    const int mode = GetPallettesPopupMenuValue(1);
-    const int weight = GetPallettesPopupMenuValue(2);
-    const long maxPoints = gridder_chart::IntegerSlider(this, 0, 1, 100);
-    const long nx = gridder_chart::IntegerSlider(this, 1, 2, 1000);
-    const long ny = gridder_chart::IntegerSlider(this, 2, 2, 1000);
-    const double radiusFactor = GetPallettesSliderValue(3);
+    const int selection = context.services.GetPallettesPopupMenuValue(0);
+    const int mode = context.services.GetPallettesPopupMenuValue(1);
+    const int weight = context.services.GetPallettesPopupMenuValue(2);
+    const long maxPoints = gridder_chart::IntegerSlider(context, 0, 1, 100);
+    const long nx = gridder_chart::IntegerSlider(context, 1, 2, 1000);
+    const long ny = gridder_chart::IntegerSlider(context, 2, 2, 1000);
+    const double radiusFactor = context.services.GetPallettesSliderValue(3);
     double** grid = nullptr;
     const double dx = (xMax - xMin) / (nx - 1), dy = (yMax - yMin) / (ny - 1);
     // A range without spread gives no grid: the points are still drawn.
@@ -905,9 +898,9 @@ int BXGraphicsViewerWindow::DrawTheGridderDiagram(GraphicsPort* port, double xMi
             if (packed > 0) {
                 grid = mode == 6 ? CreateFrequencyMatrixForSimpleGridder(px.data(), py.data(), pz.data(), packed, nx,
                                                                          ny, xMin, yMin, dx, dy)
-                                 : CreateMatrixForSimpleGridder(px.data(), py.data(), pz.data(), packed, nx, ny,
-                                                                maxPoints, selection, radius, weight, xMin, yMin, dx,
-                                                                dy);
+                                 : CreateMatrixForSimpleGridder(context, px.data(), py.data(), pz.data(), packed, nx,
+                                                                ny, maxPoints, selection, radius, weight, xMin, yMin,
+                                                                dx, dy);
             }
             // 10. The range of the defined nodes.
             double zmin = UNSET_MINIMUM, zmax = UNSET_MAXIMUM;
@@ -968,8 +961,8 @@ int BXGraphicsViewerWindow::DrawTheGridderDiagram(GraphicsPort* port, double xMi
                     ContourMatrixNew tracer(port, xMin, yMin, xMax, yMax, zmin, zmax, 1, 0);
                     const int pen = std::clamp(static_cast<int>(chart.lineWidth[0]), 1, 255);
                     port->PenThickness(pen, pen);
-                    const char* mask = SeriesDashMask(chart.lineType[0]);
-                    if (!mask) mask = SeriesDashMask(1);
+                    const char* mask = SeriesDashMask(context, chart.lineType[0]);
+                    if (!mask) mask = SeriesDashMask(context, 1);
                     RGBColor line = lineColour;
                     for (int l = 0; l <= 248; l += 8) {
                         port->RGBForeColor(&line);
@@ -983,10 +976,10 @@ int BXGraphicsViewerWindow::DrawTheGridderDiagram(GraphicsPort* port, double xMi
         }
     }
     // 12. The grid for a worksheet, or freed.
-    gridder_chart::ServeTheGridRequest(this, output, grid, nx, ny, xMin, xMax, yMin, yMax);
+    gridder_chart::ServeTheGridRequest(context, grid, nx, ny, xMin, xMax, yMin, yMax);
     grid = nullptr;
     SetClip(saved);
-    RestoreCGGraphicsState();
+    context.services.RestoreCGGraphicsState();
     DisposeRgn(plot);
 
     // 13. The axis frame over the grid.
@@ -1011,12 +1004,12 @@ int BXGraphicsViewerWindow::DrawTheGridderDiagram(GraphicsPort* port, double xMi
         if (!hits->AddNewPair(h, v, static_cast<int32_t>(i), objectIndex[i], objects ? objects[i] : nullptr))
             SendCharMessage("could not add pair");
     }
-    const RGBColor selectionColour = SeriesSelectionColour();
-    port->RGBForeColor(&selectionColour, static_cast<float>(window.translucentOpacity));
-    DrawTheSeriesHalos(this, in);
+    const RGBColor selectionColour = context.services.SeriesSelectionColour();
+    port->RGBForeColor(&selectionColour, static_cast<float>(context.window.translucentOpacity));
+    DrawTheSeriesHalos(context, in);
     if (markers) {
-        DrawTheSeriesMarkers(this, in);
-        DrawTheSeriesLabels(this, in);
+        DrawTheSeriesMarkers(context, in);
+        DrawTheSeriesLabels(context, in);
     }
     (void)names;
 
@@ -1031,31 +1024,28 @@ int BXGraphicsViewerWindow::DrawTheGridderDiagram(GraphicsPort* port, double xMi
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
     if (markers) {
-        DrawTheSeriesLegendStep(this, in, nullptr, nullptr);
+        DrawTheSeriesLegendStep(context, in, nullptr, nullptr);
     } else {
-        drawing.chartLegendDrawn[0] = 0;
+        context.pass.legendDrawn[0] = 0;
     }
     port->SwitchOffTeporaryLinearMode();
     DisposeRgn(saved);
     return 1;
 }
 
-void BXGraphicsViewerWindow::NewGridderDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewGridderDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &BXGraphicsViewerWindow::NewGridderDiagram, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &NewGridderDiagram, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewGridderDiagram(int16_t depth, int16_t, GDHandle, int, long)
+void NewGridderDiagram(ChartContext& context) { DrawTheChartOnScreen(context, gridder_chart::DrawTheGridderBody); }
+
+void NewGridderDiagramPrintOrPict(ChartContext& context)
 {
-    DrawTheChartOnScreen(this, depth, gridder_chart::DrawTheGridderBody);
+    DrawTheChartForPrint(context, gridder_chart::DrawTheGridderBody);
 }
 
-void BXGraphicsViewerWindow::NewGridderDiagramPrintOrPict()
+void PrintPageGridderDiagram(ChartContext& context)
 {
-    DrawTheChartForPrint(this, gridder_chart::DrawTheGridderBody);
-}
-
-void BXGraphicsViewerWindow::PrintPageGridderDiagram(PMRect, unsigned long)
-{
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewGridderDiagramPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewGridderDiagramPrintOrPict);
 }

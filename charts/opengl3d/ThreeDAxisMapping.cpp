@@ -1,27 +1,21 @@
 // The 3-D axis mapping of the scatter chart with walls: the logarithmic distortion of unit
-// cube coordinates, the mirroring of reversed axes, the vertex that applies both, the
-// lookup of the vector forms' partner variables and the wall data range the 3-D axis
-// dialog reads before it accepts a logarithmic axis.
+// cube coordinates, the mirroring of reversed axes and the lookup of the vector forms'
+// partner variables (the viewer's vertex and wall data range go through them).
 //
 // Scene order: x carries the data X, y (vertical) the data Z, z (depth) the data Y. The
 // axis record lists X, Y, Z; its direction byte 2 (label settings byte 7) means reversed.
 #include "charts/opengl3d/ThreeDAxisMapping.h"
 
-#include "viewer/core/BXGraphicsViewerWindow.h"
-
 #include "foundation/collections/NamedObjectList.h"
+#include "graphics/axes/records/ThreeDAxisProperty.h"
 #include "model/view/DataView.h"
-
-#include <GL/gl.h>
 
 #include <cmath>
 #include <cstring>
 
 ThreeDLogAxisRecord TheThreeDLogAxisStructure{};
 
-namespace {
-
-int SetTheLogMode(int axis, int on, double minimum, double maximum)
+int Set3DGraphicsPortInLogarithmicMode(int axis, int on, double minimum, double maximum)
 {
     ThreeDLogAxisRecord& r = TheThreeDLogAxisStructure;
     r.logMode[axis] = on;
@@ -43,6 +37,8 @@ int SetTheLogMode(int axis, int on, double minimum, double maximum)
     return 1;
 }
 
+namespace {
+
 // The direction bytes of X, Y and Z.
 bool Reversed(const ThreeDAxisProperty& R, int axis)
 {
@@ -60,7 +56,10 @@ bool ComposeName(char (&buffer)[256], const char* name, size_t length, const cha
     return true;
 }
 
-int FindThePartners(BXVirtualDataBase* view, long* variables, long* count, const char* suffix, const char* strip)
+}  // namespace
+
+int FindThePartnerVariables(BXVirtualDataBase* view, long* variables, long* count, const char* suffix,
+                            const char* strip)
 {
     if (!view || !variables || !count) return 0;
     SearchableBxNamedObjectList* list = view->GetVariableList();
@@ -86,8 +85,6 @@ int FindThePartners(BXVirtualDataBase* view, long* variables, long* count, const
     return 1;
 }
 
-}  // namespace
-
 double ThreeDLogDistortion(int axis, double c)
 {
     const ThreeDLogAxisRecord& r = TheThreeDLogAxisStructure;
@@ -98,82 +95,15 @@ double ThreeDLogDistortion(int axis, double c)
     return ((u * r.span[axis] + r.minimum[axis]) - r.minimum[axis]) * r.reciprocal[axis][0] - 0.5;
 }
 
-int BXGraphicsViewerWindow::Set3DGraphicsPortInLogarithmicModeForX(int on, double minimum, double maximum)
-{
-    return SetTheLogMode(kThreeDLogX, on, minimum, maximum);
-}
-
-int BXGraphicsViewerWindow::Set3DGraphicsPortInLogarithmicModeForY(int on, double minimum, double maximum)
-{
-    return SetTheLogMode(kThreeDLogY, on, minimum, maximum);
-}
-
-int BXGraphicsViewerWindow::Set3DGraphicsPortInLogarithmicModeForZ(int on, double minimum, double maximum)
-{
-    return SetTheLogMode(kThreeDLogZ, on, minimum, maximum);
-}
-
-void BXGraphicsViewerWindow::ApplyLogDistortionIfRequiredX(double* c)
-{
-    if (c) *c = ThreeDLogDistortion(kThreeDLogX, *c);
-}
-
-void BXGraphicsViewerWindow::ApplyLogDistortionIfRequiredY(double* c)
-{
-    if (c) *c = ThreeDLogDistortion(kThreeDLogY, *c);
-}
-
-void BXGraphicsViewerWindow::ApplyLogDistortionIfRequiredZ(double* c)
-{
-    if (c) *c = ThreeDLogDistortion(kThreeDLogZ, *c);
-}
-
-void BXGraphicsViewerWindow::ApplyLogDistortionIfRequired(double* x, double* y, double* z)
-{
-    ApplyLogDistortionIfRequiredX(x);
-    ApplyLogDistortionIfRequiredY(y);
-    ApplyLogDistortionIfRequiredZ(z);
-}
-
-void BXGraphicsViewerWindow::ThreeDWallsScenePoint(double* x, double* y, double* z)
+void ThreeDWallsScenePoint(const ThreeDAxisProperty& R, const int32_t inverseHonour[3], double* x, double* y,
+                           double* z)
 {
     *x = ThreeDLogDistortion(kThreeDLogX, *x);
     *y = ThreeDLogDistortion(kThreeDLogZ, *y);
     *z = ThreeDLogDistortion(kThreeDLogY, *z);
     // Reversal after distortion, only where the drawing section lets the axis follow it.
-    const ThreeDAxisProperty& R = chart.threeDAxis;
     if (inverseHonour[0] && Reversed(R, 0)) *x = -*x;
     if (inverseHonour[1] && Reversed(R, 2)) *y = -*y;
     if (inverseHonour[2] && Reversed(R, 1)) *z = -*z;
 }
 
-void BXGraphicsViewerWindow::glTarnoVertex3d(double x, double y, double z)
-{
-    ThreeDWallsScenePoint(&x, &y, &z);
-    glVertex3d(x, y, z);
-}
-
-int BXGraphicsViewerWindow::FillInX2Y2AndZ2IndicesIfPossible(long* variables, long* count)
-{
-    return FindThePartners(chart.dataView, variables, count, "_2", "_1");
-}
-
-int BXGraphicsViewerWindow::FillInX2Y2AndZ2IndicesIfPossible_Inverse(long* variables, long* count)
-{
-    return FindThePartners(chart.dataView, variables, count, "_1", "_2");
-}
-
-void ViewerDrawingLoop::SetActualMinMaxValuesForThreeDSpinWall(double xMin, double xMax, double yMin, double yMax,
-                                                                    double zMin, double zMax)
-{
-    const double values[6] = {xMin, xMax, yMin, yMax, zMin, zMax};
-    for (int k = 0; k < 6; ++k) wallDataRange[k] = values[k];
-}
-
-void BXGraphicsViewerWindow::GetActualMinMaxValuesForThreeDSpinWall(double* xMin, double* xMax, double* yMin,
-                                                                    double* yMax, double* zMin, double* zMax)
-{
-    double* out[6] = {xMin, xMax, yMin, yMax, zMin, zMax};
-    for (int k = 0; k < 6; ++k)
-        if (out[k]) *out[k] = wallDataRange[k];
-}

@@ -7,6 +7,9 @@
 // setter so that each coordinate costs one log10.
 #include <cstdint>
 
+class BXVirtualDataBase;
+struct ThreeDAxisProperty;
+
 struct ThreeDLogAxisRecord {
     int32_t logMode[3];        // X, Y, Z
     double minimum[3];
@@ -27,3 +30,15 @@ enum ThreeDLogAxis : int { kThreeDLogX = 0, kThreeDLogY = 1, kThreeDLogZ = 2 };
 // axis's flag is clear): a coordinate below -0.5 is taken at the minimum, one above +0.5
 // is extrapolated on the logarithmic scale.
 double ThreeDLogDistortion(int axis, double c);
+
+// The record's logarithmic mode of one axis set (on 0: linear); 0 when the bounds cannot
+// carry a logarithmic axis (the axis then drawn linearly).
+int Set3DGraphicsPortInLogarithmicMode(int axis, int on, double minimum, double maximum);
+// A point of the chart's scene through the distortion of its axes and the mirroring of the
+// reversed ones that the drawing section lets follow (inverseHonour: X, Y, Z).
+void ThreeDWallsScenePoint(const ThreeDAxisProperty& axes, const int32_t inverseHonour[3], double* x, double* y,
+                           double* z);
+// The partner variables of X, Y and Z (the name with the suffix, else with the strip suffix
+// replaced by it) in places 3 .. 5 of the list, its count then 6; 0 when one has none.
+int FindThePartnerVariables(BXVirtualDataBase* view, long* variables, long* count, const char* suffix,
+                            const char* strip);

@@ -10,6 +10,7 @@
 #include <vector>
 
 class BXGraphicsViewerWindow;
+struct ChartContext;
 class DefinedDataArrays;
 class GraphicsPort;
 class ShortXYVectorWithDataPointer;
@@ -89,6 +90,7 @@ void DrawTheWallOverlaysAndLegend(BXGraphicsViewerWindow* v, GraphicsPort* port,
 // The text set-up the 3-D charts share: the port in its world with a font, then the 3-D
 // axis record's label or title font.
 void BeginTheWallText(BXGraphicsViewerWindow* v, GraphicsPort* port, const char* font, int style, int size);
+void BeginTheWallText(ChartContext& context, GraphicsPort* port, const char* font, int style, int size);
 void UseTheWallLabelFont(GraphicsPort* port, ThreeDAxisProperty* R);
 void UseTheWallTitleFont(GraphicsPort* port, ThreeDAxisProperty* R);
 // A label run's axis region for the active chart on screen: a segment between two port

@@ -7,6 +7,8 @@
 // (a segment: the two points repeated as the other corners).
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
 
+#include "charts/common/ChartContext.h"
+
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -55,6 +57,17 @@ double AngleOfAnchor(GraphicsPort* port, const AxisLabelAnchor& r)
 void BeginTheWallText(V* v, GraphicsPort* port, const char* font, int style, int size)
 {
     port->BeginDrawing(v->GetWindowPtr(), 1);
+    port->World(0, 0, 100, 100);
+    port->AxisOrientation(0, 0);
+    port->SetPortATSUMode(1);
+    port->SetFont(font);
+    port->SetFontStyle(static_cast<BXFontStyle>(style));
+    port->SetTextSize(size);
+}
+
+void BeginTheWallText(ChartContext& context, GraphicsPort* port, const char* font, int style, int size)
+{
+    port->BeginDrawing(context.services.GetWindowPtr(), 1);
     port->World(0, 0, 100, 100);
     port->AxisOrientation(0, 0);
     port->SetPortATSUMode(1);

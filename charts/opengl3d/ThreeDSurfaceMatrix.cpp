@@ -9,6 +9,7 @@
 #include "charts/opengl3d/ThreeDSurfaceMatrix.h"
 
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/drawing/ViewerChartServices.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/contour/SurfaceChart.h"
@@ -434,9 +435,12 @@ void BXGraphicsViewerWindow::ThreeDMATRIXNewUsingTheDefinedPipeline(DefinedDataA
     MatrixBox box;
     box.S = scene.S, box.H = scene.H, box.azimuth = ry, box.ranges = ranges;
     MatrixTickAnchors anchors;
+    // The axis box and its texts draw over the chart's context.
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
     if (axes) {
         LoadTheThreeDViewRotation(rx, ry, rz);
-        DrawTheMatrixAxisBox(this, box, edges, GetPallettesCheckBoxValue(3) != 0, port ? &anchors : nullptr);
+        DrawTheMatrixAxisBox(context, box, edges, GetPallettesCheckBoxValue(3) != 0, port ? &anchors : nullptr);
     }
 
     // 11: the image into the pane, or the live frame finished.
@@ -459,7 +463,7 @@ void BXGraphicsViewerWindow::ThreeDMATRIXNewUsingTheDefinedPipeline(DefinedDataA
         delete[] list;
     }
     // 13, 14: the labels and titles, then the colour legend of a chart coloured by height.
-    if (axes) DrawTheMatrixLabelsAndTitles(this, port, box, anchors, chart.picks[0]);
+    if (axes) DrawTheMatrixLabelsAndTitles(context, port, box, anchors, chart.picks[0]);
     const bool palette = add == 1 || (meshByHeight && (mesh.rows || mesh.columns));
     drawing.chartLegendDrawn[0] = 0;
     if (chart.legendOn && palette) walls3d::DrawTheThreeDColourBar(this, port, zmin, zmax, R->title[2], R->title[2]);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-class BXGraphicsViewerWindow;
+struct ChartContext;
 class GraphicsPort;
 
 struct ThreeDAxisProperty;
@@ -82,11 +82,11 @@ struct MatrixTickAnchors {
 // In the current OpenGL context with the chart's view: the opaque floor and walls, the
 // grids and the box edges; then the tick anchors when asked for. A tick the view clips has
 // no record.
-void DrawTheMatrixAxisBox(BXGraphicsViewerWindow* v, const MatrixBox& box, int edges, bool opaque,
+void DrawTheMatrixAxisBox(ChartContext& context, const MatrixBox& box, int edges, bool opaque,
                           MatrixTickAnchors* anchors);
 // Through the port after the image reached it: the tick labels and axis titles of the
 // azimuth's quadrant (only when the box fits; the axis regions regardless).
-void DrawTheMatrixLabelsAndTitles(BXGraphicsViewerWindow* v, GraphicsPort* port, const MatrixBox& box,
+void DrawTheMatrixLabelsAndTitles(ChartContext& context, GraphicsPort* port, const MatrixBox& box,
                                   const MatrixTickAnchors& anchors, int32_t firstVariable);
 
 }  // namespace surface_matrix

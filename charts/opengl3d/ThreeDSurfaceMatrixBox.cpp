@@ -5,7 +5,8 @@
 // projected directions of the axes.
 #include "charts/opengl3d/ThreeDSurfaceMatrix.h"
 
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/common/ChartContext.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include "app/application/ApplicationNumberFormat.h"
 #include "charts/contour/SurfaceChart.h"
@@ -59,8 +60,6 @@ std::vector<double> MatrixGridPositions(const MatrixAxis& a, double length)
 
 namespace {
 
-using V = BXGraphicsViewerWindow;
-
 void Line(double x1, double y1, double z1, double x2, double y2, double z2)
 {
     glBegin(GL_LINES);
@@ -78,20 +77,20 @@ void Wall(double grey, double nx, double ny, double nz, const double (*corners)[
     glEnd();
 }
 
-void AxisColour(V* v)
+void AxisColour(ChartContext& ctx)
 {
     double r = 0, g = 0, b = 0;
-    GetRGBColorInNullToUnity(&v->chart.threeDAxis.axisLineColour, &r, &g, &b);
+    GetRGBColorInNullToUnity(&ctx.chart.threeDAxis.axisLineColour, &r, &g, &b);
     glColor3d(r, g, b);
 }
 
-void ProjectTheAnchors(V* v, const MatrixBox& box, const std::vector<double>& xs, const std::vector<double>& zs,
+void ProjectTheAnchors(ChartContext& ctx, const MatrixBox& box, const std::vector<double>& xs, const std::vector<double>& zs,
                        const std::vector<double>& ys, MatrixTickAnchors* out)
 {
     const double s = box.S / 2, h = box.H / 2;
     const MatrixRanges& r = box.ranges;
     auto point = [&](double x, double y, double z, int32_t* px, int32_t* py) {
-        return v->ProjectThreeDPointIntoPort(x, y, z, &v->chart.frame, px, py);
+        return ctx.services.ProjectThreeDPointIntoPort(x, y, z, &ctx.chart.frame, px, py);
     };
     auto tick = [&](std::vector<MatrixTick>* list, const double* p1, const double* p2, double value) {
         MatrixTick t;
@@ -124,11 +123,11 @@ void ProjectTheAnchors(V* v, const MatrixBox& box, const std::vector<double>& xs
 
 }  // namespace
 
-void DrawTheMatrixAxisBox(V* v, const MatrixBox& box, int edges, bool opaque, MatrixTickAnchors* anchors)
+void DrawTheMatrixAxisBox(ChartContext& ctx, const MatrixBox& box, int edges, bool opaque, MatrixTickAnchors* anchors)
 {
     const double s = box.S / 2, h = box.H / 2, a = box.azimuth;
     const int q = MatrixQuadrant(a);
-    v->BXglSetLineWidth(1);
+    ctx.services.BXglSetLineWidth(1);
     // The floor (with "Edges:" 3 only) and the two walls on the far sides.
     if (opaque) {
         if (edges == 3) {
@@ -144,8 +143,8 @@ void DrawTheMatrixAxisBox(V* v, const MatrixBox& box, int edges, bool opaque, Ma
         Wall(0.95, 1, 0, 0, side);
     }
     // The grids on the floor and the two walls.
-    AxisColour(v);
-    v->BXglSetLineWidth(1);
+    AxisColour(ctx);
+    ctx.services.BXglSetLineWidth(1);
     const std::vector<double> gx = MatrixGridPositions(box.ranges.x, box.S), gz = MatrixGridPositions(box.ranges.y, box.S),
                               gy = MatrixGridPositions(box.ranges.z, box.H);
     if (edges == 3) {
@@ -158,8 +157,8 @@ void DrawTheMatrixAxisBox(V* v, const MatrixBox& box, int edges, bool opaque, Ma
     for (double z : gz) Line(wallX, -h, z, wallX, h, z);
     for (double y : gy) Line(wallX, y, -s, wallX, y, s);
     // The edges: the bottom, the two top edges at the back, the vertical edges but the front.
-    AxisColour(v);
-    v->BXglSetLineWidth(v->chart.threeDAxis.axisLineWidth);
+    AxisColour(ctx);
+    ctx.services.BXglSetLineWidth(ctx.chart.threeDAxis.axisLineWidth);
     Line(-s, -h, -s, s, -h, -s);
     Line(s, -h, -s, s, -h, s);
     Line(s, -h, s, -s, -h, s);
@@ -173,8 +172,8 @@ void DrawTheMatrixAxisBox(V* v, const MatrixBox& box, int edges, bool opaque, Ma
     if (q != 1) Line(s, -h, -s, s, h, -s);
     if (q != 3) Line(-s, -h, s, -s, h, s);
     if (q != 4) Line(s, -h, s, s, h, s);
-    v->BXglSetLineWidth(1);
-    if (anchors) ProjectTheAnchors(v, box, gx, gz, gy, anchors);
+    ctx.services.BXglSetLineWidth(1);
+    if (anchors) ProjectTheAnchors(ctx, box, gx, gz, gy, anchors);
 }
 
 namespace {
@@ -198,21 +197,21 @@ double Direction(GraphicsPort* port, const MatrixTick& t)
 
 // The number format of an axis's labels: the record's own for a fixed range, else the
 // first chosen variable's.
-void UseTheLabelFormat(V* v, int k, bool fixed, int32_t firstVariable)
+void UseTheLabelFormat(ChartContext& ctx, int k, bool fixed, int32_t firstVariable)
 {
-    ThreeDAxisProperty* R = &v->chart.threeDAxis;
+    ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
     if (fixed) {
         if (TheApplicationNumberFormat())
             TheApplicationNumberFormat()->SetFloatingFormat(GetNumericFormatFromVariableFormatRec(&R->numberFormat[k]),
                                                          static_cast<int>(R->numberFormat[k].decimals), 2);
-    } else if (v->chart.dataView && firstVariable >= 0) {
-        v->chart.dataView->SetDFPFormatForVariable(firstVariable);
+    } else if (ctx.chart.dataView && firstVariable >= 0) {
+        ctx.chart.dataView->SetDFPFormatForVariable(firstVariable);
     }
 }
 
-void LabelText(V* v, int k, double value, char* text, size_t size)
+void LabelText(ChartContext& ctx, int k, double value, char* text, size_t size)
 {
-    ThreeDAxisProperty* R = &v->chart.threeDAxis;
+    ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
     text[0] = 0;
     if (TheApplicationNumberFormat()) TheApplicationNumberFormat()->DFPtoCharString(value, text, size);
     ThreeDAxisLabelSettings& ls = R->axis[k];
@@ -243,11 +242,11 @@ constexpr Placement kYPlacement[4] = {{true, 0, false, false, +1, +1, -180},
                                       {true, -180, true, false, -1, +1, -180}};
 
 // The labels of X (k 0) or Y (k 1) and the title beyond them.
-void DrawTheAcrossRun(V* v, GraphicsPort* port, int k, const MatrixBox& box, const std::vector<MatrixTick>& list,
+void DrawTheAcrossRun(ChartContext& ctx, GraphicsPort* port, int k, const MatrixBox& box, const std::vector<MatrixTick>& list,
                       const std::vector<MatrixTick>& other, const MatrixAnchor* titleAnchors, const Placement& p,
                       int32_t firstVariable)
 {
-    ThreeDAxisProperty* R = &v->chart.threeDAxis;
+    ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
     const bool fits = MatrixBoxFits(box.S, box.H);
     walls3d::UseTheWallLabelFont(port, R);
     auto anchorOf = [&](const MatrixTick& t, int32_t* x, int32_t* y) {
@@ -258,9 +257,9 @@ void DrawTheAcrossRun(V* v, GraphicsPort* port, int k, const MatrixBox& box, con
         int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         anchorOf(list.front(), &x1, &y1);
         anchorOf(list.back(), &x2, &y2);
-        walls3d::RegisterTheThreeDAxisRegion(v, x1, y1, x2, y2);
+        ctx.services.RegisterTheThreeDAxisRegion(x1, y1, x2, y2);
     }
-    UseTheLabelFormat(v, k, k == 0 ? box.ranges.x.fixed : box.ranges.y.fixed, firstVariable);
+    UseTheLabelFormat(ctx, k, k == 0 ? box.ranges.x.fixed : box.ranges.y.fixed, firstVariable);
     int widest = 0;
     double h = 0;
     for (const MatrixTick& t : list) {
@@ -269,7 +268,7 @@ void DrawTheAcrossRun(V* v, GraphicsPort* port, int k, const MatrixBox& box, con
         port->MoveTo(x, y);
         h = Direction(port, t) + p.turn;
         char text[512];
-        LabelText(v, k, t.value, text, sizeof text);
+        LabelText(ctx, k, t.value, text, sizeof text);
         int width = 0;
         if (R->showLabels && fits)
             width = p.endsAtAnchor ? port->DrawCharStrAngleCenterEndAtPosReturnSW(text, h, 1)
@@ -292,21 +291,21 @@ void DrawTheAcrossRun(V* v, GraphicsPort* port, int k, const MatrixBox& box, con
 
 // The Z labels on one vertical edge, ending at (left) or beginning after (right) their
 // anchors, and the Z title reading upward beyond them.
-void DrawTheZRun(V* v, GraphicsPort* port, const MatrixBox& box, const std::vector<MatrixTick>& list,
+void DrawTheZRun(ChartContext& ctx, GraphicsPort* port, const MatrixBox& box, const std::vector<MatrixTick>& list,
                  const MatrixAnchor& anchor, bool left, int32_t firstVariable)
 {
-    ThreeDAxisProperty* R = &v->chart.threeDAxis;
+    ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
     const bool fits = MatrixBoxFits(box.S, box.H);
     walls3d::UseTheWallLabelFont(port, R);
-    if (!list.empty()) walls3d::RegisterTheThreeDAxisRegion(v, list.front().x2, list.front().y2, list.back().x2, list.back().y2);
-    UseTheLabelFormat(v, 2, box.ranges.z.fixed, firstVariable);
+    if (!list.empty()) ctx.services.RegisterTheThreeDAxisRegion(list.front().x2, list.front().y2, list.back().x2, list.back().y2);
+    UseTheLabelFormat(ctx, 2, box.ranges.z.fixed, firstVariable);
     // The lowest tick at the floor is the floor's, unless a fixed range starts above it.
     const size_t from = box.ranges.z.first == box.ranges.z.min ? 1 : 0;
     int widest = 0;
     for (size_t i = from; i < list.size(); ++i) {
         port->MoveTo(list[i].x2, list[i].y2);
         char text[512];
-        LabelText(v, 2, list[i].value, text, sizeof text);
+        LabelText(ctx, 2, list[i].value, text, sizeof text);
         int width = 0;
         if (R->showLabels && fits)
             width = left ? port->DrawCharStrAngleCenterEndAtPosReturnSW(text, 0, 0.6)
@@ -327,24 +326,24 @@ void DrawTheZRun(V* v, GraphicsPort* port, const MatrixBox& box, const std::vect
 
 }  // namespace
 
-void DrawTheMatrixLabelsAndTitles(V* v, GraphicsPort* port, const MatrixBox& box, const MatrixTickAnchors& a,
+void DrawTheMatrixLabelsAndTitles(ChartContext& ctx, GraphicsPort* port, const MatrixBox& box, const MatrixTickAnchors& a,
                                   int32_t firstVariable)
 {
-    ThreeDAxisProperty* R = &v->chart.threeDAxis;
-    walls3d::BeginTheWallText(v, port, "Lucida Grande", 2, 12);
-    if (v->chart.dataView && firstVariable >= 0) v->chart.dataView->SetDFPFormatForVariable(firstVariable);
+    ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
+    walls3d::BeginTheWallText(ctx, port, "Lucida Grande", 2, 12);
+    if (ctx.chart.dataView && firstVariable >= 0) ctx.chart.dataView->SetDFPFormatForVariable(firstVariable);
     const int q = MatrixQuadrant(box.azimuth);
     const MatrixAnchor xTitles[2] = {a.xFront, a.xBack}, yTitles[2] = {a.yRight, a.yLeft};
-    DrawTheAcrossRun(v, port, 0, box, a.x, a.y, xTitles, kXPlacement[q - 1], firstVariable);
-    DrawTheAcrossRun(v, port, 1, box, a.y, a.x, yTitles, kYPlacement[q - 1], firstVariable);
+    DrawTheAcrossRun(ctx, port, 0, box, a.x, a.y, xTitles, kXPlacement[q - 1], firstVariable);
+    DrawTheAcrossRun(ctx, port, 1, box, a.y, a.x, yTitles, kYPlacement[q - 1], firstVariable);
     // The vertical edges of the left and the right run in each quadrant (E1 to E4 as 0 to 3).
     constexpr int kLeftEdge[4] = {0, 2, 1, 3}, kRightEdge[4] = {1, 3, 0, 2};
     const int le = kLeftEdge[q - 1], re = kRightEdge[q - 1];
     auto leftRun = [&] {
-        if (R->zAnnotationAtFirstEdge) DrawTheZRun(v, port, box, a.z[le], a.zEdge[le], true, firstVariable);
+        if (R->zAnnotationAtFirstEdge) DrawTheZRun(ctx, port, box, a.z[le], a.zEdge[le], true, firstVariable);
     };
     auto rightRun = [&] {
-        if (R->zAnnotationAtSecondEdge) DrawTheZRun(v, port, box, a.z[re], a.zEdge[re], false, firstVariable);
+        if (R->zAnnotationAtSecondEdge) DrawTheZRun(ctx, port, box, a.z[re], a.zEdge[re], false, firstVariable);
     };
     if (q == 1) {
         leftRun();

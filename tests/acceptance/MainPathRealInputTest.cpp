@@ -1924,7 +1924,17 @@ std::string MainPathRealInputTest::PickOnce(int browser, const std::string& name
     // Picked already (by the file, or by a click that was taken although the palette changed
     // after it): a click would only take it out again.
     if (windows_.RowSelected(palette_, row)) return "";
-    const std::vector<ScreenWindow> before = user_.Windows();
+    // The pop-ups among them too (the user's list leaves them out), to tell a menu the click
+    // opened.
+    const std::vector<ScreenWindow> before = desktop_.Windows();
+    auto newMenu = [&] {
+        for (const ScreenWindow& w : desktop_.Windows()) {
+            bool old = false;
+            for (const ScreenWindow& b : before) old = old || b.id == w.id;
+            if (!old && w.popup && w.box.height >= 60) return true;
+        }
+        return false;
+    };
     if (adding) {
         if (!desktop_.ClickWith({"Control_L"}, now.box.x + 40, row.Middle())) return std::string("no Control key on the keyboard map");
     } else {
@@ -1938,25 +1948,16 @@ std::string MainPathRealInputTest::PickOnce(int browser, const std::string& name
         if (shown.box.x != now.box.x || shown.box.y != now.box.y || shown.box.width != now.box.width ||
             shown.box.height != now.box.height)
             return true;
-        for (const ScreenWindow& w : user_.Windows()) {
-            bool old = false;
-            for (const ScreenWindow& b : before) old = old || b.id == w.id;
-            if (!old && w.popup) return true;
-        }
-        return false;
+        return newMenu();
     };
     bool miss = false;
     user_.WaitFor(3, [&] { return (miss = missed()) || windows_.RowSelected(palette_, row); });
     if (miss) {
-        for (const ScreenWindow& w : user_.Windows()) {
-            bool old = false;
-            for (const ScreenWindow& b : before) old = old || b.id == w.id;
-            if (!old && w.popup) {
-                desktop_.PressKey("Escape");
-                break;
-            }
+        if (newMenu()) {
+            desktop_.PressKey("Escape");
+            user_.WaitFor(3, [&] { return !newMenu(); });
         }
-        desktop_.Pause(300);
+        PaletteSettled();
         *again = true;
         return "a click on " + name + " in the palette's browser " + std::to_string(browser + 1) +
                " missed its row: the palette changed under it three times";
@@ -1995,12 +1996,20 @@ std::string MainPathRealInputTest::ChooseFromTheGallery(const GalleryChoice& cho
     // shown category under the pointer, so a long list can run off the top of the screen and
     // scroll: the category is chosen with the menu's keys, from its first item.
     const ScreenPicture listed = user_.PictureOf(gallery);
+    // The keys go to the menu only once it shows: sent before, on a busy machine, they would
+    // reach the gallery itself (whose Return chooses its selected entry).
+    // (A help tag is a pop-up too, but of a line or two.)
+    auto menuShown = [&] {
+        for (const ScreenWindow& w : desktop_.Windows())
+            if (w.popup && w.box.height >= 60) return true;
+        return false;
+    };
     desktop_.Click(x + 200, y + 25);
-    desktop_.Pause(700);
+    if (!user_.WaitFor(10, menuShown)) return std::string("a click on the gallery's category pop-up opened no menu");
     desktop_.PressKey("Home");
     for (int k = 1; k < item; ++k) desktop_.PressKey("Down");
     desktop_.PressKey("Return");
-    desktop_.Pause(700);
+    if (!user_.WaitFor(10, [&] { return !menuShown(); })) return std::string("the category menu stayed open after Return");
     if (!user_.Shown(gallery.id, &gallery)) return std::string("the gallery closed while its category was chosen");
     (void)items;
     (void)listed;

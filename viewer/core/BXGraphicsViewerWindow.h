@@ -524,18 +524,11 @@ public:
     // The palette index, the contour labels' polish and the polygon clip of the contour
     // charts are the family's own (charts/contour/ContourChartParts.h).
     static void XYTriThreedSurfaceNewModelEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewGridderDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     // The X-Y-Z contour chart (15) is drawn by its family over its chart context
     // (charts/contour/XYZContourChart.h).
-    // Contouring by gridding (91): scattered X, Y, Z gridded by inverse distance or counted
-    // per cell; its screen drawer, page-print wrapper, body and the two grid builders (nx
-    // malloc'ed columns of ny values, null without memory).
-    void NewGridderDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPageGridderDiagram(PMRect pageRect, unsigned long page);
-    int DrawTheGridderDiagram(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax, double xStep,
-                              double yStep, const char* font, BXFontStyle style, int size, AxisProperty* axes,
-                              ObjectParameters** objects, double** arrays, int32_t* objectIndex, char** names,
-                              int useAxes, ShortXYVectorWithDataPointer* hits, long count, DefinedDataArrays* data);
+    // Contouring by gridding (91) is drawn by its family over its chart context
+    // (charts/contour/GridderChart.h); the two grid builders (nx malloc'ed columns of ny
+    // values, null without memory), with the palette's normalise box read from the viewer:
     double** CreateMatrixForSimpleGridder(double* x, double* y, double* z, long n, long nx, long ny, long maxPoints,
                                           int selection, double radius, int weight, double x0, double y0, double dx,
                                           double dy);
@@ -628,7 +621,6 @@ public:
     void ImmediateActionSliderValueChanged(int slider, double value) override;
     // the family's drawers for print and pictures
     void XYTriContour3DPrintOrPict();
-    void NewGridderDiagramPrintOrPict();
     // The double-axis charts (35 to 38, 52, 53, 56, 57) are drawn by their family over its
     // chart context (charts/double_axis/DoubleAxisCharts.h).
     // The stacked column, bar and area charts (8, 9, 105 to 108) with their datum and floating

@@ -17,6 +17,7 @@
 #include "charts/double_axis/DoubleAxisCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
+#include "charts/contour/GridderChart.h"
 #include "charts/contour/MatrixWithColorPalette.h"
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
@@ -239,7 +240,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"X-Y High-Low Bars", "High and low values after each Y variable, as horizontal ranges."}},
     {bxDigitizer, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxGridder, ChartFamily::kContoursSurfacesAndGridding, {}, {3, 0, 0}, &V::NewGridderDiagramEntry, &V::NewGridderDiagramPrintOrPict,
+    {bxGridder, ChartFamily::kContoursSurfacesAndGridding, {}, {3, 0, 0}, &NewGridderDiagramEntry, &NewGridderDiagramPrintOrPict,
      {"Gridder", "Z values gridded from their nearest neighbours and contoured."}},
     {bxHorizontalHighLowCategoryChartID, ChartFamily::kHighLow, {2, 10, 37}, {3, 20, 53}, &NewHorizontalCategoryHighLowChartEntry, &NewHorizontalCategoryHighLowChartPrintOrPict,
      {"High-Low Columns", "High-low, range and open-high-low-close marks over X categories."}},

@@ -12,7 +12,10 @@
 #include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
+#include "charts/contour/GridderChart.h"
 #include "charts/line/LineCharts.h"
+#include "charts/opengl3d/ThreeDAxisMapping.h"
+#include "charts/opengl3d/ThreeDScatterWallsPass.h"
 #include "charts/scatter/MosaicCellInfo.h"
 #include "charts/scatter/ScatterCharts.h"
 #include "charts/structural/PolarCircle.h"
@@ -22,15 +25,21 @@
 #include "charts/thematic/StratigraphicDiagram.h"
 #include "charts/thematic/ThematicGroups.h"
 #include "charts/windrose/WindRoseData.h"
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
 #include "foundation/log/ErrorLog.h"
+#include "graphics/port/GraphicsPort.h"
+#include "model/filter/FilterCriteria.h"
+#include "model/filter/FilterStore.h"
 #include "numerics/fit/Interpolation.h"
 #include "prefs/themes/ColorThemes.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
+
+#include <GL/gl.h>
 
 namespace {
 // The colour theme's slot of the pie outline.
@@ -531,6 +540,22 @@ void ViewerChartServices::CreateErrorRegionPoints(double a, double b, double c, 
 {
     BXGraphicsViewerWindow::CreateErrorRegionPoints(a, b, c, aPlus, aMinus, bPlus, bMinus, cPlus, cMinus, points);
 }
+void ViewerChartServices::DrawTheFilterRegionsOfTheVariables(GraphicsPort* port, const char* xName, const char* yName,
+                                                             const char* tag)
+{
+    if (v->pages.loadedChart < 0) {
+        SendCharMessage(tag);
+        Core_Sys_Beep(100);
+    } else if (v->ShouldWeDrawRegionsWhichMatchVariables(v->pages.loadedChart) && TheGlobalApplicationClass) {
+        FilterStore* store = TheGlobalApplicationClass->GetFilterStore();
+        SearchableBxNamedObjectList* regions = store ? store->GetPointerToRegionList() : nullptr;
+        for (int32_t i = 0; regions && i < regions->Howmany(); i++)
+            if (auto* region = static_cast<RegionForFilter*>(regions->GetPointerToDataAbsolutePos(i))) {
+                region->DrawTheFilterIfVariablesMatch(port, xName, yName, nullptr);
+                port->DrawPolyLine(nullptr);
+            }
+    }
+}
 void ViewerChartServices::SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old) { v->SpiderOrderGuideReplaced(old); }
 RGBColor ViewerChartServices::SelectedObjectColourOr(RGBColor without)
 {
@@ -892,6 +917,17 @@ AxisProperty* ViewerChartServices::GetBinaryAxisPropertyOfTheCurrentVariables()
 }
 void ViewerChartServices::BuildMosaicAxisHotRect(GraphicsPort* port, int side) { v->BuildMosaicAxisHotRect(port, side); }
 
+bool ViewerChartServices::ProjectThreeDPointIntoPort(double x, double y, double z, const longRect* pane, int32_t* px,
+                                                     int32_t* py)
+{
+    return v->ProjectThreeDPointIntoPort(x, y, z, pane, px, py);
+}
+void ViewerChartServices::BXglSetLineWidth(int width) { v->BXglSetLineWidth(width); }
+void ViewerChartServices::RegisterTheThreeDAxisRegion(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    walls3d::RegisterTheThreeDAxisRegion(v, x1, y1, x2, y2);
+}
+
 // ---- the X-Y scatter's print drawer, core and group legend, which exports, benchmarks,
 // tests and the charts drawn through the viewer call on it
 
@@ -951,6 +987,71 @@ int BXGraphicsViewerWindow::ServiceIfNecessaryTheMosaicChart(Point point)
     return ::ServiceIfNecessaryTheMosaicChart(context, point);
 }
 
+// ---- the 3-D axis mapping of the scatter chart with walls, which its drawing, the 3-D axis
+// dialog and tests reach on the viewer
+
+int BXGraphicsViewerWindow::Set3DGraphicsPortInLogarithmicModeForX(int on, double minimum, double maximum)
+{
+    return Set3DGraphicsPortInLogarithmicMode(kThreeDLogX, on, minimum, maximum);
+}
+int BXGraphicsViewerWindow::Set3DGraphicsPortInLogarithmicModeForY(int on, double minimum, double maximum)
+{
+    return Set3DGraphicsPortInLogarithmicMode(kThreeDLogY, on, minimum, maximum);
+}
+int BXGraphicsViewerWindow::Set3DGraphicsPortInLogarithmicModeForZ(int on, double minimum, double maximum)
+{
+    return Set3DGraphicsPortInLogarithmicMode(kThreeDLogZ, on, minimum, maximum);
+}
+void BXGraphicsViewerWindow::ApplyLogDistortionIfRequiredX(double* c)
+{
+    if (c) *c = ThreeDLogDistortion(kThreeDLogX, *c);
+}
+void BXGraphicsViewerWindow::ApplyLogDistortionIfRequiredY(double* c)
+{
+    if (c) *c = ThreeDLogDistortion(kThreeDLogY, *c);
+}
+void BXGraphicsViewerWindow::ApplyLogDistortionIfRequiredZ(double* c)
+{
+    if (c) *c = ThreeDLogDistortion(kThreeDLogZ, *c);
+}
+void BXGraphicsViewerWindow::ApplyLogDistortionIfRequired(double* x, double* y, double* z)
+{
+    ApplyLogDistortionIfRequiredX(x);
+    ApplyLogDistortionIfRequiredY(y);
+    ApplyLogDistortionIfRequiredZ(z);
+}
+void BXGraphicsViewerWindow::ThreeDWallsScenePoint(double* x, double* y, double* z)
+{
+    ::ThreeDWallsScenePoint(chart.threeDAxis, inverseHonour, x, y, z);
+}
+void BXGraphicsViewerWindow::glTarnoVertex3d(double x, double y, double z)
+{
+    ThreeDWallsScenePoint(&x, &y, &z);
+    glVertex3d(x, y, z);
+}
+int BXGraphicsViewerWindow::FillInX2Y2AndZ2IndicesIfPossible(long* variables, long* count)
+{
+    return FindThePartnerVariables(chart.dataView, variables, count, "_2", "_1");
+}
+int BXGraphicsViewerWindow::FillInX2Y2AndZ2IndicesIfPossible_Inverse(long* variables, long* count)
+{
+    return FindThePartnerVariables(chart.dataView, variables, count, "_1", "_2");
+}
+// The wall data range the 3-D axis dialog reads before it accepts a logarithmic axis.
+void ViewerDrawingLoop::SetActualMinMaxValuesForThreeDSpinWall(double xMin, double xMax, double yMin, double yMax,
+                                                               double zMin, double zMax)
+{
+    const double values[6] = {xMin, xMax, yMin, yMax, zMin, zMax};
+    for (int k = 0; k < 6; ++k) wallDataRange[k] = values[k];
+}
+void BXGraphicsViewerWindow::GetActualMinMaxValuesForThreeDSpinWall(double* xMin, double* xMax, double* yMin,
+                                                                    double* yMax, double* zMin, double* zMax)
+{
+    double* out[6] = {xMin, xMax, yMin, yMax, zMin, zMax};
+    for (int k = 0; k < 6; ++k)
+        if (out[k]) *out[k] = wallDataRange[k];
+}
+
 // ---- the contour family's parts for its charts still drawn through the viewer
 
 void DrawTheContourColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, double zmin,
@@ -995,4 +1096,21 @@ void BXGraphicsViewerWindow::SetWorldForTernaryDiagram(GraphicsPort* port, doubl
         const double v = ((w / h) * (xMax - xMin) - (xMax - xMin)) * 0.5;
         port->World(xMin - v, yMin, xMax + v, yMax);
     }
+}
+
+// ---- the gridder's grids, which tests and benchmarks build through the viewer
+
+double** BXGraphicsViewerWindow::CreateMatrixForSimpleGridder(double* x, double* y, double* z, long n, long nx, long ny,
+                                                              long maxPoints, int selection, double radius, int weight,
+                                                              double x0, double y0, double dx, double dy)
+{
+    return gridder_chart::GridByInverseDistance(x, y, z, n, nx, ny, maxPoints, selection, radius, weight, x0, y0, dx,
+                                                dy, GetPallettesCheckBoxValue(0) == 1, true);
+}
+
+double** BXGraphicsViewerWindow::CreateFrequencyMatrixForSimpleGridder(double* x, double* y, double* z, long n, long nx,
+                                                                       long ny, double x0, double y0, double dx,
+                                                                       double dy)
+{
+    return ::CreateFrequencyMatrixForSimpleGridder(x, y, z, n, nx, ny, x0, y0, dx, dy);
 }

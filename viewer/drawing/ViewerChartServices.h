@@ -198,6 +198,10 @@ public:
     void SetPortMagnification(double scale) override;
     AxisProperty* GetBinaryAxisPropertyOfTheCurrentVariables() override;
     void BuildMosaicAxisHotRect(GraphicsPort* port, int side) override;
+    bool ProjectThreeDPointIntoPort(double x, double y, double z, const longRect* pane, int32_t* px,
+                                    int32_t* py) override;
+    void BXglSetLineWidth(int width) override;
+    void RegisterTheThreeDAxisRegion(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
     ClusterDiagramParameters* GetPointerToViewersTheDefaultClusterDiagramProperties() override;
     void EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(long count, char** names, unsigned char* linePens,
                                                            unsigned char* lineTypes, RGBColor* lineColours,
@@ -216,6 +220,8 @@ public:
                                                RGBColor* colourOut, long* penOut) override;
     void CreateErrorRegionPoints(double a, double b, double c, double aPlus, double aMinus, double bPlus, double bMinus,
                                  double cPlus, double cMinus, double points[3][27]) override;
+    void DrawTheFilterRegionsOfTheVariables(GraphicsPort* port, const char* xName, const char* yName,
+                                            const char* tag) override;
     int GetApplicationPattern(int patternNumber, const RGBColor* colour,
                               PatternDepotCoveringAllTypesOfPatterns* record) override;
     void DrawErrorBar(int horizontal, double x, double y, double plus, double minus, int penThickness, int capSize,

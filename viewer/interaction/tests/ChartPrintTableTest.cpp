@@ -7,6 +7,7 @@
 #include "charts/line/LineCharts.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/WaterfallCharts.h"
+#include "charts/contour/GridderChart.h"
 #include "charts/contour/MatrixWithColorPalette.h"
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
@@ -65,7 +66,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{43}, &V::XYTriContour3DPrintOrPict},
         {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
         {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
-        {{91}, &V::NewGridderDiagramPrintOrPict},
         {{127}, &V::NewDotPlotPrintOrPict},
         {{137}, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
         {{143}, &V::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict},
@@ -147,6 +147,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {17, &NewContourTernaryPrintOrPict},
         {16, &NewMatrixWithColorPalettePrintOrPict},
         {139, &NewMatrixWithColorPalettePrintOrPict},
+        {91, &NewGridderDiagramPrintOrPict},
         {82, &DrawXYVoronoiDiagramPrintOrPict},
         {110, &NewQC_ANALYSISByGroupEtcPrintOrPict},
         {111, &NewBubbleMatrixPrintOrPict},
