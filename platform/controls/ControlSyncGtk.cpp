@@ -4,6 +4,7 @@
 // measured.
 #include "platform/controls/ControlsGtk.h"
 
+#include "platform/windows/PortShowing.h"
 #include "platform/windows/Windows.h"
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "platform/core/TextConversion.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/EventHandlers.h"
+#include "platform/windows/PortShowing.h"
 #include "platform/windows/ResizeLimits.h"
 #include "platform/windows/WindowMenuBar.h"
 

@@ -313,10 +313,6 @@ void BeginUpdate(WindowRef window);
 void EndUpdate(WindowRef window);
 // Whether the window has anything to redraw.
 bool WindowHasPendingUpdate(WindowRef window);
-// The screen shows the port's pixels in the area (local coordinates) again at its next
-// paint: for drawing done outside an update, which reaches the backing store only. No
-// update event follows.
-void ShowWindowPortArea(WindowRef window, const Rect* area);
 OSStatus SetThemeWindowBackground(WindowRef window, ThemeBrush brush, Boolean update);
 // The colour a brush paints with (the depth and colour-device arguments change nothing on
 // our true-colour screens).
