@@ -94,6 +94,36 @@ ApplicationPreferenceRecords* TheApplicationPreferenceRecords()
     return TheGlobalApplicationClass;
 }
 
+ApplicationControlFonts* TheApplicationControlFonts()
+{
+    return TheGlobalApplicationClass;
+}
+
+ApplicationNamesAndClicks* TheApplicationNamesAndClicks()
+{
+    return TheGlobalApplicationClass;
+}
+
+ApplicationColourThemes* TheApplicationColourThemes()
+{
+    return TheGlobalApplicationClass;
+}
+
+ApplicationTextMenu* TheApplicationTextMenu()
+{
+    return TheGlobalApplicationClass;
+}
+
+ApplicationHints* TheApplicationHints()
+{
+    return TheGlobalApplicationClass;
+}
+
+ApplicationCloseDown* TheApplicationCloseDown()
+{
+    return TheGlobalApplicationClass;
+}
+
 namespace {
 constexpr int kStartupDateFormat = 28;
 } // namespace

@@ -16,11 +16,15 @@
 // (ApplicationMenus.h), the filters (ApplicationFilters.h), the default axis descriptions
 // (ApplicationAxisDefaults.h), the clipboards (ApplicationClipboards.h), the chart panes'
 // titles and labels (ApplicationChartPane.h), the statistics plug-ins
-// (ApplicationStatisticsPlugins.h), the object-state snapshots (ApplicationObjectStates.h) and
-// the preference records with the viewer defaults (ApplicationPreferenceRecords.h). A file
-// that uses those topics alone includes the header of the highest it uses and reaches the
-// object through each topic's accessor (TheApplicationNumberFormat() ...).
-#include "app/application/ApplicationPreferenceRecords.h"
+// (ApplicationStatisticsPlugins.h), the object-state snapshots (ApplicationObjectStates.h),
+// the preference records with the viewer defaults (ApplicationPreferenceRecords.h), the
+// control fonts (ApplicationControlFonts.h), the names of new documents with the mouse's
+// clicks (ApplicationNamesAndClicks.h), the colour themes (ApplicationColourThemes.h), the
+// Text menu (ApplicationTextMenu.h), the Hints palette with the display messages
+// (ApplicationHints.h) and the movable-modal close-down's requests (ApplicationCloseDown.h).
+// A file that uses those topics alone includes the header of the highest it uses and reaches
+// the object through each topic's accessor (TheApplicationNumberFormat() ...).
+#include "app/application/ApplicationCloseDown.h"
 #include "app/application/GlobalApplicationState.h"
 #include "app/application/HeadlessApplication.h"
 
@@ -32,7 +36,7 @@ enum DefaultMnemonics {
     kDefaultTextFont = 3         // label font (integer)
 };
 
-class GlobalApplicationClass : public ApplicationPreferenceRecords {
+class GlobalApplicationClass : public ApplicationCloseDown {
 public:
     // The headless object; ok 0 when the date translator or the number format cannot
     // be made.
@@ -143,24 +147,11 @@ public:
     // at it.
     OSStatus RespondToGenericTarnoMessageEvent(const AppleEvent*, AppleEvent*, SRefCon) { return 0; }
 
-    // ---- the movable-modal close-down and the delayed redraw (app/closedown). A window
-    // whose dialog ended asks for a close-down; a later 'BXcd' event deletes the dialog:
-    // the application's own dialogs by their slot's action, any other through the window's
-    // CloseDownYourMovableModalDialog. Waiting windows form a queue served in order, one
-    // per event; a window asks once however often it asks. Delayed redraws queue alike.
-    void ScheduleMovableModalDialogClosedown(BaseWindow* window);
-    // The committing form of the preference pages and dialogs (item 1 or 2).
-    void ScheduleMovableModalDialogClosedown(BaseWindow* window, long item);
-    void PostAECloseDownMovableDialogEvent();
+    // ---- the movable-modal close-down (app/closedown): the requests, the queues and the
+    // dialog slots are a layer of their own (ApplicationCloseDown.h); the 'BXcd' event's
+    // answer deletes the dialog, which may end the import session, add spider definitions
+    // and close the source chooser.
     void RespondToCloseDownMovableModalWindow();
-    void PostAEDelayedRedrawEventToThisBaseWindow(BaseWindow* window);
-    OSStatus RespondToDelayedRedrawTarnoMessageEvent(const AppleEvent*, AppleEvent*, SRefCon);
-    // A window being destroyed leaves both queues.
-    void ForgetWindowWaitingForCloseDownOrRedraw(BaseWindow* window);
-    int IsMovableModalCloseDownInProgress() const { return TheMovableModalCloseDownIsInProgress; }
-    size_t GetNumberOfWindowsWaitingForCloseDown() const { return TheWindowsWaitingForCloseDown.size(); }
-    BaseWindow* GetApplicationDialog(int row);
-    void SetApplicationDialog(int row, BaseWindow* dialog);
     // ---- preferences as the event loop and main ask them (prefs/windows)
     void SetCPUType(long value);
     WindowRef AnyPreferencesDriverWindow();
@@ -194,37 +185,10 @@ public:
     void ResetVariableBoxNames();
     long GetViewerUniqueID() { return ++TheLastViewerUniqueID; }
 
-    // ---- colour themes (prefs/themes): the depot of the user's themes, a named list whose
-    // insertion positions are the themes' IDs, its repository file and the background
-    // pictures, cached one at a time.
-    void InitThisColorThemeRecord(ViewerColorThemeRecord* record);
-    int TakeACopyAndStoreNewColorTheme(ViewerColorThemeRecord* record, char* name);
-    ViewerColorThemeRecord* GetPointerToColorThemeNo(long id);
-    char* GetPointerToColorThemeNameNo(long id);
-    // Letter case ignored; -1 when there is no such theme.
-    int GetIDForThisColorThemeName(char* name);
-    int GetTheNumberOfColorThemes();
-    int ChangeColorThemeNameNo(long id, char* name);
-    int DeleteTheColorThemeNo(long id);
-    // A copy of every theme (the dialog's revert copy); null on failure.
-    SearchableBxNamedObjectList* CreateACopyOfTheEntireColorThemeDepot();
-    SearchableBxNamedObjectList* ReplaceTheColorThemeDepotWithThis(SearchableBxNamedObjectList* depot);
-    void KillThisColorThemeDepot(SearchableBxNamedObjectList* depot);
-    void EmptyAndDeleteColorThemeList();
-    // The cached picture of a background ID (either handle may be null; both when the
-    // picture file is missing or unreadable, and the next call tries again).
-    void FillInPointerToThisThemeBacgroundImage(long id, Picture*** picture, char*** pdf);
-    // Stores a new background picture (the picture, else the PDF data) under the next free
-    // ID and answers it, -1 on failure. On success the cache owns the handles.
-    long SaveThemeBackground(Picture** picture, char** pdf);
-    // The highest ID of the stored background pictures, 0 for none, -1 without the folder.
-    long GetTheMaxIDForColorThemeBackgrounds();
-    void ReadTheNewColorThemes();
-    // 1 when the file was written whole (a failed save keeps the old file).
+    // ---- colour themes (prefs/themes): their layer holds the depot; the save names the
+    // preference files' path. 1 when the file was written whole (a failed save keeps the old
+    // file).
     int SaveTheNewColorThemes();
-    int CreateAndStoreNewColorThemeFromFile(BxFile_Handler* file);
-    BxFile_Handler* OpenTheNewColorThemeFileForUser(BxFileAccess access);
-    void ReleaseTheThemeBackgroundCache();
 
     // ---- the Unicode glyphs of markers 1000 to 1175 (prefs/symbols): the table of 176
     // one-character strings, the font that draws each (null when none could be found), and
@@ -313,22 +277,10 @@ public:
     void TryToChangeTheCreatorOfThisFileOnIdle(FSSpec* file, unsigned long creator, long attempts, long period);
     void RespondToPendingCreatorChange();
     const PendingCreatorChange& GetThePendingCreatorChange() const { return ThePendingCreatorChange; }
-    // The given name with the sheet counter (above 1) and ".qws"; "(n)" for every n.
-    void GetNewSheetNameUseName(char* name);
-    void GetNewSheetNameUseName(char* name, size_t size);
-    void GetNewSheetNameIndexAsString(char* text);
-    // The current time in seconds low and a tick count high that grows with every call.
-    uint64_t Get_VERYLONGUNIQUEIDENTIFIER();
     void GetDarkenedSystemHighlightColor(RGBColor* colour);
     void GetBrightenedSystemHighlightColor(RGBColor* colour);
     void EraseRectWithWhite(Rect* rect);
     void FramRectInProvidedState(Rect* rect, unsigned long state);
-    // The last mouse-down and mouse-up within 2 pixels and 1.5 double-click times (and
-    // not while double clicks are ignored).
-    int IsItAdoubleClick();
-    int IsItALongdoubleClick();
-    int IsItAShortdoubleClick();
-    void IgnoreDoubleClickForXSeconds(double seconds);
     // ---- tracked header buttons (palettes/buttons): each is called on a mouse-down,
     // shows the pressed look at once, follows the mouse until the release and answers 1
     // when the click counts. look: 0 on, 1 off. band 1 (row buttons) or 0 (column
@@ -396,19 +348,6 @@ public:
     void GetCurrentDefaultPrinterSetup();
     void GetMachineDefaultPrinterScreenMappings(long* left, long* top, long* right, long* bottom, double* printerResolution,
                                                 double* screenResolution, int* first, int* second, double* ratio);
-    void Mousewentdown(unsigned long when);
-    void Mousewentup(unsigned long when);
-    unsigned long WhenDidMouseGoDown() { return TheTimeOfTheLastMouseDown; }
-    unsigned long WhenDidMouseGoUp() { return TheTimeOfTheLastMouseUp; }
-    Point GetThePointOfTheLastMouseDown() { return ThePointOfTheLastMouseDown; }
-    Point GetThePointOfTheLastMouseUp() { return ThePointOfTheLastMouseUp; }
-    // Names of new documents into name (at least 64 bytes).
-    void GetNewSheetName(char* name);
-    void GetNewDatabaseName(char* name);
-    int AreHelpTagsOn() { return TheHelpTagsAreOn; }
-    void SetHelpTagsOn(int on) { TheHelpTagsAreOn = on; }
-    int AreViewerPaneErrorMessagesOn() { return TheViewerPaneErrorMessagesAreOn; }
-    void SetViewerPaneErrorMessagesOn(int on) { TheViewerPaneErrorMessagesAreOn = on; }
     // Every drawing is Quartz.
     int ShouldWeUseQuartzForGraphics() { return 1; }
     // Display messages, the Text menu and the user guide: success.
@@ -459,71 +398,6 @@ public:
     int TranslateThisFileAndPlaceTranslationInUsersPrefFolder(FSSpec* file, FSRef* translation);
     int LaunchOtherTarnoOnFailure();
     void ProvideTarnoHelpinDefaultBrowser();
-    // The colour theme of the viewer being drawn (-1: none) and its marker colours.
-    int TheViewerWhichDrawsActiveColorTheme() const { return TheColorThemeInUse; }
-    void SetTheViewerWhichDrawsActiveColorTheme(int theme);
-    int IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(RGBColor* colour);
-    int HandleTextMenuSettings(const char* font, int size, int style, int justification, int leading, int a, int b);
-    // The Text and style menus for an edit-text selection in a dialog or palette: kind 1
-    // disables the Text menu; the letter is the selection's style-markup letter or a blank.
-    void HandleTextMenuSettingsForEditTextControlSelection(int kind, char styleLetter);
-    void HandleTextMenuSettingsWithFontFam(short fontFamily, int size, int style, int justification, int leading,
-                                           int scriptItems, int keepItems);
-    // The style the style submenu shows (0 plain when none is checked).
-    BXFontStyle GetSelectedFontStyle();
-    // The checked font's family, the checked size (10 when none) and the style; false
-    // without the menus, and in the form with the font item (1 when none is checked) also
-    // when no font is checked.
-    bool GetMainMenuFontCharacteristics(short* fontFamily, BXFontStyle* style, int* size);
-    bool GetMainMenuFontCharacteristics(short* fontFamily, int* fontItem, BXFontStyle* style, int* size);
-    // ---- control fonts, the Hints palette and hint texts (app/messages). Control font
-    // kinds 0 to 9: the system, small system, small emphasised and views fonts, then the
-    // small system font 1, 2 and 3 points smaller and the views font likewise.
-    void GetSystemFontCharacteristics(int kind, short* family, short* size, unsigned char* style);
-    void FillInTheControlFontStyleRec(ControlFontStyleRec* record, int kind);
-    void FillInTheControlFontStyleRec(ControlFontStyleRec* record, int kind, int justification);
-    void FillInTheControlFontStyleRecFromThemeFontID(ControlFontStyleRec* record, unsigned short themeFontID);
-    bool SetControlFont(ControlRef control, int kind);
-    OSStatus CreateMacRomanEncodingEditiControl(char* text, WindowRef window, Rect* bounds, ControlRef* out, int kind);
-    bool IsApplicationMessageListerVisible();
-    void ShowApplicationMessageListerPalette(int show);
-    void CloseIfEmptyMessagePallette();
-    void CloseAndEmptyMessagePallette();
-    // Mode -1000 shows the palette first; a blank text clears it.
-    void NewMessageToMessagePallette(char* text, int mode);
-    int IsMouseHoveringOverApplicationMessageListerPalette();
-    // The application's hook for a control hit in the Hints palette: nothing to do.
-    void NewHandleClick(ControlRef) {}
-    // The hint of one to four message lists (or keys, all of which must be found) posted
-    // to the Hints palette; the rectangle and colour are not used.
-    void Bx_DrawThemeTextBox(SearchableBxNamedObjectList* list1, SearchableBxNamedObjectList* list2,
-                             SearchableBxNamedObjectList* list3, SearchableBxNamedObjectList* list4, Rect* rect,
-                             RGBColor* colour);
-    void Bx_DrawThemeTextBox(char* key1, char* key2, char* key3, char* key4, Rect* rect, RGBColor* colour);
-    void Bx_DrawThemeTextBox(SearchableBxNamedObjectList* list1, SearchableBxNamedObjectList* list2,
-                             SearchableBxNamedObjectList* list3, Rect* rect, RGBColor* colour);
-    void Bx_DrawThemeTextBox(char* key1, char* key2, char* key3, Rect* rect, RGBColor* colour);
-    void Bx_DrawThemeTextBox(SearchableBxNamedObjectList* list1, SearchableBxNamedObjectList* list2, Rect* rect,
-                             RGBColor* colour);
-    void Bx_DrawThemeTextBox(char* key1, char* key2, Rect* rect, RGBColor* colour);
-    void Bx_DrawThemeTextBox(SearchableBxNamedObjectList* list, Rect* rect, RGBColor* colour);
-    void Bx_DrawThemeTextBox(char* key, Rect* rect, RGBColor* colour);
-    // The two built-in hints; any other key posts nothing.
-    void Bx_DrawThemeTextBox(char* key);
-    // The composed text of the lists (lines joined by line feeds, embedded "@key@" lines
-    // replaced by their message); 0 when a list is missing or empty.
-    int ComposeTheHintText(SearchableBxNamedObjectList* const* lists, int count, std::string* text);
-
-    // ---- display messages (app/messages): the keyed paragraphs of "Bx_ErrorMessages.txt".
-    // The file's paragraphs, or null when the file is missing (an empty list without a
-    // Resources folder).
-    SearchableBxNamedObjectList* LoadAndCreateListOfDisplayMessages(const char* fileName);
-    // The object keeps the list (and disposes of the one it held).
-    void SetTheDisplayMessages(SearchableBxNamedObjectList* list);
-    // The paragraph of the key (ignoring case), or null.
-    SearchableBxNamedObjectList* GetPointerToMessageListInGlobalMessageList(const char* key);
-    // 1 when every key the application uses is present.
-    int TestDisplayMessages();
     // ---- Carbon responders (app/responders). The modifier and wheel events go to the
     // front non-floating window's object; the event counts as handled (noErr) either way.
     OSStatus RespondToModifierKeyStateChanged(EventRef event);
@@ -537,7 +411,6 @@ public:
     // every request of that second. A window that goes away leaves the stack.
     void ScheduleWindowUpdateInDock(WindowRef window);
     OSStatus RespondToWindowUpdateInDock();
-    void ForgetWindowWaitingForDockUpdate(WindowRef window);
     // The idle turn after the update: the stack goes (logged when none or not empty).
     void DeleteTheDockUpdateStack();
     // Requests waiting for the Dock timer (-1: no stack), and the timer (null: none).
@@ -774,8 +647,6 @@ public:
     void EndTheImportSession();
     // Set by a close-down request of the chooser when its next close-down ends the session.
     int IsTheImportChooserClosing() const { return TheImportChooserIsClosing; }
-    // A close-down request of the chooser: whether it is the one that ends the session.
-    void NoteTheImportChooserRequest(BaseWindow* window);
     bool IsThisAValidArcViewShapeFile(FSSpec* file);
     bool IsThisAValidExcelFile(FSSpec* file);
     // The workbook import's two options, kept while the application runs: the first row
@@ -807,7 +678,6 @@ public:
     void PreferencesQuartzVsQuickDraw();
     void ToggleHelpTagState();
     void DoSaveAllSavableOpenWindows();
-    void ToggleTheApplicationMessageListerPalette();
     void ToggleViewerPaneErrorMessagesState();
     int ProvideTarnoHelpinAdobeAcrobatReader();
     void CopyPDFUserGuideOutfromApplication();
@@ -815,9 +685,6 @@ public:
     void RotateMainDocumentWindowsBackward();
     void RotatePalletteWindowsForward();
     void RotatePalletteWindowsBackward();
-    void SetGlobalFontMenuFont(int item);
-    void SetGlobalFontMenuSize(int item);
-    BXFontStyle GetNewSelectedFontStyleAndUpdateMenu(int item, int* scriptPosition);
     // 0 when the FSSpec now names a file to open, 1 otherwise.
     int InterpretMenuSelectionAllTypes(int item, FSSpec* file);
     int InterpretMenuSelectionViewersOnly(int item, FSSpec* file);
@@ -864,11 +731,6 @@ public:
 private:
     // Releases the pending title and takes the next running number; false without a registry.
     bool StartANewUserView(long* number);
-    // The Hints palette, made on first need (null when it cannot be).
-    ApplicationMessageListerPalette* TheMessageListerPaletteMadeIfNeeded();
-    void PostTheHintText(SearchableBxNamedObjectList* const* lists, int count);
-    void PostTheHintOfTheKeys(const char* const* keys, int count);
-    void LoadTheThemeFonts();
     // Services' steps: the registry (or null after logging "Primlist null"), the mouse-
     // moved window let go, the rotation of documents or palettes.
     BXPrimaryVirtualDataItemList* TheRegistryForRegistration();

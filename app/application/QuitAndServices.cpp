@@ -83,13 +83,13 @@ void GlobalApplicationClass::EnableQuitMenu(int enable)
 
 // ---- mouse clicks ---------------------------------------------------------------------------------
 
-void GlobalApplicationClass::Mousewentdown(unsigned long when)
+void ApplicationNamesAndClicks::Mousewentdown(unsigned long when)
 {
     TheTimeOfTheLastMouseDown = (uint32_t)when;
     GetGlobalMouse(&ThePointOfTheLastMouseDown);
 }
 
-void GlobalApplicationClass::Mousewentup(unsigned long when)
+void ApplicationNamesAndClicks::Mousewentup(unsigned long when)
 {
     TheTimeOfTheLastMouseUp = (uint32_t)when;
     GetGlobalMouse(&ThePointOfTheLastMouseUp);
@@ -97,7 +97,7 @@ void GlobalApplicationClass::Mousewentup(unsigned long when)
 
 // ---- names of new documents ------------------------------------------------------------------
 
-void GlobalApplicationClass::GetNewSheetName(char* name)
+void ApplicationNamesAndClicks::GetNewSheetName(char* name)
 {
     if (!name) return;
     TheNewSheetCounter += 1;
@@ -105,7 +105,7 @@ void GlobalApplicationClass::GetNewSheetName(char* name)
     else std::snprintf(name, 64, "untitled worksheet.qws");
 }
 
-void GlobalApplicationClass::GetNewDatabaseName(char* name)
+void ApplicationNamesAndClicks::GetNewDatabaseName(char* name)
 {
     if (!name) return;
     TheNewDatabaseCounter += 1;

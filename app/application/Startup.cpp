@@ -468,7 +468,7 @@ GlobalApplicationClass::GlobalApplicationClass(int* state, int resourceFile, int
     *state = 1;
 }
 
-void GlobalApplicationClass::LoadTheThemeFonts()
+void ApplicationControlFonts::LoadTheThemeFonts()
 {
     TheThemeFontsLoaded = 1;
     static const ThemeFontID kFonts[4] = {kThemeSystemFont, kThemeSmallSystemFont, kThemeSmallEmphasizedSystemFont,

@@ -1,7 +1,7 @@
 // The Text menu (143, with Font 144, Size 145 and Style 146; 147 and 148 must exist) for
 // the text selection of the front window or of a dialog's field, and reading the chosen
 // font, size and style back.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationTextMenu.h"
 
 #include "foundation/text/CoreText.h"
 #include "platform/core/CFString.h"
@@ -102,7 +102,7 @@ int StyleOfChecks(bool bold, bool italic, bool underline)
 
 // ---- the Text menu ------------------------------------------------------------------------------------
 
-void GlobalApplicationClass::HandleTextMenuSettingsForEditTextControlSelection(int kind, char letter)
+void ApplicationTextMenu::HandleTextMenuSettingsForEditTextControlSelection(int kind, char letter)
 {
     if (IsGlobalModalWhatToDoStateActive()) return;
     MenuRef text = GetMenuHandle(kTextMenu), fonts = GetMenuHandle(kFontMenu), sizes = GetMenuHandle(kSizeMenu),
@@ -145,7 +145,7 @@ void GlobalApplicationClass::HandleTextMenuSettingsForEditTextControlSelection(i
     }
 }
 
-int GlobalApplicationClass::HandleTextMenuSettings(const char* fontName, int size, int style, int, int,
+int ApplicationTextMenu::HandleTextMenuSettings(const char* fontName, int size, int style, int, int,
                                                    int scriptItems, int keepItems)
 {
     if (IsGlobalModalWhatToDoStateActive()) return 0;
@@ -192,7 +192,7 @@ int GlobalApplicationClass::HandleTextMenuSettings(const char* fontName, int siz
     return 1;
 }
 
-void GlobalApplicationClass::HandleTextMenuSettingsWithFontFam(short fontFamily, int size, int style, int justification,
+void ApplicationTextMenu::HandleTextMenuSettingsWithFontFam(short fontFamily, int size, int style, int justification,
                                                                int leading, int scriptItems, int keepItems)
 {
     Str255 name = {};
@@ -202,7 +202,7 @@ void GlobalApplicationClass::HandleTextMenuSettingsWithFontFam(short fontFamily,
     HandleTextMenuSettings(text.c_str(), size, style, justification, leading, scriptItems, keepItems);
 }
 
-BXFontStyle GlobalApplicationClass::GetNewSelectedFontStyleAndUpdateMenu(int item, int* scriptPosition)
+BXFontStyle ApplicationTextMenu::GetNewSelectedFontStyleAndUpdateMenu(int item, int* scriptPosition)
 {
     MenuRef styles = GetMenuHandle(kStyleMenu);
     int position = 0;
@@ -237,7 +237,7 @@ BXFontStyle GlobalApplicationClass::GetNewSelectedFontStyleAndUpdateMenu(int ite
     return static_cast<BXFontStyle>(0);
 }
 
-BXFontStyle GlobalApplicationClass::GetSelectedFontStyle()
+BXFontStyle ApplicationTextMenu::GetSelectedFontStyle()
 {
     MenuRef styles = GetMenuHandle(kStyleMenu);
     if (!styles || IsChecked(styles, kPlainItem)) return static_cast<BXFontStyle>(0);
@@ -245,7 +245,7 @@ BXFontStyle GlobalApplicationClass::GetSelectedFontStyle()
         StyleOfChecks(IsChecked(styles, kBoldItem), IsChecked(styles, kItalicItem), IsChecked(styles, kUnderlineItem)));
 }
 
-bool GlobalApplicationClass::GetMainMenuFontCharacteristics(short* fontFamily, int* fontItem, BXFontStyle* style,
+bool ApplicationTextMenu::GetMainMenuFontCharacteristics(short* fontFamily, int* fontItem, BXFontStyle* style,
                                                             int* size)
 {
     MenuRef text = GetMenuHandle(kTextMenu), fonts = GetMenuHandle(kFontMenu), sizes = GetMenuHandle(kSizeMenu),
@@ -275,12 +275,12 @@ bool GlobalApplicationClass::GetMainMenuFontCharacteristics(short* fontFamily, i
     return fontItem ? checkedFont != 0 : true;
 }
 
-bool GlobalApplicationClass::GetMainMenuFontCharacteristics(short* fontFamily, BXFontStyle* style, int* size)
+bool ApplicationTextMenu::GetMainMenuFontCharacteristics(short* fontFamily, BXFontStyle* style, int* size)
 {
     return GetMainMenuFontCharacteristics(fontFamily, nullptr, style, size);
 }
 
-void GlobalApplicationClass::SetGlobalFontMenuFont(int item)
+void ApplicationTextMenu::SetGlobalFontMenuFont(int item)
 {
     MenuRef fonts = GetMenuHandle(kFontMenu);
     if (!fonts) return;
@@ -288,7 +288,7 @@ void GlobalApplicationClass::SetGlobalFontMenuFont(int item)
     Check(fonts, item, true);
 }
 
-void GlobalApplicationClass::SetGlobalFontMenuSize(int item)
+void ApplicationTextMenu::SetGlobalFontMenuSize(int item)
 {
     MenuRef sizes = GetMenuHandle(kSizeMenu);
     if (!sizes) return;

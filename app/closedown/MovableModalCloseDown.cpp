@@ -76,19 +76,19 @@ bool PostOwnEvent(const ProcessSerialNumber* process, AEEventID eventID)
 
 } // namespace
 
-BaseWindow* GlobalApplicationClass::GetApplicationDialog(int row)
+BaseWindow* ApplicationCloseDown::GetApplicationDialog(int row)
 {
     return row >= kFirstApplicationDialogRow && row <= kLastApplicationDialogRow ? TheApplicationDialogs[row] : nullptr;
 }
 
-void GlobalApplicationClass::SetApplicationDialog(int row, BaseWindow* dialog)
+void ApplicationCloseDown::SetApplicationDialog(int row, BaseWindow* dialog)
 {
     if (row >= kFirstApplicationDialogRow && row <= kLastApplicationDialogRow) TheApplicationDialogs[row] = dialog;
 }
 
 // ---- requests ------------------------------------------------------------------------------------------
 
-void GlobalApplicationClass::ScheduleMovableModalDialogClosedown(BaseWindow* window, long item)
+void ApplicationCloseDown::ScheduleMovableModalDialogClosedown(BaseWindow* window, long item)
 {
     // The Preferences window's page, or an application-level preference dialog, commits
     // its values first (on OK only).
@@ -96,7 +96,7 @@ void GlobalApplicationClass::ScheduleMovableModalDialogClosedown(BaseWindow* win
     ScheduleMovableModalDialogClosedown(window);
 }
 
-void GlobalApplicationClass::ScheduleMovableModalDialogClosedown(BaseWindow* window)
+void ApplicationCloseDown::ScheduleMovableModalDialogClosedown(BaseWindow* window)
 {
     if (!window) return;
     NoteTheImportChooserRequest(window);
@@ -104,12 +104,12 @@ void GlobalApplicationClass::ScheduleMovableModalDialogClosedown(BaseWindow* win
     PostAECloseDownMovableDialogEvent();
 }
 
-void GlobalApplicationClass::PostAECloseDownMovableDialogEvent()
+void ApplicationCloseDown::PostAECloseDownMovableDialogEvent()
 {
     PostOwnEvent(&TheApplicationsProcessSerialNumber, kBXEventCommand);
 }
 
-void GlobalApplicationClass::PostAEDelayedRedrawEventToThisBaseWindow(BaseWindow* window)
+void ApplicationCloseDown::PostAEDelayedRedrawEventToThisBaseWindow(BaseWindow* window)
 {
     if (!window) return;
     const bool queued = Contains(TheWindowsWaitingForDelayedRedraw, window);
@@ -119,7 +119,7 @@ void GlobalApplicationClass::PostAEDelayedRedrawEventToThisBaseWindow(BaseWindow
         Remove(TheWindowsWaitingForDelayedRedraw, window);
 }
 
-void GlobalApplicationClass::ForgetWindowWaitingForCloseDownOrRedraw(BaseWindow* window)
+void ApplicationCloseDown::ForgetWindowWaitingForCloseDownOrRedraw(BaseWindow* window)
 {
     Remove(TheWindowsWaitingForCloseDown, window);
     Remove(TheWindowsWaitingForDelayedRedraw, window);
@@ -183,7 +183,7 @@ void GlobalApplicationClass::RespondToCloseDownMovableModalWindow()
     TheMovableModalCloseDownIsInProgress = 0;
 }
 
-OSStatus GlobalApplicationClass::RespondToDelayedRedrawTarnoMessageEvent(const AppleEvent*, AppleEvent*, SRefCon)
+OSStatus ApplicationCloseDown::RespondToDelayedRedrawTarnoMessageEvent(const AppleEvent*, AppleEvent*, SRefCon)
 {
     if (TheWindowsWaitingForDelayedRedraw.empty()) return noErr;
     BaseWindow* window = TheWindowsWaitingForDelayedRedraw.front();

@@ -1,7 +1,8 @@
 // The progress dialog, the multi-pane templates and the missing-sources dialog.
 #include "app/dialogs/ProgressAndPanes.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCloseDown.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -81,7 +82,7 @@ MultiPaneTemplate::MultiPaneTemplate(OpaqueDialogPtr* target, short before, shor
     for (DialogItemIndex item = static_cast<DialogItemIndex>(itemsBefore + 1); item <= count; ++item) {
         ControlRef control = nullptr;
         if (GetDialogItemAsControl(dialog, item, &control) != noErr || !control ||
-            !TheGlobalApplicationClass->SetControlFont(control, 1))
+            !TheApplicationControlFonts()->SetControlFont(control, 1))
             SendCharMessage("C font set err");
     }
 }
@@ -151,7 +152,7 @@ InfoDialogForMissingDataSources::InfoDialogForMissingDataSources(char* title, Se
     SetControlReference(theList, reinterpret_cast<SRefCon>(this));
     const ControlSize small = kControlSizeSmall;
     SetControlData(theList, kControlEntireControl, kControlSizeTag, sizeof small, &small);
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(theList, 8);
+    if (TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(theList, 8);
 
     UDialogUtils::SetStaticItemTextWithCString(
         dialogRecord, 2,
@@ -212,7 +213,7 @@ void InfoDialogForMissingDataSources::PovidingTheListTakeOverOwnership(Searchabl
 
 void InfoDialogForMissingDataSources::HandleItemHit(short item)
 {
-    if (item == 1 && TheGlobalApplicationClass) TheGlobalApplicationClass->ScheduleMovableModalDialogClosedown(this);
+    if (item == 1 && TheGlobalApplicationClass) TheApplicationCloseDown()->ScheduleMovableModalDialogClosedown(this);
 }
 
 void InfoDialogForMissingDataSources::HandleClick(EventRecord& event)

@@ -1,6 +1,7 @@
 // New empty documents: a worksheet window and a database window. A window that cannot be
 // made is reported and released, and the program carries on with its other documents.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/documents/Documents.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
@@ -13,7 +14,7 @@ int CreateNewWorksheetWindow()
 {
     if (!TheGlobalApplicationClass) return 0;
     char name[256] = {};
-    TheGlobalApplicationClass->GetNewSheetName(name);
+    TheApplicationNamesAndClicks()->GetNewSheetName(name);
     int status = -1010;
     BXTableWindow* window = new (std::nothrow) BXTableWindow(name, &status);
     if (!window || !status) {
@@ -29,7 +30,7 @@ int CreateNewDatabaseWindow(int status)
 {
     if (!TheGlobalApplicationClass) return 0;
     char name[256] = {};
-    TheGlobalApplicationClass->GetNewDatabaseName(name);
+    TheApplicationNamesAndClicks()->GetNewDatabaseName(name);
     BXDataBaseWindow* window = new (std::nothrow) BXDataBaseWindow(name, nullptr, &status);
     if (!window || !status) {
         delete window;

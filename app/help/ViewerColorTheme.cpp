@@ -1,6 +1,6 @@
 // The colour theme of the viewer being drawn: its marker colours go to the shared marker
 // drawer for the length of one drawing pass, and the defaults come back after it.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationColourThemes.h"
 
 #include "graphics/markers/SymbolMod.h"
 #include "prefs/themes/ColorThemes.h"
@@ -13,7 +13,7 @@ constexpr int kSecondSymbolSlot = 15;
 
 } // namespace
 
-void GlobalApplicationClass::SetTheViewerWhichDrawsActiveColorTheme(int theme)
+void ApplicationColourThemes::SetTheViewerWhichDrawsActiveColorTheme(int theme)
 {
     TheColorThemeInUse = theme;
     ViewerColorThemeRecord* record = theme == -1 ? nullptr : GetPointerToColorThemeNo(theme);
@@ -32,7 +32,7 @@ void GlobalApplicationClass::SetTheViewerWhichDrawsActiveColorTheme(int theme)
     if (record->switches[kSecondSymbolSlot]) drawer->SetSymbolModWhiteColor(&record->colours[kSecondSymbolSlot]);
 }
 
-int GlobalApplicationClass::IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(
+int ApplicationColourThemes::IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(
     RGBColor* colour)
 {
     ViewerColorThemeRecord* record = TheColorThemeInUse == -1 ? nullptr : GetPointerToColorThemeNo(TheColorThemeInUse);

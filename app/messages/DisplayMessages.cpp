@@ -1,7 +1,7 @@
 // Loading, looking up and checking the display messages (see DisplayMessages.h).
 #include "app/messages/DisplayMessages.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationHints.h"
 #include "app/main/Startup.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
@@ -262,7 +262,7 @@ const char* const* RequiredDisplayMessageKeys(size_t* count)
 
 // ---- the application's list ---------------------------------------------------------------------------
 
-SearchableBxNamedObjectList* GlobalApplicationClass::LoadAndCreateListOfDisplayMessages(const char* fileName)
+SearchableBxNamedObjectList* ApplicationHints::LoadAndCreateListOfDisplayMessages(const char* fileName)
 {
     FSSpec resources;
     if (GetAplicationResourceFSSpecFromBundle(&resources) != noErr) {
@@ -278,19 +278,19 @@ SearchableBxNamedObjectList* GlobalApplicationClass::LoadAndCreateListOfDisplayM
     return LoadDisplayMessagesFromFile(&file);
 }
 
-void GlobalApplicationClass::SetTheDisplayMessages(SearchableBxNamedObjectList* list)
+void ApplicationHints::SetTheDisplayMessages(SearchableBxNamedObjectList* list)
 {
     if (list == TheDisplayMessages) return;
     DisposeDisplayMessageList(TheDisplayMessages);
     TheDisplayMessages = list;
 }
 
-SearchableBxNamedObjectList* GlobalApplicationClass::GetPointerToMessageListInGlobalMessageList(const char* key)
+SearchableBxNamedObjectList* ApplicationHints::GetPointerToMessageListInGlobalMessageList(const char* key)
 {
     return FindDisplayMessage(TheDisplayMessages, key);
 }
 
-int GlobalApplicationClass::TestDisplayMessages()
+int ApplicationHints::TestDisplayMessages()
 {
     size_t count = 0;
     const char* const* keys = RequiredDisplayMessageKeys(&count);

@@ -3,7 +3,7 @@
 // application makes on first use and owns; and the composition of hint texts from display
 // messages, which the Bx_DrawThemeTextBox family posts to the palette. Despite their name
 // these draw nothing: the rectangle and colour arguments are not used.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationHints.h"
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/text/StringUtilities.h"
@@ -33,7 +33,7 @@ constexpr int16_t kFontFaceAndSize = kControlUseFontMask | kControlUseFaceMask |
 
 // ---- control fonts ----------------------------------------------------------------------------------
 
-void GlobalApplicationClass::GetSystemFontCharacteristics(int kind, short* family, short* size, unsigned char* style)
+void ApplicationControlFonts::GetSystemFontCharacteristics(int kind, short* family, short* size, unsigned char* style)
 {
     if (kind < 0 || kind > 9) return;
     if (!TheThemeFontsLoaded) LoadTheThemeFonts();
@@ -43,7 +43,7 @@ void GlobalApplicationClass::GetSystemFontCharacteristics(int kind, short* famil
     if (style) *style = static_cast<unsigned char>(TheThemeFontStyles[k.entry]);
 }
 
-void GlobalApplicationClass::FillInTheControlFontStyleRec(ControlFontStyleRec* record, int kind)
+void ApplicationControlFonts::FillInTheControlFontStyleRec(ControlFontStyleRec* record, int kind)
 {
     if (!record) return;
     record->flags = kFontFaceAndSize;
@@ -56,7 +56,7 @@ void GlobalApplicationClass::FillInTheControlFontStyleRec(ControlFontStyleRec* r
     record->style = style;
 }
 
-void GlobalApplicationClass::FillInTheControlFontStyleRec(ControlFontStyleRec* record, int kind, int justification)
+void ApplicationControlFonts::FillInTheControlFontStyleRec(ControlFontStyleRec* record, int kind, int justification)
 {
     if (!record) return;
     FillInTheControlFontStyleRec(record, kind);
@@ -64,7 +64,7 @@ void GlobalApplicationClass::FillInTheControlFontStyleRec(ControlFontStyleRec* r
     if (kind >= 0 && kind <= 9) record->just = static_cast<int16_t>(justification);
 }
 
-void GlobalApplicationClass::FillInTheControlFontStyleRecFromThemeFontID(ControlFontStyleRec* record,
+void ApplicationControlFonts::FillInTheControlFontStyleRecFromThemeFontID(ControlFontStyleRec* record,
                                                                          unsigned short themeFontID)
 {
     if (!record) return;
@@ -87,7 +87,7 @@ void GlobalApplicationClass::FillInTheControlFontStyleRecFromThemeFontID(Control
     record->style = style;
 }
 
-bool GlobalApplicationClass::SetControlFont(ControlRef control, int kind)
+bool ApplicationControlFonts::SetControlFont(ControlRef control, int kind)
 {
     if (!control || kind < 0 || kind > 9) return false;
     ControlFontStyleRec record = {};
@@ -95,7 +95,7 @@ bool GlobalApplicationClass::SetControlFont(ControlRef control, int kind)
     return SetControlFontStyle(control, &record) == noErr;
 }
 
-OSStatus GlobalApplicationClass::CreateMacRomanEncodingEditiControl(char* text, WindowRef window, Rect* bounds,
+OSStatus ApplicationControlFonts::CreateMacRomanEncodingEditiControl(char* text, WindowRef window, Rect* bounds,
                                                                     ControlRef* out, int kind)
 {
     CFStringRef string = CFStringCreateWithCString(nullptr, text ? text : "", kCFStringEncodingMacRoman);
@@ -109,7 +109,7 @@ OSStatus GlobalApplicationClass::CreateMacRomanEncodingEditiControl(char* text, 
 
 // ---- the Hints palette ---------------------------------------------------------------------------------
 
-ApplicationMessageListerPalette* GlobalApplicationClass::TheMessageListerPaletteMadeIfNeeded()
+ApplicationMessageListerPalette* ApplicationHints::TheMessageListerPaletteMadeIfNeeded()
 {
     if (TheMessageListerPalette) return TheMessageListerPalette;
     int status = 0;
@@ -123,7 +123,7 @@ ApplicationMessageListerPalette* GlobalApplicationClass::TheMessageListerPalette
     return palette;
 }
 
-void GlobalApplicationClass::ToggleTheApplicationMessageListerPalette()
+void ApplicationHints::ToggleTheApplicationMessageListerPalette()
 {
     ApplicationMessageListerPalette* palette = TheMessageListerPaletteMadeIfNeeded();
     if (!palette) return;
@@ -131,13 +131,13 @@ void GlobalApplicationClass::ToggleTheApplicationMessageListerPalette()
     else palette->ShowTheWindow();
 }
 
-bool GlobalApplicationClass::IsApplicationMessageListerVisible()
+bool ApplicationHints::IsApplicationMessageListerVisible()
 {
     WindowRef window = TheMessageListerPalette ? TheMessageListerPalette->GetWindowPtr() : nullptr;
     return window && IsWindowVisible(window);
 }
 
-void GlobalApplicationClass::ShowApplicationMessageListerPalette(int show)
+void ApplicationHints::ShowApplicationMessageListerPalette(int show)
 {
     ApplicationMessageListerPalette* palette = TheMessageListerPaletteMadeIfNeeded();
     if (!palette) return;
@@ -145,17 +145,17 @@ void GlobalApplicationClass::ShowApplicationMessageListerPalette(int show)
     else palette->HideTheWindow();
 }
 
-void GlobalApplicationClass::CloseIfEmptyMessagePallette()
+void ApplicationHints::CloseIfEmptyMessagePallette()
 {
     if (TheMessageListerPalette) TheMessageListerPalette->CloseIfEmpty();
 }
 
-void GlobalApplicationClass::CloseAndEmptyMessagePallette()
+void ApplicationHints::CloseAndEmptyMessagePallette()
 {
     if (TheMessageListerPalette) TheMessageListerPalette->CloseAndEmpty();
 }
 
-void GlobalApplicationClass::NewMessageToMessagePallette(char* text, int mode)
+void ApplicationHints::NewMessageToMessagePallette(char* text, int mode)
 {
     ApplicationMessageListerPalette* palette = TheMessageListerPaletteMadeIfNeeded();
     if (!palette) return;
@@ -163,14 +163,14 @@ void GlobalApplicationClass::NewMessageToMessagePallette(char* text, int mode)
     palette->NewMessage(text, mode);
 }
 
-int GlobalApplicationClass::IsMouseHoveringOverApplicationMessageListerPalette()
+int ApplicationHints::IsMouseHoveringOverApplicationMessageListerPalette()
 {
     return TheMessageListerPalette ? TheMessageListerPalette->IsMouseHoveringOverApplicationMessageListerPalette() : 0;
 }
 
 // ---- composing hint texts ---------------------------------------------------------------------------------
 
-int GlobalApplicationClass::ComposeTheHintText(SearchableBxNamedObjectList* const* lists, int count, std::string* text)
+int ApplicationHints::ComposeTheHintText(SearchableBxNamedObjectList* const* lists, int count, std::string* text)
 {
     text->clear();
     for (int n = 0; n < count; ++n) {
@@ -202,14 +202,14 @@ int GlobalApplicationClass::ComposeTheHintText(SearchableBxNamedObjectList* cons
     return 1;
 }
 
-void GlobalApplicationClass::PostTheHintText(SearchableBxNamedObjectList* const* lists, int count)
+void ApplicationHints::PostTheHintText(SearchableBxNamedObjectList* const* lists, int count)
 {
     std::string text;
     if (!ComposeTheHintText(lists, count, &text)) return;
     NewMessageToMessagePallette(text.data(), -1);
 }
 
-void GlobalApplicationClass::PostTheHintOfTheKeys(const char* const* keys, int count)
+void ApplicationHints::PostTheHintOfTheKeys(const char* const* keys, int count)
 {
     SearchableBxNamedObjectList* lists[4] = {};
     for (int i = 0; i < count; ++i)
@@ -217,7 +217,7 @@ void GlobalApplicationClass::PostTheHintOfTheKeys(const char* const* keys, int c
     PostTheHintText(lists, count);
 }
 
-void GlobalApplicationClass::Bx_DrawThemeTextBox(SearchableBxNamedObjectList* list1, SearchableBxNamedObjectList* list2,
+void ApplicationHints::Bx_DrawThemeTextBox(SearchableBxNamedObjectList* list1, SearchableBxNamedObjectList* list2,
                                                  SearchableBxNamedObjectList* list3, SearchableBxNamedObjectList* list4,
                                                  Rect*, RGBColor*)
 {
@@ -225,50 +225,50 @@ void GlobalApplicationClass::Bx_DrawThemeTextBox(SearchableBxNamedObjectList* li
     PostTheHintText(lists, 4);
 }
 
-void GlobalApplicationClass::Bx_DrawThemeTextBox(char* key1, char* key2, char* key3, char* key4, Rect*, RGBColor*)
+void ApplicationHints::Bx_DrawThemeTextBox(char* key1, char* key2, char* key3, char* key4, Rect*, RGBColor*)
 {
     const char* keys[] = {key1, key2, key3, key4};
     PostTheHintOfTheKeys(keys, 4);
 }
 
-void GlobalApplicationClass::Bx_DrawThemeTextBox(SearchableBxNamedObjectList* list1, SearchableBxNamedObjectList* list2,
+void ApplicationHints::Bx_DrawThemeTextBox(SearchableBxNamedObjectList* list1, SearchableBxNamedObjectList* list2,
                                                  SearchableBxNamedObjectList* list3, Rect*, RGBColor*)
 {
     SearchableBxNamedObjectList* lists[] = {list1, list2, list3};
     PostTheHintText(lists, 3);
 }
 
-void GlobalApplicationClass::Bx_DrawThemeTextBox(char* key1, char* key2, char* key3, Rect*, RGBColor*)
+void ApplicationHints::Bx_DrawThemeTextBox(char* key1, char* key2, char* key3, Rect*, RGBColor*)
 {
     const char* keys[] = {key1, key2, key3};
     PostTheHintOfTheKeys(keys, 3);
 }
 
-void GlobalApplicationClass::Bx_DrawThemeTextBox(SearchableBxNamedObjectList* list1, SearchableBxNamedObjectList* list2,
+void ApplicationHints::Bx_DrawThemeTextBox(SearchableBxNamedObjectList* list1, SearchableBxNamedObjectList* list2,
                                                  Rect*, RGBColor*)
 {
     SearchableBxNamedObjectList* lists[] = {list1, list2};
     PostTheHintText(lists, 2);
 }
 
-void GlobalApplicationClass::Bx_DrawThemeTextBox(char* key1, char* key2, Rect*, RGBColor*)
+void ApplicationHints::Bx_DrawThemeTextBox(char* key1, char* key2, Rect*, RGBColor*)
 {
     const char* keys[] = {key1, key2};
     PostTheHintOfTheKeys(keys, 2);
 }
 
-void GlobalApplicationClass::Bx_DrawThemeTextBox(SearchableBxNamedObjectList* list, Rect*, RGBColor*)
+void ApplicationHints::Bx_DrawThemeTextBox(SearchableBxNamedObjectList* list, Rect*, RGBColor*)
 {
     PostTheHintText(&list, 1);
 }
 
-void GlobalApplicationClass::Bx_DrawThemeTextBox(char* key, Rect*, RGBColor*)
+void ApplicationHints::Bx_DrawThemeTextBox(char* key, Rect*, RGBColor*)
 {
     const char* keys[] = {key};
     PostTheHintOfTheKeys(keys, 1);
 }
 
-void GlobalApplicationClass::Bx_DrawThemeTextBox(char* key)
+void ApplicationHints::Bx_DrawThemeTextBox(char* key)
 {
     struct BuiltIn {
         const char* key;

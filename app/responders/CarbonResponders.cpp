@@ -143,7 +143,7 @@ OSStatus GlobalApplicationClass::RespondToWindowUpdateInDock()
     return noErr;
 }
 
-void GlobalApplicationClass::ForgetWindowWaitingForDockUpdate(WindowRef window)
+void ApplicationCloseDown::ForgetWindowWaitingForDockUpdate(WindowRef window)
 {
     VoidPointerStack* stack = DockStack(TheDockUpdateQueue);
     if (!stack || !window) return;

@@ -138,12 +138,12 @@ void GlobalApplicationClass::KillTheWindowTitleForAUserWithOneSourceWithExisting
 
 // ---- generated names and identifiers ----------------------------------------------------------------------
 
-void GlobalApplicationClass::GetNewSheetNameUseName(char* name)
+void ApplicationNamesAndClicks::GetNewSheetNameUseName(char* name)
 {
     GetNewSheetNameUseName(name, 256);
 }
 
-void GlobalApplicationClass::GetNewSheetNameUseName(char* name, size_t size)
+void ApplicationNamesAndClicks::GetNewSheetNameUseName(char* name, size_t size)
 {
     if (!name || size == 0) return;
     TheNewSheetCounter += 1;
@@ -161,14 +161,14 @@ void GlobalApplicationClass::GetNewSheetNameUseName(char* name, size_t size)
     std::memcpy(name + keep, suffix, suffixLength + 1);
 }
 
-void GlobalApplicationClass::GetNewSheetNameIndexAsString(char* text)
+void ApplicationNamesAndClicks::GetNewSheetNameIndexAsString(char* text)
 {
     if (!text) return;
     TheNewSheetCounter += 1;
     std::snprintf(text, 16, "(%d)", static_cast<int>(TheNewSheetCounter));
 }
 
-uint64_t GlobalApplicationClass::Get_VERYLONGUNIQUEIDENTIFIER()
+uint64_t ApplicationNamesAndClicks::Get_VERYLONGUNIQUEIDENTIFIER()
 {
     unsigned long now = 0;
     GetDateTime(&now);
@@ -215,7 +215,7 @@ static double ClickInterval(uint32_t down, uint32_t up)
     return std::fabs(static_cast<double>(down) - static_cast<double>(up));
 }
 
-int GlobalApplicationClass::IsItAdoubleClick()
+int ApplicationNamesAndClicks::IsItAdoubleClick()
 {
     if (std::abs(ThePointOfTheLastMouseDown.v - ThePointOfTheLastMouseUp.v) > 2 ||
         std::abs(ThePointOfTheLastMouseDown.h - ThePointOfTheLastMouseUp.h) > 2)
@@ -224,17 +224,17 @@ int GlobalApplicationClass::IsItAdoubleClick()
     return ClickInterval(TheTimeOfTheLastMouseDown, TheTimeOfTheLastMouseUp) < 1.5 * GetDblTime() ? 1 : 0;
 }
 
-int GlobalApplicationClass::IsItALongdoubleClick()
+int ApplicationNamesAndClicks::IsItALongdoubleClick()
 {
     return ClickInterval(TheTimeOfTheLastMouseDown, TheTimeOfTheLastMouseUp) < 2.5 * GetDblTime() ? 1 : 0;
 }
 
-int GlobalApplicationClass::IsItAShortdoubleClick()
+int ApplicationNamesAndClicks::IsItAShortdoubleClick()
 {
     return ClickInterval(TheTimeOfTheLastMouseDown, TheTimeOfTheLastMouseUp) < 0.3 * GetDblTime() ? 1 : 0;
 }
 
-void GlobalApplicationClass::IgnoreDoubleClickForXSeconds(double seconds)
+void ApplicationNamesAndClicks::IgnoreDoubleClickForXSeconds(double seconds)
 {
     const double until = static_cast<double>(TickCount()) + seconds * 60.0;
     if (!(until > 0)) TheIgnoreDoubleClickUntil = 0;

@@ -2,7 +2,8 @@
 // fitting the window to the text, the Edit commands and the inline style markup.
 #include "app/window/PseudoControlWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationTextMenu.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "app/window/WindowBases.h"
 #include "foundation/dialogs/ControlWrappers.h"
@@ -126,7 +127,7 @@ void BasePseudoControlWindow::MakeTheEditControl(int smallForm, int width, int h
     } else {
         themeFont = smallForm ? kThemeSmallSystemFont : kThemeSystemFont;
         if (TheGlobalApplicationClass) {
-            TheGlobalApplicationClass->FillInTheControlFontStyleRecFromThemeFontID(&record, themeFont);
+            TheApplicationControlFonts()->FillInTheControlFontStyleRecFromThemeFontID(&record, themeFont);
         } else {
             record.flags = kControlUseThemeFontIDMask;
             record.font = themeFont;
@@ -185,7 +186,7 @@ BasePseudoControlWindow::~BasePseudoControlWindow()
     if (eventHandlerProc) DisposeEventHandlerUPP(eventHandlerProc);
     eventHandlerProc = nullptr;
     SetWRefCon(platformWindow, 0);
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->LastDeadWindowReference(platformWindow);
+    if (TheGlobalApplicationClass) TheApplicationMenus()->LastDeadWindowReference(platformWindow);
 }
 
 // ---- the window's own events
@@ -371,7 +372,7 @@ void BasePseudoControlWindow::DoCopyCommand()
     std::string text;
     size_t start = 0, end = 0;
     if (!ReadTextAndSelection(&text, &start, &end) || end <= start) return;
-    InternalClipboard* clipboard = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetInternalClipboard() : nullptr;
+    InternalClipboard* clipboard = TheGlobalApplicationClass ? TheApplicationClipboards()->GetInternalClipboard() : nullptr;
     if (clipboard) clipboard->PutEditControlTextStringToClipboard(text.substr(start, end - start).c_str());
 }
 
@@ -394,7 +395,7 @@ void BasePseudoControlWindow::DoClearCommand()
 
 void BasePseudoControlWindow::DoPasteCommand()
 {
-    InternalClipboard* clipboard = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetInternalClipboard() : nullptr;
+    InternalClipboard* clipboard = TheGlobalApplicationClass ? TheApplicationClipboards()->GetInternalClipboard() : nullptr;
     if (!clipboard || !editControl) return;
     long size = 0;
     Handle pasted = clipboard->GetUnicodeOrTEXTDataFromExternalClipboard(&size);
@@ -433,7 +434,7 @@ void BasePseudoControlWindow::EnableAllOurFontControls(unsigned char disable)
 {
     if (!TheGlobalApplicationClass) return;
     if (disable) {
-        TheGlobalApplicationClass->HandleTextMenuSettingsForEditTextControlSelection(1, ' ');
+        TheApplicationTextMenu()->HandleTextMenuSettingsForEditTextControlSelection(1, ' ');
         return;
     }
     std::string text;
@@ -446,7 +447,7 @@ void BasePseudoControlWindow::EnableAllOurFontControls(unsigned char disable)
                                                            static_cast<long>(end), &s, &e) &&
         static_cast<size_t>(s) + 1 < text.size())
         token = text[static_cast<size_t>(s) + 1];
-    TheGlobalApplicationClass->HandleTextMenuSettingsForEditTextControlSelection(0, token);
+    TheApplicationTextMenu()->HandleTextMenuSettingsForEditTextControlSelection(0, token);
 }
 
 void BasePseudoControlWindow::DoFontStyle(BXFontStyle style, int mode)

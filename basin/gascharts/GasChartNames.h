@@ -2,9 +2,11 @@
 // Which shared plot objects belong to the loaded gas scatter: owner 1 and the names of its
 // first and second chart variables and of its label variable.
 #include "model/filter/GlobalPlotObject.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include <cstring>
+
+class BXGraphicsViewerWindow;
+struct TheViewersSwapSpace;
 
 namespace gascharts_detail {
 

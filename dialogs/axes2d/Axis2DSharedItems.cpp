@@ -2,7 +2,8 @@
 
 #include "dialogs/common/AxisRangeTexts.h"
 #include "dialogs/common/PopupCodings.h"
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationControlFonts.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/platform/ControlUtilities.h"
 #include "foundation/text/NumberText.h"
@@ -136,7 +137,7 @@ bool ApplyAxisFontOrSizeHit(DialogRef d, AxisPropertyItem* a, short item, int16_
 
 void PutViewerIconOnPaneButton(DialogRef d, int16_t item, int icon)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationDrawingResources* app = TheApplicationDrawingResources();
     ControlRef button = d ? UDialogUtils::GetItemControlHandle(d, item) : nullptr;
     if (!app || !button) return;
     ControlButtonContentInfo content{};
@@ -158,7 +159,7 @@ int CreateAxisEntryList(WindowRef window, const AxisEntryListSpec& spec, Control
     };
     if (spec.singleSelection) {
         MakeControlASmallVersion(list);
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(list, 8);
+        if (TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(list, 8);
     }
     SetFrameAndFocusAndAdornmentsForDataBrowser(list, 1);
     SetControlReference(list, reinterpret_cast<SRefCon>(spec.dialog));

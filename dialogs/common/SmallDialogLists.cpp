@@ -2,7 +2,8 @@
 
 #include "platform/draw/Fonts.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationControlFonts.h"
+#include "app/application/HeadlessApplication.h"
 
 ControlRef MakeASmallDialogList(WindowRef window, const Rect& bounds, void* owner, DataBrowserItemDataUPP itemData,
                                 DataBrowserItemCompareUPP compare, DataBrowserItemNotificationUPP notification,
@@ -12,7 +13,7 @@ ControlRef MakeASmallDialogList(WindowRef window, const Rect& bounds, void* owne
     ControlRef list =
         MakeDialogListControl(window, bounds, reinterpret_cast<SRefCon>(owner), itemData, compare, notification);
     if (!list) return nullptr;
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(list, 8);
+    if (TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(list, 8);
     *ok = !selection || ::SetDataBrowserSelectionFlags(list, *selection) == noErr;
     return list;
 }

@@ -1,6 +1,7 @@
 #include "dialogs/viewer/UserWindowSourceListGenerator.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCloseDown.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -86,7 +87,7 @@ UserWindowSourceListGeneratorViewerVersion::UserWindowSourceListGeneratorViewerV
     : UserWindowSourceListGenerator(kViewerSourceChooserDialogID, title, sources, nullptr, kPortrait, 16, kLandscape)
 {
     if (!list || !dialogRecord) return;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationPreferenceRecords* app = TheApplicationPreferenceRecords();
     const int landscape = app && app->IsTheDefaultPageOrientationLandscape() ? 1 : 0;
     UDialogUtils::SetItemValue(dialogRecord, kLandscape, landscape);
     UDialogUtils::SetItemValue(dialogRecord, kPortrait, !landscape);
@@ -184,7 +185,7 @@ OSStatus UserWindowSourceListGenerator::ItemData(ControlRef browser, DataBrowser
         CFRelease(text);
     }
     if (TheGlobalApplicationClass)
-        SetDataBrowserItemDataIcon(data, TheGlobalApplicationClass->GetIconRef(chooser->IconOfRow(item)));
+        SetDataBrowserItemDataIcon(data, TheApplicationDrawingResources()->GetIconRef(chooser->IconOfRow(item)));
     return noErr;
 }
 
@@ -245,19 +246,19 @@ void UserWindowSourceListGenerator::AdjustMenus()
 
 void UserWindowSourceListGenerator::HandleSelections()
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->HandleTextMenuSettingsForEditTextControlSelection(1, 32);
+    if (TheGlobalApplicationClass) TheApplicationTextMenu()->HandleTextMenuSettingsForEditTextControlSelection(1, 32);
 }
 
 void UserWindowSourceListGenerator::HandleItemHit(short item)
 {
     if (item != 1 && item != 2) return;
     clickedOK = item == 1 ? 1 : 0;
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ScheduleMovableModalDialogClosedown(this);
+    if (TheGlobalApplicationClass) TheApplicationCloseDown()->ScheduleMovableModalDialogClosedown(this);
 }
 
 void UserWindowSourceListGeneratorViewerVersion::HandleItemHit(short item)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationPreferenceRecords* app = TheApplicationPreferenceRecords();
     switch (item) {
     case kPortrait:
     case kLandscape: {

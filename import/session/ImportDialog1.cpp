@@ -84,7 +84,7 @@ void GlobalApplicationClass::EndTheImportSession()
     AdjustMenus();
 }
 
-void GlobalApplicationClass::NoteTheImportChooserRequest(BaseWindow* window)
+void ApplicationCloseDown::NoteTheImportChooserRequest(BaseWindow* window)
 {
     if (!window || window != TheOpenImportDialog) return;
     auto* chooser = dynamic_cast<ImportDialog1*>(window);

@@ -4,7 +4,8 @@
 // never replaces a check or a diamond.
 #include "model/registry/PrimaryVirtualDataItemList.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/menus/ApplicationMenus.h"
 #include "app/window/BaseWindow.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -65,13 +66,13 @@ int BXPrimaryVirtualDataItemList::AddWindowToWindowMenu(BaseWindow* window)
     // Without an application or a Windows menu (a headless run) there is no item to make:
     // the window is listed and the registration stands on its own result.
     if (!TheGlobalApplicationClass || !GetMenuHandle(kWindowsMenuID)) return 1;
-    if (menu->Howmany() == 1) TheGlobalApplicationClass->EnableDisableWindowsMenu(1);
-    if (TheGlobalApplicationClass->InsertNewWindowInWindowsMenu(title, menu->Howmany(), window)) return 1;
+    if (menu->Howmany() == 1) TheApplicationMenus()->EnableDisableWindowsMenu(1);
+    if (TheApplicationMenus()->InsertNewWindowInWindowsMenu(title, menu->Howmany(), window)) return 1;
     // No menu item: the list must not keep a window the menu does not show, since a window
     // whose making fails on this answer is deleted without being taken off again.
     const int32_t position = DoesItExistInTheMenuStuffReturnAbsolutePos(window);
     if (position >= 0) menu->DeleteObjectAbsolutePos(position);
-    if (menu->Howmany() == 0) TheGlobalApplicationClass->EnableDisableWindowsMenu(0);
+    if (menu->Howmany() == 0) TheApplicationMenus()->EnableDisableWindowsMenu(0);
     return 0;
 }
 
@@ -91,8 +92,8 @@ int BXPrimaryVirtualDataItemList::RemoveWindowFromWindowMenu(BaseWindow* window)
         return 0;
     }
     if (!TheGlobalApplicationClass) return 1;
-    if (menu->Howmany() == 0) TheGlobalApplicationClass->EnableDisableWindowsMenu(0);
-    return TheGlobalApplicationClass->RemoveWindowFromWindowsMenu(position);
+    if (menu->Howmany() == 0) TheApplicationMenus()->EnableDisableWindowsMenu(0);
+    return TheApplicationMenus()->RemoveWindowFromWindowsMenu(position);
 }
 
 void BXPrimaryVirtualDataItemList::SignalMainTypeWindowHasNewName(BaseWindow* window)
@@ -101,21 +102,21 @@ void BXPrimaryVirtualDataItemList::SignalMainTypeWindowHasNewName(BaseWindow* wi
     // the front window (a Save As renames the window in front), the diamond or the bullet.
     // Made afresh, it showed none, and the window just saved looked like one behind.
     const int32_t before = DoesItExistInTheMenuStuffReturnAbsolutePos(window);
-    const short mark = before >= 0 && TheGlobalApplicationClass ? TheGlobalApplicationClass->GetWindowsMenuItemMark(before)
+    const short mark = before >= 0 && TheGlobalApplicationClass ? TheApplicationMenus()->GetWindowsMenuItemMark(before)
                                                                 : static_cast<short>(noMark);
     if (!RemoveWindowFromWindowMenu(window)) SendCharMessage("@prim w c 2");
     if (!AddWindowToWindowMenu(window)) SendCharMessage("@prim w c 1");
     const int32_t after = DoesItExistInTheMenuStuffReturnAbsolutePos(window);
-    if (after >= 0 && mark != noMark && TheGlobalApplicationClass) TheGlobalApplicationClass->SetWindowsMenuItemMark(after, mark);
+    if (after >= 0 && mark != noMark && TheGlobalApplicationClass) TheApplicationMenus()->SetWindowsMenuItemMark(after, mark);
 }
 
 void BXPrimaryVirtualDataItemList::SignalMainTypeWindowUnsavedChanges(BaseWindow* window, int changes)
 {
     const int32_t position = MarkablePosition(window, "That wind not here");
     if (position < 0) return;
-    const short mark = TheGlobalApplicationClass->GetWindowsMenuItemMark(position);
+    const short mark = TheApplicationMenus()->GetWindowsMenuItemMark(position);
     if (mark == checkMark || mark == diamondMark) return;
-    TheGlobalApplicationClass->SetWindowsMenuItemMark(position, changes ? unsavedMark : noMark);
+    TheApplicationMenus()->SetWindowsMenuItemMark(position, changes ? unsavedMark : noMark);
 }
 
 void BXPrimaryVirtualDataItemList::SignalMainTypeWindowCollapseState(BaseWindow* window, int collapsed)
@@ -123,10 +124,10 @@ void BXPrimaryVirtualDataItemList::SignalMainTypeWindowCollapseState(BaseWindow*
     const int32_t position = MarkablePosition(window, "That wind not here");
     if (position < 0) return;
     if (collapsed) {
-        TheGlobalApplicationClass->SetWindowsMenuItemMark(position, diamondMark);
+        TheApplicationMenus()->SetWindowsMenuItemMark(position, diamondMark);
         if (window->GetWindowType() == 1) DoRequiredCheckForWindowDockState();
     } else {
-        TheGlobalApplicationClass->SetWindowsMenuItemMark(position,
+        TheApplicationMenus()->SetWindowsMenuItemMark(position,
                                                           window->AreThereAnyUnsavedChanges() ? unsavedMark : noMark);
     }
 }
@@ -135,8 +136,8 @@ void BXPrimaryVirtualDataItemList::AMainTypeWindowHasBeenActivated(BaseWindow* w
 {
     const int32_t position = MarkablePosition(window, "TheWindow not registered here");
     if (position < 0) return;
-    TheGlobalApplicationClass->ManageWindowsMenusPalleteWindowsDisplaysAndContextualItemsOnHelpMenu(window, 1);
-    TheGlobalApplicationClass->CheckWindowMenuItem(position, 1);
+    TheApplicationMenus()->ManageWindowsMenusPalleteWindowsDisplaysAndContextualItemsOnHelpMenu(window, 1);
+    TheApplicationMenus()->CheckWindowMenuItem(position, 1);
 }
 
 void BXPrimaryVirtualDataItemList::AMainTypeWindowHasBeenDeactivated(BaseWindow* window)
@@ -147,15 +148,15 @@ void BXPrimaryVirtualDataItemList::AMainTypeWindowHasBeenDeactivated(BaseWindow*
         return;
     }
     if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->ManageWindowsMenusPalleteWindowsDisplaysAndContextualItemsOnHelpMenu(window, 0);
+        TheApplicationMenus()->ManageWindowsMenusPalleteWindowsDisplaysAndContextualItemsOnHelpMenu(window, 0);
     const int32_t position = MarkablePosition(window, "TheWindow not registered here");
     if (position < 0) return;
     if (window->IsOurWindowCollapsed())
-        TheGlobalApplicationClass->SetWindowsMenuItemMark(position, diamondMark);
+        TheApplicationMenus()->SetWindowsMenuItemMark(position, diamondMark);
     else if (window->AreThereAnyUnsavedChanges())
-        TheGlobalApplicationClass->SetWindowsMenuItemMark(position, unsavedMark);
+        TheApplicationMenus()->SetWindowsMenuItemMark(position, unsavedMark);
     else
-        TheGlobalApplicationClass->CheckWindowMenuItem(position, 0);
+        TheApplicationMenus()->CheckWindowMenuItem(position, 0);
 }
 
 int BXPrimaryVirtualDataItemList::ReturnWindowCategoryList(long* counts)
@@ -199,7 +200,7 @@ void BXPrimaryVirtualDataItemList::MoveAllRegisteredWindowsToFront()
     std::vector<WindowRef> ours;
     for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
         BaseWindow* object = nullptr;
-        if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetObjectFromWindow(w, &object) && object)
+        if (TheGlobalApplicationClass && TheApplicationMenus()->GetObjectFromWindow(w, &object) && object)
             ours.push_back(w);
     }
     for (WindowRef w : ours)
@@ -228,7 +229,7 @@ std::vector<BaseWindow*> WindowsOfType(SearchableBxNamedObjectList* menu, int ty
         WindowRef frontWindow = FrontNonFloatingWindow();
         *anyFront = frontWindow != nullptr;
         if (frontWindow &&
-            (!TheGlobalApplicationClass || !TheGlobalApplicationClass->GetObjectFromWindow(frontWindow, &front) || !front)) {
+            (!TheGlobalApplicationClass || !TheApplicationMenus()->GetObjectFromWindow(frontWindow, &front) || !front)) {
             *known = false;
             return chosen;
         }
@@ -274,5 +275,5 @@ void BXPrimaryVirtualDataItemList::DoRequiredCheckForWindowDockState()
             lastViewer = user;
         }
     }
-    if (lastViewer && TheGlobalApplicationClass) TheGlobalApplicationClass->AViewerHasBeenMovedAwayFromFront(lastViewer);
+    if (lastViewer && TheGlobalApplicationClass) TheApplicationMessageHub()->AViewerHasBeenMovedAwayFromFront(lastViewer);
 }

@@ -3,7 +3,8 @@
 // live resize.
 #include "palettes/described/BaseNewBxWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationControlFonts.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "app/window/WindowBases.h"
 #include "foundation/dialogs/ControlWrappers.h"
@@ -162,7 +163,7 @@ BaseNewBxWindow::~BaseNewBxWindow()
             }
         }
         SetWRefCon(platformWindow, 0);
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->LastDeadWindowReference(platformWindow);
+        if (TheGlobalApplicationClass) TheApplicationMenus()->LastDeadWindowReference(platformWindow);
     }
     for (MenuRef menu : ownedMenus) DisposeMenu(menu);
     ownedMenus.clear();
@@ -241,11 +242,11 @@ void BaseNewBxWindow::SizeAndFont(ControlRef control, WindowOrControlObject* des
     if (!control || !description) return;
     if (description->controlSize == 2) {
         MakeControlASmallVersion(control);
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(control, 4);
+        if (TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(control, 4);
     } else if (description->controlSize == 1) {
         const ControlSize mini = kControlSizeMini;
         SetControlData(control, kControlEntireControl, kControlSizeTag, sizeof mini, &mini);
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(control, 5);
+        if (TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(control, 5);
     }
 }
 
@@ -380,7 +381,7 @@ ControlRef BaseNewBxWindow::CreateTheControl(WindowOrControlObject* description,
         int slot = -1;
         if (description->IsThisKeywordPresent(kDescribedRightArrowIcon)) slot = kDescribedRightArrowIconSlot;
         else if (description->IsThisKeywordPresent(kDescribedDownArrowIcon)) slot = kDescribedDownArrowIconSlot;
-        IconRef icon = slot >= 0 && TheGlobalApplicationClass ? TheGlobalApplicationClass->GetIconRef(slot) : nullptr;
+        IconRef icon = slot >= 0 && TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetIconRef(slot) : nullptr;
         if (icon) {
             content.contentType = kControlContentIconRef;
             content.u.iconRef = icon;

@@ -2,7 +2,8 @@
 // collapsing to a strip.
 #include "palettes/hints/ApplicationMessageListerPalette.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationHints.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
@@ -73,7 +74,7 @@ ApplicationMessageListerPalette::ApplicationMessageListerPalette(BaseWindow* par
     KeepOnItsScreen();
 
     ControlFontStyleRec style = {};
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->FillInTheControlFontStyleRec(&style, 1);
+    if (TheGlobalApplicationClass) TheApplicationControlFonts()->FillInTheControlFontStyleRec(&style, 1);
     const Rect text = {2, 16, kContentHeight, kContentWidth};
     CFStringRef help = CFStringCreateWithCString(nullptr, kHelpText, kCFStringEncodingUTF8);
     CreateStaticTextControl(platformWindow, &text, help, &style, &textArea);
@@ -85,7 +86,7 @@ ApplicationMessageListerPalette::ApplicationMessageListerPalette(BaseWindow* par
 
     ControlButtonContentInfo icon = {};
     icon.contentType = kControlContentIconRef;
-    icon.u.iconRef = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetIconRef(82) : nullptr;
+    icon.u.iconRef = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetIconRef(82) : nullptr;
     const Rect iconBounds = {4, 0, 16, 12};
     CreateIconControl(platformWindow, &iconBounds, &icon, false, &iconControl);
 
@@ -186,7 +187,7 @@ int ApplicationMessageListerPalette::OKToCloseTheWindow()
 
 void ApplicationMessageListerPalette::NewHandleClick(ControlRef control)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->NewHandleClick(control);
+    if (TheGlobalApplicationClass) TheApplicationHints()->NewHandleClick(control);
     if (!control) return;
     if (control == iconControl) {
         ToggleCollapse();

@@ -4,7 +4,8 @@
 #include "palettes/common/BackgroundPlacard.h"
 #include "palettes/common/BrowserOwnerCallbacks.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationControlFonts.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/RowDrags.h"
@@ -52,7 +53,7 @@ LayerPopUpList::LayerPopUpList(Point where, short height, short width, int* ok, 
     SetControlData(listView, kControlEntireControl, kControlSizeTag, sizeof(ControlSize), nullptr);
     if (TheGlobalApplicationClass) {
         ControlFontStyleRec style{};
-        TheGlobalApplicationClass->FillInTheControlFontStyleRec(&style, 8);
+        TheApplicationControlFonts()->FillInTheControlFontStyleRec(&style, 8);
         SetControlFontStyle(listView, &style);
     }
     SetDataBrowserHasScrollBars(listView, true, true);
@@ -326,7 +327,7 @@ LiveDiagramLayers::LiveDiagramLayers(Point where, short height, short width, int
     }
     if (TheGlobalApplicationClass) {
         ControlFontStyleRec style{};
-        TheGlobalApplicationClass->FillInTheControlFontStyleRec(&style, 3);
+        TheApplicationControlFonts()->FillInTheControlFontStyleRec(&style, 3);
         SetControlFontStyle(strip[2], &style);
     }
     SetAutomaticControlDragTrackingEnabledForWindow(platformWindow, true);

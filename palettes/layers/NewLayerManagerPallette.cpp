@@ -4,7 +4,8 @@
 #include "palettes/layers/NewLayerManagerPallette.h"
 #include "palettes/common/BackgroundPlacard.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationControlFonts.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PaletteTabControls.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/log/ErrorLog.h"
@@ -208,7 +209,7 @@ int NewLayerManagerPallette::BuildTheList(int tab)
     if (CreateDataBrowserControl(platformWindow, &bounds, kDataBrowserListView, &list) != noErr || !list) return 0;
     if (TheGlobalApplicationClass) {
         ControlFontStyleRec style = {};
-        TheGlobalApplicationClass->FillInTheControlFontStyleRec(&style, 8);
+        TheApplicationControlFonts()->FillInTheControlFontStyleRec(&style, 8);
         SetControlFontStyle(list, &style);
     }
     SetControlReference(list, reinterpret_cast<SRefCon>(this));
@@ -475,8 +476,8 @@ OSStatus NewLayerManagerPallette::ItemData(ControlRef browser, DataBrowserItemID
                     LiveChartOrOtherProperty row;
                     if (p->ReadRow(LayerIsChartColumn(property), item, &row)) ref = row.icon;
                 } else if (icon > 0 && TheGlobalApplicationClass) {
-                    ref = icon >= kViewerIcon ? TheGlobalApplicationClass->GetViewersIconRef(icon - kViewerIcon)
-                                              : TheGlobalApplicationClass->GetIconRef(icon);
+                    ref = icon >= kViewerIcon ? TheApplicationDrawingResources()->GetViewersIconRef(icon - kViewerIcon)
+                                              : TheApplicationDrawingResources()->GetIconRef(icon);
                 }
                 return ref ? SetDataBrowserItemDataIcon(data, ref) : noErr;
             }
@@ -590,7 +591,7 @@ void NewLayerManagerPallette::DrawToggle(ControlRef browser, DataBrowserItemID i
     NewLayerManagerPallette* p = LayerPaletteOf(browser);
     if (!p || !cell || !TheGlobalApplicationClass) return;
     const int icon = p->CellIcon(item, property);
-    IconRef ref = icon > 0 && icon < kViewerIcon ? TheGlobalApplicationClass->GetIconRef(icon) : nullptr;
+    IconRef ref = icon > 0 && icon < kViewerIcon ? TheApplicationDrawingResources()->GetIconRef(icon) : nullptr;
     if (!ref) return;
     Rect r = *cell;
     const int side = std::min<int>(16, std::min(r.bottom - r.top, r.right - r.left));

@@ -2,7 +2,8 @@
 // new worksheet (the merge pass through RecordMergerCore, then the interpolation).
 #include "palettes/merger/DataRecordMergerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -426,7 +427,7 @@ BXTableWindow* DataRecordMergerWindow::ExecuteRecordMerger()
     GetTheTextControlValue("Key 1 Text", text, sizeof text);
     const int key1 = KeyIndexOfText(text);
     char name[1024] = "Merged";
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetNewSheetName(name);
+    if (TheGlobalApplicationClass) TheApplicationNamesAndClicks()->GetNewSheetName(name);
     BXTableWindow* made = nullptr;
     if (BuildEmptyWorksheetWindow(name, -1000, &made) != kWorksheetBuilt || !made) {
         SendCharMessage("@ merger ws");

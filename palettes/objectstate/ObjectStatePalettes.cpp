@@ -4,7 +4,8 @@
 #include "palettes/objectstate/ObjectStatePalettes.h"
 #include "palettes/common/BrowserOwnerCallbacks.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationHints.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
@@ -35,7 +36,7 @@ ControlRef ObjectStateButton(WindowRef window, int top, int left, int bottom, in
     const Rect bounds = {top, left, bottom, right};
     ControlRef made = nullptr;
     CreatePushButtonControl(window, &bounds, PlatformConstantCFString(title), &made);
-    if (made && TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(made, 1);
+    if (made && TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(made, 1);
     return made;
 }
 
@@ -70,7 +71,7 @@ ObjectsStateManagerPalette::ObjectsStateManagerPalette(BaseWindow* viewer, int* 
     if (status) *status = 0;
     if (!platformWindow) return;
     if (TheGlobalApplicationClass && viewer)
-        TheGlobalApplicationClass->ShuffleInPermanentObjectRecords(viewer->GetVirtualDataBase());
+        TheApplicationObjectStates()->ShuffleInPermanentObjectRecords(viewer->GetVirtualDataBase());
     if (status) *status = 1;
 }
 
@@ -94,13 +95,13 @@ void ParallelCoordinatePlotManagerPalette::MakeTheButtons()
     const Rect label = {7, 8, 27, 88};
     ControlRef text = nullptr;
     CreateStaticTextControl(platformWindow, &label, PlatformConstantCFString("Record Before:"), nullptr, &text);
-    if (text && TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(text, 1);
+    if (text && TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(text, 1);
     const char* titles[3] = {"Selection Change", "X-Zoom/Link Change", "Marker Change"};
     const int lefts[3] = {96, 226, 376}, rights[3] = {218, 368, 498};
     for (int k = 0; k < 3; ++k) {
         const Rect box = {4, lefts[k], 24, rights[k]};
         CreateCheckBoxControl(platformWindow, &box, PlatformConstantCFString(titles[k]), 0, true, &checkboxes[k]);
-        if (checkboxes[k] && TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(checkboxes[k], 1);
+        if (checkboxes[k] && TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(checkboxes[k], 1);
     }
     buttons.push_back(ObjectStateButton(platformWindow, 4, 502, 24, 574, "Record"));
     buttons.push_back(ObjectStateButton(platformWindow, 4, 586, 24, 658, "Load"));
@@ -121,7 +122,7 @@ int ObjectStatePaletteBase::ProvidePointerToTheSearchListToReorderOnlyAPointerLi
     ControlRef made = nullptr;
     if (CreateDataBrowserControl(platformWindow, &bounds, kDataBrowserListView, &made) != noErr || !made) return 0;
     listView = made;
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(listView, 8);
+    if (TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(listView, 8);
     SetControlReference(listView, reinterpret_cast<SRefCon>(this));
     ::SetDataBrowserSelectionFlags(listView, secondForm ? kDataBrowserCmdTogglesSelection : kDataBrowserSelectOnlyOne);
     DataBrowserCallbacks callbacks;
@@ -216,7 +217,7 @@ std::string ObjectStatePaletteBase::CellText(DataBrowserItemID item, DataBrowser
         return shown;
     }
     case kCreatedColumn: {
-        GlobalApplicationClass* app = TheGlobalApplicationClass;
+        ApplicationDates* app = TheApplicationDates();
         if (!own || !app) return "Unknown";
         char pattern[64];
         std::snprintf(pattern, sizeof pattern, "%s", kCreationPattern);
@@ -329,7 +330,7 @@ void ObjectStatePaletteBase::EnableDisable()
 
 void ObjectStatePaletteBase::NewHandleClick(ControlRef control)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->NewHandleClick(control);
+    if (TheGlobalApplicationClass) TheApplicationHints()->NewHandleClick(control);
     EnableDisable();
     if (platformWindow && GetUserFocusWindow() != platformWindow) SetUserFocusWindow(platformWindow);
     if (rowOrder.TakeThePendingMove()) Send(kRowsMoved, nullptr);

@@ -3,7 +3,8 @@
 #include "palettes/worksheet/VariableListPaletteForWorksheet.h"
 #include "palettes/common/BrowserOwnerCallbacks.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationHints.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/RowReorder.h"
 #include "foundation/dialogs/UserAlerts.h"
@@ -85,7 +86,7 @@ int VariableListPaletteForWorksheet::ProvidePointerToTheSearchListToReorderOnlyA
     listView = made;
     ControlFontStyleRec style = {};
     if (TheGlobalApplicationClass) {
-        TheGlobalApplicationClass->FillInTheControlFontStyleRec(&style, 8);
+        TheApplicationControlFonts()->FillInTheControlFontStyleRec(&style, 8);
         SetControlFontStyle(listView, &style);
     }
     SetControlReference(listView, reinterpret_cast<SRefCon>(this));
@@ -258,7 +259,7 @@ void VariableListPaletteForWorksheet::ShowTheWindow()
 
 void VariableListPaletteForWorksheet::NewHandleClick(ControlRef control)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->NewHandleClick(control);
+    if (TheGlobalApplicationClass) TheApplicationHints()->NewHandleClick(control);
     if (platformWindow && GetUserFocusWindow() != platformWindow) SetUserFocusWindow(platformWindow);
     if (!rowOrder.TakeThePendingMove()) return;
     if (parentWindow) parentWindow->MessageFromWorksheetsVariableListPalette(kVariablesWereReordered, nullptr);

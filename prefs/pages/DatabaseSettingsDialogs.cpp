@@ -1,7 +1,8 @@
 // The database and data-manipulator settings dialogs.
 #include "prefs/pages/DatabaseSettingsDialogs.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCloseDown.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/text/CoreText.h"
@@ -32,7 +33,7 @@ void HandTheItemOn(BaseDialog* dialog, BaseWindow* parent, short item)
 {
     if (parent) parent->MovableModalDialogWasHit(item);
     else if ((item == kOKItem || item == kCancelItem) && TheGlobalApplicationClass)
-        TheGlobalApplicationClass->ScheduleMovableModalDialogClosedown(dialog, item);
+        TheApplicationCloseDown()->ScheduleMovableModalDialogClosedown(dialog, item);
 }
 
 int32_t Inverted(int32_t value)

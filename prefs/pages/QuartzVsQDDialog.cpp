@@ -1,7 +1,8 @@
 // The Quartz settings dialog.
 #include "prefs/pages/QuartzVsQDDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCloseDown.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/dialogs/DialogUtils.h"
 
@@ -11,7 +12,7 @@ enum : short { kQuartzVsQDDialogOKItem = 1, kQuartzVsQDDialogCancelItem = 2, kAn
 
 int ApplicationState()
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->ShouldWeSwitchOffAntiAliasingForQuartz() : 0;
+    return TheGlobalApplicationClass ? TheApplicationPreferenceRecords()->ShouldWeSwitchOffAntiAliasingForQuartz() : 0;
 }
 
 } // namespace
@@ -53,7 +54,7 @@ void QuartzVsQDDialog::Prepare(char* title, int initialState)
 void QuartzVsQDDialog::HandleItemHit(short item)
 {
     if (!dialogRecord) return;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCloseDown* app = TheApplicationCloseDown();
     if (item == kQuartzVsQDDialogOKItem) {
         const int off = UDialogUtils::GetItemValue(dialogRecord, kAntiAliasingOffItem) ? 1 : 0;
         if (applicationLevel || !parentWindow) {

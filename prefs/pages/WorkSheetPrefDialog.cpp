@@ -1,7 +1,7 @@
 // The worksheet settings sheet and the "Worksheet" page of the Preferences window.
 #include "prefs/pages/WorkSheetPrefDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCloseDown.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -148,7 +148,7 @@ void WorkSheetPrefDialog::FillTheItems()
 
 int WorkSheetPrefDialog::FillThePageOnlyItems()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCloseDown* app = TheApplicationCloseDown();
     if (!app) return 0;
     ApplicationPrefSettings* prefs = app->GetTheApplicationPreferences();
     UDialogUtils::SetItemValue(dialogRecord, kImportUndefinedFlagItem, prefs->importUndefinedFlag ? 1 : 0);
@@ -239,7 +239,7 @@ void WorkSheetPrefDialog::HandleClick(EventRecord& event)
 void WorkSheetPrefDialog::HandleItemHit(short item)
 {
     if (!dialogRecord) return;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCloseDown* app = TheApplicationCloseDown();
     switch (item) {
     case kLeadingZeroItem:
     case kSecondsItem:

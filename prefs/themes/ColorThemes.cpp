@@ -87,7 +87,7 @@ Boolean CollectPictureID(Boolean, ItemCount, const FSCatalogInfo* info, const FS
 
 // ---- the depot ---------------------------------------------------------------------------------
 
-void GlobalApplicationClass::InitThisColorThemeRecord(ViewerColorThemeRecord* record)
+void ApplicationColourThemes::InitThisColorThemeRecord(ViewerColorThemeRecord* record)
 {
     if (!record) return;
     std::memset(record, 0, sizeof *record);
@@ -100,7 +100,7 @@ void GlobalApplicationClass::InitThisColorThemeRecord(ViewerColorThemeRecord* re
     record->backgroundPictureID = -1;
 }
 
-int GlobalApplicationClass::TakeACopyAndStoreNewColorTheme(ViewerColorThemeRecord* record, char* name)
+int ApplicationColourThemes::TakeACopyAndStoreNewColorTheme(ViewerColorThemeRecord* record, char* name)
 {
     if (!record) return 0;
     if (!TheColorThemeList) {
@@ -115,36 +115,36 @@ int GlobalApplicationClass::TakeACopyAndStoreNewColorTheme(ViewerColorThemeRecor
     return ok ? 1 : 0;
 }
 
-ViewerColorThemeRecord* GlobalApplicationClass::GetPointerToColorThemeNo(long id)
+ViewerColorThemeRecord* ApplicationColourThemes::GetPointerToColorThemeNo(long id)
 {
     if (!TheColorThemeList || id < 0 || id >= TheColorThemeList->Howmany()) return nullptr;
     return static_cast<ViewerColorThemeRecord*>(TheColorThemeList->GetPointerToDataAbsolutePos((int32_t)id));
 }
 
-char* GlobalApplicationClass::GetPointerToColorThemeNameNo(long id)
+char* ApplicationColourThemes::GetPointerToColorThemeNameNo(long id)
 {
     if (!TheColorThemeList || id < 0 || id >= TheColorThemeList->Howmany()) return nullptr;
     return TheColorThemeList->GetPointerToTextAbsolutePos((int32_t)id);
 }
 
-int GlobalApplicationClass::GetIDForThisColorThemeName(char* name)
+int ApplicationColourThemes::GetIDForThisColorThemeName(char* name)
 {
     if (!TheColorThemeList || !name) return -1;
     return TheColorThemeList->DoesItExistReturnAbsolutePosBinarySearch(name);
 }
 
-int GlobalApplicationClass::GetTheNumberOfColorThemes()
+int ApplicationColourThemes::GetTheNumberOfColorThemes()
 {
     return TheColorThemeList ? TheColorThemeList->Howmany() : 0;
 }
 
-int GlobalApplicationClass::ChangeColorThemeNameNo(long id, char* name)
+int ApplicationColourThemes::ChangeColorThemeNameNo(long id, char* name)
 {
     if (!TheColorThemeList || id < 0 || id >= TheColorThemeList->Howmany() || !name) return 0;
     return TheColorThemeList->ChangeTextAbsolutePos((int32_t)id, name) ? 1 : 0;
 }
 
-int GlobalApplicationClass::DeleteTheColorThemeNo(long id)
+int ApplicationColourThemes::DeleteTheColorThemeNo(long id)
 {
     ViewerColorThemeRecord* record = GetPointerToColorThemeNo(id);
     if (!record) return 0;
@@ -153,7 +153,7 @@ int GlobalApplicationClass::DeleteTheColorThemeNo(long id)
     return 1;
 }
 
-SearchableBxNamedObjectList* GlobalApplicationClass::CreateACopyOfTheEntireColorThemeDepot()
+SearchableBxNamedObjectList* ApplicationColourThemes::CreateACopyOfTheEntireColorThemeDepot()
 {
     if (!TheColorThemeList) {
         TheColorThemeList = new (std::nothrow) SearchableBxNamedObjectList;
@@ -175,20 +175,20 @@ SearchableBxNamedObjectList* GlobalApplicationClass::CreateACopyOfTheEntireColor
     return copy;
 }
 
-SearchableBxNamedObjectList* GlobalApplicationClass::ReplaceTheColorThemeDepotWithThis(SearchableBxNamedObjectList* depot)
+SearchableBxNamedObjectList* ApplicationColourThemes::ReplaceTheColorThemeDepotWithThis(SearchableBxNamedObjectList* depot)
 {
     if (depot != TheColorThemeList) EmptyAndDeleteColorThemeList();
     TheColorThemeList = depot;
     return depot;
 }
 
-void GlobalApplicationClass::KillThisColorThemeDepot(SearchableBxNamedObjectList* depot)
+void ApplicationColourThemes::KillThisColorThemeDepot(SearchableBxNamedObjectList* depot)
 {
     if (!depot || depot == TheColorThemeList) return;
     DeleteThemes(depot);
 }
 
-void GlobalApplicationClass::EmptyAndDeleteColorThemeList()
+void ApplicationColourThemes::EmptyAndDeleteColorThemeList()
 {
     DeleteThemes(TheColorThemeList);
     TheColorThemeList = nullptr;
@@ -196,7 +196,7 @@ void GlobalApplicationClass::EmptyAndDeleteColorThemeList()
 
 // ---- the repository file -----------------------------------------------------------------------
 
-BxFile_Handler* GlobalApplicationClass::OpenTheNewColorThemeFileForUser(BxFileAccess access)
+BxFile_Handler* ApplicationColourThemes::OpenTheNewColorThemeFileForUser(BxFileAccess access)
 {
     // Reading makes nothing: without the folder there is no file to read.
     if (ThemesFolder(access != kBxFileRead).empty()) return nullptr;
@@ -230,7 +230,7 @@ int GlobalApplicationClass::SaveTheNewColorThemes()
     return prefs_files::ClosePreferenceRepository(file, PreferenceFilePath(prefs_files::kColorThemesRepository));
 }
 
-int GlobalApplicationClass::CreateAndStoreNewColorThemeFromFile(BxFile_Handler* file)
+int ApplicationColourThemes::CreateAndStoreNewColorThemeFromFile(BxFile_Handler* file)
 {
     if (!file) return 0;
     ViewerColorThemeRecord record;
@@ -255,7 +255,7 @@ int GlobalApplicationClass::CreateAndStoreNewColorThemeFromFile(BxFile_Handler* 
     return TakeACopyAndStoreNewColorTheme(&record, const_cast<char*>(themeName.c_str()));
 }
 
-void GlobalApplicationClass::ReadTheNewColorThemes()
+void ApplicationColourThemes::ReadTheNewColorThemes()
 {
     BxFile_Handler* file = OpenTheNewColorThemeFileForUser(kBxFileRead);
     if (!file) return;
@@ -290,7 +290,7 @@ void GlobalApplicationClass::ReadTheNewColorThemes()
 
 // ---- background pictures -----------------------------------------------------------------------
 
-void GlobalApplicationClass::ReleaseTheThemeBackgroundCache()
+void ApplicationColourThemes::ReleaseTheThemeBackgroundCache()
 {
     if (TheThemeBackgroundPicture) KillPicture(TheThemeBackgroundPicture);
     if (TheThemeBackgroundPDF) DisposeHandle(reinterpret_cast<Handle>(TheThemeBackgroundPDF));
@@ -299,7 +299,7 @@ void GlobalApplicationClass::ReleaseTheThemeBackgroundCache()
     TheThemeBackgroundID = -1;
 }
 
-void GlobalApplicationClass::FillInPointerToThisThemeBacgroundImage(long id, Picture*** picture, char*** pdf)
+void ApplicationColourThemes::FillInPointerToThisThemeBacgroundImage(long id, Picture*** picture, char*** pdf)
 {
     if (id != TheThemeBackgroundID) {
         ReleaseTheThemeBackgroundCache();
@@ -326,7 +326,7 @@ void GlobalApplicationClass::FillInPointerToThisThemeBacgroundImage(long id, Pic
     if (pdf) *pdf = TheThemeBackgroundPDF;
 }
 
-long GlobalApplicationClass::GetTheMaxIDForColorThemeBackgrounds()
+long ApplicationColourThemes::GetTheMaxIDForColorThemeBackgrounds()
 {
     const std::string folder = ThemesFolder();
     if (folder.empty()) return -1;
@@ -339,7 +339,7 @@ long GlobalApplicationClass::GetTheMaxIDForColorThemeBackgrounds()
     return highest;
 }
 
-long GlobalApplicationClass::SaveThemeBackground(Picture** picture, char** pdf)
+long ApplicationColourThemes::SaveThemeBackground(Picture** picture, char** pdf)
 {
     if (!picture && !pdf) return -1;
     ReleaseTheThemeBackgroundCache();

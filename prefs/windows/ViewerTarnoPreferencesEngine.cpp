@@ -1,7 +1,8 @@
 // The viewer's "Viewer Document Settings" window.
 #include "prefs/windows/ViewerTarnoPreferencesEngine.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCloseDown.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/axes/BarSeriesDialogNewMachO.h"
 #include "dialogs/axes/ClusterAxisDialog.h"
@@ -138,7 +139,7 @@ void ViewerTarnoPreferencesEngine::MyItemNotificationRealThing(DataBrowserItemID
 
 BaseWindow* ViewerTarnoPreferencesEngine::MakeThePage(long index, int* slot)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationPreferenceRecords* app = TheApplicationPreferenceRecords();
     *slot = static_cast<int>(index < 5 ? index : index - 1);
     if (!app) return nullptr;
     switch (index + 1) {
@@ -309,7 +310,7 @@ void ViewerTarnoPreferencesEngine::FadeOutAnyOpenDialog()
 void ViewerTarnoPreferencesEngine::MovableModalDialogWasHit(short item)
 {
     if ((item == 1 || item == 2) && TheGlobalApplicationClass)
-        TheGlobalApplicationClass->ScheduleMovableModalDialogClosedown(this);
+        TheApplicationCloseDown()->ScheduleMovableModalDialogClosedown(this);
 }
 
 void ViewerTarnoPreferencesEngine::CloseDownYourMovableModalDialog()

@@ -3,7 +3,8 @@
 // count and position is checked before the window is reached.
 #include "statistics/plugins/PluginMethod.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
+#include "app/application/HeadlessApplication.h"
 #include "model/view/DataView.h"
 #include "platform/core/TextConversion.h"
 #include "platform/windows/Windows.h"
@@ -26,9 +27,9 @@ int Statistics_Bx_Plugin::HandleWorksheetMessage(long number, TransportStructure
 {
     if (number == 89) {
         if (!TheGlobalApplicationClass) return 0;
-        const long id = TheGlobalApplicationClass->GetNewUniqueID();
+        const long id = TheApplicationSharedValues()->GetNewUniqueID();
         char name[256] = {};
-        TheGlobalApplicationClass->GetNewSheetName(name);
+        TheApplicationNamesAndClicks()->GetNewSheetName(name);
         int status = -1000;   // made hidden
         auto* window = new (std::nothrow) BXTableWindow(name, &status);
         if (t->list0) *reinterpret_cast<int32_t*>(t->list0) = status;

@@ -2,7 +2,7 @@
 // view, making another chart active, finding the chart under a click, deleting a chart
 // with everything it owns, and bringing the header and palette in line with the loaded
 // chart.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/PointerList.h"

@@ -1,7 +1,7 @@
 // Chart groups of a page (charts that are selected, moved and resized together) and
 // thematic groups, whose members share the world rectangle of one thematic map, the
 // master, while the page is drawn.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"

@@ -1,6 +1,6 @@
 // The chart list of a page: access by position, the two shuffles between the loaded chart
 // and its owner, the copy of the series tables, reordering and overlaying.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"

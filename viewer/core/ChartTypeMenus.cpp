@@ -2,7 +2,8 @@
 // the category, with the chart type's icon and name, the item chosen last checked.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDrawingResources.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/log/ErrorLog.h"
 #include "platform/core/CFString.h"
 #include "platform/events/EventHandlers.h"
@@ -46,7 +47,7 @@ MenuRef ChartTypeMenu(BXGraphicsViewerWindow* viewer, int button)
         AppendMenuItemTextWithCFString(menu, text, 0, 0, nullptr);
         if (text) CFRelease(text);
         if (TheGlobalApplicationClass)
-            if (IconRef icon = TheGlobalApplicationClass->GetViewersIconRef(viewer->grid.icon[cell]))
+            if (IconRef icon = TheApplicationDrawingResources()->GetViewersIconRef(viewer->grid.icon[cell]))
                 SetMenuItemIconHandle(menu, static_cast<MenuItemIndex>(row + 1), kMenuIconRefType,
                                       reinterpret_cast<Handle>(icon));
     }
@@ -122,7 +123,7 @@ int ViewerDrawingLoop::DoesNewMenuselectionNeedUpdate(int category)
     if (ControlRef push = controls.chartTypeButtons[category]) {
         ControlButtonContentInfo content{};
         content.contentType = kControlContentIconRef;
-        content.u.iconRef = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetViewersIconRef(
+        content.u.iconRef = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetViewersIconRef(
                                                             grid.icon[(item - 1) * kChartTypeButtonCount + category])
                                                       : nullptr;
         if (content.u.iconRef) SetBevelButtonContentInfo(push, &content);

@@ -1,6 +1,6 @@
 // The markers that show a clustering's groups: eight filled shapes, then the same eight
 // open, so neighbouring cluster numbers differ in shape and the first ones are solid.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerEditCommands.h"
 
 #include "app/application/ApplicationColourPalettes.h"
 #include "app/application/HeadlessApplication.h"

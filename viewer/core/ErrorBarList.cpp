@@ -1,6 +1,6 @@
 // The loaded chart's error-bar settings list: made from the application's list for the
 // chart's variables, and released.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDocumentFiles.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"

@@ -1,7 +1,7 @@
 // The Text menu's family, size and style in a viewer. Under a chart tool they go to the
 // labels of the selected drawn points; under the page-object tool to the selected page
 // objects, axis texts and the selected legends of every chart on the page.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationMessageHub.h"
 #include "app/application/HeadlessApplication.h"

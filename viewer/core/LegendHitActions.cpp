@@ -2,7 +2,7 @@
 // actions (or its first action directly), or the legend's editor. One editor of each kind
 // is open at a time; a request for an editor already open opens nothing, and a colour
 // legend whose editor is open falls through to the standard legend editor.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/palette/ColorPaletteBuild.h"

@@ -8,7 +8,7 @@
 // either side, and up by the text's height. Labels drawn centred on or around their point
 // (connection types 5 to 12) cannot be moved, and points outside the plotting range
 // (-32000, -32000) offer no box to move.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/tracking/TrackingLoop.h"
 #include "foundation/collections/HitLists.h"

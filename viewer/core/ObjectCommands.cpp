@@ -2,7 +2,7 @@
 // patterns, grouping and ungrouping, moving in the drawing order, duplicating and deleting.
 // The object list's order is the drawing order (first drawn at the back); commands walk it
 // from its first to its last entry. Locked objects keep their colours and pattern.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerEditCommands.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"

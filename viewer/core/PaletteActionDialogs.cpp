@@ -2,7 +2,7 @@
 // datum line of bar and column charts, histogram bins, the Z range filter of matrix
 // contours and the wind-speed bins. Each opens beside the viewer with the values of the
 // chart's X variable (its entry in the chart's per-variable list) or the defaults.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDialogs.h"
 
 #include "app/application/ApplicationMessageHub.h"
 #include "app/window/PortAndKindScopes.h"

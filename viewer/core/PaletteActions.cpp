@@ -1,6 +1,6 @@
 // The palette's action buttons. Most raise a request that the drawer of the active chart
 // serves at its next drawing; the drawing area is invalidated so that the drawing comes.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDialogs.h"
 
 #include "foundation/log/ErrorLog.h"
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"

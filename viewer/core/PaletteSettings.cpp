@@ -1,5 +1,5 @@
 // The palette settings of the loaded chart as the chart drawers read them.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "palettes/variables/PaletteDesignDefaults.h"
 

@@ -1,6 +1,6 @@
 // The texts of the "Variables & Plot Options" palette that depend on the loaded chart:
 // what each browser asks the user to pick, and the titles of some option controls.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "viewer/records/ChartTypeTable.h"

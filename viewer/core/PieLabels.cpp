@@ -2,7 +2,7 @@
 // the data view in row order (2-D pies in the first, 3-D pies in the second), so their
 // placement and looks never reach the same rows' labels in other charts. Depot records
 // follow rows by position: stored viewers rely on it.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationMessageHub.h"
 #include "app/application/HeadlessApplication.h"

@@ -1,6 +1,6 @@
 // Raw copies between the loaded chart and a record of a viewer file, and the conversion of
 // records written before version 1.53.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "app/application/ApplicationAxisDefaults.h"
 #include "app/application/HeadlessApplication.h"

@@ -1,7 +1,8 @@
 // Life tables, log-rank tables and the group comparison tables of the survival chart.
 #include "viewer/core/SurvivalTables.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -330,7 +331,7 @@ BXTableWindow* NewResultWorksheet(const std::string& name, long rowsRoom, long c
 {
     char title[256];
     std::snprintf(title, sizeof title, "%s", name.c_str());
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetNewSheetNameUseName(title, sizeof title);
+    if (TheGlobalApplicationClass) TheApplicationNamesAndClicks()->GetNewSheetNameUseName(title, sizeof title);
     int status = 0;
     BXTableWindow* window = new (std::nothrow) BXTableWindow(title, &status);
     if (!window) return nullptr;

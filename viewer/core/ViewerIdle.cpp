@@ -2,9 +2,9 @@
 // worksheets on, redraws once when asked, runs a gallery choice, restores a magnification
 // read from a file, and shows help tags over the header's buttons. Also the fixed
 // two-dimensional chart scale, whose redraw the next tick serves.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/dialogs/UserAlerts.h"
@@ -53,7 +53,7 @@ int ViewerDrawingLoop::HelpTagNumberOfHeaderArea(int area)
 void ViewerDrawingLoop::Idle()
 {
     bool worked = false;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationNamesAndClicks* app = TheApplicationNamesAndClicks();
     if (requests.newTables && requests.newTables->Howmany() > 0) {
         const long before = pages.pageList ? GetNumberOfPages() : 1;
         FlushCreatedTablesIntoThePlottingPipeline();

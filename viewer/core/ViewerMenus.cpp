@@ -2,7 +2,7 @@
 // the selected tool and the selections; nothing is kept between calls. The viewer menu,
 // the Arrange menu and their submenus are set by command (their item layout is the menu
 // file's), the Text menu and the palette items of the Windows menu by item number.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/menus/ApplicationMenus.h"

@@ -1,6 +1,6 @@
 // The viewer's own "Viewer Document Settings" window: one per viewer, brought to the front
 // when asked for again, and deleted when it closes or the viewer goes.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDialogs.h"
 
 #include "foundation/log/ErrorLog.h"
 #include "platform/windows/Windows.h"

@@ -4,7 +4,8 @@
 // replaces and the undo puts them back, so the stored chart never holds a theme's colours.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationColourThemes.h"
+#include "app/application/HeadlessApplication.h"
 #include "prefs/themes/ColorThemes.h"
 #include "viewer/records/ChartTypeTable.h"
 
@@ -61,7 +62,7 @@ std::vector<Replacement> TheThemedColours(BXGraphicsViewerWindow* v)
 ViewerColorThemeRecord* TheTheme(BXGraphicsViewerWindow* v)
 {
     if (v->window.colourTheme == -1 || !TheGlobalApplicationClass) return nullptr;
-    return TheGlobalApplicationClass->GetPointerToColorThemeNo(v->window.colourTheme);
+    return TheApplicationColourThemes()->GetPointerToColorThemeNo(v->window.colourTheme);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 //
 // Stacks: 0 top-left and bottom-right corners, 1 top-right and bottom-left corners, 2 top
 // and bottom middles, 3 left and right middles; 4 and 5 belong to the objects' frames.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/TypedLists.h"

@@ -1,5 +1,5 @@
 // Snapping a page point to the page grid.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 namespace {
 long Trunc(double value)

@@ -5,7 +5,7 @@
 // A chart's filter settings live in its chart-list record and, for the loaded chart, in the
 // window's mirrors; a setter keeps both in step, so saving the loaded chart back into its
 // record never undoes a change made through the record.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"

@@ -1,9 +1,10 @@
 // The page on screen: its top and left edge lines, and its area framed in black with a
 // grey shadow at the right and bottom (painted in the theme's plain background colour
 // when the viewer's colour theme has one).
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationColourThemes.h"
+#include "app/application/HeadlessApplication.h"
 #include "platform/draw/QuickDraw.h"
 #include "prefs/themes/ColorThemes.h"
 
@@ -36,7 +37,7 @@ void ViewerDrawingLoop::DrawLivePrintableArea()
     PenSize(1, 1);
     const RGBColor black{0, 0, 0};
     ViewerColorThemeRecord* theme = window.colourTheme != -1 && TheGlobalApplicationClass
-                                        ? TheGlobalApplicationClass->GetPointerToColorThemeNo(window.colourTheme)
+                                        ? TheApplicationColourThemes()->GetPointerToColorThemeNo(window.colourTheme)
                                         : nullptr;
     if (theme && theme->switches[kThemeBackgroundSlot] == 1) {
         // The rulers' band stays unpainted.

@@ -2,7 +2,7 @@
 // free place for a new chart, moved chart or result table, and the rectangle a copy, image
 // export or drag of the page must cover (charts with room for their labels, legends,
 // objects, axis texts and pie labels). -65000 marks a side nothing has set.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "app/application/ApplicationChartPane.h"
 #include "foundation/geometry/PlaneGeometry.h"

@@ -4,7 +4,7 @@
 // viewer's length unit: inches, centimetres, or millimetres (major ticks every centimetre,
 // labelled in millimetres). u is the pixels per unit: the screen resolution times the
 // page scale. Neither draws below 2 pixels per unit, where the ticks would run together.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "graphics/port/PagePort.h"
 #include "platform/draw/Fonts.h"

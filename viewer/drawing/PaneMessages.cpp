@@ -9,7 +9,8 @@
 // its last list, so the same problem raised again later is shown again.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationHints.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
@@ -229,7 +230,7 @@ int ViewerDrawingLoop::ComposePaneMessageKeys(ViewerPaneErrorCondition condition
     } else {
         *keys = {key, kClose};
     }
-    if (TheGlobalApplicationClass && !TheGlobalApplicationClass->IsTheViewerToolPalletteVisible())
+    if (TheGlobalApplicationClass && !TheApplicationMessageHub()->IsTheViewerToolPalletteVisible())
         keys->insert(keys->begin(), "Viewertools_not_displayed");
     return 1;
 }
@@ -250,7 +251,7 @@ void ViewerDrawingLoop::WriteWhyThePaneIsEmpty(GraphicsPort* port, ViewerPaneErr
     const char* key = condition > PaneNoMessage && condition <= kLastViewerPaneErrorCondition ? kConditionKeys[condition]
                                                                                                  : nullptr;
     SearchableBxNamedObjectList* message =
-        key && TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToMessageListInGlobalMessageList(key)
+        key && TheGlobalApplicationClass ? TheApplicationHints()->GetPointerToMessageListInGlobalMessageList(key)
                                          : nullptr;
     if (message && message->Howmany() > 0 && message->GetPointerToTextAbsolutePos(0))
         lines.emplace_back(message->GetPointerToTextAbsolutePos(0));
@@ -318,7 +319,7 @@ void ViewerDrawingLoop::ScheduleThePaneMessages()
 
 void ViewerDrawingLoop::PostThePendingPaneMessages()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationHints* app = TheApplicationHints();
     for (int64_t pane : paneMessages.drawn) {
         auto pending = paneMessages.pending.find(pane);
         if (pending == paneMessages.pending.end()) {

@@ -12,7 +12,7 @@
 // pumped here and follow-up work is posted for after the current event.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCloseDown.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/geometry/PlaneGeometry.h"
@@ -83,7 +83,7 @@ private:
 
 int BXGraphicsViewerWindow::DrawTheDiagramStuffVersion2_0()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCloseDown* app = TheApplicationCloseDown();
     // The offset pane, read by the copy area.
     {
         longRect pane = chart.frame;
@@ -284,7 +284,7 @@ void BXGraphicsViewerWindow::RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnH
 void BXGraphicsViewerWindow::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region,
                                                             int32_t refit, uint8_t zoomChanged, uint8_t zoomReset)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCloseDown* app = TheApplicationCloseDown();
     const long c = GetTheLiveChartNumberWhichCorrepondToThis(anchor);
     pages.chartBeingDrawn = static_cast<int32_t>(c);
     int known = 0;
@@ -351,7 +351,7 @@ void BXGraphicsViewerWindow::DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* an
     // Only a drawer that still draws rectangular axes builds the axis bands again.
     if (!drawing.renderingOutput) ClearTheAxisBands();
     if (!chart.chartShown) return;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCloseDown* app = TheApplicationCloseDown();
     drawing.thematicGroup = -1;
     drawing.thematicMaster = 0;
     pages.chartBeingDrawn = 0;
@@ -425,7 +425,7 @@ void ViewerDrawingLoop::BeginTheScreenQuartzContext()
 
 void ViewerDrawingLoop::ProvideCGContextToSubSystemsForScreenDrawing(GraphicsPort* port)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCloseDown* app = TheApplicationCloseDown();
     // Not the window's own port: the procedure that built this one deletes it.
     drawing.handedPort = port;
     if (port)

@@ -3,7 +3,8 @@
 // opaque whatever the viewer's opacities.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationColourThemes.h"
+#include "app/application/HeadlessApplication.h"
 #include "graphics/port/GraphicsPort.h"
 #include "prefs/themes/ColorThemes.h"
 #include "viewer/drawing/ProcedureFrame.h"
@@ -20,7 +21,7 @@ constexpr uint8_t kBackgroundPicture = 3;
 ViewerColorThemeRecord* ThemeOf(int32_t number)
 {
     if (number == -1 || !TheGlobalApplicationClass) return nullptr;
-    return TheGlobalApplicationClass->GetPointerToColorThemeNo(number);
+    return TheApplicationColourThemes()->GetPointerToColorThemeNo(number);
 }
 
 // The theme's picture over the drawing area; 0 when it has none.
@@ -28,7 +29,7 @@ int FillWithThePicture(const ViewerColorThemeRecord* theme, GraphicsPort* port, 
 {
     Picture** picture = nullptr;
     char** pdf = nullptr;
-    TheGlobalApplicationClass->FillInPointerToThisThemeBacgroundImage(theme->backgroundPictureID, &picture, &pdf);
+    TheApplicationColourThemes()->FillInPointerToThisThemeBacgroundImage(theme->backgroundPictureID, &picture, &pdf);
     if (!picture && !pdf) return 0;
     port->FillRectangleWithEitherPictOrPDF(picture, pdf, area.left, area.top, area.right, area.bottom);
     return 1;

@@ -1,7 +1,7 @@
 // Upkeep commands of the viewer: chart selections brought in step with reordered
 // variables, the help tags' hot rectangles kept on their controls, the zoom box, and the
 // keys that end an inline text edit.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/TypedLists.h"

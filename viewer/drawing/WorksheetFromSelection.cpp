@@ -2,7 +2,7 @@
 // object (a chart that draws an object several times, as a matrix scatter does per cell,
 // still gives it one row), with every variable of the chart's data view as a column.
 // Coordinates and formulas arrive as plain numbers, dates keep their format.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"

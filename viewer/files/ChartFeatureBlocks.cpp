@@ -5,7 +5,7 @@
 // from the file against the bytes left before they allocate, and need no window: what the
 // application or a chart's view adds (the region store, the seeded error-bar list) is added
 // when the viewer takes the chart.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDocumentFiles.h"
 
 #include "app/application/ApplicationAxisDefaults.h"
 #include "app/application/HeadlessApplication.h"

@@ -11,7 +11,7 @@
 // after a run without failure, so a failed save always leaves the old file as it was.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationColourThemes.h"
 #include "foundation/aliases/AliasRecord.h"
 #include "foundation/blockfile/BlockFile.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -227,7 +227,7 @@ void ViewerDocumentFiles::DoWindowSaveAs()
         WarnTheUserThatDataSourcesAreNotPresentOnDisk();
         return;
     }
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationColourThemes* app = TheApplicationColourThemes();
     if (app) app->BlockTheVariableFloatingPalette(1);
     if (window.subLayerPalette) window.subLayerPalette->OKToCloseTheWindow();
     RunTheSaveAsSheet(GetFileTypeForViewer());
@@ -344,7 +344,7 @@ int ViewerDocumentFiles::SaveGlobalViewerData(BxFile_Handler* f)
     g.gridNumbers[1] = fileState.gridNumbers[1];
     // The globals keep the first page's groups, whichever page is active.
     g.groups = GroupsOf(FirstPageGroups());
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationColourThemes* app = TheApplicationColourThemes();
     g.themed = window.colourTheme >= 0 ? 1 : 0;
     if (g.themed) {
         const char* name = app ? app->GetPointerToColorThemeNameNo(window.colourTheme) : nullptr;

@@ -4,7 +4,7 @@
 // chart is loaded into the window while it is changed, so that its pane's precise twin
 // moves with it. None of these redraw: the dialog's close-down does. The sheets that feed
 // them, and the coordinate-offset sheet, are answered and closed down here too.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "dialogs/viewer/ArrangeDialogs.h"

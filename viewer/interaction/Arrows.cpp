@@ -8,7 +8,7 @@
 #include "foundation/numeric/NumericVectors.h"
 #include "graphics/port/GraphicsPort.h"
 #include "numerics/distributions/ApproximateDistributions.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include <GL/gl.h>
 

@@ -4,7 +4,7 @@
 // others into the chart's own records; their Apply items store the same and redraw, their
 // Cancel gives back the records as installed. The same dialogs opened on the viewer's
 // defaults pages give the viewer's default records on OK.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDialogs.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "dialogs/axes/AxisPrefDialogs.h"

@@ -12,7 +12,8 @@
 // the lookup uses (viewer/services/ChartIdSets.h).
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationColourThemes.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/ControlUtilities.h"
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
@@ -310,7 +311,7 @@ AxisProperty* ViewerDrawingLoop::CreateAxisPropertyFromCurrentButMaskThemeWithDe
 void ViewerDrawingLoop::PatchTheBinaryPlotAxisPropertyForTheme()
 {
     if (!drawing.currentAxis || window.colourTheme == -1 || !TheGlobalApplicationClass) return;
-    ViewerColorThemeRecord* theme = TheGlobalApplicationClass->GetPointerToColorThemeNo(window.colourTheme);
+    ViewerColorThemeRecord* theme = TheApplicationColourThemes()->GetPointerToColorThemeNo(window.colourTheme);
     if (!theme) return;
     for (WhichAxisAreWeGoingToDraw side : kThemeSideOrder) {
         AxisPropertyItem* item = AxisTextItemOf(drawing.currentAxis, side);

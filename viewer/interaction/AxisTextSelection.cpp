@@ -1,6 +1,6 @@
 // Which axis labels and titles of the active chart are selected: eight flags of the window,
 // set by clicks on axis texts and read by the frame drawer and the text commands.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include <algorithm>
 #include <iterator>

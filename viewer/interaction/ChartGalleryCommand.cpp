@@ -5,7 +5,7 @@
 //
 // The settings text is blank separated: the spider backdrop switch, an unused field, the
 // chart's identifier name, five pop-up values, five check-box values and five slider values.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include "foundation/log/ErrorLog.h"

@@ -1,7 +1,7 @@
 // What each chart type is called and what it can do: its name and icon from the
 // chart-type menus, its three-dimensional fill, the transparencies it draws, and which
 // data-point selections and labels make sense for it.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "foundation/text/CoreText.h"
 #include "foundation/text/TextEncodings.h"

@@ -5,7 +5,8 @@
 // the same rows.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/PlaneRecords.h"
@@ -45,7 +46,7 @@ Rect HitRectAround(Point p) { return Rect{int16_t(p.v - 3), int16_t(p.h - 3), in
 
 void RecordTheMouseUp()
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->Mousewentup(TickCount());
+    if (TheGlobalApplicationClass) TheApplicationNamesAndClicks()->Mousewentup(TickCount());
 }
 
 } // namespace
@@ -127,7 +128,7 @@ void ViewerInteraction::ReportTheDataObjectSelection()
     UpdateTheTextMenuForTheSelection();
     InvalidateWhereTheSelectionChanged();
     activation.lastObjectChange = 1;
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(this, chart.dataView, 1);
+    if (TheGlobalApplicationClass) TheApplicationMessageHub()->ObjectPropertiesChangedByViewer(this, chart.dataView, 1);
     if (!chart.dataView) return;
     int marker = 0, size = 0;
     RGBColor colour{};
@@ -280,7 +281,7 @@ void BXGraphicsViewerWindow::SelectDataObjectsByLasso(Point local, int shift, in
             InvalidateDrawingArea();
             activation.lastObjectChange = 1;
             if (TheGlobalApplicationClass)
-                TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(this, chart.dataView, 1);
+                TheApplicationMessageHub()->ObjectPropertiesChangedByViewer(this, chart.dataView, 1);
         }
         return;
     }
@@ -397,11 +398,11 @@ int ViewerInteraction::DragDataObjectNameLabels(Point local)
             delete[] boxes;
         }
     }
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->IgnoreDoubleClickForXSeconds(1.0);
+    if (TheGlobalApplicationClass) TheApplicationNamesAndClicks()->IgnoreDoubleClickForXSeconds(1.0);
     // A moved label is part of what the viewer's file keeps.
     SetWindowHasUnsavedChanges(1);
     InvalidateDrawingArea();
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(this, chart.dataView, 0);
+    if (TheGlobalApplicationClass) TheApplicationMessageHub()->ObjectPropertiesChangedByViewer(this, chart.dataView, 0);
     return 1;
 }
 
@@ -488,6 +489,6 @@ void ViewerInteraction::XZoomFromADrag(Point local, int anyModifier)
     if (marked >= 1) SetWindowHasUnsavedChanges(1);
     InvalidateDrawingArea();
     activation.lastObjectChange = 2;
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(this, view, 0);
+    if (TheGlobalApplicationClass) TheApplicationMessageHub()->ObjectPropertiesChangedByViewer(this, view, 0);
     window.curveFitRefresh = 1;
 }

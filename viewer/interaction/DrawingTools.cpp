@@ -9,7 +9,8 @@
 // object that the undo store freed meanwhile is simply not found.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationTextMenu.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PseudoControlWindow.h"
 #include "dialogs/viewer/TextInputGraphicViewerDialog.h"
 #include "dialogs/viewer/ViewersTableEditor.h"
@@ -344,7 +345,7 @@ int ViewerInteraction::WasTextToolUsed(Point* click)
         TextBoxStructure* box = nullptr;
         Point probe = at;
         const bool onBox =
-            TheGlobalApplicationClass && TheGlobalApplicationClass->HitInLabelOrTitle(&probe, &pane, &type, &box);
+            TheGlobalApplicationClass && TheApplicationChartPane()->HitInLabelOrTitle(&probe, &pane, &type, &box);
         if (onBox && IsThisATitleTextBox(type)) {
             const bool matrixScatter = chart.chartType == kMatrixScatterChart;
             if (!UsesBinaryAxisClicks() && !matrixScatter) return 1;
@@ -379,13 +380,13 @@ int ViewerInteraction::WasTextToolUsed(Point* click)
                 BXFontStyle style = static_cast<BXFontStyle>(0);
                 int size = 12;
                 if (!TheGlobalApplicationClass ||
-                    !TheGlobalApplicationClass->GetMainMenuFontCharacteristics(&font, &style, &size)) {
+                    !TheApplicationTextMenu()->GetMainMenuFontCharacteristics(&font, &style, &size)) {
                     font = 0;
                     style = static_cast<BXFontStyle>(0);
                     size = 12;
                 }
                 RGBColor colour{0, 0, 0};
-                if (TheGlobalApplicationClass) colour = *TheGlobalApplicationClass->GetBlackColor();
+                if (TheGlobalApplicationClass) colour = *TheApplicationSharedValues()->GetBlackColor();
                 dialog->PopulateTextInputGraphicViewerDialog(const_cast<char*>(""), 0, font, style, size, &colour);
             });
         }

@@ -4,7 +4,8 @@
 // pop-up and its option-click, which shows the viewer's data pipeline.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "dialogs/viewer/PipelineDisplay.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
@@ -69,7 +70,7 @@ void ShowTheChoiceOnItsButton(BXGraphicsViewerWindow* viewer, BXGraphicsViewerWi
         break;
     case V::kPickMarker:
         if (TheGlobalApplicationClass)
-            UDialogUtils::ChangePictBevelButtonSymbolPictSmall(control, TheGlobalApplicationClass->GetSymbol(h.markerNumber),
+            UDialogUtils::ChangePictBevelButtonSymbolPictSmall(control, TheApplicationDrawingResources()->GetSymbol(h.markerNumber),
                                                                 1);
         break;
     case V::kPickPattern:
@@ -166,7 +167,7 @@ HEADER_ACTION(PatternControlPaletteAction, kPickPattern)
 // choice was made.
 int ViewerInteraction::RunTheHeaderPicker(HeaderPicker picker, ControlRef control)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMessageHub* app = TheApplicationMessageHub();
     if (!app || !control) return 0;
     Rect b{};
     GetControlBounds(control, &b);
@@ -261,7 +262,7 @@ void ViewerInteraction::ApplyTheHeaderChoice(HeaderPicker picker)
 {
     HeaderPaletteSettings& h = headerPalettes;
     const int tool = GetSelectedActionSelButton();
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMessageHub* app = TheApplicationMessageHub();
     BXVirtualDataBase* view = chart.dataView;
     auto dataObjectsChanged = [&](int changed, int report) {
         if (!changed) return;
@@ -380,7 +381,7 @@ void ViewerInteraction::LineColorForObjectPaletteAction(Point point)
         SendCharMessage("@ &&&&&0");
         return;
     }
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMessageHub* app = TheApplicationMessageHub();
     RGBColor* table = app ? app->GetPointerToPlotObjectsLineColorPalette() : nullptr;
     if (!table) return;
     RGBColor shared{};

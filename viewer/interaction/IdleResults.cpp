@@ -8,7 +8,8 @@
 // owned text freed, so the next chart's request never meets records of another layout.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/CoreText.h"
@@ -74,7 +75,7 @@ BXTableWindow* NewIdleWorksheet(const char* base, long rows, long columns)
 {
     char name[256];
     CopyTextWithinSize(name, sizeof name, base);
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetNewSheetNameUseName(name, sizeof name);
+    if (TheGlobalApplicationClass) TheApplicationNamesAndClicks()->GetNewSheetNameUseName(name, sizeof name);
     int status = 0;
     auto* window = new (std::nothrow) BXTableWindow(name, &status);
     if (!window) return nullptr;

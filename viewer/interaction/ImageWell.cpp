@@ -7,7 +7,7 @@
 // (live printable area) is where page coordinates are measured; it sits 1 pixel inside the
 // page's frame (printable area), itself 10 pixels inside the well. An area whose left edge
 // is -1 has not been placed.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 #include "viewer/interaction/TriggeringAxisFrame.h"
 
 #include "app/application/ApplicationMessageHub.h"

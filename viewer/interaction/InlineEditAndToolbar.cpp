@@ -1,7 +1,7 @@
 // The end of a text typed in place (stored where it belongs, or discarded with Escape), the
 // axis record that keeps a typed axis title, the header shown and hidden, and tool 3 chosen
 // for the palettes' page-object messages.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationDrawingResources.h"
 #include "app/window/PseudoControlWindow.h"

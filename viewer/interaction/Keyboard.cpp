@@ -1,7 +1,7 @@
 // The keyboard of a viewer in front: arrow keys nudge what is selected by one pixel, the
 // delete keys remove the selected drawn objects, and every other key goes on to the
 // application, which offers it to the floating palette.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationMessageHub.h"
 #include "app/application/HeadlessApplication.h"

@@ -16,7 +16,8 @@
 // Cancel has been served and the application's close-down deletes them.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationPreferenceRecords.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/legends/ColorPatternAndLineObjectDialog.h"
 #include "dialogs/legends/ColorPatternObjectDialog.h"
@@ -253,8 +254,8 @@ int LegendHitWorker::TextDrag(int legend, long count, bool lineLegend, int anyLi
     }
     long drop = -1;
     RGBColor highlight{0, 0, 0};
-    if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetTheApplicationPreferences())
-        highlight = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+    if (TheGlobalApplicationClass && TheApplicationPreferenceRecords()->GetTheApplicationPreferences())
+        highlight = TheApplicationPreferenceRecords()->GetTheApplicationPreferences()->selectedObjectColor;
     Rect bounds = LegendHitRectOf(*LegendRect(legend));
     v->TrackMoveRectPassiveOverTargetRects(where, rects, count, position, &bounds, &drop, &highlight);
     if (unpatch) v->UnPatchTheLegendsWithRespectToHotLinkedVariableData();
@@ -290,7 +291,7 @@ LegendHitWorker::Outcome LegendHitWorker::DoLineRow(const LineRow& row, LegendHi
     RGBColor black{0, 0, 0};
     RGBColor line = LegendHitAt(set.line, s, black), marker = LegendHitAt(set.marker, s, black);
     const int number = LegendHitAt<int16_t>(set.number, s, 0);
-    SymbolMod* symbol = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(number) : nullptr;
+    SymbolMod* symbol = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetSymbol(number) : nullptr;
     const int size = LegendHitAt<int8_t>(set.size, s, 0), thickness = LegendHitAt<uint8_t>(set.thickness, s, 255),
               type = LegendHitAt<uint8_t>(set.type, s, 1), shown = LegendHitAt<uint8_t>(set.shown, s, 0);
     unsigned char* pointer = row.multiItemMap ? map : nullptr;
@@ -740,7 +741,7 @@ void LegendHitWorker::PieFills(int list, long storedCount)
     const bool objectColours = LegendHitChartIs(t, {13, 101, 102, 32, 120, 121}) && CheckBox(0);
     const BXGraphicsViewerWindow::DragState& drawn = v->dragging;
     if (objectColours && drawn.pieObjects && position < drawn.pieObjectCount) {
-        GlobalApplicationClass* app = TheGlobalApplicationClass;
+        ApplicationMessageHub* app = TheApplicationMessageHub();
         RGBColor* palette = app ? app->GetPointerToViewersMarkerColorPalette() : nullptr;
         if (!palette) return;
         std::vector<long> objects(drawn.pieObjects, drawn.pieObjects + drawn.pieObjectCount);
@@ -786,7 +787,7 @@ void LegendHitWorker::PieFills(int list, long storedCount)
 void LegendHitWorker::StereogramContourLevels()
 {
     const long levels = static_cast<long>(c.sliderSettings[kStereoContourLevelsSlider]);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMessageHub* app = TheApplicationMessageHub();
     RGBColor* table = app ? app->GetPointerToViewersZmapColorPalette() : nullptr;
     if (levels <= 0 || !table) return;
     long position = -1;
@@ -818,7 +819,7 @@ void LegendHitWorker::ThematicColours()
     RGBColor old = table[s], picked{0, 0, 0};
     if (!v->PickALegendColourFromTable(where, 8, table, position, &picked)) return;
     table[s] = picked;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMessageHub* app = TheApplicationMessageHub();
     if (variables) {
         c.dataView->ChangeFillColorForAllVariablesWithThisOriginalColor(&old, &picked);
         if (app) {
@@ -895,7 +896,7 @@ bool LegendHitWorker::OpenTheScatterEditor(long item, long position, long count,
     }
     RGBColor line = set.line[lineEntry], rc = r.colour[fitEntry], belt = r.belt[fitEntry],
              beltSecond = r.beltSecond[fitEntry];
-    SymbolMod* symbol = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(number) : nullptr;
+    SymbolMod* symbol = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetSymbol(number) : nullptr;
     auto* d = new (std::nothrow) LineObjectWithRegressionForBinaryScatterDialog(
         v, &line, &colour, symbol, number, size, set.thickness[lineEntry], set.type[lineEntry], &rc,
         r.thickness[fitEntry], r.type[fitEntry], r.beltThickness[fitEntry], r.beltType[fitEntry], &belt, &beltSecond,
@@ -954,7 +955,7 @@ void LegendHitWorker::DataSourceMarkers()
         RGBColor colour{0, 0, 0};
         int number = 0, size = 0;
         c.dataView->GetOriginColorAndMarkerForActiveStateDatasource(item, &colour, &number, &size);
-        SymbolMod* symbol = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(number) : nullptr;
+        SymbolMod* symbol = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetSymbol(number) : nullptr;
         auto* d = new (std::nothrow) GlobalMarkerDialog(v, &colour, symbol, number, size, LegendHitTitle(title));
         if (!Keep(d, &e.globalMarker)) return nullptr;
         if (multi && count > 1) {
@@ -1060,7 +1061,7 @@ void LegendHitWorker::LocalMarkerGroups()
                     title = "Define Local Marker Colors";
                     colourOnly = true;
                 }
-                SymbolMod* symbol = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(number) : nullptr;
+                SymbolMod* symbol = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetSymbol(number) : nullptr;
                 auto* d = new (std::nothrow) LocalMarkerDialog(v, &colour, symbol, number, size, LegendHitTitle(title));
                 if (!Keep(d, &e.localMarker)) return;
                 DialogRef ref = d->GetfDialogPtr();
@@ -1121,7 +1122,7 @@ void LegendHitWorker::LocalMarkerGroups()
         if (!v->FillInSymbolForUniqueLocalObject(static_cast<int>(item), &number, &size, &colour, nullptr)) return;
         e.editedItem = static_cast<int32_t>(item);
         e.nameListSelector = 1;
-        SymbolMod* symbol = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(number) : nullptr;
+        SymbolMod* symbol = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetSymbol(number) : nullptr;
         auto* d = new (std::nothrow)
             LocalMarkerDialog(v, &colour, symbol, number, size, LegendHitTitle("Define Local Marker"));
         if (Keep(d, &e.localMarker)) Show(d, 2);

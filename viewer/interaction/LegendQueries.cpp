@@ -2,7 +2,7 @@
 // frame drawing and the selection share: is the first legend a colour bar, does chart 7
 // put its colour bar in the second legend's place, may the colour palette ramp
 // logarithmically, and which marker stands for a local-marker group.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "app/application/ApplicationDrawingResources.h"
 #include "app/application/HeadlessApplication.h"

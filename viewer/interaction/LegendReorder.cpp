@@ -4,7 +4,7 @@
 // series keeps its own colour and pattern in its new place. A move is a rotation of the
 // slots between the two positions, the same for every array of one operation; the other
 // slots stay as they are, and a position outside 0 to 255 (or no move) changes nothing.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 // front of its charts looks the same either way.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCloseDown.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/platform/WindowUtilities.h"
@@ -36,7 +36,7 @@ int BXGraphicsViewerWindow::DrawTheDiagramStuff()
 {
     CGrafPtr port = GetBaseWindowPort();
     if (!port) return 0;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCloseDown* app = TheApplicationCloseDown();
     {
         longRect pane = chart.frame;
         DFPRect exact = mirrors.liveDiagramArea;

@@ -1,7 +1,7 @@
 // The contextual menus over the active chart's data points carried out: the operate menu
 // with its label-connector submenus, the selection menu with the line submenus, and the
 // selection of polygon variables by name.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerEditCommands.h"
 
 #include "app/application/ApplicationMessageHub.h"
 #include "app/application/HeadlessApplication.h"

@@ -3,7 +3,7 @@
 // taken at once for passes over every index, one anchor per chart, the layer manager's
 // reorderable copy of the stacking order and the rebuild of the page list and the chart
 // list from it.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "dialogs/viewer/UserWindowSourceListGenerator.h"

@@ -7,7 +7,7 @@
 // Hover regions: 0 none, 1 lower X, 2 upper X, 3 left Y, 4 right Y axis, 5 the column
 // graph's axis, 6 a matrix-scatter cell's axis, 7 the axis area of a chart without axis
 // regions. The last cursor is the tool whose cursor shows, -1 when it must be chosen anew.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/TypedLists.h"

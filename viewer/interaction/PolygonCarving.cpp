@@ -1,7 +1,7 @@
 // Carving: a polygon drawn over a polygon-map chart, taken in the chart's data coordinates,
 // cuts away the parts of the chart's polylines that lie inside it. The parts outside are
 // chained end to end into one polygon, which goes into a new worksheet.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/UndefinedValue.h"

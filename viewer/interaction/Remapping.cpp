@@ -3,7 +3,7 @@
 // and free object is mapped from the old page area to the new one. Precise areas are
 // mapped in doubles and rounded to their integer twins, so repeated changes do not drift;
 // legends are mapped in integers.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/geometry/PlaneGeometry.h"

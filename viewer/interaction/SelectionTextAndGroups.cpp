@@ -2,7 +2,7 @@
 // share (for the Font, Size and Style menus), deselecting the other charts of the page,
 // moving a chart group together, and the user-defined regression the statistics side
 // may start.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "dialogs/curvefit/UserRegressionDialog.h"
 #include "foundation/collections/PointerList.h"

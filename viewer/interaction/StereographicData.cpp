@@ -1,6 +1,6 @@
 // What kind of directional data the stereographic charts are given, from the main types
 // and marks of the loaded chart's X and Y variables and from the dip values themselves.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"

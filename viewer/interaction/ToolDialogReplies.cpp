@@ -2,7 +2,7 @@
 // user-defined regression sheet that hand over to each other, the table editor, the text
 // line dialog, the filter window, the name of a new region and the label and legend
 // variable sheets.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationMessageHub.h"
 #include "app/window/BaseDialog.h"

@@ -1,7 +1,7 @@
 // The user's view of the page: the magnifier enlarges a dragged rectangle, Home steps back
 // through the views it left (Option-Home forward again), a viewer file's saved
 // magnification comes back, and the marker controls show what the selected rows share.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationDrawingResources.h"
 #include "app/application/HeadlessApplication.h"

@@ -4,7 +4,7 @@
 //
 // A template is written beside its target and put in place only once complete, so an old
 // template of the same name survives a save that fails or is cancelled.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationMenus.h"
 #include "foundation/aliases/AliasRecord.h"

@@ -4,7 +4,7 @@
 // outlines of the charts and objects are drawn, never the charts themselves.
 #include "viewer/interaction/WindowResize.h"
 
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "foundation/collections/TypedLists.h"
 #include "foundation/log/ErrorLog.h"

@@ -3,7 +3,7 @@
 // its flag; the delayed redraw, which arrives after the current event, tells the
 // application and redraws. Also the contextual-menu actions on the data view's selected
 // variables (hot links and the first polygon list), which tell the application the same way.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationMessageHub.h"
 #include "app/application/HeadlessApplication.h"

@@ -5,7 +5,7 @@
 //   - tools 0 and 1 (data objects): Copy copies the page, Select All needs a chart type;
 // then the in-place text field, while it shows, takes Cut, Copy, Clear, Paste and Undo.
 // Items are found by their commands, never by position.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerEditCommands.h"
 
 #include "app/application/ApplicationClipboards.h"
 #include "app/window/PseudoControlWindow.h"

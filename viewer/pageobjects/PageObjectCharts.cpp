@@ -3,7 +3,7 @@
 // move and scale with the axes, linear, logarithmic or reversed.
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationColourThemes.h"
 #include "app/window/BaseWindow.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
@@ -78,7 +78,7 @@ void BXOtherPlotObjects::DrawAsChartElement(GraphicsPort* port)
     float l = float(lineOpacity), f = float(fillOpacity), a = float(lineOpacity);
     port->SetPortOpaquenessReturnCurrent(&l, &f, &a);
     const RGBColor savedLine = lineColor, savedFill = fillColor;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationColourThemes* app = TheApplicationColourThemes();
     const int themeID = app ? app->TheViewerWhichDrawsActiveColorTheme() : -1;
     if (ViewerColorThemeRecord* theme = themeID >= 0 ? app->GetPointerToColorThemeNo(themeID) : nullptr) {
         if (state == kPageObjectTextLine) {

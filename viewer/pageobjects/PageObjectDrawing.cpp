@@ -8,7 +8,8 @@
 // the text and the ends) and the cached PDF of a text frame.
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationColourThemes.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/BaseWindow.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
@@ -58,7 +59,7 @@ bool ArrowOf(int code, ArrowSize* size, int* at)
 
 ViewerColorThemeRecord* ActiveTheme()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationColourThemes* app = TheApplicationColourThemes();
     if (!app) return nullptr;
     const int id = app->TheViewerWhichDrawsActiveColorTheme();
     return id >= 0 ? app->GetPointerToColorThemeNo(id) : nullptr;
@@ -110,7 +111,7 @@ void FillWithPattern(GraphicsPort* port, int pattern, const RGBColor& colour, co
 void HandleSquare(GraphicsPort* port, int x, int y, int locked, RectStack** stack)
 {
     const Rect r{y - 3, x - 3, y + 5, x + 5};
-    CIcon** icon = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetApplicationMenuIconHandle(locked ? 119 : 104)
+    CIcon** icon = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetApplicationMenuIconHandle(locked ? 119 : 104)
                                              : nullptr;
     if (icon) {
         PlotCIcon(&r, icon);

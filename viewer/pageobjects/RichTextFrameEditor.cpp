@@ -3,7 +3,8 @@
 // events, and RTF in and out through the codec.
 #include "viewer/pageobjects/RichTextFrameEditor.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationTextMenu.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/application/StartupTables.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -100,8 +101,8 @@ NewModalTextBoxWindow::~NewModalTextBoxWindow()
     if (platformWindow) {
         SetWRefCon(platformWindow, 0);
         if (TheGlobalApplicationClass) {
-            TheGlobalApplicationClass->LastDeadWindowReference(platformWindow);
-            TheGlobalApplicationClass->HandleTextMenuSettingsForEditTextControlSelection(-1000, ' ');
+            TheApplicationMenus()->LastDeadWindowReference(platformWindow);
+            TheApplicationTextMenu()->HandleTextMenuSettingsForEditTextControlSelection(-1000, ' ');
         }
     }
 }
@@ -124,7 +125,7 @@ void NewModalTextBoxWindow::SetUpTheControls()
         ControlRef b = GetNewControl(kAlignmentButtonResource, w);
         alignmentButtons[k] = b;
         if (!b) continue;
-        CIconHandle icon = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetApplicationMenuIconHandle(kFirstAlignmentIcon + k)
+        CIconHandle icon = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetApplicationMenuIconHandle(kFirstAlignmentIcon + k)
                                                      : nullptr;
         if (!icon) icon = ownIcons[k] = GetCIcon(static_cast<int16_t>(MenuIconResourceID(kFirstAlignmentIcon + k)));
         if (icon) {
@@ -299,7 +300,7 @@ void NewModalTextBoxWindow::HandleSelections()
     if (!TheGlobalApplicationClass || !textView) return;
     char letter = ' ';
     const int code = GetSelectionReport(&letter);
-    TheGlobalApplicationClass->HandleTextMenuSettingsForEditTextControlSelection(code, letter);
+    TheApplicationTextMenu()->HandleTextMenuSettingsForEditTextControlSelection(code, letter);
 }
 
 // ---- colour
@@ -330,7 +331,7 @@ void NewModalTextBoxWindow::ColorControlPaletteAction()
     size_t selectedFrom = 0, selectedTo = 0;
     const int hadSelection = textView && PlatformGetControlTextSelection(textView, &selectedFrom, &selectedTo);
     ChangeWindowAttributes(platformWindow, 0, kWindowCollapseBoxAttribute);
-    openPalette = new ColorPaletteSelection(0, at, TheGlobalApplicationClass->GetPointerToTablesColorPalette(), &status);
+    openPalette = new ColorPaletteSelection(0, at, TheApplicationColourPalettes()->GetPointerToTablesColorPalette(), &status);
     if (status) openPalette->ModalMainEventLoop();
     if (status) {
         openPalette->GetACopyOfTheWindowColor(&windowColour);

@@ -6,7 +6,7 @@
 //
 // Coordinates are window pixels. An offset is start minus mouse, so a part at the mouse
 // is the part minus the offset (MoveTheRect). A frame whose left or right is -1 is none.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerEditCommands.h"
 
 #include "app/tracking/TrackingLoop.h"
 #include "platform/draw/QuickDraw.h"

@@ -3,7 +3,7 @@
 // The chart type decides which selection slot (X, Y, Z, W: the loaded chart's four picks)
 // each axis shows; -1 means the axis shows no variable and labels plain numbers with two
 // decimals.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "app/application/ApplicationDates.h"
 #include "graphics/axes/records/AxisDescription.h"

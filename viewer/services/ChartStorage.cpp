@@ -1,6 +1,6 @@
 // Fresh per-chart storage for the loaded chart when a page starts: the storage it had is
 // now the owner's that the left page stored the chart in, so nothing is freed here.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "app/application/ApplicationAxisDefaults.h"
 #include "app/application/HeadlessApplication.h"

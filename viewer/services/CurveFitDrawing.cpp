@@ -20,7 +20,8 @@
 #include "viewer/services/FrameClip.h"
 #include "viewer/services/LookDefaults.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationColourThemes.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
@@ -122,7 +123,7 @@ private:
 const char* DashMask(int lineType)
 {
     if (!TheGlobalApplicationClass || lineType < 1) return nullptr;
-    return TheGlobalApplicationClass->GetPointerToLineTypeCharArray(lineType - 1);
+    return TheApplicationDrawingResources()->GetPointerToLineTypeCharArray(lineType - 1);
 }
 
 } // namespace
@@ -185,10 +186,10 @@ RGBColor* ViewerDrawingLoop::GetPointerToRelevantConfidenceFillColor(RGBColor* c
 RGBColor* ViewerDrawingLoop::GetPointerToLegendItemOutlineColor()
 {
     static RGBColor headless{0, 0, 0};
-    RGBColor* shared = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetLegendOutlineColor() : &headless;
+    RGBColor* shared = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetLegendOutlineColor() : &headless;
     *shared = legendItemOutlineColour;
     if (TheGlobalApplicationClass && window.colourTheme != -1)
-        if (ViewerColorThemeRecord* theme = TheGlobalApplicationClass->GetPointerToColorThemeNo(window.colourTheme))
+        if (ViewerColorThemeRecord* theme = TheApplicationColourThemes()->GetPointerToColorThemeNo(window.colourTheme))
             if (theme->switches[kLegendOutlineThemeSlot]) *shared = theme->colours[kLegendOutlineThemeSlot];
     return shared;
 }

@@ -8,7 +8,7 @@
 // pane's texts are deleted only when that pane fits again.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationTextMenu.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
@@ -266,7 +266,7 @@ void ViewerDrawingLoop::InstallTextAsEquation(char* text, long slot, long series
     if (!pages.objects) return;
     auto* o = new (std::nothrow) BXOtherPlotObjects(this);
     if (!o) return;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationTextMenu* app = TheApplicationTextMenu();
     const std::pair<int64_t, long> key{drawing.currentPaneID, slot};
     EquationPlacement p;
     if (app) p.colour = *app->GetBlackColor();

@@ -1,6 +1,6 @@
 // The viewer's default axis records, made once from the application's, and the release of
 // the loaded chart's plot templates and of the page's objects.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "foundation/collections/PointerList.h"
 #include "graphics/axes/records/AxisDescription.h"

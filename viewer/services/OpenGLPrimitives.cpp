@@ -2,7 +2,7 @@
 // wire sphere at the end of an arrow and the line width that follows the page scale.
 #include "viewer/services/OpenGLPrimitives.h"
 
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

@@ -2,7 +2,7 @@
 // palette variant or per pair of variables), their lookup and deletion, the questions the
 // drawers ask of them, and the viewer's default axis objects: found by kind for the
 // axis-defaults dialogs and carried into every chart when the user changes them.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"

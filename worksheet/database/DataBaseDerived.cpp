@@ -3,7 +3,8 @@
 // database's own naming of summary worksheets.
 #include "worksheet/database/BXDataBaseWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
 #include "model/view/DataView.h"
@@ -28,7 +29,7 @@ std::string DataBaseSummaryName(const char* sourceTitle)
         ((cut[n - 2] == 'w' && cut[n - 1] == 's') || (cut[n - 2] == 'W' && cut[n - 1] == 'S')))
         cut.erase(n - 3);
     char index[32] = "1";
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetNewSheetNameIndexAsString(index);
+    if (TheGlobalApplicationClass) TheApplicationNamesAndClicks()->GetNewSheetNameIndexAsString(index);
     std::string shown = full;
     size_t at = shown.find(".qws");
     if (at == std::string::npos) at = shown.find(".QWS");

@@ -1,7 +1,8 @@
 // The folder variables dialog and the database information sheet.
 #include "worksheet/database/DataBaseDialogs.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationControlFonts.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/platform/ControlUtilities.h"
@@ -159,7 +160,7 @@ InfoDialogForDataBase::InfoDialogForDataBase(BaseWindow* parent, char* title)
     if (!platformWindow) return;
     if (!BuildTheList(6, 4, 200, 500)) return;
     MakeControlASmallVersion(list);
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(list, 8);
+    if (TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(list, 8);
 }
 
 void InfoDialogForDataBase::PovidingTheVariableNameList(SearchableBxNamedObjectList* list_, long f, long w, long visible,

@@ -1,7 +1,8 @@
 // Making and finishing derived worksheets; the split and the summary tables.
 #include "worksheet/derived/DerivedWorksheets.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
@@ -20,7 +21,7 @@
 std::string NextNewSheetName(const char*)
 {
     char name[64] = "untitled worksheet.qws";
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetNewSheetName(name);
+    if (TheGlobalApplicationClass) TheApplicationNamesAndClicks()->GetNewSheetName(name);
     return name;
 }
 
@@ -31,7 +32,7 @@ std::string PivotTableSheetName(const char* sourceTitle)
     if (at == std::string::npos) at = title.find(".QWS");
     if (at != std::string::npos) title.erase(at, 4);
     char index[16] = "(1)";
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetNewSheetNameIndexAsString(index);
+    if (TheGlobalApplicationClass) TheApplicationNamesAndClicks()->GetNewSheetNameIndexAsString(index);
     return "PivotTable From " + title + index + ".qws";
 }
 

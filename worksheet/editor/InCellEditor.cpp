@@ -7,7 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationControlFonts.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "app/window/PseudoControlWindow.h"
 #include "foundation/dialogs/ClockControls.h"
@@ -249,7 +250,7 @@ int BXTableWindow::CreateNewEditControlForTableWindow(Rect* cell, long row, long
         return 0;
     }
     if (editControl) {
-        if (!TheGlobalApplicationClass || !TheGlobalApplicationClass->SetControlFont(editControl, 1))
+        if (!TheGlobalApplicationClass || !TheApplicationControlFonts()->SetControlFont(editControl, 1))
             SendCharMessage("Font contr prob");
         if (!rootControl || EmbedControl(editControl, rootControl) != noErr) SendCharMessage("Emb tecntl err asas");
     }

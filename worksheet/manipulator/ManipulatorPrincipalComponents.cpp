@@ -4,7 +4,8 @@
 // undefined in any selected variable take no part.
 #include "worksheet/manipulator/DataManipulatorDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "model/view/DataView.h"
@@ -21,7 +22,7 @@ namespace {
 BXTableWindow* NewSheet(const char* suffix)
 {
     char name[512] = {};
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetNewSheetName(name);
+    if (TheGlobalApplicationClass) TheApplicationNamesAndClicks()->GetNewSheetName(name);
     std::string full = std::string(name) + suffix;
     auto* view = new (std::nothrow) BXVirtualDataBase();
     if (!view || !view->InsertNewDataSheet(full.data())) {

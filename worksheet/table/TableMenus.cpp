@@ -2,7 +2,7 @@
 // enables, and the text menus while a cell is edited.
 #include "worksheet/table/BXTableWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationTextMenu.h"
 #include "app/window/PseudoControlWindow.h"
 #include "model/clipboard/InternalClipboard.h"
 #include "model/view/DataView.h"
@@ -36,7 +36,7 @@ void Enable(MenuRef menu, MenuItemIndex item, bool on)
 
 void BXTableWindow::AdjustMenus()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationTextMenu* app = TheApplicationTextMenu();
     if (!app) return;
     short fileID = 0, editID = 0;
     app->GetFileMenuAndEditMenuID(&fileID, &editID);
@@ -147,7 +147,7 @@ void BXTableWindow::AdjustMenus()
 
 void BXTableWindow::HandleTheTextMenuSettings(int active)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationTextMenu* app = TheApplicationTextMenu();
     if (!app) return;
     if (active && pseudoControlWindow) {
         if (editCellKind == 2 && GetVariableMenuIntTypeNum(editedVariable) != kMenuText) {

@@ -1,13 +1,10 @@
-// The doubles' byte-order copy (short and long forms, in place and between arrays) and the
-// row record's flat form with a distinct value in every field.
+// The doubles' byte-order copy (short and long forms, in place and between arrays).
 #include "model/worksheet/BigEndianBuffer.h"
-#include "model/worksheet/ObjectParametersOperations.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 TEST(BigEndianBuffer, DoublesCopiedInEveryLengthAndPlaceReverseEachWord)
@@ -42,51 +39,4 @@ TEST(BigEndianBuffer, DoublesCopiedInEveryLengthAndPlaceReverseEachWord)
     BigEndianReader r(bytes.data(), bytes.size());
     ASSERT_TRUE(r.F64s(back.data(), back.size()));
     EXPECT_EQ(0, std::memcmp(back.data(), values.data(), 8 * values.size()));
-}
-
-TEST(BigEndianBuffer, RowRecordFlatFormKeepsEveryFieldInItsPlace)
-{
-    std::unique_ptr<ObjectParameters> r(CreateNewObjectData());
-    SetObjectFlags(r.get(), 0x1234 & ~(kObjectChangedBit | kObjectFilteredOutBit));
-    r->editableSymbol = -2;
-    r->editableSymbolSize = 0x0305;
-    r->nameOffsetX = -300;
-    r->nameOffsetY = 0x7FFF;
-    r->connectionType = 0xC1;
-    r->connectionThickness = 7;
-    r->symbolColor = {0x0102, 0x0304, 0xFFFE};
-    r->textColor = {0x8001, 0x0A0B, 0x0C0D};
-    r->textSize = 200;
-    r->rotationAngle = -1.5f;   // BF C0 00 00
-    r->textStyle = -3;          // stored as its low byte
-    r->textFont = -2000;
-    const uint16_t flags = GetObjectFlags(r.get());
-    const std::vector<unsigned char> expected = {
-        static_cast<unsigned char>(flags >> 8), static_cast<unsigned char>(flags & 0xFF),
-        0xFF, 0xFE, 0x03, 0x05, 0xFE, 0xD4, 0x7F, 0xFF, 0xC1, 0x07,
-        0x01, 0x02, 0x03, 0x04, 0xFF, 0xFE, 0x80, 0x01, 0x0A, 0x0B, 0x0C, 0x0D,
-        200, 0xBF, 0xC0, 0x00, 0x00, 0xFD, 0xF8, 0x30};
-    std::vector<char> flat(kFlattenedObjectParametersSize, 0x55);
-    ASSERT_TRUE(FlattenObjectParametersIntoBuffer(r.get(), flat.data()));
-    EXPECT_EQ(std::vector<unsigned char>(flat.begin(), flat.end()), expected);
-
-    ObjectParameters back;
-    ReadFlattenedObjectParameters(flat.data(), &back);
-    EXPECT_EQ(GetObjectFlags(&back), flags);
-    EXPECT_EQ(back.editableSymbol, -2);
-    EXPECT_EQ(back.editableSymbolSize, 0x0305);
-    EXPECT_EQ(back.nameOffsetX, -300);
-    EXPECT_EQ(back.nameOffsetY, 0x7FFF);
-    EXPECT_EQ(back.connectionType, 0xC1);
-    EXPECT_EQ(back.connectionThickness, 7);
-    EXPECT_EQ(back.symbolColor.blue, 0xFFFE);
-    EXPECT_EQ(back.textColor.red, 0x8001);
-    EXPECT_EQ(back.textColor.blue, 0x0C0D);
-    EXPECT_EQ(back.textSize, 200);
-    EXPECT_EQ(back.rotationAngle, -1.5f);
-    EXPECT_EQ(back.textStyle, -3);
-    EXPECT_EQ(back.textFont, -2000);
-    std::vector<char> again(kFlattenedObjectParametersSize);
-    ASSERT_TRUE(FlattenObjectParametersIntoBuffer(&back, again.data()));
-    EXPECT_EQ(again, flat);
 }

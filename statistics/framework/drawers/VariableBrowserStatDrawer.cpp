@@ -1,7 +1,8 @@
 // The variable-browser drawer: its builders, readings, clicks and browser callbacks.
 #include "statistics/framework/drawers/VariableBrowserStatDrawer.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationHints.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/dialogs/ControlWrappers.h"
@@ -56,7 +57,7 @@ bool VarDrawerAddColumn(ControlRef browser, DataBrowserPropertyID property, cons
     column.headerBtnDesc.titleString = StatWidgetText(title ? title : "");
     column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
     if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->FillInTheControlFontStyleRec(&column.headerBtnDesc.btnFontStyle, headerStyle,
+        TheApplicationControlFonts()->FillInTheControlFontStyleRec(&column.headerBtnDesc.btnFontStyle, headerStyle,
                                                                 justification);
     const OSStatus status = AddDataBrowserListViewColumn(browser, &column, kDataBrowserListViewAppendColumn);
     if (column.headerBtnDesc.titleString) CFRelease(column.headerBtnDesc.titleString);
@@ -76,7 +77,7 @@ VariableBrowserStatDrawerWindow::~VariableBrowserStatDrawerWindow()
 {
     if (!platformWindow) return;
     SetWRefCon(platformWindow, 0);
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->LastDeadWindowReference(platformWindow);
+    if (TheGlobalApplicationClass) TheApplicationMenus()->LastDeadWindowReference(platformWindow);
     if (GetDrawerState(platformWindow) != kWindowDrawerClosed) CloseDrawer(platformWindow, false);
     DisposeTheBrowsers();
     DisposeTheButtons();
@@ -148,7 +149,7 @@ long* VariableBrowserStatDrawerWindow::GetSelectionListForVariableList(long brow
 
 void VariableBrowserStatDrawerWindow::NewHandleClick(ControlRef control)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->NewHandleClick(control);
+    if (TheGlobalApplicationClass) TheApplicationHints()->NewHandleClick(control);
     if (!control) return;
     for (int row = 0; row < kVarDrawerButtonRows; ++row) {
         for (int column = 0; column < kVarDrawerButtonsInRow; ++column) {
@@ -199,7 +200,7 @@ int VariableBrowserStatDrawerWindow::InstallActionButtons(VoidPointerStack* rows
                                      kControlBehaviorPushbutton, nullptr, 0, 0, 0, &slot);
             if (shown) CFRelease(shown);
             if (!slot) return 0;
-            if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(slot, 1);
+            if (TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(slot, 1);
             x = bounds.right + 8;
         }
         layoutCursor += 26;
@@ -212,7 +213,7 @@ int VariableBrowserStatDrawerWindow::InstallPopupMenu(SearchableBxNamedObjectLis
     DisposeThePopUps();
     if (!popUps || !platformWindow) return 0;
     ControlFontStyleRec labelStyle = {};
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->FillInTheControlFontStyleRec(&labelStyle, 1);
+    if (TheGlobalApplicationClass) TheApplicationControlFonts()->FillInTheControlFontStyleRec(&labelStyle, 1);
     int x = leftMargin;
     const int32_t count = std::min<int32_t>(popUps->Howmany(), kVarDrawerPopUps);
     for (int32_t i = 0; i < count; ++i) {
@@ -252,7 +253,7 @@ int VariableBrowserStatDrawerWindow::InstallPopupMenu(SearchableBxNamedObjectLis
         if (menu) SetControlPopupMenuHandle(popUpMenus[i], menu);
         const ControlSize small = kControlSizeSmall;
         SetControlData(popUpMenus[i], 0, kControlSizeTag, sizeof small, &small);
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(popUpMenus[i], 1);
+        if (TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(popUpMenus[i], 1);
         SetControl32BitMinimum(popUpMenus[i], 1);
         SetControl32BitMaximum(popUpMenus[i], static_cast<SInt32>(itemCount));
         SetControl32BitValue(popUpMenus[i], 1);
@@ -281,7 +282,7 @@ int VariableBrowserStatDrawerWindow::InstallTheCheckBoxes(SearchableBxNamedObjec
         if (!checkBoxes[i]) return 0;
         const ControlSize small = kControlSizeSmall;
         SetControlData(checkBoxes[i], 0, kControlSizeTag, sizeof small, &small);
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(checkBoxes[i], 1);
+        if (TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(checkBoxes[i], 1);
         x = bounds.right + 8;
     }
     layoutCursor += 26;
@@ -314,7 +315,7 @@ void VariableBrowserStatDrawerWindow::InstallVarBrowsers(long count, char** titl
         SetControlReference(browser, reinterpret_cast<SRefCon>(this));
         const ControlSize small = kControlSizeSmall;
         SetControlData(browser, 0, kControlSizeTag, sizeof small, &small);
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(browser, browserFontStyle);
+        if (TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(browser, browserFontStyle);
         DataBrowserCallbacks callbacks;
         InitDataBrowserCallbacks(&callbacks);
         SetTheDrawerListCallbacks<VariableBrowserStatDrawerWindow>(&callbacks);

@@ -2,7 +2,8 @@
 // list's data and order, and the clicks and keys that install or remove methods.
 #include "statistics/framework/palette/MethodStatDrawer.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationHints.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/LabelTextCodes.h"
@@ -113,21 +114,21 @@ void MethodStatDrawerWindow::ProvideMethodsList(SearchableBxNamedObjectList* lis
         SetControl32BitMinimum(categoryPopUp, 1);
         SetControl32BitMaximum(categoryPopUp, menu ? CountMenuItems(menu) : 1);
         SetControl32BitValue(categoryPopUp, 1);
-        if (TheGlobalApplicationClass && !TheGlobalApplicationClass->SetControlFont(categoryPopUp, 1))
+        if (TheGlobalApplicationClass && !TheApplicationControlFonts()->SetControlFont(categoryPopUp, 1))
             SendCharMessage("jkjkkjk 7");
     }
     const Rect check = {static_cast<short>(port.bottom - 17), static_cast<short>(port.left + 9),
                         static_cast<short>(port.bottom - 5), static_cast<short>(port.left + 259)};
     CreateCheckBoxControl(platformWindow, &check, CFSTR("Allow Automatic Viewer Page Creation"), 1, true,
                           &autoPagesCheckBox);
-    if (autoPagesCheckBox && TheGlobalApplicationClass && !TheGlobalApplicationClass->SetControlFont(autoPagesCheckBox, 1))
+    if (autoPagesCheckBox && TheGlobalApplicationClass && !TheApplicationControlFonts()->SetControlFont(autoPagesCheckBox, 1))
         SendCharMessage("jkjkkjk 7");
     const Rect list = {static_cast<short>(port.top + 32), static_cast<short>(port.left + 4),
                        static_cast<short>(port.bottom - 25), static_cast<short>(port.right - 6)};
     if (CreateDataBrowserControl(platformWindow, &list, kDataBrowserListView, &methodList) != noErr || !methodList)
         return;
     SetControlReference(methodList, reinterpret_cast<SRefCon>(this));
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(methodList, 8);
+    if (TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(methodList, 8);
     DataBrowserCallbacks callbacks;
     InitDataBrowserCallbacks(&callbacks);
     SetTheDrawerListCallbacks<MethodStatDrawerWindow>(&callbacks);
@@ -345,7 +346,7 @@ void MethodStatDrawerWindow::ReportTheSelection()
 
 void MethodStatDrawerWindow::NewHandleClick(ControlRef control)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->NewHandleClick(control);
+    if (TheGlobalApplicationClass) TheApplicationHints()->NewHandleClick(control);
     if (!control || !parentWindow) return;
     if (control == categoryPopUp) {
         // The method chosen before, read from the view it was chosen in.

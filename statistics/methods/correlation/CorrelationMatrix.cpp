@@ -3,7 +3,8 @@
 // matrix asks for no heat map and no table, which would only picture the empty worksheet.
 #include "statistics/methods/correlation/CorrelationMatrix.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "model/view/DataView.h"
@@ -66,7 +67,7 @@ void Statistics_Standard_Correlation::Execute(BXVirtualDataBase* view)
     if (!list) return;
 
     char name[256] = {};
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetNewSheetName(name);
+    if (TheGlobalApplicationClass) TheApplicationNamesAndClicks()->GetNewSheetName(name);
     const std::string sheetName = std::string(name) + (correlation ? "(Correlation)" : "(Covariance)");
     BXTableWindow* window = CreateHiddenResultWorksheet(sheetName.c_str());
     if (!window) return;

@@ -4,7 +4,8 @@
 // objects.
 #include "statistics/methods/multivariate/FactorAnalysisMethod.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
@@ -108,7 +109,7 @@ void StatisticsFactorAnalysis::Execute(BXVirtualDataBase* view)
 
     char base[256] = {};
     auto sheetName = [&base](const char* suffix) {
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetNewSheetName(base);
+        if (TheGlobalApplicationClass) TheApplicationNamesAndClicks()->GetNewSheetName(base);
         return std::string(base) + suffix;
     };
     std::unique_ptr<BXTableWindow> scores(CreateHiddenResultWorksheet(sheetName("(Fact Scores)").c_str()));

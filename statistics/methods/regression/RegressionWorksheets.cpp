@@ -1,7 +1,8 @@
 // Filling the regression methods' result worksheets.
 #include "statistics/methods/regression/RegressionWorksheets.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
@@ -45,14 +46,14 @@ std::string RegressionSheetNameUseName(const char* base)
 {
     char name[256] = {};
     std::strncpy(name, base, 200);
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetNewSheetNameUseName(name, sizeof name);
+    if (TheGlobalApplicationClass) TheApplicationNamesAndClicks()->GetNewSheetNameUseName(name, sizeof name);
     return name;
 }
 
 std::string RegressionSheetNameWithSuffix(const char* suffix)
 {
     char name[256] = {};
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetNewSheetName(name);
+    if (TheGlobalApplicationClass) TheApplicationNamesAndClicks()->GetNewSheetName(name);
     return std::string(name) + suffix;
 }
 

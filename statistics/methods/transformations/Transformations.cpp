@@ -3,7 +3,8 @@
 // transformed data is produced.
 #include "statistics/methods/transformations/Transformations.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
+#include "app/application/HeadlessApplication.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "numerics/multivariate/PreProcessing.h"
@@ -68,7 +69,7 @@ void Statistics_Standard_Transformations::Execute(BXVirtualDataBase* view)
         if (TransformationRefused(report)) return;
     }
     char name[256] = {};
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetNewSheetName(name);
+    if (TheGlobalApplicationClass) TheApplicationNamesAndClicks()->GetNewSheetName(name);
     BXTableWindow* window = CreateHiddenResultWorksheet(name);
     if (!window) return;
     if (data) {

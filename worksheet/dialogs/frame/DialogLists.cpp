@@ -2,7 +2,8 @@
 // and one way of adding columns and rows for every list dialog.
 #include "worksheet/dialogs/frame/DialogFrame.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationControlFonts.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -61,7 +62,7 @@ ControlRef DialogFrame::MakeDialogList(const Rect& bounds, int fontKind)
     PortScope portScope(windowPort);
     ControlRef made = MakeDialogListControl(platformWindow, bounds, reinterpret_cast<SRefCon>(this), MyGetSetItemData,
                                             MyItemComparison, MyItemNotification);
-    if (made && TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(made, fontKind);
+    if (made && TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(made, fontKind);
     return made;
 }
 
