@@ -383,11 +383,8 @@ public:
     // distribution (23)
     static void NewDrawUnivariateDistributionVertEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawUnivariateDistributionHoriEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewBoxWhiskerEtcEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawUnivariateCategoryDistributionHoriEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawUnivariateCategoryDistributionVertEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewProbabilityChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewBoxWhiskerByGroupEtcEntry(int16_t, int16_t, GDHandle, SRefCon);
     // The histogram of a matrix scatter's diagonal cell.
     void GraViewDrawUnivariateHistogramForMatrixScatter(double xMin, double yMin, double xMax, double yMax,
                                                         double* values, ObjectParameters** objects, long count,
@@ -417,47 +414,6 @@ public:
                                                      int showCumulativeCurve, int showCumulativePoints,
                                                      ObjectParameters** objects, int32_t* definedIndex,
                                                      char** names);
-    // The box-and-whisker chart 41: its screen drawer, and the core that draws its columns
-    // in the form "Type:" chooses (1 when drawn, 0 when its scratch list could not be made;
-    // objectRows gives each object's data-view row for the hit list).
-    void NewBoxWhiskerEtc(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    int DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax, double xStep,
-                             double yStep, const char* font, BXFontStyle style, int size, AxisProperty* axes,
-                             ObjectParameters** objects, double** values, int32_t* objectRows, char** objectNames,
-                             int axisMode, ShortXYVectorWithDataPointer* hits, long objectCount,
-                             DefinedDataArrays* arrays, long* variableIds);
-    // The box-and-whisker chart 84 by the groups of a grouping variable: its screen drawer,
-    // and the grouped core that draws the split columns (1 when drawn, 0 when the arrays
-    // have no group or memory runs out); singleVariable is 1 for at most one selected variable;
-    // lineForm, the category line's places on X: 0 each cell, 1 each category, 2 each group.
-    void NewBoxWhiskerByGroupEtc(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    int DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
-                                    double xStep, double yStep, const char* font, BXFontStyle style, int size,
-                                    AxisProperty* axes, ObjectParameters** objects, double** values,
-                                    int32_t* objectRows, char** objectNames, int axisMode,
-                                    ShortXYVectorWithDataPointer* hits, long objectCount,
-                                    DefinedDataArrays* splitArrays, long* variableIds, int singleVariable,
-                                    long variableCount, int lineForm);
-    // The normal probability chart 83 and its by-group variant (no chart type reaches it; it
-    // draws without statistics or theoretical line, its series tables as they stand).
-    // values: count arrays of n values; form 1 cumulative percent, 2 probability.
-    void NewProbabilityChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void GraViewDrawNewProbabilityChart(double** values, int32_t n, int32_t count, double* sds, double* means,
-                                        double* minima, double* maxima, RGBColor* endColour, WindowRef window,
-                                        const char* title, const char* percentTitle, GraphicsPort* port, int form,
-                                        ObjectParameters** objects, int32_t* objectNumbers, char** names);
-    static void NewProbabilityChartByGroupEntry(int16_t, int16_t, GDHandle, SRefCon);
-    void NewProbabilityChartByGroup(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewProbabilityChartByGroupPrintOrPict();
-    void GraViewDrawNewProbabilityChartByGroup(double** values, int32_t n, int32_t count, RGBColor* endColour,
-                                               WindowRef window, const char* title, const char* percentTitle,
-                                               GraphicsPort* port, int form, ObjectParameters** objects,
-                                               int32_t* objectNumbers, char** names);
-    void DrawTheProbabilityChartCore(double** values, int32_t n, int32_t count, double* sds, double* means,
-                                     double* minima, double* maxima, RGBColor* endColour, WindowRef window,
-                                     const char* title, const char* percentTitle, GraphicsPort* port, int form,
-                                     ObjectParameters** objects, int32_t* objectNumbers, char** names,
-                                     bool byGroup);
     void NewDrawUnivariateCategoryDistributionVert(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void NewDrawUnivariateCategoryDistributionHori(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void GraViewDrawUnivariateCategoryHistogramVertical(const CategoryHistogramCall& call);
@@ -480,23 +436,16 @@ public:
     // the family's drawers for print and pictures
     void NewUnivariateDistributionVertPrintOrPict();
     void NewUnivariateDistributionHoriPrintOrPict();
-    void NewBoxWhiskerEtcPrintOrPict();
     void NewUnivariateCategoryDistributionHoriPrintOrPict();
     void NewUnivariateCategoryDistributionVertPrintOrPict();
-    void NewProbabilityChartPrintOrPict();
-    void NewBoxWhiskerByGroupEtcPrintOrPict();
     // The family's page-print wrappers (nothing calls them: printing reaches the drawers
     // through the print table): the print-mode flag set, the page's objects below the
     // chart, the chart's drawer for print, the flag cleared, the objects above the chart.
     // The arguments are not read.
     void PrintPageDistributionVertical(PMRect pageRect, unsigned long page);
     void PrintPageDistributionHorizontal(PMRect pageRect, unsigned long page);
-    void PrintPageBoxWhiskerEtc(PMRect pageRect, unsigned long page);
     void PrintPageCategoryDistributionHorizontal(PMRect pageRect, unsigned long page);
     void PrintPageCategoryDistributionVertical(PMRect pageRect, unsigned long page);
-    void PrintPageNewProbabilityChart(PMRect pageRect, unsigned long page);
-    void PrintPageBoxWhiskerByGroupEtc(PMRect pageRect, unsigned long page);
-    void PrintPageNewProbabilityChartByGroup(PMRect pageRect, unsigned long page);
     void PrintPageCategoryDistributionPieBye();
     // The page's graphic objects over the page area: with the print-mode flag set those
     // below the first chart anchor, with it clear those above it.
@@ -629,19 +578,17 @@ public:
     // histograms (2, 3) are drawn by their family over its chart context
     // (charts/category_line/CategoryLineCharts.h, ValueHistograms.h) and the double-axis
     // category charts (118, 119) too (DoubleAxisCategoryLineCharts.h).
+    // The box-and-whisker charts (41, 84) and the probability chart (83) are drawn by their
+    // family over its chart context (charts/distribution/BoxWhiskerCharts.h,
+    // ProbabilityCharts.h), the box chart by two split groups (135) and the three-way mean
+    // chart (145) too (charts/grouped/GroupedCharts.h).
     static void NewDrawDotPlotEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewBoxWhiskerByDoupleSplitGroupEtcEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewMultiComparisonFreescale_Dot_CombinationChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewMultiComparisonIndependent_Dot_CombinationChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void New3_WAY_MeanBarChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     // the family's drawers for print and pictures
     void NewDotPlotPrintOrPict();
-    void NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict();
     void NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict();
     void NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict();
-    void New3_WAY_MeanBarChartPrintOrPict();
-    // the box chart by two split groups (135): its screen drawer
-    void NewBoxWhiskerByDoupleSplitGroupEtc(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     // the dot plot (127): its screen drawer and its dots over n values (charts/grouped/DotColumns.h)
     void NewDrawDotPlot(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void GraViewDrawDotPlotHorizontalNew(double* values, long n, double dataMin, double dataMax, char* xTitle,
@@ -658,12 +605,6 @@ public:
     // the parallel dot plot of repeated measures (137): its screen drawer
     void NewMultiComparisonFreescale_Dot_CombinationChart(int16_t depth, int16_t flags, GDHandle device, int type,
                                                          long unused);
-    // the three-way mean bar chart (145): its screen drawer and its bars or dots, with the
-    // dependent variables' indices for the legend (1)
-    void New3_WAY_MeanBarChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    int DrawThe3WayMeanPlot(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax, double xStep,
-                            double yStep, char* font, BXFontStyle style, int size, AxisProperty* axes, int answer,
-                            DefinedDataArraysFor3Way* arrays, long* dependents);
     // The heat map, survival, statistics and control charts draw over their chart contexts
     // (charts/heatmap, charts/survival, charts/statcharts, charts/qc). The names of the
     // Kaplan-Meier chart's groups (a new array of new strings; null with count 0 when there is
