@@ -437,13 +437,6 @@ void DrawTheSeriesHalos(ChartContext& c, const SeriesPassInput& in)
     }
 }
 
-void DrawTheSeriesHalos(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
-{
-    ViewerChartServices services(v);
-    ChartContext c = TheViewersPassContext(services, v);
-    DrawTheSeriesHalos(c, in);
-}
-
 void DrawTheSeriesMarkers(ChartContext& c, const SeriesPassInput& in)
 {
     RGBColor black{0, 0, 0};
@@ -479,13 +472,6 @@ void DrawTheSeriesMarkers(ChartContext& c, const SeriesPassInput& in)
     }
 }
 
-void DrawTheSeriesMarkers(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
-{
-    ViewerChartServices services(v);
-    ChartContext c = TheViewersPassContext(services, v);
-    DrawTheSeriesMarkers(c, in);
-}
-
 void DrawTheSeriesLabels(ChartContext& c, const SeriesPassInput& in)
 {
     for (int32_t e = static_cast<int32_t>(in.firstEntry), end = SeriesEntriesEnd(in); e < end; e++) {
@@ -494,13 +480,6 @@ void DrawTheSeriesLabels(ChartContext& c, const SeriesPassInput& in)
         if (in.names && entry.row >= 0 && entry.row < in.objects && in.names[entry.row])
             c.services.DrawObjectLabel(entry.h, entry.v, in.names[entry.row], entry.object, in.port, nullptr);
     }
-}
-
-void DrawTheSeriesLabels(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
-{
-    ViewerChartServices services(v);
-    ChartContext c = TheViewersPassContext(services, v);
-    DrawTheSeriesLabels(c, in);
 }
 
 void DrawTheSeriesLegendStep(ChartContext& c, const SeriesPassInput& in, char** seriesNames, RGBColor* seriesColours,
@@ -526,14 +505,6 @@ void DrawTheSeriesLegendStep(ChartContext& c, const SeriesPassInput& in, char** 
         return;
     }
     DrawTheSeriesLineLegend(c, in.port, in.series, seriesNames, seriesColours, nullptr, false, tables, place);
-}
-
-void DrawTheSeriesLegendStep(BXGraphicsViewerWindow* v, const SeriesPassInput& in, char** seriesNames,
-                             RGBColor* seriesColours, const SeriesLookTables* tables, const SeriesLegendPlace* place)
-{
-    ViewerChartServices services(v);
-    ChartContext c = TheViewersPassContext(services, v);
-    DrawTheSeriesLegendStep(c, in, seriesNames, seriesColours, tables, place);
 }
 
 void DrawTheSeriesLineLegend(ChartContext& c, GraphicsPort* port, long n, char** seriesNames,

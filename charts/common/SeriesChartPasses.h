@@ -184,15 +184,12 @@ void PlotTheSeriesPoint(const SeriesPassInput& in, double x, double y, long row,
 
 // Translucent discs behind the markers of selected objects, in the current colour.
 void DrawTheSeriesHalos(ChartContext& context, const SeriesPassInput& in);
-void DrawTheSeriesHalos(BXGraphicsViewerWindow* viewer, const SeriesPassInput& in);
 // The markers: by object (local markers or data source) or by series (where its marker is
 // shown), black foreground first.
 void DrawTheSeriesMarkers(ChartContext& context, const SeriesPassInput& in);
-void DrawTheSeriesMarkers(BXGraphicsViewerWindow* viewer, const SeriesPassInput& in);
 // The names of the objects whose names are shown, at their entries' pixels: the name of the
 // row the entry holds.
 void DrawTheSeriesLabels(ChartContext& context, const SeriesPassInput& in);
-void DrawTheSeriesLabels(BXGraphicsViewerWindow* viewer, const SeriesPassInput& in);
 // The seven per-slot look tables a legend reads: the chart's series tables, or another
 // family's set (the charts that draw each row as a line keep their own).
 struct SeriesLookTables {
@@ -216,9 +213,6 @@ struct SeriesLegendPlace {
 // else the series legend of names, colours, line samples and markers. Sets the legend-drawn
 // flag (0 when the legend is hidden). Without tables the chart's series tables serve.
 void DrawTheSeriesLegendStep(ChartContext& context, const SeriesPassInput& in, char** seriesNames,
-                             RGBColor* seriesColours, const SeriesLookTables* tables = nullptr,
-                             const SeriesLegendPlace* place = nullptr);
-void DrawTheSeriesLegendStep(BXGraphicsViewerWindow* viewer, const SeriesPassInput& in, char** seriesNames,
                              RGBColor* seriesColours, const SeriesLookTables* tables = nullptr,
                              const SeriesLegendPlace* place = nullptr);
 // The series legend alone: names, line samples of the given types (the tables' own when
