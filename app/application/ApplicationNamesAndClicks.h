@@ -1,9 +1,10 @@
 #pragma once
 // The application object's names of new documents and its record of the mouse's clicks
-// (app/services): the running counters behind "untitled worksheet", the sheet name made from
-// a given name and the database name, the long unique identifiers, the time and place of
-// the last mouse-down and mouse-up with the double-click tests over them, and the switches of
-// help tags and of the viewer panes' error messages. Each reads and writes the object's state
+// (app/services, app/loop): the running counters behind "untitled worksheet", the sheet name
+// made from a given name and the database name, the long unique identifiers, the time and
+// place of the last mouse-down and mouse-up with the double-click tests over them, the region
+// whose exit the event loop reports as a mouse move, and the switches of help tags and of the
+// viewer panes' error messages. Each reads and writes the object's state
 // only. The layer stands on the control fonts (GlobalApplicationClass derives from it) and
 // calls nothing above it, so a file that names a new document or asks for a double click
 // includes this header and reaches the object through TheApplicationNamesAndClicks().
@@ -38,6 +39,18 @@ public:
     int IsItALongdoubleClick();
     int IsItAShortdoubleClick();
     void IgnoreDoubleClickForXSeconds(double seconds);
+
+    // ---- the mouse-moved region
+    // The region whose exit makes WaitNextEvent report a mouse move; null while suspended.
+    RgnHandle GetTheMouseMoveRegion();
+    void SetTheMouseMoveRegion(RgnHandle region);
+    void ChangeMouseMoveRadius(int radius);
+    void RelocateMouseMoveRegion(Point globalPoint);
+    void LetTheGlobalApplicationHandleTheMouseMoveEvent(BaseWindow* window, int flag);
+    void SuspendMouseMovedEventsForApp() { TheMouseMovedEventsAreSuspended = 1; }
+    void ResumeMouseMovedEventsForApp() { TheMouseMovedEventsAreSuspended = 0; }
+    int DoesTheApplicationHandleMouseMoves() const { return TheApplicationHandlesMouseMoves; }
+    BaseWindow* GetTheMouseMovedWindow() const { return TheMouseMovedWindow; }
 
     // ---- help tags and the viewer panes' error messages
     int AreHelpTagsOn() { return TheHelpTagsAreOn; }

@@ -50,7 +50,7 @@ void ApplicationProgress::ActionAlert(long* counter, long total, char* text)
     if (reports && total > 0) TheProgressWindow(static_cast<double>(*counter) / static_cast<double>(total), text);
 }
 
-void GlobalApplicationClass::ThisIsTheFilterstateOfThisPipeline(int someFilteredOut, int someOutsideZoom)
+void ApplicationDataViews::ThisIsTheFilterstateOfThisPipeline(int someFilteredOut, int someOutsideZoom)
 {
     if (TheFilterStateWindow) TheFilterStateWindow->ThisIsTheFilterstateOfThisPipeline(someFilteredOut, someOutsideZoom);
 }

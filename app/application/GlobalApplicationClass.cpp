@@ -124,6 +124,11 @@ ApplicationCloseDown* TheApplicationCloseDown()
     return TheGlobalApplicationClass;
 }
 
+ApplicationDataViews* TheApplicationDataViews()
+{
+    return TheGlobalApplicationClass;
+}
+
 namespace {
 constexpr int kStartupDateFormat = 28;
 } // namespace

@@ -21,10 +21,11 @@
 // control fonts (ApplicationControlFonts.h), the names of new documents with the mouse's
 // clicks (ApplicationNamesAndClicks.h), the colour themes (ApplicationColourThemes.h), the
 // Text menu (ApplicationTextMenu.h), the Hints palette with the display messages
-// (ApplicationHints.h) and the movable-modal close-down's requests (ApplicationCloseDown.h).
-// A file that uses those topics alone includes the header of the highest it uses and reaches
-// the object through each topic's accessor (TheApplicationNumberFormat() ...).
-#include "app/application/ApplicationCloseDown.h"
+// (ApplicationHints.h), the movable-modal close-down's requests (ApplicationCloseDown.h) and
+// the data views' notices (ApplicationDataViews.h). A file that uses those topics alone
+// includes the header of the highest it uses and reaches the object through each topic's
+// accessor (TheApplicationNumberFormat() ...).
+#include "app/application/ApplicationDataViews.h"
 #include "app/application/GlobalApplicationState.h"
 #include "app/application/HeadlessApplication.h"
 
@@ -36,7 +37,7 @@ enum DefaultMnemonics {
     kDefaultTextFont = 3         // label font (integer)
 };
 
-class GlobalApplicationClass : public ApplicationCloseDown {
+class GlobalApplicationClass : public ApplicationDataViews {
 public:
     // The headless object; ok 0 when the date translator or the number format cannot
     // be made.
@@ -79,28 +80,10 @@ public:
     void CopyTheDateTimeRepositoryIntoTheFormatter();
     void ReleaseTheDateTimeRepository();
 
-    // ---- data views
-    // Type mismatches between the variables of merged sources are announced once per run:
-    // the count of announcements, 0 at start.
-    long GetVariableTypeMismatchCount() const { return TheVariableTypeMismatchCount; }
-    void RaiseVariableTypeMismatchCount() { TheVariableTypeMismatchCount += 1; }
-    // The window the charts are being built for, told the filter state of its pipeline.
-    void ThisIsTheWindowCurrentlyProcessingPipelineForFilter(BaseWindow* window) { TheFilterStateWindow = window; }
-    void ThisIsTheFilterstateOfThisPipeline(int someFilteredOut, int someOutsideZoom);
-
     // ---- event loop and timers
     // The sleep handed to WaitNextEvent: no time-out, since periodic work lives on timers.
     uint32_t GetTheSleepTime() { return 0x7FFFFFFF; }
-    // The region whose exit makes WaitNextEvent report a mouse move; null while suspended.
-    RgnHandle GetTheMouseMoveRegion();
-    void SetTheMouseMoveRegion(RgnHandle region);
-    void ChangeMouseMoveRadius(int radius);
-    void RelocateMouseMoveRegion(Point globalPoint);
-    void LetTheGlobalApplicationHandleTheMouseMoveEvent(BaseWindow* window, int flag);
-    void SuspendMouseMovedEventsForApp() { TheMouseMovedEventsAreSuspended = 1; }
-    void ResumeMouseMovedEventsForApp() { TheMouseMovedEventsAreSuspended = 0; }
-    int DoesTheApplicationHandleMouseMoves() const { return TheApplicationHandlesMouseMoves; }
-    BaseWindow* GetTheMouseMovedWindow() const { return TheMouseMovedWindow; }
+    // The mouse-moved region: the names-and-clicks layer (ApplicationNamesAndClicks.h).
     // The idle timer: installed by the constructor, re-installed when the caret time changes.
     int InstallTheIdleEventTimer();
     void ReInstallTheIdleEventTimer();

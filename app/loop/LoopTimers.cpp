@@ -25,24 +25,24 @@ GlobalApplicationState::OwnedRegion::~OwnedRegion()
     if (handle) DisposeRgn(handle);
 }
 
-RgnHandle GlobalApplicationClass::GetTheMouseMoveRegion()
+RgnHandle ApplicationNamesAndClicks::GetTheMouseMoveRegion()
 {
     return TheMouseMovedEventsAreSuspended ? nullptr : TheMouseMoveRegion.handle;
 }
 
-void GlobalApplicationClass::SetTheMouseMoveRegion(RgnHandle region)
+void ApplicationNamesAndClicks::SetTheMouseMoveRegion(RgnHandle region)
 {
     if (!region) return;
     if (!TheMouseMoveRegion.handle) TheMouseMoveRegion.handle = NewRgn();
     if (TheMouseMoveRegion.handle) CopyRgn(region, TheMouseMoveRegion.handle);
 }
 
-void GlobalApplicationClass::ChangeMouseMoveRadius(int radius)
+void ApplicationNamesAndClicks::ChangeMouseMoveRadius(int radius)
 {
     TheMouseMoveRadius = radius;
 }
 
-void GlobalApplicationClass::RelocateMouseMoveRegion(Point where)
+void ApplicationNamesAndClicks::RelocateMouseMoveRegion(Point where)
 {
     if (!TheMouseMoveRegion.handle) TheMouseMoveRegion.handle = NewRgn();
     if (!TheMouseMoveRegion.handle) return;
@@ -50,7 +50,7 @@ void GlobalApplicationClass::RelocateMouseMoveRegion(Point where)
                where.h + TheMouseMoveRadius, where.v + TheMouseMoveRadius);
 }
 
-void GlobalApplicationClass::LetTheGlobalApplicationHandleTheMouseMoveEvent(BaseWindow* window, int flag)
+void ApplicationNamesAndClicks::LetTheGlobalApplicationHandleTheMouseMoveEvent(BaseWindow* window, int flag)
 {
     TheApplicationHandlesMouseMoves = flag;
     TheMouseMovedWindow = flag == 0 ? window : nullptr;

@@ -4,14 +4,13 @@
 // object's data-source or marker colour (with a legend), or a ramp colour by how far the
 // value lies from its column. A screen drawing keeps its dot scale in the chart's memory;
 // its print reads it, so the printed columns are the screen's.
-#include "viewer/core/BXGraphicsViewerWindow.h"
-#include "charts/common/SeriesChartPasses.h"
+#include "charts/grouped/DotPlotCharts.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/SeriesChartPasses.h"
 #include "charts/distribution/PlainChartWorld.h"
 #include "charts/grouped/DotColumns.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
@@ -28,6 +27,7 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,16 +82,17 @@ void WriteDotScale(const DotScale& s, int32_t (&words)[17])
     std::memcpy(&words[1], d, sizeof d);
 }
 
-void BXGraphicsViewerWindow::GraViewDrawDotPlotHorizontalNew(double* values, long n, double dataMin, double dataMax,
-                                                             char* xTitle, char* yTitle, GraphicsPort* port,
-                                                             WindowRef window, ObjectParameters** objects,
-                                                             int32_t* rows, char** names)
+void GraViewDrawDotPlotHorizontalNew(ChartContext& context, double* values, long n, double dataMin, double dataMax,
+                                     char* xTitle, char* yTitle, GraphicsPort* port, WindowRef window,
+                                     ObjectParameters** objects, int32_t* rows, char** names)
 {
     // 1.
     if (n <= 0 || !values || !port) return;
-    const bool printing = drawing.renderingOutput != 0;
-    const bool ellipses = GetPallettesCheckBoxValue(0) != 0;
-    double s = GetPallettesSliderValue(0);
+    ChartServices& services = context.services;
+    TheViewersSwapSpace& chart = context.chart;
+    const bool printing = context.output != ChartOutput::Screen;
+    const bool ellipses = services.GetPallettesCheckBoxValue(0) != 0;
+    double s = services.GetPallettesSliderValue(0);
     if (!(s > 0)) s = 1;
     const double bx = chart.borderX, by = chart.borderY;
     double xMin = dataMin, xMax = dataMax, yMin = 0, yMax = 100, xStep = 1, yStep = 10;
@@ -128,7 +129,7 @@ void BXGraphicsViewerWindow::GraViewDrawDotPlotHorizontalNew(double* values, lon
     setWorld();
     // 6. and 7. The radius again; a print takes the screen's scale.
     double rho = radius();
-    const DotScale kept = ReadDotScale(mirrors.dotPlotCache.words);
+    const DotScale kept = ReadDotScale(context.mirrors.dotPlotCache.words);
     // The columns start at the data minimum of this drawing and the ramp of colouring 3
     // spans its data range, in print as on screen; the memory gives the radius and X axis.
     if (printing && kept.kept) {
@@ -137,7 +138,7 @@ void BXGraphicsViewerWindow::GraViewDrawDotPlotHorizontalNew(double* values, lon
         xMax = kept.xMax;
         xStep = kept.xStep;
     } else if (!printing) {
-        WriteDotScale(DotScale{true, rho, xMin, xMax, xStep, dataMin, dataMax}, mirrors.dotPlotCache.words);
+        WriteDotScale(DotScale{true, rho, xMin, xMax, xStep, dataMin, dataMax}, context.mirrors.dotPlotCache.words);
     }
     // 8. The columns, over the values in ascending order.
     std::vector<int32_t> order(static_cast<size_t>(n));
@@ -176,13 +177,13 @@ void BXGraphicsViewerWindow::GraViewDrawDotPlotHorizontalNew(double* values, lon
     // 12. and 13. The axis description.
     double xl0 = 0, xl1 = 0, yl0 = 0, yl1 = 0;
     GetPolishedMinMaxValuesForLogScale(dataMin, dataMax, rawYMin, rawYMax, &xl0, &xl1, &yl0, &yl1);
-    const int k = GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &xl0, &xl1, &yl0, &yl1,
+    const int k = services.GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &xl0, &xl1, &yl0, &yl1,
                                                   dataMin, dataMax, rawYMin, rawYMax, -1, -1, nullptr);
     // 14.
     if (chart.dataView)
         chart.dataView->SetPlotMinMaxStepForVariables(xMin, yMin, 0, xMax, yMax, 1, xMin, yMin, 0, xMax, yMax, 1);
     // 15. Titles the user has not set, and the count axis's decimals.
-    AxisProperty* axes = drawing.currentAxis;
+    AxisProperty* axes = services.CurrentAxis();
     if (k != 0 && axes && axes->HasAllFourItems()) {
         AxisPropertyItem* items[4] = {axes->GetLowerXAxis(), axes->GetUpperXAxis(), axes->GetLeftYAxis(),
                                       axes->GetRightYAxis()};
@@ -233,21 +234,19 @@ void BXGraphicsViewerWindow::GraViewDrawDotPlotHorizontalNew(double* values, lon
     }
     port->SetTextSize(10);
     // 20.
-    if (!printing) BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
+    if (!printing) services.BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
     // 21. The hit list: one entry per dot.
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(this, n, printing ? ChartOutput::Print : ChartOutput::Screen);
+    ShortXYVectorWithDataPointer* hits = services.TheChartHitList(n, context.output);
     if (!hits) {
         port->EndDrawing();
         return;
     }
     // 22. and 23. The dots, column by column, each column's dots in ascending order.
-    const bool outlines = GetPallettesPopupMenuValue(0) == 2;
-    const int colouring = GetPallettesPopupMenuValue(1);
+    const bool outlines = services.GetPallettesPopupMenuValue(0) == 2;
+    const int colouring = services.GetPallettesPopupMenuValue(1);
     const double D = dataMax - dataMin;
-    const bool local = LocalMarkersAreInUse() != 0;
-    RGBColor selection{0, 0, 65535};
-    if (TheGlobalApplicationClass)
-        selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+    const bool local = services.LocalMarkersAreInUse() != 0;
+    RGBColor selection = services.SeriesSelectionColour();
     RGBColor pen = chart.controlColour;
     port->RGBForeColor(&pen);
     int ramp = 0;
@@ -320,19 +319,19 @@ void BXGraphicsViewerWindow::GraViewDrawDotPlotHorizontalNew(double* values, lon
         if (!objects[i] || !IsNameToBeDrawn(objects[i]) || !names[i]) continue;
         int16_t x = 0, y = 0;
         hits->GetXAndYAndData(e, &x, &y);
-        DrawObjectLabel(x, y, names[i], objects[i], port, nullptr);
+        services.DrawObjectLabel(x, y, names[i], objects[i], port, nullptr);
     }
     // 25.
     port->EndDrawing();
-    if (printing) ReleaseTheChartHitList(this, hits);
+    if (printing) services.ReleaseTheChartHitList(hits);
     // 26. The colour legend of the data sources or local markers.
     if (colouring != 2) return;
-    drawing.chartLegendDrawn[0] = 0;
+    context.pass.legendDrawn[0] = 0;
     if (!chart.legendOn) return;
     ViewerStandardLegendProperty& legend = chart.standardLegend;
     longRect& rect = chart.legendRect[0];
     const auto legendStyle = static_cast<BXFontStyle>(legend.textStyle);
-    RGBColor* outline = GetPointerToLegendItemOutlineColor();
+    RGBColor* outline = services.GetPointerToLegendItemOutlineColor();
     auto drawTheLegend = [&](auto measure, auto draw) {
         auto* copy = new (std::nothrow) GraphicsPort(port);
         if (!copy) return;
@@ -342,12 +341,12 @@ void BXGraphicsViewerWindow::GraViewDrawDotPlotHorizontalNew(double* values, lon
         chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
         rect.right = rect.left + static_cast<int32_t>(width);
         rect.bottom = rect.top + static_cast<int32_t>(height);
-        longRect shown = ShowTheLegendOnThePort(copy, rect, drawing.globalOffset);
+        longRect shown = ShowTheLegendOnThePort(copy, rect, context.pass.globalOffset);
         draw(copy, &shown);
         copy->EndDrawing();
-        if (drawing.handedPort == copy) drawing.handedPort = nullptr;
+        services.ForgetThePort(copy);
         delete copy;
-        drawing.chartLegendDrawn[0] = 1;
+        context.pass.legendDrawn[0] = 1;
     };
     if (local) {
         std::vector<long> positions(static_cast<size_t>(n));
@@ -355,18 +354,18 @@ void BXGraphicsViewerWindow::GraViewDrawDotPlotHorizontalNew(double* values, lon
         long unique = 0;
         int largest = 0;
         std::unique_ptr<ObjectParameters*[]> list(
-            objects ? CreateListOfAllTheUniqueObjects(objects, n, positions.data(), &unique, &largest) : nullptr);
-        if (!list || unique <= 0 || !chart.localMarkers[0] || !EnsureThatTheLocalMarkerListIsLongEnaugh(unique, list.get()))
+            objects ? services.CreateListOfAllTheUniqueObjects(objects, n, positions.data(), &unique, &largest) : nullptr);
+        if (!list || unique <= 0 || !chart.localMarkers[0] || !services.EnsureThatTheLocalMarkerListIsLongEnaugh(unique, list.get()))
             return;
         SearchableBxNamedObjectList* groups = chart.localMarkers[0];
         drawTheLegend(
             [&](GraphicsPort* copy, long* width, long* height, long* itemHeight) {
                 LocalMarkerLegendPreProcess(groups, unique, largest, width, height, 500, 500, legend.fontName,
-                                            legendStyle, legend.textSize, &rect, GetWindowPtr(), copy, itemHeight);
+                                            legendStyle, legend.textSize, &rect, services.GetWindowPtr(), copy, itemHeight);
             },
             [&](GraphicsPort* copy, longRect* shown) {
                 DrawLocalMarkerGroupNameAndColorOnly(groups, list.get(), unique, largest, -1, outline, shown,
-                                                     GetWindowPtr(), copy, &legend, 1, chart.orderMaps[0]);
+                                                     services.GetWindowPtr(), copy, &legend, 1, chart.orderMaps[0]);
             });
         return;
     }
@@ -387,39 +386,41 @@ void BXGraphicsViewerWindow::GraViewDrawDotPlotHorizontalNew(double* values, lon
     drawTheLegend(
         [&](GraphicsPort* copy, long* width, long* height, long* itemHeight) {
             DataSourceOriginNameAndSymbolPreProcess(sources.get(), width, height, 500, 500, legend.fontName,
-                                                    legendStyle, legend.textSize, &rect, GetWindowPtr(), copy,
+                                                    legendStyle, legend.textSize, &rect, services.GetWindowPtr(), copy,
                                                     itemHeight, largest);
         },
         [&](GraphicsPort* copy, longRect* shown) {
             RGBColor black{0, 0, 0};
             DrawDataSourceOriginNameAndColorsOnly(sources.get(), colours.data(), nullptr, sizes.data(), largest, -1,
-                                                  &black, shown, GetWindowPtr(), copy, &legend, 1, chart.orderMaps[0]);
+                                                  &black, shown, services.GetWindowPtr(), copy, &legend, 1, chart.orderMaps[0]);
         });
 }
 
 namespace {
 
-void DrawTheDotPlot(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheDotPlot(ChartContext& c, GraphicsPort* port)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
+    ChartServices& services = c.services;
+    const ChartOutput output = c.output;
+    BXVirtualDataBase* view = c.chart.dataView;
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
     // 1.
-    int32_t pick = v->chart.picks[0];
+    int32_t pick = c.chart.picks[0];
     if (pick == -1) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        if (screen) services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     // 2. to 4.
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    DefinedDataArrays* data = view->BuildDefinedDFPArrays(nullptr, -1, &pick, 1, 1, 1, v->chart.nameVariable);
+    if (screen) services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    DefinedDataArrays* data = view->BuildDefinedDFPArrays(nullptr, -1, &pick, 1, 1, 1, c.chart.nameVariable);
     if (!data || data->GetNumberOfDefinedObjects() <= 0 || !data->GetDefinedDFPArrays()) {
         delete data;
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     // 5. and 6.
-    MoveThePortOntoTheChart(v, port, output);
+    services.MoveThePortOntoTheChart(port, output);
     if (data->CalculateUnivariateStatistics(0) == 0 || !data->GetActualMinValues() || !data->GetActualMaxValues()) {
         delete data;
         return;
@@ -428,9 +429,9 @@ void DrawTheDotPlot(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
     const char* name = view->GetPointerToVariableName(pick);
     std::string xTitle = std::string("Range of ") + (name ? name : "");
     char yTitle[] = "Frequency";
-    v->GraViewDrawDotPlotHorizontalNew(data->GetDefinedDFPArrays()[0], data->GetNumberOfDefinedObjects(),
+    GraViewDrawDotPlotHorizontalNew(c, data->GetDefinedDFPArrays()[0], data->GetNumberOfDefinedObjects(),
                                        data->GetActualMinValues()[0], data->GetActualMaxValues()[0], xTitle.data(),
-                                       yTitle, port, v->GetWindowPtr(), data->GetTheObjectList(),
+                                       yTitle, port, services.GetWindowPtr(), data->GetTheObjectList(),
                                        data->GetDefinedArrayIndex(), data->GetDefinedObjectNames());
     // 9.
     delete data;
@@ -438,20 +439,10 @@ void DrawTheDotPlot(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
 
 }  // namespace
 
-void BXGraphicsViewerWindow::NewDrawDotPlotEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewDrawDotPlotEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ Parl er 5 776 jkdmerty OO sd 00000 1",
-                        &BXGraphicsViewerWindow::NewDrawDotPlot, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ Parl er 5 776 jkdmerty OO sd 00000 1", &NewDrawDotPlot, depth, flags, device);
 }
-
-void BXGraphicsViewerWindow::NewDrawDotPlot(int16_t depth, int16_t, GDHandle, int, long)
-{
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheDotPlot(this, frame.Port(), ChartOutput::Screen);
-}
-
-void BXGraphicsViewerWindow::NewDotPlotPrintOrPict()
-{
-    ChartPrintFrame frame(this);
-    DrawTheDotPlot(this, frame.Port(), ChartOutput::Print);
-}
+// The screen's drawing and the print's are one, in the frame the context's output chooses.
+void NewDrawDotPlot(ChartContext& context) { DrawTheChartInThePaneFrame(context, DrawTheDotPlot); }
+void NewDotPlotPrintOrPict(ChartContext& context) { NewDrawDotPlot(context); }

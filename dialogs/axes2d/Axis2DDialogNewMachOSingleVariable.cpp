@@ -3,7 +3,8 @@
 // change and the label angle, the date and time group, and the check at OK.
 #include "dialogs/axes2d/Axis2DDialogNewMachOSingleVariable.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/axes2d/Axis2DInstanceRows.h"
 #include "dialogs/axes2d/Axis2DRangeFields.h"
@@ -178,7 +179,7 @@ void Axis2DDialogNewMachOSingleVariable::FillTheRangeTexts()
     if (!a) return;
     char text[256] = {};
     ExtendedDateTimeObject* translator =
-        TheGlobalApplicationClass ? TheGlobalApplicationClass->GetDateTimeObject() : nullptr;
+        TheGlobalApplicationClass ? TheApplicationDates()->GetDateTimeObject() : nullptr;
     switch (SingleVariableKindOf(a)) {
     case SingleVariableFieldKind::kNumber:
         SetFieldText(12, AxisRangeLimitText(a->GetMax(), a->GetMaxStop()));
@@ -477,7 +478,7 @@ int Axis2DDialogNewMachOSingleVariable::ApplyRangeField(short item, bool report)
     context.boundFieldText = nullptr;   // one field holds the limit and its stop or start
     context.minimumAtInstall = edited->GetMin();
     context.maximumAtInstall = edited->GetMax();
-    context.translator = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetDateTimeObject() : nullptr;
+    context.translator = TheGlobalApplicationClass ? TheApplicationDates()->GetDateTimeObject() : nullptr;
     const AxisRangeField field = item == 12 ? AxisRangeField::kMaximum
                                             : (item == 13 ? AxisRangeField::kMinimum : AxisRangeField::kStep);
     AxisFieldOutcome outcome = AxisFieldOutcome::kUnreadable;
@@ -656,7 +657,7 @@ void Axis2DDialogNewMachOSingleVariable::MouseMoved(EventRecord& event)
         BaseDialog::MouseMoved(event);
     } else {
         if (!numbersOnly) SetThemeCursor(kThemeArrowCursor);
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->RelocateMouseMoveRegion(event.where);
+        if (TheGlobalApplicationClass) TheApplicationNamesAndClicks()->RelocateMouseMoveRegion(event.where);
     }
     if (numbersOnly) return;
     PortScope portScope(windowPort);

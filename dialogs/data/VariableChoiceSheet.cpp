@@ -1,7 +1,8 @@
 // The variable-choice sheets of the viewer: the list, the use box and the getters.
 #include "dialogs/data/VariableChoiceSheet.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -147,7 +148,7 @@ void VariableChoiceSheet::HandleClick(EventRecord& event) { HandleClickWithTrans
 
 void VariableChoiceSheet::MouseMoved(EventRecord& event)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->RelocateMouseMoveRegion(event.where);
+    if (TheGlobalApplicationClass) TheApplicationNamesAndClicks()->RelocateMouseMoveRegion(event.where);
     ControlRef focus = nullptr;
     if (platformWindow && GetKeyboardFocus(platformWindow, &focus) == noErr && focus) InitCursor();
 }

@@ -4,7 +4,8 @@
 // the view, so an identifier stays with its source whatever order the list shows.
 #include "dialogs/viewer/ViewerToolDialogs.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/ControlWrappers.h"
@@ -69,7 +70,7 @@ SelectSourceProxyIDforSplitDialog::SelectSourceProxyIDforSplitDialog(BaseWindow*
     callbacks.u.v1.itemCompareCallback = MyItemComparisonForSources;
     list = MakeDialogListControl(platformWindow, bounds, reinterpret_cast<SRefCon>(this), callbacks);
     if (!list) return;
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(list, 8);
+    if (TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(list, 8);
     bool ok = AddDialogListColumnTo(list, {kSourceColumn, "Source Item", 130, 280, 10});
     ok = ok && AddDialogListColumnTo(list, {kIdentifierColumn, "Editable Source ID", 100, 150, 0, kDataBrowserTextType,
                                             true, true});
@@ -177,7 +178,7 @@ void SelectSourceProxyIDforSplitDialog::HandleMouseWheelAxisY(int, int, int, int
 
 void SelectSourceProxyIDforSplitDialog::MouseMoved(EventRecord& event)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->RelocateMouseMoveRegion(event.where);
+    if (TheGlobalApplicationClass) TheApplicationNamesAndClicks()->RelocateMouseMoveRegion(event.where);
     ControlRef focus = nullptr;
     if (platformWindow && GetKeyboardFocus(platformWindow, &focus) == noErr && focus) InitCursor();
 }

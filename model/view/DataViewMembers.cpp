@@ -2,7 +2,8 @@
 // saving of the members for a user.
 #include "model/view/DataView.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDataViews.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/BaseWindow.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
@@ -478,11 +479,11 @@ int BXVirtualDataBase::NewListFromMembers(int countedOnly, int checkTypes)
 
 void BXVirtualDataBase::MismatchAlert(int mismatches, const char* firstProblem)
 {
-    if (!TheGlobalApplicationClass || TheGlobalApplicationClass->GetVariableTypeMismatchCount() != 0) return;
+    if (!TheGlobalApplicationClass || TheApplicationDataViews()->GetVariableTypeMismatchCount() != 0) return;
     std::string message = "Variable Type Mismatch in Pipeline ! Number of Mismatches: " + std::to_string(mismatches);
     std::string explanation = std::string("First Problem Variable: ") + firstProblem;
     DataViewAlertTheUser(message.c_str(), explanation.c_str());
-    TheGlobalApplicationClass->RaiseVariableTypeMismatchCount();
+    TheApplicationDataViews()->RaiseVariableTypeMismatchCount();
 }
 
 int BXVirtualDataBase::BuildTheVariableList()

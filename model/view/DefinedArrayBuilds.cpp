@@ -3,7 +3,8 @@
 // test, the filter, activity and zoom, then the ranges.
 #include "model/view/DataView.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDataViews.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dates/DateStrings.h"
 #include "foundation/log/ErrorLog.h"
@@ -59,7 +60,7 @@ void BXVirtualDataBase::RunTheViewersFilter()
     // A switch that is off, or no criterion list by that name, clears every row's
     // filtered-out flag; the application runs the named list otherwise.
     if (TheGlobalApplicationClass) {
-        TheGlobalApplicationClass->ExecuteTheViewerFilter(filterOn, this, filterName);
+        TheApplicationFilters()->ExecuteTheViewerFilter(filterOn, this, filterName);
         return;
     }
     if (!filterOn || !filterName[0]) ClearFilteredOutBitForAllObjects();
@@ -87,7 +88,7 @@ char** BXVirtualDataBase::CreateListOfAllTheActiveFilterCriteria(long* count)
 {
     if (count) *count = 0;
     if (!filterOn || !TheGlobalApplicationClass) return nullptr;
-    return TheGlobalApplicationClass->CreateListOfAllTheActiveFilterCriteria(this, filterName, count);
+    return TheApplicationFilters()->CreateListOfAllTheActiveFilterCriteria(this, filterName, count);
 }
 
 // ---- fills over all objects of the view -------------------------------------------------------
@@ -191,7 +192,7 @@ int BXVirtualDataBase::ApplyLabelTexts(DefinedDataArrays* set, long labelTextVar
         return 1;
     }
     if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->SetFloatingFormat(stringNumberFormat != 0, stringDecimals, 2);
+        TheApplicationNumberFormat()->SetFloatingFormat(stringNumberFormat != 0, stringDecimals, 2);
     delete labelTextList;
     labelTextList = new (std::nothrow) SearchableBxNamedObjectList();
     double* values = NewArray<double>(n);
@@ -218,7 +219,7 @@ int BXVirtualDataBase::ApplyLabelTexts(DefinedDataArrays* set, long labelTextVar
             text[p[0]] = 0;
         } else if (type == kMenuDipPlunge) {
             FillInStringValueFromInternalDipValue(values[j], text, sizeof text, static_cast<int>(decimals));
-        } else if (!TheGlobalApplicationClass || !TheGlobalApplicationClass->DFPtoCharString(values[j], text, sizeof text)) {
+        } else if (!TheGlobalApplicationClass || !TheApplicationNumberFormat()->DFPtoCharString(values[j], text, sizeof text)) {
             text[0] = 0;
         }
         int ok = 0;
@@ -919,7 +920,7 @@ int BXVirtualDataBase::CreatePtrTotextAndObPtrPArraysAndOptionallyDFPArray(long 
         if (v) v[kept] = v[j];
         ++kept;
     }
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ThisIsTheFilterstateOfThisPipeline(filteredOut, outsideZoom);
+    if (TheGlobalApplicationClass) TheApplicationDataViews()->ThisIsTheFilterstateOfThisPipeline(filteredOut, outsideZoom);
     if (kept < 1) {
         delete[] t;
         delete[] r;

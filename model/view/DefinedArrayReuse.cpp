@@ -2,7 +2,8 @@
 // is handed out again (model/view/KeptArrayBuilds.h says what is checked and why).
 #include "model/view/KeptArrayBuilds.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDataViews.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "model/view/DataView.h"
@@ -226,7 +227,7 @@ DefinedDataArrays* BXVirtualDataBase::CopyAKeptArrayBuild(const KeptArrayBuildSt
         uint64_t sum = 0;
         int filteredOut = 0, outsideZoom = 0;
         if (copy->GetTheRowStateOfTheCompaction(&sum, &filteredOut, &outsideZoom) && TheGlobalApplicationClass)
-            TheGlobalApplicationClass->ThisIsTheFilterstateOfThisPipeline(filteredOut, outsideZoom);
+            TheApplicationDataViews()->ThisIsTheFilterstateOfThisPipeline(filteredOut, outsideZoom);
         ++reusedArrayBuilds;
         return copy;
     }

@@ -2,7 +2,8 @@
 // a data view builds for charts and statistics.
 #include "model/view/DefinedDataArrays.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDataViews.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/AutoAxis.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -392,7 +393,7 @@ int DefinedDataArrays::CompactOfKind(int mode, int applyFilter, int ignoreZoom, 
         compactedSomeOutsideZoom = static_cast<int8_t>(someOutsideZoom);
     }
     if (kind != 2 && TheGlobalApplicationClass)
-        TheGlobalApplicationClass->ThisIsTheFilterstateOfThisPipeline(someFilteredOut, someOutsideZoom);
+        TheApplicationDataViews()->ThisIsTheFilterstateOfThisPipeline(someFilteredOut, someOutsideZoom);
     if (kept == n) return 1;
     if (kept == 0) {
         FreeArrays();

@@ -2,7 +2,8 @@
 // numbers by marker look and the three-way cells.
 #include "model/view/TextCategories.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDataViews.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/dates/DateStrings.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/DipValuesAndCategories.h"
@@ -463,7 +464,7 @@ char* BXVirtualDataBase::CreateFormattedNumericStringAccordingToVariableSettingU
     if (type == kBXDate) {
         if (axisFormat && TheGlobalApplicationClass) {
             Str255 work = {};
-            TheGlobalApplicationClass->GetDateStringfromDFPExtendedOrMacOS(GetValue(object, variable), text, kSize, &work, axisFormat,
+            TheApplicationDates()->GetDateStringfromDFPExtendedOrMacOS(GetValue(object, variable), text, kSize, &work, axisFormat,
                                                                            axis->GetDateTimeFormatNumForNewDate(),
                                                                            axis->GetPointerToCustomFormatStringForNewDateFormat());
         } else {
@@ -491,8 +492,8 @@ char* BXVirtualDataBase::CreateFormattedNumericStringAccordingToVariableSettingU
             }
             int done = 0;
             if (TheGlobalApplicationClass) {
-                TheGlobalApplicationClass->SetFloatingFormat(scientific, places, 2);
-                done = TheGlobalApplicationClass->DFPtoCharString(value, text, kSize);
+                TheApplicationNumberFormat()->SetFloatingFormat(scientific, places, 2);
+                done = TheApplicationNumberFormat()->DFPtoCharString(value, text, kSize);
             }
             if (!done) ::realtostr(text, kSize, value);
         }
@@ -794,7 +795,7 @@ void BXVirtualDataBase::ReportFilterStateOfAllObjects()
     int filteredOut = 0, outsideZoom = 0;
     FindFilterState(records, n, &filteredOut, &outsideZoom);
     delete[] records;
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ThisIsTheFilterstateOfThisPipeline(filteredOut, outsideZoom);
+    if (TheGlobalApplicationClass) TheApplicationDataViews()->ThisIsTheFilterstateOfThisPipeline(filteredOut, outsideZoom);
 }
 
 // ---- markers and groups ---------------------------------------------------------------------
@@ -968,7 +969,7 @@ DefinedDataArraysFor3Way* BXVirtualDataBase::CreateDefinedDataArraysFor3Way(int3
     }
     int filteredOut = 0, outsideZoom = 0;
     FindFilterState(set->records, n, &filteredOut, &outsideZoom);
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ThisIsTheFilterstateOfThisPipeline(filteredOut, outsideZoom);
+    if (TheGlobalApplicationClass) TheApplicationDataViews()->ThisIsTheFilterstateOfThisPipeline(filteredOut, outsideZoom);
     // Categories of each factor among the included objects, in order of first occurrence.
     std::vector<int32_t> idA(static_cast<size_t>(n), -1), idB(static_cast<size_t>(n), -1);
     std::vector<char*> catA, catB;
@@ -1061,8 +1062,8 @@ bool FormatAValueOfTheVariable(BXVirtualDataBase* view, long variable, double va
     } else {
         int done = 0;
         if (TheGlobalApplicationClass) {
-            TheGlobalApplicationClass->SetFloatingFormat(format != 0, static_cast<int>(decimals), 2);
-            done = TheGlobalApplicationClass->DFPtoCharString(value, text, size);
+            TheApplicationNumberFormat()->SetFloatingFormat(format != 0, static_cast<int>(decimals), 2);
+            done = TheApplicationNumberFormat()->DFPtoCharString(value, text, size);
         }
         if (!done) ::realtostr(text, size, value);
     }

@@ -508,8 +508,8 @@ int BXSheetVariableObject::SetTextValue(int32_t position, const char* text)
         if (!text[0]) return 1;
         if (!texts->InsertAtAbsolutePos(position, text, nullptr, &ok) || !ok) return 0;
     } else if (position == count) {
-        if (!texts->Insert(text, &ok) || !ok) return 0;
-    } else if (!texts->ChangeTextAbsolutePosNoResort(position, text)) {
+        if (!texts->Insert(text, keep, &ok) || !ok) return 0;
+    } else if (!texts->ChangeTextAbsolutePosNoResort(position, text, keep)) {
         SendCharMessage("SetTextVal logic err 1");
         return 0;
     }

@@ -21,11 +21,46 @@ constexpr size_t kTextBlockBytes = 256 * 1024;
 constexpr size_t kFirstTextBlockBytes = 4 * 1024;
 constexpr size_t kOwnBlockTextBytes = kTextBlockBytes / 16;
 
-uint32_t HashOfText(const char* text, size_t length)
+uint64_t LoadWord(const char* bytes)
 {
-    uint64_t h = 14695981039346656037ull;
-    for (size_t i = 0; i < length; ++i) h = (h ^ static_cast<unsigned char>(text[i])) * 1099511628211ull;
-    return static_cast<uint32_t>(h ^ (h >> 32));
+    uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    return word;
+}
+
+uint32_t LoadHalf(const char* bytes)
+{
+    uint32_t half;
+    std::memcpy(&half, bytes, 4);
+    return half;
+}
+
+// The first bytes of a text, up to eight, zero-padded: kept with each shared text, so that a
+// look-up of a short text compares words and never reaches the text's own bytes. Read in
+// whole loads (two that overlap for four to seven bytes) and never past the text: a copy of
+// a varying length would cost more than the look-up it serves.
+uint64_t HeadOfText(const char* text, size_t length)
+{
+    if (length >= 8) return LoadWord(text);
+    if (length >= 4)
+        return static_cast<uint64_t>(LoadHalf(text)) | static_cast<uint64_t>(LoadHalf(text + length - 4)) << (8 * (length - 4));
+    if (length == 0) return 0;
+    const auto byte = [&](size_t at) { return static_cast<uint64_t>(static_cast<unsigned char>(text[at])) << (8 * at); };
+    return byte(0) | byte(length / 2) | byte(length - 1);
+}
+
+// A word at a time: most texts a column shares are a word or two long, and a hash taken a
+// byte at a time costs more than the look-up it serves. The last word of a longer text is
+// the one ending with it (overlapping the one before).
+uint32_t HashOfText(const char* text, size_t length, uint64_t head)
+{
+    uint64_t h = (head ^ (static_cast<uint64_t>(length) * 0x9E3779B97F4A7C15ull)) * 0xFF51AFD7ED558CCDull;
+    size_t at = 8;
+    for (; at + 8 <= length; at += 8) h = ((h ^ (h >> 29)) ^ LoadWord(text + at)) * 0xBF58476D1CE4E5B9ull;
+    if (at < length) h = ((h ^ (h >> 29)) ^ LoadWord(text + length - 8)) * 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 32;
+    h *= 0x94D049BB133111EBull;
+    return static_cast<uint32_t>(h ^ (h >> 29));
 }
 } // namespace
 
@@ -110,14 +145,18 @@ char* TextValueColumn::Store(const char* text, size_t length)
     return out;
 }
 
-size_t TextValueColumn::SharedSlot(const char* text, size_t length, uint32_t hash) const
+size_t TextValueColumn::SharedSlot(const char* text, size_t length, uint32_t hash, uint64_t head) const
 {
     const size_t mask = shared.size() - 1;
     for (size_t k = hash & mask;; k = (k + 1) & mask) {
         const Shared& at = shared[k];
-        // text holds no NUL in its length, so the stored text equals it only when it runs
-        // that long and ends there.
-        if (!at.text || (at.hash == hash && std::strncmp(at.text, text, length) == 0 && at.text[length] == 0)) return k;
+        if (!at.text) return k;
+        if (at.hash != hash || at.head != head) continue;
+        // text holds no NUL in its length, and the heads agree: a text shorter than eight
+        // bytes is then the same text (its padding zeros stand where the stored one ends);
+        // a longer one equals the stored text when the rest agrees (compared up to the stored
+        // text's end, never past it) and the stored one ends there.
+        if (length < 8 || (std::strncmp(at.text + 8, text + 8, length - 8) == 0 && at.text[length] == 0)) return k;
     }
 }
 
@@ -143,10 +182,11 @@ bool TextValueColumn::GrowShared()
 char* TextValueColumn::Keep(const char* text, size_t length)
 {
     if (!sharing) return Store(text, length);
-    const uint32_t hash = HashOfText(text, length);
+    const uint64_t head = HeadOfText(text, length);
+    const uint32_t hash = HashOfText(text, length, head);
     char* kept = nullptr;
     if (!shared.empty()) {
-        Shared& at = shared[SharedSlot(text, length, hash)];
+        Shared& at = shared[SharedSlot(text, length, hash, head)];
         if (at.text) {
             ++at.rows;
             kept = at.text;
@@ -155,18 +195,26 @@ char* TextValueColumn::Keep(const char* text, size_t length)
     if (!kept) {
         if (!(kept = Store(text, length))) return nullptr;
         // A table that cannot grow leaves the new text a row's own: stored, only not shared.
-        if ((sharedTexts + 1) * 2 > shared.size() && !GrowShared()) return kept;
-        shared[SharedSlot(kept, length, hash)] = Shared{kept, 1, hash};
+        if ((sharedTexts + 1) * 4 > shared.size() * 3 && !GrowShared()) return kept;
+        shared[SharedSlot(kept, length, hash, head)] = Shared{kept, head, 1, hash};
         ++sharedTexts;
     }
     if (++offeredTexts >= nextRepetitionCheck) StopSharingIfSeldomRepeated();
     return kept;
 }
 
+bool TextValueColumn::IsShared(const char* text, size_t length) const
+{
+    if (shared.empty()) return false;
+    const uint64_t head = HeadOfText(text, length);
+    return shared[SharedSlot(text, length, HashOfText(text, length, head), head)].text == text;
+}
+
 bool TextValueColumn::Unshare(const char* text, size_t length)
 {
     if (shared.empty()) return true;
-    size_t k = SharedSlot(text, length, HashOfText(text, length));
+    const uint64_t head = HeadOfText(text, length);
+    size_t k = SharedSlot(text, length, HashOfText(text, length, head), head);
     // Another text with the same bytes may be shared while this one is a row's own.
     if (shared[k].text != text) return true;
     if (--shared[k].rows > 0) return false;
@@ -200,7 +248,7 @@ void TextValueColumn::StopSharingIfSeldomRepeated()
     std::vector<Shared> kept;
     if (several) {
         size_t size = 64;
-        while (size < several * 2) size *= 2;
+        while (size * 3 < several * 4) size *= 2;
         try {
             kept.resize(size);
         } catch (const std::bad_alloc&) {
@@ -248,11 +296,11 @@ const char* TextValueColumn::GetPointerToTextAbsolutePos(int32_t pos)
     return t ? t : emptyText;
 }
 
-int TextValueColumn::Put(int32_t pos, const char* text)
+int TextValueColumn::Put(int32_t pos, const char* text, size_t length)
 {
     Changed();
     char*& slot = rows[static_cast<size_t>(pos)];
-    const size_t length = text ? std::strlen(text) : 0;
+    if (!text) length = 0;
     if (length == 0) {
         Release(slot);
         slot = nullptr;
@@ -261,7 +309,7 @@ int TextValueColumn::Put(int32_t pos, const char* text)
     if (slot) {
         const size_t old = std::strlen(slot);
         // A text other rows share is never written over.
-        if (length <= old && (shared.empty() || shared[SharedSlot(slot, old, HashOfText(slot, old))].text != slot)) {
+        if (length <= old && !IsShared(slot, old)) {
             // In place: the room stays counted as the old text's, released with it later.
             std::memmove(slot, text, length);
             std::memset(slot + length, 0, old - length + 1);
@@ -285,6 +333,11 @@ int TextValueColumn::Put(int32_t pos, const char* text)
 
 int TextValueColumn::Insert(const char* text, int* ok)
 {
+    return Insert(text, text ? std::strlen(text) : 0, ok);
+}
+
+int TextValueColumn::Insert(const char* text, size_t length, int* ok)
+{
     Changed();
     int dummy;
     if (!ok) ok = &dummy;
@@ -294,7 +347,7 @@ int TextValueColumn::Insert(const char* text, int* ok)
     } catch (const std::bad_alloc&) {
         return 0;
     }
-    if (!Put(Howmany() - 1, text)) {
+    if (!Put(Howmany() - 1, text, length)) {
         rows.pop_back();
         return 0;
     }
@@ -338,12 +391,17 @@ int TextValueColumn::InsertAtAbsolutePos(int32_t pos, const char* text, void*, i
 
 int TextValueColumn::ChangeTextAbsolutePosNoResort(int32_t pos, const char* text)
 {
+    return ChangeTextAbsolutePosNoResort(pos, text, text ? std::strlen(text) : 0);
+}
+
+int TextValueColumn::ChangeTextAbsolutePosNoResort(int32_t pos, const char* text, size_t length)
+{
     Changed();
     if (pos < 0 || pos >= Howmany()) {
         SendCharMessage("Index err 10");
         return 0;
     }
-    return Put(pos, text);
+    return Put(pos, text, length);
 }
 
 int TextValueColumn::MoveTextsOn(int32_t first, int32_t last, int32_t count)
@@ -405,7 +463,7 @@ void TextValueColumn::TranslateAllTextFromOldEncodingToUTF8()
         if (!now) continue;
         char* text = CreateNewCharStringFromCharString(now);
         if (!text) continue;
-        if (RecodeCStringFromCurrentTrueMachineEncodingToUTF8(&text)) Put(i, text);
+        if (RecodeCStringFromCurrentTrueMachineEncodingToUTF8(&text)) Put(i, text, std::strlen(text));
         delete[] text;
     }
 }

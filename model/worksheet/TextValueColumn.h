@@ -43,10 +43,13 @@ public:
     // Appends a text (null or empty: a row without text); 1 and ok = 1, or 0 and ok = 0
     // when memory fails.
     int Insert(const char* text, int* ok);
+    // The same for a text whose length the caller knows: text[length] is its NUL.
+    int Insert(const char* text, size_t length, int* ok);
     // Inserts a row before pos; past the end, rows without text fill the gap first.
     int InsertAtAbsolutePos(int32_t pos, const char* text, void* unused, int* ok);
     // Replaces the row's text: 1, or 0 for a row out of range (logged) or no memory.
     int ChangeTextAbsolutePosNoResort(int32_t pos, const char* text);
+    int ChangeTextAbsolutePosNoResort(int32_t pos, const char* text, size_t length);
     // Rows first .. last take the texts they had count rows on (what was there goes), and
     // rows first .. first + count - 1 are left without text: room made for inserted rows
     // inside a column that already holds the spare rows. 0 (nothing changed) unless
@@ -84,7 +87,7 @@ private:
     // left in use is given back.
     void Release(char* text);
     size_t BlockOf(const char* text) const;
-    int Put(int32_t pos, const char* text);
+    int Put(int32_t pos, const char* text, size_t length);
 
     // A stored text for a row: the shared one with those bytes, or a new copy (shared from
     // then on while sharing is on); null when memory fails.
@@ -92,15 +95,18 @@ private:
     // One row stops holding a stored text: false while other rows still share it.
     bool Unshare(const char* text, size_t length);
     // The place in `shared` of the text with those bytes, or of the free slot where it would go.
-    size_t SharedSlot(const char* text, size_t length, uint32_t hash) const;
+    size_t SharedSlot(const char* text, size_t length, uint32_t hash, uint64_t head) const;
+    // Whether the stored text is one the table shares (then never written over in place).
+    bool IsShared(const char* text, size_t length) const;
     bool GrowShared();
     // Sharing stops when the texts seldom repeat; texts shared by several rows stay counted.
     void StopSharingIfSeldomRepeated();
 
     // The shared texts, an open-addressed table (linear probing, a power of two of slots,
-    // at most half full; text null: a free slot).
+    // at most three quarters full; text null: a free slot).
     struct Shared {
         char* text = nullptr;
+        uint64_t head = 0;   // the text's first eight bytes, zero-padded
         uint32_t rows = 0;   // the rows holding it
         uint32_t hash = 0;
     };

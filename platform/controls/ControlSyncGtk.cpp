@@ -4,6 +4,7 @@
 // measured.
 #include "platform/controls/ControlsGtk.h"
 
+#include "platform/windows/PortShowing.h"
 #include "platform/windows/Windows.h"
 
 #include <algorithm>
@@ -380,6 +381,10 @@ void GtkRedraw(OpaqueControlRef* c)
         SetPort(GetWindowPort(c->window));
         c->drawProc(c, kControlNoPart);
         SetPort(saved);
+        // The procedure drew into the backing store; outside an update nothing else tells
+        // the screen, which kept showing the pane as it was (a gallery's pictures after
+        // its category changed).
+        if (Live(c) && c->window) ShowWindowPortArea(c->window, &c->bounds);
         return;
     }
     if (c->kind == kControlKindBevelButton && c->inner) SyncBevelChildren(c, gtk_bin_get_child(GTK_BIN(c->inner)));

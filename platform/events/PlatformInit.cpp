@@ -9,6 +9,7 @@
 #include <gtk/gtk.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -68,8 +69,10 @@ namespace {
 
 void (*gEndSignalHandler)() = nullptr;
 
-gboolean OnQuitSignal(gpointer)
+gboolean OnQuitSignal(gpointer signalName)
 {
+    // Said on the way out, so that a session that ends unasked for tells why.
+    std::fprintf(stderr, "Quorel: ending on %s\n", static_cast<const char*>(signalName));
     if (gEndSignalHandler)
         gEndSignalHandler();
     else
@@ -86,8 +89,8 @@ void PostQuitEventOnSignal()
     static bool installed = false;
     if (installed) return;
     installed = true;
-    g_unix_signal_add(SIGINT, OnQuitSignal, nullptr);
-    g_unix_signal_add(SIGTERM, OnQuitSignal, nullptr);
+    g_unix_signal_add(SIGINT, OnQuitSignal, const_cast<char*>("SIGINT"));
+    g_unix_signal_add(SIGTERM, OnQuitSignal, const_cast<char*>("SIGTERM"));
 }
 
 void SetEndSignalHandler(void (*handler)())

@@ -8,6 +8,7 @@
 #include "platform/core/TextConversion.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/EventHandlers.h"
+#include "platform/windows/PortShowing.h"
 #include "platform/windows/ResizeLimits.h"
 #include "platform/windows/WindowMenuBar.h"
 
@@ -1523,6 +1524,16 @@ bool WindowHasPendingUpdate(WindowRef window)
 {
     OpaqueWindowPtr* w = Live(window);
     return w && w->updateRgn && !EmptyRgn(w->updateRgn);
+}
+
+void ShowWindowPortArea(WindowRef window, const Rect* area)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w || !area) return;
+    RgnHandle r = RectRegion(*area);
+    if (!r) return;
+    GtkRedraw(w, r);
+    DisposeRgn(r);
 }
 
 OSStatus GetThemeBrushAsColor(ThemeBrush brush, int16_t, Boolean, RGBColor* color)

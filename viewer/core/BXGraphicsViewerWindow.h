@@ -581,19 +581,12 @@ public:
     // The box-and-whisker charts (41, 84) and the probability chart (83) are drawn by their
     // family over its chart context (charts/distribution/BoxWhiskerCharts.h,
     // ProbabilityCharts.h), the box chart by two split groups (135) and the three-way mean
-    // chart (145) too (charts/grouped/GroupedCharts.h).
-    static void NewDrawDotPlotEntry(int16_t, int16_t, GDHandle, SRefCon);
+    // chart (145) and the dot plot (127) too (charts/grouped/GroupedCharts.h, DotPlotCharts.h).
     static void NewMultiComparisonFreescale_Dot_CombinationChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewMultiComparisonIndependent_Dot_CombinationChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     // the family's drawers for print and pictures
-    void NewDotPlotPrintOrPict();
     void NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict();
     void NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict();
-    // the dot plot (127): its screen drawer and its dots over n values (charts/grouped/DotColumns.h)
-    void NewDrawDotPlot(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void GraViewDrawDotPlotHorizontalNew(double* values, long n, double dataMin, double dataMax, char* xTitle,
-                                         char* yTitle, GraphicsPort* port, WindowRef window,
-                                         ObjectParameters** objects, int32_t* rows, char** names);
     // the dot chart of independent groups (143): its screen drawer, the dots of one slot
     // (added to dotSeriesHits, the list the chart made), and the value range it keeps
     // (minimum, maximum, step) while a typed range still fits the data

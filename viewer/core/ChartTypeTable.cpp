@@ -23,6 +23,7 @@
 #include "charts/contour/VoronoiChart.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
 #include "charts/distribution/ProbabilityCharts.h"
+#include "charts/grouped/DotPlotCharts.h"
 #include "charts/grouped/GroupedCharts.h"
 #include "charts/contour/XYZContourChart.h"
 #include "charts/heatmap/HeatMap.h"
@@ -314,7 +315,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxWindRoseStackedScatterDiagram, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxDotPlotDiagram, ChartFamily::kDistributionsAndProbability, {}, {1, 0, 0}, &V::NewDrawDotPlotEntry, &V::NewDotPlotPrintOrPict,
+    {bxDotPlotDiagram, ChartFamily::kDistributionsAndProbability, {}, {1, 0, 0}, &NewDrawDotPlotEntry, &NewDotPlotPrintOrPict,
      {"Dot Plot", "Every value of one variable as a dot, stacked where values meet."}},
     {bxMultiLineMultiVarDiagram, ChartFamily::kBusinessAndMultiSeries, {}, {2, 2, 8}, &NewHorizontalMultiLineMultiVarChartEntry, &NewHorizontalMultiLineMultiVarChartPrintOrPict,
      {"Multi-Line Multi-Variable Chart", "Each variable one line over the objects, on axes of their own."}},

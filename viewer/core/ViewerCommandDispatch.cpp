@@ -3,7 +3,8 @@
 // id; the menu and item numbers are not used.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/log/ErrorLog.h"
@@ -88,7 +89,7 @@ void ViewerInteraction::DoViewerSaveAttributes() { Core_Sys_Beep(100); }
 
 void ViewerInteraction::DoViewerHandleSynchOrToggleViewerToolsPallette(int mode)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationMessageHub* app = TheApplicationMessageHub();
     int visible = 0;
     if (mode == 1) {
         visible = app && app->GetGlobalPalletteShouldBeVisibleState() ? 0 : 1;
@@ -111,7 +112,7 @@ void ViewerInteraction::YourPrimaryPalleteHasBeenHidden()
     if (window.cursorTracking && TheGlobalApplicationClass) {
         Point mouse{};
         GetGlobalMouse(&mouse);
-        TheGlobalApplicationClass->RelocateMouseMoveRegion(mouse);
+        TheApplicationNamesAndClicks()->RelocateMouseMoveRegion(mouse);
     }
 }
 

@@ -5,7 +5,8 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/records/ChartTypeTable.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "app/window/PseudoControlWindow.h"
 #include "dialogs/axes/The2DChartScaleDialog.h"
@@ -98,7 +99,7 @@ int ViewerInteraction::TrackMenuButtonMenuGroup(ControlRef control, Point local)
 
 int ViewerDrawingLoop::ShowTheLoadedChartInThePaletteOnComingToFront()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationNamesAndClicks* app = TheApplicationNamesAndClicks();
     if (!app) return 0;
     TakeThePaletteDesignOfAChartWithoutACell();
     SynchronizeNamesInToolPalette();
@@ -173,7 +174,7 @@ bool IsOneOf(int value, std::initializer_list<int> values)
 // The pointer's mouse-moved region follows the viewer again after a press.
 void ResumeThePointerTracking(BXGraphicsViewerWindow* viewer)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationNamesAndClicks* app = TheApplicationNamesAndClicks();
     if (app) {
         app->ResumeMouseMovedEventsForApp();
         app->LetTheGlobalApplicationHandleTheMouseMoveEvent(viewer, 0);
@@ -237,7 +238,7 @@ void ViewerEditCommands::OpenThePlotScaleDialogBeside(const Rect& global, int ki
 
 void BXGraphicsViewerWindow::HandleClickEngine(EventRecord& event)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationNamesAndClicks* app = TheApplicationNamesAndClicks();
     ResumeThePointerTracking(Self());
     SetNewUndoSetFlag(1);
     window.popUpsThisClick = 0;
@@ -360,7 +361,7 @@ int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Poin
             SetWindowHasUnsavedChanges(1);
             InvalidateDrawingArea();
             if (TheGlobalApplicationClass)
-                TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(this, chart.dataView, 0);
+                TheApplicationMessageHub()->ObjectPropertiesChangedByViewer(this, chart.dataView, 0);
         } else if (IsOneOf(chart.chartType,
                            {bxUnivariateCategoricalHistHorisontalID, bxUnivariateCategoricalHistverticalID,
                             bxQCChartFamilyChartID})) {
@@ -453,7 +454,7 @@ void ViewerDrawingLoop::ShiftTheChartsRectanglesByThePageOffset(int direction)
 int BXGraphicsViewerWindow::HandleClickInDrawingArea(Point local, Point global, int shift, int option, int command,
                                                      int control)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationNamesAndClicks* app = TheApplicationNamesAndClicks();
     const int tool = GetTheToolOfTheDrawingArea();
     if (!chart.dataView || tool < 0) return 0;
     Rect port{};

@@ -9,7 +9,7 @@
 // regions. The last cursor is the tool whose cursor shows, -1 when it must be chosen anew.
 #include "viewer/core/ViewerInteraction.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/platform/ControlUtilities.h"
@@ -362,7 +362,7 @@ void ViewerInteraction::ChooseTheToolsCursor(int tool, Point local)
         SetThemeCursor(kThemeArrowCursor);
         tracking.handleCursor = 0;
     }
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationNamesAndClicks* app = TheApplicationNamesAndClicks();
     long pane = 0;
     typeoftextbox kind = 0;
     Point at = local;
@@ -455,7 +455,7 @@ void ViewerInteraction::TrackThePointerInTheDrawingArea(Point local)
 
 void ViewerInteraction::ArmTheHeaderHelpTag(Point local)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationNamesAndClicks* app = TheApplicationNamesAndClicks();
     if (!app || !app->AreHelpTagsOn()) return;
     Rect port{};
     GetPortBounds(GetBaseWindowPort(), &port);
@@ -494,7 +494,7 @@ void ViewerInteraction::MouseMoved(EventRecord&)
 {
     CGrafPtr port = GetBaseWindowPort();
     if (!port) return;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationNamesAndClicks* app = TheApplicationNamesAndClicks();
     RgnHandle visible = NewRgn(), saved = NewRgn(), clip = NewRgn(), chartClip = NewRgn();
     GrafPtr previous = nullptr;
     GetPort(&previous);

@@ -5,7 +5,7 @@
 // an alert inside the pass would pump events (and an update) while the page is half drawn.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDataViews.h"
 #include "dialogs/viewer/LiveChartSizeDialog.h"
 #include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
 #include "foundation/dialogs/UserAlerts.h"
@@ -36,7 +36,7 @@ void TellTheRefusedClipping(EventLoopTimerRef timer, void* data)
 void BXGraphicsViewerWindow::Update(EventRecord&)
 {
     if (IsUpdateOrDrawBlocked() || !GetWindowPtr()) return;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationDataViews* app = TheApplicationDataViews();
     // The update starts the Hints palette's collection afresh, which clears what it showed:
     // the hints of this pass must be posted again, even where they did not change.
     if (app) app->NewMessageToMessagePallette(nullptr, 0);
@@ -73,7 +73,7 @@ void BXGraphicsViewerWindow::Draw()
             if (IsContentRectVisible()) {
                 grid.lightCounts[0] = grid.lightCounts[1] = grid.lightCounts[2] = 0;
                 drawing.filterCounts[0] = drawing.filterCounts[1] = 0;
-                GlobalApplicationClass* app = TheGlobalApplicationClass;
+                ApplicationDataViews* app = TheApplicationDataViews();
                 if (app) app->ThisIsTheWindowCurrentlyProcessingPipelineForFilter(this);
                 DrawTheDiagramStuffVersion2_0();
                 if (app) app->ThisIsTheWindowCurrentlyProcessingPipelineForFilter(nullptr);

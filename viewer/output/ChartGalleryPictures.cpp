@@ -2,6 +2,7 @@
 // entry's chart type loaded with its sample and printed into a 96 x 96 picture.
 #include "viewer/output/ChartGalleryPictures.h"
 
+#include "app/application/ApplicationHints.h"
 #include "app/application/ApplicationMessageHub.h"
 #include "app/icons/ChartGalleryImages.h"
 #include "foundation/log/ErrorLog.h"
@@ -67,6 +68,11 @@ int DrawTheChartGalleryPictures(ChartGalleryImage* const* entries, long count)
     GrafPtr port = nullptr;
     GetPort(&port);
     NewVariableSelPallette* palette = app->TakeTheVariableSelPalletteAside();
+    // The sample viewer hides the Hints palette as it goes, as any viewer closing does; the
+    // viewer in front then found it hidden when it left the front for the gallery, and did
+    // not bring it back with the hint of the chart chosen there.
+    ApplicationHints* hints = TheApplicationHints();
+    const bool hintsShown = hints && hints->IsApplicationMessageListerVisible();
     int drawn = 0;
     {
         std::unique_ptr<HeadlessWorksheet> source(
@@ -84,6 +90,7 @@ int DrawTheChartGalleryPictures(ChartGalleryImage* const* entries, long count)
         viewer.reset();
     }
     app->PutTheVariableSelPalletteBack(palette);
+    if (hintsShown && !hints->IsApplicationMessageListerVisible()) hints->ShowApplicationMessageListerPalette(1);
     SetPort(port);
     return drawn;
 }

@@ -207,6 +207,34 @@ TEST(TextValueColumn, RepeatedTextsAreStoredOnce)
     EXPECT_EQ(read.GetLiveTextBytes(), 5u);
 }
 
+// Shared texts are told apart by their first bytes and their hash before their whole
+// bytes: texts alike in their first eight bytes, or one the start of another, stay apart,
+// and each repeat finds its own.
+TEST(TextValueColumn, TextsAlikeInTheirFirstBytesStayApart)
+{
+    const std::vector<std::string> texts = {"abcdefg", "abcdefgh", "abcdefghi", "abcdefgx", "abcdefghij",
+                                            "abcdefghiX", "abcdefghijklmnopq", "abcdefghijklmnopr", "a", "ab"};
+    TextValueColumn column;
+    int ok = 0;
+    for (int round = 0; round < 3; ++round)
+        for (const std::string& t : texts) ASSERT_EQ(column.Insert(t.c_str(), &ok), 1);
+    const int32_t n = static_cast<int32_t>(texts.size());
+    for (int32_t i = 0; i < n; ++i) {
+        SCOPED_TRACE(texts[static_cast<size_t>(i)]);
+        const char* first = column.GetPointerToTextAbsolutePos(i);
+        EXPECT_EQ(first, texts[static_cast<size_t>(i)]);
+        EXPECT_EQ(column.GetPointerToTextAbsolutePos(i + n), first);
+        EXPECT_EQ(column.GetPointerToTextAbsolutePos(i + 2 * n), first);
+    }
+    size_t bytes = 0;
+    for (const std::string& t : texts) bytes += t.size() + 1;
+    EXPECT_EQ(column.GetLiveTextBytes(), bytes);
+    // A change to one row of a shared text leaves its other rows and the texts like it alone.
+    ASSERT_EQ(column.ChangeTextAbsolutePosNoResort(2, "abcdefgh"), 1);
+    EXPECT_EQ(column.GetPointerToTextAbsolutePos(2), column.GetPointerToTextAbsolutePos(1));
+    EXPECT_STREQ(column.GetPointerToTextAbsolutePos(2 + n), "abcdefghi");
+}
+
 // A column whose texts turn out seldom to repeat stops sharing new ones; the texts several
 // rows already share stay shared: never written over through one row, freed with the last.
 TEST(TextValueColumn, SharingStopsWhereTextsSeldomRepeat)

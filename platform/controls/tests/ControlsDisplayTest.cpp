@@ -6,6 +6,7 @@
 #include "platform/appearance/Appearance.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/Memory.h"
+#include "platform/draw/QuickDraw.h"
 #include "platform/events/EventHandlers.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
@@ -758,6 +759,49 @@ TEST_F(ControlsDisplayTest, ASliderTooLowForItsTicksIsDrawnWholeWithoutThem)
     g_object_unref(picture);
     EXPECT_GT(inked, 50) << "the low slider is not drawn";
     EXPECT_EQ(differing, 0) << "the low slider with ticks is drawn unlike the one without";
+}
+
+// A user pane drawn outside an update (a dialog redrawing its picture pane after a pop-up's
+// choice or a scroll) is shown at once, each time with what it drew then: its drawing lands in
+// the window's backing store, which the screen shows only when asked.
+TEST_F(ControlsDisplayTest, AUserPaneDrawnOutsideAnUpdateIsShownAtOnce)
+{
+    struct Pane {
+        static RGBColor& Colour()
+        {
+            static RGBColor colour{};
+            return colour;
+        }
+        static void Draw(ControlRef pane, ControlPartCode)
+        {
+            Rect bounds{};
+            GetControlBounds(pane, &bounds);
+            RGBForeColor(&Colour());
+            PaintRect(&bounds);
+        }
+    };
+    const Rect r{20, 20, 80, 120};
+    ControlRef pane = nullptr;
+    ASSERT_EQ(CreateUserPaneControl(window_, &r, 0, &pane), noErr);
+    ControlUserPaneDrawUPP drawer = Pane::Draw;
+    SetControlData(pane, kControlEntireControl, kControlUserPaneDrawProcTag, sizeof drawer, &drawer);
+    Settle();
+    GdkWindow* shown = gtk_widget_get_window(gtk_widget_get_toplevel(GetWindowControlLayer(window_)));
+    ASSERT_NE(shown, nullptr);
+    const RGBColor colours[] = {{0xFFFF, 0, 0}, {0, 0, 0xFFFF}, {0, 0x8000, 0}};
+    for (const RGBColor& colour : colours) {
+        Pane::Colour() = colour;
+        Draw1Control(pane);
+        PumpFor(100);
+        GdkPixbuf* picture = gdk_pixbuf_get_from_window(shown, 0, 0, 140, 100);
+        ASSERT_NE(picture, nullptr);
+        const guchar* p = gdk_pixbuf_get_pixels(picture) + 50 * gdk_pixbuf_get_rowstride(picture) +
+                          70 * gdk_pixbuf_get_n_channels(picture);
+        EXPECT_EQ(int{p[0]}, colour.red >> 8);
+        EXPECT_EQ(int{p[1]}, colour.green >> 8);
+        EXPECT_EQ(int{p[2]}, colour.blue >> 8);
+        g_object_unref(picture);
+    }
 }
 
 // A pop-up's menu shows its menu's separators as lines and its disabled items as disabled, and

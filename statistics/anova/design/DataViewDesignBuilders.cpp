@@ -10,7 +10,8 @@
 // in every categorical variable but the first); one category list per variable over the
 // usable rows; the values of the usable rows moved to the front; the design made and its
 // variables named; the filter state reported to the application.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDataViews.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
 #include "foundation/text/StringUtilities.h"
@@ -267,6 +268,6 @@ BXVirtualDataBase::CreateCategory_Lists_OptionalDependentEtc_And_OptionalSubject
     for (long d = 0; d < dependentCount; ++d) design->SetDependentVariableName(GetPointerToVariableName(dependentList[d]));
     for (long c = 0; c < covariateCount; ++c) design->SetCovariateVariableName(GetPointerToVariableName(covariateList[c]));
     for (long v : factors) design->SetCategoricalVariableName(GetPointerToVariableName(v));
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ThisIsTheFilterstateOfThisPipeline(filteredOut, outsideZoom);
+    if (TheGlobalApplicationClass) TheApplicationDataViews()->ThisIsTheFilterstateOfThisPipeline(filteredOut, outsideZoom);
     return design;
 }

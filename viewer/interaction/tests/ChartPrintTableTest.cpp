@@ -13,6 +13,7 @@
 #include "charts/contour/VoronoiChart.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
 #include "charts/distribution/ProbabilityCharts.h"
+#include "charts/grouped/DotPlotCharts.h"
 #include "charts/grouped/GroupedCharts.h"
 #include "charts/contour/XYZContourChart.h"
 #include "charts/category_line/CategoryLineCharts.h"
@@ -66,7 +67,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{43}, &V::XYTriContour3DPrintOrPict},
         {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
         {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
-        {{127}, &V::NewDotPlotPrintOrPict},
         {{137}, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
         {{143}, &V::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict},
     };
@@ -86,6 +86,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {41, &NewBoxWhiskerEtcPrintOrPict},
         {83, &NewProbabilityChartPrintOrPict},
         {84, &NewBoxWhiskerByGroupEtcPrintOrPict},
+        {127, &NewDotPlotPrintOrPict},
         {135, &NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
         {145, &New3_WAY_MeanBarChartPrintOrPict},
         {13, &NewDrawBasicPieDiagramPrintOrPict},

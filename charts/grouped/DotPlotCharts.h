@@ -1,0 +1,14 @@
+#pragma once
+// The dot plot 127, drawn over its chart context: the drawing loop's entry (the chart
+// table's screen entry), the screen drawer and the drawer of print, pictures and PDF (the
+// table's print entry); and its dots over n values (the columns of DotColumns.h).
+#include "charts/common/ChartContext.h"
+
+#include "charts/grouped/DotColumns.h"
+
+void NewDrawDotPlotEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewDrawDotPlot(ChartContext& context);
+void NewDotPlotPrintOrPict(ChartContext& context);
+void GraViewDrawDotPlotHorizontalNew(ChartContext& context, double* values, long n, double dataMin, double dataMax,
+                                     char* xTitle, char* yTitle, GraphicsPort* port, WindowRef window,
+                                     ObjectParameters** objects, int32_t* rows, char** names);
