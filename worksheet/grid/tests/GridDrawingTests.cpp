@@ -13,6 +13,7 @@
 #include "model/worksheet/VariableDescription.h"
 #include "platform/core/Geometry.h"
 #include "platform/events/Events.h"
+#include "platform/windows/Windows.h"
 #include "platform/testing/TestFixtures.h"
 #include "prefs/records/PreferenceRecords.h"
 
