@@ -221,23 +221,33 @@ bool DesktopUser::MenuTitleEnabled(ScreenWindow window, int title)
     return bar.titles[title].darkest < kEnabledTextBelow;
 }
 
+bool DesktopUser::NewMenu(const std::vector<ScreenWindow>& before, int x, int y, ScreenWindow* menu)
+{
+    long best = LONG_MAX;
+    for (const ScreenWindow& w : desktop_.Windows()) {
+        if (!w.popup || w.box.height < 30) continue;   // tooltips are single lines
+        bool old = false;
+        for (const ScreenWindow& b : before) old = old || b.id == w.id;
+        if (old) continue;
+        const long dx = std::max({0, w.box.x - x, x - w.box.Right()}), dy = std::max({0, w.box.y - y, y - w.box.Bottom()});
+        if (dx * dx + dy * dy < best) {
+            best = dx * dx + dy * dy;
+            *menu = w;
+        }
+    }
+    return best != LONG_MAX;
+}
+
 bool DesktopUser::WaitForMenu(const std::vector<ScreenWindow>& before, int x, int y, ScreenWindow* menu)
 {
-    return WaitFor(3, [&] {
-        long best = LONG_MAX;
-        for (const ScreenWindow& w : desktop_.Windows()) {
-            if (!w.popup || w.box.height < 30) continue;   // tooltips are single lines
-            bool old = false;
-            for (const ScreenWindow& b : before) old = old || b.id == w.id;
-            if (old) continue;
-            const long dx = std::max({0, w.box.x - x, x - w.box.Right()}), dy = std::max({0, w.box.y - y, y - w.box.Bottom()});
-            if (dx * dx + dy * dy < best) {
-                best = dx * dx + dy * dy;
-                *menu = w;
-            }
-        }
-        return best != LONG_MAX;
-    });
+    return WaitFor(3, [&] { return NewMenu(before, x, y, menu); });
+}
+
+bool DesktopUser::ShownOrPoppedUp(unsigned long id)
+{
+    for (const ScreenWindow& w : desktop_.Windows())
+        if (w.id == id) return true;
+    return false;
 }
 
 std::vector<Span> DesktopUser::MenuLines(const ScreenWindow& menu, ScreenPicture* picture)

@@ -93,9 +93,15 @@ public:
     // Waits until the file exists, keeps its size for half a second and `whole` accepts it.
     bool WaitForWholeFile(double seconds, const std::string& path, const std::function<bool()>& whole);
 
-private:
-    // The new pop-up menu nearest to (x, y) after the click that opened it.
+    // The new pop-up menu (one not among `before`; a help tag, a line or two, is none)
+    // nearest to (x, y) after the click that opened it: NewMenu asks once, WaitForMenu for
+    // up to 3 s.
+    bool NewMenu(const std::vector<ScreenWindow>& before, int x, int y, ScreenWindow* menu);
     bool WaitForMenu(const std::vector<ScreenWindow>& before, int x, int y, ScreenWindow* menu);
+    // Whether the server still shows the window, a pop-up too (Shown leaves pop-ups out).
+    bool ShownOrPoppedUp(unsigned long id);
+
+private:
     std::string ChooseInOpenMenu(const ScreenWindow& menu, int item, int items, const std::string& what);
     // The lines of text of an open menu once it has stopped changing.
     std::vector<Span> MenuLines(const ScreenWindow& menu, ScreenPicture* picture);

@@ -1927,14 +1927,8 @@ std::string MainPathRealInputTest::PickOnce(int browser, const std::string& name
     // The pop-ups among them too (the user's list leaves them out), to tell a menu the click
     // opened.
     const std::vector<ScreenWindow> before = desktop_.Windows();
-    auto newMenu = [&] {
-        for (const ScreenWindow& w : desktop_.Windows()) {
-            bool old = false;
-            for (const ScreenWindow& b : before) old = old || b.id == w.id;
-            if (!old && w.popup && w.box.height >= 60) return true;
-        }
-        return false;
-    };
+    ScreenWindow menu;
+    auto newMenu = [&] { return user_.NewMenu(before, now.box.x + 40, row.Middle(), &menu); };
     if (adding) {
         if (!desktop_.ClickWith({"Control_L"}, now.box.x + 40, row.Middle())) return std::string("no Control key on the keyboard map");
     } else {
@@ -1955,7 +1949,7 @@ std::string MainPathRealInputTest::PickOnce(int browser, const std::string& name
     if (miss) {
         if (newMenu()) {
             desktop_.PressKey("Escape");
-            user_.WaitFor(3, [&] { return !newMenu(); });
+            user_.WaitFor(3, [&] { return !user_.ShownOrPoppedUp(menu.id); });
         }
         PaletteSettled();
         *again = true;
@@ -1998,18 +1992,16 @@ std::string MainPathRealInputTest::ChooseFromTheGallery(const GalleryChoice& cho
     const ScreenPicture listed = user_.PictureOf(gallery);
     // The keys go to the menu only once it shows: sent before, on a busy machine, they would
     // reach the gallery itself (whose Return chooses its selected entry).
-    // (A help tag is a pop-up too, but of a line or two.)
-    auto menuShown = [&] {
-        for (const ScreenWindow& w : desktop_.Windows())
-            if (w.popup && w.box.height >= 60) return true;
-        return false;
-    };
+    const std::vector<ScreenWindow> beforeMenu = desktop_.Windows();
     desktop_.Click(x + 200, y + 25);
-    if (!user_.WaitFor(10, menuShown)) return std::string("a click on the gallery's category pop-up opened no menu");
+    ScreenWindow menu;
+    if (!user_.WaitForMenu(beforeMenu, x + 200, y + 25, &menu))
+        return std::string("a click on the gallery's category pop-up opened no menu");
     desktop_.PressKey("Home");
     for (int k = 1; k < item; ++k) desktop_.PressKey("Down");
     desktop_.PressKey("Return");
-    if (!user_.WaitFor(10, [&] { return !menuShown(); })) return std::string("the category menu stayed open after Return");
+    if (!user_.WaitFor(10, [&] { return !user_.ShownOrPoppedUp(menu.id); }))
+        return std::string("the category menu stayed open after Return");
     if (!user_.Shown(gallery.id, &gallery)) return std::string("the gallery closed while its category was chosen");
     (void)items;
     (void)listed;
