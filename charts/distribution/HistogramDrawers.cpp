@@ -13,6 +13,7 @@
 #include "graphics/primitives/shared/PrimitiveServices.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "viewer/records/ChartSettingCodes.h"
 
 #include <cstdlib>
 #include <new>
