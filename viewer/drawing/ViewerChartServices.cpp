@@ -35,6 +35,7 @@
 #include "model/filter/FilterCriteria.h"
 #include "model/filter/FilterStore.h"
 #include "numerics/fit/Interpolation.h"
+#include "platform/gl/GLContext.h"
 #include "prefs/themes/ColorThemes.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
@@ -927,6 +928,39 @@ void ViewerChartServices::RegisterTheThreeDAxisRegion(int32_t x1, int32_t y1, in
 {
     walls3d::RegisterTheThreeDAxisRegion(v, x1, y1, x2, y2);
 }
+
+static_assert(kThreeDWindowContext == BXGraphicsViewerWindow::kBXWindowContext &&
+              kThreeDOffscreenContext == BXGraphicsViewerWindow::kBXOffscreenContext);
+int ViewerChartServices::OpenGLContextKind() { return v->openGL.state; }
+int ViewerChartServices::CheckIfWeNeedToInitializeContext(int kind)
+{
+    return v->CheckIfWeNeedToInitializeContext(kind, &v->well.printableArea);
+}
+int ViewerChartServices::DeleteBXContext() { return v->DeleteBXContext(); }
+void ViewerChartServices::CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(longRect* pane, GraphicsPort* port)
+{
+    v->CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(pane, port);
+}
+void ViewerChartServices::GLFinish() { ::GLFinish(v->openGL.context); }
+bool ViewerChartServices::ProjectThreeDPointIntoPortOnCPU(double x, double y, double z, const longRect* pane,
+                                                          int32_t* px, int32_t* py)
+{
+    return v->ProjectThreeDPointIntoPortOnCPU(x, y, z, pane, px, py);
+}
+void ViewerChartServices::ThreeDPen(int command, double x, double y, double z, double value, longRect* pane,
+                                    XYZV_Code_FloatStack* stack)
+{
+    v->ThreeDPen(command, x, y, z, value, pane, stack);
+}
+void ViewerChartServices::RenderStacked3d2dDrawing(GraphicsPort* port, XYZV_Code_FloatStack* stack)
+{
+    v->RenderStacked3d2dDrawing(port, stack);
+}
+bool ViewerChartServices::TheChartBeingDrawnIsTheActiveChart()
+{
+    return v->pages.chartBeingDrawn == v->pages.activeChart;
+}
+bool ViewerChartServices::HasTheApplication() { return TheGlobalApplicationClass != nullptr; }
 
 // ---- the X-Y scatter's print drawer, core and group legend, which exports, benchmarks,
 // tests and the charts drawn through the viewer call on it

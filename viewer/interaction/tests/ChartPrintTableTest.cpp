@@ -67,8 +67,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{43}, &V::XYTriContour3DPrintOrPict},
         {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
         {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
-        {{137}, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
-        {{143}, &V::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict},
     };
     std::set<int> drawn;
     for (const auto& c : cases)
@@ -89,6 +87,8 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {127, &NewDotPlotPrintOrPict},
         {135, &NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
         {145, &New3_WAY_MeanBarChartPrintOrPict},
+        {137, &NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
+        {143, &NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict},
         {13, &NewDrawBasicPieDiagramPrintOrPict},
         {14, &ScatterPieChartPrintOrPict},
         {101, &NewDrawBasicTrianglePieDiagramPrintOrPict},
