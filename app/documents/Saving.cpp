@@ -391,7 +391,7 @@ static int WriteTheDocumentIntoTheChosenFile(BaseWindow* window, FSSpec* file, O
     FSpSetFInfo(file, &info);
     // The retitling came before the write, when a new file did not exist yet and so could not
     // be recorded; now it does.
-    window->RecordTheFileAsRecentlySaved(file);
+    WindowServiceFileSavedUnderANewName(file, window->GetWindowType());
     return noErr;
 }
 

@@ -543,14 +543,6 @@ void BaseWindow::SetWindowTitle(const char* utf8)
     }
 }
 
-void BaseWindow::RecordTheFileAsRecentlySaved(FSSpec* file)
-{
-    // The recent-files kinds: 5 database, 4 worksheet, 6 viewer.
-    const int kind = windowType == kWindowTypeDataBase ? 5 : windowType == kWindowTypeWorksheet ? 4
-                     : windowType == kWindowTypeViewer ? 6 : 0;
-    if (kind && file) WindowServiceFileOpenedOrSaved(file, kind);
-}
-
 void BaseWindow::ChangeAllRootNames(StringPtr name, FSSpec* file)
 {
     char oldTitle[kWindowTitleSize];
@@ -566,7 +558,7 @@ void BaseWindow::ChangeAllRootNames(StringPtr name, FSSpec* file)
     if (file && platformWindow) {
         std::string fileName = FileLeafName(file);
         if (!fileName.empty()) named = SetPlatformTitleFromUTF8(platformWindow, fileName.c_str());
-        RecordTheFileAsRecentlySaved(file);
+        WindowServiceFileSavedUnderANewName(file, windowType);
     }
     if (!named && platformWindow) SetPlatformTitleFromText(platformWindow, title);
     SynchronizeTheWindowTitleAsUTF8FromCFWindowTitle();

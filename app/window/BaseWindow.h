@@ -265,10 +265,6 @@ public:
     virtual void SetOwnerBaseWindow() {}
     virtual void GetWindowBoundRect(Rect& rect);
     virtual void ChangeAllRootNames(StringPtr name, FSSpec* file);
-    // Offers the file in the recent-files submenu under the window's kind (worksheet, database
-    // or viewer; other windows record nothing). The file must exist: a name chosen for a save
-    // is recorded once the save has written it.
-    void RecordTheFileAsRecentlySaved(FSSpec* file);
 
     virtual void Activate(EventRecord& event);
     virtual void Deactivate(EventRecord& event);
