@@ -28,6 +28,7 @@
 #include "charts/grouped/GroupedCharts.h"
 #include "charts/contour/XYZContourChart.h"
 #include "charts/heatmap/HeatMap.h"
+#include "charts/opengl3d/ThreeDCharts.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/qc/ControlCharts.h"
 #include "charts/pie/MultipleSeriesCharts.h"
@@ -72,7 +73,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Ternary Scatter", "Three variables as proportions of their sum inside a triangle."}},
     {bx3DScatterID, ChartFamily::kThreeD, {}, {4, 1, 6}, &V::ThreedSpinWallsEntry, &V::ThreedSpinWallsPrintOrPict,
      {"3-D Scatter", "X, Y and Z as points in a box with walls; a fourth variable colours them."}},
-    {bx3DSpinningScatterID, ChartFamily::kThreeD, {}, {3, 1, 5}, &V::ThreedSpinStandEntry, &V::The3DSpinningScatterPrintOrPict,
+    {bx3DSpinningScatterID, ChartFamily::kThreeD, {}, {3, 1, 5}, &ThreedSpinStandEntry, &The3DSpinningScatterPrintOrPict,
      {"Spinning 3-D Scatter", "X, Y and Z as points in space, turned freely by the rotation sliders."}},
     {bxBubbleScatterID, ChartFamily::kScatters, {0, 11, 12}, {4, 0, 7}, &NewBubbleChartEntry, &NewBubbleChartPrintOrPict,
      {"Bubble Chart", "X-Y positions whose bubble size shows a third variable, colour an optional fourth."}},

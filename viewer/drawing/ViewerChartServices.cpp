@@ -15,6 +15,7 @@
 #include "charts/contour/GridderChart.h"
 #include "charts/line/LineCharts.h"
 #include "charts/opengl3d/ThreeDAxisMapping.h"
+#include "charts/opengl3d/ThreeDCharts.h"
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
 #include "charts/scatter/MosaicCellInfo.h"
 #include "charts/scatter/ScatterCharts.h"
@@ -961,6 +962,25 @@ bool ViewerChartServices::TheChartBeingDrawnIsTheActiveChart()
     return v->pages.chartBeingDrawn == v->pages.activeChart;
 }
 bool ViewerChartServices::HasTheApplication() { return TheGlobalApplicationClass != nullptr; }
+
+// ---- the spinning 3-D scatter's core, which the live sliders, benchmarks and tests call on
+// the viewer, and the 3-D scatters' legend, which the walls' text half calls
+
+void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
+{
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    ::DrawTheThreedSpinStand(context, port);
+}
+
+void DrawTheThreeDScatterLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, DefinedDataArrays* data, bool flat,
+                                bool local, const RGBColor* outline)
+{
+    ViewerChartServices services(v);
+    ChartContext context =
+        services.ContextFor(v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    DrawTheThreeDScatterLegend(context, port, data, flat, local, outline);
+}
 
 // ---- the X-Y scatter's print drawer, core and group legend, which exports, benchmarks,
 // tests and the charts drawn through the viewer call on it

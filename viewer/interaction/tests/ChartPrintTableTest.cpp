@@ -22,6 +22,7 @@
 #include "charts/category_line/ValueHistograms.h"
 #include "charts/double_axis/DoubleAxisCharts.h"
 #include "charts/heatmap/HeatMap.h"
+#include "charts/opengl3d/ThreeDCharts.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/pie/MultipleSeriesCharts.h"
 #include "charts/pie/PieGridCharts.h"
@@ -60,7 +61,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         V::PrintDrawer drawer;
     } cases[] = {
         {{5}, &V::ThreedSpinWallsPrintOrPict},
-        {{6}, &V::The3DSpinningScatterPrintOrPict},
         {{10}, &V::Histogram3DPrintOrPict},
         {{18}, &V::Contour3DPrintOrPict},
         {{43}, &V::XYTriContour3DPrintOrPict},
@@ -80,6 +80,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         ChartContextDrawer drawer;
     } families[] = {
         {7, &NewBubbleChartPrintOrPict},
+        {6, &The3DSpinningScatterPrintOrPict},
         {41, &NewBoxWhiskerEtcPrintOrPict},
         {83, &NewProbabilityChartPrintOrPict},
         {11, &NewUnivariateDistributionVertPrintOrPict},
