@@ -60,7 +60,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         V::PrintDrawer drawer;
     } cases[] = {
         {{5}, &V::ThreedSpinWallsPrintOrPict},
-        {{10}, &V::Histogram3DPrintOrPict},
         {{11}, &V::NewUnivariateDistributionVertPrintOrPict},
         {{12}, &V::NewUnivariateDistributionHoriPrintOrPict},
         {{18}, &V::Contour3DPrintOrPict},
@@ -82,6 +81,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
     } families[] = {
         {7, &NewBubbleChartPrintOrPict},
         {6, &The3DSpinningScatterPrintOrPict},
+        {10, &Histogram3DPrintOrPict},
         {41, &NewBoxWhiskerEtcPrintOrPict},
         {83, &NewProbabilityChartPrintOrPict},
         {84, &NewBoxWhiskerByGroupEtcPrintOrPict},
