@@ -22,6 +22,7 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <cmath>
