@@ -381,8 +381,6 @@ public:
     // 1 when every variable of every group of 3 (4) has data.
     int OkDataForHighlowDFPCharts(DefinedDataArrays* arrays, long groups, int fourPerGroup);
     // distribution (23)
-    static void NewDrawUnivariateDistributionVertEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewDrawUnivariateDistributionHoriEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawUnivariateCategoryDistributionHoriEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawUnivariateCategoryDistributionVertEntry(int16_t, int16_t, GDHandle, SRefCon);
     // The histogram of a matrix scatter's diagonal cell.
@@ -393,27 +391,6 @@ public:
                                                         WindowRef window, double deviation, double mean,
                                                         GraphicsPort* port, int, int, int normalCurve,
                                                         int cumulativeCurve);
-    // The histogram charts' screen drawers and the core they share (value axis upright for
-    // chart 11, across for chart 12); values2 null draws a histogram, else a bihistogram.
-    void NewDrawUnivariateDistributionVert(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewDrawUnivariateDistributionHori(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void GraViewDrawUnivariateHistogramVerticalNew(long* variables, double* values, double* values2, long count,
-                                                   long binCount, RGBColor* fill, PatternMod* pattern,
-                                                   RGBColor* line, RGBColor* curve, longRect* unused,
-                                                   WindowRef window, double sd1, double mean1, double sd2,
-                                                   double mean2, const char* valueTitle, const char* countTitle,
-                                                   GraphicsPort* port, int kind, int curvePen, int showNormal,
-                                                   int showCumulativeCurve, int showCumulativePoints,
-                                                   ObjectParameters** objects, int32_t* definedIndex, char** names);
-    void GraViewDrawUnivariateHistogramHorizontalNew(long* variables, double* values, double* values2, long count,
-                                                     long binCount, RGBColor* fill, PatternMod* pattern,
-                                                     RGBColor* line, RGBColor* curve, longRect* unused,
-                                                     WindowRef window, double sd1, double mean1, double sd2,
-                                                     double mean2, const char* valueTitle, const char* countTitle,
-                                                     GraphicsPort* port, int kind, int curvePen, int showNormal,
-                                                     int showCumulativeCurve, int showCumulativePoints,
-                                                     ObjectParameters** objects, int32_t* definedIndex,
-                                                     char** names);
     void NewDrawUnivariateCategoryDistributionVert(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void NewDrawUnivariateCategoryDistributionHori(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void GraViewDrawUnivariateCategoryHistogramVertical(const CategoryHistogramCall& call);
@@ -429,21 +406,13 @@ public:
     // Serves a pending request for the count table (CategoryRecord rows, the caller's);
     // resets the request.
     void BuildIfRequiredTheTableForCategoricalHist(VoidPointerStack* categories);
-    // Serves a pending request for a histogram's bin table: the rows (HistogramBinRecord,
-    // attached pointers 0 and 1 the variables' names) become a result table queued for the
-    // page; the rows stay the caller's. Resets the request.
-    void BuildIfRequiredTheTableForUnivariateHist(VoidPointerStack* bins);
     // the family's drawers for print and pictures
-    void NewUnivariateDistributionVertPrintOrPict();
-    void NewUnivariateDistributionHoriPrintOrPict();
     void NewUnivariateCategoryDistributionHoriPrintOrPict();
     void NewUnivariateCategoryDistributionVertPrintOrPict();
     // The family's page-print wrappers (nothing calls them: printing reaches the drawers
     // through the print table): the print-mode flag set, the page's objects below the
     // chart, the chart's drawer for print, the flag cleared, the objects above the chart.
     // The arguments are not read.
-    void PrintPageDistributionVertical(PMRect pageRect, unsigned long page);
-    void PrintPageDistributionHorizontal(PMRect pageRect, unsigned long page);
     void PrintPageCategoryDistributionHorizontal(PMRect pageRect, unsigned long page);
     void PrintPageCategoryDistributionVertical(PMRect pageRect, unsigned long page);
     void PrintPageCategoryDistributionPieBye();
