@@ -1,5 +1,7 @@
 #include "charts/common/ChartDrawerFrame.h"
 
+#include "charts/common/ChartContext.h"
+
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
