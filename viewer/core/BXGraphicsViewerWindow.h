@@ -542,23 +542,8 @@ public:
     // The box-and-whisker charts (41, 84) and the probability chart (83) are drawn by their
     // family over its chart context (charts/distribution/BoxWhiskerCharts.h,
     // ProbabilityCharts.h), the box chart by two split groups (135) and the three-way mean
-    // chart (145) and the dot plot (127) too (charts/grouped/GroupedCharts.h, DotPlotCharts.h).
-    static void NewMultiComparisonFreescale_Dot_CombinationChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewMultiComparisonIndependent_Dot_CombinationChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    // the family's drawers for print and pictures
-    void NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict();
-    void NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict();
-    // the dot chart of independent groups (143): its screen drawer, the dots of one slot
-    // (added to dotSeriesHits, the list the chart made), and the value range it keeps
-    // (minimum, maximum, step) while a typed range still fits the data
-    void NewMultiComparisonIndependent_Dot_CombinationChart(int16_t depth, int16_t flags, GDHandle device, int type,
-                                                           long unused);
-    void GraViewDrawDotPlotVerticalInSeriesNew(double* values, long n, double lowest, double highest, double slotLeft,
-                                               double slotRight, GraphicsPort* port, ObjectParameters** objects,
-                                               int32_t* rows, char** names, int colouring, long nominalCount);
-    // the parallel dot plot of repeated measures (137): its screen drawer
-    void NewMultiComparisonFreescale_Dot_CombinationChart(int16_t depth, int16_t flags, GDHandle device, int type,
-                                                         long unused);
+    // chart (145), the dot plot (127), the parallel dot plot (137) and the dot chart of
+    // independent groups (143) too (charts/grouped/GroupedCharts.h, DotPlotCharts.h).
     // The heat map, survival, statistics and control charts draw over their chart contexts
     // (charts/heatmap, charts/survival, charts/statcharts, charts/qc). The names of the
     // Kaplan-Meier chart's groups (a new array of new strings; null with count 0 when there is
@@ -650,15 +635,15 @@ public:
     void PrintPageNOTUSEDCombinedTemplate(PMRect pageRect, unsigned long page);
     // The point charts' drawing routines: markers of X against Y with halos, labels and the
     // data-source legend; the scatter adds its pending object, signature, plot objects and
-    // header boxes. Both answer 1.
-    int DrawTheNOTUSEDScatter(GraphicsPort* port, double xmin, double xmax, double ymin, double ymax, double xstep,
-                              double ystep, char* font, BXFontStyle style, int size, AxisProperty* axes,
-                              ObjectParameters** objects, double** arrays, long* objectIndexes, char** names,
-                              int axisResult, ShortXYVectorWithDataPointer* hitList, long count);
-    int DrawTheNOTUSEDCombinedTemplate(GraphicsPort* port, double xmin, double xmax, double ymin, double ymax,
-                                       double xstep, double ystep, char* font, BXFontStyle style, int size,
-                                       AxisProperty* axes, ObjectParameters** objects, double** arrays,
-                                       long* objectIndexes, char** names, int axisResult,
+    // header boxes. Both answer 1. The context is the drawing's (its output, its services).
+    int DrawTheNOTUSEDScatter(ChartContext& context, GraphicsPort* port, double xmin, double xmax, double ymin,
+                              double ymax, double xstep, double ystep, char* font, BXFontStyle style, int size,
+                              AxisProperty* axes, ObjectParameters** objects, double** arrays, long* objectIndexes,
+                              char** names, int axisResult, ShortXYVectorWithDataPointer* hitList, long count);
+    int DrawTheNOTUSEDCombinedTemplate(ChartContext& context, GraphicsPort* port, double xmin, double xmax,
+                                       double ymin, double ymax, double xstep, double ystep, char* font,
+                                       BXFontStyle style, int size, AxisProperty* axes, ObjectParameters** objects,
+                                       double** arrays, long* objectIndexes, char** names, int axisResult,
                                        ShortXYVectorWithDataPointer* hitList, long count);
 };
 
