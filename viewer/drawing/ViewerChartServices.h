@@ -214,6 +214,16 @@ public:
     void RenderStacked3d2dDrawing(GraphicsPort* port, XYZV_Code_FloatStack* stack) override;
     bool TheChartBeingDrawnIsTheActiveChart() override;
     bool HasTheApplication() override;
+    void InsertVariableSpecificPropertiesFor3DAxisIfAvailable(ThreeDAxisProperty* axes) override;
+    void GetNullToUnityRGBColorsFromViewersZmapColorPalette(double value, double min, double max, double* red,
+                                                            double* green, double* blue) override;
+    void ShowDFPSliderRealWorldValue(int slider, char* text) override;
+    int CheckThreeDAxisParametersAndPolulateIfRequired(ThreeDAxisProperty* record, double xMin, double yMin, double zMin,
+                                                       double xMax, double yMax, double zMax, double xStep,
+                                                       double yStep, double zStep, double xDataMin, double yDataMin,
+                                                       double zDataMin, double xDataMax, double yDataMax,
+                                                       double zDataMax, char* xName, char* yName, char* zName,
+                                                       int mode) override;
     ClusterDiagramParameters* GetPointerToViewersTheDefaultClusterDiagramProperties() override;
     void EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(long count, char** names, unsigned char* linePens,
                                                            unsigned char* lineTypes, RGBColor* lineColours,
