@@ -900,15 +900,6 @@ void ViewerChartServices::PolishMinValuesIfExtendedDateFormat(double* xMin, doub
 }
 void ViewerChartServices::PatchTheBinaryPlotAxisPropertyForTheme() { v->PatchTheBinaryPlotAxisPropertyForTheme(); }
 void ViewerChartServices::ClearTheAxisBands() { v->ClearTheAxisBands(); }
-void ViewerChartServices::GraViewDrawUnivariateHistogramForMatrixScatter(
-    double xMin, double yMin, double xMax, double yMax, double* values, ObjectParameters** objects, long count,
-    long bins, RGBColor* fill, PatternMod* pattern, RGBColor* frame, RGBColor* curve, longRect* cell, WindowRef window,
-    double deviation, double mean, GraphicsPort* port, int first, int second, int normalCurve, int cumulativeCurve)
-{
-    v->GraViewDrawUnivariateHistogramForMatrixScatter(xMin, yMin, xMax, yMax, values, objects, count, bins, fill,
-                                                      pattern, frame, curve, cell, window, deviation, mean, port,
-                                                      first, second, normalCurve, cumulativeCurve);
-}
 
 void ViewerChartServices::SetPortMagnification(double scale)
 {
