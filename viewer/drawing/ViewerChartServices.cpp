@@ -15,6 +15,7 @@
 #include "charts/contour/GridderChart.h"
 #include "charts/line/LineCharts.h"
 #include "charts/opengl3d/ThreeDAxisMapping.h"
+#include "charts/opengl3d/ThreeDCharts.h"
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
 #include "charts/scatter/MosaicCellInfo.h"
 #include "charts/scatter/ScatterCharts.h"
@@ -35,6 +36,7 @@
 #include "model/filter/FilterCriteria.h"
 #include "model/filter/FilterStore.h"
 #include "numerics/fit/Interpolation.h"
+#include "platform/gl/GLContext.h"
 #include "prefs/themes/ColorThemes.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
@@ -86,6 +88,8 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.qualityControlBeepKey = &v->qualityControlBeepKey;
     c.pass.pendingGrid = &v->pendingGrid;
     c.pass.boxByGroupCategories = &v->boxByGroupCategories;
+    c.pass.seriesTransparency = v->handOver.seriesTransparency;
+    c.pass.xyPlaneTransparency = &v->legendEditors.xyPlaneTransparency;
     c.pass.markerReach = &v->drawing.markerReach;
     c.pass.equationCounters = v->drawing.equationCounters;
     c.pass.groupColourCopyRequest = &v->GroupColourCopyRequest;
@@ -895,15 +899,6 @@ void ViewerChartServices::PolishMinValuesIfExtendedDateFormat(double* xMin, doub
 }
 void ViewerChartServices::PatchTheBinaryPlotAxisPropertyForTheme() { v->PatchTheBinaryPlotAxisPropertyForTheme(); }
 void ViewerChartServices::ClearTheAxisBands() { v->ClearTheAxisBands(); }
-void ViewerChartServices::GraViewDrawUnivariateHistogramForMatrixScatter(
-    double xMin, double yMin, double xMax, double yMax, double* values, ObjectParameters** objects, long count,
-    long bins, RGBColor* fill, PatternMod* pattern, RGBColor* frame, RGBColor* curve, longRect* cell, WindowRef window,
-    double deviation, double mean, GraphicsPort* port, int first, int second, int normalCurve, int cumulativeCurve)
-{
-    v->GraViewDrawUnivariateHistogramForMatrixScatter(xMin, yMin, xMax, yMax, values, objects, count, bins, fill,
-                                                      pattern, frame, curve, cell, window, deviation, mean, port,
-                                                      first, second, normalCurve, cumulativeCurve);
-}
 
 void ViewerChartServices::SetPortMagnification(double scale)
 {
@@ -925,7 +920,106 @@ bool ViewerChartServices::ProjectThreeDPointIntoPort(double x, double y, double 
 void ViewerChartServices::BXglSetLineWidth(int width) { v->BXglSetLineWidth(width); }
 void ViewerChartServices::RegisterTheThreeDAxisRegion(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
-    walls3d::RegisterTheThreeDAxisRegion(v, x1, y1, x2, y2);
+    if (!TheGlobalApplicationClass || v->drawing.renderingOutput || v->pages.chartBeingDrawn != v->pages.activeChart)
+        return;
+    TextBoxStructure region{};
+    region.type = 20;
+    const int32_t xs[4] = {x1, x2, x2, x1};
+    const int32_t ys[4] = {y1, y2, y2, y1};
+    for (int k = 0; k < 4; ++k) {
+        region.cornerX[k] = xs[k];
+        region.cornerY[k] = ys[k];
+    }
+    TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
+}
+
+static_assert(kThreeDWindowContext == BXGraphicsViewerWindow::kBXWindowContext &&
+              kThreeDOffscreenContext == BXGraphicsViewerWindow::kBXOffscreenContext);
+int ViewerChartServices::OpenGLContextKind() { return v->openGL.state; }
+int ViewerChartServices::CheckIfWeNeedToInitializeContext(int kind)
+{
+    return v->CheckIfWeNeedToInitializeContext(kind, &v->well.printableArea);
+}
+int ViewerChartServices::DeleteBXContext() { return v->DeleteBXContext(); }
+void ViewerChartServices::CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(longRect* pane, GraphicsPort* port)
+{
+    v->CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(pane, port);
+}
+void ViewerChartServices::GLFinish() { ::GLFinish(v->openGL.context); }
+bool ViewerChartServices::ProjectThreeDPointIntoPortOnCPU(double x, double y, double z, const longRect* pane,
+                                                          int32_t* px, int32_t* py)
+{
+    return v->ProjectThreeDPointIntoPortOnCPU(x, y, z, pane, px, py);
+}
+void ViewerChartServices::ThreeDPen(int command, double x, double y, double z, double value, longRect* pane,
+                                    XYZV_Code_FloatStack* stack)
+{
+    v->ThreeDPen(command, x, y, z, value, pane, stack);
+}
+void ViewerChartServices::RenderStacked3d2dDrawing(GraphicsPort* port, XYZV_Code_FloatStack* stack)
+{
+    v->RenderStacked3d2dDrawing(port, stack);
+}
+bool ViewerChartServices::TheChartBeingDrawnIsTheActiveChart()
+{
+    return v->pages.chartBeingDrawn == v->pages.activeChart;
+}
+bool ViewerChartServices::HasTheApplication() { return TheGlobalApplicationClass != nullptr; }
+void ViewerChartServices::InsertVariableSpecificPropertiesFor3DAxisIfAvailable(ThreeDAxisProperty* axes)
+{
+    v->InsertVariableSpecificPropertiesFor3DAxisIfAvailable(axes);
+}
+void ViewerChartServices::GetNullToUnityRGBColorsFromViewersZmapColorPalette(double value, double min, double max,
+                                                                             double* red, double* green, double* blue)
+{
+    v->GetNullToUnityRGBColorsFromViewersZmapColorPalette(value, min, max, red, green, blue);
+}
+void ViewerChartServices::ShowDFPSliderRealWorldValue(int slider, char* text)
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ShowDFPSliderRealWorldValue(slider, text);
+}
+int ViewerChartServices::CheckThreeDAxisParametersAndPolulateIfRequired(
+    ThreeDAxisProperty* record, double xMin, double yMin, double zMin, double xMax, double yMax, double zMax,
+    double xStep, double yStep, double zStep, double xDataMin, double yDataMin, double zDataMin, double xDataMax,
+    double yDataMax, double zDataMax, char* xName, char* yName, char* zName, int mode)
+{
+    if (!TheGlobalApplicationClass) return 0;
+    return TheGlobalApplicationClass->CheckThreeDAxisParametersAndPolulateIfRequired(
+        record, xMin, yMin, zMin, xMax, yMax, zMax, xStep, yStep, zStep, xDataMin, yDataMin, zDataMin, xDataMax,
+        yDataMax, zDataMax, xName, yName, zName, mode);
+}
+
+// ---- the spinning 3-D scatter's, the 3-D columns' and the surface matrix's cores and the
+// surface matrix's variables, which the live sliders, benchmarks and tests call on the viewer
+
+void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
+{
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    ::DrawTheThreedSpinStand(context, port);
+}
+
+void BXGraphicsViewerWindow::DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipeline(DefinedDataArrays* arrays,
+                                                                                   GraphicsPort* port)
+{
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    ::DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipeline(context, arrays, port);
+}
+
+std::vector<int32_t> TheSurfaceMatrixVariables(BXGraphicsViewerWindow* viewer, bool* dateOrTime, bool* present)
+{
+    ViewerChartServices services(viewer);
+    ChartContext context =
+        services.ContextFor(viewer->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    return TheSurfaceMatrixVariables(context, dateOrTime, present);
+}
+
+void BXGraphicsViewerWindow::DrawTheThreedHistogramStandNew(GraphicsPort* port)
+{
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    ::DrawTheThreedHistogramStandNew(context, port);
 }
 
 // ---- the X-Y scatter's print drawer, core and group legend, which exports, benchmarks,
