@@ -411,14 +411,6 @@ public:
     virtual void PatchTheBinaryPlotAxisPropertyForTheme() = 0;
     // The axis click bands a drawing built are forgotten.
     virtual void ClearTheAxisBands() = 0;
-    // The histogram of a diagonal cell.
-    virtual void GraViewDrawUnivariateHistogramForMatrixScatter(double xMin, double yMin, double xMax, double yMax,
-                                                                double* values, ObjectParameters** objects, long count,
-                                                                long bins, RGBColor* fill, PatternMod* pattern,
-                                                                RGBColor* frame, RGBColor* curve, longRect* cell,
-                                                                WindowRef window, double deviation, double mean,
-                                                                GraphicsPort* port, int first, int second,
-                                                                int normalCurve, int cumulativeCurve) = 0;
 
     // ---- the mosaic matrix
     // The application's port magnification (its markers and texts follow the image well's).

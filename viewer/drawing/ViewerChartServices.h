@@ -188,13 +188,6 @@ public:
     void PolishMinValuesIfExtendedDateFormat(double* xMin, double* yMin, long xVariable, long yVariable) override;
     void PatchTheBinaryPlotAxisPropertyForTheme() override;
     void ClearTheAxisBands() override;
-    void GraViewDrawUnivariateHistogramForMatrixScatter(double xMin, double yMin, double xMax, double yMax,
-                                                        double* values, ObjectParameters** objects, long count,
-                                                        long bins, RGBColor* fill, PatternMod* pattern,
-                                                        RGBColor* frame, RGBColor* curve, longRect* cell,
-                                                        WindowRef window, double deviation, double mean,
-                                                        GraphicsPort* port, int first, int second, int normalCurve,
-                                                        int cumulativeCurve) override;
     void SetPortMagnification(double scale) override;
     AxisProperty* GetBinaryAxisPropertyOfTheCurrentVariables() override;
     void BuildMosaicAxisHotRect(GraphicsPort* port, int side) override;
