@@ -134,6 +134,21 @@ void BXTableWindow::Draw()
     if (IsWindowCollapsed(platformWindow)) UpdateCollapsedWindowDockTile(platformWindow);
 }
 
+// The cell texts are drawn through the window's Quartz context, which an update's region does
+// not bound, and a cell's paint may cover the edge of its neighbour's text that the neighbour's
+// own drawing restores: an update limited to what was invalid would draw every text again
+// over itself outside that region (they darken and look bold) or leave a neighbour's edge cut.
+// Each drawing of the grid lays out every visible cell anyway, so the update draws it all.
+void BXTableWindow::Update(EventRecord& event)
+{
+    if (platformWindow && windowPort && !blockDrawing) {
+        Rect all;
+        GetPortBounds(windowPort, &all);
+        InvalWindowRect(platformWindow, &all);
+    }
+    BaseWindow::Update(event);
+}
+
 void BXTableWindow::DrawListView(short depth, short, GDHandle, SRefCon data)
 {
     GridPainter p(WindowOf(data));

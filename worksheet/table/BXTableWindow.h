@@ -316,6 +316,8 @@ public:
 
     // ---- grid drawing
     void Draw() override;
+    // An update draws the whole window (see GridDrawing.cpp).
+    void Update(EventRecord& event) override;
     static void DrawListView(short depth, short deviceFlags, GDHandle device, SRefCon window);
     static void DrawTableView(short depth, short deviceFlags, GDHandle device, SRefCon window);
     static void DrawUppermostObjectRow(short depth, short deviceFlags, GDHandle device, SRefCon window);

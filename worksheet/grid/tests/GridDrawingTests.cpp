@@ -519,6 +519,43 @@ TEST_F(GridDrawingTest, AStoredValueRedrawsOnlyRoundItsCellAndLeavesTheWindowAsA
     EXPECT_EQ(view->GetTheNumberOfVariables(), 11);
 }
 
+// Values typed one under another, each ended with Return: the update that follows each
+// draws only what was invalid, so the rows above are left as they were, not drawn again over
+// themselves (antialiased texts drawn twice darken and look bold). The second value's update
+// drew every text of the grid a second time.
+TEST_F(GridDrawingTest, ValuesEndedWithReturnLeaveTheRowsAboveAsTheyWere)
+{
+    auto w = Make(0);
+    SettleWindowSize(w.get());
+    DrawAll(w.get());
+    const Rect above{66, 0, 66 + 16 * 3, 885};
+    cairo_surface_t* before = Crop(w->windowPort, above);
+    for (long object : {3L, 4L, 5L}) {
+        const auto row = static_cast<int32_t>(object + 1);
+        longRect cell{row, row, 2, 2};
+        Rect r;
+        w->GetCellRectFromlongRectTopLeftCellCoordinates(&cell, &r);
+        w->StartTheInCellEdit(&r, object, 1, 0, 0, nullptr);
+        ASSERT_TRUE(w->HasAnEditControlOrPseudo());
+        w->SetEditTextCharTextForCorP(const_cast<char*>("7"), 0);
+        w->NewHandleKeyDownForNavigationKeysAndCREnter(nullptr, nullptr, nullptr, kVK_Return);
+        PumpPlatformEvents();
+        EventRecord update{};
+        w->Update(update);
+        cairo_surface_t* after = Crop(w->windowPort, above);
+        EXPECT_EQ(CompareSurfaces(before, after, 0), 0) << "after the value in row " << row;
+        cairo_surface_destroy(after);
+        const Rect whole{0, 0, 485, 885};
+        cairo_surface_t* shown = Crop(w->windowPort, whole);
+        DrawAll(w.get());
+        cairo_surface_t* full = Crop(w->windowPort, whole);
+        EXPECT_EQ(CompareSurfaces(shown, full, 0), 0) << "the window after the value in row " << row;
+        cairo_surface_destroy(shown);
+        cairo_surface_destroy(full);
+    }
+    cairo_surface_destroy(before);
+}
+
 TEST_F(GridDrawingTest, ChangedRowsRedrawOnlyWhenThereAreAnyAndThenMarkTheWindowChanged)
 {
     auto w = Make(0);
