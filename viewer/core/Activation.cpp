@@ -2,7 +2,7 @@
 // loaded chart's browsers with the picks and options remembered for its chart-type cell,
 // the menus and header follow the chart, and the palette's reports come to this viewer.
 // Closing asks about unsaved changes; a save that fails keeps the window and its changes.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -48,7 +48,7 @@ int AskToCloseWithoutSaving()
 
 // A new viewer stands for a viewer file that does not exist yet: its window takes the
 // viewer document's kind as its proxy (the desktop shows the kind's icon for the window).
-void BXGraphicsViewerWindow::SetProxyForViewerWithoutAssociatedFile()
+void ViewerInteraction::SetProxyForViewerWithoutAssociatedFile()
 {
     const OSStatus status = SetWindowProxyCreatorAndType(GetWindowPtr(), GetAppCreator(), GetFileTypeForViewer(),
                                                          kOnAppropriateDisk);
@@ -236,7 +236,7 @@ void ViewerInteraction::Deactivate(EventRecord& event)
     BaseWindow::Deactivate(event);
 }
 
-int BXGraphicsViewerWindow::OKToCloseTheWindow()
+int ViewerInteraction::OKToCloseTheWindow()
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     WindowRef w = GetWindowPtr();

@@ -100,7 +100,7 @@ int FindTheChartTypeInTheGrid(long chartType, long* column, long* row)
     return 0;
 }
 
-void BXGraphicsViewerWindow::FillTheChartTypeGrid()
+void ViewerInteraction::FillTheChartTypeGrid()
 {
     const ViewerChartTypeGrid& fixed = TheViewerChartTypeGrid();
     std::memcpy(grid.icon, fixed.icon, sizeof grid.icon);
@@ -169,7 +169,7 @@ void BXGraphicsViewerWindow::DrawFIlterLightInWindowHeader(ControlRef light)
     }
 }
 
-void BXGraphicsViewerWindow::MyUserPaneFilterLightDrawProc(ControlRef light, short)
+void ViewerInteraction::MyUserPaneFilterLightDrawProc(ControlRef light, short)
 {
     auto* viewer = reinterpret_cast<BXGraphicsViewerWindow*>(GetControlReference(light));
     if (viewer) viewer->DrawFIlterLightInWindowHeader(light);
