@@ -5,7 +5,7 @@
 #include "viewer/core/ViewerInteraction.h"
 #include "viewer/records/ChartTypeTable.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/menus/ApplicationMenus.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
@@ -85,7 +85,7 @@ void ViewerDrawingLoop::TurnOnTheRecordedChartTypeButton()
 void ViewerDrawingLoop::Activate(EventRecord& event)
 {
     BaseWindow::Activate(event);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     activation.active = 1;
     SetShouldWeUseQuartzForGraphics(activation.quartz);
     if (!chart.dataView) {
@@ -192,7 +192,7 @@ void ViewerDrawingLoop::Activate(EventRecord& event)
 
 void ViewerDrawingLoop::UpdateTheTextMenuForTheSelection()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (!app) return;
     short font = 0;
     BXFontStyle style{};
@@ -209,7 +209,7 @@ void ViewerDrawingLoop::UpdateTheTextMenuForTheSelection()
 
 void ViewerInteraction::Deactivate(EventRecord& event)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (app) app->AViewerHasBeenMovedAwayFromFront(this);
     activation.active = 0;
     for (ControlRef c : {controls.horizontalScrollBar, controls.verticalScrollBar, controls.header})
@@ -238,7 +238,7 @@ void ViewerInteraction::Deactivate(EventRecord& event)
 
 int ViewerInteraction::OKToCloseTheWindow()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     WindowRef w = GetWindowPtr();
     if (!DoYouHaveAnOpenSheet() && app) {
         app->ShowApplicationMessageListerPalette(0);
