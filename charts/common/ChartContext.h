@@ -60,6 +60,12 @@ struct MosaicDrawingState;
 struct PaletteActionRequests;
 }
 
+class XYZV_Code_FloatStack;
+
+// The kinds of the viewer's OpenGL context: one drawing into the window, or one drawing
+// into an offscreen world whose image goes into the pane.
+enum ThreeDContextKind : int { kThreeDWindowContext = 1, kThreeDOffscreenContext = 2 };
+
 struct ChartContext;
 using ChartContextDrawer = void (*)(ChartContext& context);
 
@@ -433,6 +439,35 @@ public:
     // A click region of an axis of the scene (between two pixel points), for the active
     // chart's screen drawing only.
     virtual void RegisterTheThreeDAxisRegion(int32_t x1, int32_t y1, int32_t x2, int32_t y2) = 0;
+    // The viewer's OpenGL context: the kind in use (0 none, kThreeDWindowContext,
+    // kThreeDOffscreenContext).
+    virtual int OpenGLContextKind() = 0;
+    // A context of the kind for the chart's pane within the image well's printable area,
+    // current, with the projection the charts share; 0 when none was made (on screen also
+    // when too little of the pane shows: any context goes then).
+    virtual int CheckIfWeNeedToInitializeContext(int kind) = 0;
+    // The context and its offscreen world gone; 0 when there was none.
+    virtual int DeleteBXContext() = 0;
+    // The offscreen image into the port over the pane, in the chart's 3-D opacity; the
+    // context goes with it.
+    virtual void CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(longRect* pane, GraphicsPort* port) = 0;
+    // The window context's drawing finished into the window.
+    virtual void GLFinish() = 0;
+    // ProjectThreeDPointIntoPort with the current matrices applied on the CPU (the two agree
+    // within a pixel), for callers that place many points.
+    virtual bool ProjectThreeDPointIntoPortOnCPU(double x, double y, double z, const longRect* pane, int32_t* px,
+                                                 int32_t* py) = 0;
+    // A pen command of a recorded drawing: a move or line (0, 1) projected into the port's
+    // pixels over the pane (a point the view clips records nothing), any other as it is.
+    virtual void ThreeDPen(int command, double x, double y, double z, double v, longRect* pane,
+                           XYZV_Code_FloatStack* stack) = 0;
+    // A recorded drawing replayed on the port as vector drawing.
+    virtual void RenderStacked3d2dDrawing(GraphicsPort* port, XYZV_Code_FloatStack* stack) = 0;
+    // The chart being drawn is the page's active chart (the one that takes clicks).
+    virtual bool TheChartBeingDrawnIsTheActiveChart() = 0;
+    // The application object exists (a headless run has none): what only it can draw, as
+    // its markers, is left out without it.
+    virtual bool HasTheApplication() = 0;
 
     // ---- the statistics charts
     // The viewer's default settings of the cluster tree (a chart's own lacking a font or an

@@ -100,15 +100,6 @@ void BXGraphicsViewerWindow::ThreedSpinWallsEntry(int16_t depth, int16_t flags, 
     reinterpret_cast<V*>(viewer)->ThreedSpinWalls(depth, flags, device, 0, -1);
 }
 
-void BXGraphicsViewerWindow::ThreedSpinStandEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    if (!viewer) {
-        SendCharMessage("@ LLLK676769jkasn UIWR");
-        return;
-    }
-    reinterpret_cast<V*>(viewer)->ThreedSpinStand(depth, flags, device, 0, -1);
-}
-
 void BXGraphicsViewerWindow::ThreedHistogramStandEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     if (!viewer) {
@@ -132,11 +123,6 @@ void BXGraphicsViewerWindow::ThreedSurfaceNewModelEntry(int16_t depth, int16_t f
 void BXGraphicsViewerWindow::ThreedSpinWalls(int16_t depth, int16_t, GDHandle, int, long)
 {
     DrawTheThreeDChartOnScreen(this, depth, &V::DrawTheThreedSpinWalls);
-}
-
-void BXGraphicsViewerWindow::ThreedSpinStand(int16_t depth, int16_t, GDHandle, int, long)
-{
-    DrawTheThreeDChartOnScreen(this, depth, &V::DrawTheThreedSpinStand);
 }
 
 void BXGraphicsViewerWindow::ThreedHistogramStand(int16_t depth, int16_t, GDHandle, int, long)
@@ -180,11 +166,6 @@ void BXGraphicsViewerWindow::ThreedSurfaceNewModel(int16_t depth, int16_t, GDHan
 void BXGraphicsViewerWindow::ThreedSpinWallsPrintOrPict()
 {
     DrawTheThreeDChartForOutput(this, &V::DrawTheThreedSpinWalls);
-}
-
-void BXGraphicsViewerWindow::The3DSpinningScatterPrintOrPict()
-{
-    DrawTheThreeDChartForOutput(this, &V::DrawTheThreedSpinStand);
 }
 
 void BXGraphicsViewerWindow::Histogram3DPrintOrPict()

@@ -112,8 +112,6 @@ std::vector<int32_t> TheSurfaceMatrixVariables(BXGraphicsViewerWindow* viewer, b
 // value, with the user's decimal separator.
 void KSigmaTailProbabilitiesText(double value, char* text, size_t size);
 
-// The legend of the two 3-D scatter charts without colour coding: the data sources, or the
-// local-marker groups when local markers are in use; symbols with flat markers, colour
-// swatches framed in `outline` without. Sets the legend-drawn flag when it drew.
+// The 3-D scatters' legend (charts/opengl3d/ThreeDCharts.h) for the viewer's loaded chart.
 void DrawTheThreeDScatterLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, DefinedDataArrays* data, bool flat,
                                 bool local, const RGBColor* outline);

@@ -27,6 +27,7 @@
 #include "charts/grouped/GroupedCharts.h"
 #include "charts/contour/XYZContourChart.h"
 #include "charts/heatmap/HeatMap.h"
+#include "charts/opengl3d/ThreeDCharts.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/qc/ControlCharts.h"
 #include "charts/pie/MultipleSeriesCharts.h"
@@ -71,7 +72,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Ternary Scatter", "Three variables as proportions of their sum inside a triangle."}},
     {bx3DScatterID, ChartFamily::kThreeD, {}, {4, 1, 6}, &V::ThreedSpinWallsEntry, &V::ThreedSpinWallsPrintOrPict,
      {"3-D Scatter", "X, Y and Z as points in a box with walls; a fourth variable colours them."}},
-    {bx3DSpinningScatterID, ChartFamily::kThreeD, {}, {3, 1, 5}, &V::ThreedSpinStandEntry, &V::The3DSpinningScatterPrintOrPict,
+    {bx3DSpinningScatterID, ChartFamily::kThreeD, {}, {3, 1, 5}, &ThreedSpinStandEntry, &The3DSpinningScatterPrintOrPict,
      {"Spinning 3-D Scatter", "X, Y and Z as points in space, turned freely by the rotation sliders."}},
     {bxBubbleScatterID, ChartFamily::kScatters, {0, 11, 12}, {4, 0, 7}, &NewBubbleChartEntry, &NewBubbleChartPrintOrPict,
      {"Bubble Chart", "X-Y positions whose bubble size shows a third variable, colour an optional fourth."}},
@@ -335,7 +336,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Box Plots by Two Groups", "Box, bar, line and diamond charts split by two grouping variables."}},
     {bx_VAS_ODI_TimeSeries, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bx_MultiComparisonFreescale_TimeSeries, ChartFamily::kStatisticalAndClinical, {}, {1, 2, 8}, &V::NewMultiComparisonFreescale_Dot_CombinationChartEntry, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict,
+    {bx_MultiComparisonFreescale_TimeSeries, ChartFamily::kStatisticalAndClinical, {}, {1, 2, 8}, &NewMultiComparisonFreescale_Dot_CombinationChartEntry, &NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict,
      {"Parallel Dot Plot", "Repeated measures of each object as dots on parallel axes."}},
     {bxContourXYID_Thematic, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
@@ -347,7 +348,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Polar Scatter Series", "Several radius series as markers against one angle."}},
     {bxPolarStackedAreaDiagram, ChartFamily::kWindRoses, {6, 4, 203}, {2, 0, 53}, &NewWind_Rose_StackedEntry, &NewWind_Rose_StackedPrintOrPict,
      {"Polar Stacked Area", "Radius series stacked as areas or petals by direction."}},
-    {bx_MultiComparisonIndependentFreescale_TimeSeries, ChartFamily::kStatisticalAndClinical, {}, {2, 2, 8}, &V::NewMultiComparisonIndependent_Dot_CombinationChartEntry, &V::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict,
+    {bx_MultiComparisonIndependentFreescale_TimeSeries, ChartFamily::kStatisticalAndClinical, {}, {2, 2, 8}, &NewMultiComparisonIndependent_Dot_CombinationChartEntry, &NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict,
      {"Independent Groups Dot Plot", "Dots of one variable for each group with comparisons."}},
     {bx_WaterFallPseudoSurfaceDiagram, ChartFamily::kBusinessAndMultiSeries, {5, 5, 229}, {2, 20, 8}, &NewWaterFallChartEntry, &NewWaterFallChartPrintOrPict,
      {"Waterfall Pseudo-Surface", "Series set in depth and joined into a surface."}},

@@ -16,6 +16,7 @@
 #include "charts/contour/GridderChart.h"
 #include "charts/line/LineCharts.h"
 #include "charts/opengl3d/ThreeDAxisMapping.h"
+#include "charts/opengl3d/ThreeDCharts.h"
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
 #include "charts/scatter/MosaicCellInfo.h"
 #include "charts/scatter/ScatterCharts.h"
@@ -36,6 +37,7 @@
 #include "model/filter/FilterCriteria.h"
 #include "model/filter/FilterStore.h"
 #include "numerics/fit/Interpolation.h"
+#include "platform/gl/GLContext.h"
 #include "prefs/themes/ColorThemes.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
@@ -926,6 +928,58 @@ void ViewerChartServices::BXglSetLineWidth(int width) { v->BXglSetLineWidth(widt
 void ViewerChartServices::RegisterTheThreeDAxisRegion(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     walls3d::RegisterTheThreeDAxisRegion(v, x1, y1, x2, y2);
+}
+
+static_assert(kThreeDWindowContext == BXGraphicsViewerWindow::kBXWindowContext &&
+              kThreeDOffscreenContext == BXGraphicsViewerWindow::kBXOffscreenContext);
+int ViewerChartServices::OpenGLContextKind() { return v->openGL.state; }
+int ViewerChartServices::CheckIfWeNeedToInitializeContext(int kind)
+{
+    return v->CheckIfWeNeedToInitializeContext(kind, &v->well.printableArea);
+}
+int ViewerChartServices::DeleteBXContext() { return v->DeleteBXContext(); }
+void ViewerChartServices::CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(longRect* pane, GraphicsPort* port)
+{
+    v->CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(pane, port);
+}
+void ViewerChartServices::GLFinish() { ::GLFinish(v->openGL.context); }
+bool ViewerChartServices::ProjectThreeDPointIntoPortOnCPU(double x, double y, double z, const longRect* pane,
+                                                          int32_t* px, int32_t* py)
+{
+    return v->ProjectThreeDPointIntoPortOnCPU(x, y, z, pane, px, py);
+}
+void ViewerChartServices::ThreeDPen(int command, double x, double y, double z, double value, longRect* pane,
+                                    XYZV_Code_FloatStack* stack)
+{
+    v->ThreeDPen(command, x, y, z, value, pane, stack);
+}
+void ViewerChartServices::RenderStacked3d2dDrawing(GraphicsPort* port, XYZV_Code_FloatStack* stack)
+{
+    v->RenderStacked3d2dDrawing(port, stack);
+}
+bool ViewerChartServices::TheChartBeingDrawnIsTheActiveChart()
+{
+    return v->pages.chartBeingDrawn == v->pages.activeChart;
+}
+bool ViewerChartServices::HasTheApplication() { return TheGlobalApplicationClass != nullptr; }
+
+// ---- the spinning 3-D scatter's core, which the live sliders, benchmarks and tests call on
+// the viewer, and the 3-D scatters' legend, which the walls' text half calls
+
+void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
+{
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    ::DrawTheThreedSpinStand(context, port);
+}
+
+void DrawTheThreeDScatterLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, DefinedDataArrays* data, bool flat,
+                                bool local, const RGBColor* outline)
+{
+    ViewerChartServices services(v);
+    ChartContext context =
+        services.ContextFor(v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    DrawTheThreeDScatterLegend(context, port, data, flat, local, outline);
 }
 
 // ---- the X-Y scatter's print drawer, core and group legend, which exports, benchmarks,

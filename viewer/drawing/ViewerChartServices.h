@@ -202,6 +202,18 @@ public:
                                     int32_t* py) override;
     void BXglSetLineWidth(int width) override;
     void RegisterTheThreeDAxisRegion(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    int OpenGLContextKind() override;
+    int CheckIfWeNeedToInitializeContext(int kind) override;
+    int DeleteBXContext() override;
+    void CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(longRect* pane, GraphicsPort* port) override;
+    void GLFinish() override;
+    bool ProjectThreeDPointIntoPortOnCPU(double x, double y, double z, const longRect* pane, int32_t* px,
+                                         int32_t* py) override;
+    void ThreeDPen(int command, double x, double y, double z, double v, longRect* pane,
+                   XYZV_Code_FloatStack* stack) override;
+    void RenderStacked3d2dDrawing(GraphicsPort* port, XYZV_Code_FloatStack* stack) override;
+    bool TheChartBeingDrawnIsTheActiveChart() override;
+    bool HasTheApplication() override;
     ClusterDiagramParameters* GetPointerToViewersTheDefaultClusterDiagramProperties() override;
     void EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(long count, char** names, unsigned char* linePens,
                                                            unsigned char* lineTypes, RGBColor* lineColours,

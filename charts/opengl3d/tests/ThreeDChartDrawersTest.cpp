@@ -2,6 +2,7 @@
 // hints on screen and its print path, and no context left alive after any drawing.
 #include "charts/opengl3d/tests/ThreeDTestSupport.h"
 
+#include "charts/opengl3d/ThreeDCharts.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
@@ -15,7 +16,7 @@ class ThreeDChartDrawersTest : public ThreeDChartTest {};
 TEST_F(ThreeDChartDrawersTest, EntriesWithoutAViewerLogTheirTags)
 {
     BXGraphicsViewerWindow::ThreedSpinWallsEntry(32, 0, nullptr, 0);
-    BXGraphicsViewerWindow::ThreedSpinStandEntry(32, 0, nullptr, 0);
+    ThreedSpinStandEntry(32, 0, nullptr, 0);
     BXGraphicsViewerWindow::ThreedHistogramStandEntry(32, 0, nullptr, 0);
     BXGraphicsViewerWindow::ThreedSurfaceNewModelEntry(32, 0, nullptr, 0);
     const std::string log = ReadLog();

@@ -21,6 +21,7 @@
 #include "charts/category_line/ValueHistograms.h"
 #include "charts/double_axis/DoubleAxisCharts.h"
 #include "charts/heatmap/HeatMap.h"
+#include "charts/opengl3d/ThreeDCharts.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/pie/MultipleSeriesCharts.h"
 #include "charts/pie/PieGridCharts.h"
@@ -59,7 +60,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         V::PrintDrawer drawer;
     } cases[] = {
         {{5}, &V::ThreedSpinWallsPrintOrPict},
-        {{6}, &V::The3DSpinningScatterPrintOrPict},
         {{10}, &V::Histogram3DPrintOrPict},
         {{11}, &V::NewUnivariateDistributionVertPrintOrPict},
         {{12}, &V::NewUnivariateDistributionHoriPrintOrPict},
@@ -67,8 +67,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{43}, &V::XYTriContour3DPrintOrPict},
         {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
         {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
-        {{137}, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
-        {{143}, &V::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict},
     };
     std::set<int> drawn;
     for (const auto& c : cases)
@@ -83,12 +81,15 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         ChartContextDrawer drawer;
     } families[] = {
         {7, &NewBubbleChartPrintOrPict},
+        {6, &The3DSpinningScatterPrintOrPict},
         {41, &NewBoxWhiskerEtcPrintOrPict},
         {83, &NewProbabilityChartPrintOrPict},
         {84, &NewBoxWhiskerByGroupEtcPrintOrPict},
         {127, &NewDotPlotPrintOrPict},
         {135, &NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
         {145, &New3_WAY_MeanBarChartPrintOrPict},
+        {137, &NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
+        {143, &NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict},
         {13, &NewDrawBasicPieDiagramPrintOrPict},
         {14, &ScatterPieChartPrintOrPict},
         {101, &NewDrawBasicTrianglePieDiagramPrintOrPict},
