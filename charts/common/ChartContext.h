@@ -37,6 +37,7 @@ class SearchableBxNamedObjectList;
 class PatternMod;
 class SymbolMod;
 struct StructAxisProperty;
+struct ThreeDAxisProperty;
 enum FillSelection : int32_t;
 enum WhichAxisAreWeGoingToDraw : int;
 struct ThematicPaneTransFormAndDFPRect;
@@ -468,6 +469,9 @@ public:
     // The application object exists (a headless run has none): what only it can draw, as
     // its markers, is left out without it.
     virtual bool HasTheApplication() = 0;
+    // The 3-D axis record given the current variables' own axis settings, where the user
+    // kept some for them.
+    virtual void InsertVariableSpecificPropertiesFor3DAxisIfAvailable(ThreeDAxisProperty* axes) = 0;
 
     // ---- the statistics charts
     // The viewer's default settings of the cluster tree (a chart's own lacking a font or an
@@ -603,6 +607,8 @@ struct ChartPassState {
     PendingGridDescription* pendingGrid = nullptr;
     // The number of groups of chart 84's last screen drawing as the active chart.
     int32_t* boxByGroupCategories = nullptr;
+    // [256]: the series' transparencies in percent, as the 3-D columns' legend and faces take them.
+    const uint8_t* seriesTransparency = nullptr;
 };
 
 // The click waiting for the active chart's drawer: the rectangle it meets (-1 when none)

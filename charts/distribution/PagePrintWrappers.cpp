@@ -4,16 +4,6 @@
 
 #include "charts/common/ChartEntryPoints.h"
 
-void BXGraphicsViewerWindow::PrintPageDistributionVertical(PMRect, unsigned long)
-{
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewUnivariateDistributionVertPrintOrPict);
-}
-
-void BXGraphicsViewerWindow::PrintPageDistributionHorizontal(PMRect, unsigned long)
-{
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewUnivariateDistributionHoriPrintOrPict);
-}
-
 void BXGraphicsViewerWindow::PrintPageCategoryDistributionHorizontal(PMRect, unsigned long)
 {
     RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewUnivariateCategoryDistributionHoriPrintOrPict);

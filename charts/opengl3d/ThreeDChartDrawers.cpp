@@ -100,15 +100,6 @@ void BXGraphicsViewerWindow::ThreedSpinWallsEntry(int16_t depth, int16_t flags, 
     reinterpret_cast<V*>(viewer)->ThreedSpinWalls(depth, flags, device, 0, -1);
 }
 
-void BXGraphicsViewerWindow::ThreedHistogramStandEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    if (!viewer) {
-        SendCharMessage("@ maltsdnioertunNNs5012546Gh");
-        return;
-    }
-    reinterpret_cast<V*>(viewer)->ThreedHistogramStand(depth, flags, device, 0, -1);
-}
-
 void BXGraphicsViewerWindow::ThreedSurfaceNewModelEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     if (!viewer) {
@@ -123,11 +114,6 @@ void BXGraphicsViewerWindow::ThreedSurfaceNewModelEntry(int16_t depth, int16_t f
 void BXGraphicsViewerWindow::ThreedSpinWalls(int16_t depth, int16_t, GDHandle, int, long)
 {
     DrawTheThreeDChartOnScreen(this, depth, &V::DrawTheThreedSpinWalls);
-}
-
-void BXGraphicsViewerWindow::ThreedHistogramStand(int16_t depth, int16_t, GDHandle, int, long)
-{
-    DrawTheThreeDChartOnScreen(this, depth, &V::DrawTheThreedHistogramStandNew);
 }
 
 void BXGraphicsViewerWindow::ThreedSurfaceNewModel(int16_t depth, int16_t, GDHandle, int, long)
@@ -166,11 +152,6 @@ void BXGraphicsViewerWindow::ThreedSurfaceNewModel(int16_t depth, int16_t, GDHan
 void BXGraphicsViewerWindow::ThreedSpinWallsPrintOrPict()
 {
     DrawTheThreeDChartForOutput(this, &V::DrawTheThreedSpinWalls);
-}
-
-void BXGraphicsViewerWindow::Histogram3DPrintOrPict()
-{
-    DrawTheThreeDChartForOutput(this, &V::DrawTheThreedHistogramStandNew);
 }
 
 void BXGraphicsViewerWindow::Contour3DPrintOrPict()

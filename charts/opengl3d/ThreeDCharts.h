@@ -33,6 +33,14 @@ void The3DSpinningScatterPrintOrPict(ChartContext& context);
 // scene only.
 void DrawTheThreedSpinStand(ChartContext& context, GraphicsPort* port);
 
+// The 3-D columns, pyramids, areas, bands, prisms and crystals (10), recorded through the
+// pen and replayed on the port as vector drawing; with no port (a window context, as a
+// slider drag draws) the floor, walls, grid and series go straight to OpenGL.
+void ThreedHistogramStandEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void ThreedHistogramStand(ChartContext& context);
+void Histogram3DPrintOrPict(ChartContext& context);
+void DrawTheThreedHistogramStandNew(ChartContext& context, GraphicsPort* port);
+
 // The legend of the two 3-D scatter charts without colour coding: the data sources, or the
 // local-marker groups when local markers are in use; symbols with flat markers, colour
 // swatches framed in `outline` without. Sets the legend-drawn flag when it drew.

@@ -19,6 +19,7 @@
 #include "charts/opengl3d/ThreeDAxisMapping.h"
 #include "charts/opengl3d/ThreeDQuadBatch.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/drawing/ViewerChartServices.h"
 
 #include "charts/opengl3d/ThreeDScene.h"
 
@@ -645,8 +646,12 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinWalls(GraphicsPort* port)
         CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(&chart.frame, port);
     }
     if (data && port) {
-        DrawTheWallLabelsAndTitles(this, port, pass);
-        DrawTheWallOverlaysAndLegend(this, port, pass, data, flat, local);
+        // The text half draws over the chart's context.
+        ViewerChartServices services(this);
+        ChartContext context =
+            services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+        DrawTheWallLabelsAndTitles(context, port, pass);
+        DrawTheWallOverlaysAndLegend(context, port, pass, data, flat, local);
     } else {
         drawing.chartLegendDrawn[0] = 0;
     }

@@ -466,5 +466,5 @@ void BXGraphicsViewerWindow::ThreeDMATRIXNewUsingTheDefinedPipeline(DefinedDataA
     if (axes) DrawTheMatrixLabelsAndTitles(context, port, box, anchors, chart.picks[0]);
     const bool palette = add == 1 || (meshByHeight && (mesh.rows || mesh.columns));
     drawing.chartLegendDrawn[0] = 0;
-    if (chart.legendOn && palette) walls3d::DrawTheThreeDColourBar(this, port, zmin, zmax, R->title[2], R->title[2]);
+    if (chart.legendOn && palette) walls3d::DrawTheThreeDColourBar(context, port, zmin, zmax, R->title[2], R->title[2]);
 }

@@ -253,6 +253,17 @@ int ViewerInteraction::OKToCloseTheWindow()
     auto block = [app](int state) {
         if (app) app->BlockTheVariableFloatingPalette(state);
     };
+    // The palette is hidden while the questions run. A window that closes lets it go; one that
+    // stays (a cancel, a failed write) shows it again, since the viewer came back to the front
+    // while it was still held hidden and no later activation would show it.
+    auto closes = [&block]() {
+        block(0);
+        return 1;
+    };
+    auto stays = [&block]() {
+        block(-1);
+        return 0;
+    };
     block(1);
     if (window.subLayerPalette) window.subLayerPalette->OKToCloseTheWindow();
     if (w) SelectWindow(w);
@@ -261,22 +272,15 @@ int ViewerInteraction::OKToCloseTheWindow()
     if (TheNavigationDialogRef) SendCharMessage("TheNavigationDialogRef should be NULL here");
     if (TheeventUPP) SendCharMessage("TheeventUPP should be NULL here");
 
-    if (answer == kNavAnswerDontSave) {
-        block(0);
-        return 1;
-    }
-    if (answer == kNavAnswerCancel) {
-        block(0);
-        return 0;
-    }
+    if (answer == kNavAnswerDontSave) return closes();
+    if (answer == kNavAnswerCancel) return stays();
 
     FSSpec file{};
     if (FillInYourAssociatedFile(&file)) {
         const int written = WriteExistingFile(&file);
-        block(0);
         if (written == 0) {
             SetWindowHasUnsavedChanges(0);
-            return 1;
+            return closes();
         }
         // A file that cannot be written in place: the copy is saved through Save As, whose
         // sheet keeps the window open under it. Any other failure keeps the window with its
@@ -285,7 +289,7 @@ int ViewerInteraction::OKToCloseTheWindow()
             AlertTheUserWithThisMessage("We recommend you save a copy of your work to another file.", " ");
             DoWindowSaveAs();
         }
-        return 0;
+        return stays();
     }
 
     const bool quitting = app && app->IsQuitInProgress();
@@ -294,33 +298,18 @@ int ViewerInteraction::OKToCloseTheWindow()
     if (view && !view->AreAlldataSourcesInPipelineCurrentOnDisk(&allHaveFiles)) {
         const int saved = view->SaveAllFilesWichAreNotCurrentOnFile();
         if (w) SelectWindow(w);
-        if (saved == -1 && quitting) {
-            block(0);
-            return 0;
-        }
+        if (saved == -1 && quitting) return stays();
         if (saved == -1 || saved == 0) {
             allHaveFiles = 1;
             view->AreAlldataSourcesInPipelineCurrentOnDisk(&allHaveFiles);
             if (!allHaveFiles) {
-                if (saved == -1) {
-                    block(0);
-                    return 0;
-                }
-                const int close = AskToCloseWithoutSaving();
-                block(0);
-                return close;
+                if (saved == -1) return stays();
+                return AskToCloseWithoutSaving() ? closes() : stays();
             }
-            if (saved == -1) {
-                block(0);
-                return 0;
-            }
+            if (saved == -1) return stays();
         }
     }
-    if (navigationResult == kNavAnswerCancel) {
-        block(0);
-        block(-1);
-        return 0;
-    }
+    if (navigationResult == kNavAnswerCancel) return stays();
     PurgeGraphObjectUndoStack();
     int saveAs = SaveMyFileAsOrCancel('BXVT');
     if (saveAs == kNavAnswerRunning) {
@@ -329,8 +318,7 @@ int ViewerInteraction::OKToCloseTheWindow()
         if (TheeventUPP) DisposeAndNULLTheeventUPP();
         saveAs = navigationResult;
     }
-    block(0);
     // Only a written file lets the window go: a cancel, a new-folder answer or a failed
     // write keeps it with its changes.
-    return saveAs == kNavAnswerSave && !AreThereAnyUnsavedChanges() ? 1 : 0;
+    return saveAs == kNavAnswerSave && !AreThereAnyUnsavedChanges() ? closes() : stays();
 }

@@ -355,8 +355,6 @@ public:
     // 1 when every variable of every group of 3 (4) has data.
     int OkDataForHighlowDFPCharts(DefinedDataArrays* arrays, long groups, int fourPerGroup);
     // distribution (23)
-    static void NewDrawUnivariateDistributionVertEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewDrawUnivariateDistributionHoriEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawUnivariateCategoryDistributionHoriEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawUnivariateCategoryDistributionVertEntry(int16_t, int16_t, GDHandle, SRefCon);
     // The histogram of a matrix scatter's diagonal cell.
@@ -367,27 +365,6 @@ public:
                                                         WindowRef window, double deviation, double mean,
                                                         GraphicsPort* port, int, int, int normalCurve,
                                                         int cumulativeCurve);
-    // The histogram charts' screen drawers and the core they share (value axis upright for
-    // chart 11, across for chart 12); values2 null draws a histogram, else a bihistogram.
-    void NewDrawUnivariateDistributionVert(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewDrawUnivariateDistributionHori(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void GraViewDrawUnivariateHistogramVerticalNew(long* variables, double* values, double* values2, long count,
-                                                   long binCount, RGBColor* fill, PatternMod* pattern,
-                                                   RGBColor* line, RGBColor* curve, longRect* unused,
-                                                   WindowRef window, double sd1, double mean1, double sd2,
-                                                   double mean2, const char* valueTitle, const char* countTitle,
-                                                   GraphicsPort* port, int kind, int curvePen, int showNormal,
-                                                   int showCumulativeCurve, int showCumulativePoints,
-                                                   ObjectParameters** objects, int32_t* definedIndex, char** names);
-    void GraViewDrawUnivariateHistogramHorizontalNew(long* variables, double* values, double* values2, long count,
-                                                     long binCount, RGBColor* fill, PatternMod* pattern,
-                                                     RGBColor* line, RGBColor* curve, longRect* unused,
-                                                     WindowRef window, double sd1, double mean1, double sd2,
-                                                     double mean2, const char* valueTitle, const char* countTitle,
-                                                     GraphicsPort* port, int kind, int curvePen, int showNormal,
-                                                     int showCumulativeCurve, int showCumulativePoints,
-                                                     ObjectParameters** objects, int32_t* definedIndex,
-                                                     char** names);
     void NewDrawUnivariateCategoryDistributionVert(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void NewDrawUnivariateCategoryDistributionHori(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void GraViewDrawUnivariateCategoryHistogramVertical(const CategoryHistogramCall& call);
@@ -403,21 +380,13 @@ public:
     // Serves a pending request for the count table (CategoryRecord rows, the caller's);
     // resets the request.
     void BuildIfRequiredTheTableForCategoricalHist(VoidPointerStack* categories);
-    // Serves a pending request for a histogram's bin table: the rows (HistogramBinRecord,
-    // attached pointers 0 and 1 the variables' names) become a result table queued for the
-    // page; the rows stay the caller's. Resets the request.
-    void BuildIfRequiredTheTableForUnivariateHist(VoidPointerStack* bins);
     // the family's drawers for print and pictures
-    void NewUnivariateDistributionVertPrintOrPict();
-    void NewUnivariateDistributionHoriPrintOrPict();
     void NewUnivariateCategoryDistributionHoriPrintOrPict();
     void NewUnivariateCategoryDistributionVertPrintOrPict();
     // The family's page-print wrappers (nothing calls them: printing reaches the drawers
     // through the print table): the print-mode flag set, the page's objects below the
     // chart, the chart's drawer for print, the flag cleared, the objects above the chart.
     // The arguments are not read.
-    void PrintPageDistributionVertical(PMRect pageRect, unsigned long page);
-    void PrintPageDistributionHorizontal(PMRect pageRect, unsigned long page);
     void PrintPageCategoryDistributionHorizontal(PMRect pageRect, unsigned long page);
     void PrintPageCategoryDistributionVertical(PMRect pageRect, unsigned long page);
     void PrintPageCategoryDistributionPieBye();
@@ -555,23 +524,8 @@ public:
     // The box-and-whisker charts (41, 84) and the probability chart (83) are drawn by their
     // family over its chart context (charts/distribution/BoxWhiskerCharts.h,
     // ProbabilityCharts.h), the box chart by two split groups (135) and the three-way mean
-    // chart (145) and the dot plot (127) too (charts/grouped/GroupedCharts.h, DotPlotCharts.h).
-    static void NewMultiComparisonFreescale_Dot_CombinationChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewMultiComparisonIndependent_Dot_CombinationChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    // the family's drawers for print and pictures
-    void NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict();
-    void NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict();
-    // the dot chart of independent groups (143): its screen drawer, the dots of one slot
-    // (added to dotSeriesHits, the list the chart made), and the value range it keeps
-    // (minimum, maximum, step) while a typed range still fits the data
-    void NewMultiComparisonIndependent_Dot_CombinationChart(int16_t depth, int16_t flags, GDHandle device, int type,
-                                                           long unused);
-    void GraViewDrawDotPlotVerticalInSeriesNew(double* values, long n, double lowest, double highest, double slotLeft,
-                                               double slotRight, GraphicsPort* port, ObjectParameters** objects,
-                                               int32_t* rows, char** names, int colouring, long nominalCount);
-    // the parallel dot plot of repeated measures (137): its screen drawer
-    void NewMultiComparisonFreescale_Dot_CombinationChart(int16_t depth, int16_t flags, GDHandle device, int type,
-                                                         long unused);
+    // chart (145), the dot plot (127), the parallel dot plot (137) and the dot chart of
+    // independent groups (143) too (charts/grouped/GroupedCharts.h, DotPlotCharts.h).
     // The heat map, survival, statistics and control charts draw over their chart contexts
     // (charts/heatmap, charts/survival, charts/statcharts, charts/qc). The names of the
     // Kaplan-Meier chart's groups (a new array of new strings; null with count 0 when there is
@@ -663,15 +617,15 @@ public:
     void PrintPageNOTUSEDCombinedTemplate(PMRect pageRect, unsigned long page);
     // The point charts' drawing routines: markers of X against Y with halos, labels and the
     // data-source legend; the scatter adds its pending object, signature, plot objects and
-    // header boxes. Both answer 1.
-    int DrawTheNOTUSEDScatter(GraphicsPort* port, double xmin, double xmax, double ymin, double ymax, double xstep,
-                              double ystep, char* font, BXFontStyle style, int size, AxisProperty* axes,
-                              ObjectParameters** objects, double** arrays, long* objectIndexes, char** names,
-                              int axisResult, ShortXYVectorWithDataPointer* hitList, long count);
-    int DrawTheNOTUSEDCombinedTemplate(GraphicsPort* port, double xmin, double xmax, double ymin, double ymax,
-                                       double xstep, double ystep, char* font, BXFontStyle style, int size,
-                                       AxisProperty* axes, ObjectParameters** objects, double** arrays,
-                                       long* objectIndexes, char** names, int axisResult,
+    // header boxes. Both answer 1. The context is the drawing's (its output, its services).
+    int DrawTheNOTUSEDScatter(ChartContext& context, GraphicsPort* port, double xmin, double xmax, double ymin,
+                              double ymax, double xstep, double ystep, char* font, BXFontStyle style, int size,
+                              AxisProperty* axes, ObjectParameters** objects, double** arrays, long* objectIndexes,
+                              char** names, int axisResult, ShortXYVectorWithDataPointer* hitList, long count);
+    int DrawTheNOTUSEDCombinedTemplate(ChartContext& context, GraphicsPort* port, double xmin, double xmax,
+                                       double ymin, double ymax, double xstep, double ystep, char* font,
+                                       BXFontStyle style, int size, AxisProperty* axes, ObjectParameters** objects,
+                                       double** arrays, long* objectIndexes, char** names, int axisResult,
                                        ShortXYVectorWithDataPointer* hitList, long count);
 };
 

@@ -458,7 +458,6 @@ public:
     // The frequency wind rose's legend entry count of its last screen drawing (its class
     // count, the calm class included), for the legend hits; kept through prints.
     int32_t windRoseLegendEntryCount = 0;
-    ShortXYVectorWithDataPointer* dotSeriesHits = nullptr;
     // The control chart's settings when a missing stored value last beeped, so that it beeps
     // once per change of the settings, not at every redraw.
     uint64_t qualityControlBeepKey = 0;

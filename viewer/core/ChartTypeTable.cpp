@@ -22,6 +22,7 @@
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
+#include "charts/distribution/HistogramCharts.h"
 #include "charts/distribution/ProbabilityCharts.h"
 #include "charts/grouped/DotPlotCharts.h"
 #include "charts/grouped/GroupedCharts.h"
@@ -80,11 +81,11 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Stacked Columns and Areas", "Numeric series stacked as columns or areas over the categories of a text variable."}},
     {bxBarAreaLineCat_X_Value_Y_Cat_ID, ChartFamily::kColumnsBarsAndAreas, {2, 2, 29}, {3, 2, 9}, &VerticalStackedHistChartEntry, &NewVerticalStackedHistChartPrintOrPict,
      {"Stacked Bars and Areas", "Numeric series stacked as horizontal bars or areas over categories."}},
-    {bx3DHistogramID, ChartFamily::kThreeD, {2, 7, 34}, {3, 3, 4}, &V::ThreedHistogramStandEntry, &V::Histogram3DPrintOrPict,
+    {bx3DHistogramID, ChartFamily::kThreeD, {2, 7, 34}, {3, 3, 4}, &ThreedHistogramStandEntry, &Histogram3DPrintOrPict,
      {"3-D Columns", "Columns, pyramids, areas, bands and prisms of series over categories in 3-D."}},
-    {bxUnivariateHistHorisontalID, ChartFamily::kDistributionsAndProbability, {7, 2, 68}, {1, 50, 2}, &V::NewDrawUnivariateDistributionVertEntry, &V::NewUnivariateDistributionVertPrintOrPict,
+    {bxUnivariateHistHorisontalID, ChartFamily::kDistributionsAndProbability, {7, 2, 68}, {1, 50, 2}, &NewDrawUnivariateDistributionVertEntry, &NewUnivariateDistributionVertPrintOrPict,
      {"Histogram (Horizontal)", "The distribution of one variable in bins; two variables give a bihistogram."}},
-    {bxUnivariateHistverticalID, ChartFamily::kDistributionsAndProbability, {7, 1, 67}, {1, 50, 2}, &V::NewDrawUnivariateDistributionHoriEntry, &V::NewUnivariateDistributionHoriPrintOrPict,
+    {bxUnivariateHistverticalID, ChartFamily::kDistributionsAndProbability, {7, 1, 67}, {1, 50, 2}, &NewDrawUnivariateDistributionHoriEntry, &NewUnivariateDistributionHoriPrintOrPict,
      {"Histogram (Vertical)", "The distribution of one variable in bins, standing columns; two give a bihistogram."}},
     {bxSimpleObjectPieID, ChartFamily::kPiesGlyphsAndSpiders, {3, 1, 41}, {1, 2, 1}, &NewDrawBasicPieDiagramEntry, &NewDrawBasicPieDiagramPrintOrPict,
      {"Pie Chart", "The shares of one or more variables as pie slices."}},

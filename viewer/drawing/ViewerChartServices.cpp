@@ -89,6 +89,7 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.qualityControlBeepKey = &v->qualityControlBeepKey;
     c.pass.pendingGrid = &v->pendingGrid;
     c.pass.boxByGroupCategories = &v->boxByGroupCategories;
+    c.pass.seriesTransparency = v->handOver.seriesTransparency;
     c.pass.markerReach = &v->drawing.markerReach;
     c.pass.equationCounters = v->drawing.equationCounters;
     c.pass.groupColourCopyRequest = &v->GroupColourCopyRequest;
@@ -927,7 +928,17 @@ bool ViewerChartServices::ProjectThreeDPointIntoPort(double x, double y, double 
 void ViewerChartServices::BXglSetLineWidth(int width) { v->BXglSetLineWidth(width); }
 void ViewerChartServices::RegisterTheThreeDAxisRegion(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
-    walls3d::RegisterTheThreeDAxisRegion(v, x1, y1, x2, y2);
+    if (!TheGlobalApplicationClass || v->drawing.renderingOutput || v->pages.chartBeingDrawn != v->pages.activeChart)
+        return;
+    TextBoxStructure region{};
+    region.type = 20;
+    const int32_t xs[4] = {x1, x2, x2, x1};
+    const int32_t ys[4] = {y1, y2, y2, y1};
+    for (int k = 0; k < 4; ++k) {
+        region.cornerX[k] = xs[k];
+        region.cornerY[k] = ys[k];
+    }
+    TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
 }
 
 static_assert(kThreeDWindowContext == BXGraphicsViewerWindow::kBXWindowContext &&
@@ -962,9 +973,13 @@ bool ViewerChartServices::TheChartBeingDrawnIsTheActiveChart()
     return v->pages.chartBeingDrawn == v->pages.activeChart;
 }
 bool ViewerChartServices::HasTheApplication() { return TheGlobalApplicationClass != nullptr; }
+void ViewerChartServices::InsertVariableSpecificPropertiesFor3DAxisIfAvailable(ThreeDAxisProperty* axes)
+{
+    v->InsertVariableSpecificPropertiesFor3DAxisIfAvailable(axes);
+}
 
-// ---- the spinning 3-D scatter's core, which the live sliders, benchmarks and tests call on
-// the viewer, and the 3-D scatters' legend, which the walls' text half calls
+// ---- the spinning 3-D scatter's and the 3-D columns' cores, which the live sliders,
+// benchmarks and tests call on the viewer
 
 void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
 {
@@ -973,13 +988,11 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
     ::DrawTheThreedSpinStand(context, port);
 }
 
-void DrawTheThreeDScatterLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, DefinedDataArrays* data, bool flat,
-                                bool local, const RGBColor* outline)
+void BXGraphicsViewerWindow::DrawTheThreedHistogramStandNew(GraphicsPort* port)
 {
-    ViewerChartServices services(v);
-    ChartContext context =
-        services.ContextFor(v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
-    DrawTheThreeDScatterLegend(context, port, data, flat, local, outline);
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    ::DrawTheThreedHistogramStandNew(context, port);
 }
 
 // ---- the X-Y scatter's print drawer, core and group legend, which exports, benchmarks,

@@ -214,6 +214,7 @@ public:
     void RenderStacked3d2dDrawing(GraphicsPort* port, XYZV_Code_FloatStack* stack) override;
     bool TheChartBeingDrawnIsTheActiveChart() override;
     bool HasTheApplication() override;
+    void InsertVariableSpecificPropertiesFor3DAxisIfAvailable(ThreeDAxisProperty* axes) override;
     ClusterDiagramParameters* GetPointerToViewersTheDefaultClusterDiagramProperties() override;
     void EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(long count, char** names, unsigned char* linePens,
                                                            unsigned char* lineTypes, RGBColor* lineColours,

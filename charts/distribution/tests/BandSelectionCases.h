@@ -6,6 +6,8 @@
 // pending) and taken by the next screen pass.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/common/ChartContext.h"
+
 #include "foundation/records/ObjectParameters.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
@@ -31,6 +33,23 @@ inline Rect DeviceBandOf(GraphicsPort* port, double x0, double y0, double x1, do
     port->GetIntegerCoordinates(x1, y1, &right, &top);
     return Rect{static_cast<int16_t>(top), static_cast<int16_t>(left), static_cast<int16_t>(bottom),
                 static_cast<int16_t>(right)};
+}
+
+inline void ExpectTheBandSelections(BXGraphicsViewerWindow* viewer, const Rect& band,
+                                    const std::vector<BandSelectionCase>& cases, ChartContextDrawer printDrawer)
+{
+    for (const BandSelectionCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSelectedRows(viewer, c.before);
+        viewer->StoreThePendingChartSelection(band, c.shift, c.option, 0);
+        viewer->RunTheChartFamilyPrint(printDrawer);
+        ASSERT_NE(viewer->mosaic.selectionRect.left, -1);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(viewer->mosaic.selectionRect.left, -1);
+        for (long row = 0; row < 10; row++)
+            EXPECT_EQ(IsSelected(viewer->chart.dataView->GetObject(row)) != 0, c.after[static_cast<size_t>(row)])
+                << "row " << row;
+    }
 }
 
 inline void ExpectTheBandSelections(BXGraphicsViewerWindow* viewer, const Rect& band,

@@ -6,6 +6,7 @@
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/distribution/tests/BandSelectionCases.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
+#include "charts/distribution/HistogramCharts.h"
 #include "charts/distribution/ProbabilityCharts.h"
 #include "charts/distribution/CategoryOrder.h"
 #include "charts/line/tests/PrintAgreement.h"
@@ -383,10 +384,10 @@ TEST_F(CategoricalHistogramTest, PagePrintWrappersDrawTheirChartBetweenTheObject
         Call wrapper;
         Call drawer;
     } cases[] = {
-        {2, 1, page(&BXGraphicsViewerWindow::PrintPageDistributionVertical),
-         member(&BXGraphicsViewerWindow::NewUnivariateDistributionVertPrintOrPict)},
-        {1, 1, page(&BXGraphicsViewerWindow::PrintPageDistributionHorizontal),
-         member(&BXGraphicsViewerWindow::NewUnivariateDistributionHoriPrintOrPict)},
+        {2, 1, family(&PrintPageDistributionVertical),
+         family(&NewUnivariateDistributionVertPrintOrPict)},
+        {1, 1, family(&PrintPageDistributionHorizontal),
+         family(&NewUnivariateDistributionHoriPrintOrPict)},
         {3, 0, page(&BXGraphicsViewerWindow::PrintPageCategoryDistributionHorizontal),
          member(&BXGraphicsViewerWindow::NewUnivariateCategoryDistributionHoriPrintOrPict)},
         {4, 0, page(&BXGraphicsViewerWindow::PrintPageCategoryDistributionVertical),

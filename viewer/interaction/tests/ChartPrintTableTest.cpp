@@ -12,6 +12,7 @@
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
+#include "charts/distribution/HistogramCharts.h"
 #include "charts/distribution/ProbabilityCharts.h"
 #include "charts/grouped/DotPlotCharts.h"
 #include "charts/grouped/GroupedCharts.h"
@@ -60,9 +61,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         V::PrintDrawer drawer;
     } cases[] = {
         {{5}, &V::ThreedSpinWallsPrintOrPict},
-        {{10}, &V::Histogram3DPrintOrPict},
-        {{11}, &V::NewUnivariateDistributionVertPrintOrPict},
-        {{12}, &V::NewUnivariateDistributionHoriPrintOrPict},
         {{18}, &V::Contour3DPrintOrPict},
         {{43}, &V::XYTriContour3DPrintOrPict},
         {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
@@ -82,8 +80,11 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
     } families[] = {
         {7, &NewBubbleChartPrintOrPict},
         {6, &The3DSpinningScatterPrintOrPict},
+        {10, &Histogram3DPrintOrPict},
         {41, &NewBoxWhiskerEtcPrintOrPict},
         {83, &NewProbabilityChartPrintOrPict},
+        {11, &NewUnivariateDistributionVertPrintOrPict},
+        {12, &NewUnivariateDistributionHoriPrintOrPict},
         {84, &NewBoxWhiskerByGroupEtcPrintOrPict},
         {127, &NewDotPlotPrintOrPict},
         {135, &NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},

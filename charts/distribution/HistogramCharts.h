@@ -1,0 +1,45 @@
+#pragma once
+// The histogram charts drawn over their chart context: the histogram and bihistogram of
+// continuous data 11 and 12 (the value axis upright for the "Vert" forms, across for the
+// "Hori" forms): the drawing loop's entries (the chart table's screen entry), the screen
+// drawers, the drawers of print, pictures and PDF (the table's print entry), the page
+// prints and the core they share.
+#include "charts/common/ChartContext.h"
+
+class PatternMod;
+class VoidPointerStack;
+struct ObjectParameters;
+
+void NewDrawUnivariateDistributionVertEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewDrawUnivariateDistributionHoriEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewDrawUnivariateDistributionVert(ChartContext& context);
+void NewDrawUnivariateDistributionHori(ChartContext& context);
+void NewUnivariateDistributionVertPrintOrPict(ChartContext& context);
+void NewUnivariateDistributionHoriPrintOrPict(ChartContext& context);
+void PrintPageDistributionVertical(ChartContext& context);
+void PrintPageDistributionHorizontal(ChartContext& context);
+
+// The core of the histogram charts; values2 null draws a histogram, else a bihistogram of
+// the two variables (the second growing the other way from count 0).
+void GraViewDrawUnivariateHistogramVerticalNew(ChartContext& context, long* variables, double* values,
+                                               double* values2, long count, long binCount, RGBColor* fill,
+                                               PatternMod* pattern, RGBColor* line, RGBColor* curve,
+                                               longRect* unused, WindowRef window, double sd1, double mean1,
+                                               double sd2, double mean2, const char* valueTitle,
+                                               const char* countTitle, GraphicsPort* port, int kind, int curvePen,
+                                               int showNormal, int showCumulativeCurve, int showCumulativePoints,
+                                               ObjectParameters** objects, int32_t* definedIndex, char** names);
+void GraViewDrawUnivariateHistogramHorizontalNew(ChartContext& context, long* variables, double* values,
+                                                 double* values2, long count, long binCount, RGBColor* fill,
+                                                 PatternMod* pattern, RGBColor* line, RGBColor* curve,
+                                                 longRect* unused, WindowRef window, double sd1, double mean1,
+                                                 double sd2, double mean2, const char* valueTitle,
+                                                 const char* countTitle, GraphicsPort* port, int kind,
+                                                 int curvePen, int showNormal, int showCumulativeCurve,
+                                                 int showCumulativePoints, ObjectParameters** objects,
+                                                 int32_t* definedIndex, char** names);
+
+// Serves a pending request for a histogram's bin table: the rows (HistogramBinRecord,
+// attached pointers 0 and 1 the variables' names) become a result table queued for the
+// page; the rows stay the caller's. Resets the request.
+void BuildIfRequiredTheTableForUnivariateHist(ChartContext& context, VoidPointerStack* bins);
