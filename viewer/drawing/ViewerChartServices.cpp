@@ -938,7 +938,7 @@ void ViewerChartServices::RegisterTheThreeDAxisRegion(int32_t x1, int32_t y1, in
         region.cornerX[k] = xs[k];
         region.cornerY[k] = ys[k];
     }
-    TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
+    TheApplicationChartPane()->AxisDrawingMethodProvidesThisAxisRegion(&region);
 }
 
 static_assert(kThreeDWindowContext == BXGraphicsViewerWindow::kBXWindowContext &&
