@@ -411,14 +411,6 @@ public:
     virtual void PatchTheBinaryPlotAxisPropertyForTheme() = 0;
     // The axis click bands a drawing built are forgotten.
     virtual void ClearTheAxisBands() = 0;
-    // The histogram of a diagonal cell.
-    virtual void GraViewDrawUnivariateHistogramForMatrixScatter(double xMin, double yMin, double xMax, double yMax,
-                                                                double* values, ObjectParameters** objects, long count,
-                                                                long bins, RGBColor* fill, PatternMod* pattern,
-                                                                RGBColor* frame, RGBColor* curve, longRect* cell,
-                                                                WindowRef window, double deviation, double mean,
-                                                                GraphicsPort* port, int first, int second,
-                                                                int normalCurve, int cumulativeCurve) = 0;
 
     // ---- the mosaic matrix
     // The application's port magnification (its markers and texts follow the image well's).
@@ -472,6 +464,20 @@ public:
     // The 3-D axis record given the current variables' own axis settings, where the user
     // kept some for them.
     virtual void InsertVariableSpecificPropertiesFor3DAxisIfAvailable(ThreeDAxisProperty* axes) = 0;
+    // A value's colour (components 0 to 1) on the chart's Z-map palette over min .. max
+    // (the nearer end outside it; mid grey without a range).
+    virtual void GetNullToUnityRGBColorsFromViewersZmapColorPalette(double value, double min, double max,
+                                                                    double* red, double* green, double* blue) = 0;
+    // A text beside the palette's slider (the X-Y plane's level); nothing without an application.
+    virtual void ShowDFPSliderRealWorldValue(int slider, char* text) = 0;
+    // The application's stored 3-D axis settings for the three variables checked against
+    // the automatic ranges and the data's, and filled in where required; 0 without an application.
+    virtual int CheckThreeDAxisParametersAndPolulateIfRequired(ThreeDAxisProperty* record, double xMin, double yMin,
+                                                               double zMin, double xMax, double yMax, double zMax,
+                                                               double xStep, double yStep, double zStep,
+                                                               double xDataMin, double yDataMin, double zDataMin,
+                                                               double xDataMax, double yDataMax, double zDataMax,
+                                                               char* xName, char* yName, char* zName, int mode) = 0;
 
     // ---- the statistics charts
     // The viewer's default settings of the cluster tree (a chart's own lacking a font or an
@@ -609,6 +615,8 @@ struct ChartPassState {
     int32_t* boxByGroupCategories = nullptr;
     // [256]: the series' transparencies in percent, as the 3-D columns' legend and faces take them.
     const uint8_t* seriesTransparency = nullptr;
+    // The X-Y plane's transparency in percent, as the 3-D surfaces draw it.
+    const int32_t* xyPlaneTransparency = nullptr;
 };
 
 // The click waiting for the active chart's drawer: the rectangle it meets (-1 when none)

@@ -653,13 +653,19 @@ using namespace surface_chart;
 
 // ---- the contour lines of one triangle
 
-void BXGraphicsViewerWindow::ContourTriangle(double x1, double y1, double z1, double x2, double y2, double z2,
-                                             double x3, double y3, double z3, double* levels, int n, double offset)
+void surface_chart::ContourTriangle(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
+                                    double y3, double z3, double* levels, int n, double offset)
 {
     const double x[3] = {x1, x2, x3}, y[3] = {y1, y2, y3}, s[3] = {z1, z2, z3};
     CutTheTriangleAtTheLevels(x, y, s, levels, n, [offset](double xa, double ya, double xb, double yb, double L) {
         Segment(xa, L + offset, ya, xb, L + offset, yb);
     });
+}
+
+void BXGraphicsViewerWindow::ContourTriangle(double x1, double y1, double z1, double x2, double y2, double z2,
+                                             double x3, double y3, double z3, double* levels, int n, double offset)
+{
+    surface_chart::ContourTriangle(x1, y1, z1, x2, y2, z2, x3, y3, z3, levels, n, offset);
 }
 
 void BXGraphicsViewerWindow::ContourTriangleZonZPlane(double x1, double y1, double c1, double x2, double y2, double c2,

@@ -48,6 +48,11 @@ void CutTheTriangleAtTheLevels(const double* x, const double* y, const double* s
     }
 }
 
+// The contour lines of one triangle of the scene at the levels, as GL lines: the corners
+// (x, y across, z the value), each crossing drawn at its level's height plus offset.
+void ContourTriangle(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
+                     double z3, double* levels, int n, double offset);
+
 // The band boundaries from low to high by (high - low) / (256 / colour step), at most 264,
 // into out; answers the index of the last one, the count of levels the contour lines use
 // (the highest boundary is never a level).

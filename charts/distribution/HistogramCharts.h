@@ -3,7 +3,8 @@
 // continuous data 11 and 12 (the value axis upright for the "Vert" forms, across for the
 // "Hori" forms): the drawing loop's entries (the chart table's screen entry), the screen
 // drawers, the drawers of print, pictures and PDF (the table's print entry), the page
-// prints and the core they share.
+// prints and the core they share; and the small histogram of a matrix scatter's diagonal
+// cell.
 #include "charts/common/ChartContext.h"
 
 class PatternMod;
@@ -43,3 +44,13 @@ void GraViewDrawUnivariateHistogramHorizontalNew(ChartContext& context, long* va
 // attached pointers 0 and 1 the variables' names) become a result table queued for the
 // page; the rows stay the caller's. Resets the request.
 void BuildIfRequiredTheTableForUnivariateHist(ChartContext& context, VoidPointerStack* bins);
+
+// The histogram of a matrix scatter's diagonal cell over the cell's X range (xMin to xMax);
+// values are sorted in place (the caller's array).
+void GraViewDrawUnivariateHistogramForMatrixScatter(ChartContext& context, double xMin, double yMin, double xMax,
+                                                    double yMax, double* values, ObjectParameters** objects,
+                                                    long count, long bins, RGBColor* fill, PatternMod* pattern,
+                                                    RGBColor* frame, RGBColor* curve, longRect* cell,
+                                                    WindowRef window, double deviation, double mean,
+                                                    GraphicsPort* port, int first, int second, int normalCurve,
+                                                    int cumulativeCurve);

@@ -10,6 +10,8 @@
 // the next.
 #include "charts/common/ChartContext.h"
 
+#include <vector>
+
 class DefinedDataArrays;
 struct RGBColor;
 
@@ -40,6 +42,19 @@ void ThreedHistogramStandEntry(int16_t depth, int16_t flags, GDHandle device, SR
 void ThreedHistogramStand(ChartContext& context);
 void Histogram3DPrintOrPict(ChartContext& context);
 void DrawTheThreedHistogramStandNew(ChartContext& context, GraphicsPort* port);
+
+// The 3-D surface matrix (18): the chosen variables as the columns of a grid over the
+// objects; the drawers check the selection (two variables, no date or time, two objects on
+// screen) and build the arrays; the core draws the surface, mesh, contours, skirt, plane,
+// axis box and their texts, with no port (a window context) the scene only.
+void ThreedSurfaceNewModelEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void ThreedSurfaceNewModel(ChartContext& context);
+void Contour3DPrintOrPict(ChartContext& context);
+void DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipeline(ChartContext& context, DefinedDataArrays* arrays,
+                                                          GraphicsPort* port);
+// The surface matrix's variable list (selection list 0) as the data view takes it;
+// present says whether the list exists at all.
+std::vector<int32_t> TheSurfaceMatrixVariables(ChartContext& context, bool* dateOrTime, bool* present);
 
 // The legend of the two 3-D scatter charts without colour coding: the data sources, or the
 // local-marker groups when local markers are in use; symbols with flat markers, colour

@@ -357,14 +357,6 @@ public:
     // distribution (23)
     static void NewDrawUnivariateCategoryDistributionHoriEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawUnivariateCategoryDistributionVertEntry(int16_t, int16_t, GDHandle, SRefCon);
-    // The histogram of a matrix scatter's diagonal cell.
-    void GraViewDrawUnivariateHistogramForMatrixScatter(double xMin, double yMin, double xMax, double yMax,
-                                                        double* values, ObjectParameters** objects, long count,
-                                                        long bins, RGBColor* fill, PatternMod* pattern,
-                                                        RGBColor* frame, RGBColor* curve, longRect* cell,
-                                                        WindowRef window, double deviation, double mean,
-                                                        GraphicsPort* port, int, int, int normalCurve,
-                                                        int cumulativeCurve);
     void NewDrawUnivariateCategoryDistributionVert(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void NewDrawUnivariateCategoryDistributionHori(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void GraViewDrawUnivariateCategoryHistogramVertical(const CategoryHistogramCall& call);

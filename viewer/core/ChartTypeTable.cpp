@@ -97,7 +97,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Matrix Contour", "Contours or a colour matrix of gridded worksheet values."}},
     {bxContourTernaryID, ChartFamily::kContoursSurfacesAndGridding, {4, 3, 51}, {4, 1, 0}, &NewTernaryContourEntry, &NewContourTernaryPrintOrPict,
      {"Ternary Contour", "Contours of a fourth variable inside a ternary triangle."}},
-    {bxContour3DID, ChartFamily::kThreeD, {}, {1, 2, 3}, &V::ThreedSurfaceNewModelEntry, &V::Contour3DPrintOrPict,
+    {bxContour3DID, ChartFamily::kThreeD, {}, {1, 2, 3}, &ThreedSurfaceNewModelEntry, &Contour3DPrintOrPict,
      {"3-D Surface", "A surface over gridded worksheet values."}},
     {bxStratigraphic1ID, ChartFamily::kMapsAndStratigraphy, {}, {2, 2, 89}, &NewStratigraphicDiagramEntry, &NewNewStratigraphicDiagramPrintOrPict,
      {"Stratigraphic Column", "Columns of layers along a depth variable, designed in the stratigraphic designer."}},

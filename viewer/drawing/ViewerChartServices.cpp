@@ -90,6 +90,7 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.pendingGrid = &v->pendingGrid;
     c.pass.boxByGroupCategories = &v->boxByGroupCategories;
     c.pass.seriesTransparency = v->handOver.seriesTransparency;
+    c.pass.xyPlaneTransparency = &v->legendEditors.xyPlaneTransparency;
     c.pass.markerReach = &v->drawing.markerReach;
     c.pass.equationCounters = v->drawing.equationCounters;
     c.pass.groupColourCopyRequest = &v->GroupColourCopyRequest;
@@ -898,15 +899,6 @@ void ViewerChartServices::PolishMinValuesIfExtendedDateFormat(double* xMin, doub
 }
 void ViewerChartServices::PatchTheBinaryPlotAxisPropertyForTheme() { v->PatchTheBinaryPlotAxisPropertyForTheme(); }
 void ViewerChartServices::ClearTheAxisBands() { v->ClearTheAxisBands(); }
-void ViewerChartServices::GraViewDrawUnivariateHistogramForMatrixScatter(
-    double xMin, double yMin, double xMax, double yMax, double* values, ObjectParameters** objects, long count,
-    long bins, RGBColor* fill, PatternMod* pattern, RGBColor* frame, RGBColor* curve, longRect* cell, WindowRef window,
-    double deviation, double mean, GraphicsPort* port, int first, int second, int normalCurve, int cumulativeCurve)
-{
-    v->GraViewDrawUnivariateHistogramForMatrixScatter(xMin, yMin, xMax, yMax, values, objects, count, bins, fill,
-                                                      pattern, frame, curve, cell, window, deviation, mean, port,
-                                                      first, second, normalCurve, cumulativeCurve);
-}
 
 void ViewerChartServices::SetPortMagnification(double scale)
 {
@@ -977,15 +969,50 @@ void ViewerChartServices::InsertVariableSpecificPropertiesFor3DAxisIfAvailable(T
 {
     v->InsertVariableSpecificPropertiesFor3DAxisIfAvailable(axes);
 }
+void ViewerChartServices::GetNullToUnityRGBColorsFromViewersZmapColorPalette(double value, double min, double max,
+                                                                             double* red, double* green, double* blue)
+{
+    v->GetNullToUnityRGBColorsFromViewersZmapColorPalette(value, min, max, red, green, blue);
+}
+void ViewerChartServices::ShowDFPSliderRealWorldValue(int slider, char* text)
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ShowDFPSliderRealWorldValue(slider, text);
+}
+int ViewerChartServices::CheckThreeDAxisParametersAndPolulateIfRequired(
+    ThreeDAxisProperty* record, double xMin, double yMin, double zMin, double xMax, double yMax, double zMax,
+    double xStep, double yStep, double zStep, double xDataMin, double yDataMin, double zDataMin, double xDataMax,
+    double yDataMax, double zDataMax, char* xName, char* yName, char* zName, int mode)
+{
+    if (!TheGlobalApplicationClass) return 0;
+    return TheGlobalApplicationClass->CheckThreeDAxisParametersAndPolulateIfRequired(
+        record, xMin, yMin, zMin, xMax, yMax, zMax, xStep, yStep, zStep, xDataMin, yDataMin, zDataMin, xDataMax,
+        yDataMax, zDataMax, xName, yName, zName, mode);
+}
 
-// ---- the spinning 3-D scatter's and the 3-D columns' cores, which the live sliders,
-// benchmarks and tests call on the viewer
+// ---- the spinning 3-D scatter's, the 3-D columns' and the surface matrix's cores and the
+// surface matrix's variables, which the live sliders, benchmarks and tests call on the viewer
 
 void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
 {
     ViewerChartServices services(this);
     ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
     ::DrawTheThreedSpinStand(context, port);
+}
+
+void BXGraphicsViewerWindow::DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipeline(DefinedDataArrays* arrays,
+                                                                                   GraphicsPort* port)
+{
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    ::DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipeline(context, arrays, port);
+}
+
+std::vector<int32_t> TheSurfaceMatrixVariables(BXGraphicsViewerWindow* viewer, bool* dateOrTime, bool* present)
+{
+    ViewerChartServices services(viewer);
+    ChartContext context =
+        services.ContextFor(viewer->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    return TheSurfaceMatrixVariables(context, dateOrTime, present);
 }
 
 void BXGraphicsViewerWindow::DrawTheThreedHistogramStandNew(GraphicsPort* port)

@@ -188,13 +188,6 @@ public:
     void PolishMinValuesIfExtendedDateFormat(double* xMin, double* yMin, long xVariable, long yVariable) override;
     void PatchTheBinaryPlotAxisPropertyForTheme() override;
     void ClearTheAxisBands() override;
-    void GraViewDrawUnivariateHistogramForMatrixScatter(double xMin, double yMin, double xMax, double yMax,
-                                                        double* values, ObjectParameters** objects, long count,
-                                                        long bins, RGBColor* fill, PatternMod* pattern,
-                                                        RGBColor* frame, RGBColor* curve, longRect* cell,
-                                                        WindowRef window, double deviation, double mean,
-                                                        GraphicsPort* port, int first, int second, int normalCurve,
-                                                        int cumulativeCurve) override;
     void SetPortMagnification(double scale) override;
     AxisProperty* GetBinaryAxisPropertyOfTheCurrentVariables() override;
     void BuildMosaicAxisHotRect(GraphicsPort* port, int side) override;
@@ -215,6 +208,15 @@ public:
     bool TheChartBeingDrawnIsTheActiveChart() override;
     bool HasTheApplication() override;
     void InsertVariableSpecificPropertiesFor3DAxisIfAvailable(ThreeDAxisProperty* axes) override;
+    void GetNullToUnityRGBColorsFromViewersZmapColorPalette(double value, double min, double max, double* red,
+                                                            double* green, double* blue) override;
+    void ShowDFPSliderRealWorldValue(int slider, char* text) override;
+    int CheckThreeDAxisParametersAndPolulateIfRequired(ThreeDAxisProperty* record, double xMin, double yMin, double zMin,
+                                                       double xMax, double yMax, double zMax, double xStep,
+                                                       double yStep, double zStep, double xDataMin, double yDataMin,
+                                                       double zDataMin, double xDataMax, double yDataMax,
+                                                       double zDataMax, char* xName, char* yName, char* zName,
+                                                       int mode) override;
     ClusterDiagramParameters* GetPointerToViewersTheDefaultClusterDiagramProperties() override;
     void EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(long count, char** names, unsigned char* linePens,
                                                            unsigned char* lineTypes, RGBColor* lineColours,

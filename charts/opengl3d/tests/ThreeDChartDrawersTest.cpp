@@ -18,7 +18,7 @@ TEST_F(ThreeDChartDrawersTest, EntriesWithoutAViewerLogTheirTags)
     BXGraphicsViewerWindow::ThreedSpinWallsEntry(32, 0, nullptr, 0);
     ThreedSpinStandEntry(32, 0, nullptr, 0);
     ThreedHistogramStandEntry(32, 0, nullptr, 0);
-    BXGraphicsViewerWindow::ThreedSurfaceNewModelEntry(32, 0, nullptr, 0);
+    ThreedSurfaceNewModelEntry(32, 0, nullptr, 0);
     const std::string log = ReadLog();
     for (const char* tag : {"@ ajlsdfhlasdfhlsdhlhlsfiuqeiru9874568v nmu708m", "@ LLLK676769jkasn UIWR",
                             "@ maltsdnioertunNNs5012546Gh", "@ dfgdfgghjASDASDASDe45f546grtd"})

@@ -61,7 +61,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         V::PrintDrawer drawer;
     } cases[] = {
         {{5}, &V::ThreedSpinWallsPrintOrPict},
-        {{18}, &V::Contour3DPrintOrPict},
         {{43}, &V::XYTriContour3DPrintOrPict},
         {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
         {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
@@ -81,6 +80,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {7, &NewBubbleChartPrintOrPict},
         {6, &The3DSpinningScatterPrintOrPict},
         {10, &Histogram3DPrintOrPict},
+        {18, &Contour3DPrintOrPict},
         {41, &NewBoxWhiskerEtcPrintOrPict},
         {83, &NewProbabilityChartPrintOrPict},
         {11, &NewUnivariateDistributionVertPrintOrPict},
