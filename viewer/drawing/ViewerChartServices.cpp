@@ -9,6 +9,7 @@
 #include "app/application/ApplicationChartPane.h"
 #include "app/application/ApplicationDrawingResources.h"
 #include "app/application/ApplicationUserData.h"
+#include "app/application/GlobalApplicationClass.h"
 #include "app/application/HeadlessApplication.h"
 #include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
