@@ -62,8 +62,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
     } cases[] = {
         {{5}, &V::ThreedSpinWallsPrintOrPict},
         {{43}, &V::XYTriContour3DPrintOrPict},
-        {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
-        {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
     };
     std::set<int> drawn;
     for (const auto& c : cases)
@@ -85,6 +83,8 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {83, &NewProbabilityChartPrintOrPict},
         {11, &NewUnivariateDistributionVertPrintOrPict},
         {12, &NewUnivariateDistributionHoriPrintOrPict},
+        {80, &NewUnivariateCategoryDistributionHoriPrintOrPict},
+        {81, &NewUnivariateCategoryDistributionVertPrintOrPict},
         {84, &NewBoxWhiskerByGroupEtcPrintOrPict},
         {127, &NewDotPlotPrintOrPict},
         {135, &NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
