@@ -3,6 +3,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "platform/appearance/Appearance.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/drawing/ViewerChartForms.h"
 #include "viewer/drawing/ViewerChartServices.h"
 
 namespace gascharts_detail {
@@ -45,11 +46,7 @@ void DrawTheGasChartForPrint(BXGraphicsViewerWindow* viewer, bool keepTheTheme, 
 void PrintTheGasChartPage(BXGraphicsViewerWindow* viewer, const std::function<void()>& printDrawer)
 {
     if (!viewer) return;
-    viewer->drawingObjectsBelowChart = 1;
-    viewer->DrawRemainingPlotObjectsForPrintOrPict();
-    printDrawer();
-    viewer->drawingObjectsBelowChart = 0;
-    viewer->DrawRemainingPlotObjectsForPrintOrPict();
+    RunThePagePrintAroundTheChart(viewer, printDrawer);
 }
 
 void RebuildTheAxesOfAnEmptyGasChart(ChartContext& context)

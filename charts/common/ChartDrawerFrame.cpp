@@ -1,7 +1,8 @@
 #include "charts/common/ChartDrawerFrame.h"
 
+#include "charts/common/ChartContext.h"
+
 #include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/drawing/ViewerChartServices.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
@@ -128,24 +129,6 @@ DefinedDataArrays* BuildChartDataArrays(ChartContext& context, int32_t* picks, i
     return data;
 }
 
-DefinedDataArrays* BuildChartDataArrays(BXGraphicsViewerWindow* viewer, int32_t* picks, int count, ChartOutput output,
-                                        GraphicsPort* port, int compaction)
-{
-    ViewerChartServices services(viewer);
-    ChartContext context = services.ContextFor(output, 0);
-    return BuildChartDataArrays(context, picks, count, port, compaction);
-}
-
-void OrderTheObjectsByTheNameOrder(BXGraphicsViewerWindow* viewer, DefinedDataArrays* data)
-{
-    if (!data) return;
-    const long m = data->GetNumberOfDefinedObjects();
-    if (m > 255) return;
-    uint8_t* order = viewer->chart.orderMaps[BXGraphicsViewerWindow::kOrderMapGeneral];
-    EnshureThisPointerListCanBeUsed(order, m);
-    data->TryToReorderObjectsAccordingToThisList(order, 255);
-}
-
 void MoveThePortOntoTheChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, ChartOutput output)
 {
     longRect frame = viewer->chart.frame;
@@ -265,40 +248,6 @@ bool OnePerPixelInALook::First(int h, int v)
     if (last == current) return false;
     last = current;
     return true;
-}
-
-void ObtainTheBinaryChartRanges(BXGraphicsViewerWindow* viewer, DefinedDataArrays* data, ChartOutput output,
-                                BinaryChartRanges* r)
-{
-    double *actualMin = nullptr, *actualMax = nullptr, *min = nullptr, *max = nullptr, *step = nullptr;
-    double *logMin = nullptr, *logMax = nullptr;
-    data->GetActualMinMaxValues(&actualMin, &actualMax);
-    data->GetPolishedMinMaxAndStepValues(&min, &max, &step);
-    data->GetPolishedMinMaxValuesForLogScale(&logMin, &logMax);
-    if (!actualMin || !actualMax || !min || !max || !step) return;
-    r->xMin = min[0];
-    r->xMax = max[0];
-    r->xStep = step[0];
-    r->yMin = min[1];
-    r->yMax = max[1];
-    r->yStep = step[1];
-    double lx0 = logMin ? logMin[0] : UNDEFINED_VALUE, lx1 = logMax ? logMax[0] : UNDEFINED_VALUE;
-    double ly0 = logMin ? logMin[1] : UNDEFINED_VALUE, ly1 = logMax ? logMax[1] : UNDEFINED_VALUE;
-    r->drawingMode = viewer->GetNewAxisPropertyForBinaryAxis(&r->xMin, &r->xMax, &r->xStep, &r->yMin, &r->yMax,
-                                                             &r->yStep, &lx0, &lx1, &ly0, &ly1, actualMin[0],
-                                                             actualMax[0], actualMin[1], actualMax[1], -1, -1,
-                                                             nullptr);
-    // The active chart's axes keep the data's extremes for the axis dialogs; on screen only.
-    AxisProperty* axes = viewer->drawing.currentAxis;
-    if (output == ChartOutput::Screen && axes && viewer->drawing.drawingActiveChart) {
-        const double* positive = data->GetActualMinPositiveValues();
-        const double px = positive ? positive[0] : actualMin[0], py = positive ? positive[1] : actualMin[1];
-        axes->SetActualMinMaxValues(actualMin[0], actualMin[1], actualMax[0], actualMax[1], actualMin[0], actualMin[1],
-                                    actualMax[0], actualMax[1], px, py, px, py);
-    }
-    if (BXVirtualDataBase* view = viewer->chart.dataView)
-        view->SetPlotMinMaxStepForVariables(actualMin[0], actualMin[1], 0, actualMax[0], actualMax[1], 0, r->xMin,
-                                            r->yMin, 0, r->xMax, r->yMax, 0);
 }
 
 ShortXYVectorWithDataPointer* TheChartHitList(BXGraphicsViewerWindow* viewer, long count, ChartOutput output)
@@ -607,27 +556,4 @@ void EndTheChartTextDrawing(GraphicsPort* port)
     port->SetTextSize(10);
     port->SetFont(static_cast<short>(0));
     port->EndDrawing();
-}
-
-void DrawTheFilterRegionsInRegions(BXGraphicsViewerWindow* v, GraphicsPort* port, const Rect& plot, RgnHandle saved,
-                                   RgnHandle clip, const char* xName, const char* yName, const char* tag)
-{
-    if (v->pages.loadedChart < 0) {
-        SendCharMessage(tag);
-        Core_Sys_Beep(100);
-    } else if (v->ShouldWeDrawRegionsWhichMatchVariables(v->pages.loadedChart) && TheGlobalApplicationClass) {
-        GetClip(saved);
-        RectRgn(clip, &plot);
-        SectRgn(clip, saved, clip);
-        SetClip(clip);
-        FilterStore* store = TheGlobalApplicationClass->GetFilterStore();
-        SearchableBxNamedObjectList* regions = store ? store->GetPointerToRegionList() : nullptr;
-        for (int32_t i = 0; regions && i < regions->Howmany(); i++) {
-            auto* region = static_cast<RegionForFilter*>(regions->GetPointerToDataAbsolutePos(i));
-            if (!region) continue;
-            region->DrawTheFilterIfVariablesMatch(port, xName, yName, nullptr);
-            port->DrawPolyLine(nullptr);
-        }
-        SetClip(saved);
-    }
 }

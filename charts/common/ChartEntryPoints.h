@@ -5,6 +5,7 @@
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/drawing/ViewerChartForms.h"
 
 // The screen drawing: the body runs in a screen frame that has a port and a data view.
 template <class Body>
@@ -24,13 +25,8 @@ void DrawTheChartForPrint(BXGraphicsViewerWindow* viewer, Body body)
 }
 
 // The page print: the chart's drawer for print between the two passes over the page's
-// objects, those below the chart first, those above it after, as the print-mode flag tells
-// the object pass which half it draws.
+// objects (RunThePagePrintAroundTheChart).
 inline void RunTheChartPagePrint(BXGraphicsViewerWindow* viewer, void (BXGraphicsViewerWindow::*drawer)())
 {
-    viewer->drawingObjectsBelowChart = 1;
-    viewer->DrawRemainingPlotObjectsForPrintOrPict();
-    (viewer->*drawer)();
-    viewer->drawingObjectsBelowChart = 0;
-    viewer->DrawRemainingPlotObjectsForPrintOrPict();
+    RunThePagePrintAroundTheChart(viewer, [&] { (viewer->*drawer)(); });
 }

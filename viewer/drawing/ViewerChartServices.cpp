@@ -2,6 +2,7 @@
 // operation, so a family drawn through its context draws as the viewer's own drawers do;
 // and the runs of a family's drawer over the context of the viewer's loaded chart.
 #include "viewer/drawing/ViewerChartServices.h"
+#include "viewer/drawing/ViewerChartForms.h"
 
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
@@ -132,14 +133,11 @@ void ViewerChartServices::CloseTheChartFrame()
 
 void ViewerChartServices::RunTheChartPagePrint(ChartContextDrawer drawer)
 {
-    v->drawingObjectsBelowChart = 1;
-    v->DrawRemainingPlotObjectsForPrintOrPict();
-    if (drawer) {
+    RunThePagePrintAroundTheChart(v, [&] {
+        if (!drawer) return;
         ChartContext context = ContextFor(ChartOutput::Print, 0);
         drawer(context);
-    }
-    v->drawingObjectsBelowChart = 0;
-    v->DrawRemainingPlotObjectsForPrintOrPict();
+    });
 }
 
 WindowRef ViewerChartServices::GetWindowPtr() { return v->GetWindowPtr(); }
