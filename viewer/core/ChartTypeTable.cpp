@@ -19,6 +19,7 @@
 #include "charts/business/WaterfallCharts.h"
 #include "charts/contour/GridderChart.h"
 #include "charts/contour/MatrixWithColorPalette.h"
+#include "charts/contour/SurfaceChart.h"
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
@@ -147,7 +148,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Box and Whisker", "Box, percentile, mean bar, line and diamond charts of one or more variables."}},
     {bxPolarDiagram, ChartFamily::kStructuralAndDirectional, {6, 2, 66}, {2, 0, 53}, &NewPolarEntry, &NewPolarPrintOrPict,
      {"Polar Chart", "Radius against angle."}},
-    {bxContour3DIDXY, ChartFamily::kThreeD, {}, {4, 2, 3}, &V::XYTriThreedSurfaceNewModelEntry, &V::XYTriContour3DPrintOrPict,
+    {bxContour3DIDXY, ChartFamily::kThreeD, {}, {4, 2, 3}, &XYTriThreedSurfaceNewModelEntry, &XYTriContour3DPrintOrPict,
      {"3-D X-Y-Z Surface", "A triangulated surface over scattered X-Y points with heights Z."}},
     {bxTheMatrixScatterID, ChartFamily::kScatters, {0, 14, 13}, {2, 0, 0}, &NewMatrixScatterEntry, &NewMatrixScatterPrintOrPict,
      {"Matrix Scatter", "Every pair of the chosen variables as a small scatter in a matrix of cells."}},

@@ -14,6 +14,7 @@
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
 #include "charts/contour/GridderChart.h"
+#include "charts/contour/SurfaceChart.h"
 #include "charts/line/LineCharts.h"
 #include "charts/opengl3d/ThreeDAxisMapping.h"
 #include "charts/opengl3d/ThreeDCharts.h"
@@ -987,14 +988,35 @@ int ViewerChartServices::CheckThreeDAxisParametersAndPolulateIfRequired(
         yDataMax, zDataMax, xName, yName, zName, mode);
 }
 
-// ---- the spinning 3-D scatter's, the 3-D columns' and the surface matrix's cores and the
-// surface matrix's variables, which the live sliders, benchmarks and tests call on the viewer
+// ---- the spinning 3-D scatter's, the 3-D columns' and the surface matrix's cores, the
+// surface matrix's variables, the 3-D surface's live frame and its contour cuts, which the
+// live sliders, benchmarks and tests call on the viewer
 
 void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
 {
     ViewerChartServices services(this);
     ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
     ::DrawTheThreedSpinStand(context, port);
+}
+
+void BXGraphicsViewerWindow::ContourTriangle(double x1, double y1, double z1, double x2, double y2, double z2,
+                                             double x3, double y3, double z3, double* levels, int n, double offset)
+{
+    surface_chart::ContourTriangle(x1, y1, z1, x2, y2, z2, x3, y3, z3, levels, n, offset);
+}
+
+void BXGraphicsViewerWindow::ContourTriangleZonZPlane(double x1, double y1, double c1, double x2, double y2, double c2,
+                                                      double x3, double y3, double c3, double* levels, int n,
+                                                      double height)
+{
+    surface_chart::ContourTriangleZonZPlane(x1, y1, c1, x2, y2, c2, x3, y3, c3, levels, n, height);
+}
+
+void surface_chart::DrawTheSurfaceChartIntoTheWindow(BXGraphicsViewerWindow* v)
+{
+    ViewerChartServices services(v);
+    ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
+    DrawTheSurfaceChartIntoTheWindow(context);
 }
 
 void BXGraphicsViewerWindow::DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipeline(DefinedDataArrays* arrays,

@@ -9,6 +9,7 @@
 #include "charts/business/WaterfallCharts.h"
 #include "charts/contour/GridderChart.h"
 #include "charts/contour/MatrixWithColorPalette.h"
+#include "charts/contour/SurfaceChart.h"
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
@@ -61,7 +62,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         V::PrintDrawer drawer;
     } cases[] = {
         {{5}, &V::ThreedSpinWallsPrintOrPict},
-        {{43}, &V::XYTriContour3DPrintOrPict},
         {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
         {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
     };
@@ -81,6 +81,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {6, &The3DSpinningScatterPrintOrPict},
         {10, &Histogram3DPrintOrPict},
         {18, &Contour3DPrintOrPict},
+        {43, &XYTriContour3DPrintOrPict},
         {41, &NewBoxWhiskerEtcPrintOrPict},
         {83, &NewProbabilityChartPrintOrPict},
         {11, &NewUnivariateDistributionVertPrintOrPict},
