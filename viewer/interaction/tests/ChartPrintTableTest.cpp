@@ -61,7 +61,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         std::vector<int> ids;
         V::PrintDrawer drawer;
     } cases[] = {
-        {{5}, &V::ThreedSpinWallsPrintOrPict},
         {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
         {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
     };
@@ -78,6 +77,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         ChartContextDrawer drawer;
     } families[] = {
         {7, &NewBubbleChartPrintOrPict},
+        {5, &ThreedSpinWallsPrintOrPict},
         {6, &The3DSpinningScatterPrintOrPict},
         {10, &Histogram3DPrintOrPict},
         {18, &Contour3DPrintOrPict},
