@@ -191,14 +191,15 @@ namespace {
 int32_t LoadedNumberSlots(int32_t n, int32_t growth) { return n + std::min(std::max(growth, 0), 4); }
 } // namespace
 
-double* BXSheetVariableObject::NewNumberStorage(int32_t n) const
+double* BXSheetVariableObject::NewNumberStorage(int32_t n, bool pagesNow) const
 {
     if (!IsNumbers() || n <= 0 || static_cast<int64_t>(n) + growth > 0x7FFFFFFF) return nullptr;
     const int32_t slots = LoadedNumberSlots(n, growth);
     double* a = new (std::nothrow) double[static_cast<size_t>(slots)];
     if (!a) return nullptr;
     // A file's column is read straight into it: its pages are had at once.
-    ReadyLargeArrayForWriting(a, static_cast<size_t>(slots) * sizeof(double));
+    if (pagesNow) ReadyLargeArrayForWriting(a, static_cast<size_t>(slots) * sizeof(double));
+    else AdviseLargeArrayForWriting(a, static_cast<size_t>(slots) * sizeof(double));
     std::fill(a + n, a + slots, UNDEFINED_VALUE);
     return a;
 }
