@@ -9,7 +9,9 @@
 #include "app/application/ApplicationAxisDefaults.h"
 #include "app/application/ApplicationChartPane.h"
 #include "app/application/ApplicationDrawingResources.h"
+#include "app/application/ApplicationUserData.h"
 #include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
@@ -52,12 +54,12 @@ constexpr int kPieOutlineThemeSlot = 20;
 
 void ApplicationChartNumberFormat::SetFloatingFormat(int exponential, int decimals, int exponentDigits)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetFloatingFormat(exponential, decimals, exponentDigits);
+    if (TheGlobalApplicationClass) TheApplicationNumberFormat()->SetFloatingFormat(exponential, decimals, exponentDigits);
 }
 
 void ApplicationChartNumberFormat::realtostr(char* text, size_t size, double value)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->realtostr(text, size, value);
+    if (TheGlobalApplicationClass) TheApplicationNumberFormat()->realtostr(text, size, value);
 }
 
 ViewerChartServices::~ViewerChartServices() = default;
@@ -249,7 +251,7 @@ void ViewerChartServices::DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort
 }
 void ViewerChartServices::AxisDrawingMethodProvidesThisAxisRegion(TextBoxStructure* region)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(region);
+    if (TheGlobalApplicationClass) TheApplicationChartPane()->AxisDrawingMethodProvidesThisAxisRegion(region);
 }
 RGBColor* ViewerChartServices::GetPointerToLegendItemOutlineColor() { return v->GetPointerToLegendItemOutlineColor(); }
 RGBColor* ViewerChartServices::GetPointerToLegendItemOutlineColorForPieObject(int unicolorOutline)
@@ -273,17 +275,17 @@ void ViewerChartServices::WriteWhyThePaneIsEmpty(GraphicsPort* port, ViewerPaneE
 
 int ViewerChartServices::DFPtoCharString(double value, char* text)
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->DFPtoCharString(value, text) : 0;
+    return TheGlobalApplicationClass ? TheApplicationNumberFormat()->DFPtoCharString(value, text) : 0;
 }
 
 int ViewerChartServices::DFPtoCharString(double value, char* text, size_t size)
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->DFPtoCharString(value, text, size) : 0;
+    return TheGlobalApplicationClass ? TheApplicationNumberFormat()->DFPtoCharString(value, text, size) : 0;
 }
 
 RGBColor ViewerChartServices::SelectedObjectColour()
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor
+    return TheGlobalApplicationClass ? TheApplicationPreferenceRecords()->GetTheApplicationPreferences()->selectedObjectColor
                                      : RGBColor{0xFFFF, 0, 0};
 }
 
@@ -291,8 +293,7 @@ int ViewerChartServices::IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheP
     RGBColor* colour)
 {
     return TheGlobalApplicationClass
-               ? TheGlobalApplicationClass
-                     ->IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(colour)
+               ? TheApplicationColourThemes()->IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(colour)
                : 0;
 }
 
@@ -422,15 +423,15 @@ void ViewerChartServices::DrawCategoryYTitle(GraphicsPort* port, char* title, do
 }
 char* ViewerChartServices::GetPointerToLineTypeCharArray(int n)
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(n) : nullptr;
+    return TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetPointerToLineTypeCharArray(n) : nullptr;
 }
 RGBColor* ViewerChartServices::ApplicationZmapColorPalette()
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToViewersZmapColorPalette() : nullptr;
+    return TheGlobalApplicationClass ? TheApplicationColourPalettes()->GetPointerToViewersZmapColorPalette() : nullptr;
 }
 SymbolMod* ViewerChartServices::GetSymbol(int n)
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(n) : nullptr;
+    return TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetSymbol(n) : nullptr;
 }
 
 void ViewerChartServices::SetDelayedAxisLineProperties(GraphicsPort* port) { v->SetDelayedAxisLineProperties(port); }
@@ -449,7 +450,7 @@ void ViewerChartServices::TryToReorderLineSeriesVariablesAccordingToUsersWishes(
 void ViewerChartServices::KillAnyVectorsForNumericalIntegration() { v->KillAnyVectorsForNumericalIntegration(); }
 int ViewerChartServices::DFPtoCharStringLeadingZero(double value, char* text, size_t size)
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->DFPtoCharStringLeadingZero(value, text, size) : 0;
+    return TheGlobalApplicationClass ? TheApplicationNumberFormat()->DFPtoCharStringLeadingZero(value, text, size) : 0;
 }
 int ViewerChartServices::ReorderVariableNameListForSpiderChart(long* order, long count)
 {
@@ -457,7 +458,7 @@ int ViewerChartServices::ReorderVariableNameListForSpiderChart(long* order, long
 }
 ViewerColorThemeRecord* ViewerChartServices::GetPointerToColorThemeNo(long id)
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToColorThemeNo(id) : nullptr;
+    return TheGlobalApplicationClass ? TheApplicationColourThemes()->GetPointerToColorThemeNo(id) : nullptr;
 }
 void ViewerChartServices::DrawErrorBars(double x, double y, long statColumn, long variable, int horizontal,
                                         DefinedDataArrays* data, GraphicsPort* port, Rect* frame, long objectPosition)
@@ -530,7 +531,7 @@ void ViewerChartServices::DrawErrorBarsOneByOneForPairs(long firstColumn, long s
 }
 GeoChemicalSpiderDiaClass* ViewerChartServices::GetPointerToChemicalSpiderDiagram(long variable)
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToChemicalSpiderDiagram(variable) : nullptr;
+    return TheGlobalApplicationClass ? TheApplicationUserData()->GetPointerToChemicalSpiderDiagram(variable) : nullptr;
 }
 int ViewerChartServices::GenerateErrorbarSizesForTernaryDiagram(long column1, long column2, long column3,
                                                                 long variable1, long variable2, long variable3,
@@ -553,7 +554,7 @@ void ViewerChartServices::DrawTheFilterRegionsOfTheVariables(GraphicsPort* port,
         SendCharMessage(tag);
         Core_Sys_Beep(100);
     } else if (v->ShouldWeDrawRegionsWhichMatchVariables(v->pages.loadedChart) && TheGlobalApplicationClass) {
-        FilterStore* store = TheGlobalApplicationClass->GetFilterStore();
+        FilterStore* store = TheApplicationFilters()->GetFilterStore();
         SearchableBxNamedObjectList* regions = store ? store->GetPointerToRegionList() : nullptr;
         for (int32_t i = 0; regions && i < regions->Howmany(); i++)
             if (auto* region = static_cast<RegionForFilter*>(regions->GetPointerToDataAbsolutePos(i))) {
@@ -565,7 +566,7 @@ void ViewerChartServices::DrawTheFilterRegionsOfTheVariables(GraphicsPort* port,
 void ViewerChartServices::SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old) { v->SpiderOrderGuideReplaced(old); }
 RGBColor ViewerChartServices::SelectedObjectColourOr(RGBColor without)
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor
+    return TheGlobalApplicationClass ? TheApplicationPreferenceRecords()->GetTheApplicationPreferences()->selectedObjectColor
                                      : without;
 }
 
@@ -746,7 +747,7 @@ void BXGraphicsViewerWindow::CreatePieAxisPatchedForColorTheme()
 {
     pieAxisForTheme = mirrors.pieAxis;
     if (window.colourTheme == -1 || !TheGlobalApplicationClass) return;
-    if (ViewerColorThemeRecord* theme = TheGlobalApplicationClass->GetPointerToColorThemeNo(window.colourTheme))
+    if (ViewerColorThemeRecord* theme = TheApplicationColourThemes()->GetPointerToColorThemeNo(window.colourTheme))
         if (theme->switches[kPieOutlineThemeSlot]) pieAxisForTheme.outlineColour = theme->colours[kPieOutlineThemeSlot];
 }
 
@@ -754,7 +755,7 @@ RGBColor* BXGraphicsViewerWindow::GetPointerToLegendItemOutlineColorForPieObject
 {
     if (!unicolorOutline) return GetPointerToLegendItemOutlineColor();
     if (window.colourTheme != -1 && TheGlobalApplicationClass)
-        if (ViewerColorThemeRecord* theme = TheGlobalApplicationClass->GetPointerToColorThemeNo(window.colourTheme))
+        if (ViewerColorThemeRecord* theme = TheApplicationColourThemes()->GetPointerToColorThemeNo(window.colourTheme))
             if (theme->switches[kPieOutlineThemeSlot]) pieAxisForTheme.outlineColour = theme->colours[kPieOutlineThemeSlot];
     return &pieAxisForTheme.outlineColour;
 }
@@ -840,7 +841,7 @@ void ViewerChartServices::GenerateCurveFitIfRequiredMultiGroupYposAtIndex1(doubl
 int ViewerChartServices::GetSelectedActionSelButton() { return v->GetSelectedActionSelButton(); }
 int ViewerChartServices::GetFirstTypeOfCurveFitFforThisPair(char* xName, char* yName)
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetFirstTypeOfCurveFitFforThisPair(xName, yName) : 0;
+    return TheGlobalApplicationClass ? TheApplicationUserData()->GetFirstTypeOfCurveFitFforThisPair(xName, yName) : 0;
 }
 int ViewerChartServices::EnsureThatTheLocalMarkerListIsLongEnaugh2(long count, ObjectParameters** uniqueObjects)
 {
@@ -904,7 +905,7 @@ void ViewerChartServices::ClearTheAxisBands() { v->ClearTheAxisBands(); }
 
 void ViewerChartServices::SetPortMagnification(double scale)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetPortMagnification(scale);
+    if (TheGlobalApplicationClass) TheApplicationDrawingResources()->SetPortMagnification(scale);
 }
 AxisProperty* ViewerChartServices::GetBinaryAxisPropertyOfTheCurrentVariables()
 {
@@ -932,7 +933,7 @@ void ViewerChartServices::RegisterTheThreeDAxisRegion(int32_t x1, int32_t y1, in
         region.cornerX[k] = xs[k];
         region.cornerY[k] = ys[k];
     }
-    TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
+    TheApplicationChartPane()->AxisDrawingMethodProvidesThisAxisRegion(&region);
 }
 
 static_assert(kThreeDWindowContext == BXGraphicsViewerWindow::kBXWindowContext &&
