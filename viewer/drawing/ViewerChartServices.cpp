@@ -10,7 +10,6 @@
 #include "app/application/ApplicationChartPane.h"
 #include "app/application/ApplicationDrawingResources.h"
 #include "app/application/GlobalApplicationClass.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
 #include "charts/contour/GridderChart.h"
