@@ -11,12 +11,12 @@
 // member, BXGraphicsViewerWindowState.h), the drawing loop, the document files, the dialogs,
 // the Edit commands and the interaction. A member sits in the lowest layer whose members
 // (and those below) are all it calls, so a file that uses one topic can include that
-// layer's header. What stays here calls across the topics: construction, the header's
-// controls, the chart families' entries, and what hands them on. Bodies live in the owning
-// subsystem's folder; a layer's body that hands the whole viewer on spells it Self().
+// layer's header. What stays here calls across the topics: construction, the chart families'
+// entries, and what hands them on. Bodies live in the owning subsystem's folder; a layer's
+// body that hands the whole viewer on spells it Self().
 #include "viewer/core/ViewerInteraction.h"
 
-// ---- the window as a whole: construction, controls and the chart-type grid
+// ---- the window as a whole: construction and the chart-type grid
 
 class BXGraphicsViewerWindow : public ViewerInteraction {
 public:
@@ -25,25 +25,14 @@ public:
     BXGraphicsViewerWindow(char* name, BXVirtualDataBase* view, FSSpec* file, int* status);
     ~BXGraphicsViewerWindow() override;
 
-    // Marks a viewer that has no file yet (its title names no document).
-    void SetProxyForViewerWithoutAssociatedFile();
-
     // ---- the window as a whole: controls, header light, chart-type grid, Z-map palette,
     // zoom tools and title
     void MyUserTransparencyHandlerForViewerRealThing(ControlRef slider) override;
     void DrawFIlterLightInWindowHeader(ControlRef light);
-    static void MyUserPaneFilterLightDrawProc(ControlRef light, short part);
     void Viewer_FillInContourColorFromZMap(double min, double max, double value, RGBColor* out);
     void GetNullToUnityRGBColorsFromViewersZmapColorPalette(double value, double min, double max, double* red,
                                                             double* green, double* blue);
     void SetWindowTitleForViewer(char* name);
-
-    // The header's controls, help areas and the grid, in the constructor's order.
-    int MakeTheControls();
-    void FillTheChartTypeGrid();
-    int PlaceTheControls();
-    void MakeTheHelpAreas();
-    void DisposeTheControls();
 
     // ---- the loaded chart and the chart list
     // The chart-type menu buttons; 1 when made.
@@ -62,30 +51,17 @@ public:
     void RebuildRatioStatesNew();
     void UpdateTheNamesOfSourceObjectsNew();
 
-    // ---- pages. Indexes are positions in the list concerned.
-    int SetActivePage(long index, int notify) override;
-
     // ---- selecting, locking and snapping charts; the chart palettes
     int MessageFromLiveChartPaletteToViewer(LiveChartToViewerMessage message, long index, void* payload) override;
     void MessageFromOtherGraphObjectOrTransparencyPalletteToOwnerWindow(PalletteToOwnerWindowMessage message,
                                                                        long count, void* payload) override;
 
     // ---- menu states, commands, activation and closing
-    // The viewer's own command ids: 1 when handled, 0 for an id it does not know.
-    int HandleMenuSelection(short menu, short item, unsigned long command) override;
-    int OKToCloseTheWindow() override;
     // The drawn-point list: the number of rows whose selection changed.
     long SetObjectSelectedFromRect(Rect* r, int shift, int option);
     long SetObjectSelectedFromRectUseRectVersion(Rect* r, int shift, int option);
     long SetObjectSelectedFromPlainPolygon(PlainPolygon* p, int shift, int option);
     long SetObjectSelectedFromPlainPolygonUseRectVersion(PlainPolygon* p, int shift, int option);
-    // ---- the viewer's own dialogs. Each has one slot, null while it is closed; the closing
-    // handler deletes the dialog and clears its slot. Asked for while open, a dialog is
-    // brought to the front and no second one is made, so none is left without its slot.
-    void DoViewerDuplicateAsVisPipeline();
-    // A new viewer without a file over a new view of the window's sources; the failures
-    // are logged and leave nothing behind.
-    static void MakeAViewerOverTheSourcesOf(BaseWindow* window);
 
     // ---- chart rendering services
 
@@ -366,8 +342,6 @@ public:
     // and tests call here).
     void NewMatrixMosaicPrintOrPict();
     int ServiceIfNecessaryTheMosaicChart(Point point);
-    // Records a mosaic cell side (1 lower X, 2 upper X, 3 left Y, 4 right Y) as a click target.
-    void BuildMosaicAxisHotRect(GraphicsPort* port, int side);
     // line (16)
     // The line family (charts/line/LineCharts.h) draws over its chart context; the viewer keeps
     // the list and data checks its legend clicks read (thin calls of the family's).
