@@ -12,7 +12,6 @@
 #include "app/application/ApplicationUserData.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "app/application/HeadlessApplication.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
 #include "charts/contour/GridderChart.h"
