@@ -72,7 +72,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"X-Y Bars and Areas", "Bars or areas of X values lying at their Y positions."}},
     {bxTernaryScatterID, ChartFamily::kScatters, {0, 10, 9}, {3, 1, 0}, &NewTernaryScatterEntry, &NewTernaryScatterPrintOrPict,
      {"Ternary Scatter", "Three variables as proportions of their sum inside a triangle."}},
-    {bx3DScatterID, ChartFamily::kThreeD, {}, {4, 1, 6}, &V::ThreedSpinWallsEntry, &V::ThreedSpinWallsPrintOrPict,
+    {bx3DScatterID, ChartFamily::kThreeD, {}, {4, 1, 6}, &ThreedSpinWallsEntry, &ThreedSpinWallsPrintOrPict,
      {"3-D Scatter", "X, Y and Z as points in a box with walls; a fourth variable colours them."}},
     {bx3DSpinningScatterID, ChartFamily::kThreeD, {}, {3, 1, 5}, &ThreedSpinStandEntry, &The3DSpinningScatterPrintOrPict,
      {"Spinning 3-D Scatter", "X, Y and Z as points in space, turned freely by the rotation sliders."}},
