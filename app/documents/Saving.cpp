@@ -389,6 +389,9 @@ static int WriteTheDocumentIntoTheChosenFile(BaseWindow* window, FSSpec* file, O
     info.fdType = fileType;
     info.fdCreator = GetAppCreator();
     FSpSetFInfo(file, &info);
+    // The retitling came before the write, when a new file did not exist yet and so could not
+    // be recorded; now it does.
+    WindowServiceFileSavedUnderANewName(file, window->GetWindowType());
     return noErr;
 }
 

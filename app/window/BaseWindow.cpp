@@ -558,10 +558,7 @@ void BaseWindow::ChangeAllRootNames(StringPtr name, FSSpec* file)
     if (file && platformWindow) {
         std::string fileName = FileLeafName(file);
         if (!fileName.empty()) named = SetPlatformTitleFromUTF8(platformWindow, fileName.c_str());
-        // The recent-files kinds: 5 database, 4 worksheet, 6 viewer.
-        const int kind = windowType == kWindowTypeDataBase ? 5 : windowType == kWindowTypeWorksheet ? 4
-                         : windowType == kWindowTypeViewer ? 6 : 0;
-        if (kind) WindowServiceFileOpenedOrSaved(file, kind);
+        WindowServiceFileSavedUnderANewName(file, windowType);
     }
     if (!named && platformWindow) SetPlatformTitleFromText(platformWindow, title);
     SynchronizeTheWindowTitleAsUTF8FromCFWindowTitle();

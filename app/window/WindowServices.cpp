@@ -3,6 +3,7 @@
 #include "app/window/WindowServices.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/window/records/WindowRecords.h"
 #include "foundation/log/ErrorLog.h"
 #include "model/clipboard/InternalClipboard.h"
 #include "platform/menus/Menus.h"
@@ -103,10 +104,12 @@ void WindowServiceAdjustMenus()
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->AdjustMenus();
 }
 
-void WindowServiceFileOpenedOrSaved(FSSpec* file, int kind)
+void WindowServiceFileSavedUnderANewName(FSSpec* file, int windowType)
 {
-    // Saved under a new name (activity 2).
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->FileOpenedOrSavedAsOrSaved(file, kind, 2);
+    // The recent-files kinds: 5 database, 4 worksheet, 6 viewer; saved under a new name is activity 2.
+    const int kind = windowType == kWindowTypeDataBase ? 5 : windowType == kWindowTypeWorksheet ? 4
+                     : windowType == kWindowTypeViewer ? 6 : 0;
+    if (kind && file && TheGlobalApplicationClass) TheGlobalApplicationClass->FileOpenedOrSavedAsOrSaved(file, kind, 2);
 }
 
 int WindowServiceTakePreparedViewerTitle(char* title, size_t size)

@@ -30,7 +30,10 @@ void WindowServiceSignalNewName(BaseWindow* window, char* oldTitle, char* newTit
 void WindowServiceSourceToUserMessage(BaseWindow* window, int message);
 // A window being destroyed leaves the application's close-down and redraw queues and its animations.
 void WindowServiceForgetWindow(BaseWindow* window);
-void WindowServiceFileOpenedOrSaved(FSSpec* file, int kind);
+// Offers the file in the recent-files submenu under the kind of a window of this type (worksheet,
+// database or viewer; other windows record nothing). Only a file that exists is recorded: a name
+// chosen for a save counts once the save has written it.
+void WindowServiceFileSavedUnderANewName(FSSpec* file, int windowType);
 int WindowServiceTakePreparedViewerTitle(char* title, size_t size);
 void WindowServicePreferClipboardFlavour(int status);
 void WindowServiceAppendFontList(MenuRef menu);

@@ -71,8 +71,9 @@ void TitleBothAxes(AxisPropertyItem* a, AxisPropertyItem* b, char* title)
 
 // One line chart drawing (one pass of chart 28's screen drawing); false when it stopped
 // before drawing.
-bool DrawTheGasLines(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, const GasLineDrawing& d)
+bool DrawTheGasLines(BXGraphicsViewerWindow* v, ChartContext& context, GraphicsPort* port, const GasLineDrawing& d)
 {
+    const ChartOutput output = context.output;
     TheViewersSwapSpace& c = v->chart;
     BXVirtualDataBase* view = c.dataView;
     if (!port || !view) return false;
@@ -89,7 +90,7 @@ bool DrawTheGasLines(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput 
     std::unique_ptr<DefinedDataArrays> data(
         view->BuildDefinedDFPArrays(nullptr, -1, variables.data(), n + 1, 1, 1, c.nameVariable));
     if (!data || !data->GetDefinedDFPArrays() || data->GetNumberOfDefinedObjects() < 1) {
-        gascharts_detail::RebuildTheAxesOfAnEmptyGasChart(v, output);
+        gascharts_detail::RebuildTheAxesOfAnEmptyGasChart(context);
         return false;
     }
     // 3. to 5. The value range over the series, the key's own, the log ranges.
@@ -178,9 +179,9 @@ bool DrawTheGasLines(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput 
     }
     // 9. The hit list: one entry per object and series.
     const long count = data->GetNumberOfDefinedObjects();
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, count * n, output);
+    ShortXYVectorWithDataPointer* hits = context.services.TheChartHitList(count * n, output);
     if (!hits) return false;
-    SeriesHitListRelease release{v, hits};
+    SeriesHitListRelease release{context, hits};
     if (count * n == 0) return false;
     double** arrays = data->GetDefinedDFPArrays();
     ObjectParameters** objects = data->GetTheObjectList();
@@ -279,7 +280,7 @@ bool DrawTheGasLines(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput 
     }
     // 14. Halos behind the markers of selected objects.
     if (d.thinned) port->PenThickness(1, 1);
-    const RGBColor selection = SeriesSelectionColour();
+    const RGBColor selection = context.services.SeriesSelectionColour();
     port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
     const bool local = v->LocalMarkersAreInUse() == 1;
     const int16_t* seriesMarkers = v->mirrors.markerTables[0];
@@ -340,7 +341,7 @@ bool DrawTheGasLines(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput 
     std::vector<char*> names(static_cast<size_t>(n));
     for (long s = 0; s < n; s++) names[static_cast<size_t>(s)] = view->GetPointerToVariableName(list.items[s]);
     port->SetPortTemporarilyIntoLinearMode();
-    DrawTheSeriesLineLegend(v, port, n, names.data(), c.lineColour, c.lineType, false);
+    DrawTheSeriesLineLegend(context, port, n, names.data(), c.lineColour, c.lineType, false);
     port->SwitchOffTeporaryLinearMode();
     return true;
 }
@@ -360,12 +361,13 @@ GasLineDrawing GasLineChartDrawing(int chartType, ChartOutput output)
     return d;
 }
 
-void DrawTheGasLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, int chartType)
+void DrawTheGasLineChart(BXGraphicsViewerWindow* v, ChartContext& context, GraphicsPort* port, int chartType)
 {
+    const ChartOutput output = context.output;
     // The screen frame has framed an open axis dialog's rectangle already.
     if (output == ChartOutput::Print) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     if (chartType != bxNOTUSEDC1ToC5And13C1vsDepthID || output != ChartOutput::Screen) {
-        DrawTheGasLines(v, port, output, GasLineChartDrawing(chartType, output));
+        DrawTheGasLines(v, context, port, GasLineChartDrawing(chartType, output));
         return;
     }
     // Chart 28 on screen: list 0 along the lower X axis with the depth's plot objects, then
@@ -377,7 +379,7 @@ void DrawTheGasLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         d.pass = pass;
         d.legend = false;
         d.depthObjects = pass == 0;
-        DrawTheGasLines(v, port, output, d);
+        DrawTheGasLines(v, context, port, d);
     }
 }
 
@@ -387,14 +389,14 @@ void DrawTheGasLineChartOnScreen(BXGraphicsViewerWindow* v, int16_t depth)
 {
     gascharts_detail::DrawTheGasChartOnScreen(
         v, depth, ChartType == bxNOTUSEDC1ToC5And13C1vsDepthID,
-        [v](GraphicsPort* port, ChartOutput output) { DrawTheGasLineChart(v, port, output, ChartType); });
+        [v](ChartContext& context, GraphicsPort* port) { DrawTheGasLineChart(v, context, port, ChartType); });
 }
 
 template <int ChartType>
 void DrawTheGasLineChartForPrint(BXGraphicsViewerWindow* v)
 {
-    gascharts_detail::DrawTheGasChartForPrint(v, false, [v](GraphicsPort* port, ChartOutput output) {
-        DrawTheGasLineChart(v, port, output, ChartType);
+    gascharts_detail::DrawTheGasChartForPrint(v, false, [v](ChartContext& context, GraphicsPort* port) {
+        DrawTheGasLineChart(v, context, port, ChartType);
     });
 }
 
@@ -408,7 +410,8 @@ void BXGraphicsViewerWindow::NewNOTUSEDC1plusC2vsDepth(int16_t depth, int16_t, G
 void BXGraphicsViewerWindow::NewNOTUSEDC1plusC2vsDepthEntry(int16_t depth, int16_t flags, GDHandle device,
                                                             SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ gas 12", &BXGraphicsViewerWindow::NewNOTUSEDC1plusC2vsDepth, depth, flags, device);
+    gascharts_detail::EnterTheGasChart(viewer, "@ gas 12", &BXGraphicsViewerWindow::NewNOTUSEDC1plusC2vsDepth, depth,
+                                       flags, device);
 }
 
 void BXGraphicsViewerWindow::NewNOTUSEDC1plusC2vsDepthPrintOrPict() { DrawTheGasLineChartForPrint<26>(this); }
@@ -425,7 +428,8 @@ void BXGraphicsViewerWindow::NewNOTUSED13C1vsDepth(int16_t depth, int16_t, GDHan
 
 void BXGraphicsViewerWindow::NewNOTUSED13C1vsDepthEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ gas 13", &BXGraphicsViewerWindow::NewNOTUSED13C1vsDepth, depth, flags, device);
+    gascharts_detail::EnterTheGasChart(viewer, "@ gas 13", &BXGraphicsViewerWindow::NewNOTUSED13C1vsDepth, depth, flags,
+                                       device);
 }
 
 void BXGraphicsViewerWindow::NewNOTUSED13C1vsDepthPrintOrPict() { DrawTheGasLineChartForPrint<27>(this); }
@@ -443,8 +447,8 @@ void BXGraphicsViewerWindow::NewNOTUSEDC1ToC5And13C1vsDepth(int16_t depth, int16
 void BXGraphicsViewerWindow::NewNOTUSEDC1ToC5And13C1vsDepthEntry(int16_t depth, int16_t flags, GDHandle device,
                                                                  SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ gas 14", &BXGraphicsViewerWindow::NewNOTUSEDC1ToC5And13C1vsDepth, depth, flags,
-                        device);
+    gascharts_detail::EnterTheGasChart(viewer, "@ gas 14", &BXGraphicsViewerWindow::NewNOTUSEDC1ToC5And13C1vsDepth,
+                                       depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewNOTUSEDC1ToC5And13C1vsDepthPrintOrPict() { DrawTheGasLineChartForPrint<28>(this); }
@@ -462,8 +466,8 @@ void BXGraphicsViewerWindow::NewNOTUSED13C1vs1OvercarbonNumber(int16_t depth, in
 void BXGraphicsViewerWindow::NewNOTUSED13C1vs1OvercarbonNumberEntry(int16_t depth, int16_t flags, GDHandle device,
                                                                     SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ gas 15", &BXGraphicsViewerWindow::NewNOTUSED13C1vs1OvercarbonNumber, depth, flags,
-                        device);
+    gascharts_detail::EnterTheGasChart(viewer, "@ gas 15", &BXGraphicsViewerWindow::NewNOTUSED13C1vs1OvercarbonNumber,
+                                       depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewNOTUSED13C1vs1OvercarbonNumberPrintOrPict() { DrawTheGasLineChartForPrint<29>(this); }

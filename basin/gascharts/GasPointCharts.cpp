@@ -54,29 +54,22 @@ void BXGraphicsViewerWindow::GasPendingPlotObject::DropPoint()
 
 namespace gascharts_detail {
 
-void RebuildTheAxesOfAnEmptyGasChart(BXGraphicsViewerWindow* v, ChartOutput output)
-{
-    double xmin = 0, xmax = 1, xstep = 0.1, ymin = 0, ymax = 1, ystep = 0.1;
-    double xLogMin = 1, xLogMax = 10, yLogMin = 1, yLogMax = 10;
-    (void)v->GetNewAxisPropertyForBinaryAxis(&xmin, &xmax, &xstep, &ymin, &ymax, &ystep, &xLogMin, &xLogMax, &yLogMin,
-                                             &yLogMax, 0, 1, 0, 1, -1, -1, nullptr);
-    ReleaseTheChartHitList(v, TheChartHitList(v, 0, output));
-}
-
 }   // namespace gascharts_detail
 
 namespace {
 
 using gascharts_detail::RebuildTheAxesOfAnEmptyGasChart;
 
-using GasPointRoutine = int (BXGraphicsViewerWindow::*)(GraphicsPort*, double, double, double, double, double, double,
-                                                       char*, BXFontStyle, int, AxisProperty*, ObjectParameters**,
-                                                       double**, long*, char**, int, ShortXYVectorWithDataPointer*,
-                                                       long);
+using GasPointRoutine = int (BXGraphicsViewerWindow::*)(ChartContext&, GraphicsPort*, double, double, double, double,
+                                                       double, double, char*, BXFontStyle, int, AxisProperty*,
+                                                       ObjectParameters**, double**, long*, char**, int,
+                                                       ShortXYVectorWithDataPointer*, long);
 
 // The data and axis step of both point charts, then the routine.
-void DrawTheGasPointChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, GasPointRoutine routine)
+void DrawTheGasPointChart(BXGraphicsViewerWindow* v, ChartContext& context, GraphicsPort* port,
+                          GasPointRoutine routine)
 {
+    const ChartOutput output = context.output;
     BXVirtualDataBase* view = v->chart.dataView;
     if (!port || !view) return;
     int32_t picks[2] = {v->chart.picks[0], v->chart.picks[1]};
@@ -85,7 +78,7 @@ void DrawTheGasPointChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOu
     // No row with both values gives no arrays: the axes are rebuilt and the hit list emptied
     // all the same, and nothing is drawn.
     if (!data || !data->GetDefinedDFPArrays() || data->GetNumberOfDefinedObjects() < 1) {
-        RebuildTheAxesOfAnEmptyGasChart(v, output);
+        RebuildTheAxesOfAnEmptyGasChart(context);
         return;
     }
     double *actualMin = nullptr, *actualMax = nullptr, *roundMin = nullptr, *roundMax = nullptr, *step = nullptr;
@@ -104,15 +97,15 @@ void DrawTheGasPointChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOu
     view->SetPlotMinMaxStepForVariables(actualMin[0], actualMin[1], 0, actualMax[0], actualMax[1], 0, xmin, ymin, 0,
                                         xmax, ymax, 0);
     const long count = data->GetNumberOfDefinedObjects();
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, count, output);
+    ShortXYVectorWithDataPointer* hits = context.services.TheChartHitList(count, output);
     if (!hits) return;
-    SeriesHitListRelease release{v, hits};
+    SeriesHitListRelease release{context, hits};
     if (count < 1) return;
     std::vector<long> objectIndex(static_cast<size_t>(count));
     const int32_t* index = data->GetDefinedArrayIndex();
     for (long r = 0; r < count; r++) objectIndex[static_cast<size_t>(r)] = index ? index[r] : r;
     char font[] = "Helvetica";
-    if (!(v->*routine)(port, xmin, xmax, ymin, ymax, xstep, ystep, font, static_cast<BXFontStyle>(0), 10,
+    if (!(v->*routine)(context, port, xmin, xmax, ymin, ymax, xstep, ystep, font, static_cast<BXFontStyle>(0), 10,
                        axisResult ? v->drawing.currentAxis : nullptr, data->GetTheObjectList(),
                        data->GetDefinedDFPArrays(), objectIndex.data(), data->GetDefinedObjectNames(), axisResult,
                        hits, count))
@@ -195,10 +188,10 @@ void TurnThePendingObjectIntoAPlotObject(BXGraphicsViewerWindow* v, double xmin,
 namespace {
 
 // The routine both point charts share; the scatter's own steps run where it says.
-int DrawTheGasPoints(BXGraphicsViewerWindow* v, GraphicsPort* port, double xmin, double xmax, double ymin, double ymax,
-                     double xstep, double ystep, char* font, BXFontStyle style, int size, AxisProperty* axes,
-                     ObjectParameters** objects, double** arrays, long* objectIndexes, char** names, int axisResult,
-                     ShortXYVectorWithDataPointer* hits, long count, bool scatter)
+int DrawTheGasPoints(ChartContext& context, BXGraphicsViewerWindow* v, GraphicsPort* port, double xmin, double xmax,
+                     double ymin, double ymax, double xstep, double ystep, char* font, BXFontStyle style, int size,
+                     AxisProperty* axes, ObjectParameters** objects, double** arrays, long* objectIndexes,
+                     char** names, int axisResult, ShortXYVectorWithDataPointer* hits, long count, bool scatter)
 {
     if (!port || !arrays || !hits) return 1;
     const bool screen = !v->drawing.renderingOutput;
@@ -252,7 +245,7 @@ int DrawTheGasPoints(BXGraphicsViewerWindow* v, GraphicsPort* port, double xmin,
                        edge(std::max(h1, h2) + 8)};
     }
     // 4. Halos behind the selected objects' markers, at size step 0 for source markers.
-    const RGBColor selection = SeriesSelectionColour();
+    const RGBColor selection = context.services.SeriesSelectionColour();
     port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
     OnePerPixelInALook halosOnPixels(plotted);
     for (long r = 0; r < count; r++) {
@@ -338,46 +331,48 @@ int DrawTheGasPoints(BXGraphicsViewerWindow* v, GraphicsPort* port, double xmin,
 
 }   // namespace
 
-int BXGraphicsViewerWindow::DrawTheNOTUSEDScatter(GraphicsPort* port, double xmin, double xmax, double ymin,
-                                                  double ymax, double xstep, double ystep, char* font,
+int BXGraphicsViewerWindow::DrawTheNOTUSEDScatter(ChartContext& context, GraphicsPort* port, double xmin, double xmax,
+                                                  double ymin, double ymax, double xstep, double ystep, char* font,
                                                   BXFontStyle style, int size, AxisProperty* axes,
                                                   ObjectParameters** objects, double** arrays, long* objectIndexes,
                                                   char** names, int axisResult, ShortXYVectorWithDataPointer* hitList,
                                                   long count)
 {
-    return DrawTheGasPoints(this, port, xmin, xmax, ymin, ymax, xstep, ystep, font, style, size, axes, objects, arrays,
-                            objectIndexes, names, axisResult, hitList, count, true);
+    return DrawTheGasPoints(context, this, port, xmin, xmax, ymin, ymax, xstep, ystep, font, style, size, axes, objects,
+                            arrays, objectIndexes, names, axisResult, hitList, count, true);
 }
 
-int BXGraphicsViewerWindow::DrawTheNOTUSEDCombinedTemplate(GraphicsPort* port, double xmin, double xmax, double ymin,
-                                                           double ymax, double xstep, double ystep, char* font,
-                                                           BXFontStyle style, int size, AxisProperty* axes,
-                                                           ObjectParameters** objects, double** arrays,
-                                                           long* objectIndexes, char** names, int axisResult,
-                                                           ShortXYVectorWithDataPointer* hitList, long count)
+int BXGraphicsViewerWindow::DrawTheNOTUSEDCombinedTemplate(ChartContext& context, GraphicsPort* port, double xmin,
+                                                           double xmax, double ymin, double ymax, double xstep,
+                                                           double ystep, char* font, BXFontStyle style, int size,
+                                                           AxisProperty* axes, ObjectParameters** objects,
+                                                           double** arrays, long* objectIndexes, char** names,
+                                                           int axisResult, ShortXYVectorWithDataPointer* hitList,
+                                                           long count)
 {
-    return DrawTheGasPoints(this, port, xmin, xmax, ymin, ymax, xstep, ystep, font, style, size, axes, objects, arrays,
-                            objectIndexes, names, axisResult, hitList, count, false);
+    return DrawTheGasPoints(context, this, port, xmin, xmax, ymin, ymax, xstep, ystep, font, style, size, axes, objects,
+                            arrays, objectIndexes, names, axisResult, hitList, count, false);
 }
 
 // ---------------------------------------------------------------------------- drawers
 
 void BXGraphicsViewerWindow::NewNOTUSEDScatter(int16_t depth, int16_t, GDHandle, int, long)
 {
-    gascharts_detail::DrawTheGasChartOnScreen(this, depth, false, [this](GraphicsPort* port, ChartOutput output) {
-        DrawTheGasPointChart(this, port, output, &BXGraphicsViewerWindow::DrawTheNOTUSEDScatter);
+    gascharts_detail::DrawTheGasChartOnScreen(this, depth, false, [this](ChartContext& context, GraphicsPort* port) {
+        DrawTheGasPointChart(this, context, port, &BXGraphicsViewerWindow::DrawTheNOTUSEDScatter);
     });
 }
 
 void BXGraphicsViewerWindow::NewNOTUSEDScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ gas 10", &BXGraphicsViewerWindow::NewNOTUSEDScatter, depth, flags, device);
+    gascharts_detail::EnterTheGasChart(viewer, "@ gas 10", &BXGraphicsViewerWindow::NewNOTUSEDScatter, depth, flags,
+                                       device);
 }
 
 void BXGraphicsViewerWindow::NewNOTUSEDScatterPrintOrPict()
 {
-    gascharts_detail::DrawTheGasChartForPrint(this, false, [this](GraphicsPort* port, ChartOutput output) {
-        DrawTheGasPointChart(this, port, output, &BXGraphicsViewerWindow::DrawTheNOTUSEDScatter);
+    gascharts_detail::DrawTheGasChartForPrint(this, false, [this](ChartContext& context, GraphicsPort* port) {
+        DrawTheGasPointChart(this, context, port, &BXGraphicsViewerWindow::DrawTheNOTUSEDScatter);
     });
 }
 
@@ -388,21 +383,22 @@ void BXGraphicsViewerWindow::PrintPageNOTUSEDScatter(PMRect, unsigned long)
 
 void BXGraphicsViewerWindow::NewNOTUSEDCombinedTemplate(int16_t depth, int16_t, GDHandle, int, long)
 {
-    gascharts_detail::DrawTheGasChartOnScreen(this, depth, false, [this](GraphicsPort* port, ChartOutput output) {
-        DrawTheGasPointChart(this, port, output, &BXGraphicsViewerWindow::DrawTheNOTUSEDCombinedTemplate);
+    gascharts_detail::DrawTheGasChartOnScreen(this, depth, false, [this](ChartContext& context, GraphicsPort* port) {
+        DrawTheGasPointChart(this, context, port, &BXGraphicsViewerWindow::DrawTheNOTUSEDCombinedTemplate);
     });
 }
 
 void BXGraphicsViewerWindow::NewNOTUSEDCombinedTemplateEntry(int16_t depth, int16_t flags, GDHandle device,
                                                              SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ gas 11", &BXGraphicsViewerWindow::NewNOTUSEDCombinedTemplate, depth, flags, device);
+    gascharts_detail::EnterTheGasChart(viewer, "@ gas 11", &BXGraphicsViewerWindow::NewNOTUSEDCombinedTemplate, depth,
+                                       flags, device);
 }
 
 void BXGraphicsViewerWindow::NewNOTUSEDCombinedTemplatePrintOrPict()
 {
-    gascharts_detail::DrawTheGasChartForPrint(this, true, [this](GraphicsPort* port, ChartOutput output) {
-        DrawTheGasPointChart(this, port, output, &BXGraphicsViewerWindow::DrawTheNOTUSEDCombinedTemplate);
+    gascharts_detail::DrawTheGasChartForPrint(this, true, [this](ChartContext& context, GraphicsPort* port) {
+        DrawTheGasPointChart(this, context, port, &BXGraphicsViewerWindow::DrawTheNOTUSEDCombinedTemplate);
     });
 }
 

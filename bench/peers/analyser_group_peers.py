@@ -14,13 +14,11 @@ benchmark and read the figures side by side:
 
 Needs python3-scipy, python3-statsmodels and python3-pandas (not dependencies of the project:
 install them to compare)."""
-import os
 import sys
-import time
 
-# One thread for the linear algebra, as the benchmark computes on one.
-for variable in ("OMP_NUM_THREADS", "OPENBLAS_NUM_THREADS", "MKL_NUM_THREADS"):
-    os.environ[variable] = "1"
+from peer_timing import lcg_values, one_thread_for_linear_algebra, print_best
+
+one_thread_for_linear_algebra()
 
 try:
     import numpy
@@ -34,22 +32,11 @@ except ImportError as missing:
 
 
 def values(count, seed=95):
-    """The benchmark's generator: count values in [0, 100) with three decimals."""
-    out = numpy.empty(count)
-    for i in range(count):
-        seed = (seed * 1664525 + 1013904223) & 0xFFFFFFFF
-        out[i] = ((seed >> 8) % 100000) / 1000.0
-    return out
+    return lcg_values(count, seed)
 
 
 def timed(label, call, repeats=3):
-    best = None
-    for _ in range(repeats):
-        start = time.process_time()
-        call()
-        used = time.process_time() - start
-        best = used if best is None else min(best, used)
-    print("%-40s %10.3f ms" % (label, best * 1000))
+    print_best(label, call, repeats)
 
 
 def split(y, groups):

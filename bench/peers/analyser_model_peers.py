@@ -22,10 +22,10 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
-for variable in ("OMP_NUM_THREADS", "OPENBLAS_NUM_THREADS", "MKL_NUM_THREADS"):
-    os.environ[variable] = "1"
+from peer_timing import one_thread_for_linear_algebra, print_best
+
+one_thread_for_linear_algebra()
 
 try:
     import numpy
@@ -37,6 +37,10 @@ except ImportError as missing:
     sys.exit(0)
 
 MASK = numpy.uint64(0xFFFFFFFFFFFFFFFF)
+
+
+def timed(label, call, repeats=3):
+    print_best(label, call, repeats, width=44, flush=True)
 
 
 def uniform(data_set, index):
@@ -78,16 +82,6 @@ def columns(data_set, rows):
     x = 100 * uniform(7, (51 * r)[:, None] + numpy.arange(50, dtype=numpy.uint64))
     y = 5 * uniform(7, 51 * r + 50) + x @ (0.02 * ((numpy.arange(50) % 7) - 3))
     return numpy.column_stack([x, y])
-
-
-def timed(label, call, repeats=3):
-    best = None
-    for _ in range(repeats):
-        start = time.process_time()
-        call()
-        used = time.process_time() - start
-        best = used if best is None else min(best, used)
-    print("%-44s %10.3f ms" % (label, best * 1000), flush=True)
 
 
 def partial_fits(x, y):

@@ -12,13 +12,11 @@ of n values (5n in all), as the benchmark's five columns do. Run it right after 
 
 Needs python3-scipy and python3-pandas (not dependencies of the project: install them to
 compare)."""
-import os
 import sys
-import time
 
-# One thread for the linear algebra, as the benchmark computes on one.
-for variable in ("OMP_NUM_THREADS", "OPENBLAS_NUM_THREADS", "MKL_NUM_THREADS"):
-    os.environ[variable] = "1"
+from peer_timing import lcg_values, one_thread_for_linear_algebra, print_best
+
+one_thread_for_linear_algebra()
 
 try:
     import numpy
@@ -29,24 +27,14 @@ except ImportError as missing:
     sys.exit(0)
 
 
+def timed(label, call, repeats=3):
+    print_best(label, call, repeats)
+
+
 def columns(rows, count, seed=94):
     """The benchmark's values, row by row over `count` columns."""
-    out = [[] for _ in range(count)]
-    for _ in range(rows):
-        for c in range(count):
-            seed = (seed * 1664525 + 1013904223) & 0xFFFFFFFF
-            out[c].append(((seed >> 8) % 100000) / 1000.0)
-    return [numpy.array(c) for c in out]
-
-
-def timed(label, call, repeats=3):
-    best = None
-    for _ in range(repeats):
-        start = time.process_time()
-        call()
-        used = time.process_time() - start
-        best = used if best is None else min(best, used)
-    print("%-40s %10.3f ms" % (label, best * 1000))
+    table = lcg_values(rows * count, seed).reshape(rows, count)
+    return [numpy.ascontiguousarray(table[:, c]) for c in range(count)]
 
 
 for n in (10000, 100000):

@@ -18,7 +18,8 @@ Needs python3-matplotlib (not a dependency of the project: install it to compare
 import io
 import math
 import sys
-import time
+
+from peer_timing import print_best
 
 try:
     import numpy
@@ -34,13 +35,7 @@ except ImportError as missing:
 
 
 def timed(label, call, repeats=3):
-    best = None
-    for _ in range(repeats):
-        start = time.process_time()
-        call()
-        used = time.process_time() - start
-        best = used if best is None else min(best, used)
-    print("%-44s %10.3f ms" % (label, best * 1000), flush=True)
+    print_best(label, call, repeats, width=44, flush=True)
 
 
 def field(side):

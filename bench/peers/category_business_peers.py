@@ -33,7 +33,7 @@ import subprocess
 import sys
 import tempfile
 
-from plot_peers import median_cpu, missing_packages
+from plot_peers import GNUPLOT_TERMINALS, gnuplot_runner, median_cpu, missing_packages
 
 LIMIT = 20.0
 
@@ -75,10 +75,8 @@ def sizes(largest):
 
 
 def gnuplot_peers(folder, runner, largest):
-    def run(script):
-        subprocess.run(["gnuplot"], input=script, text=True, check=True, cwd=folder, stderr=subprocess.DEVNULL)
+    run = gnuplot_runner(folder, stderr=subprocess.DEVNULL)
 
-    terminals = {"png": "set terminal pngcairo size 800,600", "pdf": "set terminal pdfcairo size 8in,6in"}
     cases = [
         # (name, series, kept, smallest, script over rows.txt)
         ("chart2_columns", 5, 0, 10_000,
@@ -95,7 +93,7 @@ def gnuplot_peers(folder, runner, largest):
          "set pm3d\nunset surface\nsplot '< sort -g rows.txt > sorted.txt; for c in 3 4 5 6 7; do "
          "awk -v c=$c \"{print \\$1, c, \\$c}\" sorted.txt; echo; done' using 1:2:3 with pm3d notitle\n"),
     ]
-    for suffix, terminal in terminals.items():
+    for suffix, terminal in GNUPLOT_TERMINALS.items():
         head = "%s\nset output 'peer.%s'\nset key off\n" % (terminal, suffix)
         empty = median_cpu(lambda: run(head + "plot [0:1] 0 notitle\n"))
         for name, series, kept, smallest, plot in cases:

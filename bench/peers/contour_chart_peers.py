@@ -29,10 +29,10 @@ groups.
 Needs python3-numpy, python3-scipy and python3-matplotlib (Debian packages, not
 dependencies of the build or of the test command); says which are missing."""
 import os
-import statistics
 import sys
 import tempfile
-import time
+
+from peer_timing import median_seconds as timed
 
 
 def missing_packages():
@@ -78,15 +78,6 @@ def gridder_points(rows):
         x.append(g.next() % 100000 / 1000.0)
         y.append(g.next() % 100000 / 1000.0)
     return x, y
-
-
-def timed(work, repeats=3):
-    times = []
-    for _ in range(repeats):
-        start = time.process_time()
-        work()
-        times.append(time.process_time() - start)
-    return statistics.median(times)
 
 
 def main():

@@ -19,11 +19,10 @@ Sizes as the benchmark's: 10^4, 10^5 and 10^6 samples (fixed seed).
 Needs python3-matplotlib, python3-numpy and gnuplot-nox (Debian packages, not dependencies
 of the build or of the test command); says which are missing and runs the peers it has."""
 import os
-import subprocess
 import sys
 import tempfile
 
-from plot_peers import median_cpu, missing_packages
+from plot_peers import figure_drawer, gnuplot_heads, gnuplot_runner, median_cpu, missing_packages, write_columns
 
 SIZES = (10_000, 100_000, 1_000_000)
 
@@ -35,11 +34,6 @@ def samples(n, seed=91):
     sizes = rng.integers(50, 100, n)
     d = rng.binomial(sizes, 0.1)
     return x, sizes, d
-
-
-def write_rows(path, columns):
-    import numpy
-    numpy.savetxt(path, numpy.column_stack(columns), fmt="%.6f", delimiter="\t")
 
 
 def individuals_limits(x, k=3.0):
@@ -57,19 +51,14 @@ def matplotlib_peers(folder, report):
     matplotlib.rcParams["agg.path.chunksize"] = 10000
     import matplotlib.pyplot as plt
 
-    def draw(plot, suffix):
-        fig = plt.figure(figsize=(8, 6), dpi=100)
-        ax = fig.add_subplot()
-        plot(ax)
-        fig.savefig(os.path.join(folder, "peer." + suffix))
-        plt.close(fig)
+    draw = figure_drawer(plt, folder)
 
     for suffix in ("png", "pdf"):
         empty = median_cpu(lambda: draw(lambda ax: None, suffix))
         for n in SIZES:
             path = os.path.join(folder, "rows.txt")
             x, sizes, d = samples(n)
-            write_rows(path, [x, sizes, d])
+            write_columns(path, [x, sizes, d])
             pos = numpy.arange(n) + 1.5
 
             def individuals():
@@ -137,16 +126,12 @@ def matplotlib_peers(folder, report):
 def gnuplot_peers(folder, report):
     import numpy
 
-    def run(script):
-        subprocess.run(["gnuplot"], input=script, text=True, check=True, cwd=folder)
+    run = gnuplot_runner(folder)
 
-    terminals = {"png": "set terminal pngcairo size 800,600", "pdf": "set terminal pdfcairo size 8in,6in"}
-    for suffix, terminal in terminals.items():
-        head = "%s\nset output 'peer.%s'\n" % (terminal, suffix)
-        empty = median_cpu(lambda: run(head + "plot [0:1] 0 notitle\n"))
+    for suffix, head, empty in gnuplot_heads(run):
         for n in SIZES:
             x, sizes, d = samples(n)
-            write_rows(os.path.join(folder, "rows.txt"), [numpy.arange(n) + 1.5, x, sizes, d])
+            write_columns(os.path.join(folder, "rows.txt"), [numpy.arange(n) + 1.5, x, sizes, d])
             lag = numpy.column_stack([x[:-1], x[1:]])
             numpy.savetxt(os.path.join(folder, "lag.txt"), lag, fmt="%.6f", delimiter="\t")
             c, u, lo = individuals_limits(x)

@@ -22,12 +22,13 @@ benchmarks' own points:
 
 Needs python3-numpy and python3-scipy (installed by scripts/bench-report)."""
 import os
-import statistics
 import sys
 import time
 
 import numpy
 import scipy
+
+from peer_timing import median_seconds as timed
 import scipy.spatial
 
 MASK = (1 << 64) - 1
@@ -54,15 +55,6 @@ def uniform_points(n):
         state = (state * 6364136223846793005 + 1442695040888963407) & MASK
         xy[i, 1] = 1000 * ((state >> 11) * (1.0 / 9007199254740992.0))
     return xy
-
-
-def timed(work, repeats=3):
-    times = []
-    for _ in range(repeats):
-        start = time.process_time()
-        work()
-        times.append(time.process_time() - start)
-    return statistics.median(times)
 
 
 def gridder():

@@ -24,7 +24,7 @@ import subprocess
 import sys
 import tempfile
 
-from plot_peers import median_cpu, missing_packages
+from plot_peers import GNUPLOT_TERMINALS, figure_drawer, gnuplot_runner, median_cpu, missing_packages
 
 SIZES = (10_000, 100_000, 1_000_000)
 
@@ -40,13 +40,11 @@ def write_rows(path, n, seed=85):
 
 
 def gnuplot_peers(folder, report):
-    def run(script):
-        subprocess.run(["gnuplot"], input=script, text=True, check=True, cwd=folder, stderr=subprocess.DEVNULL)
+    run = gnuplot_runner(folder, stderr=subprocess.DEVNULL)
 
-    terminals = {"png": "set terminal pngcairo size 800,600", "pdf": "set terminal pdfcairo size 8in,6in"}
     for n in SIZES:
         write_rows(os.path.join(folder, "rows.txt"), n)
-        for suffix, terminal in terminals.items():
+        for suffix, terminal in GNUPLOT_TERMINALS.items():
             head = "%s\nset output 'peer.%s'\nset y2tics\n" % (terminal, suffix)
             empty = median_cpu(lambda: run(head + "plot [0:1] 0 notitle\n"))
             cases = [("chart37_lines", "plot 'rows.txt' using 1:3 with lines axes x1y1 notitle, "
@@ -64,12 +62,7 @@ def matplotlib_peers(folder, report):
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
 
-    def draw(plot, suffix):
-        fig = plt.figure(figsize=(8, 6), dpi=100)
-        ax = fig.add_subplot()
-        plot(ax)
-        fig.savefig(os.path.join(folder, "peer." + suffix))
-        plt.close(fig)
+    draw = figure_drawer(plt, folder)
 
     for n in SIZES:
         path = os.path.join(folder, "rows.txt")

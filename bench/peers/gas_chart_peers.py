@@ -16,11 +16,10 @@ benchmark's worksheet is made before its timing.
 
 Needs python3-matplotlib and python3-numpy (Debian packages, not dependencies of the build
 or of the test command); says which are missing."""
-import os
 import sys
 import tempfile
 
-from plot_peers import median_cpu, missing_packages
+from plot_peers import figure_drawer, median_cpu, missing_packages
 
 
 def rows(n, seed=99):
@@ -42,12 +41,7 @@ def main():
 
     folder = tempfile.mkdtemp()
 
-    def draw(plot, suffix):
-        fig = plt.figure(figsize=(16, 12), dpi=100)
-        ax = fig.add_subplot()
-        plot(ax)
-        fig.savefig(os.path.join(folder, "peer." + suffix))
-        plt.close(fig)
+    draw = figure_drawer(plt, folder, size=(16, 12))
 
     for suffix in ("png", "pdf"):
         empty = median_cpu(lambda: draw(lambda ax: None, suffix))

@@ -18,28 +18,19 @@ Medians of three runs below 10^6, one run at 10^6.
 Needs python3-matplotlib and gnuplot-nox (not installed by the test command)."""
 import os
 import shutil
-import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 import numpy
 
 import matplotlib
 
+from peer_timing import median_wall_seconds as timed
+
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
 from matplotlib.collections import LineCollection  # noqa: E402
-
-
-def timed(action, repeats):
-    seconds = []
-    for _ in range(repeats):
-        start = time.perf_counter()
-        action()
-        seconds.append(time.perf_counter() - start)
-    return statistics.median(seconds)
 
 
 def written(draw, path, polar=False):

@@ -17,22 +17,16 @@ The rows: a ramp x from 0 to 100 and random walks of unit steps (fixed seed).
 Needs python3-matplotlib, python3-numpy and gnuplot-nox (Debian packages, not dependencies
 of the build or of the test command); says which are missing and runs the peers it has."""
 import os
-import subprocess
 import sys
 import tempfile
 
-from plot_peers import median_cpu, missing_packages
+from plot_peers import figure_drawer, gnuplot_heads, gnuplot_runner, median_cpu, missing_packages, write_columns
 
 
 def walks(n, count, seed=78):
     import numpy
     rng = numpy.random.default_rng(seed)
     return [50 + numpy.cumsum(rng.uniform(-1, 1, n)) for _ in range(count)]
-
-
-def write_rows(path, columns):
-    import numpy
-    numpy.savetxt(path, numpy.column_stack(columns), fmt="%.6f", delimiter="\t")
 
 
 def matplotlib_peers(folder, report):
@@ -42,12 +36,7 @@ def matplotlib_peers(folder, report):
     import matplotlib.pyplot as plt
     from matplotlib.collections import LineCollection
 
-    def draw(plot, suffix):
-        fig = plt.figure(figsize=(8, 6), dpi=100)
-        ax = fig.add_subplot()
-        plot(ax)
-        fig.savefig(os.path.join(folder, "peer." + suffix))
-        plt.close(fig)
+    draw = figure_drawer(plt, folder)
 
     for suffix in ("png", "pdf"):
         empty = median_cpu(lambda: draw(lambda ax: None, suffix))
@@ -55,7 +44,7 @@ def matplotlib_peers(folder, report):
             path = os.path.join(folder, "rows.txt")
             x = numpy.linspace(0, 100, n)
             (y,) = walks(n, 1)
-            write_rows(path, [x, y])
+            write_columns(path, [x, y])
 
             def line():
                 rows = numpy.loadtxt(path)
@@ -63,7 +52,7 @@ def matplotlib_peers(folder, report):
             report("matplotlib %s chart0_lines %d: %.0f ms" % (suffix, n, 1000 * (median_cpu(line) - empty)))
 
             lo, hi = numpy.minimum(*walks(n, 2)), numpy.maximum(*walks(n, 2))
-            write_rows(path, [x, lo, hi])
+            write_columns(path, [x, lo, hi])
 
             def bars():
                 rows = numpy.loadtxt(path)
@@ -71,7 +60,7 @@ def matplotlib_peers(folder, report):
             report("matplotlib %s chart88_vlines %d: %.0f ms" % (suffix, n, 1000 * (median_cpu(bars) - empty)))
         for n in (10_000, 100_000):
             path = os.path.join(folder, "spider.txt")
-            write_rows(path, [abs(w) + 1 for w in walks(n, 12)])
+            write_columns(path, [abs(w) + 1 for w in walks(n, 12)])
 
             def spider():
                 rows = numpy.loadtxt(path)
@@ -90,18 +79,14 @@ def matplotlib_peers(folder, report):
 def gnuplot_peers(folder, report):
     import numpy
 
-    def run(script):
-        subprocess.run(["gnuplot"], input=script, text=True, check=True, cwd=folder)
+    run = gnuplot_runner(folder)
 
-    terminals = {"png": "set terminal pngcairo size 800,600", "pdf": "set terminal pdfcairo size 8in,6in"}
-    for suffix, terminal in terminals.items():
-        head = "%s\nset output 'peer.%s'\n" % (terminal, suffix)
-        empty = median_cpu(lambda: run(head + "plot [0:1] 0 notitle\n"))
+    for suffix, head, empty in gnuplot_heads(run):
         for n in (10_000, 100_000, 1_000_000):
             x = numpy.linspace(0, 100, n)
             o, a, b, c = walks(n, 4)
             lo, hi = numpy.minimum(a, b), numpy.maximum(a, b)
-            write_rows(os.path.join(folder, "rows.txt"), [x, o, hi, lo, c])
+            write_columns(os.path.join(folder, "rows.txt"), [x, o, hi, lo, c])
             cases = [("chart0_lines", "plot 'rows.txt' using 1:2 with lines notitle\n"),
                      ("chart88_financebars", "plot 'rows.txt' using 1:2:4:3:5 with financebars notitle\n")]
             if n <= 100_000:

@@ -18,10 +18,10 @@ subtracted, medians of three runs:
 Needs python3-matplotlib and python3-numpy (Debian packages, not dependencies of the build
 or of the test command); says which are missing."""
 import os
-import statistics
 import sys
 import tempfile
-import time
+
+from peer_timing import median_seconds as timed
 
 
 def missing_packages():
@@ -32,15 +32,6 @@ def missing_packages():
         except ImportError:
             missing.append(package)
     return missing
-
-
-def timed(draw, repeats=3):
-    times = []
-    for _ in range(repeats):
-        start = time.process_time()
-        draw()
-        times.append(time.process_time() - start)
-    return statistics.median(times)
 
 
 def main():

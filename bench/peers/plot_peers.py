@@ -3,6 +3,7 @@ beside them): the Debian packages they need that are missing, and a median of pr
 import os
 import shutil
 import statistics
+import subprocess
 import sys
 
 
@@ -39,3 +40,41 @@ def median_cpu(action, repeats=3):
                        (after.children_user - before.children_user) +
                        (after.children_system - before.children_system))
     return statistics.median(seconds)
+
+
+# The two terminals every gnuplot peer draws through, at the benchmarks' page size.
+GNUPLOT_TERMINALS = {"png": "set terminal pngcairo size 800,600", "pdf": "set terminal pdfcairo size 8in,6in"}
+
+
+def gnuplot_runner(folder, stdout=None, stderr=None):
+    """A call that runs one gnuplot script in the folder (pass subprocess.DEVNULL to drop
+    what gnuplot prints)."""
+    def run(script):
+        subprocess.run(["gnuplot"], input=script, text=True, check=True, cwd=folder,
+                       stdout=stdout, stderr=stderr)
+    return run
+
+
+def gnuplot_heads(run):
+    """For each terminal: its suffix, the head of a script drawing into peer.<suffix>, and
+    the processor time of an empty plot there, which each case's time leaves out."""
+    for suffix, terminal in GNUPLOT_TERMINALS.items():
+        head = "%s\nset output 'peer.%s'\n" % (terminal, suffix)
+        yield suffix, head, median_cpu(lambda: run(head + "plot [0:1] 0 notitle\n"))
+
+
+def figure_drawer(plt, folder, size=(8, 6)):
+    """A call that draws one matplotlib figure of the page's size through plot(axes) and
+    saves it as peer.<suffix> in the folder."""
+    def draw(plot, suffix):
+        fig = plt.figure(figsize=size, dpi=100)
+        plot(fig.add_subplot())
+        fig.savefig(os.path.join(folder, "peer." + suffix))
+        plt.close(fig)
+    return draw
+
+
+def write_columns(path, columns):
+    """The columns side by side as a tab-separated text file, six decimals."""
+    import numpy
+    numpy.savetxt(path, numpy.column_stack(columns), fmt="%.6f", delimiter="\t")

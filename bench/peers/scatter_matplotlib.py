@@ -13,26 +13,17 @@ Needs python3-matplotlib and gnuplot-nox (installed by scripts/bench-report, not
 test command)."""
 import os
 import shutil
-import statistics
 import subprocess
 import tempfile
-import time
 
 import numpy
 
 import matplotlib
 
+from peer_timing import median_wall_seconds as timed
+
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
-
-
-def timed(action, repeats=3):
-    seconds = []
-    for _ in range(repeats):
-        start = time.perf_counter()
-        action()
-        seconds.append(time.perf_counter() - start)
-    return statistics.median(seconds)
 
 
 def points(n):

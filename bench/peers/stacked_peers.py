@@ -31,7 +31,7 @@ import subprocess
 import sys
 import tempfile
 
-from plot_peers import median_cpu, missing_packages
+from plot_peers import GNUPLOT_TERMINALS, figure_drawer, gnuplot_runner, median_cpu, missing_packages
 
 VARIABLES = (10, 100)
 ROWS = (10_000, 100_000, 1_000_000)
@@ -56,10 +56,8 @@ def write_rows(path, n, variables, kept, seed=86):
 
 
 def gnuplot_peers(folder, report, wanted):
-    def run(script):
-        subprocess.run(["gnuplot"], input=script, text=True, check=True, cwd=folder, stderr=subprocess.DEVNULL)
+    run = gnuplot_runner(folder, stderr=subprocess.DEVNULL)
 
-    terminals = {"png": "set terminal pngcairo size 800,600", "pdf": "set terminal pdfcairo size 8in,6in"}
 
     def cases(v, source):
         stacked = ("set style data histogram\nset style histogram rowstacked\nset style fill solid border -1\n"
@@ -76,7 +74,7 @@ def gnuplot_peers(folder, report, wanted):
                 "set boxwidth 0.8\nunset xtics\nset y2tics\nplot for [i=3:7] 'rows.txt' using i notitle, "
                 "for [i=8:12] 'rows.txt' using 0:i with linespoints pt 7 ps 0.3 axes x1y2 notitle\n")
 
-    for suffix, terminal in terminals.items():
+    for suffix, terminal in GNUPLOT_TERMINALS.items():
         head = "%s\nset output 'peer.%s'\nset key off\n" % (terminal, suffix)
         empty = median_cpu(lambda: run(head + "plot [0:1] 0 notitle\n"))
         for v in VARIABLES:
@@ -103,12 +101,7 @@ def matplotlib_peers(folder, report, wanted):
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
 
-    def draw(plot, suffix):
-        fig = plt.figure(figsize=(8, 6), dpi=100)
-        ax = fig.add_subplot()
-        plot(ax)
-        fig.savefig(os.path.join(folder, "peer." + suffix))
-        plt.close(fig)
+    draw = figure_drawer(plt, folder)
 
     def columns(ax, x, values):
         bottom = numpy.zeros(len(x))

@@ -28,7 +28,7 @@ import subprocess
 import sys
 import tempfile
 
-from plot_peers import median_cpu, missing_packages
+from plot_peers import figure_drawer, gnuplot_heads, gnuplot_runner, median_cpu, missing_packages
 
 ROWS = (10_000, 100_000, 1_000_000)
 OBJECTS = (500, 1_000, 2_000)
@@ -83,11 +83,7 @@ def matplotlib_peers(folder, report):
     import matplotlib.pyplot as plt
     from scipy.cluster.hierarchy import dendrogram, linkage
 
-    def draw(plot, suffix):
-        fig = plt.figure(figsize=(8, 6), dpi=100)
-        plot(fig.add_subplot())
-        fig.savefig(os.path.join(folder, "peer." + suffix))
-        plt.close(fig)
+    draw = figure_drawer(plt, folder)
 
     for suffix in ("png", "pdf"):
         empty = median_cpu(lambda: draw(lambda ax: None, suffix))
@@ -122,13 +118,9 @@ def matplotlib_peers(folder, report):
 def gnuplot_peers(folder, report):
     import numpy
 
-    def run(script):
-        subprocess.run(["gnuplot"], input=script, text=True, check=True, cwd=folder)
+    run = gnuplot_runner(folder)
 
-    terminals = {"png": "set terminal pngcairo size 800,600", "pdf": "set terminal pdfcairo size 8in,6in"}
-    for suffix, terminal in terminals.items():
-        head = "%s\nset output 'peer.%s'\n" % (terminal, suffix)
-        empty = median_cpu(lambda: run(head + "plot [0:1] 0 notitle\n"))
+    for suffix, head, empty in gnuplot_heads(run):
         for n in ROWS:
             path = save(folder, "roc.txt", roc_rows(n))
 

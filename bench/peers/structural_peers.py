@@ -23,7 +23,6 @@ Needs python3-matplotlib, python3-scipy and gnuplot-nox (not installed by the te
 command)."""
 import os
 import shutil
-import statistics
 import subprocess
 import sys
 import tempfile
@@ -33,21 +32,14 @@ import numpy
 
 import matplotlib
 
+from peer_timing import median_wall_seconds as timed
+
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
 from matplotlib.collections import LineCollection  # noqa: E402
 from scipy.spatial import cKDTree  # noqa: E402
 
 RAD = numpy.pi / 180
-
-
-def timed(action, repeats):
-    seconds = []
-    for _ in range(repeats):
-        start = time.perf_counter()
-        action()
-        seconds.append(time.perf_counter() - start)
-    return statistics.median(seconds)
 
 
 def figure(polar=False):

@@ -32,7 +32,7 @@ import subprocess
 import sys
 import tempfile
 
-from plot_peers import median_cpu, missing_packages
+from plot_peers import gnuplot_heads, gnuplot_runner, median_cpu, missing_packages
 
 NODES = (100, 1_000, 10_000)       # per polygon: 10^4, 10^5 and 10^6 nodes in all
 # barh makes a patch a row (about 0.8 ms each): 10^6 rows would take a quarter of an hour a
@@ -229,14 +229,9 @@ def matplotlib_peers(folder, report):
 def gnuplot_peers(folder, report):
     import numpy
 
-    def run(script):
-        subprocess.run(["gnuplot"], input=script, text=True, check=True, cwd=folder,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    run = gnuplot_runner(folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
-    terminals = {"png": "set terminal pngcairo size 800,600", "pdf": "set terminal pdfcairo size 8in,6in"}
-    for suffix, terminal in terminals.items():
-        head = "%s\nset output 'peer.%s'\n" % (terminal, suffix)
-        empty = median_cpu(lambda: run(head + "plot [0:1] 0 notitle\n"))
+    for suffix, head, empty in gnuplot_heads(run):
         for n in NODES:
             polygons, ids, points = base_map(n)
             write_map(folder, polygons, ids, points)

@@ -10,20 +10,11 @@ on disk (fsync) as every worksheet save is, which is the fair ratio.
 
 Needs python3-numpy (installed by scripts/bench-report, not by the test command)."""
 import os
-import statistics
 import tempfile
-import time
 
 import numpy
 
-
-def timed(action, repeats=3):
-    seconds = []
-    for _ in range(repeats):
-        start = time.perf_counter()
-        action()
-        seconds.append(time.perf_counter() - start)
-    return statistics.median(seconds)
+from peer_timing import median_wall_seconds as timed
 
 
 def main():

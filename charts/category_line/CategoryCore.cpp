@@ -360,9 +360,9 @@ void TitleTheCategoryAxesWithObjectNames(AxisProperty* axes, bool acrossX)
     }
 }
 
-void DrawTheCategorySeries(GraphicsPort* port, const CategoryFormation& f, const SeriesPassInput& in,
-                           const CategorySeriesTables& t, const RGBColor* colours, long first, long count,
-                           const std::vector<double>& at, bool acrossX, bool breaks)
+void DrawTheCategorySeries(ChartContext& context, GraphicsPort* port, const CategoryFormation& f,
+                           const SeriesPassInput& in, const CategorySeriesTables& t, const RGBColor* colours,
+                           long first, long count, const std::vector<double>& at, bool acrossX, bool breaks)
 {
     double** arrays = f.data->GetDefinedDFPArrays();
     const long n = f.categories;
@@ -374,7 +374,7 @@ void DrawTheCategorySeries(GraphicsPort* port, const CategoryFormation& f, const
         port->RGBForeColor(&colour);
         port->RGBTextColor(&colour);
         const double* values = arrays[first + s];
-        ThinnedPolyline line(port, SeriesDashMask(lineType));
+        ThinnedPolyline line(port, SeriesDashMask(context, lineType));
         for (long p = 0; p < n; p++) {
             const double c = at[static_cast<size_t>(p)];
             const double value = values[f.order[static_cast<size_t>(p)]];

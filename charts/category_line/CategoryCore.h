@@ -173,9 +173,9 @@ void TitleTheCategoryAxesWithObjectNames(AxisProperty* axes, bool acrossX);
 // the current world: per series its colour (colours at the series' slot) and pen, for each
 // category its point into the hit list (off the chart where the value is missing) and its
 // polyline, broken at missing values with breaks. Series slots count from 0 within the set.
-void DrawTheCategorySeries(GraphicsPort* port, const CategoryFormation& f, const SeriesPassInput& in,
-                           const CategorySeriesTables& tables, const RGBColor* colours, long first, long count,
-                           const std::vector<double>& at, bool acrossX, bool breaks);
+void DrawTheCategorySeries(ChartContext& context, GraphicsPort* port, const CategoryFormation& f,
+                           const SeriesPassInput& in, const CategorySeriesTables& tables, const RGBColor* colours,
+                           long first, long count, const std::vector<double>& at, bool acrossX, bool breaks);
 
 // The error bars of series arrays [first, first + count) at each category with a value,
 // statistics column first + s, along the value axis.

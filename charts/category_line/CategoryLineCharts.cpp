@@ -163,7 +163,7 @@ void DrawTheCategoryLineChart(ChartContext& c, GraphicsPort* port, bool acrossX)
     if (SeriesPlotClip plotClip(c, port, axes, &in); plotClip.Plots()) {
         for (long p = 0; p < N; p++)
             if (ObjectParameters* o = f.objects[static_cast<size_t>(p)]) ClearBelongsToOutOfValueRangeBitOn(o);
-        DrawTheCategorySeries(port, f, in, t, colours, 0, H, at, acrossX, breaks);
+        DrawTheCategorySeries(c, port, f, in, t, colours, 0, H, at, acrossX, breaks);
         if (hits->HowMany() != N * H) SendCharMessage("@ category line hit list count");
         plotClip.Unclip();
     }

@@ -277,7 +277,7 @@ void DrawTheDoubleCategoryLineChart(ChartContext& c, GraphicsPort* port, bool ac
         pair(k);
         SeriesPlotClip clip(c, port, axes, &in[k], k == 0 ? SeriesPlotClip::LowerXLeftY : secondClip);
         if (!clip.Plots()) continue;
-        DrawTheCategorySeries(port, f, in[k], tables[k], tables[k].line, k == 0 ? 0 : p, lists[k].count, at, acrossX,
+        DrawTheCategorySeries(c, port, f, in[k], tables[k], tables[k].line, k == 0 ? 0 : p, lists[k].count, at, acrossX,
                               false);
     }
     if (axes && hits->HowMany() != N * (p + q)) SendCharMessage("@ double category line hit list count");

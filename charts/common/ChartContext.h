@@ -37,6 +37,8 @@ class SearchableBxNamedObjectList;
 class PatternMod;
 class SymbolMod;
 struct StructAxisProperty;
+struct ThreeDAxisProperty;
+struct GLUquadric;
 enum FillSelection : int32_t;
 enum WhichAxisAreWeGoingToDraw : int;
 struct ThematicPaneTransFormAndDFPRect;
@@ -59,6 +61,12 @@ struct MatrixScatterDrawing;
 struct MosaicDrawingState;
 struct PaletteActionRequests;
 }
+
+class XYZV_Code_FloatStack;
+
+// The kinds of the viewer's OpenGL context: one drawing into the window, or one drawing
+// into an offscreen world whose image goes into the pane.
+enum ThreeDContextKind : int { kThreeDWindowContext = 1, kThreeDOffscreenContext = 2 };
 
 struct ChartContext;
 using ChartContextDrawer = void (*)(ChartContext& context);
@@ -404,14 +412,6 @@ public:
     virtual void PatchTheBinaryPlotAxisPropertyForTheme() = 0;
     // The axis click bands a drawing built are forgotten.
     virtual void ClearTheAxisBands() = 0;
-    // The histogram of a diagonal cell.
-    virtual void GraViewDrawUnivariateHistogramForMatrixScatter(double xMin, double yMin, double xMax, double yMax,
-                                                                double* values, ObjectParameters** objects, long count,
-                                                                long bins, RGBColor* fill, PatternMod* pattern,
-                                                                RGBColor* frame, RGBColor* curve, longRect* cell,
-                                                                WindowRef window, double deviation, double mean,
-                                                                GraphicsPort* port, int first, int second,
-                                                                int normalCurve, int cumulativeCurve) = 0;
 
     // ---- the mosaic matrix
     // The application's port magnification (its markers and texts follow the image well's).
@@ -433,6 +433,61 @@ public:
     // A click region of an axis of the scene (between two pixel points), for the active
     // chart's screen drawing only.
     virtual void RegisterTheThreeDAxisRegion(int32_t x1, int32_t y1, int32_t x2, int32_t y2) = 0;
+    // The viewer's OpenGL context: the kind in use (0 none, kThreeDWindowContext,
+    // kThreeDOffscreenContext).
+    virtual int OpenGLContextKind() = 0;
+    // A context of the kind for the chart's pane within the image well's printable area,
+    // current, with the projection the charts share; 0 when none was made (on screen also
+    // when too little of the pane shows: any context goes then).
+    virtual int CheckIfWeNeedToInitializeContext(int kind) = 0;
+    // The context and its offscreen world gone; 0 when there was none.
+    virtual int DeleteBXContext() = 0;
+    // The offscreen image into the port over the pane, in the chart's 3-D opacity; the
+    // context goes with it.
+    virtual void CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(longRect* pane, GraphicsPort* port) = 0;
+    // The window context's drawing finished into the window.
+    virtual void GLFinish() = 0;
+    // ProjectThreeDPointIntoPort with the current matrices applied on the CPU (the two agree
+    // within a pixel), for callers that place many points.
+    virtual bool ProjectThreeDPointIntoPortOnCPU(double x, double y, double z, const longRect* pane, int32_t* px,
+                                                 int32_t* py) = 0;
+    // A pen command of a recorded drawing: a move or line (0, 1) projected into the port's
+    // pixels over the pane (a point the view clips records nothing), any other as it is.
+    virtual void ThreeDPen(int command, double x, double y, double z, double v, longRect* pane,
+                           XYZV_Code_FloatStack* stack) = 0;
+    // A recorded drawing replayed on the port as vector drawing.
+    virtual void RenderStacked3d2dDrawing(GraphicsPort* port, XYZV_Code_FloatStack* stack) = 0;
+    // The chart being drawn is the page's active chart (the one that takes clicks).
+    virtual bool TheChartBeingDrawnIsTheActiveChart() = 0;
+    // The application object exists (a headless run has none): what only it can draw, as
+    // its markers, is left out without it.
+    virtual bool HasTheApplication() = 0;
+    // The 3-D axis record given the current variables' own axis settings, where the user
+    // kept some for them.
+    virtual void InsertVariableSpecificPropertiesFor3DAxisIfAvailable(ThreeDAxisProperty* axes) = 0;
+    // A value's colour (components 0 to 1) on the chart's Z-map palette over min .. max
+    // (the nearer end outside it; mid grey without a range).
+    virtual void GetNullToUnityRGBColorsFromViewersZmapColorPalette(double value, double min, double max,
+                                                                    double* red, double* green, double* blue) = 0;
+    // A text beside the palette's slider (the X-Y plane's level); nothing without an application.
+    virtual void ShowDFPSliderRealWorldValue(int slider, char* text) = 0;
+    // The application's stored 3-D axis settings for the three variables checked against
+    // the automatic ranges and the data's, and filled in where required; 0 without an application.
+    // A wire sphere of the radius at the end point of a 3-D vector (in the current view).
+    virtual void Draw3DArrowAtEnd(double startX, double startY, double startZ, double endX, double endY, double endZ,
+                                  double radius, double headLength) = 0;
+    // The data range of the scatter with walls the 3-D axis dialog reads before it accepts a
+    // logarithmic axis.
+    virtual void SetActualMinMaxValuesForThreeDSpinWall(double xMin, double xMax, double yMin, double yMax,
+                                                        double zMin, double zMax) = 0;
+    // The 3-D axis record's fixed ranges that emptied the chart back to automatic.
+    virtual void RetoreAxisRangeFor3dChart(ThreeDAxisProperty* axes) = 0;
+    virtual int CheckThreeDAxisParametersAndPolulateIfRequired(ThreeDAxisProperty* record, double xMin, double yMin,
+                                                               double zMin, double xMax, double yMax, double zMax,
+                                                               double xStep, double yStep, double zStep,
+                                                               double xDataMin, double yDataMin, double zDataMin,
+                                                               double xDataMax, double yDataMax, double zDataMax,
+                                                               char* xName, char* yName, char* zName, int mode) = 0;
 
     // ---- the statistics charts
     // The viewer's default settings of the cluster tree (a chart's own lacking a font or an
@@ -504,6 +559,11 @@ public:
     // ---- the structural charts' engine
     // The application's selected-object colour; `without` when there is no application.
     virtual RGBColor SelectedObjectColourOr(RGBColor without) = 0;
+
+    // ---- the categorical histograms
+    // The axis record of the plot template of the current variables (the user's own axes for
+    // them); null without one.
+    virtual AxisProperty* GetPointerToExistingAxisPropertyForThisChart() = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.
@@ -568,6 +628,16 @@ struct ChartPassState {
     PendingGridDescription* pendingGrid = nullptr;
     // The number of groups of chart 84's last screen drawing as the active chart.
     int32_t* boxByGroupCategories = nullptr;
+    // [256]: the series' transparencies in percent, as the 3-D columns' legend and faces take them.
+    const uint8_t* seriesTransparency = nullptr;
+    // The X-Y plane's transparency in percent, as the 3-D surfaces draw it.
+    const int32_t* xyPlaneTransparency = nullptr;
+    // [3]: which of the reversed axes (X, Y, Z) the scatter with walls mirrors as it draws.
+    int32_t* inverseHonour = nullptr;
+    // The quadric the wire spheres of the vectors borrow while the scatter with walls draws.
+    GLUquadric** quadric = nullptr;
+    // 1 once a fixed 3-D range clipped the data of a drawing away.
+    int32_t* threeDDataClipped = nullptr;
 };
 
 // The click waiting for the active chart's drawer: the rectangle it meets (-1 when none)

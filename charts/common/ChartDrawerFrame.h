@@ -35,6 +35,10 @@ typedef struct OpaqueThemeDrawingState* ThemeDrawingState;
 
 enum class ChartOutput { Screen, Print };
 
+// The frames and the checks, ports and hit lists below that take the viewer are the viewer's
+// (defined in viewer/drawing/ViewerChartForms.cpp), for the drawers still written as its
+// members; a family's drawer asks its context (ChartContext.h) for them instead.
+
 class ChartScreenFrame {
 public:
     ChartScreenFrame(BXGraphicsViewerWindow* viewer, int16_t depth);
@@ -72,15 +76,6 @@ private:
 // plain, 10 points, the default font), then the drawing is ended.
 void EndTheChartTextDrawing(GraphicsPort* port);
 
-// The filter regions over the chart's two variables, clipped to the plot rectangle, when
-// the chart shows them, with two regions the caller made: saved keeps the clip, which is
-// restored after, and clip takes the plot within it. A chart without its index in the
-// chart list logs the tag and beeps. Each matching region's outline is stroked in the pen
-// as set.
-void DrawTheFilterRegionsInRegions(BXGraphicsViewerWindow* viewer, GraphicsPort* port, const Rect& plot,
-                                   RgnHandle saved, RgnHandle clip, const char* xName, const char* yName,
-                                   const char* tag);
-
 // The body's variable check: on screen a missing pick posts pane condition 0 (insufficient
 // selections); in print nothing is posted. true when every pick is set.
 bool ChartVariablesAreChosen(BXGraphicsViewerWindow* viewer, const int32_t* picks, int count, ChartOutput output,
@@ -90,13 +85,6 @@ bool ChartVariablesAreChosen(BXGraphicsViewerWindow* viewer, const int32_t* pick
 // after which the screen posts pane condition 1 (no valid data).
 DefinedDataArrays* BuildChartDataArrays(ChartContext& context, int32_t* picks, int count, GraphicsPort* port,
                                         int compaction = 1);
-DefinedDataArrays* BuildChartDataArrays(BXGraphicsViewerWindow* viewer, int32_t* picks, int count, ChartOutput output,
-                                        GraphicsPort* port, int compaction = 1);
-// Puts the objects of a pie or spider chart in the chart's name order (the order map its
-// legend's hits and drags use), so that the legend's entry at a place is the object drawn
-// and edited there; a map left by more objects reads as the plain order. Nothing moves
-// for more than 255 objects.
-void OrderTheObjectsByTheNameOrder(BXGraphicsViewerWindow* viewer, DefinedDataArrays* data);
 // Moves the port onto the chart's pane (offset by the global offset on screen) and sets the
 // image-well scaling as the magnification of the port and of the markers.
 void MoveThePortOntoTheChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, ChartOutput output);
@@ -160,8 +148,6 @@ struct BinaryChartRanges {
     double xMin = 0, xMax = 1, xStep = 0.1, yMin = 0, yMax = 1, yStep = 0.1;
     int drawingMode = 0;
 };
-void ObtainTheBinaryChartRanges(BXGraphicsViewerWindow* viewer, DefinedDataArrays* data, ChartOutput output,
-                                BinaryChartRanges* ranges);
 // The hit list a drawing fills: on screen the viewer's, replaced with room for count
 // entries; in print a scratch one the caller frees with ReleaseTheChartHitList.
 ShortXYVectorWithDataPointer* TheChartHitList(BXGraphicsViewerWindow* viewer, long count, ChartOutput output);

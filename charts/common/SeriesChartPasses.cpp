@@ -3,10 +3,7 @@
 #include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/LegendOrderMaps.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/drawing/ViewerChartServices.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/log/ErrorLog.h"
@@ -23,29 +20,14 @@
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/core/Geometry.h"
-#include "prefs/records/PreferenceRecords.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
 
-// The viewer's legend drags and the families' legends read one set of order maps.
-static_assert(int(BXGraphicsViewerWindow::kOrderMapLine) == int(kOrderMapLine) &&
-              int(BXGraphicsViewerWindow::kOrderMapGlobalMarkers) == int(kOrderMapGlobalMarkers) &&
-              int(BXGraphicsViewerWindow::kOrderMapSecondGlobalMarkers) == int(kOrderMapSecondGlobalMarkers));
-
 // ---- entries, hit list, selection and pass input
-
-void EnterTheSeriesChart(SRefCon viewer, const char* missing, SeriesChartScreenDrawer draw, int16_t depth,
-                         int16_t flags, GDHandle device)
-{
-    if (!viewer) {
-        SendCharMessage(missing);
-        return;
-    }
-    (reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->*draw)(depth, flags, device, 0, -1);
-}
 
 void EnterTheSeriesChart(SRefCon viewer, const char* missing, void (*draw)(ChartContext&), int16_t depth, int16_t,
                          GDHandle)
@@ -53,31 +35,12 @@ void EnterTheSeriesChart(SRefCon viewer, const char* missing, void (*draw)(Chart
     RunTheChartFamilyScreenEntry(depth, viewer, draw, missing);
 }
 
-SeriesHitListRelease::SeriesHitListRelease(BXGraphicsViewerWindow* viewer, ShortXYVectorWithDataPointer* hits)
-    : v(viewer), list(hits)
-{
-}
-
 SeriesHitListRelease::SeriesHitListRelease(ChartContext& context, ShortXYVectorWithDataPointer* hits)
-    : services(&context.services), list(hits)
+    : services(context.services), list(hits)
 {
 }
 
-SeriesHitListRelease::~SeriesHitListRelease()
-{
-    if (services)
-        services->ReleaseTheChartHitList(list);
-    else
-        ReleaseTheChartHitList(v, list);
-}
-
-RGBColor SeriesSelectionColour()
-{
-    RGBColor selection{0, 0, 65535};
-    if (TheGlobalApplicationClass)
-        selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
-    return selection;
-}
+SeriesHitListRelease::~SeriesHitListRelease() { services.ReleaseTheChartHitList(list); }
 
 void FillTheSeriesPassInput(SeriesPassInput* in, GraphicsPort* port, ShortXYVectorWithDataPointer* hits,
                             DefinedDataArrays* data, long series)
@@ -92,12 +55,6 @@ void FillTheSeriesPassInput(SeriesPassInput* in, GraphicsPort* port, ShortXYVect
 }
 
 // ---- the series tables
-
-SeriesLookBackup::SeriesLookBackup(BXGraphicsViewerWindow* viewer)
-    : chart(&viewer->chart), markerNumbers(viewer->mirrors.markerTables[0])
-{
-    Keep();
-}
 
 SeriesLookBackup::SeriesLookBackup(ChartContext& context)
     : chart(&context.chart), markerNumbers(context.mirrors.markerTables[0])
@@ -207,47 +164,10 @@ void AskForTheSeriesChartAxes(ChartContext& c, long series, GraphicsPort* port, 
 
 // ---- world, axes and clip
 
-const char* SeriesDashMask(int lineType)
-{
-    if (lineType < 1 || lineType > 24 || !TheGlobalApplicationClass) return nullptr;
-    return TheGlobalApplicationClass->GetPointerToLineTypeCharArray(lineType - 1);
-}
-
 const char* SeriesDashMask(ChartContext& context, int lineType)
 {
     if (lineType < 1 || lineType > 24) return nullptr;
     return context.services.GetPointerToLineTypeCharArray(lineType - 1);
-}
-
-void SetUpTheSeriesChartWorld(BXGraphicsViewerWindow* v, GraphicsPort* port, const SeriesChartRanges& r,
-                              AxisProperty* axes, ChartOutput output, char* firstTitle, char* secondTitle)
-{
-    port->BeginDrawing(v->GetWindowPtr(), 1);
-    const double mx = (r.xMax - r.xMin) * v->chart.borderX, my = (r.yMax - r.yMin) * v->chart.borderY;
-    port->World(r.xMin - mx, r.yMin - my, r.xMax + mx, r.yMax + my);
-    port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->SetFont("Helvetica");
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    if (axes) {
-        if (v->chart.axes2DDrawn) port->DrawXYAxis(axes);
-        port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
-    } else {
-        char empty[1] = {0};
-        if (v->chart.axes2DDrawn) port->DrawXYAxis(r.xMin, r.yMin, r.xMax, r.yMax, r.xStep, r.yStep);
-        port->SetFontStyle(static_cast<BXFontStyle>(0));
-        port->SetTextSize(14);
-        port->DrawXYAxisLabels(r.xMin, r.yMin, r.xMax, r.yMax, r.xStep, r.yStep, firstTitle ? firstTitle : empty,
-                               secondTitle ? secondTitle : empty);
-    }
-    port->SetTextRotationAngle(0);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->PenThickness(1, 1);
-    port->SetFont(static_cast<short>(0));
-    if (output == ChartOutput::Screen) v->BuildAxisRectangles(port, r.xMin, r.yMin, r.xMax, r.yMax);
 }
 
 SeriesPlotClip::SeriesPlotClip(ChartContext& context, GraphicsPort* port, AxisProperty* axes, SeriesPassInput* in,
@@ -400,13 +320,6 @@ bool SeriesEntryMarker(const ChartContext& c, const SeriesPassInput& in, int32_t
     return true;
 }
 
-// The context of the viewer's loaded chart for a pass the viewer runs itself: the output
-// the viewer renders for.
-ChartContext TheViewersPassContext(ViewerChartServices& services, BXGraphicsViewerWindow* v)
-{
-    return services.ContextFor(v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
-}
-
 }  // namespace
 
 void DrawTheSeriesHalos(ChartContext& c, const SeriesPassInput& in)
@@ -546,13 +459,4 @@ void DrawTheSeriesLineLegend(ChartContext& c, GraphicsPort* port, long n, char**
     c.services.ForgetThePort(copy);
     delete copy;
     c.pass.legendDrawn[at.legend] = 1;
-}
-
-void DrawTheSeriesLineLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, long n, char** seriesNames,
-                             RGBColor* seriesColours, unsigned char* lineTypes, bool markerless,
-                             const SeriesLookTables* tables, const SeriesLegendPlace* place)
-{
-    ViewerChartServices services(v);
-    ChartContext c = TheViewersPassContext(services, v);
-    DrawTheSeriesLineLegend(c, port, n, seriesNames, seriesColours, lineTypes, markerless, tables, place);
 }

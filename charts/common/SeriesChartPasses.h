@@ -40,7 +40,6 @@ inline constexpr int16_t kOffTheChart = -32000;
 // while an editor's preview draws.
 class SeriesLookBackup {
 public:
-    explicit SeriesLookBackup(BXGraphicsViewerWindow* viewer);
     explicit SeriesLookBackup(ChartContext& context);
     ~SeriesLookBackup();
     SeriesLookBackup(const SeriesLookBackup&) = delete;
@@ -111,7 +110,9 @@ struct SeriesPassInput {
 };
 
 // The registered entry of a series chart: without a viewer it logs `missing` and draws
-// nothing, else the viewer draws the chart on screen at the device depth.
+// nothing, else the viewer draws the chart on screen at the device depth. The form with a
+// viewer member, SeriesSelectionColour and SeriesDashMask(int) are the viewer's (defined in
+// viewer/drawing/ViewerChartForms.cpp, for the drawers still written as its members).
 using SeriesChartScreenDrawer = void (BXGraphicsViewerWindow::*)(int16_t, int16_t, GDHandle, int, long);
 void EnterTheSeriesChart(SRefCon viewer, const char* missing, SeriesChartScreenDrawer draw, int16_t depth,
                          int16_t flags, GDHandle device);
@@ -122,15 +123,13 @@ void EnterTheSeriesChart(SRefCon viewer, const char* missing, void (*draw)(Chart
 // A drawing's hit list, handed back to the viewer (or freed, in print) on every exit.
 class SeriesHitListRelease {
 public:
-    SeriesHitListRelease(BXGraphicsViewerWindow* viewer, ShortXYVectorWithDataPointer* hits);
     SeriesHitListRelease(ChartContext& context, ShortXYVectorWithDataPointer* hits);
     ~SeriesHitListRelease();
     SeriesHitListRelease(const SeriesHitListRelease&) = delete;
     SeriesHitListRelease& operator=(const SeriesHitListRelease&) = delete;
 
 private:
-    BXGraphicsViewerWindow* v = nullptr;
-    ChartServices* services = nullptr;
+    ChartServices& services;
     ShortXYVectorWithDataPointer* list;
 };
 
@@ -144,12 +143,6 @@ void FillTheSeriesPassInput(SeriesPassInput* in, GraphicsPort* port, ShortXYVect
 // The dash mask of a line type (1 to 24); null (solid) for any other.
 const char* SeriesDashMask(int lineType);
 const char* SeriesDashMask(ChartContext& context, int lineType);
-
-// The world with the chart's margins, the axes (by the axis property, or plain with the two
-// titles when there is none), the plain text state after them and, on screen, the axes'
-// click areas.
-void SetUpTheSeriesChartWorld(BXGraphicsViewerWindow* viewer, GraphicsPort* port, const SeriesChartRanges& r,
-                              AxisProperty* axes, ChartOutput output, char* firstTitle, char* secondTitle);
 
 // The clip of the plot while the data are drawn: the axis clip (within the current clip on
 // screen) and the Quartz clip, both restored on every exit. Fills the world and hit
@@ -219,8 +212,5 @@ void DrawTheSeriesLegendStep(ChartContext& context, const SeriesPassInput& in, c
 // null) and, unless markerless, the series markers; measured with the largest series
 // marker either way. Sets the legend-drawn flag.
 void DrawTheSeriesLineLegend(ChartContext& context, GraphicsPort* port, long series, char** seriesNames,
-                             RGBColor* seriesColours, unsigned char* lineTypes, bool markerless,
-                             const SeriesLookTables* tables = nullptr, const SeriesLegendPlace* place = nullptr);
-void DrawTheSeriesLineLegend(BXGraphicsViewerWindow* viewer, GraphicsPort* port, long series, char** seriesNames,
                              RGBColor* seriesColours, unsigned char* lineTypes, bool markerless,
                              const SeriesLookTables* tables = nullptr, const SeriesLegendPlace* place = nullptr);

@@ -8,15 +8,13 @@
 // (a constant variable posts its condition); bins and their range for the bin dialog;
 // counts; axes through the chart's axis description; bars with their selected parts; the
 // count-0 line. A bihistogram's second variable grows the other way from count 0.
-#include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/drawing/ViewerChartServices.h"
+#include "charts/distribution/HistogramCharts.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/distribution/PlainChartWorld.h"
 #include "charts/distribution/HistogramBins.h"
 #include "charts/distribution/WorksheetRows.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
@@ -32,9 +30,10 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
-#include "prefs/records/PreferenceRecords.h"
 #include "viewer/core/ChartResultTables.h"
 #include "graphics/tables/BXTableObjects.h"
+#include "viewer/core/ViewerStateRecords.h"
+#include "viewer/core/ViewerWindowRecords.h"
 #include "viewer/files/ChartRecordParts.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/geometry/PlaneGeometry.h"
@@ -72,13 +71,13 @@ struct ContinuousHistogramCall {
     int32_t* definedIndex = nullptr;
 };
 
-ManualHistogramBins TheManualBinsOfThePick(BXGraphicsViewerWindow* v)
+ManualHistogramBins TheManualBinsOfThePick(const TheViewersSwapSpace& chart)
 {
     ManualHistogramBins manual;
-    BXVirtualDataBase* view = v->chart.dataView;
-    SearchableBxNamedObjectList* depot = v->chart.histogramRecords;
-    if (v->chart.picks[0] == -1 || !view || !depot || depot->Howmany() == 0) return manual;
-    const char* name = view->GetPointerToVariableName(v->chart.picks[0]);
+    BXVirtualDataBase* view = chart.dataView;
+    SearchableBxNamedObjectList* depot = chart.histogramRecords;
+    if (chart.picks[0] == -1 || !view || !depot || depot->Howmany() == 0) return manual;
+    const char* name = view->GetPointerToVariableName(chart.picks[0]);
     if (!name) return manual;
     const int32_t at = depot->DoesItExistReturnAbsolutePosBinarySearch(name);
     if (at < 0) return manual;
@@ -129,35 +128,37 @@ bool BuildTheBinTableRows(const HistogramBinChoice& bins, const ContinuousHistog
 
 // Step 6: the active chart on screen serves the palette's table and worksheet requests;
 // print, pictures, PDF and copies leave them for the next screen drawing.
-void ServeTheBinTableRequests(BXGraphicsViewerWindow* v, const HistogramBinChoice& bins,
+void ServeTheBinTableRequests(ChartContext& c, const HistogramBinChoice& bins,
                               const ContinuousHistogramSeries* series, bool two, long* variables)
 {
-    if (v->drawing.renderingOutput || !v->drawing.drawingActiveChart) return;
-    BXVirtualDataBase* view = v->chart.dataView;
+    if (c.output != ChartOutput::Screen || !*c.pass.activeChart) return;
+    ViewerRequestsAndQueues& requests = *c.pass.requests;
+    BXVirtualDataBase* view = c.chart.dataView;
     auto nameOf = [&](int s) -> void* {
         return view && variables ? view->GetPointerToVariableName(variables[s]) : nullptr;
     };
-    if (v->requests.univariateHistogramTableRequest) {
+    if (requests.univariateHistogramTableRequest) {
         VoidPointerStack rows;
         rows.SetPurePointer(nameOf(0), 0);
         rows.SetPurePointer(two ? nameOf(1) : nullptr, 1);
-        if (BuildTheBinTableRows(bins, series, two, &rows)) v->BuildIfRequiredTheTableForUnivariateHist(&rows);
+        if (BuildTheBinTableRows(bins, series, two, &rows)) BuildIfRequiredTheTableForUnivariateHist(c, &rows);
         void* item = nullptr;
         while (rows.Pop(&item)) std::free(item);
-        v->requests.univariateHistogramTableRequest = 0;
+        requests.univariateHistogramTableRequest = 0;
     }
-    if (v->actionRequests.histogramWorksheet) {
+    if (c.pass.actionRequests->histogramWorksheet) {
         VoidPointerStack rows;
-        if (v->requests.pendingWorksheets && BuildTheBinTableRows(bins, series, two, &rows))
-            (void)QueueTheRowsForAWorksheet(&v->requests, v->chart.chartType,
-                                                &rows, std::free, "@ hist worksheet memory");
-        v->actionRequests.histogramWorksheet = 0;
+        if (requests.pendingWorksheets && BuildTheBinTableRows(bins, series, two, &rows))
+            (void)QueueTheRowsForAWorksheet(c, &rows, std::free, "@ hist worksheet memory");
+        c.pass.actionRequests->histogramWorksheet = 0;
     }
 }
 
-void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHistogramCall& call,
+void DrawTheContinuousHistogram(ChartContext& context, const ContinuousHistogramCall& call,
                                 ShortXYVectorWithDataPointer* hits)
 {
+    ChartServices& services = context.services;
+    const bool screen = context.output == ChartOutput::Screen;
     const bool upright = call.upright;
     double* values = call.values;
     double* values2 = call.values2;
@@ -187,11 +188,11 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
         series[1].defined = definedOf(values2);
         if (series[1].defined == 0) return;
     }
-    const bool startAtMinimum = v->GetPallettesCheckBoxValue(3) != 0;
-    const bool integerMode = v->GetPallettesCheckBoxValue(4) != 0 && v->GetPallettesPopupMenuValue(0) <= 6;
+    const bool startAtMinimum = services.GetPallettesCheckBoxValue(3) != 0;
+    const bool integerMode = services.GetPallettesCheckBoxValue(4) != 0 && services.GetPallettesPopupMenuValue(0) <= 6;
 
     // 2. Manual bins; integer values.
-    const ManualHistogramBins manual = TheManualBinsOfThePick(v);
+    const ManualHistogramBins manual = TheManualBinsOfThePick(context.chart);
     if (integerMode && !manual.on)
         for (long i = 0; i < count; i++) {
             values[i] = HistogramIntegerValue(values[i]);
@@ -208,7 +209,7 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
             hi = std::max(hi, x);
         }
     if (lo == hi) {
-        v->DrawViewerGraphPaneTips(PaneNoDataVariability, port);
+        services.DrawViewerGraphPaneTips(PaneNoDataVariability, port);
         return;
     }
 
@@ -217,13 +218,13 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
     const bool fits = ChooseTheHistogramBins(lo, hi, call.binCount, manual, integerMode, startAtMinimum,
                                              upright ? 1000 : 5000, &bins);
     if (bins.manualRefused) Core_Sys_Beep(100);
-    v->chart.histogramBin[0] = bins.lower;
-    v->chart.histogramBin[1] = bins.upper;
+    context.chart.histogramBin[0] = bins.lower;
+    context.chart.histogramBin[1] = bins.upper;
     if (!fits) {
         SendCharMessage("Numbar too small");
         return;
     }
-    const double spacing = std::max(0.0, v->GetPallettesSliderValue(1));
+    const double spacing = std::max(0.0, services.GetPallettesSliderValue(1));
     double g = bins.w / 3 * std::min(spacing, 1.0);
 
     // 5. Counts and selected counts.
@@ -259,7 +260,7 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
     if (largest[0] == 0 || (two && largest[1] == 0)) return;
 
     // 6. The bin table when the palette asked for it.
-    ServeTheBinTableRequests(v, bins, series, two, call.variables);
+    ServeTheBinTableRequests(context, bins, series, two, call.variables);
 
     // 7. Count and value ranges.
     auto share = [](long part, long whole) { return static_cast<double>(part) / static_cast<double>(whole) * 100; };
@@ -295,9 +296,8 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
                                       {&vMin, &vMax, &vStep, &vl0, &vl1, rawV});
     double *xMin = request.x.min, *xMax = request.x.max, *xStep = request.x.step;
     double *yMin = request.y.min, *yMax = request.y.max, *yStep = request.y.step;
-    ViewerChartServices services(v);
     const int result = request.Request(services);
-    AxisProperty* axes = result ? v->drawing.currentAxis : nullptr;
+    AxisProperty* axes = result ? services.CurrentAxis() : nullptr;
     AxisPropertyItem* valueAxes[2] = {nullptr, nullptr};
     AxisPropertyItem* countAxes[2] = {nullptr, nullptr};
     if (axes) {
@@ -327,19 +327,19 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
             countAxes[1]->SetStep(countAxes[0]->GetStep());
         }
     }
-    if (BXVirtualDataBase* view = v->chart.dataView)
+    if (BXVirtualDataBase* view = context.chart.dataView)
         view->SetPlotMinMaxStepForVariables(*xMin, *yMin, 0, *xMax, *yMax, 1, *xMin, *yMin, 0, *xMax, *yMax, 1);
 
     // 8. World and axes.
     port->BeginDrawing(call.window, 1);
-    const double mx = (*xMax - *xMin) * v->chart.borderX, my = (*yMax - *yMin) * v->chart.borderY;
+    const double mx = (*xMax - *xMin) * context.chart.borderX, my = (*yMax - *yMin) * context.chart.borderY;
     port->World(*xMin - mx, *yMin - my, *xMax + mx, *yMax + my);
     TakeThePlainChartText(port);
     if (axes) {
         if (two)
             for (AxisPropertyItem* item : countAxes)
                 if (item) item->SetDoWeOnlyAllowPositiveValuesOnLabels(1);
-        if (v->chart.axes2DDrawn) port->DrawXYAxis(axes);
+        if (context.chart.axes2DDrawn) port->DrawXYAxis(axes);
         port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
         if (valueAxes[0] && valueAxes[0]->GetTheScaleType() != kLinearAxisScale) g = 0;
         for (AxisPropertyItem* item : countAxes)
@@ -353,17 +353,14 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
     }
     port->SetTextSize(10);
     port->SetFont(static_cast<short>(0));
-    if (!v->drawing.renderingOutput) v->BuildAxisRectangles(port, *xMin, *yMin, *xMax, *yMax);
+    if (screen) services.BuildAxisRectangles(port, *xMin, *yMin, *xMax, *yMax);
 
     // 9. and 11. Bars with their selected parts.
-    RGBColor selection{0, 0, 65535};
-    if (TheGlobalApplicationClass)
-        selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+    const RGBColor selection = services.SeriesSelectionColour();
     const RGBColor black{0, 0, 0};
     const RGBColor outline = lineColour ? *lineColour : black;
-    const char* mask = TheGlobalApplicationClass && v->chart.frameLineType >= 1
-                           ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(v->chart.frameLineType - 1)
-                           : nullptr;
+    const char* mask =
+        context.chart.frameLineType >= 1 ? services.GetPointerToLineTypeCharArray(context.chart.frameLineType - 1) : nullptr;
     auto square = [&](double c0, double a0, double c1, double a1, const RGBColor* colour, PatternMod* pattern) {
         if (upright)
             port->FillSquare(c0, a0, c1, a1, colour, pattern);
@@ -419,13 +416,12 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
 
     // 10. A marquee over the active chart's bars selects their objects; without Shift or
     // Option the objects of the other bars are deselected. Output drawings leave it waiting.
-    if (!v->drawing.renderingOutput && v->drawing.drawingActiveChart && kind <= 4 &&
-        v->mosaic.selectionRect.left != -1 && objects) {
-        v->drawing.delayedActionRequest |= 2;
+    if (screen && *context.pass.activeChart && kind <= 4 && context.click.rect->left != -1 && objects) {
+        *context.pass.delayedActionRequest |= 2;
         for (long i = 0; i < count; i++)
             if (objects[i]) ClearChangeFlag(objects[i]);
-        longRect band = v->mosaic.selectionRect;
-        const bool add = v->mosaic.addToSelection != 0, remove = v->mosaic.removeFromSelection != 0;
+        longRect band = *context.click.rect;
+        const bool add = *context.click.addToSelection != 0, remove = *context.click.removeFromSelection != 0;
         std::vector<uint8_t> touched[2];
         for (int s = 0; s < (two ? 2 : 1); s++) {
             touched[s].assign(static_cast<size_t>(bins.n), 0);
@@ -461,7 +457,7 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
         for (long i = 0; i < count; i++)
             if (objects[i] && !IsChanged(objects[i])) SynchronizeSelectedAndLastSelectedFlag(objects[i]);
         countTheSelected();
-        v->mosaic.selectionRect = longRect{-1, -1, -1, -1};
+        *context.click.rect = longRect{-1, -1, -1, -1};
     }
 
     bool leftOut = false;
@@ -486,9 +482,9 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
                     square(bar.base, bar.start, bar.base + (bar.top - bar.base) * f, bar.end, &selection, nullptr);
                 }
                 int scaleOn = 0, previous = 1;
-                const bool thin = v->chart.frameLineThickness == 255 && bins.n > 50;
+                const bool thin = context.chart.frameLineThickness == 255 && bins.n > 50;
                 if (thin) port->SetPenThicknessScalingState(&scaleOn);
-                port->PenThickness(v->chart.frameLineThickness, v->chart.frameLineThickness);
+                port->PenThickness(context.chart.frameLineThickness, context.chart.frameLineThickness);
                 port->RGBForeColor(&outline);
                 if (upright)
                     port->DrawSquare(bar.base, bar.start, bar.top, bar.end, mask);
@@ -508,7 +504,7 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
         else
             port->PortMoveto(x, y);
     };
-    const double countMargin = upright ? v->chart.borderX : v->chart.borderY;
+    const double countMargin = upright ? context.chart.borderX : context.chart.borderY;
     // The world as step 8 left it, for the overlays that run against another count range.
     const double worldLeft = *xMin - mx, worldBottom = *yMin - my, worldRight = *xMax + mx, worldTop = *yMax + my;
     auto setCountWorld = [&](double c0, double c1) {
@@ -594,8 +590,8 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
         } else if (kind == 6) {
             setCountWorld(-100 * countMargin, 100 + 100 * countMargin);
         }
-        const bool local = v->LocalMarkersAreInUse() == 1;
-        BXVirtualDataBase* view = v->chart.dataView;
+        const bool local = services.LocalMarkersAreInUse() == 1;
+        BXVirtualDataBase* view = context.chart.dataView;
         struct Look {
             int marker = 0, size = 0;
             RGBColor colour{0, 0, 0};
@@ -655,7 +651,7 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
     }
 
     // 12. Left-out bars; the count-0 line in the colour and pen of its axis.
-    if (leftOut) v->DrawViewerGraphPaneTips(PaneSomeDataNotPlottedInHistogram, port);
+    if (leftOut) services.DrawViewerGraphPaneTips(PaneSomeDataNotPlottedInHistogram, port);
     AxisPropertyItem* along = axes ? (upright ? axes->GetLeftYAxis() : axes->GetLowerXAxis()) : nullptr;
     if (along && along->GetAxisState()) {
         RGBColor colour{};
@@ -677,7 +673,7 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
 
 namespace {
 
-void RunTheContinuousHistogram(BXGraphicsViewerWindow* v, bool upright, long* variables, double* values,
+void RunTheContinuousHistogram(ChartContext& c, bool upright, long* variables, double* values,
                                double* values2, long count, long binCount, RGBColor* fill, PatternMod* pattern,
                                RGBColor* line, RGBColor* curve, WindowRef window, double sd1, double mean1,
                                double sd2, double mean2, const char* valueTitle, const char* countTitle,
@@ -712,39 +708,47 @@ void RunTheContinuousHistogram(BXGraphicsViewerWindow* v, bool upright, long* va
     call.definedIndex = definedIndex;
     // The hit list: the viewer's on screen, a scratch one in print, pictures and copies.
     if (count < 1) return;
-    const ChartOutput output = v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen;
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, values2 ? 2 * count : count, output);
+    const ChartOutput output = c.output;
+    ShortXYVectorWithDataPointer* hits = c.services.TheChartHitList(values2 ? 2 * count : count, output);
     if (!hits) return;
-    DrawTheContinuousHistogram(v, call, hits);
-    if (output == ChartOutput::Print) ReleaseTheChartHitList(v, hits);
+    DrawTheContinuousHistogram(c, call, hits);
+    if (output == ChartOutput::Print) c.services.ReleaseTheChartHitList(hits);
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramVerticalNew(
-    long* variables, double* values, double* values2, long count, long binCount, RGBColor* fill, PatternMod* pattern,
-    RGBColor* line, RGBColor* curve, longRect*, WindowRef window, double sd1, double mean1, double sd2, double mean2,
-    const char* valueTitle, const char* countTitle, GraphicsPort* port, int kind, int curvePen, int showNormal,
-    int showCumulativeCurve, int showCumulativePoints, ObjectParameters** objects, int32_t* definedIndex, char**)
+void GraViewDrawUnivariateHistogramVerticalNew(ChartContext& context, long* variables, double* values,
+                                               double* values2, long count, long binCount, RGBColor* fill,
+                                               PatternMod* pattern, RGBColor* line, RGBColor* curve, longRect*,
+                                               WindowRef window, double sd1, double mean1, double sd2, double mean2,
+                                               const char* valueTitle, const char* countTitle, GraphicsPort* port,
+                                               int kind, int curvePen, int showNormal, int showCumulativeCurve,
+                                               int showCumulativePoints, ObjectParameters** objects,
+                                               int32_t* definedIndex, char**)
 {
-    RunTheContinuousHistogram(this, true, variables, values, values2, count, binCount, fill, pattern, line, curve,
+    RunTheContinuousHistogram(context, true, variables, values, values2, count, binCount, fill, pattern, line, curve,
                               window, sd1, mean1, sd2, mean2, valueTitle, countTitle, port, kind, curvePen, showNormal,
                               showCumulativeCurve, showCumulativePoints, objects, definedIndex);
 }
 
-void BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramHorizontalNew(
-    long* variables, double* values, double* values2, long count, long binCount, RGBColor* fill, PatternMod* pattern,
-    RGBColor* line, RGBColor* curve, longRect*, WindowRef window, double sd1, double mean1, double sd2, double mean2,
-    const char* valueTitle, const char* countTitle, GraphicsPort* port, int kind, int curvePen, int showNormal,
-    int showCumulativeCurve, int showCumulativePoints, ObjectParameters** objects, int32_t* definedIndex, char**)
+void GraViewDrawUnivariateHistogramHorizontalNew(ChartContext& context, long* variables, double* values,
+                                                 double* values2, long count, long binCount, RGBColor* fill,
+                                                 PatternMod* pattern, RGBColor* line, RGBColor* curve, longRect*,
+                                                 WindowRef window, double sd1, double mean1, double sd2,
+                                                 double mean2, const char* valueTitle, const char* countTitle,
+                                                 GraphicsPort* port, int kind, int curvePen, int showNormal,
+                                                 int showCumulativeCurve, int showCumulativePoints,
+                                                 ObjectParameters** objects, int32_t* definedIndex, char**)
 {
-    RunTheContinuousHistogram(this, false, variables, values, values2, count, binCount, fill, pattern, line, curve,
+    RunTheContinuousHistogram(context, false, variables, values, values2, count, binCount, fill, pattern, line, curve,
                               window, sd1, mean1, sd2, mean2, valueTitle, countTitle, port, kind, curvePen, showNormal,
                               showCumulativeCurve, showCumulativePoints, objects, definedIndex);
 }
 
-void BXGraphicsViewerWindow::BuildIfRequiredTheTableForUnivariateHist(VoidPointerStack* bins)
+void BuildIfRequiredTheTableForUnivariateHist(ChartContext& context, VoidPointerStack* bins)
 {
+    ViewerRequestsAndQueues& requests = *context.pass.requests;
+    const TheViewersSwapSpace& chart = context.chart;
     const int request = requests.univariateHistogramTableRequest;
     requests.univariateHistogramTableRequest = 0;
     if (!request || !bins || !requests.newTables) return;

@@ -1,10 +1,10 @@
 // The drawers of the histogram charts 11 and 12 on screen and in print: the variables from
 // the chart's first remembered list or the X pick, the kind and standardisation from
 // "Type:", the options from the palette, and the core with the toolbar's fill and line.
-#include "viewer/core/BXGraphicsViewerWindow.h"
-#include "charts/common/SeriesChartPasses.h"
+#include "charts/distribution/HistogramCharts.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/SeriesChartPasses.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
@@ -13,6 +13,7 @@
 #include "graphics/primitives/shared/PrimitiveServices.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "viewer/records/ChartSettingCodes.h"
 
 #include <cstdlib>
 #include <new>
@@ -21,49 +22,51 @@
 namespace {
 
 // What the four drawers share once their frame has made the port.
-void DrawTheHistogramChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, bool upright)
+void DrawTheHistogramChart(ChartContext& c, GraphicsPort* port, bool upright)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
+    ChartServices& services = c.services;
+    const ChartOutput output = c.output;
+    BXVirtualDataBase* view = c.chart.dataView;
     if (!port || !view) return;
     // 1. and 2. The first two variables of list 0 must go together.
     long length = 0;
-    long* list = v->GetViewerToolsSelectionList(0, &length);
+    long* list = services.GetViewerToolsSelectionList(0, &length);
     bool failed = false;
     if (list && length >= 2) {
         int32_t firstTwo[2] = {static_cast<int32_t>(list[0]), static_cast<int32_t>(list[1])};
         if (view->DoWeHaveIncompatible2FirstVarInSelectionListAllowAnyNumericCombination(firstTwo, 2)) {
             failed = true;
             if (output == ChartOutput::Screen) {
-                v->drawing.paneProblemKind = 10;
-                v->drawing.paneProblemSlot = -1;
+                *c.pass.paneProblemKind = 10;
+                *c.pass.paneProblemSlot = -1;
             }
         }
     }
-    if (v->chart.picks[0] == -1 || failed) {
+    if (c.chart.picks[0] == -1 || failed) {
         delete[] list;
-        if (output == ChartOutput::Screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        if (output == ChartOutput::Screen) services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
-    if (output == ChartOutput::Screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (output == ChartOutput::Screen) services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     // 4. A bihistogram of the list's first two ("Order:" 1 puts the second first).
-    int32_t variables[2] = {v->chart.picks[0], -1};
+    int32_t variables[2] = {c.chart.picks[0], -1};
     int count = 1;
     if (list && length >= 2) {
-        const bool swap = v->GetPallettesPopupMenuValue(2) == 1;
+        const bool swap = services.GetPallettesPopupMenuValue(2) == 1;
         variables[0] = static_cast<int32_t>(swap ? list[1] : list[0]);
         variables[1] = static_cast<int32_t>(swap ? list[0] : list[1]);
         count = 2;
     }
     delete[] list;
     // 5. Kinds 7 to 12 are kinds 1 to 6 of standardised data.
-    int type = v->GetPallettesPopupMenuValue(0);
+    int type = services.GetPallettesPopupMenuValue(0);
     if (type < 1 || type > 12) type = 1;
     const bool standardised = type > 6;
     const int kind = standardised ? type - 6 : type;
     // 6. and 7. Data and port.
-    DefinedDataArrays* data = BuildChartDataArrays(v, variables, count, output, port, standardised ? 230 : 0);
+    DefinedDataArrays* data = BuildChartDataArrays(c, variables, count, port, standardised ? 230 : 0);
     if (!data) return;
-    MoveThePortOntoTheChart(v, port, output);
+    services.MoveThePortOntoTheChart(port, output);
     // 8. Statistics.
     if (!data->CalculateUnivariateStatistics(0)) {
         delete data;
@@ -74,9 +77,9 @@ void DrawTheHistogramChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
     const long rows = data->GetNumberOfDefinedObjects();
     // 9. Fill and line of the toolbar.
     FillSelection fillKind = kFillWithColour;
-    RGBColor fill{}, line = v->chart.otherObjectsLineColour;
+    RGBColor fill{}, line = c.chart.otherObjectsLineColour;
     int pattern = 0;
-    v->GetACopyOfFillColorAndPatternSettings(&fillKind, &fill, &pattern);
+    services.GetACopyOfFillColorAndPatternSettings(&fillKind, &fill, &pattern);
     PatternMod* patternMod = nullptr;
     PatternDepotCoveringAllTypesOfPatterns record{};
     if (fillKind == kFillWithPattern && GetApplicationPattern(pattern, &fill, &record))
@@ -85,25 +88,25 @@ void DrawTheHistogramChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
     // 10. Titles.
     std::string valueTitle = "Range";
     if (count == 1) {
-        const char* name = view->GetPointerToVariableName(v->chart.picks[0]);
+        const char* name = view->GetPointerToVariableName(c.chart.picks[0]);
         valueTitle = std::string("Range of ") + (name ? name : "");
     }
     if (standardised) valueTitle += " (Std. Dev.)";
     const char* countTitle = kind == 1 ? "Frequency" : (kind == 3 || kind == 5) ? "Sum" : "Percent";
     // 11. The core.
-    const int curveItem = v->GetPallettesPopupMenuValue(1);
+    const int curveItem = services.GetPallettesPopupMenuValue(1);
     const int curvePen = curveItem <= 1 ? 255 : curveItem - 1;
-    const double slider = v->GetPallettesSliderValue(0);
+    const double slider = services.GetPallettesSliderValue(0);
     const long bins = slider < 0 ? 20 : static_cast<long>(slider);
     double** arrays = data->GetDefinedDFPArrays();
     long picked[2] = {variables[0], variables[1]};
-    auto core = upright ? &BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramVerticalNew
-                        : &BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramHorizontalNew;
-    (v->*core)(picked, arrays[0], count == 2 ? arrays[1] : nullptr, rows, bins, &fill, patternMod, &line, &curve,
-               nullptr, v->GetWindowPtr(), sd ? sd[0] : 0, mean ? mean[0] : 0, count == 2 && sd ? sd[1] : 0,
-               count == 2 && mean ? mean[1] : 0, valueTitle.c_str(), countTitle, port, kind, curvePen,
-               v->GetPallettesCheckBoxValue(0), v->GetPallettesCheckBoxValue(1), v->GetPallettesCheckBoxValue(2),
-               data->GetTheObjectList(), data->GetDefinedArrayIndex(), data->GetDefinedObjectNames());
+    auto core = upright ? &GraViewDrawUnivariateHistogramVerticalNew : &GraViewDrawUnivariateHistogramHorizontalNew;
+    core(c, picked, arrays[0], count == 2 ? arrays[1] : nullptr, rows, bins, &fill, patternMod, &line, &curve, nullptr,
+         services.GetWindowPtr(), sd ? sd[0] : 0, mean ? mean[0] : 0, count == 2 && sd ? sd[1] : 0,
+         count == 2 && mean ? mean[1] : 0, valueTitle.c_str(), countTitle, port, kind, curvePen,
+         services.GetPallettesCheckBoxValue(0), services.GetPallettesCheckBoxValue(1),
+         services.GetPallettesCheckBoxValue(2), data->GetTheObjectList(), data->GetDefinedArrayIndex(),
+         data->GetDefinedObjectNames());
     // 12.
     delete patternMod;
     delete data;
@@ -111,40 +114,27 @@ void DrawTheHistogramChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
 
 }  // namespace
 
-void BXGraphicsViewerWindow::NewDrawUnivariateDistributionVertEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                                    SRefCon viewer)
+void NewDrawUnivariateDistributionVertEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ ent dist",
-                        &BXGraphicsViewerWindow::NewDrawUnivariateDistributionVert, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ ent dist", &NewDrawUnivariateDistributionVert, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewDrawUnivariateDistributionHoriEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                                    SRefCon viewer)
+void NewDrawUnivariateDistributionHoriEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ ent dist",
-                        &BXGraphicsViewerWindow::NewDrawUnivariateDistributionHori, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ ent dist", &NewDrawUnivariateDistributionHori, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewDrawUnivariateDistributionVert(int16_t depth, int16_t, GDHandle, int, long)
+// The screen's drawing and the print's are one, in the frame the context's output chooses.
+void NewDrawUnivariateDistributionVert(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheHistogramChart(this, frame.Port(), ChartOutput::Screen, true);
+    DrawTheChartInThePaneFrame(context, [](ChartContext& c, GraphicsPort* port) { DrawTheHistogramChart(c, port, true); });
 }
 
-void BXGraphicsViewerWindow::NewDrawUnivariateDistributionHori(int16_t depth, int16_t, GDHandle, int, long)
+void NewDrawUnivariateDistributionHori(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheHistogramChart(this, frame.Port(), ChartOutput::Screen, false);
+    DrawTheChartInThePaneFrame(context,
+                               [](ChartContext& c, GraphicsPort* port) { DrawTheHistogramChart(c, port, false); });
 }
 
-void BXGraphicsViewerWindow::NewUnivariateDistributionVertPrintOrPict()
-{
-    ChartPrintFrame frame(this);
-    DrawTheHistogramChart(this, frame.Port(), ChartOutput::Print, true);
-}
-
-void BXGraphicsViewerWindow::NewUnivariateDistributionHoriPrintOrPict()
-{
-    ChartPrintFrame frame(this);
-    DrawTheHistogramChart(this, frame.Port(), ChartOutput::Print, false);
-}
+void NewUnivariateDistributionVertPrintOrPict(ChartContext& context) { NewDrawUnivariateDistributionVert(context); }
+void NewUnivariateDistributionHoriPrintOrPict(ChartContext& context) { NewDrawUnivariateDistributionHori(context); }

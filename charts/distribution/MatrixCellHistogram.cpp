@@ -3,12 +3,11 @@
 // selected parts, and optionally the bell shape scaled to the tallest bar and the
 // cumulative curve on the rounded percentage scale. No axes, titles, legend, table or
 // marquee: the matrix draws the cell's frame and axes itself.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/distribution/HistogramCharts.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/distribution/HistogramBins.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/AutoAxis.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -16,18 +15,21 @@
 #include "graphics/color/RGBColMod.h"
 #include "graphics/port/GraphicsPort.h"
 #include "numerics/geometry/LinePlaneGeometry.h"
-#include "prefs/records/PreferenceRecords.h"
+#include "viewer/core/ViewersSwapSpace.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-void BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramForMatrixScatter(
-    double xLow, double, double xHigh, double, double* values, ObjectParameters** objects, long count, long binCount,
-    RGBColor* fillColour, PatternMod* fillPattern, RGBColor* lineColour, RGBColor* curveColour, longRect*,
-    WindowRef window, double sd, double mean, GraphicsPort* port, int, int curvePen, int showNormal,
-    int showCumulativeCurve)
+void GraViewDrawUnivariateHistogramForMatrixScatter(ChartContext& context, double xLow, double, double xHigh, double,
+                                                    double* values, ObjectParameters** objects, long count,
+                                                    long binCount, RGBColor* fillColour, PatternMod* fillPattern,
+                                                    RGBColor* lineColour, RGBColor* curveColour, longRect*,
+                                                    WindowRef window, double sd, double mean, GraphicsPort* port, int,
+                                                    int curvePen, int showNormal, int showCumulativeCurve)
 {
+    ChartServices& services = context.services;
+    TheViewersSwapSpace& chart = context.chart;
     // 1. to 3. The values inside the cell's range, in ascending order, each with its object.
     if (count <= 0 || !values || !port) return;
     double allLo = UNSET_MINIMUM, allHi = UNSET_MAXIMUM;
@@ -39,7 +41,7 @@ void BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramForMatrixScatter(
     }
     if (allLo == UNSET_MINIMUM) return;
     if (allLo == allHi) {
-        DrawViewerGraphPaneTips(PaneNoDataVariability, port);
+        services.DrawViewerGraphPaneTips(PaneNoDataVariability, port);
         return;
     }
     std::vector<double> inside;
@@ -61,7 +63,7 @@ void BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramForMatrixScatter(
     const double lo = sorted.front();
     const double hi = sorted.back();
     if (lo == hi) {
-        DrawViewerGraphPaneTips(PaneNoDataVariability, port);
+        services.DrawViewerGraphPaneTips(PaneNoDataVariability, port);
         return;
     }
     // The sorted values go back to the caller's array, which it deletes after the call.
@@ -102,17 +104,14 @@ void BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramForMatrixScatter(
     port->World(xLow - mx, pMin - my, xHigh + mx, pMax + my);
     port->SetTextSize(10);
     port->SetFont(static_cast<short>(0));
-    if (!drawing.renderingOutput) BuildAxisRectangles(port, vMin, 0, vMax, pMax);
+    if (context.output == ChartOutput::Screen) services.BuildAxisRectangles(port, vMin, 0, vMax, pMax);
 
     // 7. Bars without anti-aliasing.
-    RGBColor selection{0, 0, 65535};
-    if (TheGlobalApplicationClass)
-        selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+    const RGBColor selection = services.SeriesSelectionColour();
     const RGBColor black{0, 0, 0};
     const RGBColor outline = lineColour ? *lineColour : black;
-    const char* mask = TheGlobalApplicationClass && chart.frameLineType >= 1
-                           ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(chart.frameLineType - 1)
-                           : nullptr;
+    const char* mask =
+        chart.frameLineType >= 1 ? services.GetPointerToLineTypeCharArray(chart.frameLineType - 1) : nullptr;
     port->SaveAndSetCGGraphicsStateToNoAntialias();
     for (long i = 0; i < bins.n; i++) {
         double start = 0, end = 0;

@@ -1,8 +1,9 @@
 #pragma once
-// The grouped charts, drawn over their chart context: the box chart by two split groups 135
-// and the three-way mean chart 145. For each the drawing loop's entry (the chart table's
+// The grouped charts, drawn over their chart context: the box chart by two split groups 135,
+// the three-way mean chart 145, the parallel dot plot of repeated measures 137 and the dot
+// chart of independent groups 143. For each the drawing loop's entry (the chart table's
 // screen entry), the screen drawer and the drawer of print, pictures and PDF (the table's
-// print entry); and the three-way chart's core.
+// print entry); the three-way chart's core and the parallel dot charts' slot of dots.
 #include "charts/common/ChartContext.h"
 
 enum BXFontStyle : int;
@@ -20,3 +21,20 @@ void New3_WAY_MeanBarChartPrintOrPict(ChartContext& context);
 int DrawThe3WayMeanPlot(ChartContext& context, GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
                         double xStep, double yStep, char* font, BXFontStyle style, int size, AxisProperty* axes,
                         int answer, DefinedDataArraysFor3Way* a, long* dependents);
+
+void NewMultiComparisonFreescale_Dot_CombinationChartEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                           SRefCon viewer);
+void NewMultiComparisonFreescale_Dot_CombinationChart(ChartContext& context);
+void NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict(ChartContext& context);
+
+void NewMultiComparisonIndependent_Dot_CombinationChartEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                             SRefCon viewer);
+void NewMultiComparisonIndependent_Dot_CombinationChart(ChartContext& context);
+void NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict(ChartContext& context);
+// The dots of one slot between slotLeft and slotRight, over the value range lowest ..
+// highest, in near-equal rows centred on the slot, each added to hits (the list the chart
+// made). A screen drawing keeps its dot scale in the chart's memory; a print reads it.
+void GraViewDrawDotPlotVerticalInSeriesNew(ChartContext& context, ShortXYVectorWithDataPointer* hits, double* values,
+                                           long n, double lowest, double highest, double slotLeft, double slotRight,
+                                           GraphicsPort* port, ObjectParameters** objects, int32_t* rows, char** names,
+                                           int colouring, long nominalCount);

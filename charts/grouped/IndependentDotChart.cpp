@@ -5,14 +5,13 @@
 // on the slot); one value scale for all slots is drawn as a value axis at the left, slot
 // titles below or above, the analysis of variance p-values, and a legend of the marker
 // groups.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/grouped/GroupedCharts.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/distribution/PlainChartWorld.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/grouped/DotColumns.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/AutoAxis.h"
@@ -33,6 +32,8 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/anova/OneWayAnova.h"
 #include "numerics/anova/RepeatedMeasures.h"
+#include "charts/pie/SpiderVariableOrder.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,14 +43,15 @@
 #include <string>
 #include <vector>
 
-void BXGraphicsViewerWindow::GraViewDrawDotPlotVerticalInSeriesNew(double* values, long n, double lowest,
-                                                                   double highest, double slotLeft, double slotRight,
-                                                                   GraphicsPort* port, ObjectParameters** objects,
-                                                                   int32_t* rows, char**, int colouring,
-                                                                   long nominalCount)
+void GraViewDrawDotPlotVerticalInSeriesNew(ChartContext& context, ShortXYVectorWithDataPointer* hits, double* values,
+                                           long n, double lowest, double highest, double slotLeft, double slotRight,
+                                           GraphicsPort* port, ObjectParameters** objects, int32_t* rows, char**,
+                                           int colouring, long nominalCount)
 {
     // 1.
     if (n < 1 || !values || !port) return;
+    ChartServices& services = context.services;
+    TheViewersSwapSpace& chart = context.chart;
     std::vector<double> defined;
     std::vector<long> which;
     for (long i = 0; i < n; i++)
@@ -58,8 +60,8 @@ void BXGraphicsViewerWindow::GraViewDrawDotPlotVerticalInSeriesNew(double* value
             which.push_back(i);
         }
     if (defined.empty()) return;
-    const bool ellipses = GetPallettesCheckBoxValue(1) != 0;
-    double s = GetPallettesSliderValue(0);
+    const bool ellipses = services.GetPallettesCheckBoxValue(1) != 0;
+    double s = services.GetPallettesSliderValue(0);
     if (!(s > 0)) s = 1;
     // 2. and 3.
     const double f = 0.25 / std::sqrt(static_cast<double>(nominalCount >= 1 ? nominalCount : defined.size()));
@@ -73,12 +75,12 @@ void BXGraphicsViewerWindow::GraViewDrawDotPlotVerticalInSeriesNew(double* value
     port->GetWorldCoorY(p0 + r, &w1);
     port->GetWorldCoorY(p0, &w0);
     double rho = std::abs(w1 - w0);
-    DotScale scale = ReadDotScale(mirrors.dotPlotCache.words);
-    if (drawing.renderingOutput) {
+    DotScale scale = ReadDotScale(context.mirrors.dotPlotCache.words);
+    if (context.output != ChartOutput::Screen) {
         if (scale.radius > 0 && std::isfinite(scale.radius)) rho = scale.radius;
     } else {
         scale.radius = rho;
-        WriteDotScale(scale, mirrors.dotPlotCache.words);
+        WriteDotScale(scale, context.mirrors.dotPlotCache.words);
     }
     // 6. and 7. The rows of dots in data units.
     const double range = highest - lowest;
@@ -132,12 +134,11 @@ void BXGraphicsViewerWindow::GraViewDrawDotPlotVerticalInSeriesNew(double* value
     }
     // 10. and 11.
     TakeThePlainChartText(port);
-    ShortXYVectorWithDataPointer* hits = dotSeriesHits;
     if (!hits) return;
     RGBColor pen = chart.controlColour;
     port->RGBForeColor(&pen);
-    const bool outlines = GetPallettesPopupMenuValue(0) == 2;
-    const bool local = LocalMarkersAreInUse() != 0;
+    const bool outlines = services.GetPallettesPopupMenuValue(0) == 2;
+    const bool local = services.LocalMarkersAreInUse() != 0;
     auto edge = [](long p) { return static_cast<int16_t>(std::clamp(p, -32768L, 32767L)); };
     // 12. Each row centred on the slot, its dots in ascending order.
     std::vector<long> placed(rowsOf.position.size(), 0);
@@ -216,10 +217,12 @@ struct ParallelSlots {
     long formatVariable = -1;   // the variable whose number format the tick labels take
 };
 
-void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, ParallelSlots& d)
+void DrawTheParallelDotLayout(ChartContext& c, GraphicsPort* port, ParallelSlots& d)
 {
+    ChartServices& services = c.services;
+    const ChartOutput output = c.output;
     const bool screen = output == ChartOutput::Screen;
-    SpiderAxisProperty& axis = v->chart.spiderAxis;
+    SpiderAxisProperty& axis = c.chart.spiderAxis;
     RGBColor text{0, 0, 0};   // the default text colour
     const long N = d.N, O = d.O;
     double** arrays = d.arrays;
@@ -237,7 +240,7 @@ void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
         nominal = std::max(nominal, count);
     }
     if (nominal == 0) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     double m = lo, M = hi, s = 1;
@@ -250,7 +253,7 @@ void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
     }
     // 2. The range kept from the axis dialog (chart 137 tests it on the data's extremes),
     // or the automatic one remembered.
-    double* kept = v->DotCombinationRange();
+    double* kept = c.mirrors.depot.values + kDepotDotCombinationRange;
     const bool keep = d.repeated ? (lo >= kept[0] && axis.userValueScale > 0 && kept[1] >= hi &&
                                     hi - lo > std::abs(lo - kept[0]) && hi - lo > std::abs(kept[1] - hi) &&
                                     kept[2] > 0.01 * (hi - lo))
@@ -273,13 +276,12 @@ void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
     int largest = 0;
     ObjectParameters** objects = d.objects;
     std::unique_ptr<ObjectParameters*[]> markers(
-        objects ? v->CreateListOfAllTheUniqueObjects(objects, O, positions.data(), &unique, &largest) : nullptr);
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, N * O, output);
+        objects ? services.CreateListOfAllTheUniqueObjects(objects, O, positions.data(), &unique, &largest) : nullptr);
+    ShortXYVectorWithDataPointer* hits = services.TheChartHitList(N * O, output);
     if (!hits) return;
-    v->dotSeriesHits = hits;
     // 6. and 7. One unit per slot, the spacing between.
-    const double g = std::max(0.0, v->GetPallettesSliderValue(1));
-    port->BeginDrawing(v->GetWindowPtr(), 1);
+    const double g = std::max(0.0, services.GetPallettesSliderValue(1));
+    port->BeginDrawing(services.GetWindowPtr(), 1);
     port->World(-0.75, 0, g > 0 ? (static_cast<double>(N) - 0.5) + (static_cast<double>(N) - 1) * g
                                 : static_cast<double>(N) - 0.5,
                 1);
@@ -295,8 +297,8 @@ void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
     auto slotX = [&](long j) { return static_cast<double>(j) * (1 + g); };
     // 10. The value axis, its title, the slot lines and titles.
     const bool valueAxis = axis.showScaleValues != 0;
-    const bool atTop = v->GetPallettesCheckBoxValue(0) != 0;
-    if (v->chart.axes2DDrawn && unique > 0) {
+    const bool atTop = services.GetPallettesCheckBoxValue(0) != 0;
+    if (c.chart.axes2DDrawn && unique > 0) {
         const int pen = axis.axisLineThickness;
         port->PenThickness(pen, pen);
         port->RGBForeColor(&axis.axisColour);
@@ -304,15 +306,15 @@ void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
         port->SetTextSize(axis.scaleTextSize);
         port->SetFontStyle(GetFontStyleFromInteger(axis.scaleFontStyle));
         const int hT = port->GetStringHeight(nullptr);
-        const double xa = v->GetPallettesSliderValue(2) - 0.5;
+        const double xa = services.GetPallettesSliderValue(2) - 0.5;
         int widest = 0;
         if (valueAxis) {
             port->PortMoveto(xa, 0);
             port->Drawto(xa, 1);
-            if (axis.valueLabelsInVariableFormat && v->chart.dataView && d.formatVariable >= 0)
-                v->chart.dataView->SetDFPFormatForVariable(d.formatVariable);
-            else if (TheGlobalApplicationClass)
-                TheGlobalApplicationClass->SetFloatingFormat(axis.valueLabelNotation, axis.valueLabelDecimals, 2);
+            if (axis.valueLabelsInVariableFormat && c.chart.dataView && d.formatVariable >= 0)
+                c.chart.dataView->SetDFPFormatForVariable(d.formatVariable);
+            else
+                services.NumberFormat().SetFloatingFormat(axis.valueLabelNotation, axis.valueLabelDecimals, 2);
             for (long t = 0; t < 1000; t++) {
                 const double value = m + static_cast<double>(t) * s;
                 if (value > M + 1e-9 * (M - m)) break;
@@ -323,8 +325,7 @@ void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
                 port->MoveTo(ha, va);
                 port->LineTo(ha + static_cast<int>(-0.5 * hT), va);
                 char label[64] = "";
-                if (!TheGlobalApplicationClass ||
-                    !TheGlobalApplicationClass->DFPtoCharStringLeadingZero(value, label, sizeof label))
+                if (!services.DFPtoCharStringLeadingZero(value, label, sizeof label))
                     std::snprintf(label, sizeof label, "%g", value);
                 const int width = port->GetStringWidth(label);
                 widest = std::max(widest, width);
@@ -389,18 +390,18 @@ void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
         return M != m ? (value - m) / (M - m) : 0.5;
     };
     // Chart 137's check box 2: 1 lines only (their vertices are the hit list), 0 dots too.
-    const bool linesOnly = d.repeated && v->GetPallettesCheckBoxValue(2) == 1;
-    const bool dots = !d.repeated || v->GetPallettesCheckBoxValue(2) == 0;
+    const bool linesOnly = d.repeated && services.GetPallettesCheckBoxValue(2) == 1;
+    const bool dots = !d.repeated || services.GetPallettesCheckBoxValue(2) == 0;
     // Chart 137: each object's line through its values, slot to slot, in its marker colour;
     // with check box 3 the lines stack in the order of the legend's entries.
     if (d.repeated) {
         std::vector<long> order(static_cast<size_t>(O));
         for (long i = 0; i < O; i++) order[static_cast<size_t>(i)] = i;
-        if (v->GetPallettesCheckBoxValue(3) && markers && unique > 0 && objects) {
+        if (services.GetPallettesCheckBoxValue(3) && markers && unique > 0 && objects) {
             std::vector<double> key(static_cast<size_t>(O), 0);
             for (long i = 0; i < O; i++)
                 for (long b = 0; b < unique; b++) {
-                    const long entry = std::clamp<long>(v->chart.orderMaps[0][b % kSeriesCount], 0, unique - 1);
+                    const long entry = std::clamp<long>(c.chart.orderMaps[0][b % kSeriesCount], 0, unique - 1);
                     if (objects[i] && markers[entry] && EquivalentSymbolNoSymbolColSymbolSize(markers[entry], objects[i])) {
                         key[static_cast<size_t>(i)] = static_cast<double>(b);
                         break;
@@ -410,14 +411,12 @@ void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
             SortDPFVectorIndex(key.data(), sorted.data(), static_cast<int32_t>(O));
             for (long i = 0; i < O; i++) order[static_cast<size_t>(i)] = sorted[static_cast<size_t>(i)];
         }
-        const int thickness = v->chart.frameLineThickness == 255 ? 1 : v->chart.frameLineThickness;
-        const int type = v->chart.frameLineType;
-        const char* mask = TheGlobalApplicationClass && type >= 1 && type <= 24
-                               ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(type - 1)
-                               : nullptr;
+        const int thickness = c.chart.frameLineThickness == 255 ? 1 : c.chart.frameLineThickness;
+        const int type = c.chart.frameLineType;
+        const char* mask = type >= 1 && type <= 24 ? services.GetPointerToLineTypeCharArray(type - 1) : nullptr;
         for (long i : order) {
             ObjectParameters* object = objects ? objects[i] : nullptr;
-            RGBColor colour = object ? GetObjectSymbolColor(object) : v->chart.controlColour;
+            RGBColor colour = object ? GetObjectSymbolColor(object) : c.chart.controlColour;
             port->PenThickness(thickness, thickness);
             port->RGBForeColor(&colour);
             bool previous = false;
@@ -448,21 +447,21 @@ void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
         }
     }
     // 11. The slots' dots, at full opacity unless transparency is asked for.
-    const int colouring = v->GetPallettesPopupMenuValue(1);
+    const int colouring = services.GetPallettesPopupMenuValue(1);
     if (dots) {
         float opacities[3] = {1, 1, 1};
-        const bool opaque = v->GetPallettesCheckBoxValue(d.repeated ? 4 : 2) != 0;
+        const bool opaque = services.GetPallettesCheckBoxValue(d.repeated ? 4 : 2) != 0;
         if (opaque) port->SetPortOpaquenessReturnCurrent(&opacities[0], &opacities[1], &opacities[2]);
         for (long j = 0; j < N; j++) {
-            port->BeginDrawing(v->GetWindowPtr(), 1);
-            v->GraViewDrawDotPlotVerticalInSeriesNew(arrays[j], O, m, M, slotX(j) - 0.5, slotX(j) + 0.5, port, objects,
-                                                     rowIndex, nullptr, colouring, d.repeated ? -1 : nominal);
+            port->BeginDrawing(services.GetWindowPtr(), 1);
+            GraViewDrawDotPlotVerticalInSeriesNew(c, hits, arrays[j], O, m, M, slotX(j) - 0.5, slotX(j) + 0.5, port,
+                                                  objects, rowIndex, nullptr, colouring, d.repeated ? -1 : nominal);
         }
         if (opaque) port->SetPortOpaqueness(opacities[0], opacities[1], opacities[2]);
     }
-    port->BeginDrawing(v->GetWindowPtr(), 1);
+    port->BeginDrawing(services.GetWindowPtr(), 1);
     // 12. The p-values; an undefined p writes nothing.
-    if (v->GetPallettesPopupMenuValue(2) > 1) {
+    if (services.GetPallettesPopupMenuValue(2) > 1) {
         port->SetFont(axis.scaleFont);
         port->SetTextSize(axis.scaleTextSize);
         port->SetFontStyle(kBXBold);
@@ -491,9 +490,7 @@ void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
     // points, which the user hears.
     if (d.repeated && hits->HowMany() != N * O) Core_Sys_Beep(100);
     // 14. Halos under the selected dots.
-    RGBColor selection{0, 0, 65535};
-    if (TheGlobalApplicationClass)
-        selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+    RGBColor selection = services.SeriesSelectionColour();
     port->PenThickness(1, 1);
     for (int32_t e = 0; e < hits->HowMany(); e++) {
         int16_t x = 0, y = 0;
@@ -503,7 +500,7 @@ void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
         if (!marker) continue;
         Rect box{};
         marker->FillInSymbolLocation(x, y, GetEditableSymbolSize(object), &box);
-        port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
+        port->RGBForeColor(&selection, static_cast<float>(c.window.translucentOpacity));
         port->PaintCircleWithFixedTransparency(&box);
     }
     // 15. The names to be drawn: chart 137 once per object, at the right end of its line.
@@ -514,7 +511,7 @@ void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
         auto* object = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &x, &y));
         const int32_t i = hits->GetDefinedDataIndex(e);
         if (!object || i < 0 || i >= O || !IsNameToBeDrawn(object) || !d.objectNames[i]) continue;
-        v->DrawObjectLabel(x, y, d.objectNames[i], object, port, nullptr);
+        services.DrawObjectLabel(x, y, d.objectNames[i], object, port, nullptr);
     }
     // 16. and 17. The legend of the marker groups: chart 143 for the colourings above the
     // fill colour, chart 137 always, with line samples of its line thickness.
@@ -522,35 +519,34 @@ void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
     port->SetPortATSUMode(0);
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
-    v->dotSeriesHits = nullptr;
-    if (!screen) ReleaseTheChartHitList(v, hits);
-    if (!v->chart.legendOn || (!d.repeated && colouring <= 1)) {
-        v->drawing.chartLegendDrawn[0] = 0;
-    } else if (markers && unique > 0 && v->chart.localMarkers[0] &&
-               v->EnsureThatTheLocalMarkerListIsLongEnaugh(unique, markers.get())) {
+    if (!screen) services.ReleaseTheChartHitList(hits);
+    if (!c.chart.legendOn || (!d.repeated && colouring <= 1)) {
+        c.pass.legendDrawn[0] = 0;
+    } else if (markers && unique > 0 && c.chart.localMarkers[0] &&
+               services.EnsureThatTheLocalMarkerListIsLongEnaugh(unique, markers.get())) {
         auto* copy = new (std::nothrow) GraphicsPort(port);
         if (copy) {
-            ViewerStandardLegendProperty& legend = v->chart.standardLegend;
-            longRect& rect = v->chart.legendRect[0];
+            ViewerStandardLegendProperty& legend = c.chart.standardLegend;
+            longRect& rect = c.chart.legendRect[0];
             rect.right = rect.left + 80;
             long width = 0, height = 0, itemHeight = 0;
-            SearchableBxNamedObjectList* groups = v->chart.localMarkers[0];
+            SearchableBxNamedObjectList* groups = c.chart.localMarkers[0];
             LocalMarkerLegendPreProcess(groups, unique, largest, &width, &height, 500, 500, legend.fontName,
                                         static_cast<BXFontStyle>(legend.textStyle), legend.textSize, &rect,
-                                        v->GetWindowPtr(), copy, &itemHeight);
-            v->chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
+                                        services.GetWindowPtr(), copy, &itemHeight);
+            c.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
             rect.right = rect.left + static_cast<int32_t>(width);
             rect.bottom = rect.top + static_cast<int32_t>(height);
-            longRect shown = ShowTheLegendOnThePort(copy, rect, v->drawing.globalOffset);
+            longRect shown = ShowTheLegendOnThePort(copy, rect, c.pass.globalOffset);
             const int thickness =
-                d.repeated ? (v->chart.frameLineThickness == 255 ? 1 : v->chart.frameLineThickness) : 0;
+                d.repeated ? (c.chart.frameLineThickness == 255 ? 1 : c.chart.frameLineThickness) : 0;
             DrawLocalMarkerGroupNameAndColorOnly(groups, markers.get(), unique, largest, thickness,
-                                                 v->GetPointerToLegendItemOutlineColor(), &shown, v->GetWindowPtr(),
-                                                 copy, &legend, 1, v->chart.orderMaps[0]);
+                                                 services.GetPointerToLegendItemOutlineColor(), &shown, services.GetWindowPtr(),
+                                                 copy, &legend, 1, c.chart.orderMaps[0]);
             copy->EndDrawing();
-            if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+            services.ForgetThePort(copy);
             delete copy;
-            v->drawing.chartLegendDrawn[0] = 1;
+            c.pass.legendDrawn[0] = 1;
         }
     }
     // 18.
@@ -559,33 +555,35 @@ void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
 
 // The title-colour rule both parallel-axis charts apply first: a pale axis-title colour
 // becomes the default text colour.
-void ApplyTheTitleColourRule(BXGraphicsViewerWindow* v)
+void ApplyTheTitleColourRule(ChartContext& context)
 {
-    RGBColor& c = v->chart.spiderAxis.backdropColour;
+    RGBColor& c = context.chart.spiderAxis.backdropColour;
     if (c.red > 32000 && c.green > 32000 && c.blue > 32000) c = RGBColor{0, 0, 0};
 }
 
-void DrawTheIndependentDotChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheIndependentDotChart(ChartContext& c, GraphicsPort* port)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
+    ChartServices& services = c.services;
+    const ChartOutput output = c.output;
+    BXVirtualDataBase* view = c.chart.dataView;
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
-    ApplyTheTitleColourRule(v);
+    ApplyTheTitleColourRule(c);
     // 1. and 2.
-    int32_t pick = v->chart.picks[0];
-    const int32_t group = v->chart.picks[1];
+    int32_t pick = c.chart.picks[0];
+    const int32_t group = c.chart.picks[1];
     if (pick == -1 || group == -1) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        if (screen) services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     std::unique_ptr<DefinedDataArrays> data(
-        view->BuildDefinedDFPArraysSplitByVariable(&pick, 1, group, v->chart.nameVariable));
+        view->BuildDefinedDFPArraysSplitByVariable(&pick, 1, group, c.chart.nameVariable));
     if (!data || data->GetNumberOfDefinedVariables() <= 0 || !data->GetDefinedDFPArrays()) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     // 3. and 4.
-    MoveThePortOntoTheChart(v, port, output);
+    services.MoveThePortOntoTheChart(port, output);
     ParallelSlots d;
     d.N = data->GetNumberOfDefinedVariables();
     d.O = data->GetNumberOfDefinedObjects();
@@ -596,50 +594,52 @@ void DrawTheIndependentDotChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
     char** names = data->GetPointerToCatNameList();
     for (long j = 0; j < d.N; j++) d.titles.push_back(names ? names[j] : nullptr);
     d.formatVariable = pick;
-    DrawTheParallelDotLayout(v, port, output, d);
+    DrawTheParallelDotLayout(c, port, d);
 }
 
-void DrawTheRepeatedDotChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheRepeatedDotChart(ChartContext& c, GraphicsPort* port)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
+    ChartServices& services = c.services;
+    const ChartOutput output = c.output;
+    BXVirtualDataBase* view = c.chart.dataView;
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
-    SeriesLookBackup backup(v);
-    ApplyTheTitleColourRule(v);
+    SeriesLookBackup backup(c);
+    ApplyTheTitleColourRule(c);
     // 1. to 3.
-    if (v->chart.picks[0] == -1) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+    if (c.chart.picks[0] == -1) {
+        if (screen) services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     long N = 0;
-    std::unique_ptr<long[]> list(v->GetViewerToolsSelectionList(0, &N));
+    std::unique_ptr<long[]> list(services.GetViewerToolsSelectionList(0, &N));
     std::vector<int32_t> ids;
     for (long i = 0; list && i < N; i++) ids.push_back(static_cast<int32_t>(list[i]));
     if (list && N > 0 && view->DoWeHaveIncompatibleVariablesTypesInSelectionList(ids.data(), N)) {
         list.reset();
         if (screen) {
-            v->drawing.paneProblemKind = 10;
-            v->drawing.paneProblemSlot = 0;
+            *c.pass.paneProblemKind = 10;
+            *c.pass.paneProblemSlot = 0;
         }
     }
     if (!list || N <= 1) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        if (screen) services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     // 4. The guide's order.
-    v->PreProcessVariableSelectionListForVasOrODI(list.get(), &N, 1);
-    v->ReorderSelectionListForSpiderIfGuideExist(list.get(), N);
+    PreProcessVariableSelectionListForVasOrODI(list.get(), &N, 1);
+    services.ReorderSelectionListForSpiderIfGuideExist(list.get(), N);
     ids.clear();
     for (long i = 0; i < N; i++) ids.push_back(static_cast<int32_t>(list[i]));
     // 5.
     std::unique_ptr<DefinedDataArrays> data(
-        N > 1 ? view->BuildDefinedDFPArrays(nullptr, -1, ids.data(), N, 1, 1, v->chart.nameVariable) : nullptr);
+        N > 1 ? view->BuildDefinedDFPArrays(nullptr, -1, ids.data(), N, 1, 1, c.chart.nameVariable) : nullptr);
     if (!data || data->GetNumberOfDefinedObjects() <= 0 || !data->GetDefinedDFPArrays()) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     // 6.
-    MoveThePortOntoTheChart(v, port, output);
+    services.MoveThePortOntoTheChart(port, output);
     ParallelSlots d;
     d.repeated = true;
     d.N = data->GetNumberOfDefinedVariables();
@@ -650,47 +650,37 @@ void DrawTheRepeatedDotChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Char
     d.objectNames = data->GetDefinedObjectNames();
     for (long j = 0; j < d.N; j++) d.titles.push_back(view->GetPointerToVariableName(ids[static_cast<size_t>(j)]));
     d.formatVariable = ids.empty() ? -1 : ids[0];
-    DrawTheParallelDotLayout(v, port, output, d);
+    DrawTheParallelDotLayout(c, port, d);
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::NewMultiComparisonFreescale_Dot_CombinationChartEntry(int16_t depth, int16_t flags,
-                                                                                  GDHandle device, SRefCon viewer)
+void NewMultiComparisonFreescale_Dot_CombinationChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ imkbbm vbc6vd7vhthk8522rbrlaa",
-                        &BXGraphicsViewerWindow::NewMultiComparisonFreescale_Dot_CombinationChart, depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ imkbbm vbc6vd7vhthk8522rbrlaa", &NewMultiComparisonFreescale_Dot_CombinationChart,
+                        depth, flags, device);
+}
+// The screen's drawing and the print's are one, in the frame the context's output chooses.
+void NewMultiComparisonFreescale_Dot_CombinationChart(ChartContext& context)
+{
+    DrawTheChartInThePaneFrame(context, DrawTheRepeatedDotChart);
+}
+void NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict(ChartContext& context)
+{
+    NewMultiComparisonFreescale_Dot_CombinationChart(context);
 }
 
-void BXGraphicsViewerWindow::NewMultiComparisonFreescale_Dot_CombinationChart(int16_t depth, int16_t, GDHandle, int,
-                                                                             long)
+void NewMultiComparisonIndependent_Dot_CombinationChartEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                             SRefCon viewer)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheRepeatedDotChart(this, frame.Port(), ChartOutput::Screen);
+    EnterTheSeriesChart(viewer, "@ imkbbm vbc6vd7vhthk8522rbrlaa", &NewMultiComparisonIndependent_Dot_CombinationChart,
+                        depth, flags, device);
 }
-
-void BXGraphicsViewerWindow::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict()
+void NewMultiComparisonIndependent_Dot_CombinationChart(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    DrawTheRepeatedDotChart(this, frame.Port(), ChartOutput::Print);
+    DrawTheChartInThePaneFrame(context, DrawTheIndependentDotChart);
 }
-
-void BXGraphicsViewerWindow::NewMultiComparisonIndependent_Dot_CombinationChartEntry(int16_t depth, int16_t flags,
-                                                                                    GDHandle device, SRefCon viewer)
+void NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict(ChartContext& context)
 {
-    EnterTheSeriesChart(viewer, "@ imkbbm vbc6vd7vhthk8522rbrlaa",
-                        &BXGraphicsViewerWindow::NewMultiComparisonIndependent_Dot_CombinationChart, depth, flags, device);
-}
-
-void BXGraphicsViewerWindow::NewMultiComparisonIndependent_Dot_CombinationChart(int16_t depth, int16_t, GDHandle, int,
-                                                                               long)
-{
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheIndependentDotChart(this, frame.Port(), ChartOutput::Screen);
-}
-
-void BXGraphicsViewerWindow::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict()
-{
-    ChartPrintFrame frame(this);
-    DrawTheIndependentDotChart(this, frame.Port(), ChartOutput::Print);
+    NewMultiComparisonIndependent_Dot_CombinationChart(context);
 }

@@ -15,12 +15,9 @@
 //      points of every label;
 //   5. the series from the last to the first, each category in its cell;
 //   6. the context deleted, the record replayed, labels, titles and the legend drawn.
-#include "viewer/core/BXGraphicsViewerWindow.h"
-
+#include "charts/opengl3d/ThreeDCharts.h"
 #include "charts/opengl3d/ThreeDScene.h"
 
-#include "app/application/ApplicationChartPane.h"
-#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/dates/DateStrings.h"
 #include "foundation/log/ErrorLog.h"
@@ -37,7 +34,7 @@
 #include "graphics/primitives/legends/LegendPlacement.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
-#include "platform/gl/GLContext.h"
+#include "viewer/records/ChartSettingCodes.h"
 
 #include <GL/gl.h>
 
@@ -48,7 +45,6 @@
 
 namespace {
 
-using V = BXGraphicsViewerWindow;
 
 // The form codes of the pop-up's items.
 enum BarForm : int {
@@ -110,7 +106,7 @@ struct BarScene {
 // a black edge after black needs no colour of its own.
 class BarPen {
 public:
-    BarPen(V* viewer, longRect* pane, XYZV_Code_FloatStack* stack) : v(viewer), pane(pane), stack(stack) {}
+    BarPen(ChartServices* viewer, longRect* pane, XYZV_Code_FloatStack* stack) : v(viewer), pane(pane), stack(stack) {}
     // A live frame has no record: the floor, walls and grid go straight to OpenGL.
     bool direct = false;
     void Pen(int code, double x, double y, double z, double a) { v->ThreeDPen(code, x, y, z, a, pane, stack); }
@@ -193,7 +189,7 @@ public:
     bool Project(const BarPoint& p, int32_t* x, int32_t* y) { return v->ProjectThreeDPointIntoPort(p.x, p.y, p.z, pane, x, y); }
 
 private:
-    V* v;
+    ChartServices* v;
     longRect* pane;
     XYZV_Code_FloatStack* stack;
     BarColour current{0, 0, 0};
@@ -253,10 +249,10 @@ void SetTheBarValueRange(ThreeDAxisProperty* R, BarScene* s)
 
 // ---- the floor, walls, grid and anchors
 
-std::string TheCategoryLabel(V* v, DefinedDataArrays* data, long position, bool objectNames)
+std::string TheCategoryLabel(ChartContext& ctx, DefinedDataArrays* data, long position, bool objectNames)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
-    const long labelVariable = v->chart.picks[1];
+    BXVirtualDataBase* view = ctx.chart.dataView;
+    const long labelVariable = ctx.chart.picks[1];
     char text[512] = {};
     if (objectNames) {
         char** names = data->GetDefinedObjectNames();
@@ -272,13 +268,13 @@ std::string TheCategoryLabel(V* v, DefinedDataArrays* data, long position, bool 
                 view->GetDateOfAnyKindCStringfromDFP(value, text, sizeof text, labelVariable);
             else if (type == kMenuTime)
                 GetTimeCStringfromDFP(value, text, sizeof text);
-            else if (TheGlobalApplicationClass) TheApplicationNumberFormat()->DFPtoCharString(value, text, sizeof text);
+            else ctx.services.DFPtoCharString(value, text, sizeof text);
         }
     }
     return text[0] ? std::string(text) : std::string(" ");
 }
 
-void RecordTheBarFrame(V* v, BarPen* pen, const BarScene& s, ThreeDAxisProperty* R, bool opaqueWalls, BarLabels* labels,
+void RecordTheBarFrame(ChartContext& ctx, BarPen* pen, const BarScene& s, ThreeDAxisProperty* R, bool opaqueWalls, BarLabels* labels,
                        DefinedDataArrays* data, const int32_t* order, bool objectNames, char** variableNames,
                        BarScene* out)
 {
@@ -327,11 +323,11 @@ void RecordTheBarFrame(V* v, BarPen* pen, const BarScene& s, ThreeDAxisProperty*
             if (!(s.g0 + (k + 1) * s.step <= s.g1)) break;
         }
         labels->backTitleSet = pen->Project({s.xR, 0, s.zB}, &labels->backTitle[0], &labels->backTitle[1]);
-        if (v->chart.picks[1] >= 0 && v->chart.dataView) v->chart.dataView->SetDFPFormatForVariable(v->chart.picks[1]);
+        if (ctx.chart.picks[1] >= 0 && ctx.chart.dataView) ctx.chart.dataView->SetDFPFormatForVariable(ctx.chart.picks[1]);
         for (long i = 0; i < s.N; ++i) {
             const double x = s.dx * i - 0.5 + 1.5 * s.dx;
             const long position = order ? order[i] : i;
-            anchor(labels->categories, TheCategoryLabel(v, data, position, objectNames), {x, -0.5, s.zB},
+            anchor(labels->categories, TheCategoryLabel(ctx, data, position, objectNames), {x, -0.5, s.zB},
                    {x, -0.5, s.zF}, 0);
         }
         labels->categoryTitleSet = pen->Project({0, -0.5, s.zF}, &labels->categoryTitle[0], &labels->categoryTitle[1]);
@@ -359,7 +355,7 @@ void RecordTheBarFrame(V* v, BarPen* pen, const BarScene& s, ThreeDAxisProperty*
         }
     }
     if (pen->direct) {
-        v->BXglSetLineWidth(1);
+        ctx.services.BXglSetLineWidth(1);
         glDisable(GL_LINE_SMOOTH);
     }
 }
@@ -740,7 +736,7 @@ void DrawTheBarSolidDirectly(const BarScene& s, const BarCell& c, const BarColou
     DirectFace(k, 1, {0, 0, 1}, {{c.xA, c.y, c.z2}, {c.xB, c.y, c.z2}, {c.xB, -0.5, c.z2}, {c.xA, -0.5, c.z2}});
 }
 
-void DrawTheRibbonDirectly(V* v, const BarScene& s, long j, const double* values, const int32_t* order,
+void DrawTheRibbonDirectly(ChartContext& ctx, const BarScene& s, long j, const double* values, const int32_t* order,
                            const BarColour& k, double a, double seriesMinimum, double seriesMaximum)
 {
     if (s.N < 2) return;
@@ -758,7 +754,7 @@ void DrawTheRibbonDirectly(V* v, const BarScene& s, long j, const double* values
     };
     const BarColour edge = k.Times(0.4);
     auto edges = [&](std::initializer_list<std::pair<BarPoint, BarPoint>> lines) {
-        v->BXglSetLineWidth(2);
+        ctx.services.BXglSetLineWidth(2);
         glEnable(GL_LINE_SMOOTH);
         glColor4d(edge.r, edge.g, edge.b, a);
         for (const auto& [p, q] : lines) {
@@ -767,7 +763,7 @@ void DrawTheRibbonDirectly(V* v, const BarScene& s, long j, const double* values
             glVertex3d(q.x, q.y, q.z);
             glEnd();
         }
-        v->BXglSetLineWidth(1);
+        ctx.services.BXglSetLineWidth(1);
         glDisable(GL_LINE_SMOOTH);
     };
     const double x0 = X(0), xE = X(s.N - 1);
@@ -799,11 +795,11 @@ void DrawTheRibbonDirectly(V* v, const BarScene& s, long j, const double* values
     }
 }
 
-void DrawTheBarSeriesDirectly(V* v, const BarScene& s, long j, const double* values, const int32_t* order,
+void DrawTheBarSeriesDirectly(ChartContext& ctx, const BarScene& s, long j, const double* values, const int32_t* order,
                               const BarColour& k, double a, double seriesMinimum, double seriesMaximum)
 {
     if (s.form == kBarArea || s.form == kBarBand) {
-        DrawTheRibbonDirectly(v, s, j, values, order, k, a, seriesMinimum, seriesMaximum);
+        DrawTheRibbonDirectly(ctx, s, j, values, order, k, a, seriesMinimum, seriesMaximum);
         return;
     }
     for (long i = 0; i < s.N; ++i) {
@@ -824,9 +820,9 @@ long Truncated(double v)
     return std::isfinite(v) ? static_cast<long>(std::trunc(std::clamp(v, -1e9, 1e9))) : 0;
 }
 
-void RegisterTheLabelRun(V* v, const std::vector<BarLabelAnchor>& list, bool active)
+void RegisterTheLabelRun(ChartContext& ctx, const std::vector<BarLabelAnchor>& list, bool active)
 {
-    if (!active || list.empty() || !TheGlobalApplicationClass) return;
+    if (!active || list.empty()) return;
     const BarLabelAnchor &first = list.front(), &last = list.back();
     TextBoxStructure region{};
     region.type = 17;
@@ -836,8 +832,7 @@ void RegisterTheLabelRun(V* v, const std::vector<BarLabelAnchor>& list, bool act
         region.cornerX[k] = xs[k];
         region.cornerY[k] = ys[k];
     }
-    (void)v;
-    TheApplicationChartPane()->AxisDrawingMethodProvidesThisAxisRegion(&region);
+    ctx.services.AxisDrawingMethodProvidesThisAxisRegion(&region);
 }
 
 void UseTheLabelText(GraphicsPort* port, ThreeDAxisProperty* R, int size)
@@ -856,9 +851,9 @@ void UseTheTitleText(GraphicsPort* port, ThreeDAxisProperty* R)
     port->SetTextSize(R->titleSize);
 }
 
-void BeginTheBarText(V* v, GraphicsPort* port)
+void BeginTheBarText(ChartContext& ctx, GraphicsPort* port)
 {
-    port->BeginDrawing(v->GetWindowPtr(), 1);
+    port->BeginDrawing(ctx.services.GetWindowPtr(), 1);
     port->World(0, 0, 100, 100);
     port->AxisOrientation(0, 0);
     port->SetPortATSUMode(1);
@@ -867,25 +862,26 @@ void BeginTheBarText(V* v, GraphicsPort* port)
     port->SetTextSize(12);
 }
 
-void DrawTheBarValueLabels(V* v, GraphicsPort* port, ThreeDAxisProperty* R, const std::vector<BarLabelAnchor>& list,
+void DrawTheBarValueLabels(ChartContext& ctx, GraphicsPort* port, ThreeDAxisProperty* R, const std::vector<BarLabelAnchor>& list,
                            bool shown, bool left, bool fixedKept, const int32_t* titleAnchor, bool titleSet, bool active)
 {
-    RegisterTheLabelRun(v, list, active);
+    RegisterTheLabelRun(ctx, list, active);
     if (!shown) return;
     UseTheLabelText(port, R, R->labelSize);
-    ApplicationChartPane* app = TheApplicationChartPane();
-    if (app && fixedKept) {
-        app->SetFloatingFormat(GetNumericFormatFromVariableFormatRec(&R->numberFormat[2]),
+    ChartServices& app = ctx.services;
+    const bool formatted = app.HasTheApplication();
+    if (formatted && fixedKept) {
+        app.NumberFormat().SetFloatingFormat(GetNumericFormatFromVariableFormatRec(&R->numberFormat[2]),
                                static_cast<int>(R->numberFormat[2].decimals), 2);
-    } else if (v->chart.dataView && v->chart.picks[0] >= 0) {
-        v->chart.dataView->SetDFPFormatForVariable(v->chart.picks[0]);
+    } else if (ctx.chart.dataView && ctx.chart.picks[0] >= 0) {
+        ctx.chart.dataView->SetDFPFormatForVariable(ctx.chart.picks[0]);
     }
     ThreeDAxisLabelSettings& ls = R->axis[2];
     int widest = 0;
     for (const BarLabelAnchor& r : list) {
         port->MoveTo(r.x2, r.y2);
         char text[512] = {};
-        if (app) app->DFPtoCharString(r.value, text, sizeof text);
+        if (formatted) app.DFPtoCharString(r.value, text, sizeof text);
         PolishLabelnumbersAccordingToAxisSetting(&R->numberFormat[2], ls.labelFlags[0], ls.labelFlags[5],
                                                  ls.labelFlags[4], ls.labelFlags[1], ls.labelFlags[2],
                                                  ls.prefix, ls.labelFlags[3],
@@ -908,21 +904,21 @@ void DrawTheBarValueLabels(V* v, GraphicsPort* port, ThreeDAxisProperty* R, cons
     port->DrawCharStrAngle(title, 90);
 }
 
-void DrawTheBarLabels(V* v, GraphicsPort* port, XYZV_Code_FloatStack* stack, BarLabels* labels, bool withLabels,
+void DrawTheBarLabels(ChartContext& ctx, GraphicsPort* port, XYZV_Code_FloatStack* stack, BarLabels* labels, bool withLabels,
                       bool objectNames, bool fixedKept)
 {
-    ThreeDAxisProperty* R = &v->chart.threeDAxis;
+    ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
     // Output records no axis regions: clicks after a print still find what the screen shows.
-    const bool active = v->pages.chartBeingDrawn == v->pages.activeChart && !v->drawing.renderingOutput;
-    BeginTheBarText(v, port);
-    v->RenderStacked3d2dDrawing(port, stack);
+    const bool active = ctx.services.TheChartBeingDrawnIsTheActiveChart() && ctx.output == ChartOutput::Screen;
+    BeginTheBarText(ctx, port);
+    ctx.services.RenderStacked3d2dDrawing(port, stack);
     const RGBColor black{0, 0, 0};
     port->RGBForeColor(&black);
     if (labels) {
         const int size = R->labelSize >= 5 ? R->labelSize - 1 : R->labelSize;
         // Categories, their texts ending at the floor's front edge.
         UseTheLabelText(port, R, size);
-        RegisterTheLabelRun(v, labels->categories, active);
+        RegisterTheLabelRun(ctx, labels->categories, active);
         int widestCategory = 0;
         double lastCategoryAngle = 0;
         for (const BarLabelAnchor& r : labels->categories) {
@@ -938,8 +934,8 @@ void DrawTheBarLabels(V* v, GraphicsPort* port, XYZV_Code_FloatStack* stack, Bar
         if (R->showTitles && !labels->series.empty() && labels->categoryTitleSet) {
             std::string title;
             if (!withLabels) title = R->title[0];
-            else if (!objectNames && v->chart.picks[1] >= 0 && v->chart.dataView) {
-                if (const char* name = v->chart.dataView->GetPointerToVariableName(v->chart.picks[1])) title = name;
+            else if (!objectNames && ctx.chart.picks[1] >= 0 && ctx.chart.dataView) {
+                if (const char* name = ctx.chart.dataView->GetPointerToVariableName(ctx.chart.picks[1])) title = name;
             }
             if (!title.empty()) {
                 UseTheTitleText(port, R);
@@ -954,7 +950,7 @@ void DrawTheBarLabels(V* v, GraphicsPort* port, XYZV_Code_FloatStack* stack, Bar
         }
         // Series, their texts starting at the floor's right edge.
         UseTheLabelText(port, R, size);
-        RegisterTheLabelRun(v, labels->series, active);
+        RegisterTheLabelRun(ctx, labels->series, active);
         int widestSeries = 0;
         double lastSeriesAngle = 0;
         for (const BarLabelAnchor& r : labels->series) {
@@ -975,9 +971,9 @@ void DrawTheBarLabels(V* v, GraphicsPort* port, XYZV_Code_FloatStack* stack, Bar
             port->moveR(Truncated(h * std::cos(b * M_PI / 180)), Truncated(-(h * std::sin(b * M_PI / 180))));
             port->DrawCharStrAngle(title, b - 180);
         }
-        DrawTheBarValueLabels(v, port, R, labels->leftValues, R->zAnnotationAtFirstEdge, true, fixedKept,
+        DrawTheBarValueLabels(ctx, port, R, labels->leftValues, R->zAnnotationAtFirstEdge, true, fixedKept,
                               labels->leftTitle, labels->leftTitleSet, active);
-        DrawTheBarValueLabels(v, port, R, labels->backValues, R->zAnnotationAtSecondEdge, false, fixedKept,
+        DrawTheBarValueLabels(ctx, port, R, labels->backValues, R->zAnnotationAtSecondEdge, false, fixedKept,
                               labels->backTitle, labels->backTitleSet, active);
     }
     port->EndDrawing();
@@ -985,69 +981,70 @@ void DrawTheBarLabels(V* v, GraphicsPort* port, XYZV_Code_FloatStack* stack, Bar
 
 // The legend, one swatch per series with its transparency; the legend-drawn flag says
 // whether it was drawn.
-void DrawTheBarLegend(V* v, GraphicsPort* port, long n, char** names)
+void DrawTheBarLegend(ChartContext& ctx, GraphicsPort* port, long n, char** names)
 {
-    v->drawing.chartLegendDrawn[0] = 0;
-    if (n <= 0 || !v->chart.legendOn || !names) return;
-    BeginTheBarText(v, port);
+    ctx.pass.legendDrawn[0] = 0;
+    if (n <= 0 || !ctx.chart.legendOn || !names) return;
+    BeginTheBarText(ctx, port);
     std::vector<RGBColor> colours(static_cast<size_t>(n));
     std::vector<unsigned short> patterns(static_cast<size_t>(n));
     std::vector<unsigned char> patternFlags(static_cast<size_t>(n)), transparencies(static_cast<size_t>(n));
     for (long j = 0; j < n; ++j) {
         const size_t s = static_cast<size_t>(j % kSeriesCount);
-        colours[j] = v->chart.barFillColour[s];
-        patterns[j] = static_cast<unsigned short>(v->chart.barFillPattern[s]);
-        patternFlags[j] = v->chart.barSeriesByte[s];
-        transparencies[j] = v->handOver.seriesTransparency[s];
+        colours[j] = ctx.chart.barFillColour[s];
+        patterns[j] = static_cast<unsigned short>(ctx.chart.barFillPattern[s]);
+        patternFlags[j] = ctx.chart.barSeriesByte[s];
+        transparencies[j] = ctx.pass.seriesTransparency[s];
     }
-    ViewerStandardLegendProperty& legend = v->chart.standardLegend;
-    longRect& rect = v->chart.legendRect[0];
+    ViewerStandardLegendProperty& legend = ctx.chart.standardLegend;
+    longRect& rect = ctx.chart.legendRect[0];
     rect.right = rect.left + 80;
     long width = 0, height = 0, itemHeight = 0;
     DrawPieHistHeaderPreProcess(n, names, &width, &height, 500, 500, legend.fontName,
-                                static_cast<BXFontStyle>(legend.textStyle), legend.textSize, &rect, v->GetWindowPtr(),
+                                static_cast<BXFontStyle>(legend.textStyle), legend.textSize, &rect, ctx.services.GetWindowPtr(),
                                 port, &itemHeight);
     rect.right = rect.left + static_cast<int32_t>(std::clamp(width, 0L, 4000L));
     rect.bottom = rect.top + static_cast<int32_t>(std::clamp(height, 0L, 30000L));
-    longRect shown = ShowTheLegendOnThePort(port, rect, v->drawing.globalOffset);
+    longRect shown = ShowTheLegendOnThePort(port, rect, ctx.pass.globalOffset);
     DrawPieHistHeaderFor3DHistTransp(n, names, colours.data(), patterns.data(), patternFlags.data(),
-                                     v->GetPointerToLegendItemOutlineColor(), -1, &shown, v->GetWindowPtr(), port,
+                                     ctx.services.GetPointerToLegendItemOutlineColor(), -1, &shown, ctx.services.GetWindowPtr(), port,
                                      &legend, 1, transparencies.data());
     port->EndDrawing();
-    v->drawing.chartLegendDrawn[0] = 1;
+    ctx.pass.legendDrawn[0] = 1;
 }
 
-void DrawTheBarPaneHint(V* v, GraphicsPort* port, ViewerPaneErrorCondition hint)
+void DrawTheBarPaneHint(ChartContext& ctx, GraphicsPort* port, ViewerPaneErrorCondition hint)
 {
-    port->BeginDrawing(v->GetWindowPtr(), 1);
+    port->BeginDrawing(ctx.services.GetWindowPtr(), 1);
     port->World(0, 0, 100, 100);
     port->AxisOrientation(0, 0);
     port->SetPortATSUMode(1);
     port->SetFontStyle(static_cast<BXFontStyle>(2));
     port->SetTextSize(12);
     port->SetPortMagnification(1);
-    v->DrawViewerGraphPaneTips(hint, port);
+    ctx.services.DrawViewerGraphPaneTips(hint, port);
     port->EndDrawing();
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::DrawTheThreedHistogramStandNew(GraphicsPort* port)
+void DrawTheThreedHistogramStandNew(ChartContext& ctx, GraphicsPort* port)
 {
-    ThreeDAxisProperty* R = &chart.threeDAxis;
-    InsertVariableSpecificPropertiesFor3DAxisIfAvailable(R);
+    ChartServices& sv = ctx.services;
+    ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
+    sv.InsertVariableSpecificPropertiesFor3DAxisIfAvailable(R);
     // The state of a lit, depth-tested scene; only a live frame, drawn without a port, shows it.
     BeginTheLitThreeDScene();
-    const double elevation = GetThreeDViewValue(kThreeDElevation), azimuth = GetThreeDViewValue(kThreeDAzimuth),
-                 roll = GetThreeDViewValue(kThreeDRoll);
+    const double elevation = ThreeDViewValue(ctx, kThreeDElevation), azimuth = ThreeDViewValue(ctx, kThreeDAzimuth),
+                 roll = ThreeDViewValue(ctx, kThreeDRoll);
     LoadTheThreeDViewRotation(elevation, azimuth, roll);
 
     BarScene s;
-    s.form = BarFormOfPopUp(GetPallettesPopupMenuValue(0));
+    s.form = BarFormOfPopUp(sv.GetPallettesPopupMenuValue(0));
     XYZV_Code_FloatStack* stack = port ? new XYZV_Code_FloatStack : nullptr;
-    const bool withLabels = chart.integerSettings[kThreeDLabelsSetting] != 0;
-    const bool objectNames = chart.integerSettings[kObjectNamesAsCategoriesSetting] != 0;
-    BXVirtualDataBase* view = chart.dataView;
+    const bool withLabels = ctx.chart.integerSettings[kThreeDLabelsSetting] != 0;
+    const bool objectNames = ctx.chart.integerSettings[kObjectNamesAsCategoriesSetting] != 0;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     int hint = -1;
     std::vector<int32_t> picks;
     DefinedDataArrays* data = nullptr;
@@ -1055,20 +1052,20 @@ void BXGraphicsViewerWindow::DrawTheThreedHistogramStandNew(GraphicsPort* port)
     bool fixedKept = false;
     char** variableNames = nullptr;
 
-    if (chart.picks[0] < 0 || (withLabels && !objectNames && chart.picks[1] < 0) || !view) {
+    if (ctx.chart.picks[0] < 0 || (withLabels && !objectNames && ctx.chart.picks[1] < 0) || !view) {
         hint = PaneInsufficientSelections;
     } else {
         long count = 0;
-        long* list = GetViewerToolsSelectionList(0, &count);
+        long* list = sv.GetViewerToolsSelectionList(0, &count);
         if (!list || count <= 0) {
             hint = PaneInsufficientSelections;
         } else {
             std::vector<int32_t> chosen(list, list + count);
             if (view->DateOrTimeInSelectionList(chosen.data(), count)) {
-                drawing.paneProblemKind = 1;
+                *ctx.pass.paneProblemKind = 1;
                 hint = PaneInsufficientSelections;
             } else {
-                TryToReorderVariablesAccordingToUsersWishes(list, count);
+                sv.TryToReorderVariablesAccordingToUsersWishes(list, count);
                 picks.assign(list, list + count);
             }
         }
@@ -1076,11 +1073,11 @@ void BXGraphicsViewerWindow::DrawTheThreedHistogramStandNew(GraphicsPort* port)
     }
     if (hint < 0) {
         s.n = static_cast<long>(picks.size());
-        const bool sorting = GetPallettesCheckBoxValue(3) == 1 && chart.picks[2] >= 0;
+        const bool sorting = sv.GetPallettesCheckBoxValue(3) == 1 && ctx.chart.picks[2] >= 0;
         std::vector<int32_t> requested = picks;
-        if (sorting) requested.push_back(chart.picks[2]);
+        if (sorting) requested.push_back(ctx.chart.picks[2]);
         data = view->BuildDefinedDFPArrays(nullptr, -1, requested.data(), static_cast<long>(requested.size()), 1, 1,
-                                           chart.nameVariable);
+                                           ctx.chart.nameVariable);
         if (!data || data->GetNumberOfDefinedObjects() < 1) {
             hint = PaneNoValidData;
         } else {
@@ -1119,38 +1116,55 @@ void BXGraphicsViewerWindow::DrawTheThreedHistogramStandNew(GraphicsPort* port)
                 s.xR = 3 * s.dx / 8 + s.dx + s.dx * s.N - 0.5;
                 s.zF = s.dz + s.zLo - 3 * s.dz / 8;
                 s.zB = 3 * s.dz / 8 + s.dz + s.dz * s.n + s.zLo;
-                s.sp = std::clamp(GetPallettesSliderValue(2), 0.0, 25.0) / 100;
-                s.T = std::clamp(GetPallettesSliderValue(3), 0.05, 0.5);
-                BarPen pen(this, &chart.frame, stack);
+                s.sp = std::clamp(sv.GetPallettesSliderValue(2), 0.0, 25.0) / 100;
+                s.T = std::clamp(sv.GetPallettesSliderValue(3), 0.05, 0.5);
+                BarPen pen(&sv, &ctx.chart.frame, stack);
                 pen.direct = !port;
                 glEnable(GL_BLEND);
                 glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-                RecordTheBarFrame(this, &pen, s, R, GetPallettesCheckBoxValue(2) == 1, port ? &labels : nullptr, data,
+                RecordTheBarFrame(ctx, &pen, s, R, sv.GetPallettesCheckBoxValue(2) == 1, port ? &labels : nullptr, data,
                                   index, objectNames, variableNames, &s);
                 for (long j = s.n - 1; j >= 0; --j) {
                     const size_t e = static_cast<size_t>(j % kSeriesCount);
-                    const RGBColor& c = chart.barFillColour[e];
+                    const RGBColor& c = ctx.chart.barFillColour[e];
                     const BarColour k{c.red / 65535.0, c.green / 65535.0, c.blue / 65535.0};
-                    const double a = 1 - handOver.seriesTransparency[e] * 0.01;
+                    const double a = 1 - ctx.pass.seriesTransparency[e] * 0.01;
                     const double low = mins ? mins[j] : UNDEFINED_VALUE, high = maxs ? maxs[j] : UNDEFINED_VALUE;
-                    if (pen.direct) DrawTheBarSeriesDirectly(this, s, j, values[j], index, k, a, low, high);
+                    if (pen.direct) DrawTheBarSeriesDirectly(ctx, s, j, values[j], index, k, a, low, high);
                     else RecordTheBarSeries(&pen, s, j, values[j], index, k, a, low, high, azimuth);
                 }
             }
         }
     }
-    if (openGL.state == kBXWindowContext) {
-        GLFinish(openGL.context);
-    } else if (!DeleteBXContext()) {
+    if (sv.OpenGLContextKind() == kThreeDWindowContext) {
+        sv.GLFinish();
+    } else if (!sv.DeleteBXContext()) {
         SendCharMessage("@ zx55 jsa 7 12 j");
     }
     if (port && s.n > 0 && data) {
-        DrawTheBarLabels(this, port, stack, &labels, withLabels, objectNames, fixedKept);
-        DrawTheBarLegend(this, port, s.n, variableNames);
+        DrawTheBarLabels(ctx, port, stack, &labels, withLabels, objectNames, fixedKept);
+        DrawTheBarLegend(ctx, port, s.n, variableNames);
     } else if (port) {
-        drawing.chartLegendDrawn[0] = 0;
+        ctx.pass.legendDrawn[0] = 0;
     }
     delete data;
-    if (hint >= 0 && port) DrawTheBarPaneHint(this, port, static_cast<ViewerPaneErrorCondition>(hint));
+    if (hint >= 0 && port) DrawTheBarPaneHint(ctx, port, static_cast<ViewerPaneErrorCondition>(hint));
     delete stack;
+}
+
+// ---- the drawing loop's entry and the drawers
+
+void ThreedHistogramStandEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
+{
+    RunTheChartFamilyScreenEntry(depth, viewer, &ThreedHistogramStand, "@ maltsdnioertunNNs5012546Gh");
+}
+
+void ThreedHistogramStand(ChartContext& context)
+{
+    DrawTheThreeDChartInItsFrame(context, &DrawTheThreedHistogramStandNew);
+}
+
+void Histogram3DPrintOrPict(ChartContext& context)
+{
+    DrawTheThreeDChartInItsFrame(context, &DrawTheThreedHistogramStandNew);
 }

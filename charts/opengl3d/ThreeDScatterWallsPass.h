@@ -74,6 +74,8 @@ std::vector<WallTick> TheWallTicks(const WallAxis& a, bool minors);
 
 // The axis ranges, ticks, 4-D colour range and unit cube of a pass over its data (the form
 // already chosen), writing back what the 3-D axis record keeps.
+void ObtainTheWallRanges(ChartContext& context, DefinedDataArrays* data, WallsPass& pass);
+// The same for the viewer's loaded chart.
 void ObtainTheWallRanges(BXGraphicsViewerWindow* v, DefinedDataArrays* data, WallsPass& pass);
 
 // A marker box's half-size from its marker size.
@@ -83,23 +85,19 @@ double WallBoxHalfSize(int markerSize);
 int FourDColourEntry(const WallsPass& pass, double value);
 
 // The text half: labels and titles, then flat markers, object labels and the legend.
-void DrawTheWallLabelsAndTitles(BXGraphicsViewerWindow* v, GraphicsPort* port, WallsPass& pass);
-void DrawTheWallOverlaysAndLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, WallsPass& pass,
+void DrawTheWallLabelsAndTitles(ChartContext& context, GraphicsPort* port, WallsPass& pass);
+void DrawTheWallOverlaysAndLegend(ChartContext& context, GraphicsPort* port, WallsPass& pass,
                                   DefinedDataArrays* data, bool flat, bool local);
 
 // The text set-up the 3-D charts share: the port in its world with a font, then the 3-D
 // axis record's label or title font.
-void BeginTheWallText(BXGraphicsViewerWindow* v, GraphicsPort* port, const char* font, int style, int size);
 void BeginTheWallText(ChartContext& context, GraphicsPort* port, const char* font, int style, int size);
 void UseTheWallLabelFont(GraphicsPort* port, ThreeDAxisProperty* R);
 void UseTheWallTitleFont(GraphicsPort* port, ThreeDAxisProperty* R);
-// A label run's axis region for the active chart on screen: a segment between two port
-// points (repeated as the other two corners).
-void RegisterTheThreeDAxisRegion(BXGraphicsViewerWindow* v, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // A colour bar of the z-map palette from low to high with only its ends labelled, in the
 // viewer's colour-legend rectangle; header sizes it, title heads it. Sets the legend-drawn
 // flag.
-void DrawTheThreeDColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, double low, double high, const char* header,
+void DrawTheThreeDColourBar(ChartContext& context, GraphicsPort* port, double low, double high, const char* header,
                             const char* title);
 
 }  // namespace walls3d
@@ -111,9 +109,3 @@ std::vector<int32_t> TheSurfaceMatrixVariables(BXGraphicsViewerWindow* viewer, b
 // The control chart's "K Sigma" tag: the one- and two-tailed normal probabilities of the
 // value, with the user's decimal separator.
 void KSigmaTailProbabilitiesText(double value, char* text, size_t size);
-
-// The legend of the two 3-D scatter charts without colour coding: the data sources, or the
-// local-marker groups when local markers are in use; symbols with flat markers, colour
-// swatches framed in `outline` without. Sets the legend-drawn flag when it drew.
-void DrawTheThreeDScatterLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, DefinedDataArrays* data, bool flat,
-                                bool local, const RGBColor* outline);

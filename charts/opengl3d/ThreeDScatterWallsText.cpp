@@ -7,11 +7,9 @@
 // (a segment: the two points repeated as the other corners).
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
 
+#include "charts/opengl3d/ThreeDCharts.h"
+
 #include "charts/common/ChartContext.h"
-
-#include "viewer/core/BXGraphicsViewerWindow.h"
-
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/records/ForeignRecords.h"
 #include "foundation/records/ObjectParameters.h"
@@ -24,7 +22,7 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
-#include "prefs/records/PreferenceRecords.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +30,6 @@
 #include <new>
 
 namespace walls3d {
-
-using V = BXGraphicsViewerWindow;
 
 namespace {
 
@@ -53,17 +49,6 @@ double AngleOfAnchor(GraphicsPort* port, const AxisLabelAnchor& r)
 }
 
 }  // namespace
-
-void BeginTheWallText(V* v, GraphicsPort* port, const char* font, int style, int size)
-{
-    port->BeginDrawing(v->GetWindowPtr(), 1);
-    port->World(0, 0, 100, 100);
-    port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->SetFont(font);
-    port->SetFontStyle(static_cast<BXFontStyle>(style));
-    port->SetTextSize(size);
-}
 
 void BeginTheWallText(ChartContext& context, GraphicsPort* port, const char* font, int style, int size)
 {
@@ -92,76 +77,61 @@ void UseTheWallTitleFont(GraphicsPort* port, ThreeDAxisProperty* R)
     port->SetTextSize(R->titleSize);
 }
 
-void RegisterTheThreeDAxisRegion(V* v, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    if (!TheGlobalApplicationClass || v->drawing.renderingOutput || v->pages.chartBeingDrawn != v->pages.activeChart)
-        return;
-    TextBoxStructure region{};
-    region.type = 20;
-    const int32_t xs[4] = {x1, x2, x2, x1};
-    const int32_t ys[4] = {y1, y2, y2, y1};
-    for (int k = 0; k < 4; ++k) {
-        region.cornerX[k] = xs[k];
-        region.cornerY[k] = ys[k];
-    }
-    TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
-}
-
 namespace {
 
-void RegisterTheWallLabelRun(V* v, const std::vector<AxisLabelAnchor>& list)
+void RegisterTheWallLabelRun(ChartContext& ctx, const std::vector<AxisLabelAnchor>& list)
 {
     if (list.empty()) return;
     const AxisLabelAnchor &first = list.front(), &last = list.back();
-    RegisterTheThreeDAxisRegion(v, first.outerX, first.outerY, last.outerX, last.outerY);
+    ctx.services.RegisterTheThreeDAxisRegion(first.outerX, first.outerY, last.outerX, last.outerY);
 }
 
 // The axis's number format: the variable's own unless the range is fixed or the record
 // gives the axis a format of its own.
-void UseTheAxisNumberFormat(V* v, int axis, int32_t pick)
+void UseTheAxisNumberFormat(ChartContext& ctx, int axis, int32_t pick)
 {
-    ThreeDAxisProperty* R = &v->chart.threeDAxis;
+    ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
     if (!R->edited[axis] && !R->formatOverride[axis]) {
-        if (v->chart.dataView && pick >= 0) v->chart.dataView->SetDFPFormatForVariable(pick);
-    } else if (TheGlobalApplicationClass) {
-        TheGlobalApplicationClass->SetFloatingFormat(GetNumericFormatFromVariableFormatRec(&R->numberFormat[axis]),
+        if (ctx.chart.dataView && pick >= 0) ctx.chart.dataView->SetDFPFormatForVariable(pick);
+    } else if (ctx.services.HasTheApplication()) {
+        ctx.services.NumberFormat().SetFloatingFormat(GetNumericFormatFromVariableFormatRec(&R->numberFormat[axis]),
                                                      static_cast<int>(R->numberFormat[axis].decimals), 2);
     }
 }
 
 // The label text of one anchor; decades of a logarithmic axis may take their own decimals.
-void WallLabelText(V* v, int axis, const AxisLabelAnchor& r, char* text, size_t size)
+void WallLabelText(ChartContext& ctx, int axis, const AxisLabelAnchor& r, char* text, size_t size)
 {
-    ThreeDAxisProperty* R = &v->chart.threeDAxis;
+    ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
     ThreeDAxisLabelSettings& ls = R->axis[axis];
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ChartServices& app = ctx.services;
     text[0] = 0;
-    if (!app) return;
+    if (!app.HasTheApplication()) return;
     if (r.power != kLinearLabel && ls.labelFlags[4]) {
-        if (GetNumericFormatFromVariableFormatRec(&R->numberFormat[axis])) app->SetFloatingFormat(1, 0, 2);
-        else app->SetFloatingFormat(0, r.power < 0 ? -r.power : 0, 2);
+        if (GetNumericFormatFromVariableFormatRec(&R->numberFormat[axis])) app.NumberFormat().SetFloatingFormat(1, 0, 2);
+        else app.NumberFormat().SetFloatingFormat(0, r.power < 0 ? -r.power : 0, 2);
     }
-    app->DFPtoCharString(r.value, text, size);
+    app.DFPtoCharString(r.value, text, size);
     PolishLabelnumbersAccordingToAxisSetting(&R->numberFormat[axis], ls.labelFlags[0], ls.labelFlags[5], ls.labelFlags[4],
                                              ls.labelFlags[1], ls.labelFlags[2], ls.prefix, ls.labelFlags[3], ls.suffix,
                                              text, size);
 }
 
-const char* VariableName(V* v, int32_t pick)
+const char* VariableName(ChartContext& ctx, int32_t pick)
 {
-    const char* name = v->chart.dataView && pick >= 0 ? v->chart.dataView->GetPointerToVariableName(pick) : nullptr;
+    const char* name = ctx.chart.dataView && pick >= 0 ? ctx.chart.dataView->GetPointerToVariableName(pick) : nullptr;
     return name && *name ? name : nullptr;
 }
 
 // One vertical run of Z labels (left: ending before the pen; right: starting after it)
 // and its title; the labels chosen so that the lowest does not meet the floor's.
-void DrawTheZRun(V* v, GraphicsPort* port, WallsPass& pass, int list, bool left)
+void DrawTheZRun(ChartContext& ctx, GraphicsPort* port, WallsPass& pass, int list, bool left)
 {
-    ThreeDAxisProperty* R = &v->chart.threeDAxis;
+    ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
     const std::vector<AxisLabelAnchor>& anchors = pass.lists[list];
-    RegisterTheWallLabelRun(v, anchors);
+    RegisterTheWallLabelRun(ctx, anchors);
     UseTheWallLabelFont(port, R);
-    UseTheAxisNumberFormat(v, kZ, v->chart.picks[2]);
+    UseTheAxisNumberFormat(ctx, kZ, ctx.chart.picks[2]);
     size_t from = 0, to = anchors.size();
     if (R->axis[kZ].labelFlags[6] == 2) {
         if (!pass.topLine && to > 0) --to;
@@ -171,14 +141,14 @@ void DrawTheZRun(V* v, GraphicsPort* port, WallsPass& pass, int list, bool left)
     int widest = 0;
     for (size_t k = from; k < to; ++k) {
         char text[512];
-        WallLabelText(v, kZ, anchors[k], text, sizeof text);
+        WallLabelText(ctx, kZ, anchors[k], text, sizeof text);
         port->MoveTo(anchors[k].outerX, anchors[k].outerY);
         const int width = R->showLabels ? (left ? port->DrawCharStrAngleCenterEndAtPosReturnSW(text, 0, 0.6)
                                                 : port->DrawCharStrAngleCenterReturnSW(text, 0, 0.6))
                                         : port->GetStringWidth("A");
         widest = std::max(widest, width);
     }
-    const char* name = VariableName(v, v->chart.picks[2]);
+    const char* name = VariableName(ctx, ctx.chart.picks[2]);
     if (!R->showTitles || !name || !pass.titleAnchored[list]) return;
     UseTheWallTitleFont(port, R);
     const int h = port->GetStringHeight(name), w = port->GetStringWidth(name);
@@ -190,17 +160,17 @@ void DrawTheZRun(V* v, GraphicsPort* port, WallsPass& pass, int list, bool left)
 
 }  // namespace
 
-void DrawTheWallLabelsAndTitles(V* v, GraphicsPort* port, WallsPass& pass)
+void DrawTheWallLabelsAndTitles(ChartContext& ctx, GraphicsPort* port, WallsPass& pass)
 {
     if (!pass.listsMade) return;
-    ThreeDAxisProperty* R = &v->chart.threeDAxis;
-    BeginTheWallText(v, port, "Lucida Grande", 2, 12);
+    ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
+    BeginTheWallText(ctx, port, "Lucida Grande", 2, 12);
     // X along the floor's front edge, written toward the cube and ending before the tick.
     {
         const std::vector<AxisLabelAnchor>& anchors = pass.lists[kXList];
         UseTheWallLabelFont(port, R);
-        RegisterTheWallLabelRun(v, anchors);
-        UseTheAxisNumberFormat(v, kX, v->chart.picks[0]);
+        RegisterTheWallLabelRun(ctx, anchors);
+        UseTheAxisNumberFormat(ctx, kX, ctx.chart.picks[0]);
         int widest = 0;
         double a = 0;
         for (const AxisLabelAnchor& r : anchors) {
@@ -208,11 +178,11 @@ void DrawTheWallLabelsAndTitles(V* v, GraphicsPort* port, WallsPass& pass)
             if (a < 0) a += 360;
             port->MoveTo(r.outerX, r.outerY);
             char text[512];
-            WallLabelText(v, kX, r, text, sizeof text);
+            WallLabelText(ctx, kX, r, text, sizeof text);
             const int width = R->showLabels ? port->DrawCharStrAngleCenterEndAtPosReturnSW(text, a, 1.0) : port->GetStringWidth("A");
             widest = std::max(widest, width);
         }
-        const char* name = VariableName(v, v->chart.picks[0]);
+        const char* name = VariableName(ctx, ctx.chart.picks[0]);
         if (R->showTitles && name && !pass.lists[kYList].empty() && pass.titleAnchored[kXList]) {
             UseTheWallTitleFont(port, R);
             const double d = widest + 2.0 * port->GetStringHeight(name), half = 0.5 * port->GetStringWidth(name);
@@ -223,14 +193,14 @@ void DrawTheWallLabelsAndTitles(V* v, GraphicsPort* port, WallsPass& pass)
             port->DrawCharStrAngle(name, b);
         }
     }
-    if (R->zAnnotationAtFirstEdge) DrawTheZRun(v, port, pass, kLeftZList, true);
-    if (R->zAnnotationAtSecondEdge) DrawTheZRun(v, port, pass, kRightZList, false);
+    if (R->zAnnotationAtFirstEdge) DrawTheZRun(ctx, port, pass, kLeftZList, true);
+    if (R->zAnnotationAtSecondEdge) DrawTheZRun(ctx, port, pass, kRightZList, false);
     // Y along the floor's right edge, written away from the cube.
     {
         const std::vector<AxisLabelAnchor>& anchors = pass.lists[kYList];
         UseTheWallLabelFont(port, R);
-        RegisterTheWallLabelRun(v, anchors);
-        UseTheAxisNumberFormat(v, kY, v->chart.picks[1]);
+        RegisterTheWallLabelRun(ctx, anchors);
+        UseTheAxisNumberFormat(ctx, kY, ctx.chart.picks[1]);
         int widest = 0;
         // Without labels the title takes the angle 0.
         double a = 0;
@@ -238,11 +208,11 @@ void DrawTheWallLabelsAndTitles(V* v, GraphicsPort* port, WallsPass& pass)
             a = AngleOfAnchor(port, r);
             port->MoveTo(r.outerX, r.outerY);
             char text[512];
-            WallLabelText(v, kY, r, text, sizeof text);
+            WallLabelText(ctx, kY, r, text, sizeof text);
             const int width = R->showLabels ? port->DrawCharStrAngleCenterReturnSW(text, a, 1.0) : port->GetStringWidth("A");
             widest = std::max(widest, width);
         }
-        const char* name = VariableName(v, v->chart.picks[1]);
+        const char* name = VariableName(ctx, ctx.chart.picks[1]);
         if (R->showTitles && name && !pass.lists[kXList].empty() && pass.titleAnchored[kYList]) {
             UseTheWallTitleFont(port, R);
             const double d = widest + 2.0 * port->GetStringHeight(name), half = 0.5 * port->GetStringWidth(name);
@@ -263,7 +233,7 @@ struct FlatLook {
     int marker = 0, size = 0;
 };
 
-FlatLook TheFlatLook(V* v, const WallsPass& pass, DefinedDataArrays* data, ObjectParameters* row, long i, bool local)
+FlatLook TheFlatLook(ChartContext& ctx, const WallsPass& pass, DefinedDataArrays* data, ObjectParameters* row, long i, bool local)
 {
     FlatLook look;
     int32_t* index = data->GetDefinedArrayIndex();
@@ -271,77 +241,75 @@ FlatLook TheFlatLook(V* v, const WallsPass& pass, DefinedDataArrays* data, Objec
         look.colour = GetObjectSymbolColor(row);
         look.marker = GetEditableSymbol(row);
         look.size = GetEditableSymbolSize(row);
-    } else if (v->chart.dataView) {
-        v->chart.dataView->GetOriginColorAndMarkerForObject(index ? index[i] : i, &look.colour, &look.marker, &look.size);
+    } else if (ctx.chart.dataView) {
+        ctx.chart.dataView->GetOriginColorAndMarkerForObject(index ? index[i] : i, &look.colour, &look.marker, &look.size);
     }
     if (pass.form == kFourD && i >= 0 && i < data->GetNumberOfDefinedObjects())
-        look.colour = v->chart.zMapColours[FourDColourEntry(pass, data->GetDefinedDFPArrays()[3][i])];
+        look.colour = ctx.chart.zMapColours[FourDColourEntry(pass, data->GetDefinedDFPArrays()[3][i])];
     return look;
 }
 
-void DrawTheFourDColourBar(V* v, GraphicsPort* port, const WallsPass& pass)
+void DrawTheFourDColourBar(ChartContext& ctx, GraphicsPort* port, const WallsPass& pass)
 {
-    const char* title = v->chart.colourScaleTitle;
-    if (const char* name = VariableName(v, v->chart.picks[3])) {
+    const char* title = ctx.chart.colourScaleTitle;
+    if (const char* name = VariableName(ctx, ctx.chart.picks[3])) {
         title = name;
-        v->chart.dataView->SetDFPFormatForVariable(v->chart.picks[3]);
+        ctx.chart.dataView->SetDFPFormatForVariable(ctx.chart.picks[3]);
     }
-    DrawTheThreeDColourBar(v, port, pass.colourMin, pass.colourMax, v->chart.colourScaleTitle, title);
+    DrawTheThreeDColourBar(ctx, port, pass.colourMin, pass.colourMax, ctx.chart.colourScaleTitle, title);
 }
 
 }  // namespace
 
-void DrawTheThreeDColourBar(V* v, GraphicsPort* port, double low, double high, const char* header, const char* title)
+void DrawTheThreeDColourBar(ChartContext& ctx, GraphicsPort* port, double low, double high, const char* header, const char* title)
 {
     double values[256] = {};
     unsigned char flags[256] = {};
     values[0] = low;
     values[255] = high;
     flags[0] = flags[255] = 1;
-    v->mirrors.colourLegendExtras.dataMinimum = low;
-    v->mirrors.colourLegendExtras.dataMaximum = high;
-    v->SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(low, high, v->chart.colorLegend.kind < 0);
+    ctx.mirrors.colourLegendExtras.dataMinimum = low;
+    ctx.mirrors.colourLegendExtras.dataMaximum = high;
+    ctx.services.SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(low, high, ctx.chart.colorLegend.kind < 0);
     std::unique_ptr<GraphicsPort> copy(new (std::nothrow) GraphicsPort(port));
     if (!copy) return;
-    BeginTheWallText(v, copy.get(), "Lucida Grande", 2, 12);
-    longRect& rect = v->chart.legendRect[0];
+    BeginTheWallText(ctx, copy.get(), "Lucida Grande", 2, 12);
+    longRect& rect = ctx.chart.legendRect[0];
     rect.right = rect.left + 80;
-    rect.bottom = rect.top + static_cast<int32_t>(std::clamp(GetColorBarHeaderHeight(header, &rect, v->GetWindowPtr(), copy.get(),
-                                                                                     &v->chart.colorLegend,
-                                                                                     &v->mirrors.colourLegendExtras),
+    rect.bottom = rect.top + static_cast<int32_t>(std::clamp(GetColorBarHeaderHeight(header, &rect, ctx.services.GetWindowPtr(), copy.get(),
+                                                                                     &ctx.chart.colorLegend,
+                                                                                     &ctx.mirrors.colourLegendExtras),
                                                              0L, 30000L));
-    rect.right = rect.left + static_cast<int32_t>(std::clamp(GetColorBarHeaderWidth(&rect, v->GetWindowPtr(), copy.get(), header,
-                                                                                    values, flags, &v->chart.colorLegend,
-                                                                                    &v->mirrors.colourLegendExtras),
+    rect.right = rect.left + static_cast<int32_t>(std::clamp(GetColorBarHeaderWidth(&rect, ctx.services.GetWindowPtr(), copy.get(), header,
+                                                                                    values, flags, &ctx.chart.colorLegend,
+                                                                                    &ctx.mirrors.colourLegendExtras),
                                                              0L, 4000L));
-    longRect shown = ShowTheLegendOnThePort(copy.get(), rect, v->drawing.globalOffset);
+    longRect shown = ShowTheLegendOnThePort(copy.get(), rect, ctx.pass.globalOffset);
     Rect scratch{};
-    DrawColorBarHeader(title, values, flags, v->chart.zMapColours, &shown, v->GetWindowPtr(), copy.get(),
-                       v->drawing.renderingOutput ? &scratch : &v->chart.colourScaleLegendRect, &v->chart.colorLegend, 1,
-                       &v->mirrors.colourLegendExtras);
+    DrawColorBarHeader(title, values, flags, ctx.chart.zMapColours, &shown, ctx.services.GetWindowPtr(), copy.get(),
+                       ctx.output != ChartOutput::Screen ? &scratch : &ctx.chart.colourScaleLegendRect, &ctx.chart.colorLegend, 1,
+                       &ctx.mirrors.colourLegendExtras);
     copy->EndDrawing();
-    if (v->drawing.handedPort == copy.get()) v->drawing.handedPort = nullptr;
-    v->drawing.chartLegendDrawn[0] = 1;
+    if (*ctx.pass.handedPort == copy.get()) *ctx.pass.handedPort = nullptr;
+    ctx.pass.legendDrawn[0] = 1;
 }
 
-void DrawTheWallOverlaysAndLegend(V* v, GraphicsPort* port, WallsPass& pass, DefinedDataArrays* data, bool flat,
+void DrawTheWallOverlaysAndLegend(ChartContext& ctx, GraphicsPort* port, WallsPass& pass, DefinedDataArrays* data, bool flat,
                                   bool local)
 {
-    BeginTheWallText(v, port, "Helvetica", 0, 10);
+    BeginTheWallText(ctx, port, "Helvetica", 0, 10);
     ShortXYVectorWithDataPointer* hits = pass.hits;
     const long entries = hits ? hits->HowMany() : 0;
     const long count = data->GetNumberOfDefinedObjects();
-    if (flat && hits && TheGlobalApplicationClass) {
-        RGBColor selection{65535, 0, 0};
-        if (TheGlobalApplicationClass->GetTheApplicationPreferences())
-            selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
-        port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
+    if (flat && hits && ctx.services.HasTheApplication()) {
+        const RGBColor selection = ctx.services.SelectedObjectColour();
+        port->RGBForeColor(&selection, static_cast<float>(ctx.window.translucentOpacity));
         for (long e = 0; e < entries; ++e) {
             int16_t h = 0, y = 0;
             auto* row = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &y));
             if (!row || !IsSelected(row)) continue;
-            const FlatLook look = TheFlatLook(v, pass, data, row, hits->GetDefinedDataIndex(e), local);
-            if (SymbolMod* m = TheGlobalApplicationClass->GetSymbol(look.marker)) {
+            const FlatLook look = TheFlatLook(ctx, pass, data, row, hits->GetDefinedDataIndex(e), local);
+            if (SymbolMod* m = ctx.services.GetSymbol(look.marker)) {
                 Rect r{};
                 m->FillInSymbolLocation(h, y, look.size, &r);
                 port->PaintCircleWithFixedTransparency(&r);
@@ -353,8 +321,8 @@ void DrawTheWallOverlaysAndLegend(V* v, GraphicsPort* port, WallsPass& pass, Def
             int16_t h = 0, y = 0;
             auto* row = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &y));
             if (!row || WillObjectBeDrawnAsALabelRatherThenSymbol(row)) continue;
-            FlatLook look = TheFlatLook(v, pass, data, row, hits->GetDefinedDataIndex(e), local);
-            if (SymbolMod* m = TheGlobalApplicationClass->GetSymbol(look.marker)) m->DrawSymbol(h, y, look.size, &look.colour);
+            FlatLook look = TheFlatLook(ctx, pass, data, row, hits->GetDefinedDataIndex(e), local);
+            if (SymbolMod* m = ctx.services.GetSymbol(look.marker)) m->DrawSymbol(h, y, look.size, &look.colour);
         }
     }
     char** names = data->GetDefinedObjectNames();
@@ -363,15 +331,15 @@ void DrawTheWallOverlaysAndLegend(V* v, GraphicsPort* port, WallsPass& pass, Def
         auto* row = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &y));
         const long i = hits->GetDefinedDataIndex(e);
         if (row && IsNameToBeDrawn(row) && names && i >= 0 && i < count && names[i])
-            v->DrawObjectLabel(h, y, names[i], row, port, nullptr);
+            ctx.services.DrawObjectLabel(h, y, names[i], row, port, nullptr);
     }
     port->EndDrawing();
-    if (!v->chart.legendOn) {
-        v->drawing.chartLegendDrawn[0] = 0;
+    if (!ctx.chart.legendOn) {
+        ctx.pass.legendDrawn[0] = 0;
         return;
     }
-    if (pass.form == kFourD) DrawTheFourDColourBar(v, port, pass);
-    else DrawTheThreeDScatterLegend(v, port, data, flat, local, v->GetPointerToLegendItemOutlineColor());
+    if (pass.form == kFourD) DrawTheFourDColourBar(ctx, port, pass);
+    else DrawTheThreeDScatterLegend(ctx, port, data, flat, local, ctx.services.GetPointerToLegendItemOutlineColor());
 }
 
 }  // namespace walls3d

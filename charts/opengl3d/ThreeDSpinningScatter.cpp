@@ -7,15 +7,12 @@
 //
 // Scene: x the data X, y (vertical) the data Z, z (depth) the data Y, each mapped to
 // -0.5 ... 0.5; a variable without spread lies on the cross's centre plane.
-#include "viewer/core/BXGraphicsViewerWindow.h"
-
+#include "charts/opengl3d/ThreeDCharts.h"
 #include "charts/opengl3d/ThreeDScene.h"
 
-#include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartContext.h"
 #include "charts/opengl3d/ThreeDQuadBatch.h"
-#include "charts/opengl3d/ThreeDScatterWallsPass.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
@@ -28,8 +25,7 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
-#include "platform/gl/GLContext.h"
-#include "prefs/records/PreferenceRecords.h"
+#include "viewer/records/ChartSettingCodes.h"
 #include "viewer/services/OpenGLPrimitives.h"
 
 #include <GL/gl.h>
@@ -40,8 +36,6 @@
 #include <vector>
 
 namespace {
-
-using V = BXGraphicsViewerWindow;
 
 constexpr size_t kDirectionLabelSize = 1024;
 
@@ -66,31 +60,32 @@ struct SpinningLook {
     int marker = 0, size = 0;
 };
 
-SpinningLook TheSpinningLook(V* v, ObjectParameters* row, long objectIndex, bool local)
+SpinningLook TheSpinningLook(ChartContext& ctx, ObjectParameters* row, long objectIndex, bool local)
 {
     SpinningLook look;
     if (local && row) {
         look.colour = GetObjectSymbolColor(row);
         look.marker = GetEditableSymbol(row);
         look.size = GetEditableSymbolSize(row);
-    } else if (v->chart.dataView) {
-        v->chart.dataView->GetOriginColorAndMarkerForObject(objectIndex, &look.colour, &look.marker, &look.size);
+    } else if (ctx.chart.dataView) {
+        ctx.chart.dataView->GetOriginColorAndMarkerForObject(objectIndex, &look.colour, &look.marker, &look.size);
     }
     return look;
 }
 
 }  // namespace
 
-void DrawTheThreeDScatterLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, DefinedDataArrays* data, bool flat,
+void DrawTheThreeDScatterLegend(ChartContext& ctx, GraphicsPort* port, DefinedDataArrays* data, bool flat,
                                 bool local, const RGBColor* outline)
 {
-    if (!v->chart.legendOn) {
-        v->drawing.chartLegendDrawn[0] = 0;
+    ChartServices& v = ctx.services;
+    if (!ctx.chart.legendOn) {
+        ctx.pass.legendDrawn[0] = 0;
         return;
     }
-    BXVirtualDataBase* view = v->chart.dataView;
-    ViewerStandardLegendProperty& legend = v->chart.standardLegend;
-    longRect& rect = v->chart.legendRect[0];
+    BXVirtualDataBase* view = ctx.chart.dataView;
+    ViewerStandardLegendProperty& legend = ctx.chart.standardLegend;
+    longRect& rect = ctx.chart.legendRect[0];
     RGBColor black{0, 0, 0};
     RGBColor outlineColour = outline ? *outline : black;
     RGBColor* outlined = &outlineColour;
@@ -103,36 +98,36 @@ void DrawTheThreeDScatterLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, D
         measure(copy, &width, &height);
         rect.right = rect.left + static_cast<int32_t>(std::clamp(width, 0L, 4000L));
         rect.bottom = rect.top + static_cast<int32_t>(std::clamp(height, 0L, 30000L));
-        longRect shown = ShowTheLegendOnThePort(copy, rect, v->drawing.globalOffset);
+        longRect shown = ShowTheLegendOnThePort(copy, rect, ctx.pass.globalOffset);
         draw(copy, &shown);
         copy->EndDrawing();
-        if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+        if (*ctx.pass.handedPort == copy) *ctx.pass.handedPort = nullptr;
         delete copy;
         // Only a legend that was drawn can be hit.
-        v->drawing.chartLegendDrawn[0] = 1;
+        ctx.pass.legendDrawn[0] = 1;
     };
     if (local) {
         long uniqueCount = 0;
         int largest = 0;
         std::vector<long> indexes(static_cast<size_t>(data->GetNumberOfDefinedObjects()));
         for (size_t k = 0; k < indexes.size(); ++k) indexes[k] = data->GetDefinedArrayIndex()[k];
-        ObjectParameters** unique = v->CreateListOfAllTheUniqueObjects(
+        ObjectParameters** unique = v.CreateListOfAllTheUniqueObjects(
             data->GetTheObjectList(), data->GetNumberOfDefinedObjects(), indexes.data(), &uniqueCount, &largest);
-        SearchableBxNamedObjectList* names = v->chart.localMarkers[0];
-        if (unique && v->EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique) && (names = v->chart.localMarkers[0]))
+        SearchableBxNamedObjectList* names = ctx.chart.localMarkers[0];
+        if (unique && v.EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique) && (names = ctx.chart.localMarkers[0]))
             drawTheLegend(
                 [&](GraphicsPort* copy, long* width, long* height) {
                     long itemHeight = 0;
                     LocalMarkerLegendPreProcess(names, uniqueCount, largest, width, height, 0, 0, legend.fontName, style,
-                                                legend.textSize, &rect, v->GetWindowPtr(), copy, &itemHeight);
+                                                legend.textSize, &rect, v.GetWindowPtr(), copy, &itemHeight);
                 },
                 [&](GraphicsPort* copy, longRect* shown) {
                     if (flat)
                         DrawLocalMarkerGroupNameAndSymbol(names, unique, uniqueCount, largest, -1, &black, shown,
-                                                          v->GetWindowPtr(), copy, &legend, 1, v->chart.orderMaps[5]);
+                                                          v.GetWindowPtr(), copy, &legend, 1, ctx.chart.orderMaps[5]);
                     else
                         DrawLocalMarkerGroupNameAndColorOnly(names, unique, uniqueCount, largest, 0, outlined, shown,
-                                                             v->GetWindowPtr(), copy, &legend, 1, v->chart.orderMaps[5]);
+                                                             v.GetWindowPtr(), copy, &legend, 1, ctx.chart.orderMaps[5]);
                 });
         delete[] unique;
         return;
@@ -155,32 +150,33 @@ void DrawTheThreeDScatterLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, D
             [&](GraphicsPort* copy, long* width, long* height) {
                 long itemHeight = 0;
                 DataSourceOriginNameAndSymbolPreProcess(sources, width, height, 0, 0, legend.fontName, style,
-                                                        legend.textSize, &rect, v->GetWindowPtr(), copy, &itemHeight,
+                                                        legend.textSize, &rect, v.GetWindowPtr(), copy, &itemHeight,
                                                         largest);
             },
             [&](GraphicsPort* copy, longRect* shown) {
                 if (flat)
                     DrawDataSourceOriginNameAndSymbol(sources, colours.data(), numbers.data(), sizes.data(), largest,
-                                                      -1, &black, shown, v->GetWindowPtr(), copy, &legend, 1,
-                                                      v->chart.orderMaps[0]);
+                                                      -1, &black, shown, v.GetWindowPtr(), copy, &legend, 1,
+                                                      ctx.chart.orderMaps[0]);
                 else
                     DrawDataSourceOriginNameAndColorsOnly(sources, colours.data(), nullptr, sizes.data(), largest, -1,
-                                                          outlined, shown, v->GetWindowPtr(), copy, &legend, 1,
-                                                          v->chart.orderMaps[0]);
+                                                          outlined, shown, v.GetWindowPtr(), copy, &legend, 1,
+                                                          ctx.chart.orderMaps[0]);
             });
     delete sources;
 }
 
-void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
+void DrawTheThreedSpinStand(ChartContext& ctx, GraphicsPort* port)
 {
+    ChartServices& s = ctx.services;
     // 1 to 5: the scene's state, cleared, turned.
     BeginTheLitThreeDScene();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    const double elevation = GetThreeDViewValue(kThreeDElevation), azimuth = GetThreeDViewValue(kThreeDAzimuth),
-                 roll = GetThreeDViewValue(kThreeDRoll);
+    const double elevation = ThreeDViewValue(ctx, kThreeDElevation), azimuth = ThreeDViewValue(ctx, kThreeDAzimuth),
+                 roll = ThreeDViewValue(ctx, kThreeDRoll);
     if (elevation != 0) glRotated(-elevation, 1, 0, 0);
     if (azimuth != 0) glRotated(-azimuth, 0, 1, 0);
     if (roll != 0) glRotated(-roll, 0, 0, 1);
@@ -189,24 +185,22 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_LINE_SMOOTH);
 
-    const bool offscreen = openGL.state != kBXWindowContext;
-    const bool flat = chart.integerSettings[kSpinningFlatMarkersSetting] != 0;
-    const bool local = LocalMarkersAreInUse() == 1;
-    const ChartOutput output = drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen;
-    BXVirtualDataBase* view = chart.dataView;
+    const bool offscreen = s.OpenGLContextKind() != kThreeDWindowContext;
+    const bool flat = ctx.chart.integerSettings[kSpinningFlatMarkersSetting] != 0;
+    const bool local = s.LocalMarkersAreInUse() == 1;
+    const ChartOutput output = ctx.output;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     int hint = -1;
     DefinedDataArrays* data = nullptr;
     ShortXYVectorWithDataPointer* hits = nullptr;
-    RGBColor selection{65535, 0, 0};
-    if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetTheApplicationPreferences())
-        selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+    const RGBColor selection = s.SelectedObjectColour();
 
     // 6 to 9: the data, X, Z and Y.
-    if (chart.picks[0] < 0 || chart.picks[1] < 0 || chart.picks[2] < 0 || !view || !OKToUseSelectedVariablesForChart()) {
+    if (ctx.chart.picks[0] < 0 || ctx.chart.picks[1] < 0 || ctx.chart.picks[2] < 0 || !view || !s.OKToUseSelectedVariablesForChart()) {
         hint = PaneInsufficientSelections;
     } else {
-        int32_t picks[3] = {chart.picks[0], chart.picks[2], chart.picks[1]};
-        data = view->BuildDefinedDFPArrays(nullptr, -1, picks, 3, 1, 1, chart.nameVariable);
+        int32_t picks[3] = {ctx.chart.picks[0], ctx.chart.picks[2], ctx.chart.picks[1]};
+        data = view->BuildDefinedDFPArrays(nullptr, -1, picks, 3, 1, 1, ctx.chart.nameVariable);
         if (data && data->GetNumberOfDefinedObjects() < 1) {
             delete data;
             data = nullptr;
@@ -223,12 +217,12 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
                 minimum[k] = mins[k];
                 maximum[k] = maxs[k];
             }
-        if (GetPallettesPopupMenuValue(0) == 2)
+        if (s.GetPallettesPopupMenuValue(0) == 2)
             for (int k = 0; k < 3; ++k) {
                 if (std::fabs(maximum[k]) > std::fabs(minimum[k])) minimum[k] = -maximum[k];
                 else maximum[k] = -minimum[k];
             }
-        if (offscreen) hits = TheChartHitList(this, count, output);
+        if (offscreen) hits = s.TheChartHitList(count, output);
         // 10 to 14: the cubes, each projected into the hit list.
         double** values = data->GetDefinedDFPArrays();
         ObjectParameters** rows = data->GetTheObjectList();
@@ -238,22 +232,22 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
         ThreeDQuadBatch cubes;
         for (long i = 0; i < count; ++i) {
             ObjectParameters* row = rows ? rows[i] : nullptr;
-            const SpinningLook look = TheSpinningLook(this, row, index ? index[i] : i, local);
-            const double s = SpinningCubeHalfEdge(look.size);
+            const SpinningLook look = TheSpinningLook(ctx, row, index ? index[i] : i, local);
+            const double half = SpinningCubeHalfEdge(look.size);
             const double cx = SpinningPlace(values[0][i], minimum[0], maximum[0]);
             const double cz = SpinningPlace(values[1][i], minimum[1], maximum[1]);
             const double cy = SpinningPlace(values[2][i], minimum[2], maximum[2]);
             if (!(port && flat)) {
                 const double r = look.colour.red / 65535.0, g = look.colour.green / 65535.0, b = look.colour.blue / 65535.0;
-                if (row && IsSelected(row)) cubes.SelectedBox(cx, cz, cy, s, s, s, r, g, b, handle[0], handle[1], handle[2]);
-                else cubes.Box(cx, cz, cy, s, s, s, r, g, b);
+                if (row && IsSelected(row)) cubes.SelectedBox(cx, cz, cy, half, half, half, r, g, b, handle[0], handle[1], handle[2]);
+                else cubes.Box(cx, cz, cy, half, half, half, r, g, b);
             }
             if (hits) {
                 int32_t h = 0, v = 0;
                 // A point the view clips has no place to be hit at. The CPU twin places
                 // each object: a feedback render per object cost more than drawing the
                 // scene, and the two agree within a pixel.
-                if (!ProjectThreeDPointIntoPortOnCPU(cx, cz, cy, &chart.frame, &h, &v)) continue;
+                if (!s.ProjectThreeDPointIntoPortOnCPU(cx, cz, cy, &ctx.chart.frame, &h, &v)) continue;
                 if (!hits->AddNewPair(h, v, static_cast<int32_t>(i), index ? index[i] : static_cast<int32_t>(i), row))
                     SendCharMessage("could not add pair");
             }
@@ -262,9 +256,9 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
     // 15: the direction labels' texts.
     char names[3][kDirectionLabelSize];
     for (auto& n : names) CopyTextWithinSize(n, sizeof n, "  ");
-    const bool showNames = GetPallettesCheckBoxValue(1) == 1;
+    const bool showNames = s.GetPallettesCheckBoxValue(1) == 1;
     if (showNames && view) {
-        const int32_t slot[3] = {chart.picks[0], chart.picks[1], chart.picks[2]};
+        const int32_t slot[3] = {ctx.chart.picks[0], ctx.chart.picks[1], ctx.chart.picks[2]};
         for (int k = 0; k < 3; ++k)
             if (const char* name = view->GetPointerToVariableName(slot[k])) {
                 char text[kDirectionLabelSize];
@@ -290,7 +284,7 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
             if (offscreen) {
                 double p[3];
                 for (int k = 0; k < 3; ++k) p[k] = d[k] != 0 ? 0.9 * d[k] : 0.02;
-                anchored[a] = ProjectThreeDPointIntoPort(p[0], p[1], p[2], &chart.frame, &anchor[a][0], &anchor[a][1]);
+                anchored[a] = s.ProjectThreeDPointIntoPort(p[0], p[1], p[2], &ctx.chart.frame, &anchor[a][0], &anchor[a][1]);
             }
             for (int t = 1; t <= 10; ++t)
                 DrawBoxOpenGL(0.1 * t * d[0], 0.1 * t * d[1], 0.1 * t * d[2], 0.01, 0.01, 0.01, r, g, b);
@@ -298,14 +292,14 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
     }
     // 17: the image into the pane.
     if (!offscreen) {
-        GLFinish(openGL.context);
+        s.GLFinish();
     } else {
         glFinish();
-        CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(&chart.frame, port);
+        s.CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(&ctx.chart.frame, port);
     }
     // 18: the overlays.
     if (data && port) {
-        port->BeginDrawing(GetWindowPtr(), 1);
+        port->BeginDrawing(s.GetWindowPtr(), 1);
         port->World(0, 0, 100, 100);
         port->AxisOrientation(0, 0);
         port->SetPortATSUMode(1);
@@ -315,15 +309,15 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
         int32_t* index = data->GetDefinedArrayIndex();
         char** objectNames = data->GetDefinedObjectNames();
         const long entries = hits ? hits->HowMany() : 0;
-        if (flat && hits && TheGlobalApplicationClass) {
+        if (flat && hits && s.HasTheApplication()) {
             port->RGBForeColor(&selection, 0.6f);
             for (long e = 0; e < entries; ++e) {
                 int16_t h = 0, v = 0;
                 auto* row = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &v));
                 if (!row || !IsSelected(row)) continue;
                 const long i = hits->GetDefinedDataIndex(e);
-                const SpinningLook look = TheSpinningLook(this, row, index ? index[i] : i, local);
-                if (SymbolMod* m = TheGlobalApplicationClass->GetSymbol(look.marker)) {
+                const SpinningLook look = TheSpinningLook(ctx, row, index ? index[i] : i, local);
+                if (SymbolMod* m = s.GetSymbol(look.marker)) {
                     Rect r{};
                     m->FillInSymbolLocation(h, v, look.size, &r);
                     port->PaintCircleWithFixedTransparency(&r);
@@ -336,8 +330,8 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
                 auto* row = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &v));
                 if (row && WillObjectBeDrawnAsALabelRatherThenSymbol(row)) continue;
                 const long i = hits->GetDefinedDataIndex(e);
-                SpinningLook look = TheSpinningLook(this, row, index ? index[i] : i, local);
-                if (SymbolMod* m = TheGlobalApplicationClass->GetSymbol(look.marker))
+                SpinningLook look = TheSpinningLook(ctx, row, index ? index[i] : i, local);
+                if (SymbolMod* m = s.GetSymbol(look.marker))
                     m->DrawSymbol(h, v, look.size, &look.colour);
             }
         }
@@ -346,9 +340,9 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
             auto* row = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &v));
             const long i = hits->GetDefinedDataIndex(e);
             if (row && IsNameToBeDrawn(row) && objectNames && i >= 0 && i < count && objectNames[i])
-                DrawObjectLabel(h, v, objectNames[i], row, port, nullptr);
+                s.DrawObjectLabel(h, v, objectNames[i], row, port, nullptr);
         }
-        ThreeDAxisProperty* R = &chart.threeDAxis;
+        ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
         port->SetFont(R->labelFont);
         port->SetFontStyle(static_cast<BXFontStyle>(R->labelStyle));
         port->SetTextSize(R->labelSize);
@@ -365,11 +359,25 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
             port->DrawCharStr(a < 3 && hasName ? named : kFixed[a]);
         }
         port->EndDrawing();
-        DrawTheThreeDScatterLegend(this, port, data, flat, local, &black);
+        DrawTheThreeDScatterLegend(ctx, port, data, flat, local, &black);
     } else if (port || !data) {
-        drawing.chartLegendDrawn[0] = 0;
+        ctx.pass.legendDrawn[0] = 0;
     }
-    if (hits) ReleaseTheChartHitList(this, hits);
+    if (hits) s.ReleaseTheChartHitList(hits);
     delete data;
-    if (hint >= 0 && port) DrawViewerGraphPaneTips(static_cast<ViewerPaneErrorCondition>(hint), port);
+    if (hint >= 0 && port) s.DrawViewerGraphPaneTips(static_cast<ViewerPaneErrorCondition>(hint), port);
+}
+
+// ---- the drawing loop's entry and the drawers
+
+void ThreedSpinStandEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
+{
+    RunTheChartFamilyScreenEntry(depth, viewer, &ThreedSpinStand, "@ LLLK676769jkasn UIWR");
+}
+
+void ThreedSpinStand(ChartContext& context) { DrawTheThreeDChartInItsFrame(context, &DrawTheThreedSpinStand); }
+
+void The3DSpinningScatterPrintOrPict(ChartContext& context)
+{
+    DrawTheThreeDChartInItsFrame(context, &DrawTheThreedSpinStand);
 }

@@ -8,22 +8,22 @@
 // ends the offscreen context, so no drawing leaves one alive.
 #include "charts/opengl3d/ThreeDSurfaceMatrix.h"
 
-#include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/drawing/ViewerChartServices.h"
-
-#include "app/application/GlobalApplicationClass.h"
+#include "charts/common/ChartContext.h"
 #include "charts/contour/SurfaceChart.h"
+#include "charts/opengl3d/ThreeDCharts.h"
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
 #include "charts/opengl3d/ThreeDScene.h"
 #include "foundation/numeric/AutoAxis.h"
+#include "foundation/records/ForeignRecords.h"
 #include "foundation/platform/QuartzStateHelpers.h"
 #include "graphics/axes/records/LabelFormat.h"
 #include "graphics/axes/records/ThreeDAxisProperty.h"
+#include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/legends/ColourBars.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/DataSheet.h"
-#include "platform/gl/GLContext.h"
+#include "viewer/core/ViewerStateRecords.h"
 #include "viewer/records/ChartSettingCodes.h"
 
 #include <GL/gl.h>
@@ -31,6 +31,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <vector>
 
 namespace surface_matrix {
 
@@ -164,16 +166,14 @@ using namespace surface_matrix;
 
 namespace {
 
-using V = BXGraphicsViewerWindow;
-
 bool Defined(double v)
 {
     return std::isfinite(v) && v < UNDEFINED_VALUE * 0.999;
 }
 
-double ViewValue(V* v, int which, double fallback)
+double ViewValue(const ChartContext& ctx, int which, double fallback)
 {
-    const double value = v->GetThreeDViewValue(which);
+    const double value = ThreeDViewValue(ctx, which);
     return std::isfinite(value) ? value : fallback;
 }
 
@@ -188,22 +188,18 @@ struct MatrixScene {
 
 }  // namespace
 
-void BXGraphicsViewerWindow::DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipeline(DefinedDataArrays* arrays,
-                                                                                   GraphicsPort* port)
+void DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipeline(ChartContext& ctx, DefinedDataArrays* arrays,
+                                                          GraphicsPort* port)
 {
-    ThreeDMATRIXNewUsingTheDefinedPipeline(arrays, port);
-}
-
-void BXGraphicsViewerWindow::ThreeDMATRIXNewUsingTheDefinedPipeline(DefinedDataArrays* arrays, GraphicsPort* port)
-{
-    ThreeDAxisProperty* R = &chart.threeDAxis;
+    ChartServices& sv = ctx.services;
+    ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
     // 1, 2: the mesh width and the options.
     if (R->meshLineWidth == 0) R->meshLineWidth = 1;
-    const int add = GetPallettesPopupMenuValue(1);
-    const MeshChoice mesh = MeshOf(GetPallettesPopupMenuValue(2));
-    const bool meshByHeight = GetPallettesPopupMenuValue(3) == 2;
-    const int edges = GetPallettesPopupMenuValue(4);
-    const bool contours = GetPallettesCheckBoxValue(2) != 0;
+    const int add = sv.GetPallettesPopupMenuValue(1);
+    const MeshChoice mesh = MeshOf(sv.GetPallettesPopupMenuValue(2));
+    const bool meshByHeight = sv.GetPallettesPopupMenuValue(3) == 2;
+    const int edges = sv.GetPallettesPopupMenuValue(4);
+    const bool contours = sv.GetPallettesCheckBoxValue(2) != 0;
     // 3: a matrix needs two columns and two rows. Nothing is drawn, and the offscreen
     // context made for this drawing goes (a live window context stays for the next frame).
     const long nv = arrays ? arrays->GetNumberOfDefinedVariables() : 0;
@@ -212,16 +208,16 @@ void BXGraphicsViewerWindow::ThreeDMATRIXNewUsingTheDefinedPipeline(DefinedDataA
     const double* lows = arrays ? arrays->GetActualMinValues() : nullptr;
     const double* highs = arrays ? arrays->GetActualMaxValues() : nullptr;
     if (nv <= 1 || no <= 1 || !v || !lows || !highs) {
-        if (openGL.state == kBXOffscreenContext) DeleteBXContext();
+        if (sv.OpenGLContextKind() == kThreeDOffscreenContext) sv.DeleteBXContext();
         return;
     }
     // 4: "Flip:" reverses the rows, the columns or both.
-    const int flip = GetPallettesPopupMenuValue(0);
+    const int flip = sv.GetPallettesPopupMenuValue(0);
     if (flip == 2 || flip == 4)
         for (long i = 0; i < nv; ++i) std::reverse(v[i], v[i] + no);
     if (flip == 3 || flip == 4) std::reverse(v, v + nv);
     // 5, 6: the stored axis settings and the titles.
-    InsertVariableSpecificPropertiesFor3DAxisIfAvailable(R);
+    sv.InsertVariableSpecificPropertiesFor3DAxisIfAvailable(R);
     if (R->title[0][0] == 0 || std::strcmp(R->title[0], "Category") == 0) std::strcpy(R->title[0], "X-axis");
     if (R->title[1][0] == 0) std::strcpy(R->title[1], "Y-axis");
     if (R->title[2][0] == 0) std::strcpy(R->title[2], "Z-axis");
@@ -232,8 +228,8 @@ void BXGraphicsViewerWindow::ThreeDMATRIXNewUsingTheDefinedPipeline(DefinedDataA
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    const double rx = ViewValue(this, kThreeDElevation, 0), ry = ViewValue(this, kThreeDAzimuth, 0),
-                 rz = ViewValue(this, kThreeDRoll, 0);
+    const double rx = ViewValue(ctx, kThreeDElevation, 0), ry = ViewValue(ctx, kThreeDAzimuth, 0),
+                 rz = ViewValue(ctx, kThreeDRoll, 0);
     LoadTheThreeDViewRotation(rx, ry, rz);
 
     // 8: the value range over the defined cells, the legend's own range, the axes.
@@ -247,16 +243,16 @@ void BXGraphicsViewerWindow::ThreeDMATRIXNewUsingTheDefinedPipeline(DefinedDataA
     }
     double legendMin = 0, legendMax = 0;
     int legendKind = 0, logarithmic = 0;
-    const bool legend = GetMinMaxAndLegendTypeOfViewerColorLegendProperty(&chart.colorLegend, &mirrors.colourLegendExtras,
+    const bool legend = GetMinMaxAndLegendTypeOfViewerColorLegendProperty(&ctx.chart.colorLegend, &ctx.mirrors.colourLegendExtras,
                                                                           &legendMin, &legendMax, &legendKind,
                                                                           &logarithmic) &&
                         (legendKind == 2 || legendKind == 3) && std::isfinite(legendMin) && std::isfinite(legendMax);
-    const MatrixCoordinates* grid = chart.dataView ? chart.dataView->GetPointerToMatrixCoordinates() : nullptr;
+    const MatrixCoordinates* grid = ctx.chart.dataView ? ctx.chart.dataView->GetPointerToMatrixCoordinates() : nullptr;
     const MatrixRanges ranges = ResolveTheMatrixRanges(R, nv, no, dataMin, dataMax, legend, legendMin, legendMax, grid);
     MatrixScene scene;
     scene.nv = nv, scene.no = no;
-    scene.S = ViewValue(this, kThreeDXYScaling, 1);
-    scene.H = ViewValue(this, kThreeDZScaling, 1);
+    scene.S = ViewValue(ctx, kThreeDXYScaling, 1);
+    scene.H = ViewValue(ctx, kThreeDZScaling, 1);
     scene.zmin = ranges.z.min;
     scene.zr = ranges.z.max - ranges.z.min;
     if (!(scene.zr > 0) || !std::isfinite(scene.zr)) scene.zr = 1;
@@ -264,12 +260,12 @@ void BXGraphicsViewerWindow::ThreeDMATRIXNewUsingTheDefinedPipeline(DefinedDataA
 
     auto paletteColour = [&](double value) {
         double r = 0.5, g = 0.5, b = 0.5;
-        GetNullToUnityRGBColorsFromViewersZmapColorPalette(std::clamp(value, zmin, zmax), zmin, zmax, &r, &g, &b);
+        sv.GetNullToUnityRGBColorsFromViewersZmapColorPalette(std::clamp(value, zmin, zmax), zmin, zmax, &r, &g, &b);
         glColor3d(r, g, b);
     };
     auto vertex = [&](long i, double value, long l) { glVertex3d(scene.X(i), scene.Y(value), scene.Z(l)); };
     double fill[3] = {0, 0, 1};
-    GetRGBColorInNullToUnity(&chart.fillColour, &fill[0], &fill[1], &fill[2]);
+    GetRGBColorInNullToUnity(&ctx.chart.fillColour, &fill[0], &fill[1], &fill[2]);
     auto cellDefined = [&](long i, long l) {
         return Defined(v[i][l]) && Defined(v[i][l + 1]) && Defined(v[i + 1][l + 1]) && Defined(v[i + 1][l]);
     };
@@ -324,7 +320,7 @@ void BXGraphicsViewerWindow::ThreeDMATRIXNewUsingTheDefinedPipeline(DefinedDataA
     }
     // The contour levels, as scene heights.
     double levels[264] = {};
-    const int levelCount = MatrixContourLevels(scene.zr, surface_chart::SurfaceColourStep(chart.contour.surfaceIntervalB),
+    const int levelCount = MatrixContourLevels(scene.zr, surface_chart::SurfaceColourStep(ctx.chart.contour.surfaceIntervalB),
                                                scene.H, levels);
     // The mesh lines, lifted above the surface.
     const double lift = mesh.rows || mesh.columns ? 0.008 : 0;
@@ -339,7 +335,7 @@ void BXGraphicsViewerWindow::ThreeDMATRIXNewUsingTheDefinedPipeline(DefinedDataA
     };
     for (int family = 0; family < 2; ++family) {
         if (family == 0 ? !mesh.rows : !mesh.columns) continue;
-        BXglSetLineWidth(R->meshLineWidth == 255 ? 1 : R->meshLineWidth);
+        sv.BXglSetLineWidth(R->meshLineWidth == 255 ? 1 : R->meshLineWidth);
         if (!meshByHeight) glColor3d(meshColour.red / 65535.0, meshColour.green / 65535.0, meshColour.blue / 65535.0);
         for (long l = 0; l + 1 < no; ++l)
             for (long i = 0; i + 1 < nv; ++i) {
@@ -352,13 +348,13 @@ void BXGraphicsViewerWindow::ThreeDMATRIXNewUsingTheDefinedPipeline(DefinedDataA
                     if (i == nv - 2) line(i + 1, v[i + 1][l + 1], l + 1, i + 1, v[i + 1][l], l);
                 }
             }
-        BXglSetLineWidth(1);
+        sv.BXglSetLineWidth(1);
     }
     // The contour lines, lifted above the mesh.
     if (contours) {
-        const int width = chart.contour.surfaceThicknessB;
-        BXglSetLineWidth(width == 255 || width <= 0 ? 1 : width);
-        const RGBColor& colour = chart.contour.colours[9];
+        const int width = ctx.chart.contour.surfaceThicknessB;
+        sv.BXglSetLineWidth(width == 255 || width <= 0 ? 1 : width);
+        const RGBColor& colour = ctx.chart.contour.colours[9];
         for (long l = 0; l + 1 < no; ++l)
             for (long i = 0; i + 1 < nv; ++i) {
                 if (!cellDefined(i, l)) continue;
@@ -366,14 +362,14 @@ void BXGraphicsViewerWindow::ThreeDMATRIXNewUsingTheDefinedPipeline(DefinedDataA
                 const double x0 = scene.X(i), x1 = scene.X(i + 1), z0 = scene.Z(l), z1 = scene.Z(l + 1);
                 const double ya = scene.Y(v[i][l]), yb = scene.Y(v[i][l + 1]), yc = scene.Y(v[i + 1][l + 1]),
                              yd = scene.Y(v[i + 1][l]);
-                ContourTriangle(x0, z0, ya, x0, z1, yb, x1, z0, yd, levels, levelCount, lift + 0.008);
-                ContourTriangle(x0, z1, yb, x1, z1, yc, x1, z0, yd, levels, levelCount, lift + 0.008);
+                surface_chart::ContourTriangle(x0, z0, ya, x0, z1, yb, x1, z0, yd, levels, levelCount, lift + 0.008);
+                surface_chart::ContourTriangle(x0, z1, yb, x1, z1, yc, x1, z0, yd, levels, levelCount, lift + 0.008);
             }
-        BXglSetLineWidth(1);
+        sv.BXglSetLineWidth(1);
     }
     // The skirt: four curtains from the border down to just below the box's floor.
     if (edges != 3) {
-        BXglSetLineWidth(1);
+        sv.BXglSetLineWidth(1);
         const double bottom = -0.51 * scene.H;
         auto colour = [&](double factor, double grey) {
             if (edges == 2) glColor3d(fill[0] * factor, fill[1] * factor, fill[2] * factor);
@@ -407,19 +403,19 @@ void BXGraphicsViewerWindow::ThreeDMATRIXNewUsingTheDefinedPipeline(DefinedDataA
     }
     // The X-Y plane at p of the Z range, in the colour of the lowest value, its level shown
     // beside the slider that moves it.
-    if (chart.integerSettings[kDrawTheXYPlaneSetting] != 0) {
-        const double p = ViewValue(this, kThreeDPlanePosition, 0);
-        if (TheGlobalApplicationClass) {
+    if (ctx.chart.integerSettings[kDrawTheXYPlaneSetting] != 0) {
+        const double p = ViewValue(ctx, kThreeDPlanePosition, 0);
+        if (sv.HasTheApplication()) {
             char text[128] = "Z-value of XY plane: ";
             const VariableFormatRec& format = R->numberFormat[2];
-            TheGlobalApplicationClass->SetFloatingFormat(format.formatFlags & 1 ? 1 : 0, format.decimals, 2);
+            sv.NumberFormat().SetFloatingFormat(format.formatFlags & 1 ? 1 : 0, format.decimals, 2);
             const size_t used = std::strlen(text);
-            TheGlobalApplicationClass->DFPtoCharString(zmin + scene.zr * p, text + used, sizeof text - used);
-            TheGlobalApplicationClass->ShowDFPSliderRealWorldValue(4, text);
+            sv.DFPtoCharString(zmin + scene.zr * p, text + used, sizeof text - used);
+            sv.ShowDFPSliderRealWorldValue(4, text);
         }
         double r = 0.5, g = 0.5, b = 0.5;
-        GetNullToUnityRGBColorsFromViewersZmapColorPalette(zmin, zmin, zmax, &r, &g, &b);
-        glColor4d(r, g, b, 1 - std::clamp(legendEditors.xyPlaneTransparency, 0, 100) / 100.0);
+        sv.GetNullToUnityRGBColorsFromViewersZmapColorPalette(zmin, zmin, zmax, &r, &g, &b);
+        glColor4d(r, g, b, 1 - std::clamp(*ctx.pass.xyPlaneTransparency, 0, 100) / 100.0);
         const double h = scene.H * (p - 0.5), e = scene.S / 2 + 0.01;
         glBegin(GL_QUADS);
         glNormal3d(0, 1, 0);
@@ -431,40 +427,133 @@ void BXGraphicsViewerWindow::ThreeDMATRIXNewUsingTheDefinedPipeline(DefinedDataA
     }
 
     // 10: the axis box in the view again, and the tick anchors for the text that follows.
-    const bool axes = chart.integerSettings[kDrawTheThreeDAxesSetting] != 0;
+    const bool axes = ctx.chart.integerSettings[kDrawTheThreeDAxesSetting] != 0;
     MatrixBox box;
     box.S = scene.S, box.H = scene.H, box.azimuth = ry, box.ranges = ranges;
     MatrixTickAnchors anchors;
-    // The axis box and its texts draw over the chart's context.
-    ViewerChartServices services(this);
-    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    ChartContext& context = ctx;
     if (axes) {
         LoadTheThreeDViewRotation(rx, ry, rz);
-        DrawTheMatrixAxisBox(context, box, edges, GetPallettesCheckBoxValue(3) != 0, port ? &anchors : nullptr);
+        DrawTheMatrixAxisBox(context, box, edges, sv.GetPallettesCheckBoxValue(3) != 0, port ? &anchors : nullptr);
     }
 
     // 11: the image into the pane, or the live frame finished.
-    if (openGL.state == kBXWindowContext) {
-        GLFinish(openGL.context);
+    if (sv.OpenGLContextKind() == kThreeDWindowContext) {
+        sv.GLFinish();
         glFinish();
     } else {
         glFinish();
-        if (port) CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(&chart.frame, port);
-        if (openGL.state == kBXOffscreenContext) DeleteBXContext();
+        if (port) sv.CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(&ctx.chart.frame, port);
+        if (sv.OpenGLContextKind() == kThreeDOffscreenContext) sv.DeleteBXContext();
     }
     if (!port) {
-        drawing.chartLegendDrawn[0] = 0;
+        ctx.pass.legendDrawn[0] = 0;
         return;
     }
     // 12: the first chosen variable, whose format labels the axes that are not fixed.
     long count = 0;
-    if (long* list = GetViewerToolsSelectionList(0, &count)) {
-        if (count > 0) chart.picks[0] = static_cast<int32_t>(list[0]);
+    if (long* list = sv.GetViewerToolsSelectionList(0, &count)) {
+        if (count > 0) ctx.chart.picks[0] = static_cast<int32_t>(list[0]);
         delete[] list;
     }
     // 13, 14: the labels and titles, then the colour legend of a chart coloured by height.
-    if (axes) DrawTheMatrixLabelsAndTitles(context, port, box, anchors, chart.picks[0]);
+    if (axes) DrawTheMatrixLabelsAndTitles(context, port, box, anchors, ctx.chart.picks[0]);
     const bool palette = add == 1 || (meshByHeight && (mesh.rows || mesh.columns));
-    drawing.chartLegendDrawn[0] = 0;
-    if (chart.legendOn && palette) walls3d::DrawTheThreeDColourBar(this, port, zmin, zmax, R->title[2], R->title[2]);
+    ctx.pass.legendDrawn[0] = 0;
+    if (ctx.chart.legendOn && palette) walls3d::DrawTheThreeDColourBar(context, port, zmin, zmax, R->title[2], R->title[2]);
+}
+
+// ---- the variables, the entry and the drawers
+
+namespace {
+
+// The active chart's pane on screen is an axis region of its own (the 3-D axis dialog's).
+void RegisterTheActiveThreeDPane(ChartContext& ctx)
+{
+    if (!ctx.services.TheChartBeingDrawnIsTheActiveChart() || ctx.output != ChartOutput::Screen ||
+        !ctx.services.HasTheApplication())
+        return;
+    longRect r = ctx.chart.frame;
+    r.left += ctx.pass.globalOffset[0];
+    r.right += ctx.pass.globalOffset[0];
+    r.top += ctx.pass.globalOffset[1];
+    r.bottom += ctx.pass.globalOffset[1];
+    TextBoxStructure region{};
+    region.type = 17;
+    const int32_t xs[4] = {r.left, r.right, r.right, r.left}, ys[4] = {r.top, r.top, r.bottom, r.bottom};
+    for (int k = 0; k < 4; ++k) {
+        region.cornerX[k] = xs[k];
+        region.cornerY[k] = ys[k];
+    }
+    ctx.services.AxisDrawingMethodProvidesThisAxisRegion(&region);
+}
+
+}  // namespace
+
+std::vector<int32_t> TheSurfaceMatrixVariables(ChartContext& context, bool* dateOrTime, bool* present)
+{
+    long count = 0;
+    long* list = context.services.GetViewerToolsSelectionList(0, &count);
+    *present = list != nullptr;
+    std::vector<int32_t> picks;
+    if (list && count > 0) picks.assign(list, list + count);
+    delete[] list;
+    *dateOrTime = !picks.empty() && context.chart.dataView &&
+                  context.chart.dataView->DateOrTimeInSelectionList(picks.data(), static_cast<long>(picks.size()));
+    return picks;
+}
+
+void ThreedSurfaceNewModelEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
+{
+    RunTheChartFamilyScreenEntry(depth, viewer, &ThreedSurfaceNewModel, "@ dfgdfgghjASDASDASDe45f546grtd");
+}
+
+void ThreedSurfaceNewModel(ChartContext& ctx)
+{
+    ChartServices& sv = ctx.services;
+    ChartPaneFrame frame(ctx);
+    if (!frame.Drawable()) return;
+    if (!sv.CheckIfWeNeedToInitializeContext(kThreeDOffscreenContext)) return;
+    GraphicsPort* port = frame.Port();
+    bool dateOrTime = false, present = false;
+    std::vector<int32_t> picks = TheSurfaceMatrixVariables(ctx, &dateOrTime, &present);
+    if (dateOrTime) {
+        *ctx.pass.paneProblemKind = 1;
+        sv.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+    } else if (!present || picks.size() < 2) {
+        sv.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+    } else {
+        RegisterTheActiveThreeDPane(ctx);
+        sv.MoveThePortOntoTheChart(port, ChartOutput::Screen);
+        DefinedDataArrays* data = ctx.chart.dataView->BuildDefinedDFPArrays(
+            nullptr, -1, picks.data(), static_cast<long>(picks.size()), 0, 1, ctx.chart.nameVariable);
+        if (!data) {
+            sv.DrawViewerGraphPaneTips(PaneNoValidData, port);
+        } else if (data->GetNumberOfDefinedObjects() < 2) {
+            sv.DrawViewerGraphPaneTips(PaneInsufficientObjects, port);
+        } else if (GraphicsPort* copy = new (std::nothrow) GraphicsPort(port)) {
+            DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipeline(ctx, data, copy);
+            delete copy;
+        }
+        delete data;
+    }
+    EndTheThreeDDrawingIfTheCoreDidNot(ctx);
+}
+
+void Contour3DPrintOrPict(ChartContext& ctx)
+{
+    ChartPaneFrame frame(ctx);
+    if (!frame.Drawable()) return;
+    if (!ctx.services.CheckIfWeNeedToInitializeContext(kThreeDOffscreenContext)) return;
+    bool dateOrTime = false, present = false;
+    std::vector<int32_t> picks = TheSurfaceMatrixVariables(ctx, &dateOrTime, &present);
+    if (!dateOrTime && present && !picks.empty()) {
+        ctx.services.MoveThePortOntoTheChart(frame.Port(), ChartOutput::Print);
+        DefinedDataArrays* data = ctx.chart.dataView->BuildDefinedDFPArrays(
+            nullptr, -1, picks.data(), static_cast<long>(picks.size()), 0, 1, ctx.chart.nameVariable);
+        if (data && data->GetNumberOfDefinedObjects() >= 1)
+            DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipeline(ctx, data, frame.Port());
+        delete data;
+    }
+    EndTheThreeDDrawingIfTheCoreDidNot(ctx);
 }

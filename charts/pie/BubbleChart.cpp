@@ -249,7 +249,7 @@ void DrawTheBubbleChart(ChartContext& ctx)
     const double m = port->GetPortMagnification();
     const int fixedRadius = static_cast<int>(std::max(1.0, m) + 13.2 * s * m);
     const RGBColor* palette = ctx.chart.zMapColours;
-    const RGBColor selection = SeriesSelectionColour();
+    const RGBColor selection = ctx.services.SeriesSelectionColour();
     port->PenThickness(pen, pen);
     for (long i = 0; i < rows; i++) {
         const double x = a[0][i], y = a[1][i], z = a[2][i];

@@ -722,7 +722,7 @@ void DrawTheMultipleSeriesChart(ChartContext& ctx, bool vertical)
             zeroTexts[s] = ValueAxisText(ctx.services, 0);
             M = std::max({M, port->GetStringWidth(maxTexts[s].c_str()), port->GetStringWidth(minTexts[s].c_str())});
         }
-        const RGBColor selection = SeriesSelectionColour();
+        const RGBColor selection = ctx.services.SeriesSelectionColour();
         const RGBColor* outline = ctx.services.LegendItemOutlineColour();
         for (long i = 0; i < n; i++) {
             const size_t s = static_cast<size_t>(i), slot = static_cast<size_t>(i % 256);

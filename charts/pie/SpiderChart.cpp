@@ -308,7 +308,7 @@ void DrawTheSpiderOutlines(SpiderInput& in, bool filled)
         port->DrawPolyLine(SeriesDashMask(c.chart.spider.lineType[slot]));
     }
     // Markers over the corners.
-    const RGBColor selection = SeriesSelectionColour();
+    const RGBColor selection = c.services.SeriesSelectionColour();
     for (int32_t e = static_cast<int32_t>(firstEntry); in.hits && e < in.hits->HowMany(); e++) {
         int16_t h = 0, vv = 0;
         auto* o = static_cast<ObjectParameters*>(in.hits->GetXAndYAndData(e, &h, &vv));

@@ -185,7 +185,7 @@ void DrawTheXYGlyphChart(ChartContext& ctx, XYGlyphForm form)
     for (int i = 0; i < kSeriesCount; i++) patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(ctx.chart.pieFillPattern[i]);
     RGBColor black{0, 0, 0}, darkGrey{0x4FFF, 0x4FFF, 0x4FFF}, lightGrey{0xDFFF, 0xDFFF, 0xDFFF},
         grey{0xAFFF, 0xAFFF, 0xAFFF};
-    RGBColor selection = SeriesSelectionColour();
+    RGBColor selection = ctx.services.SeriesSelectionColour();
     RGBColor* itemOutline = v.LegendItemOutlineColour();
     const RGBColor savedOutline = ctx.mirrors.pieAxis.outlineColour;
     if (form != XYGlyphForm::kPie) ctx.mirrors.pieAxis.outlineColour = *itemOutline;

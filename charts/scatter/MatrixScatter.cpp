@@ -12,6 +12,7 @@
 
 #include "charts/common/ChartContext.h"
 #include "charts/common/SeriesChartPasses.h"
+#include "charts/distribution/HistogramCharts.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/scatter/MatrixScatterAxisRectangle.h"
@@ -691,8 +692,8 @@ void DrawTheBinaryScatterGrapInMatrix(ChartContext& ctx, longRect cell, int firs
                 const double bins = ctx.services.GetPallettesSliderValue(2);
                 const double* sd = one->GetStdDeviationValues();
                 const double* mean = one->GetMeanValues();
-                ctx.services.GraViewDrawUnivariateHistogramForMatrixScatter(
-                    xMin, yMin, xMax, yMax, one->GetDefinedDFPArrays()[0], one->GetTheObjectList(),
+                GraViewDrawUnivariateHistogramForMatrixScatter(
+                    ctx, xMin, yMin, xMax, yMax, one->GetDefinedDFPArrays()[0], one->GetTheObjectList(),
                     one->GetNumberOfDefinedObjects(), bins < 0 ? 20 : static_cast<long>(bins), &fill, patternMod,
                     &outline, &outline, &cell, ctx.services.GetWindowPtr(), sd ? sd[0] : 0, mean ? mean[0] : 0, cellPort, 1, 1,
                     diagonal == 5 || diagonal == 7, diagonal == 6 || diagonal == 7);

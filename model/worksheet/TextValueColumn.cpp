@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <new>
 
 namespace {
@@ -80,7 +79,7 @@ TextValueColumn::TextValueColumn(int32_t n, const char* block, size_t blockLengt
             // Stored up to a NUL inside the record, as a C text would be.
             const void* nul = bytes ? std::memchr(bytes, 0, length) : nullptr;
             if (nul) length = static_cast<size_t>(static_cast<const char*>(nul) - bytes);
-            char* text = nullptr;
+            uint32_t text = 0;
             if (length > 0 && !(text = Keep(bytes, length))) return false;
             rows.push_back(text);
             return true;
@@ -88,61 +87,48 @@ TextValueColumn::TextValueColumn(int32_t n, const char* block, size_t blockLengt
         *ok = 0;
 }
 
-size_t TextValueColumn::BlockOf(const char* text) const
+size_t TextValueColumn::BlockOf(uint32_t text) const
 {
     // The last block starting at or before text.
-    auto it = std::upper_bound(blocks.begin(), blocks.end(), text, [](const char* t, const Block& b) {
-        return std::less<const char*>()(t, b.bytes.get());
-    });
+    auto it = std::upper_bound(blocks.begin(), blocks.end(), text, [](uint32_t t, const Block& b) { return t < b.begin; });
     if (it == blocks.begin()) return static_cast<size_t>(-1);
     const size_t k = static_cast<size_t>(it - blocks.begin()) - 1;
-    const char* base = blocks[k].bytes.get();
-    return std::less<const char*>()(text, base + blocks[k].size) ? k : static_cast<size_t>(-1);
+    return text - uint64_t{blocks[k].begin} < blocks[k].size ? k : static_cast<size_t>(-1);
 }
 
-char* TextValueColumn::Store(const char* text, size_t length)
+uint32_t TextValueColumn::Store(const char* text, size_t length)
 {
     const size_t need = length + 1;
+    size_t into = current;
     if (current == static_cast<size_t>(-1) || blocks[current].size - blocks[current].used < need) {
         const bool own = need >= kOwnBlockTextBytes;
         const size_t packed = nextPackedBytes ? nextPackedBytes : kFirstTextBlockBytes;
-        const size_t size = own ? need : std::max(packed, need);
         Block made;
-        made.bytes.reset(new (std::nothrow) char[size]);
-        if (!made.bytes) return nullptr;
-        made.size = size;
-        auto it = std::upper_bound(blocks.begin(), blocks.end(), made.bytes.get(), [](const char* t, const Block& b) {
-            return std::less<const char*>()(t, b.bytes.get());
-        });
-        const size_t k = static_cast<size_t>(it - blocks.begin());
+        made.begin = space.Take(own ? need : std::max(packed, need), &made.size);
+        if (!made.begin) return 0;
+        auto it = std::upper_bound(blocks.begin(), blocks.end(), made.begin, [](uint32_t t, const Block& b) { return t < b.begin; });
+        into = static_cast<size_t>(it - blocks.begin());
         try {
-            blocks.insert(it, std::move(made));
+            blocks.insert(it, made);
         } catch (const std::bad_alloc&) {
-            return nullptr;
+            space.Give(made.begin, made.size);
+            return 0;
         }
         if (!own) nextPackedBytes = std::min(kTextBlockBytes, 2 * packed);
-        if (current != static_cast<size_t>(-1) && current >= k) ++current;
+        if (current != static_cast<size_t>(-1) && current >= into) ++current;
         // A text with a block of its own leaves the block being filled as it was.
-        if (own) {
-            Block& b = blocks[k];
-            char* out = b.bytes.get();
-            std::memcpy(out, text, length);
-            out[length] = 0;
-            b.used = need;
-            b.live = need;
-            liveBytes += need;
-            return out;
-        }
-        current = k;
+        if (!own) current = into;
     }
-    Block& b = blocks[current];
-    char* out = b.bytes.get() + b.used;
+    Block& b = blocks[into];
+    const uint32_t at = b.begin + static_cast<uint32_t>(b.used);
+    char* out = space.At(at);
+    TextOffsetSpace::MarkWritten(out, need);
     std::memcpy(out, text, length);
     out[length] = 0;
     b.used += need;
     b.live += need;
     liveBytes += need;
-    return out;
+    return at;
 }
 
 size_t TextValueColumn::SharedSlot(const char* text, size_t length, uint32_t hash, uint64_t head) const
@@ -152,11 +138,12 @@ size_t TextValueColumn::SharedSlot(const char* text, size_t length, uint32_t has
         const Shared& at = shared[k];
         if (!at.text) return k;
         if (at.hash != hash || at.head != head) continue;
+        const char* stored = space.At(at.text);
         // text holds no NUL in its length, and the heads agree: a text shorter than eight
         // bytes is then the same text (its padding zeros stand where the stored one ends);
         // a longer one equals the stored text when the rest agrees (compared up to the stored
         // text's end, never past it) and the stored one ends there.
-        if (length < 8 || (std::strncmp(at.text + 8, text + 8, length - 8) == 0 && at.text[length] == 0)) return k;
+        if (length < 8 || (std::strncmp(stored + 8, text + 8, length - 8) == 0 && stored[length] == 0)) return k;
     }
 }
 
@@ -179,12 +166,12 @@ bool TextValueColumn::GrowShared()
     return true;
 }
 
-char* TextValueColumn::Keep(const char* text, size_t length)
+uint32_t TextValueColumn::Keep(const char* text, size_t length)
 {
     if (!sharing) return Store(text, length);
     const uint64_t head = HeadOfText(text, length);
     const uint32_t hash = HashOfText(text, length, head);
-    char* kept = nullptr;
+    uint32_t kept = 0;
     if (!shared.empty()) {
         Shared& at = shared[SharedSlot(text, length, hash, head)];
         if (at.text) {
@@ -193,28 +180,30 @@ char* TextValueColumn::Keep(const char* text, size_t length)
         }
     }
     if (!kept) {
-        if (!(kept = Store(text, length))) return nullptr;
+        if (!(kept = Store(text, length))) return 0;
         // A table that cannot grow leaves the new text a row's own: stored, only not shared.
         if ((sharedTexts + 1) * 4 > shared.size() * 3 && !GrowShared()) return kept;
-        shared[SharedSlot(kept, length, hash, head)] = Shared{kept, head, 1, hash};
+        shared[SharedSlot(space.At(kept), length, hash, head)] = Shared{head, kept, 1, hash};
         ++sharedTexts;
     }
     if (++offeredTexts >= nextRepetitionCheck) StopSharingIfSeldomRepeated();
     return kept;
 }
 
-bool TextValueColumn::IsShared(const char* text, size_t length) const
+bool TextValueColumn::IsShared(uint32_t text, size_t length) const
 {
     if (shared.empty()) return false;
-    const uint64_t head = HeadOfText(text, length);
-    return shared[SharedSlot(text, length, HashOfText(text, length, head), head)].text == text;
+    const char* bytes = space.At(text);
+    const uint64_t head = HeadOfText(bytes, length);
+    return shared[SharedSlot(bytes, length, HashOfText(bytes, length, head), head)].text == text;
 }
 
-bool TextValueColumn::Unshare(const char* text, size_t length)
+bool TextValueColumn::Unshare(uint32_t text, size_t length)
 {
     if (shared.empty()) return true;
-    const uint64_t head = HeadOfText(text, length);
-    size_t k = SharedSlot(text, length, HashOfText(text, length, head), head);
+    const char* bytes = space.At(text);
+    const uint64_t head = HeadOfText(bytes, length);
+    size_t k = SharedSlot(bytes, length, HashOfText(bytes, length, head), head);
     // Another text with the same bytes may be shared while this one is a row's own.
     if (shared[k].text != text) return true;
     if (--shared[k].rows > 0) return false;
@@ -265,10 +254,10 @@ void TextValueColumn::StopSharingIfSeldomRepeated()
     sharedTexts = several;
 }
 
-void TextValueColumn::Release(char* text)
+void TextValueColumn::Release(uint32_t text)
 {
     if (!text) return;
-    const size_t bytes = std::strlen(text) + 1;
+    const size_t bytes = std::strlen(space.At(text)) + 1;
     if (!Unshare(text, bytes - 1)) return;
     const size_t k = BlockOf(text);
     if (k == static_cast<size_t>(-1)) {
@@ -281,6 +270,15 @@ void TextValueColumn::Release(char* text)
     b.live = b.live > bytes ? b.live - bytes : 0;
     liveBytes = liveBytes > bytes ? liveBytes - bytes : 0;
     if (b.live > 0) return;
+    if (blocks.size() == 1) {
+        // The column's last text: the space starts again from its first page, as a new column's.
+        blocks.clear();
+        space.Clear();
+        current = static_cast<size_t>(-1);
+        nextPackedBytes = 0;
+        return;
+    }
+    space.Give(b.begin, b.size);
     blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(k));
     if (current == k) current = static_cast<size_t>(-1);
     else if (current != static_cast<size_t>(-1) && current > k) --current;
@@ -292,27 +290,28 @@ const char* TextValueColumn::GetPointerToTextAbsolutePos(int32_t pos)
         SendCharMessage("Index err 5");
         return nullptr;
     }
-    char* t = rows[static_cast<size_t>(pos)];
-    return t ? t : emptyText;
+    const uint32_t t = rows[static_cast<size_t>(pos)];
+    return t ? space.At(t) : emptyText;
 }
 
 int TextValueColumn::Put(int32_t pos, const char* text, size_t length)
 {
     Changed();
-    char*& slot = rows[static_cast<size_t>(pos)];
+    uint32_t& slot = rows[static_cast<size_t>(pos)];
     if (!text) length = 0;
     if (length == 0) {
         Release(slot);
-        slot = nullptr;
+        slot = 0;
         return 1;
     }
     if (slot) {
-        const size_t old = std::strlen(slot);
+        char* bytes = space.At(slot);
+        const size_t old = std::strlen(bytes);
         // A text other rows share is never written over.
         if (length <= old && !IsShared(slot, old)) {
             // In place: the room stays counted as the old text's, released with it later.
-            std::memmove(slot, text, length);
-            std::memset(slot + length, 0, old - length + 1);
+            std::memmove(bytes, text, length);
+            std::memset(bytes + length, 0, old - length + 1);
             // The block counted old + 1 bytes for this slot; what Release will subtract is
             // length + 1, so the difference is given up now.
             const size_t k = BlockOf(slot);
@@ -324,7 +323,7 @@ int TextValueColumn::Put(int32_t pos, const char* text, size_t length)
         }
     }
     // The new copy is made before the old text is released: text may be the old text.
-    char* made = Keep(text, length);
+    const uint32_t made = Keep(text, length);
     if (!made) return 0;
     Release(slot);
     slot = made;
@@ -343,7 +342,7 @@ int TextValueColumn::Insert(const char* text, size_t length, int* ok)
     if (!ok) ok = &dummy;
     *ok = 0;
     try {
-        rows.push_back(nullptr);
+        rows.push_back(0);
     } catch (const std::bad_alloc&) {
         return 0;
     }
@@ -364,7 +363,7 @@ int TextValueColumn::InsertAtAbsolutePos(int32_t pos, const char* text, void*, i
     if (pos < 0) return 0;
     if (pos >= Howmany()) {
         try {
-            rows.resize(static_cast<size_t>(pos), nullptr);
+            rows.resize(static_cast<size_t>(pos), 0);
         } catch (const std::bad_alloc&) {
             *ok = 0;
             return 0;
@@ -372,7 +371,7 @@ int TextValueColumn::InsertAtAbsolutePos(int32_t pos, const char* text, void*, i
         if (!marked.empty()) marked.resize(rows.size(), 0);
         return Insert(text, ok);
     }
-    char* made = nullptr;
+    uint32_t made = 0;
     const size_t length = text ? std::strlen(text) : 0;
     if (length > 0 && !(made = Keep(text, length))) {
         *ok = 0;
@@ -411,8 +410,8 @@ int TextValueColumn::MoveTextsOn(int32_t first, int32_t last, int32_t count)
     // Rows last + 1 .. last + count lose their texts: moved over, or emptied below. The
     // rows up to last hold moved texts, which stay in use.
     for (int32_t i = last + 1; i <= last + count; ++i) Release(rows[static_cast<size_t>(i)]);
-    std::memmove(rows.data() + first + count, rows.data() + first, sizeof(char*) * static_cast<size_t>(last - first + 1));
-    std::fill(rows.begin() + first, rows.begin() + first + count, nullptr);
+    std::memmove(rows.data() + first + count, rows.data() + first, sizeof(uint32_t) * static_cast<size_t>(last - first + 1));
+    std::fill(rows.begin() + first, rows.begin() + first + count, 0);
     return 1;
 }
 
@@ -459,9 +458,9 @@ void TextValueColumn::TranslateAllTextFromOldEncodingToUTF8()
 {
     Changed();
     for (int32_t i = 0; i < Howmany(); ++i) {
-        char* now = rows[static_cast<size_t>(i)];
+        const uint32_t now = rows[static_cast<size_t>(i)];
         if (!now) continue;
-        char* text = CreateNewCharStringFromCharString(now);
+        char* text = CreateNewCharStringFromCharString(space.At(now));
         if (!text) continue;
         if (RecodeCStringFromCurrentTrueMachineEncodingToUTF8(&text)) Put(i, text, std::strlen(text));
         delete[] text;

@@ -1,10 +1,10 @@
 #pragma once
-// The texts of one text column: one pointer per row into large shared blocks of bytes,
-// instead of an entry object and a heap copy per cell. An imported column of a million
-// short texts costs about the texts' own bytes and eight bytes a row. While the column
-// repeats few values, as a column of categories does, each distinct text is stored once and
-// the rows that hold it share it: a million rows of a thousand categories cost the eight
-// bytes a row and the thousand texts.
+// The texts of one text column: a 4-byte offset per row into blocks of bytes laid out in
+// the column's own address space (TextOffsetSpace), instead of an entry object and a heap
+// copy per cell. An imported column of a million short texts costs about the texts' own
+// bytes and four bytes a row. While the column repeats few values, as a column of
+// categories does, each distinct text is stored once and the rows that hold it share it: a
+// million rows of a thousand categories cost the four bytes a row and the thousand texts.
 //
 // Positions are 0-based row numbers (the absolute positions of the named-object list this
 // replaces, with the same names for the calls the column makes). A row without a text
@@ -15,13 +15,13 @@
 // goes; changing or deleting other rows, inserting rows and appending never move a stored
 // text. A changed text that fits in the old one's bytes, and that no other row shares, is
 // written there; otherwise it is stored anew (or shares a text already stored) and the old
-// bytes become waste, given back when every text of its block is gone. Rebuilding the column (reordering it, changing its type) makes a new store without
-// waste.
+// bytes become waste, given back when every text of its block is gone. Rebuilding the
+// column (reordering it, changing its type) makes a new store without waste.
 #include "foundation/collections/ChangeStamps.h"
+#include "model/worksheet/TextOffsetSpace.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 class TextValueColumn {
@@ -75,38 +75,39 @@ public:
 private:
     void Changed() { changeStamp = NextChangeStamp(); }
 
+    // A block: a range of the space, filled from its start.
     struct Block {
-        std::unique_ptr<char[]> bytes;
+        uint32_t begin = 0;   // its first byte's offset
         size_t size = 0;
         size_t used = 0;
         size_t live = 0;   // bytes of texts in use that lie in this block
     };
-    // Stores a copy of length bytes of text with its NUL; null when memory fails.
-    char* Store(const char* text, size_t length);
+    // Stores a copy of length bytes of text with its NUL: its offset, 0 when memory fails.
+    uint32_t Store(const char* text, size_t length);
     // The text stops being used: its block's count goes down, and a block with no text
     // left in use is given back.
-    void Release(char* text);
-    size_t BlockOf(const char* text) const;
+    void Release(uint32_t text);
+    size_t BlockOf(uint32_t text) const;
     int Put(int32_t pos, const char* text, size_t length);
 
     // A stored text for a row: the shared one with those bytes, or a new copy (shared from
-    // then on while sharing is on); null when memory fails.
-    char* Keep(const char* text, size_t length);
+    // then on while sharing is on); 0 when memory fails.
+    uint32_t Keep(const char* text, size_t length);
     // One row stops holding a stored text: false while other rows still share it.
-    bool Unshare(const char* text, size_t length);
+    bool Unshare(uint32_t text, size_t length);
     // The place in `shared` of the text with those bytes, or of the free slot where it would go.
     size_t SharedSlot(const char* text, size_t length, uint32_t hash, uint64_t head) const;
     // Whether the stored text is one the table shares (then never written over in place).
-    bool IsShared(const char* text, size_t length) const;
+    bool IsShared(uint32_t text, size_t length) const;
     bool GrowShared();
     // Sharing stops when the texts seldom repeat; texts shared by several rows stay counted.
     void StopSharingIfSeldomRepeated();
 
     // The shared texts, an open-addressed table (linear probing, a power of two of slots,
-    // at most three quarters full; text null: a free slot).
+    // at most three quarters full; text 0: a free slot).
     struct Shared {
-        char* text = nullptr;
         uint64_t head = 0;   // the text's first eight bytes, zero-padded
+        uint32_t text = 0;   // its offset
         uint32_t rows = 0;   // the rows holding it
         uint32_t hash = 0;
     };
@@ -116,9 +117,10 @@ private:
     size_t nextRepetitionCheck = 4096;
     bool sharing = true;
 
-    std::vector<char*> rows;           // null: a row without text
+    TextOffsetSpace space;
+    std::vector<uint32_t> rows;        // offsets into space; 0: a row without text
     std::vector<uint8_t> marked;       // rows marked for deletion (sized when one is)
-    std::vector<Block> blocks;         // ordered by address, for Release's search
+    std::vector<Block> blocks;         // ordered by offset, for Release's search
     size_t current = static_cast<size_t>(-1);   // the block being filled
     size_t liveBytes = 0;
     size_t nextPackedBytes = 0;   // the size of the next packed block; 0: the first one

@@ -705,6 +705,13 @@ void GtkCreate(OpaqueWindowPtr* w)
         break;
     case kDocumentWindowClass:
         break;
+    case kHelpWindowClass:
+        // Pop-ups over everything: the pickers a movable-modal dialog opens come above that
+        // dialog, which the window manager keeps above the other windows.
+        gtk_window_set_keep_above(gwin, TRUE);
+        gtk_window_set_decorated(gwin, FALSE);
+        gtk_window_set_type_hint(gwin, GDK_WINDOW_TYPE_HINT_DIALOG);
+        break;
     case kSheetWindowClass:
     case kSheetAlertWindowClass:
         gtk_window_set_keep_above(gwin, TRUE);

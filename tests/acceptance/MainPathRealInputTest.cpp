@@ -239,6 +239,20 @@ const std::vector<GalleryChoice>& GalleryChoices()
     return choices;
 }
 
+// The first entry of part `part` of a gallery walk in `parts` parts (`part` == `parts` gives the
+// end). Three parts do not share the entries evenly: the test command runs the main path's two
+// walks first and the gallery's parts in the slots they leave, the first part last, when the
+// real-input suites end (cmake gives the parts' order); so the first part holds two entries
+// (about a minute) and the other two six and seven (about three minutes each), and the three
+// end together.
+size_t GalleryPartStart(int part, int parts, size_t entries)
+{
+    static const size_t kThreePartStarts[] = {0, 2, 9};
+    if (part >= parts) return entries;
+    if (parts == 3) return std::min(kThreePartStarts[part], entries);
+    return entries * static_cast<size_t>(part) / static_cast<size_t>(parts);
+}
+
 // The gallery's category pop-up lists its categories in alphabetical order, after the whole
 // gallery's own entry.
 int GalleryCategoryItem(const std::string& category, int* items)
@@ -2097,7 +2111,8 @@ void MainPathRealInputTest::GallerySession()
     // This part's share of the entries: a run of them in the gallery's order, so that each
     // entry is chosen after the one before it as in a walk of them all.
     const std::vector<GalleryChoice>& all = GalleryChoices();
-    const size_t from = all.size() * galleryPart_ / galleryParts_, to = all.size() * (galleryPart_ + 1) / galleryParts_;
+    const size_t from = GalleryPartStart(galleryPart_, galleryParts_, all.size());
+    const size_t to = GalleryPartStart(galleryPart_ + 1, galleryParts_, all.size());
     ASSERT_LT(from, to) << "part " << galleryPart_ + 1 << " of " << galleryParts_ << " of the gallery's walk has no entries";
     for (size_t i = from; i < to; ++i) {
         const GalleryChoice& choice = all[i];

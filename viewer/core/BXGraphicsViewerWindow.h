@@ -11,12 +11,12 @@
 // member, BXGraphicsViewerWindowState.h), the drawing loop, the document files, the dialogs,
 // the Edit commands and the interaction. A member sits in the lowest layer whose members
 // (and those below) are all it calls, so a file that uses one topic can include that
-// layer's header. What stays here calls across the topics: construction, the header's
-// controls, the chart families' entries, and what hands them on. Bodies live in the owning
-// subsystem's folder; a layer's body that hands the whole viewer on spells it Self().
+// layer's header. What stays here calls across the topics: construction, the chart families'
+// entries, and what hands them on. Bodies live in the owning subsystem's folder; a layer's
+// body that hands the whole viewer on spells it Self().
 #include "viewer/core/ViewerInteraction.h"
 
-// ---- the window as a whole: construction, controls and the chart-type grid
+// ---- the window as a whole: construction and the chart-type grid
 
 class BXGraphicsViewerWindow : public ViewerInteraction {
 public:
@@ -25,25 +25,14 @@ public:
     BXGraphicsViewerWindow(char* name, BXVirtualDataBase* view, FSSpec* file, int* status);
     ~BXGraphicsViewerWindow() override;
 
-    // Marks a viewer that has no file yet (its title names no document).
-    void SetProxyForViewerWithoutAssociatedFile();
-
     // ---- the window as a whole: controls, header light, chart-type grid, Z-map palette,
     // zoom tools and title
     void MyUserTransparencyHandlerForViewerRealThing(ControlRef slider) override;
     void DrawFIlterLightInWindowHeader(ControlRef light);
-    static void MyUserPaneFilterLightDrawProc(ControlRef light, short part);
     void Viewer_FillInContourColorFromZMap(double min, double max, double value, RGBColor* out);
     void GetNullToUnityRGBColorsFromViewersZmapColorPalette(double value, double min, double max, double* red,
                                                             double* green, double* blue);
     void SetWindowTitleForViewer(char* name);
-
-    // The header's controls, help areas and the grid, in the constructor's order.
-    int MakeTheControls();
-    void FillTheChartTypeGrid();
-    int PlaceTheControls();
-    void MakeTheHelpAreas();
-    void DisposeTheControls();
 
     // ---- the loaded chart and the chart list
     // The chart-type menu buttons; 1 when made.
@@ -62,30 +51,17 @@ public:
     void RebuildRatioStatesNew();
     void UpdateTheNamesOfSourceObjectsNew();
 
-    // ---- pages. Indexes are positions in the list concerned.
-    int SetActivePage(long index, int notify) override;
-
     // ---- selecting, locking and snapping charts; the chart palettes
     int MessageFromLiveChartPaletteToViewer(LiveChartToViewerMessage message, long index, void* payload) override;
     void MessageFromOtherGraphObjectOrTransparencyPalletteToOwnerWindow(PalletteToOwnerWindowMessage message,
                                                                        long count, void* payload) override;
 
     // ---- menu states, commands, activation and closing
-    // The viewer's own command ids: 1 when handled, 0 for an id it does not know.
-    int HandleMenuSelection(short menu, short item, unsigned long command) override;
-    int OKToCloseTheWindow() override;
     // The drawn-point list: the number of rows whose selection changed.
     long SetObjectSelectedFromRect(Rect* r, int shift, int option);
     long SetObjectSelectedFromRectUseRectVersion(Rect* r, int shift, int option);
     long SetObjectSelectedFromPlainPolygon(PlainPolygon* p, int shift, int option);
     long SetObjectSelectedFromPlainPolygonUseRectVersion(PlainPolygon* p, int shift, int option);
-    // ---- the viewer's own dialogs. Each has one slot, null while it is closed; the closing
-    // handler deletes the dialog and clears its slot. Asked for while open, a dialog is
-    // brought to the front and no second one is made, so none is left without its slot.
-    void DoViewerDuplicateAsVisPipeline();
-    // A new viewer without a file over a new view of the window's sources; the failures
-    // are logged and leave nothing behind.
-    static void MakeAViewerOverTheSourcesOf(BaseWindow* window);
 
     // ---- chart rendering services
 
@@ -366,8 +342,6 @@ public:
     // and tests call here).
     void NewMatrixMosaicPrintOrPict();
     int ServiceIfNecessaryTheMosaicChart(Point point);
-    // Records a mosaic cell side (1 lower X, 2 upper X, 3 left Y, 4 right Y) as a click target.
-    void BuildMosaicAxisHotRect(GraphicsPort* port, int side);
     // line (16)
     // The line family (charts/line/LineCharts.h) draws over its chart context; the viewer keeps
     // the list and data checks its legend clicks read (thin calls of the family's).
@@ -381,72 +355,8 @@ public:
     // 1 when every variable of every group of 3 (4) has data.
     int OkDataForHighlowDFPCharts(DefinedDataArrays* arrays, long groups, int fourPerGroup);
     // distribution (23)
-    static void NewDrawUnivariateDistributionVertEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewDrawUnivariateDistributionHoriEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewDrawUnivariateCategoryDistributionHoriEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewDrawUnivariateCategoryDistributionVertEntry(int16_t, int16_t, GDHandle, SRefCon);
-    // The histogram of a matrix scatter's diagonal cell.
-    void GraViewDrawUnivariateHistogramForMatrixScatter(double xMin, double yMin, double xMax, double yMax,
-                                                        double* values, ObjectParameters** objects, long count,
-                                                        long bins, RGBColor* fill, PatternMod* pattern,
-                                                        RGBColor* frame, RGBColor* curve, longRect* cell,
-                                                        WindowRef window, double deviation, double mean,
-                                                        GraphicsPort* port, int, int, int normalCurve,
-                                                        int cumulativeCurve);
-    // The histogram charts' screen drawers and the core they share (value axis upright for
-    // chart 11, across for chart 12); values2 null draws a histogram, else a bihistogram.
-    void NewDrawUnivariateDistributionVert(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewDrawUnivariateDistributionHori(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void GraViewDrawUnivariateHistogramVerticalNew(long* variables, double* values, double* values2, long count,
-                                                   long binCount, RGBColor* fill, PatternMod* pattern,
-                                                   RGBColor* line, RGBColor* curve, longRect* unused,
-                                                   WindowRef window, double sd1, double mean1, double sd2,
-                                                   double mean2, const char* valueTitle, const char* countTitle,
-                                                   GraphicsPort* port, int kind, int curvePen, int showNormal,
-                                                   int showCumulativeCurve, int showCumulativePoints,
-                                                   ObjectParameters** objects, int32_t* definedIndex, char** names);
-    void GraViewDrawUnivariateHistogramHorizontalNew(long* variables, double* values, double* values2, long count,
-                                                     long binCount, RGBColor* fill, PatternMod* pattern,
-                                                     RGBColor* line, RGBColor* curve, longRect* unused,
-                                                     WindowRef window, double sd1, double mean1, double sd2,
-                                                     double mean2, const char* valueTitle, const char* countTitle,
-                                                     GraphicsPort* port, int kind, int curvePen, int showNormal,
-                                                     int showCumulativeCurve, int showCumulativePoints,
-                                                     ObjectParameters** objects, int32_t* definedIndex,
-                                                     char** names);
-    void NewDrawUnivariateCategoryDistributionVert(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewDrawUnivariateCategoryDistributionHori(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void GraViewDrawUnivariateCategoryHistogramVertical(const CategoryHistogramCall& call);
-    void GraViewDrawUnivariateCategoryHistogramHorizontal(const CategoryHistogramCall& call);
-    void DrawTheCategoryHistogramCore(const CategoryHistogramCall& call);
-    // The categorical pie variant (no chart type reaches it): on screen a pie of the counts
-    // in first-occurrence order, in print the bars without axes.
-    static void NewDrawUnivariateCategoryDistributionPieShapeEntry(int16_t, int16_t, GDHandle, SRefCon);
-    void NewDrawUnivariateCategoryDistributionPieShape(int16_t depth, int16_t flags, GDHandle device, int type,
-                                                       long unused);
-    void NewUnivariateCategoryDistributionPieShapePrintOrPict();
-    void GraViewDrawUnivariateCategoryPie(const CategoryHistogramCall& call);
-    // Serves a pending request for the count table (CategoryRecord rows, the caller's);
-    // resets the request.
-    void BuildIfRequiredTheTableForCategoricalHist(VoidPointerStack* categories);
-    // Serves a pending request for a histogram's bin table: the rows (HistogramBinRecord,
-    // attached pointers 0 and 1 the variables' names) become a result table queued for the
-    // page; the rows stay the caller's. Resets the request.
-    void BuildIfRequiredTheTableForUnivariateHist(VoidPointerStack* bins);
-    // the family's drawers for print and pictures
-    void NewUnivariateDistributionVertPrintOrPict();
-    void NewUnivariateDistributionHoriPrintOrPict();
-    void NewUnivariateCategoryDistributionHoriPrintOrPict();
-    void NewUnivariateCategoryDistributionVertPrintOrPict();
-    // The family's page-print wrappers (nothing calls them: printing reaches the drawers
-    // through the print table): the print-mode flag set, the page's objects below the
-    // chart, the chart's drawer for print, the flag cleared, the objects above the chart.
-    // The arguments are not read.
-    void PrintPageDistributionVertical(PMRect pageRect, unsigned long page);
-    void PrintPageDistributionHorizontal(PMRect pageRect, unsigned long page);
-    void PrintPageCategoryDistributionHorizontal(PMRect pageRect, unsigned long page);
-    void PrintPageCategoryDistributionVertical(PMRect pageRect, unsigned long page);
-    void PrintPageCategoryDistributionPieBye();
+    // The histograms (11, 12) and the categorical histograms (80, 81) are drawn by their
+    // family over its chart context (charts/distribution/HistogramCharts.h).
     // The page's graphic objects over the page area: with the print-mode flag set those
     // below the first chart anchor, with it clear those above it.
     void DrawRemainingPlotObjectsForPrintOrPict();
@@ -581,23 +491,8 @@ public:
     // The box-and-whisker charts (41, 84) and the probability chart (83) are drawn by their
     // family over its chart context (charts/distribution/BoxWhiskerCharts.h,
     // ProbabilityCharts.h), the box chart by two split groups (135) and the three-way mean
-    // chart (145) and the dot plot (127) too (charts/grouped/GroupedCharts.h, DotPlotCharts.h).
-    static void NewMultiComparisonFreescale_Dot_CombinationChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewMultiComparisonIndependent_Dot_CombinationChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    // the family's drawers for print and pictures
-    void NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict();
-    void NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict();
-    // the dot chart of independent groups (143): its screen drawer, the dots of one slot
-    // (added to dotSeriesHits, the list the chart made), and the value range it keeps
-    // (minimum, maximum, step) while a typed range still fits the data
-    void NewMultiComparisonIndependent_Dot_CombinationChart(int16_t depth, int16_t flags, GDHandle device, int type,
-                                                           long unused);
-    void GraViewDrawDotPlotVerticalInSeriesNew(double* values, long n, double lowest, double highest, double slotLeft,
-                                               double slotRight, GraphicsPort* port, ObjectParameters** objects,
-                                               int32_t* rows, char** names, int colouring, long nominalCount);
-    // the parallel dot plot of repeated measures (137): its screen drawer
-    void NewMultiComparisonFreescale_Dot_CombinationChart(int16_t depth, int16_t flags, GDHandle device, int type,
-                                                         long unused);
+    // chart (145), the dot plot (127), the parallel dot plot (137) and the dot chart of
+    // independent groups (143) too (charts/grouped/GroupedCharts.h, DotPlotCharts.h).
     // The heat map, survival, statistics and control charts draw over their chart contexts
     // (charts/heatmap, charts/survival, charts/statcharts, charts/qc). The names of the
     // Kaplan-Meier chart's groups (a new array of new strings; null with count 0 when there is
@@ -689,15 +584,15 @@ public:
     void PrintPageNOTUSEDCombinedTemplate(PMRect pageRect, unsigned long page);
     // The point charts' drawing routines: markers of X against Y with halos, labels and the
     // data-source legend; the scatter adds its pending object, signature, plot objects and
-    // header boxes. Both answer 1.
-    int DrawTheNOTUSEDScatter(GraphicsPort* port, double xmin, double xmax, double ymin, double ymax, double xstep,
-                              double ystep, char* font, BXFontStyle style, int size, AxisProperty* axes,
-                              ObjectParameters** objects, double** arrays, long* objectIndexes, char** names,
-                              int axisResult, ShortXYVectorWithDataPointer* hitList, long count);
-    int DrawTheNOTUSEDCombinedTemplate(GraphicsPort* port, double xmin, double xmax, double ymin, double ymax,
-                                       double xstep, double ystep, char* font, BXFontStyle style, int size,
-                                       AxisProperty* axes, ObjectParameters** objects, double** arrays,
-                                       long* objectIndexes, char** names, int axisResult,
+    // header boxes. Both answer 1. The context is the drawing's (its output, its services).
+    int DrawTheNOTUSEDScatter(ChartContext& context, GraphicsPort* port, double xmin, double xmax, double ymin,
+                              double ymax, double xstep, double ystep, char* font, BXFontStyle style, int size,
+                              AxisProperty* axes, ObjectParameters** objects, double** arrays, long* objectIndexes,
+                              char** names, int axisResult, ShortXYVectorWithDataPointer* hitList, long count);
+    int DrawTheNOTUSEDCombinedTemplate(ChartContext& context, GraphicsPort* port, double xmin, double xmax,
+                                       double ymin, double ymax, double xstep, double ystep, char* font,
+                                       BXFontStyle style, int size, AxisProperty* axes, ObjectParameters** objects,
+                                       double** arrays, long* objectIndexes, char** names, int axisResult,
                                        ShortXYVectorWithDataPointer* hitList, long count);
 };
 

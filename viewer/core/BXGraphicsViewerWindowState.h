@@ -417,7 +417,6 @@ public:
     // The line legend's entry count of the last drawing of the spider chart (one per row),
     // for the legend hits.
     int32_t lineLegendEntryCount = 0;
-    using CategoryHistogramCall = viewerrecords::CategoryHistogramCall;
     // The number of groups of chart 84's last screen drawing as the active chart.
     int32_t boxByGroupCategories = 0;
     // The print-mode flag: set by a page-print wrapper around the first half of its page,
@@ -458,7 +457,6 @@ public:
     // The frequency wind rose's legend entry count of its last screen drawing (its class
     // count, the calm class included), for the legend hits; kept through prints.
     int32_t windRoseLegendEntryCount = 0;
-    ShortXYVectorWithDataPointer* dotSeriesHits = nullptr;
     // The control chart's settings when a missing stored value last beeped, so that it beeps
     // once per change of the settings, not at every redraw.
     uint64_t qualityControlBeepKey = 0;

@@ -19,14 +19,17 @@
 #include "charts/business/WaterfallCharts.h"
 #include "charts/contour/GridderChart.h"
 #include "charts/contour/MatrixWithColorPalette.h"
+#include "charts/contour/SurfaceChart.h"
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
+#include "charts/distribution/HistogramCharts.h"
 #include "charts/distribution/ProbabilityCharts.h"
 #include "charts/grouped/DotPlotCharts.h"
 #include "charts/grouped/GroupedCharts.h"
 #include "charts/contour/XYZContourChart.h"
 #include "charts/heatmap/HeatMap.h"
+#include "charts/opengl3d/ThreeDCharts.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/qc/ControlCharts.h"
 #include "charts/pie/MultipleSeriesCharts.h"
@@ -69,9 +72,9 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"X-Y Bars and Areas", "Bars or areas of X values lying at their Y positions."}},
     {bxTernaryScatterID, ChartFamily::kScatters, {0, 10, 9}, {3, 1, 0}, &NewTernaryScatterEntry, &NewTernaryScatterPrintOrPict,
      {"Ternary Scatter", "Three variables as proportions of their sum inside a triangle."}},
-    {bx3DScatterID, ChartFamily::kThreeD, {}, {4, 1, 6}, &V::ThreedSpinWallsEntry, &V::ThreedSpinWallsPrintOrPict,
+    {bx3DScatterID, ChartFamily::kThreeD, {}, {4, 1, 6}, &ThreedSpinWallsEntry, &ThreedSpinWallsPrintOrPict,
      {"3-D Scatter", "X, Y and Z as points in a box with walls; a fourth variable colours them."}},
-    {bx3DSpinningScatterID, ChartFamily::kThreeD, {}, {3, 1, 5}, &V::ThreedSpinStandEntry, &V::The3DSpinningScatterPrintOrPict,
+    {bx3DSpinningScatterID, ChartFamily::kThreeD, {}, {3, 1, 5}, &ThreedSpinStandEntry, &The3DSpinningScatterPrintOrPict,
      {"Spinning 3-D Scatter", "X, Y and Z as points in space, turned freely by the rotation sliders."}},
     {bxBubbleScatterID, ChartFamily::kScatters, {0, 11, 12}, {4, 0, 7}, &NewBubbleChartEntry, &NewBubbleChartPrintOrPict,
      {"Bubble Chart", "X-Y positions whose bubble size shows a third variable, colour an optional fourth."}},
@@ -79,11 +82,11 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Stacked Columns and Areas", "Numeric series stacked as columns or areas over the categories of a text variable."}},
     {bxBarAreaLineCat_X_Value_Y_Cat_ID, ChartFamily::kColumnsBarsAndAreas, {2, 2, 29}, {3, 2, 9}, &VerticalStackedHistChartEntry, &NewVerticalStackedHistChartPrintOrPict,
      {"Stacked Bars and Areas", "Numeric series stacked as horizontal bars or areas over categories."}},
-    {bx3DHistogramID, ChartFamily::kThreeD, {2, 7, 34}, {3, 3, 4}, &V::ThreedHistogramStandEntry, &V::Histogram3DPrintOrPict,
+    {bx3DHistogramID, ChartFamily::kThreeD, {2, 7, 34}, {3, 3, 4}, &ThreedHistogramStandEntry, &Histogram3DPrintOrPict,
      {"3-D Columns", "Columns, pyramids, areas, bands and prisms of series over categories in 3-D."}},
-    {bxUnivariateHistHorisontalID, ChartFamily::kDistributionsAndProbability, {7, 2, 68}, {1, 50, 2}, &V::NewDrawUnivariateDistributionVertEntry, &V::NewUnivariateDistributionVertPrintOrPict,
+    {bxUnivariateHistHorisontalID, ChartFamily::kDistributionsAndProbability, {7, 2, 68}, {1, 50, 2}, &NewDrawUnivariateDistributionVertEntry, &NewUnivariateDistributionVertPrintOrPict,
      {"Histogram (Horizontal)", "The distribution of one variable in bins; two variables give a bihistogram."}},
-    {bxUnivariateHistverticalID, ChartFamily::kDistributionsAndProbability, {7, 1, 67}, {1, 50, 2}, &V::NewDrawUnivariateDistributionHoriEntry, &V::NewUnivariateDistributionHoriPrintOrPict,
+    {bxUnivariateHistverticalID, ChartFamily::kDistributionsAndProbability, {7, 1, 67}, {1, 50, 2}, &NewDrawUnivariateDistributionHoriEntry, &NewUnivariateDistributionHoriPrintOrPict,
      {"Histogram (Vertical)", "The distribution of one variable in bins, standing columns; two give a bihistogram."}},
     {bxSimpleObjectPieID, ChartFamily::kPiesGlyphsAndSpiders, {3, 1, 41}, {1, 2, 1}, &NewDrawBasicPieDiagramEntry, &NewDrawBasicPieDiagramPrintOrPict,
      {"Pie Chart", "The shares of one or more variables as pie slices."}},
@@ -95,7 +98,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Matrix Contour", "Contours or a colour matrix of gridded worksheet values."}},
     {bxContourTernaryID, ChartFamily::kContoursSurfacesAndGridding, {4, 3, 51}, {4, 1, 0}, &NewTernaryContourEntry, &NewContourTernaryPrintOrPict,
      {"Ternary Contour", "Contours of a fourth variable inside a ternary triangle."}},
-    {bxContour3DID, ChartFamily::kThreeD, {}, {1, 2, 3}, &V::ThreedSurfaceNewModelEntry, &V::Contour3DPrintOrPict,
+    {bxContour3DID, ChartFamily::kThreeD, {}, {1, 2, 3}, &ThreedSurfaceNewModelEntry, &Contour3DPrintOrPict,
      {"3-D Surface", "A surface over gridded worksheet values."}},
     {bxStratigraphic1ID, ChartFamily::kMapsAndStratigraphy, {}, {2, 2, 89}, &NewStratigraphicDiagramEntry, &NewNewStratigraphicDiagramPrintOrPict,
      {"Stratigraphic Column", "Columns of layers along a depth variable, designed in the stratigraphic designer."}},
@@ -145,7 +148,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Box and Whisker", "Box, percentile, mean bar, line and diamond charts of one or more variables."}},
     {bxPolarDiagram, ChartFamily::kStructuralAndDirectional, {6, 2, 66}, {2, 0, 53}, &NewPolarEntry, &NewPolarPrintOrPict,
      {"Polar Chart", "Radius against angle."}},
-    {bxContour3DIDXY, ChartFamily::kThreeD, {}, {4, 2, 3}, &V::XYTriThreedSurfaceNewModelEntry, &V::XYTriContour3DPrintOrPict,
+    {bxContour3DIDXY, ChartFamily::kThreeD, {}, {4, 2, 3}, &XYTriThreedSurfaceNewModelEntry, &XYTriContour3DPrintOrPict,
      {"3-D X-Y-Z Surface", "A triangulated surface over scattered X-Y points with heights Z."}},
     {bxTheMatrixScatterID, ChartFamily::kScatters, {0, 14, 13}, {2, 0, 0}, &NewMatrixScatterEntry, &NewMatrixScatterPrintOrPict,
      {"Matrix Scatter", "Every pair of the chosen variables as a small scatter in a matrix of cells."}},
@@ -219,9 +222,9 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Bland-Altman Plot", "The difference of two methods against their mean, with bias and limits of agreement."}},
     {bxNormalizedBarSeriesVerticalVersion, ChartFamily::kBusinessAndMultiSeries, {5, 2, 61}, {3, 2, 53}, &ExplodedPieSeriesChartVerticalEntry, &NewExplodedPieSeriesChartVerticalPrintOrPict,
      {"Multiple-X Bars and Areas", "Side-by-side bars or areas of several X series over categories."}},
-    {bxUnivariateCategoricalHistHorisontalID, ChartFamily::kDistributionsAndProbability, {7, 3, 69}, {1, 50, 2}, &V::NewDrawUnivariateCategoryDistributionHoriEntry, &V::NewUnivariateCategoryDistributionHoriPrintOrPict,
+    {bxUnivariateCategoricalHistHorisontalID, ChartFamily::kDistributionsAndProbability, {7, 3, 69}, {1, 50, 2}, &NewDrawUnivariateCategoryDistributionHoriEntry, &NewUnivariateCategoryDistributionHoriPrintOrPict,
      {"Categorical Histogram (Horizontal)", "Counts of the categories of a text variable, with Pareto, spine and ogive forms."}},
-    {bxUnivariateCategoricalHistverticalID, ChartFamily::kDistributionsAndProbability, {7, 4, 70}, {1, 50, 2}, &V::NewDrawUnivariateCategoryDistributionVertEntry, &V::NewUnivariateCategoryDistributionVertPrintOrPict,
+    {bxUnivariateCategoricalHistverticalID, ChartFamily::kDistributionsAndProbability, {7, 4, 70}, {1, 50, 2}, &NewDrawUnivariateCategoryDistributionVertEntry, &NewUnivariateCategoryDistributionVertPrintOrPict,
      {"Categorical Histogram (Vertical)", "Counts of the categories of a text variable, standing columns."}},
     {bxVoronoiDiagramID, ChartFamily::kContoursSurfacesAndGridding, {}, {3, 0, 0}, &DrawXYVoronoiDiagramEntry, &DrawXYVoronoiDiagramPrintOrPict,
      {"Voronoi Diagram", "The Voronoi cells of the X-Y points, coloured by an optional Z."}},
@@ -335,7 +338,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Box Plots by Two Groups", "Box, bar, line and diamond charts split by two grouping variables."}},
     {bx_VAS_ODI_TimeSeries, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bx_MultiComparisonFreescale_TimeSeries, ChartFamily::kStatisticalAndClinical, {}, {1, 2, 8}, &V::NewMultiComparisonFreescale_Dot_CombinationChartEntry, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict,
+    {bx_MultiComparisonFreescale_TimeSeries, ChartFamily::kStatisticalAndClinical, {}, {1, 2, 8}, &NewMultiComparisonFreescale_Dot_CombinationChartEntry, &NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict,
      {"Parallel Dot Plot", "Repeated measures of each object as dots on parallel axes."}},
     {bxContourXYID_Thematic, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
@@ -347,7 +350,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Polar Scatter Series", "Several radius series as markers against one angle."}},
     {bxPolarStackedAreaDiagram, ChartFamily::kWindRoses, {6, 4, 203}, {2, 0, 53}, &NewWind_Rose_StackedEntry, &NewWind_Rose_StackedPrintOrPict,
      {"Polar Stacked Area", "Radius series stacked as areas or petals by direction."}},
-    {bx_MultiComparisonIndependentFreescale_TimeSeries, ChartFamily::kStatisticalAndClinical, {}, {2, 2, 8}, &V::NewMultiComparisonIndependent_Dot_CombinationChartEntry, &V::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict,
+    {bx_MultiComparisonIndependentFreescale_TimeSeries, ChartFamily::kStatisticalAndClinical, {}, {2, 2, 8}, &NewMultiComparisonIndependent_Dot_CombinationChartEntry, &NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict,
      {"Independent Groups Dot Plot", "Dots of one variable for each group with comparisons."}},
     {bx_WaterFallPseudoSurfaceDiagram, ChartFamily::kBusinessAndMultiSeries, {5, 5, 229}, {2, 20, 8}, &NewWaterFallChartEntry, &NewWaterFallChartPrintOrPict,
      {"Waterfall Pseudo-Surface", "Series set in depth and joined into a surface."}},

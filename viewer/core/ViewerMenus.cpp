@@ -67,6 +67,9 @@ int StateOfCommand(uint32_t cmd, const MenuConditions& k)
     case 'ELpr': return On(k.legendOn && k.legendDrawn);
     case 'ELIr': return On(k.legendOn && k.legendDrawn && k.legendEntries);
     case 'VLEg': return 1;
+    // The statistics and object state palettes have no window in this program: their items
+    // stay dimmed, so that no choice in the menu does nothing.
+    case 'StPa': case 'OsMp': return 0;
     // Arrange commands: the page-object tool only.
     case 'SmoP': case 'UnSm': case 'AsFR': case 'AsPc': return On(pageTool && k.polygons > 0);
     case 'FlHo': case 'FlVe': return On(pageTool && k.linear > 0);

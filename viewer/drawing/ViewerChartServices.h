@@ -188,13 +188,6 @@ public:
     void PolishMinValuesIfExtendedDateFormat(double* xMin, double* yMin, long xVariable, long yVariable) override;
     void PatchTheBinaryPlotAxisPropertyForTheme() override;
     void ClearTheAxisBands() override;
-    void GraViewDrawUnivariateHistogramForMatrixScatter(double xMin, double yMin, double xMax, double yMax,
-                                                        double* values, ObjectParameters** objects, long count,
-                                                        long bins, RGBColor* fill, PatternMod* pattern,
-                                                        RGBColor* frame, RGBColor* curve, longRect* cell,
-                                                        WindowRef window, double deviation, double mean,
-                                                        GraphicsPort* port, int first, int second, int normalCurve,
-                                                        int cumulativeCurve) override;
     void SetPortMagnification(double scale) override;
     AxisProperty* GetBinaryAxisPropertyOfTheCurrentVariables() override;
     void BuildMosaicAxisHotRect(GraphicsPort* port, int side) override;
@@ -202,6 +195,33 @@ public:
                                     int32_t* py) override;
     void BXglSetLineWidth(int width) override;
     void RegisterTheThreeDAxisRegion(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    int OpenGLContextKind() override;
+    int CheckIfWeNeedToInitializeContext(int kind) override;
+    int DeleteBXContext() override;
+    void CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(longRect* pane, GraphicsPort* port) override;
+    void GLFinish() override;
+    bool ProjectThreeDPointIntoPortOnCPU(double x, double y, double z, const longRect* pane, int32_t* px,
+                                         int32_t* py) override;
+    void ThreeDPen(int command, double x, double y, double z, double v, longRect* pane,
+                   XYZV_Code_FloatStack* stack) override;
+    void RenderStacked3d2dDrawing(GraphicsPort* port, XYZV_Code_FloatStack* stack) override;
+    bool TheChartBeingDrawnIsTheActiveChart() override;
+    bool HasTheApplication() override;
+    void InsertVariableSpecificPropertiesFor3DAxisIfAvailable(ThreeDAxisProperty* axes) override;
+    void GetNullToUnityRGBColorsFromViewersZmapColorPalette(double value, double min, double max, double* red,
+                                                            double* green, double* blue) override;
+    void ShowDFPSliderRealWorldValue(int slider, char* text) override;
+    void Draw3DArrowAtEnd(double startX, double startY, double startZ, double endX, double endY, double endZ,
+                          double radius, double headLength) override;
+    void SetActualMinMaxValuesForThreeDSpinWall(double xMin, double xMax, double yMin, double yMax, double zMin,
+                                                double zMax) override;
+    void RetoreAxisRangeFor3dChart(ThreeDAxisProperty* axes) override;
+    int CheckThreeDAxisParametersAndPolulateIfRequired(ThreeDAxisProperty* record, double xMin, double yMin, double zMin,
+                                                       double xMax, double yMax, double zMax, double xStep,
+                                                       double yStep, double zStep, double xDataMin, double yDataMin,
+                                                       double zDataMin, double xDataMax, double yDataMax,
+                                                       double zDataMax, char* xName, char* yName, char* zName,
+                                                       int mode) override;
     ClusterDiagramParameters* GetPointerToViewersTheDefaultClusterDiagramProperties() override;
     void EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(long count, char** names, unsigned char* linePens,
                                                            unsigned char* lineTypes, RGBColor* lineColours,
@@ -234,6 +254,7 @@ public:
     void TryToReorderBoxVariablesAccordingToUsersWishes(long* values, long count) override;
     void SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old) override;
     RGBColor SelectedObjectColourOr(RGBColor without) override;
+    AxisProperty* GetPointerToExistingAxisPropertyForThisChart() override;
 
 private:
     BXGraphicsViewerWindow* v;

@@ -326,12 +326,20 @@ private:
     long SaveOlderFixedPart(FileObject* file, long position, long id, int version);
     friend class PageObjectTestAccess;
     friend int RebuildGroupsAndAnchoredObjectsInLiveCharts(VoidPointerStack* pageObjects);
+    // Puts the change on the viewer's undo stack with what it changes from, when this object
+    // reports its changes (it does not while an undo or a file sets it).
     void Report(int kind);
+    template <typename... Before> void Report(int kind, Before... before);
     BXGraphicsViewerWindow* Viewer() const;
     bool IsGroup() const { return state == kPageObjectGroup; }
     bool IsAnchor() const { return state == kPageObjectChartAnchor; }
     // Applies fn to each member of a group; false (after the log line) without members.
     template <typename F> bool ForEachMember(const char* noList, const char* emptyList, F fn);
+    // A group passes a property it is given on to each of its members.
+    template <typename F> void PassToTheMembers(F fn)
+    {
+        if (IsGroup()) ForEachMember("BSaq s88hh1122", "BS22aq s88hh1122", fn);
+    }
     void FreeOffscreen();
     void LetGoOfImages();
     void FreeText();

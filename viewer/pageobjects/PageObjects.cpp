@@ -95,6 +95,12 @@ void BXOtherPlotObjects::Report(int kind)
     if (BXGraphicsViewerWindow* v = Viewer()) v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kind);
 }
 
+template <typename... Before> void BXOtherPlotObjects::Report(int kind, Before... before)
+{
+    if (!reportChanges) return;
+    if (BXGraphicsViewerWindow* v = Viewer()) v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kind, before...);
+}
+
 void BXOtherPlotObjects::FreeOffscreen()
 {
     if (offscreen) DisposeGWorld(offscreen);
@@ -479,8 +485,7 @@ void BXOtherPlotObjects::SetLineColor(RGBColor* colour)
 {
     if (!colour) return;
     const RGBColor c = *colour;
-    if (reportChanges)
-        if (BXGraphicsViewerWindow* v = Viewer()) v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoLineColor, &lineColor);
+    Report(kUndoLineColor, &lineColor);
     lineColor = c;
     hasLine = 1;
     if (IsGroup())
@@ -499,16 +504,12 @@ void BXOtherPlotObjects::FillMemberAfterGroupFill()
 void BXOtherPlotObjects::SetPatternNum(int number)
 {
     LetGoOfImages();
-    if (reportChanges)
-        if (BXGraphicsViewerWindow* v = Viewer())
-            v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoPattern, static_cast<long>(pattern),
-                                                       static_cast<long>(state));
+    Report(kUndoPattern, static_cast<long>(pattern), static_cast<long>(state));
     pattern = static_cast<int16_t>(number);
-    if (IsGroup())
-        ForEachMember("BSaq s88hh1122", "BS22aq s88hh1122", [&](BXOtherPlotObjects* m) {
-            m->SetPatternNum(number);
-            m->FillMemberAfterGroupFill();
-        });
+    PassToTheMembers([&](BXOtherPlotObjects* m) {
+        m->SetPatternNum(number);
+        m->FillMemberAfterGroupFill();
+    });
 }
 
 void BXOtherPlotObjects::SetFillColor(RGBColor* colour)
@@ -516,18 +517,14 @@ void BXOtherPlotObjects::SetFillColor(RGBColor* colour)
     if (!colour) return;
     const RGBColor c = *colour;
     LetGoOfImages();
-    if (reportChanges)
-        if (BXGraphicsViewerWindow* v = Viewer())
-            v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoFillColor, &fillColor, static_cast<long>(pattern),
-                                                       static_cast<long>(state));
+    Report(kUndoFillColor, &fillColor, static_cast<long>(pattern), static_cast<long>(state));
     fillColor = c;
     pattern = -1;
-    if (IsGroup())
-        ForEachMember("BSaq s88hh1122", "BS22aq s88hh1122", [&](BXOtherPlotObjects* m) {
-            RGBColor copy = c;
-            m->SetFillColor(&copy);
-            m->FillMemberAfterGroupFill();
-        });
+    PassToTheMembers([&](BXOtherPlotObjects* m) {
+        RGBColor copy = c;
+        m->SetFillColor(&copy);
+        m->FillMemberAfterGroupFill();
+    });
 }
 
 void BXOtherPlotObjects::SetFillColorWithoutTouchingPatternNum(RGBColor* colour)
@@ -535,39 +532,29 @@ void BXOtherPlotObjects::SetFillColorWithoutTouchingPatternNum(RGBColor* colour)
     if (!colour) return;
     const RGBColor c = *colour;
     LetGoOfImages();
-    if (reportChanges)
-        if (BXGraphicsViewerWindow* v = Viewer())
-            v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoFillColor, &fillColor, static_cast<long>(pattern),
-                                                       static_cast<long>(state));
+    Report(kUndoFillColor, &fillColor, static_cast<long>(pattern), static_cast<long>(state));
     fillColor = c;
-    if (IsGroup())
-        ForEachMember("BSaq s88hh1122", "BS22aq s88hh1122", [&](BXOtherPlotObjects* m) {
-            RGBColor copy = c;
-            m->SetFillColorWithoutTouchingPatternNum(&copy);
-            m->FillMemberAfterGroupFill();
-        });
+    PassToTheMembers([&](BXOtherPlotObjects* m) {
+        RGBColor copy = c;
+        m->SetFillColorWithoutTouchingPatternNum(&copy);
+        m->FillMemberAfterGroupFill();
+    });
 }
 
 // ---- fonts
 
 void BXOtherPlotObjects::SetFontStyle(BXFontStyle style)
 {
-    if (reportChanges)
-        if (BXGraphicsViewerWindow* v = Viewer())
-            v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoFontStyle, static_cast<BXFontStyle>(fontStyle));
+    Report(kUndoFontStyle, static_cast<BXFontStyle>(fontStyle));
     fontStyle = style;
-    if (IsGroup())
-        ForEachMember("BSaq s88hh1122", "BS22aq s88hh1122", [&](BXOtherPlotObjects* m) { m->SetFontStyle(style); });
+    PassToTheMembers([&](BXOtherPlotObjects* m) { m->SetFontStyle(style); });
 }
 
 void BXOtherPlotObjects::SetFontSize(int size)
 {
-    if (reportChanges)
-        if (BXGraphicsViewerWindow* v = Viewer())
-            v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoFontSize, static_cast<long>(fontSize));
+    Report(kUndoFontSize, static_cast<long>(fontSize));
     fontSize = size;
-    if (IsGroup())
-        ForEachMember("BSaq s88hh1122", "BS22aq s88hh1122", [&](BXOtherPlotObjects* m) { m->SetFontSize(size); });
+    PassToTheMembers([&](BXOtherPlotObjects* m) { m->SetFontSize(size); });
 }
 
 void BXOtherPlotObjects::ChangeFontSizeForOtherObjects(int bigger)
@@ -582,68 +569,49 @@ void BXOtherPlotObjects::ChangeFontSizeForOtherObjects(int bigger)
     const int size = bigger ? fontSize + 1 : fontSize - 1;
     if (v) v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoFontSize, static_cast<long>(fontSize));
     fontSize = size;
-    if (IsGroup())
-        ForEachMember("BSaq s88hh1122", "BS22aq s88hh1122", [&](BXOtherPlotObjects* m) { m->SetFontSize(size); });
+    PassToTheMembers([&](BXOtherPlotObjects* m) { m->SetFontSize(size); });
 }
 
 void BXOtherPlotObjects::SetFont(short number)
 {
-    if (reportChanges)
-        if (BXGraphicsViewerWindow* v = Viewer())
-            v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoFont, static_cast<long>(font));
+    Report(kUndoFont, static_cast<long>(font));
     font = number;
-    if (IsGroup())
-        ForEachMember("BSaq s88hh1122", "BS22aq s88hh1122", [&](BXOtherPlotObjects* m) { m->SetFont(number); });
+    PassToTheMembers([&](BXOtherPlotObjects* m) { m->SetFont(number); });
 }
 
 // ---- lines
 
 void BXOtherPlotObjects::SetLineThickness(int thickness)
 {
-    if (reportChanges)
-        if (BXGraphicsViewerWindow* v = Viewer())
-            v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoLineThickness, static_cast<long>(lineThickness));
+    Report(kUndoLineThickness, static_cast<long>(lineThickness));
     lineThickness = static_cast<uint8_t>(thickness);
-    if (IsGroup())
-        ForEachMember("BSaq s88hh1122", "BS22aq s88hh1122",
-                      [&](BXOtherPlotObjects* m) { m->SetLineThickness(thickness); });
+    PassToTheMembers([&](BXOtherPlotObjects* m) { m->SetLineThickness(thickness); });
 }
 
 void BXOtherPlotObjects::ChangeLineThickness(int thicker)
 {
-    if (reportChanges)
-        if (BXGraphicsViewerWindow* v = Viewer())
-            v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoLineThickness, static_cast<long>(lineThickness));
+    Report(kUndoLineThickness, static_cast<long>(lineThickness));
     int width = lineThickness;
     if (thicker)
         width = width == 255 ? 1 : std::min(width + 1, 200);
     else if (width != 255)
         width = width - 1 == 0 ? 255 : width - 1;
     if (state >= 1 && state <= 9) lineThickness = static_cast<uint8_t>(width);
-    if (IsGroup())
-        ForEachMember("BSaq s88hh1122", "BS22aq s88hh1122",
-                      [&](BXOtherPlotObjects* m) { m->ChangeLineThickness(thicker); });
+    PassToTheMembers([&](BXOtherPlotObjects* m) { m->ChangeLineThickness(thicker); });
 }
 
 void BXOtherPlotObjects::SetLineTermination(int code)
 {
-    if (reportChanges)
-        if (BXGraphicsViewerWindow* v = Viewer())
-            v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoLineTermination, static_cast<long>(lineTermination));
+    Report(kUndoLineTermination, static_cast<long>(lineTermination));
     lineTermination = static_cast<uint8_t>(code);
-    if (IsGroup())
-        ForEachMember("BSaq s88hh1122", "BS22aq s88hh1122",
-                      [&](BXOtherPlotObjects* m) { m->SetLineTermination(code); });
+    PassToTheMembers([&](BXOtherPlotObjects* m) { m->SetLineTermination(code); });
 }
 
 void BXOtherPlotObjects::SetLineType(int type)
 {
-    if (reportChanges)
-        if (BXGraphicsViewerWindow* v = Viewer())
-            v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoLineType, static_cast<long>(lineType));
+    Report(kUndoLineType, static_cast<long>(lineType));
     lineType = static_cast<uint8_t>(type);
-    if (IsGroup())
-        ForEachMember("BSaq s88hh1122", "BS22aq s88hh1122", [&](BXOtherPlotObjects* m) { m->SetLineType(type); });
+    PassToTheMembers([&](BXOtherPlotObjects* m) { m->SetLineType(type); });
 }
 
 // ---- text
@@ -657,9 +625,7 @@ void BXOtherPlotObjects::SetText(const char* newText)
         return;
     }
     if (text) {
-        if (reportChanges)
-            if (BXGraphicsViewerWindow* v = Viewer())
-                v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoText, static_cast<const char*>(text));
+        Report(kUndoText, static_cast<const char*>(text));
         FreeText();
     }
     const size_t length = std::strlen(newText);
@@ -711,9 +677,7 @@ int BXOtherPlotObjects::AssociatePictureWithObject(PicHandle handle)
     if (pdf) UnAssociatPDFWithObject(state);
     picture = handle;
     FreeOffscreen();
-    if (reportChanges)
-        if (BXGraphicsViewerWindow* v = Viewer())
-            v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoAssociatePicture, static_cast<long>(before));
+    Report(kUndoAssociatePicture, static_cast<long>(before));
     state = 3;
     return 1;
 }
@@ -728,9 +692,7 @@ int BXOtherPlotObjects::AssociatePDFWithObject(Handle handle)
     if (pdf) UnAssociatPDFWithObject(state);
     if (picture) UnAssociatePictureWithObject(state);
     pdf = handle;
-    if (reportChanges)
-        if (BXGraphicsViewerWindow* v = Viewer())
-            v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoAssociatePDF, static_cast<long>(before));
+    Report(kUndoAssociatePDF, static_cast<long>(before));
     state = 3;
     return 1;
 }

@@ -2,6 +2,7 @@
 // names and their extensions, the quitting and closing forms of the question, Cancel and
 // new folder, replacing a file, and a writer that fails half-way (the old file, title and
 // unsaved mark stay, and the user is told).
+#include "app/recent/RecentFilesManagement.h"
 #include "app/window/BaseWindow.h"
 #include "app/window/testing/ApplicationTest.h"
 
@@ -47,6 +48,7 @@ public:
         if (newFile) file = *newFile;
         BaseWindow::ChangeAllRootNames(name, newFile);
     }
+    void BecomeAWorksheet() { windowType = kWindowTypeWorksheet; }
     int WriteNewFile(FSSpec* target) override { return Write(target); }
     int WriteExistingFile(FSSpec* target) override { return Write(target); }
 
@@ -169,6 +171,29 @@ TEST_F(Saving, SaveAsWritesTheChosenFileAndRetitlesTheWindow)
     ASSERT_TRUE(window->hasFile);
     EXPECT_STREQ(window->file.path, path.c_str());
     EXPECT_EQ(window->AreThereAnyUnsavedChanges(), 0);
+}
+
+TEST_F(Saving, AFileSavedUnderANewNameIsOfferedAmongTheRecentFiles)
+{
+    // A new file and one replaced: both are offered; a failed save offers nothing.
+    app->StartRecentFilesManagement(nullptr, 0);
+    RecentFilesManagement* recent = app->GetRecentFilesManagement();
+    ASSERT_NE(recent, nullptr);
+    window->BecomeAWorksheet();
+    const std::string fresh = PathOf("Fresh.qws"), older = Make("Older.qws", "an older document");
+    for (const std::string& path : {fresh, older}) {
+        ScriptPutFile(path);
+        ASSERT_EQ(window->RunTheSaveAsSheet('BQWS'), kNavAnswerSave) << path;
+    }
+    window->failHalfWay = true;
+    ScriptPutFile(PathOf("Failed.qws"));
+    ScriptStandardAlert(1);
+    EXPECT_EQ(window->RunTheSaveAsSheet('BQWS'), kNavAnswerCancel);
+
+    const std::vector<RecentFileRecord>& worksheets = recent->ListOf(kRecentWorksheet);
+    ASSERT_EQ(worksheets.size(), 2u);
+    EXPECT_STREQ(worksheets[0].file.path, fresh.c_str());
+    EXPECT_STREQ(worksheets[1].file.path, older.c_str());
 }
 
 TEST_F(Saving, ReplacingAFileRecordsItsTypeAndCreator)

@@ -30,10 +30,11 @@ TEST_F(GasChartFrameTest, TheWorkRunsOnlyWithItsVariablesChosen)
 {
     std::vector<ChartOutput> runs;
     GraphicsPort* drawnOn = nullptr;
-    const GasChartWork work = [&](GraphicsPort* port, ChartOutput output) {
+    const GasChartWork work = [&](ChartContext& context, GraphicsPort* port) {
         EXPECT_NE(port, nullptr);
+        EXPECT_EQ(context.port, port);
         drawnOn = port;
-        runs.push_back(output);
+        runs.push_back(context.output);
     };
     DrawTheGasChartOnScreen(viewer, 32, false, work);
     ASSERT_EQ(runs, std::vector<ChartOutput>{ChartOutput::Screen});

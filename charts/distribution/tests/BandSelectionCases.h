@@ -6,6 +6,8 @@
 // pending) and taken by the next screen pass.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/common/ChartContext.h"
+
 #include "foundation/records/ObjectParameters.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
@@ -34,14 +36,13 @@ inline Rect DeviceBandOf(GraphicsPort* port, double x0, double y0, double x1, do
 }
 
 inline void ExpectTheBandSelections(BXGraphicsViewerWindow* viewer, const Rect& band,
-                                    const std::vector<BandSelectionCase>& cases,
-                                    void (BXGraphicsViewerWindow::*printDrawer)())
+                                    const std::vector<BandSelectionCase>& cases, ChartContextDrawer printDrawer)
 {
     for (const BandSelectionCase& c : cases) {
         SCOPED_TRACE(c.what);
         SetSelectedRows(viewer, c.before);
         viewer->StoreThePendingChartSelection(band, c.shift, c.option, 0);
-        (viewer->*printDrawer)();
+        viewer->RunTheChartFamilyPrint(printDrawer);
         ASSERT_NE(viewer->mosaic.selectionRect.left, -1);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_EQ(viewer->mosaic.selectionRect.left, -1);

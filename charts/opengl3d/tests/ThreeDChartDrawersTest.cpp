@@ -2,6 +2,7 @@
 // hints on screen and its print path, and no context left alive after any drawing.
 #include "charts/opengl3d/tests/ThreeDTestSupport.h"
 
+#include "charts/opengl3d/ThreeDCharts.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
@@ -14,10 +15,10 @@ class ThreeDChartDrawersTest : public ThreeDChartTest {};
 
 TEST_F(ThreeDChartDrawersTest, EntriesWithoutAViewerLogTheirTags)
 {
-    BXGraphicsViewerWindow::ThreedSpinWallsEntry(32, 0, nullptr, 0);
-    BXGraphicsViewerWindow::ThreedSpinStandEntry(32, 0, nullptr, 0);
-    BXGraphicsViewerWindow::ThreedHistogramStandEntry(32, 0, nullptr, 0);
-    BXGraphicsViewerWindow::ThreedSurfaceNewModelEntry(32, 0, nullptr, 0);
+    ThreedSpinWallsEntry(32, 0, nullptr, 0);
+    ThreedSpinStandEntry(32, 0, nullptr, 0);
+    ThreedHistogramStandEntry(32, 0, nullptr, 0);
+    ThreedSurfaceNewModelEntry(32, 0, nullptr, 0);
     const std::string log = ReadLog();
     for (const char* tag : {"@ ajlsdfhlasdfhlsdhlhlsfiuqeiru9874568v nmu708m", "@ LLLK676769jkasn UIWR",
                             "@ maltsdnioertunNNs5012546Gh", "@ dfgdfgghjASDASDASDe45f546grtd"})

@@ -11,6 +11,10 @@
 
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
+#ifdef GDK_WINDOWING_X11
+#include <X11/Xatom.h>
+#include <gdk/gdkx.h>
+#endif
 
 #include <algorithm>
 #include <memory>
@@ -817,4 +821,61 @@ TEST_F(WindowManagerRealInputTest, LosingFocusToNoWindowOfOursSuspendsAndRegaini
         FAIL() << "focused again without a resume event";
     }
     EXPECT_EQ(e.message & resumeFlag, uintptr_t{resumeFlag});
+}
+
+// The window manager's stacking, bottom to top: the X windows of its clients.
+static std::vector<unsigned long> ClientsBottomToTop()
+{
+    std::vector<unsigned long> clients;
+#ifdef GDK_WINDOWING_X11
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display || !GDK_IS_X11_DISPLAY(display)) return clients;
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    Atom stacking = XInternAtom(x, "_NET_CLIENT_LIST_STACKING", False), type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(x, DefaultRootWindow(x), stacking, 0, 4096, False, XA_WINDOW, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && format == 32)
+        clients.assign(reinterpret_cast<unsigned long*>(data), reinterpret_cast<unsigned long*>(data) + count);
+    if (data) XFree(data);
+#endif
+    return clients;
+}
+
+// A colour or marker picker opened from a movable-modal dialog (the axis dialog's colour
+// pop-up) lies over the dialog: the window manager keeps modal dialogs above the other
+// windows, so a picker kept at the normal height came up behind the dialog that opened it,
+// its top rows hidden.
+TEST_F(WindowManagerRealInputTest, APickerOpenedFromAModalDialogComesUpInFrontOfIt)
+{
+#ifdef GDK_WINDOWING_X11
+    WindowRef dialog = Make(kMovableModalWindowClass, Rect{100, 100, 400, 500});
+    ASSERT_TRUE(PumpUntil(Mapped, dialog, 3000));
+    WindowRef picker = Make(kHelpWindowClass, Rect{350, 300, 600, 560});
+    ASSERT_TRUE(PumpUntil(Mapped, picker, 3000));
+    auto xid = [](WindowRef w) {
+        return static_cast<unsigned long>(GDK_WINDOW_XID(gtk_widget_get_window(GetWindowGtkWindow(w))));
+    };
+    struct Pair {
+        unsigned long below, above;
+    } pair{xid(dialog), xid(picker)};
+    // Stacked once the window manager lists both.
+    auto listed = [](void* p) {
+        const auto clients = ClientsBottomToTop();
+        const auto* ids = static_cast<Pair*>(p);
+        return std::count(clients.begin(), clients.end(), ids->below) + std::count(clients.begin(), clients.end(), ids->above) == 2;
+    };
+    ASSERT_TRUE(PumpUntil(listed, &pair, 3000));
+    PumpFor(200);
+    const auto clients = ClientsBottomToTop();
+    const auto dialogAt = std::find(clients.begin(), clients.end(), pair.below);
+    const auto pickerAt = std::find(clients.begin(), clients.end(), pair.above);
+    EXPECT_GT(pickerAt, dialogAt) << "the picker lies behind the dialog";
+    DisposeWindow(picker);
+    DisposeWindow(dialog);
+#else
+    GTEST_SKIP() << "not on X11";
+#endif
 }

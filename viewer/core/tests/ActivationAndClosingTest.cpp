@@ -8,6 +8,7 @@
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "platform/testing/ScriptedAnswers.h"
+#include "platform/windows/Windows.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,40 @@ TEST_F(ActivationAndClosingTest, ClosingAsksOnlyAboutChangesAndKeepsTheWindowWhe
         EXPECT_EQ(v->window.associatedFile, c.hasFile);
         EXPECT_EQ(PendingScriptedAnswers(), 0u);
         EXPECT_EQ(TheGlobalApplicationClass->GetBlockTheVariableFloatingPaletteState(), 0);
+        delete v;
+    }
+}
+
+TEST_F(ActivationAndClosingTest, AViewerThatStaysOpenAfterTheQuestionShowsItsPaletteAgain)
+{
+    // The palette and the Hints are hidden while the user is asked; a cancel or a failed write
+    // leaves the viewer in front, and both come back with it (a close hides them for good).
+    struct Case {
+        const char* what;
+        int answer, writeResult, closes;
+    } cases[] = {{"cancel", kScriptedCancel, 0, 0}, {"disk full", kScriptedSave, -34, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearModalScripts();
+        WriteRecordingViewer* v = MakeRecordingViewer();
+        SetChartTypeThroughGridCell(v, 0, 1);
+        EventRecord event{};
+        v->Activate(event);
+        NewVariableSelPallette* palette = app->GetTheVariableSelPallette();
+        ASSERT_NE(palette, nullptr);
+        ASSERT_TRUE(IsWindowVisible(palette->GetWindowPtr()));
+        app->ShowApplicationMessageListerPalette(1);
+        ASSERT_TRUE(app->IsApplicationMessageListerVisible());
+        v->window.associatedFile = 1;
+        std::strcpy(v->window.fileSpec.path, "/nonexistent/closing.qvw");
+        v->writeResult = c.writeResult;
+        v->SetWindowHasUnsavedChanges(1);
+        ScriptAskSaveChanges(static_cast<ScriptedSaveAnswer>(c.answer));
+        EXPECT_EQ(v->OKToCloseTheWindow(), c.closes);
+        EXPECT_TRUE(IsWindowVisible(palette->GetWindowPtr())) << "the palette stays hidden";
+        EXPECT_TRUE(app->IsApplicationMessageListerVisible()) << "the Hints palette stays hidden";
+        EXPECT_EQ(app->GetBlockTheVariableFloatingPaletteState(), 0);
+        v->Deactivate(event);
         delete v;
     }
 }

@@ -149,6 +149,19 @@ TEST_F(ViewerMenusTest, WithoutAChartTypeTheChartCommandsAreOff)
     EXPECT_EQ(Enabled('GrPl'), 1);
 }
 
+TEST_F(ViewerMenusTest, ThePaletteItemsThatOpenNoWindowAreDimmed)
+{
+    // The two palette commands do nothing: whatever the chart and tool, their items are off.
+    for (int tool : {0, 3}) {
+        SetChartTypeByID(viewer, bxBinaryScatterID);
+        SelectTool(tool);
+        viewer->AdjustTheViewersMainMenu();
+        for (uint32_t c : {'StPa', 'OsMp'})
+            EXPECT_EQ(Enabled(c), 0) << std::string(reinterpret_cast<const char*>(&c), 4) << " with tool " << tool;
+        EXPECT_EQ(Enabled('Filt'), 1);
+    }
+}
+
 TEST_F(ViewerMenusTest, PointCommandsFollowTheSelectionUnderAChartTool)
 {
     SetChartTypeByID(viewer, bxBinaryScatterID);

@@ -9,9 +9,11 @@
 #include "charts/business/WaterfallCharts.h"
 #include "charts/contour/GridderChart.h"
 #include "charts/contour/MatrixWithColorPalette.h"
+#include "charts/contour/SurfaceChart.h"
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
+#include "charts/distribution/HistogramCharts.h"
 #include "charts/distribution/ProbabilityCharts.h"
 #include "charts/grouped/DotPlotCharts.h"
 #include "charts/grouped/GroupedCharts.h"
@@ -21,6 +23,7 @@
 #include "charts/category_line/ValueHistograms.h"
 #include "charts/double_axis/DoubleAxisCharts.h"
 #include "charts/heatmap/HeatMap.h"
+#include "charts/opengl3d/ThreeDCharts.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/pie/MultipleSeriesCharts.h"
 #include "charts/pie/PieGridCharts.h"
@@ -54,41 +57,31 @@ using V = BXGraphicsViewerWindow;
 
 TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
 {
-    const struct {
-        std::vector<int> ids;
-        V::PrintDrawer drawer;
-    } cases[] = {
-        {{5}, &V::ThreedSpinWallsPrintOrPict},
-        {{6}, &V::The3DSpinningScatterPrintOrPict},
-        {{10}, &V::Histogram3DPrintOrPict},
-        {{11}, &V::NewUnivariateDistributionVertPrintOrPict},
-        {{12}, &V::NewUnivariateDistributionHoriPrintOrPict},
-        {{18}, &V::Contour3DPrintOrPict},
-        {{43}, &V::XYTriContour3DPrintOrPict},
-        {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
-        {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
-        {{137}, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
-        {{143}, &V::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict},
-    };
     std::set<int> drawn;
-    for (const auto& c : cases)
-        for (int id : c.ids) {
-            EXPECT_EQ(V::PrintDrawerForChartType(id), c.drawer) << id;
-            drawn.insert(id);
-        }
-    // The families drawn through their chart context: the table's print entry is the
+    // Every family is drawn through its chart context: the table's print entry is the
     // family's own drawer, and the viewer has none of its own for them.
     const struct {
         int id;
         ChartContextDrawer drawer;
     } families[] = {
         {7, &NewBubbleChartPrintOrPict},
+        {5, &ThreedSpinWallsPrintOrPict},
+        {6, &The3DSpinningScatterPrintOrPict},
+        {10, &Histogram3DPrintOrPict},
+        {18, &Contour3DPrintOrPict},
+        {43, &XYTriContour3DPrintOrPict},
         {41, &NewBoxWhiskerEtcPrintOrPict},
         {83, &NewProbabilityChartPrintOrPict},
+        {11, &NewUnivariateDistributionVertPrintOrPict},
+        {12, &NewUnivariateDistributionHoriPrintOrPict},
+        {80, &NewUnivariateCategoryDistributionHoriPrintOrPict},
+        {81, &NewUnivariateCategoryDistributionVertPrintOrPict},
         {84, &NewBoxWhiskerByGroupEtcPrintOrPict},
         {127, &NewDotPlotPrintOrPict},
         {135, &NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
         {145, &New3_WAY_MeanBarChartPrintOrPict},
+        {137, &NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
+        {143, &NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict},
         {13, &NewDrawBasicPieDiagramPrintOrPict},
         {14, &ScatterPieChartPrintOrPict},
         {101, &NewDrawBasicTrianglePieDiagramPrintOrPict},

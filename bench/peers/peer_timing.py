@@ -1,0 +1,56 @@
+"""What the numerical peers of the benchmarks share (bench/peers/*.py import it from beside
+them): one thread for the linear algebra, the benchmarks' own generator of values, and the
+ways the peers time a call (the best or the median of a few runs, processor or wall time)."""
+import os
+import statistics
+import time
+
+
+def one_thread_for_linear_algebra():
+    """The benchmarks compute on one thread, so the peers' linear algebra must too. Call it
+    before numpy is first imported: the libraries read these once, when they load."""
+    for variable in ("OMP_NUM_THREADS", "OPENBLAS_NUM_THREADS", "MKL_NUM_THREADS"):
+        os.environ[variable] = "1"
+
+
+def lcg_values(count, seed):
+    """The benchmarks' generator: count values in [0, 100) with three decimals, from the
+    linear congruential sequence the C++ side draws with the same seed."""
+    import numpy
+    out = numpy.empty(count)
+    for i in range(count):
+        seed = (seed * 1664525 + 1013904223) & 0xFFFFFFFF
+        out[i] = ((seed >> 8) % 100000) / 1000.0
+    return out
+
+
+def best_cpu_seconds(call, repeats=3):
+    """The least processor time of a few runs: the runs' noise only ever adds time."""
+    best = None
+    for _ in range(repeats):
+        start = time.process_time()
+        call()
+        used = time.process_time() - start
+        best = used if best is None else min(best, used)
+    return best
+
+
+def print_best(label, call, repeats=3, width=40, flush=False):
+    """One line of the peer's table: the label and the best processor time in ms."""
+    print("%-*s %10.3f ms" % (width, label, best_cpu_seconds(call, repeats) * 1000), flush=flush)
+
+
+def median_seconds(action, repeats=3, clock=time.process_time):
+    """The median of a few runs' times by the given clock (processor time by default)."""
+    seconds = []
+    for _ in range(repeats):
+        start = clock()
+        action()
+        seconds.append(clock() - start)
+    return statistics.median(seconds)
+
+
+def median_wall_seconds(action, repeats=3):
+    """The median wall time of a few runs, for peers whose work is partly in other processes
+    or in the X server."""
+    return median_seconds(action, repeats, time.perf_counter)
