@@ -355,33 +355,8 @@ public:
     // 1 when every variable of every group of 3 (4) has data.
     int OkDataForHighlowDFPCharts(DefinedDataArrays* arrays, long groups, int fourPerGroup);
     // distribution (23)
-    static void NewDrawUnivariateCategoryDistributionHoriEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewDrawUnivariateCategoryDistributionVertEntry(int16_t, int16_t, GDHandle, SRefCon);
-    void NewDrawUnivariateCategoryDistributionVert(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewDrawUnivariateCategoryDistributionHori(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void GraViewDrawUnivariateCategoryHistogramVertical(const CategoryHistogramCall& call);
-    void GraViewDrawUnivariateCategoryHistogramHorizontal(const CategoryHistogramCall& call);
-    void DrawTheCategoryHistogramCore(const CategoryHistogramCall& call);
-    // The categorical pie variant (no chart type reaches it): on screen a pie of the counts
-    // in first-occurrence order, in print the bars without axes.
-    static void NewDrawUnivariateCategoryDistributionPieShapeEntry(int16_t, int16_t, GDHandle, SRefCon);
-    void NewDrawUnivariateCategoryDistributionPieShape(int16_t depth, int16_t flags, GDHandle device, int type,
-                                                       long unused);
-    void NewUnivariateCategoryDistributionPieShapePrintOrPict();
-    void GraViewDrawUnivariateCategoryPie(const CategoryHistogramCall& call);
-    // Serves a pending request for the count table (CategoryRecord rows, the caller's);
-    // resets the request.
-    void BuildIfRequiredTheTableForCategoricalHist(VoidPointerStack* categories);
-    // the family's drawers for print and pictures
-    void NewUnivariateCategoryDistributionHoriPrintOrPict();
-    void NewUnivariateCategoryDistributionVertPrintOrPict();
-    // The family's page-print wrappers (nothing calls them: printing reaches the drawers
-    // through the print table): the print-mode flag set, the page's objects below the
-    // chart, the chart's drawer for print, the flag cleared, the objects above the chart.
-    // The arguments are not read.
-    void PrintPageCategoryDistributionHorizontal(PMRect pageRect, unsigned long page);
-    void PrintPageCategoryDistributionVertical(PMRect pageRect, unsigned long page);
-    void PrintPageCategoryDistributionPieBye();
+    // The histograms (11, 12) and the categorical histograms (80, 81) are drawn by their
+    // family over its chart context (charts/distribution/HistogramCharts.h).
     // The page's graphic objects over the page area: with the print-mode flag set those
     // below the first chart anchor, with it clear those above it.
     void DrawRemainingPlotObjectsForPrintOrPict();

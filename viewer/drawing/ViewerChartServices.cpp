@@ -569,6 +569,11 @@ RGBColor ViewerChartServices::SelectedObjectColourOr(RGBColor without)
                                      : without;
 }
 
+AxisProperty* ViewerChartServices::GetPointerToExistingAxisPropertyForThisChart()
+{
+    return v->GetPointerToExistingAxisPropertyForThisChart();
+}
+
 int ViewerChartServices::GetApplicationPattern(int patternNumber, const RGBColor* colour,
                                                PatternDepotCoveringAllTypesOfPatterns* record)
 {
