@@ -1,7 +1,8 @@
 // Column storage of the worksheet model.
 #include "model/worksheet/SheetVariableObject.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/NumericVectors.h"
 #include "model/worksheet/TextValueColumn.h"
@@ -374,7 +375,7 @@ double BXSheetVariableObject::GetDFPValueInDefaultUnit(int32_t position)
     double multiplier = 1;
     description->GetVariableUnit(&type, &unit, &multiplier);
     if (type != 0 && v != UNDEFINED_VALUE && TheGlobalApplicationClass)
-        v = TheGlobalApplicationClass->TranslateDFPvalueToDefaultUnit(type, unit, multiplier, v);
+        v = TheApplicationUserData()->TranslateDFPvalueToDefaultUnit(type, unit, multiplier, v);
     return v;
 }
 
@@ -701,7 +702,7 @@ void BXSheetVariableObject::FillInTheDichotomousvalues(int32_t start, int32_t co
 void BXSheetVariableObject::FillInTextPointers(int32_t start, int32_t count, char** out)
 {
     if (!out) return;
-    char* shared = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToEmptyString() : emptyText;
+    char* shared = TheGlobalApplicationClass ? TheApplicationSharedValues()->GetPointerToEmptyString() : emptyText;
     for (int32_t j = 0; j < count; ++j) {
         const char* t = shared;
         if (IsText() && texts && j <= largestIndex && j < texts->Howmany()) {
@@ -739,7 +740,7 @@ void BXSheetVariableObject::ChangeMacOSDateBitPatternToExtendedBitPatternAndSync
     Changed();
     if (!IsNumbers() || !numbers || !TheGlobalApplicationClass) return;
     for (int32_t i = 0; i <= largestIndex && i < capacity; ++i)
-        numbers[i] = TheGlobalApplicationClass->GetExtendedBitPatternFromMacOSBitPattern(&numbers[i]);
+        numbers[i] = TheApplicationDates()->GetExtendedBitPatternFromMacOSBitPattern(&numbers[i]);
 }
 
 void BXSheetVariableObject::ChangeExtendedBitPatternToMacOSDateBitPatterAndSynchronizeWithVarDescription()
@@ -748,7 +749,7 @@ void BXSheetVariableObject::ChangeExtendedBitPatternToMacOSDateBitPatterAndSynch
     if (!IsNumbers() || !numbers || !TheGlobalApplicationClass) return;
     for (int32_t i = 0; i <= largestIndex && i < capacity; ++i)
         if (numbers[i] != UNDEFINED_VALUE)
-            numbers[i] = TheGlobalApplicationClass->GetMacOSBittPatternFromExtendedBitPattern(&numbers[i]);
+            numbers[i] = TheApplicationDates()->GetMacOSBittPatternFromExtendedBitPattern(&numbers[i]);
 }
 
 // ---- rows -----------------------------------------------------------------------------------------
@@ -1456,7 +1457,7 @@ int BXSheetVariableObject::ChangeVariableTypeTo(BXMainVariableType newType, int 
     Changed();
     BXMainVariableType current = description->GetVariableMainType();
     if (newType == current) return 1;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationDates* app = TheApplicationDates();
 
     if (IsText() && !texts) {
         if (capacity > 0) {
