@@ -240,6 +240,7 @@ int ViewerInteraction::OKToCloseTheWindow()
 {
     ApplicationCommands* app = TheApplicationCommands();
     WindowRef w = GetWindowPtr();
+    const bool listerWasVisible = app && app->IsApplicationMessageListerVisible();
     if (!DoYouHaveAnOpenSheet() && app) {
         app->ShowApplicationMessageListerPalette(0);
         app->NewMessageToMessagePallette(nullptr, 0);
@@ -254,14 +255,19 @@ int ViewerInteraction::OKToCloseTheWindow()
         if (app) app->BlockTheVariableFloatingPalette(state);
     };
     // The palette is hidden while the questions run. A window that closes lets it go; one that
-    // stays (a cancel, a failed write) shows it again, since the viewer came back to the front
-    // while it was still held hidden and no later activation would show it.
+    // stays (a cancel, a failed write) shows it again, and the Hints palette with it, since the
+    // viewer came back to the front while they were hidden and no later activation shows them.
     auto closes = [&block]() {
         block(0);
         return 1;
     };
-    auto stays = [&block]() {
+    auto stays = [&block, app, listerWasVisible]() {
         block(-1);
+        // The Hints palette, hidden when the close began, comes back with the viewer's messages.
+        if (app && listerWasVisible) {
+            app->ShowApplicationMessageListerPalette(1);
+            app->NewMessageToMessagePallette(nullptr, 1);
+        }
         return 0;
     };
     block(1);

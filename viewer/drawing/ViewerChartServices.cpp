@@ -12,7 +12,6 @@
 #include "app/application/ApplicationUserData.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "app/application/HeadlessApplication.h"
-#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
 #include "charts/contour/GridderChart.h"
@@ -94,6 +93,9 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.boxByGroupCategories = &v->boxByGroupCategories;
     c.pass.seriesTransparency = v->handOver.seriesTransparency;
     c.pass.xyPlaneTransparency = &v->legendEditors.xyPlaneTransparency;
+    c.pass.inverseHonour = v->inverseHonour;
+    c.pass.quadric = &v->quadric;
+    c.pass.threeDDataClipped = &v->threeDDataClipped;
     c.pass.markerReach = &v->drawing.markerReach;
     c.pass.equationCounters = v->drawing.equationCounters;
     c.pass.groupColourCopyRequest = &v->GroupColourCopyRequest;
@@ -567,6 +569,11 @@ RGBColor ViewerChartServices::SelectedObjectColourOr(RGBColor without)
                                      : without;
 }
 
+AxisProperty* ViewerChartServices::GetPointerToExistingAxisPropertyForThisChart()
+{
+    return v->GetPointerToExistingAxisPropertyForThisChart();
+}
+
 int ViewerChartServices::GetApplicationPattern(int patternNumber, const RGBColor* colour,
                                                PatternDepotCoveringAllTypesOfPatterns* record)
 {
@@ -978,6 +985,17 @@ void ViewerChartServices::ShowDFPSliderRealWorldValue(int slider, char* text)
 {
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->ShowDFPSliderRealWorldValue(slider, text);
 }
+void ViewerChartServices::Draw3DArrowAtEnd(double startX, double startY, double startZ, double endX, double endY,
+                                           double endZ, double radius, double headLength)
+{
+    v->Draw3DArrowAtEnd(startX, startY, startZ, endX, endY, endZ, radius, headLength);
+}
+void ViewerChartServices::SetActualMinMaxValuesForThreeDSpinWall(double xMin, double xMax, double yMin, double yMax,
+                                                                 double zMin, double zMax)
+{
+    v->SetActualMinMaxValuesForThreeDSpinWall(xMin, xMax, yMin, yMax, zMin, zMax);
+}
+void ViewerChartServices::RetoreAxisRangeFor3dChart(ThreeDAxisProperty* axes) { v->RetoreAxisRangeFor3dChart(axes); }
 int ViewerChartServices::CheckThreeDAxisParametersAndPolulateIfRequired(
     ThreeDAxisProperty* record, double xMin, double yMin, double zMin, double xMax, double yMax, double zMax,
     double xStep, double yStep, double zStep, double xDataMin, double yDataMin, double zDataMin, double xDataMax,
@@ -989,7 +1007,7 @@ int ViewerChartServices::CheckThreeDAxisParametersAndPolulateIfRequired(
         yDataMax, zDataMax, xName, yName, zName, mode);
 }
 
-// ---- the spinning 3-D scatter's, the 3-D columns' and the surface matrix's cores, the
+// ---- the 3-D scatters', the 3-D columns' and the surface matrix's cores, the walls' ranges, the
 // surface matrix's variables, the 3-D surface's live frame and its contour cuts, which the
 // live sliders, benchmarks and tests call on the viewer
 
@@ -1034,6 +1052,21 @@ std::vector<int32_t> TheSurfaceMatrixVariables(BXGraphicsViewerWindow* viewer, b
     ChartContext context =
         services.ContextFor(viewer->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
     return TheSurfaceMatrixVariables(context, dateOrTime, present);
+}
+
+void BXGraphicsViewerWindow::DrawTheThreedSpinWalls(GraphicsPort* port)
+{
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    ::DrawTheThreedSpinWalls(context, port);
+}
+
+void walls3d::ObtainTheWallRanges(BXGraphicsViewerWindow* v, DefinedDataArrays* data, WallsPass& pass)
+{
+    ViewerChartServices services(v);
+    ChartContext context =
+        services.ContextFor(v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    ObtainTheWallRanges(context, data, pass);
 }
 
 void BXGraphicsViewerWindow::DrawTheThreedHistogramStandNew(GraphicsPort* port)
