@@ -559,6 +559,11 @@ public:
     // ---- the structural charts' engine
     // The application's selected-object colour; `without` when there is no application.
     virtual RGBColor SelectedObjectColourOr(RGBColor without) = 0;
+
+    // ---- the categorical histograms
+    // The axis record of the plot template of the current variables (the user's own axes for
+    // them); null without one.
+    virtual AxisProperty* GetPointerToExistingAxisPropertyForThisChart() = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.

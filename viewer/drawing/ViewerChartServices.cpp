@@ -567,6 +567,11 @@ RGBColor ViewerChartServices::SelectedObjectColourOr(RGBColor without)
                                      : without;
 }
 
+AxisProperty* ViewerChartServices::GetPointerToExistingAxisPropertyForThisChart()
+{
+    return v->GetPointerToExistingAxisPropertyForThisChart();
+}
+
 int ViewerChartServices::GetApplicationPattern(int patternNumber, const RGBColor* colour,
                                                PatternDepotCoveringAllTypesOfPatterns* record)
 {

@@ -255,6 +255,7 @@ public:
     void TryToReorderBoxVariablesAccordingToUsersWishes(long* values, long count) override;
     void SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old) override;
     RGBColor SelectedObjectColourOr(RGBColor without) override;
+    AxisProperty* GetPointerToExistingAxisPropertyForThisChart() override;
 
 private:
     BXGraphicsViewerWindow* v;

@@ -57,20 +57,8 @@ using V = BXGraphicsViewerWindow;
 
 TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
 {
-    const struct {
-        std::vector<int> ids;
-        V::PrintDrawer drawer;
-    } cases[] = {
-        {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
-        {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
-    };
     std::set<int> drawn;
-    for (const auto& c : cases)
-        for (int id : c.ids) {
-            EXPECT_EQ(V::PrintDrawerForChartType(id), c.drawer) << id;
-            drawn.insert(id);
-        }
-    // The families drawn through their chart context: the table's print entry is the
+    // Every family is drawn through its chart context: the table's print entry is the
     // family's own drawer, and the viewer has none of its own for them.
     const struct {
         int id;
@@ -86,6 +74,8 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {83, &NewProbabilityChartPrintOrPict},
         {11, &NewUnivariateDistributionVertPrintOrPict},
         {12, &NewUnivariateDistributionHoriPrintOrPict},
+        {80, &NewUnivariateCategoryDistributionHoriPrintOrPict},
+        {81, &NewUnivariateCategoryDistributionVertPrintOrPict},
         {84, &NewBoxWhiskerByGroupEtcPrintOrPict},
         {127, &NewDotPlotPrintOrPict},
         {135, &NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
