@@ -157,25 +157,25 @@ int GlobalApplicationClass::LoadUpBasicPreferencesHardCoded()
 
 // ---- box names ----------------------------------------------------------------------------------
 
-char* GlobalApplicationClass::GetPointerToVariableBoxName(int slot)
+char* ApplicationUserData::GetPointerToVariableBoxName(int slot)
 {
     if (slot < 0 || slot > 6) return nullptr;
     return TheVariableBoxNames[slot];
 }
 
-void GlobalApplicationClass::ChangeObjectBoxName(char* name)
+void ApplicationUserData::ChangeObjectBoxName(char* name)
 {
     if (!name || std::strlen(name) > 60) return;
     CopyName(TheObjectBoxName, name);
 }
 
-void GlobalApplicationClass::ChangeVariableBoxName(int slot, char* name)
+void ApplicationUserData::ChangeVariableBoxName(int slot, char* name)
 {
     if (slot < 0 || slot > 6 || !name || std::strlen(name) > 60) return;
     CopyName(TheVariableBoxNames[slot], name);
 }
 
-void GlobalApplicationClass::ResetVariableBoxNames()
+void ApplicationUserData::ResetVariableBoxNames()
 {
     for (int i = 0; i < 7; ++i) std::memcpy(TheVariableBoxNames[i], TheDefaultVariableBoxNames[i], 64);
     std::memcpy(TheObjectBoxName, TheDefaultObjectBoxName, 64);
@@ -288,7 +288,7 @@ void* GlobalApplicationClass::GetPointerToFullyLoadedChartGallery()
 
 // ---- the error-bar repository -----------------------------------------------------------------
 
-void GlobalApplicationClass::TryToCopyThisErrorBarSettingIntoYourErrorBarRepository(char* name,
+void ApplicationUserData::TryToCopyThisErrorBarSettingIntoYourErrorBarRepository(char* name,
                                                                                     ErrorBarSettingsForAVariable* settings)
 {
     if (!name || !settings) return;
@@ -318,7 +318,7 @@ void GlobalApplicationClass::TryToCopyThisErrorBarSettingIntoYourErrorBarReposit
     }
 }
 
-ObjectParameters* GlobalApplicationClass::GetTheObjectParametersUsedForGlobalCopyAndPaste()
+ObjectParameters* ApplicationEventLoop::GetTheObjectParametersUsedForGlobalCopyAndPaste()
 {
     if (!TheObjectParametersUsedForGlobalCopyAndPaste) TheObjectParametersUsedForGlobalCopyAndPaste = CreateNewObjectData();
     return TheObjectParametersUsedForGlobalCopyAndPaste;

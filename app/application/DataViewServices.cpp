@@ -1,6 +1,6 @@
 // The application object's services for the data views: dates in a variable's style,
 // progress of long view operations, the filter state of the pipeline being drawn.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDataViews.h"
 
 #include "app/window/BaseWindow.h"
 #include "foundation/dates/DateStrings.h"

@@ -129,6 +129,21 @@ ApplicationDataViews* TheApplicationDataViews()
     return TheGlobalApplicationClass;
 }
 
+ApplicationEventLoop* TheApplicationEventLoop()
+{
+    return TheGlobalApplicationClass;
+}
+
+ApplicationUserData* TheApplicationUserData()
+{
+    return TheGlobalApplicationClass;
+}
+
+ApplicationCommands* TheApplicationCommands()
+{
+    return TheGlobalApplicationClass;
+}
+
 namespace {
 constexpr int kStartupDateFormat = 28;
 } // namespace

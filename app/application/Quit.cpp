@@ -86,7 +86,7 @@ int GlobalApplicationClass::CloseAnyWindow(WindowRef window)
     return 1;
 }
 
-int GlobalApplicationClass::AreThereAnyUnsavedChanges()
+int ApplicationCommands::AreThereAnyUnsavedChanges()
 {
     if (!ThePrimaryList) return 0;
     const int unsaved = ThePrimaryList->AreThereAnyUnsavedChanges();
@@ -224,18 +224,18 @@ int GlobalApplicationClass::EndTheApplicationWithoutQuestions()
 
 // ---- notices of the document windows ----------------------------------------------------------------
 
-void GlobalApplicationClass::AMainTypeWindowHasBeenActivated(BaseWindow* window)
+void ApplicationCommands::AMainTypeWindowHasBeenActivated(BaseWindow* window)
 {
     if (ThePrimaryList) ThePrimaryList->AMainTypeWindowHasBeenActivated(window);
 }
 
-void GlobalApplicationClass::AMainTypeWindowHasBeenDeactivated(BaseWindow* window)
+void ApplicationCommands::AMainTypeWindowHasBeenDeactivated(BaseWindow* window)
 {
     SetThemeCursor(kThemeArrowCursor);
     if (ThePrimaryList) ThePrimaryList->AMainTypeWindowHasBeenDeactivated(window);
 }
 
-void GlobalApplicationClass::SignalMainTypeWindowUnsavedChanges(BaseWindow* window, int changes)
+void ApplicationCommands::SignalMainTypeWindowUnsavedChanges(BaseWindow* window, int changes)
 {
     if (ThePrimaryList) ThePrimaryList->SignalMainTypeWindowUnsavedChanges(window, changes);
 }

@@ -46,7 +46,7 @@ void GlobalApplicationClass::HandleOSEvent(EventRecord* event)
     }
 }
 
-void GlobalApplicationClass::SuspendApplication() {}
+void ApplicationCommands::SuspendApplication() {}
 
 // ---- movable-modal dialogs and the Preferences and Quit items -----------------------------
 
@@ -70,12 +70,12 @@ void GlobalApplicationClass::AMovableModalDialogIsClosingDown()
     if (TheNumberOfMovableModalDialogsAtFront < 0) SendCharMessage("Unbalance movable dialogs");
 }
 
-void GlobalApplicationClass::EnablePreferencesMenu(int enable)
+void ApplicationCommands::EnablePreferencesMenu(int enable)
 {
     SetItemByCommand('pref', enable);
 }
 
-void GlobalApplicationClass::EnableQuitMenu(int enable)
+void ApplicationCommands::EnableQuitMenu(int enable)
 {
     SetItemByCommand('quit', enable);
     TheQuitMenuDisabled = enable ? 0 : 1;

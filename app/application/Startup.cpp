@@ -596,7 +596,7 @@ long GlobalApplicationClass::CreateTheTimerAndHandlerRoutines()
 
 // ---- the splash screen ------------------------------------------------------------------------
 
-DialogRef GlobalApplicationClass::BringUpSplashScreen()
+DialogRef ApplicationUserData::BringUpSplashScreen()
 {
     DialogRef dialog = GetNewDialog(21000, nullptr, reinterpret_cast<WindowRef>(-1));
     if (ResError() != noErr) SendCharMessage("Res err code:", (long)ResError());
@@ -614,7 +614,7 @@ DialogRef GlobalApplicationClass::BringUpSplashScreen()
     return dialog;
 }
 
-void GlobalApplicationClass::PasteProgressStringIntoSplashDialog(DialogRef dialog, const char* text)
+void ApplicationUserData::PasteProgressStringIntoSplashDialog(DialogRef dialog, const char* text)
 {
     if (!dialog || !text) return;
     GrafPtr saved = nullptr;
@@ -631,7 +631,7 @@ void GlobalApplicationClass::PasteProgressStringIntoSplashDialog(DialogRef dialo
     SetPort(saved);
 }
 
-void GlobalApplicationClass::KillTheSplashScreenDialog(DialogRef dialog)
+void ApplicationUserData::KillTheSplashScreenDialog(DialogRef dialog)
 {
     if (dialog) DisposeDialog(dialog);
 }

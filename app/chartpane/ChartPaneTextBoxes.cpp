@@ -2,7 +2,7 @@
 // for the managed chart pane so a click can be matched to the title, label or region under
 // it. Hit tests are geometric on the pixel grid: a pixel belongs to an outline when its
 // centre lies inside, as a region made from the outline would hold it.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 
 #include "foundation/collections/TypedLists.h"
 #include "foundation/geometry/PlaneGeometry.h"
@@ -206,7 +206,7 @@ int ApplicationChartPane::HitInProvidedType(Point* point, typeoftextbox type)
     return 0;
 }
 
-void GlobalApplicationClass::DrawTheSelectedLabelsAndTitles()
+void ApplicationCommands::DrawTheSelectedLabelsAndTitles()
 {
     if (!TheAxisLabelAndTitleSelectionTextBoxes) return;
     ::RGBForeColor(&GetTheApplicationPreferences()->selectedObjectColor);

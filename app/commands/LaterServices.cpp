@@ -1,6 +1,6 @@
 // The command services that have no work of their own.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 
 // The pane messages' command ('bXVe') changes nothing: the messages follow their flag.
-void GlobalApplicationClass::ToggleViewerPaneErrorMessagesState() {}
+void ApplicationCommands::ToggleViewerPaneErrorMessagesState() {}
 

@@ -1,5 +1,6 @@
 // The open-documents, open-application and reopen events.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/documents/Documents.h"
 #include "foundation/files/FileHeaders.h"
 #include "foundation/log/ErrorLog.h"
@@ -75,13 +76,13 @@ void CreateTheDocumentsAskedFor(int answer)
 
 OSErr MyHandleOAPP(const AppleEvent*, AppleEvent*, SRefCon)
 {
-    if (TheGlobalApplicationClass) CreateTheDocumentsAskedFor(TheGlobalApplicationClass->AppleOpenApplicationEvent());
+    if (TheGlobalApplicationClass) CreateTheDocumentsAskedFor(TheApplicationPreferenceRecords()->AppleOpenApplicationEvent());
     return noErr;
 }
 
 OSErr MyHandleRAPP(const AppleEvent*, AppleEvent*, SRefCon)
 {
     if (TheGlobalApplicationClass)
-        CreateTheDocumentsAskedFor(TheGlobalApplicationClass->AppleReOpenApplicationEvent());
+        CreateTheDocumentsAskedFor(TheApplicationCommands()->AppleReOpenApplicationEvent());
     return noErr;
 }

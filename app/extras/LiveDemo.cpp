@@ -44,7 +44,7 @@ constexpr double kChartDelay = 3.0, kListDelay = 1.5, kFocusDelay = 1.0, kWheelD
 
 } // namespace
 
-void GlobalApplicationClass::InstallTheSelfRunningDemo()
+void ApplicationCommands::InstallTheSelfRunningDemo()
 {
     int32_t n = 0;
     auto add = [&](int kind, int parameter, double delay) {
@@ -86,17 +86,17 @@ void GlobalApplicationClass::StartLiveDemo()
     ScheduleNextLiveOperation(static_cast<OperationMnemonics>(TheLiveDemo.kinds[0]), TheLiveDemo.delays[0]);
 }
 
-void GlobalApplicationClass::StopLiveDemo()
+void ApplicationCommands::StopLiveDemo()
 {
     if (TheLiveDemo.running) TheLiveDemo.stopRequested = 1;
 }
 
-void GlobalApplicationClass::ResetTheLiveDemoToBeginning()
+void ApplicationCommands::ResetTheLiveDemoToBeginning()
 {
     if (TheLiveDemo.running) TheLiveDemo.currentStep = 0;
 }
 
-void GlobalApplicationClass::ScheduleNextLiveOperation(OperationMnemonics, double seconds)
+void ApplicationCommands::ScheduleNextLiveOperation(OperationMnemonics, double seconds)
 {
     if (!TheLiveDemo.running) return;
     OSStatus status = paramErr;
@@ -109,7 +109,7 @@ void GlobalApplicationClass::ScheduleNextLiveOperation(OperationMnemonics, doubl
     }
 }
 
-void GlobalApplicationClass::RespondToMyLiveDemoEventCallback()
+void ApplicationCommands::RespondToMyLiveDemoEventCallback()
 {
     TheIdleLiveOperationDue = 1;
     BaseWindow* viewer = TheLastActivator;

@@ -111,12 +111,12 @@ int FillTheWebLogResult(BXTableWindow* sheet, VoidPointerStack* lines, const cha
     return 1;
 }
 
-void GlobalApplicationClass::SetTheWebLogSearchString(const char* text)
+void ApplicationCommands::SetTheWebLogSearchString(const char* text)
 {
     CopyTextWithinSize(TheWebLogSearchString, sizeof TheWebLogSearchString, text ? text : "");
 }
 
-void GlobalApplicationClass::ForgetTheWebLogLines()
+void ApplicationCommands::ForgetTheWebLogLines()
 {
     if (!TheWebLogLines) return;
     void* line = nullptr;
@@ -141,7 +141,7 @@ Boolean DirectoryIteratorCallBackForWebLogs(Boolean, ItemCount, const FSCatalogI
     return false;
 }
 
-void GlobalApplicationClass::ScanWebLogFile(FSRef*, FSSpec* spec, HFSUniStr255*)
+void ApplicationCommands::ScanWebLogFile(FSRef*, FSSpec* spec, HFSUniStr255*)
 {
     if (!TheWebLogLines) TheWebLogLines = new (std::nothrow) VoidPointerStack;
     if (!TheWebLogLines) return;

@@ -90,7 +90,7 @@ OSErr MakeBundleItemFSSpec(const char* partialPath, FSSpec* out)
     return FSPathMakeFSSpec(path.c_str(), out);
 }
 
-int GlobalApplicationClass::GetMeTheBestPossibleAppForVieweingTheHelpSystem(FSRef* app)
+int ApplicationCommands::GetMeTheBestPossibleAppForVieweingTheHelpSystem(FSRef* app)
 {
     // The viewers are known here only as the handler of PDF files: the desktop's default,
     // else the first application that opens them.
@@ -137,7 +137,7 @@ int GlobalApplicationClass::ProvideTarnoHelpinAdobeAcrobatReader()
     return 0;
 }
 
-void GlobalApplicationClass::CopyPDFUserGuideOutfromApplication()
+void ApplicationCommands::CopyPDFUserGuideOutfromApplication()
 {
     FSSpec guide;
     if (MakeBundleItemFSSpec(kUserGuidePath, &guide) != noErr) return;
@@ -177,7 +177,7 @@ void GlobalApplicationClass::CopyPDFUserGuideOutfromApplication()
 
 // ---- the operations nothing calls: their items are not in the bundle -------------------------
 
-void GlobalApplicationClass::ProvideTarnoHelpinDefaultBrowser()
+void ApplicationCommands::ProvideTarnoHelpinDefaultBrowser()
 {
     FSSpec help;
     FSRef item{}, browser{};
@@ -186,7 +186,7 @@ void GlobalApplicationClass::ProvideTarnoHelpinDefaultBrowser()
     OpenWith(browser, &item);
 }
 
-int GlobalApplicationClass::LaunchOtherTarnoOnFailure()
+int ApplicationCommands::LaunchOtherTarnoOnFailure()
 {
     FSSpec application;
     FSRef ref{};
@@ -195,7 +195,7 @@ int GlobalApplicationClass::LaunchOtherTarnoOnFailure()
     return OpenWith(ref, nullptr);
 }
 
-int GlobalApplicationClass::GetMeTheAppForImportingOldViewers(FSRef* app)
+int ApplicationCommands::GetMeTheAppForImportingOldViewers(FSRef* app)
 {
     FSSpec helper;
     FSRef found{};

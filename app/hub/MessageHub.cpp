@@ -634,7 +634,7 @@ void GlobalApplicationClass::ResumeApplication(unsigned long)
         SelectWindow(TheGlobalModalOwner->GetWindowPtr());
 }
 
-int GlobalApplicationClass::AppleReOpenApplicationEvent()
+int ApplicationCommands::AppleReOpenApplicationEvent()
 {
     return GetNumberOfRegistrants() > 0 ? 0 : AppleOpenApplicationEvent();
 }

@@ -44,7 +44,7 @@ OSErr SpecOfBundlePath(short volume, long resourcesFolder, const char* path, FSS
 
 } // namespace
 
-OSErr GlobalApplicationClass::Bx_FSMakeFSSpec_ForIconRefs(short volume, long folder, const char* path, FSSpec* out)
+OSErr ApplicationCommands::Bx_FSMakeFSSpec_ForIconRefs(short volume, long folder, const char* path, FSSpec* out)
 {
     if (!path || !out) return paramErr;
     if (SpecOfBundlePath(volume, folder, path, out) == noErr) return noErr;
@@ -90,7 +90,7 @@ int GlobalApplicationClass::Load_Viewers_IconRef_Icons(int first)
                              kFirstViewerIconSlot + first);
 }
 
-void GlobalApplicationClass::FillInUniqueInteger(char* out, size_t size)
+void ApplicationCommands::FillInUniqueInteger(char* out, size_t size)
 {
     ++TheUniqueIntegerCounter;
     if (out && size) std::snprintf(out, size, "%d", static_cast<int>(TheUniqueIntegerCounter));

@@ -90,7 +90,7 @@ int PopulateGallery(SearchableBxNamedObjectList* list, int ref)
 
 } // namespace
 
-Picture** GlobalApplicationClass::LoadSplashScreenImage()
+Picture** ApplicationCommands::LoadSplashScreenImage()
 {
     FSSpec file;
     if (MakeBundleItemFSSpec(kSplashPicture, &file) != noErr) return nullptr;
@@ -98,7 +98,7 @@ Picture** GlobalApplicationClass::LoadSplashScreenImage()
     return ReadPICTFile(file.path, &status);
 }
 
-int GlobalApplicationClass::ReadLineNew_DoubleSlashLeadingIsCommentToIgnoreFetchAndStoreVariables(
+int ApplicationCommands::ReadLineNew_DoubleSlashLeadingIsCommentToIgnoreFetchAndStoreVariables(
     NewPlainASCIIFileReadobject* reader, char* line, long max, SearchableBxNamedObjectList* list)
 {
     if (!reader || !line || max < 2 || !list) return 0;
@@ -148,7 +148,7 @@ int GlobalApplicationClass::EnsureImagesInChartGalleryCacheArePopulated()
     return PopulateGallery(list, cache.ref);
 }
 
-void GlobalApplicationClass::ReleaseChartGalleryImages()
+void ApplicationCommands::ReleaseChartGalleryImages()
 {
     SearchableBxNamedObjectList* list = GalleryList(TheChartGalleryImages);
     if (!list) return;
@@ -193,7 +193,7 @@ int GlobalApplicationClass::SaveAllChartGalleryImagesInCompactFormAndReleaseMemo
     return WriteTheChartGalleryIndex(cache.ref, offset);
 }
 
-void GlobalApplicationClass::KillListForChartGalleryImages(SearchableBxNamedObjectList* list)
+void ApplicationCommands::KillListForChartGalleryImages(SearchableBxNamedObjectList* list)
 {
     if (!list) return;
     // Every entry goes, with or without its picture in memory.

@@ -154,7 +154,7 @@ void* GlobalApplicationClass::LoadAndCreateListForChartGalleryImages(DialogRef, 
     return list;
 }
 
-int GlobalApplicationClass::WriteTheChartGalleryIndex(int ref, long end)
+int ApplicationCommands::WriteTheChartGalleryIndex(int ref, long end)
 {
     SearchableBxNamedObjectList* list = static_cast<SearchableBxNamedObjectList*>(TheChartGalleryImages);
     const std::vector<ChartGalleryImage*> entries = Entries(list);

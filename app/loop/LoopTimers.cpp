@@ -83,13 +83,13 @@ int InstallIdleTimer(EventLoopTimerUPP* routine, uint32_t caretTime, void* appli
 
 }  // namespace
 
-int GlobalApplicationClass::InstallTheIdleEventTimer()
+int ApplicationEventLoop::InstallTheIdleEventTimer()
 {
     TheRememberedCaretTime = GetCaretTime();
     return InstallIdleTimer(&TheIdleTimerUPP, TheRememberedCaretTime, this, &TheIdleTimer);
 }
 
-void GlobalApplicationClass::RemoveTheIdleEventTimer()
+void ApplicationEventLoop::RemoveTheIdleEventTimer()
 {
     if (!TheIdleTimer) return;
     if (RemoveEventLoopTimer(TheIdleTimer) != noErr) SendCharMessage("Rem err");
@@ -102,7 +102,7 @@ void GlobalApplicationClass::ReInstallTheIdleEventTimer()
     InstallIdleTimer(&TheIdleTimerUPP, TheRememberedCaretTime, this, &TheIdleTimer);
 }
 
-void GlobalApplicationClass::RequestSliderRedrawOnIdle()
+void ApplicationEventLoop::RequestSliderRedrawOnIdle()
 {
     TheSliderRedrawPending = 1;
     TheSliderRedrawTime = TickCount();
@@ -174,7 +174,7 @@ void MyWindowGenericAnimationTimerCallback(EventLoopTimerRef, void* userData)
     if (app && app == TheGlobalApplicationClass) app->RespondToAnimationTimer();
 }
 
-void GlobalApplicationClass::StartAnimationTimer(BaseWindow* window, double seconds)
+void ApplicationEventLoop::StartAnimationTimer(BaseWindow* window, double seconds)
 {
     if (TheAnimationWindow || TheGenericAnimationTimer) return;
     if (!TheGenericAnimationTimerUPP)
@@ -192,7 +192,7 @@ void GlobalApplicationClass::StartAnimationTimer(BaseWindow* window, double seco
     TheAnimationWindow = window;
 }
 
-void GlobalApplicationClass::StopAnimationTimer()
+void ApplicationEventLoop::StopAnimationTimer()
 {
     if (TheAnimationWindow) TheAnimationWindow->RespondToAnimationTimer(0);
     if (TheGenericAnimationTimer && RemoveEventLoopTimer(TheGenericAnimationTimer) != noErr)
@@ -201,7 +201,7 @@ void GlobalApplicationClass::StopAnimationTimer()
     TheAnimationWindow = nullptr;
 }
 
-void GlobalApplicationClass::RespondToAnimationTimer()
+void ApplicationEventLoop::RespondToAnimationTimer()
 {
     if (TheAnimationWindow) TheAnimationWindow->RespondToAnimationTimer(1);
 }
@@ -280,7 +280,7 @@ void GlobalApplicationClass::EndResizeAnimation()
     TheResizeAnimationMode = 0;
 }
 
-void GlobalApplicationClass::AnimateThisWindowToThisPositionAfterMainAnimation(WindowRef window, long h, long v)
+void ApplicationEventLoop::AnimateThisWindowToThisPositionAfterMainAnimation(WindowRef window, long h, long v)
 {
     TheFollowerWindow = window;
     TheFollowerTargetH = static_cast<int32_t>(h);
@@ -352,7 +352,7 @@ void GlobalApplicationClass::RespondToResizeAnimationTimer()
 
 // ---- axis properties from the axis dialogs -----------------------------------------------------
 
-void GlobalApplicationClass::PropageAxisPropertiesDownTheChain(AxisProperty* property, BaseWindow* window, int target)
+void ApplicationEventLoop::PropageAxisPropertiesDownTheChain(AxisProperty* property, BaseWindow* window, int target)
 {
     if (target == 1) return;
     if (target == 2) {

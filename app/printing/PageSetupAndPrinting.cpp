@@ -6,7 +6,8 @@
 // replaces it, so such a document never becomes unprintable.
 #include "app/window/BaseWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/port/PagePort.h"
 #include "platform/core/Memory.h"
@@ -27,7 +28,7 @@ void pIdleProc()
 {
     if (!TheGlobalApplicationClass) return;
     const short previous = CurResFile();
-    UseResFile(static_cast<short>(TheGlobalApplicationClass->GetTheApplicationsResourceFile()));
+    UseResFile(static_cast<short>(TheApplicationUserData()->GetTheApplicationsResourceFile()));
     UseResFile(previous);
 }
 
@@ -36,7 +37,7 @@ void FindThePrinterResolution(PMPrintSession session, double* horizontal, double
     *horizontal = *vertical = 300;
     PMPrinter printer = nullptr;
     if (TheGlobalApplicationClass && PMSessionGetCurrentPrinter(session, &printer) == noErr && printer)
-        TheGlobalApplicationClass->GetOptimalPrinterResolution(printer, horizontal, vertical);
+        TheApplicationEventLoop()->GetOptimalPrinterResolution(printer, horizontal, vertical);
 }
 
 // The page port's page in printer pixels from the format's adjusted page rectangle (points).
@@ -202,7 +203,7 @@ OSStatus BaseWindow::MakeDefaultPageFormatObject(PMPageFormat* format, PMPrintSe
             status = PMSessionDefaultPageFormat(*session, *format);
             if (status == noErr && TheGlobalApplicationClass)
                 status = PMSetOrientation(
-                    *format, static_cast<PMOrientation>(TheGlobalApplicationClass->GetTheDefaultOrientationAsPMOrientation()),
+                    *format, static_cast<PMOrientation>(TheApplicationPreferenceRecords()->GetTheDefaultOrientationAsPMOrientation()),
                     false);
             if (status == noErr) status = PMSessionValidatePageFormat(*session, *format, nullptr);
         } else if (status == noErr) {
@@ -293,7 +294,7 @@ int BaseWindow::DoThePageSetupDialog()
         if (GetWindowType() == kWindowTypeViewer && TheGlobalApplicationClass) {
             PMOrientation orientation = kPMPortrait;
             PMGetOrientation(format, &orientation);
-            TheGlobalApplicationClass->SetTheDefaultPageOrientationToLandscape(orientation != kPMPortrait);
+            TheApplicationPreferenceRecords()->SetTheDefaultPageOrientationToLandscape(orientation != kPMPortrait);
         }
         FlattenAndSavePageFormat(format);
     }

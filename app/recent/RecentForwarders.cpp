@@ -1,5 +1,5 @@
 // The application's recent-files requests, handed to the manager it owns.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/recent/RecentFilesManagement.h"
 
 int ApplicationMenus::AreThereAnyRecentFilesNotAlreadyInUse(int)
@@ -7,33 +7,33 @@ int ApplicationMenus::AreThereAnyRecentFilesNotAlreadyInUse(int)
     return TheRecentFilesManagement ? 1 : 0;
 }
 
-void GlobalApplicationClass::UpdateRecentStateOnFiles()
+void ApplicationCommands::UpdateRecentStateOnFiles()
 {
     if (TheRecentFilesManagement) TheRecentFilesManagement->SaveAllRecentFiles();
 }
 
-int GlobalApplicationClass::InterpretMenuSelectionAllTypes(int item, FSSpec* file)
+int ApplicationCommands::InterpretMenuSelectionAllTypes(int item, FSSpec* file)
 {
     return TheRecentFilesManagement ? TheRecentFilesManagement->InterpretMenuSelectionAllTypes(item, file) : 1;
 }
 
-int GlobalApplicationClass::InterpretMenuSelectionViewersOnly(int item, FSSpec* file)
+int ApplicationCommands::InterpretMenuSelectionViewersOnly(int item, FSSpec* file)
 {
     return TheRecentFilesManagement ? TheRecentFilesManagement->InterpretMenuSelectionViewersOnly(item, file) : 1;
 }
 
-void GlobalApplicationClass::FileOpenedOrSavedAsOrSaved(FSSpec* file, int kind, int)
+void ApplicationCommands::FileOpenedOrSavedAsOrSaved(FSSpec* file, int kind, int)
 {
     if (TheRecentFilesManagement) TheRecentFilesManagement->FileOpenedOrSavedAsOrSaved(file, kind, 0);
 }
 
-void GlobalApplicationClass::KillRecentFilesManagement()
+void ApplicationCommands::KillRecentFilesManagement()
 {
     delete TheRecentFilesManagement;
     TheRecentFilesManagement = nullptr;
 }
 
-void GlobalApplicationClass::StartRecentFilesManagement(DialogRef progress, uint32_t timeOutTicks)
+void ApplicationCommands::StartRecentFilesManagement(DialogRef progress, uint32_t timeOutTicks)
 {
     delete TheRecentFilesManagement;
     TheRecentFilesManagement = new RecentFilesManagement(progress, timeOutTicks);

@@ -74,7 +74,7 @@ void CutTheWorksheetExtension(char* name)
         name[n - 3] = 0;
 }
 
-void GlobalApplicationClass::DeleteAUserOfAClosingSource(BaseWindow* user) { delete user; }
+void ApplicationCommands::DeleteAUserOfAClosingSource(BaseWindow* user) { delete user; }
 
 int GlobalApplicationClass::CreateSourceListForNewUser(char* title, int kind)
 {

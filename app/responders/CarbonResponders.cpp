@@ -151,13 +151,13 @@ void ApplicationCloseDown::ForgetWindowWaitingForDockUpdate(WindowRef window)
     }
 }
 
-int GlobalApplicationClass::GetNumberOfWindowsWaitingForDockUpdate() const
+int ApplicationEventLoop::GetNumberOfWindowsWaitingForDockUpdate() const
 {
     VoidPointerStack* stack = DockStack(TheDockUpdateQueue);
     return stack ? stack->Howmany() : -1;
 }
 
-void GlobalApplicationClass::DeleteTheDockUpdateStack()
+void ApplicationEventLoop::DeleteTheDockUpdateStack()
 {
     VoidPointerStack* stack = DockStack(TheDockUpdateQueue);
     if (!stack) {
@@ -171,7 +171,7 @@ void GlobalApplicationClass::DeleteTheDockUpdateStack()
 
 // ---- the value tags of the palette's sliders --------------------------------------------------
 
-void GlobalApplicationClass::ShowDFPSliderRealWorldValue(int slider, char* text)
+void ApplicationEventLoop::ShowDFPSliderRealWorldValue(int slider, char* text)
 {
     if (!TheSliderRedrawPending && slider >= 0) return;
     if (TheVariableSelPallette && TheGlobalPalletteShouldBeVisibleState)

@@ -167,12 +167,12 @@ OSErr GlobalApplicationClass::RespondToSetWorksheetInsertionPointMessageEvent(co
     });
 }
 
-OSErr GlobalApplicationClass::RespondToGetDataFromWorksheetMessageEvent(const AppleEvent*, AppleEvent*, SRefCon)
+OSErr ApplicationCommands::RespondToGetDataFromWorksheetMessageEvent(const AppleEvent*, AppleEvent*, SRefCon)
 {
     return 0;
 }
 
-OSErr GlobalApplicationClass::RespondToNewWorksheetMessageEvent(const AppleEvent*, AppleEvent*, SRefCon)
+OSErr ApplicationCommands::RespondToNewWorksheetMessageEvent(const AppleEvent*, AppleEvent*, SRefCon)
 {
     char name[256] = {};
     GetNewSheetName(name);
@@ -183,19 +183,19 @@ OSErr GlobalApplicationClass::RespondToNewWorksheetMessageEvent(const AppleEvent
     return 1;
 }
 
-OSErr GlobalApplicationClass::RespondToSendWindowToDockMessageEvent(const AppleEvent*, AppleEvent*, SRefCon)
+OSErr ApplicationCommands::RespondToSendWindowToDockMessageEvent(const AppleEvent*, AppleEvent*, SRefCon)
 {
     if (WindowRef front = FrontNonFloatingWindow()) CollapseWindow(front, true);
     return 0;
 }
 
-OSErr GlobalApplicationClass::RespondToNewDataBaseMessageEvent(const AppleEvent*, AppleEvent*, SRefCon)
+OSErr ApplicationCommands::RespondToNewDataBaseMessageEvent(const AppleEvent*, AppleEvent*, SRefCon)
 {
     Core_Sys_Beep(1);
     return 0;
 }
 
-OSErr GlobalApplicationClass::RespondToLoadWSIntoDataBaseMessageEvent(const AppleEvent*, AppleEvent*, SRefCon)
+OSErr ApplicationCommands::RespondToLoadWSIntoDataBaseMessageEvent(const AppleEvent*, AppleEvent*, SRefCon)
 {
     Core_Sys_Beep(1);
     return 0;
@@ -313,7 +313,7 @@ OSErr GlobalApplicationClass::RespondToSaveViewerMessageEvent(const AppleEvent* 
     return SaveFrontWindowOfTypeToScriptingFolder(event, 1);
 }
 
-OSErr GlobalApplicationClass::RespondToSetCurrentDirectoryMessageEvent(const AppleEvent* event, AppleEvent*, SRefCon)
+OSErr ApplicationCommands::RespondToSetCurrentDirectoryMessageEvent(const AppleEvent* event, AppleEvent*, SRefCon)
 {
     return ForEachFileItem(event, 1, [this](FSSpec* folder) {
         TheDesktopFolderSpec = *folder;

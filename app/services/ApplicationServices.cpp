@@ -130,7 +130,7 @@ int GlobalApplicationClass::AreThereAnyDefinedPipeline()
     return registry->GetNumberOfSelectedRegistrants() > 0 ? 1 : 0;
 }
 
-void GlobalApplicationClass::KillTheWindowTitleForAUserWithOneSourceWithExistingFile()
+void ApplicationCommands::KillTheWindowTitleForAUserWithOneSourceWithExistingFile()
 {
     if (TheWindowTitleForAUserWithOneSourceWithExistingFile) CFRelease(TheWindowTitleForAUserWithOneSourceWithExistingFile);
     TheWindowTitleForAUserWithOneSourceWithExistingFile = nullptr;
@@ -180,17 +180,17 @@ uint64_t ApplicationNamesAndClicks::Get_VERYLONGUNIQUEIDENTIFIER()
 
 // ---- colours and two drawings ---------------------------------------------------------------------------------
 
-void GlobalApplicationClass::GetDarkenedSystemHighlightColor(RGBColor* colour)
+void ApplicationUserData::GetDarkenedSystemHighlightColor(RGBColor* colour)
 {
     if (colour) *colour = DarkenedHighlightColour(TheSystemHighlightColor);
 }
 
-void GlobalApplicationClass::GetBrightenedSystemHighlightColor(RGBColor* colour)
+void ApplicationUserData::GetBrightenedSystemHighlightColor(RGBColor* colour)
 {
     if (colour) *colour = BrightenedHighlightColour(TheSystemHighlightColor);
 }
 
-void GlobalApplicationClass::EraseRectWithWhite(Rect* rect)
+void ApplicationUserData::EraseRectWithWhite(Rect* rect)
 {
     if (!rect) return;
     const RGBColor white = {65535, 65535, 65535};
@@ -199,7 +199,7 @@ void GlobalApplicationClass::EraseRectWithWhite(Rect* rect)
     RGBForeColor(&TheBlackColor);
 }
 
-void GlobalApplicationClass::FramRectInProvidedState(Rect* rect, unsigned long state)
+void ApplicationUserData::FramRectInProvidedState(Rect* rect, unsigned long state)
 {
     if (!rect) return;
     const RGBColor grey = {57343, 57343, 57343};
@@ -321,7 +321,7 @@ void GlobalApplicationClass::RotatePalletteWindowsBackward() { RotateWindowsBack
 
 // ---- the factory stratigraphic column ---------------------------------------------------------------------------
 
-StratigraphicDiagramColumnDescription* GlobalApplicationClass::CreateStratigraphicDiagramColumnDescription(int numeric,
+StratigraphicDiagramColumnDescription* ApplicationEventLoop::CreateStratigraphicDiagramColumnDescription(int numeric,
                                                                                                           int type)
 {
     auto* column = new (std::nothrow) StratigraphicDiagramColumnDescription{};
@@ -390,7 +390,7 @@ void ChooseOptimalPrinterResolution(const PMResolution* resolutions, int count, 
     if (vertical) *vertical = chosen.vRes;
 }
 
-void GlobalApplicationClass::GetOptimalPrinterResolution(PMPrinter printer, double* horizontal, double* vertical)
+void ApplicationEventLoop::GetOptimalPrinterResolution(PMPrinter printer, double* horizontal, double* vertical)
 {
     UInt32 count = 0;
     if (!printer || PMPrinterGetPrinterResolutionCount(printer, &count) != noErr) count = 0;
@@ -439,7 +439,7 @@ void GlobalApplicationClass::GetCurrentDefaultPrinterSetup()
     SetPort(port);
 }
 
-void GlobalApplicationClass::GetMachineDefaultPrinterScreenMappings(long* left, long* top, long* right, long* bottom,
+void ApplicationCommands::GetMachineDefaultPrinterScreenMappings(long* left, long* top, long* right, long* bottom,
                                                                     double* printerResolution, double* screenResolution,
                                                                     int* first, int* second, double* ratio)
 {

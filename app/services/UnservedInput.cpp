@@ -13,7 +13,7 @@
 #include <memory>
 #include <new>
 
-OSStatus GlobalApplicationClass::HandleCommandWindowDidNotService(EventHandlerCallRef, EventRef)
+OSStatus ApplicationEventLoop::HandleCommandWindowDidNotService(EventHandlerCallRef, EventRef)
 {
     Core_Sys_Beep(100);
     return eventNotHandledErr;

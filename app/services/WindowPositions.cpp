@@ -1,7 +1,7 @@
 // Where the application's dialogs stood when they were last closed. Only application-modal
 // dialogs with an identifier are remembered (sheets follow their parent), and only for the
 // running session: the next start places them afresh.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationEventLoop.h"
 #include "app/window/BaseWindow.h"
 #include "foundation/platform/PortGeometry.h"
 #include "platform/draw/QuickDraw.h"
@@ -20,7 +20,7 @@ BaseWindow* RememberedKind(void* window)
 
 } // namespace
 
-void GlobalApplicationClass::SeeIfWeShouldStoreWindowPosition(void* window)
+void ApplicationEventLoop::SeeIfWeShouldStoreWindowPosition(void* window)
 {
     BaseWindow* object = RememberedKind(window);
     if (!object) return;
@@ -34,7 +34,7 @@ void GlobalApplicationClass::SeeIfWeShouldStoreWindowPosition(void* window)
     SetPort(saved);
 }
 
-void GlobalApplicationClass::SeeIfWeShouldRestoreWindowPosition(void* window)
+void ApplicationEventLoop::SeeIfWeShouldRestoreWindowPosition(void* window)
 {
     BaseWindow* object = RememberedKind(window);
     if (!object) return;

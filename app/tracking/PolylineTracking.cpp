@@ -9,7 +9,8 @@
 // that the windows behind keep drawing, and drops keys.
 #include "app/window/BaseWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationEventLoop.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "numerics/geometry/LinePlaneGeometry.h"
@@ -65,8 +66,8 @@ bool ShortDoubleClick()
 {
     // The last release and the press after it came less than 0.3 double-click times apart.
     if (!TheGlobalApplicationClass) return false;
-    const double gap = std::fabs(static_cast<double>(TheGlobalApplicationClass->WhenDidMouseGoDown()) -
-                                 static_cast<double>(TheGlobalApplicationClass->WhenDidMouseGoUp()));
+    const double gap = std::fabs(static_cast<double>(TheApplicationNamesAndClicks()->WhenDidMouseGoDown()) -
+                                 static_cast<double>(TheApplicationNamesAndClicks()->WhenDidMouseGoUp()));
     return gap < 0.3 * GetDblTime();
 }
 
@@ -142,7 +143,7 @@ int BaseWindow::BXTrackMouseLocation(GrafPtr port, Point* where, unsigned short*
     if (port) SetPort(port);
     Point global = where ? *where : Point{0, 0};
     LocalToGlobal(&global);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationEventLoop* app = TheApplicationEventLoop();
     if (app) {
         app->ResumeMouseMovedEventsForApp();
         app->ChangeMouseMoveRadius(0);
@@ -213,7 +214,7 @@ int BaseWindow::TrackNewLineSegments(Point start, RgnHandle allowed, Rect*)
     }
     GrafPtr port = nullptr;
     GetPort(&port);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationEventLoop* app = TheApplicationEventLoop();
 
     DrawPoint(start);
     PenState saved;

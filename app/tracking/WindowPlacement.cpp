@@ -5,7 +5,8 @@
 // desktop anew, so a screen added or removed meanwhile is seen.
 #include "app/window/BaseWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationEventLoop.h"
+#include "app/application/HeadlessApplication.h"
 #include "platform/windows/Windows.h"
 
 namespace {
@@ -194,7 +195,7 @@ void BaseWindow::MoveWindowRelativeGlobalCoorRect(Rect* target, MoveWindowAction
 void BaseWindow::EnsureWidowIsPositionedOnScreen(int restore)
 {
     if (!platformWindow) return;
-    if (restore && TheGlobalApplicationClass) TheGlobalApplicationClass->SeeIfWeShouldRestoreWindowPosition(this);
+    if (restore && TheGlobalApplicationClass) TheApplicationEventLoop()->SeeIfWeShouldRestoreWindowPosition(this);
     Rect w;
     GetWindowPortRectInGlobaCoordinates(&w);
     const CornerTest c = Corners(w);

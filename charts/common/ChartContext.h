@@ -38,6 +38,7 @@ class PatternMod;
 class SymbolMod;
 struct StructAxisProperty;
 struct ThreeDAxisProperty;
+struct GLUquadric;
 enum FillSelection : int32_t;
 enum WhichAxisAreWeGoingToDraw : int;
 struct ThematicPaneTransFormAndDFPRect;
@@ -472,6 +473,15 @@ public:
     virtual void ShowDFPSliderRealWorldValue(int slider, char* text) = 0;
     // The application's stored 3-D axis settings for the three variables checked against
     // the automatic ranges and the data's, and filled in where required; 0 without an application.
+    // A wire sphere of the radius at the end point of a 3-D vector (in the current view).
+    virtual void Draw3DArrowAtEnd(double startX, double startY, double startZ, double endX, double endY, double endZ,
+                                  double radius, double headLength) = 0;
+    // The data range of the scatter with walls the 3-D axis dialog reads before it accepts a
+    // logarithmic axis.
+    virtual void SetActualMinMaxValuesForThreeDSpinWall(double xMin, double xMax, double yMin, double yMax,
+                                                        double zMin, double zMax) = 0;
+    // The 3-D axis record's fixed ranges that emptied the chart back to automatic.
+    virtual void RetoreAxisRangeFor3dChart(ThreeDAxisProperty* axes) = 0;
     virtual int CheckThreeDAxisParametersAndPolulateIfRequired(ThreeDAxisProperty* record, double xMin, double yMin,
                                                                double zMin, double xMax, double yMax, double zMax,
                                                                double xStep, double yStep, double zStep,
@@ -549,6 +559,11 @@ public:
     // ---- the structural charts' engine
     // The application's selected-object colour; `without` when there is no application.
     virtual RGBColor SelectedObjectColourOr(RGBColor without) = 0;
+
+    // ---- the categorical histograms
+    // The axis record of the plot template of the current variables (the user's own axes for
+    // them); null without one.
+    virtual AxisProperty* GetPointerToExistingAxisPropertyForThisChart() = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.
@@ -617,6 +632,12 @@ struct ChartPassState {
     const uint8_t* seriesTransparency = nullptr;
     // The X-Y plane's transparency in percent, as the 3-D surfaces draw it.
     const int32_t* xyPlaneTransparency = nullptr;
+    // [3]: which of the reversed axes (X, Y, Z) the scatter with walls mirrors as it draws.
+    int32_t* inverseHonour = nullptr;
+    // The quadric the wire spheres of the vectors borrow while the scatter with walls draws.
+    GLUquadric** quadric = nullptr;
+    // 1 once a fixed 3-D range clipped the data of a drawing away.
+    int32_t* threeDDataClipped = nullptr;
 };
 
 // The click waiting for the active chart's drawer: the rectangle it meets (-1 when none)

@@ -35,6 +35,10 @@ typedef struct OpaqueThemeDrawingState* ThemeDrawingState;
 
 enum class ChartOutput { Screen, Print };
 
+// The frames and the checks, ports and hit lists below that take the viewer are the viewer's
+// (defined in viewer/drawing/ViewerChartForms.cpp), for the drawers still written as its
+// members; a family's drawer asks its context (ChartContext.h) for them instead.
+
 class ChartScreenFrame {
 public:
     ChartScreenFrame(BXGraphicsViewerWindow* viewer, int16_t depth);

@@ -3,9 +3,7 @@
 #include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/LegendOrderMaps.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/log/ErrorLog.h"
@@ -22,29 +20,14 @@
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/core/Geometry.h"
-#include "prefs/records/PreferenceRecords.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
 
-// The viewer's legend drags and the families' legends read one set of order maps.
-static_assert(int(BXGraphicsViewerWindow::kOrderMapLine) == int(kOrderMapLine) &&
-              int(BXGraphicsViewerWindow::kOrderMapGlobalMarkers) == int(kOrderMapGlobalMarkers) &&
-              int(BXGraphicsViewerWindow::kOrderMapSecondGlobalMarkers) == int(kOrderMapSecondGlobalMarkers));
-
 // ---- entries, hit list, selection and pass input
-
-void EnterTheSeriesChart(SRefCon viewer, const char* missing, SeriesChartScreenDrawer draw, int16_t depth,
-                         int16_t flags, GDHandle device)
-{
-    if (!viewer) {
-        SendCharMessage(missing);
-        return;
-    }
-    (reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->*draw)(depth, flags, device, 0, -1);
-}
 
 void EnterTheSeriesChart(SRefCon viewer, const char* missing, void (*draw)(ChartContext&), int16_t depth, int16_t,
                          GDHandle)
@@ -58,14 +41,6 @@ SeriesHitListRelease::SeriesHitListRelease(ChartContext& context, ShortXYVectorW
 }
 
 SeriesHitListRelease::~SeriesHitListRelease() { services.ReleaseTheChartHitList(list); }
-
-RGBColor SeriesSelectionColour()
-{
-    RGBColor selection{0, 0, 65535};
-    if (TheGlobalApplicationClass)
-        selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
-    return selection;
-}
 
 void FillTheSeriesPassInput(SeriesPassInput* in, GraphicsPort* port, ShortXYVectorWithDataPointer* hits,
                             DefinedDataArrays* data, long series)
@@ -188,12 +163,6 @@ void AskForTheSeriesChartAxes(ChartContext& c, long series, GraphicsPort* port, 
 }
 
 // ---- world, axes and clip
-
-const char* SeriesDashMask(int lineType)
-{
-    if (lineType < 1 || lineType > 24 || !TheGlobalApplicationClass) return nullptr;
-    return TheGlobalApplicationClass->GetPointerToLineTypeCharArray(lineType - 1);
-}
 
 const char* SeriesDashMask(ChartContext& context, int lineType)
 {

@@ -110,7 +110,9 @@ struct SeriesPassInput {
 };
 
 // The registered entry of a series chart: without a viewer it logs `missing` and draws
-// nothing, else the viewer draws the chart on screen at the device depth.
+// nothing, else the viewer draws the chart on screen at the device depth. The form with a
+// viewer member, SeriesSelectionColour and SeriesDashMask(int) are the viewer's (defined in
+// viewer/drawing/ViewerChartForms.cpp, for the drawers still written as its members).
 using SeriesChartScreenDrawer = void (BXGraphicsViewerWindow::*)(int16_t, int16_t, GDHandle, int, long);
 void EnterTheSeriesChart(SRefCon viewer, const char* missing, SeriesChartScreenDrawer draw, int16_t depth,
                          int16_t flags, GDHandle device);

@@ -10,16 +10,12 @@
 //
 // Every return after the offscreen context was made deletes it, and a point whose
 // projection came back empty (clipped) makes no hit entry, tick record or anchor.
-#include "viewer/core/BXGraphicsViewerWindow.h"
-
-#include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/ChartEntryPoints.h"
-#include "charts/common/SeriesChartPasses.h"
-#include "charts/contour/ContourChartParts.h"
 #include "charts/contour/SurfaceChart.h"
-#include "charts/opengl3d/ThreeDScene.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "charts/common/ChartContext.h"
+#include "charts/contour/ContourChartParts.h"
+#include "charts/opengl3d/ThreeDCharts.h"
+#include "charts/opengl3d/ThreeDScene.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/AutoAxis.h"
@@ -32,7 +28,8 @@
 #include "graphics/primitives/legends/ColourBars.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
-#include "platform/gl/GLContext.h"
+#include "viewer/core/ViewerStateRecords.h"
+#include "viewer/records/ChartSettingCodes.h"
 
 #include <GL/gl.h>
 
@@ -59,12 +56,12 @@ std::vector<DefinedDataArrays*> SurfaceChartSets::Slots() const
     return slots;
 }
 
-SurfaceChartSets GatherTheSurfaceChartSets(BXGraphicsViewerWindow* v, const long* zList, long zCount,
+SurfaceChartSets GatherTheSurfaceChartSets(ChartContext& ctx, const long* zList, long zCount,
                                            const long* colourList, long colourCount, bool colourBy)
 {
     SurfaceChartSets out;
     out.colourBy = colourBy ? 1 : 0;
-    BXVirtualDataBase* view = v->chart.dataView;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     if (!view || !zList || zCount <= 0) return out;
     const bool fourth = colourBy && colourList && colourCount > 0;
     bool first = true, colourSet = false;
@@ -75,11 +72,11 @@ SurfaceChartSets GatherTheSurfaceChartSets(BXGraphicsViewerWindow* v, const long
         return out;
     }
     for (long k = 0; k < zCount; ++k) {
-        int32_t list[4] = {v->chart.picks[0], v->chart.picks[1], static_cast<int32_t>(zList[k]),
+        int32_t list[4] = {ctx.chart.picks[0], ctx.chart.picks[1], static_cast<int32_t>(zList[k]),
                            fourth ? static_cast<int32_t>(colourList[0]) : -1};
         const long n = fourth ? 4 : 3;
         std::unique_ptr<DefinedDataArrays> set(
-            view->BuildDefinedDFPArrays(nullptr, -1, list, n, 1, 1, v->chart.nameVariable));
+            view->BuildDefinedDFPArrays(nullptr, -1, list, n, 1, 1, ctx.chart.nameVariable));
         if (!set || set->GetNumberOfDefinedObjects() <= 2) continue;
         const double* lo = set->GetActualMinValues();
         const double* hi = set->GetActualMaxValues();
@@ -138,7 +135,6 @@ int SurfaceTopEdges(double ry)
 
 namespace {
 
-using V = BXGraphicsViewerWindow;
 
 // An axis's range and step and its drawn ends, in data units.
 struct SurfaceAxis {
@@ -273,10 +269,10 @@ struct SurfaceProjections {
 
 class SurfaceProjector {
 public:
-    SurfaceProjector(V* v) : v(v) {}
+    explicit SurfaceProjector(ChartContext& context) : ctx(context) {}
     bool Point(double x, double y, double z, int32_t* px, int32_t* py)
     {
-        return v->ProjectThreeDPointIntoPort(x, y, z, &v->chart.frame, px, py);
+        return ctx.services.ProjectThreeDPointIntoPort(x, y, z, &ctx.chart.frame, px, py);
     }
     void Tick(std::vector<SurfaceTick>* list, const double* a, const double* b, double value)
     {
@@ -287,12 +283,12 @@ public:
     void Anchor(SurfaceAnchor* anchor, double x, double y, double z) { anchor->set = Point(x, y, z, &anchor->x, &anchor->y); }
 
 private:
-    V* v;
+    ChartContext& ctx;
 };
 
-void ProjectTheTicksAndAnchors(V* v, const SurfaceCube& c, SurfaceProjections* p)
+void ProjectTheTicksAndAnchors(ChartContext& ctx, const SurfaceCube& c, SurfaceProjections* p)
 {
-    SurfaceProjector project(v);
+    SurfaceProjector project(ctx);
     const double lo = c.lo(), hi = c.hi(), zlo = c.zlo(), zhi = c.zhi();
     for (double t : TicksOf(c.axis[0])) {
         const double x = c.X(t), a[3] = {x, zlo, hi}, b[3] = {x, zlo, lo};
@@ -320,7 +316,7 @@ void ProjectTheTicksAndAnchors(V* v, const SurfaceCube& c, SurfaceProjections* p
 
 // ---- the scene
 
-void DrawTheWallsAndGrid(V* v, const SurfaceCube& c, double ry)
+void DrawTheWallsAndGrid(ChartContext& ctx, const SurfaceCube& c, double ry)
 {
     const double lo = c.lo(), hi = c.hi(), zlo = c.zlo(), zhi = c.zhi();
     glColor4d(0.92, 0.92, 0.92, 1);
@@ -336,9 +332,9 @@ void DrawTheWallsAndGrid(V* v, const SurfaceCube& c, double ry)
     const double side[4][3] = {{sideX, zlo - 0.01, lo}, {sideX, zlo - 0.01, hi + 0.01}, {sideX, zhi + 0.01, hi + 0.01},
                                {sideX, zhi + 0.01, lo}};
     Quad(side);
-    const ThreeDAxisProperty& R = v->chart.threeDAxis;
+    const ThreeDAxisProperty& R = ctx.chart.threeDAxis;
     glColor4d(R.axisLineColour.red / 65535.0, R.axisLineColour.green / 65535.0, R.axisLineColour.blue / 65535.0, 1);
-    v->BXglSetLineWidth(1);
+    ctx.services.BXglSetLineWidth(1);
     const double wallY = ry <= 180 ? hi : lo, wallX = (ry <= 90 || ry > 270) ? lo : hi;
     for (double t : TicksOf(c.axis[0])) {
         const double x = c.X(t);
@@ -357,11 +353,11 @@ void DrawTheWallsAndGrid(V* v, const SurfaceCube& c, double ry)
     }
 }
 
-void DrawTheBoxEdges(V* v, const SurfaceCube& c, double ry)
+void DrawTheBoxEdges(ChartContext& ctx, const SurfaceCube& c, double ry)
 {
-    const ThreeDAxisProperty& R = v->chart.threeDAxis;
+    const ThreeDAxisProperty& R = ctx.chart.threeDAxis;
     glColor4d(R.axisLineColour.red / 65535.0, R.axisLineColour.green / 65535.0, R.axisLineColour.blue / 65535.0, 1);
-    v->BXglSetLineWidth(R.axisLineWidth);
+    ctx.services.BXglSetLineWidth(R.axisLineWidth);
     const double lo = c.lo(), hi = c.hi(), zlo = c.zlo(), zhi = c.zhi();
     Segment(lo, zlo, lo, hi, zlo, lo);
     Segment(hi, zlo, lo, hi, zlo, hi);
@@ -379,15 +375,15 @@ void DrawTheBoxEdges(V* v, const SurfaceCube& c, double ry)
 }
 
 // The translucent X-Y plane at height h (data units) in the colour of the Z minimum.
-void DrawThePlane(V* v, const SurfaceCube& c, double h, double alpha)
+void DrawThePlane(ChartContext& ctx, const SurfaceCube& c, double h, double alpha)
 {
-    if (TheGlobalApplicationClass && !v->drawing.renderingOutput) {
+    if (ctx.services.HasTheApplication() && ctx.output == ChartOutput::Screen) {
         char number[128] = {}, text[192] = {};
-        TheGlobalApplicationClass->DFPtoCharString(h, number, sizeof number);
+        ctx.services.DFPtoCharString(h, number, sizeof number);
         std::snprintf(text, sizeof text, "Z-value of XY plane: %s", number);
-        TheGlobalApplicationClass->ShowDFPSliderRealWorldValue(4, text);
+        ctx.services.ShowDFPSliderRealWorldValue(4, text);
     }
-    PaletteColour(v->chart.zMapColours, c.axis[2].min, c.axis[2].min, c.axis[2].max, alpha);
+    PaletteColour(ctx.chart.zMapColours, c.axis[2].min, c.axis[2].min, c.axis[2].max, alpha);
     const double y = c.Z(h), lo = c.lo() - 0.01, hi = c.hi() + 0.01;
     const double plane[4][3] = {{lo, y, lo}, {hi, y, lo}, {hi, y, hi}, {lo, y, hi}};
     Quad(plane);
@@ -395,9 +391,9 @@ void DrawThePlane(V* v, const SurfaceCube& c, double h, double alpha)
 
 // ---- the text over the image
 
-void BeginTheSurfaceText(V* v, GraphicsPort* port)
+void BeginTheSurfaceText(ChartContext& ctx, GraphicsPort* port)
 {
-    port->BeginDrawing(v->GetWindowPtr(), 1);
+    port->BeginDrawing(ctx.services.GetWindowPtr(), 1);
     port->World(0, 0, 100, 100);
     port->AxisOrientation(0, 0);
     port->SetPortATSUMode(1);
@@ -429,21 +425,21 @@ long Whole(double value)
 
 // A tick value's text in the axis's format: the record's own for a fixed range, else the
 // axis variable's.
-void SurfaceTickText(V* v, ThreeDAxisProperty* R, int k, double value, char* text, size_t size)
+void SurfaceTickText(ChartContext& ctx, ThreeDAxisProperty* R, int k, double value, char* text, size_t size)
 {
     text[0] = 0;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
-    if (!app) {
+    ChartServices& app = ctx.services;
+    if (!app.HasTheApplication()) {
         std::snprintf(text, size, "%g", value);
         return;
     }
     if (R->edited[k]) {
-        app->SetFloatingFormat(GetNumericFormatFromVariableFormatRec(&R->numberFormat[k]),
+        app.NumberFormat().SetFloatingFormat(GetNumericFormatFromVariableFormatRec(&R->numberFormat[k]),
                                static_cast<int>(R->numberFormat[k].decimals), 2);
-    } else if (v->chart.dataView && v->chart.picks[k] >= 0) {
-        v->chart.dataView->SetDFPFormatForVariable(v->chart.picks[k]);
+    } else if (ctx.chart.dataView && ctx.chart.picks[k] >= 0) {
+        ctx.chart.dataView->SetDFPFormatForVariable(ctx.chart.picks[k]);
     }
-    app->DFPtoCharString(value, text, size);
+    app.DFPtoCharString(value, text, size);
     ThreeDAxisLabelSettings& ls = R->axis[k];
     PolishLabelnumbersAccordingToAxisSetting(&R->numberFormat[k], ls.labelFlags[0], ls.labelFlags[5], ls.labelFlags[4],
                                              ls.labelFlags[1], ls.labelFlags[2], ls.prefix, ls.labelFlags[3], ls.suffix,
@@ -452,10 +448,10 @@ void SurfaceTickText(V* v, ThreeDAxisProperty* R, int k, double value, char* tex
 
 // The label ends of the first and last tick as the axis's region, for the active chart on
 // screen only.
-void RegisterTheSurfaceAxisRegion(V* v, const std::vector<SurfaceTick>& list, bool firstEnd)
+void RegisterTheSurfaceAxisRegion(ChartContext& ctx, const std::vector<SurfaceTick>& list, bool firstEnd)
 {
-    if (list.empty() || !TheGlobalApplicationClass || v->drawing.renderingOutput ||
-        v->pages.chartBeingDrawn != v->pages.activeChart)
+    if (list.empty() || !ctx.services.HasTheApplication() || ctx.output != ChartOutput::Screen ||
+        !ctx.services.TheChartBeingDrawnIsTheActiveChart())
         return;
     const SurfaceTick &a = list.front(), &b = list.back();
     const int32_t ax = firstEnd ? a.x1 : a.x2, ay = firstEnd ? a.y1 : a.y2, bx = firstEnd ? b.x1 : b.x2,
@@ -467,7 +463,7 @@ void RegisterTheSurfaceAxisRegion(V* v, const std::vector<SurfaceTick>& list, bo
         region.cornerX[k] = xs[k];
         region.cornerY[k] = ys[k];
     }
-    TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
+    ctx.services.AxisDrawingMethodProvidesThisAxisRegion(&region);
 }
 
 // One row of the X and Y label table: the label angle's turn and wrap, the end the text is
@@ -509,12 +505,12 @@ void MoveAlong(GraphicsPort* port, double degrees, double d, int sign)
     port->moveR(Whole(sign * std::cos(a) * d), Whole(-sign * std::sin(a) * d));
 }
 
-void DrawTheAxisLabels(V* v, GraphicsPort* port, int k, const std::vector<SurfaceTick>& list,
+void DrawTheAxisLabels(ChartContext& ctx, GraphicsPort* port, int k, const std::vector<SurfaceTick>& list,
                        const std::vector<SurfaceTick>& other, const SurfaceAnchor* anchors, const LabelRow& row,
                        bool labelFlag)
 {
-    ThreeDAxisProperty* R = &v->chart.threeDAxis;
-    RegisterTheSurfaceAxisRegion(v, list, !row.secondEnd);
+    ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
+    RegisterTheSurfaceAxisRegion(ctx, list, !row.secondEnd);
     UseTheSurfaceLabelText(port, R);
     int widest = 0;
     double lastAngle = 0;
@@ -525,7 +521,7 @@ void DrawTheAxisLabels(V* v, GraphicsPort* port, int k, const std::vector<Surfac
         int width = 0;
         if (R->showLabels && labelFlag) {
             char text[512];
-            SurfaceTickText(v, R, k, t.value, text, sizeof text);
+            SurfaceTickText(ctx, R, k, t.value, text, sizeof text);
             port->MoveTo(row.secondEnd ? t.x2 : t.x1, row.secondEnd ? t.y2 : t.y1);
             width = row.endsAtPen ? port->DrawCharStrAngleCenterEndAtPosReturnSW(text, a, 1)
                                   : port->DrawCharStrAngleCenterReturnSW(text, a, 1);
@@ -536,7 +532,7 @@ void DrawTheAxisLabels(V* v, GraphicsPort* port, int k, const std::vector<Surfac
     }
     if (!R->showTitles || !labelFlag || other.empty() || list.empty()) return;
     const SurfaceAnchor& anchor = anchors[row.anchor];
-    const char* title = v->chart.dataView ? v->chart.dataView->GetPointerToVariableName(v->chart.picks[k]) : nullptr;
+    const char* title = ctx.chart.dataView ? ctx.chart.dataView->GetPointerToVariableName(ctx.chart.picks[k]) : nullptr;
     if (!anchor.set || !title || !title[0]) return;
     const SurfaceTick& f = other.front();
     const double t = static_cast<double>(port->GetAngleFromPoints(f.x1, f.y1, f.x2, f.y2));
@@ -548,11 +544,11 @@ void DrawTheAxisLabels(V* v, GraphicsPort* port, int k, const std::vector<Surfac
     port->DrawCharStrAngle(title, t + row.titleTurn);
 }
 
-void DrawTheZLabels(V* v, GraphicsPort* port, const std::vector<SurfaceTick>& list, const SurfaceAnchor& anchor,
+void DrawTheZLabels(ChartContext& ctx, GraphicsPort* port, const std::vector<SurfaceTick>& list, const SurfaceAnchor& anchor,
                     bool left, bool labelFlag, bool skipFirst)
 {
-    ThreeDAxisProperty* R = &v->chart.threeDAxis;
-    RegisterTheSurfaceAxisRegion(v, list, false);
+    ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
+    RegisterTheSurfaceAxisRegion(ctx, list, false);
     UseTheSurfaceLabelText(port, R);
     int widest = 0;
     for (size_t i = skipFirst ? 1 : 0; i < list.size(); ++i) {
@@ -560,7 +556,7 @@ void DrawTheZLabels(V* v, GraphicsPort* port, const std::vector<SurfaceTick>& li
         int width = 0;
         if (R->showLabels && labelFlag) {
             char text[512];
-            SurfaceTickText(v, R, 2, t.value, text, sizeof text);
+            SurfaceTickText(ctx, R, 2, t.value, text, sizeof text);
             port->MoveTo(t.x2, t.y2);
             width = left ? port->DrawCharStrAngleCenterEndAtPosReturnSW(text, 0, 0.6)
                          : port->DrawCharStrAngleCenterReturnSW(text, 0, 0.6);
@@ -569,7 +565,7 @@ void DrawTheZLabels(V* v, GraphicsPort* port, const std::vector<SurfaceTick>& li
         }
         widest = std::max(widest, width);
     }
-    const char* title = v->chart.dataView ? v->chart.dataView->GetPointerToVariableName(v->chart.picks[2]) : nullptr;
+    const char* title = ctx.chart.dataView ? ctx.chart.dataView->GetPointerToVariableName(ctx.chart.picks[2]) : nullptr;
     if (!R->showTitles || !labelFlag || !anchor.set || !title || !title[0]) return;
     UseTheSurfaceTitleText(port, R);
     const int height = port->GetStringHeight(title), half = port->GetStringWidth(title) / 2;
@@ -578,33 +574,33 @@ void DrawTheZLabels(V* v, GraphicsPort* port, const std::vector<SurfaceTick>& li
     port->DrawCharStrAngle(title, 90);
 }
 
-void DrawTheSurfaceText(V* v, GraphicsPort* port, const SurfaceProjections& p, double ry, bool labelFlag,
+void DrawTheSurfaceText(ChartContext& ctx, GraphicsPort* port, const SurfaceProjections& p, double ry, bool labelFlag,
                         const SurfaceCube& c)
 {
-    ThreeDAxisProperty* R = &v->chart.threeDAxis;
-    BeginTheSurfaceText(v, port);
+    ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
+    BeginTheSurfaceText(ctx, port);
     LabelRow xRow{}, yRow{};
     PickTheLabelRows(ry, &xRow, &yRow);
-    DrawTheAxisLabels(v, port, 0, p.x, p.y, p.xTitle, xRow, labelFlag);
-    DrawTheAxisLabels(v, port, 1, p.y, p.x, p.yTitle, yRow, labelFlag);
+    DrawTheAxisLabels(ctx, port, 0, p.x, p.y, p.xTitle, xRow, labelFlag);
+    DrawTheAxisLabels(ctx, port, 1, p.y, p.x, p.yTitle, yRow, labelFlag);
     int leftCorner = kLoLo, rightCorner = kHiHi;
     if (ry > 90 && ry <= 180) leftCorner = kLoHi, rightCorner = kHiLo;
     else if (ry > 180 && ry <= 270) leftCorner = kHiHi, rightCorner = kLoLo;
     else if (ry > 270) leftCorner = kHiLo, rightCorner = kLoHi;
     const bool skipFirst = c.axis[2].lo == c.axis[2].min;
     if (R->zAnnotationAtFirstEdge)
-        DrawTheZLabels(v, port, p.z[leftCorner], p.zTitle[leftCorner], true, labelFlag, skipFirst);
+        DrawTheZLabels(ctx, port, p.z[leftCorner], p.zTitle[leftCorner], true, labelFlag, skipFirst);
     if (R->zAnnotationAtSecondEdge)
-        DrawTheZLabels(v, port, p.z[rightCorner], p.zTitle[rightCorner], false, labelFlag, skipFirst);
+        DrawTheZLabels(ctx, port, p.z[rightCorner], p.zTitle[rightCorner], false, labelFlag, skipFirst);
     port->EndDrawing();
 }
 
-void DrawTheSelectionHighlights(V* v, GraphicsPort* port, ShortXYVectorWithDataPointer* hits)
+void DrawTheSelectionHighlights(ChartContext& ctx, GraphicsPort* port, ShortXYVectorWithDataPointer* hits)
 {
     if (!hits) return;
-    const RGBColor selection = SeriesSelectionColour();
-    port->BeginDrawing(v->GetWindowPtr(), 1);
-    port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
+    const RGBColor selection = ctx.services.SeriesSelectionColour();
+    port->BeginDrawing(ctx.services.GetWindowPtr(), 1);
+    port->RGBForeColor(&selection, static_cast<float>(ctx.window.translucentOpacity));
     for (int32_t e = 0; e < hits->HowMany(); ++e) {
         int16_t h = 0, vv = 0;
         auto* o = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &vv));
@@ -616,33 +612,33 @@ void DrawTheSelectionHighlights(V* v, GraphicsPort* port, ShortXYVectorWithDataP
     port->EndDrawing();
 }
 
-void DrawTheSurfaceLegend(V* v, GraphicsPort* port, const SurfaceCube& c, double cmin, double cmax, int colourBy,
+void DrawTheSurfaceLegend(ChartContext& ctx, GraphicsPort* port, const SurfaceCube& c, double cmin, double cmax, int colourBy,
                           long colourVariable)
 {
-    if (!v->chart.legendOn) {
-        v->drawing.chartLegendDrawn[0] = 0;
+    if (!ctx.chart.legendOn) {
+        ctx.pass.legendDrawn[0] = 0;
         return;
     }
-    const char* name = v->chart.dataView && colourVariable >= 0
-                           ? v->chart.dataView->GetPointerToVariableName(colourVariable)
+    const char* name = ctx.chart.dataView && colourVariable >= 0
+                           ? ctx.chart.dataView->GetPointerToVariableName(colourVariable)
                            : nullptr;
     ContourColourBar bar;
     bar.valueMin = colourBy ? cmin : c.axis[2].min;
     bar.valueMax = colourBy ? cmax : c.axis[2].max;
     bar.rangeMin = c.axis[2].min;
     bar.rangeMax = c.axis[2].max;
-    bar.logarithmic = v->chart.colorLegend.kind < 0;
+    bar.logarithmic = ctx.chart.colorLegend.kind < 0;
     bar.header = name && name[0] ? name : "Color Code";
-    bar.sizing = v->chart.threeDAxis.title[2];
+    bar.sizing = ctx.chart.threeDAxis.title[2];
     bar.formatVariable = colourVariable;
-    BeginTheSurfaceText(v, port);
-    DrawTheContourColourBar(v, port, v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, bar);
+    BeginTheSurfaceText(ctx, port);
+    DrawTheContourColourBar(ctx, port, bar);
     port->EndDrawing();
 }
 
-double ViewValue(V* v, int which, double fallback)
+double ViewValue(ChartContext& ctx, int which, double fallback)
 {
-    const double value = v->GetThreeDViewValue(which);
+    const double value = ThreeDViewValue(ctx, which);
     return std::isfinite(value) ? value : fallback;
 }
 
@@ -662,15 +658,8 @@ void surface_chart::ContourTriangle(double x1, double y1, double z1, double x2, 
     });
 }
 
-void BXGraphicsViewerWindow::ContourTriangle(double x1, double y1, double z1, double x2, double y2, double z2,
-                                             double x3, double y3, double z3, double* levels, int n, double offset)
-{
-    surface_chart::ContourTriangle(x1, y1, z1, x2, y2, z2, x3, y3, z3, levels, n, offset);
-}
-
-void BXGraphicsViewerWindow::ContourTriangleZonZPlane(double x1, double y1, double c1, double x2, double y2, double c2,
-                                                      double x3, double y3, double c3, double* levels, int n,
-                                                      double height)
+void surface_chart::ContourTriangleZonZPlane(double x1, double y1, double c1, double x2, double y2, double c2,
+                                             double x3, double y3, double c3, double* levels, int n, double height)
 {
     const double x[3] = {x1, x2, x3}, y[3] = {y1, y2, y3}, s[3] = {c1, c2, c3};
     const double lifted = height + 0.005;
@@ -681,13 +670,15 @@ void BXGraphicsViewerWindow::ContourTriangleZonZPlane(double x1, double y1, doub
 
 // ---- the renderer
 
-void BXGraphicsViewerWindow::XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPipelineList(
-    DefinedDataArrays** sets, long count, GraphicsPort* port, double xmin, double xmax, double ymin, double ymax,
-    double zmin, double zmax, double cmin, double cmax, int colourBy)
+void XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPipelineList(ChartContext& ctx, DefinedDataArrays** sets,
+                                                                   long count, GraphicsPort* port, double xmin,
+                                                                   double xmax, double ymin, double ymax, double zmin,
+                                                                   double zmax, double cmin, double cmax, int colourBy)
 {
-    ThreeDAxisProperty* R = &chart.threeDAxis;
+    ChartServices& sv = ctx.services;
+    ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
     // 1, 2: the axis formats and the OpenGL state.
-    InsertVariableSpecificPropertiesFor3DAxisIfAvailable(R);
+    sv.InsertVariableSpecificPropertiesFor3DAxisIfAvailable(R);
     glClearColor(1, 1, 1, 0);
     glClearDepth(1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -707,11 +698,11 @@ void BXGraphicsViewerWindow::XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPi
         a.lo = a.min;
         a.hi = a.max;
     }
-    BXVirtualDataBase* view = chart.dataView;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     char* names[3] = {};
-    for (int k = 0; k < 3 && view; ++k) names[k] = view->GetPointerToVariableName(chart.picks[k]);
-    if (names[0] && names[1] && names[2] && TheGlobalApplicationClass)
-        TheGlobalApplicationClass->CheckThreeDAxisParametersAndPolulateIfRequired(
+    for (int k = 0; k < 3 && view; ++k) names[k] = view->GetPointerToVariableName(ctx.chart.picks[k]);
+    if (names[0] && names[1] && names[2] && sv.HasTheApplication())
+        sv.CheckThreeDAxisParametersAndPolulateIfRequired(
             R, automatic[0].min, automatic[1].min, automatic[2].min, automatic[0].max, automatic[1].max,
             automatic[2].max, automatic[0].step, automatic[1].step, automatic[2].step, xmin, ymin, zmin, xmax, ymax,
             zmax, names[0], names[1], names[2], 0);
@@ -719,7 +710,7 @@ void BXGraphicsViewerWindow::XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPi
     for (int k = 0; k < 3; ++k) cube.axis[k] = ResolveTheAxis(R, k, dataMin[k], dataMax[k], automatic[k]);
     double legendMin = 0, legendMax = 0;
     int legendKind = 0, logarithmic = 0;
-    if (GetMinMaxAndLegendTypeOfViewerColorLegendProperty(&chart.colorLegend, &mirrors.colourLegendExtras, &legendMin,
+    if (GetMinMaxAndLegendTypeOfViewerColorLegendProperty(&ctx.chart.colorLegend, &ctx.mirrors.colourLegendExtras, &legendMin,
                                                           &legendMax, &legendKind, &logarithmic) &&
         (legendKind == 2 || legendKind == 3)) {
         if (colourBy) {
@@ -737,14 +728,14 @@ void BXGraphicsViewerWindow::XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPi
     for (SurfaceAxis& a : cube.axis) KeepTheAxisDrawable(&a);
 
     // 7: the cube and the label flag.
-    cube.sx = ViewValue(this, kThreeDXYScaling, 1);
-    cube.sz = ViewValue(this, kThreeDZScaling, 1);
+    cube.sx = ViewValue(ctx, kThreeDXYScaling, 1);
+    cube.sz = ViewValue(ctx, kThreeDZScaling, 1);
     const bool labelFlag = cube.sx <= 1.35 && cube.sz <= 1.35 && cube.sx * cube.sz <= 1.4;
-    const double rx = ViewValue(this, kThreeDElevation, 0), ry = ViewValue(this, kThreeDAzimuth, 0),
-                 rz = ViewValue(this, kThreeDRoll, 0);
-    const bool drawAxes = chart.integerSettings[kDrawTheThreeDAxesSetting] != 0;
-    const bool drawPlane = chart.integerSettings[kDrawTheXYPlaneSetting] != 0;
-    const double translucent = 1 - std::clamp(legendEditors.xyPlaneTransparency, 0, 100) * 0.01;
+    const double rx = ViewValue(ctx, kThreeDElevation, 0), ry = ViewValue(ctx, kThreeDAzimuth, 0),
+                 rz = ViewValue(ctx, kThreeDRoll, 0);
+    const bool drawAxes = ctx.chart.integerSettings[kDrawTheThreeDAxesSetting] != 0;
+    const bool drawPlane = ctx.chart.integerSettings[kDrawTheXYPlaneSetting] != 0;
+    const double translucent = 1 - std::clamp(*ctx.pass.xyPlaneTransparency, 0, 100) * 0.01;
 
     // 8, 9: the lists and the view.
     SurfaceProjections projections;
@@ -756,7 +747,7 @@ void BXGraphicsViewerWindow::XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPi
     glEnable(GL_LINE_SMOOTH);
 
     // 11: the Z band table in cube units. A stored colour step outside 1 to 256 counts as 16.
-    const int colourStep = SurfaceColourStep(chart.contour.surfaceIntervalA);
+    const int colourStep = SurfaceColourStep(ctx.chart.contour.surfaceIntervalA);
     double zBands[264] = {};
     const int zLevels = SurfaceBandBoundaries(cube.axis[2].min, cube.axis[2].max, colourStep, zBands);
     for (int j = 0; j <= zLevels; ++j) zBands[j] = cube.Z(zBands[j]);
@@ -768,10 +759,10 @@ void BXGraphicsViewerWindow::XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPi
     // Straight into the window (the live redraw) no point is placed for clicks, and the
     // places of the last full drawing no longer match the turned picture: the screen has
     // no hit list until the next full drawing.
-    const bool offscreen = openGL.state != kBXWindowContext;
-    const ChartOutput output = drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen;
-    if (!offscreen) DiscardTheScreenHitList(this, output);
-    ShortXYVectorWithDataPointer* hits = offscreen ? TheChartHitList(this, total, output) : nullptr;
+    const bool offscreen = sv.OpenGLContextKind() != kThreeDWindowContext;
+    const ChartOutput output = ctx.output;
+    if (!offscreen) sv.DiscardTheScreenHitList(output);
+    ShortXYVectorWithDataPointer* hits = offscreen ? sv.TheChartHitList(total, output) : nullptr;
     if (offscreen && !hits) SendCharMessage("@ mem ty 9l");
     long colourVariable = -1;
     for (long k = 0; k < count && colourVariable < 0; ++k)
@@ -779,7 +770,7 @@ void BXGraphicsViewerWindow::XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPi
             colourVariable = sets[k]->GetDefinedVariableNameIndicesInVirt()[3];
 
     // 14: walls and grid.
-    if (drawAxes) DrawTheWallsAndGrid(this, cube, ry);
+    if (drawAxes) DrawTheWallsAndGrid(ctx, cube, ry);
 
     // 15: the order, lowest surfaces first where every slot holds a set.
     std::vector<long> order(static_cast<size_t>(std::max(count, 0L)));
@@ -791,9 +782,9 @@ void BXGraphicsViewerWindow::XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPi
         });
 
     // 16: the sets.
-    const int contourMode = GetPallettesPopupMenuValue(0);
-    const int lineWidth = chart.contour.surfaceThicknessA == 255 ? 1 : chart.contour.surfaceThicknessA;
-    const RGBColor& lineColour = chart.contour.colours[8];
+    const int contourMode = sv.GetPallettesPopupMenuValue(0);
+    const int lineWidth = ctx.chart.contour.surfaceThicknessA == 255 ? 1 : ctx.chart.contour.surfaceThicknessA;
+    const RGBColor& lineColour = ctx.chart.contour.colours[8];
     bool planeDrawn = false;
     for (long k : order) {
         DefinedDataArrays* set = sets[k];
@@ -811,9 +802,9 @@ void BXGraphicsViewerWindow::XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPi
         const bool flat = sorted && lo[2] == hi[2];
         const double alpha = flat ? translucent : 1.0;
         if (flat && !planeDrawn) {
-            const double h = cube.axis[2].min + (cube.axis[2].max - cube.axis[2].min) * ViewValue(this, kThreeDPlanePosition, 0);
+            const double h = cube.axis[2].min + (cube.axis[2].max - cube.axis[2].min) * ViewValue(ctx, kThreeDPlanePosition, 0);
             if (drawPlane && h < setZ) {
-                DrawThePlane(this, cube, h, translucent);
+                DrawThePlane(ctx, cube, h, translucent);
                 planeDrawn = true;
             }
         }
@@ -823,8 +814,8 @@ void BXGraphicsViewerWindow::XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPi
             int32_t* index = set->GetDefinedArrayIndex();
             for (long j = 0; j < n; ++j) {
                 int32_t px = 0, py = 0;
-                if (!ProjectThreeDPointIntoPort(cube.X(arrays[0][j]), cube.Z(arrays[2][j]), cube.Y(arrays[1][j]),
-                                                &chart.frame, &px, &py))
+                if (!sv.ProjectThreeDPointIntoPort(cube.X(arrays[0][j]), cube.Z(arrays[2][j]), cube.Y(arrays[1][j]),
+                                                &ctx.chart.frame, &px, &py))
                     continue;
                 if (!hits->AddNewPair(std::clamp(px, -32000, 32767), std::clamp(py, -32000, 32767),
                                       static_cast<int32_t>(j), index ? index[j] : static_cast<int32_t>(j),
@@ -844,8 +835,8 @@ void BXGraphicsViewerWindow::XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPi
         for (long t = 0; t < triangles; ++t)
             for (int e = 0; e < 3; ++e) {
                 const int32_t i = corners->corner[e][t];
-                if (C) PaletteColour(chart.zMapColours, C[i], cmin, cmax, alpha);
-                else PaletteColour(chart.zMapColours, Z[i], a, b, alpha);
+                if (C) PaletteColour(ctx.chart.zMapColours, C[i], cmin, cmax, alpha);
+                else PaletteColour(ctx.chart.zMapColours, Z[i], a, b, alpha);
                 glVertex3d(cube.X(X[i]), cube.Z(Z[i]), cube.Y(Y[i]));
             }
         glEnd();
@@ -854,49 +845,49 @@ void BXGraphicsViewerWindow::XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPi
         const int cLevels = four ? SurfaceBandBoundaries(cmin, cmax, colourStep, cBands) : 0;
         // g: the contour lines.
         if (contourMode < 2) continue;
-        BXglSetLineWidth(lineWidth);
+        sv.BXglSetLineWidth(lineWidth);
         glColor4d(lineColour.red / 65535.0, lineColour.green / 65535.0, lineColour.blue / 65535.0, alpha);
         const bool onThePlane = flat && four && contourMode >= 3;
         const bool ofZ = contourMode == 2 || (contourMode >= 4 && !(flat && four));
         for (long t = 0; t < triangles && (onThePlane || ofZ); ++t) {
             const int32_t p = corners->corner[0][t], q = corners->corner[1][t], r = corners->corner[2][t];
             if (onThePlane)
-                ContourTriangleZonZPlane(cube.X(X[p]), cube.Y(Y[p]), C[p], cube.X(X[q]), cube.Y(Y[q]), C[q],
+                surface_chart::ContourTriangleZonZPlane(cube.X(X[p]), cube.Y(Y[p]), C[p], cube.X(X[q]), cube.Y(Y[q]), C[q],
                                          cube.X(X[r]), cube.Y(Y[r]), C[r], cBands, cLevels, cube.Z(setZ));
             else
-                ContourTriangle(cube.X(X[p]), cube.Y(Y[p]), cube.Z(Z[p]), cube.X(X[q]), cube.Y(Y[q]), cube.Z(Z[q]),
+                surface_chart::ContourTriangle(cube.X(X[p]), cube.Y(Y[p]), cube.Z(Z[p]), cube.X(X[q]), cube.Y(Y[q]), cube.Z(Z[q]),
                                 cube.X(X[r]), cube.Y(Y[r]), cube.Z(Z[r]), zBands, zLevels, 0.005);
         }
-        BXglSetLineWidth(1);
+        sv.BXglSetLineWidth(1);
     }
     // 17: the plane after every set when none came before one.
     if (drawPlane && !planeDrawn)
-        DrawThePlane(this, cube,
-                     cube.axis[2].min + (cube.axis[2].max - cube.axis[2].min) * ViewValue(this, kThreeDPlanePosition, 0),
+        DrawThePlane(ctx, cube,
+                     cube.axis[2].min + (cube.axis[2].max - cube.axis[2].min) * ViewValue(ctx, kThreeDPlanePosition, 0),
                      translucent);
     // 18, 19: the box edges, then the positions of the ticks and titles.
     if (drawAxes) {
-        DrawTheBoxEdges(this, cube, ry);
+        DrawTheBoxEdges(ctx, cube, ry);
         // Only a drawing that writes the text needs its places.
-        if (port) ProjectTheTicksAndAnchors(this, cube, &projections);
+        if (port) ProjectTheTicksAndAnchors(ctx, cube, &projections);
     }
     // 20: the image into the pane.
     if (!offscreen) {
-        GLFinish(openGL.context);
+        sv.GLFinish();
         glFinish();
     } else {
         glFinish();
-        CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(&chart.frame, port);
+        sv.CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(&ctx.chart.frame, port);
     }
     // 21: the text, the highlights and the legend.
     if (port) {
-        if (drawAxes) DrawTheSurfaceText(this, port, projections, ry, labelFlag, cube);
-        DrawTheSelectionHighlights(this, port, hits);
-        DrawTheSurfaceLegend(this, port, cube, cmin, cmax, colourBy, colourVariable);
+        if (drawAxes) DrawTheSurfaceText(ctx, port, projections, ry, labelFlag, cube);
+        DrawTheSelectionHighlights(ctx, port, hits);
+        DrawTheSurfaceLegend(ctx, port, cube, cmin, cmax, colourBy, colourVariable);
     } else {
-        drawing.chartLegendDrawn[0] = 0;
+        ctx.pass.legendDrawn[0] = 0;
     }
-    if (hits) ReleaseTheChartHitList(this, hits);
+    if (hits) sv.ReleaseTheChartHitList(hits);
 }
 
 // ---- the drawers
@@ -906,52 +897,50 @@ namespace {
 
 // Ends a drawing the renderer did not end: the offscreen context goes.
 struct SurfaceContextRelease {
-    V* v;
-    ~SurfaceContextRelease()
-    {
-        if (v->openGL.state == V::kBXOffscreenContext) v->DeleteBXContext();
-    }
+    ChartContext& ctx;
+    ~SurfaceContextRelease() { EndTheThreeDDrawingIfTheCoreDidNot(ctx); }
 };
 
 // The chart from the viewer's lists (Z list 2, colour list 3, check box 2) onto port, or,
 // without one, straight into the window context that the live redraw made current. A
 // selection or data that makes no chart shows its pane condition instead.
-void DrawTheSurfaceFromTheLists(V* v, GraphicsPort* port, ChartOutput output)
+void DrawTheSurfaceFromTheLists(ChartContext& ctx, GraphicsPort* port, ChartOutput output)
 {
+    ChartServices& sv = ctx.services;
     long colourCount = 0, zCount = 0;
-    std::unique_ptr<long[]> colourList(v->GetViewerToolsSelectionList(3, &colourCount));
-    const bool colourBy = v->GetPallettesCheckBoxValue(2) == 1;
-    std::unique_ptr<long[]> zList(v->GetViewerToolsSelectionList(2, &zCount));
-    BXVirtualDataBase* view = v->chart.dataView;
+    std::unique_ptr<long[]> colourList(sv.GetViewerToolsSelectionList(3, &colourCount));
+    const bool colourBy = sv.GetPallettesCheckBoxValue(2) == 1;
+    std::unique_ptr<long[]> zList(sv.GetViewerToolsSelectionList(2, &zCount));
+    BXVirtualDataBase* view = ctx.chart.dataView;
     if (zList && zCount > 0 && view) {
         std::vector<int32_t> picks(zList.get(), zList.get() + zCount);
         if (view->DateOrTimeInSelectionList(picks.data(), zCount)) {
-            v->drawing.paneProblemKind = 1;
-            v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+            *ctx.pass.paneProblemKind = 1;
+            sv.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
             return;
         }
     }
     if (!zList) {
-        v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        sv.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
-    const int32_t x = v->chart.picks[0], y = v->chart.picks[1];
+    const int32_t x = ctx.chart.picks[0], y = ctx.chart.picks[1];
     if (x < 0 || y < 0 || zCount <= 0) {
-        v->DrawViewerGraphPaneTips(x >= 0 && x == y ? PaneXEqualsYSelections : PaneInsufficientSelections, port);
+        sv.DrawViewerGraphPaneTips(x >= 0 && x == y ? PaneXEqualsYSelections : PaneInsufficientSelections, port);
         return;
     }
     if (x == y) {
-        v->DrawViewerGraphPaneTips(PaneXEqualsYSelections, port);
+        sv.DrawViewerGraphPaneTips(PaneXEqualsYSelections, port);
         return;
     }
-    if (!v->OKToUseSelectedVariablesForChart()) {
-        v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+    if (!sv.OKToUseSelectedVariablesForChart()) {
+        sv.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
-    if (port) MoveThePortOntoTheChart(v, port, output);
-    SurfaceChartSets gathered = GatherTheSurfaceChartSets(v, zList.get(), zCount, colourList.get(), colourCount, colourBy);
+    if (port) sv.MoveThePortOntoTheChart(port, output);
+    SurfaceChartSets gathered = GatherTheSurfaceChartSets(ctx, zList.get(), zCount, colourList.get(), colourCount, colourBy);
     if (gathered.kept == 0) {
-        v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        sv.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     std::unique_ptr<GraphicsPort> copy;
@@ -960,46 +949,44 @@ void DrawTheSurfaceFromTheLists(V* v, GraphicsPort* port, ChartOutput output)
         if (!copy) return;
     }
     std::vector<DefinedDataArrays*> slots = gathered.Slots();
-    v->XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPipelineList(
-        slots.data(), static_cast<long>(slots.size()), copy.get(), gathered.xmin, gathered.xmax, gathered.ymin,
+    XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPipelineList(
+        ctx, slots.data(), static_cast<long>(slots.size()), copy.get(), gathered.xmin, gathered.xmax, gathered.ymin,
         gathered.ymax, gathered.zmin, gathered.zmax, gathered.cmin, gathered.cmax, gathered.colourBy);
 }
 
-void DrawTheSurfaceBody(V* v, GraphicsPort* port, ChartOutput output)
+void DrawTheSurfaceBody(ChartContext& ctx, GraphicsPort* port)
 {
-    if (!v->CheckIfWeNeedToInitializeContext(V::kBXOffscreenContext, &v->well.printableArea)) return;
-    const SurfaceContextRelease release{v};
-    DrawTheSurfaceFromTheLists(v, port, output);
+    if (!ctx.services.CheckIfWeNeedToInitializeContext(kThreeDOffscreenContext)) return;
+    const SurfaceContextRelease release{ctx};
+    DrawTheSurfaceFromTheLists(ctx, port, ctx.output);
 }
 
 }  // namespace
 
-void DrawTheSurfaceChartIntoTheWindow(BXGraphicsViewerWindow* v)
+void DrawTheSurfaceChartIntoTheWindow(ChartContext& context)
 {
-    if (v->openGL.state != V::kBXWindowContext) return;
-    DrawTheSurfaceFromTheLists(v, nullptr, ChartOutput::Screen);
+    if (context.services.OpenGLContextKind() != kThreeDWindowContext) return;
+    DrawTheSurfaceFromTheLists(context, nullptr, ChartOutput::Screen);
 }
 
 }  // namespace surface_chart
 
-void BXGraphicsViewerWindow::XYTriThreedSurfaceNewModelEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                             SRefCon viewer)
+void XYTriThreedSurfaceNewModelEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ dfgdfgghjASDASDASDe45f546grtd", &BXGraphicsViewerWindow::XYTriThreedSurfaceNewModel,
-                        depth, flags, device);
+    RunTheChartFamilyScreenEntry(depth, viewer, &XYTriThreedSurfaceNewModel, "@ dfgdfgghjASDASDASDe45f546grtd");
 }
 
-void BXGraphicsViewerWindow::XYTriThreedSurfaceNewModel(int16_t depth, int16_t, GDHandle, int, long)
+void XYTriThreedSurfaceNewModel(ChartContext& context)
 {
-    DrawTheChartOnScreen(this, depth, surface_chart::DrawTheSurfaceBody);
+    DrawTheChartOnScreen(context, surface_chart::DrawTheSurfaceBody);
 }
 
-void BXGraphicsViewerWindow::XYTriContour3DPrintOrPict()
+void XYTriContour3DPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(this, surface_chart::DrawTheSurfaceBody);
+    DrawTheChartForPrint(context, surface_chart::DrawTheSurfaceBody);
 }
 
-void BXGraphicsViewerWindow::XYTriPrintPageContour3D(PMRect, unsigned long)
+void XYTriPrintPageContour3D(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::XYTriContour3DPrintOrPict);
+    context.services.RunTheChartPagePrint(&XYTriContour3DPrintOrPict);
 }

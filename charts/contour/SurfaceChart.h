@@ -1,11 +1,26 @@
 #pragma once
 // The OpenGL X-Y-Z surface chart (43): the cut of one triangle by contour levels, and the
 // data sets the chart's drawers and its live redraw gather from the viewer's lists.
+#include "charts/common/ChartContext.h"
+
 #include <memory>
 #include <vector>
 
 class BXGraphicsViewerWindow;
 class DefinedDataArrays;
+
+// The chart's entry (the chart table's screen entry), screen drawer, drawer of print,
+// pictures and PDF (the table's print entry) and page print, over the chart context; the
+// renderer of the sets onto the port (no port: into the window context the live redraw made
+// current).
+void XYTriThreedSurfaceNewModelEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void XYTriThreedSurfaceNewModel(ChartContext& context);
+void XYTriContour3DPrintOrPict(ChartContext& context);
+void XYTriPrintPageContour3D(ChartContext& context);
+void XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPipelineList(ChartContext& context, DefinedDataArrays** sets,
+                                                                   long count, GraphicsPort* port, double xmin,
+                                                                   double xmax, double ymin, double ymax, double zmin,
+                                                                   double zmax, double cmin, double cmax, int colourBy);
 
 namespace surface_chart {
 
@@ -52,6 +67,10 @@ void CutTheTriangleAtTheLevels(const double* x, const double* y, const double* s
 // (x, y across, z the value), each crossing drawn at its level's height plus offset.
 void ContourTriangle(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
                      double z3, double* levels, int n, double offset);
+// The same cut by the levels of a colour value c over a flat set, drawn on its plane at
+// height (plus a lift that keeps the lines above the surface).
+void ContourTriangleZonZPlane(double x1, double y1, double c1, double x2, double y2, double c2, double x3, double y3,
+                              double c3, double* levels, int n, double height);
 
 // The band boundaries from low to high by (high - low) / (256 / colour step), at most 264,
 // into out; answers the index of the last one, the count of levels the contour lines use
@@ -82,11 +101,13 @@ struct SurfaceChartSets {
 
 // The sets of the viewer's X and Y picks with each Z of the list, and the colour variable
 // (the first of its list) as a fourth when colouring by it. No sets without memory.
-SurfaceChartSets GatherTheSurfaceChartSets(BXGraphicsViewerWindow* v, const long* zList, long zCount,
+SurfaceChartSets GatherTheSurfaceChartSets(ChartContext& context, const long* zList, long zCount,
                                            const long* colourList, long colourCount, bool colourBy);
 
 // The chart drawn straight into the window context the live redraw made current (no
 // labels, legend, highlights or hit list), or its pane condition; nothing in another state.
+void DrawTheSurfaceChartIntoTheWindow(ChartContext& context);
+// The same for the viewer's loaded chart (its live redraw).
 void DrawTheSurfaceChartIntoTheWindow(BXGraphicsViewerWindow* v);
 
 }  // namespace surface_chart

@@ -12,8 +12,7 @@
 //
 // The core works in category and value coordinates (c, a): chart 81 draws them as (a, c),
 // chart 80 as (c, a).
-#include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/drawing/ViewerChartServices.h"
+#include "charts/distribution/HistogramCharts.h"
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/distribution/PlainChartWorld.h"
@@ -39,6 +38,9 @@
 #include "model/view/TextCategories.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "viewer/core/ChartResultTables.h"
+#include "viewer/core/ViewerStateRecords.h"
+#include "viewer/core/ViewerWindowRecords.h"
+#include "viewer/records/ChartSettingCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,32 +103,32 @@ bool BuildTheCategoryRecords(const int32_t* counts, char** names, const int32_t*
     return true;
 }
 
-void ServeTheCategoryTableRequests(BXGraphicsViewerWindow* v, const int32_t* counts, char** names,
-                                   const int32_t* order, long n)
+void ServeTheCategoryTableRequests(ChartContext& c, const int32_t* counts, char** names, const int32_t* order, long n)
 {
-    if (v->drawing.renderingOutput || !v->drawing.drawingActiveChart || !counts) return;
-    if (v->requests.categoricalHistogramTableRequest) {
+    if (c.output != ChartOutput::Screen || !*c.pass.activeChart || !counts) return;
+    ViewerRequestsAndQueues& requests = *c.pass.requests;
+    if (requests.categoricalHistogramTableRequest) {
         VoidPointerStack rows;
         if (BuildTheCategoryRecords(counts, names, order, n, &rows))
-            v->BuildIfRequiredTheTableForCategoricalHist(&rows);
+            BuildIfRequiredTheTableForCategoricalHist(c, &rows);
         else
-            v->requests.categoricalHistogramTableRequest = 0;
+            requests.categoricalHistogramTableRequest = 0;
         void* item = nullptr;
         while (rows.Pop(&item)) FreeCategoryRecord(item);
     }
-    if (v->actionRequests.categoricalHistogramWorksheet) {
+    if (c.pass.actionRequests->categoricalHistogramWorksheet) {
         VoidPointerStack rows;
-        if (v->requests.pendingWorksheets && BuildTheCategoryRecords(counts, names, order, n, &rows))
-            (void)QueueTheRowsForAWorksheet(&v->requests, v->chart.chartType,
-                                                &rows, FreeCategoryRecord, "@ cat worksheet memory");
-        v->actionRequests.categoricalHistogramWorksheet = 0;
+        if (requests.pendingWorksheets && BuildTheCategoryRecords(counts, names, order, n, &rows))
+            (void)QueueTheRowsForAWorksheet(c, &rows, FreeCategoryRecord, "@ cat worksheet memory");
+        c.pass.actionRequests->categoricalHistogramWorksheet = 0;
     }
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::BuildIfRequiredTheTableForCategoricalHist(VoidPointerStack* categories)
+void BuildIfRequiredTheTableForCategoricalHist(ChartContext& context, VoidPointerStack* categories)
 {
+    ViewerRequestsAndQueues& requests = *context.pass.requests;
     const int request = requests.categoricalHistogramTableRequest;
     requests.categoricalHistogramTableRequest = 0;
     if (!request || !categories || !requests.newTables) return;
@@ -137,8 +139,11 @@ void BXGraphicsViewerWindow::BuildIfRequiredTheTableForCategoricalHist(VoidPoint
     }
 }
 
-void BXGraphicsViewerWindow::DrawTheCategoryHistogramCore(const CategoryHistogramCall& call)
+void DrawTheCategoryHistogramCore(ChartContext& context, const CategoryHistogramCall& call)
 {
+    ChartServices& services = context.services;
+    TheViewersSwapSpace& chart = context.chart;
+    const bool screen = context.output == ChartOutput::Screen;
     const long n = call.count;
     GraphicsPort* port = call.port;
     const bool vertical = call.vertical;
@@ -158,7 +163,7 @@ void BXGraphicsViewerWindow::DrawTheCategoryHistogramCore(const CategoryHistogra
         if (std::isfinite(values[c])) m = std::max(m, values[c]);
     if (m <= 0) return;
     // 4. and 5.
-    ServeTheCategoryTableRequests(this, call.counts, call.names, order, n);
+    ServeTheCategoryTableRequests(context, call.counts, call.names, order, n);
     // 6. Ranges: a for the value axis, c for the category axis.
     double aMin = 0, aMax = m + 1, aStep = (m + 1) / 5, cMin = -p / 2, cMax = static_cast<double>(n) + p / 2;
     if (form == 4) {
@@ -181,9 +186,8 @@ void BXGraphicsViewerWindow::DrawTheCategoryHistogramCore(const CategoryHistogra
     const AxisRequestRange &xRange = request.x, &yRange = request.y;
     GetPolishedMinMaxValuesForLogScale(xRange.raw[0], xRange.raw[1], yRange.raw[0], yRange.raw[1], xRange.log0,
                                        xRange.log1, yRange.log0, yRange.log1);
-    ViewerChartServices services(this);
     const int result = bare ? 0 : request.Request(services);
-    AxisProperty* axes = result ? drawing.currentAxis : nullptr;
+    AxisProperty* axes = result ? services.CurrentAxis() : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
     cMin = keptC[0];
     cMax = keptC[1];
@@ -264,14 +268,14 @@ void BXGraphicsViewerWindow::DrawTheCategoryHistogramCore(const CategoryHistogra
                 char* name = call.names[order[k]];
                 if (!name) continue;
                 if (vertical)
-                    DrawCategoryYLabel(port, middle[static_cast<size_t>(k)], name, k, &r0, &r1);
+                    services.DrawCategoryYLabel(port, middle[static_cast<size_t>(k)], name, k, &r0, &r1);
                 else
-                    DrawCategoryXLabel(port, middle[static_cast<size_t>(k)], name, k, &r0, &r1);
+                    services.DrawCategoryXLabel(port, middle[static_cast<size_t>(k)], name, k, &r0, &r1);
             }
             if (vertical)
-                DrawCategoryYTitle(port, const_cast<char*>(call.title), r0, r1);
+                services.DrawCategoryYTitle(port, const_cast<char*>(call.title), r0, r1);
             else
-                DrawCategoryXTitle(port, const_cast<char*>(call.title), r0, r1);
+                services.DrawCategoryXTitle(port, const_cast<char*>(call.title), r0, r1);
         }
     } else if (!bare) {
         port->DrawXYAxis(x0, y0, x1, y1, *xRange.step, *yRange.step);
@@ -282,7 +286,7 @@ void BXGraphicsViewerWindow::DrawTheCategoryHistogramCore(const CategoryHistogra
     // 10. Label font from the value axis; without an axis description the port's font.
     port->SetTextSize(10);
     port->SetFont(static_cast<short>(0));
-    if (!drawing.renderingOutput && !bare) BuildAxisRectangles(port, x0, y0, x1, y1);
+    if (screen && !bare) services.BuildAxisRectangles(port, x0, y0, x1, y1);
     RGBColor labelColour{0, 0, 0};
     AxisPropertyItem* labelAxis = vertical ? (axes ? axes->GetLowerXAxis() : nullptr) : (axes ? axes->GetLowerXAxis() : nullptr);
     if (labelAxis) {
@@ -296,7 +300,7 @@ void BXGraphicsViewerWindow::DrawTheCategoryHistogramCore(const CategoryHistogra
     const int w = port->GetStringWidth("a");
     port->SetTextRotationAngle(vertical ? 0 : 90);
     port->PenThickness(255, 255);
-    const RGBColor highlight = SeriesSelectionColour();
+    const RGBColor highlight = services.SeriesSelectionColour();
 
     // Bar k in (c, a): thickness from c0 to c1, length from 0 to a1.
     struct Band {
@@ -318,16 +322,16 @@ void BXGraphicsViewerWindow::DrawTheCategoryHistogramCore(const CategoryHistogra
         else
             port->FillSquare(c0, a0, c1, a1, colour, pattern);
     };
-    const char* mask = chart.frameLineType == kNoSeriesLine ? nullptr : SeriesDashMask(chart.frameLineType);
+    const char* mask = chart.frameLineType == kNoSeriesLine ? nullptr : SeriesDashMask(context, chart.frameLineType);
 
     // 11. A drag over the active chart's bars selects their objects.
     std::vector<double> fraction(static_cast<size_t>(n), 0.0);
     if (call.fractions)
         for (long c = 0; c < n; c++) fraction[static_cast<size_t>(c)] = call.fractions[c];
-    if (!drawing.renderingOutput && drawing.drawingActiveChart && mosaic.selectionRect.left != -1 &&
-        call.objectsPerCategory && call.counts && form >= 1 && form <= 5 && form != 4) {
-        longRect band = mosaic.selectionRect;
-        const bool add = mosaic.addToSelection != 0, remove = mosaic.removeFromSelection != 0;
+    if (screen && *context.pass.activeChart && context.click.rect->left != -1 && call.objectsPerCategory &&
+        call.counts && form >= 1 && form <= 5 && form != 4) {
+        longRect band = *context.click.rect;
+        const bool add = *context.click.addToSelection != 0, remove = *context.click.removeFromSelection != 0;
         for (long k = 0; k < n; k++) {
             const int32_t c = order[k];
             const Band b = bandOf(k);
@@ -361,8 +365,8 @@ void BXGraphicsViewerWindow::DrawTheCategoryHistogramCore(const CategoryHistogra
             if (hit) fraction[static_cast<size_t>(c)] = remove ? 0 : 1;
             else if (!add && !remove) fraction[static_cast<size_t>(c)] = 0;
         }
-        mosaic.selectionRect = longRect{-1, -1, -1, -1};
-        drawing.delayedActionRequest |= 2;
+        *context.click.rect = longRect{-1, -1, -1, -1};
+        *context.pass.delayedActionRequest |= 2;
     }
 
     // Fill, selected share, outline and name of one band.
@@ -491,29 +495,27 @@ namespace {
 
 // The drawers of both charts and of the pie variant: the category list of the X pick,
 // fill, title, values and order, then the core (the pie on screen: its pie of the counts).
-void DrawTheCategoryChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, bool vertical,
-                          bool pie = false)
+void DrawTheCategoryChart(ChartContext& c, GraphicsPort* port, bool vertical, bool pie = false)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
+    ChartServices& services = c.services;
+    const ChartOutput output = c.output;
+    BXVirtualDataBase* view = c.chart.dataView;
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
     // 1. No hit entries for this chart.
-    if (screen) {
-        delete v->window.hitList;
-        v->window.hitList = nullptr;
-    }
+    services.DiscardTheScreenHitList(output);
     // 2. to 4.
-    if (!ChartVariablesAreChosen(v, v->chart.picks, 1, output, port)) return;
-    AxisProperty* existing = v->GetPointerToExistingAxisPropertyForThisChart();
+    if (!services.ChartVariablesAreChosen(c.chart.picks, 1, output, port)) return;
+    AxisProperty* existing = services.GetPointerToExistingAxisPropertyForThisChart();
     AxisPropertyItem* item = existing && existing->HasAllFourItems()
                                  ? (vertical ? existing->GetLeftYAxis() : existing->GetLowerXAxis())
                                  : nullptr;
-    const long variable = v->chart.picks[0];
+    const long variable = c.chart.picks[0];
     DefinedTextListAndOccurence* list = view->BuildDefinedTextListAndOccurenceList(variable, item);
     long n = list ? list->GetNumberOfDefinedObjects() : 0;
     if (n < 1 || n > INT32_MAX) {
         delete list;
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     long listed = 0;
@@ -526,18 +528,18 @@ void DrawTheCategoryChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOu
         return;
     }
     // 5.
-    MoveThePortOntoTheChart(v, port, output);
+    services.MoveThePortOntoTheChart(port, output);
     // 6. Fill of the toolbar.
     FillSelection fillKind = kFillWithColour;
     RGBColor fill{};
     int patternNumber = 0;
-    v->GetACopyOfFillColorAndPatternSettings(&fillKind, &fill, &patternNumber);
+    services.GetACopyOfFillColorAndPatternSettings(&fillKind, &fill, &patternNumber);
     PatternMod* pattern = nullptr;
     PatternDepotCoveringAllTypesOfPatterns record{};
     if (fillKind == kFillWithPattern && GetApplicationPattern(patternNumber, &fill, &record))
         pattern = new (std::nothrow) PatternMod(&record);
     // 7. to 9.
-    const int form = v->GetPallettesPopupMenuValue(0);
+    const int form = services.GetPallettesPopupMenuValue(0);
     const char* name = view->GetPointerToVariableName(variable);
     const std::string title = std::string("Range of ") + (name ? name : "");
     const char* axisText = form == 1 || form == 3 ? "Frequency" : form == 2 || form == 4 ? "Percent" : "Fraction Selected";
@@ -553,7 +555,7 @@ void DrawTheCategoryChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOu
     in.values = values.data();
     in.count = n;
     in.text = view->GetVariableMainTypeAsPositionInMenuList(variable) == kMenuText;
-    in.caseSensitive = v->GetPallettesCheckBoxValue(0) != 0;
+    in.caseSensitive = services.GetPallettesCheckBoxValue(0) != 0;
     std::vector<double> first;
     if (!in.text)
         if (int32_t* firstRows = list->GetPointerToFirstOccurenceList()) {
@@ -561,23 +563,23 @@ void DrawTheCategoryChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOu
             for (long c = 0; c < n; c++) first[static_cast<size_t>(c)] = view->GetValue(firstRows[c], variable);
             in.firstValues = first.data();
         }
-    int code = form == 3 || form == 4 ? 5 : v->GetPallettesPopupMenuValue(1);
+    int code = form == 3 || form == 4 ? 5 : services.GetPallettesPopupMenuValue(1);
     // The pie's bars order codes 8 and 9 by descending first value, or not at all for text.
     if (pie) {
-        code = v->GetPallettesPopupMenuValue(1);
+        code = services.GetPallettesPopupMenuValue(1);
         if (code == 8 || code == 9) code = !in.text && in.firstValues ? 7 : 1;
     }
     const std::vector<int32_t> order = CategoryShownOrder(in, code);
     if (pie && screen) {
         std::vector<double> slices(counts, counts + n);
-        longRect rect = v->chart.frame;
-        rect.left += v->drawing.globalOffset[0];
-        rect.right += v->drawing.globalOffset[0];
-        rect.top += v->drawing.globalOffset[1];
-        rect.bottom += v->drawing.globalOffset[1];
+        longRect rect = c.chart.frame;
+        rect.left += c.pass.globalOffset[0];
+        rect.right += c.pass.globalOffset[0];
+        rect.top += c.pass.globalOffset[1];
+        rect.bottom += c.pass.globalOffset[1];
         const RGBColor black{0, 0, 0};
-        DrawCatHistPieChart(n, names, slices.data(), nullptr, 0, v->chart.pieSliceColour, v->chart.pieFillPattern,
-                            &black, &rect, v->GetWindowPtr(), port);
+        DrawCatHistPieChart(n, names, slices.data(), nullptr, 0, c.chart.pieSliceColour, c.chart.pieFillPattern,
+                            &black, &rect, services.GetWindowPtr(), port);
         delete pattern;
         delete list;
         return;
@@ -588,7 +590,7 @@ void DrawTheCategoryChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOu
         for (long c = 0; c < n; c++) fractions[static_cast<size_t>(c)] = counts[c] > 0 ? double(selected[c]) / counts[c] : 0;
     }
     // 12.
-    BXGraphicsViewerWindow::CategoryHistogramCall call;
+    CategoryHistogramCall call;
     call.values = values.data();
     call.fractions = selected ? fractions.data() : nullptr;
     call.names = names;
@@ -597,26 +599,26 @@ void DrawTheCategoryChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOu
     call.count = n;
     call.fillColour = &fill;
     call.pattern = pattern;
-    call.outlineColour = &v->chart.otherObjectsLineColour;
-    call.window = v->GetWindowPtr();
+    call.outlineColour = &c.chart.otherObjectsLineColour;
+    call.window = services.GetWindowPtr();
     call.title = title.c_str();
     call.axisText = axisText;
     call.port = port;
     call.form = form;
-    call.spacing = v->GetPallettesSliderValue(0);
-    call.labelMode = v->GetPallettesPopupMenuValue(2);
-    call.fillMode = v->GetPallettesPopupMenuValue(3);
+    call.spacing = services.GetPallettesSliderValue(0);
+    call.labelMode = services.GetPallettesPopupMenuValue(2);
+    call.fillMode = services.GetPallettesPopupMenuValue(3);
     call.objectsPerCategory = objects;
     call.counts = counts;
     call.vertical = vertical;
     if (pie) {
         call.bareBars = true;
         call.form = form == 1 ? 1 : 2;
-        v->GraViewDrawUnivariateCategoryPie(call);
+        GraViewDrawUnivariateCategoryPie(c, call);
     } else if (vertical)
-        v->GraViewDrawUnivariateCategoryHistogramVertical(call);
+        GraViewDrawUnivariateCategoryHistogramVertical(c, call);
     else
-        v->GraViewDrawUnivariateCategoryHistogramHorizontal(call);
+        GraViewDrawUnivariateCategoryHistogramHorizontal(c, call);
     // 13.
     delete pattern;
     delete list;
@@ -624,82 +626,70 @@ void DrawTheCategoryChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOu
 
 }  // namespace
 
-void BXGraphicsViewerWindow::GraViewDrawUnivariateCategoryHistogramVertical(const CategoryHistogramCall& call)
+void GraViewDrawUnivariateCategoryHistogramVertical(ChartContext& context, const CategoryHistogramCall& call)
 {
     CategoryHistogramCall c = call;
     c.vertical = true;
-    DrawTheCategoryHistogramCore(c);
+    DrawTheCategoryHistogramCore(context, c);
 }
 
-void BXGraphicsViewerWindow::GraViewDrawUnivariateCategoryHistogramHorizontal(const CategoryHistogramCall& call)
+void GraViewDrawUnivariateCategoryHistogramHorizontal(ChartContext& context, const CategoryHistogramCall& call)
 {
     CategoryHistogramCall c = call;
     c.vertical = false;
-    DrawTheCategoryHistogramCore(c);
+    DrawTheCategoryHistogramCore(context, c);
 }
 
-void BXGraphicsViewerWindow::GraViewDrawUnivariateCategoryPie(const CategoryHistogramCall& call)
+void GraViewDrawUnivariateCategoryPie(ChartContext& context, const CategoryHistogramCall& call)
 {
     CategoryHistogramCall c = call;
     c.vertical = false;
     c.bareBars = true;
-    DrawTheCategoryHistogramCore(c);
+    DrawTheCategoryHistogramCore(context, c);
 }
 
-void BXGraphicsViewerWindow::NewDrawUnivariateCategoryDistributionPieShapeEntry(int16_t depth, int16_t flags,
-                                                                                GDHandle device, SRefCon viewer)
+void NewDrawUnivariateCategoryDistributionPieShapeEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheSeriesChart(viewer, "@ ent cat", &BXGraphicsViewerWindow::NewDrawUnivariateCategoryDistributionPieShape,
-                        depth, flags, device);
+    EnterTheSeriesChart(viewer, "@ ent cat", &NewDrawUnivariateCategoryDistributionPieShape, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewDrawUnivariateCategoryDistributionPieShape(int16_t depth, int16_t, GDHandle, int,
-                                                                           long)
+void NewDrawUnivariateCategoryDistributionVertEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheCategoryChart(this, frame.Port(), ChartOutput::Screen, false, true);
+    EnterTheSeriesChart(viewer, "@ ent cat", &NewDrawUnivariateCategoryDistributionVert, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewUnivariateCategoryDistributionPieShapePrintOrPict()
+void NewDrawUnivariateCategoryDistributionHoriEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    ChartPrintFrame frame(this);
-    DrawTheCategoryChart(this, frame.Port(), ChartOutput::Print, false, true);
+    EnterTheSeriesChart(viewer, "@ ent cat", &NewDrawUnivariateCategoryDistributionHori, depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewDrawUnivariateCategoryDistributionVertEntry(int16_t depth, int16_t flags,
-                                                                            GDHandle device, SRefCon viewer)
+// The screen's drawing and the print's are one, in the frame the context's output chooses
+// (the pie variant draws its pie on screen, its bars in print).
+void NewDrawUnivariateCategoryDistributionPieShape(ChartContext& context)
 {
-    EnterTheSeriesChart(viewer, "@ ent cat", &BXGraphicsViewerWindow::NewDrawUnivariateCategoryDistributionVert, depth,
-                        flags, device);
+    DrawTheChartInThePaneFrame(context,
+                               [](ChartContext& c, GraphicsPort* port) { DrawTheCategoryChart(c, port, false, true); });
 }
 
-void BXGraphicsViewerWindow::NewDrawUnivariateCategoryDistributionHoriEntry(int16_t depth, int16_t flags,
-                                                                            GDHandle device, SRefCon viewer)
+void NewDrawUnivariateCategoryDistributionVert(ChartContext& context)
 {
-    EnterTheSeriesChart(viewer, "@ ent cat", &BXGraphicsViewerWindow::NewDrawUnivariateCategoryDistributionHori, depth,
-                        flags, device);
+    DrawTheChartInThePaneFrame(context, [](ChartContext& c, GraphicsPort* port) { DrawTheCategoryChart(c, port, true); });
 }
 
-void BXGraphicsViewerWindow::NewDrawUnivariateCategoryDistributionVert(int16_t depth, int16_t, GDHandle, int, long)
+void NewDrawUnivariateCategoryDistributionHori(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheCategoryChart(this, frame.Port(), ChartOutput::Screen, true);
+    DrawTheChartInThePaneFrame(context, [](ChartContext& c, GraphicsPort* port) { DrawTheCategoryChart(c, port, false); });
 }
 
-void BXGraphicsViewerWindow::NewDrawUnivariateCategoryDistributionHori(int16_t depth, int16_t, GDHandle, int, long)
+void NewUnivariateCategoryDistributionPieShapePrintOrPict(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheCategoryChart(this, frame.Port(), ChartOutput::Screen, false);
+    NewDrawUnivariateCategoryDistributionPieShape(context);
 }
-
-void BXGraphicsViewerWindow::NewUnivariateCategoryDistributionVertPrintOrPict()
+void NewUnivariateCategoryDistributionVertPrintOrPict(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    DrawTheCategoryChart(this, frame.Port(), ChartOutput::Print, true);
+    NewDrawUnivariateCategoryDistributionVert(context);
 }
-
-void BXGraphicsViewerWindow::NewUnivariateCategoryDistributionHoriPrintOrPict()
+void NewUnivariateCategoryDistributionHoriPrintOrPict(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    DrawTheCategoryChart(this, frame.Port(), ChartOutput::Print, false);
+    NewDrawUnivariateCategoryDistributionHori(context);
 }

@@ -3,9 +3,12 @@
 // continuous data 11 and 12 (the value axis upright for the "Vert" forms, across for the
 // "Hori" forms): the drawing loop's entries (the chart table's screen entry), the screen
 // drawers, the drawers of print, pictures and PDF (the table's print entry), the page
-// prints and the core they share; and the small histogram of a matrix scatter's diagonal
-// cell.
+// prints and the core they share; the small histogram of a matrix scatter's diagonal cell;
+// and the categorical histograms 80 (categories along X, bars upward: the "Hori" forms) and
+// 81 (categories along Y: the "Vert" forms) with their pie variant, which no chart type
+// reaches.
 #include "charts/common/ChartContext.h"
+#include "viewer/core/ViewerChartFamilyRecords.h"
 
 class PatternMod;
 class VoidPointerStack;
@@ -17,6 +20,7 @@ void NewDrawUnivariateDistributionVert(ChartContext& context);
 void NewDrawUnivariateDistributionHori(ChartContext& context);
 void NewUnivariateDistributionVertPrintOrPict(ChartContext& context);
 void NewUnivariateDistributionHoriPrintOrPict(ChartContext& context);
+// The page prints: the page's objects below the chart, the chart's print drawer, those above.
 void PrintPageDistributionVertical(ChartContext& context);
 void PrintPageDistributionHorizontal(ChartContext& context);
 
@@ -54,3 +58,31 @@ void GraViewDrawUnivariateHistogramForMatrixScatter(ChartContext& context, doubl
                                                     WindowRef window, double deviation, double mean,
                                                     GraphicsPort* port, int first, int second, int normalCurve,
                                                     int cumulativeCurve);
+
+using CategoryHistogramCall = viewerrecords::CategoryHistogramCall;
+
+void NewDrawUnivariateCategoryDistributionVertEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewDrawUnivariateCategoryDistributionHoriEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewDrawUnivariateCategoryDistributionVert(ChartContext& context);
+void NewDrawUnivariateCategoryDistributionHori(ChartContext& context);
+void NewUnivariateCategoryDistributionVertPrintOrPict(ChartContext& context);
+void NewUnivariateCategoryDistributionHoriPrintOrPict(ChartContext& context);
+void PrintPageCategoryDistributionHorizontal(ChartContext& context);
+void PrintPageCategoryDistributionVertical(ChartContext& context);
+// The pie variant: on screen a pie of the counts in first-occurrence order, in print the
+// bars without axes.
+void NewDrawUnivariateCategoryDistributionPieShapeEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                        SRefCon viewer);
+void NewDrawUnivariateCategoryDistributionPieShape(ChartContext& context);
+void NewUnivariateCategoryDistributionPieShapePrintOrPict(ChartContext& context);
+void PrintPageCategoryDistributionPieBye(ChartContext& context);
+
+// The core of the categorical charts and its three forms (categories along Y, along X, and
+// the pie variant's bare bars).
+void DrawTheCategoryHistogramCore(ChartContext& context, const CategoryHistogramCall& call);
+void GraViewDrawUnivariateCategoryHistogramVertical(ChartContext& context, const CategoryHistogramCall& call);
+void GraViewDrawUnivariateCategoryHistogramHorizontal(ChartContext& context, const CategoryHistogramCall& call);
+void GraViewDrawUnivariateCategoryPie(ChartContext& context, const CategoryHistogramCall& call);
+// Serves a pending request for the count table (CategoryRecord rows, the caller's); resets
+// the request.
+void BuildIfRequiredTheTableForCategoricalHist(ChartContext& context, VoidPointerStack* categories);

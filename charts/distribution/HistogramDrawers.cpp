@@ -138,13 +138,3 @@ void NewDrawUnivariateDistributionHori(ChartContext& context)
 
 void NewUnivariateDistributionVertPrintOrPict(ChartContext& context) { NewDrawUnivariateDistributionVert(context); }
 void NewUnivariateDistributionHoriPrintOrPict(ChartContext& context) { NewDrawUnivariateDistributionHori(context); }
-
-void PrintPageDistributionVertical(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewUnivariateDistributionVertPrintOrPict);
-}
-
-void PrintPageDistributionHorizontal(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewUnivariateDistributionHoriPrintOrPict);
-}

@@ -1,20 +1,28 @@
-// The distribution charts' page-print wrappers: each is the common page print around its
-// chart's drawer for print.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+// The distribution charts' page prints: each is the common page print around its chart's
+// drawer for print.
+#include "charts/distribution/HistogramCharts.h"
 
-#include "charts/common/ChartEntryPoints.h"
-
-void BXGraphicsViewerWindow::PrintPageCategoryDistributionHorizontal(PMRect, unsigned long)
+void PrintPageDistributionVertical(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewUnivariateCategoryDistributionHoriPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewUnivariateDistributionVertPrintOrPict);
 }
 
-void BXGraphicsViewerWindow::PrintPageCategoryDistributionVertical(PMRect, unsigned long)
+void PrintPageDistributionHorizontal(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewUnivariateCategoryDistributionVertPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewUnivariateDistributionHoriPrintOrPict);
 }
 
-void BXGraphicsViewerWindow::PrintPageCategoryDistributionPieBye()
+void PrintPageCategoryDistributionHorizontal(ChartContext& context)
 {
-    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewUnivariateCategoryDistributionPieShapePrintOrPict);
+    context.services.RunTheChartPagePrint(&NewUnivariateCategoryDistributionHoriPrintOrPict);
+}
+
+void PrintPageCategoryDistributionVertical(ChartContext& context)
+{
+    context.services.RunTheChartPagePrint(&NewUnivariateCategoryDistributionVertPrintOrPict);
+}
+
+void PrintPageCategoryDistributionPieBye(ChartContext& context)
+{
+    context.services.RunTheChartPagePrint(&NewUnivariateCategoryDistributionPieShapePrintOrPict);
 }

@@ -27,6 +27,13 @@ void EndTheThreeDDrawingIfTheCoreDidNot(ChartContext& context);
 // 0 for a setting outside them.
 double ThreeDViewValue(const ChartContext& context, int which);
 
+// The 3-D scatter with walls (5): points, vectors or a fourth variable's colours in a box
+// with walls and grids, its labels and legend drawn as text over the image.
+void ThreedSpinWallsEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void ThreedSpinWalls(ChartContext& context);
+void ThreedSpinWallsPrintOrPict(ChartContext& context);
+void DrawTheThreedSpinWalls(ChartContext& context, GraphicsPort* port);
+
 // The spinning 3-D scatter (6).
 void ThreedSpinStandEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
 void ThreedSpinStand(ChartContext& context);

@@ -18,14 +18,12 @@
 
 #include "charts/opengl3d/ThreeDAxisMapping.h"
 #include "charts/opengl3d/ThreeDQuadBatch.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/drawing/ViewerChartServices.h"
+#include "charts/common/ChartContext.h"
+#include "charts/opengl3d/ThreeDCharts.h"
 
 #include "charts/opengl3d/ThreeDScene.h"
 
-#include "charts/common/ChartDrawerFrame.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/AutoAxis.h"
@@ -38,8 +36,7 @@
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/geometry/LogColourRamps.h"
-#include "platform/gl/GLContext.h"
-#include "prefs/records/PreferenceRecords.h"
+#include "viewer/core/ViewerStateRecords.h"
 #include "viewer/records/ChartSettingCodes.h"
 #include "viewer/services/OpenGLPrimitives.h"
 
@@ -53,7 +50,6 @@ namespace walls3d {
 
 namespace {
 
-using V = BXGraphicsViewerWindow;
 
 // No run of grid lines or labels longer than this is drawn (a valid fixed range has at
 // most about a hundred ticks; automatic ranges a handful).
@@ -86,9 +82,9 @@ constexpr int kArrayOfAxis[3] = {0, 2, 1};
 
 // Steps 1 to 10 of the ranges: actual, automatic, logarithmic minimum, the record check,
 // fixed ranges, the unit cube.
-void ObtainTheWallRanges(V* v, DefinedDataArrays* data, WallsPass& pass)
+void ObtainTheWallRanges(ChartContext& ctx, DefinedDataArrays* data, WallsPass& pass)
 {
-    ThreeDAxisProperty* R = &v->chart.threeDAxis;
+    ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
     double *mins = nullptr, *maxs = nullptr;
     data->GetActualMinMaxValues(&mins, &maxs);
     double *pmins = nullptr, *pmaxs = nullptr, *psteps = nullptr;
@@ -102,7 +98,7 @@ void ObtainTheWallRanges(V* v, DefinedDataArrays* data, WallsPass& pass)
             double lmin = 0, lmax = 0;
             int kind = 0, logarithmic = 0;
             const int both = GetMinMaxAndLegendTypeOfViewerColorLegendProperty(
-                &v->chart.colorLegend, &v->mirrors.colourLegendExtras, &lmin, &lmax, &kind, &logarithmic);
+                &ctx.chart.colorLegend, &ctx.mirrors.colourLegendExtras, &lmin, &lmax, &kind, &logarithmic);
             pass.logRamp = logarithmic != 0;
             if (both == 1) {
                 if (kind == 2 || kind == 3) {
@@ -123,8 +119,8 @@ void ObtainTheWallRanges(V* v, DefinedDataArrays* data, WallsPass& pass)
         a.max = pmaxs ? pmaxs[i] : a.actualMax;
         a.step = psteps ? psteps[i] : 0.1;
     }
-    if (v->pages.chartBeingDrawn == v->pages.activeChart)
-        v->SetActualMinMaxValuesForThreeDSpinWall(pass.axis[kX].actualMin, pass.axis[kX].actualMax,
+    if (ctx.services.TheChartBeingDrawnIsTheActiveChart())
+        ctx.services.SetActualMinMaxValuesForThreeDSpinWall(pass.axis[kX].actualMin, pass.axis[kX].actualMax,
                                                   pass.axis[kY].actualMin, pass.axis[kY].actualMax,
                                                   pass.axis[kZ].actualMin, pass.axis[kZ].actualMax);
     AutoAxis autoAxis;
@@ -146,12 +142,12 @@ void ObtainTheWallRanges(V* v, DefinedDataArrays* data, WallsPass& pass)
         const double m = std::pow(10.0, RoundToCorrectIntegerForLogMinValue(std::log10(a.actualMin)));
         if (m <= a.actualMin && m < a.max) a.min = m;
     }
-    BXVirtualDataBase* view = v->chart.dataView;
-    char* names[3] = {view->GetPointerToVariableName(v->chart.picks[0]), view->GetPointerToVariableName(v->chart.picks[1]),
-                      view->GetPointerToVariableName(v->chart.picks[2])};
-    if (names[0] && names[1] && names[2] && TheGlobalApplicationClass) {
+    BXVirtualDataBase* view = ctx.chart.dataView;
+    char* names[3] = {view->GetPointerToVariableName(ctx.chart.picks[0]), view->GetPointerToVariableName(ctx.chart.picks[1]),
+                      view->GetPointerToVariableName(ctx.chart.picks[2])};
+    if (names[0] && names[1] && names[2] && ctx.services.HasTheApplication()) {
         const WallAxis &x = pass.axis[kX], &y = pass.axis[kY], &z = pass.axis[kZ];
-        TheGlobalApplicationClass->CheckThreeDAxisParametersAndPolulateIfRequired(
+        ctx.services.CheckThreeDAxisParametersAndPolulateIfRequired(
             R, x.min, y.min, z.min, x.max, y.max, z.max, x.step, y.step, z.step, x.actualMin, y.actualMin, z.actualMin,
             x.actualMax, y.actualMax, z.actualMax, names[0], names[1], names[2], 0);
     }
@@ -223,18 +219,31 @@ constexpr Across kAnchorSets[kAnchorLists] = {
 };
 constexpr double kTitleAnchors[kAnchorLists][3] = {{0, -0.5, -0.5}, {-0.5, 0, -0.5}, {0.5, 0, 0.5}, {0.5, -0.5, 0}};
 
-void SetTheInverseHonour(V* v, const int32_t* flags)
+// A point of the scene through the axes' distortion and the mirroring the inverse-honour
+// flags let follow, as every vertex of the chart is placed.
+void TheWallScenePoint(ChartContext& ctx, double* x, double* y, double* z)
 {
-    for (int k = 0; k < 3; ++k) v->inverseHonour[k] = flags[k];
+    ThreeDWallsScenePoint(ctx.chart.threeDAxis, ctx.pass.inverseHonour, x, y, z);
 }
 
-void DrawTheLineAt(V* v, const Across& set, double t)
+void TheWallVertex(ChartContext& ctx, double x, double y, double z)
+{
+    TheWallScenePoint(ctx, &x, &y, &z);
+    glVertex3d(x, y, z);
+}
+
+void SetTheInverseHonour(ChartContext& ctx, const int32_t* flags)
+{
+    for (int k = 0; k < 3; ++k) ctx.pass.inverseHonour[k] = flags[k];
+}
+
+void DrawTheLineAt(ChartContext& ctx, const Across& set, double t)
 {
     double a[3] = {set.from[0], set.from[1], set.from[2]}, b[3] = {set.to[0], set.to[1], set.to[2]};
     a[set.scene] = b[set.scene] = t;
     glBegin(GL_LINES);
-    v->glTarnoVertex3d(a[0], a[1], a[2]);
-    v->glTarnoVertex3d(b[0], b[1], b[2]);
+    TheWallVertex(ctx, a[0], a[1], a[2]);
+    TheWallVertex(ctx, b[0], b[1], b[2]);
     glEnd();
 }
 
@@ -247,10 +256,10 @@ void DrawTheWall(const double* colour, const double* normal, const double (*corn
     glEnd();
 }
 
-void DrawTheWallsAndGrid(V* v, WallsPass& pass, bool opaqueWalls)
+void DrawTheWallsAndGrid(ChartContext& ctx, WallsPass& pass, bool opaqueWalls)
 {
-    ThreeDAxisProperty* R = &v->chart.threeDAxis;
-    v->BXglSetLineWidth(R->axisLineWidth);
+    ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
+    ctx.services.BXglSetLineWidth(R->axisLineWidth);
     for (int k = 0; k < 3; ++k) TheThreeDLogAxisStructure.logMode[k] = 0;
     if (opaqueWalls) {
         static const double floorColour[4] = {0.99, 0.99, 0.99, 1}, glass[4] = {1, 1, 1, 0.1};
@@ -265,9 +274,9 @@ void DrawTheWallsAndGrid(V* v, WallsPass& pass, bool opaqueWalls)
     for (int k = 0; k < 3; ++k) {
         const WallAxis& a = pass.axis[k];
         if (!a.logarithmic) continue;
-        if (k == kX) v->Set3DGraphicsPortInLogarithmicModeForX(1, a.min, a.max);
-        else if (k == kY) v->Set3DGraphicsPortInLogarithmicModeForY(1, a.min, a.max);
-        else v->Set3DGraphicsPortInLogarithmicModeForZ(1, a.min, a.max);
+        if (k == kX) Set3DGraphicsPortInLogarithmicMode(kThreeDLogX, 1, a.min, a.max);
+        else if (k == kY) Set3DGraphicsPortInLogarithmicMode(kThreeDLogY, 1, a.min, a.max);
+        else Set3DGraphicsPortInLogarithmicMode(kThreeDLogZ, 1, a.min, a.max);
     }
     double r = 0, g = 0, b = 0;
     GetRGBColorInNullToUnity(&R->axisLineColour, &r, &g, &b);
@@ -278,24 +287,24 @@ void DrawTheWallsAndGrid(V* v, WallsPass& pass, bool opaqueWalls)
     for (int s = 0; s < 6; ++s) {
         const Across& set = kGridSets[s];
         const WallAxis& a = pass.axis[set.axis];
-        SetTheInverseHonour(v, set.flags);
+        SetTheInverseHonour(ctx, set.flags);
         // A set without lines has no last line: its high boundary is drawn.
         double lastLine = 0.5;
         bool drewOne = false;
         for (const WallTick& tick : runs[set.axis]) {
-            DrawTheLineAt(v, set, tick.t);
+            DrawTheLineAt(ctx, set, tick.t);
             if (tick.decade) {
                 lastLine = tick.t;
                 drewOne = true;
             }
         }
-        if (a.nFirst > -0.5) DrawTheLineAt(v, set, -0.5);
+        if (a.nFirst > -0.5) DrawTheLineAt(ctx, set, -0.5);
         const bool shortRun = !drewOne || lastLine < 0.5;
         if (a.nLast < 0.5) {
-            DrawTheLineAt(v, set, 0.5);
+            DrawTheLineAt(ctx, set, 0.5);
             if (s == 3) pass.topLine = false;
         } else if (shortRun) {
-            DrawTheLineAt(v, set, 0.5);
+            DrawTheLineAt(ctx, set, 0.5);
             if (s == 3) pass.topLine = true;
         }
     }
@@ -341,46 +350,46 @@ constexpr int32_t kAllHonoured[3] = {1, 1, 1};
 // The inverse-honour flags of the three walls' projections and drop lines.
 constexpr int32_t kWallFlags[3][3] = {{1, 1, 0}, {1, 0, 1}, {0, 1, 1}};
 
-void DrawTheDropLine(V* v, ThreeDQuadBatch& quads, int wall, const double* start, double h2)
+void DrawTheDropLine(ChartContext& ctx, ThreeDQuadBatch& quads, int wall, const double* start, double h2)
 {
     double foot[3] = {start[0], start[1], start[2]};
     if (wall == 0) foot[2] = 0.5;
     else if (wall == 1) foot[1] = -0.5;
     else foot[0] = -0.5;
-    SetTheInverseHonour(v, kAllHonoured);
+    SetTheInverseHonour(ctx, kAllHonoured);
     quads.Flush();
     glBegin(GL_LINES);
-    v->glTarnoVertex3d(start[0], start[1], start[2]);
-    SetTheInverseHonour(v, kWallFlags[wall]);
-    v->glTarnoVertex3d(foot[0], foot[1], foot[2]);
+    TheWallVertex(ctx, start[0], start[1], start[2]);
+    SetTheInverseHonour(ctx, kWallFlags[wall]);
+    TheWallVertex(ctx, foot[0], foot[1], foot[2]);
     glEnd();
-    SetTheInverseHonour(v, kAllHonoured);
+    SetTheInverseHonour(ctx, kAllHonoured);
     double placed[3] = {start[0], start[1], start[2]};
-    v->ThreeDWallsScenePoint(&placed[0], &placed[1], &placed[2]);
+    TheWallScenePoint(ctx, &placed[0], &placed[1], &placed[2]);
     DrawTheWallSquare(quads, wall, placed, h2, 0);
 }
 
-void DrawTheMarkers(V* v, GraphicsPort* port, WallsPass& pass, DefinedDataArrays* data, bool flat, bool local,
+void DrawTheMarkers(ChartContext& ctx, GraphicsPort* port, WallsPass& pass, DefinedDataArrays* data, bool flat, bool local,
                     ShortXYVectorWithDataPointer* hits, const RGBColor& selection)
 {
     GLUquadric* made = gluNewQuadric();
     if (!made) SendCharMessage("@ oom");
-    v->quadric = made;
-    SetTheInverseHonour(v, kAllHonoured);
+    *ctx.pass.quadric = made;
+    SetTheInverseHonour(ctx, kAllHonoured);
     const long n = data->GetNumberOfDefinedObjects();
     double** values = data->GetDefinedDFPArrays();
     ObjectParameters** rows = data->GetTheObjectList();
     int32_t* index = data->GetDefinedArrayIndex();
-    BXVirtualDataBase* view = v->chart.dataView;
-    RGBColor* palette = v->chart.zMapColours;
+    BXVirtualDataBase* view = ctx.chart.dataView;
+    RGBColor* palette = ctx.chart.zMapColours;
     double handle[3] = {0, 0, 0};
     GetRGBColorInNullToUnity(&selection, &handle[0], &handle[1], &handle[2]);
     const bool boxes = !port || !flat;
     const WallAxis &ax = pass.axis[kX], &ay = pass.axis[kY], &az = pass.axis[kZ];
     int popUps[3], drops[3];
     for (int w = 0; w < 3; ++w) {
-        popUps[w] = v->GetPallettesPopupMenuValue(w + 1);
-        drops[w] = v->chart.integerSettings[kWallsPlaneConnectionSetting[w]];
+        popUps[w] = ctx.services.GetPallettesPopupMenuValue(w + 1);
+        drops[w] = ctx.chart.integerSettings[kWallsPlaneConnectionSetting[w]];
     }
     // Boxes and wall squares go out as vertex arrays; the batch is flushed before each
     // line or sphere so that everything is drawn in the order immediate mode drew it.
@@ -410,8 +419,8 @@ void DrawTheMarkers(V* v, GraphicsPort* port, WallsPass& pass, DefinedDataArrays
             end[2] = ay.Place(values[5][j]);
         }
         double startPlaced[3] = {start[0], start[1], start[2]}, endPlaced[3] = {end[0], end[1], end[2]};
-        v->ThreeDWallsScenePoint(&startPlaced[0], &startPlaced[1], &startPlaced[2]);
-        if (pass.Vectors()) v->ThreeDWallsScenePoint(&endPlaced[0], &endPlaced[1], &endPlaced[2]);
+        TheWallScenePoint(ctx, &startPlaced[0], &startPlaced[1], &startPlaced[2]);
+        if (pass.Vectors()) TheWallScenePoint(ctx, &endPlaced[0], &endPlaced[1], &endPlaced[2]);
         auto box = [&](const double* c) {
             if (selected)
                 quads.SelectedBox(c[0], c[1], c[2], h, h, h, look.r, look.g, look.b, handle[0], handle[1], handle[2]);
@@ -421,12 +430,12 @@ void DrawTheMarkers(V* v, GraphicsPort* port, WallsPass& pass, DefinedDataArrays
         if (pass.Vectors()) {
             if (pass.form == kVectorBoxes && boxes) box(endPlaced);
             quads.Flush();
-            if (pass.form == kVectorSpheres && v->quadric)
-                v->Draw3DArrowAtEnd(startPlaced[0], startPlaced[1], startPlaced[2], endPlaced[0], endPlaced[1],
+            if (pass.form == kVectorSpheres && *ctx.pass.quadric)
+                ctx.services.Draw3DArrowAtEnd(startPlaced[0], startPlaced[1], startPlaced[2], endPlaced[0], endPlaced[1],
                                     endPlaced[2], 0.009, 0.08);
             glBegin(GL_LINES);
-            v->glTarnoVertex3d(start[0], start[1], start[2]);
-            v->glTarnoVertex3d(end[0], end[1], end[2]);
+            TheWallVertex(ctx, start[0], start[1], start[2]);
+            TheWallVertex(ctx, end[0], end[1], end[2]);
             glEnd();
         }
         quads.Colour(look.r, look.g, look.b);
@@ -444,8 +453,8 @@ void DrawTheMarkers(V* v, GraphicsPort* port, WallsPass& pass, DefinedDataArrays
         }
         for (int w = 0; w < 3; ++w) {
             if (!drops[w]) continue;
-            DrawTheDropLine(v, quads, w, start, h / 2);
-            if (pass.Vectors()) DrawTheDropLine(v, quads, w, end, h / 2);
+            DrawTheDropLine(ctx, quads, w, start, h / 2);
+            if (pass.Vectors()) DrawTheDropLine(ctx, quads, w, end, h / 2);
         }
         if (hits) {
             // The CPU twin of the projection: a feedback render per row cost more than the
@@ -453,32 +462,32 @@ void DrawTheMarkers(V* v, GraphicsPort* port, WallsPass& pass, DefinedDataArrays
             for (int e = 0; e < (pass.Vectors() ? 2 : 1); ++e) {
                 const double* p = e == 0 ? startPlaced : endPlaced;
                 int32_t px = 0, py = 0;
-                if (!v->ProjectThreeDPointIntoPortOnCPU(p[0], p[1], p[2], &v->chart.frame, &px, &py)) continue;
+                if (!ctx.services.ProjectThreeDPointIntoPortOnCPU(p[0], p[1], p[2], &ctx.chart.frame, &px, &py)) continue;
                 if (!hits->AddNewPair(px, py, static_cast<int32_t>(j), object, row)) SendCharMessage("could not add pair");
             }
         }
     }
     quads.Flush();
-    if (v->quadric) gluDeleteQuadric(v->quadric);
-    v->quadric = nullptr;
+    if (*ctx.pass.quadric) gluDeleteQuadric(*ctx.pass.quadric);
+    *ctx.pass.quadric = nullptr;
 }
 
 // ---- label anchors
 
-void ProjectTheLabelAnchors(V* v, WallsPass& pass)
+void ProjectTheLabelAnchors(ChartContext& ctx, WallsPass& pass)
 {
     for (int l = 0; l < kAnchorLists; ++l) {
         const Across& set = kAnchorSets[l];
-        SetTheInverseHonour(v, set.flags);
+        SetTheInverseHonour(ctx, set.flags);
         for (const WallTick& tick : TheWallTicks(pass.axis[set.axis], false)) {
             double inner[3] = {set.from[0], set.from[1], set.from[2]}, outer[3] = {set.to[0], set.to[1], set.to[2]};
             inner[set.scene] = outer[set.scene] = tick.t;
-            v->ThreeDWallsScenePoint(&inner[0], &inner[1], &inner[2]);
-            v->ThreeDWallsScenePoint(&outer[0], &outer[1], &outer[2]);
+            TheWallScenePoint(ctx, &inner[0], &inner[1], &inner[2]);
+            TheWallScenePoint(ctx, &outer[0], &outer[1], &outer[2]);
             AxisLabelAnchor anchor;
             // A tick the view clips gives no label (and registers no region).
-            if (!v->ProjectThreeDPointIntoPort(inner[0], inner[1], inner[2], &v->chart.frame, &anchor.innerX, &anchor.innerY) ||
-                !v->ProjectThreeDPointIntoPort(outer[0], outer[1], outer[2], &v->chart.frame, &anchor.outerX, &anchor.outerY))
+            if (!ctx.services.ProjectThreeDPointIntoPort(inner[0], inner[1], inner[2], &ctx.chart.frame, &anchor.innerX, &anchor.innerY) ||
+                !ctx.services.ProjectThreeDPointIntoPort(outer[0], outer[1], outer[2], &ctx.chart.frame, &anchor.outerX, &anchor.outerY))
                 continue;
             anchor.value = tick.value;
             anchor.power = tick.power;
@@ -486,7 +495,7 @@ void ProjectTheLabelAnchors(V* v, WallsPass& pass)
         }
         const double* t = kTitleAnchors[l];
         pass.titleAnchored[l] =
-            v->ProjectThreeDPointIntoPort(t[0], t[1], t[2], &v->chart.frame, &pass.titleAnchor[l][0], &pass.titleAnchor[l][1]);
+            ctx.services.ProjectThreeDPointIntoPort(t[0], t[1], t[2], &ctx.chart.frame, &pass.titleAnchor[l][0], &pass.titleAnchor[l][1]);
     }
 }
 
@@ -541,11 +550,12 @@ int FourDColourEntry(const WallsPass& pass, double value)
 
 }  // namespace walls3d
 
-void BXGraphicsViewerWindow::DrawTheThreedSpinWalls(GraphicsPort* port)
+void DrawTheThreedSpinWalls(ChartContext& ctx, GraphicsPort* port)
 {
     using namespace walls3d;
-    ThreeDAxisProperty* R = &chart.threeDAxis;
-    InsertVariableSpecificPropertiesFor3DAxisIfAvailable(R);
+    ChartServices& sv = ctx.services;
+    ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
+    sv.InsertVariableSpecificPropertiesFor3DAxisIfAvailable(R);
     // The OpenGL state.
     BeginTheLitThreeDScene();
     // The view: the cube, whose half-diagonal is below 1, drawn orthographically into the
@@ -554,35 +564,35 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinWalls(GraphicsPort* port)
     glLoadIdentity();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    const double elevation = GetThreeDViewValue(kThreeDElevation), azimuth = GetThreeDViewValue(kThreeDAzimuth),
-                 roll = GetThreeDViewValue(kThreeDRoll);
+    const double elevation = ThreeDViewValue(ctx, kThreeDElevation), azimuth = ThreeDViewValue(ctx, kThreeDAzimuth),
+                 roll = ThreeDViewValue(ctx, kThreeDRoll);
     if (elevation != 0) glRotated(-elevation, 1, 0, 0);
     glRotated(-(azimuth + 270), 0, 1, 0);
     if (roll != 0) glRotated(-roll, 0, 0, 1);
 
-    const bool offscreen = openGL.state != kBXWindowContext;
-    const ChartOutput output = drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen;
-    BXVirtualDataBase* view = chart.dataView;
+    const bool offscreen = sv.OpenGLContextKind() != kThreeDWindowContext;
+    const ChartOutput output = ctx.output;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     WallsPass pass;
     int hint = -1;
     DefinedDataArrays* data = nullptr;
     ShortXYVectorWithDataPointer* hits = nullptr;
     // No click may find a point that this pass does not draw.
-    DiscardTheScreenHitList(this, output);
-    if (chart.picks[0] < 0 || chart.picks[1] < 0 || chart.picks[2] < 0 || !view || !OKToUseSelectedVariablesForChart()) {
+    sv.DiscardTheScreenHitList(output);
+    if (ctx.chart.picks[0] < 0 || ctx.chart.picks[1] < 0 || ctx.chart.picks[2] < 0 || !view || !sv.OKToUseSelectedVariablesForChart()) {
         hint = PaneInsufficientSelections;
     } else {
-        pass.form = GetPallettesPopupMenuValue(0);
+        pass.form = sv.GetPallettesPopupMenuValue(0);
         if (pass.form < kScatter || pass.form > kFourD) pass.form = kScatter;
-        long request[7] = {chart.picks[0], chart.picks[2], chart.picks[1], -1, -1, -1, -1};
+        long request[7] = {ctx.chart.picks[0], ctx.chart.picks[2], ctx.chart.picks[1], -1, -1, -1, -1};
         long count = 3;
         if (pass.Vectors()) {
-            if (!FillInX2Y2AndZ2IndicesIfPossible(request, &count) &&
-                !FillInX2Y2AndZ2IndicesIfPossible_Inverse(request, &count))
+            if (!FindThePartnerVariables(view, request, &count, "_2", "_1") &&
+                !FindThePartnerVariables(view, request, &count, "_1", "_2"))
                 pass.form = kScatter;
             if (count != 6) pass.form = kScatter;
         } else if (pass.form == kFourD) {
-            if (chart.picks[3] >= 0) request[count++] = chart.picks[3];
+            if (ctx.chart.picks[3] >= 0) request[count++] = ctx.chart.picks[3];
             else pass.form = kScatter;
         }
         if (pass.form == kScatter || pass.form == kFourD) count = pass.form == kFourD ? 4 : 3;
@@ -598,64 +608,72 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinWalls(GraphicsPort* port)
         }
         int32_t picks[7];
         for (int k = 0; k < 7; ++k) picks[k] = static_cast<int32_t>(request[k]);
-        data = view->BuildDefinedDFPArrays(nullptr, -1, picks, count, mode, 1, chart.nameVariable);
+        data = view->BuildDefinedDFPArrays(nullptr, -1, picks, count, mode, 1, ctx.chart.nameVariable);
         // The view resets the six bounds exactly when the clipping removed values.
         bool clipped = clip;
         for (int k = 0; clip && k < 6; ++k) clipped = clipped && clipping[k] == UNDEFINED_VALUE;
-        if (clipped) threeDDataClipped = 1;
+        if (clipped) *ctx.pass.threeDDataClipped = 1;
         if (data && data->GetNumberOfDefinedObjects() < 1) {
             delete data;
             data = nullptr;
         }
         if (!data) {
             // Only ranges that emptied the chart go back to automatic; filters keep them.
-            if (clipped) RetoreAxisRangeFor3dChart(R);
+            if (clipped) sv.RetoreAxisRangeFor3dChart(R);
             hint = PaneNoValidData;
         }
     }
-    const bool flat = chart.integerSettings[kWallsFlatMarkersSetting] != 0;
-    const bool local = LocalMarkersAreInUse() == 1;
+    const bool flat = ctx.chart.integerSettings[kWallsFlatMarkersSetting] != 0;
+    const bool local = sv.LocalMarkersAreInUse() == 1;
     if (data) {
         const long n = data->GetNumberOfDefinedObjects();
-        if (offscreen) hits = TheChartHitList(this, pass.Vectors() ? 2 * n : n, output);
+        if (offscreen) hits = sv.TheChartHitList( pass.Vectors() ? 2 * n : n, output);
         pass.hits = hits;
-        ObtainTheWallRanges(this, data, pass);
-        for (int32_t& f : inverseHonour) f = 0;
+        ObtainTheWallRanges(ctx, data, pass);
+        for (int k = 0; k < 3; ++k) ctx.pass.inverseHonour[k] = 0;
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glEnable(GL_LINE_SMOOTH);
-        DrawTheWallsAndGrid(this, pass, GetPallettesCheckBoxValue(1) == 1);
-        BXglSetLineWidth(1);
-        for (int32_t& f : inverseHonour) f = 1;
-        RGBColor selection{65535, 0, 0};
-        if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetTheApplicationPreferences())
-            selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+        DrawTheWallsAndGrid(ctx, pass, sv.GetPallettesCheckBoxValue(1) == 1);
+        sv.BXglSetLineWidth(1);
+        for (int k = 0; k < 3; ++k) ctx.pass.inverseHonour[k] = 1;
+        const RGBColor selection = sv.SelectedObjectColour();
         // Anchors are projected only for a drawing that draws text.
         if (offscreen && port) {
-            ProjectTheLabelAnchors(this, pass);
+            ProjectTheLabelAnchors(ctx, pass);
             pass.listsMade = true;
-            for (int32_t& f : inverseHonour) f = 1;
+            for (int k = 0; k < 3; ++k) ctx.pass.inverseHonour[k] = 1;
         }
-        DrawTheMarkers(this, port, pass, data, flat, local, hits, selection);
+        DrawTheMarkers(ctx, port, pass, data, flat, local, hits, selection);
     }
     // The image into the pane.
     if (!offscreen) {
-        GLFinish(openGL.context);
+        sv.GLFinish();
     } else {
         glFinish();
-        CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(&chart.frame, port);
+        sv.CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(&ctx.chart.frame, port);
     }
     if (data && port) {
-        // The text half draws over the chart's context.
-        ViewerChartServices services(this);
-        ChartContext context =
-            services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
-        DrawTheWallLabelsAndTitles(context, port, pass);
-        DrawTheWallOverlaysAndLegend(context, port, pass, data, flat, local);
+        DrawTheWallLabelsAndTitles(ctx, port, pass);
+        DrawTheWallOverlaysAndLegend(ctx, port, pass, data, flat, local);
     } else {
-        drawing.chartLegendDrawn[0] = 0;
+        ctx.pass.legendDrawn[0] = 0;
     }
-    if (hits) ReleaseTheChartHitList(this, hits);
+    if (hits) sv.ReleaseTheChartHitList(hits);
     delete data;
-    if (hint >= 0 && port) DrawViewerGraphPaneTips(static_cast<ViewerPaneErrorCondition>(hint), port);
+    if (hint >= 0 && port) sv.DrawViewerGraphPaneTips(static_cast<ViewerPaneErrorCondition>(hint), port);
+}
+
+// ---- the drawing loop's entry and the drawers
+
+void ThreedSpinWallsEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
+{
+    RunTheChartFamilyScreenEntry(depth, viewer, &ThreedSpinWalls, "@ ajlsdfhlasdfhlsdhlhlsfiuqeiru9874568v nmu708m");
+}
+
+void ThreedSpinWalls(ChartContext& context) { DrawTheThreeDChartInItsFrame(context, &DrawTheThreedSpinWalls); }
+
+void ThreedSpinWallsPrintOrPict(ChartContext& context)
+{
+    DrawTheThreeDChartInItsFrame(context, &DrawTheThreedSpinWalls);
 }

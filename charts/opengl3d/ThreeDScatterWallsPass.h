@@ -74,6 +74,8 @@ std::vector<WallTick> TheWallTicks(const WallAxis& a, bool minors);
 
 // The axis ranges, ticks, 4-D colour range and unit cube of a pass over its data (the form
 // already chosen), writing back what the 3-D axis record keeps.
+void ObtainTheWallRanges(ChartContext& context, DefinedDataArrays* data, WallsPass& pass);
+// The same for the viewer's loaded chart.
 void ObtainTheWallRanges(BXGraphicsViewerWindow* v, DefinedDataArrays* data, WallsPass& pass);
 
 // A marker box's half-size from its marker size.

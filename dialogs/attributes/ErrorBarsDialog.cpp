@@ -4,7 +4,8 @@
 // stored when the target changes and on OK and Apply.
 #include "dialogs/attributes/ChartAttributeDialogs.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "dialogs/common/SmallDialogLists.h"
@@ -326,7 +327,7 @@ void SelecErrorBarsDialog::InstallTheErrorBarParameters(SearchableBxNamedObjectL
     Set(kShow, working->GetunsignedcharNo(0) ? 1 : 0);
     // The variable chosen last in any such dialog, else the first entry the view knows.
     long target = -1;
-    const char* last = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToLastSelectedGlobalVariable() : nullptr;
+    const char* last = TheGlobalApplicationClass ? TheApplicationUserData()->GetPointerToLastSelectedGlobalVariable() : nullptr;
     for (int pass = 0; pass < 2 && target < 0; ++pass)
         for (int32_t i = 0; i < working->Howmany() && target < 0; ++i) {
             const char* name = working->GetPointerToTextAbsolutePos(i);
@@ -544,7 +545,7 @@ int SelecErrorBarsDialog::ApplyItemHit(short item)
             PutErrorBarParametersBackIntoLastSelectedVarSinceChangehasOccured();
             currentTarget = chosen;
             char* name = view->GetPointerToVariableName(chosen);
-            if (name && *name && TheGlobalApplicationClass) TheGlobalApplicationClass->SetNameOfLastSelectedGlobalVariable(name);
+            if (name && *name && TheGlobalApplicationClass) TheApplicationUserData()->SetNameOfLastSelectedGlobalVariable(name);
             InstallParametersFromMainDataBrowser();
         }
         break;

@@ -3,7 +3,8 @@
 // controls into the clone, and the check at OK.
 #include "dialogs/axes2d/Axis2DDialogNewMosaicDiagramMachO.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/axes2d/Axis2DRangeFields.h"
 #include "dialogs/axes2d/Axis2DSharedItems.h"
@@ -151,7 +152,7 @@ Axis2DDialogNewMosaicDiagramMachO::Axis2DDialogNewMosaicDiagramMachO(short dialo
 
     if (ControlRef scale = UDialogUtils::GetItemControlHandle(dialogRecord, 136))
         if (MenuRef menu = GetControlPopupMenuHandle(scale)) DisableMenuItem(menu, 3);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationControlFonts* app = TheApplicationControlFonts();
     if (app) {
         if (ControlRef selector = UDialogUtils::GetItemControlHandle(dialogRecord, kMosaicAxisSelector))
             app->SetControlFont(selector, 2);
@@ -243,7 +244,7 @@ void Axis2DDialogNewMosaicDiagramMachO::FillTheRangeTexts()
         for (auto [item, value] : {std::pair<int16_t, double>{12, current->GetMax()}, {13, current->GetMin()}}) {
             if (extended)
                 ExtendedDateRangeFieldText(value,
-                                           TheGlobalApplicationClass ? TheGlobalApplicationClass->GetDateTimeObject()
+                                           TheGlobalApplicationClass ? TheApplicationDates()->GetDateTimeObject()
                                                                      : nullptr,
                                            current->GetExtendedDateFormatState(),
                                            current->GetPointerToCustomFormatStringForNewDateFormat(), text, sizeof text);
@@ -361,7 +362,7 @@ int Axis2DDialogNewMosaicDiagramMachO::FillTheControls()
     // Antialiasing and the shadow's transparency exist only where drawing is antialiased.
     BaseWindow* parent = GetParentWindow();
     const int quartz = parent ? parent->ShouldWeUseQuartzForGraphics()
-                              : (TheGlobalApplicationClass ? TheGlobalApplicationClass->ShouldWeUseQuartzForGraphics() : 1);
+                              : (TheGlobalApplicationClass ? TheApplicationCommands()->ShouldWeUseQuartzForGraphics() : 1);
     for (int16_t item : {121, 70, 71, 72, 73, 74}) UDialogUtils::EnableDialogItem(d, item, quartz != 0);
 
     for (auto [field, slider] : {std::pair<int16_t, int16_t>{125, 123}, {105, 99}, {106, 100}, {107, 102},
@@ -517,7 +518,7 @@ void Axis2DDialogNewMosaicDiagramMachO::BuildTheDateControls(int kind)
     Rect box{};
     UDialogUtils::GetItemRect(d, kMosaicDateGroup, &box);
     const short T = box.top, L = box.left;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationControlFonts* app = TheApplicationControlFonts();
     Rect r1{}, r2{}, r3{};
     CFStringRef empty = CFSTR(" ");
     const char* title = "";
@@ -642,7 +643,7 @@ int Axis2DDialogNewMosaicDiagramMachO::ApplyRangeField(short item, bool report)
         AxisFieldContext context;
         context.minimumAtInstall = current->GetMin();
         context.maximumAtInstall = current->GetMax();
-        context.translator = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetDateTimeObject() : nullptr;
+        context.translator = TheGlobalApplicationClass ? TheApplicationDates()->GetDateTimeObject() : nullptr;
         const AxisRangeField field =
             item == 12 ? AxisRangeField::kMaximum : (item == 13 ? AxisRangeField::kMinimum : AxisRangeField::kStep);
         const AxisFieldOutcome outcome =
@@ -863,7 +864,7 @@ int Axis2DDialogNewMosaicDiagramMachO::ApplyItemHit(short item)
                 other->CloneFromThisFontColorLineSettings(a);
         break;
     case 135:
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->PropageAxisPropertiesDownTheChain(edited, GetParentWindow(), mode);
+        if (TheGlobalApplicationClass) TheApplicationEventLoop()->PropageAxisPropertiesDownTheChain(edited, GetParentWindow(), mode);
         break;
     case 80: case 111: case 137: case 139: case 140:
         if (mode != kChartInstanceMode) UDialogUtils::ToggleCheckBox(d, item);

@@ -9,7 +9,8 @@
 // definitions' option bytes 0 to 3 hold linear method, belt, fill and level.
 #include "dialogs/viewer/ViewerSettingDialogs.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "dialogs/common/SmallDialogLists.h"
@@ -115,7 +116,7 @@ Curve_Fit_Dialog::Curve_Fit_Dialog(BaseWindow* parent, char* title, Curve_Fit_Pa
     if (!view) return;
     DialogKindScope kind(platformWindow);
     itemCount = static_cast<short>(CountDITL(dialogRecord));
-    pairs = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToPairedCurveFit() : nullptr;
+    pairs = TheGlobalApplicationClass ? TheApplicationUserData()->GetPointerToPairedCurveFit() : nullptr;
     SetTransparencySlider(kSeeThrough);
     AddSliderGroup({kOneFitOrder, kOneFitArrows, false, [this](int v) { working->polynomialDegree = v; }});
     AddSliderGroup({kPairOrder, kPairArrows, false, nullptr});

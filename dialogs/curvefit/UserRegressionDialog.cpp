@@ -2,7 +2,8 @@
 // it stores, and the panes that show the data with the preview or progress curve.
 #include "dialogs/curvefit/UserRegressionDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/curvefit/RegressionLibrary.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -72,7 +73,7 @@ LibraryFunctionForCurveFits* LibraryRecord(SearchableBxNamedObjectList* library,
 
 SearchableBxNamedObjectList* Library()
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheListOfUserDefinedLibraryFunctions() : nullptr;
+    return TheGlobalApplicationClass ? TheApplicationUserData()->GetTheListOfUserDefinedLibraryFunctions() : nullptr;
 }
 
 // A pane's world: x and y ranges mapped onto the pane's pixels.
@@ -214,7 +215,7 @@ UserRegressionDialog::UserRegressionDialog(BaseWindow* parent, char* title, char
     for (short button : {kURLoad, kURSaveInto, kURSaveNew, kURAddFile, kURDraw, kURFit})
         if (ControlRef c = UDialogUtils::GetItemControlHandle(dialogRecord, button)) {
             MakeControlASmallVersion(c);
-            if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(c, 8);
+            if (TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(c, 8);
         }
     EnableDisableAsRequired();
     if (ControlRef bar = UDialogUtils::GetItemControlHandle(dialogRecord, kURSeeThrough)) MakeControlASmallVersion(bar);
@@ -519,7 +520,7 @@ void UserRegressionDialog::StoreThePairDefinition()
     const std::string name = FieldText(kURPairName);
     if (name.empty()) return;
     SearchableBxNamedObjectList* pairs =
-        TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToPairedCurveFit() : nullptr;
+        TheGlobalApplicationClass ? TheApplicationUserData()->GetPointerToPairedCurveFit() : nullptr;
     if (!pairs) return;
     const std::string equation = FieldText(kUREquation), parameters = FieldText(kURParameters);
     // Texts that do not fit the definition's fields are refused, never cut.
@@ -732,7 +733,7 @@ bool DrawResultPaneData(DialogPtr dialog, const Rect& pane, const PairData& data
     if (points) {
         ObjectParameters** objects = data.set->GetTheObjectList();
         const bool own = UDialogUtils::GetItemValue(dialog, kUROwnMarkers) && objects;
-        GlobalApplicationClass* app = TheGlobalApplicationClass;
+        ApplicationDrawingResources* app = TheApplicationDrawingResources();
         for (long i = 0; i < data.n; ++i) {
             if (!std::isfinite(data.x[i]) || !std::isfinite(data.y[i])) continue;
             const short h = world->H(data.x[i]), v = world->V(data.y[i]);

@@ -4,7 +4,8 @@
 // inner area and the scroll bar's value.
 #include "dialogs/viewer/PipelineDisplay.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
@@ -72,13 +73,13 @@ Rect MakeRect(int left, int top, int right, int bottom)
 
 void PlotApplicationIcon(const Rect& box, int iconRef)
 {
-    if (OpaqueIconRef* icon = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetIconRef(iconRef) : nullptr)
+    if (OpaqueIconRef* icon = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetIconRef(iconRef) : nullptr)
         PlotIconRef(&box, kAlignNone, kTransformNone, kIconServicesNormalUsageFlag, icon);
 }
 
 void PlotColourIcon(const Rect& box, int number)
 {
-    if (CIcon** icon = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetApplicationOtherIconHandle(number) : nullptr)
+    if (CIcon** icon = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetApplicationOtherIconHandle(number) : nullptr)
         PlotCIcon(&box, icon);
 }
 
@@ -118,7 +119,7 @@ PipelineDisplay::PipelineDisplay(BaseWindow* parent, const char* title) : BaseDi
         ownPipeline = view->GetPipeline();
         if (!ownPipeline) SendCharMessage("Pip not there");
         else if (TheGlobalApplicationClass)
-            allUsers = TheGlobalApplicationClass->BuildPipelineWithAllUsersFromRegListOnly(ownPipeline);
+            allUsers = TheApplicationCommands()->BuildPipelineWithAllUsersFromRegListOnly(ownPipeline);
     } else {
         SendCharMessage("Parent does not have a parent");
     }
@@ -308,7 +309,7 @@ void PipelineDisplay::Draw()
     Line(cx - 1, y0 - 20, cx - 1, y0 + height - 20);
     PenSize(1, 1);
 
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (pipeline) {
         long row = 0;
         for (long i = 0; i < pipeline->GetNumberOfSourceObjects(); ++i) {

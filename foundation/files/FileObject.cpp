@@ -486,7 +486,11 @@ int FileObject::SendString(const char* text)
 
 // --- block access ----------------------------------------------------------------------------------------
 
-int FileObject::FillBufferFromFile(long offset, long n, void* dst)
+int FileObject::FillBufferFromFile(long offset, long n, void* dst) { return FillBuffer(offset, n, dst, false); }
+
+int FileObject::FillBufferFromFileDirect(long offset, long n, void* dst) { return FillBuffer(offset, n, dst, true); }
+
+int FileObject::FillBuffer(long offset, long n, void* dst, bool direct)
 {
     if (n == 0) return 1;
     if (!open_ || mode_ == kModeTextWrite) {
@@ -499,7 +503,7 @@ int FileObject::FillBufferFromFile(long offset, long n, void* dst)
         return 0;
     }
     if (!SendGatheredWrites()) return 0;
-    if (!BuffersBlocks() || mode_ != kModeBinaryRead || n >= kFileObjectBlockBufferSize / 4) {
+    if (direct || !BuffersBlocks() || mode_ != kModeBinaryRead || n >= kFileObjectBlockBufferSize / 4) {
         // A large read takes what the window already holds of its start, the rest directly.
         int64_t held = 0;
         if (windowBytes_ > 0 && offset >= windowAt_ && offset < windowAt_ + windowBytes_) {

@@ -139,6 +139,9 @@ public:
 
     // --- block access (byte offsets from the start of the file) ---
     int FillBufferFromFile(long offset, long n, void* dst);
+    // The same, without reading ahead: for the few bytes around blocks that are read
+    // directly (a column's values), where a window of megabytes would be read for nothing.
+    int FillBufferFromFileDirect(long offset, long n, void* dst);
     int WriteBufferToFile(long offset, const void* src, long n);
     int WriteBufferToFileNew(unsigned long long offset, const void* src, unsigned long long n);
     long NumberOfBytesInFile();
@@ -234,6 +237,7 @@ private:
     int StoreOut(const std::string& text, char* out, size_t size);
     int WriteBlock(int64_t offset, const void* src, int64_t n);
     int WriteBlockNow(int64_t offset, const void* src, int64_t n);
+    int FillBuffer(long offset, long n, void* dst, bool direct);
     int ReadBlockNow(int64_t offset, int64_t n, void* dst);
     // Places the file at offset for a read unless it is there; 0 (reported) when it cannot.
     int SeekForRead(int64_t offset);

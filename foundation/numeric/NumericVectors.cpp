@@ -555,14 +555,41 @@ MachineProperties::MachineProperties()
     squareRootOfMachineEpsilon = std::sqrt(machineEpsilon);
 }
 
-void ReadyLargeArrayForWriting(void* start, size_t bytes)
+namespace {
+// The whole pages of a large array (a megabyte or more): false when there are none.
+bool WholePagesOf(void* start, size_t bytes, void** first, size_t* length)
 {
     const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
     const uintptr_t from = (reinterpret_cast<uintptr_t>(start) + page - 1) & ~(page - 1);
     const uintptr_t to = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(page - 1);
-    if (page == 0 || to <= from || to - from < (1u << 20)) return;
-    ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    if (page == 0 || to <= from || to - from < (1u << 20)) return false;
+    *first = reinterpret_cast<void*>(from);
+    *length = to - from;
+    return true;
+}
+} // namespace
+
+void AdviseLargeArrayForWriting(void* start, size_t bytes)
+{
+    void* first;
+    size_t length;
+    if (WholePagesOf(start, bytes, &first, &length)) ::madvise(first, length, MADV_HUGEPAGE);
+}
+
+void PopulateLargeArrayForWriting(void* start, size_t bytes)
+{
 #ifdef MADV_POPULATE_WRITE
-    ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+    void* first;
+    size_t length;
+    if (WholePagesOf(start, bytes, &first, &length)) ::madvise(first, length, MADV_POPULATE_WRITE);
+#else
+    (void)start;
+    (void)bytes;
 #endif
+}
+
+void ReadyLargeArrayForWriting(void* start, size_t bytes)
+{
+    AdviseLargeArrayForWriting(start, bytes);
+    PopulateLargeArrayForWriting(start, bytes);
 }

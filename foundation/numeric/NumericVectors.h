@@ -35,6 +35,10 @@ double* CreateNewDFPVector(int32_t count, double value);
 // fault of its own, which on a virtual machine costs more than the values. Only advice:
 // nothing changes when the system declines.
 void ReadyLargeArrayForWriting(void* start, size_t bytes);
+// The two halves of it: the advice for large pages, given before the array is touched, and
+// the pages had (which a helper thread may do while the array's owner reads other things).
+void AdviseLargeArrayForWriting(void* start, size_t bytes);
+void PopulateLargeArrayForWriting(void* start, size_t bytes);
 int32_t* CreateNewlongVector(int32_t count, int32_t value);
 int32_t* CreateNewlongVectorInit0ToN(int32_t count);
 unsigned char* CreateNewBooleanVector(int32_t length, unsigned char value);

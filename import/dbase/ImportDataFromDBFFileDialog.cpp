@@ -1,6 +1,7 @@
 #include "import/dbase/ImportDataFromDBFFileDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
@@ -159,7 +160,7 @@ void ImportDataFromDBFFileDialog::HandleItemHit(short item)
                     ++count;
                 }
             if (count > 0 && TheGlobalApplicationClass)
-                TheGlobalApplicationClass->ImportThisdBaseSubsetPutWSBehindThis(
+                TheApplicationCommands()->ImportThisdBaseSubsetPutWSBehindThis(
                     reader.get(), chosen.data(), recordCount, platformWindow, UDialogUtils::GetItemValue(dialogRecord, kConvert),
                     encoding);
         }

@@ -1,6 +1,6 @@
 // The chosen records of a dBase table into a new worksheet: every field a column, every
 // chosen record a row, in table order.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "foundation/log/ErrorLog.h"
 #include "import/dbase/TableValueText.h"
 #include "model/worksheet/VariableDescription.h"
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-void GlobalApplicationClass::ImportThisdBaseSubsetPutWSBehindThis(void* readerGiven, char* chosen, long recordCount,
+void ApplicationCommands::ImportThisdBaseSubsetPutWSBehindThis(void* readerGiven, char* chosen, long recordCount,
                                                                   OpaqueWindowPtr*, int convertTexts,
                                                                   unsigned long encoding)
 {

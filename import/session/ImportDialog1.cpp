@@ -2,7 +2,8 @@
 // remembered settings and ending it by taking them back.
 #include "import/session/ImportDialog1.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/files/FileNameText.h"
@@ -39,7 +40,7 @@ std::string NameOf(const FSSpec& file)
 
 // ---- the application's side -------------------------------------------------------------------
 
-void GlobalApplicationClass::InitializeImportSession(FSSpec* file, int kind)
+void ApplicationCommands::InitializeImportSession(FSSpec* file, int kind)
 {
     if (TheOpenImportDialog || !file) return;
     std::string name = NameOf(*file);
@@ -62,7 +63,7 @@ void GlobalApplicationClass::InitializeImportSession(FSSpec* file, int kind)
     AdjustMenus();
 }
 
-void GlobalApplicationClass::EndTheImportSession()
+void ApplicationCommands::EndTheImportSession()
 {
     auto* chooser = dynamic_cast<ImportDialog1*>(TheOpenImportDialog);
     TheImportChooserIsClosing = 0;
@@ -160,7 +161,7 @@ void ImportDialog1::Deactivate(EventRecord& event)
     // A chooser without a child closes as cancelled once another window comes to the front.
     if (!GetOpenChild() && TheGlobalApplicationClass) {
         clickedButton = 2;
-        TheGlobalApplicationClass->ScheduleMovableModalDialogClosedown(this);
+        TheApplicationCloseDown()->ScheduleMovableModalDialogClosedown(this);
     }
 }
 
@@ -173,7 +174,7 @@ void ImportDialog1::HandleItemHit(short item)
         if (!GetOpenChild()) OpenTheChildOfTheKind();
     } else if (item == kCancel) {
         clickedButton = 2;
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->ScheduleMovableModalDialogClosedown(this);
+        if (TheGlobalApplicationClass) TheApplicationCloseDown()->ScheduleMovableModalDialogClosedown(this);
     }
 }
 
@@ -301,7 +302,7 @@ void ImportDialog1::MovableModalDialogWasHit(short item)
 {
     closeAfterChild = 0;
     clickedButton = -1;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCloseDown* app = TheApplicationCloseDown();
     if (!app) return;
     const bool readerChild = delimitedDialog || matrixDialog || binaryDialog;
     if (item == 1 && readerChild) {
@@ -339,6 +340,6 @@ void ImportDialog1::CloseDownYourMovableModalDialog()
     SetTitle(titleText.c_str());
     if (closeAfterChild) {
         clickedButton = 2;
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->ScheduleMovableModalDialogClosedown(this);
+        if (TheGlobalApplicationClass) TheApplicationCloseDown()->ScheduleMovableModalDialogClosedown(this);
     }
 }

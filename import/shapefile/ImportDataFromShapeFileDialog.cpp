@@ -2,7 +2,8 @@
 // map preview and its tools are in ShapeFilePreview.cpp.
 #include "import/shapefile/ImportDataFromShapeFileDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
@@ -35,7 +36,7 @@ const char* const kRecordTitles[kRecordColumns] = {"Record", "Set", "R.Xmin.", "
 std::string Formatted(double value)
 {
     char text[128] = "";
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->realtostr(text, sizeof text, value);
+    if (TheGlobalApplicationClass) TheApplicationNumberFormat()->realtostr(text, sizeof text, value);
     else realtostr(text, sizeof text, value);
     return text;
 }
@@ -64,7 +65,7 @@ ImportDataFromShapeFileDialog::ImportDataFromShapeFileDialog(BaseWindow* parent,
         if (ControlRef button = UDialogUtils::GetItemControlHandle(dialogRecord, t.item)) {
             ControlButtonContentInfo content{};
             content.contentType = kControlContentIconRef;
-            content.u.iconRef = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetViewersIconRef(t.icon) : nullptr;
+            content.u.iconRef = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetViewersIconRef(t.icon) : nullptr;
             SetControlData(button, kControlEntireControl, kControlBevelButtonContentTag, sizeof content, &content);
         }
     GetWindowBounds(platformWindow, kWindowContentRgn, &initialWindow);
@@ -410,7 +411,7 @@ void ImportDataFromShapeFileDialog::HandleItemHit(short item)
         if (TheGlobalApplicationClass && reader && rowCount > 0) {
             long labels[5];
             GetLabelFields(labels);
-            TheGlobalApplicationClass->ImportThisSubsetPutWSBehindThis(
+            TheApplicationCommands()->ImportThisSubsetPutWSBehindThis(
                 reader.get(), recordPositions.data(), partIndices.data(), pointCounts.data(), importFlags.data(), rowCount,
                 labels, ItemValue(kAttributeSheet), platformWindow, ItemValue(kLongitudeLatitude), ItemValue(kConvert),
                 encoding);

@@ -1,7 +1,7 @@
 // The chosen parts of a shapefile into new worksheets: the geometry worksheet (an x and a y
 // column per part, one point per row) and, when asked and a table exists, the attribute
 // worksheet (one row of every table field per part).
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "import/dbase/TableValueText.h"
@@ -27,7 +27,7 @@ constexpr BXMainVariableType kLongitudeMainType = 1, kLatitudeMainType = 2;
 BXTableWindow* NewHiddenWorksheet(long rows, long columns)
 {
     char name[1024] = "";
-    TheGlobalApplicationClass->GetNewSheetName(name);
+    TheApplicationNamesAndClicks()->GetNewSheetName(name);
     BXTableWindow* window = nullptr;
     if (BuildEmptyWorksheetWindow(name, -1000, &window) != kWorksheetBuilt) return nullptr;
     window->EnsureSufficientCellDimensionDef(std::max(rows, 1L), std::max(columns, 1L));
@@ -95,7 +95,7 @@ void BuildAttributeWorksheet(const dBaseReader* table, const std::vector<long>& 
 
 } // namespace
 
-void GlobalApplicationClass::ImportThisSubsetPutWSBehindThis(void* readerGiven, long* recordPositions,
+void ApplicationCommands::ImportThisSubsetPutWSBehindThis(void* readerGiven, long* recordPositions,
                                                              long* partIndices, long* pointCounts, char* importFlags,
                                                              long rowCount, long* labelFields, int attributeSheet,
                                                              OpaqueWindowPtr*, int longitudeLatitude, int convertTexts,

@@ -3,7 +3,8 @@
 // that select parts by position or zoom.
 #include "import/shapefile/ImportDataFromShapeFileDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -37,7 +38,7 @@ DFPRect Ordered(double x1, double y1, double x2, double y2)
 std::string Number(double value)
 {
     char text[128] = "";
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->realtostr(text, sizeof text, value);
+    if (TheGlobalApplicationClass) TheApplicationNumberFormat()->realtostr(text, sizeof text, value);
     else realtostr(text, sizeof text, value);
     return text;
 }
@@ -181,7 +182,7 @@ void ImportDataFromShapeFileDialog::DrawTheSelectedDataItems(ControlRef pane)
         for (long r = 0; r < rowCount; ++r)
             if (viewFlags[static_cast<size_t>(r)] && !selected[static_cast<size_t>(r)]) drawPart(r);
         RGBColor highlight{0, 0, 0x8000};
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetDarkenedSystemHighlightColor(&highlight);
+        if (TheGlobalApplicationClass) TheApplicationUserData()->GetDarkenedSystemHighlightColor(&highlight);
         port.RGBForeColor(&highlight);
         port.SaveAndSetCGGraphicsStateToNoAntialias();
         for (long r = 0; r < rowCount; ++r)

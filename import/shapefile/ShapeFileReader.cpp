@@ -1,6 +1,6 @@
 #include "import/shapefile/ShapeFileReader.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "foundation/files/FileObject.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/CoreText.h"
@@ -246,7 +246,7 @@ int IsShapeFileContent(const char* path)
     return read && Big32(header) == 9994 ? 1 : 0;
 }
 
-bool GlobalApplicationClass::IsThisAValidArcViewShapeFile(FSSpec* file)
+bool ApplicationCommands::IsThisAValidArcViewShapeFile(FSSpec* file)
 {
     return file && IsShapeFileContent(file->path);
 }

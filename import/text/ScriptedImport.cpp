@@ -1,6 +1,6 @@
 // A script's import of a tab-delimited file: the file read as delimited text with the
 // remembered import settings into a new worksheet, shown in a new worksheet window.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "foundation/files/FileNameText.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
@@ -13,7 +13,7 @@
 #include <new>
 #include <string>
 
-void GlobalApplicationClass::AppleScriptImportTabDelimitedFileIntoNewWorksheet(FSSpec* file)
+void ApplicationCommands::AppleScriptImportTabDelimitedFileIntoNewWorksheet(FSSpec* file)
 {
     if (!file) return;
     DelimitedImportSelectionState s;

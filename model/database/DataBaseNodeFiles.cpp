@@ -1,6 +1,6 @@
 // A node's file and alias, the data a worksheet-file node lends to the worksheet of its
 // window, importing worksheet files and writing members back to them.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "foundation/aliases/AliasRecord.h"
 #include "foundation/aliases/Aliases.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -256,7 +256,7 @@ int BXDataBaseNode::CheckIfYourFileIsPresentAnywhereElse(FSSpec* database, void*
         SendCharMessage("@Unable to resolve alias in: CheckIfYourFileIsPresentAnywhereElse");
         return 0;
     }
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     return app && app->AreAnyOpenSourceUsingThisFileExceptMe(static_cast<BaseWindow*>(window), &found) ? 1 : 0;
 }
 

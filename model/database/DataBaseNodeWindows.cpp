@@ -1,6 +1,7 @@
 // The worksheet windows of file nodes (closing them, and finding the open ones), and
 // printing the tree as an indented list.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/BaseWindow.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/dates/DateStrings.h"
@@ -18,7 +19,7 @@
 
 void BXDataBaseNode::KillYourWorksheetWindow()
 {
-    if (TheGlobalApplicationClass && TheGlobalApplicationClass->IsQuitWithoutSaveInProgress()) return;
+    if (TheGlobalApplicationClass && TheApplicationCommands()->IsQuitWithoutSaveInProgress()) return;
     if (!worksheetWindow) return;
     worksheetWindow->OKToCloseTheWindow();
     // Whatever the answer: the window goes if the node still refers to one.

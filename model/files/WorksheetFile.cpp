@@ -524,11 +524,11 @@ int BXDataSheet::ReadPacketsOfVersion2(unsigned long long length, int32_t n, int
         ShowProgress(5, "Reading object packets");
         objectList = new (std::nothrow) SearchableBxNamedObjectList();
         if (!objectList) return 0;
-        if (!ReadObjectPacketRuns(fileObject, length, m, objectOffsets, objectList)) return 0;
-
         variableList = new (std::nothrow) SearchableBxNamedObjectList();
         if (!variableList) return 0;
-        if (!ReadVariablePackets(fileObject, length, n, nameOffsets, descriptionOffsets, dataOffsets, variableList))
+        // The rows are read once the columns' storage is made, while its pages are had.
+        if (!ReadVariablePackets(fileObject, length, n, nameOffsets, descriptionOffsets, dataOffsets, variableList,
+                                 [&] { return ReadObjectPacketRuns(fileObject, length, m, objectOffsets, objectList); }))
             return 0;
 
     } while (false);

@@ -7,6 +7,7 @@
 #include "foundation/collections/TypedLists.h"
 #include "foundation/files/FileObject.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/NumericVectors.h"
 #include "foundation/text/StringUtilities.h"
 #include "model/worksheet/BigEndianBuffer.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -14,9 +15,13 @@
 #include "model/worksheet/TextValueColumn.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <system_error>
+#include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -28,22 +33,25 @@ unsigned long long LengthOf(FileObject* file)
     return n > 0 ? static_cast<unsigned long long>(n) : 0;
 }
 
-// Reads n bytes at offset when they lie within the file.
+// Reads n bytes at offset when they lie within the file; direct: without the file's
+// read-ahead window (the bytes around a number column's values, which are read directly).
 int ReadChecked(FileObject* file, unsigned long long fileLength, unsigned long long offset, unsigned long long n,
-                void* out)
+                void* out, bool direct = false)
 {
     if (offset > fileLength || n > fileLength - offset) return 0;
     if (n == 0) return 1;
-    return file->FillBufferFromFile(static_cast<long>(offset), static_cast<long>(n), out);
+    return direct ? file->FillBufferFromFileDirect(static_cast<long>(offset), static_cast<long>(n), out)
+                  : file->FillBufferFromFile(static_cast<long>(offset), static_cast<long>(n), out);
 }
 
 // Reads the length of the block that follows it. A length the rest of the file cannot hold
 // is refused here, before any caller sizes a buffer by it: a damaged length of two gigabytes
 // would otherwise be allocated and filled for nothing, packet after packet.
-int ReadLength(FileObject* file, unsigned long long fileLength, unsigned long long offset, int32_t* value)
+int ReadLength(FileObject* file, unsigned long long fileLength, unsigned long long offset, int32_t* value,
+               bool direct = false)
 {
     unsigned char b[4];
-    if (!ReadChecked(file, fileLength, offset, 4, b)) return 0;
+    if (!ReadChecked(file, fileLength, offset, 4, b, direct)) return 0;
     BigEndianReader r(b, 4);
     int32_t v = 0;
     if (!r.I32(&v) || (v > 0 && static_cast<unsigned long long>(v) > fileLength - offset - 4)) return 0;
@@ -357,8 +365,12 @@ int VariableObjectIO::ReadDataNew(unsigned long long* offset)
     if (writing || !file || !offset || !column) return 0;
     if (!fileLength) fileLength = LengthOf(file);
     if (ownsColumn && !descriptionRead) return 0;
+    // A large column made ready for its values is read without the file's read-ahead: a
+    // window of megabytes filled for its few bytes around them would be copied twice.
+    constexpr int32_t kDirectCount = 131072;
+    const bool direct = storeData && preparedNumbers && *preparedNumbers && preparedCount >= kDirectCount;
     int32_t L = 0;
-    if (!ReadLength(file, fileLength, *offset, &L) || L < 4) return 0;
+    if (!ReadLength(file, fileLength, *offset, &L, direct) || L < 4) return 0;
     unsigned long long at = *offset + 4;
     // A number column's values go from the file straight into new storage, converted a
     // piece at a time; any other block is read whole and loaded from the buffer.
@@ -367,18 +379,19 @@ int VariableObjectIO::ReadDataNew(unsigned long long* offset)
     std::vector<char> block;
     if (storeData) {
         unsigned char head[4];
-        if (!ReadChecked(file, fileLength, at, 4, head)) return 0;
+        if (!ReadChecked(file, fileLength, at, 4, head, direct)) return 0;
         BigEndianReader hr(head, 4);
         hr.I32(&count);
         if (column->GetVariableSubType() == kBXSubNumbers && count > 0) {
             if (static_cast<uint64_t>(count) * 8 > static_cast<uint64_t>(L) - 4) return 0;
-            values.reset(column->NewNumberStorage(count));
+            if (preparedNumbers && *preparedNumbers && preparedCount == count) values = std::move(*preparedNumbers);
+            else values.reset(column->NewNumberStorage(count));
             if (!values) return 0;
             constexpr size_t kPiece = 131072;   // values: a megabyte, converted while in the cache
             unsigned long long next = at + 4;
             for (size_t done = 0; done < static_cast<size_t>(count);) {
                 size_t k = std::min(kPiece, static_cast<size_t>(count) - done);
-                if (!ReadChecked(file, fileLength, next, 8 * k, values.get() + done)) return 0;
+                if (!ReadChecked(file, fileLength, next, 8 * k, values.get() + done, direct)) return 0;
                 CopyDoublesBigEndian(values.get() + done, values.get() + done, k);
                 next += 8 * k;
                 done += k;
@@ -390,7 +403,7 @@ int VariableObjectIO::ReadDataNew(unsigned long long* offset)
     }
     at += static_cast<unsigned long long>(L);
     unsigned char tail[14];
-    if (!ReadChecked(file, fileLength, at, sizeof tail, tail)) return 0;
+    if (!ReadChecked(file, fileLength, at, sizeof tail, tail, direct)) return 0;
     at += sizeof tail;
     BigEndianReader r(tail, sizeof tail);
     RGBColor nameColor;
@@ -402,7 +415,7 @@ int VariableObjectIO::ReadDataNew(unsigned long long* offset)
     r.I32(&c);
     if (c < 0 || at > fileLength || static_cast<unsigned long long>(c) * 16 + 8 > fileLength - at) return 0;
     std::vector<char> ranges(16 * static_cast<size_t>(c) + 8);
-    if (!ReadChecked(file, fileLength, at, ranges.size(), ranges.data())) return 0;
+    if (!ReadChecked(file, fileLength, at, ranges.size(), ranges.data(), direct)) return 0;
     if (std::memcmp(ranges.data() + 16 * static_cast<size_t>(c), kEndOfVariable, 8) != 0) {
         Core_Sys_Beep(100);
         return 0;
@@ -508,14 +521,112 @@ int ReadDescriptionAt(VariableObjectIO& io, int32_t* offset) { return io.ReadDes
 int ReadDataAt(VariableObjectIO& io, unsigned long long* offset) { return io.ReadDataNew(offset); }
 int ReadDataAt(VariableObjectIO& io, int32_t* offset) { return io.ReadData(offset); }
 
+// The fresh pages of the number columns' storage, had by a helper thread in the order the
+// columns are read, so that the reader's own work before and while they are read goes on
+// beside the system's making of them. The reader waits for a column's pages before it writes
+// the column (its storage is then its own again, to keep or to free). Without a thread (a
+// small sheet, or none to be had) each column's pages are had when it is waited for.
+class NumberPagesAhead {
+public:
+    NumberPagesAhead() = default;
+    NumberPagesAhead(const NumberPagesAhead&) = delete;
+    NumberPagesAhead& operator=(const NumberPagesAhead&) = delete;
+    ~NumberPagesAhead()
+    {
+        stop.store(true, std::memory_order_relaxed);
+        if (worker.joinable()) worker.join();
+    }
+
+    // A column's storage, in reading order: its place for Wait.
+    size_t Add(double* values, int32_t count)
+    {
+        ranges.push_back({values, static_cast<size_t>(count) * sizeof(double)});
+        total += ranges.back().bytes;
+        return ranges.size() - 1;
+    }
+    void Start()
+    {
+        // Below this a thread costs about what it saves.
+        constexpr size_t kWorthAThread = 8u << 20;
+        if (total < kWorthAThread) return;
+        try {
+            worker = std::thread([this] {
+                for (const Range& r : ranges) {
+                    if (!stop.load(std::memory_order_relaxed)) PopulateLargeArrayForWriting(r.values, r.bytes);
+                    done.fetch_add(1, std::memory_order_release);
+                    done.notify_all();
+                }
+            });
+        } catch (const std::system_error&) {
+            // No thread: each column's pages are had when it is read, as without a helper.
+        }
+    }
+    // Returns once the pages of range k are had.
+    void Wait(size_t k)
+    {
+        if (!worker.joinable()) {
+            PopulateLargeArrayForWriting(ranges[k].values, ranges[k].bytes);
+            return;
+        }
+        for (size_t now = done.load(std::memory_order_acquire); now <= k; now = done.load(std::memory_order_acquire))
+            done.wait(now, std::memory_order_acquire);
+    }
+
+private:
+    struct Range {
+        double* values;
+        size_t bytes;
+    };
+    std::vector<Range> ranges;
+    size_t total = 0;
+    std::atomic<size_t> done{0};
+    std::atomic<bool> stop{false};
+    std::thread worker;
+};
+
+// The storage of every number column whose data packet holds numbers, made before the
+// values are read (the packet's length and count read as ReadDataNew reads them); a column
+// whose packet does not parse here gets none and is left to ReadDataNew to judge.
+void PrepareNumberStorage(FileObject* file, unsigned long long length, int32_t n, const std::vector<unsigned long long>& data,
+                          SearchableBxNamedObjectList* list, std::vector<std::unique_ptr<double[]>>* storage,
+                          std::vector<int32_t>* counts, std::vector<size_t>* places, NumberPagesAhead* ahead)
+{
+    storage->resize(static_cast<size_t>(n));
+    counts->assign(static_cast<size_t>(n), 0);
+    places->assign(static_cast<size_t>(n), 0);
+    for (int32_t i = 0; i < n; ++i) {
+        auto* column = static_cast<BXSheetVariableObject*>(list->GetPointerToDataAbsolutePos(i));
+        if (!column || column->GetVariableSubType() != kBXSubNumbers) continue;
+        const unsigned long long at = data[static_cast<size_t>(i)];
+        // A large packet's head is read without the read-ahead window (which would hold only
+        // the start of its values); small ones share a window.
+        const unsigned long long next = i + 1 < n ? data[static_cast<size_t>(i) + 1] : length;
+        const bool direct = next > at && next - at >= (1u << 20);
+        int32_t L = 0;
+        unsigned char head[4];
+        if (!ReadLength(file, length, at, &L, direct) || L < 8 || !ReadChecked(file, length, at + 4, 4, head, direct))
+            continue;
+        const int32_t count = static_cast<int32_t>(BigEndian32At(head));
+        if (count <= 0 || static_cast<uint64_t>(count) * 8 > static_cast<uint64_t>(L) - 4) continue;
+        double* values = column->NewNumberStorage(count, false);
+        if (!values) continue;
+        (*storage)[static_cast<size_t>(i)].reset(values);
+        (*counts)[static_cast<size_t>(i)] = count;
+        (*places)[static_cast<size_t>(i)] = ahead->Add(values, count);
+    }
+    ahead->Start();
+}
+
 template <class Offset>
 int ReadVariablePacketsAt(FileObject* file, unsigned long long length, int32_t n, std::vector<Offset>& names,
-                          std::vector<Offset>& descriptions, std::vector<Offset>& data, SearchableBxNamedObjectList* list)
+                          std::vector<Offset>& descriptions, std::vector<Offset>& data, SearchableBxNamedObjectList* list,
+                          const std::function<int()>& readBetween)
 {
     if (!list || names.size() < static_cast<size_t>(n) || descriptions.size() < static_cast<size_t>(n) ||
         data.size() < static_cast<size_t>(n))
         return 0;
-    ShowWorksheetReadProgress(75, "Reading variable packets");
+    // With other packets read between, their progress comes first.
+    if (!readBetween) ShowWorksheetReadProgress(75, "Reading variable packets");
     for (int32_t i = 0; i < n; ++i) {
         int ok = 0;
         VariableObjectIO io(file, &ok);
@@ -532,11 +643,26 @@ int ReadVariablePacketsAt(FileObject* file, unsigned long long length, int32_t n
             return 0;
         list->SetPointerToDataAbsolutePos(i, io.GetVariableObject());
     }
+    // Declared before the helper, so that the helper is done before the storage goes.
+    std::vector<std::unique_ptr<double[]>> storage;
+    std::vector<int32_t> counts;
+    std::vector<size_t> places;
+    NumberPagesAhead ahead;
+    if constexpr (std::is_same_v<Offset, unsigned long long>)
+        PrepareNumberStorage(file, length, n, data, list, &storage, &counts, &places, &ahead);
+    if (readBetween) {
+        if (!readBetween()) return 0;
+        ShowWorksheetReadProgress(75, "Reading variable packets");
+    }
     ShowWorksheetReadProgress(80, "Reading variables");
     for (int32_t i = 0; i < n; ++i) {
         int ok = 0;
         VariableObjectIO io(file, static_cast<BXSheetVariableObject*>(list->GetPointerToDataAbsolutePos(i)), &ok);
         io.SetFileLength(length);
+        if (!storage.empty() && storage[static_cast<size_t>(i)]) {
+            ahead.Wait(places[static_cast<size_t>(i)]);
+            io.UseNumberStorage(&storage[static_cast<size_t>(i)], counts[static_cast<size_t>(i)]);
+        }
         if (!ok || !ReadDataAt(io, &data[i]))
             return 0;
     }
@@ -546,13 +672,13 @@ int ReadVariablePacketsAt(FileObject* file, unsigned long long length, int32_t n
 
 int ReadVariablePackets(FileObject* file, unsigned long long length, int32_t n, std::vector<unsigned long long>& names,
                         std::vector<unsigned long long>& descriptions, std::vector<unsigned long long>& data,
-                        SearchableBxNamedObjectList* list)
+                        SearchableBxNamedObjectList* list, const std::function<int()>& readBetween)
 {
-    return ReadVariablePacketsAt(file, length, n, names, descriptions, data, list);
+    return ReadVariablePacketsAt(file, length, n, names, descriptions, data, list, readBetween);
 }
 
 int ReadVariablePackets(FileObject* file, unsigned long long length, int32_t n, std::vector<int32_t>& names,
                         std::vector<int32_t>& descriptions, std::vector<int32_t>& data, SearchableBxNamedObjectList* list)
 {
-    return ReadVariablePacketsAt(file, length, n, names, descriptions, data, list);
+    return ReadVariablePacketsAt(file, length, n, names, descriptions, data, list, {});
 }

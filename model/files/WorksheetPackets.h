@@ -6,6 +6,8 @@
 #include "foundation/records/ObjectParameters.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,14 @@ public:
     ObjectParameters* GetTheObjectParameters();
     // The length of the file the readers check against (the file's size by default).
     void SetFileLength(unsigned long long length) { fileLength = length; }
+    // The next ReadDataNew takes *storage (made by NewNumberStorage for count values, its
+    // pages had) instead of making its own, when the packet holds count numbers; otherwise
+    // *storage stays the caller's.
+    void UseNumberStorage(std::unique_ptr<double[]>* storage, int32_t count)
+    {
+        preparedNumbers = storage;
+        preparedCount = count;
+    }
 
 private:
     FileObject* file;
@@ -41,6 +51,8 @@ private:
     int recordCreated = 0;
     int recordHandedOut = 0;
     unsigned long long fileLength = 0;
+    std::unique_ptr<double[]>* preparedNumbers = nullptr;
+    int32_t preparedCount = 0;
 };
 
 class VariableObjectIO {
@@ -73,6 +85,14 @@ public:
     BXSheetVariableObject* GetVariableObject();
     void StoreTheData(int on) { storeData = on; }
     void SetFileLength(unsigned long long length) { fileLength = length; }
+    // The next ReadDataNew takes *storage (made by NewNumberStorage for count values, its
+    // pages had) instead of making its own, when the packet holds count numbers; otherwise
+    // *storage stays the caller's.
+    void UseNumberStorage(std::unique_ptr<double[]>* storage, int32_t count)
+    {
+        preparedNumbers = storage;
+        preparedCount = count;
+    }
 
 private:
     FileObject* file;
@@ -85,6 +105,8 @@ private:
     int columnHandedOut = 0;
     int storeData = 1;
     unsigned long long fileLength = 0;
+    std::unique_ptr<double[]>* preparedNumbers = nullptr;
+    int32_t preparedCount = 0;
 };
 
 // Appends one object packet (lengths, name, flattened record) to `out`, as
@@ -116,8 +138,15 @@ public:
 // every column's values, at the offsets of the file's tables. 64-bit offsets are the current
 // version's packets; 32-bit offsets are those of versions 0001 and 0002 with their older
 // forms. Answers 1, or 0 at the first packet that cannot be read.
+//
+// readBetween (when given) is called once the names and descriptions are read and before any
+// column's values (0 from it: 0 at once). The number columns' storage is made before it, and
+// their fresh pages are had by a helper thread while it runs and while the first columns are
+// read in: a reader of the file's other packets (a million rows) and the system's making of
+// a hundred megabytes of pages then take their time side by side, not one after the other.
+// The helper touches nothing but those pages.
 int ReadVariablePackets(FileObject* file, unsigned long long length, int32_t n, std::vector<unsigned long long>& names,
                         std::vector<unsigned long long>& descriptions, std::vector<unsigned long long>& data,
-                        SearchableBxNamedObjectList* list);
+                        SearchableBxNamedObjectList* list, const std::function<int()>& readBetween = {});
 int ReadVariablePackets(FileObject* file, unsigned long long length, int32_t n, std::vector<int32_t>& names,
                         std::vector<int32_t>& descriptions, std::vector<int32_t>& data, SearchableBxNamedObjectList* list);

@@ -23,12 +23,12 @@
 
 // ---- alive checks and files ------------------------------------------------------------------------
 
-int GlobalApplicationClass::IsThisUserStillAlive(BaseWindow* window)
+int ApplicationCommands::IsThisUserStillAlive(BaseWindow* window)
 {
     return ThePrimaryList ? ThePrimaryList->IsThisUserStillAlive(window) : 0;
 }
 
-int GlobalApplicationClass::IsThisRegistrantStillAlive(BaseWindow* window)
+int ApplicationCommands::IsThisRegistrantStillAlive(BaseWindow* window)
 {
     if (!ThePrimaryList) {
         SendCharMessage("Primlist null sd");
@@ -46,7 +46,7 @@ int GlobalApplicationClass::IsSourceOrDataBaseOrViewerFileAlreadyInUse(FSRef* fi
     return IsSourceOrDataBaseOrViewerFileAlreadyInUse(name, &spec);
 }
 
-int GlobalApplicationClass::AreAnyOpenSourceUsingThisFileExceptMe(BaseWindow* window, FSSpec* file)
+int ApplicationCommands::AreAnyOpenSourceUsingThisFileExceptMe(BaseWindow* window, FSSpec* file)
 {
     if (!ThePrimaryList || ThePrimaryList->GetNumberOfRegistrants() == 0) return 0;
     return ThePrimaryList->AreAnyOpenWorksheetsUsingAFileWhichIamUsing(window) ||
@@ -55,12 +55,12 @@ int GlobalApplicationClass::AreAnyOpenSourceUsingThisFileExceptMe(BaseWindow* wi
                : 0;
 }
 
-void GlobalApplicationClass::DoSaveAllSavableOpenWindows()
+void ApplicationCommands::DoSaveAllSavableOpenWindows()
 {
     if (ThePrimaryList) ThePrimaryList->DoSaveAllSavableOpenWindows();
 }
 
-BXPipeline* GlobalApplicationClass::BuildPipelineWithAllUsersFromRegListOnly(BXPipeline* pipeline)
+BXPipeline* ApplicationCommands::BuildPipelineWithAllUsersFromRegListOnly(BXPipeline* pipeline)
 {
     return ThePrimaryList ? ThePrimaryList->BuildPipelineWithAllUsersFromRegListOnly(pipeline) : nullptr;
 }
@@ -129,7 +129,7 @@ BaseWindow** GlobalApplicationClass::CreateBaseWindowSourceListForNewUser(long* 
     return windows;
 }
 
-BaseWindow** GlobalApplicationClass::CreateWindowListWhichMacthThisNameList(SearchableBxNamedObjectList* list,
+BaseWindow** ApplicationCommands::CreateWindowListWhichMacthThisNameList(SearchableBxNamedObjectList* list,
                                                                              long* count)
 {
     if (!ThePrimaryList || !count) return nullptr;

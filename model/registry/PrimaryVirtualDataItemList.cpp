@@ -2,7 +2,8 @@
 // unsaved changes and Save All.
 #include "model/registry/PrimaryVirtualDataItemList.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/BaseWindow.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
@@ -138,7 +139,7 @@ int BXPrimaryVirtualDataItemList::RemoveRegistrant(BaseWindow* source, BXVirtual
     }
     if (index >= 0) {
         BXPrimaryVirtualDataItem* item = GetItem(index);
-        if (!TheGlobalApplicationClass || !TheGlobalApplicationClass->IsQuitWithoutSaveInProgress()) {
+        if (!TheGlobalApplicationClass || !TheApplicationCommands()->IsQuitWithoutSaveInProgress()) {
             // Users still reading the source's worksheets would keep pointers into data the
             // source frees: they go first, through the application, as a close would.
             std::vector<BaseWindow*> overlapping;
@@ -151,7 +152,7 @@ int BXPrimaryVirtualDataItemList::RemoveRegistrant(BaseWindow* source, BXVirtual
                 Core_Sys_Beep(100);
                 // An earlier deletion may have taken this user with it: ask only a listed one.
                 if (!IsThisUserStillAlive(user)) continue;
-                if (TheGlobalApplicationClass) TheGlobalApplicationClass->DeleteAUserOfAClosingSource(user);
+                if (TheGlobalApplicationClass) TheApplicationCommands()->DeleteAUserOfAClosingSource(user);
                 ForgetUserWithoutAsking(user);
             }
         }
@@ -170,8 +171,8 @@ void BXPrimaryVirtualDataItemList::ForgetUserWithoutAsking(BaseWindow* user)
     if (position < 0) return;
     menu->DeleteObjectAbsolutePos(position);
     if (TheGlobalApplicationClass) {
-        if (menu->Howmany() == 0) TheGlobalApplicationClass->EnableDisableWindowsMenu(0);
-        TheGlobalApplicationClass->RemoveWindowFromWindowsMenu(position);
+        if (menu->Howmany() == 0) TheApplicationMenus()->EnableDisableWindowsMenu(0);
+        TheApplicationMenus()->RemoveWindowFromWindowsMenu(position);
     }
 }
 

@@ -1,7 +1,8 @@
 // Column storage of the worksheet model.
 #include "model/worksheet/SheetVariableObject.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/NumericVectors.h"
 #include "model/worksheet/TextValueColumn.h"
@@ -191,14 +192,15 @@ namespace {
 int32_t LoadedNumberSlots(int32_t n, int32_t growth) { return n + std::min(std::max(growth, 0), 4); }
 } // namespace
 
-double* BXSheetVariableObject::NewNumberStorage(int32_t n) const
+double* BXSheetVariableObject::NewNumberStorage(int32_t n, bool pagesNow) const
 {
     if (!IsNumbers() || n <= 0 || static_cast<int64_t>(n) + growth > 0x7FFFFFFF) return nullptr;
     const int32_t slots = LoadedNumberSlots(n, growth);
     double* a = new (std::nothrow) double[static_cast<size_t>(slots)];
     if (!a) return nullptr;
     // A file's column is read straight into it: its pages are had at once.
-    ReadyLargeArrayForWriting(a, static_cast<size_t>(slots) * sizeof(double));
+    if (pagesNow) ReadyLargeArrayForWriting(a, static_cast<size_t>(slots) * sizeof(double));
+    else AdviseLargeArrayForWriting(a, static_cast<size_t>(slots) * sizeof(double));
     std::fill(a + n, a + slots, UNDEFINED_VALUE);
     return a;
 }
@@ -373,7 +375,7 @@ double BXSheetVariableObject::GetDFPValueInDefaultUnit(int32_t position)
     double multiplier = 1;
     description->GetVariableUnit(&type, &unit, &multiplier);
     if (type != 0 && v != UNDEFINED_VALUE && TheGlobalApplicationClass)
-        v = TheGlobalApplicationClass->TranslateDFPvalueToDefaultUnit(type, unit, multiplier, v);
+        v = TheApplicationUserData()->TranslateDFPvalueToDefaultUnit(type, unit, multiplier, v);
     return v;
 }
 
@@ -700,7 +702,7 @@ void BXSheetVariableObject::FillInTheDichotomousvalues(int32_t start, int32_t co
 void BXSheetVariableObject::FillInTextPointers(int32_t start, int32_t count, char** out)
 {
     if (!out) return;
-    char* shared = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToEmptyString() : emptyText;
+    char* shared = TheGlobalApplicationClass ? TheApplicationSharedValues()->GetPointerToEmptyString() : emptyText;
     for (int32_t j = 0; j < count; ++j) {
         const char* t = shared;
         if (IsText() && texts && j <= largestIndex && j < texts->Howmany()) {
@@ -738,7 +740,7 @@ void BXSheetVariableObject::ChangeMacOSDateBitPatternToExtendedBitPatternAndSync
     Changed();
     if (!IsNumbers() || !numbers || !TheGlobalApplicationClass) return;
     for (int32_t i = 0; i <= largestIndex && i < capacity; ++i)
-        numbers[i] = TheGlobalApplicationClass->GetExtendedBitPatternFromMacOSBitPattern(&numbers[i]);
+        numbers[i] = TheApplicationDates()->GetExtendedBitPatternFromMacOSBitPattern(&numbers[i]);
 }
 
 void BXSheetVariableObject::ChangeExtendedBitPatternToMacOSDateBitPatterAndSynchronizeWithVarDescription()
@@ -747,7 +749,7 @@ void BXSheetVariableObject::ChangeExtendedBitPatternToMacOSDateBitPatterAndSynch
     if (!IsNumbers() || !numbers || !TheGlobalApplicationClass) return;
     for (int32_t i = 0; i <= largestIndex && i < capacity; ++i)
         if (numbers[i] != UNDEFINED_VALUE)
-            numbers[i] = TheGlobalApplicationClass->GetMacOSBittPatternFromExtendedBitPattern(&numbers[i]);
+            numbers[i] = TheApplicationDates()->GetMacOSBittPatternFromExtendedBitPattern(&numbers[i]);
 }
 
 // ---- rows -----------------------------------------------------------------------------------------
@@ -1455,7 +1457,7 @@ int BXSheetVariableObject::ChangeVariableTypeTo(BXMainVariableType newType, int 
     Changed();
     BXMainVariableType current = description->GetVariableMainType();
     if (newType == current) return 1;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationDates* app = TheApplicationDates();
 
     if (IsText() && !texts) {
         if (capacity > 0) {

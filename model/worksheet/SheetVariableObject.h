@@ -63,7 +63,9 @@ public:
     // NewNumberStorage makes room for n values and the spare slots (the spare ones
     // undefined), or null; AdoptNumberStorage makes the filled storage the column's values,
     // as LoadTheDataFromBuffer would (1), or refuses it (0, the storage freed).
-    double* NewNumberStorage(int32_t n) const;
+    // pagesNow false: the pages are only advised, for the caller to have them made
+    // (PopulateLargeArrayForWriting) before it writes the values.
+    double* NewNumberStorage(int32_t n, bool pagesNow = true) const;
     int AdoptNumberStorage(double* storage, int32_t n);
     int32_t GetLargestNumberOfObjectIndexSetInVariable();
     // Trims a number column to four spare slots (see the worksheet file).

@@ -172,26 +172,26 @@ void PlotNameIcon(GlobalApplicationClass* app, int n, const Rect& r)
 
 } // namespace
 
-int GlobalApplicationClass::TriggerButtonClicked(Point where, Rect* button)
+int ApplicationEventLoop::TriggerButtonClicked(Point where, Rect* button)
 {
     if (!StillDown()) return button && PtInRect(where, button) ? 1 : 0;
     return TrackThemedButton(where, button, kSmallBevelKind, kValueOff, kValueOff, Look{kStateActive, kValueOff},
                              nullptr, false, -1, false);
 }
 
-int GlobalApplicationClass::TriggerWithRightIntButtonClickedCont(Point where, Rect* button, long number, int band,
+int ApplicationEventLoop::TriggerWithRightIntButtonClickedCont(Point where, Rect* button, long number, int band,
                                                                  int look)
 {
     return NumberButton(where, button, number, band, look, true);
 }
 
-int GlobalApplicationClass::TriggerWithCenteredIntButtonClickedCont(Point where, Rect* button, long number, int band,
+int ApplicationEventLoop::TriggerWithCenteredIntButtonClickedCont(Point where, Rect* button, long number, int band,
                                                                     int look)
 {
     return NumberButton(where, button, number, band, look, false);
 }
 
-int GlobalApplicationClass::ActivePassiveButtonClicked(Point where, Rect* button, int active, int kind)
+int ApplicationEventLoop::ActivePassiveButtonClicked(Point where, Rect* button, int active, int kind)
 {
     const ButtonValue present = active == 0 ? kValueOn : kValueOff;
     const Look toggled{kStateActive, Opposite(present)};

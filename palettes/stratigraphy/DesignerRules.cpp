@@ -1,7 +1,8 @@
 // The designer's item-to-value rules, its activation table and its drops.
 #include "palettes/stratigraphy/DesignerRules.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationEventLoop.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -244,7 +245,7 @@ bool StratAcceptDrop(const StratDropContext& context, DragRef drag, int32_t targ
 
 StratigraphicDiagramColumnDescription* NewStratColumnRecord(int numeric, int type)
 {
-    if (TheGlobalApplicationClass) return TheGlobalApplicationClass->CreateStratigraphicDiagramColumnDescription(numeric, type);
+    if (TheGlobalApplicationClass) return TheApplicationEventLoop()->CreateStratigraphicDiagramColumnDescription(numeric, type);
     auto* record = new (std::nothrow) StratigraphicDiagramColumnDescription{};
     if (!record) return nullptr;
     record->kind = numeric ? 0 : 2;
@@ -260,7 +261,7 @@ namespace {
 int32_t NewIdentifier()
 {
     static int32_t counter = 1000000;
-    if (TheGlobalApplicationClass) return static_cast<int32_t>(TheGlobalApplicationClass->GetNewUniqueID());
+    if (TheGlobalApplicationClass) return static_cast<int32_t>(TheApplicationSharedValues()->GetNewUniqueID());
     return ++counter;
 }
 

@@ -11,7 +11,8 @@
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "palettes/variables/PaletteDesignDefaults.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/records/PaletteRecords.h"
 #include "platform/resources/Resources.h"
@@ -586,7 +587,7 @@ int NewVariableSelPallette::DesignTheFloatingPalette(long boxCount, BXVirtualDat
         SendCharMessage("Ynkj");
         if (!InstallVariables(5, dataView)) return 0;
     }
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetTheCurrentDesignKind(kind);
+    if (TheGlobalApplicationClass) TheApplicationMessageHub()->SetTheCurrentDesignKind(kind);
     const int start = FindDesign(kind, chartType);
     // "Manual Label Placement" turns on for a record whose third check box was never set.
     const int thirdCheckWasUnset = record && record->checkBoxValues[2] == -1;
@@ -653,7 +654,7 @@ int NewVariableSelPallette::DesignTheFloatingPalette(long boxCount, BXVirtualDat
         case Ctl::Buttons: ok = InstallActionButtonRowu(slot, e.texts, CountOfItems(e.texts)); break;
         case Ctl::Objects: ok = InstallObjectList(dataView, static_cast<int>(e.value)); break;
         case Ctl::Spider:
-            if (zPick != -1 && TheGlobalApplicationClass) TheGlobalApplicationClass->SetActiveGeochemSpiderPlot(zPick);
+            if (zPick != -1 && TheGlobalApplicationClass) TheApplicationUserData()->SetActiveGeochemSpiderPlot(zPick);
             ok = InstallGeoSpiderBrowserExtras();
             break;
         case Ctl::PopUpValue:

@@ -2,7 +2,7 @@
 // curve-fit section of the preference files.
 #include "prefs/curvefit/CurveFitDefinitions.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/text/LabelTextCodes.h"
 #include "graphics/axes/records/TernaryImageCodec.h"
@@ -117,13 +117,13 @@ void DecodeLibraryFunctionRecord(const uint8_t* bytes, LibraryFunctionForCurveFi
 
 // ---- look-ups ------------------------------------------------------------------------------------
 
-int GlobalApplicationClass::GetFirstTypeOfCurveFitFforThisPair(char* x, char* y)
+int ApplicationUserData::GetFirstTypeOfCurveFitFforThisPair(char* x, char* y)
 {
     std::vector<TheVariablePairCurveFitDefinition*> found = MatchingRecords(TheListOfVariablePairSpecificCurveFits, x, y);
     return found.empty() ? 0 : found[0]->curveFitType;
 }
 
-char* GlobalApplicationClass::GetAllTypesOfCurveFitFforThisPair(char* x, char* y, long* count, char** first,
+char* ApplicationUserData::GetAllTypesOfCurveFitFforThisPair(char* x, char* y, long* count, char** first,
                                                                 unsigned char** second, unsigned char** third)
 {
     if (count) *count = 0;
@@ -161,7 +161,7 @@ char* GlobalApplicationClass::GetAllTypesOfCurveFitFforThisPair(char* x, char* y
     return types;
 }
 
-void** GlobalApplicationClass::CreateVoidPointerListToAlltUserDefinedCompiledCurveFitsForThisPair(char* x, char* y,
+void** ApplicationUserData::CreateVoidPointerListToAlltUserDefinedCompiledCurveFitsForThisPair(char* x, char* y,
                                                                                                   long* count)
 {
     if (count) *count = 0;
@@ -252,7 +252,7 @@ int WriteCurveFitFileRecord(int refNum, const CurveFitFileRecord& record)
     return 1;
 }
 
-int GlobalApplicationClass::SaveCurveFitDefinitionsForUser(short refNum)
+int ApplicationUserData::SaveCurveFitDefinitionsForUser(short refNum)
 {
     // A missing list is written as an empty one, so the file always reads back.
     CurveFitFileRecord record;
@@ -274,7 +274,7 @@ int GlobalApplicationClass::SaveCurveFitDefinitionsForUser(short refNum)
     return WriteCurveFitFileRecord(refNum, record);
 }
 
-int GlobalApplicationClass::LoadCurveFitDefinitionsForUser(short refNum)
+int ApplicationUserData::LoadCurveFitDefinitionsForUser(short refNum)
 {
     SearchableBxNamedObjectList* pairs = TheListOfVariablePairSpecificCurveFits;
     SearchableBxNamedObjectList* library = TheListOfUserDefinedLibraryFunctions;
@@ -301,7 +301,7 @@ int GlobalApplicationClass::LoadCurveFitDefinitionsForUser(short refNum)
 
 // ---- the named lists -------------------------------------------------------------------------------
 
-int GlobalApplicationClass::CreateTheNamedPreferenceLists()
+int ApplicationUserData::CreateTheNamedPreferenceLists()
 {
     SearchableBxNamedObjectList** lists[3] = {&TheListOfGeochemicalSpiderDiaDefinitions,
                                               &TheListOfVariablePairSpecificCurveFits,

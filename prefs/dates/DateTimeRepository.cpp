@@ -102,7 +102,7 @@ void ReadTheSets(BxFile_Handler* file, SearchableBxNamedObjectList* repository)
 
 // ---- the repository ------------------------------------------------------------------------------
 
-BxFile_Handler* GlobalApplicationClass::OpenTheDateTimeStringRepositoryFileForUser(BxFileAccess access)
+BxFile_Handler* ApplicationUserData::OpenTheDateTimeStringRepositoryFileForUser(BxFileAccess access)
 {
     return prefs_files::OpenPreferenceRepository(prefs_files::kDateTimeRepositoryFile, kRepositoryTag, access, nullptr);
 }
@@ -199,29 +199,29 @@ void GlobalApplicationClass::ReplaceDateTimeTokenListRepository(SearchableBxName
     if (old != repository) DeleteTokenSets(old);
 }
 
-void GlobalApplicationClass::ReleaseTheDateTimeRepository()
+void ApplicationUserData::ReleaseTheDateTimeRepository()
 {
     DeleteTokenSets(TheDateTimeRepository);
     TheDateTimeRepository = nullptr;
 }
 
-int GlobalApplicationClass::GetActiveIndexForTheDateTimeRepository()
+int ApplicationUserData::GetActiveIndexForTheDateTimeRepository()
 {
     return TheDateTimeRepository ? static_cast<int>(TheDateTimeRepository->GetActiveItem()) : -1;
 }
 
-int GlobalApplicationClass::HowmanyDateTimeObjectsInRepository()
+int ApplicationUserData::HowmanyDateTimeObjectsInRepository()
 {
     return TheDateTimeRepository ? TheDateTimeRepository->Howmany() : 0;
 }
 
-SearchableBxNamedObjectList* GlobalApplicationClass::GetPointerToDateTimeTokenList(long n)
+SearchableBxNamedObjectList* ApplicationUserData::GetPointerToDateTimeTokenList(long n)
 {
     if (!TheDateTimeRepository || n < 0 || n >= TheDateTimeRepository->Howmany()) return nullptr;
     return static_cast<SearchableBxNamedObjectList*>(TheDateTimeRepository->GetPointerToDataAbsolutePos((int32_t)n));
 }
 
-char* GlobalApplicationClass::GetPointerToNameOfDateTimeToken(long n)
+char* ApplicationUserData::GetPointerToNameOfDateTimeToken(long n)
 {
     if (!TheDateTimeRepository || n < 0 || n >= TheDateTimeRepository->Howmany()) return nullptr;
     return TheDateTimeRepository->GetPointerToTextAbsolutePos((int32_t)n);

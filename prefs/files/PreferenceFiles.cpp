@@ -80,7 +80,7 @@ bool Exists(const std::string& path)
 
 // ---- names and paths ---------------------------------------------------------------------------
 
-std::string GlobalApplicationClass::PreferenceFilePath(const char* name)
+std::string ApplicationUserData::PreferenceFilePath(const char* name)
 {
     std::string folder = GetBrennixFolderPath();
     if (folder.empty()) return std::string();

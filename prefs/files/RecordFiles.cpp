@@ -382,12 +382,12 @@ int WriteTheAxisFile(GlobalApplicationClass* app, int refNum)
 
 } // namespace prefs_files
 
-int GlobalApplicationClass::SaveAxisProperty(short refNum, AxisProperty* property)
+int ApplicationUserData::SaveAxisProperty(short refNum, AxisProperty* property)
 {
     return WriteAxisDescription(refNum, property) ? 0 : ioErr;
 }
 
-int GlobalApplicationClass::ReadAxisProperty(short refNum, AxisProperty* property)
+int ApplicationUserData::ReadAxisProperty(short refNum, AxisProperty* property)
 {
     return !property || ReadAxisDescription(refNum, property) ? 0 : 1;
 }

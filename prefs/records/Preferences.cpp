@@ -1,7 +1,7 @@
 // The operations over the application's preference records: factory values, the colour
 // choices of the general page, the start-up documents, undefined-value texts, graphics
 // options, the help-tag flag and the viewer defaults.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/text/CoreText.h"
@@ -130,7 +130,7 @@ void ApplicationPreferenceRecords::SetShouldWeUseQuartzForGraphics(int)
     if (options == 0 || options == 1 || options == 4 || options == 5) options += 2;
 }
 
-void GlobalApplicationClass::ToggleHelpTagState()
+void ApplicationCommands::ToggleHelpTagState()
 {
     MenuRef help = nullptr;
     MenuItemIndex first = 0;
@@ -139,7 +139,7 @@ void GlobalApplicationClass::ToggleHelpTagState()
     CheckMenuItem(help, 3, TheHelpTagsAreOn ? true : false);
 }
 
-void GlobalApplicationClass::SetCPUType(long value)
+void ApplicationUserData::SetCPUType(long value)
 {
     TheCPUType = value;
 }
@@ -162,7 +162,7 @@ void ApplicationPreferenceRecords::SetViewerDefaultLiveChartProps(double a, doub
     TheLiveChartDefaults[4] = inUse;
 }
 
-void GlobalApplicationClass::TakeTheNumberSeparators(char decimal, char thousands)
+void ApplicationUserData::TakeTheNumberSeparators(char decimal, char thousands)
 {
     SetNewDecimalcharAndThousandToken(decimal, thousands);
 }

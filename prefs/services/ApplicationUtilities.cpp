@@ -44,14 +44,14 @@ void CopyBackup(Set& set, bool take, unsigned char* a, unsigned char* b, RGBColo
 
 // ---- text in a cell ------------------------------------------------------------------------------
 
-void GlobalApplicationClass::SetExpectedNextTextColor(RGBColor* colour)
+void ApplicationUserData::SetExpectedNextTextColor(RGBColor* colour)
 {
     if (!colour) return;
     TheExpectedNextTextColor = *colour;
     TheExpectedNextTextColorSwitch = 1;
 }
 
-void GlobalApplicationClass::RenderCString(CGContextRef ctx, char* text, long left, long baseline, long width,
+void ApplicationUserData::RenderCString(CGContextRef ctx, char* text, long left, long baseline, long width,
                                            long rightInset, int rightAligned, unsigned short themeFont)
 {
     if (!text) return;
@@ -110,7 +110,7 @@ void GlobalApplicationClass::RenderCString(CGContextRef ctx, char* text, long le
 
 // ---- graphic-property backups --------------------------------------------------------------------
 
-void GlobalApplicationClass::TakeBackupOfTheVariablesGraphicProperties(unsigned char* a, unsigned char* b, RGBColor* c,
+void ApplicationUserData::TakeBackupOfTheVariablesGraphicProperties(unsigned char* a, unsigned char* b, RGBColor* c,
                                                                        RGBColor* d, RGBColor* e, unsigned short* f,
                                                                        unsigned char* g, short* h, char* i,
                                                                        unsigned char* j)
@@ -118,7 +118,7 @@ void GlobalApplicationClass::TakeBackupOfTheVariablesGraphicProperties(unsigned 
     CopyBackup(TheGraphicPropertyBackups[0], true, a, b, c, d, e, f, g, h, i, j);
 }
 
-int GlobalApplicationClass::RestoreBackupOfTheVariablesGraphicProperties(unsigned char* a, unsigned char* b,
+int ApplicationUserData::RestoreBackupOfTheVariablesGraphicProperties(unsigned char* a, unsigned char* b,
                                                                          RGBColor* c, RGBColor* d, RGBColor* e,
                                                                          unsigned short* f, unsigned char* g, short* h,
                                                                          char* i, unsigned char* j)
@@ -127,7 +127,7 @@ int GlobalApplicationClass::RestoreBackupOfTheVariablesGraphicProperties(unsigne
     return 1;
 }
 
-void GlobalApplicationClass::TakeBackupOfTheVariablesGraphicProperties2(unsigned char* a, unsigned char* b,
+void ApplicationUserData::TakeBackupOfTheVariablesGraphicProperties2(unsigned char* a, unsigned char* b,
                                                                         RGBColor* c, RGBColor* d, RGBColor* e,
                                                                         unsigned short* f, unsigned char* g, short* h,
                                                                         char* i, unsigned char* j)
@@ -135,7 +135,7 @@ void GlobalApplicationClass::TakeBackupOfTheVariablesGraphicProperties2(unsigned
     CopyBackup(TheGraphicPropertyBackups[1], true, a, b, c, d, e, f, g, h, i, j);
 }
 
-int GlobalApplicationClass::RestoreBackupOfTheVariablesGraphicProperties2(unsigned char* a, unsigned char* b,
+int ApplicationUserData::RestoreBackupOfTheVariablesGraphicProperties2(unsigned char* a, unsigned char* b,
                                                                           RGBColor* c, RGBColor* d, RGBColor* e,
                                                                           unsigned short* f, unsigned char* g, short* h,
                                                                           char* i, unsigned char* j)
@@ -146,7 +146,7 @@ int GlobalApplicationClass::RestoreBackupOfTheVariablesGraphicProperties2(unsign
 
 // ---- the last selected variable ------------------------------------------------------------------
 
-void GlobalApplicationClass::SetNameOfLastSelectedGlobalVariable(char* name)
+void ApplicationUserData::SetNameOfLastSelectedGlobalVariable(char* name)
 {
     if (!name || !*name) return;
     const size_t length = std::strlen(name);
@@ -156,7 +156,7 @@ void GlobalApplicationClass::SetNameOfLastSelectedGlobalVariable(char* name)
 
 // ---- a creator change on idle --------------------------------------------------------------------
 
-void GlobalApplicationClass::TryToChangeTheCreatorOfThisFileOnIdle(FSSpec* file, unsigned long creator, long attempts,
+void ApplicationUserData::TryToChangeTheCreatorOfThisFileOnIdle(FSSpec* file, unsigned long creator, long attempts,
                                                                   long period)
 {
     if (!file) return;
@@ -168,7 +168,7 @@ void GlobalApplicationClass::TryToChangeTheCreatorOfThisFileOnIdle(FSSpec* file,
     ThePendingCreatorChange.active = 1;
 }
 
-void GlobalApplicationClass::RespondToPendingCreatorChange()
+void ApplicationUserData::RespondToPendingCreatorChange()
 {
     PendingCreatorChange& p = ThePendingCreatorChange;
     if (!p.active) return;
@@ -191,7 +191,7 @@ void GlobalApplicationClass::RespondToPendingCreatorChange()
 
 // ---- the prepared title of a new viewer ----------------------------------------------------------
 
-CFStringRef GlobalApplicationClass::GetTheWindowTitleForAUserWithOneSourceWithExistingFile()
+CFStringRef ApplicationCommands::GetTheWindowTitleForAUserWithOneSourceWithExistingFile()
 {
     return TheWindowTitleForAUserWithOneSourceWithExistingFile;
 }
@@ -205,7 +205,7 @@ void GlobalApplicationClass::SetTheWindowTitleForAUserWithOneSourceWithExistingF
 
 // ---- saving and the front window -----------------------------------------------------------------
 
-WindowRef GlobalApplicationClass::GlobalAppFrontNonFloatingWindow()
+WindowRef ApplicationUserData::GlobalAppFrontNonFloatingWindow()
 {
     if (WindowRef front = FrontNonFloatingWindow()) return front;
     WindowRef registered = ThePrimaryList ? ThePrimaryList->GetWindowPointerOfFirstAvailableRegistrantAssumeNonAtFront()

@@ -24,26 +24,26 @@ const char kSpiderFileHeader[24] = "GeoSpiderTemplate 0015";
 
 } // namespace
 
-int GlobalApplicationClass::HowmanyGeoChemicalSpiderDiagram()
+int ApplicationUserData::HowmanyGeoChemicalSpiderDiagram()
 {
     return TheListOfGeochemicalSpiderDiaDefinitions ? TheListOfGeochemicalSpiderDiaDefinitions->Howmany() : 0;
 }
 
-GeoChemicalSpiderDiaClass* GlobalApplicationClass::GetPointerToChemicalSpiderDiagram(long i)
+GeoChemicalSpiderDiaClass* ApplicationUserData::GetPointerToChemicalSpiderDiagram(long i)
 {
     if (!TheListOfGeochemicalSpiderDiaDefinitions || i < 0 || i >= TheListOfGeochemicalSpiderDiaDefinitions->Howmany())
         return nullptr;
     return static_cast<GeoChemicalSpiderDiaClass*>(TheListOfGeochemicalSpiderDiaDefinitions->GetPointerToDataAbsolutePos((int32_t)i));
 }
 
-char* GlobalApplicationClass::GetPointerToGeochemPlotName(long i)
+char* ApplicationUserData::GetPointerToGeochemPlotName(long i)
 {
     if (!TheListOfGeochemicalSpiderDiaDefinitions || i < 0 || i >= TheListOfGeochemicalSpiderDiaDefinitions->Howmany())
         return nullptr;
     return TheListOfGeochemicalSpiderDiaDefinitions->GetPointerToTextAbsolutePos((int32_t)i);
 }
 
-int GlobalApplicationClass::CanICreateANewGeochemicalSpiderPlotWithThisName(char* name)
+int ApplicationUserData::CanICreateANewGeochemicalSpiderPlotWithThisName(char* name)
 {
     return TheListOfGeochemicalSpiderDiaDefinitions && name &&
                    TheListOfGeochemicalSpiderDiaDefinitions->DoesItExistReturnAbsolutePosBinarySearch(name) < 0
@@ -51,7 +51,7 @@ int GlobalApplicationClass::CanICreateANewGeochemicalSpiderPlotWithThisName(char
                : 0;
 }
 
-int GlobalApplicationClass::GetIndexOfGeochemicalSpiderPlotWithThisName(char* name)
+int ApplicationUserData::GetIndexOfGeochemicalSpiderPlotWithThisName(char* name)
 {
     if (!TheListOfGeochemicalSpiderDiaDefinitions || !name) return -1;
     return TheListOfGeochemicalSpiderDiaDefinitions->DoesItExistReturnAbsolutePosBinarySearch(name);

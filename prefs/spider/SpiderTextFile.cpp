@@ -103,7 +103,7 @@ private:
 
 } // namespace
 
-int GlobalApplicationClass::ProcessStringForNameProxyAndFactor(char* line, char* name, char* proxy, double* factor)
+int ApplicationUserData::ProcessStringForNameProxyAndFactor(char* line, char* name, char* proxy, double* factor)
 {
     if (!line || !name || !proxy || !factor) return 0;
     const std::string text = line;
@@ -126,7 +126,7 @@ int GlobalApplicationClass::ProcessStringForNameProxyAndFactor(char* line, char*
     return 1;
 }
 
-int GlobalApplicationClass::ProcessStringForDirective(char* line, int* kind, double* minimum, double* maximum, int* flag)
+int ApplicationUserData::ProcessStringForDirective(char* line, int* kind, double* minimum, double* maximum, int* flag)
 {
     if (kind) *kind = 0;
     if (!line || !kind || !minimum || !maximum || !flag) return 0;
@@ -314,7 +314,7 @@ void TakeBackTheClashModes(ControlRef popUp, MenuRef modes)
     DisposeMenu(modes);
 }
 
-int GlobalApplicationClass::AskHowToLoadNewSpiderPlots(int clashes, int* replaceAll, int* clashMode)
+int ApplicationUserData::AskHowToLoadNewSpiderPlots(int clashes, int* replaceAll, int* clashMode)
 {
     DialogRef dialog = GetNewDialog(1200, nullptr, reinterpret_cast<WindowRef>(-1));
     if (!dialog) {

@@ -84,7 +84,7 @@ int GlobalApplicationClass::SetupTheUnicodeGlyfsSymbolTable()
     return 1;
 }
 
-BxFile_Handler* GlobalApplicationClass::OpenTheUnicodeSymbolRepositoryFileForUser(BxFileAccess access)
+BxFile_Handler* ApplicationUserData::OpenTheUnicodeSymbolRepositoryFileForUser(BxFileAccess access)
 {
     return prefs_files::OpenPreferenceRepository(prefs_files::kUnicodeSymbolFile, kRepositoryTag, access, nullptr);
 }
@@ -133,7 +133,7 @@ int GlobalApplicationClass::SaveTheUnicodeSymbolRepository()
     return prefs_files::ClosePreferenceRepository(file, PreferenceFilePath(prefs_files::kUnicodeSymbolFile));
 }
 
-void GlobalApplicationClass::MatchTheFontsForUnicodeSymbols()
+void ApplicationUserData::MatchTheFontsForUnicodeSymbols()
 {
     delete[] TheUnicodeSymbolFonts;
     TheUnicodeSymbolFonts = nullptr;

@@ -1,6 +1,6 @@
 // Values in a variable's unit expressed in the default unit of its unit type. Length, area,
 // temperature and time convert by factors; the other types apply only the two multipliers.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
 
 #include "foundation/globals/GlobalFlags.h"
 
@@ -56,7 +56,7 @@ bool In(int code, const CodeRange& r) { return code >= r.first && code <= r.last
 
 } // namespace
 
-double GlobalApplicationClass::TranslateDFPvalueToDefaultUnit(int type, int unit, double multiplier, double value)
+double ApplicationUserData::TranslateDFPvalueToDefaultUnit(int type, int unit, double multiplier, double value)
 {
     if (value == kUndefined || value == kRangeMarker || value == -kRangeMarker) return value;
     if (type <= 0 || type > 14 || !TheGlobalApplicationFlags || !TheGlobalApplicationFlags->defaultUnit) return value;

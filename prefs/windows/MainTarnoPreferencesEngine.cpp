@@ -2,7 +2,8 @@
 // transparency slider.
 #include "prefs/windows/MainTarnoPreferencesEngine.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/axes/BarSeriesDialogNewMachO.h"
 #include "dialogs/axes/PieChartAxisDialog.h"
@@ -202,7 +203,7 @@ int MainTarnoPreferencesEngine::BuildThePageList()
     }
     Rect labelBounds = {10, static_cast<short>(sliderBounds.left - 106), 24, static_cast<short>(sliderBounds.left - 6)};
     ControlFontStyleRec style = {};
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->FillInTheControlFontStyleRec(&style, 1);
+    if (TheGlobalApplicationClass) TheApplicationControlFonts()->FillInTheControlFontStyleRec(&style, 1);
     style.flags |= kControlUseFontMask | kControlUseFaceMask | kControlUseSizeMask | kControlUseJustMask;
     style.just = teFlushRight;
     if (CreateStaticTextControl(platformWindow, &labelBounds, CFSTR("Transparency:"), &style, &sliderLabel) == noErr &&
@@ -280,7 +281,7 @@ void MainTarnoPreferencesEngine::HandleClickOnControl(ControlRef control, Point 
 // Makes the page of a list index, or null for an index without one; *slot its slot.
 BaseWindow* MainTarnoPreferencesEngine::MakeThePage(long index, int* slot)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     const long item = index + 1;
     const bool document = item >= 20;
     BaseWindow* viewer = document ? targetViewer : nullptr;
@@ -546,7 +547,7 @@ void MainTarnoPreferencesEngine::FadeInCorrespondingDialog(long, long index)
 
 void MainTarnoPreferencesEngine::FadeOutAnyOpenDialog()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (pageGroup) {
         // The window goes back to its class's group before the page's group goes.
         SetWindowGroup(platformWindow, GetWindowGroupOfClass(kDocumentWindowClass));
@@ -588,7 +589,7 @@ void MainTarnoPreferencesEngine::FadeOutAnyOpenDialog()
 void MainTarnoPreferencesEngine::MovableModalDialogWasHit(short item)
 {
     if ((item == 1 || item == 2) && TheGlobalApplicationClass)
-        TheGlobalApplicationClass->ScheduleMovableModalDialogClosedown(this, item);
+        TheApplicationCloseDown()->ScheduleMovableModalDialogClosedown(this, item);
 }
 
 void MainTarnoPreferencesEngine::CloseDownYourMovableModalDialog()

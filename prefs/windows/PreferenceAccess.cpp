@@ -150,7 +150,7 @@ MainTarnoPreferencesEngine* ThePreferencesWindow()
     return Record().window;
 }
 
-void GlobalApplicationClass::Preferences()
+void ApplicationCommands::Preferences()
 {
     PreferenceWindowRecord& record = Record();
     if (record.window) return;
@@ -179,19 +179,19 @@ void GlobalApplicationClass::Preferences()
     window->ShowTheWindow();
 }
 
-BaseWindow* GlobalApplicationClass::GetPointerToTheMainTarnoPreferencesEngineWindow()
+BaseWindow* ApplicationUserData::GetPointerToTheMainTarnoPreferencesEngineWindow()
 {
     return Record().window;
 }
 
-WindowRef GlobalApplicationClass::AnyPreferencesDriverWindow()
+WindowRef ApplicationUserData::AnyPreferencesDriverWindow()
 {
     PreferenceWindowRecord& record = Record();
     if (record.window) return record.window->GetWindowPtr();
     return record.viewerWindow;
 }
 
-void GlobalApplicationClass::KillThisPreferenceWindow(BaseWindow* window)
+void ApplicationUserData::KillThisPreferenceWindow(BaseWindow* window)
 {
     PreferenceWindowRecord& record = Record();
     if (record.window) {
@@ -216,7 +216,7 @@ void GlobalApplicationClass::KillThisPreferenceWindow(BaseWindow* window)
     }
 }
 
-void GlobalApplicationClass::MakeTarnoPreferencesMenuItem()
+void ApplicationUserData::MakeTarnoPreferencesMenuItem()
 {
     MenuRef menu = nullptr;
     MenuItemIndex item = 0;

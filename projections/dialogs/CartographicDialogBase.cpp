@@ -2,7 +2,8 @@
 // tracking, wheel and animation, translucency, and the window events of both sheets.
 #include "projections/dialogs/CartographicDialogBase.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/dialogs/UserAlerts.h"
@@ -48,12 +49,12 @@ CartographicDialogBase::CartographicDialogBase(short dialogID, BaseWindow* paren
     // The base part has made the dialog record by the time the editor is built over it.
     : BaseDialog(dialogID, parent), editor(dialogRecord)
 {
-    if (TheGlobalApplicationClass) notOnSystemXMenus = !TheGlobalApplicationClass->AreWeRunningSystemXPluss();
+    if (TheGlobalApplicationClass) notOnSystemXMenus = !TheApplicationUserData()->AreWeRunningSystemXPluss();
 }
 
 CartographicDialogBase::~CartographicDialogBase()
 {
-    if (animationState == kAnimationRunning && TheGlobalApplicationClass) TheGlobalApplicationClass->StopAnimationTimer();
+    if (animationState == kAnimationRunning && TheGlobalApplicationClass) TheApplicationEventLoop()->StopAnimationTimer();
     // The pane procedures must not find this object while the base part disposes of the window.
     if (dialogRecord) {
         const DialogItemIndex count = CountDITL(dialogRecord);
@@ -364,7 +365,7 @@ void CartographicDialogBase::RespondToAnimationTimer(int running)
 void CartographicDialogBase::StopTheAnimation()
 {
     if (animationState != kAnimationRunning) return;
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->StopAnimationTimer();
+    if (TheGlobalApplicationClass) TheApplicationEventLoop()->StopAnimationTimer();
     views[0] = views[1] = currentView = GlobeView();
     swings[0] = swings[1] = GlobeSwing();
     Draw();
@@ -400,7 +401,7 @@ void CartographicDialogBase::Activate(EventRecord& event)
     if (animationState == kAnimationNotStarted && TheGlobalApplicationClass) {
         animationState = kAnimationRunning;
         animatingGlobe = ShowsGlobe(0) ? 0 : 1;
-        TheGlobalApplicationClass->StartAnimationTimer(this, kAnimationInterval);
+        TheApplicationEventLoop()->StartAnimationTimer(this, kAnimationInterval);
     }
 }
 

@@ -2,10 +2,10 @@
 // loaded chart's browsers with the picks and options remembered for its chart-type cell,
 // the menus and header follow the chart, and the palette's reports come to this viewer.
 // Closing asks about unsaved changes; a save that fails keeps the window and its changes.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 #include "viewer/records/ChartTypeTable.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/menus/ApplicationMenus.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
@@ -48,7 +48,7 @@ int AskToCloseWithoutSaving()
 
 // A new viewer stands for a viewer file that does not exist yet: its window takes the
 // viewer document's kind as its proxy (the desktop shows the kind's icon for the window).
-void BXGraphicsViewerWindow::SetProxyForViewerWithoutAssociatedFile()
+void ViewerInteraction::SetProxyForViewerWithoutAssociatedFile()
 {
     const OSStatus status = SetWindowProxyCreatorAndType(GetWindowPtr(), GetAppCreator(), GetFileTypeForViewer(),
                                                          kOnAppropriateDisk);
@@ -85,7 +85,7 @@ void ViewerDrawingLoop::TurnOnTheRecordedChartTypeButton()
 void ViewerDrawingLoop::Activate(EventRecord& event)
 {
     BaseWindow::Activate(event);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     activation.active = 1;
     SetShouldWeUseQuartzForGraphics(activation.quartz);
     if (!chart.dataView) {
@@ -192,7 +192,7 @@ void ViewerDrawingLoop::Activate(EventRecord& event)
 
 void ViewerDrawingLoop::UpdateTheTextMenuForTheSelection()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (!app) return;
     short font = 0;
     BXFontStyle style{};
@@ -209,7 +209,7 @@ void ViewerDrawingLoop::UpdateTheTextMenuForTheSelection()
 
 void ViewerInteraction::Deactivate(EventRecord& event)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (app) app->AViewerHasBeenMovedAwayFromFront(this);
     activation.active = 0;
     for (ControlRef c : {controls.horizontalScrollBar, controls.verticalScrollBar, controls.header})
@@ -236,10 +236,11 @@ void ViewerInteraction::Deactivate(EventRecord& event)
     BaseWindow::Deactivate(event);
 }
 
-int BXGraphicsViewerWindow::OKToCloseTheWindow()
+int ViewerInteraction::OKToCloseTheWindow()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     WindowRef w = GetWindowPtr();
+    const bool listerWasVisible = app && app->IsApplicationMessageListerVisible();
     if (!DoYouHaveAnOpenSheet() && app) {
         app->ShowApplicationMessageListerPalette(0);
         app->NewMessageToMessagePallette(nullptr, 0);
@@ -254,14 +255,19 @@ int BXGraphicsViewerWindow::OKToCloseTheWindow()
         if (app) app->BlockTheVariableFloatingPalette(state);
     };
     // The palette is hidden while the questions run. A window that closes lets it go; one that
-    // stays (a cancel, a failed write) shows it again, since the viewer came back to the front
-    // while it was still held hidden and no later activation would show it.
+    // stays (a cancel, a failed write) shows it again, and the Hints palette with it, since the
+    // viewer came back to the front while they were hidden and no later activation shows them.
     auto closes = [&block]() {
         block(0);
         return 1;
     };
-    auto stays = [&block]() {
+    auto stays = [&block, app, listerWasVisible]() {
         block(-1);
+        // The Hints palette, hidden when the close began, comes back with the viewer's messages.
+        if (app && listerWasVisible) {
+            app->ShowApplicationMessageListerPalette(1);
+            app->NewMessageToMessagePallette(nullptr, 1);
+        }
         return 0;
     };
     block(1);

@@ -11,12 +11,12 @@
 // member, BXGraphicsViewerWindowState.h), the drawing loop, the document files, the dialogs,
 // the Edit commands and the interaction. A member sits in the lowest layer whose members
 // (and those below) are all it calls, so a file that uses one topic can include that
-// layer's header. What stays here calls across the topics: construction, the header's
-// controls, the chart families' entries, and what hands them on. Bodies live in the owning
-// subsystem's folder; a layer's body that hands the whole viewer on spells it Self().
+// layer's header. What stays here calls across the topics: construction, the chart families'
+// entries, and what hands them on. Bodies live in the owning subsystem's folder; a layer's
+// body that hands the whole viewer on spells it Self().
 #include "viewer/core/ViewerInteraction.h"
 
-// ---- the window as a whole: construction, controls and the chart-type grid
+// ---- the window as a whole: construction and the chart-type grid
 
 class BXGraphicsViewerWindow : public ViewerInteraction {
 public:
@@ -25,25 +25,14 @@ public:
     BXGraphicsViewerWindow(char* name, BXVirtualDataBase* view, FSSpec* file, int* status);
     ~BXGraphicsViewerWindow() override;
 
-    // Marks a viewer that has no file yet (its title names no document).
-    void SetProxyForViewerWithoutAssociatedFile();
-
     // ---- the window as a whole: controls, header light, chart-type grid, Z-map palette,
     // zoom tools and title
     void MyUserTransparencyHandlerForViewerRealThing(ControlRef slider) override;
     void DrawFIlterLightInWindowHeader(ControlRef light);
-    static void MyUserPaneFilterLightDrawProc(ControlRef light, short part);
     void Viewer_FillInContourColorFromZMap(double min, double max, double value, RGBColor* out);
     void GetNullToUnityRGBColorsFromViewersZmapColorPalette(double value, double min, double max, double* red,
                                                             double* green, double* blue);
     void SetWindowTitleForViewer(char* name);
-
-    // The header's controls, help areas and the grid, in the constructor's order.
-    int MakeTheControls();
-    void FillTheChartTypeGrid();
-    int PlaceTheControls();
-    void MakeTheHelpAreas();
-    void DisposeTheControls();
 
     // ---- the loaded chart and the chart list
     // The chart-type menu buttons; 1 when made.
@@ -62,30 +51,17 @@ public:
     void RebuildRatioStatesNew();
     void UpdateTheNamesOfSourceObjectsNew();
 
-    // ---- pages. Indexes are positions in the list concerned.
-    int SetActivePage(long index, int notify) override;
-
     // ---- selecting, locking and snapping charts; the chart palettes
     int MessageFromLiveChartPaletteToViewer(LiveChartToViewerMessage message, long index, void* payload) override;
     void MessageFromOtherGraphObjectOrTransparencyPalletteToOwnerWindow(PalletteToOwnerWindowMessage message,
                                                                        long count, void* payload) override;
 
     // ---- menu states, commands, activation and closing
-    // The viewer's own command ids: 1 when handled, 0 for an id it does not know.
-    int HandleMenuSelection(short menu, short item, unsigned long command) override;
-    int OKToCloseTheWindow() override;
     // The drawn-point list: the number of rows whose selection changed.
     long SetObjectSelectedFromRect(Rect* r, int shift, int option);
     long SetObjectSelectedFromRectUseRectVersion(Rect* r, int shift, int option);
     long SetObjectSelectedFromPlainPolygon(PlainPolygon* p, int shift, int option);
     long SetObjectSelectedFromPlainPolygonUseRectVersion(PlainPolygon* p, int shift, int option);
-    // ---- the viewer's own dialogs. Each has one slot, null while it is closed; the closing
-    // handler deletes the dialog and clears its slot. Asked for while open, a dialog is
-    // brought to the front and no second one is made, so none is left without its slot.
-    void DoViewerDuplicateAsVisPipeline();
-    // A new viewer without a file over a new view of the window's sources; the failures
-    // are logged and leave nothing behind.
-    static void MakeAViewerOverTheSourcesOf(BaseWindow* window);
 
     // ---- chart rendering services
 
@@ -366,8 +342,6 @@ public:
     // and tests call here).
     void NewMatrixMosaicPrintOrPict();
     int ServiceIfNecessaryTheMosaicChart(Point point);
-    // Records a mosaic cell side (1 lower X, 2 upper X, 3 left Y, 4 right Y) as a click target.
-    void BuildMosaicAxisHotRect(GraphicsPort* port, int side);
     // line (16)
     // The line family (charts/line/LineCharts.h) draws over its chart context; the viewer keeps
     // the list and data checks its legend clicks read (thin calls of the family's).
@@ -381,33 +355,8 @@ public:
     // 1 when every variable of every group of 3 (4) has data.
     int OkDataForHighlowDFPCharts(DefinedDataArrays* arrays, long groups, int fourPerGroup);
     // distribution (23)
-    static void NewDrawUnivariateCategoryDistributionHoriEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewDrawUnivariateCategoryDistributionVertEntry(int16_t, int16_t, GDHandle, SRefCon);
-    void NewDrawUnivariateCategoryDistributionVert(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewDrawUnivariateCategoryDistributionHori(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void GraViewDrawUnivariateCategoryHistogramVertical(const CategoryHistogramCall& call);
-    void GraViewDrawUnivariateCategoryHistogramHorizontal(const CategoryHistogramCall& call);
-    void DrawTheCategoryHistogramCore(const CategoryHistogramCall& call);
-    // The categorical pie variant (no chart type reaches it): on screen a pie of the counts
-    // in first-occurrence order, in print the bars without axes.
-    static void NewDrawUnivariateCategoryDistributionPieShapeEntry(int16_t, int16_t, GDHandle, SRefCon);
-    void NewDrawUnivariateCategoryDistributionPieShape(int16_t depth, int16_t flags, GDHandle device, int type,
-                                                       long unused);
-    void NewUnivariateCategoryDistributionPieShapePrintOrPict();
-    void GraViewDrawUnivariateCategoryPie(const CategoryHistogramCall& call);
-    // Serves a pending request for the count table (CategoryRecord rows, the caller's);
-    // resets the request.
-    void BuildIfRequiredTheTableForCategoricalHist(VoidPointerStack* categories);
-    // the family's drawers for print and pictures
-    void NewUnivariateCategoryDistributionHoriPrintOrPict();
-    void NewUnivariateCategoryDistributionVertPrintOrPict();
-    // The family's page-print wrappers (nothing calls them: printing reaches the drawers
-    // through the print table): the print-mode flag set, the page's objects below the
-    // chart, the chart's drawer for print, the flag cleared, the objects above the chart.
-    // The arguments are not read.
-    void PrintPageCategoryDistributionHorizontal(PMRect pageRect, unsigned long page);
-    void PrintPageCategoryDistributionVertical(PMRect pageRect, unsigned long page);
-    void PrintPageCategoryDistributionPieBye();
+    // The histograms (11, 12) and the categorical histograms (80, 81) are drawn by their
+    // family over its chart context (charts/distribution/HistogramCharts.h).
     // The page's graphic objects over the page area: with the print-mode flag set those
     // below the first chart anchor, with it clear those above it.
     void DrawRemainingPlotObjectsForPrintOrPict();
@@ -433,7 +382,6 @@ public:
     // contour (26)
     // The palette index, the contour labels' polish and the polygon clip of the contour
     // charts are the family's own (charts/contour/ContourChartParts.h).
-    static void XYTriThreedSurfaceNewModelEntry(int16_t, int16_t, GDHandle, SRefCon);
     // The X-Y-Z contour chart (15) is drawn by its family over its chart context
     // (charts/contour/XYZContourChart.h).
     // Contouring by gridding (91) is drawn by its family over its chart context
@@ -454,17 +402,6 @@ public:
     // (charts/contour/VoronoiChart.h).
     // The X-Y density chart (76), which no chart-type switch reaches, is drawn by its family
     // over its chart context (charts/contour/DensityChart.h).
-    // The OpenGL X-Y-Z surface chart (43): its screen drawer, the page-print wrapper that
-    // nothing calls, and the renderer of its triangulated sets into the current context
-    // (the image copied into the port, then the labels, highlights and colour legend drawn
-    // over it; no port for a live redraw on a window context).
-    void XYTriThreedSurfaceNewModel(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void XYTriPrintPageContour3D(PMRect pageRect, unsigned long page);
-    void XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPipelineList(DefinedDataArrays** sets, long count,
-                                                                      GraphicsPort* port, double xmin, double xmax,
-                                                                      double ymin, double ymax, double zmin,
-                                                                      double zmax, double cmin, double cmax,
-                                                                      int colourBy);
     // A triangle's contour lines in the current OpenGL colour and width: each level lifted
     // by the offset above the triangle (OpenGL x and z the across coordinates, y the
     // height), or the crossings of a second value at one height (lifted by 0.005).
@@ -490,26 +427,13 @@ public:
     // The view state the three-dimensional charts share, kept in the chart's first six
     // real settings (see ThreeDViewSetting).
     double GetThreeDViewValue(int which) const;
-    static void ThreedSpinWallsEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void ThreedSpinStandEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void ThreedHistogramStandEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void ThreedSurfaceNewModelEntry(int16_t, int16_t, GDHandle, SRefCon);
-    void ThreedSpinWalls(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
-    void ThreedSpinStand(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
-    void ThreedHistogramStand(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
-    void ThreedSurfaceNewModel(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
-    // the cores
+    // The OpenGL charts (5, 6, 10, 18, 43) are drawn by their families over their chart
+    // context (charts/opengl3d/ThreeDCharts.h, charts/contour/SurfaceChart.h); the cores the
+    // live sliders and benchmarks call on the viewer (no port: a live frame):
     void DrawTheThreedSpinWalls(GraphicsPort* port);
     void DrawTheThreedSpinStand(GraphicsPort* port);
     void DrawTheThreedHistogramStandNew(GraphicsPort* port);
     void DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipeline(DefinedDataArrays* data, GraphicsPort* port);
-    // The surface matrix chart's renderer into the current context (no port: a live frame).
-    void ThreeDMATRIXNewUsingTheDefinedPipeline(DefinedDataArrays* arrays, GraphicsPort* port);
-    // the family's drawers for print and pictures
-    void ThreedSpinWallsPrintOrPict();
-    void The3DSpinningScatterPrintOrPict();
-    void Histogram3DPrintOrPict();
-    void Contour3DPrintOrPict();
     void GetActualMinMaxValuesForThreeDSpinWall(double* xMin, double* xMax, double* yMin, double* yMax,
                                                 double* zMin, double* zMax) override;
     int Set3DGraphicsPortInLogarithmicModeForX(int on, double minimum, double maximum);
@@ -529,8 +453,6 @@ public:
     // The palette's live slider report: the OpenGL charts redrawn into the window context,
     // the control chart's "K Sigma" tail probabilities.
     void ImmediateActionSliderValueChanged(int slider, double value) override;
-    // the family's drawers for print and pictures
-    void XYTriContour3DPrintOrPict();
     // The double-axis charts (35 to 38, 52, 53, 56, 57) are drawn by their family over its
     // chart context (charts/double_axis/DoubleAxisCharts.h).
     // The stacked column, bar and area charts (8, 9, 105 to 108) with their datum and floating

@@ -417,7 +417,6 @@ public:
     // The line legend's entry count of the last drawing of the spider chart (one per row),
     // for the legend hits.
     int32_t lineLegendEntryCount = 0;
-    using CategoryHistogramCall = viewerrecords::CategoryHistogramCall;
     // The number of groups of chart 84's last screen drawing as the active chart.
     int32_t boxByGroupCategories = 0;
     // The print-mode flag: set by a page-print wrapper around the first half of its page,

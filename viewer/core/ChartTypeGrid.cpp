@@ -5,7 +5,8 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/records/ChartTypeTable.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/numeric/NumericVectors.h"
 #include "foundation/platform/DrawingUtilities.h"
 #include "foundation/platform/WindowUtilities.h"
@@ -100,7 +101,7 @@ int FindTheChartTypeInTheGrid(long chartType, long* column, long* row)
     return 0;
 }
 
-void BXGraphicsViewerWindow::FillTheChartTypeGrid()
+void ViewerInteraction::FillTheChartTypeGrid()
 {
     const ViewerChartTypeGrid& fixed = TheViewerChartTypeGrid();
     std::memcpy(grid.icon, fixed.icon, sizeof grid.icon);
@@ -131,7 +132,7 @@ void ViewerInteraction::UpdateTheUniquePlotID()
         ControlButtonContentInfo content{};
         content.contentType = kControlContentIconRef;
         content.u.iconRef = TheGlobalApplicationClass
-                                ? TheGlobalApplicationClass->GetViewersIconRef(grid.icon[(shown - 1) * 9 + button])
+                                ? TheApplicationDrawingResources()->GetViewersIconRef(grid.icon[(shown - 1) * 9 + button])
                                 : nullptr;
         if (content.u.iconRef) SetBevelButtonContentInfo(controls.chartTypeButtons[button], &content);
     }
@@ -150,7 +151,7 @@ void BXGraphicsViewerWindow::DrawFIlterLightInWindowHeader(ControlRef light)
     Rect bounds{};
     GetControlBounds(light, &bounds);
     const int t = bounds.top, l = bounds.left;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     TextSize(10);
     const RGBColor ink = app ? *app->GetBlackColor() : RGBColor{0, 0, 0};
     struct Lamp {
@@ -169,7 +170,7 @@ void BXGraphicsViewerWindow::DrawFIlterLightInWindowHeader(ControlRef light)
     }
 }
 
-void BXGraphicsViewerWindow::MyUserPaneFilterLightDrawProc(ControlRef light, short)
+void ViewerInteraction::MyUserPaneFilterLightDrawProc(ControlRef light, short)
 {
     auto* viewer = reinterpret_cast<BXGraphicsViewerWindow*>(GetControlReference(light));
     if (viewer) viewer->DrawFIlterLightInWindowHeader(light);
@@ -280,7 +281,7 @@ void ViewerDrawingLoop::HandleZoomToolSettings()
     if (grid.zoomMode != before && controls.tools[kZoomTool]) {
         ControlButtonContentInfo content{};
         content.contentType = kControlContentIconRef;
-        content.u.iconRef = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetViewersIconRef(
+        content.u.iconRef = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetViewersIconRef(
                                                             grid.firstToolIcon + 4 + grid.zoomMode)
                                                       : nullptr;
         if (content.u.iconRef) SetBevelButtonContentInfo(controls.tools[kZoomTool], &content);
@@ -292,7 +293,7 @@ void ViewerDrawingLoop::HandleZoomToolSettings()
 void BXGraphicsViewerWindow::SetWindowTitleForViewer(char* name)
 {
     WindowRef w = GetWindowPtr();
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     bool set = false;
     FSSpec spec{};
     if (w && FillInYourAssociatedFile(&spec)) {

@@ -19,6 +19,7 @@
 #include "charts/business/WaterfallCharts.h"
 #include "charts/contour/GridderChart.h"
 #include "charts/contour/MatrixWithColorPalette.h"
+#include "charts/contour/SurfaceChart.h"
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
@@ -71,7 +72,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"X-Y Bars and Areas", "Bars or areas of X values lying at their Y positions."}},
     {bxTernaryScatterID, ChartFamily::kScatters, {0, 10, 9}, {3, 1, 0}, &NewTernaryScatterEntry, &NewTernaryScatterPrintOrPict,
      {"Ternary Scatter", "Three variables as proportions of their sum inside a triangle."}},
-    {bx3DScatterID, ChartFamily::kThreeD, {}, {4, 1, 6}, &V::ThreedSpinWallsEntry, &V::ThreedSpinWallsPrintOrPict,
+    {bx3DScatterID, ChartFamily::kThreeD, {}, {4, 1, 6}, &ThreedSpinWallsEntry, &ThreedSpinWallsPrintOrPict,
      {"3-D Scatter", "X, Y and Z as points in a box with walls; a fourth variable colours them."}},
     {bx3DSpinningScatterID, ChartFamily::kThreeD, {}, {3, 1, 5}, &ThreedSpinStandEntry, &The3DSpinningScatterPrintOrPict,
      {"Spinning 3-D Scatter", "X, Y and Z as points in space, turned freely by the rotation sliders."}},
@@ -147,7 +148,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Box and Whisker", "Box, percentile, mean bar, line and diamond charts of one or more variables."}},
     {bxPolarDiagram, ChartFamily::kStructuralAndDirectional, {6, 2, 66}, {2, 0, 53}, &NewPolarEntry, &NewPolarPrintOrPict,
      {"Polar Chart", "Radius against angle."}},
-    {bxContour3DIDXY, ChartFamily::kThreeD, {}, {4, 2, 3}, &V::XYTriThreedSurfaceNewModelEntry, &V::XYTriContour3DPrintOrPict,
+    {bxContour3DIDXY, ChartFamily::kThreeD, {}, {4, 2, 3}, &XYTriThreedSurfaceNewModelEntry, &XYTriContour3DPrintOrPict,
      {"3-D X-Y-Z Surface", "A triangulated surface over scattered X-Y points with heights Z."}},
     {bxTheMatrixScatterID, ChartFamily::kScatters, {0, 14, 13}, {2, 0, 0}, &NewMatrixScatterEntry, &NewMatrixScatterPrintOrPict,
      {"Matrix Scatter", "Every pair of the chosen variables as a small scatter in a matrix of cells."}},
@@ -221,9 +222,9 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Bland-Altman Plot", "The difference of two methods against their mean, with bias and limits of agreement."}},
     {bxNormalizedBarSeriesVerticalVersion, ChartFamily::kBusinessAndMultiSeries, {5, 2, 61}, {3, 2, 53}, &ExplodedPieSeriesChartVerticalEntry, &NewExplodedPieSeriesChartVerticalPrintOrPict,
      {"Multiple-X Bars and Areas", "Side-by-side bars or areas of several X series over categories."}},
-    {bxUnivariateCategoricalHistHorisontalID, ChartFamily::kDistributionsAndProbability, {7, 3, 69}, {1, 50, 2}, &V::NewDrawUnivariateCategoryDistributionHoriEntry, &V::NewUnivariateCategoryDistributionHoriPrintOrPict,
+    {bxUnivariateCategoricalHistHorisontalID, ChartFamily::kDistributionsAndProbability, {7, 3, 69}, {1, 50, 2}, &NewDrawUnivariateCategoryDistributionHoriEntry, &NewUnivariateCategoryDistributionHoriPrintOrPict,
      {"Categorical Histogram (Horizontal)", "Counts of the categories of a text variable, with Pareto, spine and ogive forms."}},
-    {bxUnivariateCategoricalHistverticalID, ChartFamily::kDistributionsAndProbability, {7, 4, 70}, {1, 50, 2}, &V::NewDrawUnivariateCategoryDistributionVertEntry, &V::NewUnivariateCategoryDistributionVertPrintOrPict,
+    {bxUnivariateCategoricalHistverticalID, ChartFamily::kDistributionsAndProbability, {7, 4, 70}, {1, 50, 2}, &NewDrawUnivariateCategoryDistributionVertEntry, &NewUnivariateCategoryDistributionVertPrintOrPict,
      {"Categorical Histogram (Vertical)", "Counts of the categories of a text variable, standing columns."}},
     {bxVoronoiDiagramID, ChartFamily::kContoursSurfacesAndGridding, {}, {3, 0, 0}, &DrawXYVoronoiDiagramEntry, &DrawXYVoronoiDiagramPrintOrPict,
      {"Voronoi Diagram", "The Voronoi cells of the X-Y points, coloured by an optional Z."}},

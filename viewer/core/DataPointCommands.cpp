@@ -3,7 +3,8 @@
 // the worksheets and every other chart of the same rows through the registry.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationEventLoop.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
@@ -202,7 +203,7 @@ void ViewerDialogs::ReportObjectChange(int kind)
     activation.lastObjectChange = kind;
     // Looks, visibility and zoom of the rows are kept with the viewer; a selection is not.
     if (kind != 1) SetWindowHasUnsavedChanges(1);
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(this, chart.dataView, 1);
+    if (TheGlobalApplicationClass) TheApplicationMessageHub()->ObjectPropertiesChangedByViewer(this, chart.dataView, 1);
 }
 
 // ---- matching looks --------------------------------------------------------------------------
@@ -325,21 +326,21 @@ void ViewerEditCommands::DoViewerSelectedObjectsChangeTextColorToCurrentTextColo
     InvalidateDrawingArea();
     chart.dataView->MarkAllObjectsAsUnChanged();
     if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->MessageFromUserToUser(static_cast<SourceUserMessage>(9), this, nullptr);
+        TheApplicationMessageHub()->MessageFromUserToUser(static_cast<SourceUserMessage>(9), this, nullptr);
 }
 
 void ViewerEditCommands::DoViewerSelectedObjectsCopyLocalMarker()
 {
     if (!chart.dataView || !TheGlobalApplicationClass) return;
     ObjectParameters* first = chart.dataView->GetFirstSelectedAndVisibleObject();
-    ObjectParameters* store = TheGlobalApplicationClass->GetTheObjectParametersUsedForGlobalCopyAndPaste();
+    ObjectParameters* store = TheApplicationEventLoop()->GetTheObjectParametersUsedForGlobalCopyAndPaste();
     if (first && store) *store = *first;
 }
 
 void ViewerEditCommands::DoViewerSelectedObjectsPasteLocalMarker()
 {
     if (!chart.dataView || !TheGlobalApplicationClass) return;
-    ObjectParameters* store = TheGlobalApplicationClass->GetTheObjectParametersUsedForGlobalCopyAndPaste();
+    ObjectParameters* store = TheApplicationEventLoop()->GetTheObjectParametersUsedForGlobalCopyAndPaste();
     if (!store) return;
     chart.dataView->SetAllSelectedAndVisibleObjectsToThis(store);
     ReportObjectChange(3);
@@ -508,7 +509,7 @@ void ViewerEditCommands::DoViewerSelectedObjectsResetLabelOffset()
     InvalidateDrawingArea();
     chart.dataView->MarkAllObjectsAsUnChanged();
     if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->MessageFromUserToUser(static_cast<SourceUserMessage>(9), this, nullptr);
+        TheApplicationMessageHub()->MessageFromUserToUser(static_cast<SourceUserMessage>(9), this, nullptr);
 }
 
 // ---- what the menus ask of labels and texts ---------------------------------------------------

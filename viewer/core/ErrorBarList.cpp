@@ -2,7 +2,8 @@
 // chart's variables, and released.
 #include "viewer/core/ViewerDocumentFiles.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/Compaction.h"
@@ -14,7 +15,7 @@ SearchableBxNamedObjectList* ViewerDrawingLoop::CreateNewErrorbarSettingsBaedOnG
 {
     BXVirtualDataBase* view = chart.dataView;
     if (!view) return nullptr;
-    SearchableBxNamedObjectList* global = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetErrorBarRepository() : nullptr;
+    SearchableBxNamedObjectList* global = TheGlobalApplicationClass ? TheApplicationUserData()->GetErrorBarRepository() : nullptr;
     if (!global) return new (std::nothrow) SearchableBxNamedObjectList;
     if (mirrors.errorBars) return nullptr;
     const int variables = view->GetTheNumberOfVariables();

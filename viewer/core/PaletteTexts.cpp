@@ -2,7 +2,7 @@
 // what each browser asks the user to pick, and the titles of some option controls.
 #include "viewer/core/ViewerDrawingLoop.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <cstring>
@@ -144,12 +144,12 @@ const std::vector<BoxNames>& CategoryLayoutCharts()
 
 void Name(int box, const char* text)
 {
-    if (text) TheGlobalApplicationClass->ChangeVariableBoxName(box, const_cast<char*>(text));
+    if (text) TheApplicationUserData()->ChangeVariableBoxName(box, const_cast<char*>(text));
 }
 
 void NameObjects(const char* text)
 {
-    if (text) TheGlobalApplicationClass->ChangeObjectBoxName(const_cast<char*>(text));
+    if (text) TheApplicationUserData()->ChangeObjectBoxName(const_cast<char*>(text));
 }
 
 void Apply(const BoxNames* row)
@@ -256,7 +256,7 @@ std::vector<const char*> OptionTexts(int layout, int chartType)
 
 int ViewerDrawingLoop::SynchronizeNamesInToolPalette()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationUserData* app = TheApplicationUserData();
     if (!app) return 0;
     app->ResetVariableBoxNames();
     const int layout = chart.paletteLayout;

@@ -8,7 +8,7 @@
 // which reports it.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationEventLoop.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -32,7 +32,7 @@ constexpr uint32_t kUnscaledPenKeys = shiftKey | optionKey | controlKey;
 
 void BXGraphicsViewerWindow::ParsePrintPageCommandNewVersion2_0(PMRect, unsigned long)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationEventLoop* app = TheApplicationEventLoop();
     drawing.chartDrawing = 1;
     {
         longRect pane = chart.frame;
@@ -206,7 +206,7 @@ void ViewerDrawingLoop::DrawThesePageObjectsForPrintOrPict(BXOtherPlotObjects* c
 void BXGraphicsViewerWindow::DrawRemainingPlotObjectsForPrintOrPict()
 {
     // The page area, or the rectangle being copied, is what the objects must overlap.
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationEventLoop* app = TheApplicationEventLoop();
     drawing.outputRegion = app && app->IsTheViewerIsInCopyOrExportFromRectangleState() ? drawing.copyRectangle
                                                                                         : well.livePrintableArea;
     PlottableObjectIndex layers;

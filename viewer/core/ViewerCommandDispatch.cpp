@@ -1,7 +1,7 @@
 // The viewer's own menu commands, the tool-palette and legend toggles, and the grow box.
 // Commands the application's dispatcher does not know arrive here by their four-character
 // id; the menu and item numbers are not used.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationNamesAndClicks.h"
 #include "app/application/HeadlessApplication.h"
@@ -23,7 +23,7 @@ constexpr uint32_t kShiftBit = 0x200, kOptionBit = 0x800;
 constexpr short kLeastWidth = 582, kLeastHeight = 650;
 } // namespace
 
-int BXGraphicsViewerWindow::HandleMenuSelection(short, short, unsigned long command)
+int ViewerInteraction::HandleMenuSelection(short, short, unsigned long command)
 {
     const uint32_t modifiers = GetCurrentKeyModifiers();
     const int shift = (modifiers & kShiftBit) ? 1 : 0, option = (modifiers & kOptionBit) ? 1 : 0;

@@ -11,7 +11,7 @@
 // after the chart-type menu buttons PlaceTheControls moves and embeds them (a light that
 // cannot be embedded ends construction). Other failures are logged and construction goes
 // on without the control.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationDrawingResources.h"
 #include "app/application/HeadlessApplication.h"
@@ -86,7 +86,7 @@ int ViewerInteraction::ToolButtonTop(int tool, int headerHeight)
     return headerHeight + 1 + 30 * tool + kToolGaps[tool];
 }
 
-int BXGraphicsViewerWindow::MakeTheControls()
+int ViewerInteraction::MakeTheControls()
 {
     WindowRef w = GetWindowPtr();
     ViewerControls& c = controls;
@@ -161,7 +161,7 @@ int BXGraphicsViewerWindow::MakeTheControls()
     return 1;
 }
 
-int BXGraphicsViewerWindow::PlaceTheControls()
+int ViewerInteraction::PlaceTheControls()
 {
     WindowRef w = GetWindowPtr();
     ViewerControls& c = controls;
@@ -264,7 +264,7 @@ int BXGraphicsViewerWindow::PlaceTheControls()
     return 1;
 }
 
-void BXGraphicsViewerWindow::MakeTheHelpAreas()
+void ViewerInteraction::MakeTheHelpAreas()
 {
     window.helpAreas = new (std::nothrow) RectStack;
     if (window.helpAreas) {
@@ -290,7 +290,7 @@ void BXGraphicsViewerWindow::MakeTheHelpAreas()
     }
 }
 
-void BXGraphicsViewerWindow::DisposeTheControls()
+void ViewerInteraction::DisposeTheControls()
 {
     ViewerControls& c = controls;
     // A button's picture is not freed with the button: the swatch and marker pictures the

@@ -404,9 +404,9 @@ BXVirtualDataBase* ANewViewOverTheSameSources(BaseWindow* window, int base, char
 }
 } // namespace
 
-void BXGraphicsViewerWindow::DoViewerDuplicateAsVisPipeline() { MakeAViewerOverTheSourcesOf(this); }
+void ViewerInteraction::DoViewerDuplicateAsVisPipeline() { MakeAViewerOverTheSourcesOf(this); }
 
-void BXGraphicsViewerWindow::MakeAViewerOverTheSourcesOf(BaseWindow* window)
+void ViewerInteraction::MakeAViewerOverTheSourcesOf(BaseWindow* window)
 {
     char name[GlobalApplicationClass::kNewUserNameSize] = {};
     BXVirtualDataBase* view = ANewViewOverTheSameSources(window, 0, name, sizeof name);

@@ -1,6 +1,6 @@
 #pragma once
-// The viewer's interaction: pointer and key handling, selection, the Edit commands, menus,
-// activation and closing.
+// The viewer's interaction: the header's controls, pointer and key handling, selection, the
+// Edit commands, menus and their commands, the active page, activation and closing.
 #include "viewer/core/ViewerEditCommands.h"
 
 class ViewerInteraction : public ViewerEditCommands {
@@ -22,6 +22,15 @@ public:
     void CopyBackToViewersZmapColorPaletteManipulatedToN(long n);
     // The tool's place: h = 3, v = y(i) below the header.
     static int ToolButtonTop(int tool, int headerHeight);
+    static void MyUserPaneFilterLightDrawProc(ControlRef light, short part);
+    // The header's controls, help areas and the grid, in the constructor's order.
+    int MakeTheControls();
+    void FillTheChartTypeGrid();
+    int PlaceTheControls();
+    void MakeTheHelpAreas();
+    void DisposeTheControls();
+    // Marks a viewer that has no file yet (its title names no document).
+    void SetProxyForViewerWithoutAssociatedFile();
 
     // ---- the active chart, chart creation and deletion. Indexes are
     // chart-list positions from 0.
@@ -70,7 +79,17 @@ public:
     int TryToJoinTheseChartsIntoAThematicGroupIfCreateOptionIsTrue(long* indexes, long count, int create,
                                                                    ContextIndicator kind) override;
 
+    // ---- pages. Indexes are positions in the list concerned.
+    int SetActivePage(long index, int notify) override;
+
     // ---- menu states, commands, activation and closing
+    // The viewer's own command ids: 1 when handled, 0 for an id it does not know.
+    int HandleMenuSelection(short menu, short item, unsigned long command) override;
+    int OKToCloseTheWindow() override;
+    void DoViewerDuplicateAsVisPipeline();
+    // A new viewer without a file over a new view of the window's sources; the failures
+    // are logged and leave nothing behind.
+    static void MakeAViewerOverTheSourcesOf(BaseWindow* window);
     void DoViewerHandleSynchOrToggleViewerToolsPallette(int mode);
     void YourPrimaryPalleteHasBeenHidden() override;
     void DoViewerHandleShowLegend();
@@ -337,6 +356,8 @@ public:
     virtual void BuildAxisRectangles(GraphicsPort* port, double xMin, double yMin, double xMax, double yMax);
     // Empties the five bands, so a chart that draws no rectangular axes leaves none behind.
     void ClearTheAxisBands();
+    // Records a mosaic cell side (1 lower X, 2 upper X, 3 left Y, 4 right Y) as a click target.
+    void BuildMosaicAxisHotRect(GraphicsPort* port, int side);
     // Tunes the open two-dimensional axis dialog to the active chart type: synchronised
     // axes, disabled adornments, linear-only scales; nothing without one.
     void SendAxisSynchronisationMessages();

@@ -1,7 +1,7 @@
 // The pages of a viewer: making a page, switching the active page, and the deleted pages
 // that can be restored or thrown away. Only the active page's lists live in the viewer's
 // members; every other page keeps them in a ViewerPage record on its page-list entry.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 #include "viewer/core/ViewerPage.h"
 
 #include "foundation/collections/NamedObjectList.h"
@@ -166,7 +166,7 @@ int ViewerDrawingLoop::CreateNewPage(long)
     return 1;
 }
 
-int BXGraphicsViewerWindow::SetActivePage(long index, int notify)
+int ViewerInteraction::SetActivePage(long index, int notify)
 {
     PurgePageActiveChartLocalMarkerCaches();
     if (!pages.pageList || index == GetActivePage()) return 0;

@@ -7,7 +7,8 @@
 // and bottom middles, 3 left and right middles; 4 and 5 belong to the objects' frames.
 #include "viewer/core/ViewerDrawingLoop.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationEventLoop.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/records/ForeignRecords.h"
 #include "graphics/port/GraphicsPort.h"
@@ -43,7 +44,7 @@ void ViewerDrawingLoop::DrawAFrameOfType(int type, int locked, Rect* rect)
     const RGBColor grey{0xEFFF, 0xEFFF, 0xEFFF};
     RGBForeColor(&grey);
     if (!rect || type < 0 || type > 4) return;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationPreferenceRecords* app = TheApplicationPreferenceRecords();
     const int resizes = (type == 0 || type == 1) && !locked;
     int icon = 98;
     if (type == 0 || type == 2) icon = locked ? 121 : 103;
@@ -136,7 +137,7 @@ void ViewerDrawingLoop::DrawTheEncapsulatingFrameIfAny()
 
 void ViewerDrawingLoop::DrawTheSelectionOutlinesOfAxisTexts(GraphicsPort* port)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationPreferenceRecords* app = TheApplicationPreferenceRecords();
     TextBoxStructureStack* boxes = app ? app->GetPointerToAxisLabelAndTitleSelectionTextBoxes() : nullptr;
     if (!port || !boxes || boxes->Howmany() == 0) return;
     port->ChangeGraphicsPortDimensions(well.livePrintableArea);
@@ -165,5 +166,5 @@ void ViewerDrawingLoop::DrawTheSelectionOutlinesOfAxisTexts(GraphicsPort* port)
 
 int ViewerDrawingLoop::DrawLiveDiagramArea()
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->IsTheViewerIsInCopyOrExportFromRectangleState() : 0;
+    return TheGlobalApplicationClass ? TheApplicationEventLoop()->IsTheViewerIsInCopyOrExportFromRectangleState() : 0;
 }

@@ -22,6 +22,7 @@
 #include "platform/gl/GLContext.h"
 #include "platform/windows/Windows.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
+#include "viewer/records/ChartSettingCodes.h"
 
 #include <GL/gl.h>
 
@@ -244,4 +245,19 @@ int ViewerDrawingLoop::DeleteBXContext()
         openGL.offscreen = nullptr;
     }
     return 1;
+}
+
+// ---- the 3-D view's settings (elevation, azimuth, roll, the scalings, the plane), which the
+// palette's sliders and the 3-D dialogs set and the charts read
+
+double BXGraphicsViewerWindow::GetThreeDViewValue(int which) const
+{
+    if (which < 0 || which >= kThreeDViewSettingCount) return 0.0;
+    return chart.sliderSettings[which];
+}
+
+void ViewerDialogs::SetThreeDViewValue(int which, double value)
+{
+    if (which < 0 || which >= kThreeDViewSettingCount) return;
+    chart.sliderSettings[which] = value;
 }

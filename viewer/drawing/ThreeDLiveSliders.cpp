@@ -7,7 +7,8 @@
 // other chart type, and slider 2 and above of the 3-D bar chart, ignore the report.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationEventLoop.h"
+#include "app/application/HeadlessApplication.h"
 #include "charts/contour/SurfaceChart.h"
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
 #include "foundation/log/ErrorLog.h"
@@ -36,7 +37,7 @@ void BXGraphicsViewerWindow::ImmediateActionSliderValueChanged(int slider, doubl
         if (slider != 0 || !TheGlobalApplicationClass) return;
         char text[256];
         KSigmaTailProbabilitiesText(value, text, sizeof text);
-        TheGlobalApplicationClass->ShowDFPSliderRealWorldValue(-1, text);
+        TheApplicationEventLoop()->ShowDFPSliderRealWorldValue(-1, text);
         return;
     }
     if (type != kLiveScatterWalls && type != kLiveSpinningScatter && type != kLiveBarChart &&

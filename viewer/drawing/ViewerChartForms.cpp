@@ -1,10 +1,14 @@
-// The viewer's own forms of the chart passes its chart services answer with.
+// The viewer's own forms of the chart passes its chart services answer with, and the viewer
+// forms that charts/common declares for the drawers still written as viewer members: each
+// reads or changes the viewer (or the application), which no chart family reaches.
 #include "viewer/drawing/ViewerChartForms.h"
 
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "charts/common/LegendOrderMaps.h"
 #include "charts/common/SeriesChartPasses.h"
+#include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -15,6 +19,179 @@
 #include "model/filter/FilterStore.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "platform/appearance/Appearance.h"
+#include "platform/core/Geometry.h"
+#include "prefs/records/PreferenceRecords.h"
+
+#include <algorithm>
+#include <climits>
+#include <new>
+
+// The viewer's legend drags and the families' legends read one set of order maps.
+static_assert(int(BXGraphicsViewerWindow::kOrderMapLine) == int(kOrderMapLine) &&
+              int(BXGraphicsViewerWindow::kOrderMapGlobalMarkers) == int(kOrderMapGlobalMarkers) &&
+              int(BXGraphicsViewerWindow::kOrderMapSecondGlobalMarkers) == int(kOrderMapSecondGlobalMarkers));
+
+// ---- screen and print frames
+
+ChartScreenFrame::ChartScreenFrame(BXGraphicsViewerWindow* viewer, int16_t depth) : v(viewer)
+{
+    Rect content{};
+    v->GetContentRect(content);
+    GetThemeDrawingState(&theme);
+    visible = NewRgn();
+    saved = NewRgn();
+    clip = NewRgn();
+    if (!visible || !saved || !clip) return;
+    GetPortVisibleRegion(v->GetBaseWindowPort(), visible);
+    GetClip(saved);
+    ClipRect(&content);
+    GetClip(clip);
+    SectRgn(clip, visible, clip);
+    clipSet = true;
+    if (EmptyRgn(clip)) return;
+    SetClip(clip);
+    longRect well{};
+    v->GetImageWellRect(well);
+    delete v->GetGraphicsPort();
+    v->SetGraphicsPort(nullptr);
+    port = new (std::nothrow) GraphicsPort(well);
+    if (!port) return;
+    v->SetGraphicsPort(port);
+    SetThemeBackground(kThemeBrushListViewBackground, depth, false);
+    if (!v->chart.dataView) return;
+    Rect big{};
+    v->MakeBigScreenClipRectForChart(&big);
+    InsetRect(&big, 1, 1);
+    RgnHandle chartClip = NewRgn();
+    if (!chartClip) return;
+    RectRgn(chartClip, &big);
+    SectRgn(chartClip, clip, clip);
+    DisposeRgn(chartClip);
+    SetClip(clip);
+    v->ProvideCGContextToSubSystemsForScreenDrawing(port);
+    hasView = true;
+}
+
+ChartScreenFrame::~ChartScreenFrame()
+{
+    if (port) port->EndDrawing();
+    if (v->drawing.handedPort == port) v->drawing.handedPort = nullptr;
+    if (clipSet) SetClip(saved);
+    for (RgnHandle r : {visible, saved, clip})
+        if (r) DisposeRgn(r);
+    if (theme) SetThemeDrawingState(theme, true);
+}
+
+ChartPrintFrame::ChartPrintFrame(BXGraphicsViewerWindow* viewer) : v(viewer)
+{
+    wasRendering = v->drawing.renderingOutput;
+    v->drawing.renderingOutput = 1;
+    port = new (std::nothrow) GraphicsPort(v->chart.frame, v->mirrors.liveDiagramArea);
+    if (port) v->ProvideCGContextToSubSystemsPrintOrMetaFile(port);
+}
+
+ChartPrintFrame::~ChartPrintFrame()
+{
+    v->drawing.renderingOutput = wasRendering;
+    // The marker drawer gives up the output's context, which its caller frees, and the
+    // port deleted below, as the print loop has it do when it ends: a drawer run on its own,
+    // outside that loop, would leave them for the next marker drawn anywhere. Whatever draws
+    // markers next hands the drawer its own.
+    if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
+        app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
+        app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
+    }
+    if (!port) return;
+    port->EndDrawing();
+    if (v->drawing.handedPort == port) v->drawing.handedPort = nullptr;
+    delete port;
+}
+
+// ---- the frame's checks, the port on the pane and the hit lists
+
+bool ChartVariablesAreChosen(BXGraphicsViewerWindow* viewer, const int32_t* picks, int count, ChartOutput output,
+                             GraphicsPort* port)
+{
+    for (int i = 0; i < count; i++)
+        if (picks[i] < 0) {
+            if (output == ChartOutput::Screen) viewer->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+            return false;
+        }
+    return true;
+}
+
+void MoveThePortOntoTheChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, ChartOutput output)
+{
+    longRect frame = viewer->chart.frame;
+    DFPRect exact = viewer->mirrors.liveDiagramArea;
+    if (output == ChartOutput::Screen) {
+        const int32_t dx = viewer->drawing.globalOffset[0], dy = viewer->drawing.globalOffset[1];
+        frame.left += dx;
+        frame.right += dx;
+        frame.top += dy;
+        frame.bottom += dy;
+        exact.left += dx;
+        exact.right += dx;
+        exact.top += dy;
+        exact.bottom += dy;
+        port->ChangeGraphicsPortDimensions(frame, exact);
+    }
+    const double scale = viewer->GetImageWellScaling();
+    port->SetPortMagnification(scale);
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetPortMagnification(scale);
+}
+
+ShortXYVectorWithDataPointer* TheChartHitList(BXGraphicsViewerWindow* viewer, long count, ChartOutput output)
+{
+    int32_t size = static_cast<int32_t>(std::clamp<long>(count, 1, INT32_MAX));
+    auto* list = new (std::nothrow) ShortXYVectorWithDataPointer(&size);
+    if (output == ChartOutput::Screen) {
+        delete viewer->window.hitList;
+        viewer->window.hitList = list;
+    }
+    return list;
+}
+
+void ReleaseTheChartHitList(BXGraphicsViewerWindow* viewer, ShortXYVectorWithDataPointer* list)
+{
+    if (list && list != viewer->window.hitList) delete list;
+}
+
+void DiscardTheScreenHitList(BXGraphicsViewerWindow* viewer, ChartOutput output)
+{
+    if (output != ChartOutput::Screen) return;
+    delete viewer->window.hitList;
+    viewer->window.hitList = nullptr;
+}
+
+// ---- the series charts' entry and the application's looks
+
+void EnterTheSeriesChart(SRefCon viewer, const char* missing, SeriesChartScreenDrawer draw, int16_t depth,
+                         int16_t flags, GDHandle device)
+{
+    if (!viewer) {
+        SendCharMessage(missing);
+        return;
+    }
+    (reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->*draw)(depth, flags, device, 0, -1);
+}
+
+RGBColor SeriesSelectionColour()
+{
+    RGBColor selection{0, 0, 65535};
+    if (TheGlobalApplicationClass)
+        selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+    return selection;
+}
+
+const char* SeriesDashMask(int lineType)
+{
+    if (lineType < 1 || lineType > 24 || !TheGlobalApplicationClass) return nullptr;
+    return TheGlobalApplicationClass->GetPointerToLineTypeCharArray(lineType - 1);
+}
+
+// ---- the passes the services answer with
 
 void OrderTheObjectsByTheNameOrder(BXGraphicsViewerWindow* viewer, DefinedDataArrays* data)
 {
@@ -121,4 +298,9 @@ void RunThePagePrintAroundTheChart(BXGraphicsViewerWindow* viewer, const std::fu
     chart();
     viewer->drawingObjectsBelowChart = 0;
     viewer->DrawRemainingPlotObjectsForPrintOrPict();
+}
+
+void RunTheChartPagePrint(BXGraphicsViewerWindow* viewer, void (BXGraphicsViewerWindow::*drawer)())
+{
+    RunThePagePrintAroundTheChart(viewer, [&] { (viewer->*drawer)(); });
 }

@@ -2,6 +2,10 @@
 // The viewer's own forms of the chart passes its chart services answer with
 // (ViewerChartServices.h): what a chart family asks of its context and the viewer does over
 // its loaded chart. Their arguments and answers are those of the services of the same names.
+// ViewerChartForms.cpp also defines the viewer's screen and print frames, hit lists, port
+// placement, variable check, member entry, selection colour and dash masks that
+// charts/common/ChartDrawerFrame.h and SeriesChartPasses.h declare for the drawers still
+// written as viewer members.
 #include "charts/common/ChartDrawerFrame.h"
 #include "platform/core/MacTypes.h"
 #include "platform/draw/QuickDraw.h"
@@ -39,3 +43,6 @@ void DrawTheFilterRegionsInRegions(BXGraphicsViewerWindow* viewer, GraphicsPort*
 // the chart, those above it, as the print-mode flag tells the object pass which half it
 // draws. Every page print of the viewer's charts runs this one.
 void RunThePagePrintAroundTheChart(BXGraphicsViewerWindow* viewer, const std::function<void()>& chart);
+// The page print of a drawer for print that is a viewer member (the chart table's print
+// entry of such a chart type).
+void RunTheChartPagePrint(BXGraphicsViewerWindow* viewer, void (BXGraphicsViewerWindow::*drawer)());

@@ -9,11 +9,13 @@
 #include "app/application/ApplicationAxisDefaults.h"
 #include "app/application/ApplicationChartPane.h"
 #include "app/application/ApplicationDrawingResources.h"
+#include "app/application/ApplicationUserData.h"
 #include "app/application/GlobalApplicationClass.h"
-#include "charts/common/ChartEntryPoints.h"
+#include "app/application/HeadlessApplication.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
 #include "charts/contour/GridderChart.h"
+#include "charts/contour/SurfaceChart.h"
 #include "charts/line/LineCharts.h"
 #include "charts/opengl3d/ThreeDAxisMapping.h"
 #include "charts/opengl3d/ThreeDCharts.h"
@@ -51,12 +53,12 @@ constexpr int kPieOutlineThemeSlot = 20;
 
 void ApplicationChartNumberFormat::SetFloatingFormat(int exponential, int decimals, int exponentDigits)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetFloatingFormat(exponential, decimals, exponentDigits);
+    if (TheGlobalApplicationClass) TheApplicationNumberFormat()->SetFloatingFormat(exponential, decimals, exponentDigits);
 }
 
 void ApplicationChartNumberFormat::realtostr(char* text, size_t size, double value)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->realtostr(text, size, value);
+    if (TheGlobalApplicationClass) TheApplicationNumberFormat()->realtostr(text, size, value);
 }
 
 ViewerChartServices::~ViewerChartServices() = default;
@@ -91,6 +93,9 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.boxByGroupCategories = &v->boxByGroupCategories;
     c.pass.seriesTransparency = v->handOver.seriesTransparency;
     c.pass.xyPlaneTransparency = &v->legendEditors.xyPlaneTransparency;
+    c.pass.inverseHonour = v->inverseHonour;
+    c.pass.quadric = &v->quadric;
+    c.pass.threeDDataClipped = &v->threeDDataClipped;
     c.pass.markerReach = &v->drawing.markerReach;
     c.pass.equationCounters = v->drawing.equationCounters;
     c.pass.groupColourCopyRequest = &v->GroupColourCopyRequest;
@@ -245,7 +250,7 @@ void ViewerChartServices::DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort
 }
 void ViewerChartServices::AxisDrawingMethodProvidesThisAxisRegion(TextBoxStructure* region)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(region);
+    if (TheGlobalApplicationClass) TheApplicationChartPane()->AxisDrawingMethodProvidesThisAxisRegion(region);
 }
 RGBColor* ViewerChartServices::GetPointerToLegendItemOutlineColor() { return v->GetPointerToLegendItemOutlineColor(); }
 RGBColor* ViewerChartServices::GetPointerToLegendItemOutlineColorForPieObject(int unicolorOutline)
@@ -269,17 +274,17 @@ void ViewerChartServices::WriteWhyThePaneIsEmpty(GraphicsPort* port, ViewerPaneE
 
 int ViewerChartServices::DFPtoCharString(double value, char* text)
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->DFPtoCharString(value, text) : 0;
+    return TheGlobalApplicationClass ? TheApplicationNumberFormat()->DFPtoCharString(value, text) : 0;
 }
 
 int ViewerChartServices::DFPtoCharString(double value, char* text, size_t size)
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->DFPtoCharString(value, text, size) : 0;
+    return TheGlobalApplicationClass ? TheApplicationNumberFormat()->DFPtoCharString(value, text, size) : 0;
 }
 
 RGBColor ViewerChartServices::SelectedObjectColour()
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor
+    return TheGlobalApplicationClass ? TheApplicationPreferenceRecords()->GetTheApplicationPreferences()->selectedObjectColor
                                      : RGBColor{0xFFFF, 0, 0};
 }
 
@@ -287,8 +292,7 @@ int ViewerChartServices::IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheP
     RGBColor* colour)
 {
     return TheGlobalApplicationClass
-               ? TheGlobalApplicationClass
-                     ->IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(colour)
+               ? TheApplicationColourThemes()->IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(colour)
                : 0;
 }
 
@@ -418,15 +422,15 @@ void ViewerChartServices::DrawCategoryYTitle(GraphicsPort* port, char* title, do
 }
 char* ViewerChartServices::GetPointerToLineTypeCharArray(int n)
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(n) : nullptr;
+    return TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetPointerToLineTypeCharArray(n) : nullptr;
 }
 RGBColor* ViewerChartServices::ApplicationZmapColorPalette()
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToViewersZmapColorPalette() : nullptr;
+    return TheGlobalApplicationClass ? TheApplicationColourPalettes()->GetPointerToViewersZmapColorPalette() : nullptr;
 }
 SymbolMod* ViewerChartServices::GetSymbol(int n)
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(n) : nullptr;
+    return TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetSymbol(n) : nullptr;
 }
 
 void ViewerChartServices::SetDelayedAxisLineProperties(GraphicsPort* port) { v->SetDelayedAxisLineProperties(port); }
@@ -445,7 +449,7 @@ void ViewerChartServices::TryToReorderLineSeriesVariablesAccordingToUsersWishes(
 void ViewerChartServices::KillAnyVectorsForNumericalIntegration() { v->KillAnyVectorsForNumericalIntegration(); }
 int ViewerChartServices::DFPtoCharStringLeadingZero(double value, char* text, size_t size)
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->DFPtoCharStringLeadingZero(value, text, size) : 0;
+    return TheGlobalApplicationClass ? TheApplicationNumberFormat()->DFPtoCharStringLeadingZero(value, text, size) : 0;
 }
 int ViewerChartServices::ReorderVariableNameListForSpiderChart(long* order, long count)
 {
@@ -453,7 +457,7 @@ int ViewerChartServices::ReorderVariableNameListForSpiderChart(long* order, long
 }
 ViewerColorThemeRecord* ViewerChartServices::GetPointerToColorThemeNo(long id)
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToColorThemeNo(id) : nullptr;
+    return TheGlobalApplicationClass ? TheApplicationColourThemes()->GetPointerToColorThemeNo(id) : nullptr;
 }
 void ViewerChartServices::DrawErrorBars(double x, double y, long statColumn, long variable, int horizontal,
                                         DefinedDataArrays* data, GraphicsPort* port, Rect* frame, long objectPosition)
@@ -526,7 +530,7 @@ void ViewerChartServices::DrawErrorBarsOneByOneForPairs(long firstColumn, long s
 }
 GeoChemicalSpiderDiaClass* ViewerChartServices::GetPointerToChemicalSpiderDiagram(long variable)
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToChemicalSpiderDiagram(variable) : nullptr;
+    return TheGlobalApplicationClass ? TheApplicationUserData()->GetPointerToChemicalSpiderDiagram(variable) : nullptr;
 }
 int ViewerChartServices::GenerateErrorbarSizesForTernaryDiagram(long column1, long column2, long column3,
                                                                 long variable1, long variable2, long variable3,
@@ -549,7 +553,7 @@ void ViewerChartServices::DrawTheFilterRegionsOfTheVariables(GraphicsPort* port,
         SendCharMessage(tag);
         Core_Sys_Beep(100);
     } else if (v->ShouldWeDrawRegionsWhichMatchVariables(v->pages.loadedChart) && TheGlobalApplicationClass) {
-        FilterStore* store = TheGlobalApplicationClass->GetFilterStore();
+        FilterStore* store = TheApplicationFilters()->GetFilterStore();
         SearchableBxNamedObjectList* regions = store ? store->GetPointerToRegionList() : nullptr;
         for (int32_t i = 0; regions && i < regions->Howmany(); i++)
             if (auto* region = static_cast<RegionForFilter*>(regions->GetPointerToDataAbsolutePos(i))) {
@@ -561,8 +565,13 @@ void ViewerChartServices::DrawTheFilterRegionsOfTheVariables(GraphicsPort* port,
 void ViewerChartServices::SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old) { v->SpiderOrderGuideReplaced(old); }
 RGBColor ViewerChartServices::SelectedObjectColourOr(RGBColor without)
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor
+    return TheGlobalApplicationClass ? TheApplicationPreferenceRecords()->GetTheApplicationPreferences()->selectedObjectColor
                                      : without;
+}
+
+AxisProperty* ViewerChartServices::GetPointerToExistingAxisPropertyForThisChart()
+{
+    return v->GetPointerToExistingAxisPropertyForThisChart();
 }
 
 int ViewerChartServices::GetApplicationPattern(int patternNumber, const RGBColor* colour,
@@ -742,7 +751,7 @@ void BXGraphicsViewerWindow::CreatePieAxisPatchedForColorTheme()
 {
     pieAxisForTheme = mirrors.pieAxis;
     if (window.colourTheme == -1 || !TheGlobalApplicationClass) return;
-    if (ViewerColorThemeRecord* theme = TheGlobalApplicationClass->GetPointerToColorThemeNo(window.colourTheme))
+    if (ViewerColorThemeRecord* theme = TheApplicationColourThemes()->GetPointerToColorThemeNo(window.colourTheme))
         if (theme->switches[kPieOutlineThemeSlot]) pieAxisForTheme.outlineColour = theme->colours[kPieOutlineThemeSlot];
 }
 
@@ -750,7 +759,7 @@ RGBColor* BXGraphicsViewerWindow::GetPointerToLegendItemOutlineColorForPieObject
 {
     if (!unicolorOutline) return GetPointerToLegendItemOutlineColor();
     if (window.colourTheme != -1 && TheGlobalApplicationClass)
-        if (ViewerColorThemeRecord* theme = TheGlobalApplicationClass->GetPointerToColorThemeNo(window.colourTheme))
+        if (ViewerColorThemeRecord* theme = TheApplicationColourThemes()->GetPointerToColorThemeNo(window.colourTheme))
             if (theme->switches[kPieOutlineThemeSlot]) pieAxisForTheme.outlineColour = theme->colours[kPieOutlineThemeSlot];
     return &pieAxisForTheme.outlineColour;
 }
@@ -836,7 +845,7 @@ void ViewerChartServices::GenerateCurveFitIfRequiredMultiGroupYposAtIndex1(doubl
 int ViewerChartServices::GetSelectedActionSelButton() { return v->GetSelectedActionSelButton(); }
 int ViewerChartServices::GetFirstTypeOfCurveFitFforThisPair(char* xName, char* yName)
 {
-    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetFirstTypeOfCurveFitFforThisPair(xName, yName) : 0;
+    return TheGlobalApplicationClass ? TheApplicationUserData()->GetFirstTypeOfCurveFitFforThisPair(xName, yName) : 0;
 }
 int ViewerChartServices::EnsureThatTheLocalMarkerListIsLongEnaugh2(long count, ObjectParameters** uniqueObjects)
 {
@@ -900,7 +909,7 @@ void ViewerChartServices::ClearTheAxisBands() { v->ClearTheAxisBands(); }
 
 void ViewerChartServices::SetPortMagnification(double scale)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetPortMagnification(scale);
+    if (TheGlobalApplicationClass) TheApplicationDrawingResources()->SetPortMagnification(scale);
 }
 AxisProperty* ViewerChartServices::GetBinaryAxisPropertyOfTheCurrentVariables()
 {
@@ -928,7 +937,7 @@ void ViewerChartServices::RegisterTheThreeDAxisRegion(int32_t x1, int32_t y1, in
         region.cornerX[k] = xs[k];
         region.cornerY[k] = ys[k];
     }
-    TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
+    TheApplicationChartPane()->AxisDrawingMethodProvidesThisAxisRegion(&region);
 }
 
 static_assert(kThreeDWindowContext == BXGraphicsViewerWindow::kBXWindowContext &&
@@ -976,6 +985,17 @@ void ViewerChartServices::ShowDFPSliderRealWorldValue(int slider, char* text)
 {
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->ShowDFPSliderRealWorldValue(slider, text);
 }
+void ViewerChartServices::Draw3DArrowAtEnd(double startX, double startY, double startZ, double endX, double endY,
+                                           double endZ, double radius, double headLength)
+{
+    v->Draw3DArrowAtEnd(startX, startY, startZ, endX, endY, endZ, radius, headLength);
+}
+void ViewerChartServices::SetActualMinMaxValuesForThreeDSpinWall(double xMin, double xMax, double yMin, double yMax,
+                                                                 double zMin, double zMax)
+{
+    v->SetActualMinMaxValuesForThreeDSpinWall(xMin, xMax, yMin, yMax, zMin, zMax);
+}
+void ViewerChartServices::RetoreAxisRangeFor3dChart(ThreeDAxisProperty* axes) { v->RetoreAxisRangeFor3dChart(axes); }
 int ViewerChartServices::CheckThreeDAxisParametersAndPolulateIfRequired(
     ThreeDAxisProperty* record, double xMin, double yMin, double zMin, double xMax, double yMax, double zMax,
     double xStep, double yStep, double zStep, double xDataMin, double yDataMin, double zDataMin, double xDataMax,
@@ -987,14 +1007,35 @@ int ViewerChartServices::CheckThreeDAxisParametersAndPolulateIfRequired(
         yDataMax, zDataMax, xName, yName, zName, mode);
 }
 
-// ---- the spinning 3-D scatter's, the 3-D columns' and the surface matrix's cores and the
-// surface matrix's variables, which the live sliders, benchmarks and tests call on the viewer
+// ---- the 3-D scatters', the 3-D columns' and the surface matrix's cores, the walls' ranges, the
+// surface matrix's variables, the 3-D surface's live frame and its contour cuts, which the
+// live sliders, benchmarks and tests call on the viewer
 
 void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
 {
     ViewerChartServices services(this);
     ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
     ::DrawTheThreedSpinStand(context, port);
+}
+
+void BXGraphicsViewerWindow::ContourTriangle(double x1, double y1, double z1, double x2, double y2, double z2,
+                                             double x3, double y3, double z3, double* levels, int n, double offset)
+{
+    surface_chart::ContourTriangle(x1, y1, z1, x2, y2, z2, x3, y3, z3, levels, n, offset);
+}
+
+void BXGraphicsViewerWindow::ContourTriangleZonZPlane(double x1, double y1, double c1, double x2, double y2, double c2,
+                                                      double x3, double y3, double c3, double* levels, int n,
+                                                      double height)
+{
+    surface_chart::ContourTriangleZonZPlane(x1, y1, c1, x2, y2, c2, x3, y3, c3, levels, n, height);
+}
+
+void surface_chart::DrawTheSurfaceChartIntoTheWindow(BXGraphicsViewerWindow* v)
+{
+    ViewerChartServices services(v);
+    ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
+    DrawTheSurfaceChartIntoTheWindow(context);
 }
 
 void BXGraphicsViewerWindow::DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipeline(DefinedDataArrays* arrays,
@@ -1011,6 +1052,21 @@ std::vector<int32_t> TheSurfaceMatrixVariables(BXGraphicsViewerWindow* viewer, b
     ChartContext context =
         services.ContextFor(viewer->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
     return TheSurfaceMatrixVariables(context, dateOrTime, present);
+}
+
+void BXGraphicsViewerWindow::DrawTheThreedSpinWalls(GraphicsPort* port)
+{
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    ::DrawTheThreedSpinWalls(context, port);
+}
+
+void walls3d::ObtainTheWallRanges(BXGraphicsViewerWindow* v, DefinedDataArrays* data, WallsPass& pass)
+{
+    ViewerChartServices services(v);
+    ChartContext context =
+        services.ContextFor(v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
+    ObtainTheWallRanges(context, data, pass);
 }
 
 void BXGraphicsViewerWindow::DrawTheThreedHistogramStandNew(GraphicsPort* port)

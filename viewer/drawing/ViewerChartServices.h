@@ -211,6 +211,11 @@ public:
     void GetNullToUnityRGBColorsFromViewersZmapColorPalette(double value, double min, double max, double* red,
                                                             double* green, double* blue) override;
     void ShowDFPSliderRealWorldValue(int slider, char* text) override;
+    void Draw3DArrowAtEnd(double startX, double startY, double startZ, double endX, double endY, double endZ,
+                          double radius, double headLength) override;
+    void SetActualMinMaxValuesForThreeDSpinWall(double xMin, double xMax, double yMin, double yMax, double zMin,
+                                                double zMax) override;
+    void RetoreAxisRangeFor3dChart(ThreeDAxisProperty* axes) override;
     int CheckThreeDAxisParametersAndPolulateIfRequired(ThreeDAxisProperty* record, double xMin, double yMin, double zMin,
                                                        double xMax, double yMax, double zMax, double xStep,
                                                        double yStep, double zStep, double xDataMin, double yDataMin,
@@ -249,6 +254,7 @@ public:
     void TryToReorderBoxVariablesAccordingToUsersWishes(long* values, long count) override;
     void SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old) override;
     RGBColor SelectedObjectColourOr(RGBColor without) override;
+    AxisProperty* GetPointerToExistingAxisPropertyForThisChart() override;
 
 private:
     BXGraphicsViewerWindow* v;

@@ -111,7 +111,7 @@ std::string MissingEntryFor(AliasHandle alias)
 
 // ---- the application's opener
 
-int GlobalApplicationClass::TryToLoadUpA_Tarno_2_ViewerFileWithAllItsBellsAndWhisles(FSSpec* file, int kind)
+int ApplicationCommands::TryToLoadUpA_Tarno_2_ViewerFileWithAllItsBellsAndWhisles(FSSpec* file, int kind)
 {
     if (!file) return 0;
     auto* missing = new (std::nothrow) SearchableBxNamedObjectList;

@@ -6,7 +6,8 @@
 // defaults pages give the viewer's default records on OK.
 #include "viewer/core/ViewerDialogs.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationEventLoop.h"
+#include "app/application/HeadlessApplication.h"
 #include "dialogs/axes/AxisPrefDialogs.h"
 #include "dialogs/axes/BarSeriesDialogNewMachO.h"
 #include "dialogs/axes/ClusterAxisDialog.h"
@@ -39,7 +40,7 @@ bool OkOrCancel(short item) { return item == 1 || item == 2; }
 // Where a closing dialog stood is kept for the next time it opens.
 void RememberWhereItStood(BaseDialog* dialog, short item)
 {
-    if (OkOrCancel(item) && TheGlobalApplicationClass) TheGlobalApplicationClass->SeeIfWeShouldStoreWindowPosition(dialog);
+    if (OkOrCancel(item) && TheGlobalApplicationClass) TheApplicationEventLoop()->SeeIfWeShouldStoreWindowPosition(dialog);
 }
 } // namespace
 
@@ -172,7 +173,7 @@ bool ViewerDialogs::AxisDialogWasHit(BaseWindow* sender, short item)
         if (!dialog) return true;
         const bool defaults = dialog->GetMode() != AttributeDialogBase::kChartInstanceMode;
         ClusterDiagramParameters* tree = defaults ? (TheGlobalApplicationClass
-                                                         ? TheGlobalApplicationClass->GetPointerToViewersTheDefaultClusterDiagramProperties()
+                                                         ? TheApplicationAxisDefaults()->GetPointerToViewersTheDefaultClusterDiagramProperties()
                                                          : nullptr)
                                                   : chart.cluster;
         if (!defaults) RememberWhereItStood(dialog, item);
@@ -192,7 +193,7 @@ bool ViewerDialogs::AxisDialogWasHit(BaseWindow* sender, short item)
             if (item == 1 && factory.ternary) defaults->GetAxisProperty(factory.ternary);
             // Item 30 makes the page the application's defaults; the dialog stays open.
             if (item == 30 && TheGlobalApplicationClass)
-                if (TernaryAxisProperty* app = TheGlobalApplicationClass->GetPointerToViewersTheDefaultTernaryAxisProperty())
+                if (TernaryAxisProperty* app = TheApplicationAxisDefaults()->GetPointerToViewersTheDefaultTernaryAxisProperty())
                     defaults->GetAxisProperty(app);
             return true;
         }

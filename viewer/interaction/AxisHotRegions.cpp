@@ -7,7 +7,7 @@
 // Charts of other shapes register rings, quadrilaterals and segments with the application
 // while they draw; PtIsInAnUnspecifiedAxisRegion tests a point against the kind each chart
 // type registers. Printing and exports never touch either, so both describe the screen.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationChartPane.h"
 #include "foundation/geometry/PlaneGeometry.h"
@@ -105,7 +105,7 @@ void ViewerInteraction::BuildAxisRectangles(GraphicsPort* port, double xMin, dou
         Rect{AxisHotRegionsShort(p.top - d), AxisHotRegionsShort(p.left - d), AxisHotRegionsShort(p.bottom + d), AxisHotRegionsShort(p.right + d)};
 }
 
-void BXGraphicsViewerWindow::BuildMosaicAxisHotRect(GraphicsPort* port, int side)
+void ViewerInteraction::BuildMosaicAxisHotRect(GraphicsPort* port, int side)
 {
     AxisProperty* axes = drawing.currentAxis;
     if (!port || printSession || drawing.renderingOutput || !axes || !IsTheLoadedChartTheActiveChart()) return;

@@ -11,7 +11,8 @@
 // variables over the earlier positions.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "model/view/DataView.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -98,10 +99,10 @@ void LegendTakeBackup(int record, const LegendPatchArrays& a)
     if (!TheGlobalApplicationClass) return;
     auto* size = reinterpret_cast<char*>(a.markerSize);
     if (record == 0)
-        TheGlobalApplicationClass->TakeBackupOfTheVariablesGraphicProperties(
+        TheApplicationUserData()->TakeBackupOfTheVariablesGraphicProperties(
             a.thickness, a.type, a.line, a.fill, a.marker, a.pattern, a.usePattern, a.markerNumber, size, a.shown);
     else
-        TheGlobalApplicationClass->TakeBackupOfTheVariablesGraphicProperties2(
+        TheApplicationUserData()->TakeBackupOfTheVariablesGraphicProperties2(
             a.thickness, a.type, a.line, a.fill, a.marker, a.pattern, a.usePattern, a.markerNumber, size, a.shown);
 }
 
@@ -110,10 +111,10 @@ void LegendRestoreBackup(int record, const LegendPatchArrays& a)
     if (!TheGlobalApplicationClass) return;
     auto* size = reinterpret_cast<char*>(a.markerSize);
     if (record == 0)
-        TheGlobalApplicationClass->RestoreBackupOfTheVariablesGraphicProperties(
+        TheApplicationUserData()->RestoreBackupOfTheVariablesGraphicProperties(
             a.thickness, a.type, a.line, a.fill, a.marker, a.pattern, a.usePattern, a.markerNumber, size, a.shown);
     else
-        TheGlobalApplicationClass->RestoreBackupOfTheVariablesGraphicProperties2(
+        TheApplicationUserData()->RestoreBackupOfTheVariablesGraphicProperties2(
             a.thickness, a.type, a.line, a.fill, a.marker, a.pattern, a.usePattern, a.markerNumber, size, a.shown);
 }
 

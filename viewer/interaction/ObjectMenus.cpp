@@ -4,7 +4,7 @@
 // each item enabled by what the selection allows.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationEventLoop.h"
 #include "foundation/platform/DrawingUtilities.h"
 #include "platform/core/Geometry.h"
 #include "platform/menus/Menus.h"
@@ -151,7 +151,7 @@ MenuRef ViewerInteraction::PrepareTheObjectsMenu(Point local, int* secondLegend)
 
 void BXGraphicsViewerWindow::PopUpTheObjectMenus(Point local, Point global, int shift, int option)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationEventLoop* app = TheApplicationEventLoop();
     if (option) {
         longRect frame{-1, -1, -1, -1};
         BXOtherPlotObjects* rectangle = nullptr;

@@ -16,7 +16,8 @@
 //      back exactly as taken, so repeated output never moves anything.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/QuartzStateHelpers.h"
@@ -432,7 +433,7 @@ static int GiveThePictureToTheClipboard(BXGraphicsViewerWindow* viewer, Handle p
                                         const OpenCPicParams& parameters, int alsoPicture)
 {
     InternalClipboard* clipboard =
-        TheGlobalApplicationClass ? TheGlobalApplicationClass->GetInternalClipboard() : nullptr;
+        TheGlobalApplicationClass ? TheApplicationClipboards()->GetInternalClipboard() : nullptr;
     if (pdf) {
         if (clipboard) return clipboard->PutPDFOnClipboardAndGiveUpOwnership(pdf, &parameters,
                                                                               viewer->GetBaseWindowPort(), alsoPicture);
@@ -587,7 +588,7 @@ void BXGraphicsViewerWindow::GiveTheExportedFileItsCreator(FSSpec* file, unsigne
     if (FSpGetFInfo(file, &info) != noErr) {
         // The file may not be visible yet: the application tries again from its idle time.
         if (file->vRefNum && TheGlobalApplicationClass)
-            TheGlobalApplicationClass->TryToChangeTheCreatorOfThisFileOnIdle(file, creator, 20, 5);
+            TheApplicationUserData()->TryToChangeTheCreatorOfThisFileOnIdle(file, creator, 20, 5);
         return;
     }
     if (info.fdCreator == static_cast<OSType>(creator)) return;

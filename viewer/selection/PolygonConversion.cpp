@@ -4,7 +4,7 @@
 // is held.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/geometry/PlaneGeometry.h"
@@ -149,7 +149,7 @@ void ViewerEditCommands::ConnectThePolygonInRealWorldCoordinatesToChart(char* na
     } else if (!ok) {
         delete region;
     } else {
-        GlobalApplicationClass* app = TheGlobalApplicationClass;
+        ApplicationCommands* app = TheApplicationCommands();
         if (!app || !app->InsertNewRegionForFilter(region)) {
             // Refused: the store did not take the region, and the drawn polygon stays held.
             delete region;
@@ -175,7 +175,7 @@ void ViewerEditCommands::PlaceTheTemporaryHolderOfObjectPolygonInRealWorldCoordi
 
 void ViewerEditCommands::PlacePolygonOnClipboard(PlainPolygon* polygon, char* xName, char* yName)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     InternalClipboard* clipboard = app ? app->GetInternalClipboard() : nullptr;
     if (!clipboard || !polygon) return;
     const int32_t n = polygon->HowManyPoints();

@@ -9,7 +9,8 @@
 #include "viewer/services/FrameClip.h"
 #include "viewer/services/LookDefaults.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/Compaction.h"
@@ -113,7 +114,7 @@ ErrorBarSettingsForAVariable* ViewerDrawingLoop::GetPointerToErrobarSettingIfAva
 
 ErrorBarSettingsForAVariable* ViewerDrawingLoop::GetPointerToErrobarSettingIfAvailableInGlobalAppsList(long variable)
 {
-    return ErrorBarSettingsInList(TheGlobalApplicationClass ? TheGlobalApplicationClass->GetErrorBarRepository() : nullptr,
+    return ErrorBarSettingsInList(TheGlobalApplicationClass ? TheApplicationUserData()->GetErrorBarRepository() : nullptr,
                                   variable);
 }
 

@@ -10,7 +10,8 @@
 // at no tolerance ends in a moment.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
@@ -40,7 +41,7 @@ constexpr int kUserFunctionSamples = 200;
 void FormatNumber(char* text, size_t size, double value)
 {
     if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->realtostr(text, size, value);
+        TheApplicationNumberFormat()->realtostr(text, size, value);
     else
         realtostr(text, size, value);
 }
@@ -223,10 +224,10 @@ void ViewerDrawingLoop::PlotTheUserDefinedFunction(char* function, char* paramet
     if (!TheGlobalApplicationClass || !port) return;
     long count = 0;
     void** compiled =
-        TheGlobalApplicationClass->CreateVoidPointerListToAlltUserDefinedCompiledCurveFitsForThisPair(function, parameters,
+        TheApplicationUserData()->CreateVoidPointerListToAlltUserDefinedCompiledCurveFitsForThisPair(function, parameters,
                                                                                                     &count);
     if (!compiled) return;
-    const char* mask = TheGlobalApplicationClass->GetPointerToLineTypeCharArray(static_cast<int>(dashIndex));
+    const char* mask = TheApplicationDrawingResources()->GetPointerToLineTypeCharArray(static_cast<int>(dashIndex));
     std::vector<double> xs(kUserFunctionSamples);
     // The last sample lies on `to`, so the curve reaches the frame's edge.
     for (int i = 0; i < kUserFunctionSamples; ++i)

@@ -4,7 +4,7 @@
 // regressions on the page.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
 #include "foundation/log/ErrorLog.h"
 #include "model/view/DataView.h"
 #include "numerics/fit/GeneralizedRegression.h"
@@ -36,7 +36,7 @@ void ViewerDrawingLoop::GenerateCurveFitIfRequiredVariableSpecific(double** arra
     }
     delete chart.curveFits;
     chart.curveFits = nullptr;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationUserData* app = TheApplicationUserData();
     BXVirtualDataBase* view = chart.dataView;
     if (!arrays || !variables || count <= 0 || !app || !view) return;
     char* shared = view->GetPointerToVariableName(sharedVariable);

@@ -2,7 +2,7 @@
 // rule, cell rectangles, texts, grid lines and the border polyline.
 #include "worksheet/grid/GridPainter.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
@@ -40,7 +40,7 @@ bool InsideRect(const Rect& inner, const Rect& outer)
 GridPainter::GridPainter(BXTableWindow* window) : w(window), view(window->dataView)
 {
     w->GetContentRect(content);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationUserData* app = TheApplicationUserData();
     textBlack = app ? ColourOr(app->GetDefaultColor(0), {0, 0, 0}) : RGBColor{0, 0, 0};
     white = app ? ColourOr(app->GetDefaultColor(1), {0xFFFF, 0xFFFF, 0xFFFF}) : RGBColor{0xFFFF, 0xFFFF, 0xFFFF};
     gridLine = app ? ColourOr(app->GetDefaultColor(34), {0x8CCC, 0xBAE1, 0xE8F5}) : RGBColor{0x8CCC, 0xBAE1, 0xE8F5};
@@ -238,7 +238,7 @@ void GridPainter::PaintWhite(const Rect& r)
 void GridPainter::DrawCellText(const char* text, int x, int baseline, int width, const RGBColor* colour,
                                bool rightAligned)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationUserData* app = TheApplicationUserData();
     if (!text || !*text || !app) return;
     CGContextRef context = w->GetTheTablesWindowsCGScreenContext();
     if (!context) return;

@@ -24,7 +24,7 @@
 #include "platform/core/System.h"
 #include "platform/draw/Fonts.h"
 #include "platform/events/Events.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 #include "worksheet/dialogs/ReorderColumnsOrRowsDialog.h"
 #include "worksheet/dialogs/frame/DialogPlacement.h"
 #include "worksheet/manipulator/ManipulatorKeypad.h"
@@ -597,7 +597,7 @@ void DataManipulatorDialog::DoDataManipulatorDuplicateAsDPPipeline()
 // The same new viewer as a viewer's own duplicate command makes.
 void DataManipulatorDialog::DoDataManipulatorDuplicateAsVisPipeline()
 {
-    BXGraphicsViewerWindow::MakeAViewerOverTheSourcesOf(this);
+    ViewerInteraction::MakeAViewerOverTheSourcesOf(this);
 }
 
 void DataManipulatorDialog::DoOpenViewerFilter()

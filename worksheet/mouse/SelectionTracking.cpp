@@ -5,7 +5,7 @@
 // when the caller is to treat it as a plain click.
 #include "worksheet/table/BXTableWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationEventLoop.h"
 #include "foundation/log/ErrorLog.h"
 #include "model/view/DataView.h"
 #include "palettes/buttons/PointerGrab.h"
@@ -330,7 +330,7 @@ void FollowAlongTheButtons(const ButtonAxis& axis, const View& view, long count,
 int BXTableWindow::TrackObjectButtonSelection(Point* where, Rect* button, long object, int shift, int command)
 {
     if (!where || !button || !dataView) return 0;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationEventLoop* app = TheApplicationEventLoop();
     if (!app) return 0;
     const long N = dataView->GetTheNumberOfObjects();
     const long M = dataView->GetTheNumberOfVariables();
@@ -367,7 +367,7 @@ int BXTableWindow::TrackVariableButtonSelectionNew1_5(Point* where, Rect* button
 {
     if (!where || !button || !dataView) return 0;
     if (!IsWindowActive()) return 0;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationEventLoop* app = TheApplicationEventLoop();
     if (!app) return 0;
     // Columns all at the minimum width: the tracker of the older kind.
     bool allMinimum = lastVisibleVariable >= anchorVariable;
@@ -441,7 +441,7 @@ int BXTableWindow::TrackVariableButtonSelection(Point* where, Rect* button, long
 {
     if (!where || !button || !dataView) return 0;
     if (!IsWindowActive()) return 0;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationEventLoop* app = TheApplicationEventLoop();
     if (!app) return 0;
     Rect pressed = *button;
     Point press = *where;

@@ -3,7 +3,8 @@
 // the window's size, so the context is made again after every change of size.
 #include "worksheet/table/BXTableWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/platform/QuartzStateHelpers.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/draw/Quartz.h"
@@ -54,8 +55,8 @@ void BXTableWindow::KillContentDrawingCGRefForTableWindow()
 void BXTableWindow::SetColorForTableWindCGRef(RGBColor* colour)
 {
     if (!colour) return;
-    if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetPointerToTheCFStringRefTableOfUnicodeGlyfsForSymbol()) {
-        TheGlobalApplicationClass->SetExpectedNextTextColor(colour);
+    if (TheGlobalApplicationClass && TheApplicationDrawingResources()->GetPointerToTheCFStringRefTableOfUnicodeGlyfsForSymbol()) {
+        TheApplicationUserData()->SetExpectedNextTextColor(colour);
         return;
     }
     if (!contentDrawingContext) return;

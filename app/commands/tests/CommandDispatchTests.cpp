@@ -4,7 +4,7 @@
 #include "app/commands/Commands.h"
 #include "app/window/testing/RecordingWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/documents/Documents.h"
 #include "platform/events/EventHandlers.h"
 #include "platform/menus/Menus.h"
@@ -394,11 +394,11 @@ TEST_F(CommandDispatchTest, WithoutTheApplicationNothingIsHandled)
 TEST_F(CommandDispatchTest, WindowsMenuCommandsOnlyBeepWhileAQuitIsProcessed)
 {
     RecordingWindow* w = Front();
-    TheGlobalApplicationClass->EnableQuitMenu(0);
+    TheApplicationCommands()->EnableQuitMenu(0);
     EXPECT_TRUE(DoHandleKBCommandNew('zowi'));
     EXPECT_TRUE(DoHandleKBCommandNew('miwi'));
     EXPECT_TRUE(w->calls.empty());
-    TheGlobalApplicationClass->EnableQuitMenu(1);
+    TheApplicationCommands()->EnableQuitMenu(1);
     EXPECT_TRUE(DoHandleKBCommandNew('zowi'));
     EXPECT_EQ(Joined(w->calls), "ZoomWindow;ZoomWindowExtras");
 }
@@ -490,7 +490,7 @@ TEST_F(CommandDispatchTest, AMenuItemWithACommandGoesThroughTheDispatcherThenToT
 TEST_F(CommandDispatchTest, AWindowsMenuItemAboveTheFirstWindowItemDoesNothing)
 {
     RecordingWindow* w = Front();
-    const int first = TheGlobalApplicationClass->PosOfFirstFileInWindowsMenu();
+    const int first = TheApplicationMenus()->PosOfFirstFileInWindowsMenu();
     EXPECT_EQ(first, 12);
     HandleMenuCommand((131L << 16) | (first - 1), nullptr);
     EXPECT_TRUE(w->calls.empty());

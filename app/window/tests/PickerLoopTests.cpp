@@ -1,6 +1,7 @@
 // A pop-up picker in its modal loop until the user chooses or leaves it, the classic
 // event defaults it relies on, and a drop onto a window with drop handlers.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/BaseWindow.h"
 #include "app/window/tests/WindowTestSupport.h"
 #include "platform/events/Timers.h"
@@ -104,7 +105,7 @@ TEST_F(PickerLoop, AClickOutsideThePickerEndsItsLoop)
     ShowWindow(document.GetWindowPtr());
     PickerWindow picker;
     ASSERT_NE(picker.GetWindowPtr(), nullptr);
-    EXPECT_TRUE(TheGlobalApplicationClass->IsQuitMenuDisabled());
+    EXPECT_TRUE(TheApplicationCommands()->IsQuitMenuDisabled());
     PumpFor(50);
     DrainQueue();
 
@@ -112,7 +113,7 @@ TEST_F(PickerLoop, AClickOutsideThePickerEndsItsLoop)
     Run(&picker);
     EXPECT_FALSE(picker.IsInModalLoop());
     EXPECT_EQ(picker.calls, std::vector<std::string>{"HandleOutsideContentClick"});
-    EXPECT_NE(TheGlobalApplicationClass->WhenDidMouseGoDown(), 0u);
+    EXPECT_NE(TheApplicationNamesAndClicks()->WhenDidMouseGoDown(), 0u);
 }
 
 TEST_F(PickerLoop, EscapeEndsTheLoopAndOtherTitleBarsAreIgnored)

@@ -51,21 +51,3 @@ inline void ExpectTheBandSelections(BXGraphicsViewerWindow* viewer, const Rect& 
                 << "row " << row;
     }
 }
-
-inline void ExpectTheBandSelections(BXGraphicsViewerWindow* viewer, const Rect& band,
-                                    const std::vector<BandSelectionCase>& cases,
-                                    void (BXGraphicsViewerWindow::*printDrawer)())
-{
-    for (const BandSelectionCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetSelectedRows(viewer, c.before);
-        viewer->StoreThePendingChartSelection(band, c.shift, c.option, 0);
-        (viewer->*printDrawer)();
-        ASSERT_NE(viewer->mosaic.selectionRect.left, -1);
-        ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        EXPECT_EQ(viewer->mosaic.selectionRect.left, -1);
-        for (long row = 0; row < 10; row++)
-            EXPECT_EQ(IsSelected(viewer->chart.dataView->GetObject(row)) != 0, c.after[static_cast<size_t>(row)])
-                << "row " << row;
-    }
-}

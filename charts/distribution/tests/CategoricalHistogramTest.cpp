@@ -156,7 +156,7 @@ TEST_F(CategoricalHistogramTest, TheCountTableFollowsTheShownOrder)
         Choose(c.form, c.sort, 1, 0);
         SetTableRequest(viewer, TableRequest::CategoricalHistogramTable, 1);
         const int32_t before = viewer->requests.newTables->Howmany();
-        viewer->NewUnivariateCategoryDistributionHoriPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewUnivariateCategoryDistributionHoriPrintOrPict);
         EXPECT_EQ(viewer->requests.newTables->Howmany(), before);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_EQ(GetTableRequest(viewer, TableRequest::CategoricalHistogramTable), 0);
@@ -218,7 +218,7 @@ TEST_F(CategoricalHistogramTest, ADragOverTwoBarsSelectsTheirRows)
             {"shift", {4}, 1, 0, {true, true, false, true, true, false, false, true, true, false}},
             {"option", {0, 1, 2, 3, 4, 7}, 0, 1, {false, false, true, false, true, false, false, false, false, false}},
         },
-        &BXGraphicsViewerWindow::NewUnivariateCategoryDistributionHoriPrintOrPict));
+        &NewUnivariateCategoryDistributionHoriPrintOrPict));
 }
 
 // No pick asks for one with the chart's key; print posts nothing; a call without a viewer
@@ -232,10 +232,10 @@ TEST_F(CategoricalHistogramTest, ConditionsShowOnScreenOnly)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_TRUE(Posted("Bx_InsufficientSelections_Categorical Histogram, Pareto, Spine, Ogive"));
     viewer->paneMessages.pending.clear();
-    viewer->NewUnivariateCategoryDistributionVertPrintOrPict();
+    viewer->RunTheChartFamilyPrint(&NewUnivariateCategoryDistributionVertPrintOrPict);
     EXPECT_TRUE(viewer->paneMessages.pending.empty());
-    BXGraphicsViewerWindow::NewDrawUnivariateCategoryDistributionVertEntry(32, 0, nullptr, 0);
-    BXGraphicsViewerWindow::NewDrawUnivariateCategoryDistributionHoriEntry(32, 0, nullptr, 0);
+    NewDrawUnivariateCategoryDistributionVertEntry(32, 0, nullptr, 0);
+    NewDrawUnivariateCategoryDistributionHoriEntry(32, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ ent cat"), std::string::npos);
 }
 
@@ -309,7 +309,7 @@ TEST_F(CategoricalHistogramTest, ThePieVariantDrawsTheCountsAsSlices)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     const RGBColor colours[5] = {{65535, 0, 0}, {0, 65535, 0}, {0, 0, 65535}, {65535, 65535, 0}, {0, 65535, 65535}};
     for (int k = 0; k < 5; k++) viewer->chart.pieSliceColour[k] = colours[k];
-    viewer->NewDrawUnivariateCategoryDistributionPieShape(32, 0, nullptr, 0, -1);
+    NewDrawUnivariateCategoryDistributionPieShapeEntry(32, 0, nullptr, reinterpret_cast<SRefCon>(viewer));
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("categorical-pie.png").c_str());
     EXPECT_TRUE(ScreenHitList(viewer).empty());
     longRect f = viewer->chart.frame;
@@ -349,7 +349,7 @@ TEST_F(CategoricalHistogramTest, ThePieVariantPrintsBarsWithoutAxes)
     GetPortBounds(viewer->GetBaseWindowPort(), &whole);
     EraseRect(&whole);
     DrawTraceCapture bars;
-    viewer->NewUnivariateCategoryDistributionPieShapePrintOrPict();
+    viewer->RunTheChartFamilyPrint(&NewUnivariateCategoryDistributionPieShapePrintOrPict);
     EXPECT_EQ(viewer->requests.categoricalHistogramTableRequest, 1);
     EXPECT_EQ(ScreenHitList(viewer).size(), hits);
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("categorical-pie-print.png").c_str());
@@ -362,7 +362,7 @@ TEST_F(CategoricalHistogramTest, ThePieVariantPrintsBarsWithoutAxes)
     viewer->requests.categoricalHistogramTableRequest = 0;
     // The same counts drawn as the horizontal chart's frequency bars, axes and all, trace more.
     DrawTraceCapture chart;
-    viewer->NewUnivariateCategoryDistributionHoriPrintOrPict();
+    viewer->RunTheChartFamilyPrint(&NewUnivariateCategoryDistributionHoriPrintOrPict);
     EXPECT_GT(bars.Entries().size(), 5u);
     EXPECT_GT(chart.Entries().size(), bars.Entries().size());
 }
@@ -371,12 +371,8 @@ TEST_F(CategoricalHistogramTest, ThePieVariantPrintsBarsWithoutAxes)
 // passes and leaves the print-mode flag clear.
 TEST_F(CategoricalHistogramTest, PagePrintWrappersDrawTheirChartBetweenTheObjectPasses)
 {
-    // A drawer or page print of the viewer's, or a family's run over the viewer's context.
+    // A family's drawer or page print run over the viewer's context.
     using Call = std::function<void()>;
-    auto member = [this](void (BXGraphicsViewerWindow::*drawer)()) { return Call([this, drawer] { (viewer->*drawer)(); }); };
-    auto page = [this](void (BXGraphicsViewerWindow::*wrapper)(PMRect, unsigned long)) {
-        return Call([this, wrapper] { (viewer->*wrapper)(PMRect{}, 0); });
-    };
     auto family = [this](ChartContextDrawer drawer) { return Call([this, drawer] { viewer->RunTheChartFamilyPrint(drawer); }); };
     struct Case {
         int item;   // of the eighth chart-type button; 0 the loaded chart as it is
@@ -388,10 +384,10 @@ TEST_F(CategoricalHistogramTest, PagePrintWrappersDrawTheirChartBetweenTheObject
          family(&NewUnivariateDistributionVertPrintOrPict)},
         {1, 1, family(&PrintPageDistributionHorizontal),
          family(&NewUnivariateDistributionHoriPrintOrPict)},
-        {3, 0, page(&BXGraphicsViewerWindow::PrintPageCategoryDistributionHorizontal),
-         member(&BXGraphicsViewerWindow::NewUnivariateCategoryDistributionHoriPrintOrPict)},
-        {4, 0, page(&BXGraphicsViewerWindow::PrintPageCategoryDistributionVertical),
-         member(&BXGraphicsViewerWindow::NewUnivariateCategoryDistributionVertPrintOrPict)},
+        {3, 0, family(&PrintPageCategoryDistributionHorizontal),
+         family(&NewUnivariateCategoryDistributionHoriPrintOrPict)},
+        {4, 0, family(&PrintPageCategoryDistributionVertical),
+         family(&NewUnivariateCategoryDistributionVertPrintOrPict)},
         {5, 1, family(&PrintPageBoxWhiskerEtc), family(&NewBoxWhiskerEtcPrintOrPict)},
         {6, 1, family(&PrintPageBoxWhiskerByGroupEtc), family(&NewBoxWhiskerByGroupEtcPrintOrPict)},
         {7, 1, family(&PrintPageNewProbabilityChart), family(&NewProbabilityChartPrintOrPict)},
@@ -428,6 +424,6 @@ TEST_F(CategoricalHistogramTest, PagePrintWrappersDrawTheirChartBetweenTheObject
     Choose(1, 1, 1, 0);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     DrawTraceCapture trace;
-    viewer->PrintPageCategoryDistributionPieBye();
+    viewer->RunTheChartFamilyPrint(&PrintPageCategoryDistributionPieBye);
     EXPECT_FALSE(trace.Entries().empty());
 }

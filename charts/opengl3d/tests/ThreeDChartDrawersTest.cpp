@@ -15,7 +15,7 @@ class ThreeDChartDrawersTest : public ThreeDChartTest {};
 
 TEST_F(ThreeDChartDrawersTest, EntriesWithoutAViewerLogTheirTags)
 {
-    BXGraphicsViewerWindow::ThreedSpinWallsEntry(32, 0, nullptr, 0);
+    ThreedSpinWallsEntry(32, 0, nullptr, 0);
     ThreedSpinStandEntry(32, 0, nullptr, 0);
     ThreedHistogramStandEntry(32, 0, nullptr, 0);
     ThreedSurfaceNewModelEntry(32, 0, nullptr, 0);

@@ -530,3 +530,94 @@ TEST(WorksheetFile, RowsPastTheFirstMegabyteOfTheTablesKeepTheirPlaces)
     DisposeComRecordContents(&state);
     unlink(path.c_str());
 }
+
+// A sheet whose number columns are large enough for their storage to be made, and its pages
+// had beside the rows' reading, before their values come in, and for their values to be read
+// past the file's read-ahead: every value and row comes back, a second save gives the same
+// bytes, and a packet that fails anywhere (a column's values cut, a row's packet damaged
+// while the pages are still being had) fails the read and leaves nothing behind.
+TEST(WorksheetFile, LargeNumberColumnsMadeReadyBeforeTheRowsReadBackWholeOrFailCleanly)
+{
+    constexpr long kRows = 140000;
+    constexpr int kColumns = 9;
+    const std::string path = TempFolder() + "/ready.qws";
+    unlink(path.c_str());
+    auto valueAt = [](int c, long r) { return r % 101 == c ? UNDEFINED_VALUE : (r - 7000) * (0.125 + c); };
+    auto lengthOf = [](int c) { return c == 4 ? kRows / 3 : kRows; };   // one column cut short
+    {
+        int ok = 0;
+        auto sheet = std::make_unique<BXDataSheet>("sheet", &ok);
+        FSSpec spec;
+        FSPathMakeFSSpec(path.c_str(), &spec);   // a new file: not found yet
+        std::string leaf(reinterpret_cast<const char*>(spec.name) + 1, spec.name[0]);
+        ASSERT_EQ(sheet->BuildFileObject(const_cast<char*>(leaf.c_str()), &spec), 1);
+        for (long r = 0; r < kRows; ++r) sheet->AppendNewObjectRow(("r" + std::to_string(r)).c_str());
+        std::vector<double> values(kRows);
+        for (int c = 0; c < kColumns; ++c) {
+            for (long r = 0; r < kRows; ++r) values[static_cast<size_t>(r)] = valueAt(c, r);
+            sheet->SetVector(0, ("V" + std::to_string(c)).c_str(), values.data(), lengthOf(c));
+            if (c == 2) {
+                // A text column among them: its packet is read through the read-ahead window.
+                std::vector<std::string> texts(kRows);
+                std::vector<char*> pointers(kRows);
+                for (long r = 0; r < kRows; ++r) {
+                    texts[static_cast<size_t>(r)] = "t" + std::to_string(r % 37);
+                    pointers[static_cast<size_t>(r)] = texts[static_cast<size_t>(r)].data();
+                }
+                sheet->SetVector_Of_Text(0, "T", pointers.data(), kRows);
+            }
+        }
+        ASSERT_EQ(sheet->SaveVersion2_0(nullptr), 1);
+    }
+    const std::vector<char> written = FileBytes(path);
+    {
+        std::unique_ptr<BXDataSheet> back;
+        ComRecordBetweenWindowAndData state;
+        ASSERT_EQ(WorksheetFileTestsReadFile("ready.qws", &back, &state), 1);
+        ASSERT_EQ(back->GetNumObjects(), kRows);
+        EXPECT_STREQ(back->GetPointerToObjectName(kRows - 1), ("r" + std::to_string(kRows - 1)).c_str());
+        for (int c = 0; c < kColumns; ++c) {
+            const std::string name = "V" + std::to_string(c);
+            const double* stored = back->GetVariableObject(name.c_str())->GetPointerToDFPValues();
+            ASSERT_NE(stored, nullptr) << name;
+            long wrong = 0;
+            for (long r = 0; r < lengthOf(c); ++r) {
+                const double want = valueAt(c, r);
+                if (std::memcmp(&stored[r], &want, sizeof want) != 0) ++wrong;
+            }
+            EXPECT_EQ(wrong, 0) << name;
+        }
+        EXPECT_EQ(back->GetValue(kRows / 3 + 5, "V4"), UNDEFINED_VALUE);
+        EXPECT_STREQ(back->GetPointerToTextValue(kRows - 2, "T"), ("t" + std::to_string((kRows - 2) % 37)).c_str());
+        const std::string again = TempFolder() + "/ready-again.qws";
+        unlink(again.c_str());
+        FSSpec spec;
+        FSPathMakeFSSpec(again.c_str(), &spec);
+        std::string leaf(reinterpret_cast<const char*>(spec.name) + 1, spec.name[0]);
+        ASSERT_EQ(back->BuildFileObject(const_cast<char*>(leaf.c_str()), &spec), 1);
+        back->SetSheetName("sheet");
+        ASSERT_EQ(back->SaveVersion2_0(&state), 1);
+        EXPECT_TRUE(FileBytes(again) == written);
+        DisposeComRecordContents(&state);
+        unlink(again.c_str());
+    }
+    // The damaged copies: cut inside a column's values after others were read, cut in the
+    // file's last bytes (every column read), and a row's packet length made too short for a
+    // packet (the rows are read while the columns' pages are had).
+    const size_t row = Find(written, "r70000");
+    ASSERT_NE(row, std::string::npos);
+    std::vector<std::vector<char>> damaged;
+    damaged.emplace_back(written.begin(), written.end() - static_cast<long>(kRows) * 4);
+    damaged.emplace_back(written.begin(), written.end() - 5);
+    damaged.push_back(written);
+    std::memset(damaged.back().data() + row - 8, 0, 4);
+    for (size_t k = 0; k < damaged.size(); ++k) {
+        WriteBytes(TempFolder() + "/ready-damaged.qws", damaged[k]);
+        std::unique_ptr<BXDataSheet> sheet;
+        ComRecordBetweenWindowAndData state;
+        EXPECT_EQ(WorksheetFileTestsReadFile("ready-damaged.qws", &sheet, &state), 0) << k;
+        DisposeComRecordContents(&state);
+    }
+    unlink((TempFolder() + "/ready-damaged.qws").c_str());
+    unlink(path.c_str());
+}

@@ -4,7 +4,8 @@
 // the splitter, its slide and its drags.
 #include "statistics/framework/palette/StatisticsPaletteWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationEventLoop.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/LabelTextCodes.h"
@@ -129,7 +130,7 @@ void NewStatisticsPaletteWindow::InstallNoMethodControls(int show)
     const Rect well = {8, 50, 34, static_cast<short>(width - 50)};
     CreatePlacardControl(platformWindow, &well, &noMethodWell);
     ControlFontStyleRec style = {};
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->FillInTheControlFontStyleRec(&style, 1, teCenter);
+    if (TheGlobalApplicationClass) TheApplicationControlFonts()->FillInTheControlFontStyleRec(&style, 1, teCenter);
     const Rect text = {14, 54, 30, static_cast<short>(width - 54)};
     CreateStaticTextControl(platformWindow, &text, CFSTR("Select a Method From the Method Drawer"), &style,
                             &noMethodText);
@@ -210,7 +211,7 @@ void NewStatisticsPaletteWindow::TheVarPallDesignForStatPallFinitoStartAnimatedR
         if (PortHeight() < required + 100 && platformWindow)
             SizeWindow(platformWindow, PortWidth(), static_cast<int32_t>(required + 100), true);
         animation.StartGrow(metrics.minimumBrowserHeight - available);
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->StartAnimationTimer(this, 0.02);
+        if (TheGlobalApplicationClass) TheApplicationEventLoop()->StartAnimationTimer(this, 0.02);
         return;
     }
     if (mode == 129) {
@@ -219,7 +220,7 @@ void NewStatisticsPaletteWindow::TheVarPallDesignForStatPallFinitoStartAnimatedR
         FitTheWidthToTheControls(0);
         metrics.browserTop = metrics.restSplitPosition - metrics.splitterHeight - 8;
         animation.StartReturn(metrics);
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->StartAnimationTimer(this, 0.02);
+        if (TheGlobalApplicationClass) TheApplicationEventLoop()->StartAnimationTimer(this, 0.02);
         return;
     }
     BuildTheAnnouncedControls();
@@ -314,8 +315,8 @@ void NewStatisticsPaletteWindow::RespondToAnimationTimer(int tick)
     const int move = animation.Tick(&ended);
     if (ended) {
         // Stopping the timer builds (tick 0) before this tick's last move.
-        if (TheGlobalApplicationClass && TheGlobalApplicationClass->IsAnAnimationRunning())
-            TheGlobalApplicationClass->StopAnimationTimer();
+        if (TheGlobalApplicationClass && TheApplicationEventLoop()->IsAnAnimationRunning())
+            TheApplicationEventLoop()->StopAnimationTimer();
         else
             RespondToAnimationTimer(0);
     }
@@ -420,7 +421,7 @@ void NewStatisticsPaletteWindow::MakeTheWidgets()
 {
     if (!platformWindow) return;
     ControlFontStyleRec textStyle = {};
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->FillInTheControlFontStyleRec(&textStyle, 1);
+    if (TheGlobalApplicationClass) TheApplicationControlFonts()->FillInTheControlFontStyleRec(&textStyle, 1);
     for (size_t r = 0; r < controls.buttonRows.size() && r < frames.buttons.size(); ++r) {
         std::vector<ControlRef> row;
         for (size_t c = 0; c < controls.buttonRows[r].titles.size() && c < frames.buttons[r].size(); ++c) {
@@ -430,7 +431,7 @@ void NewStatisticsPaletteWindow::MakeTheWidgets()
             CreateBevelButtonControl(platformWindow, &bounds, title, kControlBevelButtonSmallBevel,
                                      kControlBehaviorPushbutton, nullptr, 0, 0, 0, &button);
             if (title) CFRelease(title);
-            if (button && TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(button, 1);
+            if (button && TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(button, 1);
             row.push_back(button);
         }
         buttonControls.push_back(std::move(row));
@@ -441,7 +442,7 @@ void NewStatisticsPaletteWindow::MakeTheWidgets()
         ControlRef well = nullptr, text = nullptr;
         CreatePlacardControl(platformWindow, &bounds, &well);
         ControlFontStyleRec centred = {};
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->FillInTheControlFontStyleRec(&centred, 1, teCenter);
+        if (TheGlobalApplicationClass) TheApplicationControlFonts()->FillInTheControlFontStyleRec(&centred, 1, teCenter);
         const Rect inset = {static_cast<short>(f.top + 4), static_cast<short>(f.left + 4),
                             static_cast<short>(f.bottom - 4), static_cast<short>(f.right - 4)};
         CFStringRef shown = StatWidgetText(controls.textWells[i]);
@@ -451,7 +452,7 @@ void NewStatisticsPaletteWindow::MakeTheWidgets()
         textWellTextControls.push_back(text);
     }
     ControlFontStyleRec labelStyle = {};
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->FillInTheControlFontStyleRec(&labelStyle, 8);
+    if (TheGlobalApplicationClass) TheApplicationControlFonts()->FillInTheControlFontStyleRec(&labelStyle, 8);
     for (size_t i = 0; i < controls.popUps.size() && i < frames.popUps.size(); ++i) {
         const StatisticsPaletteControls::PopUp& p = controls.popUps[i];
         ControlRef label = nullptr, popUp = nullptr;
@@ -476,7 +477,7 @@ void NewStatisticsPaletteWindow::MakeTheWidgets()
             if (text) CFRelease(text);
         }
         if (menu) SetControlPopupMenuHandle(popUp, menu);
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(popUp, 5);
+        if (TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(popUp, 5);
         SetControl32BitMinimum(popUp, 1);
         SetControl32BitMaximum(popUp, static_cast<SInt32>(p.items.size()));
         SetControl32BitValue(popUp, static_cast<SInt32>(p.value));
@@ -491,7 +492,7 @@ void NewStatisticsPaletteWindow::MakeTheWidgets()
             CreateCheckBoxControl(platformWindow, &bounds, title, controls.checkBoxes[i].value, false, &box);
             if (title) CFRelease(title);
             if (!box) break;
-            if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(box, 5);
+            if (TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(box, 5);
         }
         checkBoxControls.push_back(box);
     }
@@ -528,7 +529,7 @@ void NewStatisticsPaletteWindow::MakeTheWidgets()
             break;
         browserControls.push_back(browser);
         SetControlReference(browser, reinterpret_cast<SRefCon>(this));
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(browser, 8);
+        if (TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(browser, 8);
         DataBrowserCallbacks callbacks;
         InitDataBrowserCallbacks(&callbacks);
         callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(MyGetSetItemData);

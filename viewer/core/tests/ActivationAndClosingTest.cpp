@@ -82,8 +82,8 @@ TEST_F(ActivationAndClosingTest, ClosingAsksOnlyAboutChangesAndKeepsTheWindowWhe
 
 TEST_F(ActivationAndClosingTest, AViewerThatStaysOpenAfterTheQuestionShowsItsPaletteAgain)
 {
-    // The palette is hidden while the user is asked; a cancel or a failed write leaves the
-    // viewer in front, and its palette comes back with it (a close hides it for good).
+    // The palette and the Hints are hidden while the user is asked; a cancel or a failed write
+    // leaves the viewer in front, and both come back with it (a close hides them for good).
     struct Case {
         const char* what;
         int answer, writeResult, closes;
@@ -98,6 +98,8 @@ TEST_F(ActivationAndClosingTest, AViewerThatStaysOpenAfterTheQuestionShowsItsPal
         NewVariableSelPallette* palette = app->GetTheVariableSelPallette();
         ASSERT_NE(palette, nullptr);
         ASSERT_TRUE(IsWindowVisible(palette->GetWindowPtr()));
+        app->ShowApplicationMessageListerPalette(1);
+        ASSERT_TRUE(app->IsApplicationMessageListerVisible());
         v->window.associatedFile = 1;
         std::strcpy(v->window.fileSpec.path, "/nonexistent/closing.qvw");
         v->writeResult = c.writeResult;
@@ -105,6 +107,7 @@ TEST_F(ActivationAndClosingTest, AViewerThatStaysOpenAfterTheQuestionShowsItsPal
         ScriptAskSaveChanges(static_cast<ScriptedSaveAnswer>(c.answer));
         EXPECT_EQ(v->OKToCloseTheWindow(), c.closes);
         EXPECT_TRUE(IsWindowVisible(palette->GetWindowPtr())) << "the palette stays hidden";
+        EXPECT_TRUE(app->IsApplicationMessageListerVisible()) << "the Hints palette stays hidden";
         EXPECT_EQ(app->GetBlockTheVariableFloatingPaletteState(), 0);
         v->Deactivate(event);
         delete v;

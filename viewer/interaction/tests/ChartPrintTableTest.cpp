@@ -9,6 +9,7 @@
 #include "charts/business/WaterfallCharts.h"
 #include "charts/contour/GridderChart.h"
 #include "charts/contour/MatrixWithColorPalette.h"
+#include "charts/contour/SurfaceChart.h"
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/VoronoiChart.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
@@ -56,35 +57,25 @@ using V = BXGraphicsViewerWindow;
 
 TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
 {
-    const struct {
-        std::vector<int> ids;
-        V::PrintDrawer drawer;
-    } cases[] = {
-        {{5}, &V::ThreedSpinWallsPrintOrPict},
-        {{43}, &V::XYTriContour3DPrintOrPict},
-        {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
-        {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
-    };
     std::set<int> drawn;
-    for (const auto& c : cases)
-        for (int id : c.ids) {
-            EXPECT_EQ(V::PrintDrawerForChartType(id), c.drawer) << id;
-            drawn.insert(id);
-        }
-    // The families drawn through their chart context: the table's print entry is the
+    // Every family is drawn through its chart context: the table's print entry is the
     // family's own drawer, and the viewer has none of its own for them.
     const struct {
         int id;
         ChartContextDrawer drawer;
     } families[] = {
         {7, &NewBubbleChartPrintOrPict},
+        {5, &ThreedSpinWallsPrintOrPict},
         {6, &The3DSpinningScatterPrintOrPict},
         {10, &Histogram3DPrintOrPict},
         {18, &Contour3DPrintOrPict},
+        {43, &XYTriContour3DPrintOrPict},
         {41, &NewBoxWhiskerEtcPrintOrPict},
         {83, &NewProbabilityChartPrintOrPict},
         {11, &NewUnivariateDistributionVertPrintOrPict},
         {12, &NewUnivariateDistributionHoriPrintOrPict},
+        {80, &NewUnivariateCategoryDistributionHoriPrintOrPict},
+        {81, &NewUnivariateCategoryDistributionVertPrintOrPict},
         {84, &NewBoxWhiskerByGroupEtcPrintOrPict},
         {127, &NewDotPlotPrintOrPict},
         {135, &NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
