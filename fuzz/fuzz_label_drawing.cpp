@@ -7,33 +7,48 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+namespace {
+
+struct LabelPort {
+    GraphicsPort* port = nullptr;
+    CGContextRef context = nullptr;
+};
+
+// The port every input draws on, made once: 200 by 60 pixels, with a Quartz context for the
+// inputs that draw through one.
+const LabelPort& TheLabelPort()
 {
-    // A label of a thousand characters already reaches the limit on rotated text images and
-    // breaks into many runs; longer ones only make each input slower (shaping and drawing cost
-    // about a quarter of a millisecond a byte here, four kilobytes a second and more).
-    if (size < 1 || size > 1024) return 0;
-    if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
-    static GraphicsPort* port = nullptr;
-    static CGContextRef context = nullptr;
-    if (!port) {
+    static const LabelPort made = [] {
+        LabelPort p;
+        if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
         int ok = 0;
-        port = new GraphicsPort(longRect{0, 60, 0, 200}, 32, &ok);
-        if (!ok) return 0;
+        auto* port = new GraphicsPort(longRect{0, 60, 0, 200}, 32, &ok);
+        if (!ok) return p;
         port->BeginDrawing(nullptr, 1);
         port->World(0, 0, 200, 60);
-        if (CreateCGContextForPort(port->GetOffscreenGWorld(), &context) != noErr) return 0;
+        CGContextRef context = nullptr;
+        if (CreateCGContextForPort(port->GetOffscreenGWorld(), &context) != noErr) return p;
         CGContextTranslateCTM(context, 0, 60);
         CGContextScaleCTM(context, 1, -1);
-    }
-    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    const int choice = data[0];
+        p.port = port;
+        p.context = context;
+        return p;
+    }();
+    return made;
+}
+
+const double kLabelAngles[] = {0, 90, 270, 33.3};
+
+// One label as an input draws it: the first byte picks mode and angle.
+void DrawTheLabel(const LabelPort& p, int choice, const std::string& text)
+{
+    GraphicsPort* port = p.port;
     longRect r{0, 60, 0, 200};
-    port->ProvideCGContextForScreenDrawingOnlyForReference((choice & 1) ? context : nullptr, &r);
+    port->ProvideCGContextForScreenDrawingOnlyForReference((choice & 1) ? p.context : nullptr, &r);
     if (!(choice & 1)) port->SetPortATSUMode(0);
-    static const double angles[] = {0, 90, 270, 33.3};
-    port->SetTextRotationAngle(angles[(choice >> 1) & 3]);
+    port->SetTextRotationAngle(kLabelAngles[(choice >> 1) & 3]);
     port->MoveTo(5, 40);
     port->DrawCharStr(text.c_str());
     port->GetStringWidth(text.c_str());
@@ -47,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SetGWorld(port->GetOffscreenGWorld(), nullptr);
         Rect frame{0, 0, 60, 200};
         if (PicHandle picture = OpenPicture(&frame)) {
-            port->SetTextRotationAngle(angles[(choice >> 1) & 3] + 1);
+            port->SetTextRotationAngle(kLabelAngles[(choice >> 1) & 3] + 1);
             port->MoveTo(20, 50);
             port->DrawCharStr(text.c_str());
             ClosePicture();
@@ -55,5 +70,45 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     port->SetTextRotationAngle(0);
+}
+
+}  // namespace
+
+#ifndef LLVMFuzzerTestOneInput
+// Pango, fontconfig and Cairo keep what they learn of a font and its glyphs for the life of
+// the process, so the first input to draw a character in a run kind, a mode or at an angle
+// ends with more allocations than it began with, and libFuzzer runs every such input again
+// for its leak check (a third of all runs). Before the first input every character is drawn
+// once in every run kind (plain, the style, sub- and superscript and Greek tokens), in both
+// modes and at every angle the inputs pick. Only libFuzzer calls this: the corpus replay
+// of the test command names each target's entry otherwise and runs no warm-up.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    const LabelPort& p = TheLabelPort();
+    if (!p.port) return 0;
+    std::string every;
+    for (int c = 1; c < 256; ++c)
+        if (c != '!' && c != ';') every.push_back(static_cast<char>(c));
+    std::vector<std::string> labels{every + "!;"};
+    for (const char* letters : {" sSgAG", "PRHb@k", "IVKdum", "BTJctl", "UWLevn", "CXMfwo", "FaQjzr", "EZOiyq", "DYNhxp"})
+        for (const char* l = letters; *l; ++l) labels.push_back(std::string("a!") + *l + every + ";");
+    // Each mode and angle (the low three bits) with every further form, the 90-degree one
+    // with and without its flag.
+    for (int base = 0; base < 8; ++base)
+        for (int forms : {0x68, 0x78})
+            for (const std::string& label : labels) DrawTheLabel(p, base | forms, label);
+    return 0;
+}
+#endif
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // A label of a thousand characters already reaches the limit on rotated text images and
+    // breaks into many runs; longer ones only make each input slower (shaping and drawing cost
+    // about a quarter of a millisecond a byte here, four kilobytes a second and more).
+    if (size < 1 || size > 1024) return 0;
+    const LabelPort& p = TheLabelPort();
+    if (!p.port) return 0;
+    DrawTheLabel(p, data[0], std::string(reinterpret_cast<const char*>(data + 1), size - 1));
     return 0;
 }

@@ -15,7 +15,9 @@
 #include "model/filter/GlobalPlotObject.h"
 #include "numerics/polygon/PlainPolygon.h"
 #include "model/view/DataView.h"
+#include "model/worksheet/DataSheet.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "model/worksheet/SheetVariableObject.h"
 #include "model/worksheet/VariableDescription.h"
 
 #include <cstring>
@@ -122,14 +124,124 @@ ActiveCriterion ResolveCriterion(BXVirtualDataBase* view, FilterCriterium* c)
     return a;
 }
 
-void ApplyRegionCriterion(BXVirtualDataBase* view, long row, const ActiveCriterion& a, RowState* s)
+// The cells a run reads, found once per run: for each worksheet of the view (in the view's
+// row order) the columns of the criteria's variables, so that a row's value is read from
+// its column instead of through the view, which looks up the row's member and the
+// variable's name in it for every cell. Rows of a database, and rows past the members,
+// are read through the view as before. The rows are asked for in order.
+// The name of the view's variable, as the view reads a cell by it (null for none).
+const char* ViewVariableName(BXVirtualDataBase* view, long variable)
+{
+    SearchableBxNamedObjectList* list = view->GetVariableList();
+    if (!list || variable < 0 || variable >= list->Howmany()) return nullptr;
+    const char* name = list->GetPointerToTextAbsolutePos(static_cast<int32_t>(variable));
+    return name && *name ? name : nullptr;
+}
+
+class RowCells {
+public:
+    RowCells(BXVirtualDataBase* view, const std::vector<ActiveCriterion>& active)
+        : view(view)
+    {
+        for (const ActiveCriterion& a : active) {
+            if (a.criterion->GetCriteriumType() == kCriteriumRegion) {
+                Want(NumberKey(a.x), ViewVariableName(view, a.x));
+                Want(NumberKey(a.y), ViewVariableName(view, a.y));
+            } else {
+                Want(NumberKey(a.variable), ViewVariableName(view, a.variable));
+                // Texts are read by the criterion's own name, as the view reads them.
+                Want(TextKey(a.variable), a.criterion->GetPointerToname());
+            }
+        }
+        long before = 0;
+        int sheets = 0, databases = 0;
+        view->GetNumberOfSheetsAndDatabases(&sheets, &databases);
+        for (int i = 0; i < sheets; ++i) {
+            if (!view->IsSheetCounted(i)) continue;
+            BXDataSheet* sheet = view->GetDataSheet(i);
+            Member m{sheet, before, sheet->GetNumObjects(), {}};
+            for (const Wanted& w : wanted) m.columns.push_back(w.name ? sheet->GetVariableObject(w.name) : nullptr);
+            before += m.rows;
+            members.push_back(std::move(m));
+        }
+        sheetRows = before;
+    }
+
+    double ValueInDefaultUnit(long row, long variable)
+    {
+        long local = 0;
+        if (BXSheetVariableObject* c = Column(row, NumberKey(variable), &local))
+            return c->GetDFPValueInDefaultUnit(static_cast<int32_t>(local));
+        return InSheets(row) ? UNDEFINED_VALUE : view->GetValueInDefaultUnit(row, variable);
+    }
+    double Value(long row, long variable)
+    {
+        long local = 0;
+        if (BXSheetVariableObject* c = Column(row, NumberKey(variable), &local))
+            return c->GetDFPValue(static_cast<int32_t>(local));
+        return InSheets(row) ? UNDEFINED_VALUE : view->GetValue(row, variable);
+    }
+    const char* Text(long row, long variable, const char* name)
+    {
+        long local = 0;
+        if (!name) return view->GetPointerToTextValue(row, name);
+        if (BXSheetVariableObject* c = Column(row, TextKey(variable), &local))
+            return c->GetPointerToTextValue(static_cast<int32_t>(local));
+        return InSheets(row) ? nullptr : view->GetPointerToTextValue(row, name);
+    }
+
+private:
+    struct Wanted {
+        long key;
+        const char* name;
+    };
+    struct Member {
+        BXDataSheet* sheet;
+        long first;
+        long rows;
+        std::vector<BXSheetVariableObject*> columns;   // by the place in `wanted`
+    };
+    // A variable's number column and its text column (found by the criterion's name) apart;
+    // -1 for a variable the view lacks, which is never read.
+    static long NumberKey(long variable) { return variable < 0 ? -1 : 2 * variable; }
+    static long TextKey(long variable) { return variable < 0 ? -1 : 2 * variable + 1; }
+    void Want(long key, const char* name)
+    {
+        if (key < 0) return;
+        for (const Wanted& w : wanted)
+            if (w.key == key) return;
+        wanted.push_back({key, name});
+    }
+    bool InSheets(long row) const { return row >= 0 && row < sheetRows; }
+    // The column of the row's worksheet for key, and the row's place in it; null for a row
+    // outside the worksheets or a worksheet without that column.
+    BXSheetVariableObject* Column(long row, long key, long* local)
+    {
+        if (key < 0 || !InSheets(row)) return nullptr;
+        if (at >= members.size() || row < members[at].first) at = 0;
+        while (row >= members[at].first + members[at].rows) ++at;
+        const Member& m = members[at];
+        *local = row - m.first;
+        for (size_t k = 0; k < wanted.size(); ++k)
+            if (wanted[k].key == key) return m.columns[k];
+        return nullptr;
+    }
+
+    BXVirtualDataBase* view;
+    std::vector<Wanted> wanted;
+    std::vector<Member> members;
+    long sheetRows = 0;
+    size_t at = 0;
+};
+
+void ApplyRegionCriterion(RowCells& cells, long row, const ActiveCriterion& a, RowState* s)
 {
     FilterCriterium* c = a.criterion;
     RegionForFilter* region = c->GetPointerToRegion();
     if (!region) return;
     const int action = c->GetFilterAction();
-    const double x = view->GetValueInDefaultUnit(row, a.x);
-    const double y = view->GetValueInDefaultUnit(row, a.y);
+    const double x = cells.ValueInDefaultUnit(row, a.x);
+    const double y = cells.ValueInDefaultUnit(row, a.y);
     if (x == UNDEFINED_VALUE || y == UNDEFINED_VALUE) {
         s->filteredOut = true;
         return;
@@ -143,7 +255,7 @@ void ApplyRegionCriterion(BXVirtualDataBase* view, long row, const ActiveCriteri
     }
 }
 
-void ApplyVariableCriterion(BXVirtualDataBase* view, long row, const ActiveCriterion& a, RowState* s)
+void ApplyVariableCriterion(BXVirtualDataBase* view, RowCells& cells, long row, const ActiveCriterion& a, RowState* s)
 {
     FilterCriterium* c = a.criterion;
     const char* name = c->GetPointerToname();
@@ -155,11 +267,11 @@ void ApplyVariableCriterion(BXVirtualDataBase* view, long row, const ActiveCrite
         double v, k;
         if (valueType == kCriteriumValueNumber) {
             k = c->GetDFPValue();
-            v = view->GetValueInDefaultUnit(row, variable);
+            v = cells.ValueInDefaultUnit(row, variable);
         } else {
             char* text = c->GetPointerToTextValue();
             VariableDescription* description = view->GetVariableDescriptionForTableWindow(name);
-            v = view->GetValue(row, variable);
+            v = cells.Value(row, variable);
             if (!text || !description) {
                 s->filteredOut = true;
                 return;
@@ -178,7 +290,7 @@ void ApplyVariableCriterion(BXVirtualDataBase* view, long row, const ActiveCrite
         const bool eq = v == k, gt = v > k, lt = v < k;
         ApplyComparison(action, eq, gt, lt, !eq && !gt && !lt, s);
     } else if (valueType == kCriteriumValueText) {
-        const char* r = view->GetPointerToTextValue(row, name);
+        const char* r = cells.Text(row, variable, name);
         const char* t = c->GetPointerToTextValue();
         if (!r || !t || !r[0] || !t[0]) {
             s->filteredOut = true;
@@ -489,6 +601,7 @@ void FilterStore::ExecuteTheViewerFilter(int on, BXVirtualDataBase* view, long i
         auto* c = static_cast<FilterCriterium*>(list->GetPointerToDataAbsolutePos(i));
         if (c && c->IsFilterActive()) active.push_back(ResolveCriterion(view, c));
     }
+    RowCells cells(view, active);
     int missingLogged = 0;
     for (long row = 0; row < count; ++row) {
         ObjectParameters* record = records[row];
@@ -502,9 +615,9 @@ void FilterStore::ExecuteTheViewerFilter(int on, BXVirtualDataBase* view, long i
         RowState state;
         for (const ActiveCriterion& a : active) {
             if (a.criterion->GetCriteriumType() == kCriteriumRegion)
-                ApplyRegionCriterion(view, row, a, &state);
+                ApplyRegionCriterion(cells, row, a, &state);
             else
-                ApplyVariableCriterion(view, row, a, &state);
+                ApplyVariableCriterion(view, cells, row, a, &state);
         }
         if (state.orTested && !state.orPassed) state.filteredOut = true;
         if (state.filteredOut) SetFilteredOutBitOn(record);

@@ -114,6 +114,10 @@ GtkWidget* MakeWidget(OpaqueControlRef* c)
         }
         gtk_container_add(GTK_CONTAINER(b), box);
         gtk_style_context_add_class(gtk_widget_get_style_context(b), "quorel-bevel");
+        // A bevel button (a tool, a chart type, a swatch) takes no keyboard focus from a click:
+        // the keys stay with the window or the field that had them, or a viewer's arrow and
+        // delete keys went to the tool button last clicked and did nothing.
+        gtk_widget_set_focus_on_click(b, FALSE);
         Connect(b, toggles ? "toggled" : "clicked", toggles ? G_CALLBACK(OnToggled) : G_CALLBACK(OnClicked), c);
         return c->inner = b;
     }

@@ -382,7 +382,6 @@ public:
     // contour (26)
     // The palette index, the contour labels' polish and the polygon clip of the contour
     // charts are the family's own (charts/contour/ContourChartParts.h).
-    static void XYTriThreedSurfaceNewModelEntry(int16_t, int16_t, GDHandle, SRefCon);
     // The X-Y-Z contour chart (15) is drawn by its family over its chart context
     // (charts/contour/XYZContourChart.h).
     // Contouring by gridding (91) is drawn by its family over its chart context
@@ -403,17 +402,6 @@ public:
     // (charts/contour/VoronoiChart.h).
     // The X-Y density chart (76), which no chart-type switch reaches, is drawn by its family
     // over its chart context (charts/contour/DensityChart.h).
-    // The OpenGL X-Y-Z surface chart (43): its screen drawer, the page-print wrapper that
-    // nothing calls, and the renderer of its triangulated sets into the current context
-    // (the image copied into the port, then the labels, highlights and colour legend drawn
-    // over it; no port for a live redraw on a window context).
-    void XYTriThreedSurfaceNewModel(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void XYTriPrintPageContour3D(PMRect pageRect, unsigned long page);
-    void XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPipelineList(DefinedDataArrays** sets, long count,
-                                                                      GraphicsPort* port, double xmin, double xmax,
-                                                                      double ymin, double ymax, double zmin,
-                                                                      double zmax, double cmin, double cmax,
-                                                                      int colourBy);
     // A triangle's contour lines in the current OpenGL colour and width: each level lifted
     // by the offset above the triangle (OpenGL x and z the across coordinates, y the
     // height), or the crossings of a second value at one height (lifted by 0.005).
@@ -439,26 +427,13 @@ public:
     // The view state the three-dimensional charts share, kept in the chart's first six
     // real settings (see ThreeDViewSetting).
     double GetThreeDViewValue(int which) const;
-    static void ThreedSpinWallsEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void ThreedSpinStandEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void ThreedHistogramStandEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void ThreedSurfaceNewModelEntry(int16_t, int16_t, GDHandle, SRefCon);
-    void ThreedSpinWalls(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
-    void ThreedSpinStand(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
-    void ThreedHistogramStand(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
-    void ThreedSurfaceNewModel(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
-    // the cores
+    // The OpenGL charts (5, 6, 10, 18, 43) are drawn by their families over their chart
+    // context (charts/opengl3d/ThreeDCharts.h, charts/contour/SurfaceChart.h); the cores the
+    // live sliders and benchmarks call on the viewer (no port: a live frame):
     void DrawTheThreedSpinWalls(GraphicsPort* port);
     void DrawTheThreedSpinStand(GraphicsPort* port);
     void DrawTheThreedHistogramStandNew(GraphicsPort* port);
     void DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipeline(DefinedDataArrays* data, GraphicsPort* port);
-    // The surface matrix chart's renderer into the current context (no port: a live frame).
-    void ThreeDMATRIXNewUsingTheDefinedPipeline(DefinedDataArrays* arrays, GraphicsPort* port);
-    // the family's drawers for print and pictures
-    void ThreedSpinWallsPrintOrPict();
-    void The3DSpinningScatterPrintOrPict();
-    void Histogram3DPrintOrPict();
-    void Contour3DPrintOrPict();
     void GetActualMinMaxValuesForThreeDSpinWall(double* xMin, double* xMax, double* yMin, double* yMax,
                                                 double* zMin, double* zMax) override;
     int Set3DGraphicsPortInLogarithmicModeForX(int on, double minimum, double maximum);
@@ -478,8 +453,6 @@ public:
     // The palette's live slider report: the OpenGL charts redrawn into the window context,
     // the control chart's "K Sigma" tail probabilities.
     void ImmediateActionSliderValueChanged(int slider, double value) override;
-    // the family's drawers for print and pictures
-    void XYTriContour3DPrintOrPict();
     // The double-axis charts (35 to 38, 52, 53, 56, 57) are drawn by their family over its
     // chart context (charts/double_axis/DoubleAxisCharts.h).
     // The stacked column, bar and area charts (8, 9, 105 to 108) with their datum and floating

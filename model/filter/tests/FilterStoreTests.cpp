@@ -140,6 +140,61 @@ TEST(FilterStore, AndOrTable)
     }
 }
 
+// A view of three worksheets, each row judged by its own worksheet's columns: the middle one
+// has no X column (its rows read X as undefined) and the last no T column (no text).
+TEST(FilterStore, EachRowIsJudgedByItsOwnWorksheetsColumns)
+{
+    struct Column {
+        const char* name;
+        std::vector<double> numbers;   // empty: a text column
+        std::vector<const char*> texts;
+    };
+    auto sheetOf = [](const char* name, int rows, const std::vector<Column>& columns) {
+        int ok = 0;
+        auto* sheet = new BXDataSheet(name, &ok);
+        for (int r = 0; r < rows; ++r) sheet->AppendNewObjectRow(("o" + std::to_string(r)).c_str());
+        for (long j = 0; j < static_cast<long>(columns.size()); ++j) {
+            const bool text = columns[j].numbers.empty();
+            const BXSubVariableType sub = text ? kBXSubText : kBXSubNumbers;
+            sheet->InsertNewVariableColumn(columns[j].name, j, sub);
+            sheet->GetVariableDescription(j)->SetVariableType(
+                GetVariableMainTypeFromPositionInMenuList(text ? kMenuText : 1), sub);
+            for (int r = 0; r < rows; ++r) {
+                if (text) sheet->SetValue(r, columns[j].name, columns[j].texts[r]);
+                else sheet->SetValue((long)r, columns[j].name, columns[j].numbers[r]);
+            }
+        }
+        return sheet;
+    };
+    struct Case {
+        const char* what;
+        Spec criterion;
+        std::vector<int> filtered;
+    } cases[] = {
+        {"X greater than 4", {"X", 1, 3, 4, nullptr, 1}, {1, 0, 0, 1, 1, 0, 1}},
+        {"T equal to b", {"T", 0, 1, 0, "b", 1}, {1, 0, 1, 0, 1, 1, 1}},
+        {"X or-equal to 7", {"X", 1, 7, 7, nullptr, 1}, {1, 1, 1, 1, 1, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        BXVirtualDataBase view;
+        view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
+        view.InsertDataSheet(sheetOf("A", 3, {{"X", {1, 5, 9}, {}}, {"T", {}, {"a", "b", "c"}}}), 1);
+        view.InsertDataSheet(sheetOf("B", 2, {{"T", {}, {"B", "z"}}}), 1);
+        view.InsertDataSheet(sheetOf("C", 2, {{"X", {7, U}, {}}}), 1);
+        view.BuildTheVariableList();
+        auto store = NewStore();
+        ASSERT_EQ(store->CreateNewFilterCriteriumList("F"), 1);
+        ASSERT_EQ(store->InsertNewFilterCriteriumInListr(Make(c.criterion, nullptr), 0), 1);
+        store->ExecuteTheViewerFilter(1, &view, "F");
+        long n = 0;
+        ObjectParameters** records = view.CreateListOfPointersToObjectParameters(&n);
+        std::vector<int> flags;
+        for (long i = 0; i < n; ++i) flags.push_back(IsFilteredOutBitOn(records[i]));
+        delete[] records;
+        EXPECT_EQ(flags, c.filtered) << c.what;
+    }
+}
+
 TEST(FilterStore, SwitchedOffUnknownOrEmptyListClearsEveryFlag)
 {
     FilterView v;

@@ -268,3 +268,33 @@ TEST_F(ControlLayerRealInputTest, APressOnASheetOverItsParentIsTheSheets)
     HideSheetWindow(sheet);
     DisposeWindow(sheet);
 }
+
+TEST_F(ControlLayerRealInputTest, AClickedBevelButtonLeavesTheKeysToTheWindow)
+{
+    // A tool button of a viewer is a bevel button: after a click on it, the arrow and delete
+    // keys still reach the window (they nudge and delete what is selected on its page). A
+    // button that kept the keyboard focus took them itself, and they did nothing.
+    const Rect place{10, 10, 42, 42};
+    ControlRef tool = nullptr;
+    ASSERT_EQ(CreateBevelButtonControl(window_, &place, CFSTR(""), kControlBevelButtonNormalBevel,
+                                       kControlBehaviorToggles, nullptr, 0, 0, 0, &tool),
+              noErr);
+    Show();
+    Rect content{};
+    GetWindowBounds(window_, kWindowContentRgn, &content);
+    ClickAt(content.left + 26, content.top + 26);
+    EXPECT_EQ(GetControl32BitValue(tool), 1) << "the click reached the button";
+    FlushEvents(everyEvent, 0);
+    for (unsigned key : {GDK_KEY_Right, GDK_KEY_BackSpace}) {
+        SCOPED_TRACE(testing::Message() << "key " << key);
+        ASSERT_TRUE(SimulateRealKey(window_, key, 0));
+        EventRecord down{};
+        bool got = false;
+        for (int i = 0; i < 100 && !got; ++i) {
+            PumpFor(10);
+            got = GetNextEvent(keyDownMask, &down);
+        }
+        EXPECT_TRUE(got) << "the key went to the button";
+        FlushEvents(everyEvent, 0);
+    }
+}
