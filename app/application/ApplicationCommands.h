@@ -16,6 +16,7 @@ public:
     // The title prepared for a new viewer of a source with a file (the object keeps its
     // own reference), or null.
     CFStringRef GetTheWindowTitleForAUserWithOneSourceWithExistingFile();
+    void SetTheWindowTitleForAUserWithOneSourceWithExistingFile(CFStringRef title);
 
     // ---- later application services in their least form (application)
     // 1 review the unsaved documents, 0 nothing to save (or save none), -1 cancel the
@@ -76,6 +77,12 @@ public:
     // The list the chart gallery keeps (null until one is made).
     void* GetTheChartGalleryImages() const { return TheChartGalleryImages; }
     void SetTheChartGalleryImages(SearchableBxNamedObjectList* list) { TheChartGalleryImages = list; }
+    int CloseAnyWindow(WindowRef window);
+    void SignalMainTypeWindowCollapseState(BaseWindow* window, int collapsed);
+    void AMovableModalDialogHasComeToFront();
+    void AMovableModalDialogIsClosingDown();
+    void GetCurrentDefaultPrinterSetup();
+    void ResumeApplication(unsigned long message);
 
     // ---- help and the user guide (app/help). The guide opens with the desktop's PDF viewer
     // (ProvideTarnoHelpinAdobeAcrobatReader, declared with the commands' services) or is
@@ -86,6 +93,7 @@ public:
     int GetMeTheAppForImportingOldViewers(FSRef* app);
     int LaunchOtherTarnoOnFailure();
     void ProvideTarnoHelpinDefaultBrowser();
+    int TranslateThisFileAndPlaceTranslationInUsersPrefFolder(FSSpec* file, FSRef* translation);
 
     // ---- scripting responders (app/responders). Each takes one scripting message's
     // event; no dispatcher routes messages to them. 0 on success, the Apple Event
@@ -102,6 +110,7 @@ public:
     const FSSpec* GetTheScriptingFolder() const { return &TheDesktopFolderSpec; }
     // A new worksheet read from a tab-delimited file (the import subsystem's).
     void AppleScriptImportTabDelimitedFileIntoNewWorksheet(FSSpec* file);
+    OSErr RespondToImportDataMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
 
     // ---- the web log scanner (app/extras): asks for a search string and reads the log
     // files of the bundle's "WebLogs" folder into a new worksheet. 0 when it ran or was
@@ -115,6 +124,7 @@ public:
     void SetTheWebLogSearchString(const char* text);
     // Deletes the kept lines and their list.
     void ForgetTheWebLogLines();
+    int DoWebLog();
 
     // ---- the live demo (app/extras): a script of timed steps played on the viewer the
     // variable palette serves. Nothing starts it; its timer procedure is never made, so
@@ -127,6 +137,9 @@ public:
     void RespondToMyLiveDemoEventCallback();
     void ScheduleNextLiveOperation(OperationMnemonics operation, double seconds);
     int IsTheLiveDemoStepDone() const { return TheIdleLiveOperationDue; }
+    void StartLiveDemo();
+    // The idle turn after a step: the stop takes effect, or the next step is scheduled.
+    void AdvanceTheLiveDemoAfterStep();
 
     // ---- commands and documents
     void HandleViewerErrorMessagesOnHelpMenu(int) {}
@@ -159,6 +172,16 @@ public:
     int InterpretMenuSelectionAllTypes(int item, FSSpec* file);
     int InterpretMenuSelectionViewersOnly(int item, FSSpec* file);
     void FileOpenedOrSavedAsOrSaved(FSSpec* file, int kind, int activity);
+    // The Windows-menu commands, codes 1 to 17 (only a beep while a quit is processed).
+    void WindowsMenuCommand(int code);
+    // Selects the registered window at that position of the window items.
+    void MoveRegisteredWindowToFront(int index);
+    // The Open and Import choosers: the chooser's status (0 when cancelled or all went well).
+    OSStatus DoOpenDocument();
+    OSStatus DoWindowImport();
+    // 1 when an open window holds the file; 0 without a registry or registered windows.
+    int IsSourceOrDataBaseOrViewerFileAlreadyInUse(char* name, FSSpec* file);
+    bool IsThisAValidExcelFile(FSSpec* file);
 
     // ---- the registry's services (model/registry, app/registry)
     // Whether a remembered window is still a registered user or source; pointers only.
@@ -175,6 +198,14 @@ public:
     BaseWindow** CreateWindowListWhichMacthThisNameList(SearchableBxNamedObjectList* list, long* count);
     // Outlines every kept title and label in the preferences' selected-object colour.
     void DrawTheSelectedLabelsAndTitles();
+    // 0 when the file reference cannot name a file.
+    int IsSourceOrDataBaseOrViewerFileAlreadyInUse(FSRef* file);
+
+    // ---- Carbon responders (app/responders). The modifier and wheel events go to the
+    // front non-floating window's object; the event counts as handled (noErr) either way.
+    // A collapsed window redrew: its Dock tile is redrawn a second later, one timer serving
+    // every request of that second. A window that goes away leaves the stack.
+    void ScheduleWindowUpdateInDock(WindowRef window);
 };
 
 // The application object's commands and services; null while no application object exists.

@@ -149,7 +149,7 @@ void GlobalApplicationClass::SetTheFlagRecordDefaults()
     std::strcpy(f->dateFormatText, "mm/dd/yyyy");
 }
 
-int GlobalApplicationClass::LoadUpBasicPreferencesHardCoded()
+int ApplicationUserData::LoadUpBasicPreferencesHardCoded()
 {
     LoadTheDefaultUnitsHardCoded();
     return 1;

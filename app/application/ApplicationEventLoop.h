@@ -50,6 +50,7 @@ public:
     // The application's own 'BXev' events. The generic message is answered without looking
     // at it.
     OSStatus RespondToGenericTarnoMessageEvent(const AppleEvent*, AppleEvent*, SRefCon) { return 0; }
+    void ReInstallTheIdleEventTimer();
 
     // ---- window positions, the viewer's states and unserved input (app/services).
     // Where an application-modal dialog with an identifier stands, remembered for the
@@ -100,6 +101,10 @@ public:
     EventLoopTimerRef GetTheDockUpdateTimer() const { return TheDockUpdateTimer; }
     void AllowHelpTagsOnDFPSlider(int value) { TheSliderRedrawPending = value; }
     void ShowDFPSliderRealWorldValue(int slider, char* text);
+    OSStatus RespondToWindowUpdateInDock();
+    // The value tags of the palette's decimal sliders while one is dragged; the idle turn
+    // clears them a while after the last drawing.
+    void TheFrontWindowNeedsUpdateAfterHardwareDrawingCompleted() { RequestSliderRedrawOnIdle(); }
 };
 
 // The application object's event loop; null while no application object exists.

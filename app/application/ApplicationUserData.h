@@ -1,12 +1,13 @@
 #pragma once
 // The application object's data of the user (prefs/, application): the default units and
-// their conversion, the day and month name sets, the preference windows as the loop asks
-// them, the splash screen and the application's own lists (error bars, library functions,
-// box names), the Unicode marker glyphs, the small drawing and backup services, the
-// per-user preference files' paths and export settings, the geochemical spider definitions
-// and the curve fits per variable pair. The layer stands on the event loop and calls nothing
-// above it; a file that uses it alone includes this header and reaches the object through
-// TheApplicationUserData().
+// their conversion, the day and month name sets with their repository, the preference
+// windows as the loop asks them, the splash screen, the symbols and the application's own
+// lists (error bars, library functions, box names, the chart gallery's pictures), the
+// Unicode marker glyphs, the small drawing and backup services, the per-user preference
+// files (their paths, opening them, the export settings), the geochemical spider
+// definitions, the curve fits per variable pair and the colour themes' save. The layer
+// stands on the event loop and calls nothing above it; a file that uses it alone includes
+// this header and reaches the object through TheApplicationUserData().
 #include "app/application/ApplicationEventLoop.h"
 
 class ApplicationUserData : public ApplicationEventLoop {
@@ -27,6 +28,15 @@ public:
     char* GetPointerToNameOfDateTimeToken(long n);
     SearchableBxNamedObjectList* GetTheDateTimeRepository() { return TheDateTimeRepository; }
     void ReleaseTheDateTimeRepository();
+    SearchableBxNamedObjectList* CreateTheDateTimeRepository();
+    // 1 when the file was written whole (a failed save keeps the old file).
+    [[nodiscard]] int SaveTheDateTimeRepository();
+    // The active set's texts into the formatter; positions without a text keep its own.
+    void ApplyTheActiveDateTimeSet();
+    // Adopts the repository (null is ignored), applies its active set and frees the old one.
+    void ReplaceDateTimeTokenListRepository(SearchableBxNamedObjectList* repository);
+    // Start-up: reads the repository and applies its active set.
+    void CopyTheDateTimeRepositoryIntoTheFormatter();
 
     // ---- preferences as the event loop and main ask them (prefs/windows)
     void SetCPUType(long value);
@@ -35,6 +45,7 @@ public:
     void KillThisPreferenceWindow(BaseWindow* window);
     // The front non-floating window, with which the quit review starts.
     WindowRef GlobalAppFrontNonFloatingWindow();
+    void LoadUpGeoChemicalSpiderPlotDefinitionsFromUser();
 
     // ---- start-up, the splash screen and the application's own data (application)
     DialogRef BringUpSplashScreen();
@@ -54,6 +65,9 @@ public:
     void ChangeVariableBoxName(int slot, char* name);
     void ResetVariableBoxNames();
     long GetViewerUniqueID() { return ++TheLastViewerUniqueID; }
+    int LoadUpBasicPreferencesHardCoded();
+    void* LoadAndCreateListForChartGalleryImages(DialogRef dialog, char* text, long* count);
+    int SetupTheSymbols();
 
     // ---- the Unicode glyphs of markers 1000 to 1175 (prefs/symbols): the table of 176
     // one-character strings, the font that draws each (null when none could be found), and
@@ -68,6 +82,13 @@ public:
     void LoadTheDefaultUnitsHardCoded();
     uint8_t GetDefaultUnitCode(int n) { return n >= 0 && n < 14 ? TheDefaultUnitCodes[n] : 0; }
     double GetDefaultUnitFactor(int n) { return n >= 0 && n < 14 ? TheDefaultUnitFactors[n] : 0.0; }
+    void LoadTheUnicodeSymbols();
+    // 1 when the file was written whole (a failed save keeps the old file).
+    int SaveTheUnicodeSymbolRepository();
+    // Builds the table (the user's repository when it holds all 176 glyphs, else the
+    // factory table) and matches the fonts; 0 when memory or a string cannot be had. With a
+    // table in hand it only matches the fonts again.
+    int SetupTheUnicodeGlyfsSymbolTable();
 
     // ---- small services (prefs/services)
     // One line of text in a cell-sized box of a context flipped to QuickDraw coordinates:
@@ -121,6 +142,24 @@ public:
     // an axis is missing or an axis fails to read.
     int SaveAxisProperty(short refNum, AxisProperty* property);
     int ReadAxisProperty(short refNum, AxisProperty* property);
+    // Each file opened for reading when it exists: 1 with the reference number and isNew 0;
+    // a missing file is not created (isNew 1, result 0). The chart-gallery cache is opened
+    // for reading and writing and created when missing (isNew 1).
+    int OpenPreferenceFileForUser(int* refNum, int* isNew);
+    int OpenColorGradientFileForUser(int* refNum, int* isNew);
+    int OpenRegionsFileForUser(int* refNum, int* isNew);
+    int OpenFilterCollectionFileForUser(int* refNum, int* isNew);
+    int OpenFilterFileForUser(int* refNum, int* isNew);
+    int OpenGlobalFlagsFileForUser(int* refNum, int* isNew);
+    int OpenAxisPreferenceForUser(int* refNum, int* isNew);
+    int OpenGeoSpiderPlotTemplatesForUser(int* refNum, int* isNew);
+    int OpenCurveFitDefinitionsForUser(int* refNum, int* isNew);
+    int OpenMultivarPreferenceFileForUser(int* refNum, int* isNew);
+    int OpenDatabasePrefPreferenceFileForUser(int* refNum, int* isNew);
+    int OpenGlobalViewerPreferenceFileForUser(int* refNum, int* isNew);
+    int OpenImportSettingsPreferenceFileForUser(int* refNum, int* isNew);
+    int OpenChartGalleryCacheFileForUser(int* refNum, int* isNew);
+    int OpenExistingPreferenceFile(const char* name, int* refNum, int* isNew);
 
     // ---- geochemical spider definitions (prefs/spider): one named list of owned
     // definitions and the position of the active one (-1 for none).
@@ -139,6 +178,30 @@ public:
     // Dialog 1200: whether to replace the definitions and what to do with clashing names
     // (1 ignore, 2 replace, 3 rename the old, 4 rename the new). 0 when cancelled.
     int AskHowToLoadNewSpiderPlots(int clashes, int* replaceAll, int* clashMode);
+    // A new empty definition at the end; 0 when the name is taken or unusable.
+    int CreateNewGeoChemicalSpiderDiagram(char* name);
+    // Deletes the definition at i; the active position moves down when i is at or before it.
+    int DeleteThisGeoSpiderPlot(long i);
+    // Names of 1 to 254 bytes that no other definition holds.
+    void RenameActiveGeoSpiderPlot(long i, char* name);
+    int AddTheseNamesAsVariablesToGeoChemicalSpiderDiagramIfNotAlreadyThere(long i, char** names, long count);
+    int AppendThisNameProxyAndFactorToLastGeochemSpider(char* name, char* proxy, double factor, int active,
+                                                        int doubleNorm, double doubleNormValue);
+    int SetTheMinMaxdefaultLogAxisValuesForLastGeochemSpider(double minimum, double maximum);
+    int SetTheYEqualOneLineForLastGeochemSpider(char on);
+    int SaveGeochemicalSpidersToUsersPrefFile(short refNum);
+    // 1 when the section was read whole and applied (definitions of names present stay).
+    int LoadGeochemicalSpidersFromUsersPrefFile(short refNum);
+    // definitions and the position of the active one (-1 for none).
+    void DuplicateActiveGeoSpiderPlot(long i, char* name);
+    // A spider library text file: 0 when read, 1 after an error (alerted), a cancel or a
+    // file without definitions.
+    int DoOpenTheGeochemUserSpiderFile(FSSpec* file, FInfo* info);
+    // The palette's requests: 0 new definition, 1 load a library (data: a point or null),
+    // 3 choose (int32), 4 rename, 6 duplicate (name), 5 delete (int32), 7 and 8 passed to
+    // the last viewer in front.
+    void MessageFromViewerToolsToGlobalApp(int message, void* data);
+    int OpenAndLoadUpTheUsersAsciiFileWithSpiderPlots();
 
     // ---- curve fits per variable pair and user library functions (prefs/curvefit)
     SearchableBxNamedObjectList* GetPointerToPairedCurveFit() { return TheListOfVariablePairSpecificCurveFits; }
@@ -154,6 +217,13 @@ public:
     // colour themes with them).
     int CreateTheNamedPreferenceLists();
     void MakeTarnoPreferencesMenuItem();
+    void ReleaseTheNamedPreferenceLists();
+    void LoadUpTheDefaultGeochemSpiderLibIfNoneFromResources();
+
+    // ---- colour themes (prefs/themes): their layer holds the depot; the save names the
+    // preference files' path. 1 when the file was written whole (a failed save keeps the old
+    // file).
+    int SaveTheNewColorThemes();
 };
 
 // The application object's data of the user; null while no application object exists.

@@ -59,21 +59,7 @@ public:
     // through real; a call without exactly the pointer its entry uses is logged.
     void GetDefaultValueFor(DefaultMnemonics which, double* real, long* integer);
 
-    // ---- the repository of day, month and AM/PM name sets (prefs/dates): each entry a
-    // set name with its list of 40 texts (long days, long months, short days, short
-    // months, AM, PM); the repository's active item is the set the formatter uses.
-    SearchableBxNamedObjectList* CreateTheDateTimeRepository();
-    // 1 when the file was written whole (a failed save keeps the old file).
-    [[nodiscard]] int SaveTheDateTimeRepository();
-    // Adopts the repository (null is ignored), applies its active set and frees the old one.
-    void ReplaceDateTimeTokenListRepository(SearchableBxNamedObjectList* repository);
-    // The active set's texts into the formatter; positions without a text keep its own.
-    void ApplyTheActiveDateTimeSet();
-    // Start-up: reads the repository and applies its active set.
-    void CopyTheDateTimeRepositoryIntoTheFormatter();
-
     // ---- event loop and timers
-    void ReInstallTheIdleEventTimer();
     void RespondToIdleTimer();
     // The window-resize animation and the window that follows it.
     void StartYWindowResizeAnimation(BaseWindow* window);
@@ -88,30 +74,8 @@ public:
     // answer deletes the dialog, which may end the import session, add spider definitions
     // and close the source chooser.
     void RespondToCloseDownMovableModalWindow();
-    // ---- preferences as the event loop and main ask them (prefs/windows)
-    void LoadUpGeoChemicalSpiderPlotDefinitionsFromUser();
-
     // ---- start-up, the splash screen and the application's own data (application)
-    int LoadUpBasicPreferencesHardCoded();
-    int SetupTheSymbols();
-    void* LoadAndCreateListForChartGalleryImages(DialogRef dialog, char* text, long* count);
     void* GetPointerToFullyLoadedChartGallery();
-
-    // ---- colour themes (prefs/themes): their layer holds the depot; the save names the
-    // preference files' path. 1 when the file was written whole (a failed save keeps the old
-    // file).
-    int SaveTheNewColorThemes();
-
-    // ---- the Unicode glyphs of markers 1000 to 1175 (prefs/symbols): the table of 176
-    // one-character strings, the font that draws each (null when none could be found), and
-    // their repository in the Preferences folder.
-    // Builds the table (the user's repository when it holds all 176 glyphs, else the
-    // factory table) and matches the fonts; 0 when memory or a string cannot be had. With a
-    // table in hand it only matches the fonts again.
-    int SetupTheUnicodeGlyfsSymbolTable();
-    void LoadTheUnicodeSymbols();
-    // 1 when the file was written whole (a failed save keeps the old file).
-    int SaveTheUnicodeSymbolRepository();
 
     // ---- window positions, the viewer's states and unserved input (app/services).
     // A key a floating palette did not handle: noErr when acted on, eventNotHandledErr when
@@ -128,7 +92,6 @@ public:
     void BlockCollapseButtonOnAllUncollapsedMainWindows(int block);
     void SignalMainTypeWindowHasNewName(BaseWindow* window, char* oldName, char* newName);
     int AreThereAnyDefinedPipeline();
-    void SetTheWindowTitleForAUserWithOneSourceWithExistingFile(CFStringRef title);
 
     // ---- tracked header buttons (palettes/buttons): each is called on a mouse-down,
     // shows the pressed look at once, follows the mouse until the release and answers 1
@@ -149,13 +112,7 @@ public:
     int EndTheApplicationWithoutQuestions();
     // Quit's "Don't Save Any": every document window closed as it is, then the quit flag.
     void CloseEveryWindowWithoutSaving();
-    int CloseAnyWindow(WindowRef window);
-    void SignalMainTypeWindowCollapseState(BaseWindow* window, int collapsed);
     void HandleOSEvent(EventRecord* event);
-    void ResumeApplication(unsigned long message);
-    void AMovableModalDialogHasComeToFront();
-    void AMovableModalDialogIsClosingDown();
-    void GetCurrentDefaultPrinterSetup();
     // Display messages, the Text menu and the user guide: success.
     // The general icon files into slots firstSlot to firstSlot + 74, the viewer icon files
     // into slots 120 + first to 120 + first + 230; 1 when all were registered, 0 at the first
@@ -169,22 +126,11 @@ public:
     int EnsureImagesInChartGalleryCacheArePopulated();
     int SaveAllChartGalleryImagesInCompactFormAndReleaseMemory();
 
-    // ---- help and the user guide (app/help). The guide opens with the desktop's PDF viewer
-    // (ProvideTarnoHelpinAdobeAcrobatReader, declared with the commands' services) or is
-    // copied out (CopyPDFUserGuideOutfromApplication).
-    int TranslateThisFileAndPlaceTranslationInUsersPrefFolder(FSSpec* file, FSRef* translation);
     // ---- Carbon responders (app/responders). The modifier and wheel events go to the
     // front non-floating window's object; the event counts as handled (noErr) either way.
     OSStatus RespondToModifierKeyStateChanged(EventRef event);
     OSStatus RespondToMouseWheelMoved(EventRef event);
     OSStatus RespondToCarbonCommandEvent(EventRef event);
-    // A collapsed window redrew: its Dock tile is redrawn a second later, one timer serving
-    // every request of that second. A window that goes away leaves the stack.
-    void ScheduleWindowUpdateInDock(WindowRef window);
-    OSStatus RespondToWindowUpdateInDock();
-    // The value tags of the palette's decimal sliders while one is dragged; the idle turn
-    // clears them a while after the last drawing.
-    void TheFrontWindowNeedsUpdateAfterHardwareDrawingCompleted() { RequestSliderRedrawOnIdle(); }
 
     // ---- scripting responders (app/responders). Each takes one scripting message's
     // event; no dispatcher routes messages to them. 0 on success, the Apple Event
@@ -210,7 +156,6 @@ public:
     OSErr RespondToSelectDefaultLineThicknessApplescriptCommand(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
     OSErr RespondToSelectDefaultLineTypeApplescriptCommand(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
     OSErr RespondToSelectChartVariablesMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
-    OSErr RespondToImportDataMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
     OSErr RespondToChooseChartTypeMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
     OSErr RespondToMyHandleActionButtonMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
     OSErr RespondToExportViewerMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
@@ -227,18 +172,6 @@ public:
     // The save responders' common part: the front window must be of the type.
     OSErr SaveFrontWindowOfTypeToScriptingFolder(const AppleEvent* event, int type);
 
-    // ---- the web log scanner (app/extras): asks for a search string and reads the log
-    // files of the bundle's "WebLogs" folder into a new worksheet. 0 when it ran or was
-    // cancelled, the file system's code when the folder cannot be reached.
-    int DoWebLog();
-
-    // ---- the live demo (app/extras): a script of timed steps played on the viewer the
-    // variable palette serves. Nothing starts it; its timer procedure is never made, so
-    // steps run only when called.
-    void StartLiveDemo();
-    // The idle turn after a step: the stop takes effect, or the next step is scheduled.
-    void AdvanceTheLiveDemoAfterStep();
-
     // ---- per-user preference files (prefs/files)
     // Writes every file whole, each on its own; a file that cannot be written is named once
     // per run in a caution alert. 1 when all were written.
@@ -248,74 +181,15 @@ public:
     int LoadUpAllTheUsersPreferencesAndDataObjects();
     // onlyMissing: the files that do not exist yet (the first start).
     int SaveThePreferenceFiles(int onlyMissing);
-    // Each file opened for reading when it exists: 1 with the reference number and isNew 0;
-    // a missing file is not created (isNew 1, result 0). The chart-gallery cache is opened
-    // for reading and writing and created when missing (isNew 1).
-    int OpenPreferenceFileForUser(int* refNum, int* isNew);
-    int OpenColorGradientFileForUser(int* refNum, int* isNew);
-    int OpenRegionsFileForUser(int* refNum, int* isNew);
-    int OpenFilterCollectionFileForUser(int* refNum, int* isNew);
-    int OpenFilterFileForUser(int* refNum, int* isNew);
-    int OpenGlobalFlagsFileForUser(int* refNum, int* isNew);
-    int OpenAxisPreferenceForUser(int* refNum, int* isNew);
-    int OpenGeoSpiderPlotTemplatesForUser(int* refNum, int* isNew);
-    int OpenCurveFitDefinitionsForUser(int* refNum, int* isNew);
-    int OpenMultivarPreferenceFileForUser(int* refNum, int* isNew);
-    int OpenDatabasePrefPreferenceFileForUser(int* refNum, int* isNew);
-    int OpenGlobalViewerPreferenceFileForUser(int* refNum, int* isNew);
-    int OpenImportSettingsPreferenceFileForUser(int* refNum, int* isNew);
-    int OpenChartGalleryCacheFileForUser(int* refNum, int* isNew);
-    int OpenExistingPreferenceFile(const char* name, int* refNum, int* isNew);
     // The axis file over the factory axis settings; 1 when read whole (or missing).
     int ReadTheAxisPreferenceFile(const std::string& path, const std::string& display);
 
-    // ---- geochemical spider definitions (prefs/spider): one named list of owned
-    // definitions and the position of the active one (-1 for none).
-    // A new empty definition at the end; 0 when the name is taken or unusable.
-    int CreateNewGeoChemicalSpiderDiagram(char* name);
-    // Deletes the definition at i; the active position moves down when i is at or before it.
-    int DeleteThisGeoSpiderPlot(long i);
-    // Names of 1 to 254 bytes that no other definition holds.
-    void RenameActiveGeoSpiderPlot(long i, char* name);
-    void DuplicateActiveGeoSpiderPlot(long i, char* name);
-    int AddTheseNamesAsVariablesToGeoChemicalSpiderDiagramIfNotAlreadyThere(long i, char** names, long count);
-    int AppendThisNameProxyAndFactorToLastGeochemSpider(char* name, char* proxy, double factor, int active,
-                                                        int doubleNorm, double doubleNormValue);
-    int SetTheMinMaxdefaultLogAxisValuesForLastGeochemSpider(double minimum, double maximum);
-    int SetTheYEqualOneLineForLastGeochemSpider(char on);
-    // The palette's requests: 0 new definition, 1 load a library (data: a point or null),
-    // 3 choose (int32), 4 rename, 6 duplicate (name), 5 delete (int32), 7 and 8 passed to
-    // the last viewer in front.
-    void MessageFromViewerToolsToGlobalApp(int message, void* data);
-    int SaveGeochemicalSpidersToUsersPrefFile(short refNum);
-    // 1 when the section was read whole and applied (definitions of names present stay).
-    int LoadGeochemicalSpidersFromUsersPrefFile(short refNum);
-    // A spider library text file: 0 when read, 1 after an error (alerted), a cancel or a
-    // file without definitions.
-    int DoOpenTheGeochemUserSpiderFile(FSSpec* file, FInfo* info);
-    int OpenAndLoadUpTheUsersAsciiFileWithSpiderPlots();
-
-    // ---- curve fits per variable pair and user library functions (prefs/curvefit)
-    void ReleaseTheNamedPreferenceLists();
-
-    void LoadUpTheDefaultGeochemSpiderLibIfNoneFromResources();
-
     // ---- commands and documents
-    // The Windows-menu commands, codes 1 to 17 (only a beep while a quit is processed).
-    void WindowsMenuCommand(int code);
-    // Selects the registered window at that position of the window items.
-    void MoveRegisteredWindowToFront(int index);
-    // The Open and Import choosers: the chooser's status (0 when cancelled or all went well).
-    OSStatus DoOpenDocument();
-    OSStatus DoWindowImport();
-    // 1 when an open window holds the file; 0 without a registry or registered windows.
-    int IsSourceOrDataBaseOrViewerFileAlreadyInUse(char* name, FSSpec* file);
     // A new viewer (kind 0), data manipulator (2) or data merger (3) over the registered
     // sources; 0 when there is no registry or no source.
     int CreateSourceListForNewUser(char* title, int kind);
     // The importers' entry points and recognisers.
     void ImportExcelFile(FSSpec* file);
-    bool IsThisAValidExcelFile(FSSpec* file);
     // The workbook import's two options, kept while the application runs: the first row
     // holds the variable names, the first column the object names.
     int TheWorkbookImportFirstRowNames = 1;
@@ -348,8 +222,6 @@ public:
     void RotatePalletteWindowsBackward();
 
     // ---- the registry's services (model/registry, app/registry)
-    // 0 when the file reference cannot name a file.
-    int IsSourceOrDataBaseOrViewerFileAlreadyInUse(FSRef* file);
     // The candidate sources (at least one object and one variable) in registration order,
     // owned by the caller; null when there are none.
     VoidPointerStack* CreateSourceListForNewUser();

@@ -59,7 +59,7 @@ void PascalText(const char* text, Str255 out)
 
 } // namespace
 
-int GlobalApplicationClass::CloseAnyWindow(WindowRef window)
+int ApplicationCommands::CloseAnyWindow(WindowRef window)
 {
     if (!window) {
         SendCharMessage("Was passed an nil wind 895");
@@ -240,7 +240,7 @@ void ApplicationCommands::SignalMainTypeWindowUnsavedChanges(BaseWindow* window,
     if (ThePrimaryList) ThePrimaryList->SignalMainTypeWindowUnsavedChanges(window, changes);
 }
 
-void GlobalApplicationClass::SignalMainTypeWindowCollapseState(BaseWindow* window, int collapsed)
+void ApplicationCommands::SignalMainTypeWindowCollapseState(BaseWindow* window, int collapsed)
 {
     StopAnimationTimer();
     if (ThePrimaryList) ThePrimaryList->SignalMainTypeWindowCollapseState(window, collapsed);

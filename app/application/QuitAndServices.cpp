@@ -50,7 +50,7 @@ void ApplicationCommands::SuspendApplication() {}
 
 // ---- movable-modal dialogs and the Preferences and Quit items -----------------------------
 
-void GlobalApplicationClass::AMovableModalDialogHasComeToFront()
+void ApplicationCommands::AMovableModalDialogHasComeToFront()
 {
     TheNumberOfMovableModalDialogsAtFront += 1;
     if (TheNumberOfMovableModalDialogsAtFront > 2) SendCharMessage("More then 2 moveable dia reg");
@@ -58,7 +58,7 @@ void GlobalApplicationClass::AMovableModalDialogHasComeToFront()
     EnableQuitMenu(0);
 }
 
-void GlobalApplicationClass::AMovableModalDialogIsClosingDown()
+void ApplicationCommands::AMovableModalDialogIsClosingDown()
 {
     if (TheNumberOfMovableModalDialogsAtFront == 0) SendCharMessage("MovableModal not supposed to be there");
     int was = TheNumberOfMovableModalDialogsAtFront;

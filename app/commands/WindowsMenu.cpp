@@ -1,6 +1,6 @@
 // The Windows-menu commands of the application object: zooming and minimising the front
 // window, and bringing forward, minimising or expanding the registered windows by type.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/documents/Documents.h"
 #include "app/menus/ApplicationMenus.h"
 #include "app/window/BaseWindow.h"
@@ -14,7 +14,7 @@ namespace {
 const int kAllButTheFront = 255;
 } // namespace
 
-void GlobalApplicationClass::WindowsMenuCommand(int code)
+void ApplicationCommands::WindowsMenuCommand(int code)
 {
     if (IsQuitMenuDisabled()) {
         Core_Sys_Beep(100);
@@ -52,7 +52,7 @@ void GlobalApplicationClass::WindowsMenuCommand(int code)
 
 int ApplicationMenus::PosOfFirstFileInWindowsMenu() { return TheWindowsMenuFirstWindowItem; }
 
-void GlobalApplicationClass::MoveRegisteredWindowToFront(int index)
+void ApplicationCommands::MoveRegisteredWindowToFront(int index)
 {
     if (BXPrimaryVirtualDataItemList* registry = GetPrimaryList()) registry->MoveRegisteredWindowToFront(index);
 }
@@ -77,7 +77,7 @@ void ApplicationMenus::KillAnyWindowsServicePaletteWindowsMenuItemHangover()
     TheWindowsMenuFirstWindowItem = kFirstWindowItemWithoutPalettes;
 }
 
-int GlobalApplicationClass::IsSourceOrDataBaseOrViewerFileAlreadyInUse(char* name, FSSpec* file)
+int ApplicationCommands::IsSourceOrDataBaseOrViewerFileAlreadyInUse(char* name, FSSpec* file)
 {
     BXPrimaryVirtualDataItemList* registry = GetPrimaryList();
     if (!registry || registry->GetNumberOfRegistrants() == 0) return 0;

@@ -1,7 +1,8 @@
 // The Open and Import choosers. Both hand each chosen file to DoOpenBXFile; the Open
 // chooser shows only the documents whose header is recognised, the Import chooser every
 // file but PDF files.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/documents/Documents.h"
 #include "app/window/BaseWindow.h"
 #include "foundation/files/FileHeaders.h"
@@ -106,7 +107,7 @@ void myOFEventProc(NavEventCallbackMessage selector, NavCBRecPtr parameters, voi
     if (!event || (event->what != updateEvt && event->what != activateEvt)) return;
     WindowRef window = reinterpret_cast<WindowRef>(event->message);
     BaseWindow* object = nullptr;
-    if (!TheGlobalApplicationClass->GetObjectFromWindow(window, &object) || !object) return;
+    if (!TheApplicationMenus()->GetObjectFromWindow(window, &object) || !object) return;
     if (event->what == updateEvt) {
         CGrafPtr port = GetWindowPort(window);
         RgnHandle visible = NewRgn();
@@ -138,6 +139,6 @@ Boolean myOFFilterProc(AEDesc* item, void* info, void*, NavFilterModes)
     return !IsThisAPDFFile(&file);
 }
 
-OSStatus GlobalApplicationClass::DoOpenDocument() { return ChooseAndOpen(false); }
+OSStatus ApplicationCommands::DoOpenDocument() { return ChooseAndOpen(false); }
 
-OSStatus GlobalApplicationClass::DoWindowImport() { return ChooseAndOpen(true); }
+OSStatus ApplicationCommands::DoWindowImport() { return ChooseAndOpen(true); }

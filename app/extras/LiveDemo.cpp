@@ -75,7 +75,7 @@ void MyLiveDemoEventCallback(EventLoopTimerRef, void* application)
     if (app) app->RespondToMyLiveDemoEventCallback();
 }
 
-void GlobalApplicationClass::StartLiveDemo()
+void ApplicationCommands::StartLiveDemo()
 {
     if (TheLiveDemo.running) {
         TheLiveDemo.stopRequested = 1;
@@ -131,7 +131,7 @@ void ApplicationCommands::RespondToMyLiveDemoEventCallback()
     else TurnTheSlider(palette, kind, parameter);
 }
 
-void GlobalApplicationClass::AdvanceTheLiveDemoAfterStep()
+void ApplicationCommands::AdvanceTheLiveDemoAfterStep()
 {
     if (!TheIdleLiveOperationDue) return;
     if (TheLiveDemo.stepTimer && RemoveEventLoopTimer(TheLiveDemo.stepTimer) != noErr) SendCharMessage("stus ersr");

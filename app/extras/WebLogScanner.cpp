@@ -165,7 +165,7 @@ void ApplicationCommands::ScanWebLogFile(FSRef*, FSSpec* spec, HFSUniStr255*)
     Core_Sys_Beep(1);
 }
 
-int GlobalApplicationClass::DoWebLog()
+int ApplicationCommands::DoWebLog()
 {
     char search[sizeof TheWebLogSearchString] = {};
     if (!AskForTheSearchString(search, sizeof search)) return 0;

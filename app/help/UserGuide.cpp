@@ -218,7 +218,7 @@ int ApplicationCommands::GetMeTheAppForImportingOldViewers(FSRef* app)
     return 0;
 }
 
-int GlobalApplicationClass::TranslateThisFileAndPlaceTranslationInUsersPrefFolder(FSSpec* file, FSRef* translation)
+int ApplicationCommands::TranslateThisFileAndPlaceTranslationInUsersPrefFolder(FSSpec* file, FSRef* translation)
 {
     if (translation || !file) return 1;
     FSRef helper{}, document{};

@@ -5,7 +5,7 @@
 // and their users (through the registry), and the process events.
 #include "app/hub/MessageHub.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/window/BaseWindow.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/log/ErrorLog.h"
@@ -622,7 +622,7 @@ int ApplicationMessageHub::OKToClose(BXVirtualDataBase* view)
 
 // ---- process events ------------------------------------------------------------------------------------------
 
-void GlobalApplicationClass::ResumeApplication(unsigned long)
+void ApplicationCommands::ResumeApplication(unsigned long)
 {
     const uint32_t caret = GetCaretTime();
     if (caret != TheRememberedCaretTime) {

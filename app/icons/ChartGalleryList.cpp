@@ -10,7 +10,7 @@
 // another program, another number of entries or an index that does not fit the file leaves
 // every entry without a picture, and the viewer draws them again. Nothing in the index is
 // trusted before it is checked against the file's length.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/icons/ChartGalleryImages.h"
 
 #include "foundation/collections/NamedObjectList.h"
@@ -127,7 +127,7 @@ std::string ChartGalleryProgramStamp()
     return text;
 }
 
-void* GlobalApplicationClass::LoadAndCreateListForChartGalleryImages(DialogRef, char*, long*)
+void* ApplicationUserData::LoadAndCreateListForChartGalleryImages(DialogRef, char*, long*)
 {
     auto* list = new (std::nothrow) SearchableBxNamedObjectList();
     if (!list) return nullptr;

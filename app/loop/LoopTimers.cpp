@@ -96,7 +96,7 @@ void ApplicationEventLoop::RemoveTheIdleEventTimer()
     TheIdleTimer = nullptr;
 }
 
-void GlobalApplicationClass::ReInstallTheIdleEventTimer()
+void ApplicationEventLoop::ReInstallTheIdleEventTimer()
 {
     RemoveTheIdleEventTimer();
     InstallIdleTimer(&TheIdleTimerUPP, TheRememberedCaretTime, this, &TheIdleTimer);

@@ -4,7 +4,8 @@
 
 #include "app/recent/RecentListRecords.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/aliases/Aliases.h"
 #include "foundation/aliases/AliasRecord.h"
 #include "foundation/log/ErrorLog.h"
@@ -67,7 +68,7 @@ std::string RecentFilesManagement::RecentListPath(int kind)
 void RecentFilesManagement::Progress(const char* text)
 {
     if (TheProgressDialog && TheGlobalApplicationClass)
-        TheGlobalApplicationClass->PasteProgressStringIntoSplashDialog(TheProgressDialog, text);
+        TheApplicationUserData()->PasteProgressStringIntoSplashDialog(TheProgressDialog, text);
 }
 
 // ---- Reading and writing the list files ----------------------------------------------------
@@ -291,7 +292,7 @@ void RecentFilesManagement::AppendFileNamesToStack(int kind, std::vector<RecentM
         entry.file = &record.file;
         entry.kind = kind;
         entry.alreadyOpen =
-            TheGlobalApplicationClass ? TheGlobalApplicationClass->IsSourceOrDataBaseOrViewerFileAlreadyInUse(nullptr, &spec)
+            TheGlobalApplicationClass ? TheApplicationCommands()->IsSourceOrDataBaseOrViewerFileAlreadyInUse(nullptr, &spec)
                                       : 0;
         entries->push_back(entry);
     }
@@ -336,7 +337,7 @@ void RecentFilesManagement::PopulateRecentMenuWith(MenuRef menu, RecentListsSpan
         CFRelease(text);
         if (added != noErr) continue;
         if (TheGlobalApplicationClass)
-            if (IconRef icon = TheGlobalApplicationClass->GetIconRef(IconSlotOf(entry.kind)))
+            if (IconRef icon = TheApplicationDrawingResources()->GetIconRef(IconSlotOf(entry.kind)))
                 SetMenuItemIconHandle(menu, index, kMenuIconRefType, reinterpret_cast<Handle>(icon));
         if (entry.alreadyOpen) DisableMenuItem(menu, index);
         table->push_back(*entry.file);

@@ -88,7 +88,7 @@ OSStatus GlobalApplicationClass::RespondToCarbonCommandEvent(EventRef event)
 
 // ---- Dock tiles of collapsed windows ----------------------------------------------------------
 
-void GlobalApplicationClass::ScheduleWindowUpdateInDock(WindowRef window)
+void ApplicationCommands::ScheduleWindowUpdateInDock(WindowRef window)
 {
     if (!AreWeRunningSystemXPluss()) {
         SendCharMessage("@ BS");
@@ -122,7 +122,7 @@ void GlobalApplicationClass::ScheduleWindowUpdateInDock(WindowRef window)
     if (!stack->Push(window)) SendCharMessage("Could not push");
 }
 
-OSStatus GlobalApplicationClass::RespondToWindowUpdateInDock()
+OSStatus ApplicationEventLoop::RespondToWindowUpdateInDock()
 {
     VoidPointerStack* stack = DockStack(TheDockUpdateQueue);
     if (!stack) {

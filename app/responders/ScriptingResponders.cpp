@@ -322,7 +322,7 @@ OSErr ApplicationCommands::RespondToSetCurrentDirectoryMessageEvent(const AppleE
     });
 }
 
-OSErr GlobalApplicationClass::RespondToImportDataMessageEvent(const AppleEvent* event, AppleEvent*, SRefCon)
+OSErr ApplicationCommands::RespondToImportDataMessageEvent(const AppleEvent* event, AppleEvent*, SRefCon)
 {
     return ForEachFileItem(event, LONG_MAX, [this](FSSpec* file) {
         FInfo info = {};

@@ -403,7 +403,7 @@ void ApplicationEventLoop::GetOptimalPrinterResolution(PMPrinter printer, double
     ChooseOptimalPrinterResolution(resolutions.data(), static_cast<int>(resolutions.size()), horizontal, vertical);
 }
 
-void GlobalApplicationClass::GetCurrentDefaultPrinterSetup()
+void ApplicationCommands::GetCurrentDefaultPrinterSetup()
 {
     ThePrinterPage[0] = 0;
     ThePrinterPage[1] = 0;

@@ -1,13 +1,7 @@
 #pragma once
-// The frame every chart drawer runs in, so that a drawer only chooses options and draws.
-//
-// Screen: ChartScreenFrame saves the theme drawing state and the clip, clips to the content
-// rectangle within the visible region, gives the viewer a fresh port on the image well,
-// sets the theme background and, with a data view, narrows the clip to the chart (inset by
-// one pixel) and hands the port to the drawing subsystems. Its destructor restores all of
-// it on every exit. Print, picture, PDF and copy: ChartPrintFrame makes a port on the
-// chart's pane and its exact twin and deletes it at the end; while it lives the viewer
-// renders for output, so the drawers called inside follow the output rules below.
+// What every chart drawer shares inside the pane's frame, so that a drawer only chooses
+// options and draws. The frame itself is the viewer's (its screen and print frames, which a
+// context's ChartPaneFrame opens through the services).
 //
 // Output rules: a print drawing builds a scratch hit list that the frame frees; it never
 // touches the viewer's screen hit list, posts no pane message and records no axis
@@ -25,70 +19,23 @@
 #include <cstdint>
 #include <vector>
 
-class BXGraphicsViewerWindow;
 class BXVirtualDataBase;
 struct ChartContext;
 class DefinedDataArrays;
 class GraphicsPort;
 class ShortXYVectorWithDataPointer;
-typedef struct OpaqueThemeDrawingState* ThemeDrawingState;
 
 enum class ChartOutput { Screen, Print };
-
-// The frames and the checks, ports and hit lists below that take the viewer are the viewer's
-// (defined in viewer/drawing/ViewerChartForms.cpp), for the drawers still written as its
-// members; a family's drawer asks its context (ChartContext.h) for them instead.
-
-class ChartScreenFrame {
-public:
-    ChartScreenFrame(BXGraphicsViewerWindow* viewer, int16_t depth);
-    ~ChartScreenFrame();
-    ChartScreenFrame(const ChartScreenFrame&) = delete;
-    ChartScreenFrame& operator=(const ChartScreenFrame&) = delete;
-    // The viewer's new port, or null when nothing is to be drawn (empty clip, no memory).
-    GraphicsPort* Port() const { return port; }
-    // The port exists and the chart has a data view: the body may run.
-    bool Drawable() const { return port && hasView; }
-
-private:
-    BXGraphicsViewerWindow* v;
-    ThemeDrawingState theme = nullptr;
-    RgnHandle visible = nullptr, saved = nullptr, clip = nullptr;
-    bool clipSet = false, hasView = false;
-    GraphicsPort* port = nullptr;
-};
-
-class ChartPrintFrame {
-public:
-    explicit ChartPrintFrame(BXGraphicsViewerWindow* viewer);
-    ~ChartPrintFrame();
-    ChartPrintFrame(const ChartPrintFrame&) = delete;
-    ChartPrintFrame& operator=(const ChartPrintFrame&) = delete;
-    GraphicsPort* Port() const { return port; }
-
-private:
-    BXGraphicsViewerWindow* v;
-    GraphicsPort* port = nullptr;
-    int32_t wasRendering = 0;
-};
 
 // The end of a drawing's text: a black pen and the port's default text (no layout mode,
 // plain, 10 points, the default font), then the drawing is ended.
 void EndTheChartTextDrawing(GraphicsPort* port);
 
-// The body's variable check: on screen a missing pick posts pane condition 0 (insufficient
-// selections); in print nothing is posted. true when every pick is set.
-bool ChartVariablesAreChosen(BXGraphicsViewerWindow* viewer, const int32_t* picks, int count, ChartOutput output,
-                             GraphicsPort* port);
 // The data arrays over the picks (only rows where all are defined and pass the filters;
 // with compaction 0 every row that passes the filters, undefined values kept), or null,
 // after which the screen posts pane condition 1 (no valid data).
 DefinedDataArrays* BuildChartDataArrays(ChartContext& context, int32_t* picks, int count, GraphicsPort* port,
                                         int compaction = 1);
-// Moves the port onto the chart's pane (offset by the global offset on screen) and sets the
-// image-well scaling as the magnification of the port and of the markers.
-void MoveThePortOntoTheChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, ChartOutput output);
-
 // The part of the window a screen drawing can change, in port pixels: the clip within the
 // visible region, which an update narrows to what was invalid. A drawer of many shapes
 // leaves out those wholly beyond it before building them. Print, pictures, PDF and copies
@@ -148,14 +95,6 @@ struct BinaryChartRanges {
     double xMin = 0, xMax = 1, xStep = 0.1, yMin = 0, yMax = 1, yStep = 0.1;
     int drawingMode = 0;
 };
-// The hit list a drawing fills: on screen the viewer's, replaced with room for count
-// entries; in print a scratch one the caller frees with ReleaseTheChartHitList.
-ShortXYVectorWithDataPointer* TheChartHitList(BXGraphicsViewerWindow* viewer, long count, ChartOutput output);
-void ReleaseTheChartHitList(BXGraphicsViewerWindow* viewer, ShortXYVectorWithDataPointer* list);
-// A drawing that can end before it draws: on screen the viewer's hit list goes before any
-// check, so a chart that ends with a pane message or early has none; print keeps it.
-void DiscardTheScreenHitList(BXGraphicsViewerWindow* viewer, ChartOutput output);
-
 // ---- points to pixels
 // The part of the segment from a to b inside the rectangle (Liang and Barsky); false when
 // nothing of it is inside or a coordinate is not finite.

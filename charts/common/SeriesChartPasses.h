@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <vector>
 
-class BXGraphicsViewerWindow;
 class ChartServices;
 class DefinedDataArrays;
 struct TheViewersSwapSpace;
@@ -109,14 +108,8 @@ struct SeriesPassInput {
     const Rect* onePerPixel = nullptr;
 };
 
-// The registered entry of a series chart: without a viewer it logs `missing` and draws
-// nothing, else the viewer draws the chart on screen at the device depth. The form with a
-// viewer member, SeriesSelectionColour and SeriesDashMask(int) are the viewer's (defined in
-// viewer/drawing/ViewerChartForms.cpp, for the drawers still written as its members).
-using SeriesChartScreenDrawer = void (BXGraphicsViewerWindow::*)(int16_t, int16_t, GDHandle, int, long);
-void EnterTheSeriesChart(SRefCon viewer, const char* missing, SeriesChartScreenDrawer draw, int16_t depth,
-                         int16_t flags, GDHandle device);
-// The same for a family's screen drawer over its chart context.
+// The registered entry of a family's screen drawer over its chart context: without a viewer
+// it logs `missing` and draws nothing, else the viewer draws its loaded chart with the drawer.
 void EnterTheSeriesChart(SRefCon viewer, const char* missing, void (*draw)(ChartContext&), int16_t depth,
                          int16_t flags, GDHandle device);
 
@@ -133,15 +126,11 @@ private:
     ShortXYVectorWithDataPointer* list;
 };
 
-// The colour of selected objects' halos: the application's preference, blue without one.
-RGBColor SeriesSelectionColour();
-
 // The input of the passes for the port, the hit list and the rows of the data arrays.
 void FillTheSeriesPassInput(SeriesPassInput* in, GraphicsPort* port, ShortXYVectorWithDataPointer* hits,
                             DefinedDataArrays* data, long series);
 
 // The dash mask of a line type (1 to 24); null (solid) for any other.
-const char* SeriesDashMask(int lineType);
 const char* SeriesDashMask(ChartContext& context, int lineType);
 
 // The clip of the plot while the data are drawn: the axis clip (within the current clip on

@@ -208,7 +208,7 @@ void DrawTheBubbleChart(ChartContext& ctx)
         const double bottom = std::min(area.top, area.bottom), top = std::max(area.top, area.bottom);
         port->PenThickness(pen, pen);
         v.AddRectangeToCGClippingPath(&clip);
-        const char* mask = SeriesDashMask(ctx.chart.lineType[0]);
+        const char* mask = SeriesDashMask(ctx, ctx.chart.lineType[0]);
         const bool drawn = ctx.chart.lineType[0] != kBubbleNoLineType;
         auto joinTheLine = [&](long group) {
             double dx = 0, dy = 0;

@@ -305,7 +305,7 @@ void DrawTheSpiderOutlines(SpiderInput& in, bool filled)
             port->StackNewLineNode(x, y);
             addHit(x, y, k);
         }
-        port->DrawPolyLine(SeriesDashMask(c.chart.spider.lineType[slot]));
+        port->DrawPolyLine(SeriesDashMask(c, c.chart.spider.lineType[slot]));
     }
     // Markers over the corners.
     const RGBColor selection = c.services.SeriesSelectionColour();

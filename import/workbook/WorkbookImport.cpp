@@ -267,4 +267,4 @@ void GlobalApplicationClass::ImportExcelFile(FSSpec* file)
     GetExelFile import(file, &ok, &TheWorkbookImportFirstRowNames, &TheWorkbookImportFirstColumnNames);
 }
 
-bool GlobalApplicationClass::IsThisAValidExcelFile(FSSpec* file) { return IsFileExcel(file) != 0; }
+bool ApplicationCommands::IsThisAValidExcelFile(FSSpec* file) { return IsFileExcel(file) != 0; }

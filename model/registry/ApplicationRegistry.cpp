@@ -37,7 +37,7 @@ int ApplicationCommands::IsThisRegistrantStillAlive(BaseWindow* window)
     return ThePrimaryList->IsThisRegistrantStillAlive(window);
 }
 
-int GlobalApplicationClass::IsSourceOrDataBaseOrViewerFileAlreadyInUse(FSRef* file)
+int ApplicationCommands::IsSourceOrDataBaseOrViewerFileAlreadyInUse(FSRef* file)
 {
     if (!file) return 0;
     FSSpec spec{};

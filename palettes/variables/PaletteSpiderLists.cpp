@@ -7,7 +7,7 @@
 // the definitions list is definition k - 1 of the application's list.
 #include "palettes/variables/NewVariableSelPallette.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
 #include "app/window/BaseDialog.h"
 #include "charts/line/records/GeoChemicalSpiderDiaClass.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -124,7 +124,7 @@ ControlRef MakeButton(WindowRef window, const Rect& bounds, const char* title)
 
 GeoChemicalSpiderDiaClass* NewVariableSelPallette::ActiveSpiderDefinition()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationUserData* app = TheApplicationUserData();
     if (!app) return nullptr;
     const int active = app->GetActiveGeochemSpiderPlot();
     if (active < 0 || active >= app->HowmanyGeoChemicalSpiderDiagram()) return nullptr;
@@ -180,7 +180,7 @@ int NewVariableSelPallette::InstallGeoSpiderBrowserExtras()
 
 void NewVariableSelPallette::FillTheSpiderLists(const char* selectionProblem)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationUserData* app = TheApplicationUserData();
     if (!spiderElements || !spiderDefinitions || !app) return;
     reporting = 0;
     RemoveDataBrowserItems(spiderElements, kDataBrowserNoItem, 0, nullptr, kDataBrowserItemNoProperty);
@@ -205,7 +205,7 @@ void NewVariableSelPallette::UpdateYourGeochemicalSpiderStuff() { FillTheSpiderL
 
 std::string NewVariableSelPallette::SpiderCellText(ControlRef list, DataBrowserItemID item, DataBrowserPropertyID property)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationUserData* app = TheApplicationUserData();
     const long row = static_cast<long>(item) - 1;
     if (list == spiderElements) {
         GeoChemicalSpiderDiaClass* active = ActiveSpiderDefinition();
@@ -236,7 +236,7 @@ std::string NewVariableSelPallette::SpiderCellText(ControlRef list, DataBrowserI
 OSStatus NewVariableSelPallette::MySpiderItemData(ControlRef list, DataBrowserItemID item, DataBrowserPropertyID property,
                                                   DataBrowserItemDataRef data, Boolean setValue)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationUserData* app = TheApplicationUserData();
     const long row = static_cast<long>(item) - 1;
     const bool elements = list == spiderElements;
     GeoChemicalSpiderDiaClass* definition =
@@ -386,7 +386,7 @@ Boolean NewVariableSelPallette::MySpiderAcceptDrag(DragRef drag, DataBrowserItem
 
 Boolean NewVariableSelPallette::MySpiderReceiveDrag(DragRef drag, DataBrowserItemID item)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationUserData* app = TheApplicationUserData();
     if (!app || !ActiveSpiderDefinition()) return false;
     DragAttributes attributes = 0;
     if (GetDragAttributes(drag, &attributes) != noErr || !(attributes & kDragInsideSenderWindow)) return true;
@@ -409,7 +409,7 @@ Boolean NewVariableSelPallette::MySpiderReceiveDrag(DragRef drag, DataBrowserIte
 
 void NewVariableSelPallette::SpiderListClicked(ControlRef control)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationUserData* app = TheApplicationUserData();
     if (!app) return;
     if (control && control == spiderDefinitions) {
         DataBrowserItemID first = 0, last = 0;
@@ -449,7 +449,7 @@ void NewVariableSelPallette::SpiderListClicked(ControlRef control)
 
 int NewVariableSelPallette::DeleteTheSelectedSpiderRow(ControlRef list)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationUserData* app = TheApplicationUserData();
     if (!app || !list || (list != spiderElements && list != spiderDefinitions)) return 0;
     if (list == spiderElements ? spiderElementsEditing : spiderDefinitionsEditing) return 0;
     ItemCount selected = 0;

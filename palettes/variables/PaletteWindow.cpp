@@ -4,7 +4,8 @@
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "palettes/stratigraphy/StratigraphyDiaPallette.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/WindowUtilities.h"
 #include "platform/appearance/Appearance.h"
@@ -413,7 +414,7 @@ void NewVariableSelPallette::GetContentRect(Rect& rect)
 
 int NewVariableSelPallette::OKToCloseTheWindow()
 {
-    if (TheGlobalApplicationClass) return TheGlobalApplicationClass->VariableSelectionDialogIsClosingDown(this);
+    if (TheGlobalApplicationClass) return TheApplicationMessageHub()->VariableSelectionDialogIsClosingDown(this);
     HideTheWindow();
     return 0;
 }
@@ -422,7 +423,7 @@ void NewVariableSelPallette::ShowTheWindow()
 {
     revealOnDraw = 1;
     BaseWindow::ShowTheWindow();
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->MessageFromViewerToolsToGlobalApp(kMessagePaletteShown, nullptr);
+    if (TheGlobalApplicationClass) TheApplicationUserData()->MessageFromViewerToolsToGlobalApp(kMessagePaletteShown, nullptr);
     if (designer) {
         if (stratigraphicMode) designer->ShowTheStratigraphPallette();
         else designer->HideTheStratigraphPallette();
@@ -433,7 +434,7 @@ void NewVariableSelPallette::HideTheWindow()
 {
     HideAnyValueTagsOnDFPSliders();
     BaseWindow::HideTheWindow();
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->MessageFromViewerToolsToGlobalApp(kMessagePaletteHidden, nullptr);
+    if (TheGlobalApplicationClass) TheApplicationUserData()->MessageFromViewerToolsToGlobalApp(kMessagePaletteHidden, nullptr);
     if (designer) designer->HideTheStratigraphPallette();
 }
 
@@ -531,8 +532,8 @@ void NewVariableSelPallette::ReportToViewerChangedSettings(int kind)
     long x = -1, y = -1, z = -1, z2 = -1;
     GetSelectedVariables(&x, &y, &z, &z2);
     if (!TheGlobalApplicationClass) return;
-    TheGlobalApplicationClass->RevealFistSelectedInVariableBoxesToViewer(x, y, z, z2);
-    TheGlobalApplicationClass->ChangedSettingsToViewer(kind, header, values, decimalFlag, checks, popUps, object);
+    TheApplicationMessageHub()->RevealFistSelectedInVariableBoxesToViewer(x, y, z, z2);
+    TheApplicationMessageHub()->ChangedSettingsToViewer(kind, header, values, decimalFlag, checks, popUps, object);
 }
 
 void NewVariableSelPallette::RevealYourSettingsToViewer() { ReportToViewerChangedSettings(-1); }

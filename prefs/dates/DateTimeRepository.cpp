@@ -2,7 +2,7 @@
 // formatter. The repository lives in a block file of the Preferences folder; a missing or
 // damaged file is silent: what was read stays, and the factory set "English", made from
 // the formatter's built-in names, is added when no set of that name exists.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
 
 #include "foundation/blockfile/BlockFile.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -107,7 +107,7 @@ BxFile_Handler* ApplicationUserData::OpenTheDateTimeStringRepositoryFileForUser(
     return prefs_files::OpenPreferenceRepository(prefs_files::kDateTimeRepositoryFile, kRepositoryTag, access, nullptr);
 }
 
-SearchableBxNamedObjectList* GlobalApplicationClass::CreateTheDateTimeRepository()
+SearchableBxNamedObjectList* ApplicationUserData::CreateTheDateTimeRepository()
 {
     auto* repository = new (std::nothrow) SearchableBxNamedObjectList;
     if (!repository) return nullptr;
@@ -134,7 +134,7 @@ SearchableBxNamedObjectList* GlobalApplicationClass::CreateTheDateTimeRepository
     return repository;
 }
 
-int GlobalApplicationClass::SaveTheDateTimeRepository()
+int ApplicationUserData::SaveTheDateTimeRepository()
 {
     // Without a repository (a tool's object) the user's file stays as it is.
     if (!TheDateTimeRepository) return 1;
@@ -164,7 +164,7 @@ int GlobalApplicationClass::SaveTheDateTimeRepository()
     return prefs_files::ClosePreferenceRepository(file, PreferenceFilePath(prefs_files::kDateTimeRepositoryFile));
 }
 
-void GlobalApplicationClass::ApplyTheActiveDateTimeSet()
+void ApplicationUserData::ApplyTheActiveDateTimeSet()
 {
     if (!TheDateTimeRepository || !TheDateTimeObject) return;
     const int32_t active = static_cast<int32_t>(TheDateTimeRepository->GetActiveItem());
@@ -183,14 +183,14 @@ void GlobalApplicationClass::ApplyTheActiveDateTimeSet()
     }
 }
 
-void GlobalApplicationClass::CopyTheDateTimeRepositoryIntoTheFormatter()
+void ApplicationUserData::CopyTheDateTimeRepositoryIntoTheFormatter()
 {
     ReleaseTheDateTimeRepository();
     TheDateTimeRepository = CreateTheDateTimeRepository();
     ApplyTheActiveDateTimeSet();
 }
 
-void GlobalApplicationClass::ReplaceDateTimeTokenListRepository(SearchableBxNamedObjectList* repository)
+void ApplicationUserData::ReplaceDateTimeTokenListRepository(SearchableBxNamedObjectList* repository)
 {
     if (!repository) return;
     SearchableBxNamedObjectList* old = TheDateTimeRepository;

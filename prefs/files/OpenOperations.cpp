@@ -2,7 +2,7 @@
 // for reading when it exists (isNew 0); a missing file is not created (isNew 1, result 0),
 // so that loading never leaves empty files behind. Only the chart-gallery cache, which its
 // owner writes into, is opened for reading and writing and created (mode 0600) when missing.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
 
 #include "foundation/text/CoreText.h"
 #include "platform/files/Files.h"
@@ -20,7 +20,7 @@ namespace {
 constexpr OSType kPreferenceFileType = 'BXPR';
 }
 
-int GlobalApplicationClass::OpenExistingPreferenceFile(const char* name, int* refNum, int* isNew)
+int ApplicationUserData::OpenExistingPreferenceFile(const char* name, int* refNum, int* isNew)
 {
     if (isNew) *isNew = 1;
     if (refNum) *refNum = 0;
@@ -35,72 +35,72 @@ int GlobalApplicationClass::OpenExistingPreferenceFile(const char* name, int* re
     return 1;
 }
 
-int GlobalApplicationClass::OpenPreferenceFileForUser(int* refNum, int* isNew)
+int ApplicationUserData::OpenPreferenceFileForUser(int* refNum, int* isNew)
 {
     return OpenExistingPreferenceFile(kMainPreferenceFile, refNum, isNew);
 }
 
-int GlobalApplicationClass::OpenColorGradientFileForUser(int* refNum, int* isNew)
+int ApplicationUserData::OpenColorGradientFileForUser(int* refNum, int* isNew)
 {
     return OpenExistingPreferenceFile(kColorPaletteFile, refNum, isNew);
 }
 
-int GlobalApplicationClass::OpenRegionsFileForUser(int* refNum, int* isNew)
+int ApplicationUserData::OpenRegionsFileForUser(int* refNum, int* isNew)
 {
     return OpenExistingPreferenceFile(kRegionsFile, refNum, isNew);
 }
 
-int GlobalApplicationClass::OpenFilterCollectionFileForUser(int* refNum, int* isNew)
+int ApplicationUserData::OpenFilterCollectionFileForUser(int* refNum, int* isNew)
 {
     return OpenExistingPreferenceFile(kFilterCollectionFile, refNum, isNew);
 }
 
-int GlobalApplicationClass::OpenFilterFileForUser(int* refNum, int* isNew)
+int ApplicationUserData::OpenFilterFileForUser(int* refNum, int* isNew)
 {
     return OpenExistingPreferenceFile(kOlderFilterFile, refNum, isNew);
 }
 
-int GlobalApplicationClass::OpenGlobalFlagsFileForUser(int* refNum, int* isNew)
+int ApplicationUserData::OpenGlobalFlagsFileForUser(int* refNum, int* isNew)
 {
     return OpenExistingPreferenceFile(kGlobalFlagsFile, refNum, isNew);
 }
 
-int GlobalApplicationClass::OpenAxisPreferenceForUser(int* refNum, int* isNew)
+int ApplicationUserData::OpenAxisPreferenceForUser(int* refNum, int* isNew)
 {
     return OpenExistingPreferenceFile(kAxisFile, refNum, isNew);
 }
 
-int GlobalApplicationClass::OpenGeoSpiderPlotTemplatesForUser(int* refNum, int* isNew)
+int ApplicationUserData::OpenGeoSpiderPlotTemplatesForUser(int* refNum, int* isNew)
 {
     return OpenExistingPreferenceFile(kSpiderFile, refNum, isNew);
 }
 
-int GlobalApplicationClass::OpenCurveFitDefinitionsForUser(int* refNum, int* isNew)
+int ApplicationUserData::OpenCurveFitDefinitionsForUser(int* refNum, int* isNew)
 {
     return OpenExistingPreferenceFile(kCurveFitFile, refNum, isNew);
 }
 
-int GlobalApplicationClass::OpenMultivarPreferenceFileForUser(int* refNum, int* isNew)
+int ApplicationUserData::OpenMultivarPreferenceFileForUser(int* refNum, int* isNew)
 {
     return OpenExistingPreferenceFile(kDataManipulatorFile, refNum, isNew);
 }
 
-int GlobalApplicationClass::OpenDatabasePrefPreferenceFileForUser(int* refNum, int* isNew)
+int ApplicationUserData::OpenDatabasePrefPreferenceFileForUser(int* refNum, int* isNew)
 {
     return OpenExistingPreferenceFile(kDatabaseFile, refNum, isNew);
 }
 
-int GlobalApplicationClass::OpenGlobalViewerPreferenceFileForUser(int* refNum, int* isNew)
+int ApplicationUserData::OpenGlobalViewerPreferenceFileForUser(int* refNum, int* isNew)
 {
     return OpenExistingPreferenceFile(kViewerFile, refNum, isNew);
 }
 
-int GlobalApplicationClass::OpenImportSettingsPreferenceFileForUser(int* refNum, int* isNew)
+int ApplicationUserData::OpenImportSettingsPreferenceFileForUser(int* refNum, int* isNew)
 {
     return OpenExistingPreferenceFile(kImportFile, refNum, isNew);
 }
 
-int GlobalApplicationClass::OpenChartGalleryCacheFileForUser(int* refNum, int* isNew)
+int ApplicationUserData::OpenChartGalleryCacheFileForUser(int* refNum, int* isNew)
 {
     if (isNew) *isNew = 1;
     if (refNum) *refNum = 0;

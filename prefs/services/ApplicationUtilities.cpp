@@ -2,7 +2,7 @@
 // of text in a cell-sized box, the two scratch stores of per-variable graphic properties,
 // the variable last chosen in the error-bar dialog, a creator change retried on idle, the
 // prepared viewer title, the colour of the next text, and saving every window with a file.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/LabelTextCodes.h"
@@ -196,7 +196,7 @@ CFStringRef ApplicationCommands::GetTheWindowTitleForAUserWithOneSourceWithExist
     return TheWindowTitleForAUserWithOneSourceWithExistingFile;
 }
 
-void GlobalApplicationClass::SetTheWindowTitleForAUserWithOneSourceWithExistingFile(CFStringRef title)
+void ApplicationCommands::SetTheWindowTitleForAUserWithOneSourceWithExistingFile(CFStringRef title)
 {
     if (title) CFRetain(title);
     KillTheWindowTitleForAUserWithOneSourceWithExistingFile();

@@ -1,7 +1,7 @@
 // The application's geochemical spider definitions: one named list of owned definitions,
 // the active one, the palette's requests about them, and their section of the preference
 // files.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
 
 #include "app/window/BaseWindow.h"
 #include "charts/line/records/GeoChemicalSpiderDiaClass.h"
@@ -57,7 +57,7 @@ int ApplicationUserData::GetIndexOfGeochemicalSpiderPlotWithThisName(char* name)
     return TheListOfGeochemicalSpiderDiaDefinitions->DoesItExistReturnAbsolutePosBinarySearch(name);
 }
 
-int GlobalApplicationClass::CreateNewGeoChemicalSpiderDiagram(char* name)
+int ApplicationUserData::CreateNewGeoChemicalSpiderDiagram(char* name)
 {
     if (!CanICreateANewGeochemicalSpiderPlotWithThisName(name)) return 0;
     int ok = 0;
@@ -69,7 +69,7 @@ int GlobalApplicationClass::CreateNewGeoChemicalSpiderDiagram(char* name)
     return 1;
 }
 
-int GlobalApplicationClass::DeleteThisGeoSpiderPlot(long i)
+int ApplicationUserData::DeleteThisGeoSpiderPlot(long i)
 {
     GeoChemicalSpiderDiaClass* definition = GetPointerToChemicalSpiderDiagram(i);
     if (!definition) return 0;
@@ -80,7 +80,7 @@ int GlobalApplicationClass::DeleteThisGeoSpiderPlot(long i)
     return 1;
 }
 
-void GlobalApplicationClass::RenameActiveGeoSpiderPlot(long i, char* name)
+void ApplicationUserData::RenameActiveGeoSpiderPlot(long i, char* name)
 {
     GeoChemicalSpiderDiaClass* definition = GetPointerToChemicalSpiderDiagram(i);
     if (!definition || !name || !*name || std::strlen(name) > 254) return;
@@ -93,7 +93,7 @@ void GlobalApplicationClass::RenameActiveGeoSpiderPlot(long i, char* name)
     TheListOfGeochemicalSpiderDiaDefinitions->ChangeTextAbsolutePos((int32_t)i, name);
 }
 
-void GlobalApplicationClass::DuplicateActiveGeoSpiderPlot(long i, char* name)
+void ApplicationUserData::DuplicateActiveGeoSpiderPlot(long i, char* name)
 {
     GeoChemicalSpiderDiaClass* source = GetPointerToChemicalSpiderDiagram(i);
     if (!source || !name || !*name || std::strlen(name) > 254) return;
@@ -113,7 +113,7 @@ void GlobalApplicationClass::DuplicateActiveGeoSpiderPlot(long i, char* name)
     copy->SetAxisDefaultIsLogarithmic((char)source->IsAxisDefaultLogarithmic());
 }
 
-int GlobalApplicationClass::AddTheseNamesAsVariablesToGeoChemicalSpiderDiagramIfNotAlreadyThere(long i, char** names,
+int ApplicationUserData::AddTheseNamesAsVariablesToGeoChemicalSpiderDiagramIfNotAlreadyThere(long i, char** names,
                                                                                                  long count)
 {
     GeoChemicalSpiderDiaClass* definition = GetPointerToChemicalSpiderDiagram(i);
@@ -123,7 +123,7 @@ int GlobalApplicationClass::AddTheseNamesAsVariablesToGeoChemicalSpiderDiagramIf
     return 1;
 }
 
-int GlobalApplicationClass::AppendThisNameProxyAndFactorToLastGeochemSpider(char* name, char* proxy, double factor,
+int ApplicationUserData::AppendThisNameProxyAndFactorToLastGeochemSpider(char* name, char* proxy, double factor,
                                                                             int active, int doubleNorm,
                                                                             double doubleNormValue)
 {
@@ -131,7 +131,7 @@ int GlobalApplicationClass::AppendThisNameProxyAndFactorToLastGeochemSpider(char
     return last ? last->AddNewItem(name, proxy, factor, active, doubleNorm, doubleNormValue) : 0;
 }
 
-int GlobalApplicationClass::SetTheMinMaxdefaultLogAxisValuesForLastGeochemSpider(double minimum, double maximum)
+int ApplicationUserData::SetTheMinMaxdefaultLogAxisValuesForLastGeochemSpider(double minimum, double maximum)
 {
     GeoChemicalSpiderDiaClass* last = GetPointerToChemicalSpiderDiagram(HowmanyGeoChemicalSpiderDiagram() - 1);
     if (!last) return 0;
@@ -139,7 +139,7 @@ int GlobalApplicationClass::SetTheMinMaxdefaultLogAxisValuesForLastGeochemSpider
     return 1;
 }
 
-int GlobalApplicationClass::SetTheYEqualOneLineForLastGeochemSpider(char on)
+int ApplicationUserData::SetTheYEqualOneLineForLastGeochemSpider(char on)
 {
     GeoChemicalSpiderDiaClass* last = GetPointerToChemicalSpiderDiagram(HowmanyGeoChemicalSpiderDiagram() - 1);
     if (!last) return 0;
@@ -147,7 +147,7 @@ int GlobalApplicationClass::SetTheYEqualOneLineForLastGeochemSpider(char on)
     return 1;
 }
 
-void GlobalApplicationClass::MessageFromViewerToolsToGlobalApp(int message, void* data)
+void ApplicationUserData::MessageFromViewerToolsToGlobalApp(int message, void* data)
 {
     const Point* where = static_cast<const Point*>(data);
     switch (message) {
@@ -224,7 +224,7 @@ int WriteSpiderFileRecord(int refNum, const SpiderFileRecord& record)
     return 1;
 }
 
-int GlobalApplicationClass::SaveGeochemicalSpidersToUsersPrefFile(short refNum)
+int ApplicationUserData::SaveGeochemicalSpidersToUsersPrefFile(short refNum)
 {
     using namespace prefs_files;
     const int32_t count = HowmanyGeoChemicalSpiderDiagram();
@@ -236,7 +236,7 @@ int GlobalApplicationClass::SaveGeochemicalSpidersToUsersPrefFile(short refNum)
     return 1;
 }
 
-int GlobalApplicationClass::LoadGeochemicalSpidersFromUsersPrefFile(short refNum)
+int ApplicationUserData::LoadGeochemicalSpidersFromUsersPrefFile(short refNum)
 {
     if (!TheListOfGeochemicalSpiderDiaDefinitions) return 0;
     SpiderFileRecord record;
@@ -251,7 +251,7 @@ int GlobalApplicationClass::LoadGeochemicalSpidersFromUsersPrefFile(short refNum
     return 1;
 }
 
-void GlobalApplicationClass::ReleaseTheNamedPreferenceLists()
+void ApplicationUserData::ReleaseTheNamedPreferenceLists()
 {
     ReleaseTheDateTimeRepository();
     EmptyAndDeleteColorThemeList();

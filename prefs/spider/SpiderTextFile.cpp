@@ -11,7 +11,7 @@
 //
 // "//" starts a comment; tabs count as spaces; blank lines and lines over 500 characters
 // are skipped.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
 
 #include "charts/line/records/GeoChemicalSpiderDiaClass.h"
 #include "prefs/spider/ClashModes.h"
@@ -159,7 +159,7 @@ int ApplicationUserData::ProcessStringForDirective(char* line, int* kind, double
     return 0;
 }
 
-int GlobalApplicationClass::DoOpenTheGeochemUserSpiderFile(FSSpec* file, FInfo*)
+int ApplicationUserData::DoOpenTheGeochemUserSpiderFile(FSSpec* file, FInfo*)
 {
     if (!file) return 1;
     enum { kOutside, kAfterName, kInside };
@@ -357,7 +357,7 @@ int ApplicationUserData::AskHowToLoadNewSpiderPlots(int clashes, int* replaceAll
     return item == 1 ? 1 : 0;
 }
 
-int GlobalApplicationClass::OpenAndLoadUpTheUsersAsciiFileWithSpiderPlots()
+int ApplicationUserData::OpenAndLoadUpTheUsersAsciiFileWithSpiderPlots()
 {
     NavDialogCreationOptions options;
     NavGetDefaultDialogCreationOptions(&options);
@@ -385,12 +385,12 @@ int GlobalApplicationClass::OpenAndLoadUpTheUsersAsciiFileWithSpiderPlots()
     return noErr;
 }
 
-void GlobalApplicationClass::LoadUpGeoChemicalSpiderPlotDefinitionsFromUser()
+void ApplicationUserData::LoadUpGeoChemicalSpiderPlotDefinitionsFromUser()
 {
     OpenAndLoadUpTheUsersAsciiFileWithSpiderPlots();
 }
 
-void GlobalApplicationClass::LoadUpTheDefaultGeochemSpiderLibIfNoneFromResources()
+void ApplicationUserData::LoadUpTheDefaultGeochemSpiderLibIfNoneFromResources()
 {
     if (HowmanyGeoChemicalSpiderDiagram() > 0) return;
     const std::string resources = PlatformResourcesFolderPath();

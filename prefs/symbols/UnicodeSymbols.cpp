@@ -2,7 +2,7 @@
 // owned by the application object, the font that draws each, and the repository in the
 // Preferences folder that keeps the user's choices. A repository that does not give all
 // 176 glyphs gives the factory table instead, silently.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
 
 #include "foundation/blockfile/BlockFile.h"
 #include "foundation/text/TextEncodings.h"
@@ -44,7 +44,7 @@ UniChar FirstUnit(CFStringRef glyph)
 
 } // namespace
 
-int GlobalApplicationClass::SetupTheSymbols()
+int ApplicationUserData::SetupTheSymbols()
 {
     // Made once: a second call keeps the markers made by the first.
     if (TheSymbols && TheSymbols[0]) return 1;
@@ -59,7 +59,7 @@ int GlobalApplicationClass::SetupTheSymbols()
     return 1;
 }
 
-int GlobalApplicationClass::SetupTheUnicodeGlyfsSymbolTable()
+int ApplicationUserData::SetupTheUnicodeGlyfsSymbolTable()
 {
     if (TheUnicodeSymbols) {
         MatchTheFontsForUnicodeSymbols();
@@ -89,7 +89,7 @@ BxFile_Handler* ApplicationUserData::OpenTheUnicodeSymbolRepositoryFileForUser(B
     return prefs_files::OpenPreferenceRepository(prefs_files::kUnicodeSymbolFile, kRepositoryTag, access, nullptr);
 }
 
-void GlobalApplicationClass::LoadTheUnicodeSymbols()
+void ApplicationUserData::LoadTheUnicodeSymbols()
 {
     if (!TheUnicodeSymbols) return;
     BxFile_Handler* file = OpenTheUnicodeSymbolRepositoryFileForUser(kBxFileRead);
@@ -114,7 +114,7 @@ void GlobalApplicationClass::LoadTheUnicodeSymbols()
     delete file;
 }
 
-int GlobalApplicationClass::SaveTheUnicodeSymbolRepository()
+int ApplicationUserData::SaveTheUnicodeSymbolRepository()
 {
     // Without a table (a tool's object) the user's file stays as it is.
     if (!TheUnicodeSymbols) return 1;

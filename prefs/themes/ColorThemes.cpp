@@ -1,7 +1,7 @@
 // The user's colour themes: the depot (a named list whose insertion positions are the
 // themes' IDs), its repository file in the folder "ColorThemesData" of the maker's folder,
 // and the background pictures beside it ("CTB_<ID>.pre"), cached one at a time.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
 
 #include "foundation/blockfile/BlockFile.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -204,7 +204,7 @@ BxFile_Handler* ApplicationColourThemes::OpenTheNewColorThemeFileForUser(BxFileA
                                                  prefs_files::kColorThemesFolder);
 }
 
-int GlobalApplicationClass::SaveTheNewColorThemes()
+int ApplicationUserData::SaveTheNewColorThemes()
 {
     BxFile_Handler* file = OpenTheNewColorThemeFileForUser(kBxFileWrite);
     if (!file) return 0;

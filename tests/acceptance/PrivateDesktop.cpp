@@ -405,7 +405,8 @@ ScreenPicture PrivateDesktop::Picture()
     for (int y = 0; y < a.height; ++y) {
         if (direct) {
             const auto* row = reinterpret_cast<const uint32_t*>(image->data + static_cast<size_t>(y) * image->bytes_per_line);
-            for (int x = 0; x < a.width; ++x) picture.SetPixel(x, y, row[x] & 0xFFFFFF);
+            uint32_t* out = picture.Row(y);
+            for (int x = 0; x < a.width; ++x) out[x] = row[x] & 0xFFFFFF;
         } else {
             for (int x = 0; x < a.width; ++x) {
                 const unsigned long p = XGetPixel(image, x, y);

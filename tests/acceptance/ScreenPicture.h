@@ -52,6 +52,8 @@ public:
     Box Whole() const { return Box{0, 0, width_, height_}; }
     uint32_t Pixel(int x, int y) const;   // 0 outside the picture
     void SetPixel(int x, int y, uint32_t rgb) { pixels_[static_cast<size_t>(y) * width_ + x] = rgb; }
+    // Row y's pixels, Width() of them, for filling a picture a row at a time.
+    uint32_t* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
     // Paints a box in one colour (to leave out what lies over a region being read).
     void Fill(const Box& box, uint32_t rgb);
     int Luma(int x, int y) const;

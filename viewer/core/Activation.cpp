@@ -6,6 +6,7 @@
 #include "viewer/records/ChartTypeTable.h"
 
 #include "app/application/ApplicationCommands.h"
+#include "app/application/ApplicationMessageHub.h"
 #include "app/menus/ApplicationMenus.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
@@ -86,6 +87,9 @@ void ViewerDrawingLoop::Activate(EventRecord& event)
 {
     BaseWindow::Activate(event);
     ApplicationCommands* app = TheApplicationCommands();
+    // The viewer that was in front before this one, whose leaving hid the Hints palette.
+    ApplicationMessageHub* hub = app ? TheApplicationMessageHub() : nullptr;
+    const auto* previous = hub ? dynamic_cast<const ViewerDrawingLoop*>(hub->GetTheLastActivator()) : nullptr;
     activation.active = 1;
     SetShouldWeUseQuartzForGraphics(activation.quartz);
     if (!chart.dataView) {
@@ -184,7 +188,11 @@ void ViewerDrawingLoop::Activate(EventRecord& event)
     }
     AdjustTheViewersMainMenu();
     if (MenuRef windows = GetMenuHandle(kWindowsMenuID)) EnableMenuItem(windows, kPaletteItemOfWindowsMenu);
-    if (app && activation.messageListerWasVisible) {
+    // The Hints palette comes back as the last viewer to leave the front had it: a viewer new to
+    // the front (whose own memory says hidden) shows it too, and one that closed it is followed.
+    const int listerWasVisible =
+        previous && previous != this ? previous->activation.messageListerWasVisible : activation.messageListerWasVisible;
+    if (app && listerWasVisible) {
         app->ShowApplicationMessageListerPalette(1);
         app->NewMessageToMessagePallette(nullptr, 1);
     }

@@ -2,10 +2,19 @@
 // The viewer's own forms of the chart passes its chart services answer with
 // (ViewerChartServices.h): what a chart family asks of its context and the viewer does over
 // its loaded chart. Their arguments and answers are those of the services of the same names.
-// ViewerChartForms.cpp also defines the viewer's screen and print frames, hit lists, port
-// placement, variable check, member entry, selection colour and dash masks that
-// charts/common/ChartDrawerFrame.h and SeriesChartPasses.h declare for the drawers still
-// written as viewer members.
+// With them the viewer's screen and print frames (the frames a context's ChartPaneFrame
+// opens), its hit lists, the port's placement on the pane, the variable check, and for
+// the drawers still written as viewer members the member entry, the selection colour and
+// the dash masks read from the application.
+//
+// Screen: ChartScreenFrame saves the theme drawing state and the clip, clips to the content
+// rectangle within the visible region, gives the viewer a fresh port on the image well,
+// sets the theme background and, with a data view, narrows the clip to the chart (inset by
+// one pixel) and hands the port to the drawing subsystems. Its destructor restores all of
+// it on every exit. Print, picture, PDF and copy: ChartPrintFrame makes a port on the
+// chart's pane and its exact twin and deletes it at the end; while it lives the viewer
+// renders for output, so the drawers called inside follow the output rules of
+// charts/common/ChartDrawerFrame.h.
 #include "charts/common/ChartDrawerFrame.h"
 #include "platform/core/MacTypes.h"
 #include "platform/draw/QuickDraw.h"
@@ -16,7 +25,69 @@ class AxisProperty;
 class BXGraphicsViewerWindow;
 class DefinedDataArrays;
 class GraphicsPort;
+class ShortXYVectorWithDataPointer;
 struct SeriesChartRanges;
+typedef struct OpaqueThemeDrawingState* ThemeDrawingState;
+
+class ChartScreenFrame {
+public:
+    ChartScreenFrame(BXGraphicsViewerWindow* viewer, int16_t depth);
+    ~ChartScreenFrame();
+    ChartScreenFrame(const ChartScreenFrame&) = delete;
+    ChartScreenFrame& operator=(const ChartScreenFrame&) = delete;
+    // The viewer's new port, or null when nothing is to be drawn (empty clip, no memory).
+    GraphicsPort* Port() const { return port; }
+    // The port exists and the chart has a data view: the body may run.
+    bool Drawable() const { return port && hasView; }
+
+private:
+    BXGraphicsViewerWindow* v;
+    ThemeDrawingState theme = nullptr;
+    RgnHandle visible = nullptr, saved = nullptr, clip = nullptr;
+    bool clipSet = false, hasView = false;
+    GraphicsPort* port = nullptr;
+};
+
+class ChartPrintFrame {
+public:
+    explicit ChartPrintFrame(BXGraphicsViewerWindow* viewer);
+    ~ChartPrintFrame();
+    ChartPrintFrame(const ChartPrintFrame&) = delete;
+    ChartPrintFrame& operator=(const ChartPrintFrame&) = delete;
+    GraphicsPort* Port() const { return port; }
+
+private:
+    BXGraphicsViewerWindow* v;
+    GraphicsPort* port = nullptr;
+    int32_t wasRendering = 0;
+};
+
+// The body's variable check: on screen a missing pick posts pane condition 0 (insufficient
+// selections); in print nothing is posted. true when every pick is set.
+bool ChartVariablesAreChosen(BXGraphicsViewerWindow* viewer, const int32_t* picks, int count, ChartOutput output,
+                             GraphicsPort* port);
+// Moves the port onto the chart's pane (offset by the global offset on screen) and sets the
+// image-well scaling as the magnification of the port and of the markers.
+void MoveThePortOntoTheChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, ChartOutput output);
+// The hit list a drawing fills: on screen the viewer's, replaced with room for count
+// entries; in print a scratch one the caller frees with ReleaseTheChartHitList.
+ShortXYVectorWithDataPointer* TheChartHitList(BXGraphicsViewerWindow* viewer, long count, ChartOutput output);
+void ReleaseTheChartHitList(BXGraphicsViewerWindow* viewer, ShortXYVectorWithDataPointer* list);
+// A drawing that can end before it draws: on screen the viewer's hit list goes before any
+// check, so a chart that ends with a pane message or early has none; print keeps it.
+void DiscardTheScreenHitList(BXGraphicsViewerWindow* viewer, ChartOutput output);
+
+// The registered entry of a series chart whose screen drawer is a viewer member: without a
+// viewer it logs `missing` and draws nothing, else the viewer draws the chart on screen at
+// the device depth.
+using SeriesChartScreenDrawer = void (BXGraphicsViewerWindow::*)(int16_t, int16_t, GDHandle, int, long);
+void EnterTheSeriesChart(SRefCon viewer, const char* missing, SeriesChartScreenDrawer draw, int16_t depth,
+                         int16_t flags, GDHandle device);
+// The colour of selected objects' halos: the application's preference, blue without one.
+RGBColor SeriesSelectionColour();
+// The dash mask of a line type (1 to 24) from the application; null (solid) for any other
+// or without an application.
+const char* SeriesDashMask(int lineType);
 
 // Puts the objects of a pie or spider chart in the chart's name order (the order map its
 // legend's hits and drags use), so that the legend's entry at a place is the object drawn

@@ -282,11 +282,9 @@ int ViewerChartServices::DFPtoCharString(double value, char* text, size_t size)
     return TheGlobalApplicationClass ? TheApplicationNumberFormat()->DFPtoCharString(value, text, size) : 0;
 }
 
-RGBColor ViewerChartServices::SelectedObjectColour()
-{
-    return TheGlobalApplicationClass ? TheApplicationPreferenceRecords()->GetTheApplicationPreferences()->selectedObjectColor
-                                     : RGBColor{0xFFFF, 0, 0};
-}
+// The application's selected-object colour, each form with its own colour without an
+// application (SelectedObjectColourOr reads it).
+RGBColor ViewerChartServices::SelectedObjectColour() { return SelectedObjectColourOr(RGBColor{0xFFFF, 0, 0}); }
 
 int ViewerChartServices::IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(
     RGBColor* colour)
@@ -296,7 +294,7 @@ int ViewerChartServices::IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheP
                : 0;
 }
 
-RGBColor ViewerChartServices::SeriesSelectionColour() { return ::SeriesSelectionColour(); }
+RGBColor ViewerChartServices::SeriesSelectionColour() { return SelectedObjectColourOr(RGBColor{0, 0, 65535}); }
 
 void ViewerChartServices::SetWorldForTernaryDiagram(GraphicsPort* port, double xMin, double yMin, double xMax,
                                                     double yMax)

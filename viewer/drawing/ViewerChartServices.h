@@ -3,6 +3,7 @@
 // answered by the viewer's own operations and the application's, and the context of a
 // drawing of the viewer's loaded chart.
 #include "charts/common/ChartContext.h"
+#include "viewer/drawing/ViewerChartForms.h"
 
 #include <optional>
 

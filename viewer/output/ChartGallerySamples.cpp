@@ -2,7 +2,7 @@
 // of a loaded chart into a picture by the chart's own print drawer.
 #include "viewer/output/ChartGallerySamples.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
 #include "charts/line/records/GeoChemicalSpiderDiaClass.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -252,7 +252,7 @@ const std::vector<ChartGallerySample>& Samples()
 // The stratigraphic column's designer columns: three numeric columns over the depth.
 void GiveTheStratigraphicColumns(BXGraphicsViewerWindow* viewer)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationUserData* app = TheApplicationUserData();
     if (!app) return;
     DeleteTheStratigraphicColumns(viewer->chart.stratigraphicColumns);
     auto* list = new SearchableBxNamedObjectList;
@@ -275,7 +275,7 @@ void GiveTheStratigraphicColumns(BXGraphicsViewerWindow* viewer)
 // The geochemical spider's definition of the sample's gridded columns; its index, or -1.
 int GiveTheSpiderDefinition()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationUserData* app = TheApplicationUserData();
     if (!app) return -1;
     char name[64];
     std::snprintf(name, sizeof name, "%s", kSampleSpider);
@@ -403,7 +403,7 @@ int SetUpTheChartGallerySample(BXGraphicsViewerWindow* viewer, long chartType)
 
 void TakeDownTheChartGallerySample(BXGraphicsViewerWindow* viewer, long chartType)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationUserData* app = TheApplicationUserData();
     if (chartType == bxGeochemicalSpider && app) {
         char name[64];
         std::snprintf(name, sizeof name, "%s", kSampleSpider);

@@ -6,7 +6,8 @@
 // and the others are still taken.
 #include "worksheet/database/BXDataBaseWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/files/FileHeaders.h"
 #include "foundation/log/ErrorLog.h"
@@ -26,7 +27,7 @@ void AlertInUse()
 
 bool InUse(FSSpec* file)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     char name[] = "";
     return app && app->IsSourceOrDataBaseOrViewerFileAlreadyInUse(name, file);
 }
@@ -43,7 +44,7 @@ int BXDataBaseWindow::ImportOneWorksheetFile(FSSpec* file, long folderID)
         AlertInUse();
         return kInUse;
     }
-    const long id = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetNewUniqueID() : 0;
+    const long id = TheGlobalApplicationClass ? TheApplicationSharedValues()->GetNewUniqueID() : 0;
     const long target = folderID == root->GetUniqueID() ? -1 : folderID;
     if (!root->InsertNewWorkSheetAtThisUniqueID(target, file, id)) {
         SendCharMessage(target == -1 ? "Import error ffg" : "Import error 345");

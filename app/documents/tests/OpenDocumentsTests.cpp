@@ -3,7 +3,7 @@
 // fixture files, and the Open and Import choosers' filters.
 #include "app/documents/Documents.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "import/session/ImportDialog1.h"
@@ -100,13 +100,13 @@ protected:
     // The kind pop-up's value of the open import session's chooser; 0 without a session.
     static int SessionKind()
     {
-        auto* chooser = static_cast<ImportDialog1*>(TheGlobalApplicationClass->GetTheOpenImportDialog());
+        auto* chooser = static_cast<ImportDialog1*>(TheApplicationMenus()->GetTheOpenImportDialog());
         return chooser ? UDialogUtils::GetItemValue(chooser->GetfDialogPtr(), 4) : 0;
     }
     static void EndTheSession()
     {
-        delete TheGlobalApplicationClass->GetTheOpenImportDialog();
-        TheGlobalApplicationClass->SetTheOpenImportDialog(nullptr);
+        delete TheApplicationMenus()->GetTheOpenImportDialog();
+        TheApplicationMenus()->SetTheOpenImportDialog(nullptr);
     }
 
     std::vector<std::pair<std::string, std::string>> files_;
@@ -325,7 +325,7 @@ TEST_F(OpenDocumentsTest, AFileFromOutsideThatIsNoDocumentIsImported)
 TEST_F(OpenDocumentsTest, OpeningTheApplicationMakesWhatThePreferencesAskFor)
 {
     // Preferences asking for nothing: neither event makes a window.
-    TheGlobalApplicationClass->PutOpenFlags(0, 0);
+    TheApplicationPreferenceRecords()->PutOpenFlags(0, 0);
     EXPECT_EQ(MyHandleOAPP(nullptr, nullptr, 0), noErr);
     EXPECT_EQ(MyHandleRAPP(nullptr, nullptr, 0), noErr);
     EXPECT_TRUE(WorksheetWindows().empty());
@@ -333,7 +333,7 @@ TEST_F(OpenDocumentsTest, OpeningTheApplicationMakesWhatThePreferencesAskFor)
     EXPECT_TRUE(ModalTranscript().empty());
     // The factory preferences ask for a worksheet: opening makes one, and reopening with
     // that window there makes no other.
-    TheGlobalApplicationClass->PutOpenFlags(1, 0);
+    TheApplicationPreferenceRecords()->PutOpenFlags(1, 0);
     EXPECT_EQ(MyHandleOAPP(nullptr, nullptr, 0), noErr);
     EXPECT_EQ(WorksheetWindows().size(), 1u);
     EXPECT_EQ(MyHandleRAPP(nullptr, nullptr, 0), noErr);
@@ -350,7 +350,7 @@ TEST_F(OpenDocumentsTest, ANewWorksheetIsShownNamedAndRegistered)
     EXPECT_TRUE(IsWindowVisible(sheets[0]->GetWindowPtr()));
     EXPECT_EQ(FrontWindow(), sheets[0]->GetWindowPtr());
     EXPECT_STRNE(sheets[0]->GetPointerToWindowTitle(), "");
-    EXPECT_TRUE(TheGlobalApplicationClass->IsThisRegistrantStillAlive(sheets[0]));
+    EXPECT_TRUE(TheApplicationCommands()->IsThisRegistrantStillAlive(sheets[0]));
     EXPECT_TRUE(ModalTranscript().empty());
 }
 
@@ -409,17 +409,17 @@ TEST_F(OpenDocumentsTest, TheOpenChooserShowsDocumentsAndTheImportChooserAllButP
 TEST_F(OpenDocumentsTest, OpenAndImportHandEachChosenFileToTheOpenerInTheirMode)
 {
     ScriptGetFile({File("untagged")});
-    EXPECT_EQ(TheGlobalApplicationClass->DoOpenDocument(), noErr);
+    EXPECT_EQ(TheApplicationCommands()->DoOpenDocument(), noErr);
     EXPECT_EQ(SessionKind(), 0);
 
     ScriptGetFile({File("untagged")});
-    EXPECT_EQ(TheGlobalApplicationClass->DoWindowImport(), noErr);
+    EXPECT_EQ(TheApplicationCommands()->DoWindowImport(), noErr);
     EXPECT_EQ(SessionKind(), 1) << "the chooser of an import session, set to delimited text";
     EXPECT_EQ(gImportInProgress, 0);
     EndTheSession();
 
     ScriptGetFileCancel();
-    EXPECT_EQ(TheGlobalApplicationClass->DoOpenDocument(), noErr);
+    EXPECT_EQ(TheApplicationCommands()->DoOpenDocument(), noErr);
 }
 
 } // namespace

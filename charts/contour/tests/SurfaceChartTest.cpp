@@ -14,6 +14,7 @@
 #include "model/view/DefinedDataArrays.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/records/ChartSettingCodes.h"
+#include "viewer/drawing/ViewerChartForms.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <GL/gl.h>

@@ -13,6 +13,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "platform/menus/Menus.h"
+#include "viewer/drawing/ViewerChartForms.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>

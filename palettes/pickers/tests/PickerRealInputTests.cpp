@@ -7,7 +7,7 @@
 #include "palettes/pickers/PatternPaletteSelection.h"
 #include "palettes/pickers/tests/PickerRealInputFixture.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/patterns/QuartzPatternDefinitions.h"
 #include "platform/events/Timers.h"
@@ -66,7 +66,7 @@ TEST_F(PickerRealInputTest, ARealClickOnASwatchPicksIt)
 
 TEST_F(PickerRealInputTest, EachPickerOnTheScreenWithItsControls)
 {
-    ASSERT_EQ(TheGlobalApplicationClass->SetupTheSymbols(), 1);
+    ASSERT_EQ(TheApplicationUserData()->SetupTheSymbols(), 1);
     CGpatternDefinitionRepository repository;
     CGpatternDefinitionRepository* saved = TheGlobalCGpatternDefinitionRepository;
     TheGlobalCGpatternDefinitionRepository = &repository;

@@ -114,6 +114,28 @@ TEST_F(ActivationAndClosingTest, AViewerThatStaysOpenAfterTheQuestionShowsItsPal
     }
 }
 
+TEST_F(ActivationAndClosingTest, TheHintsPaletteFollowsTheLastViewerToLeaveTheFront)
+{
+    // Shown in front of the first viewer, it comes with a second one new to the front (whose
+    // own memory is "hidden"); closed in front of the second, it stays closed for the first.
+    EventRecord event{};
+    SetChartTypeThroughGridCell(viewer, 0, 1);
+    viewer->Activate(event);
+    app->ShowApplicationMessageListerPalette(1);
+    viewer->Deactivate(event);
+    ASSERT_FALSE(app->IsApplicationMessageListerVisible());
+    WriteRecordingViewer* second = MakeRecordingViewer();
+    SetChartTypeThroughGridCell(second, 0, 1);
+    second->Activate(event);
+    EXPECT_TRUE(app->IsApplicationMessageListerVisible()) << "the new viewer hid the Hints";
+    app->ShowApplicationMessageListerPalette(0);
+    second->Deactivate(event);
+    viewer->Activate(event);
+    EXPECT_FALSE(app->IsApplicationMessageListerVisible()) << "the Hints closed by the user came back";
+    viewer->Deactivate(event);
+    delete second;
+}
+
 TEST_F(ActivationAndClosingTest, AWriteProtectedFileOffersSaveAsAndKeepsTheWindow)
 {
     WriteRecordingViewer* v = MakeRecordingViewer();
