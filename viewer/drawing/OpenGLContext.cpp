@@ -10,9 +10,12 @@
 //      window's port (tags 5, 6, 9), or an offscreen context with its own 32-bit world of at
 //      most 2047 pixels a side (tags 10, 11, 17);
 //   5. the projection every chart shares: the pane's shorter side spans -100 to 100.
-// An offscreen context lives for one drawing only: the copy into the pane (or the chart
-// itself, for the recorded charts) deletes it, so nothing one chart switches on in OpenGL
-// (lighting, culling) reaches the next.
+// An offscreen context serves one drawing at a time: the copy into the pane (or the chart
+// itself, for the recorded charts) lets it go, and its state goes back to a new context's,
+// so nothing one chart switches on in OpenGL (lighting, culling) reaches the next. The
+// process keeps one offscreen context for all of them (made at the first offscreen build,
+// given a framebuffer of each drawing's size, freed at exit): a context made anew costs the
+// renderer the compilation of its shaders again, at every drawing.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "foundation/log/ErrorLog.h"
@@ -28,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -60,6 +64,67 @@ void SetTheSharedThreeDProjection(double width, double height)
     glLoadIdentity();
     const GLfloat light[4] = {-50.0f, 50.0f, 100.0f, 1.0f};
     glLightfv(GL_LIGHT0, GL_POSITION, light);
+}
+
+// The offscreen context the process keeps. A drawing takes it (a second one at the same
+// time, as a context a failed copy left behind, gets one of its own); once current its state
+// is saved, and when the drawing lets it go that state comes back and no context stays
+// current, so that nothing drawn without a context reaches the next drawing's.
+struct SharedOffscreenContext {
+    GLContextRef context = nullptr;
+    bool taken = false;
+    bool saved = false;
+};
+SharedOffscreenContext sharedOffscreen;
+
+void FreeTheSharedOffscreenContext()
+{
+    if (sharedOffscreen.context) GLDestroyContext(sharedOffscreen.context);
+    sharedOffscreen = {};
+}
+
+GLContextRef TakeAnOffscreenContext()
+{
+    if (sharedOffscreen.context) {
+        if (sharedOffscreen.taken) return GLCreateContext(kGLContextOffscreen);
+        sharedOffscreen.taken = true;
+        return sharedOffscreen.context;
+    }
+    GLContextRef made = GLCreateContext(kGLContextOffscreen);
+    if (!made) return nullptr;
+    sharedOffscreen.context = made;
+    sharedOffscreen.taken = true;
+    // After the platform's first context: the context goes before the display closes.
+    std::atexit(FreeTheSharedOffscreenContext);
+    return made;
+}
+
+// The taken context current with its framebuffer: its fresh state saved.
+void SaveTheOffscreenState(GLContextRef context)
+{
+    if (context != sharedOffscreen.context || sharedOffscreen.saved) return;
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+    sharedOffscreen.saved = true;
+}
+
+void LetTheContextGo(GLContextRef context)
+{
+    if (context != sharedOffscreen.context) {
+        GLDestroyContext(context);
+        return;
+    }
+    if (sharedOffscreen.saved && GLMakeCurrent(context)) {
+        glPopClientAttrib();
+        glPopAttrib();
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+    }
+    GLMakeCurrent(nullptr);
+    sharedOffscreen.saved = false;
+    sharedOffscreen.taken = false;
 }
 
 }  // namespace
@@ -143,7 +208,7 @@ int BXGraphicsViewerWindow::CheckIfWeNeedToInitializeContext(int kind, longRect*
         openGL.state = kBXWindowContext;
         return 1;
     }
-    GLContextRef made = GLCreateContext(kGLContextOffscreen);
+    GLContextRef made = TakeAnOffscreenContext();
     if (!made) return LogTheFailedCreation(10, -10);
     openGL.context = made;
     long bufferLeft = 0, bufferTop = 0, bufferRight = chart.frame.right - chart.frame.left,
@@ -156,6 +221,7 @@ int BXGraphicsViewerWindow::CheckIfWeNeedToInitializeContext(int kind, longRect*
         DeleteBXContext();
         return 0;
     }
+    SaveTheOffscreenState(made);
     glViewport(0, 0, static_cast<GLsizei>(bufferRight), static_cast<GLsizei>(bufferBottom));
     SetTheSharedThreeDProjection(chart.frame.right - chart.frame.left, chart.frame.bottom - chart.frame.top);
     openGL.state = kBXOffscreenContext;
@@ -236,7 +302,7 @@ void BXGraphicsViewerWindow::CopyOffscreenWorldIntoPortAndKillContextAndOffScree
 int ViewerDrawingLoop::DeleteBXContext()
 {
     if (openGL.state == 0 || !openGL.context) return 0;
-    GLDestroyContext(openGL.context);
+    LetTheContextGo(openGL.context);
     openGL.context = nullptr;
     openGL.state = 0;
     if (openGL.offscreen) {
