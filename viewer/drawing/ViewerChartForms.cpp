@@ -1,6 +1,5 @@
-// The viewer's own forms of the chart passes its chart services answer with, and the viewer
-// forms that charts/common declares for the drawers still written as viewer members: each
-// reads or changes the viewer (or the application), which no chart family reaches.
+// The viewer's own forms of the chart passes its chart services answer with: each reads or
+// changes the viewer (or the application), which no chart family reaches.
 #include "viewer/drawing/ViewerChartForms.h"
 
 #include "viewer/core/BXGraphicsViewerWindow.h"
@@ -21,7 +20,6 @@
 #include "model/view/DefinedDataArrays.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/core/Geometry.h"
-#include "prefs/records/PreferenceRecords.h"
 
 #include <algorithm>
 #include <climits>
@@ -163,32 +161,6 @@ void DiscardTheScreenHitList(BXGraphicsViewerWindow* viewer, ChartOutput output)
     if (output != ChartOutput::Screen) return;
     delete viewer->window.hitList;
     viewer->window.hitList = nullptr;
-}
-
-// ---- the series charts' entry and the application's looks
-
-void EnterTheSeriesChart(SRefCon viewer, const char* missing, SeriesChartScreenDrawer draw, int16_t depth,
-                         int16_t flags, GDHandle device)
-{
-    if (!viewer) {
-        SendCharMessage(missing);
-        return;
-    }
-    (reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->*draw)(depth, flags, device, 0, -1);
-}
-
-RGBColor SeriesSelectionColour()
-{
-    RGBColor selection{0, 0, 65535};
-    if (TheGlobalApplicationClass)
-        selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
-    return selection;
-}
-
-const char* SeriesDashMask(int lineType)
-{
-    if (lineType < 1 || lineType > 24 || !TheGlobalApplicationClass) return nullptr;
-    return TheGlobalApplicationClass->GetPointerToLineTypeCharArray(lineType - 1);
 }
 
 // ---- the passes the services answer with

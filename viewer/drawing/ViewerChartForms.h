@@ -3,9 +3,7 @@
 // (ViewerChartServices.h): what a chart family asks of its context and the viewer does over
 // its loaded chart. Their arguments and answers are those of the services of the same names.
 // With them the viewer's screen and print frames (the frames a context's ChartPaneFrame
-// opens), its hit lists, the port's placement on the pane, the variable check, and for
-// the drawers still written as viewer members the member entry, the selection colour and
-// the dash masks read from the application.
+// opens), its hit lists, the port's placement on the pane and the variable check.
 //
 // Screen: ChartScreenFrame saves the theme drawing state and the clip, clips to the content
 // rectangle within the visible region, gives the viewer a fresh port on the image well,
@@ -76,18 +74,6 @@ void ReleaseTheChartHitList(BXGraphicsViewerWindow* viewer, ShortXYVectorWithDat
 // A drawing that can end before it draws: on screen the viewer's hit list goes before any
 // check, so a chart that ends with a pane message or early has none; print keeps it.
 void DiscardTheScreenHitList(BXGraphicsViewerWindow* viewer, ChartOutput output);
-
-// The registered entry of a series chart whose screen drawer is a viewer member: without a
-// viewer it logs `missing` and draws nothing, else the viewer draws the chart on screen at
-// the device depth.
-using SeriesChartScreenDrawer = void (BXGraphicsViewerWindow::*)(int16_t, int16_t, GDHandle, int, long);
-void EnterTheSeriesChart(SRefCon viewer, const char* missing, SeriesChartScreenDrawer draw, int16_t depth,
-                         int16_t flags, GDHandle device);
-// The colour of selected objects' halos: the application's preference, blue without one.
-RGBColor SeriesSelectionColour();
-// The dash mask of a line type (1 to 24) from the application; null (solid) for any other
-// or without an application.
-const char* SeriesDashMask(int lineType);
 
 // Puts the objects of a pie or spider chart in the chart's name order (the order map its
 // legend's hits and drags use), so that the legend's entry at a place is the object drawn

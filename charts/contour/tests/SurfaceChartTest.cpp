@@ -14,7 +14,7 @@
 #include "model/view/DefinedDataArrays.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/records/ChartSettingCodes.h"
-#include "viewer/drawing/ViewerChartForms.h"
+#include "viewer/drawing/ViewerChartServices.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <GL/gl.h>
@@ -223,7 +223,7 @@ TEST_F(SurfaceChartTest, FromAboveTheSurfaceShowsTheEntryOfItsHeightAndEveryPoin
         EXPECT_NEAR(e.v, v, 1);
     }
     // The selected row's highlight at its hit position.
-    const RGBColor selection = SeriesSelectionColour();
+    const RGBColor selection = ViewerChartServices(viewer).SeriesSelectionColour();
     const uint32_t expected = (selection.red >> 8) << 16 | (selection.green >> 8) << 8 | selection.blue >> 8;
     for (const HitListEntry& e : hits) {
         const uint32_t seen = Pixel(e.h, e.v);

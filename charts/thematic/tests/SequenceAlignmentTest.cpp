@@ -13,7 +13,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "platform/menus/Menus.h"
-#include "viewer/drawing/ViewerChartForms.h"
+#include "viewer/drawing/ViewerChartServices.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
@@ -128,7 +128,7 @@ TEST_F(SequenceAlignmentTest, TheStackDecidesTheTopBandAndSelectionColoursOnlyBa
     EXPECT_EQ(At(0.45, 0.475), 0x00FF00u) << "data order: row 2 on top";
     Settings(1, 1, 4, 1);   // by the first target's start: 0, 10, 40, so row 1 last
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    const RGBColor s = SeriesSelectionColour();
+    const RGBColor s = ViewerChartServices(viewer).SeriesSelectionColour();
     const uint32_t selection = (s.red >> 8) << 16 | (s.green >> 8) << 8 | (s.blue >> 8);
     EXPECT_EQ(At(0.45, 0.475), selection) << "row 1, selected, on top";
     // A cycle colour by drawing position, not data order: (0.75, 0.3) lies in row 1's
