@@ -495,22 +495,22 @@ namespace {
 
 // The drawers of both charts and of the pie variant: the category list of the X pick,
 // fill, title, values and order, then the core (the pie on screen: its pie of the counts).
-void DrawTheCategoryChart(ChartContext& c, GraphicsPort* port, bool vertical, bool pie = false)
+void DrawTheCategoryChart(ChartContext& context, GraphicsPort* port, bool vertical, bool pie = false)
 {
-    ChartServices& services = c.services;
-    const ChartOutput output = c.output;
-    BXVirtualDataBase* view = c.chart.dataView;
+    ChartServices& services = context.services;
+    const ChartOutput output = context.output;
+    BXVirtualDataBase* view = context.chart.dataView;
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
     // 1. No hit entries for this chart.
     services.DiscardTheScreenHitList(output);
     // 2. to 4.
-    if (!services.ChartVariablesAreChosen(c.chart.picks, 1, output, port)) return;
+    if (!services.ChartVariablesAreChosen(context.chart.picks, 1, output, port)) return;
     AxisProperty* existing = services.GetPointerToExistingAxisPropertyForThisChart();
     AxisPropertyItem* item = existing && existing->HasAllFourItems()
                                  ? (vertical ? existing->GetLeftYAxis() : existing->GetLowerXAxis())
                                  : nullptr;
-    const long variable = c.chart.picks[0];
+    const long variable = context.chart.picks[0];
     DefinedTextListAndOccurence* list = view->BuildDefinedTextListAndOccurenceList(variable, item);
     long n = list ? list->GetNumberOfDefinedObjects() : 0;
     if (n < 1 || n > INT32_MAX) {
@@ -572,14 +572,14 @@ void DrawTheCategoryChart(ChartContext& c, GraphicsPort* port, bool vertical, bo
     const std::vector<int32_t> order = CategoryShownOrder(in, code);
     if (pie && screen) {
         std::vector<double> slices(counts, counts + n);
-        longRect rect = c.chart.frame;
-        rect.left += c.pass.globalOffset[0];
-        rect.right += c.pass.globalOffset[0];
-        rect.top += c.pass.globalOffset[1];
-        rect.bottom += c.pass.globalOffset[1];
+        longRect rect = context.chart.frame;
+        rect.left += context.pass.globalOffset[0];
+        rect.right += context.pass.globalOffset[0];
+        rect.top += context.pass.globalOffset[1];
+        rect.bottom += context.pass.globalOffset[1];
         const RGBColor black{0, 0, 0};
-        DrawCatHistPieChart(n, names, slices.data(), nullptr, 0, c.chart.pieSliceColour, c.chart.pieFillPattern,
-                            &black, &rect, services.GetWindowPtr(), port);
+        DrawCatHistPieChart(n, names, slices.data(), nullptr, 0, context.chart.pieSliceColour,
+                            context.chart.pieFillPattern, &black, &rect, services.GetWindowPtr(), port);
         delete pattern;
         delete list;
         return;
@@ -599,7 +599,7 @@ void DrawTheCategoryChart(ChartContext& c, GraphicsPort* port, bool vertical, bo
     call.count = n;
     call.fillColour = &fill;
     call.pattern = pattern;
-    call.outlineColour = &c.chart.otherObjectsLineColour;
+    call.outlineColour = &context.chart.otherObjectsLineColour;
     call.window = services.GetWindowPtr();
     call.title = title.c_str();
     call.axisText = axisText;
@@ -614,11 +614,11 @@ void DrawTheCategoryChart(ChartContext& c, GraphicsPort* port, bool vertical, bo
     if (pie) {
         call.bareBars = true;
         call.form = form == 1 ? 1 : 2;
-        GraViewDrawUnivariateCategoryPie(c, call);
+        GraViewDrawUnivariateCategoryPie(context, call);
     } else if (vertical)
-        GraViewDrawUnivariateCategoryHistogramVertical(c, call);
+        GraViewDrawUnivariateCategoryHistogramVertical(context, call);
     else
-        GraViewDrawUnivariateCategoryHistogramHorizontal(c, call);
+        GraViewDrawUnivariateCategoryHistogramHorizontal(context, call);
     // 13.
     delete pattern;
     delete list;
