@@ -17,6 +17,15 @@ public:
     // own reference), or null.
     CFStringRef GetTheWindowTitleForAUserWithOneSourceWithExistingFile();
     void SetTheWindowTitleForAUserWithOneSourceWithExistingFile(CFStringRef title);
+    int RegisterVirtualDataBase(BaseWindow* source, BXVirtualDataBase* view);
+    int UnRegisterVirtualDataBase(BaseWindow* source, BXVirtualDataBase* view);
+    int RegisterVirtualDataBaseUser(BaseWindow* user, BXVirtualDataBase* view);
+    int UnRegisterVirtualDataBaseUser(BaseWindow* user, BXVirtualDataBase* view);
+    int AddWindowToWindowMenu(BaseWindow* window);
+    int RemoveWindowFromWindowMenu(BaseWindow* window);
+    void BlockCollapseButtonOnAllUncollapsedMainWindows(int block);
+    void SignalMainTypeWindowHasNewName(BaseWindow* window, char* oldName, char* newName);
+    int AreThereAnyDefinedPipeline();
 
     // ---- later application services in their least form (application)
     // 1 review the unsaved documents, 0 nothing to save (or save none), -1 cancel the
@@ -83,6 +92,11 @@ public:
     void AMovableModalDialogIsClosingDown();
     void GetCurrentDefaultPrinterSetup();
     void ResumeApplication(unsigned long message);
+    // The general icon files into slots firstSlot to firstSlot + 74, the viewer icon files
+    // into slots 120 + first to 120 + first + 230; 1 when all were registered, 0 at the first
+    // failure (the rest stay null).
+    int Load_Miscellanoeus_Icons(int firstSlot);
+    int Load_Viewers_IconRef_Icons(int first);
 
     // ---- help and the user guide (app/help). The guide opens with the desktop's PDF viewer
     // (ProvideTarnoHelpinAdobeAcrobatReader, declared with the commands' services) or is
@@ -182,6 +196,13 @@ public:
     // 1 when an open window holds the file; 0 without a registry or registered windows.
     int IsSourceOrDataBaseOrViewerFileAlreadyInUse(char* name, FSSpec* file);
     bool IsThisAValidExcelFile(FSSpec* file);
+    // A new viewer (kind 0), data manipulator (2) or data merger (3) over the registered
+    // sources; 0 when there is no registry or no source.
+    int CreateSourceListForNewUser(char* title, int kind);
+    void RotateMainDocumentWindowsForward();
+    void RotateMainDocumentWindowsBackward();
+    void RotatePalletteWindowsForward();
+    void RotatePalletteWindowsBackward();
 
     // ---- the registry's services (model/registry, app/registry)
     // Whether a remembered window is still a registered user or source; pointers only.
@@ -200,13 +221,82 @@ public:
     void DrawTheSelectedLabelsAndTitles();
     // 0 when the file reference cannot name a file.
     int IsSourceOrDataBaseOrViewerFileAlreadyInUse(FSRef* file);
+    // The candidate sources (at least one object and one variable) in registration order,
+    // owned by the caller; null when there are none.
+    VoidPointerStack* CreateSourceListForNewUser();
+    // The same sources as a new array (the caller deletes it, not the windows) with their
+    // count; null and 0 when there are none or memory fails.
+    BaseWindow** CreateBaseWindowSourceListForNewUser(long* count);
+    // A new data view over the sources' members (not owned), with a pipeline of those
+    // sources and a name appended to the prefix in name (kNewUserNameSize bytes); null on
+    // failure, with everything built deleted.
+    BXVirtualDataBase* GetAppropriateVirtualDataBaseForUser(BaseWindow** windows, long count, char* name);
+    // The same for a copy of a user's sources, or for one source window.
+    BXVirtualDataBase* GetAppropriateVirtualDataBaseForUser(BaseWindow* window, char* name);
+    static constexpr size_t kNewUserNameSize = 256;
+    // A new viewer without a file over the registered sources the 1-based numbers name
+    // (the first source for no words or one source); 1 when a viewer was made.
+    int CreateViewerFromTextList(char** words, long count);
+    // The close-down of the source choosers (rows 21 and 22): the chosen sources get their
+    // viewer or data manipulator when the user clicked OK.
+    void CloseDownTheSourceChooser(int row, BaseWindow* chooser);
 
     // ---- Carbon responders (app/responders). The modifier and wheel events go to the
     // front non-floating window's object; the event counts as handled (noErr) either way.
     // A collapsed window redrew: its Dock tile is redrawn a second later, one timer serving
     // every request of that second. A window that goes away leaves the stack.
     void ScheduleWindowUpdateInDock(WindowRef window);
+
+    // ---- event loop and timers
+    void RespondToIdleTimer();
+    // The window-resize animation and the window that follows it.
+    void StartYWindowResizeAnimation(BaseWindow* window);
+    void StartWindowResizeAnimation(BaseWindow* window);
+    void RespondToResizeAnimationTimer();
+    // A window being destroyed ends the animations that would tick it, without the tick 0
+    // that stopping sends (its own part is already gone), and no longer follows one.
+    void ForgetTheAnimationsOfTheWindow(BaseWindow* window);
+
+    // ---- the movable-modal close-down (app/closedown): the requests, the queues and the
+    // dialog slots are a layer of their own (ApplicationCloseDown.h); the 'BXcd' event's
+    // answer deletes the dialog, which may end the import session, add spider definitions
+    // and close the source chooser.
+    void RespondToCloseDownMovableModalWindow();
+
+    // ---- the front windows' order (app/services): the outermost, innermost and middle
+    // document or floating window from start, and their rotation (Rotate... above).
+    int GetOutermostAndInnerMostAndMidTarnoDocWindow(WindowRef start, WindowRef* outermost, WindowRef* innermost,
+                                                     WindowRef* mid);
+    int GetOutermostAndInnerMostAndMidTarnoPalletteWindow(WindowRef start, WindowRef* outermost, WindowRef* innermost,
+                                                          WindowRef* mid);
+    WindowRef GetTheInnermostVisibleTarnoDocWindow(WindowRef start);
+
+private:
+    // Releases the pending title and takes the next running number; false without a registry.
+    bool StartANewUserView(long* number);
+    // Services' steps: the registry (or null after logging "Primlist null"), the mouse-
+    // moved window let go, the rotation of documents or palettes.
+    BXPrimaryVirtualDataItemList* TheRegistryForRegistration();
+    void LetGoOfTheMouseMovedWindow(BaseWindow* window);
+    int OutermostInnermostAndMid(WindowRef start, uint32_t windowClass, int palettes, WindowRef* outermost,
+                                 WindowRef* innermost, WindowRef* mid);
+    int TheWindowsToRotate(int palettes, WindowRef* outermost, WindowRef* innermost, WindowRef* mid);
+    void RotateWindowsForward(int palettes);
+    void RotateWindowsBackward(int palettes);
+    // The resize animation's timer, started in mode 1 (height) or 2 (width, then height),
+    // and its end: timer removed, no window resized or following.
+    void StartResizeAnimation(BaseWindow* window, uint8_t mode);
+    void EndResizeAnimation();
+    // Icons
+    int RegisterIconFiles(const IconFileEntry* entries, int count, int firstSlot, int firstIndex);
 };
 
 // The application object's commands and services; null while no application object exists.
 ApplicationCommands* TheApplicationCommands();
+
+// Carbon responders of the application (user data: the application object).
+OSStatus MyModifierEventCallback(EventHandlerCallRef callRef, EventRef event, void* application);
+OSStatus MyMouseWheelEventCallback(EventHandlerCallRef callRef, EventRef event, void* application);
+OSStatus MyCommandEventCallback(EventHandlerCallRef callRef, EventRef event, void* application);
+void MyUpdateDockEventCallback(EventLoopTimerRef timer, void* application);
+OSStatus MyScrapPromiseKeeperCallBack(ScrapRef scrap, ScrapFlavorType flavour, void* application);

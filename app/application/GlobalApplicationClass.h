@@ -59,21 +59,6 @@ public:
     // through real; a call without exactly the pointer its entry uses is logged.
     void GetDefaultValueFor(DefaultMnemonics which, double* real, long* integer);
 
-    // ---- event loop and timers
-    void RespondToIdleTimer();
-    // The window-resize animation and the window that follows it.
-    void StartYWindowResizeAnimation(BaseWindow* window);
-    void StartWindowResizeAnimation(BaseWindow* window);
-    void RespondToResizeAnimationTimer();
-    // A window being destroyed ends the animations that would tick it, without the tick 0
-    // that stopping sends (its own part is already gone), and no longer follows one.
-    void ForgetTheAnimationsOfTheWindow(BaseWindow* window);
-
-    // ---- the movable-modal close-down (app/closedown): the requests, the queues and the
-    // dialog slots are a layer of their own (ApplicationCloseDown.h); the 'BXcd' event's
-    // answer deletes the dialog, which may end the import session, add spider definitions
-    // and close the source chooser.
-    void RespondToCloseDownMovableModalWindow();
     // ---- start-up, the splash screen and the application's own data (application)
     void* GetPointerToFullyLoadedChartGallery();
 
@@ -81,28 +66,11 @@ public:
     // A key a floating palette did not handle: noErr when acted on, eventNotHandledErr when
     // not, 1 when the key's text could not be read.
     OSStatus HandleNewKeyPressedAndUtilityWindowDidNotService(EventHandlerCallRef callRef, EventRef event);
-    // ---- window registration and application services (app/services). The registration
-    // forwarders log "Primlist null" and answer 0 without a registry.
-    int RegisterVirtualDataBase(BaseWindow* source, BXVirtualDataBase* view);
-    int UnRegisterVirtualDataBase(BaseWindow* source, BXVirtualDataBase* view);
-    int RegisterVirtualDataBaseUser(BaseWindow* user, BXVirtualDataBase* view);
-    int UnRegisterVirtualDataBaseUser(BaseWindow* user, BXVirtualDataBase* view);
-    int AddWindowToWindowMenu(BaseWindow* window);
-    int RemoveWindowFromWindowMenu(BaseWindow* window);
-    void BlockCollapseButtonOnAllUncollapsedMainWindows(int block);
-    void SignalMainTypeWindowHasNewName(BaseWindow* window, char* oldName, char* newName);
-    int AreThereAnyDefinedPipeline();
-
     // ---- tracked header buttons (palettes/buttons): each is called on a mouse-down,
     // shows the pressed look at once, follows the mouse until the release and answers 1
     // when the click counts. look: 0 on, 1 off. band 1 (row buttons) or 0 (column
     // buttons): leaving the button along its row or column of buttons counts at once.
     int NameOnOffButtonClicked(Point where, Rect* button, int on);
-    int GetOutermostAndInnerMostAndMidTarnoDocWindow(WindowRef start, WindowRef* outermost, WindowRef* innermost,
-                                                     WindowRef* mid);
-    int GetOutermostAndInnerMostAndMidTarnoPalletteWindow(WindowRef start, WindowRef* outermost, WindowRef* innermost,
-                                                          WindowRef* mid);
-    WindowRef GetTheInnermostVisibleTarnoDocWindow(WindowRef start);
 
     // ---- later application services in their least form (application)
     int TryToCloseDownTheApplication();
@@ -113,12 +81,6 @@ public:
     // Quit's "Don't Save Any": every document window closed as it is, then the quit flag.
     void CloseEveryWindowWithoutSaving();
     void HandleOSEvent(EventRecord* event);
-    // Display messages, the Text menu and the user guide: success.
-    // The general icon files into slots firstSlot to firstSlot + 74, the viewer icon files
-    // into slots 120 + first to 120 + first + 230; 1 when all were registered, 0 at the first
-    // failure (the rest stay null).
-    int Load_Miscellanoeus_Icons(int firstSlot);
-    int Load_Viewers_IconRef_Icons(int first);
     // The chart-gallery pictures (ChartGalleryImage entries of TheChartGalleryImages) and
     // their cache file: read back what is not in memory (1 when every entry was visited),
     // release the pictures, write them all back to back from the file's start and release
@@ -185,9 +147,6 @@ public:
     int ReadTheAxisPreferenceFile(const std::string& path, const std::string& display);
 
     // ---- commands and documents
-    // A new viewer (kind 0), data manipulator (2) or data merger (3) over the registered
-    // sources; 0 when there is no registry or no source.
-    int CreateSourceListForNewUser(char* title, int kind);
     // The importers' entry points and recognisers.
     void ImportExcelFile(FSSpec* file);
     // The workbook import's two options, kept while the application runs: the first row
@@ -216,44 +175,10 @@ public:
     void PreferencesGridDrawingUnit();
     void PreferencesQuartzVsQuickDraw();
     int ProvideTarnoHelpinAdobeAcrobatReader();
-    void RotateMainDocumentWindowsForward();
-    void RotateMainDocumentWindowsBackward();
-    void RotatePalletteWindowsForward();
-    void RotatePalletteWindowsBackward();
 
     // ---- the registry's services (model/registry, app/registry)
-    // The candidate sources (at least one object and one variable) in registration order,
-    // owned by the caller; null when there are none.
-    VoidPointerStack* CreateSourceListForNewUser();
-    // The same sources as a new array (the caller deletes it, not the windows) with their
-    // count; null and 0 when there are none or memory fails.
-    BaseWindow** CreateBaseWindowSourceListForNewUser(long* count);
-    // A new data view over the sources' members (not owned), with a pipeline of those
-    // sources and a name appended to the prefix in name (kNewUserNameSize bytes); null on
-    // failure, with everything built deleted.
-    BXVirtualDataBase* GetAppropriateVirtualDataBaseForUser(BaseWindow** windows, long count, char* name);
-    // The same for a copy of a user's sources, or for one source window.
-    BXVirtualDataBase* GetAppropriateVirtualDataBaseForUser(BaseWindow* window, char* name);
-    static constexpr size_t kNewUserNameSize = 256;
-    // A new viewer without a file over the registered sources the 1-based numbers name
-    // (the first source for no words or one source); 1 when a viewer was made.
-    int CreateViewerFromTextList(char** words, long count);
-    // The close-down of the source choosers (rows 21 and 22): the chosen sources get their
-    // viewer or data manipulator when the user clicked OK.
-    void CloseDownTheSourceChooser(int row, BaseWindow* chooser);
 
 private:
-    // Releases the pending title and takes the next running number; false without a registry.
-    bool StartANewUserView(long* number);
-    // Services' steps: the registry (or null after logging "Primlist null"), the mouse-
-    // moved window let go, the rotation of documents or palettes.
-    BXPrimaryVirtualDataItemList* TheRegistryForRegistration();
-    void LetGoOfTheMouseMovedWindow(BaseWindow* window);
-    int OutermostInnermostAndMid(WindowRef start, uint32_t windowClass, int palettes, WindowRef* outermost,
-                                 WindowRef* innermost, WindowRef* mid);
-    int TheWindowsToRotate(int palettes, WindowRef* outermost, WindowRef* innermost, WindowRef* mid);
-    void RotateWindowsForward(int palettes);
-    void RotateWindowsBackward(int palettes);
     // Steps of the start-up sequence (application).
     void SetTheDefaultGreys();
     void SetTheDefaultColors();
@@ -269,12 +194,6 @@ private:
     long StartupInstallTheIdleTimer();
     int StartupLoadTheQuartzPatterns();
     void SetTheQuitFlag();
-    // The resize animation's timer, started in mode 1 (height) or 2 (width, then height),
-    // and its end: timer removed, no window resized or following.
-    void StartResizeAnimation(BaseWindow* window, uint8_t mode);
-    void EndResizeAnimation();
-    // Icons
-    int RegisterIconFiles(const IconFileEntry* entries, int count, int firstSlot, int firstIndex);
 };
 
 extern GlobalApplicationClass* TheGlobalApplicationClass;
@@ -282,12 +201,6 @@ extern GlobalApplicationClass* TheGlobalApplicationClass;
 // The close-down as a timer callback (user data: the application object); no timer uses it.
 void MyMovableModalCloseTimerCallback(EventLoopTimerRef timer, void* application);
 
-// Carbon responders of the application (user data: the application object).
-OSStatus MyModifierEventCallback(EventHandlerCallRef callRef, EventRef event, void* application);
-OSStatus MyMouseWheelEventCallback(EventHandlerCallRef callRef, EventRef event, void* application);
-OSStatus MyCommandEventCallback(EventHandlerCallRef callRef, EventRef event, void* application);
-void MyUpdateDockEventCallback(EventLoopTimerRef timer, void* application);
-OSStatus MyScrapPromiseKeeperCallBack(ScrapRef scrap, ScrapFlavorType flavour, void* application);
 // The live demo's step timer (user data: the application object).
 void MyLiveDemoEventCallback(EventLoopTimerRef timer, void* application);
 // The web log scanner's filter of the folder walk (data: the application object): hands

@@ -131,7 +131,7 @@ void ApplicationCloseDown::ForgetWindowWaitingForCloseDownOrRedraw(BaseWindow* w
 
 // ---- the events ------------------------------------------------------------------------------------------
 
-void GlobalApplicationClass::RespondToCloseDownMovableModalWindow()
+void ApplicationCommands::RespondToCloseDownMovableModalWindow()
 {
     TheMovableModalCloseDownIsInProgress = 1;
     if (TheWindowsWaitingForCloseDown.empty()) {

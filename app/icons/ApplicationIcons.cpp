@@ -57,7 +57,7 @@ OSErr ApplicationCommands::Bx_FSMakeFSSpec_ForIconRefs(short volume, long folder
     return SpecOfBundlePath(volume, folder, kFallbackIconFile, out);
 }
 
-int GlobalApplicationClass::RegisterIconFiles(const IconFileEntry* entries, int count, int firstSlot, int firstIndex)
+int ApplicationCommands::RegisterIconFiles(const IconFileEntry* entries, int count, int firstSlot, int firstIndex)
 {
     short volume = 0;
     long folder = 0;
@@ -79,12 +79,12 @@ int GlobalApplicationClass::RegisterIconFiles(const IconFileEntry* entries, int 
     return 1;
 }
 
-int GlobalApplicationClass::Load_Miscellanoeus_Icons(int firstSlot)
+int ApplicationCommands::Load_Miscellanoeus_Icons(int firstSlot)
 {
     return RegisterIconFiles(kGeneralIconFiles, kGeneralIconFileCount, firstSlot, firstSlot);
 }
 
-int GlobalApplicationClass::Load_Viewers_IconRef_Icons(int first)
+int ApplicationCommands::Load_Viewers_IconRef_Icons(int first)
 {
     return RegisterIconFiles(kViewerIconFiles, kViewerIconFileCount, kFirstViewerIconSlot + first,
                              kFirstViewerIconSlot + first);

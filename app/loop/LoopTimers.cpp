@@ -108,7 +108,7 @@ void ApplicationEventLoop::RequestSliderRedrawOnIdle()
     TheSliderRedrawTime = TickCount();
 }
 
-void GlobalApplicationClass::RespondToIdleTimer()
+void ApplicationCommands::RespondToIdleTimer()
 {
     // 1. The front window's own idle work; the message lister opens once, with the first
     // viewer in front.
@@ -206,7 +206,7 @@ void ApplicationEventLoop::RespondToAnimationTimer()
     if (TheAnimationWindow) TheAnimationWindow->RespondToAnimationTimer(1);
 }
 
-void GlobalApplicationClass::ForgetTheAnimationsOfTheWindow(BaseWindow* window)
+void ApplicationCommands::ForgetTheAnimationsOfTheWindow(BaseWindow* window)
 {
     if (!window) return;
     if (TheAnimationWindow == window) {
@@ -243,17 +243,17 @@ long StepTowards(long current, long step, long start, long target, bool* arrived
 
 }  // namespace
 
-void GlobalApplicationClass::StartYWindowResizeAnimation(BaseWindow* window)
+void ApplicationCommands::StartYWindowResizeAnimation(BaseWindow* window)
 {
     StartResizeAnimation(window, 1);
 }
 
-void GlobalApplicationClass::StartWindowResizeAnimation(BaseWindow* window)
+void ApplicationCommands::StartWindowResizeAnimation(BaseWindow* window)
 {
     StartResizeAnimation(window, 2);
 }
 
-void GlobalApplicationClass::StartResizeAnimation(BaseWindow* window, uint8_t mode)
+void ApplicationCommands::StartResizeAnimation(BaseWindow* window, uint8_t mode)
 {
     if (TheResizeAnimationTimer) return;
     if (!TheResizeAnimationTimerUPP)
@@ -270,7 +270,7 @@ void GlobalApplicationClass::StartResizeAnimation(BaseWindow* window, uint8_t mo
     TheFollowerWindow = nullptr;
 }
 
-void GlobalApplicationClass::EndResizeAnimation()
+void ApplicationCommands::EndResizeAnimation()
 {
     if (TheResizeAnimationTimer && RemoveEventLoopTimer(TheResizeAnimationTimer) != noErr)
         SendCharMessage("stus err");
@@ -287,7 +287,7 @@ void ApplicationEventLoop::AnimateThisWindowToThisPositionAfterMainAnimation(Win
     TheFollowerTargetV = static_cast<int32_t>(v);
 }
 
-void GlobalApplicationClass::RespondToResizeAnimationTimer()
+void ApplicationCommands::RespondToResizeAnimationTimer()
 {
     BaseWindow* window = TheResizedWindow;
     if (!window) return;

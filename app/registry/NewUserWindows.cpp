@@ -76,7 +76,7 @@ void CutTheWorksheetExtension(char* name)
 
 void ApplicationCommands::DeleteAUserOfAClosingSource(BaseWindow* user) { delete user; }
 
-int GlobalApplicationClass::CreateSourceListForNewUser(char* title, int kind)
+int ApplicationCommands::CreateSourceListForNewUser(char* title, int kind)
 {
     if (!ThePrimaryList || ThePrimaryList->GetNumberOfRegistrants() == 0) return 0;
     VoidPointerStack* candidates = CreateSourceListForNewUser();
@@ -128,7 +128,7 @@ int GlobalApplicationClass::CreateSourceListForNewUser(char* title, int kind)
     return 1;
 }
 
-void GlobalApplicationClass::CloseDownTheSourceChooser(int row, BaseWindow* window)
+void ApplicationCommands::CloseDownTheSourceChooser(int row, BaseWindow* window)
 {
     auto* chooser = static_cast<UserWindowSourceListGenerator*>(window);
     if (chooser->DidTheUserClickOK()) {
@@ -156,7 +156,7 @@ void GlobalApplicationClass::CloseDownTheSourceChooser(int row, BaseWindow* wind
     delete chooser;
 }
 
-int GlobalApplicationClass::CreateViewerFromTextList(char** words, long count)
+int ApplicationCommands::CreateViewerFromTextList(char** words, long count)
 {
     if (!ThePrimaryList) return 0;
     const long sources = ThePrimaryList->GetNumberOfRegistrants();

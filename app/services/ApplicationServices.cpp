@@ -41,13 +41,13 @@ static bool IsAPrimaryView(BXVirtualDataBase* view)
     return false;
 }
 
-BXPrimaryVirtualDataItemList* GlobalApplicationClass::TheRegistryForRegistration()
+BXPrimaryVirtualDataItemList* ApplicationCommands::TheRegistryForRegistration()
 {
     if (!ThePrimaryList) SendCharMessage("Primlist null");
     return ThePrimaryList;
 }
 
-void GlobalApplicationClass::LetGoOfTheMouseMovedWindow(BaseWindow* window)
+void ApplicationCommands::LetGoOfTheMouseMovedWindow(BaseWindow* window)
 {
     if (window != TheMouseMovedWindow) return;
     if (TheApplicationHandlesMouseMoves) SendCharMessage("mousemovebug");
@@ -58,7 +58,7 @@ void GlobalApplicationClass::LetGoOfTheMouseMovedWindow(BaseWindow* window)
     RelocateMouseMoveRegion(mouse);
 }
 
-int GlobalApplicationClass::RegisterVirtualDataBase(BaseWindow* source, BXVirtualDataBase* view)
+int ApplicationCommands::RegisterVirtualDataBase(BaseWindow* source, BXVirtualDataBase* view)
 {
     BXPrimaryVirtualDataItemList* registry = TheRegistryForRegistration();
     if (!registry) return 0;
@@ -66,7 +66,7 @@ int GlobalApplicationClass::RegisterVirtualDataBase(BaseWindow* source, BXVirtua
     return registry->AddAsRegistrant(source, view);
 }
 
-int GlobalApplicationClass::UnRegisterVirtualDataBase(BaseWindow* source, BXVirtualDataBase* view)
+int ApplicationCommands::UnRegisterVirtualDataBase(BaseWindow* source, BXVirtualDataBase* view)
 {
     BXPrimaryVirtualDataItemList* registry = TheRegistryForRegistration();
     if (!registry) return 0;
@@ -75,7 +75,7 @@ int GlobalApplicationClass::UnRegisterVirtualDataBase(BaseWindow* source, BXVirt
     return registry->RemoveRegistrant(source, view);
 }
 
-int GlobalApplicationClass::RegisterVirtualDataBaseUser(BaseWindow* user, BXVirtualDataBase* view)
+int ApplicationCommands::RegisterVirtualDataBaseUser(BaseWindow* user, BXVirtualDataBase* view)
 {
     BXPrimaryVirtualDataItemList* registry = TheRegistryForRegistration();
     if (!registry) return 0;
@@ -83,7 +83,7 @@ int GlobalApplicationClass::RegisterVirtualDataBaseUser(BaseWindow* user, BXVirt
     return registry->RegistrerUser(user, view);
 }
 
-int GlobalApplicationClass::UnRegisterVirtualDataBaseUser(BaseWindow* user, BXVirtualDataBase* view)
+int ApplicationCommands::UnRegisterVirtualDataBaseUser(BaseWindow* user, BXVirtualDataBase* view)
 {
     if (!view) {
         SendCharMessage("TheDatabase null");
@@ -95,35 +95,35 @@ int GlobalApplicationClass::UnRegisterVirtualDataBaseUser(BaseWindow* user, BXVi
     return registry->UnRegistrerUser(user);
 }
 
-int GlobalApplicationClass::AddWindowToWindowMenu(BaseWindow* window)
+int ApplicationCommands::AddWindowToWindowMenu(BaseWindow* window)
 {
     BXPrimaryVirtualDataItemList* registry = TheRegistryForRegistration();
     if (!registry) return 0;
     return registry->AddWindowToWindowMenu(window);
 }
 
-int GlobalApplicationClass::RemoveWindowFromWindowMenu(BaseWindow* window)
+int ApplicationCommands::RemoveWindowFromWindowMenu(BaseWindow* window)
 {
     BXPrimaryVirtualDataItemList* registry = TheRegistryForRegistration();
     if (!registry) return 0;
     return registry->RemoveWindowFromWindowMenu(window);
 }
 
-void GlobalApplicationClass::BlockCollapseButtonOnAllUncollapsedMainWindows(int block)
+void ApplicationCommands::BlockCollapseButtonOnAllUncollapsedMainWindows(int block)
 {
     BXPrimaryVirtualDataItemList* registry = TheRegistryForRegistration();
     if (!registry) return;
     registry->BlockCollapseButtonOnAllUncollapsedMainWindows(block);
 }
 
-void GlobalApplicationClass::SignalMainTypeWindowHasNewName(BaseWindow* window, char*, char*)
+void ApplicationCommands::SignalMainTypeWindowHasNewName(BaseWindow* window, char*, char*)
 {
     BXPrimaryVirtualDataItemList* registry = TheRegistryForRegistration();
     if (!registry) return;
     registry->SignalMainTypeWindowHasNewName(window);
 }
 
-int GlobalApplicationClass::AreThereAnyDefinedPipeline()
+int ApplicationCommands::AreThereAnyDefinedPipeline()
 {
     BXPrimaryVirtualDataItemList* registry = TheRegistryForRegistration();
     if (!registry) return 0;
@@ -244,7 +244,7 @@ void ApplicationNamesAndClicks::IgnoreDoubleClickForXSeconds(double seconds)
 
 // ---- rotation of the front document windows and palettes ------------------------------------------------
 
-int GlobalApplicationClass::OutermostInnermostAndMid(WindowRef start, WindowClass windowClass, int palettes,
+int ApplicationCommands::OutermostInnermostAndMid(WindowRef start, WindowClass windowClass, int palettes,
                                                       WindowRef* outermost, WindowRef* innermost, WindowRef* mid)
 {
     *outermost = *innermost = *mid = nullptr;
@@ -265,19 +265,19 @@ int GlobalApplicationClass::OutermostInnermostAndMid(WindowRef start, WindowClas
     return kept > 0 ? 1 : 0;
 }
 
-int GlobalApplicationClass::GetOutermostAndInnerMostAndMidTarnoDocWindow(WindowRef start, WindowRef* outermost,
+int ApplicationCommands::GetOutermostAndInnerMostAndMidTarnoDocWindow(WindowRef start, WindowRef* outermost,
                                                                          WindowRef* innermost, WindowRef* mid)
 {
     return OutermostInnermostAndMid(start, kDocumentWindowClass, 0, outermost, innermost, mid);
 }
 
-int GlobalApplicationClass::GetOutermostAndInnerMostAndMidTarnoPalletteWindow(WindowRef start, WindowRef* outermost,
+int ApplicationCommands::GetOutermostAndInnerMostAndMidTarnoPalletteWindow(WindowRef start, WindowRef* outermost,
                                                                               WindowRef* innermost, WindowRef* mid)
 {
     return OutermostInnermostAndMid(start, kFloatingWindowClass, 1, outermost, innermost, mid);
 }
 
-WindowRef GlobalApplicationClass::GetTheInnermostVisibleTarnoDocWindow(WindowRef start)
+WindowRef ApplicationCommands::GetTheInnermostVisibleTarnoDocWindow(WindowRef start)
 {
     WindowRef outermost, innermost, mid;
     return GetOutermostAndInnerMostAndMidTarnoDocWindow(start, &outermost, &innermost, &mid) ? innermost : nullptr;
@@ -285,7 +285,7 @@ WindowRef GlobalApplicationClass::GetTheInnermostVisibleTarnoDocWindow(WindowRef
 
 // The windows of the rotation: visible documents from the front non-floating window, or
 // visible palettes from the front one. 0 when there is nothing to rotate.
-int GlobalApplicationClass::TheWindowsToRotate(int palettes, WindowRef* outermost, WindowRef* innermost, WindowRef* mid)
+int ApplicationCommands::TheWindowsToRotate(int palettes, WindowRef* outermost, WindowRef* innermost, WindowRef* mid)
 {
     if (IsGlobalModalWhatToDoStateActive()) return 0;
     const int found =
@@ -295,7 +295,7 @@ int GlobalApplicationClass::TheWindowsToRotate(int palettes, WindowRef* outermos
     return found && *outermost != *innermost ? 1 : 0;
 }
 
-void GlobalApplicationClass::RotateWindowsForward(int palettes)
+void ApplicationCommands::RotateWindowsForward(int palettes)
 {
     WindowRef outermost, innermost, mid;
     if (!TheWindowsToRotate(palettes, &outermost, &innermost, &mid)) return;
@@ -308,16 +308,16 @@ void GlobalApplicationClass::RotateWindowsForward(int palettes)
     }
 }
 
-void GlobalApplicationClass::RotateWindowsBackward(int palettes)
+void ApplicationCommands::RotateWindowsBackward(int palettes)
 {
     WindowRef outermost, innermost, mid;
     if (TheWindowsToRotate(palettes, &outermost, &innermost, &mid)) SelectWindow(innermost);
 }
 
-void GlobalApplicationClass::RotateMainDocumentWindowsForward() { RotateWindowsForward(0); }
-void GlobalApplicationClass::RotateMainDocumentWindowsBackward() { RotateWindowsBackward(0); }
-void GlobalApplicationClass::RotatePalletteWindowsForward() { RotateWindowsForward(1); }
-void GlobalApplicationClass::RotatePalletteWindowsBackward() { RotateWindowsBackward(1); }
+void ApplicationCommands::RotateMainDocumentWindowsForward() { RotateWindowsForward(0); }
+void ApplicationCommands::RotateMainDocumentWindowsBackward() { RotateWindowsBackward(0); }
+void ApplicationCommands::RotatePalletteWindowsForward() { RotateWindowsForward(1); }
+void ApplicationCommands::RotatePalletteWindowsBackward() { RotateWindowsBackward(1); }
 
 // ---- the factory stratigraphic column ---------------------------------------------------------------------------
 

@@ -92,7 +92,7 @@ int ApplicationMenus::AreThereAnyLegalSourcesForCreatingAUser()
     return 0;
 }
 
-VoidPointerStack* GlobalApplicationClass::CreateSourceListForNewUser()
+VoidPointerStack* ApplicationCommands::CreateSourceListForNewUser()
 {
     if (!ThePrimaryList) return nullptr;
     auto* list = new (std::nothrow) VoidPointerStack();
@@ -116,7 +116,7 @@ VoidPointerStack* GlobalApplicationClass::CreateSourceListForNewUser()
     return list;
 }
 
-BaseWindow** GlobalApplicationClass::CreateBaseWindowSourceListForNewUser(long* count)
+BaseWindow** ApplicationCommands::CreateBaseWindowSourceListForNewUser(long* count)
 {
     if (count) *count = 0;
     std::unique_ptr<VoidPointerStack> sources(CreateSourceListForNewUser());
@@ -229,7 +229,7 @@ static CFStringRef MakePendingTitle(const char* nameSoFar, BaseWindow* source)
 
 // Every new view starts with the previous pending title released and the next running
 // number taken; false without a registry.
-bool GlobalApplicationClass::StartANewUserView(long* number)
+bool ApplicationCommands::StartANewUserView(long* number)
 {
     if (!ThePrimaryList) {
         SendCharMessage("ThePrimaryList NULL");
@@ -255,7 +255,7 @@ static BXVirtualDataBase* NewViewForPipeline(BXPipeline* pipeline)
     return view;
 }
 
-BXVirtualDataBase* GlobalApplicationClass::GetAppropriateVirtualDataBaseForUser(BaseWindow** windows, long count,
+BXVirtualDataBase* ApplicationCommands::GetAppropriateVirtualDataBaseForUser(BaseWindow** windows, long count,
                                                                                  char* name)
 {
     long number = 0;
@@ -286,7 +286,7 @@ BXVirtualDataBase* GlobalApplicationClass::GetAppropriateVirtualDataBaseForUser(
     return view;
 }
 
-BXVirtualDataBase* GlobalApplicationClass::GetAppropriateVirtualDataBaseForUser(BaseWindow* window, char* name)
+BXVirtualDataBase* ApplicationCommands::GetAppropriateVirtualDataBaseForUser(BaseWindow* window, char* name)
 {
     long number = 0;
     if (!StartANewUserView(&number) || !window) return nullptr;

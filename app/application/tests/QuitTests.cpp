@@ -138,7 +138,7 @@ TEST_F(Quitting, NothingUnsavedClosesEveryWindowWithoutAQuestion)
     OpenThree();
     app->StartRecentFilesManagement(nullptr, 60);
     const std::string list = RecentFilesManagement::RecentListPath(kRecentWorksheet);
-    EXPECT_EQ(app->TryToCloseDownTheApplication(), 1);
+    EXPECT_EQ(TheGlobalApplicationClass->TryToCloseDownTheApplication(), 1);
     EXPECT_EQ(gQuit, 1);
     EXPECT_EQ(Record(), "gone C;gone B;gone A");
     EXPECT_TRUE(ModalTranscript().empty());
@@ -151,7 +151,7 @@ TEST_F(Quitting, OneUnsavedDocumentGoesStraightToTheWindowsQuestions)
 {
     OpenThree();
     SetUnsavedDocuments(1);
-    EXPECT_EQ(app->TryToCloseDownTheApplication(), 1);
+    EXPECT_EQ(TheGlobalApplicationClass->TryToCloseDownTheApplication(), 1);
     EXPECT_FALSE(ReviewAlertShown());
     EXPECT_EQ(Record(), "asked C;gone C;asked B;gone B;asked A;gone A");
     EXPECT_EQ(gQuit, 1);
@@ -164,7 +164,7 @@ TEST_F(Quitting, AWindowThatRefusesEndsTheReviewAndTheProgramGoesOn)
     ScriptStandardAlert(1);   // Review Unsaved…
     app->StartRecentFilesManagement(nullptr, 60);
     const std::string list = RecentFilesManagement::RecentListPath(kRecentWorksheet);
-    EXPECT_EQ(app->TryToCloseDownTheApplication(), 1);
+    EXPECT_EQ(TheGlobalApplicationClass->TryToCloseDownTheApplication(), 1);
     EXPECT_TRUE(ReviewAlertShown());
     EXPECT_EQ(Record(), "asked C;gone C;asked B");
     EXPECT_EQ(gQuit, 0);
@@ -192,7 +192,7 @@ TEST_F(Quitting, DontSaveAnyDestroysEveryWindowUnasked)
     OpenThree(0);
     SetUnsavedDocuments(3);
     ScriptStandardAlert(3);
-    EXPECT_EQ(app->TryToCloseDownTheApplication(), 1);
+    EXPECT_EQ(TheGlobalApplicationClass->TryToCloseDownTheApplication(), 1);
     EXPECT_EQ(Record(), "gone C;gone B;gone A");
     EXPECT_EQ(app->IsQuitWithoutSaveInProgress(), 1);
     EXPECT_EQ(gQuit, 1);
@@ -203,7 +203,7 @@ TEST_F(Quitting, AQuitAskedForDuringTheQuitDoesNothing)
     OpenThree();
     b->askQuitAgain = true;
     SetUnsavedDocuments(1);
-    EXPECT_EQ(app->TryToCloseDownTheApplication(), 1);
+    EXPECT_EQ(TheGlobalApplicationClass->TryToCloseDownTheApplication(), 1);
     EXPECT_EQ(Record(), "asked C;gone C;asked B;nested 0;gone B;asked A;gone A");
     EXPECT_EQ(gQuit, 1);
 }
@@ -221,7 +221,7 @@ TEST_F(Quitting, TheReviewPassesOverADocumentWhoseWindowIsGone)
     DisposeWindow(gone);
     ASSERT_FALSE(IsValidWindowPtr(gone));
     EXPECT_EQ(app->GlobalAppFrontNonFloatingWindow(), nullptr);
-    EXPECT_EQ(app->TryToCloseDownTheApplication(), 1);
+    EXPECT_EQ(TheGlobalApplicationClass->TryToCloseDownTheApplication(), 1);
     EXPECT_EQ(gQuit, 1);
 }
 
@@ -247,7 +247,7 @@ TEST_F(Quitting, HiddenWindowsAreClosedToo)
         OpenThree();
         for (WindowRef w = FrontWindow(); w; w = FrontWindow()) HideWindow(w);   // every one
         SetUnsavedDocuments(unsaved);
-        EXPECT_EQ(app->TryToCloseDownTheApplication(), 1) << unsaved;
+        EXPECT_EQ(TheGlobalApplicationClass->TryToCloseDownTheApplication(), 1) << unsaved;
         EXPECT_EQ(gQuit, 1) << unsaved;
         EXPECT_EQ(Record(), unsaved ? "asked C;gone C;asked B;gone B;asked A;gone A" : "gone C;gone B;gone A")
             << unsaved;
@@ -265,7 +265,7 @@ TEST_F(Quitting, ASheetGoesWithItsParentOnce)
         record.clear();
         new SheetParent(&record);
         SetUnsavedDocuments(unsaved);
-        EXPECT_EQ(app->TryToCloseDownTheApplication(), 1) << unsaved;
+        EXPECT_EQ(TheGlobalApplicationClass->TryToCloseDownTheApplication(), 1) << unsaved;
         EXPECT_EQ(gQuit, 1) << unsaved;
         EXPECT_EQ(Record(), unsaved ? "asked parent;gone sheet;gone parent" : "gone sheet;gone parent") << unsaved;
         for (registrytest::RegisteredWindow* source : unsavedSources) delete source;

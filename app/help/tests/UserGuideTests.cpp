@@ -2,6 +2,7 @@
 // a machine without a viewer offers the copy, a missing guide says so, the copy replaces an
 // older file or leaves it untouched when it cannot be written, and a viewer's colour theme
 // lends the marker drawer its colours only while it draws.
+#include "app/application/GlobalApplicationClass.h"
 #include "app/commands/Commands.h"
 #include "app/help/UserGuide.h"
 #include "app/loop/EventLoop.h"
@@ -111,7 +112,7 @@ TEST_F(UserGuideWithViewer, OpensWithThePDFViewerFromTheCommandsAndTheHelpKey)
     FSRef chosen{};
     ASSERT_EQ(app->GetMeTheBestPossibleAppForVieweingTheHelpSystem(&chosen), 0);
 
-    EXPECT_EQ(app->ProvideTarnoHelpinAdobeAcrobatReader(), 0);
+    EXPECT_EQ(TheGlobalApplicationClass->ProvideTarnoHelpinAdobeAcrobatReader(), 0);
     for (unsigned long command : {'ApDF', 'ADeB'}) EXPECT_TRUE(DoHandleKBCommandNew(command)) << command;
     // The Help key with no window in front.
     EventRecord key{};
@@ -133,7 +134,7 @@ TEST_F(UserGuide, WithoutAViewerTheCopyIsOffered)
     // Declined: two alerts, nothing opened, no file asked for.
     ScriptStandardAlert(1);
     ScriptStandardAlert(2);
-    EXPECT_EQ(app->ProvideTarnoHelpinAdobeAcrobatReader(), 1);
+    EXPECT_EQ(TheGlobalApplicationClass->ProvideTarnoHelpinAdobeAcrobatReader(), 1);
     ASSERT_EQ(ModalTranscript().size(), 2u);
     EXPECT_NE(ModalTranscript()[0].title.find("cannot find a valid reference"), std::string::npos);
     EXPECT_NE(ModalTranscript()[1].title.find("You can create a copy of the user guide"), std::string::npos);
@@ -146,7 +147,7 @@ TEST_F(UserGuide, WithoutAViewerTheCopyIsOffered)
     ScriptStandardAlert(1);
     ScriptStandardAlert(1);
     ScriptPutFile(copy);
-    EXPECT_EQ(app->ProvideTarnoHelpinAdobeAcrobatReader(), 1);
+    EXPECT_EQ(TheGlobalApplicationClass->ProvideTarnoHelpinAdobeAcrobatReader(), 1);
     EXPECT_EQ(Read(copy), Read(GuidePath()));
 }
 
@@ -154,7 +155,7 @@ TEST_F(UserGuideWithViewer, AMissingGuideIsReportedWithoutACopyOffer)
 {
     ScopedResourceFolder resources("/tmp/quorel-guide-XXXXXX", "none.rsrc", "");
     ScriptStandardAlert(1);
-    const int status = app->ProvideTarnoHelpinAdobeAcrobatReader();
+    const int status = TheGlobalApplicationClass->ProvideTarnoHelpinAdobeAcrobatReader();
     EXPECT_TRUE(status == dirNFErr || status == fnfErr) << status;  // the folder is gone too
     ASSERT_EQ(ModalTranscript().size(), 1u);
     EXPECT_NE(ModalTranscript()[0].title.find("no longer present in the application package"), std::string::npos);

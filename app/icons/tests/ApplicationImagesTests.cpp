@@ -4,6 +4,7 @@
 // never loses a picture that was only in the file; the application's gallery holds every
 // entry of the chart-type table, and its cache's index brings the pictures back only to the
 // program that drew them, from a file that holds them whole.
+#include "app/application/GlobalApplicationClass.h"
 #include "app/icons/ChartGalleryImages.h"
 #include "app/window/testing/ApplicationTest.h"
 
@@ -165,7 +166,7 @@ protected:
 
 TEST_F(ChartGalleryCache, PicturesGoToTheCacheFileAndComeBackTheSame)
 {
-    ASSERT_EQ(app->SaveAllChartGalleryImagesInCompactFormAndReleaseMemory(), 1);
+    ASSERT_EQ(TheGlobalApplicationClass->SaveAllChartGalleryImagesInCompactFormAndReleaseMemory(), 1);
     uint32_t offset = 0;
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Entry(i)->picture, nullptr);
@@ -173,29 +174,29 @@ TEST_F(ChartGalleryCache, PicturesGoToTheCacheFileAndComeBackTheSame)
         EXPECT_EQ(Entry(i)->size, originals[i].size());
         offset += Entry(i)->size;
     }
-    ASSERT_EQ(app->GetPointerToFullyLoadedChartGallery(), list);
+    ASSERT_EQ(TheGlobalApplicationClass->GetPointerToFullyLoadedChartGallery(), list);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(BytesOf(Entry(i)->picture), originals[i]) << i;
 
     // Releasing leaves the entries; a picture still only in the file survives a rewrite
     // that moves the pictures before it.
     app->ReleaseChartGalleryImages();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Entry(i)->picture, nullptr);
-    ASSERT_EQ(app->EnsureImagesInChartGalleryCacheArePopulated(), 1);
+    ASSERT_EQ(TheGlobalApplicationClass->EnsureImagesInChartGalleryCacheArePopulated(), 1);
     KillPicture(Entry(0)->picture);
     Entry(0)->picture = Picture(4, 4, 1.0);  // a smaller first picture moves the others
     KillPicture(Entry(2)->picture);
     Entry(2)->picture = nullptr;             // only in the file
-    ASSERT_EQ(app->SaveAllChartGalleryImagesInCompactFormAndReleaseMemory(), 1);
-    ASSERT_EQ(app->EnsureImagesInChartGalleryCacheArePopulated(), 1);
+    ASSERT_EQ(TheGlobalApplicationClass->SaveAllChartGalleryImagesInCompactFormAndReleaseMemory(), 1);
+    ASSERT_EQ(TheGlobalApplicationClass->EnsureImagesInChartGalleryCacheArePopulated(), 1);
     EXPECT_EQ(BytesOf(Entry(1)->picture), originals[1]);
     EXPECT_EQ(BytesOf(Entry(2)->picture), originals[2]);
 }
 
 TEST_F(ChartGalleryCache, AnEntryBeyondTheFileStopsTheLoading)
 {
-    ASSERT_EQ(app->SaveAllChartGalleryImagesInCompactFormAndReleaseMemory(), 1);
+    ASSERT_EQ(TheGlobalApplicationClass->SaveAllChartGalleryImagesInCompactFormAndReleaseMemory(), 1);
     Entry(1)->size += 100000;
-    EXPECT_EQ(app->EnsureImagesInChartGalleryCacheArePopulated(), 0);
+    EXPECT_EQ(TheGlobalApplicationClass->EnsureImagesInChartGalleryCacheArePopulated(), 0);
     EXPECT_NE(Entry(0)->picture, nullptr);
     EXPECT_EQ(Entry(1)->picture, nullptr);
     EXPECT_EQ(Entry(2)->picture, nullptr);
@@ -222,7 +223,7 @@ protected:
     void Reload()
     {
         app->KillListForChartGalleryImages(Gallery());
-        ASSERT_NE(app->GetPointerToFullyLoadedChartGallery(), nullptr);
+        ASSERT_NE(TheGlobalApplicationClass->GetPointerToFullyLoadedChartGallery(), nullptr);
     }
     // Changes the cache file: one byte at `fromEnd` bytes before its end, or its length.
     void Spoil(long fromEnd, bool cut)
@@ -245,7 +246,7 @@ protected:
 
 TEST_F(ChartGalleryList, EveryEntryOfTheTableIsInItsCategoryWithItsSettings)
 {
-    ASSERT_NE(app->GetPointerToFullyLoadedChartGallery(), nullptr);
+    ASSERT_NE(TheGlobalApplicationClass->GetPointerToFullyLoadedChartGallery(), nullptr);
     SearchableBxNamedObjectList* gallery = Gallery();
     ASSERT_EQ(gallery->Howmany(), 102);
     for (int32_t i = 0; i < gallery->Howmany(); ++i) {
@@ -266,11 +267,11 @@ TEST_F(ChartGalleryList, EveryEntryOfTheTableIsInItsCategoryWithItsSettings)
 
 TEST_F(ChartGalleryList, TheIndexBringsThePicturesBackOnlyForTheProgramThatDrewThem)
 {
-    ASSERT_NE(app->GetPointerToFullyLoadedChartGallery(), nullptr);
+    ASSERT_NE(TheGlobalApplicationClass->GetPointerToFullyLoadedChartGallery(), nullptr);
     Entry(0)->picture = Picture(96, 96, 0.2);
     Entry(7)->picture = Picture(96, 96, 0.9);
     const std::vector<uint8_t> first = BytesOf(Entry(0)->picture), eighth = BytesOf(Entry(7)->picture);
-    ASSERT_EQ(app->SaveAllChartGalleryImagesInCompactFormAndReleaseMemory(), 1);
+    ASSERT_EQ(TheGlobalApplicationClass->SaveAllChartGalleryImagesInCompactFormAndReleaseMemory(), 1);
     ASSERT_NO_FATAL_FAILURE(Reload());
     EXPECT_EQ(BytesOf(Entry(0)->picture), first);
     EXPECT_EQ(BytesOf(Entry(7)->picture), eighth);
@@ -289,7 +290,7 @@ TEST_F(ChartGalleryList, TheIndexBringsThePicturesBackOnlyForTheProgramThatDrewT
         }
         // Written afresh for the next case.
         Entry(0)->picture = Picture(96, 96, 0.2);
-        ASSERT_EQ(app->SaveAllChartGalleryImagesInCompactFormAndReleaseMemory(), 1);
+        ASSERT_EQ(TheGlobalApplicationClass->SaveAllChartGalleryImagesInCompactFormAndReleaseMemory(), 1);
     }
 }
 

@@ -6,7 +6,8 @@
 // window only leaves a line in the log), and writes every
 // message and notification it receives to a journal the test reads, as
 // "<title>:<what>(<number>,<sender title>)".
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "foundation/files/FileHeaders.h"
 #include "model/database/BXDataBaseNode.h"
@@ -44,9 +45,9 @@ public:
         // Also after a registration that answered 0: the item can exist without its menu item.
         if (TheGlobalApplicationClass && view) {
             if (GetWindowType() == 2 || GetWindowType() == 3)
-                TheGlobalApplicationClass->UnRegisterVirtualDataBase(this, view);
+                TheApplicationCommands()->UnRegisterVirtualDataBase(this, view);
             else
-                TheGlobalApplicationClass->UnRegisterVirtualDataBaseUser(this, view);
+                TheApplicationCommands()->UnRegisterVirtualDataBaseUser(this, view);
         }
         delete view;
     }
@@ -110,9 +111,9 @@ public:
     int Register()
     {
         if (GetWindowType() == 2 || GetWindowType() == 3)
-            registered = TheGlobalApplicationClass->RegisterVirtualDataBase(this, view);
+            registered = TheApplicationCommands()->RegisterVirtualDataBase(this, view);
         else
-            registered = TheGlobalApplicationClass->RegisterVirtualDataBaseUser(this, view);
+            registered = TheApplicationCommands()->RegisterVirtualDataBaseUser(this, view);
         return registered;
     }
 

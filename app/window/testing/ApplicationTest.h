@@ -2,8 +2,12 @@
 // Test bases for code that runs against the application object: a private scratch folder
 // (its Preferences folder and log) and the headless application object, with or without
 // the virtual X server. The display's environment is prepared before the scratch folder,
-// so the scratch folder's Preferences folder is the one the log goes to.
-#include "app/application/GlobalApplicationClass.h"
+// so the scratch folder's Preferences folder is the one the log goes to. The fixtures hand
+// out the application object as its highest topic layer, which holds what tests reach of it;
+// a test that calls what the whole class keeps includes GlobalApplicationClass.h and reaches
+// it through TheGlobalApplicationClass.
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/application/StartupTables.h"
 
 #include "platform/testing/ScriptedAnswers.h"
@@ -19,7 +23,7 @@ protected:
         ScratchFolderTest::SetUp();
         ClearModalScripts();
         ASSERT_TRUE(CreateTheHeadlessApplicationObject());
-        app = TheGlobalApplicationClass;
+        app = TheApplicationCommands();
     }
     void TearDown() override
     {
@@ -27,7 +31,7 @@ protected:
         ClearModalScripts();
         ScratchFolderTest::TearDown();
     }
-    GlobalApplicationClass* app = nullptr;
+    ApplicationCommands* app = nullptr;
 };
 
 // Skipped without a display; every test starts from an empty platform. The application
@@ -44,7 +48,7 @@ protected:
         ResetPlatformForTest();
         ClearModalScripts();
         ASSERT_TRUE(CreateTheHeadlessApplicationObject());
-        app = TheGlobalApplicationClass;
+        app = TheApplicationCommands();
         ASSERT_EQ(app->SetupTheSymbols(), 1);
         ASSERT_EQ(app->Load_Miscellanoeus_Icons(kNumberOfIconFamilies), 1);
         ASSERT_EQ(app->Load_Viewers_IconRef_Icons(0), 1);
@@ -56,5 +60,5 @@ protected:
         ResetPlatformForTest();
         ScratchFolderTest::TearDown();
     }
-    GlobalApplicationClass* app = nullptr;
+    ApplicationCommands* app = nullptr;
 };

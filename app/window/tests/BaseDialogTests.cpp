@@ -2,7 +2,7 @@
 // their numbers, Return, Enter and Escape, keys reported as hits of their field, the Help
 // key, the Edit menu for the focused field, the name editor's placement, a dialog whose
 // record is missing, and a real click moving the keyboard focus into the field it lands in.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCloseDown.h"
 #include "app/help/testing/UserGuideAnswers.h"
 #include "app/window/BaseDialog.h"
 #include "app/window/testing/ApplicationTest.h"
@@ -286,7 +286,7 @@ TEST_F(Dialogs, TheNameEditorIsCentredButNeverAboveItsParentsTop)
     // OK in the editor goes to its parent, which asks for the close-down.
     EventRecord returnKey = KeyEvent(13);
     editor->HandleKeyDown(returnKey);
-    EXPECT_EQ(TheGlobalApplicationClass->GetNumberOfWindowsWaitingForCloseDown(), 1u);
+    EXPECT_EQ(TheApplicationCloseDown()->GetNumberOfWindowsWaitingForCloseDown(), 1u);
     parent.CloseDownYourMovableModalDialog();
     EXPECT_EQ(parent.GetChildDialog(), nullptr);
 }
@@ -308,7 +308,7 @@ void ActOnTheFrontPicker(EventLoopTimerRef, void* data)
 {
     auto* action = static_cast<PickerAction*>(data);
     BaseWindow* picker = nullptr;
-    TheGlobalApplicationClass->GetObjectFromWindow(FrontWindow(), &picker);
+    TheApplicationMenus()->GetObjectFromWindow(FrontWindow(), &picker);
     if (!picker || picker->GetWindowType() != kWindowTypePicker) return;
     if (action->done) {
         if (++action->turnsSince > 40) {

@@ -1,7 +1,8 @@
 // The base window's state: construction over a window record, the look-up of a window's
 // object, the saved state, window types and the menus they freeze, titles, and the
 // defaults of the table of operations.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/BaseWindow.h"
 #include "app/window/tests/WindowTestSupport.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
@@ -74,7 +75,7 @@ TEST_F(BaseWindowState, AMissingWindowRecordLeavesNoWindow)
 
 TEST_F(BaseWindowState, GetObjectFromWindowAnswersOnlyForLiveWindowsMarkedAsOurs)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     auto* window = new TestDocumentWindow;
     WindowRef ref = window->GetWindowPtr();
     BaseWindow* found = nullptr;
@@ -113,7 +114,7 @@ TEST_F(BaseWindowState, GetObjectFromWindowAnswersOnlyForLiveWindowsMarkedAsOurs
 
 TEST_F(BaseWindowState, WindowTypesCountMovableModalDialogsAndFreezeQuit)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     ASSERT_EQ(app->GetNumberOfMovableModalDialogsAtFront(), 0);
     {
         BaseWindow dialog;
@@ -187,14 +188,14 @@ TEST_F(BaseWindowState, AWindowWithAFileShowsTheFileName)
 TEST_F(BaseWindowState, ATitlePreparedForANewViewerGoesToTheFirstWindowTitledOnly)
 {
     CFStringRef prepared = CFStringCreateWithCString(nullptr, "Viewer(1-1) Data.qvi", kCFStringEncodingUTF8);
-    TheGlobalApplicationClass->SetTheWindowTitleForAUserWithOneSourceWithExistingFile(prepared);
+    TheApplicationCommands()->SetTheWindowTitleForAUserWithOneSourceWithExistingFile(prepared);
     CFRelease(prepared);
     FileWindow viewer, palette;
     viewer.SetWindowTitle("Viewer(1-1) Data");
     palette.SetWindowTitle("Variables & Plot Options");
     EXPECT_STREQ(viewer.GetPointerToWindowTitle(), "Viewer(1-1) Data.qvi");
     EXPECT_STREQ(palette.GetPointerToWindowTitle(), "Variables & Plot Options");
-    EXPECT_EQ(TheGlobalApplicationClass->GetTheWindowTitleForAUserWithOneSourceWithExistingFile(), nullptr);
+    EXPECT_EQ(TheApplicationCommands()->GetTheWindowTitleForAUserWithOneSourceWithExistingFile(), nullptr);
 }
 
 TEST_F(BaseWindowState, TheCommunicationRecordHandsOverItsPageFormatOnlyWhenItHasOne)
@@ -274,7 +275,7 @@ TEST_F(BaseWindowState, DefaultOperationsAnswerTheirNeutralValues)
     EXPECT_DOUBLE_EQ(horizontal, 20);
     EXPECT_DOUBLE_EQ(vertical, 20);
     EXPECT_EQ(window.GetPointerToViewersTheDefaultSpiderAxisProperty(),
-              TheGlobalApplicationClass->GetPointerToViewersTheDefaultSpiderAxisProperty());
+              TheApplicationAxisDefaults()->GetPointerToViewersTheDefaultSpiderAxisProperty());
 }
 
 TEST_F(BaseWindowState, CommandsAWindowDoesNotServeAreLogged)
@@ -313,7 +314,7 @@ TEST_F(BaseWindowState, CommandsAWindowDoesNotServeAreLogged)
 TEST_F(BaseWindowState, TheModalWhatToDoStateFreezesTheMenusUntilReleased)
 {
     TestDocumentWindow window;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     window.SetApplicationInModalWhatToDoState();
     EXPECT_TRUE(window.IsInModalWhatToDoState());
     EXPECT_EQ(app->IsGlobalModalWhatToDoStateActive(), 1);

@@ -1,6 +1,7 @@
 #include "app/window/BaseWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDataViews.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "platform/testing/ScriptedAnswers.h"
 
@@ -64,29 +65,29 @@ TEST(ApplicationDataViewServices, ActionAlertReportsAtItsStepWidth)
 {
     ASSERT_TRUE(CreateTheHeadlessApplicationObject());
     long counter = 0;
-    TheGlobalApplicationClass->ActionAlert(&counter, 250, const_cast<char*>("Work"));
+    TheApplicationProgress()->ActionAlert(&counter, 250, const_cast<char*>("Work"));
     EXPECT_EQ(counter, 0);   // no progress display: nothing taken, counter untouched
-    TheGlobalApplicationClass->SetActionAlertProgressDisplay(Record);
+    TheApplicationProgress()->SetActionAlertProgressDisplay(Record);
     reports.clear();
-    for (int i = 0; i < 6; ++i) TheGlobalApplicationClass->ActionAlert(&counter, 250, const_cast<char*>("Work"));
+    for (int i = 0; i < 6; ++i) TheApplicationProgress()->ActionAlert(&counter, 250, const_cast<char*>("Work"));
     EXPECT_EQ(counter, 6);
     ASSERT_EQ(reports.size(), 3u);   // at counters 0, 2 and 4
     EXPECT_DOUBLE_EQ(reports[0].first, 1.0 / 250);
     EXPECT_EQ(reports[0].second, "Work");
     reports.clear();
     counter = 0;
-    for (int i = 0; i < 4; ++i) TheGlobalApplicationClass->ActionAlert(&counter, 50, const_cast<char*>("Rows"));
+    for (int i = 0; i < 4; ++i) TheApplicationProgress()->ActionAlert(&counter, 50, const_cast<char*>("Rows"));
     EXPECT_EQ(reports.size(), 4u);
 
     FilterWindow window;
-    TheGlobalApplicationClass->ThisIsTheFilterstateOfThisPipeline(1, 1);   // no window: nothing
-    TheGlobalApplicationClass->ThisIsTheWindowCurrentlyProcessingPipelineForFilter(&window);
-    TheGlobalApplicationClass->ThisIsTheFilterstateOfThisPipeline(1, 0);
+    TheApplicationDataViews()->ThisIsTheFilterstateOfThisPipeline(1, 1);   // no window: nothing
+    TheApplicationDataViews()->ThisIsTheWindowCurrentlyProcessingPipelineForFilter(&window);
+    TheApplicationDataViews()->ThisIsTheFilterstateOfThisPipeline(1, 0);
     EXPECT_EQ(window.filtered, 1);
     EXPECT_EQ(window.outside, 0);
-    EXPECT_EQ(TheGlobalApplicationClass->GetVariableTypeMismatchCount(), 0);
+    EXPECT_EQ(TheApplicationDataViews()->GetVariableTypeMismatchCount(), 0);
     RGBColor c = {1, 2, 3};
-    EXPECT_EQ(TheGlobalApplicationClass->FindBestMatchInWSTablesMarkerColorPalette(&c), 0);
+    EXPECT_EQ(TheApplicationColourPalettes()->FindBestMatchInWSTablesMarkerColorPalette(&c), 0);
     DisposeTheHeadlessApplicationObject();
 }
 
@@ -95,25 +96,25 @@ TEST(ApplicationDataViewServices, DateTextsInBothForms)
     ASSERT_TRUE(CreateTheHeadlessApplicationObject());
     char text[256] = "x";
     Str255 work;
-    TheGlobalApplicationClass->GetDateStringfromDFPExtendedOrMacOS(UNDEFINED_VALUE, text, &work, 0, 1, nullptr);
+    TheApplicationDates()->GetDateStringfromDFPExtendedOrMacOS(UNDEFINED_VALUE, text, &work, 0, 1, nullptr);
     EXPECT_STREQ(text, "");
     EXPECT_EQ(work[0], 0);
     const double day = 86400.0 * 365;   // 1 January 1905
-    TheGlobalApplicationClass->GetDateStringfromDFPExtendedOrMacOS(day, text, &work, 0, 1, nullptr);
+    TheApplicationDates()->GetDateStringfromDFPExtendedOrMacOS(day, text, &work, 0, 1, nullptr);
     EXPECT_NE(std::string(text), "");
     EXPECT_EQ(work[0], std::strlen(text));
     EXPECT_EQ(std::memcmp(work + 1, text, work[0]), 0);
     char longText[256];
-    TheGlobalApplicationClass->GetDateStringfromDFPExtendedOrMacOS(day, longText, &work, 0, 3, nullptr);
+    TheApplicationDates()->GetDateStringfromDFPExtendedOrMacOS(day, longText, &work, 0, 3, nullptr);
     EXPECT_GT(std::strlen(longText), std::strlen(text));
     // The extended formatter with a format of its own.
     double extended = day;
-    extended = TheGlobalApplicationClass->GetExtendedBitPatternFromMacOSBitPattern(&extended);
+    extended = TheApplicationDates()->GetExtendedBitPatternFromMacOSBitPattern(&extended);
     char custom[] = "yyyy";
-    TheGlobalApplicationClass->GetDateStringfromDFPExtendedOrMacOS(extended, text, &work, 1, 0, custom);
+    TheApplicationDates()->GetDateStringfromDFPExtendedOrMacOS(extended, text, &work, 1, 0, custom);
     EXPECT_NE(std::string(text), "");
     char tiny[3];
-    TheGlobalApplicationClass->GetDateStringfromDFPExtendedOrMacOS(day, tiny, sizeof tiny, &work, 0, 3, nullptr);
+    TheApplicationDates()->GetDateStringfromDFPExtendedOrMacOS(day, tiny, sizeof tiny, &work, 0, 3, nullptr);
     EXPECT_LT(std::strlen(tiny), sizeof tiny);
     DisposeTheHeadlessApplicationObject();
 }

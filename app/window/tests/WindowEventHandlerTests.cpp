@@ -1,7 +1,8 @@
 // The platform event handlers a window installs: each hands its event to an operation of
 // the window object, a close is refused while changes are unsaved, keys of focused data
 // browsers are routed, and help tags wait for the mouse to rest.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/help/testing/UserGuideAnswers.h"
 #include "app/window/BaseWindow.h"
 #include "app/window/tests/WindowTestSupport.h"
@@ -259,10 +260,10 @@ TEST_F(WindowEventHandlers, AHelpTagShowsOnlyAfterTheMouseRestsAndWhileTagsAreOn
 
     // With help tags off nothing is watched.
     window.HidetheHelpTagOnDeActivateOrDestruction();
-    TheGlobalApplicationClass->SetHelpTagsOn(0);
+    TheApplicationNamesAndClicks()->SetHelpTagsOn(0);
     moveTo(Point{20, 20});
     EXPECT_FALSE(window.IsHelpTagPending());
-    TheGlobalApplicationClass->SetHelpTagsOn(1);
+    TheApplicationNamesAndClicks()->SetHelpTagsOn(1);
 }
 
 TEST(WindowCollapse, ACollapsedDocumentWindowIsDeactivatedAndADialogIsNot)

@@ -4,7 +4,6 @@
 // and screen against print with the print leaving the viewer's state alone.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/Pie3DRenderers.h"
 #include "charts/business/tests/DirectDrawing.h"

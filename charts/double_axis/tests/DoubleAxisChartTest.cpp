@@ -30,7 +30,7 @@
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/services/PlotTemplateRecord.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -578,7 +578,7 @@ TEST_F(DoubleAxisChartTest, EveryPrintExitPutsBackWhatThePassChanged)
             unsigned short w[256] = {};
             short h[256] = {};
             char t[256] = {};
-            GlobalApplicationClass* app = TheGlobalApplicationClass;
+            ApplicationUserData* app = TheApplicationUserData();
             if (k == 0)
                 app->RestoreBackupOfTheVariablesGraphicProperties(c1, c2, r1, r2, r3, w, c3, h, t, c4);
             else

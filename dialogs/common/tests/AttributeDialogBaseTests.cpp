@@ -3,7 +3,6 @@
 // pop-ups and the hand-back, on the virtual X server.
 #include "dialogs/common/AttributeDialogBase.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "dialogs/common/tests/DialogTest.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"

@@ -4,7 +4,6 @@
 // worksheet of the filtered rows built; a filter renamed by a double click.
 #include "dialogs/viewer/ViewerFilterWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "dialogs/common/tests/RealHand.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/ControlWrappers.h"

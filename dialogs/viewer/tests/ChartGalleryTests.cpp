@@ -1,6 +1,7 @@
 // The chart gallery over a small test gallery: categories and the pop-up, the column rule
 // and the scroll bar, the keys, clicks, the enabling rule, the description text and what
 // the dialog hands back.
+#include "app/application/GlobalApplicationClass.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
 
 #include "app/icons/ChartGalleryImages.h"
@@ -302,7 +303,7 @@ TEST_F(ChartGalleryTest, TheShownEntriesArePicturedOnceAndKeptInTheCache)
     }
     EXPECT_EQ(cached, shown);
     app->KillListForChartGalleryImages(gallery);
-    auto* again = static_cast<SearchableBxNamedObjectList*>(app->GetPointerToFullyLoadedChartGallery());
+    auto* again = static_cast<SearchableBxNamedObjectList*>(TheGlobalApplicationClass->GetPointerToFullyLoadedChartGallery());
     ASSERT_NE(again, nullptr);
     long loaded = 0;
     for (int32_t i = 0; i < again->Howmany(); ++i)

@@ -2,7 +2,7 @@
 // attribute worksheets (names, row counts, types, projection records, extra names and
 // colours), the picker's rows, sorting, buttons and Escape, and the map preview's extent,
 // tools and thinning.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNumberFormat.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -92,7 +92,7 @@ std::vector<std::string> Names(BXTableWindow* w)
 std::string Formatted(double value)
 {
     char text[128] = "";
-    TheGlobalApplicationClass->realtostr(text, sizeof text, value);
+    TheApplicationNumberFormat()->realtostr(text, sizeof text, value);
     return text;
 }
 

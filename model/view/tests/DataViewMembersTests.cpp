@@ -1,6 +1,7 @@
 #include "model/view/DataView.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationDataViews.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/Pipeline.h"
 #include "model/view/tests/ViewFixtures.h"
@@ -60,7 +61,7 @@ TEST_F(DataViewMembers, TypeMismatchIsAnnouncedOncePerRun)
         View free({MakeSheet("A", {{"Pos", 1}, {"Dir", 1}}, 1), MakeSheet("B", {{"Pos", 3}, {"Dir", 10}}, 1)});
         EXPECT_EQ(free.view.BuildTheVariableList(), 2);   // Number merges with Longitude and Azimuth
         EXPECT_TRUE(ModalTranscript().empty());
-        EXPECT_EQ(TheGlobalApplicationClass->GetVariableTypeMismatchCount(), 0);
+        EXPECT_EQ(TheApplicationDataViews()->GetVariableTypeMismatchCount(), 0);
     }
     View v({MakeSheet("A", {{"Depth", 1}}, 1), MakeSheet("B", {{"Depth", 15}}, 1)});
     ScriptStandardAlert(1);

@@ -1,6 +1,7 @@
 // The tracked header buttons with injected pointer paths on the fake clock: which presses
 // count, the drag across the band of row and column buttons, where the numbers are drawn,
 // and the font left behind.
+#include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ApplicationTest.h"
 
 #include "platform/core/Geometry.h"
@@ -93,7 +94,7 @@ TEST_F(TrackedHeaderButtonTest, PressesCountAsTheirPathsSay)
         case kRow: got = app->TriggerWithRightIntButtonClickedCont(c.start, &button, 12, 1, 1); break;
         case kColumn: got = app->TriggerWithCenteredIntButtonClickedCont(c.start, &button, 3, 0, 0); break;
         case kThemed: got = app->ActivePassiveButtonClicked(c.start, &button, 1, 2); break;
-        case kName: got = app->NameOnOffButtonClicked(c.start, &button, 1); break;
+        case kName: got = TheGlobalApplicationClass->NameOnOffButtonClicked(c.start, &button, 1); break;
         }
         EXPECT_EQ(got, c.expected);
         EXPECT_TRUE(EqualRect(&button, &kButton));

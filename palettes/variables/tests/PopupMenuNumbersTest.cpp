@@ -31,7 +31,7 @@ TEST(PopupMenuNumbersTest, TheTableAnswersByChartTypeAndSlot)
         {kNoChartTypeID, 0, -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GlobalApplicationClass::GetMenuIDOfChartsPopupMenuNo0_n(c.chartType, c.slot), c.menu)
+        EXPECT_EQ(ApplicationMessageHub::GetMenuIDOfChartsPopupMenuNo0_n(c.chartType, c.slot), c.menu)
             << c.chartType << " slot " << c.slot;
 }
 

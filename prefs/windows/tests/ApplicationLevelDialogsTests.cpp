@@ -51,13 +51,13 @@ TEST_F(ApplicationLevelDialogs, EachOpensOnceInItsSlotAndClosesOnCancel)
     for (const Opener& o : kOpeners) {
         SCOPED_TRACE(o.title);
         ASSERT_EQ(app->GetApplicationDialog(o.row), nullptr);
-        (app->*o.open)();
+        (TheGlobalApplicationClass->*o.open)();
         BaseWindow* dialog = app->GetApplicationDialog(o.row);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->GetParentWindow(), nullptr);
         EXPECT_EQ(std::string(GetWindowTitleUTF8(dialog->GetWindowPtr())), o.title);
         EXPECT_TRUE(IsWindowVisible(dialog->GetWindowPtr()));
-        (app->*o.open)();
+        (TheGlobalApplicationClass->*o.open)();
         EXPECT_EQ(app->GetApplicationDialog(o.row), dialog) << "a second request opens no second dialog";
         static_cast<BaseDialog*>(dialog)->HandleItemHit(2);
         app->RespondToCloseDownMovableModalWindow();
@@ -72,7 +72,7 @@ TEST_F(ApplicationLevelDialogs, OKTakesTheValuesIntoTheApplicationsRecord)
     DatabasePrefSettings* record = app->GetTheDatabasePreferences();
     record->exportState = 1;
     for (short item : {2, 1}) {
-        app->PreferencesDataBase();
+        TheGlobalApplicationClass->PreferencesDataBase();
         auto* dialog = static_cast<DataBasePrefDialog*>(app->GetApplicationDialog(13));
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->GetExportState(), 1);

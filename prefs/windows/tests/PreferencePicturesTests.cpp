@@ -5,7 +5,6 @@
 #include "prefs/windows/MainTarnoPreferencesEngine.h"
 #include "prefs/windows/ViewerTarnoPreferencesEngine.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -31,7 +30,7 @@ void Select(MainTarnoPreferencesEngine* window, DataBrowserItemID item)
     SetDataBrowserSelectedItems(window->GetThePageList(), 1, &item, kDataBrowserItemsAssign);
 }
 
-void RunTheAnimation(GlobalApplicationClass* app)
+void RunTheAnimation(ApplicationCommands* app)
 {
     for (int i = 0; i < 2000 && app->GetResizeAnimationMode() != 0; ++i) app->RespondToResizeAnimationTimer();
 }

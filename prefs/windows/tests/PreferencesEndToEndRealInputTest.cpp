@@ -353,7 +353,7 @@ TEST_F(PreferencesEndToEndRealInputTest, TheDecimalCommaChosenOnTheGeneralPageRe
     DisposeTheHeadlessApplicationObject();
     ASSERT_TRUE(CreateTheHeadlessApplicationObject());
     app = TheGlobalApplicationClass;
-    EXPECT_EQ(app->LoadUpAllTheUsersPreferencesAndDataObjects(), 1) << ReadLog();
+    EXPECT_EQ(TheGlobalApplicationClass->LoadUpAllTheUsersPreferencesAndDataObjects(), 1) << ReadLog();
     EXPECT_EQ(TheGlobalApplicationFlags->decimalSeparator, ',');
 }
 
@@ -390,7 +390,7 @@ TEST_F(PreferencesEndToEndRealInputTest, TheDottedGridChosenForTheDefaultLeftYAx
     app = TheGlobalApplicationClass;
     // As the start-up does: the factory axes first, which the file then replaces.
     ASSERT_EQ(app->CreateFactoryAxisPropertiesHardCoded(), 1);
-    EXPECT_EQ(app->LoadUpAllTheUsersPreferencesAndDataObjects(), 1) << ReadLog();
+    EXPECT_EQ(TheGlobalApplicationClass->LoadUpAllTheUsersPreferencesAndDataObjects(), 1) << ReadLog();
     ASSERT_NE(app->GetPointerToTheDefault2DAxisProperty(), nullptr);
     EXPECT_EQ(app->GetPointerToTheDefault2DAxisProperty()->GetLeftYAxis()->GetMajorGridType(), kDottedGrid);
 }

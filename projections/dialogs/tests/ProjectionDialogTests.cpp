@@ -3,7 +3,7 @@
 // datum, the opening animation on the fake clock, dragging and wheeling the globes,
 // translucency; and the change sheet's pair, initialise, transform, Cancel and OK rules over
 // a real data view. PNGs of the sheets are kept in the test's working folder for review.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationEventLoop.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -341,7 +341,7 @@ TEST_F(ProjectionDialogTest, TheOpeningAnimationTurnsTheGlobeUntilAnyInputStopsI
     EventRecord escape = Key(27);
     d.HandleKeyDown(escape);
     EXPECT_EQ(d.GetAnimationState(), CartographicDialogBase::kAnimationStopped);
-    EXPECT_FALSE(TheGlobalApplicationClass->IsAnAnimationRunning());
+    EXPECT_FALSE(TheApplicationEventLoop()->IsAnAnimationRunning());
     for (int g : {0, 1}) {
         EXPECT_EQ(d.GetGlobeView(g).longitude, 0);
         EXPECT_EQ(d.GetGlobeView(g).latitude, 0);

@@ -2,7 +2,7 @@
 // The end of a viewer dialog's life as a user reaches it, for tests: an item sent through
 // the dialog's own HandleItemHit (so the viewer knows the sender), then the application's
 // close-down run as its event would run it, until the dialog's slot is empty.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/window/BaseDialog.h"
 #include "app/window/BaseWindow.h"
 
@@ -21,6 +21,6 @@ inline bool HitAndCloseDown(BaseWindow* dialog, short item, const std::function<
     auto* base = dynamic_cast<BaseDialog*>(dialog);
     if (!base) return false;
     base->HandleItemHit(item);
-    for (int event = 0; event < 3 && slot(); ++event) TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
+    for (int event = 0; event < 3 && slot(); ++event) TheApplicationCommands()->RespondToCloseDownMovableModalWindow();
     return true;
 }

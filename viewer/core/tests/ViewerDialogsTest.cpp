@@ -2,7 +2,6 @@
 // and that an open dialog is brought back instead of being orphaned by a second one.
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "dialogs/contour/CountorAttributeDialog.h"
 #include "dialogs/axes/AxisPrefDialogs.h"
 #include "dialogs/axes/BarSeriesDialogNewMachO.h"

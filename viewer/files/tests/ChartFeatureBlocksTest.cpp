@@ -3,7 +3,7 @@
 // axes and pie labels; and the mapping of stored variable numbers onto the present view.
 #include "viewer/files/tests/ChartFileTest.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/Compaction.h"
@@ -31,7 +31,7 @@ TEST_F(ChartFeatureBlocks, EveryFeatureComesBackAndWritesTheSameBytes)
     // A plot template.
     auto* t = new PlotTemplateRecord(33);
     auto* axis = new AxisProperty;
-    axis->CloneFromThis(TheGlobalApplicationClass->GetPointerToTheDefault2DAxisProperty());
+    axis->CloneFromThis(TheApplicationAxisDefaults()->GetPointerToTheDefault2DAxisProperty());
     t->InstallAxisProperty(axis);
     t->SetVariableNamesAndID(strdup("Height"), strdup("Weight"), nullptr, nullptr, 33);
     t->SetSubID(4);
@@ -39,7 +39,7 @@ TEST_F(ChartFeatureBlocks, EveryFeatureComesBackAndWritesTheSameBytes)
     // Error bars: the application holds Weight; the chart has its own Weight and Height.
     ErrorBarSettingsForAVariable* global = CreateErrorBarSettingsForAVariable();
     global->capWidth = 17;
-    TheGlobalApplicationClass->TryToCopyThisErrorBarSettingIntoYourErrorBarRepository(const_cast<char*>("Weight"), global);
+    TheApplicationUserData()->TryToCopyThisErrorBarSettingIntoYourErrorBarRepository(const_cast<char*>("Weight"), global);
     delete global;
     viewer->KillAndNULLViewersErrorBarParameters();
     viewer->mirrors.errorBars = viewer->CreateNewErrorbarSettingsBaedOnGlobalAppsList();

@@ -4,7 +4,7 @@
 // items, the label and legend variable sheets read on OK, and the region-name dialog.
 #include "viewer/selection/tests/TrackingProbe.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/window/testing/WindowFacts.h"
 #include "dialogs/curvefit/UserRegressionDialog.h"
 #include "dialogs/viewer/TextInputGraphicViewerDialog.h"
@@ -390,7 +390,7 @@ TEST_F(ToolDialogRepliesTest, TwoDialogsFinishedBeforeTheApplicationsCloseDownBo
     ASSERT_NE(viewer->dialogSlots.curveFit, nullptr);
     viewer->dialogSlots.errorBars->HandleItemHit(1);
     viewer->dialogSlots.curveFit->HandleItemHit(1);
-    for (int event = 0; event < 3; ++event) TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
+    for (int event = 0; event < 3; ++event) TheApplicationCommands()->RespondToCloseDownMovableModalWindow();
     EXPECT_EQ(viewer->dialogSlots.errorBars, nullptr);
     EXPECT_EQ(viewer->dialogSlots.curveFit, nullptr);
     EXPECT_TRUE(viewer->closeDownRequests.empty());
@@ -402,7 +402,7 @@ TEST_F(ToolDialogRepliesTest, TwoDialogsFinishedBeforeTheApplicationsCloseDownBo
 TEST_F(ToolDialogRepliesTest, ThePaletteEditorsCloseDownTakesOverTheEditedColour)
 {
     using Viewer = BXGraphicsViewerWindow;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationColourPalettes* app = TheApplicationColourPalettes();
     auto& h = viewer->headerPalettes;
     struct Case {
         const char* what;

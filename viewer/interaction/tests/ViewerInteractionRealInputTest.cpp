@@ -977,7 +977,7 @@ class LegendHitsRealInputTest : public ViewerInteractionRealInputTest {};
 // Clicks a swatch of the colour picker once it is the front window (its own modal loop runs
 // inside the click on the button, so the click comes from the main loop).
 struct PickerWatch {
-    GlobalApplicationClass* app = nullptr;
+    ApplicationCommands* app = nullptr;
     bool clicked = false;
 };
 

@@ -1,6 +1,5 @@
 // The gallery's pictures drawn over a sample viewer made for the time of the drawing: the
 // application's palettes stay as the user had them.
-#include "app/application/GlobalApplicationClass.h"
 #include "app/icons/ChartGalleryImages.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "platform/draw/QuickDraw.h"

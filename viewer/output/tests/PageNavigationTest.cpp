@@ -6,7 +6,8 @@
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/loop/EventLoop.h"
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/controls/Controls.h"
@@ -186,7 +187,7 @@ TEST_F(PageNavigationTest, TheWheelOverAThreeDimensionalChartGoesToThePalette)
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row) + 1), 1);
     ASSERT_EQ(viewer->chart.chartType, type);
     viewer->ShowTheLoadedChartInThePaletteOnComingToFront();
-    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     ControlRef slider = palette->GetSlider(0);
     if (!slider) GTEST_SKIP() << "the palette shows no slider for this chart type";

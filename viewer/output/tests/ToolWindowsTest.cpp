@@ -3,7 +3,7 @@
 // global offset kept aside while a page draws.
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/icons/ChartGalleryImages.h"
 #include "dialogs/viewer/ViewerFilterWindow.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
@@ -31,7 +31,7 @@ std::vector<BXTableWindow*> Worksheets()
     std::vector<BXTableWindow*> found;
     for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
         BaseWindow* object = nullptr;
-        if (TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+        if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
             if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) found.push_back(sheet);
     }
     return found;
@@ -100,7 +100,7 @@ TEST_F(ToolWindowsTest, TheGalleryHandsItsChoiceToTheNextIdleTurn)
     std::snprintf(entry->settings, sizeof entry->settings, "0 0 NoSuchChart");
     int ok = 0;
     list->Insert("Only", entry, &ok);
-    TheGlobalApplicationClass->SetTheChartGalleryImages(list);
+    TheApplicationCommands()->SetTheChartGalleryImages(list);
     struct Case {
         char key;       // Escape cancels; Return is item 1
         short item;     // or an item hit of its own (0: the key)
@@ -128,14 +128,14 @@ TEST_F(ToolWindowsTest, TheGalleryHandsItsChoiceToTheNextIdleTurn)
         EXPECT_EQ(viewer->toolWindows.gallery, nullptr);
         EXPECT_EQ(viewer->requests.galleryCommand, c.command);
     }
-    TheGlobalApplicationClass->KillListForChartGalleryImages(list);
+    TheApplicationCommands()->KillListForChartGalleryImages(list);
 }
 
 // The theme editor's every hit sets the viewer's theme; OK and Cancel close it, Cancel
 // with the theme the viewer had.
 TEST_F(ToolWindowsTest, TheColourThemeFollowsTheEditorAndCancelPutsItBack)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationColourThemes* app = TheApplicationColourThemes();
     app->EmptyAndDeleteColorThemeList();
     ViewerColorThemeRecord theme{};
     app->InitThisColorThemeRecord(&theme);

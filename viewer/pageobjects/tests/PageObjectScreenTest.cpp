@@ -2,7 +2,7 @@
 // fills at known pixels, opacity, handles of a selected locked rectangle, nothing outside the
 // frames; the window saved as a PNG for review. Also Undo through the viewer's command.
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationColourThemes.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "graphics/port/GraphicsPort.h"
 #include "prefs/themes/ColorThemes.h"
@@ -229,7 +229,7 @@ TEST_F(PageObjectScreen, TheSelectionToolCopiesOnlyWhatIsSelected)
 
 TEST_F(PageObjectScreen, AThemeRecoloursTheDrawingOnlyAndOpacityIsPutBack)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationColourThemes* app = TheApplicationColourThemes();
     ViewerColorThemeRecord theme{};
     app->InitThisColorThemeRecord(&theme);
     for (uint8_t& on : theme.switches) on = 0;

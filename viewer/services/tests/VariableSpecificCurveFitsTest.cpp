@@ -2,7 +2,8 @@
 // holder they fill and the equation numbers they take.
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "numerics/fit/LinearTrend.h"
@@ -25,8 +26,8 @@ protected:
         HeadlessViewerTest::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_NE(TheGlobalApplicationClass, nullptr);
-        TheGlobalApplicationClass->CreateTheNamedPreferenceLists();
-        definitions = TheGlobalApplicationClass->GetPointerToPairedCurveFit();
+        TheApplicationUserData()->CreateTheNamedPreferenceLists();
+        definitions = TheApplicationUserData()->GetPointerToPairedCurveFit();
         ASSERT_NE(definitions, nullptr);
         SetChartTypeByID(viewer, bxHorizontalLineID);
         viewer->chart.curveFit.equationLabel = 1;

@@ -8,7 +8,8 @@
 #include "viewer/testing/HeadlessViewer.h"
 
 #include "app/application/ApplicationMessageHub.h"
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationNamesAndClicks.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/commands/Commands.h"
 #include "app/loop/EventLoop.h"
 #include "app/main/Startup.h"
@@ -278,7 +279,7 @@ protected:
         EventRecord down{};
         if (!GetNextEvent(mDownMask, &down)) return false;
         MoveMouseTo(down.where);
-        TheGlobalApplicationClass->Mousewentdown(TickCount());
+        TheApplicationNamesAndClicks()->Mousewentdown(TickCount());
         down.window = viewer->GetWindowPtr();
         viewer->HandleClick(down);
         for (int k = 0; k < 1000 && PointerPathPlaying(); ++k) {

@@ -108,7 +108,7 @@ protected:
     // fresh one.
     void CloseCommandWindow()
     {
-        if (userRegistered) TheGlobalApplicationClass->GetPrimaryList()->UnRegistrerUser(&user);
+        if (userRegistered) TheApplicationUserData()->GetPrimaryList()->UnRegistrerUser(&user);
         userRegistered = false;
         delete userView;
         userView = nullptr;

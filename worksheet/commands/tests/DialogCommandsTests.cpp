@@ -3,7 +3,7 @@
 // twice, and the find settings outlive the dialog.
 #include "worksheet/commands/tests/CommandWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "worksheet/dialogs/StackColumnsDataDialog.h"
 
@@ -51,7 +51,7 @@ TEST_F(DialogCommandsTest, TheBuiltDialogsOpenAsSheetsOrOverTheWindow)
         c.run();
         EXPECT_EQ(command->*c.slot, dialog) << "not made twice";
         command->MovableModalDialogWasHit(c.sheet ? 2 : 4);   // Cancel, or the find dialog's Done
-        TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
+        TheApplicationCommands()->RespondToCloseDownMovableModalWindow();
         EXPECT_EQ(command->*c.slot, nullptr);
     }
 }

@@ -4,7 +4,7 @@
 
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "dialogs/palette/ColorPaletteBuild.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "platform/dialogs/Dialogs.h"
@@ -64,7 +64,7 @@ TEST_F(MappingTest, ColoursFollowTheScaledValueAndUndefinedTakesTheFirst)
 TEST_F(MappingTest, MappingDataToMarkerColoursOpensTheEditorOverTheColumnsRange)
 {
     OpenNumbers({0, 50, 100});
-    const RGBColor* tables = TheGlobalApplicationClass->GetPointerToTablesColorPalette();
+    const RGBColor* tables = TheApplicationColourPalettes()->GetPointerToTablesColorPalette();
     const RGBColor before = tables[0];
     command->SetVariableRangeCellSelection(1, 1, 0);
     command->DoWorkSheetMapFromDataToMarkerColors();
@@ -91,7 +91,7 @@ TEST_F(MappingTest, MappingDataToMarkerColoursOpensTheEditorOverTheColumnsRange)
     EXPECT_EQ(GetObjectSymbolColor(View()->GetObject(2L)).blue, adjusted[255].blue);
     EXPECT_EQ(tables[0].red, before.red) << "the tables palette is as it was opened";
     EXPECT_EQ(tables[0].green, before.green);
-    TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
+    TheApplicationCommands()->RespondToCloseDownMovableModalWindow();
     EXPECT_EQ(command->colorPaletteBuilder, nullptr);
 }
 

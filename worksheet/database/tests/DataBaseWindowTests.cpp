@@ -97,7 +97,7 @@ protected:
     static BXDataBaseNode* AddFolder(BXDataBaseWindow* w, BXDataBaseNode* parent, const char* name)
     {
         int ok = 0;
-        auto* folder = new BXDataBaseNode(name, parent, &ok, TheGlobalApplicationClass->GetNewUniqueID());
+        auto* folder = new BXDataBaseNode(name, parent, &ok, TheApplicationSharedValues()->GetNewUniqueID());
         folder->SetNodeType(kNodeFolder);
         EXPECT_EQ(parent->AddNewChild(folder), 1);
         (void)w;

@@ -2,7 +2,7 @@
 // A worksheet window over a sheet made in memory, whose operations of later packages
 // (scrolling to an anchor, clicks, clear, paste, redraws) are recorded instead of run, so
 // that the selection, keyboard and value-entry tests see exactly what reached them.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "model/registry/PrimaryVirtualDataItemList.h"
 #include "model/registry/SourceUserMessage.h"
@@ -126,7 +126,7 @@ class TableWindowTest : public WorksheetWindowTest {
 protected:
     void TearDown() override
     {
-        if (userRegistered) TheGlobalApplicationClass->GetPrimaryList()->UnRegistrerUser(&user);
+        if (userRegistered) TheApplicationUserData()->GetPrimaryList()->UnRegistrerUser(&user);
         delete userView;   // before the sheet it borrows goes with the window
         userView = nullptr;
         delete window;
@@ -148,7 +148,7 @@ protected:
     {
         userView = new BXVirtualDataBase();
         userView->InsertDataSheet(window->GetVirtualDataBase()->GetDataSheet(0), 0);
-        userRegistered = TheGlobalApplicationClass->GetPrimaryList()->RegistrerUser(&user, userView) != 0;
+        userRegistered = TheApplicationUserData()->GetPrimaryList()->RegistrerUser(&user, userView) != 0;
         ASSERT_TRUE(userRegistered);
     }
     RecordingTableWindow* window = nullptr;

@@ -96,7 +96,7 @@ protected:
         sheet = new BXTableWindow(title, view, &mode);
         ASSERT_NE(mode, 0);
         sheetView = view;
-        char base[GlobalApplicationClass::kNewUserNameSize] = "Manipulator";
+        char base[ApplicationCommands::kNewUserNameSize] = "Manipulator";
         BXVirtualDataBase* data = app->GetAppropriateVirtualDataBaseForUser(sheet, base);
         ASSERT_NE(data, nullptr);
         int ok = 0;
@@ -293,7 +293,7 @@ TEST_F(ManipulatorTest, TheMemberReorderDialogReordersTheViewsWorksheetsOnOK)
     auto second = std::make_unique<BXTableWindow>(title, secondView, &mode);
     ASSERT_NE(mode, 0);
     BaseWindow* members[] = {sheet, second.get()};
-    char base[GlobalApplicationClass::kNewUserNameSize] = "Manipulator";
+    char base[ApplicationCommands::kNewUserNameSize] = "Manipulator";
     BXVirtualDataBase* data = app->GetAppropriateVirtualDataBaseForUser(members, 2, base);
     ASSERT_NE(data, nullptr);
     int ok = 0;

@@ -7,7 +7,7 @@
 #include "tests/support/XTestPointer.h"
 #include "worksheet/mouse/tests/MouseTestWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/loop/EventLoop.h"
 #include "app/window/testing/SettledApplicationLoop.h"
 #include "foundation/collections/TypedLists.h"
@@ -74,7 +74,7 @@ TEST_F(HeaderIconRealInputTest, ARealClickOnTheInfoIconOpensTheInformationSheet)
     ASSERT_NE(sheet, nullptr) << "the information sheet opens";
     EXPECT_STREQ(GetWindowTitleUTF8(sheet->GetWindowPtr()), "Worksheet Information");
     sheet->HandleItemHit(2);
-    TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
+    TheApplicationCommands()->RespondToCloseDownMovableModalWindow();
     EXPECT_EQ(w->worksheetInfoDialog, nullptr);
 }
 
@@ -88,7 +88,7 @@ TEST_F(HeaderIconRealInputTest, ARealClickOnTheColourSelectorOpensItsPickerAndTa
     ASSERT_TRUE(w->IsWindowActive());
     ControlRef selector = w->colorSelector;
     ASSERT_NE(selector, nullptr);
-    RGBColor* table = TheGlobalApplicationClass->GetPointerToTablesColorPalette();
+    RGBColor* table = TheApplicationColourPalettes()->GetPointerToTablesColorPalette();
     ASSERT_NE(table, nullptr);
     struct Pick {
         WindowRef sheet;

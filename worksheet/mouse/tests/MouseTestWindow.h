@@ -121,7 +121,7 @@ protected:
         ASSERT_TRUE(GetNextEvent(mDownMask, &e));
         e.modifiers = modifiers;
         // As the event loop records it for the double-click test.
-        TheGlobalApplicationClass->Mousewentdown(e.when);
+        TheApplicationNamesAndClicks()->Mousewentdown(e.when);
         mouseWindow->HandleClick(e);
     }
     MouseWindow* mouseWindow = nullptr;

@@ -7,7 +7,7 @@
 #include "tests/support/XTestPointer.h"
 #include "worksheet/mouse/tests/MouseTestWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/commands/Commands.h"
 #include "app/loop/EventLoop.h"
 #include "app/window/BaseDialog.h"
@@ -102,7 +102,7 @@ TEST_F(TypePopupRealInputTest, DateChosenInARealTextPopupAsksFirstAndMakesADateC
     EXPECT_EQ(w->GetVariableMenuIntTypeNum(1), kMenuText);
     EXPECT_EQ(GetControl32BitValue(text), 6);
     static_cast<BaseDialog*>(w->textToDateDialog)->HandleItemHit(1);
-    TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
+    TheApplicationCommands()->RespondToCloseDownMovableModalWindow();
     DispatchUntilSettled();
     EXPECT_EQ(w->textToDateDialog, nullptr);
     EXPECT_EQ(w->GetVariableMenuIntTypeNum(1), kMenuDate);
@@ -113,7 +113,7 @@ TEST_F(TypePopupRealInputTest, DateChosenInARealTextPopupAsksFirstAndMakesADateC
     DispatchUntilSettled();
     ASSERT_NE(w->dateFormatDialog, nullptr) << "the date format sheet opens";
     static_cast<BaseDialog*>(w->dateFormatDialog)->HandleItemHit(2);
-    TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
+    TheApplicationCommands()->RespondToCloseDownMovableModalWindow();
     EXPECT_EQ(w->dateFormatDialog, nullptr);
 }
 

@@ -2,7 +2,7 @@
 // clears the slot and tidies up.
 #include "worksheet/commands/tests/CommandWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "model/clipboard/InternalClipboard.h"
 #include "model/worksheet/VariableDescription.h"
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
@@ -33,7 +33,7 @@ protected:
         command->ForgetChanges();
     }
     // Serves the application's close-down queue as its event would.
-    void RunTheCloseDown() { TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow(); }
+    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     char title[8] = "t";
 };
 
@@ -156,7 +156,7 @@ TEST_F(DialogResultsTest, TheTextToDateQuestionNeedsAPendingVariable)
 // (a row came while the dialog was open) stores, marks and sends nothing.
 TEST_F(DialogResultsTest, ARowOrderTheViewRefusesChangesNothing)
 {
-    InternalClipboard* undo = TheGlobalApplicationClass->GetUndoClipboard();
+    InternalClipboard* undo = TheApplicationClipboards()->GetUndoClipboard();
     for (bool rowAdded : {false, true}) {
         SCOPED_TRACE(rowAdded ? "a row came" : "the rows as they were");
         OpenListening();

@@ -5,7 +5,6 @@
 #include "dialogs/axes/ThreeDAxisDialog.h"
 
 #include "dialogs/common/tests/PaneLayout.h"
-#include "app/application/GlobalApplicationClass.h"
 #include "dialogs/common/tests/DialogTest.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"

@@ -6,7 +6,7 @@
 // drawing does not clear it): the sheets kept as PNG files for review are made this way.
 // Pixels are read back as 0xRRGGBB; the headless application object and a private error
 // log exist for each test.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationUserData.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/draw/Quartz.h"
 #include "platform/draw/QuickDraw.h"
@@ -154,8 +154,8 @@ protected:
     {
         ScratchFolderTest::SetUp();
         ASSERT_TRUE(CreateTheHeadlessApplicationObject());
-        TheGlobalApplicationClass->SetupTheSymbols();
-        TheGlobalApplicationClass->LoadThePatterns();
+        TheApplicationUserData()->SetupTheSymbols();
+        TheApplicationDrawingResources()->LoadThePatterns();
     }
     void TearDown() override
     {

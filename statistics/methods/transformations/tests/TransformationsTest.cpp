@@ -3,7 +3,8 @@
 // shown collapsed.
 #include "statistics/methods/transformations/Transformations.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationMenus.h"
+#include "app/application/HeadlessApplication.h"
 #include "model/view/DataView.h"
 #include "platform/windows/Windows.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
@@ -24,7 +25,7 @@ std::vector<std::unique_ptr<BXTableWindow>> TakeResultWorksheets()
     std::vector<std::unique_ptr<BXTableWindow>> found;
     for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
         BaseWindow* object = nullptr;
-        if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+        if (TheGlobalApplicationClass && TheApplicationMenus()->GetObjectFromWindow(w, &object))
             if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) found.emplace_back(sheet);
     }
     return found;

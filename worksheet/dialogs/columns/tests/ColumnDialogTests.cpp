@@ -3,7 +3,7 @@
 // rule, and OK is refused in the dialog where the values would make a wrong result.
 #include "worksheet/commands/tests/CommandWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -23,7 +23,7 @@ using namespace commandtest;
 
 class ColumnDialogTest : public CommandTest {
 protected:
-    void RunTheCloseDown() { TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow(); }
+    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     static void SetText(BaseDialog* dialog, short item, const std::string& text)
     {
         UDialogUtils::SetItemTextWithCString(dialog->GetfDialogPtr(), item, text.c_str());

@@ -4,7 +4,7 @@
 #include "worksheet/commands/tests/CommandWindow.h"
 #include "worksheet/dialogs/derive/tests/VariableListsTestSupport.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -31,7 +31,7 @@ protected:
         if (dialog) Activate(dialog);
         return dialog;
     }
-    void RunTheCloseDown() { TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow(); }
+    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
 };
 
 TEST_F(CrossInterpolationDialogTest, OkNeedsAllThreeListsAndTextsCannotBeChosen)

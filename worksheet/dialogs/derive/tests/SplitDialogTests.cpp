@@ -4,7 +4,7 @@
 #include "worksheet/commands/tests/CommandWindow.h"
 #include "worksheet/dialogs/derive/tests/VariableListsTestSupport.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "model/view/DataView.h"
@@ -39,7 +39,7 @@ protected:
         Activate(dialog);
         return dialog;
     }
-    void RunTheCloseDown() { TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow(); }
+    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
 };
 
 TEST_F(SplitDialogTest, OpensWithThePreselectedGroupAndTheSumOn)

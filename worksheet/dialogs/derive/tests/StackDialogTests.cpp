@@ -2,7 +2,7 @@
 // and texts kept apart (told once per mixed selection), and what the parent receives.
 #include "worksheet/commands/tests/CommandWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "model/view/DataView.h"
@@ -50,7 +50,7 @@ protected:
         std::unique_ptr<int[]> list(dialog->CreateSelectionlist(&n));
         return list ? std::vector<int>(list.get(), list.get() + n) : std::vector<int>{};
     }
-    void RunTheCloseDown() { TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow(); }
+    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
 };
 
 TEST_F(StackDialogTest, PreselectsTheWorksheetsColumnsAtTheFirstActivationOnly)

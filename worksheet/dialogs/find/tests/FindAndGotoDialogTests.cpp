@@ -3,7 +3,7 @@
 // closes; the go-to arrows move the worksheet at once and OK goes to the arrows' cell.
 #include "worksheet/commands/tests/CommandWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "platform/controls/Controls.h"
@@ -60,7 +60,7 @@ protected:
         EXPECT_EQ(ok, 1);
         return w;
     }
-    void RunTheCloseDown() { TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow(); }
+    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     static EventRecord Key(char c)
     {
         EventRecord e{};

@@ -3,7 +3,7 @@
 // change of representation converting the stored dates, and the question's record.
 #include "worksheet/commands/tests/CommandWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "model/worksheet/VariableDescription.h"
@@ -21,7 +21,7 @@ using namespace commandtest;
 
 class DateFormatSheetTest : public CommandTest {
 protected:
-    void RunTheCloseDown() { TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow(); }
+    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     VariableDescription* Description(long v) { return command->GetVirtualDataBase()->GetVariableDescriptionForTableWindow(v); }
     SetVarFormatForDateVariablesDialog* OpenOver(long first, long last)
     {
@@ -100,7 +100,7 @@ TEST_F(DateFormatSheetTest, AChangeOfRepresentationConvertsTheStoredDatesOnce)
     d->HandleItemHit(1);
     RunTheCloseDown();
     double copy = seconds;
-    const double extended = TheGlobalApplicationClass->GetExtendedBitPatternFromMacOSBitPattern(&copy);
+    const double extended = TheApplicationDates()->GetExtendedBitPatternFromMacOSBitPattern(&copy);
     EXPECT_EQ(command->GetVirtualDataBase()->GetValue(0, 0L), extended);
     int selector = 0;
     EXPECT_EQ(Description(0)->IsDateNewDateTimeFormat(&selector), 1);

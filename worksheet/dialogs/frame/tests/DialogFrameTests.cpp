@@ -3,7 +3,7 @@
 // parent.
 #include "worksheet/commands/tests/CommandWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "platform/controls/Controls.h"
@@ -20,7 +20,7 @@ using namespace commandtest;
 
 class DialogFrameTest : public CommandTest {
 protected:
-    void RunTheCloseDown() { TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow(); }
+    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     static EventRecord Key(char c)
     {
         EventRecord e{};

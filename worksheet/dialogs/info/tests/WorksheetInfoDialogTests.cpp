@@ -3,7 +3,7 @@
 // Edit commands reaching the notebook only while it has the focus.
 #include "worksheet/commands/tests/CommandWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/textpane/TextPane.h"
@@ -24,7 +24,7 @@ using namespace commandtest;
 
 class InfoSheetTest : public CommandTest {
 protected:
-    void RunTheCloseDown() { TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow(); }
+    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     // A real click on the header's info button, through the window's click entry.
     InfoDialogForWorkSheet* ClickTheInfoButton()
     {
@@ -114,7 +114,7 @@ TEST_F(InfoSheetTest, TheEditCommandsReachTheNotebookOnlyWithItsFocus)
     InfoDialogForWorkSheet* d = ClickTheInfoButton();
     ASSERT_NE(d, nullptr);
     short fileID = 0, editID = 0;
-    TheGlobalApplicationClass->GetFileMenuAndEditMenuID(&fileID, &editID);
+    TheApplicationMenus()->GetFileMenuAndEditMenuID(&fileID, &editID);
     MenuRef edit = GetMenuHandle(editID);
     ASSERT_NE(edit, nullptr);
     SetKeyboardFocus(d->GetWindowPtr(), d->GetVariableListControl(), kControlFocusNextPart);

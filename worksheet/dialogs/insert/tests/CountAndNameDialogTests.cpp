@@ -3,7 +3,7 @@
 // worksheet, which marks itself changed and closes the dialog.
 #include "worksheet/commands/tests/CommandWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "platform/testing/ScriptedAnswers.h"
@@ -43,7 +43,7 @@ public:
 
 class CountAndNameDialogTest : public CommandTest {
 protected:
-    void RunTheCloseDown() { TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow(); }
+    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     InsertRecordingWindow* OpenRecording(int variables, int rows)
     {
         names_.clear();

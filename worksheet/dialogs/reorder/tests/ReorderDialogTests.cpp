@@ -2,7 +2,7 @@
 // texts, the layout, and what the worksheet gets on OK.
 #include "worksheet/commands/tests/CommandWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/ControlWrappers.h"
@@ -26,7 +26,7 @@ using namespace commandtest;
 
 class ReorderDialogTest : public CommandTest {
 protected:
-    void RunTheCloseDown() { TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow(); }
+    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     static std::unique_ptr<SearchableBxNamedObjectList> Names(std::vector<std::pair<const char*, int>> entries)
     {
         auto names = std::make_unique<SearchableBxNamedObjectList>();

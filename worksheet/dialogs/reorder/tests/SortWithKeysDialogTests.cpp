@@ -3,7 +3,7 @@
 // the sort, and sorting a worksheet through the command.
 #include "worksheet/commands/tests/CommandWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -68,7 +68,7 @@ protected:
         return PlatformClickDataBrowserCustomCell(dialog->GetListControl(), row, kSortOrderColumn,
                                                   Point{(cell.top + cell.bottom) / 2, (cell.left + cell.right) / 2});
     }
-    void RunTheCloseDown() { TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow(); }
+    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
 };
 
 TEST_F(SortWithKeysDialogTest, KeysAreTheSelectedRowsFromTopToBottomWithTheirDirections)
