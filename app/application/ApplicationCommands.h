@@ -1,11 +1,11 @@
 #pragma once
 // The application object's commands and services (application, app/help, app/responders,
-// app/extras, model/registry): the quit and background state, the document windows'
-// notices, the recent files, the chart gallery's list, the help viewers, the scripting
-// responders, the web log scanner, the live demo, the import and preference commands, and
-// the registry's services. The layer stands on the data of the user and calls nothing above
-// it; GlobalApplicationClass derives from it. A file that uses it alone includes this header
-// and reaches the object through TheApplicationCommands().
+// app/extras, app/loop, app/services, app/registry, model/registry): quit and background,
+// the document windows' notices and registration, recent files, the gallery's list, help,
+// scripting responders, web log, live demo, import and preference commands, the resize
+// animation, the front windows' order, the icon files, the registry's services and the
+// source choosers. It stands on the data of the user and calls nothing above it; the class
+// derives from it. A file using it alone includes it and calls TheApplicationCommands().
 #include "app/application/ApplicationUserData.h"
 
 class ApplicationCommands : public ApplicationUserData {

@@ -25,7 +25,7 @@
 // data views' notices (ApplicationDataViews.h), the event loop (ApplicationEventLoop.h), the
 // data of the user (ApplicationUserData.h) and the commands and services
 // (ApplicationCommands.h). What stays here calls across them or reaches the private steps
-// of the start-up and the registry. A file that uses those topics alone includes the header
+// of the start-up. A file that uses those topics alone includes the header
 // of the highest it uses and reaches the object through each topic's accessor
 // (TheApplicationNumberFormat() ...).
 #include "app/application/ApplicationCommands.h"

@@ -90,7 +90,7 @@ TEST_F(RegistryTest, NewUserNames)
         {{data, other}, "Viewer", "Viewer(14-1) "},
     };
     for (const Case& c : cases) {
-        char name[GlobalApplicationClass::kNewUserNameSize];
+        char name[ApplicationCommands::kNewUserNameSize];
         std::strcpy(name, c.prefix);
         std::vector<BaseWindow*> windows(c.sources.begin(), c.sources.end());
         std::unique_ptr<BXVirtualDataBase> view(
@@ -103,7 +103,7 @@ TEST_F(RegistryTest, NewUserNames)
     }
     // A second viewer on the same worksheet counts the first.
     User(1, "Viewer(12-1) Data", {data});
-    char name[GlobalApplicationClass::kNewUserNameSize] = "Viewer";
+    char name[ApplicationCommands::kNewUserNameSize] = "Viewer";
     BaseWindow* one[] = {data};
     std::unique_ptr<BXVirtualDataBase> second(app->GetAppropriateVirtualDataBaseForUser(one, 1, name));
     EXPECT_STREQ(name, "Viewer(15-2) Data.ws");
@@ -154,7 +154,7 @@ TEST_F(RegistryTest, DuplicatingAViewerOnADatabaseReferencesThatDatabaseWithAPip
 {
     RegisteredWindow* db = Base("Rocks.db");
     RegisteredWindow* viewer = User(1, "Viewer(1-1) Rocks.db", {db});
-    char name[GlobalApplicationClass::kNewUserNameSize] = "Viewer";
+    char name[ApplicationCommands::kNewUserNameSize] = "Viewer";
     std::unique_ptr<BXVirtualDataBase> view(app->GetAppropriateVirtualDataBaseForUser(viewer, name));
     ASSERT_NE(view, nullptr);
     int sheets = 0, databases = 0;
@@ -178,7 +178,7 @@ TEST_F(RegistryTest, DuplicatingAViewerOnADatabaseReferencesThatDatabaseWithAPip
 TEST_F(RegistryTest, EveryFailureDeletesWhatWasBuilt)
 {
     RegisteredWindow* a = Sheet("A");
-    char name[GlobalApplicationClass::kNewUserNameSize] = "Viewer";
+    char name[ApplicationCommands::kNewUserNameSize] = "Viewer";
     TakeLog();
     EXPECT_EQ(app->GetAppropriateVirtualDataBaseForUser(static_cast<BaseWindow**>(nullptr), 0, name), nullptr);
     EXPECT_NE(TakeLog().find("Pipeline crea err"), std::string::npos);
@@ -239,9 +239,9 @@ TEST_F(RegistryTest, TheSourceChoosersBuildTheirUserWhenTheUserClickedOK)
     char title[] = "Select Data Processng Pipeline Members";
     // Several sources: the chooser opens in its slot.
     EXPECT_EQ(app->CreateSourceListForNewUser(title, 2), 1);
-    EXPECT_NE(app->GetApplicationDialog(GlobalApplicationClass::kSourceChooserRow), nullptr);
-    delete app->GetApplicationDialog(GlobalApplicationClass::kSourceChooserRow);
-    app->SetApplicationDialog(GlobalApplicationClass::kSourceChooserRow, nullptr);
+    EXPECT_NE(app->GetApplicationDialog(GlobalApplicationState::kSourceChooserRow), nullptr);
+    delete app->GetApplicationDialog(GlobalApplicationState::kSourceChooserRow);
+    app->SetApplicationDialog(GlobalApplicationState::kSourceChooserRow, nullptr);
 
     struct Case {
         int kind, row;
@@ -249,9 +249,9 @@ TEST_F(RegistryTest, TheSourceChoosersBuildTheirUserWhenTheUserClickedOK)
         long built;
     };
     const Case cases[] = {
-        {2, GlobalApplicationClass::kSourceChooserRow, "DataManipulatorDialog", 1},
-        {3, GlobalApplicationClass::kSourceChooserRow, "DataManipulatorDialog", 0},
-        {0, GlobalApplicationClass::kViewerSourceChooserRow, nullptr, 1},
+        {2, GlobalApplicationState::kSourceChooserRow, "DataManipulatorDialog", 1},
+        {3, GlobalApplicationState::kSourceChooserRow, "DataManipulatorDialog", 0},
+        {0, GlobalApplicationState::kViewerSourceChooserRow, nullptr, 1},
     };
     // What each kind makes: a data manipulator or a viewer window, each a real window.
     auto manipulators = [app = app]() {

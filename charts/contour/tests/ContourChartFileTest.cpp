@@ -11,6 +11,7 @@
 // opened and drawn without a fault. The grid that contouring by gridding hands to a
 // worksheet, saved and opened again, draws as the colour-palette matrix on its grid's
 // recorded coordinates.
+#include "app/application/ApplicationCommands.h"
 #include "charts/contour/tests/ChartFileRoundTrip.h"
 #include "charts/contour/tests/ContourTestColumns.h"
 
@@ -257,7 +258,7 @@ TEST_F(ContourChartFileTest, TheGridWorksheetOpensAndChartsOnItsRecordedGrid)
 
     BaseWindow* window = OpenWorksheetFile("Gridder_Results.qws");
     ASSERT_NE(window, nullptr) << ReadLog();
-    char title[GlobalApplicationClass::kNewUserNameSize] = "Results";
+    char title[ApplicationCommands::kNewUserNameSize] = "Results";
     BXVirtualDataBase* view = app->GetAppropriateVirtualDataBaseForUser(&window, 1, title);
     ASSERT_NE(view, nullptr);
     const MatrixCoordinates* m = view->GetPointerToMatrixCoordinates();

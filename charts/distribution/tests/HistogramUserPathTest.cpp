@@ -4,6 +4,7 @@
 // reports it; the window drawn with the palette's 20 bins, saved as a PNG and probed at the
 // bars; "Bin Data to Table" queuing the bin table; File > Print…, File > Export All Pages
 // as PDF… and the chart's print pass as PDF drawing what the fixture's print pass draws.
+#include "app/application/ApplicationMessageHub.h"
 #include "viewer/testing/tests/UserPathFixture.h"
 
 #include "foundation/collections/PointerList.h"
@@ -27,7 +28,7 @@ TEST_F(HistogramUserPathTest, AWorksheetOpensIntoAHistogramThatQueuesItsBinsAndP
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 7, 1), "Histogram & Bihistogram of Continuous Data (V)");
     ASSERT_EQ(viewer->chart.chartType, bxUnivariateHistverticalID);
-    TheGlobalApplicationClass->NewVariableSelectionOccurred(0, -1, -1, -1, 0);
+    TheApplicationMessageHub()->NewVariableSelectionOccurred(0, -1, -1, -1, 0);
     ASSERT_EQ(viewer->chart.picks[0], 0);
 
     ASSERT_EQ(RunTheScreenPass(viewer), 1);

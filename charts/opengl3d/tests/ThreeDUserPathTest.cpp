@@ -7,6 +7,7 @@
 // viewer holding the spinning scatter saved, opened again with File > Open…, drawn as lit
 // cubes, printed as one image with its direction labels as text, and a click at a cube
 // selecting its row in the viewer and in the worksheet.
+#include "app/application/ApplicationMessageHub.h"
 #include "viewer/testing/tests/UserPathFixture.h"
 
 #include "charts/opengl3d/tests/ThreeDTestSupport.h"
@@ -89,13 +90,13 @@ TEST_F(ThreeDUserPathTest, AWorksheetOpensIntoThreeDColumnsThatPrintAsVectorPoly
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 2, 7), "3D Column, Pyramid, Area, Band, Prism");
     ASSERT_EQ(viewer->chart.chartType, bx3DHistogramID);
     // The palette's "Type:" offers all nine forms, so each can be chosen.
-    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     ASSERT_NE(palette->GetPopUp(0), nullptr);
     EXPECT_EQ(CountMenuItems(GetControlPopupMenuHandle(palette->GetPopUp(0))), 9);
     // The three series as the palette keeps them for the chart's cell; the row names as
     // categories, as the check box leaves the chart.
-    TheGlobalApplicationClass->NewVariableSelectionOccurred(0, -1, -1, -1, 0);
+    TheApplicationMessageHub()->NewVariableSelectionOccurred(0, -1, -1, -1, 0);
     ASSERT_EQ(SetSelectionLists(viewer, {{0, 1, 2}}), 1);
     viewer->chart.integerSettings[kObjectNamesAsCategoriesSetting] = 1;
     viewer->SetThreeDViewValue(kThreeDElevation, 45);
@@ -173,7 +174,7 @@ TEST_F(ThreeDUserPathTest, ASavedSpinningScatterOpensDrawnAndAClickAtACubeSelect
     // Coming to the front and drawing keep the view the file was saved with, and the palette
     // shows it.
     EXPECT_EQ(ViewOf(viewer), (std::vector<double>{30, 40, 10}));
-    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(palette->GetDFPSliderValue(i), (std::array<double, 3>{30, 40, 10}[i]), 1e-6) << i;
     EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-threed-spinning.png").c_str()), 1);

@@ -6,6 +6,7 @@
 // print pass as PDF drawing what the fixture's print pass draws; Edit > Copy putting the
 // same page on the clipboard as the Export sheet's image button writes it as a PNG. (The real presses and
 // clicks of this path are SurvivalChartRealInputTest's.)
+#include "app/application/ApplicationCommands.h"
 #include "viewer/testing/tests/UserPathFixture.h"
 
 #include "dialogs/viewer/ExportPathDialog.h"
@@ -104,7 +105,7 @@ TEST_F(SurvivalChartUserPathTest, AWorksheetOpensIntoSurvivalCurvesThatPrintAsPD
     ScriptPutFile(png);
     sheet->HandleItemHit(2);
     EXPECT_EQ(PendingScriptedAnswers(), 0u);
-    TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
+    TheApplicationCommands()->RespondToCloseDownMovableModalWindow();
     EXPECT_EQ(viewer->exportDialog, nullptr);
     cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
     ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);

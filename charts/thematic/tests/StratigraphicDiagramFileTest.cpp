@@ -3,6 +3,7 @@
 // (stale variable indexes, unnamed entries, modes and kinds out of range, odd widths) draw
 // without a fault; a file cut inside a column is refused.
 // With QUOREL_STRAT_SEED_DIR set, the files are also copied there (the viewer-file fuzz seeds).
+#include "app/application/ApplicationEventLoop.h"
 #include "viewer/files/tests/ViewerFileFixture.h"
 
 #include "foundation/collections/NamedObjectList.h"
@@ -38,8 +39,8 @@ struct Spec {
 
 Column* NewColumn(const Spec& s)
 {
-    Column* c = TheGlobalApplicationClass->CreateStratigraphicDiagramColumnDescription(s.numeric, s.numeric ? 1 : 15);
-    c->identifier = static_cast<int32_t>(TheGlobalApplicationClass->GetNewUniqueID());
+    Column* c = TheApplicationEventLoop()->CreateStratigraphicDiagramColumnDescription(s.numeric, s.numeric ? 1 : 15);
+    c->identifier = static_cast<int32_t>(TheApplicationSharedValues()->GetNewUniqueID());
     c->kind = s.kind;
     c->scaleType = s.valueScale;
     c->autoInserted = s.textScale;

@@ -23,7 +23,7 @@ protected:
     void TearDown() override
     {
         if (!IsSkipped()) {
-            for (int row : {GlobalApplicationClass::kSourceChooserRow, GlobalApplicationClass::kViewerSourceChooserRow}) {
+            for (int row : {GlobalApplicationState::kSourceChooserRow, GlobalApplicationState::kViewerSourceChooserRow}) {
                 delete app->GetApplicationDialog(row);
                 app->SetApplicationDialog(row, nullptr);
             }
@@ -94,7 +94,7 @@ TEST_F(SourceChooserTest, TheNewViewerFormSetsTheDefaultsAtOnceAndItsOKStaysEnab
     app->SetTheDefaultGridStateForViewer(0);
     char title[] = "Select Visualization & Statistics Pipeline Members";
     ASSERT_EQ(app->CreateSourceListForNewUser(title, 0), 1);
-    auto* chooser = Slot(GlobalApplicationClass::kViewerSourceChooserRow);
+    auto* chooser = Slot(GlobalApplicationState::kViewerSourceChooserRow);
     ASSERT_NE(chooser, nullptr);
     ASSERT_TRUE(chooser->WasWindowCreationSuccessful());
     DialogRef dialog = chooser->GetfDialogPtr();
@@ -115,7 +115,7 @@ TEST_F(SourceChooserTest, TheNewViewerFormSetsTheDefaultsAtOnceAndItsOKStaysEnab
     chooser->HandleItemHit(1);
     EXPECT_EQ(chooser->DidTheUserClickOK(), 1);
     app->RespondToCloseDownMovableModalWindow();
-    EXPECT_EQ(Slot(GlobalApplicationClass::kViewerSourceChooserRow), nullptr);
+    EXPECT_EQ(Slot(GlobalApplicationState::kViewerSourceChooserRow), nullptr);
     EXPECT_TRUE(ViewerWindows().empty());
     EXPECT_EQ(app->IsTheDefaultPageOrientationLandscape(), 1);
     (void)a;
@@ -131,14 +131,14 @@ TEST_F(SourceChooserTest, WithTwoWorksheetsTheNewViewerDrawsFromTheChosenOnes)
     RegisteredWindow* b = Sheet("B.ws", 4, 2);
     char title[] = "Select Visualization & Statistics Pipeline Members";
     ASSERT_EQ(app->CreateSourceListForNewUser(title, 0), 1);
-    auto* chooser = Slot(GlobalApplicationClass::kViewerSourceChooserRow);
+    auto* chooser = Slot(GlobalApplicationState::kViewerSourceChooserRow);
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(chooser->TitleOfRow(1), "A.ws");
     EXPECT_EQ(chooser->TitleOfRow(2), "B.ws");
     Select(chooser, {1, 2});
     chooser->HandleItemHit(1);
     app->RespondToCloseDownMovableModalWindow();
-    EXPECT_EQ(Slot(GlobalApplicationClass::kViewerSourceChooserRow), nullptr);
+    EXPECT_EQ(Slot(GlobalApplicationState::kViewerSourceChooserRow), nullptr);
     const auto viewers = ViewerWindows();
     ASSERT_EQ(viewers.size(), 1u);
     EXPECT_EQ(viewers[0]->GetVirtualDataBase()->GetTheNumberOfObjects(), 7) << "the rows of both worksheets";

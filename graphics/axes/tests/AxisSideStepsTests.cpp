@@ -1,6 +1,7 @@
 // Ticks, labels, titles and axis lines of the four sides: tick walks (linear and
 // logarithmic), the stop tolerance, label skipping, label and title placement from the
 // measured texts, staggering, the title reference search, main axis types and delayed lines.
+#include "app/application/ApplicationChartPane.h"
 #include "graphics/axes/tests/AxisDrawingCanvas.h"
 
 #include "foundation/collections/TypedLists.h"
@@ -427,12 +428,12 @@ TEST_F(AxisSideSteps, MainAxisTypes)
 TEST_F(AxisSideSteps, TextBoxesOfTitlesAndLabels)
 {
     for (AxisPropertyItem* item : items) item->SetTitleState(1);
-    TheGlobalApplicationClass->InitiateChartPaneLabelAndTitleManagement(3);
-    TheGlobalApplicationClass->SetTheCurrentChartPaneID(3);
+    TheApplicationChartPane()->InitiateChartPaneLabelAndTitleManagement(3);
+    TheApplicationChartPane()->SetTheCurrentChartPaneID(3);
     AxisCanvas canvas(600, 600, true, 100, 0, 0, 10, 10);
     canvas.port->DrawXYAxis(property.get());
     std::map<int, int> kinds;
-    TextBoxStructureStack* boxes = TheGlobalApplicationClass->GetPointerToAxisLabelAndTitleSelectionTextBoxes();
+    TextBoxStructureStack* boxes = TheApplicationChartPane()->GetPointerToAxisLabelAndTitleSelectionTextBoxes();
     ASSERT_NE(boxes, nullptr);
     for (TextBoxStructure* box = boxes->GetFirst(); box; box = boxes->GetNext()) ++kinds[box->type];
     // Titles 1, 5, 9, 13 and labels 3, 7, 11, 15, six labels a side.

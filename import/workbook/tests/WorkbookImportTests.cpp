@@ -1,5 +1,6 @@
 // The workbook import: options, worksheet windows per sheet with number, text, date and
 // time columns, and the alerts of workbooks that cannot be imported.
+#include "app/application/GlobalApplicationClass.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "import/workbook/WorkbookImport.h"
 #include "import/workbook/testing/WorkbookFixtures.h"
@@ -72,7 +73,7 @@ protected:
             ScriptModalDialog(steps);
         }
         EXPECT_TRUE(app->IsThisAValidExcelFile(&spec));
-        app->ImportExcelFile(&spec);
+        TheGlobalApplicationClass->ImportExcelFile(&spec);
         std::vector<BXTableWindow*> windows = WorksheetWindows();
         std::reverse(windows.begin(), windows.end());   // in the order they were made
         return windows;
@@ -118,8 +119,8 @@ TEST_F(WorkbookImportTest, TheOptionsDecideVariableNamesObjectNamesAndColumnType
         for (long r = 0; r < 3; ++r)
             for (long c = 0; c < 2; ++c) EXPECT_EQ(Text(view->GetPointerToTextValue(r, c)), texts[r][c]) << r << c;
     }
-    EXPECT_EQ(app->TheWorkbookImportFirstRowNames, 0);
-    EXPECT_EQ(app->TheWorkbookImportFirstColumnNames, 0);
+    EXPECT_EQ(TheGlobalApplicationClass->TheWorkbookImportFirstRowNames, 0);
+    EXPECT_EQ(TheGlobalApplicationClass->TheWorkbookImportFirstColumnNames, 0);
 }
 
 // A sheet may state more rows than hold cells: every stated row is a row of the worksheet,

@@ -1,3 +1,4 @@
+#include "app/application/ApplicationCommands.h"
 #include "model/database/BXDataBaseNode.h"
 
 #include "app/registry/testing/RegisteredWindows.h"
@@ -198,9 +199,9 @@ TEST_F(DataBaseNodeFilesTest, WorksheetWindowsOfMembers)
     EXPECT_EQ(closed.Howmany(), 0);
 
     // During a quit without saving the window stays.
-    TheGlobalApplicationClass->SetQuitWithoutSaveInProgress(1);
+    TheApplicationCommands()->SetQuitWithoutSaveInProgress(1);
     top->KillYourWorksheetWindow();
-    TheGlobalApplicationClass->SetQuitWithoutSaveInProgress(0);
+    TheApplicationCommands()->SetQuitWithoutSaveInProgress(0);
     EXPECT_FALSE(topGone);
     top->KillYourWorksheetWindow();
     EXPECT_TRUE(topGone);

@@ -1,5 +1,6 @@
 // The settings dialogs behind the palette's action buttons: each opens with the X
 // variable's own values or the chart's defaults, and an open one is reused.
+#include "app/application/ApplicationMessageHub.h"
 #include "viewer/core/tests/HeadlessViewerTest.h"
 #include "viewer/core/tests/DialogCloseDown.h"
 
@@ -379,7 +380,7 @@ NewVariableSelPallette* ThePaletteOfTheChart(BXGraphicsViewerWindow* viewer, int
 {
     EventRecord front{};
     viewer->Activate(front);
-    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
     if (!palette) return nullptr;
     constexpr int kBrowsers = 2;
     SetChartTypeByID(viewer, chartType, kBrowsers, design);

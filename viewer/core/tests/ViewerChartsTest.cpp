@@ -1,6 +1,7 @@
 // Charts and pages of a viewer made by its constructor: new charts over the viewer's
 // sources and over a given view, deletion back to the single-chart form, pages with their
 // own charts, and every chart, page and view freed once when the viewer closes.
+#include "app/application/ApplicationCommands.h"
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "foundation/collections/NamedObjectList.h"
@@ -42,7 +43,7 @@ TEST_F(ViewerChartsTest, ANewChartOverTheViewersSourcesGetsItsOwnViewAndBecomesA
 
 TEST_F(ViewerChartsTest, ANewChartOverAGivenView)
 {
-    char name[GlobalApplicationClass::kNewUserNameSize] = "Viewer";
+    char name[ApplicationCommands::kNewUserNameSize] = "Viewer";
     BXVirtualDataBase* view = MakeTheViewOverSources({source}, name);
     ASSERT_NE(view, nullptr);
     viewer->CreateNewChartUsingNewPipelineAndNewChartAttributes(view);

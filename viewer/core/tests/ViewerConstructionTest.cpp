@@ -1,6 +1,7 @@
 // A new viewer: its title from the view's tables, the stages that stop it, its page and
 // chart slot, the series appearance every later chart copies, its default axis records,
 // and its release with and without a chart list.
+#include "app/application/ApplicationCommands.h"
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
@@ -121,7 +122,7 @@ TEST_F(ViewerConstructionTest, AFileNamesTheViewerYetTheNewViewerHasNoFile)
     std::ofstream(path) << "x";
     FSSpec file{};
     ASSERT_EQ(FSPathMakeFSSpec(path.c_str(), &file), noErr);
-    char name[GlobalApplicationClass::kNewUserNameSize] = {};
+    char name[ApplicationCommands::kNewUserNameSize] = {};
     BXVirtualDataBase* view = MakeTheViewOverSources({source}, name);
     app->KillTheWindowTitleForAUserWithOneSourceWithExistingFile();
     int made = 0;
@@ -182,7 +183,7 @@ TEST_F(ViewerConstructionTest, ANullViewNoTableOrNoPipelineStopsBeforeAnyControl
 TEST_F(ViewerConstructionTest, AViewWithoutObjectsOrVariablesStillGetsOneStateEntryEach)
 {
     auto* empty = new HeadlessWorksheet("Empty", {});
-    char name[GlobalApplicationClass::kNewUserNameSize] = "Empty";
+    char name[ApplicationCommands::kNewUserNameSize] = "Empty";
     auto* view = new BXVirtualDataBase();
     view->InsertDataSheet(empty->GetVirtualDataBase()->GetDataSheet(0), 0);
     auto* pipeline = new BXPipeline();

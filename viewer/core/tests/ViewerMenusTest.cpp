@@ -1,5 +1,6 @@
 // The viewer's menu states by command, the legend item texts, the Text and Windows menus,
 // deactivation, and that every viewer command sits on one item and reaches an operation.
+#include "app/application/ApplicationMenus.h"
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "foundation/collections/HitLists.h"
@@ -84,7 +85,7 @@ protected:
     void SetUp() override
     {
         HeadlessViewerTest::SetUp();
-        TheGlobalApplicationClass->EnsureAViewerMenuAndArrangeMenuIsPresent();
+        TheApplicationMenus()->EnsureAViewerMenuAndArrangeMenuIsPresent();
         BXGraphicsViewerWindow::EnsureTheViewerCommandMenus();
     }
     void TearDown() override

@@ -107,7 +107,7 @@ protected:
         }
         BaseWindow* window = OpenWorksheetFile(name);
         if (!window) return nullptr;
-        char title[GlobalApplicationClass::kNewUserNameSize] = "Results";
+        char title[ApplicationCommands::kNewUserNameSize] = "Results";
         BXVirtualDataBase* view = app->GetAppropriateVirtualDataBaseForUser(&window, 1, title);
         if (!view) return nullptr;
         int status = 0;
@@ -129,7 +129,7 @@ protected:
             if (!w) return nullptr;
             windows.push_back(w);
         }
-        char title[GlobalApplicationClass::kNewUserNameSize] = "Results";
+        char title[ApplicationCommands::kNewUserNameSize] = "Results";
         BXVirtualDataBase* view =
             app->GetAppropriateVirtualDataBaseForUser(windows.data(), static_cast<long>(windows.size()), title);
         if (!view) return nullptr;
@@ -167,7 +167,7 @@ protected:
         std::vector<BXTableWindow*> found;
         for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
             BaseWindow* object = nullptr;
-            if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+            if (TheGlobalApplicationClass && TheApplicationCommands()->GetObjectFromWindow(w, &object))
                 if (auto* table = dynamic_cast<BXTableWindow*>(object)) found.push_back(table);
         }
         return found;

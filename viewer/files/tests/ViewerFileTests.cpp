@@ -252,7 +252,7 @@ TEST_F(ViewerFileTest, MissingSourcesOpenNoViewerAndAreListed)
     EXPECT_EQ(app->TryToLoadUpA_Tarno_2_ViewerFileWithAllItsBellsAndWhisles(&spec, 10), 0);
     EXPECT_TRUE(ViewerWindows().empty());
     auto* report = static_cast<InfoDialogForMissingDataSources*>(
-        app->GetApplicationDialog(GlobalApplicationClass::kMissingDataSourcesRow));
+        app->GetApplicationDialog(GlobalApplicationState::kMissingDataSourcesRow));
     ASSERT_NE(report, nullptr);
     ASSERT_EQ(report->GetTheNames()->Howmany(), 1);
     EXPECT_EQ(std::string(report->GetTheNames()->GetPointerToTextAbsolutePos(0)), PathOf("Rocks.qws"));
@@ -403,7 +403,7 @@ TEST_F(ViewerFileTest, AnUnsavedSourceOnAnotherPageStopsTheSave)
     EXPECT_EQ(all, 1);
 
     auto* unsaved = new HeadlessWorksheet("Unsaved", {{"A", kBXSubNumbers, {"1", "2"}}});
-    char name[GlobalApplicationClass::kNewUserNameSize] = {};
+    char name[ApplicationCommands::kNewUserNameSize] = {};
     BXVirtualDataBase* view = MakeTheViewOverSources({unsaved}, name);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(AddPage(viewer), 1);
@@ -499,7 +499,7 @@ TEST_F(ViewerFileTest, SourcesMissingOnALaterPageAreListedAfterThoseOfTheFirstPa
     EXPECT_TRUE(ViewerWindows().empty());
     EXPECT_EQ(CountWorksheetWindows(), 1) << "the first pages' worksheet stays open";
     auto* report = static_cast<InfoDialogForMissingDataSources*>(
-        app->GetApplicationDialog(GlobalApplicationClass::kMissingDataSourcesRow));
+        app->GetApplicationDialog(GlobalApplicationState::kMissingDataSourcesRow));
     ASSERT_NE(report, nullptr);
     ASSERT_EQ(report->GetTheNames()->Howmany(), 2);
     std::vector<std::string> listed = {report->GetTheNames()->GetPointerToTextAbsolutePos(0),
@@ -542,7 +542,7 @@ TEST_F(ViewerFileTest, TheOverlapQueryAsksEveryChartsView)
     EXPECT_EQ(viewer->AreThereAnyOverlapOfDataSources(rocks->GetVirtualDataBase()), 1);
     EXPECT_EQ(viewer->AreThereAnyOverlapOfDataSources(other->GetVirtualDataBase()), 0);
     // A chart over the other source on a page that is not active counts too.
-    char name[GlobalApplicationClass::kNewUserNameSize] = {};
+    char name[ApplicationCommands::kNewUserNameSize] = {};
     BXVirtualDataBase* view = MakeTheViewOverSources({other}, name);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(AddPage(viewer), 1);

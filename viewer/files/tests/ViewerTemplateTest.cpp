@@ -1,5 +1,6 @@
 // Viewer templates: written from one viewer and loaded into another, generated independently
 // of the writer, cut anywhere, and opened through the document opener.
+#include "app/application/ApplicationAxisDefaults.h"
 #include "viewer/files/tests/ViewerFileFixture.h"
 
 #include "viewer/files/testing/ChartRecordGenerator.h"
@@ -68,7 +69,7 @@ protected:
     // The generator's items 3 and 4 from the application's defaults.
     static int AxisRecords(BxFile_Handler* f)
     {
-        GlobalApplicationClass* app = TheGlobalApplicationClass;
+        ApplicationAxisDefaults* app = TheApplicationAxisDefaults();
         TernaryAxisProperty ternary = *app->GetPointerToViewersTheDefaultTernaryAxisProperty();
         StructAxisProperty structural = *app->GetPointerToViewersTheDefaultStructuralAxisProperty();
         StructAxisProperty polar = *app->GetPointerToViewersTheDefaultPolarAxisProperty();

@@ -1,6 +1,7 @@
 // Dialog hits reach the dialog that sent them: with two of the viewer's dialogs open, each
 // one's OK closes it and only it; a direct call with no sender serves the first open one;
 // the 3-D axes reach the chart's record or the viewer's default.
+#include "app/application/ApplicationFilters.h"
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "app/window/BaseDialog.h"
@@ -88,7 +89,7 @@ TEST_F(DialogDispatchTest, EachDialogsOkClosesItselfAndNoOther)
 // of the chart.
 TEST_F(DialogDispatchTest, TheFiltersOwnReportsReachItsSlotWithAnotherDialogOpen)
 {
-    FilterStore* store = TheGlobalApplicationClass->GetFilterStore();
+    FilterStore* store = TheApplicationFilters()->GetFilterStore();
     ASSERT_NE(store, nullptr);
     ASSERT_TRUE(store->CreateNewFilterCriteriumList("Sand"));
     SetChartTypeByID(viewer, bxContourMapID);

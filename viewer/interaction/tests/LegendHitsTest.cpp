@@ -3,6 +3,7 @@
 // data source (or the chart's attribute sets), Cancel puts it back; entries beyond the
 // 256-entry arrays stay inside them. Also the results of "Edit Legend" and of the histogram
 // bins, which the viewer reads on their OK.
+#include "app/application/ApplicationColourPalettes.h"
 #include "viewer/core/tests/ViewerDisplayTest.h"
 
 #include "app/window/BaseDialog.h"
@@ -54,7 +55,7 @@ public:
     void ChangeTableWindowsColorID(int id) override
     {
         HeadlessWorksheet::ChangeTableWindowsColorID(id);
-        if (id >= 0 && id <= 255) windowColour = TheGlobalApplicationClass->GetPointerToTablesColorPalette()[id];
+        if (id >= 0 && id <= 255) windowColour = TheApplicationColourPalettes()->GetPointerToTablesColorPalette()[id];
     }
 };
 

@@ -1,6 +1,7 @@
 // The template commands through the choosers: a template saved from one viewer and loaded
 // into another, saves over an old template that succeed, are cancelled or fail, and the
 // open chooser's filter.
+#include "app/application/ApplicationMessageHub.h"
 #include "viewer/files/tests/ViewerFileFixture.h"
 
 #include "foundation/files/FileHeaders.h"
@@ -48,7 +49,7 @@ TEST_F(ViewerTemplateCommandsTest, ASavedTemplateGivesASecondViewerTheLook)
     ScriptPutFile(path);
     viewer->DoViewerSaveViewerTemplateAttributesAs();
     ASSERT_TRUE(Exists(path)) << ReadLog();
-    EXPECT_EQ(TheGlobalApplicationClass->GetBlockTheVariableFloatingPaletteState(), 0) << "the palette is released";
+    EXPECT_EQ(TheApplicationMessageHub()->GetBlockTheVariableFloatingPaletteState(), 0) << "the palette is released";
     FSSpec spec = SpecOf(path);
     long kind = 0;
     EXPECT_TRUE(IsThisVAV_ViewerOrA_DB(&spec, &kind));

@@ -1,6 +1,7 @@
 // The headless viewer fixture as chart and dialog tests use it: a populated viewer built in
 // a few lines and read back through the record codec, the palette's selection reports and
 // the drawers' table requests.
+#include "app/application/ApplicationCommands.h"
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "foundation/collections/PointerList.h"
@@ -35,7 +36,7 @@ TEST_F(HeadlessFixtureTest, TwoPagesThreeChartsAndAGroupInAFewLines)
     EXPECT_EQ(AddChart(viewer, kTypeWithoutCell, "no cell"), 2);
     ASSERT_EQ(JoinCharts(viewer, {0, 2}), 1);
     EXPECT_EQ(AddPage(viewer), 1);
-    char title[GlobalApplicationClass::kNewUserNameSize] = "Own";
+    char title[ApplicationCommands::kNewUserNameSize] = "Own";
     BXVirtualDataBase* view = MakeTheViewOverSources({source}, title);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(AddChart(viewer, kChartTypeNone, "own view", view), 1);

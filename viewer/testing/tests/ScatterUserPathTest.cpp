@@ -5,6 +5,7 @@
 // marker; File > Print… to a PDF file and File > Export All Pages as PDF…, each page drawn
 // as the fixture's print pass draws it; and the chart's print pass written as PDF matching
 // the same pass drawn into an image.
+#include "app/application/ApplicationMessageHub.h"
 #include "viewer/testing/tests/UserPathFixture.h"
 
 #include "platform/draw/QuickDraw.h"
@@ -45,7 +46,7 @@ TEST_F(ScatterUserPathTest, AWorksheetOpensIntoAScatterThatPrintsAsPDF)
     ASSERT_EQ(viewer->chart.chartType, bxBinaryScatterID);
     EXPECT_EQ(GetControl32BitValue(viewer->controls.chartTypeButtons[0]), 1);
     // X and Y as the palette reports its browsers' picks.
-    TheGlobalApplicationClass->NewVariableSelectionOccurred(0, 1, -1, -1, 0);
+    TheApplicationMessageHub()->NewVariableSelectionOccurred(0, 1, -1, -1, 0);
     ASSERT_EQ(viewer->chart.picks[0], 0);
     ASSERT_EQ(viewer->chart.picks[1], 1);
     // Going behind another window and coming back keeps them: the activation reads them
@@ -153,7 +154,7 @@ TEST_F(ScatterUserPathTest, PicksOfAChartWithoutAGridCellSurviveGoingBehindAndCo
         int item = -1;
         ASSERT_LT(viewer->GetSelectedPushButton(&item), 0);
         // The user picks y, then x, as the palette reports its browsers' picks.
-        TheGlobalApplicationClass->NewVariableSelectionOccurred(1, 0, -1, -1, 0);
+        TheApplicationMessageHub()->NewVariableSelectionOccurred(1, 0, -1, -1, 0);
         ASSERT_EQ(viewer->chart.picks[0], 1);
         ASSERT_EQ(viewer->chart.picks[1], 0);
         viewer->Deactivate(deactivate);
@@ -162,7 +163,7 @@ TEST_F(ScatterUserPathTest, PicksOfAChartWithoutAGridCellSurviveGoingBehindAndCo
         EXPECT_EQ(viewer->chart.picks[0], 1);
         EXPECT_EQ(viewer->chart.picks[1], 0);
         long shown[4] = {-1, -1, -1, -1};
-        TheGlobalApplicationClass->GetSelectedVariables(&shown[0], &shown[1], &shown[2], &shown[3]);
+        TheApplicationMessageHub()->GetSelectedVariables(&shown[0], &shown[1], &shown[2], &shown[3]);
         EXPECT_EQ(shown[0], 1);
         EXPECT_EQ(shown[1], 0);
     }

@@ -1,6 +1,7 @@
 // The geochemical spider chart through the program's whole start-up: a viewer holding it,
 // saved over a worksheet file, opened again with File > Open… and brought to the front,
 // keeps the chosen definition and draws it rather than a pane message.
+#include "app/application/ApplicationUserData.h"
 #include "viewer/testing/tests/UserPathFixture.h"
 
 #include "charts/line/records/GeoChemicalSpiderDiaClass.h"
@@ -23,7 +24,7 @@ protected:
     // so that reading it as a variable position could not leave it standing by chance.
     static int32_t MakeTheDefinitions()
     {
-        GlobalApplicationClass* app = TheGlobalApplicationClass;
+        ApplicationUserData* app = TheApplicationUserData();
         for (int n = 0; app->HowmanyGeoChemicalSpiderDiagram() < 2; ++n) {
             std::string spare = "Spare " + std::to_string(n);
             if (app->CreateNewGeoChemicalSpiderDiagram(spare.data()) != 1) return -1;
@@ -62,7 +63,7 @@ TEST_F(SpiderChartUserPathTest, AnOpenedSpiderChartKeepsItsDefinitionOnComingToF
     TearDown();
     SetUp();
     ASSERT_EQ(MakeTheDefinitions(), index);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationUserData* app = TheApplicationUserData();
     app->SetActiveGeochemSpiderPlot(0);
     ASSERT_EQ(app->GetTheVariableSelPallette(), nullptr);
     ScriptGetFile({path});

@@ -26,7 +26,7 @@ protected:
         if (IsSkipped()) return;
         ClearModalScripts();
         PlatformScrapReset();
-        app = TheGlobalApplicationClass;
+        app = TheApplicationCommands();
         app->GetInternalClipboard()->ClearStack();
         app->GetUndoClipboard()->ClearStack();
         ScrapRef scrap = nullptr;
@@ -105,7 +105,7 @@ protected:
         return v == UNDEFINED_VALUE ? "~" : std::to_string(static_cast<long>(v));
     }
 
-    GlobalApplicationClass* app = nullptr;
+    ApplicationCommands* app = nullptr;
 };
 
 } // namespace clipboardtest

@@ -1,6 +1,7 @@
 // Copy, paste and undo as a user does them: Ctrl+C, Ctrl+V and Ctrl+Z sent through the X
 // server to a shown worksheet window, through the menus' key equivalents to the window's
 // commands, with the system clipboard read back as another application sees it.
+#include "app/application/ApplicationUserData.h"
 #include "worksheet/clipboard/tests/ClipboardWindowTestSupport.h"
 
 #include "app/loop/EventLoop.h"
@@ -19,7 +20,7 @@ protected:
     void TearDown() override
     {
         // The listener borrows the shown window's sheet: it goes first.
-        if (userRegistered) TheGlobalApplicationClass->GetPrimaryList()->UnRegistrerUser(&user);
+        if (userRegistered) TheApplicationUserData()->GetPrimaryList()->UnRegistrerUser(&user);
         userRegistered = false;
         delete userView;
         userView = nullptr;
@@ -40,7 +41,7 @@ protected:
             if (VariableDescription* d = view->GetVariableDescriptionForTableWindow(v)) d->SetNumericFormat(0, 0);
         userView = new BXVirtualDataBase();
         userView->InsertDataSheet(view->GetDataSheet(0), 0);
-        userRegistered = TheGlobalApplicationClass->GetPrimaryList()->RegistrerUser(&user, userView) != 0;
+        userRegistered = TheApplicationUserData()->GetPrimaryList()->RegistrerUser(&user, userView) != 0;
         EXPECT_TRUE(userRegistered);
         PumpFor(200);
         return shown;

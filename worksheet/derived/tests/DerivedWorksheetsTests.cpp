@@ -1,5 +1,6 @@
 // Derived worksheets: interpolation at new positions, the split and summary worksheets, and
 // the merging and stacking of columns into new columns.
+#include "app/application/ApplicationNamesAndClicks.h"
 #include "platform/testing/TestFixtures.h"
 #include "worksheet/derived/DerivedWorksheets.h"
 #include "worksheet/derived/tests/DerivedSheetTest.h"
@@ -230,7 +231,7 @@ TEST_F(DerivedWorksheetsTest, TheWorksheetCommandTitlesItsSummaryAfterTheSource)
     Open({{"g", kMenuText}, {"v", kMenuNumber}}, 2);
     window->SetWindowTitle("Rocks.qws");
     char name[64];
-    for (int i = 0; i < 4; ++i) TheGlobalApplicationClass->GetNewSheetName(name);
+    for (int i = 0; i < 4; ++i) TheApplicationNamesAndClicks()->GetNewSheetName(name);
     long variables[] = {1};
     int mean[9] = {0, 0, 0, 0, 1, 0, 0, 0, 1};
     window->CreateNewWorksheetBasedOnGroupVariableAndSelectionListSummary(0, variables, 1, -1, mean, 0);

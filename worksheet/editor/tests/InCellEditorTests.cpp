@@ -1,6 +1,7 @@
 // The in-cell editor over a real worksheet window: which editor a cell gets (text field,
 // date or time clock, the formatted text of an extended-format date), where it sits, the
 // wrappers that hide its kind, and the extended date texts and readings behind it.
+#include "app/application/GlobalApplicationClass.h"
 #include "worksheet/input/tests/TableWindowTestSupport.h"
 
 #include "app/main/Startup.h"

@@ -33,7 +33,7 @@ protected:
     {
         TableWindowTest::SetUp();
         if (IsSkipped()) return;
-        app = TheGlobalApplicationClass;
+        app = TheApplicationCommands();
         app->GetExportUndefinedFlagAndString(&savedFlag, savedText);
         savedLineEnd = app->GetWorksheetTextExportLineEnd();
         gchar* made = g_dir_make_tmp("quorel-export-XXXXXX", nullptr);
@@ -67,7 +67,7 @@ protected:
         return FileBytes(path);
     }
 
-    GlobalApplicationClass* app = nullptr;
+    ApplicationCommands* app = nullptr;
     int savedFlag = 0;
     char savedText[256] = {};
     int savedLineEnd = 0;

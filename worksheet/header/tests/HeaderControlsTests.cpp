@@ -1,6 +1,7 @@
 // The type pop-ups of the header: how many there are and where, and the type changes
 // they carry out (refusals, the unchanged type, the question before a conversion); the
 // cursor as the mouse moves over the window and the help text of a cut-off cell.
+#include "app/application/ApplicationCommands.h"
 #include "app/window/BaseDialog.h"
 #include "worksheet/input/tests/TableWindowTestSupport.h"
 
@@ -58,7 +59,7 @@ class HeaderControlsTest : public tablewindowtest::TableWindowTest {
 protected:
     void TearDown() override
     {
-        if (userRegistered) TheGlobalApplicationClass->GetPrimaryList()->UnRegistrerUser(&user);
+        if (userRegistered) TheApplicationUserData()->GetPrimaryList()->UnRegistrerUser(&user);
         userRegistered = false;
         delete userView;
         userView = nullptr;
@@ -77,7 +78,7 @@ protected:
         popups->SizeThePort(900, 400);
         userView = new BXVirtualDataBase();
         userView->InsertDataSheet(popups->GetVirtualDataBase()->GetDataSheet(0), 0);
-        userRegistered = TheGlobalApplicationClass->GetPrimaryList()->RegistrerUser(&user, userView) != 0;
+        userRegistered = TheApplicationUserData()->GetPrimaryList()->RegistrerUser(&user, userView) != 0;
         return popups;
     }
     PopupWindow* popups = nullptr;
@@ -142,7 +143,7 @@ TEST_F(HeaderControlsTest, TypeChangesThroughThePopup)
     ASSERT_NE(w->textToDateDialog, nullptr);
     EXPECT_EQ(GetControl32BitValue(text), 6);
     static_cast<BaseDialog*>(w->textToDateDialog)->HandleItemHit(2);
-    TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
+    TheApplicationCommands()->RespondToCloseDownMovableModalWindow();
     EXPECT_EQ(w->textToDateDialog, nullptr);
     EXPECT_EQ(w->GetVariableMenuIntTypeNum(1), 15);
     EXPECT_TRUE(user.messages.empty());
@@ -199,7 +200,7 @@ TEST_F(HeaderControlsTest, DateChosenInTheWidgetsOwnMenuAsksBeforeConvertingText
     EXPECT_EQ(GetControl32BitValue(text), 6);
     EXPECT_EQ(w->GetVariableMenuIntTypeNum(1), 15) << "still a text column while the question is open";
     static_cast<BaseDialog*>(w->textToDateDialog)->HandleItemHit(2);
-    TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
+    TheApplicationCommands()->RespondToCloseDownMovableModalWindow();
     EXPECT_EQ(w->textToDateDialog, nullptr);
     EXPECT_EQ(w->GetVariableMenuIntTypeNum(1), 15);
     EXPECT_EQ(GetControl32BitValue(text), 6);
@@ -275,7 +276,7 @@ TEST_F(HeaderControlsTest, TheCursorFollowsWhatLiesUnderTheMouse)
     BaseWindow* palette = nullptr;
     for (WindowRef r = FrontWindow(); r && !palette; r = GetNextWindow(r)) {
         BaseWindow* object = nullptr;
-        if (TheGlobalApplicationClass->GetObjectFromWindow(r, &object))
+        if (TheApplicationMenus()->GetObjectFromWindow(r, &object))
             if (auto* found = dynamic_cast<VariableListPaletteForWorksheet*>(object))
                 if (found->GetParentWindow() == w) palette = found;
     }
@@ -401,7 +402,7 @@ TEST_F(HeaderControlsTest, ThePickersOfTheHeaderTakeTheChosenValue)
 
     // The marker (the picker draws the application's symbols), and the colour of the
     // selected cells' text.
-    ASSERT_EQ(TheGlobalApplicationClass->SetupTheSymbols(), 1);
+    ASSERT_EQ(TheApplicationUserData()->SetupTheSymbols(), 1);
     on = middleOf(w->markerSelector);
     user.messages.clear();
     pick(markerCell(2, 5), [&] {

@@ -1,6 +1,7 @@
 // The click engine through the window's entry with injected clicks: which element a click
 // reaches and what it changes, and the contextual menus: the menu each selection opens,
 // the items it enables (read from the menu as it shows) and the operation a choice reaches.
+#include "app/application/ApplicationClipboards.h"
 #include "worksheet/mouse/tests/MouseTestWindow.h"
 
 #include "foundation/records/ObjectParameters.h"
@@ -141,7 +142,7 @@ TEST_F(ContextualMenuTest, ACellRangeWithARowVectorOnTheClipboard)
     for (int item = 8; item <= 13; ++item) EXPECT_FALSE(seen.enabled[185][item]) << item;
     EXPECT_TRUE(seen.enabled[185][1]);
     // The mean of the range went to the clipboard as text.
-    const char* text = TheGlobalApplicationClass->GetInternalClipboard()->GetPointerToSingleEditControlText();
+    const char* text = TheApplicationClipboards()->GetInternalClipboard()->GetPointerToSingleEditControlText();
     ASSERT_TRUE(text);
     EXPECT_NE(std::string(text), "");
 }

@@ -1,6 +1,7 @@
 // The Edit menu and the paging commands of a real worksheet window: what a cut leaves in
 // the sheet and the two clipboards, who hears of a change, where paging stops, and the
 // changed mark a hosted worksheet shares with its database window.
+#include "app/application/ApplicationUserData.h"
 #include "worksheet/input/tests/TableWindowTestSupport.h"
 
 #include "app/window/PseudoControlWindow.h"
@@ -46,7 +47,7 @@ class EditCommandTest : public WorksheetWindowTest {
 protected:
     void TearDown() override
     {
-        if (userRegistered) TheGlobalApplicationClass->GetPrimaryList()->UnRegistrerUser(&user);
+        if (userRegistered) TheApplicationUserData()->GetPrimaryList()->UnRegistrerUser(&user);
         delete userView;
         userView = nullptr;
         w.reset();
@@ -63,7 +64,7 @@ protected:
         w->Draw();
         userView = new BXVirtualDataBase();
         userView->InsertDataSheet(w->GetVirtualDataBase()->GetDataSheet(0), 0);
-        userRegistered = TheGlobalApplicationClass->GetPrimaryList()->RegistrerUser(&user, userView) != 0;
+        userRegistered = TheApplicationUserData()->GetPrimaryList()->RegistrerUser(&user, userView) != 0;
         EXPECT_TRUE(userRegistered);
         w->SetWindowHasUnsavedChanges(0);
         return w.get();
@@ -101,8 +102,8 @@ TEST_F(EditCommandTest, CuttingCellsKeepsNamesAndFillsBothClipboards)
     for (long i : {0L, 1L})
         for (long j : {0L, 1L}) EXPECT_EQ(view->GetValue(i, j), UNDEFINED_VALUE) << i << "," << j;
     EXPECT_EQ(view->GetValue(0L, 2L), 2.0) << "outside the selection";
-    const auto main = Columns(TheGlobalApplicationClass->GetInternalClipboard());
-    const auto undo = Columns(TheGlobalApplicationClass->GetUndoClipboard());
+    const auto main = Columns(TheApplicationClipboards()->GetInternalClipboard());
+    const auto undo = Columns(TheApplicationClipboards()->GetUndoClipboard());
     ASSERT_EQ(main.size(), 3u);
     EXPECT_EQ(main, undo);
     EXPECT_EQ(main[1][0], 0.0);

@@ -1,6 +1,7 @@
 // Printing the worksheet: pagination across and down as a table of page shapes, columns
 // too wide for a page narrowed and given back, a page with no room for a row, and a real
 // print into a PDF whose pages and footers are read back through poppler.
+#include "app/application/ApplicationNumberFormat.h"
 #include "worksheet/input/tests/TableWindowTestSupport.h"
 
 #include "platform/testing/PdfPageCount.h"
@@ -131,8 +132,8 @@ TEST_F(PrintingTest, APrintedSheetHasItsPagesAndFooters)
     PrintingWindow* w = OpenPrinting({{"Depth", kMenuNumber}, {"Rock", kMenuText}, {"Age", kMenuNumber}}, 120);
     BXVirtualDataBase* view = w->GetVirtualDataBase();
     for (long r = 0; r < 120; ++r) view->SetValue(r, 0, 0.5 * r);
-    TheGlobalApplicationClass->SetFloatingFormat(1, 3, 2);
-    const auto before = TheGlobalApplicationClass->GetFloatingFormatState();
+    TheApplicationNumberFormat()->SetFloatingFormat(1, 3, 2);
+    const auto before = TheApplicationNumberFormat()->GetFloatingFormatState();
     gchar* made = g_dir_make_tmp("quorel-print-XXXXXX", nullptr);
     const std::string folder = made ? made : "/tmp";
     g_free(made);
@@ -149,7 +150,7 @@ TEST_F(PrintingTest, APrintedSheetHasItsPagesAndFooters)
     EXPECT_NE(first.find("t3"), std::string::npos);
     EXPECT_NE(PageText(pdf, 1).find("2"), std::string::npos);
     EXPECT_NE(PageText(pdf, 1).find("sheet"), std::string::npos) << "the title in the footer";
-    const auto after = TheGlobalApplicationClass->GetFloatingFormatState();
+    const auto after = TheApplicationNumberFormat()->GetFloatingFormatState();
     EXPECT_EQ(after.exponential, before.exponential);
     EXPECT_EQ(after.decimals, before.decimals);
     if (const char* keep = std::getenv("QUOREL_KEEP_PRINT_PNG")) RenderPageToPNG(pdf, 0, keep);

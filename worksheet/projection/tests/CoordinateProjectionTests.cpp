@@ -1,6 +1,7 @@
 // Projection of coordinate columns: pairing of the selected columns, the pair types and
 // records after initialising, the checks before a transformation, what is written back,
 // and the records kept through a saved and opened file.
+#include "app/application/ApplicationCommands.h"
 #include "worksheet/input/tests/TableWindowTestSupport.h"
 
 #include "app/commands/Commands.h"
@@ -212,7 +213,7 @@ TEST_F(CoordinateProjectionTest, TheInitializeCommandOpensItsSheetAndOKSetsThePa
     CartographicProjDialogSetOrInit* sheet = nullptr;
     for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
         BaseWindow* object = nullptr;
-        if (TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+        if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
             if (auto* d = dynamic_cast<CartographicProjDialogSetOrInit*>(object)) sheet = d;
     }
     ASSERT_NE(sheet, nullptr);
@@ -240,7 +241,7 @@ TEST_F(CoordinateProjectionTest, TheInitializeCommandOpensItsSheetAndOKSetsThePa
     Description(0)->GetVariableTransformationObject()->Flatten(saved);
     const std::string path = PathOf("Projected.qws");
     ScriptPutFile(path);
-    TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();   // the sheet goes
+    TheApplicationCommands()->RespondToCloseDownMovableModalWindow();   // the sheet goes
     SelectWindow(window->GetWindowPtr());
     ASSERT_TRUE(DoHandleKBCommandNew('SaFi'));
     EXPECT_EQ(window->AreThereAnyUnsavedChanges(), 0) << TakeLog();

@@ -1,5 +1,6 @@
 // Rows selected in the worksheet and objects selected in the charts, turned into one
 // another, with the report to the charts and the changed mark.
+#include "app/application/ApplicationUserData.h"
 #include "worksheet/input/tests/TableWindowTestSupport.h"
 
 #include "foundation/records/ObjectParameters.h"
@@ -22,7 +23,7 @@ class GraphSelectionTest : public tablewindowtest::TableWindowTest {
 protected:
     void TearDown() override
     {
-        if (chartRegistered) TheGlobalApplicationClass->GetPrimaryList()->UnRegistrerUser(&chart);
+        if (chartRegistered) TheApplicationUserData()->GetPrimaryList()->UnRegistrerUser(&chart);
         delete chartView;
         chartView = nullptr;
         TableWindowTest::TearDown();
@@ -32,7 +33,7 @@ protected:
         Open({{"a", kMenuNumber}}, rows);
         chartView = new BXVirtualDataBase();
         chartView->InsertDataSheet(window->GetVirtualDataBase()->GetDataSheet(0), 0);
-        chartRegistered = TheGlobalApplicationClass->GetPrimaryList()->RegistrerUser(&chart, chartView) != 0;
+        chartRegistered = TheApplicationUserData()->GetPrimaryList()->RegistrerUser(&chart, chartView) != 0;
         ASSERT_TRUE(chartRegistered);
         window->SetWindowHasUnsavedChanges(0);
     }

@@ -1,6 +1,7 @@
 // The worksheet window and its variables palette: the toggle, hiding and showing with the
 // window, the list following the data, and a dragged order applied to the columns or
 // refused by the data view.
+#include "app/application/ApplicationMenus.h"
 #include "worksheet/input/tests/TableWindowTestSupport.h"
 
 #include "app/window/testing/ScreenPictures.h"
@@ -23,7 +24,7 @@ protected:
     {
         for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
             BaseWindow* object = nullptr;
-            if (TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+            if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
                 if (auto* palette = dynamic_cast<VariableListPaletteForWorksheet*>(object))
                     if (palette->GetParentWindow() == window) return palette;
         }

@@ -7,6 +7,7 @@
 // Pixels are read back as 0xRRGGBB; the headless application object and a private error
 // log exist for each test.
 #include "app/application/ApplicationUserData.h"
+#include "app/application/HeadlessApplication.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/draw/Quartz.h"
 #include "platform/draw/QuickDraw.h"

@@ -1,6 +1,7 @@
 // The number format of several columns: the decimals at their ends and typed out of range,
 // Return in the field applying without closing, the text conversion asked first, and OK
 // through the worksheet formatting every selected column (texts read as numbers or lost).
+#include "app/application/ApplicationCommands.h"
 #include "worksheet/commands/tests/CommandWindow.h"
 
 #include "app/window/testing/ScreenPictures.h"
@@ -21,7 +22,7 @@ using namespace commandtest;
 
 class FormatSheetTest : public CommandTest {
 protected:
-    void RunTheCloseDown() { TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow(); }
+    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     MultipleVariableFormatDialog* OpenOver(long firstColumn, long lastColumn)
     {
         command->SetVariableRangeCellSelection(firstColumn, lastColumn, 0);

@@ -3,6 +3,7 @@
 // that name a row, Undo and Revert, moves between variables, columns inserted while open,
 // OK and Cancel (every visited column's type, formula and first values back), and the
 // assignment's compile check.
+#include "app/application/ApplicationCommands.h"
 #include "worksheet/input/tests/TableWindowTestSupport.h"
 
 #include "app/window/testing/ScreenPictures.h"
@@ -63,7 +64,7 @@ protected:
         return sheet;
     }
     BXVirtualDataBase* View() { return sheet->GetVirtualDataBase(); }
-    void RunTheCloseDown() { TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow(); }
+    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     // Chooses Formula in the column's type pop-up, as the user does.
     FormulaVarTypeManager* OpenEditorOn(long column)
     {

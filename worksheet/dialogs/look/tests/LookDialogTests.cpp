@@ -2,6 +2,7 @@
 // sheets: the apply flags and the use-pattern rule, the pop-up encodings, the line-type
 // menu with its 25th entry, one picker per press, the enable rules, and OK and Cancel
 // reaching the selected variables through the worksheet window.
+#include "app/application/ApplicationCommands.h"
 #include "worksheet/commands/tests/CommandWindow.h"
 
 #include "app/window/testing/ScreenPictures.h"
@@ -39,7 +40,7 @@ protected:
         ListenToTheSheet();
         command->ForgetChanges();
     }
-    void RunTheCloseDown() { TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow(); }
+    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     VariableDescription* Description(long variable)
     {
         return command->GetVirtualDataBase()->GetVariableDescriptionForTableWindow(variable);

@@ -3,6 +3,7 @@
 // representation converting the three values at once and the column on OK at most once,
 // Cancel leaving the column, a view of two worksheets keeping its representation, and the
 // time sheet writing only the look.
+#include "app/application/ApplicationCommands.h"
 #include "worksheet/commands/tests/CommandWindow.h"
 
 #include "app/window/testing/ScreenPictures.h"
@@ -22,7 +23,7 @@ using namespace commandtest;
 
 class DatedSheetTest : public CommandTest {
 protected:
-    void RunTheCloseDown() { TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow(); }
+    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     void Open(int menuType, const std::vector<double>& values)
     {
         OpenCommandWindow({{"When", menuType}, {"b", kMenuNumber}}, static_cast<int>(values.size()));
@@ -67,7 +68,7 @@ TEST_F(DatedSheetTest, ASwitchOfRepresentationConvertsTheValuesAtOnceAndTheColum
     const double seconds = 3.0e9;   // 1999, in seconds since 1904
     Open(kMenuDate, {seconds, seconds + 86400, UNDEFINED_VALUE});
     Description()->SetDateIsNewDateTimeFormat(0, 2, nullptr);
-    const double extended = TheGlobalApplicationClass->GetExtendedBitPatternFromMacOSBitPattern(const_cast<double*>(&seconds));
+    const double extended = TheApplicationDates()->GetExtendedBitPatternFromMacOSBitPattern(const_cast<double*>(&seconds));
 
     // Cancel after a switch leaves the column and its description.
     command->OpenThePropertyDialogOfVariable(0, 60, 140);
@@ -132,8 +133,8 @@ TEST_F(DatedSheetTest, TheTimeSheetShowsTimesAndWritesOnlyTheLook)
     ScriptPopUpMenu(171, 6);
     t->HandleItemHit(17);
     t->HandleItemHit(31);   // the look pane
-    for (int i = 0; i < 2000 && TheGlobalApplicationClass->GetResizeAnimationMode() != 0; ++i)
-        TheGlobalApplicationClass->RespondToResizeAnimationTimer();
+    for (int i = 0; i < 2000 && TheApplicationEventLoop()->GetResizeAnimationMode() != 0; ++i)
+        TheApplicationCommands()->RespondToResizeAnimationTimer();
     EXPECT_TRUE(t->IsLookPaneOpen());
     SaveWindowsAsSeenToPNG({t->GetWindowPtr()}, ReviewPicturePath("time-property-sheet-look-pane.png").c_str());
     t->HandleItemHit(1);

@@ -2,6 +2,7 @@
 // button opens them: title, statistics and counts, the number format and its redraw, the
 // range control, the look pane and its animation, the orientation layouts, and OK and
 // Cancel reaching the variable's description through the worksheet window.
+#include "app/application/ApplicationCommands.h"
 #include "worksheet/commands/tests/CommandWindow.h"
 
 #include "app/window/testing/ScreenPictures.h"
@@ -19,7 +20,7 @@ using namespace commandtest;
 
 class PropertySheetTest : public CommandTest {
 protected:
-    void RunTheCloseDown() { TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow(); }
+    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     // A worksheet with the columns, the first `values.size()` rows of column 0 set (the
     // undefined value leaves a cell empty).
     void Open(std::vector<viewtest::Column> columns, int rows, const std::vector<double>& values)
@@ -65,7 +66,7 @@ protected:
     }
     void FinishTheAnimation()
     {
-        GlobalApplicationClass* app = TheGlobalApplicationClass;
+        ApplicationCommands* app = TheApplicationCommands();
         for (int i = 0; i < 2000 && app->GetResizeAnimationMode() != 0; ++i) app->RespondToResizeAnimationTimer();
     }
 };

@@ -1,6 +1,7 @@
 // The text variable's property sheet: the length statistics and the type, the category
 // histogram (bars up to 100 categories, a labelled subset and the warning above), and OK
 // writing the look, marking the worksheet and telling its users; Cancel writing nothing.
+#include "app/application/ApplicationCommands.h"
 #include "worksheet/commands/tests/CommandWindow.h"
 
 #include "app/window/testing/ScreenPictures.h"
@@ -18,7 +19,7 @@ using namespace commandtest;
 
 class TextSheetTest : public CommandTest {
 protected:
-    void RunTheCloseDown() { TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow(); }
+    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     TextVariablePropertyDialog* OpenWith(const std::vector<std::string>& texts)
     {
         OpenCommandWindow({{"Site", kMenuText}}, static_cast<int>(texts.size()));

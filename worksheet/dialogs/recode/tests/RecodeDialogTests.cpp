@@ -2,6 +2,7 @@
 // blank cells, pair chains, whole long cells), the two snapshots behind Undo and
 // Restore-and-Close, the close question, the pane switch and its animation, the mirrored
 // scroll bar, and numeric ranges into categories with their open-ended checks.
+#include "app/application/ApplicationCommands.h"
 #include "worksheet/commands/tests/CommandWindow.h"
 
 #include "app/window/testing/ScreenPictures.h"
@@ -22,7 +23,7 @@ using namespace commandtest;
 
 class RecodeSheetTest : public CommandTest {
 protected:
-    void RunTheCloseDown() { TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow(); }
+    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     // Column 0 a number column of `numbers`, column 1 a text column of `texts`.
     void OpenWith(const std::vector<double>& numbers, const std::vector<std::string>& texts)
     {
@@ -90,7 +91,7 @@ protected:
     static bool Active(BaseDialog* d, short item) { return UDialogUtils::IsDialogItemActive(d->GetfDialogPtr(), item); }
     void FinishTheAnimation()
     {
-        GlobalApplicationClass* app = TheGlobalApplicationClass;
+        ApplicationCommands* app = TheApplicationCommands();
         for (int i = 0; i < 2000 && app->GetResizeAnimationMode() != 0; ++i) app->RespondToResizeAnimationTimer();
     }
 };
