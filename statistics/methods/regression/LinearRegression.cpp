@@ -15,6 +15,7 @@
 #include "numerics/fit/LinearTrend.h"
 #include "numerics/fit/RegressionAnova.h"
 #include "statistics/framework/tables/RegressionAnovaTables.h"
+#include "statistics/framework/tables/StatisticsTableCells.h"
 #include "statistics/methods/regression/RegressionWorksheets.h"
 
 #include <algorithm>
