@@ -10,6 +10,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "statistics/anova/design/CategoricalDesign.h"
 #include "statistics/anova/design/ComparisonsLevelField.h"
+#include "statistics/framework/tables/StatisticsTableCells.h"
 
 #include <algorithm>
 #include <memory>
@@ -19,14 +20,6 @@ namespace {
 const char* const kGlmComparisons[9] = {"Fisher's LSD", "Newman-Keuls",    "Scheffé",
                                         "Tukey's HSD",  "Tukey B",         "Tukey-Kramer",
                                         "Bonferroni-Dunn", "Factor Code-Levels Summary", "Regression Summary"};
-
-std::unique_ptr<BXTableObjects> GlmEmptyTable()
-{
-    int ok = 0;
-    std::unique_ptr<BXTableObjects> table(new (std::nothrow) BXTableObjects(&ok));
-    if (!ok) table.reset();
-    return table;
-}
 
 } // namespace
 
@@ -168,9 +161,9 @@ void GlmMethodBase::Analyse(BXVirtualDataBase* view, long response, const std::v
         postHocAlpha = 0.05;
     }
     if (!d->CreateEncodings(HelmertEncoding, std::clamp<long>(limitItem, 1, 9) + 1, 0)) return;
-    std::unique_ptr<BXTableObjects> anova = GlmEmptyTable(), codes = GlmEmptyTable(), regression = GlmEmptyTable(),
+    std::unique_ptr<BXTableObjects> anova = NewEmptyStatisticsTable(), codes = NewEmptyStatisticsTable(), regression = NewEmptyStatisticsTable(),
                                     sphericity;
-    if (design != Design::Between) sphericity = GlmEmptyTable();
+    if (design != Design::Between) sphericity = NewEmptyStatisticsTable();
     if (!anova || !codes || !regression || (design != Design::Between && !sphericity)) return;
     if (design != Design::Between) d->SetAlphaForSpericityTests(sphericityLevel);
     const TypeOfAnovaAncovaToRun kind =

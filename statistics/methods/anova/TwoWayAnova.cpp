@@ -667,13 +667,8 @@ void StatisticsTwoWayAnova::CalculateTwoWayAnovaModern(const Design& design)
             // Fresh copies: Newman-Keuls and Tukey B sort theirs in place.
             std::vector<double> sums = g.sums, counts = g.counts;
             std::string title = g.title;
-            int ok = 0;
-            auto* table = new (std::nothrow) BXTableObjects(&ok);
+            BXTableObjects* table = NewEmptyStatisticsTable().release();
             if (!table) return;
-            if (!ok) {
-                delete table;
-                return;
-            }
             double* s = sums.data();
             double* c = counts.data();
             switch (box) {
