@@ -194,21 +194,5 @@ void GlmMethodBase::RequestInteractionPlots(long response, const std::vector<lon
     if (item < 2 || item > 4) return;
     if (BaseWindow* viewer = parent->GetPointerToBaseWindowsParent())
         viewer->StackChartsPerRowForCurrentUptoATotalOf(item, (long)factors.size());
-    static const long kChecks[5] = {0, 0, 0, 0, 1};
-    static const long kPopUps[4] = {14, 1, 2, 2};
-    const long value[1] = {response};
-    ChartSettings settings;
-    settings.lists[0] = value;
-    settings.counts[0] = 1;
-    // Lists 0 to 3 as the viewer numbers them: the response, the factors twice, none.
-    settings.lists[1] = factors.data();
-    settings.counts[1] = (long)factors.size();
-    settings.lists[2] = factors.data();
-    settings.counts[2] = (long)factors.size();
-    settings.checkBoxes = kChecks;
-    settings.checkBoxCount = 5;
-    settings.popUps = kPopUps;
-    settings.popUpCount = 4;
-    settings.dataKind = 8;
-    RequestChart(1, 135, settings);
+    RequestTheInteractionCharts(response, factors.data(), (long)factors.size(), factors.data(), (long)factors.size());
 }
