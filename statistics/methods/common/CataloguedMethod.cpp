@@ -149,6 +149,22 @@ void CataloguedStatisticsMethod::RequestChart(long placeGraph, long chartType, c
             const_cast<double*>(s.sliders), s.sliderCount, chartType, s.data, kind);
 }
 
+void CataloguedStatisticsMethod::RequestTheInteractionCharts(long response, const long* first, long firstCount,
+                                                             const long* second, long secondCount)
+{
+    static const long kChecks[5] = {0, 0, 0, 0, 1};
+    static const long kPopUps[4] = {14, 1, 2, 2};
+    const long value[1] = {response};
+    const ChartSettings settings{.lists = {value, first, second, nullptr},
+                                 .counts = {1, firstCount, secondCount, 0},
+                                 .checkBoxes = kChecks,
+                                 .checkBoxCount = 5,
+                                 .popUps = kPopUps,
+                                 .popUpCount = 4,
+                                 .dataKind = 8};
+    RequestChart(1, 135, settings);
+}
+
 std::string CataloguedStatisticsMethod::EditText(int index)
 {
     if (!parent) return std::string();
