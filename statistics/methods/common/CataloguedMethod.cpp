@@ -7,6 +7,7 @@
 #include "statistics/framework/catalogue/MethodCatalogue.h"
 #include "statistics/framework/palette/PaletteControls.h"
 #include "statistics/framework/tables/StatisticsTableCells.h"
+#include "viewer/records/ChartTypeTable.h"
 
 CataloguedStatisticsMethod::CataloguedStatisticsMethod(BaseWindow* palette, long number, const char* className)
     : StatisticsBaseClass(palette, number), row(StatisticsCatalogueRowOfClass(className))
@@ -162,7 +163,7 @@ void CataloguedStatisticsMethod::RequestTheInteractionCharts(long response, cons
                                  .popUps = kPopUps,
                                  .popUpCount = 4,
                                  .dataKind = 8};
-    RequestChart(1, 135, settings);
+    RequestChart(1, bx_2Way_Split_BW_BarEtc_Diagram, settings);
 }
 
 std::string CataloguedStatisticsMethod::EditText(int index)
