@@ -227,12 +227,7 @@ void DrawTheDoubleCategoryLineChart(ChartContext& c, GraphicsPort* port, bool ac
         char categoryTitle[] = "Category", valueTitle[] = "Selected Variables";
         port->DrawXYAxisLabels(xMin, yMin, xMax, yMax, xStep, yStep, categoryTitle, valueTitle);
     }
-    port->SetTextRotationAngle(0);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->PenThickness(1, 1);
-    port->SetFont(static_cast<short>(0));
+    TakeTheDefaultTextAfterTheAxes(port);
     if (screen)
         c.services.BuildAxisRectangles(port, acrossX ? cMin : vMin, acrossX ? vMin : cMin, acrossX ? cMax : vMax,
                                acrossX ? vMax : cMax);

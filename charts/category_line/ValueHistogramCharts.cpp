@@ -26,6 +26,7 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/patterns/PatternMod.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "graphics/primitives/records/LegendRecords.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
@@ -336,16 +337,7 @@ void DrawTheValueHistogram(ChartContext& c, GraphicsPort* port, bool upward)
             patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(c.chart.barFillPattern[i]);
         if (auto* copy = new (std::nothrow) GraphicsPort(port)) {
             box.right = box.left + 80;
-            long width = 80, height = box.bottom - box.top, itemHeight = 0;
-            DrawPieHistHeaderPreProcess(n, names.data(), &width, &height, 500, 500, look.fontName,
-                                        static_cast<BXFontStyle>(look.textStyle), look.textSize, &box,
-                                        c.services.GetWindowPtr(), copy, &itemHeight);
-            c.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
-            box.right = box.left + static_cast<int32_t>(width);
-            box.bottom = box.top + static_cast<int32_t>(height);
-            const int32_t gx = screen ? c.pass.globalOffset[0] : 0, gy = screen ? c.pass.globalOffset[1] : 0;
-            longRect shown{box.top + gy, box.bottom + gy, box.left + gx, box.right + gx};
-            copy->ChangeGraphicsPortDimensions(shown);
+            longRect shown = SizeAndShowTheSwatchLegend(c, copy, n, names.data(), 80, box.bottom - box.top, 500, screen);
             DrawPieHistHeader(n, names.data(), c.chart.barFillColour, patterns.data(), c.chart.barSeriesByte,
                               c.services.GetPointerToLegendItemOutlineColor(), -1, &shown, c.services.GetWindowPtr(),
                               copy, &look, 0);

@@ -36,6 +36,7 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/patterns/PatternMod.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "graphics/primitives/records/LegendRecords.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
@@ -1023,16 +1024,7 @@ void DrawTheStackedChart(ChartContext& ctx, GraphicsPort* port, StackedVariant v
             patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(ctx.chart.barFillPattern[i]);
         if (auto* copy = new (std::nothrow) GraphicsPort(port)) {
             legend.right = legend.left + 80;
-            long width = 80, height = legend.bottom - legend.top, itemHeight = 0;
-            DrawPieHistHeaderPreProcess(columns, names.data(), &width, &height, 500, 500, look.fontName,
-                                        static_cast<BXFontStyle>(look.textStyle), look.textSize, &legend,
-                                        ctx.services.GetWindowPtr(), copy, &itemHeight);
-            ctx.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
-            legend.right = legend.left + static_cast<int32_t>(width);
-            legend.bottom = legend.top + static_cast<int32_t>(height);
-            const int32_t gx = screen ? ctx.pass.globalOffset[0] : 0, gy = screen ? ctx.pass.globalOffset[1] : 0;
-            longRect shown{legend.top + gy, legend.bottom + gy, legend.left + gx, legend.right + gx};
-            copy->ChangeGraphicsPortDimensions(shown);
+            longRect shown = SizeAndShowTheSwatchLegend(ctx, copy, columns, names.data(), 80, legend.bottom - legend.top, 500, screen);
             DrawPieHistHeader(columns, names.data(), ctx.chart.barFillColour, patterns.data(), ctx.chart.barSeriesByte,
                               ctx.services.GetPointerToLegendItemOutlineColor(), -1, &shown,
                               ctx.services.GetWindowPtr(), copy, &look, 0);

@@ -25,6 +25,7 @@
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "graphics/markers/SymbolMod.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
 #include "model/view/DataView.h"
@@ -184,9 +185,7 @@ void DrawTheRoseLegend(ChartContext& c, GraphicsPort* port, Measure measure, Dra
     box.right = box.left + static_cast<int32_t>(width);
     box.bottom = box.top + static_cast<int32_t>(height);
     const bool screen = c.output == ChartOutput::Screen;
-    const int32_t gx = screen ? c.pass.globalOffset[0] : 0, gy = screen ? c.pass.globalOffset[1] : 0;
-    longRect shown{box.top + gy, box.bottom + gy, box.left + gx, box.right + gx};
-    copy->ChangeGraphicsPortDimensions(shown);
+    longRect shown = ShowTheLegendInThePass(copy, box, screen, c.pass.globalOffset);
     draw(look, &shown, copy);
     copy->EndDrawing();
     c.services.ForgetThePort(copy);
