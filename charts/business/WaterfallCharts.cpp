@@ -16,6 +16,7 @@
 #include "charts/common/AxisStatesKept.h"
 #include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartSelectionList.h"
 #include "charts/common/LegendOrderMaps.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
@@ -73,12 +74,6 @@ namespace {
 enum WaterfallBox { kWalls = 0, kSeriesGrid = 1, kSeriesNames = 2, kGradient = 3 };
 
 const RGBColor kFloorGrey{0x8FFF, 0x8FFF, 0x8FFF}, kWallGrey{0xDFFF, 0xDFFF, 0xDFFF}, kBlack{0, 0, 0};
-
-struct WaterfallList {
-    long* items = nullptr;
-    long count = 0;
-    ~WaterfallList() { delete[] items; }
-};
 
 // A closed world polygon through the points, filled and, with a line colour, outlined.
 void WaterfallPolygon(GraphicsPort* port, const std::vector<DFPXYPoint>& points, const RGBColor& fill,
@@ -450,8 +445,7 @@ void DrawTheWaterfallChart(ChartContext& c, GraphicsPort* port)
     w.form = WaterfallFormOf(c.chart.chartType);
     const bool flip = c.services.GetPallettesPopupMenuValue(0) == 2;
     if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    WaterfallList list;
-    list.items = c.services.GetViewerToolsSelectionList(0, &list.count);
+    ChartSelectionList list(c.services, 0);
     const long n = list.count;
     std::vector<int32_t> variables;
     for (long j = 0; list.items && j < n; j++) variables.push_back(static_cast<int32_t>(list.items[j]));

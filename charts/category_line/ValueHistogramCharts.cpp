@@ -14,6 +14,7 @@
 
 #include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartSelectionList.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/pie/PieSlotBackup.h"
 #include "viewer/core/ViewerStateRecords.h"
@@ -45,12 +46,6 @@
 
 namespace {
 
-struct ValueHistList {
-    long* items = nullptr;
-    long count = 0;
-    ~ValueHistList() { delete[] items; }
-};
-
 // A series' fill: its colour and, where it uses one, its pattern.
 struct ValueHistFill {
     RGBColor colour{};
@@ -80,8 +75,7 @@ void DrawTheValueHistogram(ChartContext& c, GraphicsPort* port, bool upward)
     const int32_t picks[2] = {c.chart.picks[0], c.chart.picks[1]};
     if (!c.services.ChartVariablesAreChosen(picks, 2, output, port)) return;
     if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    ValueHistList list;
-    list.items = c.services.GetViewerToolsSelectionList(0, &list.count);
+    ChartSelectionList list(c.services, 0);
     if (!list.items || list.count < 1) {
         if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;

@@ -19,6 +19,7 @@
 #include "charts/common/AxisStatesKept.h"
 #include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartSelectionList.h"
 #include "charts/common/LegendOrderMaps.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/pie/PieSlotBackup.h"
@@ -62,12 +63,6 @@ enum StackedBox { kStackedObjectNames = 0, kStackedSort = 1, kStackedEqualWidth 
 // charts with lines.
 constexpr int kStackedSeparateAxes = 3, kStackedAreaSeparateAxes = 2;
 constexpr int kFillByObject = 2;   // pop-up 1
-
-struct StackedList {
-    long* items = nullptr;
-    long count = 0;
-    ~StackedList() { delete[] items; }
-};
 
 // The ten per-variable look tables, copied on entry and put back on every exit.
 struct StackedLookBackup {
@@ -249,8 +244,7 @@ void DrawTheStackedChart(ChartContext& ctx, GraphicsPort* port, StackedVariant v
         (!objectNames && (categoryVariable < 0 || categoryVariable >= known)))
         return g.Post(PaneInsufficientSelections);
     if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    StackedList list;
-    list.items = ctx.services.GetViewerToolsSelectionList(0, &list.count);
+    ChartSelectionList list(ctx.services, 0);
     if (!list.items || list.count < 1) return g.Post(PaneInsufficientSelections);
     for (long i = 0; i < list.count; i++)
         if (list.items[i] < 0 || list.items[i] >= known) return g.Post(PaneInsufficientSelections);
@@ -276,7 +270,7 @@ void DrawTheStackedChart(ChartContext& ctx, GraphicsPort* port, StackedVariant v
     // The columns: one a variable, or one a pair.
     const long columns = variant.pairs ? n / 2 : n;
     // The lines of a chart with lines: list 1, neither reordered nor tested for dates.
-    StackedList lineList;
+    ChartSelectionList lineList;
     if (combo) {
         lineList.items = ctx.services.GetViewerToolsSelectionList(1, &lineList.count);
         if (!lineList.items || lineList.count < 1) return g.Post(PaneInsufficientSelections);

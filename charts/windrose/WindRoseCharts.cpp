@@ -10,6 +10,7 @@
 #include "charts/windrose/WindRoseCharts.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartSelectionList.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/pie/PieSlotBackup.h"
 #include "charts/structural/PolarCircle.h"
@@ -268,12 +269,6 @@ void DrawTheFrequencyWindRose(ChartContext& c, GraphicsPort* port)
 
 // ---- the rose of counted frequencies (123, 142)
 
-struct RoseSelectionList {
-    long* items = nullptr;
-    long count = 0;
-    ~RoseSelectionList() { delete[] items; }
-};
-
 void DrawTheStackedWindRose(ChartContext& c, GraphicsPort* port)
 {
     auto& chart = c.chart;
@@ -288,8 +283,7 @@ void DrawTheStackedWindRose(ChartContext& c, GraphicsPort* port)
         return;
     }
     if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    RoseSelectionList list;
-    list.items = c.services.GetViewerToolsSelectionList(0, &list.count);
+    ChartSelectionList list(c.services, 0);
     if (!list.items || list.count < 1) {
         if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
