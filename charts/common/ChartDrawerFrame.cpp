@@ -16,6 +16,7 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "platform/core/Geometry.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <climits>
