@@ -158,15 +158,6 @@ public:
     void DoOpenViewerFilter() override;
     void DoOpenViewerLabels() override;
     void DoOpenViewerVariableValuesToLegendDialog() override;
-    void OffsetSelectedAndUnLockedLiveChartsAndLegendsAndOtherObjectsNew(SelectionClass* selection, int dh, int dv);
-    int MapSelectedAndUnlockedOtherObjectsAndLiveDiagramAreaAndLegendsFromRectToRectNew(SelectionClass* selection,
-                                                                                      Rect* from, Rect* to);
-    // A move reports start minus end (dh, dv); otherwise a changed rectangle is a resize.
-    void RemapSelectedObjectsAccordingToTrackingRecord(SelectionClass* selection, Rect* from, Rect* to, long dh,
-                                                       long dv);
-    // A click on the page's drawn objects handled object by object (hit, move, resize,
-    // selection); 1 when anything was hit or moved.
-    int AreAnyOtherObjectsHitOrMoved(Point* click, int first, int second, int third);
     // The stored choice of the objects' contextual menu (menu id, item); the argument is
     // non-zero when the click lay in the second colour-bar legend.
     void HandleOperateOnSelectedOtherObjectsMenu(int secondLegend);
@@ -242,12 +233,6 @@ public:
     static void PatternControlPaletteAction(ControlRef control, int16_t part);
     void MapSelectedAndUnlockedOtherObjectsAndLiveDiagramAreaAndLegendsFromRectToRect(Rect* from, Rect* to);
     void OffsetSelectedAndUnLockedLiveChartsAndLegendsAndOtherObjects(int dx, int dy);
-    // Direct move and resize of chart panes and legends, chart by chart (the inside flag
-    // lets a click inside a rectangle count, not only on its outline); 1 when a chart took
-    // the click.
-    int IsLiveDiagramAreaBeingMovedOrResized(Point* click, int first, int second, int third, int inside);
-    int IsLiveDiagramAreaBeingMovedOrResizedBase(Point* click, int first, int second, int third, int inside,
-                                                 long index);
 
     // Selection-pointer clicks on the page: axis texts, then page objects, chart panes and
     // legends are selected, moved, resized and reshaped (local and global points; the

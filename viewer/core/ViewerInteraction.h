@@ -706,6 +706,21 @@ public:
     // Double clicks in the drawing area open the axis dialog of the axis under the point
     // (window coordinates): 1 when a dialog was opened and shown, else 0.
     int HandleDoubleClickInDrawingArea(Point local);
+    void OffsetSelectedAndUnLockedLiveChartsAndLegendsAndOtherObjectsNew(SelectionClass* selection, int dh, int dv);
+    int MapSelectedAndUnlockedOtherObjectsAndLiveDiagramAreaAndLegendsFromRectToRectNew(SelectionClass* selection,
+                                                                                      Rect* from, Rect* to);
+    // A move reports start minus end (dh, dv); otherwise a changed rectangle is a resize.
+    void RemapSelectedObjectsAccordingToTrackingRecord(SelectionClass* selection, Rect* from, Rect* to, long dh,
+                                                       long dv);
+    // A click on the page's drawn objects handled object by object (hit, move, resize,
+    // selection); 1 when anything was hit or moved.
+    int AreAnyOtherObjectsHitOrMoved(Point* click, int first, int second, int third);
+    // Direct move and resize of chart panes and legends, chart by chart (the inside flag
+    // lets a click inside a rectangle count, not only on its outline); 1 when a chart took
+    // the click.
+    int IsLiveDiagramAreaBeingMovedOrResized(Point* click, int first, int second, int third, int inside);
+    int IsLiveDiagramAreaBeingMovedOrResizedBase(Point* click, int first, int second, int third, int inside,
+                                                 long index);
 
     // ---- chart rendering services
     // Object labels, local marker lists and colour groups.

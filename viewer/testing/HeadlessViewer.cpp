@@ -109,6 +109,12 @@ std::vector<BXGraphicsViewerWindow*> ViewerWindows()
     return found;
 }
 
+std::vector<ViewerInteraction*> ViewerWindowLayers()
+{
+    const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
+    return std::vector<ViewerInteraction*>(viewers.begin(), viewers.end());
+}
+
 void DeleteViewerWindows()
 {
     for (ViewerInteraction* viewer : ViewerWindows()) delete viewer;
@@ -170,6 +176,12 @@ ViewerInteraction* MakeHeadlessViewerLayers(const std::vector<HeadlessWorksheet*
 void DeleteHeadlessViewer(ViewerInteraction* viewer)
 {
     delete static_cast<BXGraphicsViewerWindow*>(viewer);
+}
+
+ViewerInteraction* MakeABareViewer()
+{
+    int status = 0;
+    return new BXGraphicsViewerWindow(const_cast<char*>("Results"), nullptr, nullptr, &status);
 }
 
 std::vector<HeadlessColumn> SquaresColumns(int rows)

@@ -66,6 +66,7 @@ void LoadTheViewersIcons();
 
 // The viewer windows that exist, front to back, and their deletion (before their sources).
 std::vector<BXGraphicsViewerWindow*> ViewerWindows();
+std::vector<ViewerInteraction*> ViewerWindowLayers();   // the same, as their interaction layer
 void DeleteViewerWindows();
 
 // The view a new viewer over these sources gets (its pipeline and name as the application
@@ -94,6 +95,9 @@ BXGraphicsViewerWindow* MakeHeadlessViewerOfSize(const std::vector<HeadlessWorks
 ViewerInteraction* MakeHeadlessViewerLayers(const std::vector<HeadlessWorksheet*>& sources, int* status,
                                             int width = 0, int height = 0, const char* name = "Results");
 void DeleteHeadlessViewer(ViewerInteraction* viewer);
+// A viewer without a data view, made by its constructor, which stops before the view's
+// storage is made: a page that tests fill with hand-made charts. Deleted as above.
+ViewerInteraction* MakeABareViewer();
 
 // ---- setters, as the palette and the chart-type buttons would leave the loaded chart
 // The chart type of item `item` (1-based) of chart-type button `button`, through the grid

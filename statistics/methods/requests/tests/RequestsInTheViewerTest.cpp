@@ -18,7 +18,7 @@
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "viewer/core/tests/ViewerDisplayTest.h"
 #include "viewer/records/ChartTypeTable.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@
 #include <utility>
 #include <vector>
 
-class BXGraphicsViewerWindow;
+class ViewerInteraction;
 
 namespace {
 
@@ -45,7 +45,7 @@ protected:
                                                 {"B", kBXSubNumbers, {"2", "3", "5", "4"}},
                                                 {"C", kBXSubNumbers, {"3", "1", "2", "2"}},
                                                 {"G", kBXSubNumbers, {"1", "1", "2", "2"}}});
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerLayers({source}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1);
     }
@@ -56,7 +56,7 @@ protected:
         ApplicationTest::TearDown();
     }
     HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
     int status = 0;
 };
 
@@ -125,7 +125,7 @@ protected:
                                                 {"South", kBXSubNumbers, {"6", "7", "8", "7", "6"}},
                                                 {"East", kBXSubNumbers, {"9", "10", "11", "10", "9"}}});
         int status = 0;
-        viewer = MakeHeadlessViewer({data}, &status);
+        viewer = MakeHeadlessViewerLayers({data}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1);
         EventRecord activate{};
@@ -141,7 +141,7 @@ protected:
         ViewerDisplayTest::TearDown();
     }
     HeadlessWorksheet* data = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
 };
 
 TEST_F(RequestedBarPlotDrawnTest, TheBarPlotsChartFortyOneDrawsItsVariables)
@@ -204,7 +204,7 @@ protected:
                                                {"H", kBXSubNumbers, {"1", "2", "1", "2", "1", "2", "1", "2"}},
                                                {"D", kBXSubNumbers, {"10", "80", "170", "250", "300", "45", "135", "200"}}});
         int status = 0;
-        viewer = MakeHeadlessViewer({data}, &status);
+        viewer = MakeHeadlessViewerLayers({data}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1);
         EventRecord activate{};
@@ -232,7 +232,7 @@ protected:
         return count;
     }
     HeadlessWorksheet* data = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
 };
 
 struct DrawnRequest {
