@@ -259,7 +259,7 @@ private:
 
 // A print drawer that no chart type reaches, called as a print calls the active chart's,
 // into an image of the drawing's size.
-void PrintTheUnreachedDrawer(BXGraphicsViewerWindow* viewer, const ChartPrintEntry& drawer)
+void PrintTheUnreachedDrawer(BXGraphicsViewerWindow* viewer, ChartContextDrawer drawer)
 {
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSize, kSize);
     cairo_t* cr = cairo_create(image);
@@ -267,8 +267,7 @@ void PrintTheUnreachedDrawer(BXGraphicsViewerWindow* viewer, const ChartPrintEnt
     viewer->drawing.screenContext = context;
     viewer->drawing.portBounds = longRect{0, kSize, 0, kSize};
     viewer->SaveGlobalOffsetAndSetToZero();
-    if (drawer.member) (viewer->*drawer.member)();
-    else if (drawer.family) viewer->RunTheChartFamilyPrint(drawer.family);
+    viewer->RunTheChartFamilyPrint(drawer);
     viewer->RestoreGlobalOffset();
     viewer->drawing.screenContext = nullptr;
     CGContextRelease(context);
@@ -643,14 +642,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Beside the chart they vary, on its data and settings: the donut and the categorical
     // pie (3-D pie), the band and similarity versions (multi-line chart), the floating
     // columns (stacked columns); then the stacked arithmetic on the bytes left.
-    std::vector<ChartPrintEntry> unreached;
+    std::vector<ChartContextDrawer> unreached;
     if (chart == 120)
         unreached = {&NewDrawBasic3DDonutDiagramPrintOrPict, &NewDrawBasic3DCategoricalPieDiagramPrintOrPict};
     else if (chart == 128)
         unreached = {&NewHorizontalMultiLineMultiVar2ChartPrintOrPict, &NewHorizontalMultiLineMultiVar3ChartPrintOrPict};
     else if (chart == 8)
         unreached = {&NewHorizontalStackedHistChartPrintOrPict3};
-    for (const ChartPrintEntry& drawer : unreached) PrintTheUnreachedDrawer(viewer, drawer);
+    for (ChartContextDrawer drawer : unreached) PrintTheUnreachedDrawer(viewer, drawer);
     if (chart == 8 || chart == 9) FuzzTheStackedArithmetic(in);
     // What this input made goes with it, so that it ends with as many allocations as it
     // began (libFuzzer runs an input that does not a second time, under the leak checker):

@@ -54,8 +54,8 @@ BxNamedObject::~BxNamedObject()
 
 void BxNamedObject::FreeName()
 {
-    if (name != inlineText) std::free(name);
-    name = nullptr;
+    if (flags & kNameOwned) std::free(Name());
+    flags = static_cast<uint8_t>(flags & ~(kNameInline | kNameOwned));
 }
 
 int BxNamedObject::StoreName(const char* text) { return StoreName(text, std::strlen(text)); }
@@ -63,11 +63,13 @@ int BxNamedObject::StoreName(const char* text) { return StoreName(text, std::str
 int BxNamedObject::StoreName(const char* text, size_t n)
 {
     if (n <= kInlineName) {
-        // Moved first: the text may be the old name, in place or in its own block.
-        std::memmove(inlineText, text, n);
-        inlineText[n] = 0;
-        FreeName();
-        name = inlineText;
+        // The old copy goes only after the move: the text may lie in it, or be the name
+        // in these bytes themselves.
+        char* old = flags & kNameOwned ? Name() : nullptr;
+        std::memmove(nameBytes, text, n);
+        nameBytes[n] = 0;
+        std::free(old);
+        flags = static_cast<uint8_t>((flags & ~kNameOwned) | kNameInline);
         return 1;
     }
     char* copy = static_cast<char*>(std::malloc(n + 1));
@@ -75,7 +77,8 @@ int BxNamedObject::StoreName(const char* text, size_t n)
     std::memcpy(copy, text, n);
     copy[n] = 0;
     FreeName();
-    name = copy;
+    std::memcpy(nameBytes, &copy, sizeof copy);
+    flags = static_cast<uint8_t>(flags | kNameOwned);
     return 1;
 }
 
@@ -89,7 +92,7 @@ int BxNamedObject::ChangeName(const char* newName)
 {
     DropKey();
     if (!newName) {
-        if (name) name[0] = 0;
+        if (char* name = Name()) name[0] = 0;
         return 0;
     }
     if (!newName[0]) {
@@ -101,12 +104,14 @@ int BxNamedObject::ChangeName(const char* newName)
 
 int BxNamedObject::LexicallyCompareThisOneWithThename(const char* text)
 {
+    const char* name = Name();
     if (!name) return 0;
     return std::strcmp(text ? text : "", name);
 }
 
 int BxNamedObject::ObjectsNameGreaterThanParameter(const char* text)
 {
+    const char* name = Name();
     if (!name) return 0;
     return strcmpUpper(name, text) > 0 ? 1 : 0;
 }
@@ -339,8 +344,8 @@ void SearchableBxNamedObjectList::CheckKeyMarks()
 
 const char* SearchableBxNamedObjectList::KeyOf(BxNamedObject* entry)
 {
-    if (!entry->name) return "";
-    if (!entry->key) entry->key = MakeComparisonKey(entry->name);
+    if (!entry->Name()) return "";
+    if (!entry->key) entry->key = MakeComparisonKey(entry->Name());
     return entry->key;
 }
 
@@ -352,7 +357,7 @@ int SearchableBxNamedObjectList::Compare(BxNamedObject* entry, const char* query
         const char* key = KeyOf(entry);
         if (key) return std::strcmp(queryKey, key);
     }
-    return strcmpUpper(query, entry->name ? entry->name : emptyText);
+    return strcmpUpper(query, entry->Name() ? entry->Name() : emptyText);
 }
 
 // strcmpUpper(name of a, name of b), missing names read as empty.
@@ -361,7 +366,7 @@ int SearchableBxNamedObjectList::CompareEntries(BxNamedObject* a, BxNamedObject*
     const char* ka = KeyOf(a);
     const char* kb = KeyOf(b);
     if (ka && kb) return std::strcmp(ka, kb);
-    return strcmpUpper(a->name ? a->name : emptyText, b->name ? b->name : emptyText);
+    return strcmpUpper(a->Name() ? a->Name() : emptyText, b->Name() ? b->Name() : emptyText);
 }
 
 template <typename Comparison>
@@ -485,8 +490,8 @@ int SearchableBxNamedObjectList::InsertRun(int32_t n, const char* const* names, 
             length = static_cast<size_t>(static_cast<const char*>(zero) - text);
         if (length && length <= BxNamedObject::kInlineName) {
             // A new entry holds no name yet: a short one goes straight into its own bytes.
-            std::memcpy(entry->inlineText, text, length);
-            entry->name = entry->inlineText;
+            std::memcpy(entry->nameBytes, text, length);
+            entry->flags |= BxNamedObject::kNameInline;
         } else if (length && !entry->StoreName(text, length)) {
             for (int32_t j = 0; j <= k; ++j) made[j].~BxNamedObject();
             ::operator delete(block);
@@ -560,7 +565,7 @@ char* SearchableBxNamedObjectList::GetPointerToTextAbsolutePos(int32_t pos)
         return nullptr;
     }
     BxNamedObject* e = EntryAtAbsolutePos(pos);
-    return e ? ChangeNULLToPointerToEmpty(e->name) : nullptr;
+    return e ? ChangeNULLToPointerToEmpty(e->Name()) : nullptr;
 }
 
 int SearchableBxNamedObjectList::GetTextAbsolutePos(int32_t pos, char* dst, size_t size)
@@ -571,7 +576,7 @@ int SearchableBxNamedObjectList::GetTextAbsolutePos(int32_t pos, char* dst, size
     }
     BxNamedObject* e = EntryAtAbsolutePos(pos);
     if (!e) return 0;
-    return CopyTextWithinSize(dst, size, ChangeNULLToPointerToEmpty(e->name));
+    return CopyTextWithinSize(dst, size, ChangeNULLToPointerToEmpty(e->Name()));
 }
 
 int SearchableBxNamedObjectList::GetTextAbsolutePos(int32_t pos, char* dst)
@@ -652,7 +657,7 @@ char** SearchableBxNamedObjectList::CreateTextPointersToAbsoluteRange(int32_t fi
     if (!absoluteIndex && !CreateAbsolutePosObjectList()) return nullptr;
     char** texts = new (std::nothrow) char*[static_cast<size_t>(n)];
     if (!texts) return nullptr;
-    for (int32_t i = 0; i < n; ++i) texts[i] = ChangeNULLToPointerToEmpty(absoluteIndex[firstPos + i]->name);
+    for (int32_t i = 0; i < n; ++i) texts[i] = ChangeNULLToPointerToEmpty(absoluteIndex[firstPos + i]->Name());
     return texts;
 }
 
@@ -669,7 +674,7 @@ int32_t SearchableBxNamedObjectList::CopyTextsAbsoluteRange(int32_t firstPos, in
     for (int32_t i = 0; i < n && i < kAhead; ++i) __builtin_prefetch(absoluteIndex[firstPos + i]);
     for (int32_t i = 0; i < n; ++i) {
         if (i + kAhead < n) __builtin_prefetch(absoluteIndex[firstPos + i + kAhead]);
-        out[i] = ChangeNULLToPointerToEmpty(absoluteIndex[firstPos + i]->name);
+        out[i] = ChangeNULLToPointerToEmpty(absoluteIndex[firstPos + i]->Name());
     }
     return n;
 }
@@ -685,7 +690,7 @@ char* SearchableBxNamedObjectList::GetPointerToText(int32_t pos, int32_t* absolu
     if (!sortedIndex && !SortObjectList()) return nullptr;
     BxNamedObject* e = sortedIndex[pos];
     if (absolute) *absolute = e->position;
-    return ChangeNULLToPointerToEmpty(e->name);
+    return ChangeNULLToPointerToEmpty(e->Name());
 }
 
 char* SearchableBxNamedObjectList::GetPointerToText(int32_t pos)
@@ -700,7 +705,7 @@ int SearchableBxNamedObjectList::GetText(int32_t pos, char* dst, size_t size)
         return 0;
     }
     if (!sortedIndex && !SortObjectList()) return 0;
-    return CopyTextWithinSize(dst, size, ChangeNULLToPointerToEmpty(sortedIndex[pos]->name));
+    return CopyTextWithinSize(dst, size, ChangeNULLToPointerToEmpty(sortedIndex[pos]->Name()));
 }
 
 int SearchableBxNamedObjectList::GetText(int32_t pos, char* dst)
@@ -768,7 +773,7 @@ int32_t SearchableBxNamedObjectList::DoesItExistReturnAbsolutePosBinarySearchCas
 {
     if (!name) return -1;
     int32_t sorted = BinarySearch(
-        [&](BxNamedObject* e) { return std::strcmp(name, e->name ? e->name : emptyText); });
+        [&](BxNamedObject* e) { return std::strcmp(name, e->Name() ? e->Name() : emptyText); });
     return sorted < 0 ? -1 : sortedIndex[sorted]->position;
 }
 
@@ -777,7 +782,7 @@ int32_t SearchableBxNamedObjectList::DoesItExistReturnAbsolutePosBinarySearchLen
     if (!prefix) return -1;
     int n = static_cast<int>(std::strlen(prefix));
     int32_t sorted = BinarySearch(
-        [&](BxNamedObject* e) { return strcmpUpper(prefix, e->name ? e->name : emptyText, n); });
+        [&](BxNamedObject* e) { return strcmpUpper(prefix, e->Name() ? e->Name() : emptyText, n); });
     return sorted < 0 ? -1 : sortedIndex[sorted]->position;
 }
 
@@ -787,7 +792,7 @@ int32_t SearchableBxNamedObjectList::DoesItExistReturnAbsolutePosBinarySearchCas
     if (!prefix) return -1;
     size_t n = std::strlen(prefix);
     int32_t sorted = BinarySearch(
-        [&](BxNamedObject* e) { return std::strncmp(prefix, e->name ? e->name : emptyText, n); });
+        [&](BxNamedObject* e) { return std::strncmp(prefix, e->Name() ? e->Name() : emptyText, n); });
     return sorted < 0 ? -1 : sortedIndex[sorted]->position;
 }
 
@@ -919,7 +924,7 @@ int32_t SearchableBxNamedObjectList::GetNumberOfOccurences(const char* name)
     if (!name) return 0;
     int32_t n = 0;
     for (BxNamedObject* e = first; e; e = e->next)
-        if (std::strcmp(name, e->name ? e->name : emptyText) == 0) ++n;
+        if (std::strcmp(name, e->Name() ? e->Name() : emptyText) == 0) ++n;
     return n;
 }
 
@@ -1132,7 +1137,7 @@ int SearchableBxNamedObjectList::SortObjectList()
         for (int32_t j = 0; j < count - gap; ++j) {
             for (int32_t h = j; h >= 0; h -= gap) {
                 BxNamedObject* left = index[h];
-                if (left->name && CompareEntries(left, index[h + gap]) > 0) {
+                if (left->Name() && CompareEntries(left, index[h + gap]) > 0) {
                     index[h] = index[h + gap];
                     index[h + gap] = left;
                 } else {
@@ -1163,7 +1168,7 @@ void SearchableBxNamedObjectList::DumpListSorted()
 {
     if (count == 0) return;
     auto line = [&](BxNamedObject* e) {
-        std::string text = e->name ? e->name : "NULL";
+        std::string text = e->Name() ? e->Name() : "NULL";
         text += " Have Data: ";
         if (e->data) {
             char number[kRealToStrMaximum];
@@ -1182,4 +1187,4 @@ void SearchableBxNamedObjectList::DumpListSorted()
 }
 
 // The entry's inline name fills it to 56 bytes, an allocation of 64 as before it held one.
-static_assert(sizeof(void*) != 8 || sizeof(BxNamedObject) == 56, "the entry outgrew its size class");
+static_assert(sizeof(void*) != 8 || sizeof(BxNamedObject) == 48, "the entry outgrew its size class");

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ public:
 
     // The stored name, or null when the entry has none (the list's getters turn that
     // into the empty text).
-    char* Get() { return name; }
+    char* Get() { return Name(); }
     void* GetObjectData() { return data; }
     void SetObjectData(void* d) { data = d; }
     int32_t GetIndex() { return position; }
@@ -70,24 +71,40 @@ private:
     int StoreName(const char* text, size_t n);
     void FreeName();
 
+    // The stored name: the entry's own bytes, the owned copy they point to, or null.
+    char* Name()
+    {
+        if (flags & kNameInline) return nameBytes;
+        if (!(flags & kNameOwned)) return nullptr;
+        char* owned;
+        std::memcpy(&owned, nameBytes, sizeof owned);
+        return owned;
+    }
+
     BxNamedObject* previous = nullptr;
     BxNamedObject* next = nullptr;
-    char* name = nullptr;       // owned copy, or inlineText; null when the entry has no name
     void* data = nullptr;       // never owned
     // Cached comparison form of the name (markup removed, upper-cased), made on first
     // use and dropped with every rename, so that sorting and searching a large list
     // compare each name's clean form instead of cleaning both names per comparison.
     char* key = nullptr;
     int32_t position = 0;
-    uint8_t flags = 0;   // the marks above, and kInRun
+    uint8_t flags = 0;   // the marks above, kInRun and where the name is kept
     // Made in a block of its list's (InsertRun), which the list frees: taking the entry out
     // only ends it.
     static constexpr uint8_t kInRun = 0x80;
-    // A name of up to kInlineName bytes is kept here, in the entry's own allocation (which
-    // these bytes fill to its allocator's size class): the row names of a large worksheet
-    // are mostly short, and a block of their own cost more than the names.
+    // The name is in nameBytes itself (kNameInline), or nameBytes hold the pointer to an
+    // owned copy (kNameOwned); neither: the entry has no name.
+    static constexpr uint8_t kNameInline = 0x40;
+    static constexpr uint8_t kNameOwned = 0x20;
+    // A name of up to kInlineName bytes is kept in the entry's own bytes, which otherwise
+    // hold the pointer to a longer name's copy: the row names of a large worksheet are
+    // mostly short, a block of their own cost more than the names, and a pointer beside
+    // the bytes would cost every entry eight bytes more (a million rows hold a million
+    // entries). The bytes are not a union with the pointer so that the entry keeps no
+    // padding.
     static constexpr size_t kInlineName = 10;
-    char inlineText[kInlineName + 1] = {};
+    char nameBytes[kInlineName + 1] = {};
 };
 
 class SearchableBxNamedObjectList {

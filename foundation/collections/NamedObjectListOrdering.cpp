@@ -46,6 +46,7 @@ bool GroupOf(const char* name, char separator, std::string* group)
 
 int BxNamedObject::GetTheNumberOfDecimals()
 {
+    const char* name = Name();
     if (!name) return 0;
     size_t length = std::strlen(name);
     size_t digits = TrailingDigits(name, length);
@@ -55,6 +56,7 @@ int BxNamedObject::GetTheNumberOfDecimals()
 
 int BxNamedObject::EnsureThisNumberOfDecimals(int n)
 {
+    const char* name = Name();
     if (!name || n < 0) return 1;
     size_t length = std::strlen(name);
     size_t digits = TrailingDigits(name, length);
@@ -204,7 +206,7 @@ char* SearchableBxNamedObjectList::InsertAtAbsolutePosMakeUniqueNameIfExistRetur
     std::string unique = MakeUniqueName(name && name[0] ? name : "Var");
     BxNamedObject* made = nullptr;
     if (!InsertAtAbsolutePosWithLog(pos, unique.c_str(), data, ok, 1, &made) || !made) return nullptr;
-    return ChangeNULLToPointerToEmpty(made->name);
+    return ChangeNULLToPointerToEmpty(made->Name());
 }
 
 int SearchableBxNamedObjectList::InsertMakeUniqueNameIfExist(const char* name, void* data, int* ok)
@@ -217,7 +219,7 @@ char* SearchableBxNamedObjectList::InsertMakeUniqueNameIfExistReturnAccept(const
 {
     std::string unique = MakeUniqueName(name);
     if (!Insert(unique.c_str(), data, ok)) return nullptr;
-    return ChangeNULLToPointerToEmpty(last->name);
+    return ChangeNULLToPointerToEmpty(last->Name());
 }
 
 int SearchableBxNamedObjectList::MoveFirstObjectBehindSecond(int32_t from, int32_t to)
@@ -230,7 +232,7 @@ int SearchableBxNamedObjectList::MoveFirstObjectBehindSecond(int32_t from, int32
     if (!moving) return 0;
     moving->MarkItemForDeletion();
     int ok = 1;
-    if (!InsertAtAbsolutePos(to + 1, moving->name, moving->data, &ok)) {
+    if (!InsertAtAbsolutePos(to + 1, moving->Name(), moving->data, &ok)) {
         // The entry stays where it was and must not be deleted by a later sweep.
         moving->Clear_ItemMarkedForDeleteionFlag();
         SendCharMessage("@&&rt mem er");
@@ -261,7 +263,7 @@ int SearchableBxNamedObjectList::CanWeChangeTextAbsolutePos(int32_t pos, const c
             int32_t p = DoesItExistReturnAbsolutePos(accepted.c_str());
             if (p < 0) break;
             // An entry equal only once style marks are ignored leaves the name free.
-            if (strcmpCOMPAREUPPERCASEXCACT(ChangeNULLToPointerToEmpty(EntryAtAbsolutePos(p)->name),
+            if (strcmpCOMPAREUPPERCASEXCACT(ChangeNULLToPointerToEmpty(EntryAtAbsolutePos(p)->Name()),
                                             accepted.c_str()) != 0)
                 break;
             accepted = std::string(base) + "_" + std::to_string(k);
@@ -298,7 +300,7 @@ void SearchableBxNamedObjectList::EnsureAllNamesAreUnique()
         for (int32_t i = 0; i < count; ++i) {
             if (!flagged[i]) continue;
             BxNamedObject* e = sortedIndex[i];
-            std::string renamed = std::string(ChangeNULLToPointerToEmpty(e->name)) + "_" + std::to_string(k++);
+            std::string renamed = std::string(ChangeNULLToPointerToEmpty(e->Name())) + "_" + std::to_string(k++);
             if (!e->ChangeName(renamed.c_str())) return;
         }
         if (!SortObjectList()) return;
@@ -360,8 +362,8 @@ void SearchableBxNamedObjectList::StripOffAnyTrailingCharsAndCharAfterCharForAll
     Changed();
     DropSortedIndex();
     for (BxNamedObject* e = first; e; e = e->next) {
-        if (!e->name || !std::strrchr(e->name, c)) continue;
-        std::string text(e->name);
+        if (!e->Name() || !std::strrchr(e->Name(), c)) continue;
+        std::string text(e->Name());
         StripOffAllCharsFromAndIncludingLastOccurenceOfCharInString(text.data(), c);
         if (!e->ChangeName(text.c_str())) return;
     }
@@ -372,8 +374,8 @@ void SearchableBxNamedObjectList::TranslateAllTextFromOldEncodingToUTF8()
     Changed();
     DropSortedIndex();
     for (BxNamedObject* e = first; e; e = e->next) {
-        if (!e->name) continue;
-        char* text = CreateNewCharStringFromCharString(e->name);
+        if (!e->Name()) continue;
+        char* text = CreateNewCharStringFromCharString(e->Name());
         if (!text) continue;
         if (RecodeCStringFromCurrentTrueMachineEncodingToUTF8(&text)) e->ChangeName(text);
         delete[] text;
@@ -478,7 +480,7 @@ int32_t* SearchableBxNamedObjectList::CreateListOfUniqueGroupsMinusOneDuplicates
     std::vector<std::string> groups(static_cast<size_t>(n));
     std::vector<uint8_t> hasGroup(static_cast<size_t>(n), 0);
     for (int32_t k = 0; k < n; ++k)
-        if (positions[k] != -1) hasGroup[k] = GroupOf(absoluteIndex[positions[k]]->name, separator[0], &groups[k]);
+        if (positions[k] != -1) hasGroup[k] = GroupOf(absoluteIndex[positions[k]]->Name(), separator[0], &groups[k]);
     for (int32_t k = 0; k < n; ++k) {
         if (positions[k] == -1) continue;
         if (!hasGroup[k]) {
@@ -509,7 +511,7 @@ int32_t* SearchableBxNamedObjectList::CreateLongListOfGroupMembers(int32_t pos, 
     if (n <= 0 || !members || !separator || pos < 0 || pos >= count) return nullptr;
     if (!absoluteIndex && !CreateAbsolutePosObjectList()) return nullptr;
     std::string group;
-    if (!GroupOf(absoluteIndex[pos]->name, separator[0], &group)) return nullptr;
+    if (!GroupOf(absoluteIndex[pos]->Name(), separator[0], &group)) return nullptr;
     int32_t* found = new (std::nothrow) int32_t[static_cast<size_t>(n)];
     if (!found) return nullptr;
     for (int32_t k = 0; k < n; ++k) {
@@ -532,7 +534,7 @@ SearchableBxNamedObjectList* SearchableBxNamedObjectList::CreateCloneNameListIgn
     if (!clone) return nullptr;
     int ok = 1;
     for (BxNamedObject* e = first; e; e = e->next) {
-        if (!clone->Insert(e->name, nullptr, &ok)) {
+        if (!clone->Insert(e->Name(), nullptr, &ok)) {
             delete clone;
             return nullptr;
         }
@@ -548,7 +550,7 @@ SearchableBxNamedObjectList* SearchableBxNamedObjectList::CreateListOfAllUniqueI
     int ok = 1;
     const char* previous = nullptr;
     for (int32_t i = 0; i < count; ++i) {
-        const char* name = ChangeNULLToPointerToEmpty(sortedIndex[i]->name);
+        const char* name = ChangeNULLToPointerToEmpty(sortedIndex[i]->Name());
         if (previous && std::strcmp(previous, name) == 0) continue;
         if (!unique->Insert(name, nullptr, &ok)) {
             delete unique;

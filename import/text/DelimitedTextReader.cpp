@@ -530,19 +530,53 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
     int failure = 0;
     std::string objectName;
     size_t objectsMade = 0;
-    auto makeObject = [&](size_t j) {
-        if (!c) objectName = "Ob" + std::to_string(j + 1);
-        else if (objectName.empty()) objectName = "Ob";
-        ObjectParameters* row = CreateObjectDataClone(fresh.get());
-        int ok = 0;
-        if (!row || !objectList->Insert(objectName.c_str(), row, &ok) || !ok) {
-            delete row;
+    // The rows become objects a run at a time: each run's records made side by side and its
+    // entries in one block of the list's, so that a million rows cost no heap block each.
+    constexpr size_t kObjectRun = 16384;
+    std::string runNames;
+    std::vector<size_t> runStarts, runLengths;
+    std::vector<const char*> runPointers;
+    std::vector<ObjectParameters*> runRecords;
+    auto endRun = [&]() {
+        runNames.clear();
+        runStarts.clear();
+        runLengths.clear();
+    };
+    auto makeRun = [&]() {
+        const size_t n = runStarts.size();
+        if (n == 0) return true;
+        runRecords.resize(n);
+        runPointers.resize(n);
+        if (!ObjectParameters::MakeRecords(n, runRecords.data())) {
+            endRun();
             SendCharMessage("@h ooo K", 12L);
             return false;
         }
-        objectName.clear();
-        ++objectsMade;
+        for (size_t k = 0; k < n; ++k) {
+            *runRecords[k] = *fresh;
+            runPointers[k] = runNames.data() + runStarts[k];
+        }
+        int ok = 0;
+        if (!objectList->InsertRun(static_cast<int32_t>(n), runPointers.data(), runLengths.data(),
+                                   reinterpret_cast<void* const*>(runRecords.data()), &ok) ||
+            !ok) {
+            ObjectParameters::DeleteRecords(runRecords.data(), n);
+            endRun();
+            SendCharMessage("@h ooo K", 12L);
+            return false;
+        }
+        objectsMade += n;
+        endRun();
         return true;
+    };
+    auto makeObject = [&](size_t j) {
+        if (!c) objectName = "Ob" + std::to_string(j + 1);
+        else if (objectName.empty()) objectName = "Ob";
+        runStarts.push_back(runNames.size());
+        runNames += objectName;
+        runLengths.push_back(objectName.size());
+        objectName.clear();
+        return runStarts.size() < kObjectRun || makeRun();
     };
     if (!twoWalks) {
         const std::string building = "Building Object Structures";
@@ -585,6 +619,7 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
                 }
                 if (!makeObject(j)) return answer(kDelimitedReadFailed);
             }
+            if (!makeRun()) return answer(kDelimitedReadFailed);
         } catch (const std::bad_alloc&) {
             SendCharMessage("@h ooo K", 1L);
             return answer(kDelimitedReadFailed);
@@ -635,6 +670,8 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
                 failure = 1;
                 return false;
             });
+        // The last run's rows, also when the walk stopped short (theirs are the list's then).
+        if (!makeRun()) failure = 1;
         if (!read || failure) return answer(kDelimitedReadFailed);
     } catch (const std::bad_alloc&) {
         SendCharMessage("@h ooo K", 1L);

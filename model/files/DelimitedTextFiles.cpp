@@ -377,6 +377,35 @@ int BXDataSheet::ReadTabdelimetdTextNew()
     if (again) {
         std::string name;
         int named = 0;
+        // The rows named by the first column are appended a run at a time, as the rows
+        // named "Ob..." above: their entries in one block of the list's each run, so that
+        // a million rows cost no heap block each. The records are made as the rows end.
+        constexpr size_t kRun = 16384;
+        std::string texts;
+        std::vector<size_t> starts, lengths;
+        std::vector<const char*> names;
+        std::vector<ObjectParameters*> records;
+        if (c) {
+            starts.reserve(kRun);
+            lengths.reserve(kRun);
+            records.reserve(kRun);
+        }
+        auto flush = [&]() {
+            const size_t n = records.size();
+            if (n == 0) return true;
+            names.resize(n);
+            for (size_t k = 0; k < n; ++k) names[k] = texts.data() + starts[k];
+            int ok = 0;
+            const bool kept = objectList->InsertRun(static_cast<int32_t>(n), names.data(), lengths.data(),
+                                                    reinterpret_cast<void* const*>(records.data()), &ok) &&
+                              ok;
+            if (!kept) ObjectParameters::DeleteRecords(records.data(), n);
+            texts.clear();
+            starts.clear();
+            lengths.clear();
+            records.clear();
+            return kept;
+        };
         const long reread = WalkRows(
             reader,
             [&](long row, int32_t at, std::string_view text) {
@@ -393,12 +422,17 @@ int BXDataSheet::ReadTabdelimetdTextNew()
             [&](long row, int32_t) {
                 if (!c || row < h || row - h >= objects) return true;
                 ObjectParameters* record = CreateObjectDataClone(fresh.get());
-                int ok = 0;
-                const bool kept = record && objectList->Insert(named ? name.c_str() : "O", record, &ok) && ok;
-                if (!kept) delete record;
+                if (!record) return false;
+                starts.push_back(texts.size());
+                texts += named ? name : std::string("O");
+                lengths.push_back(texts.size() - starts.back());
+                records.push_back(record);
                 named = 0;
-                return kept;
+                return records.size() < kRun || flush();
             });
+        // The rows of the last run, also when the walk stopped short (their records are
+        // the list's then, or deleted).
+        if (!flush()) return fail();
         // The file must not have changed between the two readings.
         if (reread != rows) return fail();
     }

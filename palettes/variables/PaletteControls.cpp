@@ -13,6 +13,7 @@
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/HelpTags.h"
+#include "foundation/platform/PortGeometry.h"
 #include "foundation/text/CoreText.h"
 #include "foundation/text/NumberText.h"
 #include "platform/appearance/Appearance.h"
@@ -207,7 +208,13 @@ void NewVariableSelPallette::ShowDFPSliderRealWorldValue(int slot, char* text)
     if (shown < 0 || !text) return;
     CFStringRef tag = MakeText(text);
     if (!tag) return;
-    if (DisplayTheCFStringTag(tag, &sliderFieldRect[shown]) == noErr) valueTagShown = 1;
+    // Tags are placed by global coordinates; the field's rectangle is the palette's own.
+    Rect hot = sliderFieldRect[shown];
+    {
+        const PortScope port(windowPort);
+        LocalToGlobalRect(&hot);
+    }
+    if (DisplayTheCFStringTag(tag, &hot) == noErr) valueTagShown = 1;
     CFRelease(tag);
 }
 

@@ -282,7 +282,6 @@ public:
     int32_t clippingRefusedXZoom = 0;   // what the pending alert says: 1 the X-Zoom advice
     // The drawer for print and pictures of a chart-type id that the viewer draws; null for an
     // id without one or whose family draws through its chart context.
-    using PrintDrawer = void (BXGraphicsViewerWindow::*)();
     // What the press in the drawing area hands on to the data-object presses: the drag
     // limit, whether a press may select data objects and whether it was a double click.
     // The operations the press was handed to, in order, are kept for the status line of the

@@ -215,7 +215,6 @@ public:
     // 1 plain or trend and plunge, 2 azimuth and dip, 3 dip counted from 90°, 4 azimuth of
     // the dip. columns[1] holds the dips (count values).
     int WhatKindOfDataAreWeProvidingToStereographics(double** columns, long count);
-    static PrintDrawer PrintDrawerForChartType(int32_t chartType);
     // A family's drawer for print and pictures over the loaded chart's context.
     void RunTheChartFamilyPrint(void (*drawer)(ChartContext& context));
     // The tool of the drawing area: the selected tool button 0 to 9, or -1 for none (a

@@ -271,8 +271,3 @@ void RunThePagePrintAroundTheChart(BXGraphicsViewerWindow* viewer, const std::fu
     viewer->drawingObjectsBelowChart = 0;
     viewer->DrawRemainingPlotObjectsForPrintOrPict();
 }
-
-void RunTheChartPagePrint(BXGraphicsViewerWindow* viewer, void (BXGraphicsViewerWindow::*drawer)())
-{
-    RunThePagePrintAroundTheChart(viewer, [&] { (viewer->*drawer)(); });
-}

@@ -100,6 +100,3 @@ void DrawTheFilterRegionsInRegions(BXGraphicsViewerWindow* viewer, GraphicsPort*
 // the chart, those above it, as the print-mode flag tells the object pass which half it
 // draws. Every page print of the viewer's charts runs this one.
 void RunThePagePrintAroundTheChart(BXGraphicsViewerWindow* viewer, const std::function<void()>& chart);
-// The page print of a drawer for print that is a viewer member (the chart table's print
-// entry of such a chart type).
-void RunTheChartPagePrint(BXGraphicsViewerWindow* viewer, void (BXGraphicsViewerWindow::*drawer)());

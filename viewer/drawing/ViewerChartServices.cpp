@@ -491,11 +491,7 @@ void ViewerChartServices::ForgetThePendingLasso() { v->dataObjects.pendingPolygo
 void ViewerChartServices::RunTheChartPagePrintOfChartType(long chartType)
 {
     const ChartTypeRow* row = ChartTypeRowOf(chartType);
-    if (!row) return;
-    if (row->print.member)
-        ::RunTheChartPagePrint(v, row->print.member);
-    else if (row->print.family)
-        RunTheChartPagePrint(row->print.family);
+    if (row && row->print) RunTheChartPagePrint(row->print);
 }
 double ViewerChartServices::GetImageWellScaling() { return v->GetImageWellScaling(); }
 ClusterDiagramParameters* ViewerChartServices::GetPointerToViewersTheDefaultClusterDiagramProperties()

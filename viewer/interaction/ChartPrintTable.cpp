@@ -15,12 +15,6 @@ void (*printDispatchObserver)(BXGraphicsViewerWindow*) = nullptr;
 
 void SetPrintDispatchObserver(void (*observer)(BXGraphicsViewerWindow* viewer)) { printDispatchObserver = observer; }
 
-V::PrintDrawer ViewerInteraction::PrintDrawerForChartType(int32_t chartType)
-{
-    const ChartTypeRow* row = ChartTypeRowOf(chartType);
-    return row ? row->print.member : nullptr;
-}
-
 // The button the page drawing passes is not needed: the loaded chart knows its type.
 void BXGraphicsViewerWindow::PrintPageLiveChartLayers(int)
 {
@@ -31,7 +25,5 @@ void BXGraphicsViewerWindow::PrintPageLiveChartLayersVersion3_And_3PRO()
 {
     if (printDispatchObserver) printDispatchObserver(Self());
     const ChartTypeRow* row = ChartTypeRowOf(chart.chartType);
-    if (!row) return;
-    if (row->print.member) (this->*row->print.member)();
-    else if (row->print.family) RunTheChartFamilyPrint(row->print.family);
+    if (row && row->print) RunTheChartFamilyPrint(row->print);
 }

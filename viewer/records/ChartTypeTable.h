@@ -17,8 +17,8 @@
 //            whose option controls it gets (the controls themselves and each browser's role
 //            text are looked up by design kind and chart type)
 //   screen   the entry procedure of the screen drawing loop (null: the empty pane)
-//   print    the drawer of print, pictures and PDF (null: nothing is printed): the viewer's
-//            member, or for a family drawn through its chart context the family's function
+//   print    the drawer of print, pictures and PDF (null: nothing is printed): the family's
+//            function over its chart context
 //   gallery  the gallery entry's title and text ("title: text") and the option values it
 //            presets, or null title for a type the gallery does not offer
 #include "platform/draw/QuickDraw.h"
@@ -27,7 +27,6 @@
 #include <cstddef>
 #include <cstdint>
 
-class BXGraphicsViewerWindow;
 struct ChartContext;
 using ChartContextDrawer = void (*)(ChartContext& context);
 
@@ -133,18 +132,8 @@ struct ChartGalleryText {
 };
 
 using ChartScreenEntry = DeviceLoopDrawingProcPtr;
-// The drawer of print, pictures and PDF: the viewer's member for a family that is still
-// drawn by the viewer, or the family's function over its chart context.
-struct ChartPrintEntry {
-    void (BXGraphicsViewerWindow::*member)() = nullptr;
-    ChartContextDrawer family = nullptr;
-    constexpr ChartPrintEntry() = default;
-    constexpr ChartPrintEntry(std::nullptr_t) {}
-    constexpr ChartPrintEntry(void (BXGraphicsViewerWindow::*drawer)()) : member(drawer) {}
-    constexpr ChartPrintEntry(ChartContextDrawer drawer) : family(drawer) {}
-    constexpr bool operator==(std::nullptr_t) const { return !member && !family; }
-    constexpr explicit operator bool() const { return member || family; }
-};
+// The drawer of print, pictures and PDF: the family's function over its chart context.
+using ChartPrintEntry = ChartContextDrawer;
 
 struct ChartTypeRow {
     ChartTypeID id;

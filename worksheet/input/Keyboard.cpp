@@ -18,6 +18,7 @@
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/HelpTags.h"
+#include "foundation/platform/PortGeometry.h"
 #include "foundation/text/StringUtilities.h"
 #include "model/worksheet/VariableDescription.h"
 #include "platform/controls/Controls.h"
@@ -581,7 +582,10 @@ void BXTableWindow::Idle()
     if (std::abs(mouse.h - hiddenTextPoint.h) <= 2 && std::abs(mouse.v - hiddenTextPoint.v) <= 2) {
         if (TickCount() - hiddenTextTicks > 20) {
             if (hiddenTextShown) HideTheHelpTag();
-            DisplayTheCFStringTag(hiddenText, &hiddenTextRect);
+            // Tags are placed by global coordinates; the cell's rectangle is the window's own.
+            Rect hot = hiddenTextRect;
+            LocalToGlobalRect(&hot);
+            DisplayTheCFStringTag(hiddenText, &hot);
             CFRelease(hiddenText);
             hiddenText = nullptr;
             hiddenTextShown = 1;

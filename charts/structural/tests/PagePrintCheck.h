@@ -68,15 +68,7 @@ inline void ExpectThePagePrintToWrapThePrintDrawerRun(BXGraphicsViewerWindow* vi
     delete below;
 }
 
-inline void ExpectThePagePrintToWrapThePrintDrawer(BXGraphicsViewerWindow* viewer,
-                                                   void (BXGraphicsViewerWindow::*printDrawer)(),
-                                                   void (BXGraphicsViewerWindow::*pagePrint)(PMRect, unsigned long))
-{
-    ExpectThePagePrintToWrapThePrintDrawerRun(
-        viewer, [&] { (viewer->*printDrawer)(); }, [&] { (viewer->*pagePrint)(PMRect{}, 0); });
-}
-
-// The same for a family drawn through its chart context.
+// A family's print drawer and its page print, both over the chart context.
 inline void ExpectThePagePrintToWrapThePrintDrawer(BXGraphicsViewerWindow* viewer,
                                                    void (*printDrawer)(ChartContext&),
                                                    void (*pagePrint)(ChartContext&))

@@ -307,6 +307,39 @@ TEST(NamedObjectList, ShortAndLongNamesSurviveEveryRename)
     EXPECT_STREQ(list.GetPointerToTextAbsolutePos(5), "short");
 }
 
+// An entry's marks and where its name is kept share the entry's mark byte: renames between a
+// short name in the entry, a long one of its own block and none leave the marks, and the
+// marks set and cleared leave the name, for entries of a run's block and of their own.
+TEST(NamedObjectList, MarksAndNamesStayApartThroughRenames)
+{
+    const std::string forms[] = {"", "short", "ten bytes!", "eleven byte", "a name of a block of its own"};
+    for (bool run : {false, true})
+        for (const std::string& from : forms)
+            for (const std::string& to : forms) {
+                SCOPED_TRACE((run ? "run: '" : "insert: '") + from + "' -> '" + to + "'");
+                List list;
+                int ok = 0;
+                const char* name = from.c_str();
+                const size_t length = from.size();
+                if (run) ASSERT_EQ(list.InsertRun(1, &name, &length, nullptr, &ok), 1);
+                else ASSERT_EQ(list.Insert(name, nullptr, &ok), 1);
+                ASSERT_EQ(list.MarkItemAsEditedAbsolutePos(0), 1);
+                ASSERT_EQ(list.MarkItemForDeletionAbsolutePos(0), 1);
+                ASSERT_EQ(list.ChangeTextAbsolutePosNoResort(0, to.c_str()), 1);
+                EXPECT_STREQ(list.GetPointerToTextAbsolutePos(0), to.c_str());
+                EXPECT_EQ(list.IsItemMarkedAsEditedAbsolutePos(0), 1);
+                EXPECT_EQ(list.IsItemMarkedForDeletionAbsolutePos(0), 1);
+                // A null name empties the stored one in place and answers 0.
+                EXPECT_EQ(list.ChangeTextAbsolutePos(0, nullptr), 0);
+                EXPECT_STREQ(list.GetPointerToTextAbsolutePos(0), "");
+                ASSERT_EQ(list.ChangeTextAbsolutePosNoResort(0, from.c_str()), 1);
+                EXPECT_EQ(list.DoesItExistReturnAbsolutePos(from.c_str()), 0);
+                Fill(list, {"kept"});
+                ASSERT_EQ(list.DeleteAllItemsMarkedForDeletion(), 1);
+                EXPECT_EQ(InsertionOrder(list), (std::vector<std::string>{"kept"}));
+            }
+}
+
 TEST(NamedObjectList, DeletionRelinksAndRenumbers)
 {
     List list;

@@ -6,6 +6,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "foundation/records/ObjectParameters.h"
 #include "model/worksheet/DataSheet.h"
 #include "model/worksheet/SheetVariableObject.h"
 #include "tests/support/ScratchFolderTest.h"
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -431,4 +433,38 @@ TEST_F(DelimitedTextReaderTest, OneWalkMakesTheSheetTwoWalksMake)
         if (!one) continue;
         EXPECT_EQ(Exactly(*one), Exactly(*two));
     }
+}
+
+// Rows named by the first column are appended a run of rows at a time: over more rows than
+// a run holds, every row keeps its own name (an empty one as in a short file), its record
+// and its texts, at the seams between runs too, and a name is found where its row is.
+TEST_F(DelimitedTextReaderTest, RowsNamedByTheFirstColumnKeepTheirNamesAcrossRuns)
+{
+    auto small = ReadText("n,v\n,1\n", Named(Comma(), 1, 1));
+    ASSERT_TRUE(small);
+    const std::string emptyName = small->GetPointerToObjectName(0);
+    constexpr int kRows = 2 * 16384 + 3;
+    std::string text = "n,v,t\n";
+    std::vector<std::string> expected;
+    for (int r = 0; r < kRows; ++r) {
+        const bool empty = r % 5000 == 7 || r == 16384;
+        const std::string name = empty ? "" : (r % 3 ? "r" : "a longer row name ") + std::to_string(r);
+        text += name + "," + std::to_string(r) + ",t" + std::to_string(r % 7) + "\n";
+        expected.push_back(empty ? emptyName : name);
+    }
+    auto sheet = ReadText(text, Named(Comma(), 1, 1));
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(sheet->GetNumObjects(), kRows);
+    std::set<ObjectParameters*> records;
+    for (int r = 0; r < kRows; ++r) {
+        ASSERT_EQ(sheet->GetPointerToObjectName(r), expected[static_cast<size_t>(r)]) << r;
+        ObjectParameters* record = sheet->GetObject(r);
+        ASSERT_NE(record, nullptr) << r;
+        records.insert(record);
+        ASSERT_EQ(sheet->GetVariableObject(0L)->GetDFPValue(r), r);
+        ASSERT_STREQ(sheet->GetVariableObject(1L)->GetPointerToTextValue(r), ("t" + std::to_string(r % 7)).c_str());
+    }
+    EXPECT_EQ(records.size(), static_cast<size_t>(kRows));
+    for (int r : {0, 16383, 16385, 32767, 32768, kRows - 1})
+        EXPECT_EQ(sheet->GetPointerToSheetsObjectList()->DoesItExistReturnAbsolutePos(expected[static_cast<size_t>(r)].c_str()), r);
 }

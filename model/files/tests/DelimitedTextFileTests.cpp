@@ -94,6 +94,36 @@ TEST(DelimitedTextFile, GeneratedRowNamesRunOnAcrossManyRows)
     EXPECT_EQ(s->GetPointerToSheetsObjectList()->DoesItExistReturnAbsolutePos("ob16385"), 16384);
 }
 
+// Rows named by the first column are appended a run at a time too: each keeps its own name
+// (an empty one "O"), record and values at the seams of the runs, and is found by its name.
+TEST(DelimitedTextFile, RowNamesFromTheFirstColumnRunOnAcrossManyRows)
+{
+    constexpr long kRows = 2 * 16384 + 3;
+    std::string text;
+    std::vector<std::string> names;
+    for (long r = 0; r < kRows; ++r) {
+        const bool empty = r % 5000 == 7 || r == 16384;
+        names.push_back(empty ? "O" : (r % 3 ? "r" : "a longer row name ") + std::to_string(r));
+        text += (empty ? std::string() : names.back()) + "\t" + std::to_string(r) + "\n";
+    }
+    int result = 0;
+    auto s = ReadText(text, &result, kColumnNames);
+    ASSERT_EQ(result, 1);
+    ASSERT_EQ(s->GetNumObjects(), kRows);
+    for (long row = 0; row < kRows; ++row) {
+        ASSERT_EQ(s->GetPointerToObjectName(static_cast<int>(row)), names[static_cast<size_t>(row)]) << row;
+        ASSERT_EQ(s->GetValue(row, 0L), static_cast<double>(row)) << row;
+        ASSERT_NE(s->GetObject(row), nullptr) << row;
+    }
+    for (long row : {1L, 16383L, 16385L, 32767L, 32768L, kRows - 1}) {
+        EXPECT_NE(s->GetObject(row), s->GetObject(row - 1)) << row;
+        EXPECT_EQ(GetObjectFlags(s->GetObject(row)), GetObjectFlags(s->GetObject(0))) << row;
+        EXPECT_EQ(s->GetPointerToSheetsObjectList()->DoesItExistReturnAbsolutePos(names[static_cast<size_t>(row)].c_str()),
+                  row);
+    }
+    ClearModalScripts();
+}
+
 TEST(DelimitedTextFile, FieldsAndColumns)
 {
     int r = 0;

@@ -3,6 +3,12 @@
 #include "palettes/variables/tests/PaletteTestFixture.h"
 #include "palettes/variables/tests/ControlBounds.h"
 
+#include "app/window/PortAndKindScopes.h"
+#include "foundation/platform/PortGeometry.h"
+#include "platform/appearance/Appearance.h"
+#include "platform/events/Events.h"
+#include "platform/windows/Windows.h"
+
 namespace {
 
 class PaletteControls : public PaletteTest {
@@ -168,6 +174,36 @@ TEST_F(PaletteControls, TheValueTagShowsOnlyForTheSliderDraggedLast)
     EXPECT_EQ(palette->IsValueTagShown(), 1);
     palette->HideAnyValueTagsOnDFPSliders();
     EXPECT_EQ(palette->IsValueTagShown(), 0);
+}
+
+// The tail probabilities of a control chart's slider show as a tag beside the slider's
+// field, wherever the palette stands: the field's rectangle is the palette's own and tags
+// are placed on the screen. With the palette away from the screen's corner, a tag placed
+// by the local rectangle stood a palette's offset away, over the viewer.
+TEST_F(PaletteControls, TheValueTagStandsBesideItsSliderFieldWhereverThePaletteIs)
+{
+    ASSERT_EQ(palette->InstallDFPSlider(0, 0, 5, 3, 5, "K Sigma"), 1);
+    palette->RefreshSliderFields();
+    MoveWindow(palette->GetWindowPtr(), 700, 300, false);
+    PumpPlatformEvents();
+    Rect field;
+    GetControlBounds(palette->GetSliderField(0), &field);
+    {
+        const PortScope port(palette->GetBaseWindowPort());
+        LocalToGlobalRect(&field);
+    }
+    ASSERT_GE(field.left, 700);
+    char text[] = "P(one-tail): 0.0013  P(two-tail): 0.0027";
+    palette->ShowDFPSliderRealWorldValue(-1, text);
+    ASSERT_EQ(palette->IsValueTagShown(), 1);
+    Rect tag;
+    ASSERT_TRUE(GetDisplayedHelpTag(&tag, nullptr));
+    // Beside the field: the two rectangles meet or lie a few pixels apart.
+    EXPECT_LE(tag.left, field.right + 8);
+    EXPECT_GE(tag.right, field.left - 8);
+    EXPECT_LE(tag.top, field.bottom + 8);
+    EXPECT_GE(tag.bottom, field.top - 8);
+    palette->HideAnyValueTagsOnDFPSliders();
 }
 
 TEST_F(PaletteControls, RemovedAndAppendedItemsKeepFullMenuNumbers)

@@ -29,6 +29,33 @@ int InstallSphericityPopUps(BaseWindow* parent, int first, const char* sphericit
            parent->InstallPopUpMenuInStatPalette(first + 2, correction, -1, cItems, 3);
 }
 
+int InstallTwoWayRepeatedOutputs(BaseWindow* parent, const char* sphericityLabel, int sphericityInitial)
+{
+    if (!parent) return 0;
+    char output[] = "Output:";
+    char o0[] = "Table", o1[] = "Table & Interaction Plots";
+    char* oItems[2] = {o0, o1};
+    if (!parent->InstallPopUpMenuInStatPalette(0, output, 1, oItems, 2) ||
+        !InstallSphericityPopUps(parent, 1, sphericityLabel, sphericityInitial))
+        return 0;
+    static const char* const kChecks[7] = {"Fisher's LSD", "Newman-Keuls", "Scheffé",        "Tukey's HSD",
+                                           "Tukey B",      "Tukey-Kramer", "Bonferroni-Dunn"};
+    for (int i = 0; i < 7; ++i)
+        if (!parent->InstallCheckBox(i, const_cast<char*>(kChecks[i]), 0)) return 0;
+    char group[] = "Additional Output:";
+    parent->CheckboxLayout(group, 0, 0, 6, 4);
+    return 1;
+}
+
+TwoWayRepeatedChoices ReadTwoWayRepeatedOutputs(BaseWindow* parent)
+{
+    const long output = parent->GetControlValueForControlType(1, 0);
+    const long sphericityItem = parent->GetControlValueForControlType(1, 1);
+    const long fItem = parent->GetControlValueForControlType(1, 2);
+    const long correction = parent->GetControlValueForControlType(1, 3);
+    return {output, sphericityItem, correction, FTestsAlpha(fItem), FTestsAlphaText(fItem)};
+}
+
 double FTestsAlpha(long item)
 {
     return item == 1 ? 0.25 : item == 2 ? 0.20 : item == 3 ? 0.15 : item == 4 ? 0.10 : 0.05;

@@ -14,6 +14,20 @@ class BXTableObjects;
 // refuses one.
 int InstallSphericityPopUps(BaseWindow* parent, int first, const char* sphericityLabel, int sphericityInitial);
 
+// The two-way repeated-measures analyses' outputs: the output pop-up at 0 (table, or table
+// and interaction plots), the sphericity pop-ups from 1 (as InstallSphericityPopUps), the
+// seven post-hoc comparisons' boxes and their group; 0 when the palette refuses one.
+int InstallTwoWayRepeatedOutputs(BaseWindow* parent, const char* sphericityLabel, int sphericityInitial);
+
+// What those pop-ups read: the output item, the sphericity test's item (each analysis reads
+// its own α from it), the comparisons' correction item and the F tests' α with its text.
+struct TwoWayRepeatedChoices {
+    long output, sphericityItem, correction;
+    double alphaF;
+    const char* fText;
+};
+TwoWayRepeatedChoices ReadTwoWayRepeatedOutputs(BaseWindow* parent);
+
 // The F tests' α of pop-up item 1 to 5 (0.25, 0.20, 0.15, 0.10, 0.05) and its text; any
 // other item reads 0.05.
 double FTestsAlpha(long item);

@@ -10,6 +10,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "statistics/anova/design/CategoricalDesign.h"
 #include "statistics/anova/design/ComparisonsLevelField.h"
+#include "statistics/framework/tables/StatisticsTableCells.h"
 
 #include <algorithm>
 #include <memory>
@@ -19,14 +20,6 @@ namespace {
 const char* const kGlmComparisons[9] = {"Fisher's LSD", "Newman-Keuls",    "Scheffé",
                                         "Tukey's HSD",  "Tukey B",         "Tukey-Kramer",
                                         "Bonferroni-Dunn", "Factor Code-Levels Summary", "Regression Summary"};
-
-std::unique_ptr<BXTableObjects> GlmEmptyTable()
-{
-    int ok = 0;
-    std::unique_ptr<BXTableObjects> table(new (std::nothrow) BXTableObjects(&ok));
-    if (!ok) table.reset();
-    return table;
-}
 
 } // namespace
 
@@ -168,9 +161,9 @@ void GlmMethodBase::Analyse(BXVirtualDataBase* view, long response, const std::v
         postHocAlpha = 0.05;
     }
     if (!d->CreateEncodings(HelmertEncoding, std::clamp<long>(limitItem, 1, 9) + 1, 0)) return;
-    std::unique_ptr<BXTableObjects> anova = GlmEmptyTable(), codes = GlmEmptyTable(), regression = GlmEmptyTable(),
+    std::unique_ptr<BXTableObjects> anova = NewEmptyStatisticsTable(), codes = NewEmptyStatisticsTable(), regression = NewEmptyStatisticsTable(),
                                     sphericity;
-    if (design != Design::Between) sphericity = GlmEmptyTable();
+    if (design != Design::Between) sphericity = NewEmptyStatisticsTable();
     if (!anova || !codes || !regression || (design != Design::Between && !sphericity)) return;
     if (design != Design::Between) d->SetAlphaForSpericityTests(sphericityLevel);
     const TypeOfAnovaAncovaToRun kind =
@@ -201,21 +194,5 @@ void GlmMethodBase::RequestInteractionPlots(long response, const std::vector<lon
     if (item < 2 || item > 4) return;
     if (BaseWindow* viewer = parent->GetPointerToBaseWindowsParent())
         viewer->StackChartsPerRowForCurrentUptoATotalOf(item, (long)factors.size());
-    static const long kChecks[5] = {0, 0, 0, 0, 1};
-    static const long kPopUps[4] = {14, 1, 2, 2};
-    const long value[1] = {response};
-    ChartSettings settings;
-    settings.lists[0] = value;
-    settings.counts[0] = 1;
-    // Lists 0 to 3 as the viewer numbers them: the response, the factors twice, none.
-    settings.lists[1] = factors.data();
-    settings.counts[1] = (long)factors.size();
-    settings.lists[2] = factors.data();
-    settings.counts[2] = (long)factors.size();
-    settings.checkBoxes = kChecks;
-    settings.checkBoxCount = 5;
-    settings.popUps = kPopUps;
-    settings.popUpCount = 4;
-    settings.dataKind = 8;
-    RequestChart(1, 135, settings);
+    RequestTheInteractionCharts(response, factors.data(), (long)factors.size(), factors.data(), (long)factors.size());
 }

@@ -246,13 +246,8 @@ void OneWayBetweenSubjectsBase::Execute(BXVirtualDataBase* view)
                 }
                 // Fresh copies for each: Newman-Keuls and Tukey B sort them in place.
                 std::vector<double> sumCopy(sums), countCopy(usedN.begin(), usedN.end());
-                int ok = 0;
-                auto* result = new (std::nothrow) BXTableObjects(&ok);
+                BXTableObjects* result = NewEmptyStatisticsTable().release();
                 if (!result) return;
-                if (!ok) {
-                    delete result;
-                    return;
-                }
                 double* s = sumCopy.data();
                 double* c = countCopy.data();
                 char** g = usedNames.data();

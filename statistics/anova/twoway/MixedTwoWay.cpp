@@ -209,18 +209,7 @@ int MixedTwoWayBase::InstallYourControls(BXVirtualDataBase*, StatisticsSelection
     } else if (!InstallBrowser(0, "RM > 2 Response Vars (Num)", 9) || !InstallBrowser(1, "Factor A (Between)", 2)) {
         return 0;
     }
-    char output[] = "Output:";
-    char o0[] = "Table", o1[] = "Table & Interaction Plots";
-    char* oItems[2] = {o0, o1};
-    if (!parent->InstallPopUpMenuInStatPalette(0, output, 1, oItems, 2) ||
-        !InstallSphericityPopUps(parent, 1, "Harris W α:", -1))
-        return 0;
-    static const char* const kChecks[7] = {"Fisher's LSD", "Newman-Keuls", "Scheffé",        "Tukey's HSD",
-                                           "Tukey B",      "Tukey-Kramer", "Bonferroni-Dunn"};
-    for (int i = 0; i < 7; ++i)
-        if (!InstallCheck(i, kChecks[i], 0)) return 0;
-    char group[] = "Additional Output:";
-    parent->CheckboxLayout(group, 0, 0, 6, 4);
+    if (!InstallTwoWayRepeatedOutputs(parent, "Harris W α:", -1)) return 0;
     if (!observationLayout) {
         char within[] = "Factor (Within):", b[] = "B", attribute[] = "Measured Attribute:", scores[] = "Scores";
         if (!parent->InstallEditField(0, within, b) || !parent->InstallEditField(1, attribute, scores) ||
@@ -262,14 +251,9 @@ int Statistics_Mixed_Model_Two_Way_2::CanYouExecuteAndEnableDisableYourNonExecut
 void MixedTwoWayBase::Execute(BXVirtualDataBase* view)
 {
     if (!parent) return;
-    const long output = parent->GetControlValueForControlType(1, 0);
-    const long wItem = parent->GetControlValueForControlType(1, 1);
-    const long fItem = parent->GetControlValueForControlType(1, 2);
-    const long correction = parent->GetControlValueForControlType(1, 3);
+    const auto [output, wItem, correction, alphaF, fText] = ReadTwoWayRepeatedOutputs(parent);
     const double alphaW = wItem == 2 ? 0.15 : wItem == 3 ? 0.05 : 0.25;
-    const double alphaF = FTestsAlpha(fItem);
     const char* wText = kWLevels[wItem == 2 ? 1 : wItem == 3 ? 2 : 0];
-    const char* fText = FTestsAlphaText(fItem);
     int tests[7];
     for (int i = 0; i < 7; ++i) tests[i] = parent->GetControlValueForControlType(2, i) != 0;
 
@@ -459,27 +443,22 @@ void MixedTwoWayBase::Execute(BXVirtualDataBase* view)
 
     // The interaction charts, also after a refusal.
     if (output != 2) return;
+    const long within[1] = {factorB}, between[1] = {factorA};
+    if (observationLayout) {
+        RequestTheInteractionCharts(response, within, 1, between, 1);
+        return;
+    }
+    // Layout II: the repeated measures' variables against the between factor.
     static const long kChecks[5] = {0, 0, 0, 0, 1};
     static const long kPopUps[4] = {14, 1, 2, 2};
     ChartSettings settings;
-    const long value[1] = {response}, within[1] = {factorB}, between[1] = {factorA};
-    if (!observationLayout) {
-        settings.lists[0] = responses.data();
-        settings.counts[0] = (long)responses.size();
-        settings.lists[1] = between;
-        settings.counts[1] = 1;
-    } else {
-        settings.lists[0] = value;
-        settings.counts[0] = 1;
-        settings.lists[1] = within;
-        settings.counts[1] = 1;
-        settings.lists[2] = between;
-        settings.counts[2] = 1;
-        settings.dataKind = 8;
-    }
+    settings.lists[0] = responses.data();
+    settings.counts[0] = (long)responses.size();
+    settings.lists[1] = between;
+    settings.counts[1] = 1;
     settings.checkBoxes = kChecks;
     settings.checkBoxCount = 5;
     settings.popUps = kPopUps;
     settings.popUpCount = 4;
-    RequestChart(1, observationLayout ? 135 : 84, settings);
+    RequestChart(1, 84, settings);
 }

@@ -174,18 +174,7 @@ int Statistics_Within_Two_Way::InstallYourControls(BXVirtualDataBase*, Statistic
     if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Factor A", 2) ||
         !InstallBrowser(2, "Factor B", 2) || !InstallBrowser(3, "Subject ID", 2))
         return 0;
-    char output[] = "Output:";
-    char o0[] = "Table", o1[] = "Table & Interaction Plots";
-    char* oItems[2] = {o0, o1};
-    if (!parent->InstallPopUpMenuInStatPalette(0, output, 1, oItems, 2) ||
-        !InstallSphericityPopUps(parent, 1, "Locally Best Invariant Test (V*) α:", 1))
-        return 0;
-    static const char* const kChecks[7] = {"Fisher's LSD", "Newman-Keuls", "Scheffé",        "Tukey's HSD",
-                                           "Tukey B",      "Tukey-Kramer", "Bonferroni-Dunn"};
-    for (int i = 0; i < 7; ++i)
-        if (!InstallCheck(i, kChecks[i], 0)) return 0;
-    char group[] = "Additional Output:";
-    parent->CheckboxLayout(group, 0, 0, 6, 4);
+    if (!InstallTwoWayRepeatedOutputs(parent, "Locally Best Invariant Test (V*) α:", 1)) return 0;
     if (!InstallComparisonsLevelField(parent, 0) || !InstallComputeRow()) return 0;
     return FinishInstall();
 }
@@ -202,14 +191,9 @@ int Statistics_Within_Two_Way::CanYouExecuteAndEnableDisableYourNonExecuteContro
 void Statistics_Within_Two_Way::Execute(BXVirtualDataBase* view)
 {
     if (!parent) return;
-    const long output = parent->GetControlValueForControlType(1, 0);
-    const long vItem = parent->GetControlValueForControlType(1, 1);
-    const long fItem = parent->GetControlValueForControlType(1, 2);
-    const long correction = parent->GetControlValueForControlType(1, 3);
+    const auto [output, vItem, correction, alphaF, fText] = ReadTwoWayRepeatedOutputs(parent);
     const double alphaV = vItem == 1 ? 0.25 : vItem == 2 ? 0.15 : 0.05;
-    const double alphaF = FTestsAlpha(fItem);
     const char* vText = kVLevels[vItem == 1 ? 0 : vItem == 2 ? 1 : 2];
-    const char* fText = FTestsAlphaText(fItem);
     const long response = FirstSelectedVariable(0), factorA = FirstSelectedVariable(1),
                factorB = FirstSelectedVariable(2), subject = FirstSelectedVariable(3);
     if (response < 0 || factorA < 0 || factorB < 0) return;
@@ -328,20 +312,6 @@ void Statistics_Within_Two_Way::Execute(BXVirtualDataBase* view)
     // The interaction charts, also after a failure.
     if (output < 2) return;
     if (BaseWindow* viewer = parent->GetPointerToBaseWindowsParent()) viewer->StackChartsPerRowForCurrentUptoATotalOf(2, 2);
-    static const long kChecks[5] = {0, 0, 0, 0, 1};
-    static const long kPopUps[4] = {14, 1, 2, 2};
-    const long value[1] = {response}, first[1] = {factorA}, second[1] = {factorB};
-    ChartSettings settings;
-    settings.lists[0] = value;
-    settings.counts[0] = 1;
-    settings.lists[1] = first;
-    settings.counts[1] = 1;
-    settings.lists[2] = second;
-    settings.counts[2] = 1;
-    settings.checkBoxes = kChecks;
-    settings.checkBoxCount = 5;
-    settings.popUps = kPopUps;
-    settings.popUpCount = 4;
-    settings.dataKind = 8;
-    RequestChart(1, 135, settings);
+    const long first[1] = {factorA}, second[1] = {factorB};
+    RequestTheInteractionCharts(response, first, 1, second, 1);
 }

@@ -4,6 +4,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/CoreText.h"
 #include "graphics/tables/BXTableObjects.h"
+#include "statistics/framework/tables/StatisticsTableCells.h"
 
 #include <cstdio>
 #include <cstring>
@@ -105,13 +106,8 @@ void StatisticsBaseClass::ButtonClickedWithIndex(long row, long column, BXVirtua
 void StatisticsBaseClass::BuildAndSendTableToParentViewer(int kind)
 {
     if (kind != 0) return;
-    int ok = 0;
-    auto* table = new (std::nothrow) BXTableObjects(&ok);
+    BXTableObjects* table = NewEmptyStatisticsTable().release();
     if (!table) return;
-    if (!ok) {
-        delete table;
-        return;
-    }
     table->SetDefaultWidthAndHeight(60, 10);
     table->AddColumns(5);
     table->AddRows(5);

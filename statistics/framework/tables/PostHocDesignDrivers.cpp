@@ -18,6 +18,7 @@
 #include "numerics/matrix/MatrixStorage.h"
 #include "statistics/anova/design/CategoricalDesign.h"
 #include "statistics/framework/base/StatisticsBaseClass.h"
+#include "statistics/framework/tables/StatisticsTableCells.h"
 
 #include <algorithm>
 #include <new>
@@ -39,13 +40,8 @@ struct PostHocGroups {
 // One comparison over groups 1 .. k into a new table (none made: the test is skipped).
 void RunPostHoc(StatisticsBaseClass* method, PostHoc test, const PostHocGroups& g)
 {
-    int ok = 0;
-    auto* table = new (std::nothrow) BXTableObjects(&ok);
+    BXTableObjects* table = NewEmptyStatisticsTable().release();
     if (!table) return;
-    if (!ok) {
-        delete table;
-        return;
-    }
     std::vector<double> sums(g.totals), counts(g.sizes);
     const long k = (long)sums.size();
     double* s = sums.data();

@@ -12,13 +12,31 @@
 #include <cstdio>
 #include <new>
 
-std::unique_ptr<BXTableObjects> NewStatisticsResultTable(long width, long height, long columns, long rows)
+std::unique_ptr<BXTableObjects> NewEmptyStatisticsTable()
 {
     int ok = 0;
     std::unique_ptr<BXTableObjects> table(new (std::nothrow) BXTableObjects(&ok));
     if (!table || !ok) return nullptr;
+    return table;
+}
+
+std::unique_ptr<BXTableObjects> NewStatisticsResultTable(long width, long height, long columns, long rows)
+{
+    std::unique_ptr<BXTableObjects> table = NewEmptyStatisticsTable();
+    if (!table) return nullptr;
     if (!ShapeStatisticsResultTable(table.get(), width, height, columns, rows)) return nullptr;
     return table;
+}
+
+std::string StatisticsNumberText(double value, int decimals)
+{
+    if (!std::isfinite(value) || value == UNDEFINED_VALUE) return std::string();
+    char text[kNumberTextMaximum];
+    if (decimals < 0)
+        realtostr(text, sizeof text, value);
+    else
+        realtostr(text, sizeof text, value, decimals);
+    return text;
 }
 
 int ShapeStatisticsResultTable(BXTableObjects* table, long width, long height, long columns, long rows)

@@ -3,10 +3,14 @@
 // addressed (column, row) from 0; the undefined value leaves a cell empty; fixed printf
 // forms get the user's decimal separator like the general formatter's numbers.
 #include <memory>
+#include <string>
 
 class BaseWindow;
 class BXTableObjects;
 
+// A new table as it is made, before any cell is shaped; null when it cannot be made (a table
+// that reports a failed construction is deleted).
+std::unique_ptr<BXTableObjects> NewEmptyStatisticsTable();
 // A new table with that default cell size and exactly columns x rows cells; null when it
 // cannot be made.
 std::unique_ptr<BXTableObjects> NewStatisticsResultTable(long width, long height, long columns, long rows);
@@ -14,6 +18,9 @@ std::unique_ptr<BXTableObjects> NewStatisticsResultTable(long width, long height
 int ShapeStatisticsResultTable(BXTableObjects* table, long width, long height, long columns, long rows);
 // One row more at the bottom; its index, or -1 when it cannot be added.
 long AppendStatisticsResultRow(BXTableObjects* table);
+// The shortest general form with the user's separator (or that many decimals); empty for
+// the undefined value and for infinities and NaN.
+std::string StatisticsNumberText(double value, int decimals = -1);
 // value through a printf form with one number ("%2.3f"); nothing for the undefined value.
 void SetStatisticsCellFormatted(BXTableObjects* table, long column, long row, const char* format, double value);
 // The common look of a result table: every cell centred in size 8, then the first column

@@ -197,13 +197,8 @@ void StatisticsOneWayAnova::Execute(BXVirtualDataBase* view)
                 }
                 std::vector<double> sumCopy(sums), countCopy((size_t)K), varianceCopy(variances);
                 for (long g = 0; g < K; ++g) countCopy[(size_t)g] = usedN[(size_t)g];
-                int ok = 0;
-                auto* table = new (std::nothrow) BXTableObjects(&ok);
+                BXTableObjects* table = NewEmptyStatisticsTable().release();
                 if (!table) continue;
-                if (!ok) {
-                    delete table;
-                    continue;
-                }
                 char** names = usedNames.data();
                 switch (test) {
                 case 0: Bx_Bonferroni(sumCopy.data(), countCopy.data(), varianceCopy.data(), first, last, nullptr, table, names, nullptr); break;

@@ -200,22 +200,8 @@ void StatisticsTwoWayAnova::Execute(BXVirtualDataBase* view)
     if (output == 2) {
         BaseWindow* viewer = parent->GetPointerToBaseWindowsParent();
         if (viewer) viewer->StackChartsPerRowForCurrentUptoATotalOf(2, 2);
-        static const long kChecks[5] = {0, 0, 0, 0, 1};
-        static const long kPopUps[4] = {14, 1, 2, 2};
-        const long response[1] = {y}, factors[2] = {a, b};
-        ChartSettings settings;
-        settings.lists[0] = response;
-        settings.counts[0] = 1;
-        settings.lists[1] = factors;
-        settings.counts[1] = 2;
-        settings.lists[2] = factors;
-        settings.counts[2] = 2;
-        settings.checkBoxes = kChecks;
-        settings.checkBoxCount = 5;
-        settings.popUps = kPopUps;
-        settings.popUpCount = 4;
-        settings.dataKind = 8;
-        RequestChart(1, 135, settings);
+        const long factors[2] = {a, b};
+        RequestTheInteractionCharts(y, factors, 2, factors, 2);
     }
 }
 
@@ -667,13 +653,8 @@ void StatisticsTwoWayAnova::CalculateTwoWayAnovaModern(const Design& design)
             // Fresh copies: Newman-Keuls and Tukey B sort theirs in place.
             std::vector<double> sums = g.sums, counts = g.counts;
             std::string title = g.title;
-            int ok = 0;
-            auto* table = new (std::nothrow) BXTableObjects(&ok);
+            BXTableObjects* table = NewEmptyStatisticsTable().release();
             if (!table) return;
-            if (!ok) {
-                delete table;
-                return;
-            }
             double* s = sums.data();
             double* c = counts.data();
             switch (box) {

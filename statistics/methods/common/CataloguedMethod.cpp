@@ -7,6 +7,7 @@
 #include "statistics/framework/catalogue/MethodCatalogue.h"
 #include "statistics/framework/palette/PaletteControls.h"
 #include "statistics/framework/tables/StatisticsTableCells.h"
+#include "viewer/records/ChartTypeTable.h"
 
 CataloguedStatisticsMethod::CataloguedStatisticsMethod(BaseWindow* palette, long number, const char* className)
     : StatisticsBaseClass(palette, number), row(StatisticsCatalogueRowOfClass(className))
@@ -147,6 +148,22 @@ void CataloguedStatisticsMethod::RequestChart(long placeGraph, long chartType, c
             list(s.lists[0]), s.counts[0], list(s.lists[1]), s.counts[1], list(s.lists[2]), s.counts[2],
             list(s.lists[3]), s.counts[3], list(s.checkBoxes), s.checkBoxCount, list(s.popUps), s.popUpCount,
             const_cast<double*>(s.sliders), s.sliderCount, chartType, s.data, kind);
+}
+
+void CataloguedStatisticsMethod::RequestTheInteractionCharts(long response, const long* first, long firstCount,
+                                                             const long* second, long secondCount)
+{
+    static const long kChecks[5] = {0, 0, 0, 0, 1};
+    static const long kPopUps[4] = {14, 1, 2, 2};
+    const long value[1] = {response};
+    const ChartSettings settings{.lists = {value, first, second, nullptr},
+                                 .counts = {1, firstCount, secondCount, 0},
+                                 .checkBoxes = kChecks,
+                                 .checkBoxCount = 5,
+                                 .popUps = kPopUps,
+                                 .popUpCount = 4,
+                                 .dataKind = 8};
+    RequestChart(1, bx_2Way_Split_BW_BarEtc_Diagram, settings);
 }
 
 std::string CataloguedStatisticsMethod::EditText(int index)

@@ -86,6 +86,11 @@ protected:
         void* data = nullptr;   // the extra data of that kind
     };
     void RequestChart(long placeGraph, long chartType, const ChartSettings& settings);
+    // The interaction charts of a two-way or N-way analysis in the active pane: the grouped
+    // box charts as a chart sequence, the response in list 0, the first factors in list 1 and
+    // the second in list 2, the mean lines shown.
+    void RequestTheInteractionCharts(long response, const long* first, long firstCount, const long* second,
+                                     long secondCount);
     // The palette's edit text (at most the palette's text size).
     std::string EditText(int index);
 

@@ -15,6 +15,7 @@
 #include "numerics/fit/LinearTrend.h"
 #include "numerics/fit/RegressionAnova.h"
 #include "statistics/framework/tables/RegressionAnovaTables.h"
+#include "statistics/framework/tables/StatisticsTableCells.h"
 #include "statistics/methods/regression/RegressionWorksheets.h"
 
 #include <algorithm>
@@ -58,19 +59,6 @@ const LinearRegressionKindText kKinds[8] = {
     {"Power", nullptr, "Power Regression", 5},
 };
 
-// The shortest general form with the user's separator (or that many decimals); empty for
-// the undefined value.
-std::string RegressionNumber(double value, int decimals = -1)
-{
-    if (!std::isfinite(value) || value == UNDEFINED_VALUE) return std::string();
-    char text[kNumberTextMaximum];
-    if (decimals < 0)
-        realtostr(text, sizeof text, value);
-    else
-        realtostr(text, sizeof text, value, decimals);
-    return text;
-}
-
 // The regression and residual sums of squares of a fit, when its figures took them.
 struct FitSums {
     bool taken = false;
@@ -84,7 +72,7 @@ std::string FitFigures(const double* y, const double* predicted, long n, long pa
     sums->taken = GetCoefficientOfDeterminationAndRMSResidual(y, predicted, n, &r2, &rms, parameters,
                                                               &sums->regression, &sums->residual) == 1;
     if (!sums->taken) return std::string();
-    return "    !IR;!S2; = " + RegressionNumber(r2, 4) + "    !IRMS;!sr; = " + RegressionNumber(rms);
+    return "    !IR;!S2; = " + StatisticsNumberText(r2, 4) + "    !IRMS;!sr; = " + StatisticsNumberText(rms);
 }
 
 } // namespace
@@ -192,16 +180,16 @@ void Statistics_Linear_Regression::Execute(BXVirtualDataBase* view)
         } else {
             a = line->slope;
             b = type == kThruZero ? 0.0 : line->intercept;
-            equation = "f = " + RegressionNumber(a) + "!BX;";
+            equation = "f = " + StatisticsNumberText(a) + "!BX;";
             char label[] = "f(x) = ax + b ", labelZero[] = "f(x) = ax ";
             if (type == kThruZero) {
                 parent->OutputValue(labelZero, a);
             } else {
                 parent->OutputValue(label, a, b);
                 if (b > 0)
-                    equation += " + " + RegressionNumber(b);
+                    equation += " + " + StatisticsNumberText(b);
                 else if (b < 0)
-                    equation += " " + RegressionNumber(b);
+                    equation += " " + StatisticsNumberText(b);
             }
             equationTitle = kind.equationTitle;
             if (kind.anovaTitle) anovaTitle = kind.anovaTitle;

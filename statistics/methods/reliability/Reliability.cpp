@@ -30,17 +30,6 @@ void SetReliabilityLine(BXTableObjects* t, long column, long row, const std::str
     t->SetCellTextJustification(column, row, kTableJustifyTableCentre);
 }
 
-std::string ReliabilityNumber(double value, int decimals = -1)
-{
-    if (!std::isfinite(value) || value == UNDEFINED_VALUE) return std::string();
-    char text[kNumberTextMaximum];
-    if (decimals < 0)
-        realtostr(text, sizeof text, value);
-    else
-        realtostr(text, sizeof text, value, decimals);
-    return text;
-}
-
 void SetReliabilityCell(BXTableObjects* t, long column, long row, double value)
 {
     if (std::isfinite(value) && value != UNDEFINED_VALUE) t->SetCellContent(column, row, value);
@@ -135,7 +124,7 @@ void Statistics_Reliability_Cronbach_alpha::Execute(BXVirtualDataBase* view)
     }
     t->SetRowHeight(k + 4, 2);
     SetReliabilityLine(t, 1, k + 5,
-                       std::string(kReliabilityAlpha) + ": " + ReliabilityNumber(alpha, 4) + "  !IN;: " + std::to_string(N));
+                       std::string(kReliabilityAlpha) + ": " + StatisticsNumberText(alpha, 4) + "  !IN;: " + std::to_string(N));
     for (long row : {0L, 1L, 3L, k + 4, k + 5}) NoReliabilityDividers(t, row, 3);
     if (alpha != UNDEFINED_VALUE && alpha < 0) {
         const long row = AppendStatisticsResultRow(t);
@@ -237,12 +226,12 @@ void Statistics_Reliability_Kuder_Richardson::Execute(BXVirtualDataBase* view)
     }
     t->SetRowHeight(k + 5, 4);
     SetReliabilityLine(t, 1, k + 6,
-                       "Mean Score: " + ReliabilityNumber(M) + "   s!S2;: " + ReliabilityNumber(s2) + "   N: " +
+                       "Mean Score: " + StatisticsNumberText(M) + "   s!S2;: " + StatisticsNumberText(s2) + "   N: " +
                            std::to_string(N));
     t->SetRowHeight(k + 7, 3);
-    SetReliabilityLine(t, 1, k + 8, std::string(kReliabilityRho) + " (K-R 20): " + ReliabilityNumber(kr20, 4));
+    SetReliabilityLine(t, 1, k + 8, std::string(kReliabilityRho) + " (K-R 20): " + StatisticsNumberText(kr20, 4));
     t->SetRowHeight(k + 9, 3);
-    SetReliabilityLine(t, 1, k + 10, std::string(kReliabilityRho) + " (K-R 21): " + ReliabilityNumber(kr21, 4));
+    SetReliabilityLine(t, 1, k + 10, std::string(kReliabilityRho) + " (K-R 21): " + StatisticsNumberText(kr21, 4));
     for (long row : {0L, 1L, 2L, 4L}) NoReliabilityDividers(t, row, 3);
     for (long row = k + 5; row <= k + 10; ++row) NoReliabilityDividers(t, row, 3);
     FinishAndSendTable(std::move(table));

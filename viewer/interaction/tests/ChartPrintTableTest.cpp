@@ -1,7 +1,5 @@
 // The drawer for print and pictures of every chart-type id: ids that share a drawer, ids
 // without one, and ids out of the table.
-#include "viewer/core/BXGraphicsViewerWindow.h"
-
 #include "charts/business/MultiLineCharts.h"
 #include "charts/scatter/ScatterCharts.h"
 #include "charts/line/LineCharts.h"
@@ -53,13 +51,11 @@
 
 namespace {
 
-using V = BXGraphicsViewerWindow;
-
 TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
 {
     std::set<int> drawn;
     // Every family is drawn through its chart context: the table's print entry is the
-    // family's own drawer, and the viewer has none of its own for them.
+    // family's own drawer.
     const struct {
         int id;
         ChartContextDrawer drawer;
@@ -168,13 +164,15 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {116, &DrawROCPrintOrPict},
     };
     for (const auto& f : families) {
-        EXPECT_EQ(V::PrintDrawerForChartType(f.id), nullptr) << f.id;
-        EXPECT_EQ(ChartTypeRowOf(f.id)->print.family, f.drawer) << f.id;
+        EXPECT_EQ(ChartTypeRowOf(f.id)->print, f.drawer) << f.id;
         drawn.insert(f.id);
     }
     // Every other id of the table, and every id beyond it, has none.
     for (int id = -1; id <= 256; ++id)
-        if (!drawn.count(id)) EXPECT_EQ(V::PrintDrawerForChartType(id), nullptr) << id;
+        if (!drawn.count(id)) {
+            const ChartTypeRow* row = ChartTypeRowOf(id);
+            if (row) EXPECT_EQ(row->print, nullptr) << id;
+        }
     EXPECT_EQ(drawn.size(), 102u);
 }
 

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,10 @@ TEST_F(HeaderControlsTest, ACutOffTextShowsWholeAfterARestAndHidesAfterAMove)
     w->windowIsActive = 1;
     char longText[] = "a text far too long to be read in a column of the smallest width";
     w->GetVirtualDataBase()->SetTextValue(1L, 0L, longText);
+    // Away from the screen's corner, so that a tag placed by the cell's own coordinates
+    // would stand a window's offset away from it.
+    MoveWindow(w->GetWindowPtr(), 400, 300, false);
+    PumpPlatformEvents();
     const Point over = w->CellPoint(2, 1);
 
     MoveTo(w, over);
@@ -320,6 +325,21 @@ TEST_F(HeaderControlsTest, ACutOffTextShowsWholeAfterARestAndHidesAfterAMove)
     w->Idle();
     EXPECT_EQ(w->hiddenTextShown, 1);
     EXPECT_EQ(w->hiddenTextPending, 0);
+    // At the cell on the screen: the tag lies within a row or two of the resting mouse.
+    Point mouse = over;
+    {
+        GrafPtr saved = nullptr;
+        GetPort(&saved);
+        SetPort(w->windowPort);
+        LocalToGlobal(&mouse);
+        SetPort(saved);
+    }
+    ASSERT_GE(mouse.h, 400);
+    Rect tag;
+    ASSERT_TRUE(GetDisplayedHelpTag(&tag, nullptr));
+    EXPECT_LE(std::abs((tag.top + tag.bottom) / 2 - mouse.v), 40) << tag.top << " " << mouse.v;
+    EXPECT_LE(tag.left, mouse.h + 40);
+    EXPECT_GE(tag.right, mouse.h - 40);
 
     // A small move keeps it, one of 9 pixels from there hides it.
     MoveTo(w, Point{over.v, static_cast<int16_t>(over.h - 1)});

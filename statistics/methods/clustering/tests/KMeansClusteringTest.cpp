@@ -114,13 +114,7 @@ public:
         palette.controls.SetPopUpValue(1, mode);
         palette.controls.SetCheckBoxValue(0, zero);
         palette.controls.SetSelectedRows(0, {0, 1});
-        palette.text.clear();
-        RunCompute(&method, &palette, view);
-        const std::string head = kAnalyserSeparator + method.GetPointerToYourMethodName() + "\n";
-        std::string text = palette.text;
-        if (text.rfind(head, 0) == 0) text.erase(0, head.size());
-        if (text.size() >= kAnalyserSeparator.size()) text.erase(text.size() - kAnalyserSeparator.size());
-        return text;
+        return ComputedResultsText(method, palette, view);
     }
     void ASSERT_INSTALLED() { installed = method.InstallYourControls(nullptr, nullptr) == 1; }
     BXVirtualDataBase* Groups(const char* missing = nullptr)

@@ -3,6 +3,7 @@
 // palette and viewer; Compute as the palette runs it, with the results text cut to what
 // the method wrote, and a table's cells read back.
 #include "app/window/testing/ApplicationTest.h"
+#include "foundation/numeric/UndefinedValue.h"
 #include "statistics/framework/tables/tests/ResultTableTestSupport.h"
 #include "statistics/framework/testing/StatisticsTestViews.h"
 
@@ -33,7 +34,38 @@ inline std::string AnalyserG(double value)
     return text;
 }
 
+// Number columns named C1 … of these values, written exactly ("%.17g"); the undefined value
+// leaves a cell empty.
+inline std::vector<HeadlessColumn> AnalyserNumberColumns(const std::vector<std::vector<double>>& columns)
+{
+    std::vector<HeadlessColumn> out;
+    for (size_t c = 0; c < columns.size(); ++c) {
+        HeadlessColumn column{"C" + std::to_string(c + 1), kBXSubNumbers, {}};
+        for (double v : columns[c]) {
+            char text[40] = "";
+            if (v != UNDEFINED_VALUE) std::snprintf(text, sizeof text, "%.17g", v);
+            column.values.push_back(text);
+        }
+        out.push_back(column);
+    }
+    return out;
+}
+
 inline const std::string kAnalyserSeparator = "\n" + std::string(72, '-') + "\n";
+
+// Runs the method's Compute over that palette (its results text cleared first); what the run
+// wrote, without the separators and the method's name line.
+inline std::string ComputedResultsText(StatisticsBaseClass& method, RecordingStatisticsPalette& palette,
+                                       BXVirtualDataBase* view)
+{
+    palette.text.clear();
+    RunCompute(&method, &palette, view);
+    std::string text = palette.text;
+    const std::string head = kAnalyserSeparator + method.GetPointerToYourMethodName() + "\n";
+    if (text.rfind(head, 0) == 0) text.erase(0, head.size());
+    if (text.size() >= kAnalyserSeparator.size()) text.erase(text.size() - kAnalyserSeparator.size());
+    return text;
+}
 
 class AnalyserMethodTest : public ApplicationTest {
 public:
@@ -43,15 +75,9 @@ public:
                         std::vector<long> second = {})
     {
         Install(method, view);
-        bench.palette.text.clear();
         bench.palette.controls.SetSelectedRows(0, first);
         bench.palette.controls.SetSelectedRows(1, second);
-        RunCompute(&method, &bench.palette, view);
-        std::string text = bench.palette.text;
-        const std::string head = kAnalyserSeparator + method.GetPointerToYourMethodName() + "\n";
-        if (text.rfind(head, 0) == 0) text.erase(0, head.size());
-        if (text.size() >= kAnalyserSeparator.size()) text.erase(text.size() - kAnalyserSeparator.size());
-        return text;
+        return ComputedResultsText(method, bench.palette, view);
     }
     // Installs the method's controls once (a test sets edit texts and pop-ups after this).
     void Install(StatisticsBaseClass& method, BXVirtualDataBase* view = nullptr)

@@ -8,6 +8,7 @@
 #include "model/view/DataView.h"
 #include "platform/windows/Windows.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
+#include "statistics/methods/regression/tests/RegressionTestSupport.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "worksheet/table/BXTableWindow.h"
 
@@ -19,17 +20,6 @@ namespace {
 
 using CorrelationMatrixTest = AnalyserMethodTest;
 
-std::vector<std::unique_ptr<BXTableWindow>> TakeMatrixWorksheets()
-{
-    std::vector<std::unique_ptr<BXTableWindow>> found;
-    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
-        BaseWindow* object = nullptr;
-        if (TheGlobalApplicationClass && TheApplicationMenus()->GetObjectFromWindow(w, &object))
-            if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) found.emplace_back(sheet);
-    }
-    return found;
-}
-
 TEST_F(CorrelationMatrixTest, MatrixWorksheetTableAndHeatMap)
 {
     // cor(A, B) = 0.8660254 (√3/2); B constant-free; C constant.
@@ -39,11 +29,11 @@ TEST_F(CorrelationMatrixTest, MatrixWorksheetTableAndHeatMap)
     Statistics_Standard_Correlation method(&bench.palette, 11);
     Install(method, view);
     EXPECT_EQ(Compute(method, view, {0}), "You need to select more than 1 variable to perform a Correlation Analysis.\n");
-    EXPECT_TRUE(TakeMatrixWorksheets().empty());
+    EXPECT_TRUE(TakeResultWorksheets().empty());
 
     // Worksheet output: the matrix in a collapsed worksheet named after the variables.
     EXPECT_EQ(Compute(method, view, {0, 1, 2}), "Pre-Processing: None\nCorrelation succes\n");
-    std::vector<std::unique_ptr<BXTableWindow>> made = TakeMatrixWorksheets();
+    std::vector<std::unique_ptr<BXTableWindow>> made = TakeResultWorksheets();
     ASSERT_EQ(made.size(), 1u);
     BXVirtualDataBase* sheet = made[0]->GetVirtualDataBase();
     ASSERT_EQ(sheet->GetTheNumberOfVariables(), 3);
@@ -56,7 +46,7 @@ TEST_F(CorrelationMatrixTest, MatrixWorksheetTableAndHeatMap)
     bench.palette.controls.SetPopUpValue(1, 3);
     bench.palette.controls.SetCheckBoxValue(2, 1);
     Compute(method, view, {0, 1});
-    EXPECT_TRUE(TakeMatrixWorksheets().empty());
+    EXPECT_TRUE(TakeResultWorksheets().empty());
     ASSERT_EQ(bench.viewer.tables.size(), 1u);
     EXPECT_EQ(ResultTableCellTexts(bench.Last()), "|A|B\nA||1.0986\nB|1.0986|\n");   // atanh(0.8)
     bench.palette.controls.SetCheckBoxValue(2, 0);
@@ -73,7 +63,7 @@ TEST_F(CorrelationMatrixTest, MatrixWorksheetTableAndHeatMap)
               "\nIf the missing data are not regularly distributed between the variable pairs, the result is not a true "
               "correlation matrix for the data set.\nCorrelation succes\n");
     EXPECT_EQ(ResultTableCellTexts(bench.Last()), "|A|B\nA|1.66667|1.33333\nB|1.33333|1.66667\n");
-    made = TakeMatrixWorksheets();
+    made = TakeResultWorksheets();
     ASSERT_EQ(made.size(), 1u);
     ASSERT_EQ(bench.viewer.charts.size(), 1u);
     const auto& heat = bench.viewer.charts[0];
@@ -90,7 +80,7 @@ TEST_F(CorrelationMatrixTest, MatrixWorksheetTableAndHeatMap)
     bench.palette.controls.SetPopUpValue(1, 1);
     bench.palette.controls.SetCheckBoxValue(1, 0);
     EXPECT_EQ(Compute(method, thin, {0, 1}), "Pre-Processing: None\nToo Close to Singular: Poor Precision !\n");
-    TakeMatrixWorksheets();
+    TakeResultWorksheets();
 }
 
 } // namespace

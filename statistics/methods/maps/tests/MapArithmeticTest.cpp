@@ -25,26 +25,10 @@ using MapArithmeticTest = AnalyserMethodTest;
 
 const double u = UNDEFINED_VALUE;
 
-// Columns named C1 … of these values (u leaves a cell empty).
-std::vector<HeadlessColumn> MapColumns(const std::vector<std::vector<double>>& columns)
-{
-    std::vector<HeadlessColumn> out;
-    for (size_t c = 0; c < columns.size(); ++c) {
-        HeadlessColumn column{"C" + std::to_string(c + 1), kBXSubNumbers, {}};
-        for (double v : columns[c]) {
-            char text[40] = "";
-            if (v != u) std::snprintf(text, sizeof text, "%.17g", v);
-            column.values.push_back(text);
-        }
-        out.push_back(column);
-    }
-    return out;
-}
-
 TEST_F(MapArithmeticTest, TheMatrixOfAMemberKeepsEveryRowAndItsEmptyCells)
 {
-    BXVirtualDataBase* first = sheets.AddWorksheet("First", MapColumns({{1, 2}}));
-    BXVirtualDataBase* second = sheets.AddWorksheet("Second", MapColumns({{5, u, 7}, {8, 9, 10}}));
+    BXVirtualDataBase* first = sheets.AddWorksheet("First", AnalyserNumberColumns({{1, 2}}));
+    BXVirtualDataBase* second = sheets.AddWorksheet("Second", AnalyserNumberColumns({{5, u, 7}, {8, 9, 10}}));
     ASSERT_TRUE(first && second);
     BXVirtualDataBase joint;
     ASSERT_TRUE(joint.InsertDataSheet(first->GetDataSheet(0), 0));
@@ -127,8 +111,8 @@ TEST(MapArithmeticCellsTest, ZScoresAndRescalingPoolEveryDefinedCell)
 TEST_F(MapArithmeticTest, ComputeMakesOneSheetOfTheSmallerShapeAndWarnsOfOtherGrids)
 {
     BXVirtualDataBase* first = sheets.AddWorksheet(
-        "A", MapColumns({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}}));
-    BXVirtualDataBase* second = sheets.AddWorksheet("B", MapColumns({{10, 20, u, 40, 50}, {1, 1, 1, 1, 1}}));
+        "A", AnalyserNumberColumns({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}}));
+    BXVirtualDataBase* second = sheets.AddWorksheet("B", AnalyserNumberColumns({{10, 20, u, 40, 50}, {1, 1, 1, 1, 1}}));
     ASSERT_TRUE(first && second);
     BXVirtualDataBase joint;
     ASSERT_TRUE(joint.InsertDataSheet(first->GetDataSheet(0), 0));
@@ -173,7 +157,7 @@ TEST_F(MapArithmeticTest, ComputeMakesOneSheetOfTheSmallerShapeAndWarnsOfOtherGr
 
 TEST_F(MapArithmeticTest, TheEnablingRuleAndItsMessages)
 {
-    BXVirtualDataBase* first = sheets.AddWorksheet("A", MapColumns({{1, 2}}));
+    BXVirtualDataBase* first = sheets.AddWorksheet("A", AnalyserNumberColumns({{1, 2}}));
     BXVirtualDataBase* empty = sheets.AddWorksheet("Empty", {{"E", kBXSubNumbers, {}}});
     ASSERT_TRUE(first && empty);
     BXVirtualDataBase joint;
@@ -227,8 +211,8 @@ protected:
 // (analyser_map_difference.png).
 TEST_F(MapArithmeticPictureTest, TheDifferenceSheetAsShown)
 {
-    BXVirtualDataBase* first = sheets->AddWorksheet("A", MapColumns({{5, u, 7}, {1, 2, u}}));
-    BXVirtualDataBase* second = sheets->AddWorksheet("B", MapColumns({{1, 4, u}, {1, 1, u}}));
+    BXVirtualDataBase* first = sheets->AddWorksheet("A", AnalyserNumberColumns({{5, u, 7}, {1, 2, u}}));
+    BXVirtualDataBase* second = sheets->AddWorksheet("B", AnalyserNumberColumns({{1, 4, u}, {1, 1, u}}));
     ASSERT_TRUE(first && second);
     BXVirtualDataBase joint;
     ASSERT_TRUE(joint.InsertDataSheet(first->GetDataSheet(0), 0));

@@ -27,21 +27,6 @@ using TrendSurfacesTest = AnalyserMethodTest;
 
 const double kTrendUndefined = UNDEFINED_VALUE;
 
-std::vector<HeadlessColumn> TrendGridColumns(const std::vector<std::vector<double>>& columns)
-{
-    std::vector<HeadlessColumn> out;
-    for (size_t c = 0; c < columns.size(); ++c) {
-        HeadlessColumn column{"C" + std::to_string(c + 1), kBXSubNumbers, {}};
-        for (double v : columns[c]) {
-            char text[40] = "";
-            if (v != kTrendUndefined) std::snprintf(text, sizeof text, "%.17g", v);
-            column.values.push_back(text);
-        }
-        out.push_back(column);
-    }
-    return out;
-}
-
 std::vector<std::vector<double>> TrendOracleGrid()
 {
     std::vector<std::vector<double>> columns(3);
@@ -79,7 +64,7 @@ TEST(TrendSurfacesPointsTest, DefinedCellsBecomePointsColumnByColumn)
 
 TEST_F(TrendSurfacesTest, FitResidualsGridAndAnovaMatchTheLeastSquaresOracle)
 {
-    BXVirtualDataBase* view = sheets.AddWorksheet("M", TrendGridColumns(TrendOracleGrid()));
+    BXVirtualDataBase* view = sheets.AddWorksheet("M", AnalyserNumberColumns(TrendOracleGrid()));
     ASSERT_TRUE(view);
     Statistics_Map_Polynomial_FromMatrix method(&bench.palette, 67);
     EXPECT_STREQ(method.GetPointerToYourMethodName(), "Polynomial trend surface analysis of matrix data");
@@ -172,7 +157,7 @@ TEST_F(TrendSurfacesTest, FitResidualsGridAndAnovaMatchTheLeastSquaresOracle)
 TEST_F(TrendSurfacesTest, TooFewCellsForTheTermsSayTheSurfaceIsUnderDetermined)
 {
     // 2 columns by 3 rows at order 3: 6 points for 10 terms.
-    BXVirtualDataBase* view = sheets.AddWorksheet("M", TrendGridColumns({{1, 2, 4}, {3, 5, 8}}));
+    BXVirtualDataBase* view = sheets.AddWorksheet("M", AnalyserNumberColumns({{1, 2, 4}, {3, 5, 8}}));
     ASSERT_TRUE(view);
     Statistics_Map_Polynomial_FromMatrix method(&bench.palette, 67);
     Install(method, view);
@@ -261,9 +246,9 @@ TEST_F(TrendSurfacesTest, DegenerateAndExactlyDeterminedScatteredPoints)
     // Ten points in general position at order 3 (ten terms): estimates, no ANOVA table.
     std::vector<std::vector<double>> xyz = {{0, 1, 2, 3, 0, 1, 2, 0, 1, 5}, {0, 0, 0, 0, 1, 1, 1, 2, 2, 4},
                                             {1, 3, 2, 5, 4, 4, 7, 1, 2, 9}};
-    BXVirtualDataBase* view = sheets.AddWorksheet("P", TrendGridColumns(xyz));
+    BXVirtualDataBase* view = sheets.AddWorksheet("P", AnalyserNumberColumns(xyz));
     xyz[0].assign(10, 4.0);   // every X the same
-    BXVirtualDataBase* flat = sheets.AddWorksheet("F", TrendGridColumns(xyz));
+    BXVirtualDataBase* flat = sheets.AddWorksheet("F", AnalyserNumberColumns(xyz));
     ASSERT_TRUE(view && flat);
     Statistics_Map_Polynomial method(&bench.palette, 66);
     Install(method, view);
@@ -295,7 +280,7 @@ protected:
 // The 3 by 3 surface of the 3 by 4 grid as its window draws it (analyser_trend_grid.png).
 TEST_F(TrendSurfacesPictureTest, TheGridSheetAsShown)
 {
-    BXVirtualDataBase* view = sheets->AddWorksheet("M", TrendGridColumns(TrendOracleGrid()));
+    BXVirtualDataBase* view = sheets->AddWorksheet("M", AnalyserNumberColumns(TrendOracleGrid()));
     ASSERT_TRUE(view);
     RecordingStatisticsViewer viewer;
     RecordingStatisticsPalette palette(&viewer);

@@ -10,6 +10,7 @@
 #include "model/view/DataView.h"
 #include "platform/windows/Windows.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
+#include "statistics/methods/regression/tests/RegressionTestSupport.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <cmath>
@@ -21,17 +22,6 @@
 namespace {
 
 using FactorAnalysisMethodTest = AnalyserMethodTest;
-
-std::vector<std::unique_ptr<BXTableWindow>> TakeFactorWorksheets()
-{
-    std::vector<std::unique_ptr<BXTableWindow>> found;
-    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
-        BaseWindow* object = nullptr;
-        if (TheGlobalApplicationClass && TheApplicationMenus()->GetObjectFromWindow(w, &object))
-            if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) found.emplace_back(sheet);
-    }
-    return found;
-}
 
 BXTableWindow* FactorSheetNamed(std::vector<std::unique_ptr<BXTableWindow>>& sheets, const char* suffix)
 {
@@ -56,18 +46,18 @@ TEST_F(FactorAnalysisMethodTest, RModeWorksheetsAgainstRAndTheRefusals)
         bench.palette.controls.SetEditText(0, k);
         EXPECT_EQ(Compute(method, view, {0, 1, 2}), "Number of Factors Incorrectly Set !\n") << k;
     }
-    EXPECT_TRUE(TakeFactorWorksheets().empty());
+    EXPECT_TRUE(TakeResultWorksheets().empty());
 
     // k = p is accepted; the incomplete last row is left out of the analysis.
     bench.palette.controls.SetEditText(0, "3");
     EXPECT_EQ(Compute(method, view, {0, 1, 2}), "Pre-Processing: None\n");
-    std::vector<std::unique_ptr<BXTableWindow>> made = TakeFactorWorksheets();
+    std::vector<std::unique_ptr<BXTableWindow>> made = TakeResultWorksheets();
     ASSERT_EQ(made.size(), 3u);
     made.clear();
 
     bench.palette.controls.SetEditText(0, "2");
     Compute(method, view, {0, 1, 2});
-    made = TakeFactorWorksheets();
+    made = TakeResultWorksheets();
     ASSERT_EQ(made.size(), 3u);
     BXTableWindow* loadings = FactorSheetNamed(made, "(Loadings)");
     BXTableWindow* scores = FactorSheetNamed(made, "(Fact Scores)");
@@ -101,7 +91,7 @@ TEST_F(FactorAnalysisMethodTest, RModeWorksheetsAgainstRAndTheRefusals)
     // With varimax: 2k + 3 loadings columns and 2k score columns.
     bench.palette.controls.SetCheckBoxValue(0, 1);
     Compute(method, view, {0, 1, 2});
-    made = TakeFactorWorksheets();
+    made = TakeResultWorksheets();
     ASSERT_EQ(made.size(), 3u);
     EXPECT_EQ(FactorSheetNamed(made, "(Loadings)")->GetVirtualDataBase()->GetTheNumberOfVariables(), 7);
     EXPECT_EQ(FactorSheetNamed(made, "(Fact Scores)")->GetVirtualDataBase()->GetTheNumberOfVariables(), 4);
@@ -133,7 +123,7 @@ TEST_F(FactorAnalysisMethodTest, EveryBlockLandsInItsRowsAndColumns)
     Install(method, view);
     bench.palette.controls.SetCheckBoxValue(0, 1);
     Compute(method, view, {0, 1, 2});
-    std::vector<std::unique_ptr<BXTableWindow>> made = TakeFactorWorksheets();
+    std::vector<std::unique_ptr<BXTableWindow>> made = TakeResultWorksheets();
     ASSERT_EQ(made.size(), 3u);
     BXVirtualDataBase* l = FactorSheetNamed(made, "(Loadings)")->GetVirtualDataBase();
     BXVirtualDataBase* s = FactorSheetNamed(made, "(Fact Scores)")->GetVirtualDataBase();
@@ -159,7 +149,7 @@ TEST_F(FactorAnalysisMethodTest, EveryBlockLandsInItsRowsAndColumns)
     bench.palette.controls.SetCheckBoxValue(0, 0);
     bench.palette.controls.SetPopUpValue(0, 2);
     Compute(method, view, {0, 1, 2});
-    made = TakeFactorWorksheets();
+    made = TakeResultWorksheets();
     ASSERT_EQ(made.size(), 3u);
     l = FactorSheetNamed(made, "(Loadings)")->GetVirtualDataBase();
     s = FactorSheetNamed(made, "(Fact Scores)")->GetVirtualDataBase();
@@ -184,7 +174,7 @@ TEST_F(FactorAnalysisMethodTest, AFailedAnalysisAndALargeQModeLeaveNoWorksheets)
     // One complete row: nothing to analyse.
     BXVirtualDataBase* thin = sheets.AddWorksheet("Thin", {{"A", kBXSubNumbers, {"1"}}, {"B", kBXSubNumbers, {"2"}}});
     EXPECT_EQ(Compute(method, thin, {0, 1}), "Pre-Processing: None\nToo Close to Singular: Poor Precision !\n");
-    EXPECT_TRUE(TakeFactorWorksheets().empty());
+    EXPECT_TRUE(TakeResultWorksheets().empty());
     // Q-mode above 5,000 objects is refused before anything is made.
     HeadlessColumn a{"A", kBXSubNumbers, {}}, b{"B", kBXSubNumbers, {}};
     for (long i = 0; i <= kFactorQModeObjectLimit; ++i) {
@@ -193,7 +183,7 @@ TEST_F(FactorAnalysisMethodTest, AFailedAnalysisAndALargeQModeLeaveNoWorksheets)
     }
     bench.palette.controls.SetPopUpValue(0, 2);
     EXPECT_EQ(Compute(method, sheets.AddWorksheet("Big", {a, b}), {0, 1}), "Q-mode is limited to 5000 objects !\n");
-    EXPECT_TRUE(TakeFactorWorksheets().empty());
+    EXPECT_TRUE(TakeResultWorksheets().empty());
 }
 
 } // namespace

@@ -58,15 +58,9 @@ public:
         palette.controls.SetEditText(0, tolerance);
         palette.controls.SetEditText(1, components);
         palette.controls.SetCheckBoxValue(1, crossValidate);
-        palette.text.clear();
         palette.controls.SetSelectedRows(0, x);
         palette.controls.SetSelectedRows(1, y);
-        RunCompute(&method, &palette, view);
-        const std::string head = kAnalyserSeparator + method.GetPointerToYourMethodName() + "\n";
-        std::string text = palette.text;
-        if (text.rfind(head, 0) == 0) text.erase(0, head.size());
-        if (text.size() >= kAnalyserSeparator.size()) text.erase(text.size() - kAnalyserSeparator.size());
-        return text;
+        return ComputedResultsText(method, palette, view);
     }
     void Install(StatisticsBaseClass& m, BXVirtualDataBase*)
     {

@@ -1,5 +1,5 @@
 #pragma once
-// Shared by the regression methods' tests: the result worksheets a run left with the
+// Shared by the analyser methods' tests: the result worksheets a run left with the
 // application (taken over, so the test deletes them), found by title, and their cells.
 #include "app/application/ApplicationMenus.h"
 #include "app/application/HeadlessApplication.h"
@@ -15,18 +15,8 @@
 #include <string>
 #include <vector>
 
-inline std::vector<std::unique_ptr<BXTableWindow>> TakeResultWorksheets()
-{
-    std::vector<std::unique_ptr<BXTableWindow>> found;
-    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
-        BaseWindow* object = nullptr;
-        if (TheGlobalApplicationClass && TheApplicationMenus()->GetObjectFromWindow(w, &object))
-            if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) found.emplace_back(sheet);
-    }
-    return found;
-}
-
-// The same, leaving out the windows the test owns itself.
+// The worksheets the application holds, in window order, leaving out the windows the test
+// owns itself.
 inline std::vector<std::unique_ptr<BXTableWindow>> TakeResultWorksheetsExcept(const std::vector<BXTableWindow*>& kept)
 {
     std::vector<std::unique_ptr<BXTableWindow>> found;
@@ -38,6 +28,8 @@ inline std::vector<std::unique_ptr<BXTableWindow>> TakeResultWorksheetsExcept(co
     }
     return found;
 }
+
+inline std::vector<std::unique_ptr<BXTableWindow>> TakeResultWorksheets() { return TakeResultWorksheetsExcept({}); }
 
 inline std::string SheetTitle(BXTableWindow* sheet)
 {

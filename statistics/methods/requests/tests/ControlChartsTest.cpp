@@ -6,6 +6,7 @@
 
 #include "statistics/framework/catalogue/MethodCatalogue.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
+#include "statistics/methods/requests/tests/RequestTestSupport.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <functional>
@@ -33,32 +34,26 @@ public:
 
 struct ControlRowCase {
     const char* name;
-    std::function<StatisticsBaseClass*(BaseWindow*)> make;
+    RequestMethodMaker make;
     long number;   // -1: no factory number
     long kind;
     bool sampleSize, zones, leveyJennings, proportions;
 };
 
-template <class T>
-std::function<StatisticsBaseClass*(BaseWindow*)> ControlMaker()
-{
-    return [](BaseWindow* palette) { return new T(palette, 0); };
-}
-
 const std::vector<ControlRowCase>& ControlRows()
 {
     static const std::vector<ControlRowCase> rows = {
-        {"XBar_R_Chart", ControlMaker<XBar_R_Chart>(), 47, 1, false, true, false, false},
-        {"XBar_S_Chart", ControlMaker<XBar_S_Chart>(), 54, 2, false, true, false, false},
-        {"QC_R_Chart", ControlMaker<QC_R_Chart>(), 55, 3, false, false, false, false},
-        {"QC_S_Chart", ControlMaker<QC_S_Chart>(), 56, 4, false, false, false, false},
-        {"QC_Levey_Jennings_Chart", ControlMaker<QC_Levey_Jennings_Chart>(), 57, 5, false, false, true, false},
-        {"QC_Individual_Meas_Chart", ControlMaker<QC_Individual_Meas_Chart>(), 58, 6, false, true, false, false},
-        {"QC_Moving_Range", ControlMaker<QC_Moving_Range>(), 59, 7, false, true, false, false},
-        {"QC_p_Chart", ControlMaker<QC_p_Chart>(), 60, 8, true, true, false, true},
-        {"QC_np_Chart", ControlMaker<QC_np_Chart>(), 61, 9, true, true, false, true},
-        {"QC_c_Chart", ControlMaker<QC_c_Chart>(), 62, 10, true, true, false, false},
-        {"QC_u_Chart", ControlMaker<QC_u_Chart>(), 63, 11, true, true, false, false},
+        {"XBar_R_Chart", RequestMaker<XBar_R_Chart>(), 47, 1, false, true, false, false},
+        {"XBar_S_Chart", RequestMaker<XBar_S_Chart>(), 54, 2, false, true, false, false},
+        {"QC_R_Chart", RequestMaker<QC_R_Chart>(), 55, 3, false, false, false, false},
+        {"QC_S_Chart", RequestMaker<QC_S_Chart>(), 56, 4, false, false, false, false},
+        {"QC_Levey_Jennings_Chart", RequestMaker<QC_Levey_Jennings_Chart>(), 57, 5, false, false, true, false},
+        {"QC_Individual_Meas_Chart", RequestMaker<QC_Individual_Meas_Chart>(), 58, 6, false, true, false, false},
+        {"QC_Moving_Range", RequestMaker<QC_Moving_Range>(), 59, 7, false, true, false, false},
+        {"QC_p_Chart", RequestMaker<QC_p_Chart>(), 60, 8, true, true, false, true},
+        {"QC_np_Chart", RequestMaker<QC_np_Chart>(), 61, 9, true, true, false, true},
+        {"QC_c_Chart", RequestMaker<QC_c_Chart>(), 62, 10, true, true, false, false},
+        {"QC_u_Chart", RequestMaker<QC_u_Chart>(), 63, 11, true, true, false, false},
     };
     return rows;
 }
@@ -80,17 +75,11 @@ TEST_F(ControlChartsTest, ControlsAndRequestsOfEachKind)
         EXPECT_EQ(method->GetUniqueID(), catalogue->uniqueID);
         EXPECT_EQ(method->WhatCategoryIsYourPrimaryCategory(), 7);
         auto& controls = palette.controls;
-        const std::vector<std::pair<std::string, unsigned long>> browsers =
-            row.sampleSize ? std::vector<std::pair<std::string, unsigned long>>{{"Process, 1 Numeric", 2},
-                                                                              {"Sample Size, 1 Numeric", 9},
-                                                                              {"Grouping/Label ID", 2}}
-                           : std::vector<std::pair<std::string, unsigned long>>{{"Process, 1 Numeric", 2},
-                                                                              {"Grouping/Label ID", 2}};
-        ASSERT_EQ(controls.browsers.size(), browsers.size());
-        for (size_t i = 0; i < browsers.size(); ++i) {
-            EXPECT_EQ(controls.browsers[i].title, browsers[i].first);
-            EXPECT_EQ(controls.browsers[i].flags, browsers[i].second);
-        }
+        const RequestBrowsers browsers =
+            row.sampleSize
+                ? RequestBrowsers{{"Process, 1 Numeric", 2}, {"Sample Size, 1 Numeric", 9}, {"Grouping/Label ID", 2}}
+                : RequestBrowsers{{"Process, 1 Numeric", 2}, {"Grouping/Label ID", 2}};
+        ASSERT_NO_FATAL_FAILURE(ExpectTheBrowsers(controls, browsers));
         const bool show = row.zones || row.leveyJennings;
         ASSERT_EQ(controls.popUps.size(), show ? 3u : 2u);
         EXPECT_EQ(controls.popUps[0].label, "Place Graph:");

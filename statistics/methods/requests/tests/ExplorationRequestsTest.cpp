@@ -3,6 +3,7 @@
 #include "statistics/methods/requests/ExplorationRequests.h"
 
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
+#include "statistics/methods/requests/tests/RequestTestSupport.h"
 
 #include <functional>
 #include <memory>
@@ -13,17 +14,11 @@ namespace {
 
 using ExplorationRequestsTest = AnalyserMethodTest;
 
-template <class T>
-std::function<StatisticsBaseClass*(BaseWindow*)> ExplorationMaker(long number)
-{
-    return [number](BaseWindow* palette) { return new T(palette, number); };
-}
-
 struct ExplorationCase {
     const char* name;
-    std::function<StatisticsBaseClass*(BaseWindow*)> make;
+    RequestMethodMaker make;
     long id;
-    std::vector<std::pair<std::string, unsigned long>> browsers;
+    RequestBrowsers browsers;
     std::vector<std::string> popUps;   // labels of pop-ups 1 ..
     size_t checks;
     std::vector<std::vector<long>> chosen;   // per browser
@@ -37,29 +32,29 @@ struct ExplorationCase {
 TEST_F(ExplorationRequestsTest, ControlsAndRequestsOfEachClass)
 {
     const std::vector<ExplorationCase> cases = {
-        {"heat map without references: 0 for both", ExplorationMaker<HeatMap_PCA_Cluster_Etc>(0), 89,
+        {"heat map without references: 0 for both", RequestMaker<HeatMap_PCA_Cluster_Etc>(0), 89,
          {{"Matrix Variables, >= 2", 9}, {"Select Reference Variable", 2}, {"Select Reference Object", 2}},
          {"Order:", "Order:", "Calculate:", "Calculate:", "Flip:"}, 5, {{4, 1}}, {2, 1, 1, 1, 1}, {1, 0, 0, 1, 0},
          129, {{1, 4}, {0}, {0}}, {1, 0, 0, 1, 0}, {2, 1, 1, 1, 1}, 4},
-        {"heat map with references", ExplorationMaker<HeatMap_PCA_Cluster_Etc>(0), 89,
+        {"heat map with references", RequestMaker<HeatMap_PCA_Cluster_Etc>(0), 89,
          {{"Matrix Variables, >= 2", 9}, {"Select Reference Variable", 2}, {"Select Reference Object", 2}},
          {"Order:", "Order:", "Calculate:", "Calculate:", "Flip:"}, 5, {{4, 1, 2}, {3}, {17}}, {}, {}, 129,
          {{1, 2, 4}, {3}, {17}}, {0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, 4},
-        {"parallel coordinates: every variable", ExplorationMaker<Parallel_Coordinates_Stat_Basic>(0), 90,
+        {"parallel coordinates: every variable", RequestMaker<Parallel_Coordinates_Stat_Basic>(0), 90,
          {{"Required >= 2 Numeric", 9}}, {"Apply:"}, 5, {{5, 0, 3}}, {3}, {0, 1, 0, 0, 1}, 128, {{0, 3, 5}},
          {0, 1, 0, 0, 1}, {3}, 255},
-        {"histogram, vertical: the first two", ExplorationMaker<Parallel_Coordinates_Stat_SimilarityExplorer>(0), 98,
+        {"histogram, vertical: the first two", RequestMaker<Parallel_Coordinates_Stat_SimilarityExplorer>(0), 98,
          {{"Required 1 or 2 Numeric", 9}}, {"Orientation:", "Type:"}, 5, {{6, 2, 4}}, {1, 5}, {0, 0, 1, 0, 1}, 12,
          {{2, 4}}, {0, 0, 1, 0, 1}, {5, 2, 1}, 255},
-        {"histogram, horizontal", ExplorationMaker<Parallel_Coordinates_Stat_StackedByGroup>(0), 99,
+        {"histogram, horizontal", RequestMaker<Parallel_Coordinates_Stat_StackedByGroup>(0), 99,
          {{"Required 1 or 2 Numeric", 9}}, {"Orientation:", "Type:"}, 5, {{6}}, {2, 2}, {}, 11, {{6}},
          {0, 0, 0, 0, 0}, {2, 2, 1}, 255},
-        {"repeated dot plot", ExplorationMaker<Repeated_Dot_Line_Stat_Basic>(87), 105, {{"Required >= 2 Numeric", 9}},
+        {"repeated dot plot", RequestMaker<Repeated_Dot_Line_Stat_Basic>(87), 105, {{"Required >= 2 Numeric", 9}},
          {"Dots:", "Apply:", "p:"}, 4, {{3, 1}}, {2, 1, 2}, {1, 0, 0, 1}, 137, {{1, 3}}, {1, 0, 0, 1}, {2, 1, 2}, 255},
-        {"independent dot plot without a grouping variable: that list empty", ExplorationMaker<Independent_Dot__Stat_Basic>(0),
+        {"independent dot plot without a grouping variable: that list empty", RequestMaker<Independent_Dot__Stat_Basic>(0),
          106, {{"Required 1 Numeric", 2}, {"Grouping Variable", 2}}, {"Dots:", "Apply:", "p:"}, 2, {{2}}, {2, 1, 1}, {0, 1},
          143, {{2}, {}}, {0, 1}, {2, 1, 1}, 255},
-        {"independent dot plot", ExplorationMaker<Independent_Dot__Stat_Basic>(0), 106,
+        {"independent dot plot", RequestMaker<Independent_Dot__Stat_Basic>(0), 106,
          {{"Required 1 Numeric", 2}, {"Grouping Variable", 2}}, {"Dots:", "Apply:", "p:"}, 2, {{2}, {5}}, {}, {}, 143,
          {{2}, {5}}, {0, 0}, {1, 1, 1}, 255},
     };
@@ -70,11 +65,7 @@ TEST_F(ExplorationRequestsTest, ControlsAndRequestsOfEachClass)
         ASSERT_EQ(method->InstallYourControls(nullptr, nullptr), 1);
         EXPECT_EQ(method->GetUniqueID(), c.id);
         auto& controls = b.palette.controls;
-        ASSERT_EQ(controls.browsers.size(), c.browsers.size());
-        for (size_t i = 0; i < c.browsers.size(); ++i) {
-            EXPECT_EQ(controls.browsers[i].title, c.browsers[i].first);
-            EXPECT_EQ(controls.browsers[i].flags, c.browsers[i].second);
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectTheBrowsers(controls, c.browsers));
         ASSERT_EQ(controls.popUps.size(), c.popUps.size() + 1);
         for (size_t i = 0; i < c.popUps.size(); ++i) {
             EXPECT_EQ(controls.popUps[i + 1].label, c.popUps[i]);
@@ -83,8 +74,7 @@ TEST_F(ExplorationRequestsTest, ControlsAndRequestsOfEachClass)
         }
         EXPECT_EQ(controls.checkBoxes.size(), c.checks);
         for (size_t i = 0; i < c.chosen.size(); ++i) controls.SetSelectedRows((long)i, c.chosen[i]);
-        for (size_t i = 0; i < c.setPopUps.size(); ++i) controls.SetPopUpValue((int)i + 1, c.setPopUps[i]);
-        for (size_t i = 0; i < c.setChecks.size(); ++i) controls.SetCheckBoxValue((int)i, (int)c.setChecks[i]);
+        SetThePopUpsAndChecks(controls, c.setPopUps, c.setChecks);
         EXPECT_EQ(method->CanYouExecuteAndEnableDisableYourNonExecuteControls(), 1);
         RunCompute(method.get(), &b.palette, nullptr);
         ASSERT_EQ(b.viewer.charts.size(), 1u);
@@ -107,17 +97,17 @@ TEST_F(ExplorationRequestsTest, ControlsAndRequestsOfEachClass)
 TEST_F(ExplorationRequestsTest, MessagesForTooFewVariables)
 {
     struct Case {
-        std::function<StatisticsBaseClass*(BaseWindow*)> make;
+        RequestMethodMaker make;
         std::vector<long> chosen;
         const char* text;
     };
     const std::vector<Case> cases = {
-        {ExplorationMaker<HeatMap_PCA_Cluster_Etc>(0), {3}, "\nAt least 2 variable selection required !\n"},
-        {ExplorationMaker<Parallel_Coordinates_Stat_Basic>(0), {}, "\nAt least one variable selection required !\n"},
-        {ExplorationMaker<Parallel_Coordinates_Stat_SimilarityExplorer>(0), {},
+        {RequestMaker<HeatMap_PCA_Cluster_Etc>(0), {3}, "\nAt least 2 variable selection required !\n"},
+        {RequestMaker<Parallel_Coordinates_Stat_Basic>(0), {}, "\nAt least one variable selection required !\n"},
+        {RequestMaker<Parallel_Coordinates_Stat_SimilarityExplorer>(0), {},
          "\nAt least one variable selection required !\n"},
-        {ExplorationMaker<Repeated_Dot_Line_Stat_Basic>(87), {4}, "\nAt least two variables are required !\n"},
-        {ExplorationMaker<Independent_Dot__Stat_Basic>(0), {}, ""},
+        {RequestMaker<Repeated_Dot_Line_Stat_Basic>(87), {4}, "\nAt least two variables are required !\n"},
+        {RequestMaker<Independent_Dot__Stat_Basic>(0), {}, ""},
     };
     for (const Case& c : cases) {
         ResultTableBench b;

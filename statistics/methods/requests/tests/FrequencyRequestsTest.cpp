@@ -3,6 +3,7 @@
 #include "statistics/methods/requests/FrequencyRequests.h"
 
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
+#include "statistics/methods/requests/tests/RequestTestSupport.h"
 
 #include <functional>
 #include <memory>
@@ -13,17 +14,11 @@ namespace {
 
 using FrequencyRequestsTest = AnalyserMethodTest;
 
-template <class T>
-std::function<StatisticsBaseClass*(BaseWindow*)> FrequencyMaker(long number)
-{
-    return [number](BaseWindow* palette) { return new T(palette, number); };
-}
-
 struct FrequencyCase {
     const char* name;
-    std::function<StatisticsBaseClass*(BaseWindow*)> make;
+    RequestMethodMaker make;
     long id;
-    std::vector<std::pair<std::string, unsigned long>> browsers;
+    RequestBrowsers browsers;
     std::vector<std::string> popUps;   // labels of pop-ups 1 ..
     std::vector<std::string> checks;
     std::vector<long> responses;       // chosen in browser 0
@@ -37,29 +32,29 @@ TEST_F(FrequencyRequestsTest, ControlsAndRequestsOfEachClass)
 {
     const std::string phi = "\xCE\xA6, Required 1 Numeric";
     const std::vector<FrequencyCase> cases = {
-        {"dot plot: the lowest variable only", FrequencyMaker<Frequency_Distribution_Dot_Plot>(71), 86,
+        {"dot plot: the lowest variable only", RequestMaker<Frequency_Distribution_Dot_Plot>(71), 86,
          {{"Required 1 Numeric", 2}}, {"Dots:", "Apply:"}, {"Use Ellipsoids to Display Objects"}, {6}, -1, {2, 3},
          {1}, 127, {6}, {1}, {2, 3}},
-        {"raw wind rose", FrequencyMaker<Frequency_Distribution_FrequencyWindowRose>(0), 85,
+        {"raw wind rose", RequestMaker<Frequency_Distribution_FrequencyWindowRose>(0), 85,
          {{"Speed, 1 Numeric", 2}, {phi, 2}}, {"Angle:", "Type:"},
          {"Transform Data Into Percentage", "Remove Radius-Axis", "Mirror Radius-Axis",
           "Show N,S,E,W Directions & Remove Angle Labels"},
          {3}, 5, {2, 1}, {1, 0, 1, 1}, 122, {3}, {1, 0, 1, 1}, {2, 1}},
         {"matrix wind rose: its options in the chart's boxes 1 to 3",
-         FrequencyMaker<Frequency_Distribution_StackedStandardWindowRose>(0), 84, {{"Speed, >= 1 Numeric", 9}, {phi, 2}},
+         RequestMaker<Frequency_Distribution_StackedStandardWindowRose>(0), 84, {{"Speed, >= 1 Numeric", 9}, {phi, 2}},
          {"Angle:", "Type:"}, {"Remove Radius-Axis", "Mirror Radius-Axis", "Show N,S,E,W Directions & Remove Angle Labels"},
          {9, 2, 4, 7}, 0, {2, 2}, {1, 1, 0}, 123, {2, 4, 7, 9}, {0, 1, 1, 0}, {2, 2}},
-        {"rose diagram", FrequencyMaker<Frequency_Distribution_StructuralRose>(70), 83, {{"Required 1 Numeric", 2}},
+        {"rose diagram", RequestMaker<Frequency_Distribution_StructuralRose>(70), 83, {{"Required 1 Numeric", 2}},
          {"Interval:", "Type:", "Proportionality:", "Circle:"}, {"Plot Mean Direction"}, {1}, -1, {3, 2, 1, 2}, {1}, 23,
          {1}, {1}, {3, 2, 1, 2}},
-        {"heat map", FrequencyMaker<BubbleMatrix_Stat>(72), 87, {{"Matrix Variables, >= 2 Numeric", 9}},
+        {"heat map", RequestMaker<BubbleMatrix_Stat>(72), 87, {{"Matrix Variables, >= 2 Numeric", 9}},
          {"Show:", "Type:", "Variation:", "Scale:"}, {"Rotate 90 Degrees Clockwise", "Remove Outline of Cells"},
          {8, 3, 5}, -1, {1, 2, 3, 2}, {0, 1}, 111, {3, 5, 8}, {0, 1}, {1, 2, 3, 2}},
-        {"z-score histogram, vertical relative: the two lowest", FrequencyMaker<Frequency_Distribution_Z_Score_Charts>(73),
+        {"z-score histogram, vertical relative: the two lowest", RequestMaker<Frequency_Distribution_Z_Score_Charts>(73),
          100, {{"Required 1 or 2 Numeric", 9}}, {"Orientation:", "Type:"},
          {"Show Normal Curve Shape", "Show Cumulative Curve", "Show Cumulative Data Points", "Start at Min. Value"},
          {6, 1, 3}, -1, {1, 2}, {1, 0, 0, 1}, 12, {1, 3}, {1, 0, 0, 1, 0}, {8, 2, 1}},
-        {"z-score histogram, horizontal absolute", FrequencyMaker<Frequency_Distribution_Z_Score_Charts>(73), 100,
+        {"z-score histogram, horizontal absolute", RequestMaker<Frequency_Distribution_Z_Score_Charts>(73), 100,
          {{"Required 1 or 2 Numeric", 9}}, {"Orientation:", "Type:"},
          {"Show Normal Curve Shape", "Show Cumulative Curve", "Show Cumulative Data Points", "Start at Min. Value"}, {4},
          -1, {2, 1}, {}, 11, {4}, {0, 0, 0, 0, 0}, {7, 2, 1}},
@@ -71,11 +66,7 @@ TEST_F(FrequencyRequestsTest, ControlsAndRequestsOfEachClass)
         ASSERT_EQ(method->InstallYourControls(nullptr, nullptr), 1);
         EXPECT_EQ(method->GetUniqueID(), c.id);
         auto& controls = b.palette.controls;
-        ASSERT_EQ(controls.browsers.size(), c.browsers.size());
-        for (size_t i = 0; i < c.browsers.size(); ++i) {
-            EXPECT_EQ(controls.browsers[i].title, c.browsers[i].first);
-            EXPECT_EQ(controls.browsers[i].flags, c.browsers[i].second);
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectTheBrowsers(controls, c.browsers));
         ASSERT_EQ(controls.popUps.size(), c.popUps.size() + 1);
         EXPECT_EQ(controls.popUps[0].label, "Place Graph:");
         for (size_t i = 0; i < c.popUps.size(); ++i) {
@@ -87,8 +78,7 @@ TEST_F(FrequencyRequestsTest, ControlsAndRequestsOfEachClass)
 
         controls.SetSelectedRows(0, c.responses);
         if (c.direction >= 0) controls.SetSelectedRows(1, {c.direction});
-        for (size_t i = 0; i < c.setPopUps.size(); ++i) controls.SetPopUpValue((int)i + 1, c.setPopUps[i]);
-        for (size_t i = 0; i < c.setChecks.size(); ++i) controls.SetCheckBoxValue((int)i, (int)c.setChecks[i]);
+        SetThePopUpsAndChecks(controls, c.setPopUps, c.setChecks);
         EXPECT_EQ(method->CanYouExecuteAndEnableDisableYourNonExecuteControls(), 1);
         RunCompute(method.get(), &b.palette, nullptr);
         ASSERT_EQ(b.viewer.charts.size(), 1u);
@@ -108,23 +98,23 @@ TEST_F(FrequencyRequestsTest, ControlsAndRequestsOfEachClass)
 TEST_F(FrequencyRequestsTest, MessagesForMissingSelections)
 {
     struct Case {
-        std::function<StatisticsBaseClass*(BaseWindow*)> make;
+        RequestMethodMaker make;
         std::vector<long> responses;
         long direction;
         int executable;
         const char* text;
     };
     const std::vector<Case> cases = {
-        {FrequencyMaker<Frequency_Distribution_Dot_Plot>(71), {}, -1, 0, "\nAt least one variable selection required !\n"},
-        {FrequencyMaker<Frequency_Distribution_FrequencyWindowRose>(0), {}, -1, 0,
+        {RequestMaker<Frequency_Distribution_Dot_Plot>(71), {}, -1, 0, "\nAt least one variable selection required !\n"},
+        {RequestMaker<Frequency_Distribution_FrequencyWindowRose>(0), {}, -1, 0,
          "\nAt least one speed variable selection required !\n"},
         // The direction is checked by Compute only.
-        {FrequencyMaker<Frequency_Distribution_FrequencyWindowRose>(0), {2}, -1, 1,
+        {RequestMaker<Frequency_Distribution_FrequencyWindowRose>(0), {2}, -1, 1,
          "\nAt least one angle variable selection required !\n"},
-        {FrequencyMaker<Frequency_Distribution_StackedStandardWindowRose>(0), {2, 3}, -1, 1,
+        {RequestMaker<Frequency_Distribution_StackedStandardWindowRose>(0), {2, 3}, -1, 1,
          "\nAt least one angle variable selection required !\n"},
-        {FrequencyMaker<BubbleMatrix_Stat>(72), {2}, -1, 0, "\nAt least 2 variable selection required !\n"},
-        {FrequencyMaker<Frequency_Distribution_Z_Score_Charts>(73), {}, -1, 0,
+        {RequestMaker<BubbleMatrix_Stat>(72), {2}, -1, 0, "\nAt least 2 variable selection required !\n"},
+        {RequestMaker<Frequency_Distribution_Z_Score_Charts>(73), {}, -1, 0,
          "\nAt least one variable selection required !\n"},
     };
     for (const Case& c : cases) {

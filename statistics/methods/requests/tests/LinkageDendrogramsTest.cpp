@@ -4,6 +4,7 @@
 #include "statistics/methods/requests/LinkageDendrograms.h"
 
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
+#include "statistics/methods/requests/tests/RequestTestSupport.h"
 
 #include <functional>
 #include <memory>
@@ -14,27 +15,21 @@ namespace {
 
 using LinkageDendrogramsTest = AnalyserMethodTest;
 
-template <class T>
-std::function<StatisticsBaseClass*(BaseWindow*)> DendrogramMaker()
-{
-    return [](BaseWindow* palette) { return new T(palette, 0); };
-}
-
 TEST_F(LinkageDendrogramsTest, EachLinkageRequestsChart31WithItsCode)
 {
     struct Case {
-        std::function<StatisticsBaseClass*(BaseWindow*)> make;
+        RequestMethodMaker make;
         long code, id;
         const char* name;
     };
     const std::vector<Case> cases = {
-        {DendrogramMaker<Statistics_Dendrograms_Single_Link>(), 1, 91, "Hierarchical-Single linkage"},
-        {DendrogramMaker<Statistics_Dendrograms_Complete_Link>(), 2, 92, "Hierarchical-Complete linkage"},
-        {DendrogramMaker<Statistics_Dendrograms_Average_Link>(), 3, 93, "Hierarchical-Average linkage"},
-        {DendrogramMaker<Statistics_Dendrograms_Wards_Method>(), 4, 94, "Hierarchical-Ward's method"},
-        {DendrogramMaker<Statistics_Dendrograms_Mcquittys_Method>(), 5, 95, "Hierarchical-Mcquitty's method"},
-        {DendrogramMaker<Statistics_Dendrograms_Median_Gowers_Method>(), 6, 96, "Hierarchical-Median (Gowers's method)"},
-        {DendrogramMaker<Statistics_Dendrograms_Centroid_Method>(), 7, 97, "Hierarchical-Centroid method"},
+        {RequestMaker<Statistics_Dendrograms_Single_Link>(), 1, 91, "Hierarchical-Single linkage"},
+        {RequestMaker<Statistics_Dendrograms_Complete_Link>(), 2, 92, "Hierarchical-Complete linkage"},
+        {RequestMaker<Statistics_Dendrograms_Average_Link>(), 3, 93, "Hierarchical-Average linkage"},
+        {RequestMaker<Statistics_Dendrograms_Wards_Method>(), 4, 94, "Hierarchical-Ward's method"},
+        {RequestMaker<Statistics_Dendrograms_Mcquittys_Method>(), 5, 95, "Hierarchical-Mcquitty's method"},
+        {RequestMaker<Statistics_Dendrograms_Median_Gowers_Method>(), 6, 96, "Hierarchical-Median (Gowers's method)"},
+        {RequestMaker<Statistics_Dendrograms_Centroid_Method>(), 7, 97, "Hierarchical-Centroid method"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 
 #include "statistics/framework/catalogue/MethodCatalogue.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
+#include "statistics/methods/requests/tests/RequestTestSupport.h"
 
 #include <functional>
 #include <memory>
@@ -50,7 +51,7 @@ struct QuantilePopUpRow {
 // responses chosen at 7, 2, 5 and grouping variable 4) with the arrays it must send.
 struct QuantileRequestRow {
     const char* name;
-    std::function<StatisticsBaseClass*(BaseWindow*)> make;
+    RequestMethodMaker make;
     long number;
     std::vector<std::string> browsers;
     std::vector<QuantilePopUpRow> popUps;   // pop-ups 1 .. (pop-up 0 is "Place Graph:")
@@ -62,12 +63,6 @@ struct QuantileRequestRow {
     bool oneResponse = false;   // browser 0 takes one variable and sends it alone
     std::string missing = "At least 1 variable selection is required !";
 };
-
-template <class T>
-std::function<StatisticsBaseClass*(BaseWindow*)> QuantileMaker(long number)
-{
-    return [number](BaseWindow* palette) { return new T(palette, number); };
-}
 
 const std::vector<QuantileRequestRow>& QuantileRows()
 {
@@ -90,64 +85,64 @@ const std::vector<QuantileRequestRow>& QuantileRows()
                                                        "97.5% Confidence Interval",
                                                        "99.0% Confidence Interval"};
     static const std::vector<QuantileRequestRow> rows = {
-        {"box", QuantileMaker<Quantile_Plots_Box_And_Whisker>(4), 4, one,
+        {"box", RequestMaker<Quantile_Plots_Box_And_Whisker>(4), 4, one,
          {{"Type:", QuantileSlice(kQuantileChartTypes, 1, 2)}, {"Whisk:", kQuantileWhiskers}}, box, {2, 5}, {1, 0, 1, 1}, 41,
          {1, 0, 1, 1}, {2, 5}},
-        {"bar", QuantileMaker<Quantile_Plots_Bar_Plot>(40), 40, one,
+        {"bar", RequestMaker<Quantile_Plots_Bar_Plot>(40), 40, one,
          {{"Type:", QuantileSlice(kQuantileChartTypes, 5, 8)}, {"Add:", QuantileAdditions("Bar")}}, bar, {3, 5}, {0, 1, 0}, 41,
          {0, 0, 1, 0}, {7, 1, 5}},
-        {"line", QuantileMaker<Quantile_Plots_Line_Plot>(41), 41, one,
+        {"line", RequestMaker<Quantile_Plots_Line_Plot>(41), 41, one,
          {{"Type:", QuantileSlice(kQuantileChartTypes, 9, 12)}, {"Add:", QuantileAdditions("Line")}}, {}, {4, 7}, {}, 41, {0, 0, 0},
          {12, 1, 7}},
-        {"diamond", QuantileMaker<Quantile_Plots_Diamond_Plot_Of_Means>(49), 49, one, {}, diamond, {}, {1, 1}, 41,
+        {"diamond", RequestMaker<Quantile_Plots_Diamond_Plot_Of_Means>(49), 49, one, {}, diamond, {}, {1, 1}, 41,
          {0, 1, 0, 1}, {13, 1}},
-        {"clustered box", QuantileMaker<Quantile_Plots_Clustered_Box_And_Whisker>(42), 42, two,
+        {"clustered box", RequestMaker<Quantile_Plots_Clustered_Box_And_Whisker>(42), 42, two,
          {{"Type:", QuantileSlice(kQuantileChartTypes, 1, 2)}, {"Whisk:", kQuantileWhiskers}, {"Show:", kQuantileShow}}, box, {2, 3, 3}, {0, 1, 0, 0},
          84, {0, 1, 0, 0}, {2, 3, 1, 3}},
-        {"clustered bar", QuantileMaker<Quantile_Plots_Clustered_Bar_Plot>(43), 43, two,
+        {"clustered bar", RequestMaker<Quantile_Plots_Clustered_Bar_Plot>(43), 43, two,
          {{"Type:", QuantileSlice(kQuantileChartTypes, 5, 8)}, {"Add:", QuantileAdditions("Bar")}, {"Show:", kQuantileShow}}, bar, {4, 2, 2},
          {1, 1, 1}, 84, {1, 0, 1, 1}, {8, 1, 2, 2}},
-        {"clustered line", QuantileMaker<Quantile_Plots_Clustered_Line_Plot>(44), 44, two,
+        {"clustered line", RequestMaker<Quantile_Plots_Clustered_Line_Plot>(44), 44, two,
          {{"Type:", {"Line Plot of Mean", "Line Plot of Maximum", "Line Plot of Minimum", "Line Plot of Median"}},
           {"Add:", QuantileAdditions("Line")},
           {"Show:", kQuantileShow}},
          {}, {1, 3, 2}, {}, 84, {0, 0, 0}, {9, 1, 3, 2}},
-        {"clustered diamond", QuantileMaker<Quantile_Plots_Clustered_Diamond_Plot_Of_Means>(50), 50,
+        {"clustered diamond", RequestMaker<Quantile_Plots_Clustered_Diamond_Plot_Of_Means>(50), 50,
          {"Response, >= 1 Num.", "Grouping Variable"}, {{"Show:", kQuantileShow}}, diamond, {3}, {1, 0}, 84, {0, 1, 0, 0},
          {13, 1, 1, 3}},
         // Box-percentile, two grouping variables, three-way and interaction plots.
-        {"box-percentile", QuantileMaker<Quantile_Plots_Box_And_Percentile>(52), 52, one,
+        {"box-percentile", RequestMaker<Quantile_Plots_Box_And_Percentile>(52), 52, one,
          {{"Type:", QuantileSlice(kQuantileChartTypes, 3, 4)}}, box, {2}, {0, 0, 1, 1}, 41, {0, 0, 1, 1}, {4, 1}},
-        {"clustered box-percentile", QuantileMaker<Quantile_Plots_Clustered_Box_And_Percentile>(53), 53, two,
+        {"clustered box-percentile", RequestMaker<Quantile_Plots_Clustered_Box_And_Percentile>(53), 53, two,
          {{"Type:", QuantileSlice(kQuantileChartTypes, 3, 4)}, {"Show:", kQuantileShow}}, box, {1, 2}, {1, 1, 0, 0},
          84, {1, 1, 0, 0}, {3, 1, 1, 2}},
-        {"two-way bar", QuantileMaker<Quantile_Plots_TwoWay_Clustered_Bar_Plot>(83), 83, twoWay,
+        {"two-way bar", RequestMaker<Quantile_Plots_TwoWay_Clustered_Bar_Plot>(83), 83, twoWay,
          {{"Type:", QuantileSlice(kQuantileChartTypes, 5, 8)}, {"Add:", QuantileAdditions("Bar")},
           {"Show:", kQuantileTwoGroupShow}},
          {"Show Mean on Max. Bars", "Connect Bars"}, {2, 6, 2}, {1, 1}, 135, {1, 0, 1, 0}, {6, 1, 6, 2}, true},
-        {"two-way box-percentile", QuantileMaker<Quantile_Plots_TwoWay_Clustered_Box_And_Percentile>(79), 79, twoWay,
+        {"two-way box-percentile", RequestMaker<Quantile_Plots_TwoWay_Clustered_Box_And_Percentile>(79), 79, twoWay,
          {{"Type:", QuantileSlice(kQuantileChartTypes, 3, 4)}, {"Show:", kQuantileTwoGroupShow}}, threeBox, {2, 2}, {1, 0, 1},
          135, {1, 0, 1, 0}, {4, 1, 1, 2}, true},
-        {"two-way box", QuantileMaker<Quantile_Plots_TwoWay_Clustered_Box_And_Whisker>(82), 82, twoWay,
+        {"two-way box", RequestMaker<Quantile_Plots_TwoWay_Clustered_Box_And_Whisker>(82), 82, twoWay,
          {{"Type:", QuantileSlice(kQuantileChartTypes, 1, 2)}, {"Whisk:", kQuantileWhiskers}, {"Show:", kQuantileTwoGroupShow}},
          threeBox, {2, 7, 2}, {0, 1, 1}, 135, {0, 1, 1, 0}, {2, 7, 1, 2}, true},
-        {"two-way diamond", QuantileMaker<Quantile_Plots_TwoWay_Clustered_Diamond_Plot_Of_Means>(80), 80, twoWay,
+        {"two-way diamond", RequestMaker<Quantile_Plots_TwoWay_Clustered_Diamond_Plot_Of_Means>(80), 80, twoWay,
          {{"Show:", kQuantileTwoGroupShow}}, {"Show Data Points"}, {2}, {1}, 135, {0, 1, 0, 0}, {13, 1, 1, 2}, true},
-        {"two-way line", QuantileMaker<Quantile_Plots_TwoWay_Clustered_Line_Plot>(81), 81, twoWay,
+        {"two-way line", RequestMaker<Quantile_Plots_TwoWay_Clustered_Line_Plot>(81), 81, twoWay,
          {{"Type:", {"Line Plot of Mean", "Line Plot of Maximum", "Line Plot of Minimum", "Line Plot of Median"}},
           {"Add:", QuantileAdditions("Line")},
           {"Show:", kQuantileTwoGroupShow}},
          {}, {3, 4, 1}, {}, 135, {0, 0, 0}, {11, 1, 4, 1}, true},
-        {"three-way bar", QuantileMaker<ThreeWayMeanPlot>(90), 90, threeWay,
+        {"three-way bar", RequestMaker<ThreeWayMeanPlot>(90), 90, threeWay,
          {{"Type:", {"Mean Bar Plot", "Mean Dot Plot"}}, {"Error Bars:", errorBars}}, {}, {2, 5}, {}, 145, {}, {2, 5},
          false, "Insufficient variable selections !"},
-        {"three-way dot at its defaults", QuantileMaker<ThreeWayMeanDotPlot>(100), 100, threeWay,
+        {"three-way dot at its defaults", RequestMaker<ThreeWayMeanDotPlot>(100), 100, threeWay,
          {{"Type:", {"Mean Bar Plot", "Mean Dot Plot"}}, {"Error Bars:", errorBars}}, {}, {}, {}, 145, {}, {1, 1},
          false, "Insufficient variable selections !"},
-        {"interaction, one grouping variable", QuantileMaker<Quantile_Plots_InteractionPlot_ID1>(103), 103, two,
+        {"interaction, one grouping variable", RequestMaker<Quantile_Plots_InteractionPlot_ID1>(103), 103, two,
          {{"Add:", QuantileAdditions("Line")}, {"Show:", kQuantileShow}}, {}, {3, 2}, {}, 84, {0, 0, 0},
          {14, 1, 3, 2}},
-        {"interaction, two grouping variables", QuantileMaker<Quantile_Plots_InteractionPlot_ID2>(104), 104, twoWay,
+        {"interaction, two grouping variables", RequestMaker<Quantile_Plots_InteractionPlot_ID2>(104), 104, twoWay,
          {{"Add:", QuantileAdditions("Line")}, {"Show:", kQuantileTwoGroupShow}}, {}, {4, 2}, {}, 135, {0, 0, 0},
          {14, 1, 4, 2}, true},
     };
@@ -243,17 +238,17 @@ TEST_F(QuantilePlotsTest, ControlsAndRequestsOfEachClass)
 TEST_F(QuantilePlotsTest, EnablingRulesFollowTheNumberOfResponses)
 {
     struct Case {
-        std::function<StatisticsBaseClass*(BaseWindow*)> make;
+        RequestMethodMaker make;
         int check;          // the check box the rule drives (-1: none)
         bool showPopUp;     // pop-up 3 driven as well
     };
     const std::vector<Case> cases = {
-        {QuantileMaker<Quantile_Plots_Clustered_Box_And_Whisker>(42), 3, true},
-        {QuantileMaker<Quantile_Plots_Clustered_Bar_Plot>(43), 2, false},
-        {QuantileMaker<Quantile_Plots_Clustered_Diamond_Plot_Of_Means>(50), 1, false},
-        {QuantileMaker<Quantile_Plots_Clustered_Box_And_Percentile>(53), 3, true},
-        {QuantileMaker<Quantile_Plots_Clustered_Line_Plot>(44), -1, false},
-        {QuantileMaker<Quantile_Plots_Box_And_Whisker>(4), -1, false},
+        {RequestMaker<Quantile_Plots_Clustered_Box_And_Whisker>(42), 3, true},
+        {RequestMaker<Quantile_Plots_Clustered_Bar_Plot>(43), 2, false},
+        {RequestMaker<Quantile_Plots_Clustered_Diamond_Plot_Of_Means>(50), 1, false},
+        {RequestMaker<Quantile_Plots_Clustered_Box_And_Percentile>(53), 3, true},
+        {RequestMaker<Quantile_Plots_Clustered_Line_Plot>(44), -1, false},
+        {RequestMaker<Quantile_Plots_Box_And_Whisker>(4), -1, false},
     };
     for (const Case& c : cases) {
         ResultTableBench b;

@@ -16,6 +16,7 @@
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/controls/Controls.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
+#include "statistics/methods/requests/tests/RequestTestSupport.h"
 #include "viewer/core/tests/ViewerDisplayTest.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
@@ -60,36 +61,30 @@ protected:
     int status = 0;
 };
 
-template <class T>
-std::function<StatisticsBaseClass*(BaseWindow*)> ViewerMaker()
-{
-    return [](BaseWindow* palette) { return new T(palette, 0); };
-}
-
 TEST_F(RequestsInTheViewerTest, EachChartIdReachesTheViewersActiveOrNewPane)
 {
     struct Case {
-        std::function<StatisticsBaseClass*(BaseWindow*)> make;
+        RequestMethodMaker make;
         std::vector<std::vector<long>> chosen;   // per browser
         long chart;   // loaded whether or not a grid cell offers it
     };
     const std::vector<Case> cases = {
-        {ViewerMaker<Quantile_Plots_Bar_Plot>(), {{0, 1}}, 41},
-        {ViewerMaker<Quantile_Plots_Clustered_Box_And_Whisker>(), {{0}, {3}}, 84},
-        {ViewerMaker<Quantile_Plots_InteractionPlot_ID2>(), {{0}, {3}, {2}}, 135},
-        {ViewerMaker<ThreeWayMeanPlot>(), {{0, 1}, {3}, {2}}, 145},
-        {ViewerMaker<XBar_R_Chart>(), {{0}, {3}}, 110},
-        {ViewerMaker<Statistics_Dendrograms_Wards_Method>(), {{0, 1, 2}}, 31},
-        {ViewerMaker<Frequency_Distribution_Dot_Plot>(), {{1}}, 127},
-        {ViewerMaker<Frequency_Distribution_FrequencyWindowRose>(), {{0}, {1}}, 122},
-        {ViewerMaker<Frequency_Distribution_StackedStandardWindowRose>(), {{0, 1}, {2}}, 123},
-        {ViewerMaker<Frequency_Distribution_StructuralRose>(), {{0}}, 23},
-        {ViewerMaker<BubbleMatrix_Stat>(), {{0, 1, 2}}, 111},
-        {ViewerMaker<Frequency_Distribution_Z_Score_Charts>(), {{0, 1}}, 12},
-        {ViewerMaker<HeatMap_PCA_Cluster_Etc>(), {{0, 1, 2}}, 129},
-        {ViewerMaker<Parallel_Coordinates_Stat_Basic>(), {{0, 1, 2}}, 128},
-        {ViewerMaker<Repeated_Dot_Line_Stat_Basic>(), {{0, 1}}, 137},
-        {ViewerMaker<Independent_Dot__Stat_Basic>(), {{0}, {3}}, 143},
+        {RequestMaker<Quantile_Plots_Bar_Plot>(), {{0, 1}}, 41},
+        {RequestMaker<Quantile_Plots_Clustered_Box_And_Whisker>(), {{0}, {3}}, 84},
+        {RequestMaker<Quantile_Plots_InteractionPlot_ID2>(), {{0}, {3}, {2}}, 135},
+        {RequestMaker<ThreeWayMeanPlot>(), {{0, 1}, {3}, {2}}, 145},
+        {RequestMaker<XBar_R_Chart>(), {{0}, {3}}, 110},
+        {RequestMaker<Statistics_Dendrograms_Wards_Method>(), {{0, 1, 2}}, 31},
+        {RequestMaker<Frequency_Distribution_Dot_Plot>(), {{1}}, 127},
+        {RequestMaker<Frequency_Distribution_FrequencyWindowRose>(), {{0}, {1}}, 122},
+        {RequestMaker<Frequency_Distribution_StackedStandardWindowRose>(), {{0, 1}, {2}}, 123},
+        {RequestMaker<Frequency_Distribution_StructuralRose>(), {{0}}, 23},
+        {RequestMaker<BubbleMatrix_Stat>(), {{0, 1, 2}}, 111},
+        {RequestMaker<Frequency_Distribution_Z_Score_Charts>(), {{0, 1}}, 12},
+        {RequestMaker<HeatMap_PCA_Cluster_Etc>(), {{0, 1, 2}}, 129},
+        {RequestMaker<Parallel_Coordinates_Stat_Basic>(), {{0, 1, 2}}, 128},
+        {RequestMaker<Repeated_Dot_Line_Stat_Basic>(), {{0, 1}}, 137},
+        {RequestMaker<Independent_Dot__Stat_Basic>(), {{0}, {3}}, 143},
     };
     for (const Case& c : cases) {
         RecordingStatisticsPalette palette(viewer);
@@ -236,11 +231,11 @@ protected:
 };
 
 struct DrawnRequest {
-    std::function<StatisticsBaseClass*(BaseWindow*)> make;
+    RequestMethodMaker make;
     const ChartRequestDescriptor* descriptor;
 };
 
-template <class T> DrawnRequest Drawn() { return {ViewerMaker<T>(), &T::kDescriptor}; }
+template <class T> DrawnRequest Drawn() { return {RequestMaker<T>(), &T::kDescriptor}; }
 
 TEST_F(EveryRequestedChartDrawsTest, EachRequestMethodsChartDrawsItsData)
 {

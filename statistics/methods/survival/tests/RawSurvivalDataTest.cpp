@@ -42,13 +42,7 @@ public:
         palette.controls.SetSelectedRows(0, {0});
         palette.controls.SetSelectedRows(1, {1});
         palette.controls.SetSelectedRows(2, grouping ? std::vector<long>{2} : std::vector<long>{});
-        palette.text.clear();
-        RunCompute(&method, &palette, view);
-        const std::string head = kAnalyserSeparator + method.GetPointerToYourMethodName() + "\n";
-        std::string text = palette.text;
-        if (text.rfind(head, 0) == 0) text.erase(0, head.size());
-        if (text.size() >= kAnalyserSeparator.size()) text.erase(text.size() - kAnalyserSeparator.size());
-        return text;
+        return ComputedResultsText(method, palette, view);
     }
     void ASSERT_NO(int installed) { EXPECT_EQ(installed, 1); }
     // The four columns from `first` as rows of (time, at risk, events, censored).

@@ -7,6 +7,7 @@
 #include "model/view/DataView.h"
 #include "platform/windows/Windows.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
+#include "statistics/methods/regression/tests/RegressionTestSupport.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <cmath>
@@ -17,18 +18,6 @@
 namespace {
 
 using TransformationsTest = AnalyserMethodTest;
-
-// The result worksheets the application holds, in window order; each is deleted by the test.
-std::vector<std::unique_ptr<BXTableWindow>> TakeResultWorksheets()
-{
-    std::vector<std::unique_ptr<BXTableWindow>> found;
-    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
-        BaseWindow* object = nullptr;
-        if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
-            if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) found.emplace_back(sheet);
-    }
-    return found;
-}
 
 TEST_F(TransformationsTest, CopiesTransformedVariablesIntoACollapsedWorksheet)
 {
