@@ -16,6 +16,7 @@
 #include "charts/category_line/CategoryCore.h"
 #include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartSelectionList.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "viewer/core/ViewerStateRecords.h"
 
@@ -40,12 +41,6 @@ namespace {
 
 enum CategoryLineBox { kCatObjectNames = 0, kCatSort = 1, kCatObjectMarkers = 2, kCatBreaks = 3, kCatGradient = 4 };
 
-struct CategoryLineList {
-    long* items = nullptr;
-    long count = 0;
-    ~CategoryLineList() { delete[] items; }
-};
-
 void DrawTheCategoryLineChart(ChartContext& c, GraphicsPort* port, bool acrossX)
 {
     const ChartOutput output = c.output;
@@ -69,8 +64,7 @@ void DrawTheCategoryLineChart(ChartContext& c, GraphicsPort* port, bool acrossX)
         return;
     }
     if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    CategoryLineList list;
-    list.items = c.services.GetViewerToolsSelectionList(0, &list.count);
+    ChartSelectionList list(c.services, 0);
     if (!list.items || list.count < 1) {
         if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;

@@ -184,13 +184,7 @@ void DrawTheContourBody(ChartContext& context, GraphicsPort* port)
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
 
     // 4. World and axes; the hit list of every point.
-    SeriesChartRanges world;
-    world.xMin = r.xMin;
-    world.xMax = r.xMax;
-    world.xStep = r.xStep;
-    world.yMin = r.yMin;
-    world.yMax = r.yMax;
-    world.yStep = r.yStep;
+    const SeriesChartRanges world = TheSeriesChartWorldOf(r);
     context.services.SetUpTheSeriesChartWorld(port, world, axes, output, view->GetPointerToVariableName(picks[0]),
                              view->GetPointerToVariableName(picks[1]));
     ShortXYVectorWithDataPointer* hits = context.services.TheChartHitList(count, output);

@@ -29,6 +29,7 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/legends/ColourBars.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "graphics/primitives/plots/MatrixPlots.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
@@ -399,11 +400,7 @@ void DrawTheHeatMapBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outpu
 
     // 16. The colour bar from the least to the greatest colour.
     if (ctx.chart.legendOn) {
-        double legendValues[256] = {};
-        unsigned char shownFlags[256] = {};
-        legendValues[0] = zmin;
-        legendValues[255] = zmax;
-        shownFlags[0] = shownFlags[255] = 1;
+        ColourBarEnds ends = TheColourBarEnds(zmin, zmax);
         ctx.services.SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(zmin, zmax, logarithmic);
         std::unique_ptr<GraphicsPort> copy(new (std::nothrow) GraphicsPort(port));
         if (copy) {
@@ -415,13 +412,11 @@ void DrawTheHeatMapBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outpu
                                          &ctx.mirrors.colourLegendExtras));
             ctx.chart.dataView->SetDFPFormatForVariable(picks[0]);
             rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(
-                                         &rect, ctx.services.GetWindowPtr(), copy.get(), title, legendValues,
-                                         shownFlags, &ctx.chart.colorLegend, &ctx.mirrors.colourLegendExtras));
-            const int32_t dx = screen ? ctx.pass.globalOffset[0] : 0, dy = screen ? ctx.pass.globalOffset[1] : 0;
-            longRect where{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
-            copy->ChangeGraphicsPortDimensions(where);
+                                         &rect, ctx.services.GetWindowPtr(), copy.get(), title, ends.values,
+                                         ends.shown, &ctx.chart.colorLegend, &ctx.mirrors.colourLegendExtras));
+            longRect where = ShowTheLegendInThePass(copy.get(), rect, screen, ctx.pass.globalOffset);
             Rect scratchStripe{};
-            DrawColorBarHeader(title, legendValues, shownFlags, ctx.chart.zMapColours, &where,
+            DrawColorBarHeader(title, ends.values, ends.shown, ctx.chart.zMapColours, &where,
                                ctx.services.GetWindowPtr(), copy.get(),
                                screen ? &ctx.chart.colourScaleLegendRect : &scratchStripe, &ctx.chart.colorLegend, 1,
                                &ctx.mirrors.colourLegendExtras);

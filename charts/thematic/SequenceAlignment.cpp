@@ -201,11 +201,7 @@ void DrawTheAlignment(ChartContext& c, GraphicsPort* port)
     const double mx = c.chart.borderX, my = c.chart.borderY;
     port->World(-mx, -my, 1 + mx, 1 + my);
     port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->SetFont("Helvetica");
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->SetTextRotationAngle(0);
+    TakeTheHelveticaText(port);
 
     // The drawing order.
     int stack = c.services.GetPallettesPopupMenuValue(2);
