@@ -66,6 +66,13 @@ status=0
 # entries share a resource lock) and the walks take one slot each.
 # The parallel entries wait on their X servers about a tenth of the time, so one entry more
 # than there are processors keeps them busy.
-ctest --output-on-failure -j "$(( $(nproc) + 1 ))" --timeout 300 -LE serial || status=$?
-ctest --output-on-failure -j 4 --timeout 600 -L serial || status=$?
+# The background entries (cmake/Quorel.cmake: the benchmarks' smoke run, the fuzz corpora,
+# the source checks) run at the lowest priority in the serial phase, in slots of their own
+# beside its four, and take the processor time its waits leave.
+ctest --output-on-failure -j "$(( $(nproc) + 1 ))" --timeout 300 -LE 'serial|background' || status=$?
+slots="$scratch/slots.json"
+printf '{"version": {"major": 1, "minor": 0}, "local": [{"foreground": [{"id": "0", "slots": 4}], "background": [{"id": "0", "slots": %d}]}]}\n' \
+  "$(nproc)" >"$slots"
+ctest --output-on-failure -j "$(( 4 + $(nproc) ))" --timeout 600 --resource-spec-file "$slots" -L 'serial|background' \
+  || status=$?
 exit "$status"

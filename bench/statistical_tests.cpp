@@ -65,16 +65,20 @@ void BM_ShapiroWilk5000(benchmark::State& state)
 }
 BENCHMARK(BM_ShapiroWilk5000)->Unit(benchmark::kMillisecond);
 
+// The studentized range's probability at n points of a fixed sweep. A hundred as well as ten
+// thousand: the test command runs each benchmark once at its smallest size, and one pass over
+// ten thousand takes some thirteen seconds there.
 void BM_StudentQ(benchmark::State& state)
 {
+    const int n = (int)state.range(0);
     for (auto _ : state) {
         double sum = 0;
-        for (int i = 0; i < 10000; ++i)
+        for (int i = 0; i < n; ++i)
             sum += StudentQ(1 + (i % 50) * 0.1, 5 + i % 100, 2 + i % 10);
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(BM_StudentQ)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StudentQ)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_QBetaB(benchmark::State& state)
 {

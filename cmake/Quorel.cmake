@@ -125,6 +125,28 @@ endfunction()
 # Every test runs on a virtual X server of its own, started and ended with it.
 set(QUOREL_TEST_SERVER ${CMAKE_SOURCE_DIR}/scripts/with-xserver)
 
+# Entries that wait for nothing a busy processor could make late (the benchmarks' smoke run,
+# the fuzz corpora's replays, the source checks) are background entries: label background,
+# at the lowest priority, in the background slots of the serial phase (RESOURCE_GROUPS
+# background:1; the serial entries take foreground:1, and the test command's resource file
+# gives four foreground slots). The real-input suites and the walks leave about a third of
+# two processors idle while they wait for what their servers show; the background entries
+# take that time and give it back the moment a suite or walk can run. Without a resource
+# file (a plain ctest run) the groups are ignored and they run as any other entry.
+# quorel_background_test(<name>...): makes the tests named background entries; their
+# command starts with QUOREL_BACKGROUND: the idle scheduling class, whose processes run only
+# on a processor no other process wants (a waking suite takes it back at once, and is placed
+# on it as on an idle one), else the lowest niceness.
+find_program(QUOREL_CHRT chrt)
+if(QUOREL_CHRT)
+  set(QUOREL_BACKGROUND ${QUOREL_CHRT} --idle 0)
+else()
+  set(QUOREL_BACKGROUND nice -n 19)
+endif()
+function(quorel_background_test)
+  set_tests_properties(${ARGN} PROPERTIES LABELS background RESOURCE_GROUPS background:1)
+endfunction()
+
 # The GoogleTest suites that run after the others, one program at a time, as GoogleTest
 # filter patterns. They hold the X server as a user's session does, and wait for what it
 # shows within set times, which the load of tests running beside them would stretch:
@@ -152,7 +174,7 @@ set(QUOREL_NOT_YET_UNDER_A_WINDOW_MANAGER)
 # 306 s against 290 s for all the others'), so that the two lanes end together.
 set(QUOREL_SECOND_LANE_FOLDERS viewer platform app palettes updater prefs import statistics basin)
 
-# quorel_add_folder_tests(<folder>): the tests/ directories of a folder form one
+# quorel_add_folder_tests(<folder> [START_FIRST]): the tests/ directories of a folder form one
 # GoogleTest program, <folder>_tests. CTest runs its cases in a few processes, not one per
 # case, so the start-up of a sanitizer program is paid a few times per program:
 # - <folder>_tests.<i>of<n>: the parallel shards (GoogleTest's sharding), label "parallel";
@@ -161,7 +183,11 @@ set(QUOREL_SECOND_LANE_FOLDERS viewer platform app palettes updater prefs import
 # shard in a new process. Cases therefore share a process: a case that changes global state
 # puts it back. Every entry runs on a virtual X server of its own (scripts/with-xserver), so
 # no other process's windows, focus or pointer reach its cases.
+# START_FIRST: the program's shards start before the others' (CTest knows no run times on a
+# fresh clone and starts the entries in the order they were added): for a program added
+# after the folders' whose shards are long, which would otherwise end the phase alone.
 function(quorel_add_folder_tests folder)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "START_FIRST" "" "")
   # Topics may nest one level (graphics/primitives/legends), each with its own tests/.
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*/*/tests/*.cpp
        ${CMAKE_SOURCE_DIR}/${folder}/*/tests/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/tests/*.cpp)
@@ -205,6 +231,9 @@ function(quorel_add_folder_tests folder)
     add_test(NAME ${name} COMMAND ${QUOREL_TEST_SERVER} ${CMAKE_SOURCE_DIR}/scripts/run-test-shard $<TARGET_FILE:${program}>)
     set_tests_properties(${name} PROPERTIES LABELS parallel TIMEOUT 1200 ENVIRONMENT
       "${environment};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i};GTEST_FILTER=-${serial}")
+    if(arg_START_FIRST)
+      set_tests_properties(${name} PROPERTIES COST 100)
+    endif()
   endforeach()
 
   add_test(NAME ${program}.serial COMMAND ${QUOREL_TEST_SERVER} ${CMAKE_SOURCE_DIR}/scripts/run-test-shard $<TARGET_FILE:${program}>)
@@ -220,7 +249,7 @@ function(quorel_add_folder_tests folder)
     set(lane quorel_real_input_lane_1)
   endif()
   set_tests_properties(${program}.serial PROPERTIES LABELS serial TIMEOUT 2400 RESOURCE_LOCK ${lane} COST 2000
-    ENVIRONMENT "${environment};GTEST_FILTER=${serial}")
+    RESOURCE_GROUPS foreground:1 ENVIRONMENT "${environment};GTEST_FILTER=${serial}")
 
   # The real-input suites once more under the openbox window manager, as a user's desktop
   # runs the program: it frames and places the windows, moves the focus and takes the
@@ -242,7 +271,7 @@ function(quorel_add_folder_tests folder)
       string(APPEND wmFilter "-${notYet}")
     endif()
     set_tests_properties(${program}.serial-wm PROPERTIES LABELS serial TIMEOUT 2400 RESOURCE_LOCK ${lane} COST 2000
-      ENVIRONMENT "${environment};GTEST_FILTER=${wmFilter};QUOREL_TEST_WINDOW_MANAGER=openbox")
+      RESOURCE_GROUPS foreground:1 ENVIRONMENT "${environment};GTEST_FILTER=${wmFilter};QUOREL_TEST_WINDOW_MANAGER=openbox")
   endif()
 endfunction()
 

@@ -29,6 +29,7 @@
 #include "graphics/axes/records/SpiderAxisProperty.h"
 #include "graphics/markers/SymbolMod.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
 #include "graphics/text/FontDescription.h"
@@ -240,9 +241,7 @@ void DrawTheMarkerGroupLegend(ChartContext& c, GraphicsPort* port, ObjectParamet
     box.right = box.left + static_cast<int32_t>(width);
     box.bottom = box.top + static_cast<int32_t>(height);
     const bool screen = output == ChartOutput::Screen;
-    const int32_t dx = screen ? c.pass.globalOffset[0] : 0, dy = screen ? c.pass.globalOffset[1] : 0;
-    longRect shown{box.top + dy, box.bottom + dy, box.left + dx, box.right + dx};
-    copy->ChangeGraphicsPortDimensions(shown);
+    longRect shown = ShowTheLegendInThePass(copy, box, screen, c.pass.globalOffset);
     DrawLocalMarkerGroupNameAndColorOnly(names, unique, u, largest, -1, c.services.GetPointerToLegendItemOutlineColor(),
                                          &shown, c.services.GetWindowPtr(), copy, &look, 1,
                                          c.chart.orderMaps[kOrderMapGlobalMarkers]);
@@ -346,11 +345,7 @@ void BeginTheMultiLineWorld(ChartContext& c, GraphicsPort* port, long n)
     const double mx = c.chart.borderX, my = c.chart.borderY;
     port->World(-(n - 1) * mx, -my, (n - 1) * (1 + mx), 1 + my);
     port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->SetFont("Helvetica");
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->SetTextRotationAngle(0);
+    TakeTheHelveticaText(port);
     port->SetPortATSUMode(0);
     port->SetFontStyle(static_cast<BXFontStyle>(0));
     port->SetTextSize(10);

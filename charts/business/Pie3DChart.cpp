@@ -16,7 +16,8 @@
 #include "charts/business/Pie3DChart.h"
 
 #include "charts/business/Pie3DRenderers.h"
-#include "charts/pie/PieLegendText.h"
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/pie/PieGridLayout.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/geometry/PlaneGeometry.h"
@@ -26,6 +27,7 @@
 #include "foundation/text/CoreText.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/labels/ObjectLabels.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
@@ -64,14 +66,6 @@ void OfferTheEllipseRegion(ChartServices& services, const longRect& e)
     region.cornerX[3] = e.left;
     region.cornerY[3] = e.top;
     services.AxisDrawingMethodProvidesThisAxisRegion(&region);
-}
-
-void DeleteScratchLabels(ShortXYVectorWithDataPointer* list)
-{
-    if (!list) return;
-    void** records = list->GetPointerArray();
-    for (int32_t i = 0; records && i < list->HowMany(); i++) delete static_cast<ObjectClassForManualPie*>(records[i]);
-    delete list;
 }
 
 void DrawThe3DPies(ChartContext& ctx, Pie3DKind kind = Pie3DKind::Pie)
@@ -179,44 +173,9 @@ void DrawThe3DPies(ChartContext& ctx, Pie3DKind kind = Pie3DKind::Pie)
     bool piesDrawn = false;
     if (names && objects) hits = v.TheChartHitList(n * k, output);
     if (hits) {
-        double largest = 0, smallestPositive = UNDEFINED_VALUE;
-        for (long j = 0; j < k; j++) {
-            double total = 0;
-            for (long i = 0; i < n; i++)
-                if (values[j][i] != UNDEFINED_VALUE && std::isfinite(values[j][i])) total += std::fabs(values[j][i]);
-            largest = std::max(largest, total);
-            if (total > 0) smallestPositive = std::min(smallestPositive, total);
-        }
-        const long columns = std::clamp<long>(perRow, 1, k);
-        const long gridRows = k / columns + (k % columns ? 1 : 0);
-        const DFPRect exact = ctx.mirrors.liveDiagramArea;
-        const longRect frame = ctx.chart.frame;
-        const long cw = static_cast<long>((exact.right - exact.left) / static_cast<double>(columns));
-        const long ch = static_cast<long>((exact.bottom - exact.top) / static_cast<double>(gridRows));
-        std::vector<longRect> cells(static_cast<size_t>(k));
-        std::vector<DFPRect> exactCells(static_cast<size_t>(k));
-        for (long j = 0; j < k; j++) {
-            longRect c{};
-            c.left = static_cast<int32_t>(frame.left + (j % columns) * cw);
-            c.right = static_cast<int32_t>(c.left + cw);
-            c.top = static_cast<int32_t>(frame.top + (j / columns) * ch);
-            c.bottom = static_cast<int32_t>(c.top + ch);
-            DFPRect d{};
-            CopylongRectToDFPRect(&c, &d);
-            if (k > 1 && spacing > 0) {
-                const double dx = (c.right - c.left) * spacing, dy = (c.bottom - c.top) * spacing;
-                c.left = static_cast<int32_t>(c.left + dx);
-                c.right = static_cast<int32_t>(c.right - dx);
-                c.top = static_cast<int32_t>(c.top + dy);
-                c.bottom = static_cast<int32_t>(c.bottom - dy);
-                d.left += dx;
-                d.right -= dx;
-                d.top += dy;
-                d.bottom -= dy;
-            }
-            cells[static_cast<size_t>(j)] = c;
-            exactCells[static_cast<size_t>(j)] = d;
-        }
+        const PieGlyphTotals totals = ThePieGlyphTotals(values, k, n, true);
+        const double largest = totals.largest, smallestPositive = totals.smallestPositive;
+        const PieGridCells grid = LayOutThePieGrid(ctx, k, std::clamp<long>(perRow, 1, k), spacing, false);
         if (screen && active)
             for (long i = 0; i < n; i++)
                 if (objects[i]) ClearChangeFlag(objects[i]);
@@ -224,15 +183,7 @@ void DrawThe3DPies(ChartContext& ctx, Pie3DKind kind = Pie3DKind::Pie)
         // The manual-label state: the viewer's on screen, scratch copies in output. The
         // active chart's list is renewed once, so every pie keeps its labels; the port copy
         // follows each pie.
-        ShortXYVectorWithDataPointer* scratchLabels = nullptr;
-        GraphicsPort* scratchPort = nullptr;
-        DFPRect scratchBounds = *ctx.pass.offsetPane;
-        Bx_XYOffset_Vector* scratchRecords = nullptr;
-        if (!screen && ctx.mirrors.pieOffsets[1]) ctx.mirrors.pieOffsets[1]->KillIfNoNULL_AND_CreateCopy(&scratchRecords);
-        ShortXYVectorWithDataPointer** labelList = screen ? &ctx.window.manualPieLabels : &scratchLabels;
-        GraphicsPort** labelPort = screen ? &ctx.window.pieLabelPort : &scratchPort;
-        DFPRect* labelBounds = screen ? ctx.pass.offsetPane : &scratchBounds;
-        Bx_XYOffset_Vector** labelRecords = screen ? &ctx.mirrors.pieOffsets[1] : &scratchRecords;
+        const PieGridLabelState labels(ctx, screen, 1);
         longRect noBand{-1, -1, -1, -1};
         longRect* band = screen && active ? ctx.click.rect : &noBand;
         const long viewObjects = donut ? 0 : view->GetTheNumberOfObjects();
@@ -240,21 +191,11 @@ void DrawThe3DPies(ChartContext& ctx, Pie3DKind kind = Pie3DKind::Pie)
 
         auto runThePies = [&](bool firstRun) {
             bool applied = false;
-            if (active && !donut) RenewTheManualPieLabelState(labelList, nullptr, port);
+            if (active && !donut) RenewTheManualPieLabelState(labels.list, nullptr, port);
             for (long j = 0; j < k; j++) {
-                longRect c = cells[static_cast<size_t>(j)];
-                DFPRect d = exactCells[static_cast<size_t>(j)];
-                c.left += gx;
-                c.right += gx;
-                c.top += gy;
-                c.bottom += gy;
-                d.left += gx;
-                d.right += gx;
-                d.top += gy;
-                d.bottom += gy;
-                port->ChangeGraphicsPortDimensions(c, d);
+                MoveThePortOnto(port, grid.cells[static_cast<size_t>(j)], grid.exact[static_cast<size_t>(j)], gx, gy);
                 view->GetDFPFormatForVariable(variables[static_cast<size_t>(j)], &format, &decimals);
-                longRect cell = cells[static_cast<size_t>(j)];
+                longRect cell = grid.cells[static_cast<size_t>(j)];
                 longRect ellipse{0, 0, 0, 0};
                 int ran = 0;
                 if (donut)
@@ -274,12 +215,12 @@ void DrawThe3DPies(ChartContext& ctx, Pie3DKind kind = Pie3DKind::Pie)
                                             j == k - 1 ? 1 : 0, active ? 1 : 0, 1, band, &ran,
                                             *ctx.click.removeFromSelection, *ctx.click.addToSelection, hits, rows.data(),
                                             smallestPositive, largest, sizeKind, titles3D, format, decimals, &ellipse,
-                                            tilt, heightRatio, unicolor, manualLabels, labelList, labelPort,
-                                            labelBounds, labelRecords, viewObjects);
+                                            tilt, heightRatio, unicolor, manualLabels, labels.list, labels.port,
+                                            labels.bounds, labels.offsets, viewObjects);
                 // The port copy holds the world of the pie drawn last, as the label dragging reads it.
                 if (active && !donut) {
-                    delete *labelPort;
-                    *labelPort = new (std::nothrow) GraphicsPort(port);
+                    delete *labels.port;
+                    *labels.port = new (std::nothrow) GraphicsPort(port);
                 }
                 ::RGBForeColor(&black);
                 if (!firstRun) continue;
@@ -298,50 +239,21 @@ void DrawThe3DPies(ChartContext& ctx, Pie3DKind kind = Pie3DKind::Pie)
             if (hits) runThePies(false);
         }
         piesDrawn = true;
-        DeleteScratchLabels(scratchLabels);
         if (hits) v.ReleaseTheChartHitList(hits);
-        delete scratchPort;
-        delete scratchRecords;
     }
 
     // The legend of the objects; shown only when one was drawn.
     ctx.pass.legendDrawn[0] = 0;
     if (names && objects && ctx.chart.legendOn) {
-        std::vector<std::string> texts;
-        bool made = true;
-        if (legendValues) {
-            double sum = 0;
-            for (long i = 0; i < n; i++)
-                if (values[0][i] != UNDEFINED_VALUE && std::isfinite(values[0][i])) sum += std::fabs(values[0][i]);
-            made = sum > 0;
-            if (made)
-                v.NumberFormat().SetFloatingFormat(piesDrawn && format != 0, piesDrawn ? static_cast<int>(decimals) : 2, 2);
-            for (long i = 0; made && i < n; i++) texts.push_back(PieGridLegendText(&v.NumberFormat(), show, names[i], values[0][i], sum));
-        }
-        if (made) {
-            std::vector<std::vector<char>> bounded;
-            std::vector<char*> entries;
-            for (long i = 0; i < n; i++) {
-                const char* text = legendValues ? texts[static_cast<size_t>(i)].c_str() : (names[i] ? names[i] : "");
-                std::vector<char> copy(256, 0);
-                CopyTextWithinSize(copy.data(), copy.size(), text);
-                bounded.push_back(std::move(copy));
-            }
-            for (auto& b : bounded) entries.push_back(b.data());
+        PieGridLegendEntries legend;
+        if (MakeThePieGridLegendEntries(v, n, names, values[0], legendValues, show, piesDrawn, format, decimals, true,
+                                        &legend)) {
+            std::vector<char*>& entries = legend.entries;
             ViewerStandardLegendProperty& look = ctx.chart.standardLegend;
             longRect& box = ctx.chart.legendRect[0];
             box.right = box.left + 80;
             if (auto* copy = new (std::nothrow) GraphicsPort(port)) {
-                long width = 0, height = 0, itemHeight = 0;
-                DrawPieHistHeaderPreProcess(n, entries.data(), &width, &height, 500, 500, look.fontName,
-                                            static_cast<BXFontStyle>(look.textStyle), look.textSize, &box,
-                                            v.GetWindowPtr(), copy, &itemHeight);
-                ctx.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
-                box.right = box.left + static_cast<int32_t>(width);
-                box.bottom = box.top + static_cast<int32_t>(height);
-                const int32_t lx = screen ? ctx.pass.globalOffset[0] : 0, ly = screen ? ctx.pass.globalOffset[1] : 0;
-                longRect shown{box.top + ly, box.bottom + ly, box.left + lx, box.right + lx};
-                copy->ChangeGraphicsPortDimensions(shown);
+                longRect shown = SizeAndShowTheSwatchLegend(ctx, copy, n, entries.data(), 0, 0, 500, screen);
                 DrawPieHistHeader(n, entries.data(), colours.data(), nullptr, nullptr,
                                   pie ? v.GetPointerToLegendItemOutlineColorForPieObject(unicolor)
                                       : v.GetPointerToLegendItemOutlineColor(),

@@ -16,6 +16,7 @@
 #include "charts/common/AxisStatesKept.h"
 #include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartSelectionList.h"
 #include "charts/common/LegendOrderMaps.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
@@ -30,6 +31,7 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/markers/SymbolMod.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
 #include "model/view/DataView.h"
@@ -72,12 +74,6 @@ namespace {
 enum WaterfallBox { kWalls = 0, kSeriesGrid = 1, kSeriesNames = 2, kGradient = 3 };
 
 const RGBColor kFloorGrey{0x8FFF, 0x8FFF, 0x8FFF}, kWallGrey{0xDFFF, 0xDFFF, 0xDFFF}, kBlack{0, 0, 0};
-
-struct WaterfallList {
-    long* items = nullptr;
-    long count = 0;
-    ~WaterfallList() { delete[] items; }
-};
 
 // A closed world polygon through the points, filled and, with a line colour, outlined.
 void WaterfallPolygon(GraphicsPort* port, const std::vector<DFPXYPoint>& points, const RGBColor& fill,
@@ -420,9 +416,7 @@ void DrawTheWaterfallLegend(const Waterfall& w, char** names, bool gradient)
     c.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
     box.right = box.left + static_cast<int32_t>(width);
     box.bottom = box.top + static_cast<int32_t>(height);
-    const int32_t gx = w.screen ? c.pass.globalOffset[0] : 0, gy = w.screen ? c.pass.globalOffset[1] : 0;
-    longRect shown{box.top + gy, box.bottom + gy, box.left + gx, box.right + gx};
-    copy->ChangeGraphicsPortDimensions(shown);
+    longRect shown = ShowTheLegendInThePass(copy, box, w.screen, c.pass.globalOffset);
     unsigned short patterns[256];
     for (int i = 0; i < 256; i++) patterns[i] = static_cast<unsigned short>(c.chart.barFillPattern[i]);
     DrawPieHistHeader(w.n, names, c.chart.lineColour, patterns, nullptr,
@@ -451,8 +445,7 @@ void DrawTheWaterfallChart(ChartContext& c, GraphicsPort* port)
     w.form = WaterfallFormOf(c.chart.chartType);
     const bool flip = c.services.GetPallettesPopupMenuValue(0) == 2;
     if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    WaterfallList list;
-    list.items = c.services.GetViewerToolsSelectionList(0, &list.count);
+    ChartSelectionList list(c.services, 0);
     const long n = list.count;
     std::vector<int32_t> variables;
     for (long j = 0; list.items && j < n; j++) variables.push_back(static_cast<int32_t>(list.items[j]));
@@ -526,12 +519,7 @@ void DrawTheWaterfallChart(ChartContext& c, GraphicsPort* port)
                                yTitle ? yTitle : empty);
     }
     // 9. The plain text state, the click areas, the colours and the row order.
-    port->SetTextRotationAngle(0);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->PenThickness(1, 1);
-    port->SetFont(static_cast<short>(0));
+    TakeTheDefaultTextAfterTheAxes(port);
     if (screen) c.services.BuildAxisRectangles(port, w.xmin, w.zmin, w.xmax, w.zmax);
     if (w.form != WaterfallForm::Line)
         for (long i = 0; i < n && i < 256; i++) c.chart.lineColour[i] = c.chart.barFillColour[i];

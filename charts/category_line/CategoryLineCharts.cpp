@@ -16,6 +16,7 @@
 #include "charts/category_line/CategoryCore.h"
 #include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartSelectionList.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "viewer/core/ViewerStateRecords.h"
 
@@ -40,12 +41,6 @@ namespace {
 
 enum CategoryLineBox { kCatObjectNames = 0, kCatSort = 1, kCatObjectMarkers = 2, kCatBreaks = 3, kCatGradient = 4 };
 
-struct CategoryLineList {
-    long* items = nullptr;
-    long count = 0;
-    ~CategoryLineList() { delete[] items; }
-};
-
 void DrawTheCategoryLineChart(ChartContext& c, GraphicsPort* port, bool acrossX)
 {
     const ChartOutput output = c.output;
@@ -69,8 +64,7 @@ void DrawTheCategoryLineChart(ChartContext& c, GraphicsPort* port, bool acrossX)
         return;
     }
     if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    CategoryLineList list;
-    list.items = c.services.GetViewerToolsSelectionList(0, &list.count);
+    ChartSelectionList list(c.services, 0);
     if (!list.items || list.count < 1) {
         if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
@@ -127,8 +121,7 @@ void DrawTheCategoryLineChart(ChartContext& c, GraphicsPort* port, bool acrossX)
         r = {values.min, values.max, values.step, catMin, catMax, catStep, values.logMin, values.logMax, catLogMin,
              catLogMax, values.actualMin, values.actualMax, 0, catTop, values.positive, 0, 0};
     AskForTheSeriesChartAxes(c, H, port, true, &r);
-    AxisProperty* axes = r.axisMade ? c.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(c.services, r.axisMade);
     const double cMin = acrossX ? r.xMin : r.yMin, cMax = acrossX ? r.xMax : r.yMax;
     const double vMin = acrossX ? r.yMin : r.xMin, vMax = acrossX ? r.yMax : r.xMax;
     if (request.objectNames) TitleTheCategoryAxesWithObjectNames(axes, acrossX);

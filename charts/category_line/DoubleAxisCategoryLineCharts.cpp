@@ -18,6 +18,7 @@
 #include "charts/common/AxisStatesKept.h"
 #include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartSelectionList.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/double_axis/DoubleAxisPass.h"
 #include "viewer/core/ViewerStateRecords.h"
@@ -40,12 +41,6 @@
 namespace {
 
 enum DoubleCategoryBox { kDoubleCatObjectNames = 0, kDoubleCatSort = 1, kDoubleCatSeparate = 2 };
-
-struct DoubleCategoryList {
-    long* items = nullptr;
-    long count = 0;
-    ~DoubleCategoryList() { delete[] items; }
-};
 
 // The line set of list k, with its marker numbers.
 CategorySeriesTables DoubleCategoryTables(ChartContext& c, int k)
@@ -83,9 +78,9 @@ void DrawTheDoubleCategoryLineChart(ChartContext& c, GraphicsPort* port, bool ac
     if (c.chart.picks[0] < 0 || c.chart.picks[1] < 0 || (!request.objectNames && c.chart.picks[2] < 0))
         return refuse(PaneInsufficientSelections);
     if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    DoubleCategoryList lists[2];
+    ChartSelectionList lists[2];
     for (int k = 0; k < 2; k++) {
-        DoubleCategoryList& l = lists[k];
+        ChartSelectionList& l = lists[k];
         l.items = c.services.GetViewerToolsSelectionList(k, &l.count);
         if (!l.items || l.count < 1) return refuse(PaneInsufficientSelections);
         // Both lists are tested: a text or date series among numbers is refused by name.
@@ -153,8 +148,7 @@ void DrawTheDoubleCategoryLineChart(ChartContext& c, GraphicsPort* port, bool ac
         v2Step = acrossX ? block[5] : block[2];
     }
     (void)v2Step;
-    AxisProperty* axes = made ? c.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(c.services, made);
     if (BXVirtualDataBase* dv = c.chart.dataView) {
         const double xMin = acrossX ? cMin : vMin, xMax = acrossX ? cMax : vMax;
         const double yMin = acrossX ? vMin : cMin, yMax = acrossX ? vMax : cMax;
@@ -227,12 +221,7 @@ void DrawTheDoubleCategoryLineChart(ChartContext& c, GraphicsPort* port, bool ac
         char categoryTitle[] = "Category", valueTitle[] = "Selected Variables";
         port->DrawXYAxisLabels(xMin, yMin, xMax, yMax, xStep, yStep, categoryTitle, valueTitle);
     }
-    port->SetTextRotationAngle(0);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->PenThickness(1, 1);
-    port->SetFont(static_cast<short>(0));
+    TakeTheDefaultTextAfterTheAxes(port);
     if (screen)
         c.services.BuildAxisRectangles(port, acrossX ? cMin : vMin, acrossX ? vMin : cMin, acrossX ? cMax : vMax,
                                acrossX ? vMax : cMax);

@@ -14,6 +14,7 @@
 
 #include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartSelectionList.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/pie/PieSlotBackup.h"
 #include "viewer/core/ViewerStateRecords.h"
@@ -26,6 +27,7 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/patterns/PatternMod.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "graphics/primitives/records/LegendRecords.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
@@ -43,12 +45,6 @@
 #include <vector>
 
 namespace {
-
-struct ValueHistList {
-    long* items = nullptr;
-    long count = 0;
-    ~ValueHistList() { delete[] items; }
-};
 
 // A series' fill: its colour and, where it uses one, its pattern.
 struct ValueHistFill {
@@ -77,10 +73,8 @@ void DrawTheValueHistogram(ChartContext& c, GraphicsPort* port, bool upward)
     BXVirtualDataBase* view = c.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
     const int32_t picks[2] = {c.chart.picks[0], c.chart.picks[1]};
-    if (!c.services.ChartVariablesAreChosen(picks, 2, output, port)) return;
-    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    ValueHistList list;
-    list.items = c.services.GetViewerToolsSelectionList(0, &list.count);
+    if (!OpenTheChartDrawing(c, picks, 2, output, port)) return;
+    ChartSelectionList list(c.services, 0);
     if (!list.items || list.count < 1) {
         if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
@@ -161,8 +155,7 @@ void DrawTheValueHistogram(ChartContext& c, GraphicsPort* port, bool upward)
         r = {vMin, vMax, vStep, pMin, pMax, pStep, sumLogMin, sumLogMax, posLogMin, posLogMax,
              actualValueMin, actualValueMax, actualPosMin, actualPosMax, 0, 0, 0};
     AskForTheSeriesChartAxes(c, n, port, true, &r);
-    AxisProperty* axes = r.axisMade ? c.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(c.services, r.axisMade);
     pMin = upward ? r.xMin : r.yMin;
     pMax = upward ? r.xMax : r.yMax;
     vMin = upward ? r.yMin : r.xMin;
@@ -336,16 +329,7 @@ void DrawTheValueHistogram(ChartContext& c, GraphicsPort* port, bool upward)
             patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(c.chart.barFillPattern[i]);
         if (auto* copy = new (std::nothrow) GraphicsPort(port)) {
             box.right = box.left + 80;
-            long width = 80, height = box.bottom - box.top, itemHeight = 0;
-            DrawPieHistHeaderPreProcess(n, names.data(), &width, &height, 500, 500, look.fontName,
-                                        static_cast<BXFontStyle>(look.textStyle), look.textSize, &box,
-                                        c.services.GetWindowPtr(), copy, &itemHeight);
-            c.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
-            box.right = box.left + static_cast<int32_t>(width);
-            box.bottom = box.top + static_cast<int32_t>(height);
-            const int32_t gx = screen ? c.pass.globalOffset[0] : 0, gy = screen ? c.pass.globalOffset[1] : 0;
-            longRect shown{box.top + gy, box.bottom + gy, box.left + gx, box.right + gx};
-            copy->ChangeGraphicsPortDimensions(shown);
+            longRect shown = SizeAndShowTheSwatchLegend(c, copy, n, names.data(), 80, box.bottom - box.top, 500, screen);
             DrawPieHistHeader(n, names.data(), c.chart.barFillColour, patterns.data(), c.chart.barSeriesByte,
                               c.services.GetPointerToLegendItemOutlineColor(), -1, &shown, c.services.GetWindowPtr(),
                               copy, &look, 0);

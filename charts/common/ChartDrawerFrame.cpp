@@ -9,12 +9,14 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "model/filter/FilterCriteria.h"
 #include "model/filter/FilterStore.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "platform/core/Geometry.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <climits>
@@ -411,6 +413,92 @@ void KeepEachPixelRunsExtremes(GraphicsPort* port, std::vector<DFPXYPoint>* area
         first = last + 1;
     }
     area->swap(kept);
+}
+
+AxisProperty* TheCompleteCurrentAxis(ChartServices& services, bool made)
+{
+    AxisProperty* axes = made ? services.CurrentAxis() : nullptr;
+    return axes && axes->HasAllFourItems() ? axes : nullptr;
+}
+
+void TitleTheMatrixDirections(AxisProperty* axes, int axisMode)
+{
+    if (!axes || axisMode != 2) return;
+    char variableDirection[] = "Variable Direction", objectDirection[] = "Object Direction";
+    axes->GetLowerXAxis()->SetAxisTitle(variableDirection);
+    axes->GetUpperXAxis()->SetAxisTitle(variableDirection);
+    axes->GetLeftYAxis()->SetAxisTitle(objectDirection);
+    axes->GetRightYAxis()->SetAxisTitle(objectDirection);
+}
+
+bool OpenTheChartDrawing(ChartContext& context, const int32_t* picks, int count, ChartOutput output, GraphicsPort* port)
+{
+    if (!context.services.ChartVariablesAreChosen(picks, count, output, port)) return false;
+    if (output == ChartOutput::Screen) context.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    return true;
+}
+
+void TakeTheHelveticaText(GraphicsPort* port)
+{
+    port->SetPortATSUMode(1);
+    port->SetFont("Helvetica");
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(10);
+    port->SetTextRotationAngle(0);
+}
+
+void TakeTheDefaultTextAfterTheAxes(GraphicsPort* port)
+{
+    port->SetTextRotationAngle(0);
+    port->SetPortATSUMode(0);
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(10);
+    port->PenThickness(1, 1);
+    port->SetFont(static_cast<short>(0));
+}
+
+ColourBarEnds TheColourBarEnds(double least, double greatest)
+{
+    ColourBarEnds ends;
+    ends.values[0] = least;
+    ends.values[255] = greatest;
+    ends.shown[0] = ends.shown[255] = 1;
+    return ends;
+}
+
+void TellTheLegendTheColourRange(ChartContext& context, double least, double greatest, int logarithmic)
+{
+    context.mirrors.colourLegendExtras.dataMinimum = least;
+    context.mirrors.colourLegendExtras.dataMaximum = greatest;
+    context.services.SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(least, greatest, logarithmic);
+}
+
+longRect SizeAndShowTheSwatchLegend(ChartContext& context, GraphicsPort* port, long count, char** entries, long width,
+                                    long height, long least, bool screen)
+{
+    ViewerStandardLegendProperty& look = context.chart.standardLegend;
+    longRect& box = context.chart.legendRect[0];
+    long itemHeight = 0;
+    DrawPieHistHeaderPreProcess(count, entries, &width, &height, least, least, look.fontName,
+                                static_cast<BXFontStyle>(look.textStyle), look.textSize, &box,
+                                context.services.GetWindowPtr(), port, &itemHeight);
+    context.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
+    box.right = box.left + static_cast<int32_t>(width);
+    box.bottom = box.top + static_cast<int32_t>(height);
+    return ShowTheLegendInThePass(port, box, screen, context.pass.globalOffset);
+}
+
+void MoveThePortOnto(GraphicsPort* port, longRect frame, DFPRect exact, int32_t dx, int32_t dy)
+{
+    frame.left += dx;
+    frame.right += dx;
+    frame.top += dy;
+    frame.bottom += dy;
+    exact.left += dx;
+    exact.right += dx;
+    exact.top += dy;
+    exact.bottom += dy;
+    port->ChangeGraphicsPortDimensions(frame, exact);
 }
 
 void EndTheChartTextDrawing(GraphicsPort* port)

@@ -19,7 +19,9 @@
 #include <cstdint>
 #include <vector>
 
+class AxisProperty;
 class BXVirtualDataBase;
+class ChartServices;
 struct ChartContext;
 class DefinedDataArrays;
 class GraphicsPort;
@@ -27,9 +29,28 @@ class ShortXYVectorWithDataPointer;
 
 enum class ChartOutput { Screen, Print };
 
+// The opening of a chart's drawing: false when one of its first `count` picks is not
+// chosen (on screen the pane's tip says so); else, on screen, the axis rectangle whose click
+// opened the axis dialog is drawn.
+bool OpenTheChartDrawing(ChartContext& context, const int32_t* picks, int count, ChartOutput output, GraphicsPort* port);
+
+// The chart's current axis record when the axis request made one (`made`) with all four
+// axes; else none, and the chart draws without axes.
+AxisProperty* TheCompleteCurrentAxis(ChartServices& services, bool made);
+
+// A matrix chart's axis titles where the axis dialog left them to the chart (axis mode 2):
+// "Variable Direction" along X, "Object Direction" along Y.
+void TitleTheMatrixDirections(AxisProperty* axes, int axisMode);
+
 // The end of a drawing's text: a black pen and the port's default text (no layout mode,
 // plain, 10 points, the default font), then the drawing is ended.
 void EndTheChartTextDrawing(GraphicsPort* port);
+// A chart's text before its labels: 10-point plain Helvetica through the text layout
+// engine, upright.
+void TakeTheHelveticaText(GraphicsPort* port);
+// The port's default text after a chart's axes have drawn theirs: upright, no layout mode,
+// plain, 10 points, the default font, and a one-pixel pen.
+void TakeTheDefaultTextAfterTheAxes(GraphicsPort* port);
 
 // The data arrays over the picks (only rows where all are defined and pass the filters;
 // with compaction 0 every row that passes the filters, undefined values kept), or null,
@@ -95,6 +116,25 @@ struct BinaryChartRanges {
     double xMin = 0, xMax = 1, xStep = 0.1, yMin = 0, yMax = 1, yStep = 0.1;
     int drawingMode = 0;
 };
+// A colour bar's labels: of its 256 entries only the ends, the least and the greatest
+// value, are shown.
+struct ColourBarEnds {
+    double values[256] = {};
+    unsigned char shown[256] = {};
+};
+ColourBarEnds TheColourBarEnds(double least, double greatest);
+// The range a colour bar shows, told to the legend's extras as this drawing's data range and
+// to the palette's 255 colours (over logarithms when `logarithmic`).
+void TellTheLegendTheColourRange(ChartContext& context, double least, double greatest, int logarithmic);
+// The chart's standard legend of swatches (its look, at legendRect[0]'s corner): the box
+// sized by the entries' text, the measure starting from `width` by `height` with at least
+// `least` by `least`, the item height kept for the legend's clicks; the box as drawn, set
+// on the port (moved by the page's offset on screen).
+longRect SizeAndShowTheSwatchLegend(ChartContext& context, GraphicsPort* port, long count, char** entries, long width,
+                                    long height, long least, bool screen);
+// The port's dimensions set to a chart's rectangles, in whole pixels and exact, moved by
+// (dx, dy).
+void MoveThePortOnto(GraphicsPort* port, longRect frame, DFPRect exact, int32_t dx, int32_t dy);
 // ---- points to pixels
 // The part of the segment from a to b inside the rectangle (Liang and Barsky); false when
 // nothing of it is inside or a coordinate is not finite.

@@ -460,3 +460,9 @@ void DrawTheSeriesLineLegend(ChartContext& c, GraphicsPort* port, long n, char**
     delete copy;
     c.pass.legendDrawn[at.legend] = 1;
 }
+
+SeriesChartRanges TheSeriesChartWorldOf(const BinaryChartRanges& ranges)
+{
+    return {.xMin = ranges.xMin, .xMax = ranges.xMax, .xStep = ranges.xStep,
+            .yMin = ranges.yMin, .yMax = ranges.yMax, .yStep = ranges.yStep};
+}

@@ -26,6 +26,7 @@ class ShortXYVectorWithDataPointer;
 struct ObjectParameters;
 class AxisProperty;
 struct SeriesLookTables;
+struct BinaryChartRanges;
 
 enum class ChartOutput;
 
@@ -64,6 +65,9 @@ struct SeriesChartRanges {
     double positiveX = 0, positiveY = 0;
     int axisMade = 0;
 };
+// The world of a two-dimensional chart's ranges (X and Y with their steps; the rest as a
+// fresh world has it).
+SeriesChartRanges TheSeriesChartWorldOf(const BinaryChartRanges& ranges);
 // The common range of `count` arrays from `first`: smallest actual minimum and largest
 // actual maximum rounded by the automatic axis (step a tenth of the span without it), the
 // smallest positive value (undefined when the maximum is 0 or less) and the log extents.

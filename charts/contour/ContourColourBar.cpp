@@ -5,10 +5,12 @@
 #include "charts/contour/ContourChartParts.h"
 
 #include "charts/common/ChartContext.h"
+#include "charts/common/ChartDrawerFrame.h"
 #include "viewer/core/ViewerStateRecords.h"
 
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/legends/ColourBars.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "model/view/DataView.h"
 
 #include <memory>
@@ -29,14 +31,8 @@ void DrawTheContourColourBar(ChartContext& c, GraphicsPort* port, double zmin, d
 void DrawTheContourColourBar(ChartContext& c, GraphicsPort* port, const ContourColourBar& bar)
 {
     const bool screen = c.output == ChartOutput::Screen;
-    double values[256] = {};
-    unsigned char flags[256] = {};
-    values[0] = bar.valueMin;
-    values[255] = bar.valueMax;
-    flags[0] = flags[255] = 1;
-    c.mirrors.colourLegendExtras.dataMinimum = bar.rangeMin;
-    c.mirrors.colourLegendExtras.dataMaximum = bar.rangeMax;
-    c.services.SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(bar.rangeMin, bar.rangeMax, bar.logarithmic);
+    ColourBarEnds ends = TheColourBarEnds(bar.valueMin, bar.valueMax);
+    TellTheLegendTheColourRange(c, bar.rangeMin, bar.rangeMax, bar.logarithmic);
     if (c.chart.dataView && bar.formatVariable >= 0) c.chart.dataView->SetDFPFormatForVariable(bar.formatVariable);
     std::unique_ptr<GraphicsPort> copy(new (std::nothrow) GraphicsPort(port));
     if (!copy) return;
@@ -49,14 +45,12 @@ void DrawTheContourColourBar(ChartContext& c, GraphicsPort* port, const ContourC
     rect.bottom = rect.top + static_cast<int32_t>(GetColorBarHeaderHeight(sizing, &rect, window, copy.get(),
                                                                           &c.chart.colorLegend,
                                                                           &c.mirrors.colourLegendExtras));
-    rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(&rect, window, copy.get(), sizing, values,
-                                                                         flags, &c.chart.colorLegend,
+    rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(&rect, window, copy.get(), sizing, ends.values,
+                                                                         ends.shown, &c.chart.colorLegend,
                                                                          &c.mirrors.colourLegendExtras));
-    const int32_t dx = screen ? c.pass.globalOffset[0] : 0, dy = screen ? c.pass.globalOffset[1] : 0;
-    longRect where{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
-    copy->ChangeGraphicsPortDimensions(where);
+    longRect where = ShowTheLegendInThePass(copy.get(), rect, screen, c.pass.globalOffset);
     Rect scratchStripe{};
-    DrawColorBarHeader(name, values, flags, c.chart.zMapColours, &where, window, copy.get(),
+    DrawColorBarHeader(name, ends.values, ends.shown, c.chart.zMapColours, &where, window, copy.get(),
                        screen ? &c.chart.colourScaleLegendRect : &scratchStripe, &c.chart.colorLegend, 1,
                        &c.mirrors.colourLegendExtras);
     c.pass.legendDrawn[0] = 1;

@@ -210,14 +210,11 @@ void DrawTheDensityBody(ChartContext& context, GraphicsPort* port)
     BinaryChartRanges r;
     context.services.ObtainTheBinaryChartRanges(data.get(), output, &r);
     if (!actualMin || !actualMax) return;
-    AxisProperty* axes = r.drawingMode != 0 ? context.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(context.services, r.drawingMode != 0);
     ShortXYVectorWithDataPointer* hits = context.services.TheChartHitList(n, output);
     const SeriesHitListRelease release{context, hits};
     if (!hits) return;
-    SeriesChartRanges world;
-    world.xMin = r.xMin, world.xMax = r.xMax, world.xStep = r.xStep;
-    world.yMin = r.yMin, world.yMax = r.yMax, world.yStep = r.yStep;
+    const SeriesChartRanges world = TheSeriesChartWorldOf(r);
     context.services.SetUpTheSeriesChartWorld(port, world, axes, output, view->GetPointerToVariableName(picks[0]),
                                               view->GetPointerToVariableName(picks[1]));
     SeriesPassInput in;

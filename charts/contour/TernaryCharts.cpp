@@ -140,11 +140,7 @@ void BeginTheTernaryWorld(ChartContext& context, GraphicsPort* port)
     port->BeginDrawing(context.services.GetWindowPtr(), 1);
     context.services.SetWorldForTernaryDiagram(port, 0, -0.1, 1, 0.9);
     port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->SetFont("Helvetica");
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->SetTextRotationAngle(0);
+    TakeTheHelveticaText(port);
     if (context.output == ChartOutput::Screen) context.services.BuildAxisRectangles(port, 0, -0.1, 1, 0.9);
 }
 

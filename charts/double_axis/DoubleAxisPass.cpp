@@ -311,12 +311,7 @@ void DoubleAxisPass::DrawTheAxes()
         port->DrawXYAxisLabels(r.x1Min, r.y1Min, r.x1Max, r.y1Max, r.x1Step, r.y1Step, xTitle ? xTitle : empty,
                                yTitle ? yTitle : empty);
     }
-    port->SetTextRotationAngle(0);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->PenThickness(1, 1);
-    port->SetFont(static_cast<short>(0));
+    TakeTheDefaultTextAfterTheAxes(port);
     if (screen) c.services.BuildAxisRectangles(port, r.x1Min, r.y1Min, r.x1Max, r.y1Max);
 }
 

@@ -29,6 +29,7 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/legends/ColourBars.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "graphics/primitives/plots/MatrixPlots.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
@@ -254,15 +255,8 @@ void DrawTheHeatMapBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outpu
     double lx0 = std::log10(xmin), lx1 = std::log10(xmax), ly0 = std::log10(ymin), ly1 = std::log10(ymax);
     const int axisMode = ctx.services.GetNewAxisPropertyForBinaryAxis(
         &xmin, &xmax, &xstep, &ymin, &ymax, &ystep, &lx0, &lx1, &ly0, &ly1, xmin, xmax, ymin, ymax, -1, -1, nullptr);
-    AxisProperty* axes = axisMode != 0 ? ctx.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
-    char variableDirection[] = "Variable Direction", objectDirection[] = "Object Direction";
-    if (axes && axisMode == 2) {
-        axes->GetLowerXAxis()->SetAxisTitle(variableDirection);
-        axes->GetUpperXAxis()->SetAxisTitle(variableDirection);
-        axes->GetLeftYAxis()->SetAxisTitle(objectDirection);
-        axes->GetRightYAxis()->SetAxisTitle(objectDirection);
-    }
+    AxisProperty* axes = TheCompleteCurrentAxis(ctx.services, axisMode != 0);
+    TitleTheMatrixDirections(axes, axisMode);
 
     // 9. The map's part of the port: a frame's share only where its axis gave values.
     port->BeginDrawing(ctx.services.GetWindowPtr(), 1);
@@ -312,6 +306,7 @@ void DrawTheHeatMapBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outpu
         if (axesShown) port->DrawXYAxis(xmin, ymin, xmax, ymax, xstep, ystep);
         port->SetFontStyle(static_cast<BXFontStyle>(0));
         port->SetTextSize(14);
+        char variableDirection[] = "Variable Direction", objectDirection[] = "Object Direction";
         port->DrawXYAxisLabels(xmin, ymin, xmax, ymax, xstep, ystep, variableDirection, objectDirection);
     }
     ctx.services.BuildAxisRectangles(port, xmin, ymin, xmax, ymax);
@@ -399,11 +394,7 @@ void DrawTheHeatMapBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outpu
 
     // 16. The colour bar from the least to the greatest colour.
     if (ctx.chart.legendOn) {
-        double legendValues[256] = {};
-        unsigned char shownFlags[256] = {};
-        legendValues[0] = zmin;
-        legendValues[255] = zmax;
-        shownFlags[0] = shownFlags[255] = 1;
+        ColourBarEnds ends = TheColourBarEnds(zmin, zmax);
         ctx.services.SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(zmin, zmax, logarithmic);
         std::unique_ptr<GraphicsPort> copy(new (std::nothrow) GraphicsPort(port));
         if (copy) {
@@ -415,13 +406,11 @@ void DrawTheHeatMapBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outpu
                                          &ctx.mirrors.colourLegendExtras));
             ctx.chart.dataView->SetDFPFormatForVariable(picks[0]);
             rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(
-                                         &rect, ctx.services.GetWindowPtr(), copy.get(), title, legendValues,
-                                         shownFlags, &ctx.chart.colorLegend, &ctx.mirrors.colourLegendExtras));
-            const int32_t dx = screen ? ctx.pass.globalOffset[0] : 0, dy = screen ? ctx.pass.globalOffset[1] : 0;
-            longRect where{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
-            copy->ChangeGraphicsPortDimensions(where);
+                                         &rect, ctx.services.GetWindowPtr(), copy.get(), title, ends.values,
+                                         ends.shown, &ctx.chart.colorLegend, &ctx.mirrors.colourLegendExtras));
+            longRect where = ShowTheLegendInThePass(copy.get(), rect, screen, ctx.pass.globalOffset);
             Rect scratchStripe{};
-            DrawColorBarHeader(title, legendValues, shownFlags, ctx.chart.zMapColours, &where,
+            DrawColorBarHeader(title, ends.values, ends.shown, ctx.chart.zMapColours, &where,
                                ctx.services.GetWindowPtr(), copy.get(),
                                screen ? &ctx.chart.colourScaleLegendRect : &scratchStripe, &ctx.chart.colorLegend, 1,
                                &ctx.mirrors.colourLegendExtras);
@@ -448,14 +437,10 @@ void NewDrawHeatMapWithColorPaletteEntry(int16_t depth, int16_t flags, GDHandle 
 
 void NewDrawHeatMapWithColorPaletteDFP(ChartContext& context)
 {
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        heatmap_chart::DrawTheHeatMapBody(c, port, ChartOutput::Screen);
-    });
+    DrawTheChartOnScreen(context, heatmap_chart::DrawTheHeatMapBody);
 }
 
 void NewDrawHeatMapWithColorPalettePrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        heatmap_chart::DrawTheHeatMapBody(c, port, ChartOutput::Print);
-    });
+    DrawTheChartForPrint(context, heatmap_chart::DrawTheHeatMapBody);
 }

@@ -21,6 +21,7 @@
 #include "viewer/core/ViewerStateRecords.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartSelectionList.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/line/HighLowPasses.h"
 
@@ -56,12 +57,6 @@ enum CategoryHLStyle { kCatHLHighLow = 1, kCatHLRange = 2, kCatHLUnordered = 3, 
 enum CategoryHLMarker { kCatHLDot = 0, kCatHLEndH = 94, kCatHLEndV = 95, kCatHLMidV = 125, kCatHLMidH = 126 };
 
 double CategoryHLMid(double a, double b) { return b > a ? a + (b - a) * 0.5 : b + (a - b) * 0.5; }
-
-struct CategoryHLList {
-    long* items = nullptr;
-    long count = 0;
-    ~CategoryHLList() { delete[] items; }
-};
 
 // One series' values at a row, in the order the style uses them; the ends of its line,
 // the value its connecting line passes through, and where its ticks and dot go.
@@ -120,10 +115,8 @@ void DrawTheCategoryHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOut
     BXVirtualDataBase* view = ctx.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
     const int32_t box[1] = {ctx.chart.picks[0]};
-    if (!ctx.services.ChartVariablesAreChosen(box, 1, output, port)) return;
-    if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    CategoryHLList list;
-    list.items = ctx.services.GetViewerToolsSelectionList(0, &list.count);
+    if (!OpenTheChartDrawing(ctx, box, 1, output, port)) return;
+    ChartSelectionList list(ctx.services, 0);
     int style = ctx.services.GetPallettesPopupMenuValue(0);
     if (style < kCatHLHighLow || style > kCatHLOpenClose) style = kCatHLHighLow;
     const long k = style == kCatHLHighLow ? 2 : (style == kCatHLOpenClose ? 4 : 3);
@@ -206,8 +199,7 @@ void DrawTheCategoryHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOut
         r = {values.min, values.max, values.step, 0, catMax, 1, values.logMin, values.logMax, UNDEFINED_VALUE,
              UNDEFINED_VALUE, values.actualMin, values.actualMax, 0, catMax, 0, 0, 0};
     AskForTheSeriesChartAxes(ctx, S, nullptr, false, &r);
-    AxisProperty* axes = r.axisMade ? ctx.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(ctx.services, r.axisMade);
     char* categoryName = categoryVariable >= 0 ? view->GetPointerToVariableName(categoryVariable) : nullptr;
     // Titles: "Object Name" or the category variable; the one series' names, else
     // "Selected Variables"; a user's title is kept.

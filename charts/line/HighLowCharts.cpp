@@ -16,6 +16,7 @@
 #include "viewer/core/ViewerStateRecords.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartSelectionList.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/line/HighLowPasses.h"
 
@@ -86,12 +87,6 @@ void GroupTheHighLowRuns(long** list, long* count, long k)
 }
 
 double HighLowMid(double a, double b) { return b > a ? a + (b - a) * 0.5 : b + (a - b) * 0.5; }
-
-struct HighLowList {
-    long* items = nullptr;
-    long count = 0;
-    ~HighLowList() { delete[] items; }
-};
 
 }  // namespace
 
@@ -196,10 +191,8 @@ void DrawTheHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOutput outp
     BXVirtualDataBase* view = ctx.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
     const int32_t box[1] = {ctx.chart.picks[0]};
-    if (!ctx.services.ChartVariablesAreChosen(box, 1, output, port)) return;
-    if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    HighLowList list;
-    list.items = ctx.services.GetViewerToolsSelectionList(0, &list.count);
+    if (!OpenTheChartDrawing(ctx, box, 1, output, port)) return;
+    ChartSelectionList list(ctx.services, 0);
     int subType = ctx.services.GetPallettesPopupMenuValue(0);
     if (subType < 1 || subType > 3) subType = 1;
     const long k = subType == 1 ? 3 : 4;

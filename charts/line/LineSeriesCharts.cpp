@@ -21,6 +21,7 @@
 #include "viewer/core/ViewerStateRecords.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartSelectionList.h"
 #include "charts/common/SeriesChartPasses.h"
 
 #include "foundation/collections/HitLists.h"
@@ -112,13 +113,6 @@ bool SeriesLiesAtOneHeight(GraphicsPort* port, const double* values, const int32
     return any && (!far || equal);
 }
 
-// The selection list, freed on every exit.
-struct LineSeriesList {
-    long* items = nullptr;
-    long count = 0;
-    ~LineSeriesList() { delete[] items; }
-};
-
 // One of the four charts through the frame the output made.
 void DrawTheSeriesChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output, SeriesChartKind kind)
 {
@@ -132,8 +126,7 @@ void DrawTheSeriesChart(ChartContext& ctx, GraphicsPort* port, ChartOutput outpu
     // B2
     if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     // B3: the series, of types that go together.
-    LineSeriesList list;
-    list.items = ctx.services.GetViewerToolsSelectionList(0, &list.count);
+    ChartSelectionList list(ctx.services, 0);
     if (!list.items || list.count < 1) {
         if (screen) ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;

@@ -15,6 +15,7 @@
 #include "viewer/core/ViewerStateRecords.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartSelectionList.h"
 #include "charts/common/SeriesChartPasses.h"
 
 #include "foundation/collections/HitLists.h"
@@ -85,12 +86,6 @@ int OkDataForPairedCharts(DefinedDataArrays* arrays, long pairs)
 
 namespace {
 
-struct PairedLineList {
-    long* items = nullptr;
-    long count = 0;
-    ~PairedLineList() { delete[] items; }
-};
-
 // Chart 54 (partnerAlongX) or 55 through the frame the output made.
 void DrawThePairedLineChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output, bool partnerAlongX)
 {
@@ -98,10 +93,8 @@ void DrawThePairedLineChart(ChartContext& ctx, GraphicsPort* port, ChartOutput o
     BXVirtualDataBase* view = ctx.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
     const int32_t box[1] = {ctx.chart.picks[0]};
-    if (!ctx.services.ChartVariablesAreChosen(box, 1, output, port)) return;
-    if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    PairedLineList list;
-    list.items = ctx.services.GetViewerToolsSelectionList(0, &list.count);
+    if (!OpenTheChartDrawing(ctx, box, 1, output, port)) return;
+    ChartSelectionList list(ctx.services, 0);
     ctx.services.ReProcessVlistWhichWeMustDisposeForPairedDiagram(&list.items, &list.count,
                                                          ctx.services.GetPallettesCheckBoxValue(kPairedSwap) == 1);
     if (!list.items || list.count < 2) {

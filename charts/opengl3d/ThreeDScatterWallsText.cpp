@@ -10,6 +10,7 @@
 #include "charts/opengl3d/ThreeDCharts.h"
 
 #include "charts/common/ChartContext.h"
+#include "charts/common/ChartDrawerFrame.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/records/ForeignRecords.h"
 #include "foundation/records/ObjectParameters.h"
@@ -263,14 +264,8 @@ void DrawTheFourDColourBar(ChartContext& ctx, GraphicsPort* port, const WallsPas
 
 void DrawTheThreeDColourBar(ChartContext& ctx, GraphicsPort* port, double low, double high, const char* header, const char* title)
 {
-    double values[256] = {};
-    unsigned char flags[256] = {};
-    values[0] = low;
-    values[255] = high;
-    flags[0] = flags[255] = 1;
-    ctx.mirrors.colourLegendExtras.dataMinimum = low;
-    ctx.mirrors.colourLegendExtras.dataMaximum = high;
-    ctx.services.SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(low, high, ctx.chart.colorLegend.kind < 0);
+    ColourBarEnds ends = TheColourBarEnds(low, high);
+    TellTheLegendTheColourRange(ctx, low, high, ctx.chart.colorLegend.kind < 0);
     std::unique_ptr<GraphicsPort> copy(new (std::nothrow) GraphicsPort(port));
     if (!copy) return;
     BeginTheWallText(ctx, copy.get(), "Lucida Grande", 2, 12);
@@ -281,12 +276,12 @@ void DrawTheThreeDColourBar(ChartContext& ctx, GraphicsPort* port, double low, d
                                                                                      &ctx.mirrors.colourLegendExtras),
                                                              0L, 30000L));
     rect.right = rect.left + static_cast<int32_t>(std::clamp(GetColorBarHeaderWidth(&rect, ctx.services.GetWindowPtr(), copy.get(), header,
-                                                                                    values, flags, &ctx.chart.colorLegend,
+                                                                                    ends.values, ends.shown, &ctx.chart.colorLegend,
                                                                                     &ctx.mirrors.colourLegendExtras),
                                                              0L, 4000L));
     longRect shown = ShowTheLegendOnThePort(copy.get(), rect, ctx.pass.globalOffset);
     Rect scratch{};
-    DrawColorBarHeader(title, values, flags, ctx.chart.zMapColours, &shown, ctx.services.GetWindowPtr(), copy.get(),
+    DrawColorBarHeader(title, ends.values, ends.shown, ctx.chart.zMapColours, &shown, ctx.services.GetWindowPtr(), copy.get(),
                        ctx.output != ChartOutput::Screen ? &scratch : &ctx.chart.colourScaleLegendRect, &ctx.chart.colorLegend, 1,
                        &ctx.mirrors.colourLegendExtras);
     copy->EndDrawing();

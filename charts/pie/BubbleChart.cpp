@@ -13,6 +13,7 @@
 // scratch hit list, record no axis rectangles and post nothing.
 #include "charts/pie/BubbleChart.h"
 
+#include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 
 #include "foundation/collections/HitLists.h"
@@ -24,6 +25,7 @@
 #include "graphics/primitives/labels/ObjectLabels.h"
 #include "graphics/primitives/legends/BubbleLegends.h"
 #include "graphics/primitives/legends/ColourBars.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -51,14 +53,8 @@ bool DrawTheBubbleColourBar(ChartContext& ctx, GraphicsPort* port, bool screen, 
                             double low, double high, longRect* rect)
 {
     ChartServices& v = ctx.services;
-    double values[256] = {};
-    unsigned char shown[256] = {};
-    values[0] = low;
-    values[255] = high;
-    shown[0] = shown[255] = 1;
-    ctx.mirrors.colourLegendExtras.dataMinimum = low;
-    ctx.mirrors.colourLegendExtras.dataMaximum = high;
-    v.SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(low, high, ctx.chart.colorLegend.kind < 0);
+    ColourBarEnds ends = TheColourBarEnds(low, high);
+    TellTheLegendTheColourRange(ctx, low, high, ctx.chart.colorLegend.kind < 0);
     auto* copy = new (std::nothrow) GraphicsPort(port);
     if (!copy) return false;
     rect->right = rect->left + 80;
@@ -66,14 +62,12 @@ bool DrawTheBubbleColourBar(ChartContext& ctx, GraphicsPort* port, bool screen, 
                                                                               &ctx.chart.colorLegend,
                                                                               &ctx.mirrors.colourLegendExtras));
     if (ctx.chart.dataView) ctx.chart.dataView->SetDFPFormatForVariable(variable);
-    rect->right = rect->left + static_cast<int32_t>(GetColorBarHeaderWidth(rect, v.GetWindowPtr(), copy, title, values,
-                                                                            shown, &ctx.chart.colorLegend,
+    rect->right = rect->left + static_cast<int32_t>(GetColorBarHeaderWidth(rect, v.GetWindowPtr(), copy, title, ends.values,
+                                                                            ends.shown, &ctx.chart.colorLegend,
                                                                             &ctx.mirrors.colourLegendExtras));
-    const int32_t dx = screen ? ctx.pass.globalOffset[0] : 0, dy = screen ? ctx.pass.globalOffset[1] : 0;
-    longRect at{rect->top + dy, rect->bottom + dy, rect->left + dx, rect->right + dx};
-    copy->ChangeGraphicsPortDimensions(at);
+    longRect at = ShowTheLegendInThePass(copy, *rect, screen, ctx.pass.globalOffset);
     Rect bar{};
-    DrawColorBarHeader(title, values, shown, ctx.chart.zMapColours, &at, v.GetWindowPtr(), copy, &bar,
+    DrawColorBarHeader(title, ends.values, ends.shown, ctx.chart.zMapColours, &at, v.GetWindowPtr(), copy, &bar,
                        &ctx.chart.colorLegend, 1, &ctx.mirrors.colourLegendExtras);
     copy->EndDrawing();
     v.ForgetThePort(copy);
@@ -180,13 +174,7 @@ void DrawTheBubbleChart(ChartContext& ctx)
         return;
     }
     ctx.chart.bubbleLegend.squareBubbles = squares ? 1 : 0;
-    SeriesChartRanges world;
-    world.xMin = r.xMin;
-    world.xMax = r.xMax;
-    world.xStep = r.xStep;
-    world.yMin = r.yMin;
-    world.yMax = r.yMax;
-    world.yStep = r.yStep;
+    const SeriesChartRanges world = TheSeriesChartWorldOf(r);
     // 10. World and axes.
     v.SetUpTheSeriesChartWorld(port, world, axes, output, view->GetPointerToVariableName(p[0]),
                              view->GetPointerToVariableName(p[1]));

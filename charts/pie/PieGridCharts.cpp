@@ -19,6 +19,8 @@
 // the active chart's index list untouched, and scratch copies of the manual-label state.
 #include "charts/pie/PieGridCharts.h"
 
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/pie/PieGridLayout.h"
 #include "charts/pie/PieLegendText.h"
 
 #include "foundation/collections/HitLists.h"
@@ -31,6 +33,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/glyphs/PieGlyphs.h"
 #include "graphics/primitives/labels/ObjectLabels.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
@@ -186,61 +189,16 @@ void DrawThePieGrid(ChartContext& ctx, PieGridShape shape)
         hits = v.TheChartHitList(n * k, output);
     }
     if (hits) {
-        // Totals of the glyphs, for the sizing modes.
-        double largest = 0, smallestPositive = UNDEFINED_VALUE;
-        for (long j = 0; j < k; j++) {
-            double total = 0;
-            for (long i = 0; i < n; i++)
-                if (values[j][i] != UNDEFINED_VALUE) total += std::fabs(values[j][i]);
-            largest = std::max(largest, total);
-            if (total > 0) smallestPositive = std::min(smallestPositive, total);
-        }
-        // The grid.
-        long columns = static_cast<long>(perRow + 0.1);
-        columns = std::clamp(columns, 1L, k);
-        const long gridRows = k / columns + (k % columns ? 1 : 0);
-        const DFPRect exact = ctx.mirrors.liveDiagramArea;
-        const longRect frame = ctx.chart.frame;
-        const long w = static_cast<long>((exact.right - exact.left) / static_cast<double>(columns));
-        const long h = static_cast<long>((exact.bottom - exact.top) / static_cast<double>(gridRows));
-        std::vector<longRect> cells(static_cast<size_t>(k));
-        std::vector<DFPRect> exactCells(static_cast<size_t>(k));
-        for (long j = 0; j < k; j++) {
-            longRect c{};
-            c.left = static_cast<int32_t>(frame.left + (j % columns) * w);
-            c.right = static_cast<int32_t>(c.left + w);
-            c.top = static_cast<int32_t>(frame.top + (j / columns) * h);
-            c.bottom = static_cast<int32_t>(c.top + h);
-            DFPRect d{};
-            CopylongRectToDFPRect(&c, &d);
-            if (k > 1 && spacing > 0) {
-                const double dx = (c.right - c.left) * spacing, dy = (c.bottom - c.top) * spacing;
-                c.left += static_cast<int32_t>(dx);
-                c.right -= static_cast<int32_t>(dx);
-                c.top += static_cast<int32_t>(dy);
-                c.bottom -= static_cast<int32_t>(dy);
-                d.left += dx;
-                d.right -= dx;
-                d.top += dy;
-                d.bottom -= dy;
-            }
-            cells[static_cast<size_t>(j)] = c;
-            exactCells[static_cast<size_t>(j)] = d;
-        }
+        // Totals of the glyphs, for the sizing modes, and the grid.
+        const PieGlyphTotals totals = ThePieGlyphTotals(values, k, n, false);
+        const double largest = totals.largest, smallestPositive = totals.smallestPositive;
+        const long columns = std::clamp(static_cast<long>(perRow + 0.1), 1L, k);
+        const PieGridCells grid = LayOutThePieGrid(ctx, k, columns, spacing, true);
         if (screen && active)
             for (long i = 0; i < n; i++)
                 if (objects[i]) ClearChangeFlag(objects[i]);
 
-        // The manual-label state: the viewer's on screen, scratch copies in output.
-        ShortXYVectorWithDataPointer* scratchLabels = nullptr;
-        GraphicsPort* scratchPort = nullptr;
-        DFPRect scratchBounds = *ctx.pass.offsetPane;
-        Bx_XYOffset_Vector* scratchOffsets = nullptr;
-        if (!screen && ctx.mirrors.pieOffsets[0]) ctx.mirrors.pieOffsets[0]->KillIfNoNULL_AND_CreateCopy(&scratchOffsets);
-        ShortXYVectorWithDataPointer** labelList = screen ? &ctx.window.manualPieLabels : &scratchLabels;
-        GraphicsPort** labelPort = screen ? &ctx.window.pieLabelPort : &scratchPort;
-        DFPRect* labelBounds = screen ? ctx.pass.offsetPane : &scratchBounds;
-        Bx_XYOffset_Vector** labelOffsets = screen ? &ctx.mirrors.pieOffsets[0] : &scratchOffsets;
+        const PieGridLabelState labels(ctx, screen, 0);
         longRect noClick{-1, -1, -1, -1};
         longRect* click = screen && active ? ctx.click.rect : &noClick;
         const long viewObjects = view->GetTheNumberOfObjects();
@@ -250,19 +208,9 @@ void DrawThePieGrid(ChartContext& ctx, PieGridShape shape)
         auto runTheGlyphs = [&](bool firstRun) {
             bool reported = false;
             for (long j = 0; j < k; j++) {
-                longRect c = cells[static_cast<size_t>(j)];
-                DFPRect d = exactCells[static_cast<size_t>(j)];
-                c.left += dx;
-                c.right += dx;
-                c.top += dy;
-                c.bottom += dy;
-                d.left += dx;
-                d.right += dx;
-                d.top += dy;
-                d.bottom += dy;
-                port->ChangeGraphicsPortDimensions(c, d);
+                MoveThePortOnto(port, grid.cells[static_cast<size_t>(j)], grid.exact[static_cast<size_t>(j)], dx, dy);
                 view->GetDFPFormatForVariable(variables[static_cast<size_t>(j)], &format, &decimals);
-                longRect cell = cells[static_cast<size_t>(j)];
+                longRect cell = grid.cells[static_cast<size_t>(j)];
                 longRect glyph{0, 0, 0, 0};
                 int ran = 0;
                 const char* title = variableNames ? variableNames[j] : "";
@@ -275,7 +223,7 @@ void DrawThePieGrid(ChartContext& ctx, PieGridShape shape)
                                           active ? 1 : 0, 1, click, &ran, *ctx.click.removeFromSelection,
                                           *ctx.click.addToSelection, hits, rows.data(), smallestPositive, largest,
                                           sizeMode, v.PieAxisForTheme(), format, decimals, &glyph, unicolor,
-                                          manualLabels, labelList, labelPort, labelBounds, labelOffsets, viewObjects);
+                                          manualLabels, labels.list, labels.port, labels.bounds, labels.offsets, viewObjects);
                 } else {
                     DrawSimpleGeneralTriangleOrSquarePieOrBarChart(
                         title, titles, n, names, shape == PieGridShape::kTriangle ? 0 : 1, values[j], objects, 0,
@@ -313,53 +261,19 @@ void DrawThePieGrid(ChartContext& ctx, PieGridShape shape)
             *ctx.pass.delayedActionRequest |= 2;
             runTheGlyphs(false);
         }
-        if (scratchLabels) {
-            void** records = scratchLabels->GetPointerArray();
-            for (int32_t i = 0; records && i < scratchLabels->HowMany(); i++)
-                delete static_cast<ObjectClassForManualPie*>(records[i]);
-            delete scratchLabels;
-        }
         v.ReleaseTheChartHitList(hits);
-        delete scratchPort;
-        delete scratchOffsets;
     }
 
     // The legend of the objects.
     if (names && objects && ctx.chart.legendOn) {
-        std::vector<std::string> texts;
-        bool made = true;
-        if (legendValues) {
-            double sum = 0;
-            for (long i = 0; i < n; i++) sum += std::fabs(values[0][i]);
-            made = sum > 0;
-            if (made)
-                v.NumberFormat().SetFloatingFormat(glyphsRan && format != 0, glyphsRan ? static_cast<int>(decimals) : 2, 2);
-            for (long i = 0; made && i < n; i++) texts.push_back(PieGridLegendText(&v.NumberFormat(), show, names[i], values[0][i], sum));
-        }
-        std::vector<std::vector<char>> bounded;
-        std::vector<char*> entries;
-        if (made) {
-            for (long i = 0; i < n; i++) {
-                const char* text = legendValues ? texts[static_cast<size_t>(i)].c_str() : (names[i] ? names[i] : "");
-                std::vector<char> copy(256, 0);
-                CopyTextWithinSize(copy.data(), copy.size(), text);
-                bounded.push_back(std::move(copy));
-            }
-            for (auto& b : bounded) entries.push_back(b.data());
+        PieGridLegendEntries legend;
+        if (MakeThePieGridLegendEntries(v, n, names, values[0], legendValues, show, glyphsRan, format, decimals, false,
+                                        &legend)) {
+            std::vector<char*>& entries = legend.entries;
             ViewerStandardLegendProperty& look = ctx.chart.standardLegend;
-            longRect& box = ctx.chart.legendRect[0];
             auto* copy = new (std::nothrow) GraphicsPort(port);
             if (copy) {
-                long width = 0, height = 0, itemHeight = 0;
-                DrawPieHistHeaderPreProcess(n, entries.data(), &width, &height, 0, 0, look.fontName,
-                                            static_cast<BXFontStyle>(look.textStyle), look.textSize, &box,
-                                            v.GetWindowPtr(), copy, &itemHeight);
-                ctx.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
-                box.right = box.left + static_cast<int32_t>(width);
-                box.bottom = box.top + static_cast<int32_t>(height);
-                const int32_t gx = screen ? ctx.pass.globalOffset[0] : 0, gy = screen ? ctx.pass.globalOffset[1] : 0;
-                longRect shown{box.top + gy, box.bottom + gy, box.left + gx, box.right + gx};
-                copy->ChangeGraphicsPortDimensions(shown);
+                longRect shown = SizeAndShowTheSwatchLegend(ctx, copy, n, entries.data(), 0, 0, 0, screen);
                 DrawPieHistHeader(n, entries.data(), colours.data(), patterns.data(), patternFlags,
                                   v.GetPointerToLegendItemOutlineColorForPieObject(unicolor), 0, &shown,
                                   v.GetWindowPtr(), copy, &look, objectColours);
@@ -376,6 +290,111 @@ void DrawThePieGrid(ChartContext& ctx, PieGridShape shape)
 }
 
 }  // namespace
+
+PieGlyphTotals ThePieGlyphTotals(double* const* values, long glyphs, long objects, bool finiteOnly)
+{
+    PieGlyphTotals totals;
+    totals.smallestPositive = UNDEFINED_VALUE;
+    for (long j = 0; j < glyphs; j++) {
+        double total = 0;
+        for (long i = 0; i < objects; i++)
+            if (values[j][i] != UNDEFINED_VALUE && (!finiteOnly || std::isfinite(values[j][i])))
+                total += std::fabs(values[j][i]);
+        totals.largest = std::max(totals.largest, total);
+        if (total > 0) totals.smallestPositive = std::min(totals.smallestPositive, total);
+    }
+    return totals;
+}
+
+PieGridCells LayOutThePieGrid(const ChartContext& context, long glyphs, long columns, double spacing, bool wholeShare)
+{
+    PieGridCells grid;
+    const long rows = glyphs / columns + (glyphs % columns ? 1 : 0);
+    const DFPRect area = context.mirrors.liveDiagramArea;
+    const longRect frame = context.chart.frame;
+    const long w = static_cast<long>((area.right - area.left) / static_cast<double>(columns));
+    const long h = static_cast<long>((area.bottom - area.top) / static_cast<double>(rows));
+    grid.cells.resize(static_cast<size_t>(glyphs));
+    grid.exact.resize(static_cast<size_t>(glyphs));
+    for (long j = 0; j < glyphs; j++) {
+        longRect c{};
+        c.left = static_cast<int32_t>(frame.left + (j % columns) * w);
+        c.right = static_cast<int32_t>(c.left + w);
+        c.top = static_cast<int32_t>(frame.top + (j / columns) * h);
+        c.bottom = static_cast<int32_t>(c.top + h);
+        DFPRect d{};
+        CopylongRectToDFPRect(&c, &d);
+        if (glyphs > 1 && spacing > 0) {
+            const double dx = (c.right - c.left) * spacing, dy = (c.bottom - c.top) * spacing;
+            if (wholeShare) {
+                c.left += static_cast<int32_t>(dx);
+                c.right -= static_cast<int32_t>(dx);
+                c.top += static_cast<int32_t>(dy);
+                c.bottom -= static_cast<int32_t>(dy);
+            } else {
+                c.left = static_cast<int32_t>(c.left + dx);
+                c.right = static_cast<int32_t>(c.right - dx);
+                c.top = static_cast<int32_t>(c.top + dy);
+                c.bottom = static_cast<int32_t>(c.bottom - dy);
+            }
+            d.left += dx;
+            d.right -= dx;
+            d.top += dy;
+            d.bottom -= dy;
+        }
+        grid.cells[static_cast<size_t>(j)] = c;
+        grid.exact[static_cast<size_t>(j)] = d;
+    }
+    return grid;
+}
+
+bool MakeThePieGridLegendEntries(ChartServices& services, long objects, char** names, const double* values,
+                                 bool withValues, int show, bool glyphsDrawn, int32_t format, unsigned decimals,
+                                 bool finiteOnly, PieGridLegendEntries* out)
+{
+    std::vector<std::string> texts;
+    if (withValues) {
+        double sum = 0;
+        for (long i = 0; i < objects; i++)
+            if (!finiteOnly || (values[i] != UNDEFINED_VALUE && std::isfinite(values[i]))) sum += std::fabs(values[i]);
+        if (!(sum > 0)) return false;
+        services.NumberFormat().SetFloatingFormat(glyphsDrawn && format != 0, glyphsDrawn ? static_cast<int>(decimals) : 2,
+                                                  2);
+        for (long i = 0; i < objects; i++)
+            texts.push_back(PieGridLegendText(&services.NumberFormat(), show, names[i], values[i], sum));
+    }
+    for (long i = 0; i < objects; i++) {
+        const char* text = withValues ? texts[static_cast<size_t>(i)].c_str() : (names[i] ? names[i] : "");
+        std::vector<char> bounded(256, 0);
+        CopyTextWithinSize(bounded.data(), bounded.size(), text);
+        out->texts.push_back(std::move(bounded));
+    }
+    for (auto& t : out->texts) out->entries.push_back(t.data());
+    return true;
+}
+
+PieGridLabelState::PieGridLabelState(ChartContext& context, bool screen, int offsetSlot)
+    : list(screen ? &context.window.manualPieLabels : &scratchList),
+      port(screen ? &context.window.pieLabelPort : &scratchPort),
+      bounds(screen ? context.pass.offsetPane : &scratchBounds),
+      offsets(screen ? &context.mirrors.pieOffsets[offsetSlot] : &scratchOffsets),
+      scratchBounds(*context.pass.offsetPane)
+{
+    if (!screen && context.mirrors.pieOffsets[offsetSlot])
+        context.mirrors.pieOffsets[offsetSlot]->KillIfNoNULL_AND_CreateCopy(&scratchOffsets);
+}
+
+PieGridLabelState::~PieGridLabelState()
+{
+    if (scratchList) {
+        void** records = scratchList->GetPointerArray();
+        for (int32_t i = 0; records && i < scratchList->HowMany(); i++)
+            delete static_cast<ObjectClassForManualPie*>(records[i]);
+        delete scratchList;
+    }
+    delete scratchPort;
+    delete scratchOffsets;
+}
 
 std::string PieGridLegendText(ChartNumberFormat* format, int show, const char* name, double value, double sum)
 {

@@ -28,6 +28,7 @@
 #include "graphics/markers/SymbolMod.h"
 #include "graphics/patterns/PatternMod.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
 #include "model/view/DataView.h"
@@ -766,9 +767,7 @@ void DrawTheSpiderChart(ChartContext& c)
             c.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
             box.right = box.left + static_cast<int32_t>(width);
             box.bottom = box.top + static_cast<int32_t>(height);
-            const int32_t gx = screen ? c.pass.globalOffset[0] : 0, gy = screen ? c.pass.globalOffset[1] : 0;
-            longRect shown{box.top + gy, box.bottom + gy, box.left + gx, box.right + gx};
-            copy->ChangeGraphicsPortDimensions(shown);
+            longRect shown = ShowTheLegendInThePass(copy, box, screen, c.pass.globalOffset);
             RGBColor black{0, 0, 0};
             if (swatches)
                 DrawPieHistHeader(m, names, in.colours.data(), in.patterns, in.patternFlags,

@@ -20,6 +20,7 @@
 // and record no axis rectangles.
 #include "charts/pie/XYGlyphCharts.h"
 
+#include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/pie/PieSlotBackup.h"
 
@@ -31,6 +32,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/glyphs/PieGlyphs.h"
 #include "graphics/primitives/labels/ObjectLabels.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
@@ -59,8 +61,7 @@ void DrawTheXYGlyphChart(ChartContext& ctx, XYGlyphForm form)
     const bool screen = output == ChartOutput::Screen;
     const bool bars = form == XYGlyphForm::kBars;
     int m = bars ? v.GetPallettesPopupMenuValue(0) - 1 : 0;
-    if (!v.ChartVariablesAreChosen(ctx.chart.picks, 3, output, port)) return;
-    if (screen) v.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (!OpenTheChartDrawing(ctx, ctx.chart.picks, 3, output, port)) return;
 
     // 1. The glyph variables of the third box, in the user's order.
     long n = 0;
@@ -141,13 +142,7 @@ void DrawTheXYGlyphChart(ChartContext& ctx, XYGlyphForm form)
     }
 
     // World and axes.
-    SeriesChartRanges world;
-    world.xMin = ranges.xMin;
-    world.xMax = ranges.xMax;
-    world.xStep = ranges.xStep;
-    world.yMin = ranges.yMin;
-    world.yMax = ranges.yMax;
-    world.yStep = ranges.yStep;
+    const SeriesChartRanges world = TheSeriesChartWorldOf(ranges);
     v.SetUpTheSeriesChartWorld(port, world, axes, output, view->GetPointerToVariableName(ctx.chart.picks[0]),
                              view->GetPointerToVariableName(ctx.chart.picks[1]));
     const double mx = (ranges.xMax - ranges.xMin) * ctx.chart.borderX, my = (ranges.yMax - ranges.yMin) * ctx.chart.borderY;
@@ -280,18 +275,8 @@ void DrawTheXYGlyphChart(ChartContext& ctx, XYGlyphForm form)
     // 6. The legend of the glyph variables.
     if (ctx.chart.legendOn) {
         ViewerStandardLegendProperty& look = ctx.chart.standardLegend;
-        longRect& box = ctx.chart.legendRect[0];
         if (auto* copy = new (std::nothrow) GraphicsPort(port)) {
-            long width = 0, height = 0, itemHeight = 0;
-            DrawPieHistHeaderPreProcess(n, glyphNames.data(), &width, &height, 0, 0, look.fontName,
-                                        static_cast<BXFontStyle>(look.textStyle), look.textSize, &box, v.GetWindowPtr(),
-                                        copy, &itemHeight);
-            ctx.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
-            box.right = box.left + static_cast<int32_t>(width);
-            box.bottom = box.top + static_cast<int32_t>(height);
-            const int32_t gx = screen ? ctx.pass.globalOffset[0] : 0, gy = screen ? ctx.pass.globalOffset[1] : 0;
-            longRect shown{box.top + gy, box.bottom + gy, box.left + gx, box.right + gx};
-            copy->ChangeGraphicsPortDimensions(shown);
+            longRect shown = SizeAndShowTheSwatchLegend(ctx, copy, n, glyphNames.data(), 0, 0, 0, screen);
             DrawPieHistHeader(n, glyphNames.data(), ctx.chart.pieSliceColour, patterns.data(), ctx.chart.pieSeriesByte,
                               v.GetPointerToLegendItemOutlineColor(), 0, &shown, v.GetWindowPtr(), copy, &look, 0);
             copy->EndDrawing();

@@ -197,16 +197,12 @@ void NewDrawBubbleMatrixEntry(int16_t depth, int16_t flags, GDHandle device, SRe
 
 void NewDrawBubbleMatrix(ChartContext& context)
 {
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheBubbleMatrixBody(c, port, ChartOutput::Screen);
-    });
+    DrawTheChartOnScreen(context, DrawTheBubbleMatrixBody);
 }
 
 void NewBubbleMatrixPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheBubbleMatrixBody(c, port, ChartOutput::Print);
-    });
+    DrawTheChartForPrint(context, DrawTheBubbleMatrixBody);
 }
 
 void DrawTheBubbleMatrixDiagram(ChartContext& ctx, double** values, double**, long variableCount, long objectCount,
@@ -240,8 +236,7 @@ void DrawTheBubbleMatrixDiagram(ChartContext& ctx, double** values, double**, lo
 
     // 2. The record's axes: drawn bare, then category names and the cell grid. Without a
     // working record (axis mode 0) plain axes from the ranges, and nothing of a record.
-    AxisProperty* axes = axisMode != 0 ? ctx.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(ctx.services, axisMode != 0);
     if (axes) {
         AxisPropertyItem* lowerX = axes->GetLowerXAxis();
         AxisPropertyItem* upperX = axes->GetUpperXAxis();
@@ -493,15 +488,8 @@ void DrawTheBubbleMatrixDiagram(ChartContext& ctx, double** values, double**, lo
 
     // 12. The colour bar of value colouring.
     if (ctx.chart.legendOn && show == 1) {
-        double legendValues[256] = {};
-        unsigned char shownFlags[256] = {};
-        legendValues[0] = legendLow;
-        legendValues[255] = legendHigh;
-        shownFlags[0] = shownFlags[255] = 1;
-        ctx.mirrors.colourLegendExtras.dataMinimum = legendLow;
-        ctx.mirrors.colourLegendExtras.dataMaximum = legendHigh;
-        ctx.services.SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(legendLow, legendHigh,
-                                                                                ctx.chart.colorLegend.kind < 0);
+        ColourBarEnds ends = TheColourBarEnds(legendLow, legendHigh);
+        TellTheLegendTheColourRange(ctx, legendLow, legendHigh, ctx.chart.colorLegend.kind < 0);
         auto* copy = new (std::nothrow) GraphicsPort(port);
         if (copy) {
             longRect& rect = ctx.chart.legendRect[0];
@@ -513,10 +501,10 @@ void DrawTheBubbleMatrixDiagram(ChartContext& ctx, double** values, double**, lo
                                          title, &rect, ctx.services.GetWindowPtr(), copy, &ctx.chart.colorLegend,
                                          &ctx.mirrors.colourLegendExtras));
             rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(
-                                         &rect, ctx.services.GetWindowPtr(), copy, title, legendValues, shownFlags,
+                                         &rect, ctx.services.GetWindowPtr(), copy, title, ends.values, ends.shown,
                                          &ctx.chart.colorLegend, &ctx.mirrors.colourLegendExtras));
             longRect shown = ShowTheLegendOnThePort(copy, rect, ctx.pass.globalOffset);
-            DrawColorBarHeader(title, legendValues, shownFlags, palette, &shown, ctx.services.GetWindowPtr(), copy,
+            DrawColorBarHeader(title, ends.values, ends.shown, palette, &shown, ctx.services.GetWindowPtr(), copy,
                                colourBarRect, &ctx.chart.colorLegend, 1, &ctx.mirrors.colourLegendExtras);
             ctx.pass.legendDrawn[0] = 1;
             delete copy;

@@ -65,8 +65,7 @@ void NewMatrixMosaic(ChartContext& context)
 {
     DrawTheChartOnScreen(context, [](ChartContext& ctx, GraphicsPort* port) {
         int32_t picks[2] = {ctx.chart.picks[0], ctx.chart.picks[1]};
-        if (!ctx.services.ChartVariablesAreChosen(picks, 2, ChartOutput::Screen, port)) return;
-        ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+        if (!OpenTheChartDrawing(ctx, picks, 2, ChartOutput::Screen, port)) return;
         ListCopy xs, ys;
         xs.values = ctx.services.GetViewerToolsSelectionList(0, &xs.size);
         if (!xs.values || xs.size < 1) {
@@ -333,16 +332,10 @@ void DrawTheMosaicLegend(ChartContext& ctx)
         ctx.pass.legendDrawn[0] = 0;
         return;
     }
-    double values[256] = {};
-    unsigned char flags[256] = {};
-    values[0] = minimum;
-    values[255] = maximum;
-    flags[0] = flags[255] = 1;
+    ColourBarEnds ends = TheColourBarEnds(minimum, maximum);
     // The range shown goes with the legend's extras as the data range of this drawing; the
     // user's own label ranges stay as they were.
-    ctx.mirrors.colourLegendExtras.dataMinimum = minimum;
-    ctx.mirrors.colourLegendExtras.dataMaximum = maximum;
-    ctx.services.SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(minimum, maximum, ctx.chart.colorLegend.kind < 0);
+    TellTheLegendTheColourRange(ctx, minimum, maximum, ctx.chart.colorLegend.kind < 0);
 
     longRect& rect = ctx.chart.legendRect[0];
     rect.right = rect.left + 80;
@@ -357,8 +350,8 @@ void DrawTheMosaicLegend(ChartContext& ctx)
     ViewerColorLegendPropertyExtrasForVersion2* extras = &ctx.mirrors.colourLegendExtras;
     rect.bottom = rect.top + static_cast<int32_t>(
                                  GetColorBarHeaderHeight(title, &rect, ctx.services.GetWindowPtr(), port.get(), &ctx.chart.colorLegend, extras));
-    rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(&rect, ctx.services.GetWindowPtr(), port.get(), title, values,
-                                                                         flags, &ctx.chart.colorLegend, extras));
+    rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(&rect, ctx.services.GetWindowPtr(), port.get(), title, ends.values,
+                                                                         ends.shown, &ctx.chart.colorLegend, extras));
     const int32_t dx = ctx.pass.globalOffset[0], dy = ctx.pass.globalOffset[1];
     longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
     port->ChangeGraphicsPortDimensions(shown);
@@ -366,7 +359,7 @@ void DrawTheMosaicLegend(ChartContext& ctx)
               static_cast<int16_t>(std::clamp<int32_t>(ctx.chart.frame.left + dx, -32000, 32000)),
               static_cast<int16_t>(std::clamp<int32_t>(ctx.chart.frame.bottom + dy, -32000, 32000)),
               static_cast<int16_t>(std::clamp<int32_t>(ctx.chart.frame.right + dx, -32000, 32000))};
-    DrawColorBarHeader(title, values, flags, colours, &shown, ctx.services.GetWindowPtr(), port.get(), &clip, &ctx.chart.colorLegend, 0,
+    DrawColorBarHeader(title, ends.values, ends.shown, colours, &shown, ctx.services.GetWindowPtr(), port.get(), &clip, &ctx.chart.colorLegend, 0,
                        extras);
     port->EndDrawing();
     (*ctx.pass.handedPort) = handed;

@@ -19,6 +19,7 @@
 #include "charts/common/AxisStatesKept.h"
 #include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartSelectionList.h"
 #include "charts/common/LegendOrderMaps.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/pie/PieSlotBackup.h"
@@ -36,6 +37,7 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/patterns/PatternMod.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "graphics/primitives/records/LegendRecords.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
@@ -61,12 +63,6 @@ enum StackedBox { kStackedObjectNames = 0, kStackedSort = 1, kStackedEqualWidth 
 // charts with lines.
 constexpr int kStackedSeparateAxes = 3, kStackedAreaSeparateAxes = 2;
 constexpr int kFillByObject = 2;   // pop-up 1
-
-struct StackedList {
-    long* items = nullptr;
-    long count = 0;
-    ~StackedList() { delete[] items; }
-};
 
 // The ten per-variable look tables, copied on entry and put back on every exit.
 struct StackedLookBackup {
@@ -248,8 +244,7 @@ void DrawTheStackedChart(ChartContext& ctx, GraphicsPort* port, StackedVariant v
         (!objectNames && (categoryVariable < 0 || categoryVariable >= known)))
         return g.Post(PaneInsufficientSelections);
     if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    StackedList list;
-    list.items = ctx.services.GetViewerToolsSelectionList(0, &list.count);
+    ChartSelectionList list(ctx.services, 0);
     if (!list.items || list.count < 1) return g.Post(PaneInsufficientSelections);
     for (long i = 0; i < list.count; i++)
         if (list.items[i] < 0 || list.items[i] >= known) return g.Post(PaneInsufficientSelections);
@@ -275,7 +270,7 @@ void DrawTheStackedChart(ChartContext& ctx, GraphicsPort* port, StackedVariant v
     // The columns: one a variable, or one a pair.
     const long columns = variant.pairs ? n / 2 : n;
     // The lines of a chart with lines: list 1, neither reordered nor tested for dates.
-    StackedList lineList;
+    ChartSelectionList lineList;
     if (combo) {
         lineList.items = ctx.services.GetViewerToolsSelectionList(1, &lineList.count);
         if (!lineList.items || lineList.count < 1) return g.Post(PaneInsufficientSelections);
@@ -470,8 +465,7 @@ void DrawTheStackedChart(ChartContext& ctx, GraphicsPort* port, StackedVariant v
         if (BXVirtualDataBase* dv = ctx.chart.dataView)
             dv->SetPlotMinMaxStepForVariables(r.xMin, r.yMin, 0, r.xMax, r.yMax, 1, r.xMin, r.yMin, 0, r.xMax, r.yMax, 1);
     }
-    AxisProperty* axes = r.axisMade ? ctx.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(ctx.services, r.axisMade);
     if (axes && combo && r.axisMade == 2) {
         // A new axis object: titles for the two lists, the line axis shown.
         AxisPropertyItem* valueAxis = bars ? axes->GetLowerXAxis() : axes->GetLeftYAxis();
@@ -1023,16 +1017,7 @@ void DrawTheStackedChart(ChartContext& ctx, GraphicsPort* port, StackedVariant v
             patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(ctx.chart.barFillPattern[i]);
         if (auto* copy = new (std::nothrow) GraphicsPort(port)) {
             legend.right = legend.left + 80;
-            long width = 80, height = legend.bottom - legend.top, itemHeight = 0;
-            DrawPieHistHeaderPreProcess(columns, names.data(), &width, &height, 500, 500, look.fontName,
-                                        static_cast<BXFontStyle>(look.textStyle), look.textSize, &legend,
-                                        ctx.services.GetWindowPtr(), copy, &itemHeight);
-            ctx.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
-            legend.right = legend.left + static_cast<int32_t>(width);
-            legend.bottom = legend.top + static_cast<int32_t>(height);
-            const int32_t gx = screen ? ctx.pass.globalOffset[0] : 0, gy = screen ? ctx.pass.globalOffset[1] : 0;
-            longRect shown{legend.top + gy, legend.bottom + gy, legend.left + gx, legend.right + gx};
-            copy->ChangeGraphicsPortDimensions(shown);
+            longRect shown = SizeAndShowTheSwatchLegend(ctx, copy, columns, names.data(), 80, legend.bottom - legend.top, 500, screen);
             DrawPieHistHeader(columns, names.data(), ctx.chart.barFillColour, patterns.data(), ctx.chart.barSeriesByte,
                               ctx.services.GetPointerToLegendItemOutlineColor(), -1, &shown,
                               ctx.services.GetWindowPtr(), copy, &look, 0);

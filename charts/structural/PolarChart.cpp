@@ -10,6 +10,7 @@
 #include "charts/structural/PolarChart.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartSelectionList.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/structural/PolarCircle.h"
 #include "charts/structural/StructuralChartParts.h"
@@ -44,12 +45,6 @@ bool IsAnUnsetOrUndefinedBound(double v)
     return v == UNDEFINED_VALUE || v == kUnsetHigh || v == -kUnsetHigh || !std::isfinite(v);
 }
 
-struct PolarList {
-    long* items = nullptr;
-    long count = 0;
-    ~PolarList() { delete[] items; }
-};
-
 void DrawThePolarChart(ChartContext& c, GraphicsPort* port)
 {
     auto& chart = c.chart;
@@ -64,8 +59,7 @@ void DrawThePolarChart(ChartContext& c, GraphicsPort* port)
         return;
     }
     if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    PolarList list;
-    list.items = c.services.GetViewerToolsSelectionList(0, &list.count);
+    ChartSelectionList list(c.services, 0);
     if (!list.items || list.count < 1) {
         if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;

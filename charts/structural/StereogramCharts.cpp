@@ -25,6 +25,7 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "graphics/axes/records/ChartAttributes.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "viewer/core/ViewerStateRecords.h"
 #include "viewer/records/ChartSettingCodes.h"
@@ -85,9 +86,7 @@ void DrawTheContourLevelLegend(ChartContext& c, GraphicsPort* port, int levels, 
     box.right = box.left + static_cast<int32_t>(width);
     box.bottom = box.top + static_cast<int32_t>(height);
     const bool screen = c.output == ChartOutput::Screen;
-    const int32_t lx = screen ? c.pass.globalOffset[0] : 0, ly = screen ? c.pass.globalOffset[1] : 0;
-    longRect shown{box.top + ly, box.bottom + ly, box.left + lx, box.right + lx};
-    copy->ChangeGraphicsPortDimensions(shown);
+    longRect shown = ShowTheLegendInThePass(copy, box, screen, c.pass.globalOffset);
     chart.sliderSettings[kStereoContourLevelsSlider] = levels;
     RGBColor black{0, 0, 0};
     DrawContourStructHeader(levels, interval, palette, &black, -1, &shown, c.services.GetWindowPtr(), copy, &look);

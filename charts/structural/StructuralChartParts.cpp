@@ -25,11 +25,7 @@
 
 void StructuralTextSetUp(GraphicsPort* port)
 {
-    port->SetPortATSUMode(1);
-    port->SetFont("Helvetica");
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->SetTextRotationAngle(0);
+    TakeTheHelveticaText(port);
     port->SetPortATSUMode(0);
     port->SetFontStyle(static_cast<BXFontStyle>(0));
     port->SetTextSize(10);

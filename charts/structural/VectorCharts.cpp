@@ -12,6 +12,7 @@
 
 #include "charts/common/AxisStatesKept.h"
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartSelectionList.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/structural/StructuralChartParts.h"
 #include "foundation/collections/HitLists.h"
@@ -349,12 +350,6 @@ int VectorMatrixColumns(BXVirtualDataBase* view, const long* list, long n, bool 
 
 namespace {
 
-struct VectorMatrixList {
-    long* items = nullptr;
-    long count = 0;
-    ~VectorMatrixList() { delete[] items; }
-};
-
 void DrawTheVectorMatrixChart(ChartContext& c, GraphicsPort* port, bool withRadius)
 {
     auto& chart = c.chart;
@@ -362,8 +357,7 @@ void DrawTheVectorMatrixChart(ChartContext& c, GraphicsPort* port, bool withRadi
     BXVirtualDataBase* view = chart.dataView;
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
-    VectorMatrixList list;
-    list.items = c.services.GetViewerToolsSelectionList(0, &list.count);
+    ChartSelectionList list(c.services, 0);
     if (!list.items || list.count < 1) {
         if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
@@ -452,8 +446,7 @@ void DrawTheVectorMatrixDiagram(ChartContext& c, double** angles, double** radii
     const bool axesShown = chart.axes2DDrawn != 0;
 
     // 2. Bare axes, then the category names and the cell grid.
-    AxisProperty* axes = axisMode != 0 ? c.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(c.services, axisMode != 0);
     if (axes) {
         AxisPropertyItem* items[4] = {axes->GetLowerXAxis(), axes->GetUpperXAxis(), axes->GetLeftYAxis(),
                                       axes->GetRightYAxis()};

@@ -13,6 +13,7 @@
 
 #include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartSelectionList.h"
 #include "charts/common/SeriesChartPasses.h"
 
 #include "foundation/collections/HitLists.h"
@@ -90,13 +91,6 @@ int32_t TheCensorVariableOf(BXVirtualDataBase* view, const char* name)
     return -1;
 }
 
-// The selection list, freed on every exit.
-struct SelectionList {
-    long* items = nullptr;
-    long count = 0;
-    ~SelectionList() { delete[] items; }
-};
-
 // The censor rows in time order: the time Q and the tick length per censor array, rows
 // with either undefined left out per array.
 struct CensorTicks {
@@ -133,14 +127,12 @@ void DrawTheSurvivalBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outp
     const bool screen = output == ChartOutput::Screen;
     // 1. Both picks; the Y pick is the time.
     const int32_t boxes[2] = {ctx.chart.picks[0], ctx.chart.picks[1]};
-    if (!ctx.services.ChartVariablesAreChosen(boxes, 2, output, port)) return;
-    if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (!OpenTheChartDrawing(ctx, boxes, 2, output, port)) return;
     auto noData = [&] {
         if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
     };
     // 2. The selection list; a date or time refuses it.
-    SelectionList list;
-    list.items = ctx.services.GetViewerToolsSelectionList(0, &list.count);
+    ChartSelectionList list(ctx.services, 0);
     if (!list.items || list.count < 1) return noData();
     std::vector<int32_t> selected(list.items, list.items + list.count);
     if (view->DateOrTimeInSelectionList(selected.data(), static_cast<long>(selected.size()))) {
@@ -327,15 +319,11 @@ void NewSurvivalEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon vie
 void NewSurvival(ChartContext& context)
 {
     survival_chart::SurvivalLookBackup backup(context);
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        survival_chart::DrawTheSurvivalBody(c, port, ChartOutput::Screen);
-    });
+    DrawTheChartOnScreen(context, survival_chart::DrawTheSurvivalBody);
 }
 
 void NewSurvivalPrintOrPict(ChartContext& context)
 {
     survival_chart::SurvivalLookBackup backup(context);
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        survival_chart::DrawTheSurvivalBody(c, port, ChartOutput::Print);
-    });
+    DrawTheChartForPrint(context, survival_chart::DrawTheSurvivalBody);
 }

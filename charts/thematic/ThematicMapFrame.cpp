@@ -1,6 +1,7 @@
 #include "charts/thematic/ThematicMapFrame.h"
 
 #include "charts/common/ChartContext.h"
+#include "charts/common/ChartDrawerFrame.h"
 #include "charts/thematic/ThematicGroups.h"
 
 #include "foundation/collections/TypedLists.h"
@@ -97,12 +98,7 @@ void ThematicMapFrame::DrawTheAxes(ChartContext& c, GraphicsPort* port, long dra
         char empty[] = "";
         port->DrawXYAxisLabels(xMin, yMin, xMax, yMax, xStep, yStep, xTitle ? xTitle : empty, yTitle ? yTitle : empty);
     }
-    port->SetTextRotationAngle(0);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->PenThickness(1, 1);
-    port->SetFont(static_cast<short>(0));
+    TakeTheDefaultTextAfterTheAxes(port);
     if (c.output == ChartOutput::Screen) c.services.BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
 }
 

@@ -26,6 +26,7 @@
 #include "graphics/patterns/PatternMod.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/legends/ColourBars.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "numerics/polygon/PlainPolygon.h"
@@ -332,14 +333,8 @@ void ThePointsMap::DrawTheColourBar()
 {
     if (!c.chart.legendOn || measure <= 1) return;
     const char* title = TitleOfMeasure(measure);
-    double values[256] = {};
-    unsigned char marks[256] = {};
-    values[0] = vMin;
-    values[255] = vMax;
-    marks[0] = marks[255] = 1;
-    c.mirrors.colourLegendExtras.dataMinimum = vMin;
-    c.mirrors.colourLegendExtras.dataMaximum = vMax;
-    c.services.SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(vMin, vMax, logarithmic);
+    ColourBarEnds ends = TheColourBarEnds(vMin, vMax);
+    TellTheLegendTheColourRange(c, vMin, vMax, logarithmic);
     auto* copy = new (std::nothrow) GraphicsPort(port);
     if (!copy) return;
     longRect& rect = c.chart.legendRect[0];
@@ -348,14 +343,12 @@ void ThePointsMap::DrawTheColourBar()
                                                                           &c.chart.colorLegend,
                                                                           &c.mirrors.colourLegendExtras));
     view->SetDFPFormatForVariable(0L);
-    rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(&rect, c.services.GetWindowPtr(), copy, title, values,
-                                                                        marks, &c.chart.colorLegend,
+    rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(&rect, c.services.GetWindowPtr(), copy, title, ends.values,
+                                                                        ends.shown, &c.chart.colorLegend,
                                                                         &c.mirrors.colourLegendExtras));
-    const int32_t dx = screen ? c.pass.globalOffset[0] : 0, dy = screen ? c.pass.globalOffset[1] : 0;
-    longRect where{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
-    copy->ChangeGraphicsPortDimensions(where);
+    longRect where = ShowTheLegendInThePass(copy, rect, screen, c.pass.globalOffset);
     Rect scratchStripe{};
-    DrawColorBarHeader(title, values, marks, c.chart.zMapColours, &where, c.services.GetWindowPtr(), copy,
+    DrawColorBarHeader(title, ends.values, ends.shown, c.chart.zMapColours, &where, c.services.GetWindowPtr(), copy,
                        screen ? &c.chart.colourScaleLegendRect : &scratchStripe, &c.chart.colorLegend, 1,
                        &c.mirrors.colourLegendExtras);
     copy->EndDrawing();

@@ -10,6 +10,7 @@
 #include "charts/windrose/WindRoseCharts.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartSelectionList.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/pie/PieSlotBackup.h"
 #include "charts/structural/PolarCircle.h"
@@ -25,6 +26,7 @@
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "graphics/markers/SymbolMod.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
 #include "model/view/DataView.h"
@@ -184,9 +186,7 @@ void DrawTheRoseLegend(ChartContext& c, GraphicsPort* port, Measure measure, Dra
     box.right = box.left + static_cast<int32_t>(width);
     box.bottom = box.top + static_cast<int32_t>(height);
     const bool screen = c.output == ChartOutput::Screen;
-    const int32_t gx = screen ? c.pass.globalOffset[0] : 0, gy = screen ? c.pass.globalOffset[1] : 0;
-    longRect shown{box.top + gy, box.bottom + gy, box.left + gx, box.right + gx};
-    copy->ChangeGraphicsPortDimensions(shown);
+    longRect shown = ShowTheLegendInThePass(copy, box, screen, c.pass.globalOffset);
     draw(look, &shown, copy);
     copy->EndDrawing();
     c.services.ForgetThePort(copy);
@@ -269,12 +269,6 @@ void DrawTheFrequencyWindRose(ChartContext& c, GraphicsPort* port)
 
 // ---- the rose of counted frequencies (123, 142)
 
-struct RoseSelectionList {
-    long* items = nullptr;
-    long count = 0;
-    ~RoseSelectionList() { delete[] items; }
-};
-
 void DrawTheStackedWindRose(ChartContext& c, GraphicsPort* port)
 {
     auto& chart = c.chart;
@@ -289,8 +283,7 @@ void DrawTheStackedWindRose(ChartContext& c, GraphicsPort* port)
         return;
     }
     if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    RoseSelectionList list;
-    list.items = c.services.GetViewerToolsSelectionList(0, &list.count);
+    ChartSelectionList list(c.services, 0);
     if (!list.items || list.count < 1) {
         if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;

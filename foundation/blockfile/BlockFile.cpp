@@ -145,10 +145,9 @@ int BxFile_Handler::OpenBytes(const uint8_t* bytes, size_t size)
     if (!memory_ || openMode_ != -1) return Fail();
     state_ = kBxFileRead;
     if (!bytes || size == 0 || static_cast<uint64_t>(size) > static_cast<uint64_t>(INT64_MAX) - 1024) return Fail();
-    buffer_ = static_cast<uint8_t*>(std::malloc(size));
-    if (!buffer_) return Fail();
-    std::memcpy(buffer_, bytes, size);
-    capacity_ = static_cast<int64_t>(size);
+    // Read where they are: a copy would cost every reader of a document its size again.
+    // The reading paths never write into the buffer, and a memory reader never frees it.
+    buffer_ = const_cast<uint8_t*>(bytes);
     fileLength_ = static_cast<int64_t>(size);
     memoryUnread_ = true;
     openMode_ = kBxFileRead;
@@ -194,7 +193,8 @@ BxFile_Handler::~BxFile_Handler()
     if (!temporaryPath_.empty()) ::unlink(temporaryPath_.c_str());
     delete tagStack_;
     std::free(fileName_);
-    std::free(buffer_);
+    // A memory reader's buffer is its caller's bytes.
+    if (!(memory_ && openMode_ == kBxFileRead)) std::free(buffer_);
 }
 
 void BxFile_Handler::ComputeSwapFlag()
@@ -499,12 +499,13 @@ int BxFile_Handler::GatherName(char* dest)
     }
 }
 
+// With a null name, a named block's name is left in scratch_ for the caller to read.
 int BxFile_Handler::GetNextBlockName(char** name, BlockType* type)
 {
-    *name = nullptr;
+    if (name) *name = nullptr;
     *type = kBlock_Nothing;
     leafCount_ = -1;
-    char* c = GetNextByte();
+    const char* c = GetNextByte();
     if (!c || *c != '<') return Fail();
     c = PeekAtNextByte();
     if (!c) return Fail();
@@ -526,6 +527,7 @@ int BxFile_Handler::GetNextBlockName(char** name, BlockType* type)
     *type = found;
     if (found == kBlock_Named) {
         if (!scratch_[0]) return Fail();
+        if (!name) return 1;   // the caller reads the name where it is
         *name = CopyText(scratch_);
         return *name ? 1 : Fail();
     }
@@ -543,7 +545,7 @@ int BxFile_Handler::Readblock(char** name, void** data, unsigned long long* coun
     *count = 0;
     if (!GetNextBlockName(name, type)) return 0;
     if (*type == kBlock_Named) {
-        char* c = PeekAtNextByte();
+        const char* c = PeekAtNextByte();
         if (!c) {
             std::free(*name);
             *name = nullptr;
@@ -623,20 +625,17 @@ int BxFile_Handler::readblockrequirematch(const char* name, void* dest, BlockTyp
     // The leaf goes straight into dest, checked first: a named block (when a name is asked
     // for) holding nothing but the leaf, then the leaf of the type and count asked for and
     // bytes enough in the file for its items.
-    char* readName = nullptr;
+    // The names are compared where they were gathered, never copied: most blocks of a
+    // document are such leaves.
     BlockType readType = kBlock_Nothing;
-    if (!GetNextBlockName(&readName, &readType)) return Fail();
+    if (!GetNextBlockName(nullptr, &readType)) return Fail();
     if (readType == kBlock_Named) {
-        const bool match = name && std::strcmp(readName, name) == 0;
-        std::free(readName);
-        readName = nullptr;
+        const bool match = name && std::strcmp(scratch_, name) == 0;
         const char* next = match ? PeekAtNextByte() : nullptr;
-        if (!next || *next != '<' || !GetNextBlockName(&readName, &readType)) return Fail();
-        std::free(readName);
+        if (!next || *next != '<' || !GetNextBlockName(nullptr, &readType)) return Fail();
         if (readType == kBlock_Named) return Fail();
-    } else {
-        std::free(readName);
-        if (name) return Fail();
+    } else if (name) {
+        return Fail();
     }
     const int itemSize = ItemSize(type);
     if (readType != type || leafCount_ < 0 || static_cast<unsigned long long>(leafCount_) != count || itemSize <= 0 ||
@@ -668,15 +667,12 @@ int BxFile_Handler::readblockrequirematch(const char* name, void* dest, BlockTyp
 int BxFile_Handler::ReadEncapsulatorStartRequireMatch(const char* name)
 {
     if (!name) return 0;
-    char* readName = nullptr;
-    void* data = nullptr;
-    unsigned long long count = 0;
+    // A start tag of that name with no text of its own: the next byte opens a child or
+    // the block's end.
     BlockType type = kBlock_Nothing;
-    int good = Readblock(&readName, &data, &count, &type) && type == kBlock_Named && !data
-               && std::strcmp(readName, name) == 0;
-    std::free(readName);
-    std::free(data);
-    return good ? 1 : Fail();
+    if (!GetNextBlockName(nullptr, &type) || type != kBlock_Named || std::strcmp(scratch_, name) != 0) return Fail();
+    const char* next = PeekAtNextByte();
+    return next && *next == '<' ? 1 : Fail();
 }
 
 int BxFile_Handler::ReadEncapsulatorStartRequireMatchOfOneItem(const char* name1, const char* name2)
@@ -753,7 +749,7 @@ int BxFile_Handler::SkipToFirstBlockAfterThis(const char* name, int popToIt)
     if (!name) return Fail();
     size_t length = std::strlen(name);
     for (;;) {
-        char* c = GetNextByte();
+        const char* c = GetNextByte();
         if (!c) return Fail();
         if (*c != '<') continue;
         c = GetNextByte();

@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -45,6 +46,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -174,20 +178,44 @@ struct HeldPosition {
     std::unique_ptr<BXSheetVariableObject> texts;
     double firstNumber = UNDEFINED_VALUE;
     int32_t slots = 0;
-    int32_t lastNumber = -1;   // the last data row with a number
-    bool anyNumber = false;    // some field here read as a number
-    // Room for n rows, the new ones missing: at first `n`, then doubling.
+    int32_t filled = 0;       // rows 0 .. filled - 1 hold their number or the missing value
+    int32_t populated = 0;    // rows whose pages were had at once
+    int32_t lastNumber = -1;  // the last data row with a number
+    bool anyNumber = false;   // some field here read as a number
+    // Room for n rows: at first `n`, then doubling. Only the rows reached are written, their
+    // pages had 128 KB ahead of the writes: room that the first line's length overstated is
+    // never touched, so it costs no memory and needs no copy to be given back. No large pages
+    // are asked for: each would make up to 2 MB past the last row resident while the walk
+    // lasts (measured: 0.03 x the file at the import's peak, for no gain in time).
     void Room(long n)
     {
         if (n <= slots) return;
         const long wanted = std::max(2 * static_cast<long>(slots), n);
         std::unique_ptr<double[]> made(new double[static_cast<size_t>(wanted)]);
-        ReadyLargeArrayForWriting(made.get(), static_cast<size_t>(wanted) * sizeof(double));
-        if (slots) std::copy(numbers.get(), numbers.get() + slots, made.get());
-        else made[0] = firstNumber;
-        std::fill(made.get() + std::max<long>(slots, 1), made.get() + wanted, UNDEFINED_VALUE);
+        if (slots) {
+            PopulateLargeArrayForWriting(made.get(), static_cast<size_t>(filled) * sizeof(double));
+            std::copy(numbers.get(), numbers.get() + filled, made.get());
+        } else {
+            made[0] = firstNumber;
+            filled = 1;
+        }
+        populated = filled;
         numbers.swap(made);
         slots = static_cast<int32_t>(wanted);
+    }
+    // Rows filled .. end - 1 (end <= slots) become missing.
+    void FillTo(long end)
+    {
+        constexpr long kAhead = 16384;   // rows: 128 KB
+        if (end > populated) {
+            const long to = std::min<long>(slots, end + kAhead);
+            PopulateLargeArrayForWriting(numbers.get() + populated, static_cast<size_t>(to - populated) * sizeof(double));
+            populated = static_cast<int32_t>(to);
+        }
+        if (end > filled) {
+            std::fill(numbers.get() + filled, numbers.get() + end, UNDEFINED_VALUE);
+            filled = static_cast<int32_t>(end);
+        }
     }
     // The number at data row j, with room for `expected` rows when none was made yet.
     void Number(long j, double x, long expected)
@@ -198,6 +226,7 @@ struct HeldPosition {
             return;
         }
         if (j >= slots) Room(std::max(j + 1, expected));
+        FillTo(j + 1);
         numbers[j] = x;
     }
 };
@@ -205,6 +234,88 @@ struct HeldPosition {
 // Beyond this many field positions a line holds, the walk keeps nothing per position (what
 // it would keep would outweigh a wide line's own columns): the second walk stores them.
 constexpr size_t kHeldPositionsMost = size_t{1} << 20;
+// From this many rows a position's numbers are large enough to lie in pages of their own,
+// which the rows never reached leave untouched.
+constexpr long kUntouchedRoomRows = 1L << 17;
+
+// The whole pages inside bytes at start are handed back to the system (read again, they
+// would read as zeros): for room an array keeps that nothing will read.
+void GiveBackWholePages(void* start, size_t bytes)
+{
+    const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto from = (reinterpret_cast<uintptr_t>(start) + page - 1) & ~(page - 1);
+    const auto to = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(page - 1);
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
+
+// The rows' objects appended to a list a run at a time: each run's records made side by side
+// (copies of the fresh record) and its entries in one block of the list's, so that a million
+// rows cost neither a heap block each nor a copy of their names held until the end. A run is
+// appended when full and at Flush; false when memory fails (the run's records deleted, its
+// rows not appended).
+class RowObjectRuns {
+public:
+    RowObjectRuns(SearchableBxNamedObjectList* list, const ObjectParameters* fresh) : list(list), fresh(fresh) {}
+
+    // The next row's object, named name (cut at a zero byte; none: an entry without a name).
+    bool Add(std::string_view name)
+    {
+        starts.push_back(texts.size());
+        texts.append(name);
+        lengths.push_back(name.size());
+        return starts.size() < kRun || Flush();
+    }
+    bool Flush()
+    {
+        const size_t n = starts.size();
+        if (n == 0) return true;
+        records.resize(n);
+        pointers.resize(n);
+        bool appended = ObjectParameters::MakeRecords(n, records.data());
+        if (appended) {
+            for (size_t k = 0; k < n; ++k) {
+                *records[k] = *fresh;
+                pointers[k] = texts.data() + starts[k];
+            }
+            int ok = 0;
+            appended = list->InsertRun(static_cast<int32_t>(n), pointers.data(), lengths.data(),
+                                       reinterpret_cast<void* const*>(records.data()), &ok) &&
+                       ok;
+            if (!appended) ObjectParameters::DeleteRecords(records.data(), n);
+        }
+        if (appended) made += n;
+        texts.clear();
+        starts.clear();
+        lengths.clear();
+        return appended;
+    }
+    // The rows appended so far.
+    size_t Made() const { return made; }
+
+private:
+    static constexpr size_t kRun = 16384;
+    SearchableBxNamedObjectList* list;
+    const ObjectParameters* fresh;
+    std::string texts;
+    std::vector<size_t> starts, lengths;
+    std::vector<const char*> pointers;
+    std::vector<ObjectParameters*> records;
+    size_t made = 0;
+};
+
+// A list of rows' objects the reader made and has not handed to the sheet: it goes with
+// its records.
+struct RowObjectsNotHandedOver {
+    std::unique_ptr<SearchableBxNamedObjectList> list;
+    ~RowObjectsNotHandedOver() { Drop(); }
+    void Drop()
+    {
+        if (!list) return;
+        for (int32_t i = 0, n = list->Howmany(); i < n; ++i)
+            delete static_cast<ObjectParameters*>(list->GetPointerToDataAbsolutePos(i));
+        list.reset();
+    }
+};
 
 } // namespace
 
@@ -331,9 +442,21 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
     // The rows a position's numbers make room for at first: as many as lines of the first
     // one's length fit in the file, and a sixteenth more.
     long expectedRows = 2, takenBeforeData = 0;
-    // The objects' names from the first column, by data row, back to back.
-    std::string objectNames;
-    std::vector<size_t> objectNameEnds;
+    // Every row's object, made as the one walk ends the row (named from the first column),
+    // while the walk keeps the values; given up when the walk turns to two walks.
+    std::unique_ptr<ObjectParameters> fresh(CreateNewObjectData());
+    if (!fresh) {
+        SendCharMessage("@h ooo K", 11L);
+        return answer(kDelimitedReadFailed);
+    }
+    RowObjectsNotHandedOver walkObjects;
+    walkObjects.list.reset(new (std::nothrow) SearchableBxNamedObjectList());
+    if (!walkObjects.list) {
+        SendCharMessage("@h ooo K", 2L);
+        return answer(kDelimitedReadFailed);
+    }
+    std::unique_ptr<RowObjectRuns> walkRuns(new RowObjectRuns(walkObjects.list.get(), fresh.get()));
+    std::string rowName;
     // A data row's field as the second walk would store it: into the position's numbers or
     // texts. The number rules are the walk's own, read once: a plain number as it reads, any
     // other legal number by its text without the surrounding spaces.
@@ -372,11 +495,7 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
                 }
                 const size_t j = row - h;
                 const bool kept = !twoWalks && position >= c;
-                if (!twoWalks && c && position == 0) {
-                    objectNameEnds.resize(j, objectNames.size());
-                    objectNames += Converted(std::string(text).c_str(), convert, encoding);
-                    objectNameEnds.push_back(objectNames.size());
-                }
+                if (!twoWalks && c && position == 0) rowName = Converted(std::string(text).c_str(), convert, encoding);
                 if (text.empty()) return true;
                 if (firstTextRow[position] != kNever) {
                     if (kept && !holdText(held[position], j, text)) {
@@ -415,6 +534,20 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
             },
             [&](size_t row, size_t) {
                 rowsRead = row + 1;
+                if (twoWalks) {
+                    // The second walk makes the objects.
+                    walkRuns.reset();
+                    walkObjects.Drop();
+                } else if (row >= h) {
+                    if (!c) rowName = "Ob" + std::to_string(row - h + 1);
+                    else if (rowName.empty()) rowName = "Ob";
+                    if (!walkRuns->Add(rowName)) {
+                        SendCharMessage("@h ooo K", 12L);
+                        heldFailed = true;
+                        return false;
+                    }
+                    rowName.clear();
+                }
                 // The first data row's length tells how many rows the file holds.
                 if (row + 1 == h) takenBeforeData = reader.BytesTaken();
                 if (row == h) {
@@ -433,6 +566,13 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
                 return answer(kDelimitedReadNotDelimited);
         }
         if (!read || heldFailed) return answer(kDelimitedReadFailed);
+        if (twoWalks) {
+            walkRuns.reset();
+            walkObjects.Drop();
+        } else if (!walkRuns->Flush()) {
+            SendCharMessage("@h ooo K", 12L);
+            return answer(kDelimitedReadFailed);
+        }
     } catch (const std::bad_alloc&) {
         SendCharMessage("@h ooo K", 1L);
         return answer(kDelimitedReadFailed);
@@ -450,7 +590,9 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
     if (columns < c || kept < h) return answer(kDelimitedReadNoRows);
     const size_t variables = columns - c, objects = kept - h;
     if (variables > 0x7FFFFFF0 || objects > 0x7FFFFFF0) return answer(kDelimitedReadFailed);
-    objectList = new (std::nothrow) SearchableBxNamedObjectList();
+    // The one walk's rows are the sheet's rows, made as the walk went.
+    if (!twoWalks && walkRuns->Made() != objects) return answer(kDelimitedReadFailed);
+    objectList = twoWalks ? new (std::nothrow) SearchableBxNamedObjectList() : walkObjects.list.release();
     variableList = new (std::nothrow) SearchableBxNamedObjectList();
     if (!objectList || !variableList) {
         SendCharMessage("@h ooo K", 2L);
@@ -519,64 +661,24 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
     forms = NameComparisonForms();
     if (repeated) variableList->EnsureAllNamesAreUnique();
 
-    std::unique_ptr<ObjectParameters> fresh(CreateNewObjectData());
-    if (!fresh) {
-        SendCharMessage("@h ooo K", 11L);
-        return answer(kDelimitedReadFailed);
-    }
-
     // ---- the values of the walk become the columns, and every data row an object.
     progress.Reset();
     int failure = 0;
     std::string objectName;
-    size_t objectsMade = 0;
-    // The rows become objects a run at a time: each run's records made side by side and its
-    // entries in one block of the list's, so that a million rows cost no heap block each.
-    constexpr size_t kObjectRun = 16384;
-    std::string runNames;
-    std::vector<size_t> runStarts, runLengths;
-    std::vector<const char*> runPointers;
-    std::vector<ObjectParameters*> runRecords;
-    auto endRun = [&]() {
-        runNames.clear();
-        runStarts.clear();
-        runLengths.clear();
-    };
-    auto makeRun = [&]() {
-        const size_t n = runStarts.size();
-        if (n == 0) return true;
-        runRecords.resize(n);
-        runPointers.resize(n);
-        if (!ObjectParameters::MakeRecords(n, runRecords.data())) {
-            endRun();
-            SendCharMessage("@h ooo K", 12L);
-            return false;
-        }
-        for (size_t k = 0; k < n; ++k) {
-            *runRecords[k] = *fresh;
-            runPointers[k] = runNames.data() + runStarts[k];
-        }
-        int ok = 0;
-        if (!objectList->InsertRun(static_cast<int32_t>(n), runPointers.data(), runLengths.data(),
-                                   reinterpret_cast<void* const*>(runRecords.data()), &ok) ||
-            !ok) {
-            ObjectParameters::DeleteRecords(runRecords.data(), n);
-            endRun();
-            SendCharMessage("@h ooo K", 12L);
-            return false;
-        }
-        objectsMade += n;
-        endRun();
-        return true;
-    };
+    // The second walk's rows become objects a run at a time, as the one walk's did.
+    RowObjectRuns sheetRuns(objectList, fresh.get());
     auto makeObject = [&](size_t j) {
         if (!c) objectName = "Ob" + std::to_string(j + 1);
         else if (objectName.empty()) objectName = "Ob";
-        runStarts.push_back(runNames.size());
-        runNames += objectName;
-        runLengths.push_back(objectName.size());
+        const bool made = sheetRuns.Add(objectName);
         objectName.clear();
-        return runStarts.size() < kObjectRun || makeRun();
+        if (!made) SendCharMessage("@h ooo K", 12L);
+        return made;
+    };
+    auto makeRun = [&]() {
+        if (sheetRuns.Flush()) return true;
+        SendCharMessage("@h ooo K", 12L);
+        return false;
     };
     if (!twoWalks) {
         const std::string building = "Building Object Structures";
@@ -590,13 +692,18 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
                     // Room for every object, as storing the numbers one by one makes it.
                     const long room = std::max<long>(static_cast<long>(objects), 2);
                     p.Room(room);
-                    // A room the first line overstated is given back: the column keeps what
-                    // storing the numbers one by one would have made.
-                    if (p.slots > room + room / 32) {
+                    p.FillTo(room);
+                    // A room the first line overstated is given back when it is small (a copy
+                    // of its rows); a large one's rows past the last were never touched, and
+                    // the column keeps only `room` of it.
+                    if (p.slots > room + room / 32 && room < kUntouchedRoomRows) {
                         std::unique_ptr<double[]> exact(new double[static_cast<size_t>(room)]);
                         std::copy(p.numbers.get(), p.numbers.get() + room, exact.get());
                         p.numbers.swap(exact);
                         p.slots = static_cast<int32_t>(room);
+                    } else if (p.slots > room) {
+                        // The pages had ahead of the last rows go back too.
+                        GiveBackWholePages(p.numbers.get() + room, static_cast<size_t>(p.slots - room) * sizeof(double));
                     }
                     if (!variable->AdoptDFPValues(p.numbers.get(), static_cast<int32_t>(room), static_cast<int32_t>(last))) {
                         SendCharMessage("@h ooo K", 18L);
@@ -610,21 +717,12 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
                 p = HeldPosition();
             }
             std::vector<HeldPosition>().swap(held);
-            objectNameEnds.resize(objects, objectNames.size());
-            for (size_t j = 0; j < objects; ++j) {
-                progress.Show(static_cast<double>(j) * 100.0 / static_cast<double>(objects), building);
-                if (c) {
-                    const size_t from = j ? objectNameEnds[j - 1] : 0;
-                    objectName.assign(objectNames, from, objectNameEnds[j] - from);
-                }
-                if (!makeObject(j)) return answer(kDelimitedReadFailed);
-            }
-            if (!makeRun()) return answer(kDelimitedReadFailed);
+            progress.Show(100.0, building);
         } catch (const std::bad_alloc&) {
             SendCharMessage("@h ooo K", 1L);
             return answer(kDelimitedReadFailed);
         }
-        return answer(objectsMade == objects ? kDelimitedReadDone : kDelimitedReadFailed);
+        return answer(kDelimitedReadDone);
     }
 
     // ---- the rows, second walk: each data row becomes an object and its fields the
@@ -678,7 +776,7 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
         return answer(kDelimitedReadFailed);
     }
     // The file must have given the same rows twice.
-    if (objectsMade != objects) {
+    if (sheetRuns.Made() != objects) {
         SendCharMessage("The file changed while it was imported");
         return answer(kDelimitedReadFailed);
     }

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace {
@@ -83,17 +84,18 @@ int WriteLengthAndText(int refNum, const char* text)
     return WriteExact(refNum, &length, (long)sizeof length) && WriteExact(refNum, text, length);
 }
 
-// The two coordinate arrays of n points stored as x, y pairs; new[] arrays.
+// The two coordinate arrays of n points stored as x, y pairs; new[] arrays. The pairs come
+// in one read (the caller has checked that the file holds them), not one read a point.
 int ReadPointPairs(int refNum, int32_t n, double** xs, double** ys)
 {
     *xs = new (std::nothrow) double[(size_t)n];
     *ys = new (std::nothrow) double[(size_t)n];
     if (!*xs || !*ys) return 0;
+    std::unique_ptr<double[]> pairs(new (std::nothrow) double[2 * (size_t)n]);
+    if (!pairs || !ReadExact(refNum, pairs.get(), (long)(2 * (size_t)n * sizeof(double)))) return 0;
     for (int32_t i = 0; i < n; ++i) {
-        double pair[2];
-        if (!ReadExact(refNum, pair, (long)sizeof pair)) return 0;
-        (*xs)[i] = pair[0];
-        (*ys)[i] = pair[1];
+        (*xs)[i] = pairs[2 * (size_t)i];
+        (*ys)[i] = pairs[2 * (size_t)i + 1];
     }
     return 1;
 }

@@ -273,6 +273,18 @@ FormatStatus FormatValue(long double v, const Part& p, const NumberParts* t, std
     if (p.percent) v *= 100;
     std::string text = p.prefix;
     int fractionDigits = (int)p.fraction.size();
+    // The integer digits, leading zeros dropped, into the integer places, then the decimal
+    // point and the fraction digits; false when the integer places overflow.
+    auto layOutTheDigits = [&](std::string integer, const std::string& fraction) {
+        const size_t firstNonZero = integer.find_first_not_of('0');
+        integer = firstNonZero == std::string::npos ? "" : integer.substr(firstNonZero);
+        std::string laidOut;
+        if (!LayOutInteger(integer, p.integer, thousands, leader, &laidOut)) return false;
+        text += laidOut;
+        if (p.hasDecimal) text.push_back(decimal);
+        text += LayOutFraction(fraction, p.fraction);
+        return true;
+    };
     if (!p.hasExponent) {
         // Integer digits beyond what the format holds (and absurd magnitudes) overflow
         // before any text is made.
@@ -282,15 +294,8 @@ FormatStatus FormatValue(long double v, const Part& p, const NumberParts* t, std
         snprintf(digits.data(), digits.size(), "%.*Lf", fractionDigits, v);
         digits.resize((size_t)n);
         size_t dot = digits.find('.');
-        std::string integer = digits.substr(0, dot);
-        std::string fraction = dot == std::string::npos ? "" : digits.substr(dot + 1);
-        size_t firstNonZero = integer.find_first_not_of('0');
-        integer = firstNonZero == std::string::npos ? "" : integer.substr(firstNonZero);
-        std::string laidOut;
-        if (!LayOutInteger(integer, p.integer, thousands, leader, &laidOut)) return fFormatOverflow;
-        text += laidOut;
-        if (p.hasDecimal) text.push_back(decimal);
-        text += LayOutFraction(fraction, p.fraction);
+        if (!layOutTheDigits(digits.substr(0, dot), dot == std::string::npos ? "" : digits.substr(dot + 1)))
+            return fFormatOverflow;
     } else {
         int integerDigits = 0;
         for (char s : p.integer)
@@ -312,15 +317,8 @@ FormatStatus FormatValue(long double v, const Part& p, const NumberParts* t, std
             // The first digit sits in the first integer place.
             exponent -= integerDigits - 1;
         }
-        std::string integer = mantissa.substr(0, (size_t)integerDigits);
-        std::string fraction = mantissa.substr((size_t)integerDigits);
-        size_t firstNonZero = integer.find_first_not_of('0');
-        integer = firstNonZero == std::string::npos ? "" : integer.substr(firstNonZero);
-        std::string laidOut;
-        if (!LayOutInteger(integer, p.integer, thousands, leader, &laidOut)) return fFormatOverflow;
-        text += laidOut;
-        if (p.hasDecimal) text.push_back(decimal);
-        text += LayOutFraction(fraction, p.fraction);
+        if (!layOutTheDigits(mantissa.substr(0, (size_t)integerDigits), mantissa.substr((size_t)integerDigits)))
+            return fFormatOverflow;
         text += ArrayText(t->pePlus).substr(0, 1); // the exponent letter
         if (exponent < 0) text.push_back(Token(t, tokMinusSign) ? Token(t, tokMinusSign) : '-');
         else if (p.exponentAlwaysSigned) text.push_back(Token(t, tokPlusSign) ? Token(t, tokPlusSign) : '+');

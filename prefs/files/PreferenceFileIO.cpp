@@ -78,8 +78,10 @@ long RefNumReader::Left() const
 
 int RefNumReader::Bytes(void* into, long n)
 {
-    if (n < 0 || n > Left()) return 0;
+    if (n < 0) return 0;
     if (n == 0) return 1;
+    // A read that meets the end comes back short (eofErr), which is the check of the bytes
+    // left: asking the file's end and mark first would cost two more calls a field.
     long count = n;
     return FSRead(refNum_, &count, into) == noErr && count == n;
 }

@@ -33,6 +33,10 @@ CartographicProjDialogSetOrInit::CartographicProjDialogSetOrInit(BaseWindow* par
     MakeUnitsConsistent();
     PopulateEditControls();
     InstallPaneDrawing(kTitleWellItem);
+    // This sheet's globe never shows the data points (only the present globe of the
+    // variable projection sheet does): the check box the sheet shares with it is dimmed, so
+    // that it is not a choice that changes nothing.
+    UDialogUtils::EnableDialogItem(dialogRecord, kDataPointsItem, false);
     if (status) *status = 1;
 }
 

@@ -5,6 +5,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/LegendOrderMaps.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "foundation/collections/HitLists.h"
@@ -121,20 +122,9 @@ bool ChartVariablesAreChosen(BXGraphicsViewerWindow* viewer, const int32_t* pick
 
 void MoveThePortOntoTheChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, ChartOutput output)
 {
-    longRect frame = viewer->chart.frame;
-    DFPRect exact = viewer->mirrors.liveDiagramArea;
-    if (output == ChartOutput::Screen) {
-        const int32_t dx = viewer->drawing.globalOffset[0], dy = viewer->drawing.globalOffset[1];
-        frame.left += dx;
-        frame.right += dx;
-        frame.top += dy;
-        frame.bottom += dy;
-        exact.left += dx;
-        exact.right += dx;
-        exact.top += dy;
-        exact.bottom += dy;
-        port->ChangeGraphicsPortDimensions(frame, exact);
-    }
+    if (output == ChartOutput::Screen)
+        MoveThePortOnto(port, viewer->chart.frame, viewer->mirrors.liveDiagramArea, viewer->drawing.globalOffset[0],
+                        viewer->drawing.globalOffset[1]);
     const double scale = viewer->GetImageWellScaling();
     port->SetPortMagnification(scale);
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetPortMagnification(scale);
@@ -231,12 +221,7 @@ void SetUpTheSeriesChartWorld(BXGraphicsViewerWindow* v, GraphicsPort* port, con
         port->DrawXYAxisLabels(r.xMin, r.yMin, r.xMax, r.yMax, r.xStep, r.yStep, firstTitle ? firstTitle : empty,
                                secondTitle ? secondTitle : empty);
     }
-    port->SetTextRotationAngle(0);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->PenThickness(1, 1);
-    port->SetFont(static_cast<short>(0));
+    TakeTheDefaultTextAfterTheAxes(port);
     if (output == ChartOutput::Screen) v->BuildAxisRectangles(port, r.xMin, r.yMin, r.xMax, r.yMax);
 }
 

@@ -15,3 +15,12 @@ inline longRect ShowTheLegendOnThePort(GraphicsPort* port, const longRect& rect,
     port->ChangeGraphicsPortDimensions(shown);
     return shown;
 }
+
+// The same in a chart's pass: the page's offset moves the legend on screen only (output
+// draws the page unshifted).
+inline longRect ShowTheLegendInThePass(GraphicsPort* port, const longRect& rect, bool screen,
+                                       const int32_t globalOffset[2])
+{
+    const int32_t none[2] = {0, 0};
+    return ShowTheLegendOnThePort(port, rect, screen ? globalOffset : none);
+}

@@ -435,36 +435,78 @@ TEST_F(DelimitedTextReaderTest, OneWalkMakesTheSheetTwoWalksMake)
     }
 }
 
-// Rows named by the first column are appended a run of rows at a time: over more rows than
-// a run holds, every row keeps its own name (an empty one as in a short file), its record
-// and its texts, at the seams between runs too, and a name is found where its row is.
+// The one walk's numbers of a large file are the two walks' to the bit when the first line
+// overstates the rows (a short first line), understates them (a long one: the room doubles),
+// and when numbers are sparse, with gaps longer than the pages had ahead and an empty tail.
+TEST_F(DelimitedTextReaderTest, LargeColumnsOfTheOneWalkHoldEveryRowWhateverTheFirstLineSays)
+{
+    constexpr int kRows = 200000;
+    for (int layout = 0; layout < 3; ++layout) {
+        SCOPED_TRACE(layout == 0 ? "short first line" : layout == 1 ? "long first line" : "sparse numbers");
+        std::string text;
+        for (int r = 0; r < kRows; ++r) {
+            if (layout == 0) text += r ? std::to_string(r * 1.25 - 7e4) + "," + std::to_string(r % 97) + ",t\n" : "1,2,t\n";
+            if (layout == 1) text += std::to_string(r) + ",-" + std::to_string(r) + "," + (r ? "t" : std::string(300, 'w')) + "\n";
+            if (layout == 2) {
+                const bool number = r == 0 || r == 5 || r == 150000 || r == 150001 || (r > 180000 && r < 180010);
+                text += (number ? std::to_string(r) : std::string()) + "," + (r % 3 ? "" : "1") + ",t\n";
+            }
+        }
+        int oneWhy = -1, twoWhy = -1;
+        auto one = ReadText(text, Comma(), &oneWhy);
+        BXDataSheet::delimitedImportInTwoWalksForTests = true;
+        auto two = ReadText(text, Comma(), &twoWhy);
+        BXDataSheet::delimitedImportInTwoWalksForTests = false;
+        ASSERT_TRUE(one) << oneWhy;
+        ASSERT_TRUE(two) << twoWhy;
+        ASSERT_EQ(one->GetNumObjects(), kRows);
+        EXPECT_EQ(one->GetVariableObject(0L)->GetVariableSubType(), kBXSubNumbers);
+        EXPECT_TRUE(Exactly(*one) == Exactly(*two));
+        EXPECT_GE(one->GetVariableObject(0L)->GetCapacity(), kRows);
+    }
+}
+
+// Rows named by the first column are made a run of rows at a time, by the one walk as it
+// reads or by the second walk: over more rows than a run holds, every row keeps its own name
+// (an empty one as in a short file), its record and its values, at the seams between runs
+// too, and a name is found where its row is. The third case turns to two walks after the
+// one walk has made two runs' rows (a column of numbers meets a text), which it gives up.
 TEST_F(DelimitedTextReaderTest, RowsNamedByTheFirstColumnKeepTheirNamesAcrossRuns)
 {
     auto small = ReadText("n,v\n,1\n", Named(Comma(), 1, 1));
     ASSERT_TRUE(small);
     const std::string emptyName = small->GetPointerToObjectName(0);
     constexpr int kRows = 2 * 16384 + 3;
-    std::string text = "n,v,t\n";
-    std::vector<std::string> expected;
-    for (int r = 0; r < kRows; ++r) {
-        const bool empty = r % 5000 == 7 || r == 16384;
-        const std::string name = empty ? "" : (r % 3 ? "r" : "a longer row name ") + std::to_string(r);
-        text += name + "," + std::to_string(r) + ",t" + std::to_string(r % 7) + "\n";
-        expected.push_back(empty ? emptyName : name);
+    constexpr int kTurnsText = 2 * 16384 + 1;
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way == 0 ? "one walk" : way == 1 ? "two walks" : "turned to two walks");
+        std::string text = "n,v,t,u\n";
+        std::vector<std::string> expected;
+        for (int r = 0; r < kRows; ++r) {
+            const bool empty = r % 5000 == 7 || r == 16384;
+            const std::string name = empty ? "" : (r % 3 ? "r" : "a longer row name ") + std::to_string(r);
+            const std::string u = way == 2 && r == kTurnsText ? "x" : std::to_string(r % 11);
+            text += name + "," + std::to_string(r) + ",t" + std::to_string(r % 7) + "," + u + "\n";
+            expected.push_back(empty ? emptyName : name);
+        }
+        BXDataSheet::delimitedImportInTwoWalksForTests = way == 1;
+        auto sheet = ReadText(text, Named(Comma(), 1, 1));
+        BXDataSheet::delimitedImportInTwoWalksForTests = false;
+        ASSERT_TRUE(sheet);
+        ASSERT_EQ(sheet->GetNumObjects(), kRows);
+        std::set<ObjectParameters*> records;
+        for (int r = 0; r < kRows; ++r) {
+            ASSERT_EQ(sheet->GetPointerToObjectName(r), expected[static_cast<size_t>(r)]) << r;
+            ObjectParameters* record = sheet->GetObject(r);
+            ASSERT_NE(record, nullptr) << r;
+            records.insert(record);
+            ASSERT_EQ(sheet->GetVariableObject(0L)->GetDFPValue(r), r);
+            ASSERT_STREQ(sheet->GetVariableObject(1L)->GetPointerToTextValue(r), ("t" + std::to_string(r % 7)).c_str());
+        }
+        EXPECT_EQ(records.size(), static_cast<size_t>(kRows));
+        EXPECT_EQ(sheet->GetVariableObject(2L)->GetVariableSubType(), way == 2 ? kBXSubText : kBXSubNumbers);
+        for (int r : {0, 16383, 16385, 32767, 32768, kRows - 1})
+            EXPECT_EQ(sheet->GetPointerToSheetsObjectList()->DoesItExistReturnAbsolutePos(expected[static_cast<size_t>(r)].c_str()),
+                      r);
     }
-    auto sheet = ReadText(text, Named(Comma(), 1, 1));
-    ASSERT_TRUE(sheet);
-    ASSERT_EQ(sheet->GetNumObjects(), kRows);
-    std::set<ObjectParameters*> records;
-    for (int r = 0; r < kRows; ++r) {
-        ASSERT_EQ(sheet->GetPointerToObjectName(r), expected[static_cast<size_t>(r)]) << r;
-        ObjectParameters* record = sheet->GetObject(r);
-        ASSERT_NE(record, nullptr) << r;
-        records.insert(record);
-        ASSERT_EQ(sheet->GetVariableObject(0L)->GetDFPValue(r), r);
-        ASSERT_STREQ(sheet->GetVariableObject(1L)->GetPointerToTextValue(r), ("t" + std::to_string(r % 7)).c_str());
-    }
-    EXPECT_EQ(records.size(), static_cast<size_t>(kRows));
-    for (int r : {0, 16383, 16385, 32767, 32768, kRows - 1})
-        EXPECT_EQ(sheet->GetPointerToSheetsObjectList()->DoesItExistReturnAbsolutePos(expected[static_cast<size_t>(r)].c_str()), r);
 }

@@ -215,6 +215,8 @@ TEST_F(ProjectionDialogTest, SetOrInitialiseOpensInBothModes)
             EXPECT_EQ(CountMenuItems(m), kStatePlaneZoneCount);
             EXPECT_EQ(UDialogUtils::GetPopupMenuItemMenuSelect(d.GetfDialogPtr(), item), 1);
         }
+        // Its globe never shows data points, so their check box is no choice here.
+        EXPECT_FALSE(Active(d, kDataPointsItem));
         // Geographic: all eight fields "N/A" and inactive; the spheroid pop-up inactive.
         EXPECT_FALSE(Active(d, kFirstParameterItem));
         EXPECT_FALSE(Active(d, kSpheroidItem));

@@ -72,13 +72,7 @@ int StatisticsOneWayAnova::InstallYourControls(BXVirtualDataBase*, StatisticsSel
 
 int StatisticsOneWayAnova::CanYouExecuteAndEnableDisableYourNonExecuteControls()
 {
-    if (!parent) return 0;
-    const bool columns = parent->GetControlValueForControlType(1, 0) == 1;
-    parent->EnableControlForControlType(4, 0, columns ? 1 : 0);
-    parent->EnableControlForControlType(4, 1, columns ? 0 : 1);
-    parent->EnableControlForControlType(4, 2, columns ? 0 : 1);
-    if (columns) return SelectedVariableCount(0) > 1;
-    return parent->GetDataBrowserFirstSelectedItemOf(1) >= 0 && parent->GetDataBrowserFirstSelectedItemOf(2) >= 0;
+    return CanRunInTheChosenLayout();
 }
 
 void StatisticsOneWayAnova::Execute(BXVirtualDataBase* view)
@@ -94,25 +88,9 @@ void StatisticsOneWayAnova::Execute(BXVirtualDataBase* view)
     const long output = parent->GetControlValueForControlType(1, 1);
     const bool tableMode = output == 1 || output == 3;
 
-    long k = 0;
-    std::unique_ptr<int32_t[]> list;
-    std::vector<long> chosen;
-    if (layout == 1) {
-        list = SelectedDataViewList(0, &k);
-        if (!list || k <= 1) return;
-        for (long i = 0; i < k; ++i) chosen.push_back(list[i]);
-    } else {
-        if (v < 0 || s < 0) return;
-        const long one[1] = {v};
-        list.reset(CreateDataViewVariableList(one, 1));
-        if (!list) return;
-        k = 1;
-    }
-
-    std::unique_ptr<DefinedDataArrays> data;
-    if (view)
-        data.reset(layout == 1 ? view->BuildDefinedDFPArrays(nullptr, -1, list.get(), k, 0, 1, -1)
-                               : view->BuildDefinedDFPArraysSplitByVariablePacked(list.get(), 1, s, -1));
+    LayoutArrays fetched;
+    if (!FetchTheLayoutArrays(view, layout, v, s, &fetched)) return;
+    auto& [list, k, chosen, data] = fetched;
     if (data && data->GetDefinedDFPArrays()) {
         const long groups = layout == 1 ? k : data->GetNumberOfDefinedVariables();
         const int32_t rows = (int32_t)data->GetNumberOfDefinedObjects();

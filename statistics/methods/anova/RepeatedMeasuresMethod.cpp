@@ -104,13 +104,7 @@ int StatisticsRepeatedMeasuresOneWayAnova::InstallYourControls(BXVirtualDataBase
 
 int StatisticsRepeatedMeasuresOneWayAnova::CanYouExecuteAndEnableDisableYourNonExecuteControls()
 {
-    if (!parent) return 0;
-    const bool columns = parent->GetControlValueForControlType(1, 0) == 1;
-    parent->EnableControlForControlType(4, 0, columns ? 1 : 0);
-    parent->EnableControlForControlType(4, 1, columns ? 0 : 1);
-    parent->EnableControlForControlType(4, 2, columns ? 0 : 1);
-    if (columns) return SelectedVariableCount(0) > 1;
-    return parent->GetDataBrowserFirstSelectedItemOf(1) >= 0 && parent->GetDataBrowserFirstSelectedItemOf(2) >= 0;
+    return CanRunInTheChosenLayout();
 }
 
 void StatisticsRepeatedMeasuresOneWayAnova::Execute(BXVirtualDataBase* view)
@@ -123,24 +117,9 @@ void StatisticsRepeatedMeasuresOneWayAnova::Execute(BXVirtualDataBase* view)
     const bool meanTable = parent->GetControlValueForControlType(2, 0) != 0;
     const bool sphericity = parent->GetControlValueForControlType(2, 1) != 0;
 
-    long k = 0;
-    std::unique_ptr<int32_t[]> list;
-    std::vector<long> chosen;
-    if (layout == 1) {
-        list = SelectedDataViewList(0, &k);
-        if (!list || k <= 1) return;
-        for (long i = 0; i < k; ++i) chosen.push_back(list[i]);
-    } else {
-        if (v < 0 || s < 0) return;
-        const long one[1] = {v};
-        list.reset(CreateDataViewVariableList(one, 1));
-        if (!list) return;
-        k = 1;
-    }
-    std::unique_ptr<DefinedDataArrays> data;
-    if (view)
-        data.reset(layout == 1 ? view->BuildDefinedDFPArrays(nullptr, -1, list.get(), k, 0, 1, -1)
-                               : view->BuildDefinedDFPArraysSplitByVariablePacked(list.get(), 1, s, -1));
+    LayoutArrays fetched;
+    if (!FetchTheLayoutArrays(view, layout, v, s, &fetched)) return;
+    auto& [list, k, chosen, data] = fetched;
     if (data && data->GetDefinedDFPArrays()) {
         const long K = layout == 1 ? k : data->GetNumberOfDefinedVariables();
         const long R = data->GetNumberOfDefinedObjects();

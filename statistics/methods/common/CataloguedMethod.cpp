@@ -166,6 +166,38 @@ void CataloguedStatisticsMethod::RequestTheInteractionCharts(long response, cons
     RequestChart(1, bx_2Way_Split_BW_BarEtc_Diagram, settings);
 }
 
+int CataloguedStatisticsMethod::CanRunInTheChosenLayout()
+{
+    if (!parent) return 0;
+    const bool columns = parent->GetControlValueForControlType(1, 0) == 1;
+    parent->EnableControlForControlType(4, 0, columns ? 1 : 0);
+    parent->EnableControlForControlType(4, 1, columns ? 0 : 1);
+    parent->EnableControlForControlType(4, 2, columns ? 0 : 1);
+    if (columns) return SelectedVariableCount(0) > 1;
+    return parent->GetDataBrowserFirstSelectedItemOf(1) >= 0 && parent->GetDataBrowserFirstSelectedItemOf(2) >= 0;
+}
+
+bool CataloguedStatisticsMethod::FetchTheLayoutArrays(BXVirtualDataBase* view, long layout, long response, long split,
+                                                      LayoutArrays* out)
+{
+    auto& [list, k, chosen, data] = *out;
+    if (layout == 1) {
+        list = SelectedDataViewList(0, &k);
+        if (!list || k <= 1) return false;
+        for (long i = 0; i < k; ++i) chosen.push_back(list[i]);
+    } else {
+        if (response < 0 || split < 0) return false;
+        const long one[1] = {response};
+        list.reset(CreateDataViewVariableList(one, 1));
+        if (!list) return false;
+        k = 1;
+    }
+    if (view)
+        data.reset(layout == 1 ? view->BuildDefinedDFPArrays(nullptr, -1, list.get(), k, 0, 1, -1)
+                               : view->BuildDefinedDFPArraysSplitByVariablePacked(list.get(), 1, split, -1));
+    return true;
+}
+
 std::string CataloguedStatisticsMethod::EditText(int index)
 {
     if (!parent) return std::string();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class BXTableObjects;
 class DefinedDataArrays;
@@ -91,6 +92,20 @@ protected:
     // the second in list 2, the mean lines shown.
     void RequestTheInteractionCharts(long response, const long* first, long firstCount, const long* second,
                                      long secondCount);
+    // A method offered in both worksheet layouts (the palette's first pop-up): layout 1 takes the
+    // variables of browser 0 (more than one) as its columns, layout 2 the response of browser
+    // 1 split by the categories of browser 2's variable. Enables the chosen layout's browsers
+    // and answers whether its selection is complete.
+    int CanRunInTheChosenLayout();
+    // That layout's data-view list (k variables; chosen holds layout 1's variables) and its
+    // arrays (null without a view or arrays); false where a selection is missing.
+    struct LayoutArrays {
+        std::unique_ptr<int32_t[]> list;
+        long k = 0;
+        std::vector<long> chosen;
+        std::unique_ptr<DefinedDataArrays> data;
+    };
+    bool FetchTheLayoutArrays(BXVirtualDataBase* view, long layout, long response, long split, LayoutArrays* out);
     // The palette's edit text (at most the palette's text size).
     std::string EditText(int index);
 

@@ -2,7 +2,7 @@
 // sources and over a given view, deletion back to the single-chart form, pages with their
 // own charts, and every chart, page and view freed once when the viewer closes.
 #include "app/application/ApplicationCommands.h"
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using ViewerChartsTest = HeadlessViewerTest;
+using ViewerChartsTest = HeadlessViewerLayersTest;
 
 TEST_F(ViewerChartsTest, ANewChartOverTheViewersSourcesGetsItsOwnViewAndBecomesActive)
 {

@@ -1,7 +1,7 @@
 // The viewer's menu states by command, the legend item texts, the Text and Windows menus,
 // deactivation, and that every viewer command sits on one item and reaches an operation.
 #include "app/application/ApplicationMenus.h"
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/records/ObjectParameters.h"
@@ -80,19 +80,19 @@ int SubmenuTitle(MenuID submenu)
     return -1;
 }
 
-class ViewerMenusTest : public HeadlessViewerTest {
+class ViewerMenusTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         TheApplicationMenus()->EnsureAViewerMenuAndArrangeMenuIsPresent();
-        BXGraphicsViewerWindow::EnsureTheViewerCommandMenus();
+        ViewerInteraction::EnsureTheViewerCommandMenus();
     }
     void TearDown() override
     {
         viewer->window.hitList = nullptr;
         delete hits;
-        HeadlessViewerTest::TearDown();
+        HeadlessViewerLayersTest::TearDown();
     }
     void SelectTool(int tool)
     {

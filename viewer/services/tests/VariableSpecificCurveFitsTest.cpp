@@ -1,6 +1,6 @@
 // Curve fits defined per variable pair: the definitions found for each plotted pair, the
 // holder they fill and the equation numbers they take.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "app/application/ApplicationUserData.h"
 #include "app/application/HeadlessApplication.h"
@@ -19,11 +19,11 @@
 
 namespace {
 
-class VariableSpecificCurveFitsTest : public HeadlessViewerTest {
+class VariableSpecificCurveFitsTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_NE(TheGlobalApplicationClass, nullptr);
         TheApplicationUserData()->CreateTheNamedPreferenceLists();
@@ -44,7 +44,7 @@ protected:
                 }
             DisposeTheVariablePairCurveFitDefinition(d);
         }
-        HeadlessViewerTest::TearDown();
+        HeadlessViewerLayersTest::TearDown();
     }
     void Define(const char* x, const char* y, int kind, int order = 2)
     {

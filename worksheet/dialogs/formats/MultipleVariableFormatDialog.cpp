@@ -59,13 +59,7 @@ void MultipleVariableFormatDialog::GetMultivarProperties(unsigned char* format, 
 
 void MultipleVariableFormatDialog::TakeTheDecimals()
 {
-    char text[12];
-    int32_t value = decimals;
-    if (GetValuesFromArrowsCombination32(dialogRecord, kFormatDecimalsArrows, text, &value))
-        decimals = std::clamp<int32_t>(value, 0, 12);
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%d", decimals);
-    UDialogUtils::SetItemTextWithCString(dialogRecord, kFormatDecimalsField, digits);
+    decimals = DialogFrame::TakeTheDecimalsFromTheArrows(kFormatDecimalsArrows, kFormatDecimalsField, decimals);
 }
 
 bool MultipleVariableFormatDialog::DecimalsFieldIs(ControlRef control)
@@ -140,19 +134,7 @@ void MultipleVariableFormatDialog::HandleKeyDown(EventRecord& event)
         PassTheEventToTheDialogManager(event);
         return;
     }
-    if (key == 13) {
-        if (inField) {
-            HandleItemHit(kFormatDecimalsField);
-        } else {
-            HandleItemHit(1);
-            if (dialogRecord) UDialogUtils::FlashItem(dialogRecord, 1);
-        }
-        return;
-    }
-    if (key == 27) {
-        HandleItemHit(2);
-        return;
-    }
+    if (AnswerReturnOrEscape(key, inField ? kFormatDecimalsField : 0)) return;
     if (inField && static_cast<unsigned char>(key) >= 32 && !std::strchr(kNumberFieldCharacters, key)) return;
     PassTheEventToTheDialogManager(event);
 }

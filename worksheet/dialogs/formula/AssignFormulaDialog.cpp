@@ -113,14 +113,7 @@ void Assign_Formula_To_Selected_Columns::HandleItemHit(short item)
 
 void Assign_Formula_To_Selected_Columns::HandleClick(EventRecord& event)
 {
-    if (!dialogRecord) return;
-    PortScope portScope(windowPort);
-    if (!UDialogUtils::GetItemControlHandle(dialogRecord, kFormulaMirrorBarItem)) {
-        SendCharMessage("Scrollbar err");
-        return;
-    }
-    SaveTheFieldSelectionIfFocused();
-    HandleClickWithTranslucencySlider(event, kFormulaSliderItem);
+    HandleTheFormulaClick(event);
     // Unlike the editor's, this slider makes only the sheet translucent, never the worksheet.
 }
 

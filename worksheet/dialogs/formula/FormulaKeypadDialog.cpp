@@ -155,6 +155,18 @@ bool FormulaKeypadDialog::SetFormulaTextSelectingAll(const std::string& text)
     return SetEditTextSelection(formulaField, savedStart, savedEnd) == noErr;
 }
 
+void FormulaKeypadDialog::HandleTheFormulaClick(EventRecord& event)
+{
+    if (!dialogRecord) return;
+    PortScope portScope(windowPort);
+    if (!UDialogUtils::GetItemControlHandle(dialogRecord, kFormulaMirrorBarItem)) {
+        SendCharMessage("Scrollbar err");
+        return;
+    }
+    SaveTheFieldSelectionIfFocused();
+    HandleClickWithTranslucencySlider(event, kFormulaSliderItem);
+}
+
 void FormulaKeypadDialog::SaveTheFieldSelectionIfFocused()
 {
     ControlRef focus = nullptr;

@@ -64,6 +64,10 @@ protected:
     // Keeps the field's selection when the field has the keyboard focus ("Foc err" and
     // "get sel err" logged when they cannot be read).
     void SaveTheFieldSelectionIfFocused();
+    // A click in a formula sheet: "Scrollbar err" logged and the click ignored without the
+    // mirrored scroll bar; else the field's selection kept and the click through the
+    // translucency slider.
+    void HandleTheFormulaClick(EventRecord& event);
     // Scrolls the worksheet when the mirrored scroll bar was moved.
     void FollowTheMirroredScrollBar();
 

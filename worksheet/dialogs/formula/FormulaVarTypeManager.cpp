@@ -299,28 +299,14 @@ void FormulaVarTypeManager::HandleKeyDown(EventRecord& event)
     if (!dialogRecord) return;
     PortScope portScope(windowPort);
     const char key = static_cast<char>(event.message & charCodeMask);
-    if (key == 13 || key == 3) {
-        HandleItemHit(1);
-        if (dialogRecord) UDialogUtils::FlashItem(dialogRecord, 1);
-        return;
-    }
-    if (key == 27) {
-        HandleItemHit(2);
-        return;
-    }
+    // Enter presses OK as Return does.
+    if (AnswerReturnOrEscape(key == 3 ? char(13) : key, 0)) return;
     PassTheEventToTheDialogManager(event);
 }
 
 void FormulaVarTypeManager::HandleClick(EventRecord& event)
 {
-    if (!dialogRecord) return;
-    PortScope portScope(windowPort);
-    if (!UDialogUtils::GetItemControlHandle(dialogRecord, kFormulaMirrorBarItem)) {
-        SendCharMessage("Scrollbar err");
-        return;
-    }
-    SaveTheFieldSelectionIfFocused();
-    HandleClickWithTranslucencySlider(event, kFormulaSliderItem);
+    HandleTheFormulaClick(event);
 }
 
 // ---- worksheet commands while the editor is in front ------------------------------------------

@@ -16,7 +16,9 @@
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -312,4 +314,46 @@ void DialogFrame::DisableTheEditMenuWhileInFront()
     MenuRef menu = GetMenuHandle(edit);
     if (!menu) return;
     for (int item : {0, 1, 3, 4, 5, 6, 7, 9}) DisableMenuItem(menu, static_cast<MenuItemIndex>(item));
+}
+
+bool DialogFrame::AnswerReturnOrEscape(char key, short focusedField)
+{
+    if (key == 13) {
+        if (focusedField) {
+            HandleItemHit(focusedField);
+        } else {
+            HandleItemHit(1);
+            if (dialogRecord) UDialogUtils::FlashItem(dialogRecord, 1);
+        }
+        return true;
+    }
+    if (key == 27) {
+        HandleItemHit(2);
+        return true;
+    }
+    return false;
+}
+
+Rect DialogFrame::ClearTheWellInside(const Rect& bounds, short dv)
+{
+    Rect inside = bounds;
+    InsetRect(&inside, 2, dv);
+    const RGBColor white{65535, 65535, 65535}, black{0, 0, 0};
+    RGBForeColor(&white);
+    PaintRect(&inside);
+    RGBForeColor(&black);
+    return inside;
+}
+
+int32_t DialogFrame::TakeTheDecimalsFromTheArrows(short arrows, short field, int32_t current)
+{
+    char text[12];
+    int32_t value = current;
+    int32_t decimals = current;
+    if (GetValuesFromArrowsCombination32(dialogRecord, arrows, text, &value))
+        decimals = std::clamp<int32_t>(value, 0, 12);
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%d", decimals);
+    UDialogUtils::SetItemTextWithCString(dialogRecord, field, digits);
+    return decimals;
 }

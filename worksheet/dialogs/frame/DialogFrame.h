@@ -122,6 +122,15 @@ protected:
     // the dialog.
     void ScrollListWithTheWheel(ControlRef list, int delta);
     Rect ItemBounds(short item);
+    // Return: the item hit of the focused field where one is given, else OK pressed and
+    // flashed; Escape: Cancel pressed. False, with nothing done, for any other key.
+    bool AnswerReturnOrEscape(char key, short focusedField);
+    // The inside of a value well (its bounds inset by 2 across and dv down) painted white,
+    // the pen left black; that inside.
+    static Rect ClearTheWellInside(const Rect& bounds, short dv = 2);
+    // The decimals the arrows of a decimals field step to from `current`, kept within 0 to
+    // 12, written into the field; current where the arrows cannot be read.
+    int32_t TakeTheDecimalsFromTheArrows(short arrows, short field, int32_t current);
 
     std::string headingText;
     double progressFraction = 0;

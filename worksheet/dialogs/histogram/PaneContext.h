@@ -9,6 +9,10 @@
 
 class GraphicsPort;
 
+// The text and pen a pane's chart starts its axes with: axes upright, Unicode text, a one-point
+// pen, plain 10-point Helvetica.
+void SetThePaneAxisText(GraphicsPort& port);
+
 class PaneDrawingContext {
 public:
     PaneDrawingContext(CGrafPtr port, const longRect& pane);

@@ -19,6 +19,16 @@
 #include <memory>
 #include <new>
 
+void SetThePaneAxisText(GraphicsPort& port)
+{
+    port.AxisOrientation(0, 0);
+    port.SetPortATSUMode(1);
+    port.PenThickness(1, 1);
+    port.SetFont("Helvetica");
+    port.SetFontStyle(static_cast<BXFontStyle>(0));
+    port.SetTextSize(10);
+}
+
 PaneDrawingContext::PaneDrawingContext(CGrafPtr port, const longRect& rect) : port_(port)
 {
     if (!port_ || QDBeginCGContext(port_, &context_) != noErr || !context_) {
@@ -129,12 +139,7 @@ void DrawUnivariateHistogramVerticalQuartz(double* values, long count, long bars
     port.BeginDrawing(window, 0);
     // The left margin leaves room for the value labels.
     port.World(cmin - (cmax - cmin) / 2.5, vmin - (vmax - vmin) / 10, cmax + (cmax - cmin) / 12, vmax + (vmax - vmin) / 10);
-    port.AxisOrientation(0, 0);
-    port.SetPortATSUMode(1);
-    port.PenThickness(1, 1);
-    port.SetFont("Helvetica");
-    port.SetFontStyle(static_cast<BXFontStyle>(0));
-    port.SetTextSize(10);
+    SetThePaneAxisText(port);
     port.DrawXYAxisWithUnitAxixAtBase(cmin, vmin, cmax, vmax, cstep, vstep);
 
     // 4. Bars, empty classes as rectangles of no width.

@@ -235,12 +235,7 @@ void InfoDialogForWorkSheet::DrawPath(ControlRef pane)
     Rect bounds;
     GetControlBounds(pane, &bounds);
     DrawThemeGenericWell(&bounds, kThemeStateActive, true);
-    Rect inside = bounds;
-    InsetRect(&inside, 2, 1);
-    const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF}, black{0, 0, 0};
-    RGBForeColor(&white);
-    PaintRect(&inside);
-    RGBForeColor(&black);
+    const Rect inside = ClearTheWellInside(bounds, 1);
     BXVirtualDataBase* view = parentWindow ? parentWindow->GetVirtualDataBase() : nullptr;
     const bool stored = view && view->HaveYouGotAnAssociatedFile();
     const std::string text = PathPaneText();

@@ -394,12 +394,7 @@ void VariableLookDialog::DrawValueWell(ControlRef pane, const std::string& text,
     GetControlBounds(pane, &bounds);
     DrawThemeGenericWell(&bounds, kThemeStateActive, true);
     // The inside is cleared, so that a redraw in a new form leaves nothing of the old text.
-    Rect inside = bounds;
-    InsetRect(&inside, 2, 2);
-    const RGBColor white{65535, 65535, 65535}, black{0, 0, 0};
-    RGBForeColor(&white);
-    PaintRect(&inside);
-    RGBForeColor(&black);
+    ClearTheWellInside(bounds);
     if (text.empty()) return;
     std::vector<char> shown(text.begin(), text.end());
     shown.push_back('\0');

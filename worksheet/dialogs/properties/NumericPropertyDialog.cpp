@@ -289,12 +289,7 @@ void VariablePropertyDialog::DrawTheHistogram(ControlRef pane)
     DrawThemeGenericWell(&bounds, kThemeStateActive, false);
     const int bars = GetNumberOfBars();
     if (histogramReady && values && values->GetDefinedDFPArrays()) {
-        Rect inside = bounds;
-        InsetRect(&inside, 2, 2);
-        const RGBColor white{65535, 65535, 65535}, black{0, 0, 0};
-        RGBForeColor(&white);
-        PaintRect(&inside);
-        RGBForeColor(&black);
+        ClearTheWellInside(bounds);
         RGBColor fill{60124, 53589, 30062}, frame{0, 0, 0}, curve{36863, 36863, 36863};
         longRect rect{bounds.top, bounds.bottom, bounds.left, bounds.right};
         const long n = values->GetNumberOfDefinedObjects();
@@ -335,13 +330,7 @@ void VariablePropertyDialog::EnableTheLookItems()
 
 void VariablePropertyDialog::TakeTheDecimalsFromTheArrows()
 {
-    char text[12];
-    int32_t value = decimals;
-    if (GetValuesFromArrowsCombination32(dialogRecord, kDecimalsArrows, text, &value))
-        decimals = std::clamp<int32_t>(value, 0, 12);
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%d", decimals);
-    UDialogUtils::SetItemTextWithCString(dialogRecord, kDecimalsField, digits);
+    decimals = DialogFrame::TakeTheDecimalsFromTheArrows(kDecimalsArrows, kDecimalsField, decimals);
 }
 
 short VariablePropertyDialog::FocusedNumberField()
@@ -471,19 +460,7 @@ void VariablePropertyDialog::HandleKeyDown(EventRecord& event)
         PassTheEventToTheDialogManager(event);
         return;
     }
-    if (key == 13) {
-        if (field) {
-            HandleItemHit(field);
-        } else {
-            HandleItemHit(1);
-            if (dialogRecord) UDialogUtils::FlashItem(dialogRecord, 1);
-        }
-        return;
-    }
-    if (key == 27) {
-        HandleItemHit(2);
-        return;
-    }
+    if (AnswerReturnOrEscape(key, field)) return;
     if (field && static_cast<unsigned char>(key) >= 32 && !std::strchr(kNumberFieldCharacters, key)) return;
     PassTheEventToTheDialogManager(event);
 }

@@ -96,13 +96,7 @@ void TextVariablePropertyDialog::MyUserPaneDrawProc1(ControlRef control, Control
     GetControlBounds(control, &bounds);
     DrawThemeGenericWell(&bounds, kThemeStateActive, false);
     if (dialog->GetNumberOfCategories() < 1) return;
-    Rect inside = bounds;
-    InsetRect(&inside, 2, 2);
-    const RGBColor white{65535, 65535, 65535}, black{0, 0, 0};
-    RGBForeColor(&white);
-    PaintRect(&inside);
-    RGBForeColor(&black);
-    dialog->DrawTheCategoryHistogram(inside);
+    dialog->DrawTheCategoryHistogram(ClearTheWellInside(bounds));
 }
 
 void TextVariablePropertyDialog::MyUserPaneDrawProc2(ControlRef control, ControlPartCode)
@@ -159,12 +153,7 @@ void TextVariablePropertyDialog::DrawTheCategoryHistogram(const Rect& pane)
     context.AttachTo(&port);
     port.BeginDrawing(platformWindow, 0);
     port.World(a - (b - a) / 2, c - (d - c) / 8, b + (b - a) / 10, d + (d - c) / 16);
-    port.AxisOrientation(0, 0);
-    port.SetPortATSUMode(1);
-    port.PenThickness(1, 1);
-    port.SetFont("Helvetica");
-    port.SetFontStyle(static_cast<BXFontStyle>(0));
-    port.SetTextSize(10);
+    SetThePaneAxisText(port);
     port.AxisOrientation(1, 1);
     port.DrawXYAxisXOnly(a, c, b, d, s, 1);
     port.SetTextSize(14);

@@ -22,13 +22,6 @@
 
 namespace {
 
-std::string GlmG(double value)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
 // A design of factors (indices per object, k levels, named A, B, ...; categories L0, L1,
 // ...) and one dependent Y, encoded with Helmert codes and all interactions.
 std::unique_ptr<Category_Lists_Optional_DependentEtc_And_OptionalSubject> GlmDesign(
@@ -95,16 +88,16 @@ TEST(RegressionAnovaBetweenTest, TwoFactorsWithInteractionAgainstR)
     // The intercept row is n·ȳ² (car's Type III intercept differs on unbalanced designs).
     double sum = 0;
     for (double y : kGlmY) sum += y;
-    EXPECT_EQ(std::string(t.anova->GetPointerToCellContent(1, 6)), GlmG(sum * sum / 24));
+    EXPECT_EQ(std::string(t.anova->GetPointerToCellContent(1, 6)), AnalyserG(sum * sum / 24));
     const char* sources[4] = {"Intercept", "A", "B", "A !Bx; B"};
     const long rows[4] = {6, 7, 8, 9};
     for (int e = 1; e < 4; ++e) {
         EXPECT_STREQ(t.anova->GetPointerToCellContent(0, rows[e]), sources[e]);
-        EXPECT_EQ(std::string(t.anova->GetPointerToCellContent(1, rows[e])), GlmG(kGlmTypeIII[e])) << sources[e];
+        EXPECT_EQ(std::string(t.anova->GetPointerToCellContent(1, rows[e])), AnalyserG(kGlmTypeIII[e])) << sources[e];
         EXPECT_EQ(GlmCell(t.anova, 2, rows[e]), kGlmTypeIII[5 + e]);
     }
     EXPECT_STREQ(t.anova->GetPointerToCellContent(0, 11), "Error");
-    EXPECT_EQ(std::string(t.anova->GetPointerToCellContent(1, 11)), GlmG(kGlmTypeIII[4]));
+    EXPECT_EQ(std::string(t.anova->GetPointerToCellContent(1, 11)), AnalyserG(kGlmTypeIII[4]));
     EXPECT_STREQ(t.anova->GetPointerToCellContent(2, 11), "18");
     EXPECT_STREQ(t.anova->GetPointerToCellContent(0, 13), "Total");
     double ms = 0, df = 0;
@@ -117,21 +110,21 @@ TEST(RegressionAnovaBetweenTest, TwoFactorsWithInteractionAgainstR)
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_STREQ(t.regression->GetPointerToCellContent(0, order[i]), labels[i]);
-        EXPECT_EQ(std::string(t.regression->GetPointerToCellContent(1, order[i])), GlmG(kGlmCoefficients[i]));
-        EXPECT_EQ(std::string(t.regression->GetPointerToCellContent(2, order[i])), GlmG(kGlmCoefficients[6 + i]));
-        EXPECT_EQ(std::string(t.regression->GetPointerToCellContent(5, order[i])), GlmG(kGlmCoefficients[12 + i]));
-        EXPECT_EQ(std::string(t.regression->GetPointerToCellContent(6, order[i])), GlmG(kGlmCoefficients[18 + i]));
+        EXPECT_EQ(std::string(t.regression->GetPointerToCellContent(1, order[i])), AnalyserG(kGlmCoefficients[i]));
+        EXPECT_EQ(std::string(t.regression->GetPointerToCellContent(2, order[i])), AnalyserG(kGlmCoefficients[6 + i]));
+        EXPECT_EQ(std::string(t.regression->GetPointerToCellContent(5, order[i])), AnalyserG(kGlmCoefficients[12 + i]));
+        EXPECT_EQ(std::string(t.regression->GetPointerToCellContent(6, order[i])), AnalyserG(kGlmCoefficients[18 + i]));
     }
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(std::string(t.regression->GetPointerToCellContent(3, order[i])),
-                  GlmG(kGlmCoefficients[i] / kGlmCoefficients[6 + i]))
+                  AnalyserG(kGlmCoefficients[i] / kGlmCoefficients[6 + i]))
             << i;
     EXPECT_STREQ(t.regression->GetPointerToCellContent(4, 4), "< 0.001");
     EXPECT_NE(std::string(t.regression->GetPointerToCellContent(0, 11)).find("  df = 5 & 18  p = "), std::string::npos);
     // The Type III column rows: variable, category, and the error and total rows.
     EXPECT_STREQ(t.typeIII->GetPointerToCellContent(0, 8), "A !Bx; B");
     EXPECT_STREQ(t.typeIII->GetPointerToCellContent(1, 8), "L0 !Bx; L1");
-    EXPECT_EQ(std::string(t.typeIII->GetPointerToCellContent(2, 4)), GlmG(kGlmTypeIII[1]));   // A has one column
+    EXPECT_EQ(std::string(t.typeIII->GetPointerToCellContent(2, 4)), AnalyserG(kGlmTypeIII[1]));   // A has one column
     EXPECT_STREQ(t.typeIII->GetPointerToCellContent(0, 10), "Total");
     EXPECT_STREQ(t.typeIII->GetPointerToCellContent(4, 10), "23");
 }
@@ -143,14 +136,14 @@ TEST(RegressionAnovaBetweenTest, OneFactorEqualsTheOneWayAnalysisAndNistsCertifi
     GlmTables t;
     ASSERT_EQ(t.Run(*design), 1);
     EXPECT_EQ(t.anova->GetNumRows(), 14);
-    EXPECT_EQ(std::string(t.anova->GetPointerToCellContent(1, 7)), GlmG(kOneFactorAnova[0]));
-    EXPECT_EQ(std::string(t.anova->GetPointerToCellContent(1, 4)), GlmG(kOneFactorAnova[0]));   // Predictors
-    EXPECT_EQ(std::string(t.anova->GetPointerToCellContent(4, 7)), GlmG(kOneFactorAnova[2]));
-    EXPECT_EQ(std::string(t.anova->GetPointerToCellContent(1, 9)), GlmG(kOneFactorAnova[1]));
+    EXPECT_EQ(std::string(t.anova->GetPointerToCellContent(1, 7)), AnalyserG(kOneFactorAnova[0]));
+    EXPECT_EQ(std::string(t.anova->GetPointerToCellContent(1, 4)), AnalyserG(kOneFactorAnova[0]));   // Predictors
+    EXPECT_EQ(std::string(t.anova->GetPointerToCellContent(4, 7)), AnalyserG(kOneFactorAnova[2]));
+    EXPECT_EQ(std::string(t.anova->GetPointerToCellContent(1, 9)), AnalyserG(kOneFactorAnova[1]));
     char p[16];
     std::snprintf(p, sizeof p, "%.3f", kOneFactorAnova[3]);
     EXPECT_STREQ(t.anova->GetPointerToCellContent(5, 7), p);
-    EXPECT_NE(std::string(t.regression->GetPointerToCellContent(0, 9)).find("  F = " + GlmG(kOneFactorAnova[2])),
+    EXPECT_NE(std::string(t.regression->GetPointerToCellContent(0, 9)).find("  F = " + AnalyserG(kOneFactorAnova[2])),
               std::string::npos);
 
     struct Dataset {
@@ -190,10 +183,10 @@ TEST(RegressionAnovaBetweenTest, OneFactorEqualsTheOneWayAnalysisAndNistsCertifi
         auto nist = GlmDesign({g}, {d.groups}, y);
         GlmTables n;
         ASSERT_EQ(n.Run(*nist), 1);
-        EXPECT_EQ(std::string(n.anova->GetPointerToCellContent(1, 7)), GlmG(between));
-        EXPECT_EQ(std::string(n.anova->GetPointerToCellContent(3, 7)), GlmG(between / (d.groups - 1)));
-        EXPECT_EQ(std::string(n.anova->GetPointerToCellContent(1, 9)), GlmG(within));
-        EXPECT_EQ(std::string(n.anova->GetPointerToCellContent(4, 7)), GlmG(F));
+        EXPECT_EQ(std::string(n.anova->GetPointerToCellContent(1, 7)), AnalyserG(between));
+        EXPECT_EQ(std::string(n.anova->GetPointerToCellContent(3, 7)), AnalyserG(between / (d.groups - 1)));
+        EXPECT_EQ(std::string(n.anova->GetPointerToCellContent(1, 9)), AnalyserG(within));
+        EXPECT_EQ(std::string(n.anova->GetPointerToCellContent(4, 7)), AnalyserG(F));
         EXPECT_EQ(GlmCell(n.anova, 2, 9), (double)(y.size() - d.groups));
     }
 }

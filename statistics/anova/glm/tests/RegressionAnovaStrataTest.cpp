@@ -21,13 +21,6 @@
 
 namespace {
 
-std::string StrataG(double value)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
 std::string StrataP(double value)
 {
     char text[32];
@@ -133,7 +126,7 @@ TEST(RegressionAnovaStrataTest, WithinFactorsAgainstRsStrataAndEpsilons)
     const char* effects[3] = {"A", "B", "A !Bx; B"};
     for (int e = 0; e < 3; ++e) {
         EXPECT_EQ(t.Cell(t.anova, 0, 5 + e), effects[e]);
-        EXPECT_EQ(t.Cell(t.anova, 1, 5 + e), StrataG(kStrataWithinAnova[e])) << effects[e];
+        EXPECT_EQ(t.Cell(t.anova, 1, 5 + e), AnalyserG(kStrataWithinAnova[e])) << effects[e];
     }
     EXPECT_EQ(t.Row("Between Subjects"), -1);
     // Within subjects: d_S = 7, df_WT = 47 − 7 = 40; each effect on the pooled within error.
@@ -141,17 +134,17 @@ TEST(RegressionAnovaStrataTest, WithinFactorsAgainstRsStrataAndEpsilons)
     ASSERT_EQ(within, 9);
     // Balanced: the within effects and the within error add up to the within-subjects SS.
     EXPECT_EQ(t.Cell(t.anova, 1, within),
-              StrataG(kStrataWithinAnova[0] + kStrataWithinAnova[1] + kStrataWithinAnova[2] + kStrataWithinAnova[5]));
+              AnalyserG(kStrataWithinAnova[0] + kStrataWithinAnova[1] + kStrataWithinAnova[2] + kStrataWithinAnova[5]));
     EXPECT_EQ(t.Cell(t.anova, 2, within), "40");
     for (int e = 0; e < 3; ++e) {
         EXPECT_EQ(t.Cell(t.anova, 0, within + 1 + e), effects[e]);
-        EXPECT_EQ(t.Cell(t.anova, 4, within + 1 + e), StrataG(kStrataWithinAnova[7 + e])) << effects[e];
+        EXPECT_EQ(t.Cell(t.anova, 4, within + 1 + e), AnalyserG(kStrataWithinAnova[7 + e])) << effects[e];
     }
     EXPECT_EQ(t.Cell(t.anova, 0, within + 4), "Error Within");
-    EXPECT_EQ(t.Cell(t.anova, 1, within + 4), StrataG(kStrataWithinAnova[5]));
+    EXPECT_EQ(t.Cell(t.anova, 1, within + 4), AnalyserG(kStrataWithinAnova[5]));
     EXPECT_EQ(t.Cell(t.anova, 2, within + 4), "35");
     EXPECT_EQ(t.Cell(t.anova, 0, 15), "Total Error");
-    EXPECT_EQ(t.Cell(t.anova, 1, 15), StrataG(kStrataWithinAnova[3]));
+    EXPECT_EQ(t.Cell(t.anova, 1, 15), AnalyserG(kStrataWithinAnova[3]));
     EXPECT_EQ(t.Cell(t.anova, 2, 15), "42");
     EXPECT_EQ(t.Cell(t.anova, 0, 16), "Total Sum of Squares");
     EXPECT_EQ(t.Cell(t.anova, 2, 16), "47");
@@ -164,16 +157,16 @@ TEST(RegressionAnovaStrataTest, WithinFactorsAgainstRsStrataAndEpsilons)
     ASSERT_EQ(t.sphericity->GetNumRows(), 10);
     EXPECT_EQ(t.Cell(t.sphericity, 0, 0), "Sphericity Evaluation");
     EXPECT_EQ(t.Cell(t.sphericity, 2, 2), "Plausable (\xCE\xB1 = 0.25)");
-    EXPECT_EQ(t.Cell(t.sphericity, 0, 3), StrataG(kStrataWithinVStar));
-    EXPECT_EQ(t.Cell(t.sphericity, 3, 3), StrataG(kStrataWithinAnova[10]));
-    EXPECT_EQ(t.Cell(t.sphericity, 4, 3), StrataG(kStrataWithinAnova[11]));
+    EXPECT_EQ(t.Cell(t.sphericity, 0, 3), AnalyserG(kStrataWithinVStar));
+    EXPECT_EQ(t.Cell(t.sphericity, 3, 3), AnalyserG(kStrataWithinAnova[10]));
+    EXPECT_EQ(t.Cell(t.sphericity, 4, 3), AnalyserG(kStrataWithinAnova[11]));
     const std::string plausible = t.Cell(t.sphericity, 2, 3);
     EXPECT_TRUE(plausible == "Yes" || plausible == "No") << plausible;
     const double gg = std::min(1.0, kStrataWithinAnova[10]);
     const double dfs[3] = {2, 1, 2};
     for (int e = 0; e < 3; ++e) {
         EXPECT_EQ(t.Cell(t.sphericity, 0, 7 + e), effects[e]);
-        EXPECT_EQ(t.Cell(t.sphericity, 1, 7 + e), StrataG(gg * dfs[e]));
+        EXPECT_EQ(t.Cell(t.sphericity, 1, 7 + e), AnalyserG(gg * dfs[e]));
         EXPECT_EQ(t.Cell(t.sphericity, 2, 7 + e), StrataP(kStrataWithinAnova[12 + e])) << effects[e];
     }
     // The regression summary labels a code by its variable; the subject's codes are not in it.
@@ -182,7 +175,7 @@ TEST(RegressionAnovaStrataTest, WithinFactorsAgainstRsStrataAndEpsilons)
     EXPECT_EQ(t.Cell(t.regression, 0, 9), "A !Bx; B : L1 !Bx; L0");
     EXPECT_NE(t.Cell(t.regression, 0, 11).find("df = 5 & 42"), std::string::npos);
     EXPECT_EQ(t.Cell(t.typeIII, 0, 9), "Error");
-    EXPECT_EQ(t.Cell(t.typeIII, 2, 9), StrataG(kStrataWithinAnova[3]));
+    EXPECT_EQ(t.Cell(t.typeIII, 2, 9), AnalyserG(kStrataWithinAnova[3]));
 }
 
 TEST(RegressionAnovaStrataTest, MixedDesignSplitsBetweenAndWithinAsRsErrorStrata)
@@ -198,11 +191,11 @@ TEST(RegressionAnovaStrataTest, MixedDesignSplitsBetweenAndWithinAsRsErrorStrata
     ASSERT_GT(between, 0);
     EXPECT_EQ(t.Cell(t.anova, 2, between), "9");
     EXPECT_EQ(t.Cell(t.anova, 0, between + 1), "A");
-    EXPECT_EQ(t.Cell(t.anova, 1, between + 1), StrataG(kStrataMixedAnova[0]));
-    EXPECT_EQ(t.Cell(t.anova, 4, between + 1), StrataG(kStrataMixedAnova[2]));
+    EXPECT_EQ(t.Cell(t.anova, 1, between + 1), AnalyserG(kStrataMixedAnova[0]));
+    EXPECT_EQ(t.Cell(t.anova, 4, between + 1), AnalyserG(kStrataMixedAnova[2]));
     EXPECT_EQ(t.Cell(t.anova, 5, between + 1), StrataP(kStrataMixedAnova[3]));
     EXPECT_EQ(t.Cell(t.anova, 0, between + 2), "Error Between");
-    EXPECT_EQ(t.Cell(t.anova, 1, between + 2), StrataG(kStrataMixedAnova[1]));
+    EXPECT_EQ(t.Cell(t.anova, 1, between + 2), AnalyserG(kStrataMixedAnova[1]));
     EXPECT_EQ(t.Cell(t.anova, 2, between + 2), "8");
     // The between × within term is tested in the within stratum.
     const long within = t.Row("Within Subjects", between);
@@ -210,12 +203,12 @@ TEST(RegressionAnovaStrataTest, MixedDesignSplitsBetweenAndWithinAsRsErrorStrata
     const char* effects[2] = {"B", "A !Bx; B"};
     for (int e = 0; e < 2; ++e) {
         EXPECT_EQ(t.Cell(t.anova, 0, within + 1 + e), effects[e]);
-        EXPECT_EQ(t.Cell(t.anova, 1, within + 1 + e), StrataG(kStrataMixedAnova[4 + e]));
-        EXPECT_EQ(t.Cell(t.anova, 4, within + 1 + e), StrataG(kStrataMixedAnova[7 + e]));
+        EXPECT_EQ(t.Cell(t.anova, 1, within + 1 + e), AnalyserG(kStrataMixedAnova[4 + e]));
+        EXPECT_EQ(t.Cell(t.anova, 4, within + 1 + e), AnalyserG(kStrataMixedAnova[7 + e]));
         EXPECT_EQ(t.Cell(t.anova, 5, within + 1 + e), StrataP(kStrataMixedAnova[9 + e]));
     }
     EXPECT_EQ(t.Cell(t.anova, 0, within + 3), "Error Within");
-    EXPECT_EQ(t.Cell(t.anova, 1, within + 3), StrataG(kStrataMixedAnova[6]));
+    EXPECT_EQ(t.Cell(t.anova, 1, within + 3), AnalyserG(kStrataMixedAnova[6]));
     EXPECT_EQ(t.Cell(t.anova, 2, within + 3), "16");
     EXPECT_EQ(t.Row("Total Sum of Squares"), t.anova->GetNumRows() - 1);
     // No within-cells matrix with a between factor: no sphericity table.
@@ -233,39 +226,39 @@ TEST(RegressionAnovaStrataTest, CovariatesAgainstRsTypeIIIAndCoefficients)
         ASSERT_EQ(t.Run(*design, AncovaBetween), 1);
         EXPECT_EQ(t.Cell(t.anova, 0, 0), "Analysis of Covariance (GLM: Between) Dependent Variable: Y");
         EXPECT_EQ(t.Cell(t.anova, 0, 5), "x0");
-        EXPECT_EQ(t.Cell(t.anova, 1, 5), StrataG(kStrataAncovaTypeIII[0]));
-        EXPECT_EQ(t.Cell(t.anova, 4, 5), StrataG(kStrataAncovaTypeIII[3]));
+        EXPECT_EQ(t.Cell(t.anova, 1, 5), AnalyserG(kStrataAncovaTypeIII[0]));
+        EXPECT_EQ(t.Cell(t.anova, 4, 5), AnalyserG(kStrataAncovaTypeIII[3]));
         EXPECT_EQ(t.Cell(t.anova, 0, 6), "G");
-        EXPECT_EQ(t.Cell(t.anova, 1, 6), StrataG(kStrataAncovaTypeIII[1]));
-        EXPECT_EQ(t.Cell(t.anova, 4, 6), StrataG(kStrataAncovaTypeIII[4]));
+        EXPECT_EQ(t.Cell(t.anova, 1, 6), AnalyserG(kStrataAncovaTypeIII[1]));
+        EXPECT_EQ(t.Cell(t.anova, 4, 6), AnalyserG(kStrataAncovaTypeIII[4]));
         EXPECT_EQ(t.Cell(t.anova, 5, 6), StrataP(kStrataAncovaTypeIII[5]));
         // No subject: "Between Subjects" is the covariate and factor SS with df p = 3, and the
         // between error is the total error.
         const long between = t.Row("Between Subjects");
         ASSERT_GT(between, 0);
-        EXPECT_EQ(t.Cell(t.anova, 1, between), StrataG(kStrataAncovaTypeIII[0] + kStrataAncovaTypeIII[1]));
+        EXPECT_EQ(t.Cell(t.anova, 1, between), AnalyserG(kStrataAncovaTypeIII[0] + kStrataAncovaTypeIII[1]));
         EXPECT_EQ(t.Cell(t.anova, 2, between), "3");
         EXPECT_EQ(t.Cell(t.anova, 0, between + 1), "Covariates");
-        EXPECT_EQ(t.Cell(t.anova, 4, between + 1), StrataG(kStrataAncovaTypeIII[3]));
+        EXPECT_EQ(t.Cell(t.anova, 4, between + 1), AnalyserG(kStrataAncovaTypeIII[3]));
         const long error = t.Row("Error Between"), total = t.Row("Total Error");
         for (long c = 1; c <= 3; ++c) EXPECT_EQ(t.Cell(t.anova, c, error), t.Cell(t.anova, c, total));
-        EXPECT_EQ(t.Cell(t.anova, 1, total), StrataG(kStrataAncovaTypeIII[2]));
+        EXPECT_EQ(t.Cell(t.anova, 1, total), AnalyserG(kStrataAncovaTypeIII[2]));
         EXPECT_EQ(t.Row("Within Subjects"), -1);
         EXPECT_EQ(t.Row("Total Sum of Squares"), t.anova->GetNumRows() - 1);
         // Coefficients: intercept, the covariate, then the codes (R's intercept, g1, g2, x).
         const long rows[4] = {4, 6, 7, 5};
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);
-            EXPECT_EQ(t.Cell(t.regression, 1, rows[i]), StrataG(kStrataAncovaCoefficients[i]));
-            EXPECT_EQ(t.Cell(t.regression, 2, rows[i]), StrataG(kStrataAncovaCoefficients[4 + i]));
-            EXPECT_EQ(t.Cell(t.regression, 5, rows[i]), StrataG(kStrataAncovaCoefficients[8 + i]));
-            EXPECT_EQ(t.Cell(t.regression, 6, rows[i]), StrataG(kStrataAncovaCoefficients[12 + i]));
+            EXPECT_EQ(t.Cell(t.regression, 1, rows[i]), AnalyserG(kStrataAncovaCoefficients[i]));
+            EXPECT_EQ(t.Cell(t.regression, 2, rows[i]), AnalyserG(kStrataAncovaCoefficients[4 + i]));
+            EXPECT_EQ(t.Cell(t.regression, 5, rows[i]), AnalyserG(kStrataAncovaCoefficients[8 + i]));
+            EXPECT_EQ(t.Cell(t.regression, 6, rows[i]), AnalyserG(kStrataAncovaCoefficients[12 + i]));
         }
         EXPECT_EQ(t.Cell(t.regression, 0, 5), "x0");
         EXPECT_EQ(t.Cell(t.regression, 0, 6), "G : L0");
         EXPECT_EQ(t.Cell(t.typeIII, 0, 4), "x0");
         EXPECT_EQ(t.Cell(t.typeIII, 1, 4), "NA");
-        EXPECT_EQ(t.Cell(t.typeIII, 2, 4), StrataG(kStrataAncovaTypeIII[0]));
+        EXPECT_EQ(t.Cell(t.typeIII, 2, 4), AnalyserG(kStrataAncovaTypeIII[0]));
     }
     {
         SCOPED_TRACE("within, with a subject");
@@ -278,14 +271,14 @@ TEST(RegressionAnovaStrataTest, CovariatesAgainstRsTypeIIIAndCoefficients)
         ASSERT_EQ(t.Run(*design, AncovaWithin), 1);
         // The covariate's own coefficient; the subject stays out of the model.
         EXPECT_EQ(t.Cell(t.regression, 0, 5), "x0");
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(t.Cell(t.regression, i < 2 ? 1 + i : 3 + i, 5), StrataG(kStrataWithinCovariateFit[i]));
-        EXPECT_EQ(t.Cell(t.typeIII, 2, 4), StrataG(kStrataWithinCovariateFit[4]));
-        EXPECT_EQ(t.Cell(t.anova, 1, t.Row("Total Error")), StrataG(kStrataWithinCovariateFit[5]));
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(t.Cell(t.regression, i < 2 ? 1 + i : 3 + i, 5), AnalyserG(kStrataWithinCovariateFit[i]));
+        EXPECT_EQ(t.Cell(t.typeIII, 2, 4), AnalyserG(kStrataWithinCovariateFit[4]));
+        EXPECT_EQ(t.Cell(t.anova, 1, t.Row("Total Error")), AnalyserG(kStrataWithinCovariateFit[5]));
         // Without between factors the covariates get their own row against the total error;
         // every row fits in the table.
         const long covariates = t.Row("Covariates");
         ASSERT_GT(covariates, 0);
-        EXPECT_EQ(t.Cell(t.anova, 1, covariates), StrataG(kStrataWithinCovariateFit[4]));
+        EXPECT_EQ(t.Cell(t.anova, 1, covariates), AnalyserG(kStrataWithinCovariateFit[4]));
         EXPECT_EQ(t.Row("Within Subjects"), covariates + 2);
         EXPECT_EQ(t.Row("Total Sum of Squares"), t.anova->GetNumRows() - 1);
         // Covariates: no sphericity evaluation.

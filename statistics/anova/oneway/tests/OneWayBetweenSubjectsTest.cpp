@@ -5,6 +5,7 @@
 #include "statistics/anova/oneway/OneWayBetweenSubjects.h"
 
 #include "numerics/tests/NistReference.h"
+#include "statistics/methods/anova/tests/CertifiedOneWaySets.h"
 #include "statistics/framework/catalogue/MethodCatalogue.h"
 #include "statistics/framework/catalogue/MethodCategories.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
@@ -24,20 +25,6 @@ namespace {
 
 using OneWayBetweenSubjectsTest = AnalyserMethodTest;
 
-std::string BsG(double value)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
-std::string BsExact(double value)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
-}
-
 // Layout II: one column per group (blank cells below a shorter group). Layout I: a value
 // column and a group column naming each row's group by names[g].
 std::vector<HeadlessColumn> BsColumns(const std::vector<std::vector<double>>& groups, bool grouping,
@@ -49,7 +36,7 @@ std::vector<HeadlessColumn> BsColumns(const std::vector<std::vector<double>>& gr
         HeadlessColumn values{"Value", kBXSubNumbers, {}}, group{"Group", kBXSubText, {}};
         for (size_t g = 0; g < groups.size(); ++g)
             for (double x : groups[g]) {
-                values.values.push_back(std::isnan(x) ? "" : BsExact(x));
+                values.values.push_back(std::isnan(x) ? "" : AnalyserExact(x));
                 group.values.push_back(names[g]);
             }
         return {values, group};
@@ -59,7 +46,7 @@ std::vector<HeadlessColumn> BsColumns(const std::vector<std::vector<double>>& gr
     for (size_t g = 0; g < groups.size(); ++g) {
         HeadlessColumn column{names[g], kBXSubNumbers, {}};
         for (size_t r = 0; r < rows; ++r)
-            column.values.push_back(r < groups[g].size() && !std::isnan(groups[g][r]) ? BsExact(groups[g][r]) : "");
+            column.values.push_back(r < groups[g].size() && !std::isnan(groups[g][r]) ? AnalyserExact(groups[g][r]) : "");
         columns.push_back(column);
     }
     return columns;
@@ -186,56 +173,19 @@ TEST_F(OneWayBetweenSubjectsTest, IdentityControlsEnablingAndTheLevelsRange)
     }
 }
 
-// The exact sums of squares of the data as read (long double, two passes).
-void BsExactSquares(const std::vector<std::vector<double>>& groups, double* between, double* within)
-{
-    long double grand = 0, count = 0, w = 0, b = 0;
-    for (const auto& g : groups)
-        for (double x : g) {
-            grand += x;
-            count += 1;
-        }
-    grand /= count;
-    for (const auto& g : groups) {
-        long double mean = 0;
-        for (double x : g) mean += x;
-        mean /= (long double)g.size();
-        for (double x : g) w += ((long double)x - mean) * ((long double)x - mean);
-        b += (long double)g.size() * (mean - grand) * (mean - grand);
-    }
-    *between = (double)b;
-    *within = (double)w;
-}
-
 TEST_F(OneWayBetweenSubjectsTest, CertifiedDatasetsPrintTheirCertifiedValuesInBothLayouts)
 {
-    struct Dataset {
-        const char* file;
-        int groups;
-        bool doublesExact;   // the decimals are near enough as doubles for the certified digits
-    };
-    const Dataset sets[] = {{"SiRstvt", 5, true},  {"SmLs01t", 9, true},  {"SmLs02t", 9, true},
-                            {"SmLs03t", 9, true},  {"SmLs04t", 9, true},  {"SmLs05t", 9, true},
-                            {"SmLs06t", 9, true},  {"SmLs07t", 9, false}, {"SmLs08t", 9, false},
-                            {"SmLs09t", 9, false}, {"AtmWtAgt", 2, true}};
     for (bool grouping : {false, true}) {
         bench.palette.controls = {};
         installed = nullptr;
         BsRun run(*this, grouping);
-        for (const Dataset& d : sets) {
+        for (const CertifiedOneWaySet& d : kCertifiedOneWaySets) {
             SCOPED_TRACE(std::string(d.file) + (grouping ? " layout I" : " layout II"));
-            const nist_reference::OneWay w =
-                nist_reference::ReadSideBySideOneWay(d.file, d.groups, "/statistics/methods/anova/tests/reference/");
-            ASSERT_TRUE(w.ok);
-            long N = 0;
-            for (const auto& g : w.groups) N += (long)g.size();
-            const long dfBetween = d.groups - 1, dfWithin = N - d.groups;
-            double between = w.between, within = w.within;
-            // SmLs07 to SmLs09 carry 15 and 16 digit decimals that doubles do not hold: the
-            // cells show the exact answer for the values as read.
-            if (!d.doublesExact) BsExactSquares(w.groups, &between, &within);
-            const double F = d.doublesExact ? w.f : (between / dfBetween) / (within / dfWithin);
-            BXVirtualDataBase* view = sheets.AddWorksheet(d.file, BsColumns(w.groups, grouping));
+            const CertifiedOneWay c = ReadCertifiedOneWay(d);
+            ASSERT_TRUE(c.read.ok);
+            const long N = c.N, dfBetween = c.dfBetween, dfWithin = c.dfWithin;
+            const double between = c.between, within = c.within, F = c.F;
+            BXVirtualDataBase* view = sheets.AddWorksheet(d.file, BsColumns(c.read.groups, grouping));
             std::vector<long> all;
             for (int g = 0; g < d.groups; ++g) all.push_back(g);
             const size_t before = bench.viewer.tables.size();
@@ -244,14 +194,14 @@ TEST_F(OneWayBetweenSubjectsTest, CertifiedDatasetsPrintTheirCertifiedValuesInBo
             else
                 run.Compute(view, all);
             ASSERT_EQ(bench.viewer.tables.size(), before + 1);
-            EXPECT_EQ(Cell(1, 2), BsG(between));
+            EXPECT_EQ(Cell(1, 2), AnalyserG(between));
             EXPECT_EQ(Cell(2, 2), std::to_string(dfBetween));
-            EXPECT_EQ(Cell(3, 2), BsG(between / dfBetween));
-            EXPECT_EQ(Cell(4, 2), BsG(F));
-            EXPECT_EQ(Cell(1, 3), BsG(within));
+            EXPECT_EQ(Cell(3, 2), AnalyserG(between / dfBetween));
+            EXPECT_EQ(Cell(4, 2), AnalyserG(F));
+            EXPECT_EQ(Cell(1, 3), AnalyserG(within));
             EXPECT_EQ(Cell(2, 3), std::to_string(dfWithin));
-            EXPECT_EQ(Cell(3, 3), BsG(within / dfWithin));
-            EXPECT_EQ(Cell(1, 4), BsG(between + within));
+            EXPECT_EQ(Cell(3, 3), AnalyserG(within / dfWithin));
+            EXPECT_EQ(Cell(1, 4), AnalyserG(between + within));
             EXPECT_EQ(Cell(2, 4), std::to_string(N - 1));
             sheets.CloseWorksheet(view);
         }
@@ -277,11 +227,11 @@ TEST_F(OneWayBetweenSubjectsTest, AnUnbalancedDesignGivesRsTablesAndAnEmptyCateg
     EXPECT_EQ(run.Compute(view, {0}, {1}), "");
     ASSERT_EQ(bench.viewer.tables.size(), 5u);
     const std::string anova = BsRows(bench.viewer.tables[0], 2);
-    EXPECT_EQ(anova, "Between Groups|" + BsG(kOneWayAnova[0]) + "|3|" + BsG(kOneWayAnova[6]) + "|" +
-                         BsG(kOneWayAnova[8]) + "|< 0.001\nWithin Groups (Error)|" + BsG(kOneWayAnova[1]) + "|22|" +
-                         BsG(kOneWayAnova[7]) + "||\nTotal|" + BsG(kOneWayAnova[2]) + "|25|||\n");
+    EXPECT_EQ(anova, "Between Groups|" + AnalyserG(kOneWayAnova[0]) + "|3|" + AnalyserG(kOneWayAnova[6]) + "|" +
+                         AnalyserG(kOneWayAnova[8]) + "|< 0.001\nWithin Groups (Error)|" + AnalyserG(kOneWayAnova[1]) + "|22|" +
+                         AnalyserG(kOneWayAnova[7]) + "||\nTotal|" + AnalyserG(kOneWayAnova[2]) + "|25|||\n");
     BXTableObjects* h = bench.viewer.tables[1];
-    EXPECT_EQ(std::string(h->GetPointerToCellContent(1, 4)), BsG(kOneWayAnova[10]));
+    EXPECT_EQ(std::string(h->GetPointerToCellContent(1, 4)), AnalyserG(kOneWayAnova[10]));
     EXPECT_EQ(std::string(h->GetPointerToCellContent(2, 4)), "3");
     char p[16];
     std::snprintf(p, sizeof p, "%.3f", kOneWayAnova[11]);
@@ -294,7 +244,7 @@ TEST_F(OneWayBetweenSubjectsTest, AnUnbalancedDesignGivesRsTablesAndAnEmptyCateg
     std::string expected;
     for (int g = 0; g < 4; ++g) {
         expected += "G" + std::to_string(g + 1) + "|" + std::to_string(kOneWaySizes[g]);
-        for (int i = 0; i < 6; ++i) expected += "|" + BsG(kOneWayMeans[6 * g + i]);
+        for (int i = 0; i < 6; ++i) expected += "|" + AnalyserG(kOneWayMeans[6 * g + i]);
         expected += "\n";
     }
     EXPECT_EQ(BsRows(means, 2), expected + "|||||||\n");
@@ -484,7 +434,7 @@ TEST_F(OneWayBetweenSubjectsTest, DunnettAndFmaxCriticalsAgainstMultcompAndSuppD
         EXPECT_EQ(run.Compute(view, all), "");
         BXTableObjects* h = bench.Last();
         EXPECT_STREQ(h->GetPointerToCellContent(0, 3), "Hartley's !IFmax; test statistic");
-        EXPECT_EQ(std::string(h->GetPointerToCellContent(1, 3)), BsG(kFmaxResults[2 * f]));
+        EXPECT_EQ(std::string(h->GetPointerToCellContent(1, 3)), AnalyserG(kFmaxResults[2 * f]));
         EXPECT_EQ(std::string(h->GetPointerToCellContent(2, 3)), std::to_string(k) + " & " + std::to_string(n - 1));
         const double want = kFmaxResults[2 * f + 1];
         EXPECT_NEAR(std::atof(h->GetPointerToCellContent(3, 3)), want, 0.02 * want) << "k " << k << ", df " << n - 1;

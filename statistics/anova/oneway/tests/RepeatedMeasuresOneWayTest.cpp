@@ -21,20 +21,7 @@ namespace {
 
 using RepeatedMeasuresOneWayTest = AnalyserMethodTest;
 
-std::string RmG(double value)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
-std::string RmText(double value)
-{
-    if (std::isnan(value)) return "";
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
-}
+std::string RmText(double value) { return std::isnan(value) ? "" : AnalyserExact(value); }
 
 // conditions[c][s]: subject s under condition c (NaN: missing). Layout II: one column per
 // condition. Layout I: Value, Condition (C1 ...) and Subject (S01 ...) columns, rows in the
@@ -128,12 +115,12 @@ TEST_F(RepeatedMeasuresOneWayTest, ControlsAndRsAnalysisWithAHuynhFeldtEpsilonAb
     BXTableObjects* anova = bench.viewer.tables[0];
     EXPECT_STREQ(anova->GetPointerToCellContent(2, 0), "Single-Factor Repeated Measures ANOVA");
     EXPECT_STREQ(anova->GetPointerToCellContent(6, 1), "Partial ω!S2;");
-    EXPECT_EQ(std::string(anova->GetPointerToCellContent(1, 2)), RmG(kRepeatedAnova[0]));
+    EXPECT_EQ(std::string(anova->GetPointerToCellContent(1, 2)), AnalyserG(kRepeatedAnova[0]));
     EXPECT_STREQ(anova->GetPointerToCellContent(0, 3), "Factor");
-    EXPECT_EQ(std::string(anova->GetPointerToCellContent(1, 3)), RmG(kRepeatedAnova[1]));
-    EXPECT_EQ(std::string(anova->GetPointerToCellContent(1, 4)), RmG(kRepeatedAnova[2]));
+    EXPECT_EQ(std::string(anova->GetPointerToCellContent(1, 3)), AnalyserG(kRepeatedAnova[1]));
+    EXPECT_EQ(std::string(anova->GetPointerToCellContent(1, 4)), AnalyserG(kRepeatedAnova[2]));
     EXPECT_STREQ(anova->GetPointerToCellContent(2, 4), "21");
-    EXPECT_EQ(std::string(anova->GetPointerToCellContent(4, 3)), RmG(kRepeatedAnova[4]));
+    EXPECT_EQ(std::string(anova->GetPointerToCellContent(4, 3)), AnalyserG(kRepeatedAnova[4]));
     char p[16];
     std::snprintf(p, sizeof p, "%.4f", kRepeatedAnova[5]);
     EXPECT_STREQ(anova->GetPointerToCellContent(5, 3), p);
@@ -142,21 +129,21 @@ TEST_F(RepeatedMeasuresOneWayTest, ControlsAndRsAnalysisWithAHuynhFeldtEpsilonAb
     std::snprintf(p, sizeof p, "%.4f", d / (d + 32));
     EXPECT_STREQ(anova->GetPointerToCellContent(6, 3), p);
     const std::string means = RmRows(bench.viewer.tables[1]);
-    EXPECT_NE(means.find("\nC2|" + RmG(kRepeatedAnova[10]) + "|" + RmG(kRepeatedAnova[14]) + "|"), std::string::npos)
+    EXPECT_NE(means.find("\nC2|" + AnalyserG(kRepeatedAnova[10]) + "|" + AnalyserG(kRepeatedAnova[14]) + "|"), std::string::npos)
         << means;
 
     const std::string sphericity = RmRows(bench.viewer.tables[2]);
-    EXPECT_NE(sphericity.find("Greenhouse-Geisser (ε) = " + RmG(kRepeatedAnova[6]) + "|Huynh-Feldt (ε) = " +
-                              RmG(kRepeatedAnova[7])),
+    EXPECT_NE(sphericity.find("Greenhouse-Geisser (ε) = " + AnalyserG(kRepeatedAnova[6]) + "|Huynh-Feldt (ε) = " +
+                              AnalyserG(kRepeatedAnova[7])),
               std::string::npos)
         << sphericity;
     EXPECT_NE(sphericity.find("\nC1 - C2|"), std::string::npos);
-    EXPECT_EQ(std::string(bench.viewer.tables[2]->GetPointerToCellContent(0, 3)), RmG(kRepeatedVStar));   // V*
+    EXPECT_EQ(std::string(bench.viewer.tables[2]->GetPointerToCellContent(0, 3)), AnalyserG(kRepeatedVStar));   // V*
     EXPECT_NE(sphericity.find("(α = 0.25)"), std::string::npos);
     BXTableObjects* corrections = bench.viewer.tables[3];
     EXPECT_STREQ(corrections->GetPointerToCellContent(0, 0), "Sphericity Corrections (α = 0.05)");
     EXPECT_STREQ(corrections->GetPointerToCellContent(0, 1), "Factor");
-    EXPECT_EQ(std::string(corrections->GetPointerToCellContent(1, 7)), RmG(kRepeatedAnova[6] * 3));
+    EXPECT_EQ(std::string(corrections->GetPointerToCellContent(1, 7)), AnalyserG(kRepeatedAnova[6] * 3));
     std::snprintf(p, sizeof p, "%.4f", kRepeatedAnova[8]);
     EXPECT_STREQ(corrections->GetPointerToCellContent(1, 10), p);
     for (long r = 11; r <= 14; ++r) EXPECT_STREQ(corrections->GetPointerToCellContent(1, r), "NA") << r;
@@ -171,8 +158,8 @@ TEST_F(RepeatedMeasuresOneWayTest, ControlsAndRsAnalysisWithAHuynhFeldtEpsilonAb
     EXPECT_EQ(grouped.Compute(rows, {}), "");
     BXTableObjects* again = bench.viewer.tables[4];
     EXPECT_STREQ(again->GetPointerToCellContent(0, 3), "Time");
-    EXPECT_EQ(std::string(again->GetPointerToCellContent(1, 3)), RmG(kRepeatedAnova[1]));
-    EXPECT_EQ(std::string(again->GetPointerToCellContent(1, 4)), RmG(kRepeatedAnova[2]));
+    EXPECT_EQ(std::string(again->GetPointerToCellContent(1, 3)), AnalyserG(kRepeatedAnova[1]));
+    EXPECT_EQ(std::string(again->GetPointerToCellContent(1, 4)), AnalyserG(kRepeatedAnova[2]));
     EXPECT_STREQ(again->GetPointerToCellContent(4, 2), "");   // no subjects' F in layout I
 }
 

@@ -22,20 +22,7 @@ namespace {
 
 using MixedTwoWayTest = AnalyserMethodTest;
 
-std::string MxG(double value)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
-std::string MxText(double value)
-{
-    if (std::isnan(value)) return "";
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
-}
+std::string MxText(double value) { return std::isnan(value) ? "" : AnalyserExact(value); }
 
 // subjects[s] = the b values of subject s, group[s] its group ("g1", "g2", ...). Layout II:
 // B1 … Bb and Group; layout I: Score, Group, Level, Subject rows, subjects in reverse.
@@ -116,7 +103,7 @@ std::string MxCell(BXTableObjects* t, long c, long r)
 void MxExpectCorrections(BXTableObjects* sphericity, BXTableObjects* corrections, double w, double epsilonGG,
                          double epsilonHF, const double* gg, const double* hf)
 {
-    EXPECT_EQ(MxCell(sphericity, 0, 3), MxG(w));
+    EXPECT_EQ(MxCell(sphericity, 0, 3), AnalyserG(w));
     const std::string textGG = MxCell(sphericity, 0, 6), textHF = MxCell(sphericity, 0, 7);
     ASSERT_EQ(textGG.rfind("Greenhouse-Geisser Epsilon (GG ε) = ", 0), 0u);
     EXPECT_NEAR(std::atof(textGG.substr(textGG.find("= ") + 2).c_str()), epsilonGG, 5e-5);
@@ -136,7 +123,7 @@ void MxExpectCorrections(BXTableObjects* sphericity, BXTableObjects* corrections
                 std::snprintf(p, sizeof p, "%.4f", r[3]);
             EXPECT_EQ(MxCell(corrections, 1 + e, row) + " " + MxCell(corrections, 1 + e, row + 1) + " " +
                           MxCell(corrections, 1 + e, row + 2) + " " + MxCell(corrections, 1 + e, row + 3),
-                      MxG(r[0]) + " " + MxG(r[1]) + " " + MxG(r[2]) + " " + p)
+                      AnalyserG(r[0]) + " " + AnalyserG(r[1]) + " " + AnalyserG(r[2]) + " " + p)
                 << (e ? "A x B" : "B") << (way ? " HF" : " GG");
         }
 }
@@ -158,10 +145,10 @@ TEST_F(MixedTwoWayTest, RsAnalysisInBothLayoutsWithTheirTables)
     EXPECT_EQ(MxCell(anova, 2, 3), "Group");
     EXPECT_EQ(MxCell(anova, 4, 3), "B");
     const long rows[5] = {8, 9, 12, 13, 14};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(MxCell(anova, 1, rows[i]), MxG(kMixedAnova[i])) << rows[i];
-    EXPECT_EQ(MxCell(anova, 4, 8), MxG(kMixedAnova[5]));
-    EXPECT_EQ(MxCell(anova, 4, 12), MxG(kMixedAnova[6]));
-    EXPECT_EQ(MxCell(anova, 4, 13), MxG(kMixedAnova[7]));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(MxCell(anova, 1, rows[i]), AnalyserG(kMixedAnova[i])) << rows[i];
+    EXPECT_EQ(MxCell(anova, 4, 8), AnalyserG(kMixedAnova[5]));
+    EXPECT_EQ(MxCell(anova, 4, 12), AnalyserG(kMixedAnova[6]));
+    EXPECT_EQ(MxCell(anova, 4, 13), AnalyserG(kMixedAnova[7]));
     char p[16];
     std::snprintf(p, sizeof p, "%.4f", kMixedAnova[8]);
     EXPECT_EQ(MxCell(anova, 5, 8), p);
@@ -174,7 +161,7 @@ TEST_F(MixedTwoWayTest, RsAnalysisInBothLayoutsWithTheirTables)
     MxExpectCorrections(sphericity, corrections, kMixedHarrisW, kMixedAnova[11], kMixedAnova[12], kMixedCorrected,
                         nullptr);
     EXPECT_EQ(MxCell(corrections, 0, 0), "Multisample Sphericity Corrections (α = 0.05)");
-    EXPECT_EQ(MxCell(corrections, 1, 5), MxG(kMixedAnova[6]));
+    EXPECT_EQ(MxCell(corrections, 1, 5), AnalyserG(kMixedAnova[6]));
     for (long r = 13; r <= 16; ++r) EXPECT_EQ(MxCell(corrections, 2, r), "NA") << r;
     EXPECT_NE(MxCell(corrections, 1, 12), "NA");
     ASSERT_EQ(bench.viewer.charts.size(), 1u);
@@ -191,7 +178,7 @@ TEST_F(MixedTwoWayTest, RsAnalysisInBothLayoutsWithTheirTables)
     BXVirtualDataBase* obs = sheets.AddWorksheet("O", MxColumns(MxOracleSubjects(), kMxGroups, true));
     EXPECT_EQ(rows1.Compute(obs), "");
     ASSERT_EQ(bench.viewer.tables.size(), 6u);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(MxCell(bench.viewer.tables[3], 1, rows[i]), MxG(kMixedAnova[i])) << rows[i];
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(MxCell(bench.viewer.tables[3], 1, rows[i]), AnalyserG(kMixedAnova[i])) << rows[i];
     EXPECT_EQ(MxCell(bench.viewer.tables[3], 4, 3), "Level");
     EXPECT_NE(MxCell(bench.viewer.tables[4], 1, 3).find("(α = 0.15)"), std::string::npos);
     MxExpectCorrections(bench.viewer.tables[4], bench.viewer.tables[5], kMixedHarrisW, kMixedAnova[11], kMixedAnova[12],
@@ -222,8 +209,8 @@ TEST_F(MixedTwoWayTest, BothEpsilonsBelowOneCorrectBothWays)
         ASSERT_GE(bench.viewer.tables.size(), 3u);
         BXTableObjects* corrections = bench.Last();
         BXTableObjects* sphericity = bench.viewer.tables[bench.viewer.tables.size() - 2];
-        EXPECT_EQ(MxCell(corrections, 1, 5), MxG(kMixedUnequal[0]));
-        EXPECT_EQ(MxCell(corrections, 2, 5), MxG(kMixedUnequal[1]));
+        EXPECT_EQ(MxCell(corrections, 1, 5), AnalyserG(kMixedUnequal[0]));
+        EXPECT_EQ(MxCell(corrections, 2, 5), AnalyserG(kMixedUnequal[1]));
         MxExpectCorrections(sphericity, corrections, kMixedUnequal[4], kMixedUnequal[2], kMixedUnequal[3],
                             kMixedUnequal + 5, kMixedUnequal + 13);
         sheets.CloseWorksheet(view);

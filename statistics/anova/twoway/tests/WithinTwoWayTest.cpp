@@ -20,13 +20,6 @@ namespace {
 
 using WithinTwoWayTest = AnalyserMethodTest;
 
-std::string WtG(double value)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
 // subjects[s][j·b + l]; rows Score, A (a1 ...), B (b1 ...), Subject, subjects in reverse.
 std::vector<HeadlessColumn> WtColumns(const std::vector<std::vector<double>>& subjects, int a, int b)
 {
@@ -86,16 +79,16 @@ TEST_F(WithinTwoWayTest, RsAnalysisCorrectionsAndIncompleteSubjects)
     EXPECT_EQ(WtCell(anova, 3, 3), "Time");
     // R: SS of A, AxS, B, BxS, AB, ABxS; F on the own error and on the pooled residual.
     const long ssRows[6] = {9, 13, 10, 14, 11, 15};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(WtCell(anova, 1, ssRows[i]), WtG(kWithinAnova[i])) << ssRows[i];
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(WtCell(anova, 1, ssRows[i]), AnalyserG(kWithinAnova[i])) << ssRows[i];
     for (int e = 0; e < 3; ++e) {
-        EXPECT_EQ(WtCell(anova, 4, 9 + e), WtG(kWithinAnova[6 + e])) << e;
-        EXPECT_EQ(WtCell(anova, 6, 9 + e), WtG(kWithinAnova[9 + e])) << e;
+        EXPECT_EQ(WtCell(anova, 4, 9 + e), AnalyserG(kWithinAnova[6 + e])) << e;
+        EXPECT_EQ(WtCell(anova, 6, 9 + e), AnalyserG(kWithinAnova[9 + e])) << e;
     }
-    EXPECT_EQ(WtCell(anova, 1, 16), WtG(kWithinAnova[12]));
+    EXPECT_EQ(WtCell(anova, 1, 16), AnalyserG(kWithinAnova[12]));
     EXPECT_EQ(WtCell(anova, 2, 16), "35");
     BXTableObjects* sphericity = bench.viewer.tables[1];
     const std::string gg = WtCell(sphericity, 0, 6), hf = WtCell(sphericity, 0, 7);
-    EXPECT_EQ(WtCell(sphericity, 0, 3), WtG(kWithinVStar));   // V* of the six cells
+    EXPECT_EQ(WtCell(sphericity, 0, 3), AnalyserG(kWithinVStar));   // V* of the six cells
     EXPECT_NEAR(std::atof(gg.substr(gg.find("= ") + 2).c_str()), kWithinAnova[14], 5e-5) << gg;
     EXPECT_NEAR(std::atof(hf.substr(hf.find("= ") + 2).c_str()), kWithinAnova[15], 5e-5) << hf;
     BXTableObjects* corrections = bench.viewer.tables[2];

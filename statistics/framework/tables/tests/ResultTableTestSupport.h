@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the result-table tests: a method on a recording palette and viewer, and a
-// compact text of a table's cells (one line per row, cells joined by "|").
+// compact text of a table's cells (one line per row, cells joined by "|"), and numbers as
+// the cells print them.
 #include "statistics/framework/base/StatisticsBaseClass.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 struct ResultTableBench {
@@ -23,6 +25,22 @@ struct ResultTableBench {
     }
     BXTableObjects* Last() { return viewer.tables.empty() ? nullptr : viewer.tables.back(); }
 };
+
+// A number as a table cell prints it: "%g".
+inline std::string AnalyserG(double value)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// A number written exactly: "%.17g".
+inline std::string AnalyserExact(double value)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
 
 inline std::string ResultTableCellTexts(BXTableObjects* table)
 {

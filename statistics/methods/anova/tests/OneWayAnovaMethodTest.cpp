@@ -5,6 +5,7 @@
 #include "statistics/methods/anova/OneWayAnovaMethod.h"
 
 #include "numerics/tests/NistReference.h"
+#include "statistics/methods/anova/tests/CertifiedOneWaySets.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
 #include "viewer/records/ChartTypeTable.h"
 
@@ -16,20 +17,6 @@ namespace {
 
 using OneWayAnovaMethodTest = AnalyserMethodTest;
 
-std::string OneWayGeneral(double value)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
-std::string OneWayExact(double value)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
-}
-
 // Groups as columns (layout 1), or one value column with a grouping column (layout 2).
 std::vector<HeadlessColumn> OneWayColumns(const std::vector<std::vector<double>>& groups, bool split)
 {
@@ -38,7 +25,7 @@ std::vector<HeadlessColumn> OneWayColumns(const std::vector<std::vector<double>>
         HeadlessColumn values{"Value", kBXSubNumbers, {}}, group{"Group", kBXSubText, {}};
         for (size_t g = 0; g < groups.size(); ++g)
             for (double x : groups[g]) {
-                values.values.push_back(OneWayExact(x));
+                values.values.push_back(AnalyserExact(x));
                 group.values.push_back("G" + std::to_string(g + 1));
             }
         return {values, group};
@@ -47,7 +34,7 @@ std::vector<HeadlessColumn> OneWayColumns(const std::vector<std::vector<double>>
     for (const auto& g : groups) rows = std::max(rows, g.size());
     for (size_t g = 0; g < groups.size(); ++g) {
         HeadlessColumn column{"G" + std::to_string(g + 1), kBXSubNumbers, {}};
-        for (size_t r = 0; r < rows; ++r) column.values.push_back(r < groups[g].size() ? OneWayExact(groups[g][r]) : "");
+        for (size_t r = 0; r < rows; ++r) column.values.push_back(r < groups[g].size() ? AnalyserExact(groups[g][r]) : "");
         columns.push_back(column);
     }
     return columns;
@@ -116,54 +103,17 @@ TEST_F(OneWayAnovaMethodTest, ControlsLevelRangeAndExecutability)
     EXPECT_FALSE(controls.browsers[0].enabled);
 }
 
-// The exact sums of squares of the data as read (long double, two passes).
-void OneWayExactSquares(const std::vector<std::vector<double>>& groups, double* between, double* within)
-{
-    long double grand = 0, count = 0, w = 0, b = 0;
-    for (const auto& g : groups)
-        for (double x : g) {
-            grand += x;
-            count += 1;
-        }
-    grand /= count;
-    for (const auto& g : groups) {
-        long double mean = 0;
-        for (double x : g) mean += x;
-        mean /= (long double)g.size();
-        for (double x : g) w += ((long double)x - mean) * ((long double)x - mean);
-        b += (long double)g.size() * (mean - grand) * (mean - grand);
-    }
-    *between = (double)b;
-    *within = (double)w;
-}
-
 TEST_F(OneWayAnovaMethodTest, CertifiedDatasetsPrintTheirCertifiedValues)
 {
-    struct Dataset {
-        const char* file;
-        int groups;
-        bool doublesExact;   // the decimals are near enough as doubles for the certified digits
-    };
-    const Dataset sets[] = {{"SiRstvt", 5, true},  {"SmLs01t", 9, true},  {"SmLs02t", 9, true},
-                            {"SmLs03t", 9, true},  {"SmLs04t", 9, true},  {"SmLs05t", 9, true},
-                            {"SmLs06t", 9, true},  {"SmLs07t", 9, false}, {"SmLs08t", 9, false},
-                            {"SmLs09t", 9, false}, {"AtmWtAgt", 2, true}};
     OneWayRun run(*this);
-    for (const Dataset& d : sets) {
-        const nist_reference::OneWay w =
-            nist_reference::ReadSideBySideOneWay(d.file, d.groups, "/statistics/methods/anova/tests/reference/");
-        ASSERT_TRUE(w.ok) << d.file;
-        long N = 0;
-        for (const auto& g : w.groups) N += (long)g.size();
-        const long dfBetween = d.groups - 1, dfWithin = N - d.groups;
-        double between = w.between, within = w.within;
-        // SmLs07 to SmLs09 hold 15 and 16 digit decimals that doubles do not carry: the
-        // cells must show the exact answer for the values as read.
-        if (!d.doublesExact) OneWayExactSquares(w.groups, &between, &within);
-        const double F = d.doublesExact ? w.f : (between / dfBetween) / (within / dfWithin);
+    for (const CertifiedOneWaySet& d : kCertifiedOneWaySets) {
+        const CertifiedOneWay c = ReadCertifiedOneWay(d);
+        ASSERT_TRUE(c.read.ok) << d.file;
+        const long N = c.N, dfBetween = c.dfBetween, dfWithin = c.dfWithin;
+        const double between = c.between, within = c.within, F = c.F;
         for (bool split : {false, true}) {
             SCOPED_TRACE(std::string(d.file) + (split ? " split" : " columns"));
-            BXVirtualDataBase* view = sheets.AddWorksheet(d.file, OneWayColumns(w.groups, split));
+            BXVirtualDataBase* view = sheets.AddWorksheet(d.file, OneWayColumns(c.read.groups, split));
             std::vector<long> all;
             for (int g = 0; g < d.groups; ++g) all.push_back(g);
             const size_t before = bench.viewer.tables.size();
@@ -172,13 +122,13 @@ TEST_F(OneWayAnovaMethodTest, CertifiedDatasetsPrintTheirCertifiedValues)
             else
                 run.Compute(view, 1, all);
             ASSERT_EQ(bench.viewer.tables.size(), before + 1);
-            EXPECT_EQ(Cell(1, 2), OneWayGeneral(between));
+            EXPECT_EQ(Cell(1, 2), AnalyserG(between));
             EXPECT_EQ(Cell(2, 2), std::to_string(dfBetween));
-            EXPECT_EQ(Cell(3, 2), OneWayGeneral(between / dfBetween));
-            EXPECT_EQ(Cell(4, 2), OneWayGeneral(F));
-            EXPECT_EQ(Cell(1, 3), OneWayGeneral(within));
+            EXPECT_EQ(Cell(3, 2), AnalyserG(between / dfBetween));
+            EXPECT_EQ(Cell(4, 2), AnalyserG(F));
+            EXPECT_EQ(Cell(1, 3), AnalyserG(within));
             EXPECT_EQ(Cell(2, 3), std::to_string(dfWithin));
-            EXPECT_EQ(Cell(3, 3), OneWayGeneral(within / dfWithin));
+            EXPECT_EQ(Cell(3, 3), AnalyserG(within / dfWithin));
             EXPECT_EQ(Cell(2, 4), std::to_string(N - 1));
             sheets.CloseWorksheet(view);
         }

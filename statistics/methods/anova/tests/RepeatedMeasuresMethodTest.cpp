@@ -14,13 +14,6 @@ namespace {
 
 using RepeatedMeasuresMethodTest = AnalyserMethodTest;
 
-std::string RepeatedGeneral(double value)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
 TEST_F(RepeatedMeasuresMethodTest, CompleteSubjectsMatchRWithSphericityCorrections)
 {
     BXVirtualDataBase* view = sheets.AddWorksheet(
@@ -38,13 +31,13 @@ TEST_F(RepeatedMeasuresMethodTest, CompleteSubjectsMatchRWithSphericityCorrectio
     ASSERT_EQ(bench.viewer.tables.size(), 5u);   // ANOVA, means, sphericity, two corrections
     BXTableObjects* anova = bench.viewer.tables[0];
     EXPECT_STREQ(anova->GetPointerToCellContent(2, 0), "Single-Factor Within-Subjects ANOVA (Repeated Measures)");
-    EXPECT_EQ(std::string(anova->GetPointerToCellContent(1, 2)), RepeatedGeneral(kRepeatedExpected[0]));
-    EXPECT_EQ(std::string(anova->GetPointerToCellContent(1, 3)), RepeatedGeneral(kRepeatedExpected[1]));
-    EXPECT_EQ(std::string(anova->GetPointerToCellContent(1, 4)), RepeatedGeneral(kRepeatedExpected[2]));
+    EXPECT_EQ(std::string(anova->GetPointerToCellContent(1, 2)), AnalyserG(kRepeatedExpected[0]));
+    EXPECT_EQ(std::string(anova->GetPointerToCellContent(1, 3)), AnalyserG(kRepeatedExpected[1]));
+    EXPECT_EQ(std::string(anova->GetPointerToCellContent(1, 4)), AnalyserG(kRepeatedExpected[2]));
     EXPECT_STREQ(anova->GetPointerToCellContent(2, 3), "2");
     EXPECT_STREQ(anova->GetPointerToCellContent(2, 4), "14");
     EXPECT_STREQ(anova->GetPointerToCellContent(2, 5), "23");
-    EXPECT_EQ(std::string(anova->GetPointerToCellContent(4, 3)), RepeatedGeneral(kRepeatedExpected[3]));
+    EXPECT_EQ(std::string(anova->GetPointerToCellContent(4, 3)), AnalyserG(kRepeatedExpected[3]));
     EXPECT_STREQ(anova->GetPointerToCellContent(5, 3), "0.015");
     EXPECT_EQ(anova->GetCellWidth(0, 0), 115);
 
@@ -56,11 +49,11 @@ TEST_F(RepeatedMeasuresMethodTest, CompleteSubjectsMatchRWithSphericityCorrectio
     EXPECT_STREQ(sphericity->GetPointerToCellContent(0, 4), "During - After");
     const long last = sphericity->GetNumRows() - 1;
     EXPECT_EQ(std::string(sphericity->GetPointerToCellContent(0, last)),
-              "Greenhouse-Geisser (ε) = " + RepeatedGeneral(kRepeatedExpected[5]));
+              "Greenhouse-Geisser (ε) = " + AnalyserG(kRepeatedExpected[5]));
     EXPECT_EQ(sphericity->GetCellTextJustification(1, last), kTableJustifyLeft);
     BXTableObjects* gg = bench.viewer.tables[3];
     EXPECT_STREQ(gg->GetPointerToCellContent(2, 0), "Single-Factor Within-Subjects ANOVA With Greenhouse-Geisser Correction");
-    EXPECT_EQ(std::string(gg->GetPointerToCellContent(2, 3)), RepeatedGeneral(2 * kRepeatedExpected[5]));
+    EXPECT_EQ(std::string(gg->GetPointerToCellContent(2, 3)), AnalyserG(2 * kRepeatedExpected[5]));
     EXPECT_STREQ(gg->GetPointerToCellContent(5, 3), "0.016");   // R: 0.0164
     EXPECT_EQ(gg->GetCellWidth(0, 0), 110);
     EXPECT_STREQ(bench.viewer.tables[4]->GetPointerToCellContent(2, 0),

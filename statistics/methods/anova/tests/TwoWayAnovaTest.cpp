@@ -42,13 +42,6 @@ std::string Shown(char form, double value)
     return out;
 }
 
-std::string Exact(double value)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
-}
-
 // Columns Y (numbers), A and B from the values given (texts or numbers as they are typed).
 HeadlessColumn Column(const char* name, int32_t type, std::vector<std::string> values)
 {
@@ -58,7 +51,7 @@ HeadlessColumn Column(const char* name, int32_t type, std::vector<std::string> v
 std::vector<std::string> Numbers(const double* values, size_t n)
 {
     std::vector<std::string> out;
-    for (size_t i = 0; i < n; ++i) out.push_back(Exact(values[i]));
+    for (size_t i = 0; i < n; ++i) out.push_back(AnalyserExact(values[i]));
     return out;
 }
 

@@ -26,14 +26,6 @@ inline HeadlessColumn AnalyserColumn(const char* name, const double (&values)[N]
     return column;
 }
 
-// A number as a table cell prints it: "%g".
-inline std::string AnalyserG(double value)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
 // Number columns named C1 … of these values, written exactly ("%.17g"); the undefined value
 // leaves a cell empty.
 inline std::vector<HeadlessColumn> AnalyserNumberColumns(const std::vector<std::vector<double>>& columns)

@@ -15,17 +15,10 @@ namespace {
 
 using SignedRankCorrelationChiSquareTest = AnalyserMethodTest;
 
-std::string GeneralText(double value)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
 HeadlessColumn NumbersColumn(const char* name, const std::vector<double>& values)
 {
     HeadlessColumn column{name, kBXSubNumbers, {}};
-    for (double v : values) column.values.push_back(GeneralText(v));
+    for (double v : values) column.values.push_back(AnalyserG(v));
     return column;
 }
 
@@ -46,13 +39,13 @@ TEST_F(SignedRankCorrelationChiSquareTest, WilcoxonSingleSampleAgainstRAndItsRef
     EXPECT_EQ(Cell(1, 2), "Yield");
     EXPECT_EQ(Cell(0, 3), "Null Median:");
     EXPECT_EQ(Cell(1, 3), "10");
-    EXPECT_EQ(Cell(1, 5), GeneralText(kWilcoxonSampleExpected[0]));
-    EXPECT_EQ(Cell(1, 6), GeneralText(kWilcoxonSampleExpected[1]));
+    EXPECT_EQ(Cell(1, 5), AnalyserG(kWilcoxonSampleExpected[0]));
+    EXPECT_EQ(Cell(1, 6), AnalyserG(kWilcoxonSampleExpected[1]));
     EXPECT_EQ(Cell(0, 7), "Wilcoxon T:");
     EXPECT_EQ(Cell(1, 7), "24");
     EXPECT_EQ(Cell(1, 8), "15");
-    EXPECT_EQ(Cell(1, 14), GeneralText(kWilcoxonSampleExpected[3]));
-    EXPECT_EQ(Cell(1, 18), GeneralText(kWilcoxonSampleExpected[4]));
+    EXPECT_EQ(Cell(1, 14), AnalyserG(kWilcoxonSampleExpected[3]));
+    EXPECT_EQ(Cell(1, 18), AnalyserG(kWilcoxonSampleExpected[4]));
     EXPECT_EQ(Cell(1, 15), "0.041");   // 2·(1 - pnorm(2.0447))
     EXPECT_EQ(bench.Last()->GetNumRows(), 21);
     EXPECT_EQ(bench.Last()->GetCellWidth(1, 0), 90);
@@ -107,11 +100,11 @@ TEST_F(SignedRankCorrelationChiSquareTest, WilcoxonMatchedPairsTableAndPercentil
     ASSERT_EQ(bench.viewer.tables.size(), 1u);
     EXPECT_EQ(Cell(0, 0), "Wilcoxon Matched-Pairs Signed-Ranks Test");
     EXPECT_EQ(Cell(1, 3), "After");
-    EXPECT_EQ(Cell(1, 5), GeneralText(kWilcoxonPairsExpected[0]));
-    EXPECT_EQ(Cell(1, 6), GeneralText(kWilcoxonPairsExpected[1]));
+    EXPECT_EQ(Cell(1, 5), AnalyserG(kWilcoxonPairsExpected[0]));
+    EXPECT_EQ(Cell(1, 6), AnalyserG(kWilcoxonPairsExpected[1]));
     EXPECT_EQ(Cell(1, 8), "14");
-    EXPECT_EQ(Cell(1, 14), GeneralText(kWilcoxonPairsExpected[3]));
-    EXPECT_EQ(Cell(1, 18), GeneralText(kWilcoxonPairsExpected[4]));
+    EXPECT_EQ(Cell(1, 14), AnalyserG(kWilcoxonPairsExpected[3]));
+    EXPECT_EQ(Cell(1, 18), AnalyserG(kWilcoxonPairsExpected[4]));
     EXPECT_EQ(bench.Last()->GetCellWidth(1, 0), 100);
     ASSERT_EQ(bench.viewer.charts.size(), 1u);
     const RecordingStatisticsViewer::ChartRequest& chart = bench.viewer.charts[0];
@@ -145,9 +138,9 @@ TEST_F(SignedRankCorrelationChiSquareTest, SpearmanAgainstRAndItsUndefinedCells)
     ASSERT_EQ(bench.viewer.tables.size(), 1u);
     // Ties in Y: the Pearson correlation of the ranks; the pair with an empty cell is out.
     EXPECT_EQ(Cell(0, 5), "r!sS; (tie corrected):");
-    EXPECT_EQ(Cell(1, 5), GeneralText(kCorrelationExpected[0]));
+    EXPECT_EQ(Cell(1, 5), AnalyserG(kCorrelationExpected[0]));
     EXPECT_EQ(Cell(1, 6), "29");
-    EXPECT_EQ(Cell(1, 12), GeneralText(kCorrelationExpected[1]));
+    EXPECT_EQ(Cell(1, 12), AnalyserG(kCorrelationExpected[1]));
     EXPECT_EQ(Cell(1, 13), "27");
     EXPECT_EQ(Cell(1, 14), "< 0.001");
     EXPECT_EQ(Cell(0, 17), "z [not recommended]:");
@@ -193,8 +186,8 @@ TEST_F(SignedRankCorrelationChiSquareTest, KendallAgainstRIdenticalAndReversed)
     EXPECT_EQ(Compute(method, view, {0}, {1}), "");
     EXPECT_EQ(Cell(0, 0), "Kendall's Rank-Order Correlation Coefficient (Kendall's !dt;)");
     EXPECT_EQ(Cell(0, 5), "!dt; (tie corrected):");
-    EXPECT_EQ(Cell(1, 5), GeneralText(kCorrelationExpected[3]));
-    EXPECT_EQ(Cell(1, 12), GeneralText(kCorrelationExpected[4]));
+    EXPECT_EQ(Cell(1, 5), AnalyserG(kCorrelationExpected[3]));
+    EXPECT_EQ(Cell(1, 12), AnalyserG(kCorrelationExpected[4]));
     EXPECT_EQ(Cell(1, 13), "< 0.001");
 
     const std::vector<double> up = {1, 2, 3, 4, 5, 6, 7, 8}, down = {8, 7, 6, 5, 4, 3, 2, 1};
@@ -230,16 +223,16 @@ TEST_F(SignedRankCorrelationChiSquareTest, KolmogorovSmirnovAgainstRAndItsWarnin
     ASSERT_EQ(bench.viewer.tables.size(), 1u);
     EXPECT_EQ(Cell(0, 1), "Hypothesized Mean: 5");
     EXPECT_EQ(Cell(1, 1), "Hypothesized Std. Dev.: 2");
-    EXPECT_EQ(Cell(0, 2), "Estimated Mean: " + GeneralText(kKolmogorovExpected[1]));
-    EXPECT_EQ(Cell(1, 2), "Estimated Std. Dev.: " + GeneralText(kKolmogorovExpected[2]));
-    EXPECT_EQ(Cell(0, 4), "M Statistic: " + GeneralText(kKolmogorovExpected[0]));
+    EXPECT_EQ(Cell(0, 2), "Estimated Mean: " + AnalyserG(kKolmogorovExpected[1]));
+    EXPECT_EQ(Cell(1, 2), "Estimated Std. Dev.: " + AnalyserG(kKolmogorovExpected[2]));
+    EXPECT_EQ(Cell(0, 4), "M Statistic: " + AnalyserG(kKolmogorovExpected[0]));
     EXPECT_EQ(Cell(1, 4), "Sign: " + std::string(kKolmogorovNegative ? "Negative" : "Positive"));
     // n = 25 from the table; 41 values switch to 1.36/√n and 1.22/√n.
     std::vector<double> many;
     for (int i = 0; i < 41; ++i) many.push_back(i * 0.25);
     Compute(method, sheets.AddWorksheet("Many", {NumbersColumn("X", many)}), {0});
-    EXPECT_EQ(Cell(0, 7), "M!s0.05;: " + GeneralText(1.36 / std::sqrt(41.0)));
-    EXPECT_EQ(Cell(1, 7), "M!s0.05;: " + GeneralText(1.22 / std::sqrt(41.0)));
+    EXPECT_EQ(Cell(0, 7), "M!s0.05;: " + AnalyserG(1.36 / std::sqrt(41.0)));
+    EXPECT_EQ(Cell(1, 7), "M!s0.05;: " + AnalyserG(1.22 / std::sqrt(41.0)));
     EXPECT_EQ(bench.Last()->GetTextVerticalOffset(1, 8), 3);
 }
 
@@ -252,9 +245,9 @@ TEST_F(SignedRankCorrelationChiSquareTest, ChiSquareGoodnessOfFitAgainstRAndEdge
     ASSERT_EQ(bench.viewer.tables.size(), 1u);
     EXPECT_EQ(Cell(0, 0), "Chi-Square Goodness-of-Fit Results For: Colour");
     EXPECT_EQ(Cell(0, 4), "green");
-    for (long i = 0; i < 4; ++i) EXPECT_EQ(Cell(1, 4 + i), GeneralText(kChiSquareExpected[i]));
+    for (long i = 0; i < 4; ++i) EXPECT_EQ(Cell(1, 4 + i), AnalyserG(kChiSquareExpected[i]));
     EXPECT_EQ(Cell(2, 4), "10");
-    EXPECT_EQ(Cell(0, 9), "!Idf; = 3     X!S2; = " + GeneralText(kChiSquareExpected[4]) +
+    EXPECT_EQ(Cell(0, 9), "!Idf; = 3     X!S2; = " + AnalyserG(kChiSquareExpected[4]) +
                               "     X!S2;!s(0.05); = 7.81473     !Ip; = > 0.5");
     EXPECT_EQ(bench.Last()->GetNumRows(), 10);
 
@@ -304,10 +297,10 @@ TEST_F(SignedRankCorrelationChiSquareTest, VarianceTestAgainstRAndItsRefusals)
     EXPECT_EQ(Compute(method, view, {0}), "");
     ASSERT_EQ(bench.viewer.tables.size(), 1u);
     EXPECT_EQ(Cell(0, 1), "Variable: Noise");
-    EXPECT_EQ(Cell(0, 4), "Estimated Variance: " + GeneralText(kVarianceExpected[0]));
-    EXPECT_EQ(Cell(0, 5), "X!S2;: " + GeneralText(kVarianceExpected[1]) + "    !Idf;: 14");
-    EXPECT_EQ(Cell(0, 8), "X!S2;!s(0.05);: " + GeneralText(kVarianceExpected[2]));
-    EXPECT_EQ(Cell(1, 11), "X!S2;!s(0.995);: " + GeneralText(kVarianceExpected[3]));
+    EXPECT_EQ(Cell(0, 4), "Estimated Variance: " + AnalyserG(kVarianceExpected[0]));
+    EXPECT_EQ(Cell(0, 5), "X!S2;: " + AnalyserG(kVarianceExpected[1]) + "    !Idf;: 14");
+    EXPECT_EQ(Cell(0, 8), "X!S2;!s(0.05);: " + AnalyserG(kVarianceExpected[2]));
+    EXPECT_EQ(Cell(1, 11), "X!S2;!s(0.995);: " + AnalyserG(kVarianceExpected[3]));
     EXPECT_EQ(bench.Last()->GetCellTextJustification(0, 3), kTableJustifyTableCentre);
     EXPECT_EQ(bench.Last()->GetCellTextJustification(1, 9), kTableJustifyCentre);
     // Two values: one degree of freedom; one value: refused.

@@ -8,6 +8,7 @@
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "model/worksheet/VariableDescription.h"
+#include "platform/controls/Controls.h"
 #include "platform/testing/TestFixtures.h"
 #include "worksheet/dialogs/VariablePropertyDialog.h"
 
@@ -40,18 +41,6 @@ protected:
     VariableDescription* Description(long variable)
     {
         return command->GetVirtualDataBase()->GetVariableDescriptionForTableWindow(variable);
-    }
-    static Rect Bounds(BaseDialog* d, short item)
-    {
-        Rect r{};
-        UDialogUtils::GetItemRect(d->GetfDialogPtr(), item, &r);
-        return r;
-    }
-    static int WindowHeight(BaseDialog* d)
-    {
-        Rect r{};
-        GetPortBounds(GetWindowPort(d->GetWindowPtr()), &r);
-        return r.bottom - r.top;
     }
     static void Type(BaseDialog* d, short item, const char* text)
     {
@@ -166,6 +155,44 @@ TEST_F(PropertySheetTest, CancelWritesNothing)
     EXPECT_EQ(Description(0)->GetNumericFormatDecimalPlaces(), decimals);
     EXPECT_EQ(Description(0)->GetRangeControlState(), 0);
     EXPECT_EQ(Description(0)->DoYouHaveDefinedLineOrFillProperties(), 0);
+}
+
+// Return in the decimals field takes the field and leaves the sheet open; with no field in
+// focus Return is OK (the typed decimals written) and Escape is Cancel (nothing written).
+TEST_F(PropertySheetTest, ReturnAndEscapeAnswerTheFieldOkAndCancel)
+{
+    Open({{"Depth", kMenuNumber}}, 4, {});
+    const uint32_t decimals = Description(0)->GetNumericFormatDecimalPlaces();
+    const char* typed = decimals == 5 ? "6" : "5";
+    auto press = [](VariablePropertyDialog* d, char key) {
+        EventRecord event{};
+        event.what = keyDown;
+        event.message = static_cast<unsigned char>(key);
+        d->HandleKeyDown(event);
+    };
+    VariablePropertyDialog* d = OpenSheet(0, 0);
+    ASSERT_NE(d, nullptr);
+    UDialogUtils::SetItemTextWithCString(d->GetfDialogPtr(), 27, typed);
+    ClearKeyboardFocus(d->GetWindowPtr());
+    press(d, 27);
+    RunTheCloseDown();
+    EXPECT_EQ(command->variablePropertyDialogs[0], nullptr) << "Escape closes";
+    EXPECT_EQ(Description(0)->GetNumericFormatDecimalPlaces(), decimals);
+
+    d = OpenSheet(0, 0);
+    ASSERT_NE(d, nullptr);
+    ControlRef field = UDialogUtils::GetItemControlHandle(d->GetfDialogPtr(), 27);
+    ASSERT_EQ(SetKeyboardFocus(d->GetWindowPtr(), field, kControlFocusNextPart), noErr);
+    UDialogUtils::SetItemTextWithCString(d->GetfDialogPtr(), 27, typed);
+    press(d, 13);
+    RunTheCloseDown();
+    ASSERT_EQ(command->variablePropertyDialogs[0], d) << "Return in the field keeps the sheet";
+    EXPECT_EQ(d->GetDecimals(), std::stoi(typed));
+    ClearKeyboardFocus(d->GetWindowPtr());
+    press(d, 13);
+    RunTheCloseDown();
+    EXPECT_EQ(command->variablePropertyDialogs[0], nullptr) << "Return with no field in focus is OK";
+    EXPECT_EQ(Description(0)->GetNumericFormatDecimalPlaces(), static_cast<uint32_t>(std::stoi(typed)));
 }
 
 TEST_F(PropertySheetTest, AnEmptyColumnShowsZerosAndTheRowCount)
