@@ -121,8 +121,7 @@ void DrawTheCategoryLineChart(ChartContext& c, GraphicsPort* port, bool acrossX)
         r = {values.min, values.max, values.step, catMin, catMax, catStep, values.logMin, values.logMax, catLogMin,
              catLogMax, values.actualMin, values.actualMax, 0, catTop, values.positive, 0, 0};
     AskForTheSeriesChartAxes(c, H, port, true, &r);
-    AxisProperty* axes = r.axisMade ? c.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(c.services, r.axisMade);
     const double cMin = acrossX ? r.xMin : r.yMin, cMax = acrossX ? r.xMax : r.yMax;
     const double vMin = acrossX ? r.yMin : r.xMin, vMax = acrossX ? r.yMax : r.xMax;
     if (request.objectNames) TitleTheCategoryAxesWithObjectNames(axes, acrossX);

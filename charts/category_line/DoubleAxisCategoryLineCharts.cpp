@@ -148,8 +148,7 @@ void DrawTheDoubleCategoryLineChart(ChartContext& c, GraphicsPort* port, bool ac
         v2Step = acrossX ? block[5] : block[2];
     }
     (void)v2Step;
-    AxisProperty* axes = made ? c.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(c.services, made);
     if (BXVirtualDataBase* dv = c.chart.dataView) {
         const double xMin = acrossX ? cMin : vMin, xMax = acrossX ? cMax : vMax;
         const double yMin = acrossX ? vMin : cMin, yMax = acrossX ? vMax : cMax;

@@ -73,8 +73,7 @@ void DrawTheValueHistogram(ChartContext& c, GraphicsPort* port, bool upward)
     BXVirtualDataBase* view = c.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
     const int32_t picks[2] = {c.chart.picks[0], c.chart.picks[1]};
-    if (!c.services.ChartVariablesAreChosen(picks, 2, output, port)) return;
-    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (!OpenTheChartDrawing(c, picks, 2, output, port)) return;
     ChartSelectionList list(c.services, 0);
     if (!list.items || list.count < 1) {
         if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
@@ -156,8 +155,7 @@ void DrawTheValueHistogram(ChartContext& c, GraphicsPort* port, bool upward)
         r = {vMin, vMax, vStep, pMin, pMax, pStep, sumLogMin, sumLogMax, posLogMin, posLogMax,
              actualValueMin, actualValueMax, actualPosMin, actualPosMax, 0, 0, 0};
     AskForTheSeriesChartAxes(c, n, port, true, &r);
-    AxisProperty* axes = r.axisMade ? c.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(c.services, r.axisMade);
     pMin = upward ? r.xMin : r.yMin;
     pMax = upward ? r.xMax : r.yMax;
     vMin = upward ? r.yMin : r.xMin;

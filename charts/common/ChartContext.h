@@ -725,3 +725,14 @@ void DrawTheChartForPrint(ChartContext& context, Body body)
 {
     DrawTheChartInThePaneFrame(context, body);
 }
+// A body told the output it draws for: Screen from the screen drawer, Print from the
+// drawer of print, pictures and PDF.
+using ChartBodyForAnOutput = void (*)(ChartContext&, GraphicsPort*, ChartOutput);
+inline void DrawTheChartOnScreen(ChartContext& context, ChartBodyForAnOutput body)
+{
+    DrawTheChartInThePaneFrame(context, [body](ChartContext& c, GraphicsPort* port) { body(c, port, ChartOutput::Screen); });
+}
+inline void DrawTheChartForPrint(ChartContext& context, ChartBodyForAnOutput body)
+{
+    DrawTheChartInThePaneFrame(context, [body](ChartContext& c, GraphicsPort* port) { body(c, port, ChartOutput::Print); });
+}

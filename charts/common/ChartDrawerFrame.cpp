@@ -415,6 +415,29 @@ void KeepEachPixelRunsExtremes(GraphicsPort* port, std::vector<DFPXYPoint>* area
     area->swap(kept);
 }
 
+AxisProperty* TheCompleteCurrentAxis(ChartServices& services, bool made)
+{
+    AxisProperty* axes = made ? services.CurrentAxis() : nullptr;
+    return axes && axes->HasAllFourItems() ? axes : nullptr;
+}
+
+void TitleTheMatrixDirections(AxisProperty* axes, int axisMode)
+{
+    if (!axes || axisMode != 2) return;
+    char variableDirection[] = "Variable Direction", objectDirection[] = "Object Direction";
+    axes->GetLowerXAxis()->SetAxisTitle(variableDirection);
+    axes->GetUpperXAxis()->SetAxisTitle(variableDirection);
+    axes->GetLeftYAxis()->SetAxisTitle(objectDirection);
+    axes->GetRightYAxis()->SetAxisTitle(objectDirection);
+}
+
+bool OpenTheChartDrawing(ChartContext& context, const int32_t* picks, int count, ChartOutput output, GraphicsPort* port)
+{
+    if (!context.services.ChartVariablesAreChosen(picks, count, output, port)) return false;
+    if (output == ChartOutput::Screen) context.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    return true;
+}
+
 void TakeTheHelveticaText(GraphicsPort* port)
 {
     port->SetPortATSUMode(1);

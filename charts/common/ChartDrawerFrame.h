@@ -19,13 +19,28 @@
 #include <cstdint>
 #include <vector>
 
+class AxisProperty;
 class BXVirtualDataBase;
+class ChartServices;
 struct ChartContext;
 class DefinedDataArrays;
 class GraphicsPort;
 class ShortXYVectorWithDataPointer;
 
 enum class ChartOutput { Screen, Print };
+
+// The opening of a chart's drawing: false when one of its first `count` picks is not
+// chosen (on screen the pane's tip says so); else, on screen, the axis rectangle whose click
+// opened the axis dialog is drawn.
+bool OpenTheChartDrawing(ChartContext& context, const int32_t* picks, int count, ChartOutput output, GraphicsPort* port);
+
+// The chart's current axis record when the axis request made one (`made`) with all four
+// axes; else none, and the chart draws without axes.
+AxisProperty* TheCompleteCurrentAxis(ChartServices& services, bool made);
+
+// A matrix chart's axis titles where the axis dialog left them to the chart (axis mode 2):
+// "Variable Direction" along X, "Object Direction" along Y.
+void TitleTheMatrixDirections(AxisProperty* axes, int axisMode);
 
 // The end of a drawing's text: a black pen and the port's default text (no layout mode,
 // plain, 10 points, the default font), then the drawing is ended.

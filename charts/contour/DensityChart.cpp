@@ -210,8 +210,7 @@ void DrawTheDensityBody(ChartContext& context, GraphicsPort* port)
     BinaryChartRanges r;
     context.services.ObtainTheBinaryChartRanges(data.get(), output, &r);
     if (!actualMin || !actualMax) return;
-    AxisProperty* axes = r.drawingMode != 0 ? context.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(context.services, r.drawingMode != 0);
     ShortXYVectorWithDataPointer* hits = context.services.TheChartHitList(n, output);
     const SeriesHitListRelease release{context, hits};
     if (!hits) return;

@@ -783,8 +783,7 @@ void DrawTheGridderBody(ChartContext& context, GraphicsPort* port)
     const long count = data->GetNumberOfDefinedObjects();
     ShortXYVectorWithDataPointer* hits = context.services.TheChartHitList(count, output);
     const SeriesHitListRelease release{context, hits};
-    AxisProperty* axes = r.drawingMode != 0 ? context.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(context.services, r.drawingMode != 0);
     if (!hits || !DrawTheGridderDiagram(context, port, r.xMin, r.xMax, r.yMin, r.yMax, r.xStep, r.yStep, "Helvetica",
                                         static_cast<BXFontStyle>(0), 10, axes, data->GetTheObjectList(),
                                         data->GetDefinedDFPArrays(), data->GetDefinedArrayIndex(),
@@ -803,13 +802,7 @@ int DrawTheGridderDiagram(ChartContext& context, GraphicsPort* port, double xMin
     TheViewersSwapSpace& chart = context.chart;
     if (!useAxes) axes = nullptr;
     // 1. and 2. World and axes.
-    SeriesChartRanges world;
-    world.xMin = xMin;
-    world.xMax = xMax;
-    world.xStep = xStep;
-    world.yMin = yMin;
-    world.yMax = yMax;
-    world.yStep = yStep;
+    const SeriesChartRanges world{.xMin = xMin, .xMax = xMax, .xStep = xStep, .yMin = yMin, .yMax = yMax, .yStep = yStep};
     BXVirtualDataBase* view = chart.dataView;
     context.services.SetUpTheSeriesChartWorld(port, world, axes, output,
                                               view ? view->GetPointerToVariableName(chart.picks[0]) : nullptr,

@@ -257,15 +257,8 @@ void DrawTheMatrixBody(ChartContext& context, GraphicsPort* port)
     const double dx0 = x0, dx1 = x1, dy0 = y0, dy1 = y1;
     const int axisMode = context.services.GetNewAxisPropertyForBinaryAxis(
         &x0, &x1, &xs, &y0, &y1, &ys, &lx0, &lx1, &ly0, &ly1, dx0, dx1, dy0, dy1, -1, -1, box);
-    AxisProperty* axes = axisMode != 0 ? context.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
-    char variableDirection[] = "Variable Direction", objectDirection[] = "Object Direction";
-    if (axes && axisMode == 2) {
-        axes->GetLowerXAxis()->SetAxisTitle(variableDirection);
-        axes->GetUpperXAxis()->SetAxisTitle(variableDirection);
-        axes->GetLeftYAxis()->SetAxisTitle(objectDirection);
-        axes->GetRightYAxis()->SetAxisTitle(objectDirection);
-    }
+    AxisProperty* axes = TheCompleteCurrentAxis(context.services, axisMode != 0);
+    TitleTheMatrixDirections(axes, axisMode);
 
     // 8. World and axes.
     port->BeginDrawing(context.services.GetWindowPtr(), 1);
@@ -286,6 +279,7 @@ void DrawTheMatrixBody(ChartContext& context, GraphicsPort* port)
         if (context.chart.axes2DDrawn) port->DrawXYAxis(x0, y0, x1, y1, xs, ys);
         port->SetFontStyle(static_cast<BXFontStyle>(0));
         port->SetTextSize(14);
+        char variableDirection[] = "Variable Direction", objectDirection[] = "Object Direction";
         port->DrawXYAxisLabels(x0, y0, x1, y1, xs, ys, variableDirection, objectDirection);
     }
     if (screen) context.services.BuildAxisRectangles(port, x0, y0, x1, y1);

@@ -142,8 +142,7 @@ void DrawTheVoronoiBody(ChartContext& context, GraphicsPort* port)
     // 4. Axes and world.
     BinaryChartRanges r;
     context.services.ObtainTheBinaryChartRanges(data.get(), output, &r);
-    AxisProperty* axes = r.drawingMode != 0 ? context.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(context.services, r.drawingMode != 0);
     port->BeginDrawing(context.services.GetWindowPtr(), 1);
     const bool window = screen && *context.pass.thematicMarginFractionX >= 0;
     const double fx = window ? *context.pass.thematicMarginFractionX : context.chart.borderX;

@@ -157,8 +157,7 @@ void DrawTheContourBody(ChartContext& context, GraphicsPort* port)
         if (screen) context.services.DrawViewerGraphPaneTips(PaneXEqualsYSelections, port);
         return;
     }
-    if (!context.services.ChartVariablesAreChosen(picks, 3, output, port)) return;
-    if (screen) context.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (!OpenTheChartDrawing(context, picks, 3, output, port)) return;
 
     // 2. Data: at least three complete objects.
     std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(context, picks, 3, port));
@@ -180,8 +179,7 @@ void DrawTheContourBody(ChartContext& context, GraphicsPort* port)
     double zmin = actualMin[2], zmax = actualMax[2];
     const long count = data->GetNumberOfDefinedObjects();
     if (zmin == zmax || actualMin[0] == actualMax[0] || actualMin[1] == actualMax[1] || count <= 2) return;
-    AxisProperty* axes = r.drawingMode != 0 ? context.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(context.services, r.drawingMode != 0);
 
     // 4. World and axes; the hit list of every point.
     const SeriesChartRanges world = TheSeriesChartWorldOf(r);

@@ -187,8 +187,7 @@ void DrawTheCategoryHistogramCore(ChartContext& context, const CategoryHistogram
     GetPolishedMinMaxValuesForLogScale(xRange.raw[0], xRange.raw[1], yRange.raw[0], yRange.raw[1], xRange.log0,
                                        xRange.log1, yRange.log0, yRange.log1);
     const int result = bare ? 0 : request.Request(services);
-    AxisProperty* axes = result ? services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(services, result);
     cMin = keptC[0];
     cMax = keptC[1];
     cStep = keptC[2];

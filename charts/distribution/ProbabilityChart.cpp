@@ -185,8 +185,7 @@ void DrawTheProbabilityChartCore(ChartContext& context, double** values, int32_t
                                                        &yl1, rawX0, rawX1, low, high, -1, -1, nullptr);
     if (BXVirtualDataBase* view = chart.dataView)
         view->SetPlotMinMaxStepForVariables(xMin, yMin, 0, xMax, yMax, 1, xMin, yMin, 0, xMax, yMax, 1);
-    AxisProperty* axes = result ? services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(services, result);
     // 6. Titles where the user has set none; the percent axis gets its grid.
     if (axes) {
         auto titled = [](AxisPropertyItem* item, const char* text) {

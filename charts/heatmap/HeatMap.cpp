@@ -255,15 +255,8 @@ void DrawTheHeatMapBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outpu
     double lx0 = std::log10(xmin), lx1 = std::log10(xmax), ly0 = std::log10(ymin), ly1 = std::log10(ymax);
     const int axisMode = ctx.services.GetNewAxisPropertyForBinaryAxis(
         &xmin, &xmax, &xstep, &ymin, &ymax, &ystep, &lx0, &lx1, &ly0, &ly1, xmin, xmax, ymin, ymax, -1, -1, nullptr);
-    AxisProperty* axes = axisMode != 0 ? ctx.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
-    char variableDirection[] = "Variable Direction", objectDirection[] = "Object Direction";
-    if (axes && axisMode == 2) {
-        axes->GetLowerXAxis()->SetAxisTitle(variableDirection);
-        axes->GetUpperXAxis()->SetAxisTitle(variableDirection);
-        axes->GetLeftYAxis()->SetAxisTitle(objectDirection);
-        axes->GetRightYAxis()->SetAxisTitle(objectDirection);
-    }
+    AxisProperty* axes = TheCompleteCurrentAxis(ctx.services, axisMode != 0);
+    TitleTheMatrixDirections(axes, axisMode);
 
     // 9. The map's part of the port: a frame's share only where its axis gave values.
     port->BeginDrawing(ctx.services.GetWindowPtr(), 1);
@@ -313,6 +306,7 @@ void DrawTheHeatMapBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outpu
         if (axesShown) port->DrawXYAxis(xmin, ymin, xmax, ymax, xstep, ystep);
         port->SetFontStyle(static_cast<BXFontStyle>(0));
         port->SetTextSize(14);
+        char variableDirection[] = "Variable Direction", objectDirection[] = "Object Direction";
         port->DrawXYAxisLabels(xmin, ymin, xmax, ymax, xstep, ystep, variableDirection, objectDirection);
     }
     ctx.services.BuildAxisRectangles(port, xmin, ymin, xmax, ymax);
@@ -443,14 +437,10 @@ void NewDrawHeatMapWithColorPaletteEntry(int16_t depth, int16_t flags, GDHandle 
 
 void NewDrawHeatMapWithColorPaletteDFP(ChartContext& context)
 {
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        heatmap_chart::DrawTheHeatMapBody(c, port, ChartOutput::Screen);
-    });
+    DrawTheChartOnScreen(context, heatmap_chart::DrawTheHeatMapBody);
 }
 
 void NewDrawHeatMapWithColorPalettePrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        heatmap_chart::DrawTheHeatMapBody(c, port, ChartOutput::Print);
-    });
+    DrawTheChartForPrint(context, heatmap_chart::DrawTheHeatMapBody);
 }

@@ -115,8 +115,7 @@ void DrawTheCategoryHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOut
     BXVirtualDataBase* view = ctx.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
     const int32_t box[1] = {ctx.chart.picks[0]};
-    if (!ctx.services.ChartVariablesAreChosen(box, 1, output, port)) return;
-    if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (!OpenTheChartDrawing(ctx, box, 1, output, port)) return;
     ChartSelectionList list(ctx.services, 0);
     int style = ctx.services.GetPallettesPopupMenuValue(0);
     if (style < kCatHLHighLow || style > kCatHLOpenClose) style = kCatHLHighLow;
@@ -200,8 +199,7 @@ void DrawTheCategoryHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOut
         r = {values.min, values.max, values.step, 0, catMax, 1, values.logMin, values.logMax, UNDEFINED_VALUE,
              UNDEFINED_VALUE, values.actualMin, values.actualMax, 0, catMax, 0, 0, 0};
     AskForTheSeriesChartAxes(ctx, S, nullptr, false, &r);
-    AxisProperty* axes = r.axisMade ? ctx.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(ctx.services, r.axisMade);
     char* categoryName = categoryVariable >= 0 ? view->GetPointerToVariableName(categoryVariable) : nullptr;
     // Titles: "Object Name" or the category variable; the one series' names, else
     // "Selected Variables"; a user's title is kept.

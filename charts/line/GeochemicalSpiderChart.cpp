@@ -100,8 +100,7 @@ void DrawTheGeochemicalSpiderChart(ChartContext& ctx, GraphicsPort* port, ChartO
     BXVirtualDataBase* view = ctx.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
     const int32_t box[1] = {ctx.chart.picks[2]};
-    if (!ctx.services.ChartVariablesAreChosen(box, 1, output, port)) return;
-    if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (!OpenTheChartDrawing(ctx, box, 1, output, port)) return;
     auto noData = [&] {
         if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
     };
@@ -477,14 +476,10 @@ void NewMultiVarLineEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon
 
 void NewMultiVarLine(ChartContext& context)
 {
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheGeochemicalSpiderChart(c, port, ChartOutput::Screen);
-    });
+    DrawTheChartOnScreen(context, DrawTheGeochemicalSpiderChart);
 }
 
 void NewMultiVarLinePrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheGeochemicalSpiderChart(c, port, ChartOutput::Print);
-    });
+    DrawTheChartForPrint(context, DrawTheGeochemicalSpiderChart);
 }

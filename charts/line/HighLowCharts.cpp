@@ -191,8 +191,7 @@ void DrawTheHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOutput outp
     BXVirtualDataBase* view = ctx.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
     const int32_t box[1] = {ctx.chart.picks[0]};
-    if (!ctx.services.ChartVariablesAreChosen(box, 1, output, port)) return;
-    if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (!OpenTheChartDrawing(ctx, box, 1, output, port)) return;
     ChartSelectionList list(ctx.services, 0);
     int subType = ctx.services.GetPallettesPopupMenuValue(0);
     if (subType < 1 || subType > 3) subType = 1;

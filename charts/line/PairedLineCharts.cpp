@@ -93,8 +93,7 @@ void DrawThePairedLineChart(ChartContext& ctx, GraphicsPort* port, ChartOutput o
     BXVirtualDataBase* view = ctx.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
     const int32_t box[1] = {ctx.chart.picks[0]};
-    if (!ctx.services.ChartVariablesAreChosen(box, 1, output, port)) return;
-    if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (!OpenTheChartDrawing(ctx, box, 1, output, port)) return;
     ChartSelectionList list(ctx.services, 0);
     ctx.services.ReProcessVlistWhichWeMustDisposeForPairedDiagram(&list.items, &list.count,
                                                          ctx.services.GetPallettesCheckBoxValue(kPairedSwap) == 1);

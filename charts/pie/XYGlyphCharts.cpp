@@ -61,8 +61,7 @@ void DrawTheXYGlyphChart(ChartContext& ctx, XYGlyphForm form)
     const bool screen = output == ChartOutput::Screen;
     const bool bars = form == XYGlyphForm::kBars;
     int m = bars ? v.GetPallettesPopupMenuValue(0) - 1 : 0;
-    if (!v.ChartVariablesAreChosen(ctx.chart.picks, 3, output, port)) return;
-    if (screen) v.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (!OpenTheChartDrawing(ctx, ctx.chart.picks, 3, output, port)) return;
 
     // 1. The glyph variables of the third box, in the user's order.
     long n = 0;

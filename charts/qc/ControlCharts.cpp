@@ -393,16 +393,12 @@ void NewQC_ANALYSISByGroupEtcEntry(int16_t depth, int16_t flags, GDHandle device
 
 void NewQC_ANALYSISByGroupEtc(ChartContext& context)
 {
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        QccDrawTheQualityControlChart(c, port, ChartOutput::Screen);
-    });
+    DrawTheChartOnScreen(context, QccDrawTheQualityControlChart);
 }
 
 void NewQC_ANALYSISByGroupEtcPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        QccDrawTheQualityControlChart(c, port, ChartOutput::Print);
-    });
+    DrawTheChartForPrint(context, QccDrawTheQualityControlChart);
 }
 
 void PrintPageQC_ANALYSISByGroupEtc(ChartContext& context)

@@ -360,8 +360,7 @@ void DrawTheScatterChart(ChartContext& ctx, GraphicsPort* port)
     const ChartOutput output = ctx.output;
     if (!port || !ctx.chart.dataView) return;
     int32_t picks[2] = {ctx.chart.picks[0], ctx.chart.picks[1]};
-    if (!ctx.services.ChartVariablesAreChosen(picks, 2, output, port)) return;
-    if (output == ChartOutput::Screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (!OpenTheChartDrawing(ctx, picks, 2, output, port)) return;
     // The drawing only reads its arrays (fits, hulls, areas and medians take copies).
     const ChartContextArraysToRead arrays(ctx, picks, 2, port);
     DefinedDataArrays* data = arrays.Get();

@@ -197,16 +197,12 @@ void NewDrawBubbleMatrixEntry(int16_t depth, int16_t flags, GDHandle device, SRe
 
 void NewDrawBubbleMatrix(ChartContext& context)
 {
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheBubbleMatrixBody(c, port, ChartOutput::Screen);
-    });
+    DrawTheChartOnScreen(context, DrawTheBubbleMatrixBody);
 }
 
 void NewBubbleMatrixPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheBubbleMatrixBody(c, port, ChartOutput::Print);
-    });
+    DrawTheChartForPrint(context, DrawTheBubbleMatrixBody);
 }
 
 void DrawTheBubbleMatrixDiagram(ChartContext& ctx, double** values, double**, long variableCount, long objectCount,
@@ -240,8 +236,7 @@ void DrawTheBubbleMatrixDiagram(ChartContext& ctx, double** values, double**, lo
 
     // 2. The record's axes: drawn bare, then category names and the cell grid. Without a
     // working record (axis mode 0) plain axes from the ranges, and nothing of a record.
-    AxisProperty* axes = axisMode != 0 ? ctx.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(ctx.services, axisMode != 0);
     if (axes) {
         AxisPropertyItem* lowerX = axes->GetLowerXAxis();
         AxisPropertyItem* upperX = axes->GetUpperXAxis();

@@ -306,8 +306,7 @@ void NewMatrixScatter(ChartContext& context)
     DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
         c.services.DrawLiveDiagramArea();
         int32_t picks[2] = {c.chart.picks[0], c.chart.picks[1]};
-        if (!c.services.ChartVariablesAreChosen(picks, 2, ChartOutput::Screen, port)) return;
-        c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+        if (!OpenTheChartDrawing(c, picks, 2, ChartOutput::Screen, port)) return;
         DrawTheMatrixBody(c, port);
     });
 }

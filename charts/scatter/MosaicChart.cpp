@@ -13,6 +13,7 @@
 #include "charts/scatter/ScatterCharts.h"
 
 #include "charts/common/ChartContext.h"
+#include "charts/common/ChartDrawerFrame.h"
 #include "charts/scatter/MosaicCellInfo.h"
 #include "charts/scatter/MosaicShading.h"
 
@@ -341,8 +342,7 @@ void DrawTheMosaicChart(ChartContext& ctx, longRect cell, int firstColumn, int f
     double lx0 = 0.1, lx1 = 1, ly0 = 0.1, ly1 = 1;
     const int r = ctx.services.GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &lx0, &lx1, &ly0, &ly1,
                                                   0, 1, 0, 1, -1, -1, nullptr);
-    AxisProperty* axes = r ? ctx.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(ctx.services, r);
     if (axes && r == 2) {
         axes->GetLowerXAxis()->SetAxisLabelFontAngle(45.0);
         axes->GetUpperXAxis()->SetAxisLabelFontAngle(45.0);

@@ -65,8 +65,7 @@ void NewMatrixMosaic(ChartContext& context)
 {
     DrawTheChartOnScreen(context, [](ChartContext& ctx, GraphicsPort* port) {
         int32_t picks[2] = {ctx.chart.picks[0], ctx.chart.picks[1]};
-        if (!ctx.services.ChartVariablesAreChosen(picks, 2, ChartOutput::Screen, port)) return;
-        ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+        if (!OpenTheChartDrawing(ctx, picks, 2, ChartOutput::Screen, port)) return;
         ListCopy xs, ys;
         xs.values = ctx.services.GetViewerToolsSelectionList(0, &xs.size);
         if (!xs.values || xs.size < 1) {

@@ -465,8 +465,7 @@ void DrawTheStackedChart(ChartContext& ctx, GraphicsPort* port, StackedVariant v
         if (BXVirtualDataBase* dv = ctx.chart.dataView)
             dv->SetPlotMinMaxStepForVariables(r.xMin, r.yMin, 0, r.xMax, r.yMax, 1, r.xMin, r.yMin, 0, r.xMax, r.yMax, 1);
     }
-    AxisProperty* axes = r.axisMade ? ctx.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(ctx.services, r.axisMade);
     if (axes && combo && r.axisMade == 2) {
         // A new axis object: titles for the two lists, the line axis shown.
         AxisPropertyItem* valueAxis = bars ? axes->GetLowerXAxis() : axes->GetLeftYAxis();

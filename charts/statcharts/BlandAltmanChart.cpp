@@ -184,8 +184,7 @@ void DrawTheBlandAltmanBody(ChartContext& ctx, GraphicsPort* port, ChartOutput o
     const int answer = ctx.services.GetNewAxisPropertyForBinaryAxis(&r.xMin, &r.xMax, &r.xStep, &r.yMin, &r.yMax,
                                                                     &r.yStep, &r.xLogMin, &r.xLogMax, &r.yLogMin,
                                                                     &r.yLogMax, dx0, dx1, dy0, dy1, -1, -1, nullptr);
-    AxisProperty* axes = answer != 0 ? ctx.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(ctx.services, answer != 0);
     char** names = data->GetDefinedVariableNames();
     const char* aName = names ? names[0] : nullptr;
     const char* bName = names ? names[1] : nullptr;
@@ -289,14 +288,10 @@ void DrawBlandAndAltmanEntry(int16_t depth, int16_t flags, GDHandle device, SRef
 
 void DrawBlandAndAltman(ChartContext& context)
 {
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        bland_altman_chart::DrawTheBlandAltmanBody(c, port, ChartOutput::Screen);
-    });
+    DrawTheChartOnScreen(context, bland_altman_chart::DrawTheBlandAltmanBody);
 }
 
 void DrawBlandAndAltmanPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        bland_altman_chart::DrawTheBlandAltmanBody(c, port, ChartOutput::Print);
-    });
+    DrawTheChartForPrint(context, bland_altman_chart::DrawTheBlandAltmanBody);
 }

@@ -372,14 +372,10 @@ void NewClusterDiagramChartEntry(int16_t depth, int16_t flags, GDHandle device, 
 
 void NewClusterDiagramChart(ChartContext& context)
 {
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        cluster_diagram_chart::DrawTheClusterBody(c, port, ChartOutput::Screen);
-    });
+    DrawTheChartOnScreen(context, cluster_diagram_chart::DrawTheClusterBody);
 }
 
 void NewClusterDiagramChartPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        cluster_diagram_chart::DrawTheClusterBody(c, port, ChartOutput::Print);
-    });
+    DrawTheChartForPrint(context, cluster_diagram_chart::DrawTheClusterBody);
 }

@@ -209,8 +209,7 @@ void DrawTheLogisticBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outp
     const int answer = ctx.services.GetNewAxisPropertyForBinaryAxis(
         &r.xMin, &r.xMax, &r.xStep, &r.yMin, &r.yMax, &r.yStep, &r.xLogMin, &r.xLogMax, &r.yLogMin, &r.yLogMax,
         actualMin[0], actualMax[0], modelLow, modelHigh, -1, -1, nullptr);
-    AxisProperty* axes = answer != 0 ? ctx.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(ctx.services, answer != 0);
     if (axes) {
         if (!logit) {
             r.yMin = 0;
@@ -345,14 +344,10 @@ void NewLogisticRegressionChartEntry(int16_t depth, int16_t flags, GDHandle devi
 
 void NewLogisticRegressionChart(ChartContext& context)
 {
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        logistic_chart::DrawTheLogisticBody(c, port, ChartOutput::Screen);
-    });
+    DrawTheChartOnScreen(context, logistic_chart::DrawTheLogisticBody);
 }
 
 void NewLogisticRegressionChartPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        logistic_chart::DrawTheLogisticBody(c, port, ChartOutput::Print);
-    });
+    DrawTheChartForPrint(context, logistic_chart::DrawTheLogisticBody);
 }

@@ -259,8 +259,7 @@ void DrawTheRocBody(ChartContext& ctx, GraphicsPort* port, ChartOutput output)
         &r.xMin, &r.xMax, &r.xStep, &r.yMin, &r.yMax, &r.yStep, &r.xLogMin, &r.xLogMax, &r.yLogMin, &r.yLogMax, testMin,
         testMax, stateMin, stateMax, -1, -1, nullptr);
     ctx.services.SetDelayedAxisLineProperties(port);
-    AxisProperty* axes = answer != 0 ? ctx.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(ctx.services, answer != 0);
     if (axes) {
         AxisPropertyItem* four[4] = {axes->GetLowerXAxis(), axes->GetUpperXAxis(), axes->GetLeftYAxis(),
                                      axes->GetRightYAxis()};
@@ -359,14 +358,10 @@ void DrawROCEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 
 void DrawROC(ChartContext& context)
 {
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        roc_chart::DrawTheRocBody(c, port, ChartOutput::Screen);
-    });
+    DrawTheChartOnScreen(context, roc_chart::DrawTheRocBody);
 }
 
 void DrawROCPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        roc_chart::DrawTheRocBody(c, port, ChartOutput::Print);
-    });
+    DrawTheChartForPrint(context, roc_chart::DrawTheRocBody);
 }

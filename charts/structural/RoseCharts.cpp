@@ -40,8 +40,7 @@ DefinedDataArrays* TheDirections(ChartContext& c, GraphicsPort* port)
     const ChartOutput output = c.output;
     const bool screen = output == ChartOutput::Screen;
     int32_t picks[1] = {c.chart.picks[0]};
-    if (!c.services.ChartVariablesAreChosen(picks, 1, output, port)) return nullptr;
-    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (!OpenTheChartDrawing(c, picks, 1, output, port)) return nullptr;
     DefinedDataArrays* data = BuildChartDataArrays(c, picks, 1, port);
     if (!data) return nullptr;
     double *min = nullptr, *max = nullptr;

@@ -446,8 +446,7 @@ void DrawTheVectorMatrixDiagram(ChartContext& c, double** angles, double** radii
     const bool axesShown = chart.axes2DDrawn != 0;
 
     // 2. Bare axes, then the category names and the cell grid.
-    AxisProperty* axes = axisMode != 0 ? c.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(c.services, axisMode != 0);
     if (axes) {
         AxisPropertyItem* items[4] = {axes->GetLowerXAxis(), axes->GetUpperXAxis(), axes->GetLeftYAxis(),
                                       axes->GetRightYAxis()};

@@ -415,14 +415,10 @@ void NewKaplanMeyerSurvivalEntry(int16_t depth, int16_t flags, GDHandle device, 
 
 void NewKaplanMeyerSurvival(ChartContext& context)
 {
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        kaplan_meier_chart::DrawTheKaplanMeierBody(c, port, ChartOutput::Screen);
-    });
+    DrawTheChartOnScreen(context, kaplan_meier_chart::DrawTheKaplanMeierBody);
 }
 
 void NewKaplanMeyerSurvivalPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        kaplan_meier_chart::DrawTheKaplanMeierBody(c, port, ChartOutput::Print);
-    });
+    DrawTheChartForPrint(context, kaplan_meier_chart::DrawTheKaplanMeierBody);
 }

@@ -127,8 +127,7 @@ void DrawTheSurvivalBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outp
     const bool screen = output == ChartOutput::Screen;
     // 1. Both picks; the Y pick is the time.
     const int32_t boxes[2] = {ctx.chart.picks[0], ctx.chart.picks[1]};
-    if (!ctx.services.ChartVariablesAreChosen(boxes, 2, output, port)) return;
-    if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (!OpenTheChartDrawing(ctx, boxes, 2, output, port)) return;
     auto noData = [&] {
         if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
     };
@@ -320,15 +319,11 @@ void NewSurvivalEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon vie
 void NewSurvival(ChartContext& context)
 {
     survival_chart::SurvivalLookBackup backup(context);
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        survival_chart::DrawTheSurvivalBody(c, port, ChartOutput::Screen);
-    });
+    DrawTheChartOnScreen(context, survival_chart::DrawTheSurvivalBody);
 }
 
 void NewSurvivalPrintOrPict(ChartContext& context)
 {
     survival_chart::SurvivalLookBackup backup(context);
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        survival_chart::DrawTheSurvivalBody(c, port, ChartOutput::Print);
-    });
+    DrawTheChartForPrint(context, survival_chart::DrawTheSurvivalBody);
 }

@@ -177,8 +177,7 @@ void DrawTheAlignment(ChartContext& c, GraphicsPort* port)
     double lx0 = UNDEFINED_VALUE, lx1 = UNDEFINED_VALUE, ly0 = UNDEFINED_VALUE, ly1 = UNDEFINED_VALUE;
     const int answer = c.services.GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &lx0,
                                                                   &lx1, &ly0, &ly1, 0, 1, 0, 1, -1, -1, nullptr);
-    AxisProperty* axes = answer != 0 ? c.services.CurrentAxis() : nullptr;
-    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    AxisProperty* axes = TheCompleteCurrentAxis(c.services, answer != 0);
     if (axes) {
         axes->SetActualMinMaxValues(0, 0, 1, 1, 0, 0, 1, 1, 0.1, 0.1, 0.1, 0.1);
         if (screen) c.services.BuildAxisRectangles(port, 0, 0, 1, 1);

@@ -110,140 +110,96 @@ void SetBarSeriesAxisPropertyFactoryValues(BarSeriesAxisProperty* r, const RGBCo
     r->option11 = 1;
 }
 
+namespace {
+
+// The image's byte flags at 1332 to 1351 and 1507 to 1515, in their order.
+using BarByte = uint8_t BarSeriesAxisProperty::*;
+constexpr BarByte kFlagsAt1332[20] = {
+    &BarSeriesAxisProperty::showCategoryLabels, &BarSeriesAxisProperty::showCategoryTitle,
+    &BarSeriesAxisProperty::showValueLabels,    &BarSeriesAxisProperty::showSeriesNames,
+    &BarSeriesAxisProperty::drawCategoryAxis,   &BarSeriesAxisProperty::drawCategoryTicks,
+    &BarSeriesAxisProperty::categoryAxisPen,    &BarSeriesAxisProperty::categoryTickPen,
+    &BarSeriesAxisProperty::option108,          &BarSeriesAxisProperty::categoryTitleSize,
+    &BarSeriesAxisProperty::categoryLabelSize,  &BarSeriesAxisProperty::seriesNameSize,
+    &BarSeriesAxisProperty::valueLabelSize,     &BarSeriesAxisProperty::drawValueTicks,
+    &BarSeriesAxisProperty::fixedSeriesNamePlacement, &BarSeriesAxisProperty::seriesNameAlignment,
+    &BarSeriesAxisProperty::titleSetByUser,     &BarSeriesAxisProperty::formatSetByUser,
+    &BarSeriesAxisProperty::reservedByteA,      &BarSeriesAxisProperty::seriesNameAngle};
+constexpr BarByte kFlagsAt1507[9] = {
+    &BarSeriesAxisProperty::prefixOn,   &BarSeriesAxisProperty::suffixOn,         &BarSeriesAxisProperty::titleShadow,
+    &BarSeriesAxisProperty::option61,   &BarSeriesAxisProperty::shadowDirection,  &BarSeriesAxisProperty::option69,
+    &BarSeriesAxisProperty::noGrouping, &BarSeriesAxisProperty::chartByte,        &BarSeriesAxisProperty::labelStep};
+
+// Every field of the image at its position, for the encoder and the decoder alike.
+template <class Image, class Record>
+void BarSeriesImageFields(Image& image, Record& r)
+{
+    image.Text(0, r.categoryTitle, 256);
+    image.Text(256, r.categoryTitleFont, 256);
+    image.Text(512, r.categoryLabelFont, 256);
+    image.Text(768, r.seriesNameFont, 256);
+    image.Text(1024, r.valueLabelFont, 256);
+    image.I32(1280, r.categoryTitleStyle);
+    image.I32(1284, r.categoryLabelStyle);
+    image.I32(1288, r.seriesNameStyle);
+    image.I32(1292, r.valueLabelStyle);
+    image.Colour(1296, r.categoryLabelColour);
+    image.Colour(1302, r.categoryTitleColour);
+    image.Colour(1308, r.categoryAxisColour);
+    image.Colour(1314, r.categoryTickColour);
+    image.Colour(1320, r.valueLabelColour);
+    image.Colour(1326, r.seriesNameColour);
+    for (int i = 0; i < 20; ++i) image.U8(1332 + i, r.*kFlagsAt1332[i]);
+    image.I32(1352, r.reservedInteger);
+    image.Colour(1356, r.valueAxisColour);
+    image.Colour(1362, r.valueTickColour);
+    for (int i = 0; i < 3; ++i) image.Colour(1368 + 6 * i, r.reservedColours[i]);
+    image.U8(1386, r.valueAxisPen);
+    image.U8(1387, r.valueTickPen);
+    for (int i = 0; i < 8; ++i) image.U8(1388 + i, r.reservedBytesB[i]);
+    image.U8(1396, r.drawValueAxis);
+    image.U8(1397, r.reservedByteC);
+    image.F64(1400, r.rangeMaximum);
+    image.F64(1408, r.rangeMinimum);
+    image.F64(1416, r.rangeStep);
+    image.F64(1424, r.reservedDoubleA);
+    image.F64(1432, r.categoryLabelAngle);
+    image.F64(1440, r.reservedDoubleB);
+    image.F64(1448, r.reservedDoubleC);
+    image.U8(1456, r.reservedByteD);
+    image.U8(kFormatFlagAt, r.numberFormat.formatFlags);
+    image.I32(kFormatDecimalsAt, r.numberFormat.decimals);
+    image.I32(kFormatKindAt, r.numberFormat.kind);
+    image.U8(1472, r.scientificStyle);
+    image.U8(1473, r.reservedByteE);
+    image.U8(1474, r.leadingZero);
+    image.Text(1475, r.prefix, 16);
+    image.Text(1491, r.suffix, 16);
+    for (int i = 0; i < 9; ++i) image.U8(1507 + i, r.*kFlagsAt1507[i]);
+    image.Text(1516, r.dateTimePattern, 128);
+    image.Colour(1644, r.shadowColour);
+    image.F64(1652, r.shadowTransparency);
+    image.U8(1660, r.option11);
+    image.U8(1661, r.reservedByteF);
+}
+
+} // namespace
+
 int EncodeBarSeriesAxisPropertyImage(const BarSeriesAxisProperty* record, uint8_t* bytes, size_t size)
 {
-    if (!record || !bytes || size < kBarSeriesAxisPropertyImageSize) {
-        SendCharMessage("EncodeBarSeriesAxisPropertyImage: no record or buffer too small");
-        return 0;
-    }
-    const BarSeriesAxisProperty& r = *record;
-    std::memset(bytes, 0, kBarSeriesAxisPropertyImageSize);
-    axis_image::Writer w(bytes);
-    w.Text(0, r.categoryTitle, 256);
-    w.Text(256, r.categoryTitleFont, 256);
-    w.Text(512, r.categoryLabelFont, 256);
-    w.Text(768, r.seriesNameFont, 256);
-    w.Text(1024, r.valueLabelFont, 256);
-    w.I32(1280, r.categoryTitleStyle);
-    w.I32(1284, r.categoryLabelStyle);
-    w.I32(1288, r.seriesNameStyle);
-    w.I32(1292, r.valueLabelStyle);
-    w.Colour(1296, r.categoryLabelColour);
-    w.Colour(1302, r.categoryTitleColour);
-    w.Colour(1308, r.categoryAxisColour);
-    w.Colour(1314, r.categoryTickColour);
-    w.Colour(1320, r.valueLabelColour);
-    w.Colour(1326, r.seriesNameColour);
-    const uint8_t flags[20] = {r.showCategoryLabels, r.showCategoryTitle, r.showValueLabels, r.showSeriesNames,
-                               r.drawCategoryAxis,   r.drawCategoryTicks, r.categoryAxisPen,  r.categoryTickPen,
-                               r.option108,          r.categoryTitleSize, r.categoryLabelSize, r.seriesNameSize,
-                               r.valueLabelSize,     r.drawValueTicks,    r.fixedSeriesNamePlacement,
-                               r.seriesNameAlignment, r.titleSetByUser,   r.formatSetByUser,  r.reservedByteA,
-                               r.seriesNameAngle};
-    for (int i = 0; i < 20; ++i) w.U8(1332 + i, flags[i]);
-    w.I32(1352, r.reservedInteger);
-    w.Colour(1356, r.valueAxisColour);
-    w.Colour(1362, r.valueTickColour);
-    for (int i = 0; i < 3; ++i) w.Colour(1368 + 6 * i, r.reservedColours[i]);
-    w.U8(1386, r.valueAxisPen);
-    w.U8(1387, r.valueTickPen);
-    for (int i = 0; i < 8; ++i) w.U8(1388 + i, r.reservedBytesB[i]);
-    w.U8(1396, r.drawValueAxis);
-    w.U8(1397, r.reservedByteC);
-    w.F64(1400, r.rangeMaximum);
-    w.F64(1408, r.rangeMinimum);
-    w.F64(1416, r.rangeStep);
-    w.F64(1424, r.reservedDoubleA);
-    w.F64(1432, r.categoryLabelAngle);
-    w.F64(1440, r.reservedDoubleB);
-    w.F64(1448, r.reservedDoubleC);
-    w.U8(1456, r.reservedByteD);
-    w.U8(kFormatFlagAt, r.numberFormat.formatFlags);
-    w.I32(kFormatDecimalsAt, r.numberFormat.decimals);
-    w.I32(kFormatKindAt, r.numberFormat.kind);
-    w.U8(1472, r.scientificStyle);
-    w.U8(1473, r.reservedByteE);
-    w.U8(1474, r.leadingZero);
-    w.Text(1475, r.prefix, 16);
-    w.Text(1491, r.suffix, 16);
-    const uint8_t tail[9] = {r.prefixOn, r.suffixOn, r.titleShadow, r.option61, r.shadowDirection,
-                             r.option69, r.noGrouping, r.chartByte, r.labelStep};
-    for (int i = 0; i < 9; ++i) w.U8(1507 + i, tail[i]);
-    w.Text(1516, r.dateTimePattern, 128);
-    w.Colour(1644, r.shadowColour);
-    w.F64(1652, r.shadowTransparency);
-    w.U8(1660, r.option11);
-    w.U8(1661, r.reservedByteF);
-    return 1;
+    return axis_image::EncodeFieldImage(record, bytes, size, kBarSeriesAxisPropertyImageSize,
+                                        "EncodeBarSeriesAxisPropertyImage",
+                                        [](axis_image::Writing& image, const BarSeriesAxisProperty& r) {
+                                            BarSeriesImageFields(image, r);
+                                        });
 }
 
 int DecodeBarSeriesAxisPropertyImage(const uint8_t* bytes, size_t size, BarSeriesAxisProperty* record)
 {
-    if (!record || !bytes || size < kBarSeriesAxisPropertyImageSize) {
-        SendCharMessage("DecodeBarSeriesAxisPropertyImage: no record or image too short");
-        return 0;
-    }
-    BarSeriesAxisProperty r;
-    std::memset(static_cast<void*>(&r), 0, sizeof r);
-    axis_image::Reader d(bytes);
-    d.Text(0, r.categoryTitle, 256);
-    d.Text(256, r.categoryTitleFont, 256);
-    d.Text(512, r.categoryLabelFont, 256);
-    d.Text(768, r.seriesNameFont, 256);
-    d.Text(1024, r.valueLabelFont, 256);
-    r.categoryTitleStyle = d.I32(1280);
-    r.categoryLabelStyle = d.I32(1284);
-    r.seriesNameStyle = d.I32(1288);
-    r.valueLabelStyle = d.I32(1292);
-    r.categoryLabelColour = d.Colour(1296);
-    r.categoryTitleColour = d.Colour(1302);
-    r.categoryAxisColour = d.Colour(1308);
-    r.categoryTickColour = d.Colour(1314);
-    r.valueLabelColour = d.Colour(1320);
-    r.seriesNameColour = d.Colour(1326);
-    uint8_t* flags[20] = {&r.showCategoryLabels, &r.showCategoryTitle, &r.showValueLabels,  &r.showSeriesNames,
-                          &r.drawCategoryAxis,   &r.drawCategoryTicks, &r.categoryAxisPen,  &r.categoryTickPen,
-                          &r.option108,          &r.categoryTitleSize, &r.categoryLabelSize, &r.seriesNameSize,
-                          &r.valueLabelSize,     &r.drawValueTicks,    &r.fixedSeriesNamePlacement,
-                          &r.seriesNameAlignment, &r.titleSetByUser,   &r.formatSetByUser,  &r.reservedByteA,
-                          &r.seriesNameAngle};
-    for (int i = 0; i < 20; ++i) *flags[i] = d.U8(1332 + i);
-    r.reservedInteger = d.I32(1352);
-    r.valueAxisColour = d.Colour(1356);
-    r.valueTickColour = d.Colour(1362);
-    for (int i = 0; i < 3; ++i) r.reservedColours[i] = d.Colour(1368 + 6 * i);
-    r.valueAxisPen = d.U8(1386);
-    r.valueTickPen = d.U8(1387);
-    for (int i = 0; i < 8; ++i) r.reservedBytesB[i] = d.U8(1388 + i);
-    r.drawValueAxis = d.U8(1396);
-    r.reservedByteC = d.U8(1397);
-    r.rangeMaximum = d.F64(1400);
-    r.rangeMinimum = d.F64(1408);
-    r.rangeStep = d.F64(1416);
-    r.reservedDoubleA = d.F64(1424);
-    r.categoryLabelAngle = d.F64(1432);
-    r.reservedDoubleB = d.F64(1440);
-    r.reservedDoubleC = d.F64(1448);
-    r.reservedByteD = d.U8(1456);
-    r.numberFormat = VariableFormatRec{};
-    r.numberFormat.formatFlags = d.U8(kFormatFlagAt);
-    r.numberFormat.decimals = d.I32(kFormatDecimalsAt);
-    r.numberFormat.kind = d.I32(kFormatKindAt);
-    r.scientificStyle = d.U8(1472);
-    r.reservedByteE = d.U8(1473);
-    r.leadingZero = d.U8(1474);
-    d.Text(1475, r.prefix, 16);
-    d.Text(1491, r.suffix, 16);
-    uint8_t* tail[9] = {&r.prefixOn, &r.suffixOn,   &r.titleShadow, &r.option61, &r.shadowDirection,
-                        &r.option69, &r.noGrouping, &r.chartByte,   &r.labelStep};
-    for (int i = 0; i < 9; ++i) *tail[i] = d.U8(1507 + i);
-    d.Text(1516, r.dateTimePattern, 128);
-    r.shadowColour = d.Colour(1644);
-    r.shadowTransparency = d.F64(1652);
-    r.option11 = d.U8(1660);
-    r.reservedByteF = d.U8(1661);
-    *record = r;
-    return 1;
+    return axis_image::DecodeFieldImage(
+        bytes, size, record, kBarSeriesAxisPropertyImageSize, "DecodeBarSeriesAxisPropertyImage",
+        [](BarSeriesAxisProperty& r) { r.numberFormat = VariableFormatRec{}; },
+        [](axis_image::Reading& image, BarSeriesAxisProperty& r) { BarSeriesImageFields(image, r); });
 }
 
 int Save_BarSeriesAxisProperty(BxFile_Handler* file, BarSeriesAxisProperty* record)

@@ -3,12 +3,14 @@
 // records (ternary, three-dimensional). Positions are given explicitly, so the image layout
 // never depends on how the compiler lays out the in-memory struct.
 #include "foundation/blockfile/BlockFile.h"
+#include "foundation/log/ErrorLog.h"
 #include "foundation/text/CoreText.h"
 #include "platform/core/MacTypes.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace axis_image {
 
@@ -107,5 +109,71 @@ public:
 private:
     const uint8_t* b_;
 };
+
+// A record's image as one field list walked both ways: Fields(image, record) names each field
+// at its position once; Writing stores the fields into the image, Reading fills them from it,
+// each field converted as an assignment converts it.
+class Writing {
+public:
+    explicit Writing(uint8_t* bytes) : w_(bytes) {}
+    template <class T> void U8(size_t at, const T& v) { w_.U8(at, static_cast<uint8_t>(v)); }
+    template <class T> void I16(size_t at, const T& v) { w_.I16(at, static_cast<int16_t>(v)); }
+    template <class T> void I32(size_t at, const T& v) { w_.I32(at, static_cast<int32_t>(v)); }
+    template <class T> void F64(size_t at, const T& v) { w_.F64(at, static_cast<double>(v)); }
+    void Colour(size_t at, const RGBColor& c) { w_.Colour(at, c); }
+    void Text(size_t at, const char* text, size_t size) { w_.Text(at, text, size); }
+
+private:
+    Writer w_;
+};
+
+class Reading {
+public:
+    explicit Reading(const uint8_t* bytes) : r_(bytes) {}
+    template <class T> void U8(size_t at, T& v) { v = static_cast<T>(r_.U8(at)); }
+    template <class T> void I16(size_t at, T& v) { v = static_cast<T>(r_.I16(at)); }
+    template <class T> void I32(size_t at, T& v) { v = static_cast<T>(r_.I32(at)); }
+    template <class T> void F64(size_t at, T& v) { v = static_cast<T>(r_.F64(at)); }
+    void Colour(size_t at, RGBColor& c) { c = r_.Colour(at); }
+    void Text(size_t at, char* dest, size_t size) { r_.Text(at, dest, size); }
+
+private:
+    Reader r_;
+};
+
+// The two ends of such an image. Encoding refuses a missing record or a buffer shorter than
+// the image (logged as "<name>: no record or buffer too small"), zeroes the image and writes
+// the fields. Decoding refuses a missing record or a short image likewise, reads the fields
+// into a record zeroed and then made ready by `prepare`, and stores it only when complete.
+template <class Record, class Fields>
+int EncodeFieldImage(const Record* record, uint8_t* bytes, size_t size, size_t imageSize, const char* name,
+                     Fields fields)
+{
+    if (!record || !bytes || size < imageSize) {
+        SendCharMessage((std::string(name) + ": no record or buffer too small").c_str());
+        return 0;
+    }
+    std::memset(bytes, 0, imageSize);
+    Writing image(bytes);
+    fields(image, *record);
+    return 1;
+}
+
+template <class Record, class Prepare, class Fields>
+int DecodeFieldImage(const uint8_t* bytes, size_t size, Record* record, size_t imageSize, const char* name,
+                     Prepare prepare, Fields fields)
+{
+    if (!record || !bytes || size < imageSize) {
+        SendCharMessage((std::string(name) + ": no record or image too short").c_str());
+        return 0;
+    }
+    Record r;
+    std::memset(static_cast<void*>(&r), 0, sizeof r);
+    prepare(r);
+    Reading image(bytes);
+    fields(image, r);
+    *record = r;
+    return 1;
+}
 
 } // namespace axis_image
