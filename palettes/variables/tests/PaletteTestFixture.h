@@ -86,3 +86,16 @@ protected:
     std::unique_ptr<BXDataSheet> sheet;
     std::unique_ptr<BXVirtualDataBase> view;
 };
+
+// The palette as a first chart (type 5) in front made it.
+class FrontPaletteTest : public PaletteTest {
+protected:
+    void SetUp() override
+    {
+        PaletteTest::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_EQ(Front(0, 0, 5, nullptr), 1);
+        palette = Palette();
+    }
+    NewVariableSelPallette* palette = nullptr;
+};
