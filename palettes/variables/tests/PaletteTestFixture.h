@@ -10,6 +10,7 @@
 #include "foundation/records/PaletteRecords.h"
 #include "model/view/tests/ViewFixtures.h"
 #include "platform/resources/Resources.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -87,14 +88,14 @@ protected:
     std::unique_ptr<BXVirtualDataBase> view;
 };
 
-// The palette as a first chart (type 5) in front made it.
+// The palette as a first chart (a 3-D scatter) in front made it.
 class FrontPaletteTest : public PaletteTest {
 protected:
     void SetUp() override
     {
         PaletteTest::SetUp();
         if (IsSkipped()) return;
-        ASSERT_EQ(Front(0, 0, 5, nullptr), 1);
+        ASSERT_EQ(Front(0, 0, bx3DScatterID, nullptr), 1);
         palette = Palette();
     }
     NewVariableSelPallette* palette = nullptr;
