@@ -2,7 +2,6 @@
 
 #include "foundation/log/ErrorLog.h"
 #include "platform/appearance/Appearance.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/drawing/ViewerChartForms.h"
 #include "viewer/drawing/ViewerChartServices.h"
 

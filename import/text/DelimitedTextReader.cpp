@@ -183,14 +183,15 @@ struct HeldPosition {
     int32_t lastNumber = -1;  // the last data row with a number
     bool anyNumber = false;   // some field here read as a number
     // Room for n rows: at first `n`, then doubling. Only the rows reached are written, their
-    // pages had a megabyte ahead of the writes: room that the first line's length overstated
-    // is never touched, so it costs no memory and needs no copy to be given back.
+    // pages had 128 KB ahead of the writes: room that the first line's length overstated is
+    // never touched, so it costs no memory and needs no copy to be given back. No large pages
+    // are asked for: each would make up to 2 MB past the last row resident while the walk
+    // lasts (measured: 0.03 x the file at the import's peak, for no gain in time).
     void Room(long n)
     {
         if (n <= slots) return;
         const long wanted = std::max(2 * static_cast<long>(slots), n);
         std::unique_ptr<double[]> made(new double[static_cast<size_t>(wanted)]);
-        AdviseLargeArrayForWriting(made.get(), static_cast<size_t>(wanted) * sizeof(double));
         if (slots) {
             PopulateLargeArrayForWriting(made.get(), static_cast<size_t>(filled) * sizeof(double));
             std::copy(numbers.get(), numbers.get() + filled, made.get());
@@ -205,7 +206,7 @@ struct HeldPosition {
     // Rows filled .. end - 1 (end <= slots) become missing.
     void FillTo(long end)
     {
-        constexpr long kAhead = 131072;
+        constexpr long kAhead = 16384;   // rows: 128 KB
         if (end > populated) {
             const long to = std::min<long>(slots, end + kAhead);
             PopulateLargeArrayForWriting(numbers.get() + populated, static_cast<size_t>(to - populated) * sizeof(double));

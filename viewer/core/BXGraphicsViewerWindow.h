@@ -29,10 +29,6 @@ public:
     // zoom tools and title
     void MyUserTransparencyHandlerForViewerRealThing(ControlRef slider) override;
     void DrawFIlterLightInWindowHeader(ControlRef light);
-    void Viewer_FillInContourColorFromZMap(double min, double max, double value, RGBColor* out);
-    void GetNullToUnityRGBColorsFromViewersZmapColorPalette(double value, double min, double max, double* red,
-                                                            double* green, double* blue);
-    void SetWindowTitleForViewer(char* name);
 
     // ---- the loaded chart and the chart list
     // The chart-type menu buttons; 1 when made.
@@ -45,35 +41,12 @@ public:
     void DispatchCopyCommandMakePict();
     OSErr RespondToMyDragSendDataHandler(DragRef drag, unsigned long flavour, DragItemRef item);
 
-    // ---- the palette's reports and questions. The palette reaches the
-    // viewer only through the application; the viewer changes the palette's controls
-    // through the application's forwarding calls, which do nothing without a palette.
-    void RebuildRatioStatesNew();
-    void UpdateTheNamesOfSourceObjectsNew();
-
     // ---- selecting, locking and snapping charts; the chart palettes
     int MessageFromLiveChartPaletteToViewer(LiveChartToViewerMessage message, long index, void* payload) override;
     void MessageFromOtherGraphObjectOrTransparencyPalletteToOwnerWindow(PalletteToOwnerWindowMessage message,
                                                                        long count, void* payload) override;
 
-    // ---- menu states, commands, activation and closing
-    // The drawn-point list: the number of rows whose selection changed.
-    long SetObjectSelectedFromRect(Rect* r, int shift, int option);
-    long SetObjectSelectedFromRectUseRectVersion(Rect* r, int shift, int option);
-    long SetObjectSelectedFromPlainPolygon(PlainPolygon* p, int shift, int option);
-    long SetObjectSelectedFromPlainPolygonUseRectVersion(PlainPolygon* p, int shift, int option);
-
     // ---- chart rendering services
-
-    // Object labels, local marker lists and colour groups.
-    ObjectParameters** CreateListOfAllTheUniqueObjects(ObjectParameters** objects, long count, long* objectIndexes,
-                                                       long* uniqueCount, int* largestSize);
-    ObjectParameters** CreateListOfAllTheUniqueObjects2(ObjectParameters** objects, long count, long* objectIndexes,
-                                                        long* uniqueCount, int* largestSize);
-    ObjectParameters** CreateListOfAllTheUniqueObjectsForMatrixScatter(ObjectParameters** objects, long count,
-                                                                       long* objectIndexes, double** values,
-                                                                       long xCount, long yCount, long* uniqueCount,
-                                                                       int* largestSize);
 
     // The screen drawing loop: the page pass, the charts and objects in z-order, the
     // frames. Device-loop procedures take the viewer as their user data.
@@ -185,22 +158,10 @@ public:
     void DoOpenViewerFilter() override;
     void DoOpenViewerLabels() override;
     void DoOpenViewerVariableValuesToLegendDialog() override;
-    void OffsetSelectedAndUnLockedLiveChartsAndLegendsAndOtherObjectsNew(SelectionClass* selection, int dh, int dv);
-    int MapSelectedAndUnlockedOtherObjectsAndLiveDiagramAreaAndLegendsFromRectToRectNew(SelectionClass* selection,
-                                                                                      Rect* from, Rect* to);
-    // A move reports start minus end (dh, dv); otherwise a changed rectangle is a resize.
-    void RemapSelectedObjectsAccordingToTrackingRecord(SelectionClass* selection, Rect* from, Rect* to, long dh,
-                                                       long dv);
-    // A click on the page's drawn objects handled object by object (hit, move, resize,
-    // selection); 1 when anything was hit or moved.
-    int AreAnyOtherObjectsHitOrMoved(Point* click, int first, int second, int third);
     // The stored choice of the objects' contextual menu (menu id, item); the argument is
     // non-zero when the click lay in the second colour-bar legend.
     void HandleOperateOnSelectedOtherObjectsMenu(int secondLegend);
     void DoVieweOpenAxisDialogForMatrixScatter();
-    // A control-click with the marquee or lasso tool at a global point: the menu of what
-    // lies under the pointer, its choice carried out.
-    int HandleContextualMenus(Point global, int shift, int option);
     // A wheel step over the viewer: to the variables palette when the mouse is over it or
     // over a three-dimensional chart, else one arrow step of the bar (a page step with
     // Option). delta comes multiplied by 4 with Option already.
@@ -241,13 +202,6 @@ public:
     // or -1 when the control is none of them.
     int HandleClickOnAToolOrHeaderPopUp(ControlRef control, Point local, EventModifiers modifiers);
 
-    // Axis dialogs opened from a chart. Charts whose axes are not four plain sides have one
-    // dialog per chart type, opened over the chart from anywhere on it: 1 when it was made
-    // and shown, 0 when the chart type has none or it could not be made. A dialog of a kind
-    // already open is brought to the front and no second one is made. The dialog lives in
-    // its kind's slot (shared with the viewer-level dialog of that kind; the opened-from-
-    // chart flag tells them apart) until the close-down reads and deletes it.
-    int OpenAxisDialogsForUnspecifiedAxisRegion();
     // The axis dialog of the active chart ('OpAd'): the chart's own dialog, else the
     // four-sided one over the chart pane.
     void DoVieweOpenAxisDialog() override;
@@ -279,12 +233,6 @@ public:
     static void PatternControlPaletteAction(ControlRef control, int16_t part);
     void MapSelectedAndUnlockedOtherObjectsAndLiveDiagramAreaAndLegendsFromRectToRect(Rect* from, Rect* to);
     void OffsetSelectedAndUnLockedLiveChartsAndLegendsAndOtherObjects(int dx, int dy);
-    // Direct move and resize of chart panes and legends, chart by chart (the inside flag
-    // lets a click inside a rectangle count, not only on its outline); 1 when a chart took
-    // the click.
-    int IsLiveDiagramAreaBeingMovedOrResized(Point* click, int first, int second, int third, int inside);
-    int IsLiveDiagramAreaBeingMovedOrResizedBase(Point* click, int first, int second, int third, int inside,
-                                                 long index);
 
     // Selection-pointer clicks on the page: axis texts, then page objects, chart panes and
     // legends are selected, moved, resized and reshaped (local and global points; the
@@ -293,9 +241,6 @@ public:
     int HandleOtherObjectAndLiveDiaClicked(Point local, Point global, int shift, int option, int command, int control);
     int DidSelectOrDeselectOrMoveOrResizeOccur(Point local, Point global, int shift, int option, int command,
                                                int control);
-    // Double clicks in the drawing area open the axis dialog of the axis under the point
-    // (window coordinates): 1 when a dialog was opened and shown, else 0.
-    int HandleDoubleClickInDrawingArea(Point local);
     // The object menus of a control-click with the selection pointer; the last choice of
     // the objects' menu opens under the pointer next time.
     void PopUpTheObjectMenus(Point local, Point global, int shift, int option);

@@ -198,7 +198,7 @@ void ViewerInteraction::CopyBackToViewersZmapColorPaletteManipulatedToN(long n)
     for (int i = 0; i < count; ++i) chart.zMapColours[SampleIndex(i, step)] = grid.scratchPalette[i];
 }
 
-void BXGraphicsViewerWindow::Viewer_FillInContourColorFromZMap(double min, double max, double value, RGBColor* out)
+void ViewerInteraction::Viewer_FillInContourColorFromZMap(double min, double max, double value, RGBColor* out)
 {
     if (!out) return;
     if (std::isnan(min) || std::isnan(max) || min >= max || !IsWithingRange(value, min, max)) {
@@ -209,7 +209,7 @@ void BXGraphicsViewerWindow::Viewer_FillInContourColorFromZMap(double min, doubl
     *out = chart.zMapColours[k];
 }
 
-void BXGraphicsViewerWindow::GetNullToUnityRGBColorsFromViewersZmapColorPalette(double value, double min, double max,
+void ViewerInteraction::GetNullToUnityRGBColorsFromViewersZmapColorPalette(double value, double min, double max,
                                                                                 double* red, double* green,
                                                                                 double* blue)
 {
@@ -290,7 +290,7 @@ void ViewerDrawingLoop::HandleZoomToolSettings()
     if (saved) SetPort(saved);
 }
 
-void BXGraphicsViewerWindow::SetWindowTitleForViewer(char* name)
+void ViewerInteraction::SetWindowTitleForViewer(char* name)
 {
     WindowRef w = GetWindowPtr();
     ApplicationCommands* app = TheApplicationCommands();

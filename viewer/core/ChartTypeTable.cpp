@@ -53,7 +53,6 @@
 
 #include "foundation/text/CoreText.h"
 #include "foundation/text/StringHolders.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include <cstdio>
 

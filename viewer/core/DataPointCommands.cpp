@@ -150,7 +150,7 @@ long ApplyTheSelectionRuleToTheRows(ShortXYVectorWithDataPointer* list, int shif
 
 // The points whose selection the rule flipped are noted for the redraw that shows them.
 template <typename Inside>
-long ApplyTheSelectionRule(BXGraphicsViewerWindow* viewer, ShortXYVectorWithDataPointer* list, int shift,
+long ApplyTheSelectionRule(ViewerInteraction* viewer, ShortXYVectorWithDataPointer* list, int shift,
                            int option, Inside inside)
 {
     if (!UsableList(list)) return 0;
@@ -162,7 +162,7 @@ long ApplyTheSelectionRule(BXGraphicsViewerWindow* viewer, ShortXYVectorWithData
             before[static_cast<size_t>(i)] = HasObjectBits(r, kObjectSelectedBit);
         }
     const long changed = ApplyTheSelectionRuleToTheRows(list, shift, option, inside);
-    BXGraphicsViewerWindow::DataObjectClickState& noted = viewer->dataObjects;
+    ViewerInteraction::DataObjectClickState& noted = viewer->dataObjects;
     noted.flipped.clear();
     noted.flippedLabels = false;
     noted.flippedKnown = true;
@@ -355,7 +355,7 @@ void ViewerEditCommands::SelectAllDataObjects()
 
 // ---- the drawn-point list ----------------------------------------------------------------
 
-long BXGraphicsViewerWindow::SetObjectSelectedFromRect(Rect* r, int shift, int option)
+long ViewerInteraction::SetObjectSelectedFromRect(Rect* r, int shift, int option)
 {
     ShortXYVectorWithDataPointer* list = window.hitList;
     if (!r) return 0;
@@ -366,7 +366,7 @@ long BXGraphicsViewerWindow::SetObjectSelectedFromRect(Rect* r, int shift, int o
     });
 }
 
-long BXGraphicsViewerWindow::SetObjectSelectedFromRectUseRectVersion(Rect* r, int shift, int option)
+long ViewerInteraction::SetObjectSelectedFromRectUseRectVersion(Rect* r, int shift, int option)
 {
     ShortXYVectorWithDataPointer* list = window.hitList;
     if (!r) return 0;
@@ -376,7 +376,7 @@ long BXGraphicsViewerWindow::SetObjectSelectedFromRectUseRectVersion(Rect* r, in
     });
 }
 
-long BXGraphicsViewerWindow::SetObjectSelectedFromPlainPolygon(PlainPolygon* p, int shift, int option)
+long ViewerInteraction::SetObjectSelectedFromPlainPolygon(PlainPolygon* p, int shift, int option)
 {
     ShortXYVectorWithDataPointer* list = window.hitList;
     if (!p) return 0;
@@ -388,7 +388,7 @@ long BXGraphicsViewerWindow::SetObjectSelectedFromPlainPolygon(PlainPolygon* p, 
     });
 }
 
-long BXGraphicsViewerWindow::SetObjectSelectedFromPlainPolygonUseRectVersion(PlainPolygon* p, int shift, int option)
+long ViewerInteraction::SetObjectSelectedFromPlainPolygonUseRectVersion(PlainPolygon* p, int shift, int option)
 {
     ShortXYVectorWithDataPointer* list = window.hitList;
     if (!p) return 0;

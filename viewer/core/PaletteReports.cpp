@@ -399,7 +399,7 @@ void ViewerDrawingLoop::UpdateTheNamesOfSourceObjects()
 namespace {
 // Every chart of the page in turn, loaded; the active one is loaded again afterwards.
 template <typename Work>
-void ForEveryChartLoaded(BXGraphicsViewerWindow* viewer, Work work)
+void ForEveryChartLoaded(ViewerInteraction* viewer, Work work)
 {
     const long n = viewer->HowmanyViewerLiveChartsInSwapSpace();
     if (n <= 0) {
@@ -416,12 +416,12 @@ void ForEveryChartLoaded(BXGraphicsViewerWindow* viewer, Work work)
 }
 } // namespace
 
-void BXGraphicsViewerWindow::RebuildRatioStatesNew()
+void ViewerInteraction::RebuildRatioStatesNew()
 {
     ForEveryChartLoaded(this, [this] { RebuildRatioStates(); });
 }
 
-void BXGraphicsViewerWindow::UpdateTheNamesOfSourceObjectsNew()
+void ViewerInteraction::UpdateTheNamesOfSourceObjectsNew()
 {
     ForEveryChartLoaded(this, [this] { UpdateTheNamesOfSourceObjects(); });
 }

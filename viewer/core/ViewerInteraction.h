@@ -20,6 +20,10 @@ public:
     // The scratch palette with min(n, 255) colours sampled from the Z-map palette.
     RGBColor* GetPointerToViewersZmapColorPaletteManipulatedToN(long n);
     void CopyBackToViewersZmapColorPaletteManipulatedToN(long n);
+    void Viewer_FillInContourColorFromZMap(double min, double max, double value, RGBColor* out);
+    void GetNullToUnityRGBColorsFromViewersZmapColorPalette(double value, double min, double max, double* red,
+                                                            double* green, double* blue);
+    void SetWindowTitleForViewer(char* name);
     // The tool's place: h = 3, v = y(i) below the header.
     static int ToolButtonTop(int tool, int headerHeight);
     static void MyUserPaneFilterLightDrawProc(ControlRef light, short part);
@@ -43,6 +47,12 @@ public:
     // The owner of the chart now loaded: the window keeps the chart's storage and lists.
     static void ReleaseTheOwnerOfTheLoadedChart(TheViewersSwapSpaceClass* owner);
     void RemoveTheAnchorOfADeletedChart(long index);
+
+    // ---- the palette's reports and questions. The palette reaches the
+    // viewer only through the application; the viewer changes the palette's controls
+    // through the application's forwarding calls, which do nothing without a palette.
+    void RebuildRatioStatesNew();
+    void UpdateTheNamesOfSourceObjectsNew();
 
     // ---- selecting, locking and snapping charts; the chart palettes
     int SelectAllLiveChartsAndLegendsFromRect(Rect* area);
@@ -83,6 +93,11 @@ public:
     int SetActivePage(long index, int notify) override;
 
     // ---- menu states, commands, activation and closing
+    // The drawn-point list: the number of rows whose selection changed.
+    long SetObjectSelectedFromRect(Rect* r, int shift, int option);
+    long SetObjectSelectedFromRectUseRectVersion(Rect* r, int shift, int option);
+    long SetObjectSelectedFromPlainPolygon(PlainPolygon* p, int shift, int option);
+    long SetObjectSelectedFromPlainPolygonUseRectVersion(PlainPolygon* p, int shift, int option);
     // The viewer's own command ids: 1 when handled, 0 for an id it does not know.
     int HandleMenuSelection(short menu, short item, unsigned long command) override;
     int OKToCloseTheWindow() override;
@@ -677,6 +692,45 @@ public:
     void SetTheViewerIntoGraphicObjectSelectionMode();
     // Hides or shows the header; the drawing area then starts at 2 or at 62.
     void ClickedInToolbarButton() override;
+    // A control-click with the marquee or lasso tool at a global point: the menu of what
+    // lies under the pointer, its choice carried out.
+    int HandleContextualMenus(Point global, int shift, int option);
+    // Axis dialogs opened from a chart. Charts whose axes are not four plain sides have one
+    // dialog per chart type, opened over the chart from anywhere on it: 1 when it was made
+    // and shown, 0 when the chart type has none or it could not be made. A dialog of a kind
+    // already open is brought to the front and no second one is made. The dialog lives in
+    // its kind's slot (shared with the viewer-level dialog of that kind; the opened-from-
+    // chart flag tells them apart) until the close-down reads and deletes it.
+    int OpenAxisDialogsForUnspecifiedAxisRegion();
+    // Double clicks in the drawing area open the axis dialog of the axis under the point
+    // (window coordinates): 1 when a dialog was opened and shown, else 0.
+    int HandleDoubleClickInDrawingArea(Point local);
+    void OffsetSelectedAndUnLockedLiveChartsAndLegendsAndOtherObjectsNew(SelectionClass* selection, int dh, int dv);
+    int MapSelectedAndUnlockedOtherObjectsAndLiveDiagramAreaAndLegendsFromRectToRectNew(SelectionClass* selection,
+                                                                                      Rect* from, Rect* to);
+    // A move reports start minus end (dh, dv); otherwise a changed rectangle is a resize.
+    void RemapSelectedObjectsAccordingToTrackingRecord(SelectionClass* selection, Rect* from, Rect* to, long dh,
+                                                       long dv);
+    // A click on the page's drawn objects handled object by object (hit, move, resize,
+    // selection); 1 when anything was hit or moved.
+    int AreAnyOtherObjectsHitOrMoved(Point* click, int first, int second, int third);
+    // Direct move and resize of chart panes and legends, chart by chart (the inside flag
+    // lets a click inside a rectangle count, not only on its outline); 1 when a chart took
+    // the click.
+    int IsLiveDiagramAreaBeingMovedOrResized(Point* click, int first, int second, int third, int inside);
+    int IsLiveDiagramAreaBeingMovedOrResizedBase(Point* click, int first, int second, int third, int inside,
+                                                 long index);
+
+    // ---- chart rendering services
+    // Object labels, local marker lists and colour groups.
+    ObjectParameters** CreateListOfAllTheUniqueObjects(ObjectParameters** objects, long count, long* objectIndexes,
+                                                       long* uniqueCount, int* largestSize);
+    ObjectParameters** CreateListOfAllTheUniqueObjects2(ObjectParameters** objects, long count, long* objectIndexes,
+                                                        long* uniqueCount, int* largestSize);
+    ObjectParameters** CreateListOfAllTheUniqueObjectsForMatrixScatter(ObjectParameters** objects, long count,
+                                                                       long* objectIndexes, double** values,
+                                                                       long xCount, long yCount, long* uniqueCount,
+                                                                       int* largestSize);
 
     // ---- chart families: the screen entry procedures (one per chart, in each family's
     // charts/<family> folder). Each logs its tag without a viewer.

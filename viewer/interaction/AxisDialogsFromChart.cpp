@@ -51,7 +51,7 @@ int16_t Short(long value) { return static_cast<int16_t>(std::clamp<long>(value, 
 // (given the ranges the chart last used), else the chart's own with the colour theme's
 // colours masked when a theme is in force.
 template <typename Install>
-void InstallTheChartsAxes(BXGraphicsViewerWindow* v, Install install)
+void InstallTheChartsAxes(ViewerInteraction* v, Install install)
 {
     AxisProperty* own = v->drawing.currentAxis;
     if (PlotTemplateRecord* record = v->DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection()) {
@@ -113,7 +113,7 @@ void ViewerInteraction::ZoomOpenTheAxisDialog(BaseDialog* dialog, const Rect& fr
     dialog->ShowDialog();
 }
 
-int BXGraphicsViewerWindow::OpenAxisDialogsForUnspecifiedAxisRegion()
+int ViewerInteraction::OpenAxisDialogsForUnspecifiedAxisRegion()
 {
     const long type = chart.chartType;
     const Rect pane = ThePaneInWindowPixels();

@@ -82,7 +82,7 @@ private:
 };
 }  // namespace
 
-int BXGraphicsViewerWindow::HandleContextualMenus(Point global, int shift, int option)
+int ViewerInteraction::HandleContextualMenus(Point global, int shift, int option)
 {
     const int32_t c = chart.chartType;
     const int32_t region = tracking.hoverRegion;

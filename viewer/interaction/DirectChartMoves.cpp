@@ -93,7 +93,7 @@ void OppositeEdge(const Rect& r, int code, Point* a, Point* b)
 }
 } // namespace
 
-int BXGraphicsViewerWindow::IsLiveDiagramAreaBeingMovedOrResized(Point* click, int first, int second, int third,
+int ViewerInteraction::IsLiveDiagramAreaBeingMovedOrResized(Point* click, int first, int second, int third,
                                                                  int inside)
 {
     if (!pages.liveCharts || !click) return 0;
@@ -116,7 +116,7 @@ int BXGraphicsViewerWindow::IsLiveDiagramAreaBeingMovedOrResized(Point* click, i
     return 0;
 }
 
-int BXGraphicsViewerWindow::IsLiveDiagramAreaBeingMovedOrResizedBase(Point* click, int first, int second, int third,
+int ViewerInteraction::IsLiveDiagramAreaBeingMovedOrResizedBase(Point* click, int first, int second, int third,
                                                                      int inside, long index)
 {
     if (!click) return 0;

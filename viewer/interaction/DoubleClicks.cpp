@@ -208,7 +208,7 @@ int ViewerInteraction::OpenTheColumnGraphAxisDialog(Point local)
     return 1;
 }
 
-int BXGraphicsViewerWindow::HandleDoubleClickInDrawingArea(Point local)
+int ViewerInteraction::HandleDoubleClickInDrawingArea(Point local)
 {
     const long c = chart.chartType;
     if (c == bxNormalizedBarSeriesVerticalVersion) {

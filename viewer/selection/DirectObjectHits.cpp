@@ -54,7 +54,7 @@ longRect ToPage(const Rect& r, int32_t oh, int32_t ov)
 }
 } // namespace
 
-int BXGraphicsViewerWindow::AreAnyOtherObjectsHitOrMoved(Point* click, int first, int second, int third)
+int ViewerInteraction::AreAnyOtherObjectsHitOrMoved(Point* click, int first, int second, int third)
 {
     if (!click) return 0;
     const int32_t oh = drawing.globalOffset[0], ov = drawing.globalOffset[1];

@@ -177,7 +177,7 @@ namespace {
 // 27, 28 too for the active chart). A changed rectangle of the loaded chart is copied into
 // the window. onLoadedPane runs after the loaded chart's pane changed.
 template <typename Change, typename LoadedPane>
-void ChangeSelectedChartParts(BXGraphicsViewerWindow* v, Change change, LoadedPane onLoadedPane)
+void ChangeSelectedChartParts(ViewerInteraction* v, Change change, LoadedPane onLoadedPane)
 {
     auto part = [&](TheViewersSwapSpace* r, int index, int storedKind, int activeKind, longRect& rect,
                     longRect* windowCopy) {
@@ -217,7 +217,7 @@ void ChangeSelectedChartParts(BXGraphicsViewerWindow* v, Change change, LoadedPa
 }
 } // namespace
 
-void BXGraphicsViewerWindow::OffsetSelectedAndUnLockedLiveChartsAndLegendsAndOtherObjectsNew(SelectionClass*, int dh,
+void ViewerInteraction::OffsetSelectedAndUnLockedLiveChartsAndLegendsAndOtherObjectsNew(SelectionClass*, int dh,
                                                                                               int dv)
 {
     if (!pages.objects) return;
@@ -238,7 +238,7 @@ void BXGraphicsViewerWindow::OffsetSelectedAndUnLockedLiveChartsAndLegendsAndOth
         });
 }
 
-int BXGraphicsViewerWindow::MapSelectedAndUnlockedOtherObjectsAndLiveDiagramAreaAndLegendsFromRectToRectNew(
+int ViewerInteraction::MapSelectedAndUnlockedOtherObjectsAndLiveDiagramAreaAndLegendsFromRectToRectNew(
     SelectionClass*, Rect* from, Rect* to)
 {
     if (!from || !to || !pages.objects) return 0;
@@ -265,7 +265,7 @@ int BXGraphicsViewerWindow::MapSelectedAndUnlockedOtherObjectsAndLiveDiagramArea
     return 1;
 }
 
-void BXGraphicsViewerWindow::RemapSelectedObjectsAccordingToTrackingRecord(SelectionClass* s, Rect* from, Rect* to,
+void ViewerInteraction::RemapSelectedObjectsAccordingToTrackingRecord(SelectionClass* s, Rect* from, Rect* to,
                                                                            long dh, long dv)
 {
     if (dh || dv) {

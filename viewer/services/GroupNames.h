@@ -7,7 +7,7 @@
 // keeps the group's own name ("Group: n").
 #include <string>
 
-class BXGraphicsViewerWindow;
+class BXGraphicsViewerWindowState;
 class BXVirtualDataBase;
 
 bool NameOfAGroupFromItsCell(BXVirtualDataBase* view, long row, long variable, std::string* name);
@@ -15,4 +15,4 @@ bool NameOfAGroupFromItsCell(BXVirtualDataBase* view, long row, long variable, s
 // The variable whose cells name the chart's local-marker groups: the viewer's name (label)
 // variable, else the legend grouping variable a request or a viewer file gave the chart;
 // -1 when neither is set and the groups keep their own names.
-long VariableNamingTheLocalMarkerGroups(const BXGraphicsViewerWindow* viewer);
+long VariableNamingTheLocalMarkerGroups(const BXGraphicsViewerWindowState* viewer);

@@ -143,7 +143,7 @@ ObjectParameters** UniqueObjects(ObjectParameters** objects, long count, long* o
 }
 } // namespace
 
-ObjectParameters** BXGraphicsViewerWindow::CreateListOfAllTheUniqueObjects(ObjectParameters** objects, long count,
+ObjectParameters** ViewerInteraction::CreateListOfAllTheUniqueObjects(ObjectParameters** objects, long count,
                                                                            long* objectIndexes, long* uniqueCount,
                                                                            int* largestSize)
 {
@@ -151,7 +151,7 @@ ObjectParameters** BXGraphicsViewerWindow::CreateListOfAllTheUniqueObjects(Objec
                          static_cast<int32_t>(VariableNamingTheLocalMarkerGroups(this)), UniqueMarkerObjectIndexes);
 }
 
-ObjectParameters** BXGraphicsViewerWindow::CreateListOfAllTheUniqueObjects2(ObjectParameters** objects, long count,
+ObjectParameters** ViewerInteraction::CreateListOfAllTheUniqueObjects2(ObjectParameters** objects, long count,
                                                                             long* objectIndexes, long* uniqueCount,
                                                                             int* largestSize)
 {
@@ -159,7 +159,7 @@ ObjectParameters** BXGraphicsViewerWindow::CreateListOfAllTheUniqueObjects2(Obje
                          static_cast<int32_t>(VariableNamingTheLocalMarkerGroups(this)), UniqueMarkerObjectIndexes);
 }
 
-ObjectParameters** BXGraphicsViewerWindow::CreateListOfAllTheUniqueObjectsForMatrixScatter(
+ObjectParameters** ViewerInteraction::CreateListOfAllTheUniqueObjectsForMatrixScatter(
     ObjectParameters** objects, long count, long* objectIndexes, double** values, long xCount, long yCount,
     long* uniqueCount, int* largestSize)
 {
@@ -208,7 +208,7 @@ ObjectParameters** BXGraphicsViewerWindow::CreateListOfAllTheUniqueObjectsForMat
     return out;
 }
 
-long VariableNamingTheLocalMarkerGroups(const BXGraphicsViewerWindow* viewer)
+long VariableNamingTheLocalMarkerGroups(const BXGraphicsViewerWindowState* viewer)
 {
     if (!viewer) return -1;
     if (viewer->chart.nameVariable != -1) return viewer->chart.nameVariable;

@@ -2,7 +2,7 @@
 // gets the fits the user defined for exactly that pair, in the order of the definitions,
 // with the line look of its series and the equations of its straight lines and
 // regressions on the page.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "app/application/ApplicationUserData.h"
 #include "foundation/log/ErrorLog.h"

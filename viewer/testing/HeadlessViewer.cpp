@@ -109,9 +109,15 @@ std::vector<BXGraphicsViewerWindow*> ViewerWindows()
     return found;
 }
 
+std::vector<ViewerInteraction*> ViewerWindowLayers()
+{
+    const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
+    return std::vector<ViewerInteraction*>(viewers.begin(), viewers.end());
+}
+
 void DeleteViewerWindows()
 {
-    for (BXGraphicsViewerWindow* viewer : ViewerWindows()) delete viewer;
+    for (ViewerInteraction* viewer : ViewerWindows()) delete viewer;
 }
 
 BXVirtualDataBase* MakeTheViewOverSources(const std::vector<HeadlessWorksheet*>& sources, char* name)
@@ -138,7 +144,7 @@ BXGraphicsViewerWindow* MakeHeadlessViewer(const std::vector<HeadlessWorksheet*>
     return viewer;
 }
 
-void SizeTheViewerWindow(BXGraphicsViewerWindow* viewer, int width, int height)
+void SizeTheViewerWindow(ViewerInteraction* viewer, int width, int height)
 {
     WindowRef window = viewer ? viewer->GetWindowPtr() : nullptr;
     if (!window) return;
@@ -160,6 +166,24 @@ BXGraphicsViewerWindow* MakeHeadlessViewerOfSize(const std::vector<HeadlessWorks
     return viewer;
 }
 
+ViewerInteraction* MakeHeadlessViewerLayers(const std::vector<HeadlessWorksheet*>& sources, int* status, int width,
+                                            int height, const char* name)
+{
+    return width > 0 ? MakeHeadlessViewerOfSize(sources, status, width, height, name)
+                     : MakeHeadlessViewer(sources, status, name);
+}
+
+void DeleteHeadlessViewer(ViewerInteraction* viewer)
+{
+    delete static_cast<BXGraphicsViewerWindow*>(viewer);
+}
+
+ViewerInteraction* MakeABareViewer()
+{
+    int status = 0;
+    return new BXGraphicsViewerWindow(const_cast<char*>("Results"), nullptr, nullptr, &status);
+}
+
 std::vector<HeadlessColumn> SquaresColumns(int rows)
 {
     HeadlessColumn x{"x", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}};
@@ -170,7 +194,7 @@ std::vector<HeadlessColumn> SquaresColumns(int rows)
     return {x, y};
 }
 
-int SetChartTypeThroughGridCell(BXGraphicsViewerWindow* viewer, int button, int item)
+int SetChartTypeThroughGridCell(ViewerInteraction* viewer, int button, int item)
 {
     if (!viewer || button < 0 || button >= kChartTypeButtonCount || item < 1 || item > viewer->grid.itemCounts[button])
         return 0;
@@ -186,7 +210,7 @@ int SetChartTypeThroughGridCell(BXGraphicsViewerWindow* viewer, int button, int 
     return 1;
 }
 
-void SetChartTypeByID(BXGraphicsViewerWindow* viewer, int32_t chartType, int32_t browsers, int32_t layout)
+void SetChartTypeByID(ViewerInteraction* viewer, int32_t chartType, int32_t browsers, int32_t layout)
 {
     if (!viewer) return;
     viewer->chart.chartType = chartType;
@@ -195,7 +219,7 @@ void SetChartTypeByID(BXGraphicsViewerWindow* viewer, int32_t chartType, int32_t
     viewer->HandleZoomToolSettings();
 }
 
-void SetPaletteValues(BXGraphicsViewerWindow* viewer, std::initializer_list<double> sliders,
+void SetPaletteValues(ViewerInteraction* viewer, std::initializer_list<double> sliders,
                       std::initializer_list<int> checkBoxes, std::initializer_list<int> popUps)
 {
     if (!viewer) return;
@@ -209,7 +233,7 @@ void SetPaletteValues(BXGraphicsViewerWindow* viewer, std::initializer_list<doub
         if (i < 5) r.palettePopUps[i++] = static_cast<uint8_t>(p);
 }
 
-void SetFillSettings(BXGraphicsViewerWindow* viewer, FillSelection kind, RGBColor colour, int pattern)
+void SetFillSettings(ViewerInteraction* viewer, FillSelection kind, RGBColor colour, int pattern)
 {
     if (!viewer) return;
     viewer->chart.fillKind = kind;
@@ -217,7 +241,7 @@ void SetFillSettings(BXGraphicsViewerWindow* viewer, FillSelection kind, RGBColo
     viewer->chart.patternNumber = pattern;
 }
 
-BXOtherPlotObjects* AddPageObject(BXGraphicsViewerWindow* viewer, int kind, longRect frame, bool reporting)
+BXOtherPlotObjects* AddPageObject(ViewerInteraction* viewer, int kind, longRect frame, bool reporting)
 {
     auto* o = new BXOtherPlotObjects(viewer);
     o->SetState(kind);
@@ -227,7 +251,7 @@ BXOtherPlotObjects* AddPageObject(BXGraphicsViewerWindow* viewer, int kind, long
     return o;
 }
 
-void SetVariablePicks(BXGraphicsViewerWindow* viewer, int32_t x, int32_t y, int32_t z, int32_t z2)
+void SetVariablePicks(ViewerInteraction* viewer, int32_t x, int32_t y, int32_t z, int32_t z2)
 {
     if (!viewer) return;
     const int32_t picks[4] = {x, y, z, z2};
@@ -243,12 +267,12 @@ void SetVariablePicks(BXGraphicsViewerWindow* viewer, int32_t x, int32_t y, int3
         memory->SetvariableSelections(x, y, z, z2);
 }
 
-void SetCurveFitRefresh(BXGraphicsViewerWindow* viewer, int on)
+void SetCurveFitRefresh(ViewerInteraction* viewer, int on)
 {
     if (viewer) viewer->window.curveFitRefresh = on ? 1 : 0;
 }
 
-void SetPendingLegendHit(BXGraphicsViewerWindow* viewer, int32_t chart, const int32_t (&hit)[4])
+void SetPendingLegendHit(ViewerInteraction* viewer, int32_t chart, const int32_t (&hit)[4])
 {
     if (!viewer) return;
     viewer->drawing.pendingHitChart = chart;
@@ -257,7 +281,7 @@ void SetPendingLegendHit(BXGraphicsViewerWindow* viewer, int32_t chart, const in
 
 namespace {
 // The palette memory of the selected chart-type cell, as the palette's reports find it.
-int32_t* TableRequestField(BXGraphicsViewerWindow* viewer, TableRequest request)
+int32_t* TableRequestField(ViewerInteraction* viewer, TableRequest request)
 {
     ViewerRequestsAndQueues& r = viewer->requests;
     switch (request) {
@@ -275,7 +299,7 @@ int32_t* TableRequestField(BXGraphicsViewerWindow* viewer, TableRequest request)
 }
 
 // The record of chart `index` as the page holds it now.
-TheViewersSwapSpace* ChartRecord(BXGraphicsViewerWindow* viewer, long index)
+TheViewersSwapSpace* ChartRecord(ViewerInteraction* viewer, long index)
 {
     if (!viewer) return nullptr;
     if (!viewer->pages.chartList) return index == 0 ? &viewer->chart : nullptr;
@@ -310,7 +334,7 @@ int32_t RecordInt32(const TheViewersSwapSpace* record, size_t offset)
 constexpr size_t kImageNameOffset = 0x19FBC;
 } // namespace
 
-int SetSelectionLists(BXGraphicsViewerWindow* viewer, const std::vector<std::vector<long>>& lists)
+int SetSelectionLists(ViewerInteraction* viewer, const std::vector<std::vector<long>>& lists)
 {
     DiagramSpecificParameters* memory = viewer ? viewer->SelectedPaletteMemory() : nullptr;
     if (!memory) return 0;
@@ -325,7 +349,7 @@ int SetSelectionLists(BXGraphicsViewerWindow* viewer, const std::vector<std::vec
     return 1;
 }
 
-void SetChangedFlags(BXGraphicsViewerWindow* viewer, std::initializer_list<int> selections,
+void SetChangedFlags(ViewerInteraction* viewer, std::initializer_list<int> selections,
                      std::initializer_list<int> lists)
 {
     if (!viewer) return;
@@ -339,18 +363,18 @@ void SetChangedFlags(BXGraphicsViewerWindow* viewer, std::initializer_list<int> 
         if (i < 4) viewer->chart.listChanged[i++] = on ? 1 : 0;
 }
 
-void SetTableRequest(BXGraphicsViewerWindow* viewer, TableRequest request, int32_t value)
+void SetTableRequest(ViewerInteraction* viewer, TableRequest request, int32_t value)
 {
     if (int32_t* field = viewer ? TableRequestField(viewer, request) : nullptr) *field = value;
 }
 
-int32_t GetTableRequest(BXGraphicsViewerWindow* viewer, TableRequest request)
+int32_t GetTableRequest(ViewerInteraction* viewer, TableRequest request)
 {
     int32_t* field = viewer ? TableRequestField(viewer, request) : nullptr;
     return field ? *field : 0;
 }
 
-long AddChart(BXGraphicsViewerWindow* viewer, int32_t chartType, const char* name, BXVirtualDataBase* view)
+long AddChart(ViewerInteraction* viewer, int32_t chartType, const char* name, BXVirtualDataBase* view)
 {
     if (!viewer || !viewer->pages.objects) return -1;
     // A page of one chart keeps it in the window, without a chart list.
@@ -375,13 +399,13 @@ long AddChart(BXGraphicsViewerWindow* viewer, int32_t chartType, const char* nam
     return viewer->pages.activeChart;
 }
 
-long AddPage(BXGraphicsViewerWindow* viewer)
+long AddPage(ViewerInteraction* viewer)
 {
     if (!viewer || !viewer->CreateNewPage(0)) return -1;
     return viewer->GetActivePage();
 }
 
-int JoinCharts(BXGraphicsViewerWindow* viewer, std::initializer_list<long> charts)
+int JoinCharts(ViewerInteraction* viewer, std::initializer_list<long> charts)
 {
     if (!viewer || charts.size() < 2) return 0;
     std::vector<long> indexes(charts);
@@ -396,7 +420,7 @@ int JoinCharts(BXGraphicsViewerWindow* viewer, std::initializer_list<long> chart
     return 1;
 }
 
-int JoinChartsThematically(BXGraphicsViewerWindow* viewer, std::initializer_list<long> charts)
+int JoinChartsThematically(ViewerInteraction* viewer, std::initializer_list<long> charts)
 {
     if (!viewer) return 0;
     std::vector<long> indexes(charts);
@@ -408,43 +432,45 @@ int JoinChartsThematically(BXGraphicsViewerWindow* viewer, std::initializer_list
         indexes.data(), static_cast<long>(indexes.size()), 1, static_cast<ContextIndicator>(1));
 }
 
-std::vector<uint8_t> LoadedChartImage(BXGraphicsViewerWindow* viewer)
+std::vector<uint8_t> LoadedChartImage(ViewerInteraction* viewer)
 {
     return RecordImage(viewer ? &viewer->chart : nullptr);
 }
 
-std::vector<uint8_t> LoadedChartBytes(BXGraphicsViewerWindow* viewer, size_t offset, size_t length)
+std::vector<uint8_t> LoadedChartBytes(ViewerInteraction* viewer, size_t offset, size_t length)
 {
     return RecordBytes(viewer ? &viewer->chart : nullptr, offset, length);
 }
 
-int32_t LoadedChartInt32(BXGraphicsViewerWindow* viewer, size_t offset)
+int32_t LoadedChartInt32(ViewerInteraction* viewer, size_t offset)
 {
     return RecordInt32(viewer ? &viewer->chart : nullptr, offset);
 }
 
-std::vector<uint8_t> ChartImage(BXGraphicsViewerWindow* viewer, long index)
+std::vector<uint8_t> ChartImage(ViewerInteraction* viewer, long index)
 {
     return RecordImage(ChartRecord(viewer, index));
 }
 
-std::vector<uint8_t> ChartBytes(BXGraphicsViewerWindow* viewer, long index, size_t offset, size_t length)
+std::vector<uint8_t> ChartBytes(ViewerInteraction* viewer, long index, size_t offset, size_t length)
 {
     return RecordBytes(ChartRecord(viewer, index), offset, length);
 }
 
-int32_t ChartInt32(BXGraphicsViewerWindow* viewer, long index, size_t offset)
+int32_t ChartInt32(ViewerInteraction* viewer, long index, size_t offset)
 {
     return RecordInt32(ChartRecord(viewer, index), offset);
 }
 
-std::string ChartName(BXGraphicsViewerWindow* viewer, long index)
+std::string ChartName(ViewerInteraction* viewer, long index)
 {
     std::vector<uint8_t> b = ChartBytes(viewer, index, kImageNameOffset, sizeof(TheViewersSwapSpace::name));
     return std::string(b.begin(), std::find(b.begin(), b.end(), uint8_t{0}));
 }
-int RunTheScreenPass(BXGraphicsViewerWindow* viewer)
+int RunTheScreenPass(ViewerInteraction* layer)
 {
+    // The pass is the whole viewer's.
+    BXGraphicsViewerWindow* viewer = static_cast<BXGraphicsViewerWindow*>(layer);
     if (!viewer || !viewer->GetBaseWindowPort()) return 0;
     GrafPtr previous = nullptr;
     GetPort(&previous);
@@ -476,9 +502,11 @@ CGrafPtr PortOverSurface(cairo_surface_t* surface, int32_t width, int32_t height
     return port;
 }
 
-int PrintIntoPort(BXGraphicsViewerWindow* viewer, CGrafPtr port, int32_t width, int32_t height, PrintPassKind kind,
+int PrintIntoPort(ViewerInteraction* layer, CGrafPtr port, int32_t width, int32_t height, PrintPassKind kind,
                   bool session)
 {
+    // The print dispatch and the copy command are the whole viewer's.
+    BXGraphicsViewerWindow* viewer = static_cast<BXGraphicsViewerWindow*>(layer);
     GrafPtr previous = nullptr;
     GetPort(&previous);
     SetPort(port);
@@ -512,7 +540,7 @@ int PrintIntoPort(BXGraphicsViewerWindow* viewer, CGrafPtr port, int32_t width, 
 
 } // namespace
 
-int RunThePrintPass(BXGraphicsViewerWindow* viewer, cairo_surface_t* surface, int32_t width, int32_t height,
+int RunThePrintPass(ViewerInteraction* viewer, cairo_surface_t* surface, int32_t width, int32_t height,
                     PrintPassKind kind, bool session)
 {
     if (!viewer || !surface) return 0;
@@ -524,7 +552,13 @@ int RunThePrintPass(BXGraphicsViewerWindow* viewer, cairo_surface_t* surface, in
     return done;
 }
 
-int RunThePDFPrintPass(BXGraphicsViewerWindow* viewer, const char* path, long first, long last,
+int RunThePrintPass(BXGraphicsViewerWindow* viewer, cairo_surface_t* surface, int32_t width, int32_t height,
+                    PrintPassKind kind, bool session)
+{
+    return RunThePrintPass(static_cast<ViewerInteraction*>(viewer), surface, width, height, kind, session);
+}
+
+int RunThePDFPrintPass(ViewerInteraction* viewer, const char* path, long first, long last,
                        std::vector<PdfMediaBox>* mediaBoxes)
 {
     if (mediaBoxes) mediaBoxes->clear();
@@ -571,19 +605,19 @@ int RunThePDFPrintPass(BXGraphicsViewerWindow* viewer, const char* path, long fi
     return pages;
 }
 
-void SetLocalMarkersInUse(BXGraphicsViewerWindow* viewer, int on)
+void SetLocalMarkersInUse(ViewerInteraction* viewer, int on)
 {
     if (viewer) viewer->SetLocalMarkerInUse(on);
 }
 
-void SetSelectedTool(BXGraphicsViewerWindow* viewer, int tool)
+void SetSelectedTool(ViewerInteraction* viewer, int tool)
 {
     if (!viewer) return;
     for (int i = 0; i < kViewerToolCount; ++i)
         if (viewer->controls.tools[i]) SetControl32BitValue(viewer->controls.tools[i], i == tool ? 1 : 0);
 }
 
-void SetSelectedRows(BXGraphicsViewerWindow* viewer, const std::vector<long>& rows)
+void SetSelectedRows(ViewerInteraction* viewer, const std::vector<long>& rows)
 {
     if (!viewer || !viewer->chart.dataView) return;
     long n = 0;
@@ -601,7 +635,7 @@ void SetSelectedRows(BXGraphicsViewerWindow* viewer, const std::vector<long>& ro
     delete[] records;
 }
 
-int FilterOutRowsWhere(BXGraphicsViewerWindow* viewer, const char* name, const char* variable, double value)
+int FilterOutRowsWhere(ViewerInteraction* viewer, const char* name, const char* variable, double value)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     FilterStore* store = app ? app->GetFilterStore() : nullptr;
@@ -626,7 +660,7 @@ int FilterOutRowsWhere(BXGraphicsViewerWindow* viewer, const char* name, const c
     return 1;
 }
 
-std::vector<HitListEntry> ScreenHitList(BXGraphicsViewerWindow* viewer)
+std::vector<HitListEntry> ScreenHitList(ViewerInteraction* viewer)
 {
     std::vector<HitListEntry> entries;
     ShortXYVectorWithDataPointer* hits = viewer ? viewer->window.hitList : nullptr;
@@ -641,7 +675,7 @@ std::vector<HitListEntry> ScreenHitList(BXGraphicsViewerWindow* viewer)
     return entries;
 }
 
-PostedPane PostedPaneCondition(BXGraphicsViewerWindow* viewer, std::vector<std::string>* keys)
+PostedPane PostedPaneCondition(ViewerInteraction* viewer, std::vector<std::string>* keys)
 {
     if (keys) keys->clear();
     if (!viewer) return PostedPane::None;
@@ -661,14 +695,14 @@ PostedPane PostedPaneCondition(BXGraphicsViewerWindow* viewer, std::vector<std::
     return PostedPane::Other;
 }
 
-bool LegendDrawn(BXGraphicsViewerWindow* viewer, int k, longRect* rect)
+bool LegendDrawn(ViewerInteraction* viewer, int k, longRect* rect)
 {
     if (!viewer || k < 0 || k > 1) return false;
     if (rect) *rect = viewer->chart.legendRect[k];
     return viewer->drawing.activeLegendDrawn[k] != 0;
 }
 
-std::vector<void*> MosaicCellRecords(BXGraphicsViewerWindow* viewer)
+std::vector<void*> MosaicCellRecords(ViewerInteraction* viewer)
 {
     std::vector<void*> cells;
     VoidPointerStack* list = viewer ? viewer->window.mosaicCells : nullptr;
@@ -677,7 +711,7 @@ std::vector<void*> MosaicCellRecords(BXGraphicsViewerWindow* viewer)
     return cells;
 }
 
-cairo_surface_t* ScreenPassImage(BXGraphicsViewerWindow* viewer)
+cairo_surface_t* ScreenPassImage(ViewerInteraction* viewer)
 {
     cairo_surface_t* drawn = viewer && viewer->GetBaseWindowPort() ? GetPortSurface(viewer->GetBaseWindowPort()) : nullptr;
     if (!drawn) return nullptr;
@@ -695,7 +729,7 @@ cairo_surface_t* ScreenPassImage(BXGraphicsViewerWindow* viewer)
     return copy;
 }
 
-LegendSample TopLegendSample(BXGraphicsViewerWindow* viewer, int k, const RGBColor* colours, int count)
+LegendSample TopLegendSample(ViewerInteraction* viewer, int k, const RGBColor* colours, int count)
 {
     LegendSample found;
     if (!viewer || !colours || k < 0 || k > 1) return found;
@@ -728,7 +762,7 @@ LegendSample TopLegendSample(BXGraphicsViewerWindow* viewer, int k, const RGBCol
     return found;
 }
 
-int RunThePrintPassIntoPDF(BXGraphicsViewerWindow* viewer, const char* path, int32_t width, int32_t height)
+int RunThePrintPassIntoPDF(ViewerInteraction* viewer, const char* path, int32_t width, int32_t height)
 {
     if (!viewer || !path || width <= 0 || height <= 0) return -1;
     cairo_surface_t* pdf = cairo_pdf_surface_create(path, width, height);
@@ -823,7 +857,7 @@ long InkDifferingWithin(cairo_surface_t* a, cairo_surface_t* b, const Rect& area
     return differing;
 }
 
-std::vector<double> ChartShareOfThePage(BXGraphicsViewerWindow* viewer)
+std::vector<double> ChartShareOfThePage(ViewerInteraction* viewer)
 {
     const longRect& f = viewer->chart.frame;
     const longRect& p = viewer->well.livePrintableArea;

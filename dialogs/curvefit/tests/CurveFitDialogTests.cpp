@@ -16,8 +16,8 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "prefs/curvefit/CurveFitDefinitions.h"
-#include "viewer/core/tests/HeadlessViewerTest.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -439,7 +439,7 @@ TEST_F(CurveFitDialogTest, EachModeShowsItsPaneInsideTheSheetWithoutOverlaps)
 }  // namespace
 
 // Opened by the viewer's command: its title, the chart's record and a sheet of the viewer.
-class CurveFitFromTheViewerTest : public HeadlessViewerTest {};
+class CurveFitFromTheViewerTest : public HeadlessViewerLayersTest {};
 
 TEST_F(CurveFitFromTheViewerTest, TheViewersCommandOpensTheSheetOnTheChartsRecord)
 {

@@ -8,7 +8,7 @@
 #include "foundation/dialogs/DialogUtils.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ TEST_F(SelectPolygonByNameTest, TheGetterHandsBackRuleTextAndKeep)
 
 }  // namespace
 
-class SelectPolygonByNameFromTheViewerTest : public HeadlessViewerTest {};
+class SelectPolygonByNameFromTheViewerTest : public HeadlessViewerLayersTest {};
 
 TEST_F(SelectPolygonByNameFromTheViewerTest, TheCommandOpensOneSheetInTheViewersSlot)
 {

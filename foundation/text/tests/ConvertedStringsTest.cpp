@@ -1,6 +1,7 @@
 #include "foundation/text/ConvertedStrings.h"
 
 #include "foundation/log/ErrorLog.h"
+#include "foundation/log/tests/ErrorLogText.h"
 #include "platform/core/TextConversion.h"
 
 #include <glib.h>
@@ -13,14 +14,6 @@
 #include <string>
 
 namespace {
-
-std::string LogText()
-{
-    std::ifstream in(GetErrorLogFilePath());
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::string Text(const BxString& s)
 {
@@ -89,18 +82,18 @@ TEST(ConvertedStrings, NamedEncodings)
     EXPECT_EQ(none.state, BxString::kFailed);
 
     // Unknown names fail without a message; malformed text fails with one.
-    size_t before = LogText().size();
+    size_t before = ErrorLogText().size();
     BxString other("abc", 3, "UTF-16");
     EXPECT_EQ(other.state, BxString::kFailed);
     EXPECT_EQ(other.text, nullptr);
-    EXPECT_EQ(LogText().size(), before);
+    EXPECT_EQ(ErrorLogText().size(), before);
     const char lone[] = {0x00, static_cast<char>(0xD8), 'a', 0};
     BxString broken(lone, 4, "UTF16LittleEndian");
     EXPECT_EQ(broken.state, BxString::kFailed);
     EXPECT_EQ(broken.length, 0);
     BxString badUTF8("\xC3(", 2, "UTF8");
     EXPECT_EQ(badUTF8.state, BxString::kFailed);
-    EXPECT_NE(LogText().find("TECConvertText failed", before), std::string::npos);
+    EXPECT_NE(ErrorLogText().find("TECConvertText failed", before), std::string::npos);
     EXPECT_EQ(none.equals(&other), 0);
 }
 

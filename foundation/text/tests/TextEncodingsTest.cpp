@@ -1,4 +1,5 @@
 #include "foundation/log/ErrorLog.h"
+#include "foundation/log/tests/ErrorLogText.h"
 #include "foundation/text/TextEncodings.h"
 #include "platform/core/Memory.h"
 
@@ -12,14 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::string LogText()
-{
-    std::ifstream in(GetErrorLogFilePath());
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // UTF-16 bytes of units in little- or big-endian order.
 std::vector<unsigned char> Bytes(const std::u16string& units, bool bigEndian)
@@ -37,12 +30,12 @@ std::vector<unsigned char> Bytes(const std::u16string& units, bool bigEndian)
 
 TEST(TextEncodings, InvalidUTF8FallsBackToMacRoman)
 {
-    size_t before = LogText().size();
+    size_t before = ErrorLogText().size();
     CFStringRef s = Bx_CreateCFStringFromCString(kCFAllocatorDefault, "\xE9", kCFStringEncodingUTF8);
     ASSERT_NE(s, nullptr);
     EXPECT_STREQ(PlatformCFStringUTF8(s), "\xC3\x88");  // capital E with grave accent
     CFRelease(s);
-    EXPECT_EQ(LogText().size(), before);  // no message for the fallback
+    EXPECT_EQ(ErrorLogText().size(), before);  // no message for the fallback
 
     char* utf8 = CreateUTF8NullTerminatedCharsFromCString("caf\x8E", kCFStringEncodingUTF8);
     ASSERT_NE(utf8, nullptr);
@@ -75,7 +68,7 @@ TEST(TextEncodings, CopyOutFailsInBothEncodingsAndLogs)
     ASSERT_NE(s, nullptr);
     char buffer[16];
     EXPECT_EQ(Bx_GetCStringFromCFString(s, buffer, 5, kCFStringEncodingUTF8), 0);
-    EXPECT_NE(LogText().find("@ f123 op 3"), std::string::npos);
+    EXPECT_NE(ErrorLogText().find("@ f123 op 3"), std::string::npos);
     EXPECT_EQ(Bx_GetCStringFromCFString(s, buffer, sizeof buffer, kCFStringEncodingMacRoman), 1);
     EXPECT_STREQ(buffer, "0123456789");
     CFRelease(s);

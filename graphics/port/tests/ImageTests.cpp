@@ -7,18 +7,6 @@
 
 namespace {
 
-RGBColor Colour(PortDrawing& d, int h, int v) {
-    if (d.context) CGContextFlush(d.context);
-    CGrafPtr saved;
-    GDHandle device;
-    GetGWorld(&saved, &device);
-    SetGWorld(d.port->GetOffscreenGWorld(), nullptr);
-    RGBColor c;
-    GetCPixel(h, v, &c);
-    SetGWorld(saved, device);
-    return c;
-}
-
 TEST(BitImage, CreationAndPixelsCountedFromTheBottom) {
     GraphicsPort port(longRect{0, 10, 0, 10});
     EXPECT_EQ(port.CreateTarnoImage(0, 5), nullptr);
@@ -69,7 +57,7 @@ TEST(BitImage, DrawsUprightAndTakesTheBlock) {
     d.port->SetPixelValueInTarnoImage(image, w, h, 1, 0, &blue);
     // World = device with y up: world (10, 10)-(29, 29) is device rows 11..30 (widened by one).
     d.port->FillRectangleWithTarnoBitImageCallerLooseOwnership(image, w, h, 10, 10, 29, 29);
-    RGBColor top = Colour(d, 20, 14), bottom = Colour(d, 20, 27);
+    RGBColor top = d.Colour(20, 14), bottom = d.Colour(20, 27);
     EXPECT_GT(top.red, 60000);
     EXPECT_LT(top.blue, 5000);
     EXPECT_GT(bottom.blue, 60000);
@@ -78,8 +66,8 @@ TEST(BitImage, DrawsUprightAndTakesTheBlock) {
     uint16_t* dot = (uint16_t*)d.port->CreateTarnoImage(1, 1);
     d.port->SetPixelValueInTarnoImage(dot, 1, 1, 0, 0, &red);
     d.port->FillRectangleWithTarnoBitImageCallerLooseOwnership(dot, 1, 1, 5, 35, 5, 35);
-    EXPECT_GT(Colour(d, 5, 5).red, 60000);
-    EXPECT_LT(Colour(d, 5, 5).green, 5000);
+    EXPECT_GT(d.Colour(5, 5).red, 60000);
+    EXPECT_LT(d.Colour(5, 5).green, 5000);
 }
 
 TEST(ColourBars, VerticalAndHorizontalRamps) {
@@ -87,15 +75,15 @@ TEST(ColourBars, VerticalAndHorizontalRamps) {
     for (int i = 0; i < 256; ++i) ramp[i] = RGBColor{(uint16_t)(i * 257), 0, (uint16_t)(65535 - i * 257)};
     PortDrawing d(100, 300, true);
     d.port->DrawQuartzVertical256ColorColorBar(10, 20, 20, 276, ramp);  // device rows 24..280
-    EXPECT_GT(Colour(d, 15, 30).red, 60000);   // colour 255 on top
-    EXPECT_GT(Colour(d, 15, 275).blue, 60000);  // colour 0 at the bottom
+    EXPECT_GT(d.Colour(15, 30).red, 60000);   // colour 255 on top
+    EXPECT_GT(d.Colour(15, 275).blue, 60000);  // colour 0 at the bottom
     int w, h;
     d.port->GetPenSize(&w, &h);
     EXPECT_EQ(w, 1);
     PortDrawing e(300, 40, true);
     e.port->DrawQuartzHorizontal256ColorColorBar(10, 10, 266, 30, ramp);
-    EXPECT_GT(Colour(e, 12, 20).blue, 60000);   // colour 0 on the left
-    EXPECT_GT(Colour(e, 264, 20).red, 60000);  // colour 255 on the right
+    EXPECT_GT(e.Colour(12, 20).blue, 60000);   // colour 0 on the left
+    EXPECT_GT(e.Colour(264, 20).red, 60000);  // colour 255 on the right
     // A bar that maps to one device column draws nothing.
     PortDrawing f(100, 300, true);
     f.port->DrawQuartzVertical256ColorColorBar(10, 20, 10.2, 276, ramp);

@@ -30,18 +30,6 @@ Handle PictureAndPDFTestsMakePDF() {
     return h;
 }
 
-RGBColor At(PortDrawing& d, int h, int v) {
-    if (d.context) CGContextFlush(d.context);
-    CGrafPtr saved;
-    GDHandle device;
-    GetGWorld(&saved, &device);
-    SetGWorld(d.port->GetOffscreenGWorld(), nullptr);
-    RGBColor c;
-    GetCPixel(h, v, &c);
-    SetGWorld(saved, device);
-    return c;
-}
-
 TEST(PortPDF, PageDrawsUprightInBothModesAndWhiteStaysOutInQuickDraw) {
     Handle pdf = PictureAndPDFTestsMakePDF();
     for (bool quartz : {false, true}) {
@@ -53,11 +41,11 @@ TEST(PortPDF, PageDrawsUprightInBothModesAndWhiteStaysOutInQuickDraw) {
         ::PaintRect(&all);
         Rect dest{0, 0, 100, 100};
         d.port->DrawUnlockedPDFInGraphicsPort(pdf, &dest);
-        RGBColor square = At(d, 40, 30), outside = At(d, 80, 80);
+        RGBColor square = d.Colour(40, 30), outside = d.Colour(80, 80);
         EXPECT_GT(square.red, 60000) << quartz;
         EXPECT_LT(square.green, 5000) << quartz;
         if (!quartz) EXPECT_GT(outside.green, 60000);  // white left out
-        EXPECT_GT(At(d, 40, 80).green, 60000) << quartz;  // the square sits in the upper part
+        EXPECT_GT(d.Colour(40, 80).green, 60000) << quartz;  // the square sits in the upper part
     }
     DisposeHandle(pdf);
 }
@@ -72,7 +60,7 @@ TEST(PortPDF, LoadIntoPictAnswersZeroWithoutADocument) {
     DisposeHandle(junk);
     Handle pdf = PictureAndPDFTestsMakePDF();
     EXPECT_EQ(LoadPDFDataIntoPict(pdf, &r, d.port->GetOffscreenGWorld()), 1);
-    EXPECT_GT(At(d, 20, 15).red, 60000);
+    EXPECT_GT(d.Colour(20, 15).red, 60000);
     DisposeHandle(pdf);
 }
 
@@ -113,8 +101,8 @@ TEST(PortWorlds, WorldsDrawUprightAndAHandedOverWorldIsTaken) {
     Rect a{5, 5, 15, 15}, b{30, 30, 50, 50};
     d.port->DrawUnlockedGWorldInGraphicsPort(kept, &a);
     d.port->DrawAndLockGWorldInGraphicsPortSetItUpForCallbackRelease(given, &b);
-    EXPECT_GT(At(d, 10, 10).red, 60000);
-    EXPECT_GT(At(d, 45, 45).blue, 60000);  // scaled to the 20-pixel rectangle
+    EXPECT_GT(d.Colour(10, 10).red, 60000);
+    EXPECT_GT(d.Colour(45, 45).blue, 60000);  // scaled to the 20-pixel rectangle
     DisposeGWorld(kept);                   // ours; the other one the drawing ended
 }
 

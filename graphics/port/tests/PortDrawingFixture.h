@@ -38,8 +38,8 @@ struct PortDrawing {
     }
     // QuickDraw draws on the current port: with two drawings alive, pick this one.
     void MakeCurrent() { SetGWorld(port->GetOffscreenGWorld(), nullptr); }
-    // Brightness 0 (black) to 65535 (white) of a pixel; what was drawn so far is painted first.
-    int Grey(int h, int v) {
+    // The colour of a pixel; what was drawn so far is painted first.
+    RGBColor Colour(int h, int v) {
         if (context) CGContextFlush(context);
         CGrafPtr saved;
         GDHandle device;
@@ -48,6 +48,11 @@ struct PortDrawing {
         RGBColor c;
         GetCPixel(h, v, &c);
         SetGWorld(saved, device);
+        return c;
+    }
+    // Brightness 0 (black) to 65535 (white) of a pixel.
+    int Grey(int h, int v) {
+        const RGBColor c = Colour(h, v);
         return (c.red + c.green + c.blue) / 3;
     }
     bool Inked(int h, int v) { return Grey(h, v) < 32768; }

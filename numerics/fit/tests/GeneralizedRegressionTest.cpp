@@ -1,6 +1,7 @@
 #include "numerics/fit/GeneralizedRegression.h"
 
 #include "foundation/log/ErrorLog.h"
+#include "foundation/log/tests/ErrorLogText.h"
 #include "foundation/numeric/UndefinedValue.h"
 
 #include <gtest/gtest.h>
@@ -185,13 +186,7 @@ protected:
         std::string command = "rm -rf '" + folder_ + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
     }
-    std::string Log()
-    {
-        std::ifstream in(GetErrorLogFilePath());
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Log() { return ErrorLogText(); }
     std::string folder_, old_;
     bool hadOld_ = false;
 };

@@ -1,6 +1,6 @@
 // The active chart: switching, the click test, deleting charts back to the single-chart
 // form with their anchors, swapping, and the palette set-up without a chart type.
-#include "viewer/core/tests/PageFixture.h"
+#include "viewer/core/tests/PageLayersFixture.h"
 
 #include "foundation/log/ErrorLog.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-using ActiveChartTest = PageFixture;
+using ActiveChartTest = PageLayersFixture;
 
 TEST_F(ActiveChartTest, AddingAChartToASingleChartPageGivesTwoOwnersWithTheNewOneActive)
 {

@@ -1,6 +1,6 @@
 // Chart groups and thematic groups: joining, membership questions, leaving a group, the
 // choice of the thematic master and the extremals stack of one drawing pass.
-#include "viewer/core/tests/PageFixture.h"
+#include "viewer/core/tests/PageLayersFixture.h"
 
 #include "foundation/collections/TypedLists.h"
 #include "foundation/records/ForeignRecords.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-class ChartGroupsTest : public PageFixture {
+class ChartGroupsTest : public PageLayersFixture {
 protected:
     // A page of charts of the given types (the first is the page's own chart).
     void Charts(std::initializer_list<int> types)
@@ -161,12 +161,12 @@ TEST_F(ChartGroupsTest, TheExtremalsStackHasAnEntryPerGroupFilledOncePerPass)
 
 TEST_F(ChartGroupsTest, ThematicQuestionsAndBordersByChartType)
 {
-    for (int type : {95, 96, 103}) EXPECT_EQ(BXGraphicsViewerWindow::CanThisBeAThematicMaster(type), 1);
-    EXPECT_EQ(BXGraphicsViewerWindow::CanThisBeAThematicMaster(24), 0);
-    EXPECT_EQ(BXGraphicsViewerWindow::GetThematicPriority(95), 100);
-    EXPECT_EQ(BXGraphicsViewerWindow::GetThematicPriority(103), 50);
-    EXPECT_EQ(BXGraphicsViewerWindow::GetThematicPriority(96), 10);
-    EXPECT_EQ(BXGraphicsViewerWindow::GetThematicPriority(24), 0);
+    for (int type : {95, 96, 103}) EXPECT_EQ(ViewerInteraction::CanThisBeAThematicMaster(type), 1);
+    EXPECT_EQ(ViewerInteraction::CanThisBeAThematicMaster(24), 0);
+    EXPECT_EQ(ViewerInteraction::GetThematicPriority(95), 100);
+    EXPECT_EQ(ViewerInteraction::GetThematicPriority(103), 50);
+    EXPECT_EQ(ViewerInteraction::GetThematicPriority(96), 10);
+    EXPECT_EQ(ViewerInteraction::GetThematicPriority(24), 0);
     viewer->chart.chartType = bxThematicPolygonChart;
     viewer->chart.checkBoxCount = 5;
     viewer->chart.paletteCheckBoxes[3] = 1;

@@ -1,7 +1,7 @@
 // The chart list of a page: positions, both shuffles (opacities, pie offsets, extras),
 // the series copy, reordering with its refusals, and overlaying.
 
-#include "viewer/core/tests/BareViewerTest.h"
+#include "viewer/core/tests/BareViewerLayersTest.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
 #include "numerics/labels/XYOffsetVector.h"
@@ -16,7 +16,7 @@ namespace {
 
 // A viewer object with a page of charts made by hand: each owner borrows no view. The
 // viewer's destructor frees the owners with their storage.
-class ChartListTest : public BareViewerTest {
+class ChartListTest : public BareViewerLayersTest {
 protected:
     // n charts named c0, c1 ... with chart types 10, 11 ...; chart 0 loaded and active.
     void MakeCharts(int n)

@@ -1,7 +1,7 @@
 // The chart-type grid behind the header's buttons, the Z-map palette's sampling and
 // lookups, the zoom tools offered by chart type, the transparency slider and the title of a
 // viewer of one source with a file.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "platform/core/CFString.h"
 #include "platform/files/Files.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using ChartTypeGridTest = HeadlessViewerTest;
+using ChartTypeGridTest = HeadlessViewerLayersTest;
 
 TEST_F(ChartTypeGridTest, TheGridHoldsSixtyEightChartTypesAndEmptyCellsElsewhere)
 {

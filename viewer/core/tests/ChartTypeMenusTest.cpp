@@ -1,12 +1,12 @@
 // The chart-type menus of the nine category buttons and the choice of a category.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "platform/menus/Menus.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-using ChartTypeMenusTest = HeadlessViewerTest;
+using ChartTypeMenusTest = HeadlessViewerLayersTest;
 
 MenuRef MenuOf(ControlRef button)
 {

@@ -1,7 +1,7 @@
 // The viewer's cluster markers: the symbol by cluster mod 16 and the marker palette's colour
 // by cluster mod 256, for 1, 16, 17, 256 and 257.
 #include "app/application/ApplicationColourPalettes.h"
-#include "viewer/core/tests/BareViewerTest.h"
+#include "viewer/core/tests/BareViewerLayersTest.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using ClusterMarkersTest = BareViewerTest;
+using ClusterMarkersTest = BareViewerLayersTest;
 
 TEST_F(ClusterMarkersTest, SymbolsRepeatEvery16AndColoursEvery256)
 {
@@ -29,7 +29,7 @@ TEST_F(ClusterMarkersTest, SymbolsRepeatEvery16AndColoursEvery256)
         EXPECT_EQ(colour.blue, palette[c.colourIndex].blue) << c.cluster;
     }
     // Sixteen distinct shapes.
-    std::set<long> shapes(BXGraphicsViewerWindow::kClusterMarkerSymbols, BXGraphicsViewerWindow::kClusterMarkerSymbols + 16);
+    std::set<long> shapes(ViewerInteraction::kClusterMarkerSymbols, ViewerInteraction::kClusterMarkerSymbols + 16);
     EXPECT_EQ(shapes.size(), 16u);
 }
 

@@ -1,6 +1,6 @@
 // Selecting drawn points by marquee and lasso, matching commands with their modifiers, the
 // local-marker store, zoom subsets and label commands on the rows behind a chart.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/records/ObjectParameters.h"
@@ -13,13 +13,13 @@
 #include <vector>
 
 namespace {
-class DataPointCommandsTest : public HeadlessViewerTest {
+class DataPointCommandsTest : public HeadlessViewerLayersTest {
 protected:
     void TearDown() override
     {
         viewer->window.hitList = nullptr;
         delete hits;
-        HeadlessViewerTest::TearDown();
+        HeadlessViewerLayersTest::TearDown();
     }
     ObjectParameters* Row(long r) { return viewer->chart.dataView->GetObject(r); }
     bool Selected(long r) { return HasObjectBits(Row(r), kObjectSelectedBit); }

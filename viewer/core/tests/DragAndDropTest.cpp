@@ -1,9 +1,8 @@
 // The viewer in drag and drop: which dropped items it takes (every flavour of every item
 // examined), the frame a dropped image gets, its own drag refused, the outgoing drag's
 // label, and the object list of the active pie chart.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include "foundation/collections/PointerList.h"
@@ -23,12 +22,12 @@ namespace {
 
 constexpr OSErr kRefused = -1857;
 
-class DragAndDropTest : public HeadlessViewerTest {
+class DragAndDropTest : public HeadlessViewerLayersTest {
 protected:
     void TearDown() override
     {
         for (DragRef d : drags) DisposeDrag(d);
-        HeadlessViewerTest::TearDown();
+        HeadlessViewerLayersTest::TearDown();
     }
     // A drag of items, each a list of (flavour, bytes).
     DragRef Drag(const std::vector<std::vector<std::pair<FlavorType, std::string>>>& items)
@@ -167,7 +166,7 @@ TEST_F(DragAndDropTest, ADroppedImageTakesTheItemsBoundsOrItsOwnSizeInPagePixels
 
 TEST_F(DragAndDropTest, TheOutgoingLabelIsGreyWithItsBorderAndBlueTitle)
 {
-    cairo_surface_t* pdf = BXGraphicsViewerWindow::MakeTheOutgoingDragImage('PDF ', 182, 68);
+    cairo_surface_t* pdf = ViewerInteraction::MakeTheOutgoingDragImage('PDF ', 182, 68);
     ASSERT_EQ(cairo_image_surface_get_width(pdf), 182);
     ASSERT_EQ(cairo_image_surface_get_height(pdf), 68);
     auto pixel = [](cairo_surface_t* s, int x, int y) {
@@ -195,7 +194,7 @@ TEST_F(DragAndDropTest, TheOutgoingLabelIsGreyWithItsBorderAndBlueTitle)
     (void)cairo_surface_write_to_png(pdf, QuorelSourcePath("/build/viewer-drag-image.png").c_str());
     cairo_surface_destroy(pdf);
 
-    cairo_surface_t* pict = BXGraphicsViewerWindow::MakeTheOutgoingDragImage('PICT', 182, 68);
+    cairo_surface_t* pict = ViewerInteraction::MakeTheOutgoingDragImage('PICT', 182, 68);
     EXPECT_EQ(pixel(pict, 1, 30), 0x0000FFu);   // blue border after the PICT label
     cairo_surface_destroy(pict);
 

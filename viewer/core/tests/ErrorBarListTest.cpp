@@ -1,7 +1,7 @@
 // The loaded chart's error-bar list: seeded from the application's list by variable name,
 // empty without an application list, and released once.
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/Compaction.h"
 #include "model/view/DataView.h"
@@ -10,11 +10,11 @@ namespace {
 
 // The viewer over "Data" (Height, Weight) made its list at construction; each test starts
 // without it.
-class ErrorBarListTest : public HeadlessViewerTest {
+class ErrorBarListTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         viewer->KillAndNULLViewersErrorBarParameters();
     }
 };

@@ -1,6 +1,6 @@
 // The Text menu's family, size and style on point labels, text markers and the legends of
 // several charts, and the queries the Text menu's states read.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/records/ObjectParameters.h"
@@ -13,13 +13,13 @@
 #include <cstring>
 
 namespace {
-class FontCommandsTest : public HeadlessViewerTest {
+class FontCommandsTest : public HeadlessViewerLayersTest {
 protected:
     void TearDown() override
     {
         viewer->window.hitList = nullptr;
         delete hits;
-        HeadlessViewerTest::TearDown();
+        HeadlessViewerLayersTest::TearDown();
     }
     void SelectTool(int tool)
     {

@@ -2,7 +2,7 @@
 // point-in-polygon test puts it inside the outline, for outlines that cross themselves,
 // have level edges and pass through drawn points.
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/records/ObjectParameters.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-class LassoSelectionTest : public HeadlessViewerTest {
+class LassoSelectionTest : public HeadlessViewerLayersTest {
 protected:
     LassoSelectionTest()
     {
@@ -27,7 +27,7 @@ protected:
     }
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         // A 30 x 30 grid of rows, so drawn points fill the pane evenly.
         HeadlessColumn x{"x", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}};
         for (int i = 0; i < 30; ++i)
@@ -38,7 +38,7 @@ protected:
         delete viewer;
         delete source;
         source = new HeadlessWorksheet("Grid", {x, y});
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
+        viewer = MakeHeadlessViewerLayers({source}, &status, 900, 800);
         ASSERT_NE(viewer, nullptr);
         SetChartTypeByID(viewer, bxBinaryScatterID);
         SetVariablePicks(viewer, 0, 1);

@@ -2,7 +2,7 @@
 // the legend menu offers per chart, one editor of a kind at a time, and nothing at all for
 // a hidden legend.
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "dialogs/legends/BubbleLegendDialog.h"
 #include "dialogs/legends/ColorLegendDialog.h"
@@ -20,11 +20,11 @@ namespace {
 
 const Point kNoMenu{-1000, -1000};
 
-class LegendHitActionsTest : public HeadlessViewerTest {
+class LegendHitActionsTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         viewer->chart.legendOn = 1;
         viewer->chart.legendShown[0] = viewer->chart.legendShown[1] = 1;
         viewer->chart.legendRect[0] = longRect{100, 200, 300, 400};

@@ -2,7 +2,7 @@
 // out of range left out, offsets written back), and the slice-label drag of pie charts on
 // the fake clock (kept inside its limit, the magnification honoured, a still click keeping
 // the offsets, the overlay clean afterwards).
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/numeric/PlaneRecords.h"
@@ -27,11 +27,11 @@
 
 namespace {
 
-class MovableLabelsTest : public HeadlessViewerTest {
+class MovableLabelsTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         UseFakeClock(0);
         ASSERT_NE(viewer->GetWindowPtr(), nullptr);
         SetPort(viewer->GetBaseWindowPort());
@@ -42,7 +42,7 @@ protected:
     void TearDown() override
     {
         UseRealClock();
-        HeadlessViewerTest::TearDown();
+        HeadlessViewerLayersTest::TearDown();
     }
     ObjectParameters* Row(long r) { return viewer->chart.dataView->GetObject(r); }
     void ShowSelected(long r, int connection)

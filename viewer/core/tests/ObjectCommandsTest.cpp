@@ -1,7 +1,7 @@
 // Commands on the selected page objects: fills, line colours, grouping and ungrouping,
 // moves in the drawing order, duplication and deletion.
 #include "foundation/collections/PointerList.h"
-#include "viewer/core/tests/PageFixture.h"
+#include "viewer/core/tests/PageLayersFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 
 namespace {
 
-class ObjectCommands : public PageFixture {
+class ObjectCommands : public PageLayersFixture {
 protected:
     void SetUp() override
     {
-        PageFixture::SetUp();
+        PageLayersFixture::SetUp();
         void* item = nullptr;
         while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
     }

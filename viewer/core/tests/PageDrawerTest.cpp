@@ -25,7 +25,7 @@ protected:
         ViewerDisplayTest::SetUp();
         if (IsSkipped()) return;
         HandleMenuCommand((193L << 16) | 3, nullptr);   // File > New Visualization & Statistics Pipeline…
-        std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
+        std::vector<ViewerInteraction*> viewers = ViewerWindowLayers();
         ASSERT_EQ(viewers.size(), 1u) << ReadLog();
         viewer = viewers[0];
         EnableModalScripting(true);
@@ -77,7 +77,7 @@ protected:
         PlatformSetDragAttributesAndModifiers(drag, kDragInsideSenderApplication | kDragInsideSenderWindow, 0);
         return drag;
     }
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
     std::unique_ptr<ViewerPageDrawerWindow> drawer;
 };
 

@@ -1,6 +1,6 @@
 // The settings dialogs behind the palette's action buttons: each opens with the X
 // variable's own values or the chart's defaults, and an open one is reused.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 #include "viewer/core/tests/DialogCloseDown.h"
 
 #include "charts/qc/QCPredefinedPropertiesDialog.h"
@@ -26,7 +26,7 @@
 #include <vector>
 
 namespace {
-using PaletteActionDialogsTest = HeadlessViewerTest;
+using PaletteActionDialogsTest = HeadlessViewerLayersTest;
 using Values = std::vector<double>;
 
 // What the three action dialogs show, as the viewer reads them.
@@ -51,7 +51,7 @@ Values RangeValues(BaseDialog* dialog)
 }
 
 // The wind-speed values in the viewer's order (start, width, calm, width 1, count 1, ...).
-Values WindValues(const BXGraphicsViewerWindow::WindSpeedBinSettings& w)
+Values WindValues(const ViewerInteraction::WindSpeedBinSettings& w)
 {
     return {w.limits[0], w.limits[1], w.limits[2], w.limits[3], double(w.counts[0]), w.steps[0],
             double(w.counts[1]), w.steps[1], double(w.counts[2]), w.steps[2], double(w.counts[3]), w.steps[3],
@@ -77,7 +77,7 @@ Values BinValues(BaseDialog* dialog)
 }
 
 // An entry of the chart's per-variable list under the name.
-VariableSpecificParametersUsedInvariablSpecificDepot* AddEntry(BXGraphicsViewerWindow* viewer, const char* name)
+VariableSpecificParametersUsedInvariablSpecificDepot* AddEntry(ViewerInteraction* viewer, const char* name)
 {
     auto* entry = static_cast<VariableSpecificParametersUsedInvariablSpecificDepot*>(
         std::malloc(sizeof(VariableSpecificParametersUsedInvariablSpecificDepot)));
@@ -263,7 +263,7 @@ TEST_F(PaletteActionDialogsTest, ContourRangeFilterAndWindSpeedBins)
 
     // The wind rose: its first row opens the bins, any other row only beeps.
     SetChartTypeByID(viewer, bxWindRoseFrequencyDiagram);
-    BXGraphicsViewerWindow::WindSpeedBinSettings w;
+    ViewerInteraction::WindSpeedBinSettings w;
     w.limits[0] = 1;
     w.limits[2] = 0.5;
     w.limits[3] = 2;
@@ -313,13 +313,13 @@ TEST_F(PaletteActionDialogsTest, ASecondClickBringsTheOpenDialogBack)
 {
     struct Case {
         int chartType;
-        BaseDialog* BXGraphicsViewerWindow::DialogSlots::*slot;
+        BaseDialog* ViewerInteraction::DialogSlots::*slot;
     } cases[] = {
-        {bxQCChartFamilyChartID, &BXGraphicsViewerWindow::DialogSlots::qualityControl},
-        {bxBarAreaLineCat_Y_Value_X_Cat_ID, &BXGraphicsViewerWindow::DialogSlots::datum},
-        {bxUnivariateHistHorisontalID, &BXGraphicsViewerWindow::DialogSlots::histogramBins},
-        {bxContourMapID_Thematic, &BXGraphicsViewerWindow::DialogSlots::contourRange},
-        {bxWindRoseFrequencyDiagram, &BXGraphicsViewerWindow::DialogSlots::windSpeedBins},
+        {bxQCChartFamilyChartID, &ViewerInteraction::DialogSlots::qualityControl},
+        {bxBarAreaLineCat_Y_Value_X_Cat_ID, &ViewerInteraction::DialogSlots::datum},
+        {bxUnivariateHistHorisontalID, &ViewerInteraction::DialogSlots::histogramBins},
+        {bxContourMapID_Thematic, &ViewerInteraction::DialogSlots::contourRange},
+        {bxWindRoseFrequencyDiagram, &ViewerInteraction::DialogSlots::windSpeedBins},
     };
     SetVariablePicks(viewer, 0, 1);
     for (const Case& c : cases) {
@@ -333,7 +333,7 @@ TEST_F(PaletteActionDialogsTest, ASecondClickBringsTheOpenDialogBack)
 }
 
 // The chart's per-variable entry under the name, made when there is none.
-VariableSpecificParametersUsedInvariablSpecificDepot* EntryOf(BXGraphicsViewerWindow* viewer, const char* name)
+VariableSpecificParametersUsedInvariablSpecificDepot* EntryOf(ViewerInteraction* viewer, const char* name)
 {
     SearchableBxNamedObjectList* list = viewer->chart.histogramRecords;
     const int32_t at = list->Howmany() > 0 ? list->DoesItExistReturnAbsolutePosBinarySearch(name) : -1;
@@ -353,7 +353,7 @@ std::string RecordText(const Values& values)
 }
 
 // The spider chart's variable-order guide as its names, "null" without one.
-std::string GuideNames(BXGraphicsViewerWindow* viewer)
+std::string GuideNames(ViewerInteraction* viewer)
 {
     SearchableBxNamedObjectList* guide = viewer->mirrors.spiderOrder;
     if (!guide) return "null";
@@ -365,7 +365,7 @@ std::string GuideNames(BXGraphicsViewerWindow* viewer)
     return out;
 }
 
-void SetGuide(BXGraphicsViewerWindow* viewer, std::initializer_list<const char*> names)
+void SetGuide(ViewerInteraction* viewer, std::initializer_list<const char*> names)
 {
     delete viewer->mirrors.spiderOrder;
     viewer->mirrors.spiderOrder = new SearchableBxNamedObjectList;
@@ -375,7 +375,7 @@ void SetGuide(BXGraphicsViewerWindow* viewer, std::initializer_list<const char*>
 
 // The viewer in front with the chart loaded and the palette laid out by the application
 // with the chart's design (its palette kind), action buttons and all.
-NewVariableSelPallette* ThePaletteOfTheChart(BXGraphicsViewerWindow* viewer, int chartType, int design)
+NewVariableSelPallette* ThePaletteOfTheChart(ViewerInteraction* viewer, int chartType, int design)
 {
     EventRecord front{};
     viewer->Activate(front);
@@ -396,7 +396,7 @@ NewVariableSelPallette* ThePaletteOfTheChart(BXGraphicsViewerWindow* viewer, int
 // and Cancel keeps nothing; either empties the slot through the application's close-down.
 TEST_F(PaletteActionDialogsTest, EachButtonsDialogKeepsItsChangeOnOkAndNothingOnCancel)
 {
-    using Slots = BXGraphicsViewerWindow::DialogSlots;
+    using Slots = ViewerInteraction::DialogSlots;
     auto type = [](short field, const char* text) {
         return [=](BaseDialog* dialog) { UDialogUtils::SetItemTextWithCString(dialog->GetfDialogPtr(), field, text); };
     };
@@ -472,7 +472,7 @@ TEST_F(PaletteActionDialogsTest, EachButtonsDialogKeepsItsChangeOnOkAndNothingOn
         {bxWindRoseFrequencyDiagram, 53, &Slots::windSpeedBins, Is<WindRoseBinPropertiesDialog>,
          "Set Wind-Speed Bin Parameters",
          [&] {
-             BXGraphicsViewerWindow::WindSpeedBinSettings wind;
+             ViewerInteraction::WindSpeedBinSettings wind;
              wind.limits[0] = 1;
              wind.limits[2] = 0.5;
              wind.counts[0] = 3;

@@ -1,16 +1,16 @@
 // The palette's action buttons raise the request the active chart's drawer serves.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-using PaletteActionsTest = HeadlessViewerTest;
+using PaletteActionsTest = HeadlessViewerLayersTest;
 
 TEST_F(PaletteActionsTest, ButtonsRaiseTheirChartsRequests)
 {
-    BXGraphicsViewerWindow::PaletteActionRequests& a = viewer->actionRequests;
+    ViewerInteraction::PaletteActionRequests& a = viewer->actionRequests;
     ViewerRequestsAndQueues& r = viewer->requests;
     struct Case {
         int chartType, row, button;

@@ -1,7 +1,7 @@
 // The palette's reports to the viewer: picks and options reach the loaded chart and the
 // selected cell's memory, the flags say what changed, and the browser questions answer by
 // chart type.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/records/PaletteRecords.h"
@@ -13,7 +13,7 @@
 #include <array>
 
 namespace {
-class PaletteReportsTest : public HeadlessViewerTest {
+class PaletteReportsTest : public HeadlessViewerLayersTest {
 protected:
     DiagramSpecificParameters* Cell(int button, int item)
     {

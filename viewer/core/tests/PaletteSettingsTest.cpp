@@ -1,16 +1,16 @@
 // The palette getters of the loaded chart: counts, the signed pop-up byte, indexes past the
 // end or below zero, a stored record, and the fill settings.
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 #include "viewer/records/ChartTypeTable.h"
 
 namespace {
 
-class PaletteSettingsTest : public HeadlessViewerTest {
+class PaletteSettingsTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         TheViewersSwapSpace& c = viewer->chart;
         c.chartType = bxBinaryScatterID;
         c.sliderCount = 2;

@@ -1,5 +1,5 @@
 // The palette's role titles and option texts for the loaded chart.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace {
-class PaletteTextsTest : public HeadlessViewerTest {
+class PaletteTextsTest : public HeadlessViewerLayersTest {
 protected:
     std::string Box(int b) { return app->GetPointerToVariableBoxName(b); }
     std::string Objects() { return app->GetPointerToObjectBoxName(); }

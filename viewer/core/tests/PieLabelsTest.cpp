@@ -1,6 +1,6 @@
 // Slice labels of pie charts: the depot fitted to the rows, the label codes on active rows
 // only, size steps held to what the size field can show, and labels of other charts untouched.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/records/ObjectParameters.h"
@@ -11,11 +11,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-class PieLabelsTest : public HeadlessViewerTest {
+class PieLabelsTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         SetChartTypeByID(viewer, bxSimpleObjectPieID);
     }
     ObjectParameters* Row(long r) { return viewer->chart.dataView->GetObject(r); }

@@ -1,7 +1,7 @@
 // Raw copies keep the target's storage and counts; the layout before 1.53 converts with its
 // tail moved and a default 3-D axis record.
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 #include "graphics/axes/tests/ByteImageDriver.h"
 #include "viewer/records/ChartTypeTable.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 using namespace image_test;
 
-using RawRecordCopiesTest = HeadlessViewerTest;
+using RawRecordCopiesTest = HeadlessViewerLayersTest;
 
 TEST_F(RawRecordCopiesTest, ARawLoadAndStoreKeepsTheTargetsPointersAndCounts)
 {

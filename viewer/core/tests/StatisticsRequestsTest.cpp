@@ -1,6 +1,6 @@
 // Charts set up by statistics methods, by direct calls: which curve-fit fields a fit record
 // hands over in each request, and the fixed look of the horizontal scatter preset.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "numerics/fit/CurveFitParameters.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -13,7 +13,7 @@ namespace {
 
 constexpr size_t kCurveFitOffset = 0x1A060;
 
-class StatisticsRequestsTest : public HeadlessViewerTest {
+class StatisticsRequestsTest : public HeadlessViewerLayersTest {
 protected:
     int SetCurrent(long chartType, void* data, int kind)
     {

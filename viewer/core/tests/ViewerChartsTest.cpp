@@ -1,7 +1,7 @@
 // Charts and pages of a viewer made by its constructor: new charts over the viewer's
 // sources and over a given view, deletion back to the single-chart form, pages with their
 // own charts, and every chart, page and view freed once when the viewer closes.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-using ViewerChartsTest = HeadlessViewerTest;
+using ViewerChartsTest = HeadlessViewerLayersTest;
 
 TEST_F(ViewerChartsTest, ANewChartOverTheViewersSourcesGetsItsOwnViewAndBecomesActive)
 {

@@ -15,7 +15,7 @@ class ViewerDialogsDisplayTest : public ViewerDisplayTest {};
 TEST_F(ViewerDialogsDisplayTest, TheQuartzSettingsStandCentredOverTheViewer)
 {
     int status = 0;
-    BXGraphicsViewerWindow* viewer = MakeHeadlessViewer({source}, &status);
+    ViewerInteraction* viewer = MakeHeadlessViewerLayers({source}, &status);
     ASSERT_NE(viewer, nullptr);
     WindowRef w = viewer->GetWindowPtr();
     ShowWindow(w);

@@ -2,9 +2,12 @@
 // Viewers on the display, made the user's way: the fixed menus, the application's default
 // axis records and the viewers' icons, and one worksheet open as their source. Every viewer
 // window made meanwhile goes at the end; Png names a review picture's file.
+// The viewers are made by the headless calls; a test that reaches into the class includes
+// viewer/testing/HeadlessViewer.h.
 #include "platform/testing/TestFixtures.h"
+#include "viewer/core/ViewerInteraction.h"
 #include "viewer/records/ChartTypeTable.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
@@ -50,7 +53,7 @@ protected:
         UseFakeClock(1000);
         squares = new HeadlessWorksheet("Squares", SquaresColumns());
         int status = 0;
-        viewer = MakeHeadlessViewer({squares}, &status);
+        viewer = MakeHeadlessViewerLayers({squares}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
         SetChartTypeByID(viewer, bxBinaryScatterID);
@@ -100,5 +103,5 @@ protected:
         FlushEvents(everyEvent, 0);
     }
     HeadlessWorksheet* squares = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
 };

@@ -1,7 +1,7 @@
 // The viewer's idle tick on the fake clock: queued tables before worksheets, a pending
 // magnification only in a quiet tick after ten ticks, the help-tag numbers of the header,
 // and the fixed chart scale.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/PointerList.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -17,12 +17,12 @@
 
 namespace {
 
-class ViewerIdleTest : public HeadlessViewerTest {
+class ViewerIdleTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
         UseFakeClock(1000);
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
     }
 };
 

@@ -27,9 +27,9 @@ int EnabledByCommand(uint32_t command)
 TEST_F(ViewerMenusDisplayTest, AChartChosenByIdShowsItsPaletteMenusAndSelection)
 {
     HandleMenuCommand((193L << 16) | 3, nullptr);   // File > New Visualization & Statistics Pipeline…
-    std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
+    std::vector<ViewerInteraction*> viewers = ViewerWindowLayers();
     ASSERT_EQ(viewers.size(), 1u) << ReadLog();
-    BXGraphicsViewerWindow* viewer = viewers[0];
+    ViewerInteraction* viewer = viewers[0];
     WindowRef w = viewer->GetWindowPtr();
     ASSERT_NE(w, nullptr);
 
@@ -67,9 +67,9 @@ TEST_F(ViewerMenusDisplayTest, AChartChosenByIdShowsItsPaletteMenusAndSelection)
 TEST_F(ViewerMenusDisplayTest, AStatisticsRequestSetsThePaletteAndOnlyItsFiveSlotsOfEachKind)
 {
     HandleMenuCommand((193L << 16) | 3, nullptr);
-    std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
+    std::vector<ViewerInteraction*> viewers = ViewerWindowLayers();
     ASSERT_EQ(viewers.size(), 1u) << ReadLog();
-    BXGraphicsViewerWindow* viewer = viewers[0];
+    ViewerInteraction* viewer = viewers[0];
     viewer->SetViewerToTheUniquePlotID(24);
     NewVariableSelPallette* palette = app->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);

@@ -1,6 +1,6 @@
 // The viewer's menu states by command, the legend item texts, the Text and Windows menus,
 // deactivation, and that every viewer command sits on one item and reaches an operation.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/records/ObjectParameters.h"
@@ -79,19 +79,19 @@ int SubmenuTitle(MenuID submenu)
     return -1;
 }
 
-class ViewerMenusTest : public HeadlessViewerTest {
+class ViewerMenusTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         TheGlobalApplicationClass->EnsureAViewerMenuAndArrangeMenuIsPresent();
-        BXGraphicsViewerWindow::EnsureTheViewerCommandMenus();
+        ViewerInteraction::EnsureTheViewerCommandMenus();
     }
     void TearDown() override
     {
         viewer->window.hitList = nullptr;
         delete hits;
-        HeadlessViewerTest::TearDown();
+        HeadlessViewerLayersTest::TearDown();
     }
     void SelectTool(int tool)
     {

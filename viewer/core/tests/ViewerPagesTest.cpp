@@ -1,7 +1,7 @@
 // Viewer pages: names of new pages, switching with each page's own lists and storage,
 // deleting, undeleting and throwing pages away.
 #include "foundation/collections/NamedObjectList.h"
-#include "viewer/core/tests/PageFixture.h"
+#include "viewer/core/tests/PageLayersFixture.h"
 
 #include "foundation/collections/TypedLists.h"
 #include "viewer/core/ViewerPage.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-class ViewerPagesTest : public PageFixture {
+class ViewerPagesTest : public PageLayersFixture {
 protected:
     std::string PageNames(SearchableBxNamedObjectList* list)
     {

@@ -14,7 +14,7 @@ TEST_F(ViewerPicturesFreedTest, AHundredViewersLeaveNoPicturesBehind)
 {
     auto makeAndDelete = [this] {
         int status = 0;
-        BXGraphicsViewerWindow* viewer = MakeHeadlessViewer({source}, &status);
+        ViewerInteraction* viewer = MakeHeadlessViewerLayers({source}, &status);
         ASSERT_NE(viewer, nullptr);
         EXPECT_EQ(status, 1);
         delete viewer;

@@ -1,13 +1,13 @@
 // What a live resize outlines: each shown chart's frame and plot area (inset by its border
 // fractions), with and without a chart list, and the free page objects' frames.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/TypedLists.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-using ViewerResizeTest = HeadlessViewerTest;
+using ViewerResizeTest = HeadlessViewerLayersTest;
 
 TEST_F(ViewerResizeTest, TheChartFramesAndPlotAreasOfShownCharts)
 {

@@ -11,17 +11,17 @@ namespace {
 
 class ViewerSettingsWindowTest : public ViewerDisplayTest {
 protected:
-    BXGraphicsViewerWindow* NewViewer()
+    ViewerInteraction* NewViewer()
     {
         HandleMenuCommand((193L << 16) | 3, nullptr);   // File > New Visualization & Statistics Pipeline…
-        std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
+        std::vector<ViewerInteraction*> viewers = ViewerWindowLayers();
         return viewers.empty() ? nullptr : viewers.back();
     }
 };
 
 TEST_F(ViewerSettingsWindowTest, TheSettingsWindowOpensOnceAndClosesWithItsViewer)
 {
-    BXGraphicsViewerWindow* viewer = NewViewer();
+    ViewerInteraction* viewer = NewViewer();
     ASSERT_NE(viewer, nullptr) << ReadLog();
     viewer->DoViewerPreferencesPreferenceEngine();
     BaseWindow* window = viewer->GetTheViewersPreferenceWindow();

@@ -21,9 +21,9 @@ TEST_F(ViewerWindowDisplayTest, TheNewPipelineCommandShowsAViewerWithItsHeaderAn
 {
     ASSERT_TRUE(source->IsRegistered());
     HandleMenuCommand((193L << 16) | 3, nullptr);   // File > New Visualization & Statistics Pipeline…
-    std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
+    std::vector<ViewerInteraction*> viewers = ViewerWindowLayers();
     ASSERT_EQ(viewers.size(), 1u) << ReadLog();
-    BXGraphicsViewerWindow* viewer = viewers[0];
+    ViewerInteraction* viewer = viewers[0];
     WindowRef w = viewer->GetWindowPtr();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(IsWindowVisible(w));

@@ -3,7 +3,7 @@
 // spider's second title only for the charts that have one, and no theme colour left behind
 // by a screen pass.
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "prefs/themes/ColorThemes.h"
 
@@ -16,7 +16,7 @@ bool Same(const RGBColor& a, const RGBColor& b)
     return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
 
-class ColourThemePatchTest : public HeadlessViewerTest {
+class ColourThemePatchTest : public HeadlessViewerLayersTest {
 protected:
     // A theme with the given colours switched on, each slot k coloured (k, 2k, 3k) + 1000,
     // made the viewer's.

@@ -2,7 +2,7 @@
 // are recorded for resizing, the active pane's corners under other tools, and the frame
 // around all selected items with its recorded handles.
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/TypedLists.h"
 #include "platform/controls/Controls.h"
@@ -13,11 +13,11 @@
 
 namespace {
 
-class FramesTest : public HeadlessViewerTest {
+class FramesTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
         SetBevelButtonMenuValue(viewer->controls.magnification, 13);
         SetChartTypeByID(viewer, bxBinaryScatterID);

@@ -2,7 +2,7 @@
 // current page (free objects only), per-series values by series number, plot templates,
 // the page format, and the file the viewer belongs to.
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
@@ -15,11 +15,11 @@
 
 namespace {
 
-class HandOverTest : public HeadlessViewerTest {
+class HandOverTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
         SetBevelButtonMenuValue(viewer->controls.magnification, 13);
         longRect well{};

@@ -1,7 +1,7 @@
 // The loaded chart's list-box rules, line detection over wrapped series, each chart's filter
 // subscription through the window and its record, and the visibility check of updates.
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/PointerList.h"
 #include "platform/draw/QuickDraw.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-using LiveChartsTest = HeadlessViewerTest;
+using LiveChartsTest = HeadlessViewerLayersTest;
 
 TEST_F(LiveChartsTest, ListBoxRulesFollowTheChartsAxes)
 {

@@ -1,7 +1,7 @@
 // Free places on the page for new items, and the area a copy of the page covers: margins,
 // chart types' extras, the selection filter, legends, pie labels and the stored margin.
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include "foundation/collections/PointerList.h"
@@ -16,11 +16,11 @@ namespace {
 
 std::vector<int32_t> Sides(const longRect& r) { return {r.top, r.bottom, r.left, r.right}; }
 
-class PagePlacementTest : public HeadlessViewerTest {
+class PagePlacementTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
         SetBevelButtonMenuValue(viewer->controls.magnification, 13);   // 100 %
         ASSERT_NE(SetChartTypeThroughGridCell(viewer, 0, 1), 0);

@@ -2,7 +2,7 @@
 // active chart's screen drawing, one posting per change of a pane's message, every key
 // found in the shipped display messages, and the notice of a chart type not built yet.
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-class BXGraphicsViewerWindow;
+class ViewerInteraction;
 
 namespace {
 
 using Keys = std::vector<std::string>;
 
-class PaneMessagesTest : public HeadlessViewerTest {
+class PaneMessagesTest : public HeadlessViewerLayersTest {
 protected:
     Keys Compose(ViewerPaneErrorCondition condition)
     {
@@ -242,7 +242,7 @@ TEST_F(PaneMessagesTest, EveryKeyIsInTheShippedDisplayMessages)
 }
 
 // The dark pixels of a band through the middle of the chart's pane, away from its frame.
-int InkAcrossThePane(BXGraphicsViewerWindow* viewer)
+int InkAcrossThePane(ViewerInteraction* viewer)
 {
     const longRect f = viewer->chart.frame;
     const int32_t dx = viewer->drawing.globalOffset[0], dy = viewer->drawing.globalOffset[1];

@@ -2,7 +2,7 @@
 // area in the window's backing store; the chart drawn through its screen entry only when
 // visible; objects with handles under the selection tool; the pass's state afterwards.
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include "foundation/collections/HitLists.h"
@@ -21,11 +21,11 @@
 
 namespace {
 
-class ScreenDrawingLoopTest : public HeadlessViewerTest {
+class ScreenDrawingLoopTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         ASSERT_NE(viewer->GetBaseWindowPort(), nullptr);
         // A window smaller than the page at 100 %: the page starts below the header.
         SizeWindow(viewer->GetWindowPtr(), 700, 600, false);

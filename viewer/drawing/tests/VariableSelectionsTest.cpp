@@ -1,9 +1,8 @@
 // The loaded chart's selection checks: date and time variables refused where the chart
 // type needs numbers, lists with too few numeric variables, and the palette rebuild
 // without a chart-type button.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "model/view/DataView.h"
 
@@ -24,7 +23,7 @@ protected:
             columns.push_back({name, kBXSubNumbers, {"1", "2", "3"}});
         for (const char* name : {"T1", "T2", "T3"}) columns.push_back({name, kBXSubText, {"a", "b", "c"}});
         source = new HeadlessWorksheet("Data", columns);
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerLayers({source}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
         view = viewer->chart.dataView;
@@ -42,7 +41,7 @@ protected:
         ApplicationTest::TearDown();
     }
     HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
     BXVirtualDataBase* view = nullptr;
     int status = 0;
 };
@@ -86,25 +85,25 @@ TEST_F(VariableSelectionsTest, TextVariablesDoNotCountAsNumericSelections)
     // Without a chart-type button there is no palette memory to judge.
     viewer->UnselectAllPushButtons();
     TakeLog();
-    EXPECT_EQ(viewer->ifNumericSelectionsOfListLessThanNoDo(0, 3, BXGraphicsViewerWindow::kSelectAllNumericVariables, 0),
+    EXPECT_EQ(viewer->ifNumericSelectionsOfListLessThanNoDo(0, 3, ViewerInteraction::kSelectAllNumericVariables, 0),
               0);
     EXPECT_NE(TakeLog().find("@ nvaa@arseqlocc"), std::string::npos);
 
     ASSERT_NE(SetChartTypeThroughGridCell(viewer, 0, 1), 0);
     ASSERT_EQ(SetSelectionLists(viewer, {{0, 1, 3}}), 1);
-    EXPECT_EQ(viewer->ifNumericSelectionsOfListLessThanNoDo(0, 3, BXGraphicsViewerWindow::kSelectAllNumericVariables, 0),
+    EXPECT_EQ(viewer->ifNumericSelectionsOfListLessThanNoDo(0, 3, ViewerInteraction::kSelectAllNumericVariables, 0),
               1);
     // Three text variables are too few: the action runs and answers for itself (the
     // headless application has no palette to take the selection), and the memory keeps
     // the old list.
     ASSERT_EQ(SetSelectionLists(viewer, {{6, 7, 8}}), 1);
-    EXPECT_EQ(viewer->ifNumericSelectionsOfListLessThanNoDo(0, 3, BXGraphicsViewerWindow::kSelectAllNumericVariables, 0),
+    EXPECT_EQ(viewer->ifNumericSelectionsOfListLessThanNoDo(0, 3, ViewerInteraction::kSelectAllNumericVariables, 0),
               0);
-    EXPECT_EQ(viewer->ifNumericSelectionsOfListLessThanNoDo(0, 3, BXGraphicsViewerWindow::kSelectFirstNumericVariables,
+    EXPECT_EQ(viewer->ifNumericSelectionsOfListLessThanNoDo(0, 3, ViewerInteraction::kSelectFirstNumericVariables,
                                                             99),
               0);
     // More numbers asked for than the view has.
-    EXPECT_EQ(viewer->ifNumericSelectionsOfListLessThanNoDo(0, 9, BXGraphicsViewerWindow::kSelectAllNumericVariables, 0),
+    EXPECT_EQ(viewer->ifNumericSelectionsOfListLessThanNoDo(0, 9, ViewerInteraction::kSelectAllNumericVariables, 0),
               0);
 }
 

@@ -2,7 +2,7 @@
 // palette record), help areas with the tool bar hidden, the first zoom-box click, and the
 // keys of an inline edit.
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/TypedLists.h"
 #include "foundation/records/PaletteRecords.h"
@@ -22,7 +22,7 @@ protected:
         source = new HeadlessWorksheet("Data", {{"A", kBXSubNumbers, {"1", "2"}},
                                                 {"B", kBXSubNumbers, {"3", "4"}},
                                                 {"C", kBXSubNumbers, {"5", "6"}}});
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerLayers({source}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1);
     }
@@ -34,7 +34,7 @@ protected:
         ApplicationTest::TearDown();
     }
     HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
     int status = 0;
 };
 
@@ -129,7 +129,7 @@ TEST_F(ViewerCommandsTest, EditKeysAreHandledAndOthersGoOn)
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "worksheet/table/BXTableWindow.h"
 
-class BXGraphicsViewerWindow;
+class ViewerInteraction;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Scaling, snapping and aligning the selected objects, panes and legends, and the grid
 // settings the preferences exchange with a viewer.
-#include "viewer/core/tests/PageFixture.h"
+#include "viewer/core/tests/PageLayersFixture.h"
 
 #include "dialogs/viewer/ArrangeDialogs.h"
 #include "dialogs/viewer/Viewer_Grid_Dialog.h"
@@ -13,11 +13,11 @@
 
 namespace {
 
-class AlignScaleGridTest : public PageFixture {
+class AlignScaleGridTest : public PageLayersFixture {
 protected:
     void SetUp() override
     {
-        PageFixture::SetUp();
+        PageLayersFixture::SetUp();
         // The page's objects come in plotting order: the chart's anchor first.
         viewer->chart.chartType = bxBinaryScatterID;
         viewer->chart.frame = longRect{100, 200, 100, 300};

@@ -3,7 +3,7 @@
 // and the 3-D end mark's matrix state in an offscreen OpenGL context.
 #include "viewer/interaction/Arrows.h"
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/port/PDFContexts.h"
@@ -79,7 +79,7 @@ std::vector<Path> Paths(const DrawTraceCapture& trace)
     return paths;
 }
 
-class ArrowsTest : public HeadlessViewerTest {};
+class ArrowsTest : public HeadlessViewerLayersTest {};
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // The axis dialogs a chart opens over itself: class, construction, records, flag and
 // placement per chart type; one dialog per kind; the four-sided dialog of the axis menu
 // command and its tuning to the chart type.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "app/window/PortAndKindScopes.h"
 #include "app/window/testing/WindowFacts.h"
@@ -31,7 +31,7 @@
 
 namespace {
 
-using V = BXGraphicsViewerWindow;
+using VI = ViewerInteraction;
 
 // The four-sided dialog that notes the tuning calls it gets, with their numbers, as "D0 L S3".
 class TuningNotingAxisDialog : public Axis2DDialogNewMachO {
@@ -46,17 +46,17 @@ public:
     std::string calls;
 };
 
-class AxisDialogsFromChartTest : public HeadlessViewerTest {
+class AxisDialogsFromChartTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         // The pane at (100, 200)-(400, 500) of the page, scrolled by (-30, -20); the plot
         // band somewhere else inside it.
         viewer->chart.frame = longRect{100, 400, 200, 500};
         viewer->drawing.globalOffset[0] = -30;
         viewer->drawing.globalOffset[1] = -20;
-        viewer->window.axisHotRects[V::kWholePlotBand] = Rect{120, 190, 300, 420};
+        viewer->window.axisHotRects[VI::kWholePlotBand] = Rect{120, 190, 300, 420};
     }
     Rect Global(Rect r)
     {
@@ -85,11 +85,11 @@ protected:
 TEST_F(AxisDialogsFromChartTest, EachChartTypeOpensItsDialogOverItsRegion)
 {
     const Rect pane{80, 170, 380, 470};   // the pane moved by the scroll offset
-    const Rect band = viewer->window.axisHotRects[V::kWholePlotBand];
+    const Rect band = viewer->window.axisHotRects[VI::kWholePlotBand];
     SetPaletteValues(viewer, {}, {0, 0, 0, 1}, {});
     struct Case {
         int type;
-        BaseDialog* V::DialogSlots::*slot;
+        BaseDialog* VI::DialogSlots::*slot;
         bool overBand;
         int32_t* flag;
         const char* title;
@@ -97,22 +97,22 @@ TEST_F(AxisDialogsFromChartTest, EachChartTypeOpensItsDialogOverItsRegion)
     TheViewersSwapSpace& c = viewer->chart;
     const char* axes = "Chart Instance: Set Plot Axes Parameters";
     const Case cases[] = {
-        {4, &V::DialogSlots::ternaryAxes, true, &viewer->well.axisDialogOpen[V::kAxisDialogFromTernary], axes},
-        {13, &V::DialogSlots::pieAxes, false, &viewer->well.axisDialogOpen[V::kAxisDialogFromPie], "Chart Instance: Set Pie Parameters"},
-        {120, &V::DialogSlots::pieAxes, false, &viewer->well.axisDialogOpen[V::kAxisDialogFromPie], "Chart Instance: Set Pie Parameters"},
-        {22, &V::DialogSlots::structuralAxes, true, &viewer->well.axisDialogOpen[V::kAxisDialogFromStructural], axes},
-        {42, &V::DialogSlots::polarAxes, true, &viewer->axisDialogFromChart.polar, axes},
-        {123, &V::DialogSlots::polarAxes, true, &viewer->axisDialogFromChart.polar, axes},
-        {32, &V::DialogSlots::spiderAxes, false, &viewer->well.axisDialogOpen[V::kAxisDialogFromSpider], axes},
-        {128, &V::DialogSlots::spiderAxes, false, &viewer->well.axisDialogOpen[V::kAxisDialogFromSpider], axes},
-        {143, &V::DialogSlots::spiderAxes, false, &viewer->well.axisDialogOpen[V::kAxisDialogFromSpider], axes},
-        {75, &V::DialogSlots::barSeriesAxes, false, nullptr, axes},
-        {79, &V::DialogSlots::barSeriesAxes, false, nullptr, axes},
-        {18, &V::DialogSlots::threeDAxes, false, &viewer->well.axisDialogOpen[V::kAxisDialogFromThreeD], axes},
-        {10, &V::DialogSlots::threeDAxes, false, &viewer->well.axisDialogOpen[V::kAxisDialogFromThreeD], axes},
-        {5, &V::DialogSlots::threeDAxes, false, &viewer->well.axisDialogOpen[V::kAxisDialogFromThreeD], axes},
-        {94, &V::DialogSlots::mosaicAxes, true, &viewer->axisDialogFromChart.mosaic, axes},
-        {31, &V::DialogSlots::dendrogramAxes, false, &viewer->axisDialogFromChart.cluster, axes},
+        {4, &VI::DialogSlots::ternaryAxes, true, &viewer->well.axisDialogOpen[VI::kAxisDialogFromTernary], axes},
+        {13, &VI::DialogSlots::pieAxes, false, &viewer->well.axisDialogOpen[VI::kAxisDialogFromPie], "Chart Instance: Set Pie Parameters"},
+        {120, &VI::DialogSlots::pieAxes, false, &viewer->well.axisDialogOpen[VI::kAxisDialogFromPie], "Chart Instance: Set Pie Parameters"},
+        {22, &VI::DialogSlots::structuralAxes, true, &viewer->well.axisDialogOpen[VI::kAxisDialogFromStructural], axes},
+        {42, &VI::DialogSlots::polarAxes, true, &viewer->axisDialogFromChart.polar, axes},
+        {123, &VI::DialogSlots::polarAxes, true, &viewer->axisDialogFromChart.polar, axes},
+        {32, &VI::DialogSlots::spiderAxes, false, &viewer->well.axisDialogOpen[VI::kAxisDialogFromSpider], axes},
+        {128, &VI::DialogSlots::spiderAxes, false, &viewer->well.axisDialogOpen[VI::kAxisDialogFromSpider], axes},
+        {143, &VI::DialogSlots::spiderAxes, false, &viewer->well.axisDialogOpen[VI::kAxisDialogFromSpider], axes},
+        {75, &VI::DialogSlots::barSeriesAxes, false, nullptr, axes},
+        {79, &VI::DialogSlots::barSeriesAxes, false, nullptr, axes},
+        {18, &VI::DialogSlots::threeDAxes, false, &viewer->well.axisDialogOpen[VI::kAxisDialogFromThreeD], axes},
+        {10, &VI::DialogSlots::threeDAxes, false, &viewer->well.axisDialogOpen[VI::kAxisDialogFromThreeD], axes},
+        {5, &VI::DialogSlots::threeDAxes, false, &viewer->well.axisDialogOpen[VI::kAxisDialogFromThreeD], axes},
+        {94, &VI::DialogSlots::mosaicAxes, true, &viewer->axisDialogFromChart.mosaic, axes},
+        {31, &VI::DialogSlots::dendrogramAxes, false, &viewer->axisDialogFromChart.cluster, axes},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.type);
@@ -211,13 +211,13 @@ TEST_F(AxisDialogsFromChartTest, ASecondDialogOfAnOpenKindIsNotMade)
     // second one is made, whatever chart of the kind asks.
     struct Case {
         int type, again;
-        BaseDialog* V::DialogSlots::*slot;
+        BaseDialog* VI::DialogSlots::*slot;
     } cases[] = {
-        {4, 17, &V::DialogSlots::ternaryAxes},     {13, 120, &V::DialogSlots::pieAxes},
-        {22, 47, &V::DialogSlots::structuralAxes}, {42, 123, &V::DialogSlots::polarAxes},
-        {32, 128, &V::DialogSlots::spiderAxes},    {31, 31, &V::DialogSlots::dendrogramAxes},
-        {94, 94, &V::DialogSlots::mosaicAxes},     {75, 79, &V::DialogSlots::barSeriesAxes},
-        {5, 18, &V::DialogSlots::threeDAxes},
+        {4, 17, &VI::DialogSlots::ternaryAxes},     {13, 120, &VI::DialogSlots::pieAxes},
+        {22, 47, &VI::DialogSlots::structuralAxes}, {42, 123, &VI::DialogSlots::polarAxes},
+        {32, 128, &VI::DialogSlots::spiderAxes},    {31, 31, &VI::DialogSlots::dendrogramAxes},
+        {94, 94, &VI::DialogSlots::mosaicAxes},     {75, 79, &VI::DialogSlots::barSeriesAxes},
+        {5, 18, &VI::DialogSlots::threeDAxes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -306,7 +306,7 @@ TEST_F(AxisDialogsFromChartTest, TheAxisCommandOpensTheChartsDialogOrTheFourSide
     EXPECT_NE(d->GetEditedRecord(), viewer->drawing.currentAxis);
     EXPECT_EQ(d->GetCurrentAxisIndex(), 0) << "lower X when opened by command";
     EXPECT_EQ(d->GetCurrentAxis()->GetMax(), viewer->drawing.currentAxis->GetLowerXAxis()->GetMax());
-    EXPECT_EQ(viewer->well.axisDialogOpen[V::kAxisDialogFrom2D], 1);
+    EXPECT_EQ(viewer->well.axisDialogOpen[VI::kAxisDialogFrom2D], 1);
     ExpectCentredOver(d, Rect{80, 170, 380, 470}, "over the pane");
     // A second command brings it forward.
     viewer->DoVieweOpenAxisDialog();

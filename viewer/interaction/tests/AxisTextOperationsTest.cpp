@@ -1,7 +1,7 @@
 // Text commands on the selected axis labels and titles (a new or the existing plot template,
 // the per-variable axes of a matrix scatter, rotations of labels only, nudges), and the
 // colour theme on the axes of two-dimensional charts.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/PointerList.h"
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
@@ -33,11 +33,11 @@ AxisPropertyItem* AxisTextTestItem(AxisProperty* axes, int side)
     }
 }
 
-class AxisTextOperationsTest : public HeadlessViewerTest {
+class AxisTextOperationsTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
         Chart(24);
     }
@@ -140,7 +140,7 @@ TEST_F(AxisTextOperationsTest, ColourFontSizeAndStyleReachTheSelectedTextsOnly)
     // The palette's line colour with the selection pointer reaches them as well.
     SetSelectedTool(viewer, 3);
     viewer->headerPalettes.lineColour = RGBColor{0, 0, 65535};
-    viewer->ApplyTheHeaderChoice(BXGraphicsViewerWindow::kPickLineColour);
+    viewer->ApplyTheHeaderChoice(ViewerInteraction::kPickLineColour);
     axes->GetLowerXAxis()->GetLabelColor(&c);
     EXPECT_TRUE(SameAxisTextColour(c, viewer->headerPalettes.lineColour));
 

@@ -1,6 +1,6 @@
 // The eight axis-text selection flags: written and read in their order, cleared together,
 // and seen by the text commands' question whether any axis text is selected.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-class AxisTextSelectionTest : public HeadlessViewerTest {
+class AxisTextSelectionTest : public HeadlessViewerLayersTest {
 protected:
     std::vector<int> Flags()
     {

@@ -1,7 +1,7 @@
 // Gallery choices carried out at idle time: the chart type switch, the preset option values
 // in the palette memory of the chart type's cell, and the texts that must change nothing.
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/records/PaletteRecords.h"
@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-class BXGraphicsViewerWindow;
+class ViewerInteraction;
 
 namespace {
 
@@ -25,7 +25,7 @@ protected:
                                                 {"B", kBXSubNumbers, {"3", "4", "5"}},
                                                 {"C", kBXSubNumbers, {"5", "6", "7"}}});
         int status = 0;
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerLayers({source}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1);
     }
@@ -53,7 +53,7 @@ protected:
     }
     long Charts() { return viewer->pages.chartList ? viewer->HowmanyViewerLiveChartsInSwapSpace() : 1; }
     HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
 };
 
 } // namespace

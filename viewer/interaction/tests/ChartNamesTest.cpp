@@ -1,5 +1,5 @@
 // Chart names from the chart-type grid, and the per-chart-type capability tables.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/PointerList.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-using ChartNamesTest = HeadlessViewerTest;
+using ChartNamesTest = HeadlessViewerLayersTest;
 
 TEST_F(ChartNamesTest, GridPositionsOfChartTypes)
 {
@@ -66,14 +66,14 @@ TEST_F(ChartNamesTest, NamesComeFromTheMenusOrTheBuiltInShortNames)
     EXPECT_STREQ(name, "Binary Scatter");
     viewer->FillInNameOfChart(105, name);
     EXPECT_STREQ(name, "No Chart Selected");
-    EXPECT_EQ(BXGraphicsViewerWindow::BuiltInShortNameOfChart(51), std::string("Kaplan Meyer Survival"));
-    EXPECT_EQ(BXGraphicsViewerWindow::BuiltInShortNameOfChart(20), nullptr);
+    EXPECT_EQ(ViewerInteraction::BuiltInShortNameOfChart(51), std::string("Kaplan Meyer Survival"));
+    EXPECT_EQ(ViewerInteraction::BuiltInShortNameOfChart(20), nullptr);
 }
 
 TEST(ChartCapabilitiesTest, ThreeDimensionalScenesAndTransparencies)
 {
-    for (int t : {5, 6, 10, 18, 43}) EXPECT_EQ(BXGraphicsViewerWindow::AreYouAThreeDContextWhichNeeds3DFillOpaqueness(t), 1);
-    for (int t : {0, 24, 255}) EXPECT_EQ(BXGraphicsViewerWindow::AreYouAThreeDContextWhichNeeds3DFillOpaqueness(t), 0);
+    for (int t : {5, 6, 10, 18, 43}) EXPECT_EQ(ViewerInteraction::AreYouAThreeDContextWhichNeeds3DFillOpaqueness(t), 1);
+    for (int t : {0, 24, 255}) EXPECT_EQ(ViewerInteraction::AreYouAThreeDContextWhichNeeds3DFillOpaqueness(t), 0);
     struct Case {
         int type;
         int fill, line, axis, marker;
@@ -84,7 +84,7 @@ TEST(ChartCapabilitiesTest, ThreeDimensionalScenesAndTransparencies)
     };
     for (const Case& c : cases) {
         int f = -1, l = -1, a = -1, m = -1;
-        BXGraphicsViewerWindow::CanYouHandleFillOrLineOrAxisOrMarkerTransparency(c.type, &f, &l, &a, &m);
+        ViewerInteraction::CanYouHandleFillOrLineOrAxisOrMarkerTransparency(c.type, &f, &l, &a, &m);
         EXPECT_EQ(f, c.fill) << c.type;
         EXPECT_EQ(l, c.line) << c.type;
         EXPECT_EQ(a, c.axis) << c.type;
@@ -118,7 +118,7 @@ TEST_F(ChartNamesTest, DataPointRelevancesFollowTheChartTypeAndItsPaletteSetting
 
 namespace {
 
-using ObjectsFromFileTest = HeadlessViewerTest;
+using ObjectsFromFileTest = HeadlessViewerLayersTest;
 
 TEST_F(ObjectsFromFileTest, AnOlderFilesObjectsReplaceThePagesList)
 {

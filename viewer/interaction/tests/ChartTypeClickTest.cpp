@@ -24,7 +24,7 @@ protected:
         if (IsSkipped()) return;
         squares = new HeadlessWorksheet("Squares", SquaresColumns());
         int status = 0;
-        viewer = MakeHeadlessViewer({squares}, &status);
+        viewer = MakeHeadlessViewerLayers({squares}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
         // The viewer in front without a chart type: the palette is made, with no browsers.
@@ -58,7 +58,7 @@ protected:
         viewer->HandleClick(down);
     }
     HeadlessWorksheet* squares = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
 };
 
 TEST_F(ChartTypeClickTest, TheFirstMenuItemGivesTheBinaryScatterAndItsBrowsers)
@@ -215,7 +215,7 @@ TEST_F(ChartTypeClickTest, TheFirstBrowserTakesTheSelectionModeOfEachChartTypeSw
         ASSERT_NE(first, nullptr);
         DataBrowserSelectionFlags flags = 0;
         ASSERT_EQ(GetDataBrowserSelectionFlags(first, &flags), noErr);
-        EXPECT_EQ(flags, BXGraphicsViewerWindow::DataBrowserSelectionFlagFor(s.to, 0));
+        EXPECT_EQ(flags, ViewerInteraction::DataBrowserSelectionFlagFor(s.to, 0));
         EXPECT_EQ((flags & kDataBrowserSelectOnlyOne) == 0, s.several);
 
         // A first pick, then a command-click on a second variable.

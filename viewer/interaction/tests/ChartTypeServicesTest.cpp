@@ -2,14 +2,14 @@
 // when it does not.
 #include "viewer/interaction/ChartTypeTests.h"
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <vector>
 
 namespace {
 
-using ChartTypeServicesTest = HeadlessViewerTest;
+using ChartTypeServicesTest = HeadlessViewerLayersTest;
 
 TEST_F(ChartTypeServicesTest, ChartTypesAnswerByTheirNumbers)
 {

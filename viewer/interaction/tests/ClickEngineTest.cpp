@@ -25,7 +25,7 @@
 #include <vector>
 
 namespace {
-using V = BXGraphicsViewerWindow;
+using VI = ViewerInteraction;
 
 class ClickEngineTest : public SquaresScatterViewerTest {
 protected:
@@ -62,25 +62,25 @@ TEST_F(ClickEngineTest, APressInTheDrawingAreaReachesTheOperationOfTheSelectedTo
         EventModifiers modifiers;
         std::vector<int> routes;
     } cases[] = {
-        {"marquee", 0, 0, 0, {V::kRouteDataObjects}},
-        {"lasso with shift", 1, 0, shiftKey, {V::kRouteDataObjects}},
-        {"marquee with control never selects", 0, 0, controlKey, {V::kRouteContextualMenu}},
-        {"lasso with command and control", 1, 0, cmdKey | controlKey, {V::kRouteMosaic, V::kRouteContextualMenu}},
+        {"marquee", 0, 0, 0, {VI::kRouteDataObjects}},
+        {"lasso with shift", 1, 0, shiftKey, {VI::kRouteDataObjects}},
+        {"marquee with control never selects", 0, 0, controlKey, {VI::kRouteContextualMenu}},
+        {"lasso with command and control", 1, 0, cmdKey | controlKey, {VI::kRouteMosaic, VI::kRouteContextualMenu}},
         {"shift and control as a double click", 0, 0, shiftKey | controlKey,
-         {V::kRouteDoubleClick, V::kRouteContextualMenu}},
-        {"zoom", 2, 0, 0, {V::kRouteZoomTool}},
-        {"selection pointer", 3, 0, 0, {V::kRouteObjectClick}},
-        {"selection pointer with control", 3, 0, controlKey, {V::kRouteObjectClick}},
+         {VI::kRouteDoubleClick, VI::kRouteContextualMenu}},
+        {"zoom", 2, 0, 0, {VI::kRouteZoomTool}},
+        {"selection pointer", 3, 0, 0, {VI::kRouteObjectClick}},
+        {"selection pointer with control", 3, 0, controlKey, {VI::kRouteObjectClick}},
         // The drawing tools take the press: it goes no further.
-        {"text", 4, 0, 0, {V::kRouteTextTool}},
-        {"straight line", 5, 0, 0, {V::kRouteLineTool}},
-        {"polygon", 5, 1, 0, {V::kRoutePolygonTool}},
-        {"rectangle", 6, 0, 0, {V::kRouteRectTool}},
-        {"rounded rectangle", 6, 1, 0, {V::kRouteRoundRectTool}},
-        {"oval", 6, 2, shiftKey, {V::kRouteOvalTool}},
-        {"line thickness button on: a beep", 7, 0, 0, {V::kRouteBeep, V::kRouteDataObjects}},
-        {"line style button on: a beep", 8, 0, 0, {V::kRouteBeep, V::kRouteDataObjects}},
-        {"label button on: a beep", 9, 0, 0, {V::kRouteBeep, V::kRouteDataObjects}},
+        {"text", 4, 0, 0, {VI::kRouteTextTool}},
+        {"straight line", 5, 0, 0, {VI::kRouteLineTool}},
+        {"polygon", 5, 1, 0, {VI::kRoutePolygonTool}},
+        {"rectangle", 6, 0, 0, {VI::kRouteRectTool}},
+        {"rounded rectangle", 6, 1, 0, {VI::kRouteRoundRectTool}},
+        {"oval", 6, 2, shiftKey, {VI::kRouteOvalTool}},
+        {"line thickness button on: a beep", 7, 0, 0, {VI::kRouteBeep, VI::kRouteDataObjects}},
+        {"line style button on: a beep", 8, 0, 0, {VI::kRouteBeep, VI::kRouteDataObjects}},
+        {"label button on: a beep", 9, 0, 0, {VI::kRouteBeep, VI::kRouteDataObjects}},
         // A header toggle on with no tool is no tool: nothing happens.
         {"only the sublayers toggle on", 14, 0, 0, {}},
         {"only the palette toggle on", 15, 0, 0, {}},
@@ -162,7 +162,7 @@ TEST_F(ClickEngineTest, EachModifierOfALegendPressReachesItsEditor)
         SCOPED_TRACE(c.modifiers);
         place(c.chartType);
         PressAt(c.at, c.modifiers);
-        EXPECT_EQ(Routes(), std::vector<int>{V::kRouteLegendHit});
+        EXPECT_EQ(Routes(), std::vector<int>{VI::kRouteLegendHit});
         EXPECT_EQ(viewer->legendEditors.standard != nullptr, c.opened == kStandard);
         EXPECT_EQ(viewer->legendEntries.nameList[1] != nullptr, c.opened == kSourceNames);
         viewer->CloseTheLegendEditors();
@@ -287,7 +287,7 @@ TEST_F(ClickEngineTest, ABackgroundViewerOnlyComesForwardFromAHeaderPress)
     TurnOnOnly(6);
     PressAt(inArea);
     // Click-through: the drawing tools skip their handlers in a background window.
-    EXPECT_EQ(Routes(), std::vector<int>{V::kRouteDataObjects});
+    EXPECT_EQ(Routes(), std::vector<int>{VI::kRouteDataObjects});
     app->SetShouldWeUseClickThroughInAllWindowsFlag(0);
 }
 
@@ -306,22 +306,22 @@ TEST_F(ClickEngineTest, ModifiedPressesOpenThePlaneTransparencyAndThePlotScale)
         int route;   // where the press ended
         bool transparency, scale;
     } cases[] = {
-        {"shift on chart 18", bxContour3DID, 0, inArea, shiftKey, V::kRouteTransparency, true, false},
-        {"shift on chart 43", bxContour3DIDXY, 0, outside, shiftKey, V::kRouteTransparency, true, false},
-        {"shift on chart 24 adds to the selection", bxBinaryScatterID, 0, inArea, shiftKey, V::kRouteDataObjects, false,
+        {"shift on chart 18", bxContour3DID, 0, inArea, shiftKey, VI::kRouteTransparency, true, false},
+        {"shift on chart 43", bxContour3DIDXY, 0, outside, shiftKey, VI::kRouteTransparency, true, false},
+        {"shift on chart 24 adds to the selection", bxBinaryScatterID, 0, inArea, shiftKey, VI::kRouteDataObjects, false,
          false},
         {"shift and control on chart 18 is no shift-click", bxContour3DID, 0, inArea, shiftKey | controlKey,
-         V::kRouteContextualMenu, false, false},
-        {"command-control in the plot area", bxBinaryScatterID, 0, inArea, cmdKey | controlKey, V::kRoutePlotScale,
+         VI::kRouteContextualMenu, false, false},
+        {"command-control in the plot area", bxBinaryScatterID, 0, inArea, cmdKey | controlKey, VI::kRoutePlotScale,
          false, true},
-        {"command-control on chart 115", bxLogisticRegressionChart, 0, inArea, cmdKey | controlKey, V::kRoutePlotScale,
+        {"command-control on chart 115", bxLogisticRegressionChart, 0, inArea, cmdKey | controlKey, VI::kRoutePlotScale,
          false, true},
         {"command-control off the plot area", bxBinaryScatterID, 0, outside, cmdKey | controlKey,
-         V::kRouteContextualMenu, false, false},
+         VI::kRouteContextualMenu, false, false},
         {"command-control on a chart without a fixed scale", bxContour3DID, 0, inArea, cmdKey | controlKey,
-         V::kRouteContextualMenu, false, false},
+         VI::kRouteContextualMenu, false, false},
         {"command-control on a locked chart beeps", bxBinaryScatterID, 1, inArea, cmdKey | controlKey,
-         V::kRoutePlotScale, false, false},
+         VI::kRoutePlotScale, false, false},
     };
     viewer->legendEditors.xyPlaneTransparency = 35;
     viewer->window.scale2D[0] = 1.5;
@@ -352,7 +352,7 @@ TEST_F(ClickEngineTest, ModifiedPressesOpenThePlaneTransparencyAndThePlotScale)
             viewer->drawingAreaPress.routeCount = 0;
             PressAt(c.at, c.modifiers);
             EXPECT_EQ(viewer->legendEditors.transparency, transparency);
-            EXPECT_EQ(Routes(), std::vector<int>{V::kRouteDataObjects});
+            EXPECT_EQ(Routes(), std::vector<int>{VI::kRouteDataObjects});
         }
         if (scale) {
             EXPECT_EQ(WindowTitleText(scale->GetWindowPtr()), "Plot Scale");
@@ -394,13 +394,13 @@ TEST_F(ClickEngineTest, ACommandClickOnAnotherChartsPaneMakesItTheActiveChart)
     TurnOnOnly(3);
     viewer->drawingAreaPress.routeCount = 0;
     PressAt(inArea, cmdKey);
-    EXPECT_EQ(Routes(), std::vector<int>{V::kRouteObjectClick});
+    EXPECT_EQ(Routes(), std::vector<int>{VI::kRouteObjectClick});
     EXPECT_EQ(viewer->pages.activeChart, 1);
 
     TurnOnOnly(1);
     viewer->drawingAreaPress.routeCount = 0;
     PressAt(inArea, cmdKey);
-    EXPECT_EQ(Routes(), std::vector<int>{V::kRouteChartActivated});
+    EXPECT_EQ(Routes(), std::vector<int>{VI::kRouteChartActivated});
     EXPECT_EQ(viewer->pages.activeChart, 0);
     EXPECT_EQ(viewer->chart.dataView->GetNumSelectedAndVisibleObjects(), 0);
 
@@ -408,7 +408,7 @@ TEST_F(ClickEngineTest, ACommandClickOnAnotherChartsPaneMakesItTheActiveChart)
     viewer->drawingAreaPress.routeCount = 0;
     PressAt(inArea, cmdKey);
     EXPECT_EQ(viewer->pages.activeChart, 0);
-    EXPECT_EQ(Routes(), std::vector<int>{V::kRouteDataObjects});
+    EXPECT_EQ(Routes(), std::vector<int>{VI::kRouteDataObjects});
 }
 
 // With the selection pointer a double click on the legend's frame edits the legend; inside
@@ -422,9 +422,9 @@ TEST_F(ClickEngineTest, ADoubleClickOnTheLegendWithTheSelectionPointer)
         EventModifiers modifiers;
         int route;
     } cases[] = {
-        {"on the frame", {100, 400}, 0, V::kRouteLegendEditor},
-        {"inside", {150, 400}, 0, V::kRouteLegendHit},
-        {"inside with shift", {150, 400}, shiftKey, V::kRouteObjectClick},
+        {"on the frame", {100, 400}, 0, VI::kRouteLegendEditor},
+        {"inside", {150, 400}, 0, VI::kRouteLegendHit},
+        {"inside with shift", {150, 400}, shiftKey, VI::kRouteObjectClick},
     };
     TurnOnOnly(3);
     for (const Case& c : cases) {

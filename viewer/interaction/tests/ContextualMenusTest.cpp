@@ -1,7 +1,7 @@
 // Which contextual menu a control-click opens under the marquee tool, and that its choice
 // is carried out: the operate menu over selected points, the selection menu with nothing
 // selected or a modifier held, the axis menu over an axis.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
@@ -22,13 +22,13 @@
 #include <vector>
 
 namespace {
-using V = BXGraphicsViewerWindow;
+using VI = ViewerInteraction;
 
-class ContextualMenusTest : public HeadlessViewerTest {
+class ContextualMenusTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         SetChartTypeByID(viewer, bxBinaryScatterID);
         for (int i = 0; i < kViewerToolCount; ++i)
             if (viewer->controls.tools[i]) SetControl32BitValue(viewer->controls.tools[i], i == 0 ? 1 : 0);
@@ -195,7 +195,7 @@ TEST_F(ContextualMenusTest, TheAxisDialogItemOpensTheAxisOfTheRegion)
     for (int k = 0; k < 4; ++k) viewer->window.axisHotRects[k] = bands[k];
     struct Case {
         int region, band;
-    } cases[] = {{1, V::kLowerAxisBand}, {2, V::kUpperAxisBand}, {3, V::kLeftAxisBand}, {4, V::kRightAxisBand}};
+    } cases[] = {{1, VI::kLowerAxisBand}, {2, VI::kUpperAxisBand}, {3, VI::kLeftAxisBand}, {4, VI::kRightAxisBand}};
     for (const Case& c : cases) {
         viewer->tracking.hoverRegion = c.region;
         viewer->window.axisDialogRect = Rect{0, 0, 1, 1};
@@ -285,7 +285,7 @@ TEST(LabelConnectorItemTest, TypesMapAroundTheSeparators)
         int type, item;
     } cases[] = {{-1, 0}, {0, 1}, {4, 5}, {5, 7}, {12, 14}, {13, 16}, {14, 17}, {15, 19}, {18, 22}, {19, 20}};
     for (const Case& c : cases)
-        EXPECT_EQ(BXGraphicsViewerWindow::ItemOfConnectorTypeInLabelMenu(c.type), c.item) << c.type;
+        EXPECT_EQ(ViewerInteraction::ItemOfConnectorTypeInLabelMenu(c.type), c.item) << c.type;
 }
 
 TEST_F(ContextualMenusTest, WithLabelsShownTheOperateSubmenusShowTheSelectionsConnector)
@@ -303,7 +303,7 @@ TEST_F(ContextualMenusTest, WithLabelsShownTheOperateSubmenusShowTheSelectionsCo
     for (int item : {1, 5, 7, 14, 16, 17, 19, 22}) EXPECT_TRUE(connector[item].icon) << item;
     int thickness = -1, type = -1;
     viewer->GetConnectionThicknessAndTypeForAllSelectedAndNameDrawn(&thickness, &type);
-    const int checked = BXGraphicsViewerWindow::ItemOfConnectorTypeInLabelMenu(type);
+    const int checked = ViewerInteraction::ItemOfConnectorTypeInLabelMenu(type);
     for (size_t item = 1; item < connector.size(); ++item)
         EXPECT_EQ(connector[item].checked, int(item) == checked) << item;
 }

@@ -1,7 +1,7 @@
 // What a copy, export or drag with the selection pointer draws on a page of two charts: the
 // selected objects and the charts whose frames are selected, each chart's flag read from
 // the window for the loaded chart and from its stored record for the other.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 
 namespace {
 
-class CopySelectionMaskTest : public HeadlessViewerTest {
+class CopySelectionMaskTest : public HeadlessViewerLayersTest {
 protected:
     std::vector<int> Chosen()
     {

@@ -1,7 +1,7 @@
 // Dialog hits reach the dialog that sent them: with two of the viewer's dialogs open, each
 // one's OK closes it and only it; a direct call with no sender serves the first open one;
 // the 3-D axes reach the chart's record or the viewer's default.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "app/window/BaseDialog.h"
 #include "dialogs/axes/BarSeriesDialogNewMachO.h"
@@ -36,12 +36,12 @@
 
 namespace {
 
-class DialogDispatchTest : public HeadlessViewerTest {
+class DialogDispatchTest : public HeadlessViewerLayersTest {
 protected:
     void TearDown() override
     {
         viewer->CloseTheViewersDialogs();
-        HeadlessViewerTest::TearDown();
+        HeadlessViewerLayersTest::TearDown();
     }
     // The close-downs the application would run for the requests made so far.
     void RunTheCloseDowns()
@@ -176,10 +176,10 @@ TEST_F(DialogDispatchTest, TheThreeDAxesReachTheChartOnApplyOKAndCancelAndTheDef
     EXPECT_TRUE(viewer->closeDownRequests.empty()) << "Apply leaves the dialog open";
     chartAxes->HandleItemHit(2);
     EXPECT_EQ(viewer->chart.threeDAxis.zMaximum, installed) << "Cancel gives the installed record back";
-    EXPECT_EQ(viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFromThreeD], 1);
+    EXPECT_EQ(viewer->well.axisDialogOpen[ViewerInteraction::kAxisDialogFromThreeD], 1);
     RunTheCloseDowns();
     EXPECT_EQ(viewer->dialogSlots.threeDAxes, nullptr);
-    EXPECT_EQ(viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFromThreeD], 0)
+    EXPECT_EQ(viewer->well.axisDialogOpen[ViewerInteraction::kAxisDialogFromThreeD], 0)
         << "the chart stops framing its axes";
 
     ASSERT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 1);

@@ -1,7 +1,7 @@
 // The whole loop of the viewer's dialogs, one row per opening command: the command opens
 // its dialog in its slot with its class and title; the dialog's own OK and Cancel (where it
 // has one) reach the viewer, and the application's close-down then empties the slot.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 #include "viewer/core/tests/DialogCloseDown.h"
 
 #include "app/window/testing/WindowFacts.h"
@@ -61,13 +61,13 @@
 
 namespace {
 
-class DialogOpenersLoopTest : public HeadlessViewerTest {
+class DialogOpenersLoopTest : public HeadlessViewerLayersTest {
 protected:
     void TearDown() override
     {
         viewer->CloseTheViewersDialogs();
         UseRealClock();
-        HeadlessViewerTest::TearDown();
+        HeadlessViewerLayersTest::TearDown();
     }
     Point Global(Point local)
     {
@@ -283,7 +283,7 @@ TEST_F(DialogOpenersLoopTest, EachPressOpensItsDialogInItsSlotAndItsOkAndCancelE
     SetChartTypeByID(viewer, bxBinaryScatterID);
     SetVariablePicks(viewer, 0, 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1) << ReadLog();
-    using V = BXGraphicsViewerWindow;
+    using V = ViewerInteraction;
     const Rect bands[4] = {viewer->window.axisHotRects[V::kLowerAxisBand], viewer->window.axisHotRects[V::kLeftAxisBand],
                            viewer->window.axisHotRects[V::kUpperAxisBand], viewer->window.axisHotRects[V::kRightAxisBand]};
     for (const Rect& band : bands) ASSERT_LT(band.left, band.right);

@@ -2,7 +2,7 @@
 // click takes, the rectangles after a scripted drag (window coordinates in, page
 // coordinates kept), the undo records of the old rectangles, and group mates reshaped with
 // a resized pane.
-#include "viewer/core/tests/PageFixture.h"
+#include "viewer/core/tests/PageLayersFixture.h"
 
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
@@ -17,11 +17,11 @@
 
 namespace {
 
-class DirectChartMovesTest : public PageFixture {
+class DirectChartMovesTest : public PageLayersFixture {
 protected:
     void SetUp() override
     {
-        PageFixture::SetUp();
+        PageLayersFixture::SetUp();
         UseFakeClock(0);
         viewer->chart.chartType = bxBinaryScatterID;
         viewer->chart.frame = longRect{100, 200, 100, 300};
@@ -33,7 +33,7 @@ protected:
     void TearDown() override
     {
         UseRealClock();
-        PageFixture::TearDown();
+        PageLayersFixture::TearDown();
     }
     int Drag(const std::vector<Point>& path, int first = 0, int inside = 1)
     {

@@ -2,7 +2,7 @@
 // dialog opens on, the dialog is centred over the plot area with its triggering band
 // framed, one dialog at a time, and chart types without bands hand over or open nothing.
 // A matrix scatter opens the axis of its hovered cell, a column graph its scale dialog.
-#include "viewer/core/tests/PageFixture.h"
+#include "viewer/core/tests/PageLayersFixture.h"
 
 #include "app/window/PortAndKindScopes.h"
 #include "charts/scatter/MatrixScatterAxisRectangle.h"
@@ -38,11 +38,11 @@ bool SameClickedRect(const Rect& a, const Rect& b)
     return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
 }
 
-class DoubleClicksTest : public PageFixture {
+class DoubleClicksTest : public PageLayersFixture {
 protected:
     void SetUp() override
     {
-        PageFixture::SetUp();
+        PageLayersFixture::SetUp();
         viewer->chart.chartType = bxBinaryScatterID;
         viewer->chart.axisHotRect = kPlot;
         viewer->window.axisHotRects[0] = kLeft;
@@ -63,7 +63,7 @@ protected:
             delete *slot;
             *slot = nullptr;
         }
-        PageFixture::TearDown();
+        PageLayersFixture::TearDown();
     }
     // The close-downs the application would run for the requests made so far.
     void RunTheCloseDowns()
@@ -199,7 +199,7 @@ TEST_F(DoubleClicksTest, TheColumnGraphOpensTheScaleOfItsSortColumn)
 {
     constexpr Rect kHot{120, 240, 400, 290};
     viewer->chart.chartType = bxStratigraphic1ID;
-    viewer->window.axisHotRects[BXGraphicsViewerWindow::kColumnGraphAxisRect] = kHot;
+    viewer->window.axisHotRects[ViewerInteraction::kColumnGraphAxisRect] = kHot;
     const auto column = Column;
     struct Case {
         const char* what;
@@ -235,7 +235,7 @@ TEST_F(DoubleClicksTest, TheColumnGraphOpensTheScaleOfItsSortColumn)
         EXPECT_EQ((std::vector<double>{double(mode), v[0], v[1], v[2]}), c.installed);
         EXPECT_TRUE(IsWindowVisible(dialog->GetWindowPtr()));
         EXPECT_TRUE(SameClickedRect(viewer->window.axisDialogRect, kHot));
-        EXPECT_EQ(viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFromColumnGraph], 1);
+        EXPECT_EQ(viewer->well.axisDialogOpen[ViewerInteraction::kAxisDialogFromColumnGraph], 1);
         const Point origin = GlobalOrigin();
         const Rect frame = WindowContentOnScreen(dialog->GetWindowPtr());
         const int width = frame.right - frame.left, height = frame.bottom - frame.top;
@@ -247,7 +247,7 @@ TEST_F(DoubleClicksTest, TheColumnGraphOpensTheScaleOfItsSortColumn)
         EXPECT_EQ(viewer->dialogSlots.columnGraphAxes, dialog);
         delete dialog;
         viewer->dialogSlots.columnGraphAxes = nullptr;
-        viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFromColumnGraph] = 0;
+        viewer->well.axisDialogOpen[ViewerInteraction::kAxisDialogFromColumnGraph] = 0;
         viewer->chart.stratigraphicColumns = nullptr;
     }
     // Closing the viewer's dialogs takes the column graph's too.
@@ -262,7 +262,7 @@ TEST_F(DoubleClicksTest, TheColumnGraphOpensTheScaleOfItsSortColumn)
 TEST_F(DoubleClicksTest, TheColumnGraphsScaleDialogWritesBackIntoTheSortColumnOnOK)
 {
     viewer->chart.chartType = bxStratigraphic1ID;
-    viewer->window.axisHotRects[BXGraphicsViewerWindow::kColumnGraphAxisRect] = Rect{120, 240, 400, 290};
+    viewer->window.axisHotRects[ViewerInteraction::kColumnGraphAxisRect] = Rect{120, 240, 400, 290};
     struct Case {
         const char* what;
         short item;
@@ -286,7 +286,7 @@ TEST_F(DoubleClicksTest, TheColumnGraphsScaleDialogWritesBackIntoTheSortColumnOn
         dialog->HandleItemHit(c.item);
         RunTheCloseDowns();
         EXPECT_EQ(viewer->dialogSlots.columnGraphAxes, nullptr);
-        EXPECT_EQ(viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFromColumnGraph], 0);
+        EXPECT_EQ(viewer->well.axisDialogOpen[ViewerInteraction::kAxisDialogFromColumnGraph], 0);
 
         const auto facts = [](const StratigraphicDiagramColumnDescription& d) {
             return std::vector<double>{double(d.scaleType), double(d.autoInserted), d.fixedMinimum, d.fixedMaximum,

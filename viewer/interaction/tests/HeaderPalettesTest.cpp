@@ -1,6 +1,7 @@
 // The header's palette buttons: one picker per press, the choice reaching what the tool
 // works on, modified clicks left to the palette editor, and the title bar's option-click.
 #include "viewer/core/tests/ViewerDisplayTest.h"
+#include "viewer/testing/HeadlessViewer.h"
 
 #include "app/window/testing/ScreenPictures.h"
 #include "dialogs/viewer/PipelineDisplay.h"

@@ -1,7 +1,7 @@
 // What the idle tick makes of what charts queued: result tables placed below the chart as
 // table objects, and worksheets named, filled and sized from the records of one chart type,
 // with the queue emptied and every record freed whatever the maker did.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/PointerList.h"
 #include "graphics/tables/BXTableObjects.h"
@@ -36,7 +36,7 @@ Record* IdleTestRecord(const Record& value)
     return r;
 }
 
-class IdleResultsTest : public HeadlessViewerTest {
+class IdleResultsTest : public HeadlessViewerLayersTest {
 protected:
     void Queue(int type, std::initializer_list<void*> records)
     {

@@ -2,7 +2,7 @@
 // page area, centring on a wide window, default places of unplaced charts and legends, the
 // scale title, and the window's regions.
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "platform/controls/Controls.h"
 #include "platform/menus/Menus.h"
@@ -15,11 +15,11 @@
 
 namespace {
 
-class ImageWellTest : public HeadlessViewerTest {
+class ImageWellTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         ASSERT_NE(viewer->GetWindowPtr(), nullptr);
         ASSERT_NE(viewer->GetPagePort(), nullptr);
         ASSERT_NE(viewer->controls.magnification, nullptr);

@@ -34,7 +34,7 @@ protected:
         }
         sheet = new HeadlessWorksheet("Sheet", columns);
         int status = 0;
-        viewer = MakeHeadlessViewer({sheet}, &status);
+        viewer = MakeHeadlessViewerLayers({sheet}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1);
         ASSERT_TRUE(SetChartTypeThroughGridCell(viewer, 1, 1));
@@ -70,7 +70,7 @@ protected:
         viewer->HandleKeyDown(key);
     }
     HeadlessWorksheet* sheet = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
     BXOtherPlotObjects* rect = nullptr;
 };
 

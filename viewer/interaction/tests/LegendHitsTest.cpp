@@ -69,7 +69,7 @@ protected:
         first = new ColouredWorksheet("North", SquaresColumns(6));
         second = new ColouredWorksheet("South", SquaresColumns(6));
         int status = 0;
-        viewer = MakeHeadlessViewer({first, second}, &status);
+        viewer = MakeHeadlessViewerLayers({first, second}, &status);
         ASSERT_NE(viewer, nullptr);
         SetChartTypeByID(viewer, bxBinaryScatterID);
         EventRecord activate{};
@@ -149,7 +149,7 @@ protected:
     static constexpr int kPickedSwatch = 2 * 16 + 3;
     HeadlessWorksheet* first = nullptr;
     HeadlessWorksheet* second = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
 };
 
 } // namespace
@@ -259,7 +259,7 @@ TEST_F(LegendHitsTest, CancelAfterAPreviewPutsTheSourcesMarkerBack)
 // them, so an item or a name shows which map it came through.
 TEST_F(LegendHitsTest, EachRowOfTheHitOrderOpensItsEditorOnTheEntryHit)
 {
-    using V = BXGraphicsViewerWindow;
+    using V = ViewerInteraction;
     using E = V::LegendEntryEditors;
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
     TheViewersSwapSpace& c = viewer->chart;
@@ -1088,7 +1088,7 @@ TEST_F(LegendHitsTest, AKaplanMeierGroupsEntryEditsThatGroupsCurve)
                                     numbers("B_Time", {"2", "4", ""}), numbers("B_Number", {"8", "5", ""}),
                                     numbers("B_Censor", {"0", "0", ""}), numbers("B_Event", {"3", "1", ""})});
     int status = 0;
-    BXGraphicsViewerWindow* kaplan = MakeHeadlessViewer({&life}, &status, "Curves");
+    ViewerInteraction* kaplan = MakeHeadlessViewerLayers({&life}, &status, 0, 0, "Curves");
     ASSERT_NE(kaplan, nullptr);
     ASSERT_EQ(SetChartTypeThroughGridCell(kaplan, 0, 1), 1);
     SetChartTypeByID(kaplan, bxFullKaplanMeyer);
@@ -1278,8 +1278,8 @@ TEST_F(LegendHitsTest, EachFillLegendOpensItsEditorAndOkKeepsThePickedFillInTheC
     TheViewersSwapSpace& c = viewer->chart;
     ASSERT_EQ(SetSelectionLists(viewer, {{0, 1}, {0, 1}, {0, 1}}), 1);
     c.lineType[0] = c.lineType[1] = 1;
-    c.orderMaps[BXGraphicsViewerWindow::kOrderMapLine][0] = 1;
-    c.orderMaps[BXGraphicsViewerWindow::kOrderMapLine][1] = 0;
+    c.orderMaps[ViewerInteraction::kOrderMapLine][0] = 1;
+    c.orderMaps[ViewerInteraction::kOrderMapLine][1] = 0;
     int ok = 0;
     // The grouped boxes' group names and the wind rose's classes, which the viewer owns.
     for (int k : {1, 2}) {
@@ -1290,7 +1290,7 @@ TEST_F(LegendHitsTest, EachFillLegendOpensItsEditorAndOkKeepsThePickedFillInTheC
     viewer->window.legendNames[1]->Insert("High", &ok);
     viewer->window.legendNames[2]->Insert("Calm", &ok);
     viewer->window.legendNames[2]->Insert("North", &ok);
-    using E = BXGraphicsViewerWindow::LegendEntryEditors;
+    using E = ViewerInteraction::LegendEntryEditors;
     struct Case {
         int chartType;
         std::vector<int> popUps;
@@ -1385,12 +1385,12 @@ TEST_F(LegendHitsTest, AFillEntryOfAVariableWithItsOwnLookGivesTheFillToTheVaria
     c.dataView->SetTheVariablesGraphicProperties(1, 1, mask, &look);
     struct Case {
         int chartType;
-        BaseWindow* BXGraphicsViewerWindow::LegendEntryEditors::*slot;
+        BaseWindow* ViewerInteraction::LegendEntryEditors::*slot;
         short colourButton;
         RGBColor* fills;
     } cases[] = {
-        {bxXValueHistID, &BXGraphicsViewerWindow::LegendEntryEditors::fill, 3, c.barFillColour},
-        {bxBoxAndWhisker, &BXGraphicsViewerWindow::LegendEntryEditors::fillAndOutline, 4, c.boxColour},
+        {bxXValueHistID, &ViewerInteraction::LegendEntryEditors::fill, 3, c.barFillColour},
+        {bxBoxAndWhisker, &ViewerInteraction::LegendEntryEditors::fillAndOutline, 4, c.boxColour},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.chartType);
@@ -1421,7 +1421,7 @@ TEST_F(LegendHitsTest, APieEntryOfTheObjectsOwnColoursRecoloursItsObject)
     TheViewersSwapSpace& c = viewer->chart;
     c.chartType = bxSimpleObjectPieID;
     SetPaletteValues(viewer, {}, {1}, {});
-    BXGraphicsViewerWindow::DragState& drawn = viewer->dragging;
+    ViewerInteraction::DragState& drawn = viewer->dragging;
     delete[] drawn.pieObjects;
     drawn.pieObjects = new int32_t[2]{3, 5};
     drawn.pieObjectCount = 2;

@@ -1,7 +1,7 @@
 // Legend patches for hot-linked variables: which positions take a variable's own look per
 // chart family, the patch maps, the one restore per legend action, and the charts whose
 // patch comes from pairs, from the X variable only or from the second list.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "model/records/VariableGraphicsProperties.h"
 #include "model/view/DataView.h"
@@ -21,11 +21,11 @@ bool SamePatchColour(RGBColor a, RGBColor b)
     return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
 
-class LegendPatchesTest : public HeadlessViewerTest {
+class LegendPatchesTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
     }
     // Variable `variable` of the chart's data view gets a look of its own.

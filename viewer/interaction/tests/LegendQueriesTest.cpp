@@ -1,7 +1,7 @@
 // Whether the active chart's legend is a colour bar (and where chart 7 puts it), the
 // logarithmic-ramp rule, the marker of a local-marker group, and the Legend submenu items
 // that follow from them.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "app/application/ApplicationMenus.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-class LegendQueriesTest : public HeadlessViewerTest {
+class LegendQueriesTest : public HeadlessViewerLayersTest {
 protected:
     void Chart(int type, int popUp0, int popUp1 = 0)
     {
@@ -120,7 +120,7 @@ TEST_F(LegendQueriesTest, ALocalMarkerGroupGivesItsRepresentativesMarker)
 TEST_F(LegendQueriesTest, TheLegendSubmenuOfABubbleChartNamesWhatItEdits)
 {
     TheApplicationMenus()->EnsureAViewerMenuAndArrangeMenuIsPresent();
-    BXGraphicsViewerWindow::EnsureTheViewerCommandMenus();
+    ViewerInteraction::EnsureTheViewerCommandMenus();
     auto item = [](uint32_t command, std::string* text) {
         MenuRef menu = nullptr;
         MenuItemIndex index = 0;

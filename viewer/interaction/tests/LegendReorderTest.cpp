@@ -1,6 +1,6 @@
 // Legend entries moved to a new place: the rotation of the order maps, moves that change
 // nothing, and the per-entry attributes that travel with their slot.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-class LegendReorderTest : public HeadlessViewerTest {
+class LegendReorderTest : public HeadlessViewerLayersTest {
 protected:
     std::vector<int> FirstFive(const uint8_t* map) { return {map[0], map[1], map[2], map[3], map[4]}; }
 };
@@ -25,7 +25,7 @@ TEST_F(LegendReorderTest, AMoveRotatesTheSlotsBetweenTheTwoPositionsOnly)
     };
     // Each operation with the order map it moves.
     auto move = [this](int map, long from, long to) {
-        BXGraphicsViewerWindow* v = viewer;
+        ViewerInteraction* v = viewer;
         switch (map) {
         case 0: v->MoveVariableObjectIndicesForCurrentSpiderLineDiagramSelection(from, to); break;
         case 1: v->MoveVariableObjectIndicesForCurrentLineDiagramSelection(from, to); break;

@@ -1,6 +1,6 @@
 // The objects menu's polyline item over a drawn chart: offered for one selected unlocked
 // polygon when the chart can take its outline into data coordinates, and not otherwise.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/PointerList.h"
 #include "platform/menus/Menus.h"
@@ -11,11 +11,11 @@
 
 namespace {
 
-class ObjectMenuPolylineTest : public HeadlessViewerTest {
+class ObjectMenuPolylineTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         SetChartTypeByID(viewer, bxBinaryScatterID);
         SetVariablePicks(viewer, 0, 1);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);

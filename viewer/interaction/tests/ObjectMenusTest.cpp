@@ -1,6 +1,6 @@
 // The data points' contextual menus carried out from their remembered choices, and the
 // selection of polygon variables by name.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
@@ -20,7 +20,7 @@ protected:
         source = new HeadlessWorksheet("Data", {{"ab", kBXSubNumbers, {"1", "2", "3"}},
                                                 {"Abc", kBXSubNumbers, {"4", "5", "6"}},
                                                 {"cab", kBXSubNumbers, {"7", "8", "9"}}});
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerLayers({source}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
     }
@@ -41,7 +41,7 @@ protected:
         return s;
     }
     HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
     int status = 0;
 };
 

@@ -2,7 +2,7 @@
 // walk), anchors repaired behind the last anchor, the layer manager's stack and the rebuild
 // from a reordered stack, and the stack's cursor walks.
 #include "foundation/collections/PointerList.h"
-#include "viewer/core/tests/PageFixture.h"
+#include "viewer/core/tests/PageLayersFixture.h"
 #include "viewer/pageobjects/PlotableObjectStack.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 
 namespace {
 
-class PageLayers : public PageFixture {
+class PageLayers : public PageLayersFixture {
 protected:
     BXOtherPlotObjects* Add(int kind)
     {
@@ -57,7 +57,7 @@ TEST_F(PageLayers, CountsAndChartNumbers)
     EXPECT_EQ(viewer->GetPlottableObjectNumber(3), last);
     EXPECT_EQ(viewer->GetOtherPlotObjectWhichCorrespondToThisLiveChart(1), last) << "but is not plottable";
     // The index a pass takes in one walk answers as the look-ups by index do.
-    BXGraphicsViewerWindow::PlottableObjectIndex index;
+    ViewerInteraction::PlottableObjectIndex index;
     viewer->IndexThePlottableObjects(&index);
     ASSERT_EQ(index.objects.size(), 4u);
     for (long k = 0; k < 4; ++k) {

@@ -2,7 +2,7 @@
 // in each unit, the coordinate tag's text with its distance part, which coordinates a chart
 // hides, and the arming of header help tags.
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/TypedLists.h"
 #include "graphics/port/PagePort.h"
@@ -18,11 +18,11 @@
 
 namespace {
 
-class PointerTrackingTest : public HeadlessViewerTest {
+class PointerTrackingTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
         SetBevelButtonMenuValue(viewer->controls.magnification, 13);   // 100 %
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
@@ -31,7 +31,7 @@ protected:
     void TearDown() override
     {
         SetCurrentKeyModifiersState(0);
-        HeadlessViewerTest::TearDown();
+        HeadlessViewerLayersTest::TearDown();
     }
     void UseTool(int tool)
     {

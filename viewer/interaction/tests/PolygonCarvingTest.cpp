@@ -1,6 +1,6 @@
 // Carving chart polylines by a polygon into a new worksheet, and the column pairs the
 // polylines are read from.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "app/application/ApplicationMenus.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -51,7 +51,7 @@ protected:
                       {"D_X", kBXSubNumbers, Texts({20, 21, 22, 23}, rows)},
                       {"D_Y", kBXSubNumbers, Texts({0, 0, 0, 0}, rows)}});
         int status = 0;
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerLayers({source}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_NE(SetChartTypeThroughGridCell(viewer, 0, 1), 0);
     }
@@ -95,7 +95,7 @@ protected:
         return column;
     }
     HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
 };
 
 } // namespace
@@ -150,20 +150,20 @@ TEST(PolygonColumnPairs, PicksBecomeXYColumnPairs)
         long count = static_cast<long>(c.picks.size());
         long* list = new long[c.picks.size()];
         std::copy(c.picks.begin(), c.picks.end(), list);
-        BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(&list, &count);
+        ViewerInteraction::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(&list, &count);
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(std::vector<long>(list, list + count), c.pairs);
         delete[] list;
     }
     long* none = nullptr;
     long zero = 0;
-    BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(&none, &zero);
+    ViewerInteraction::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(&none, &zero);
     EXPECT_EQ(none, nullptr);
     EXPECT_EQ(zero, 0);
     // A list of nothing but dropped entries is freed and handed back empty.
     long* dropped = new long[1]{-1};
     long one = 1;
-    BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(&dropped, &one);
+    ViewerInteraction::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(&dropped, &one);
     EXPECT_EQ(dropped, nullptr);
     EXPECT_EQ(one, 0);
 }

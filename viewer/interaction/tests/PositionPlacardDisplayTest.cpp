@@ -19,7 +19,7 @@ protected:
         ViewerDisplayTest::SetUp();
         if (IsSkipped()) return;
         int status = 0;
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerLayers({source}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
         SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
@@ -41,7 +41,7 @@ protected:
             for (int h = 70; h < 231; ++h) pixels.push_back(ProbePortPixel(viewer->GetBaseWindowPort(), h, v));
         return pixels;
     }
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
     longRect well{};
 };
 

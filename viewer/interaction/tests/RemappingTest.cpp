@@ -2,7 +2,7 @@
 // and back, a page read from a file at another size, and an unplaced window chart that
 // leaves the listed charts to be mapped all the same.
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/geometry/PlaneGeometry.h"
@@ -15,11 +15,11 @@
 
 namespace {
 
-class RemappingTest : public HeadlessViewerTest {
+class RemappingTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
         Scale(13);   // 100 %
         longRect well{};

@@ -1,7 +1,7 @@
 // Counts and questions about the selected drawn objects, and the data objects' selection
 // kept for undo.
-#include "viewer/core/tests/HeadlessViewerTest.h"
-#include "viewer/core/tests/PageFixture.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
+#include "viewer/core/tests/PageLayersFixture.h"
 
 #include "foundation/numeric/BitMapsAndArrays.h"
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-class SelectedObjectCountsTest : public PageFixture {
+class SelectedObjectCountsTest : public PageLayersFixture {
 protected:
     BXOtherPlotObjects* Add(int kind, int selected, int locked = 0)
     {
@@ -77,7 +77,7 @@ TEST_F(SelectedObjectCountsTest, WithoutDataObjectsNoSelectionIsKept)
     EXPECT_EQ(viewer->objectSelectionSnapshot, nullptr);
 }
 
-class ObjectSelectionSnapshotTest : public HeadlessViewerTest {};
+class ObjectSelectionSnapshotTest : public HeadlessViewerLayersTest {};
 
 TEST_F(ObjectSelectionSnapshotTest, TheSelectionIsKeptAndRefilledInTheSameMap)
 {

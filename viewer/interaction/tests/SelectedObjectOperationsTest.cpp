@@ -1,7 +1,7 @@
 // The whole selection at once: the counts and summaries the menus read, the rectangles the
 // mouse moves and resizes, the keyboard's offsets and the property, size and rotation
 // changes of selected charts, legends, labels and drawn objects.
-#include "viewer/core/tests/PageFixture.h"
+#include "viewer/core/tests/PageLayersFixture.h"
 
 #include "charts/scatter/MatrixScatterAxisRectangle.h"
 #include "foundation/collections/HitLists.h"
@@ -22,11 +22,11 @@ bool Same(const Rect& a, const Rect& b)
     return a.top == b.top && a.bottom == b.bottom && a.left == b.left && a.right == b.right;
 }
 
-class SelectedObjectOperationsTest : public PageFixture {
+class SelectedObjectOperationsTest : public PageLayersFixture {
 protected:
     void SetUp() override
     {
-        PageFixture::SetUp();
+        PageLayersFixture::SetUp();
         viewer->chart.chartType = bxBinaryScatterID;
         viewer->chart.frame = longRect{100, 200, 100, 300};
         viewer->chart.legendRect[0] = longRect{300, 340, 100, 200};
@@ -320,8 +320,8 @@ TEST_F(SelectedObjectOperationsTest, RotationsTurnLockedObjectsButNotAnchorsOrUn
 TEST_F(SelectedObjectOperationsTest, RotationsFromTheTextMenuMarkTheViewer)
 {
     Add(kPageObjectTextLine, longRect{10, 20, 10, 40});
-    void (BXGraphicsViewerWindow::*commands[])() = {&BXGraphicsViewerWindow::DoVieweRotate90CW,
-                                                     &BXGraphicsViewerWindow::DoVieweRotate45CCW};
+    void (ViewerInteraction::*commands[])() = {&ViewerInteraction::DoVieweRotate90CW,
+                                                     &ViewerInteraction::DoVieweRotate45CCW};
     for (auto command : commands) {
         viewer->SetWindowHasUnsavedChanges(0);
         (viewer->*command)();

@@ -1,6 +1,6 @@
 // The text settings the selected objects share, deselecting the other charts, moving a
 // chart group together and starting the user-defined regression for the statistics side.
-#include "viewer/core/tests/PageFixture.h"
+#include "viewer/core/tests/PageLayersFixture.h"
 
 #include "dialogs/curvefit/UserRegressionDialog.h"
 #include "foundation/collections/PointerList.h"
@@ -11,11 +11,11 @@
 
 namespace {
 
-class SelectionTextAndGroupsTest : public PageFixture {
+class SelectionTextAndGroupsTest : public PageLayersFixture {
 protected:
     void SetUp() override
     {
-        PageFixture::SetUp();
+        PageLayersFixture::SetUp();
         void* item = nullptr;
         while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
     }

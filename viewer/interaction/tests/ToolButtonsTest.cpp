@@ -267,7 +267,7 @@ void ClickTheSecondSelectorButton(EventLoopTimerRef, void*)
 
 // Holds the button at `at` for 30 ticks; the selector that opens gets a click on its
 // second button.
-void HoldAndPickTheSecond(BXGraphicsViewerWindow* viewer, Point at)
+void HoldAndPickTheSecond(ViewerInteraction* viewer, Point at)
 {
     gViewer = viewer->GetWindowPtr();
     ScriptPointerPath(viewer->GetWindowPtr(), {at, at, at}, 0, 15);

@@ -1,7 +1,7 @@
 // The viewer's update and draw: blocked drawing, the refused-clipping alert told once after
 // the pass, and the line colours a colour profile gives.
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "dialogs/viewer/LiveChartSizeDialog.h"
 #include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
@@ -18,11 +18,11 @@
 
 namespace {
 
-class UpdateAndDrawTest : public HeadlessViewerTest {
+class UpdateAndDrawTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
         SetChartTypeByID(viewer, bxBinaryScatterID);
         SetVariablePicks(viewer, 0, 1);
@@ -30,7 +30,7 @@ protected:
     void TearDown() override
     {
         ClearModalScripts();
-        HeadlessViewerTest::TearDown();
+        HeadlessViewerLayersTest::TearDown();
     }
 };
 

@@ -1,6 +1,6 @@
 // The viewer menu's commands through the application's dispatcher: each reaches its
 // operation, and the commands offered but not carried out leave the viewer as it was.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "app/commands/Commands.h"
 #include "app/window/BaseDialog.h"
@@ -28,11 +28,11 @@
 
 namespace {
 
-class ViewerMenuCommandsTest : public HeadlessViewerTest {
+class ViewerMenuCommandsTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         SetChartTypeByID(viewer, bxHorizontalLineID);  // an X-Y scatter: two-dimensional axis clicks
         ASSERT_EQ(viewer->UsesBinaryAxisClicks(), 1);
         SelectWindow(viewer->GetWindowPtr());
@@ -447,7 +447,7 @@ TEST_F(ViewerMenuCommandsTest, TheDialogCommandsOpenTheirDialogOnce)
          [&] {
              delete viewer->dialogSlots.axes2D;
              viewer->dialogSlots.axes2D = nullptr;
-             viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFrom2D] = 0;
+             viewer->well.axisDialogOpen[ViewerInteraction::kAxisDialogFrom2D] = 0;
          }},
         {'eCLL', [&] { return static_cast<void*>(viewer->dialogSlots.contour); },
          [&] {
@@ -472,7 +472,7 @@ TEST_F(ViewerMenuCommandsTest, TheDialogCommandsOpenTheirDialogOnce)
 // The dialogs a viewer keeps whose results it does not read yet: OK and Cancel close the
 // dialog that sent them (the front one, else the first in the slots' order) and clear its
 // slot; other items and other dialogs are left alone.
-class ViewerDialogClosingTest : public HeadlessViewerTest {};
+class ViewerDialogClosingTest : public HeadlessViewerLayersTest {};
 
 TEST_F(ViewerDialogClosingTest, OKAndCancelCloseTheSendingDialogAndClearItsSlot)
 {
@@ -521,10 +521,10 @@ TEST_F(ViewerDialogClosingTest, TheFrontDialogsCancelClosesOnlyIt)
     EXPECT_EQ(viewer->dialogSlots.axes2D, axes) << "the other kind stays open";
 
     // Closing the axis dialog ends the frame around the axis region it came from.
-    viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFrom2D] = 1;
+    viewer->well.axisDialogOpen[ViewerInteraction::kAxisDialogFrom2D] = 1;
     SelectWindow(axes->GetWindowPtr());
     viewer->MovableModalDialogWasHit(1);
     app->RespondToCloseDownMovableModalWindow();
     EXPECT_EQ(viewer->dialogSlots.axes2D, nullptr);
-    EXPECT_EQ(viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFrom2D], 0);
+    EXPECT_EQ(viewer->well.axisDialogOpen[ViewerInteraction::kAxisDialogFrom2D], 0);
 }

@@ -33,7 +33,7 @@ protected:
         }
         squares = new HeadlessWorksheet("Squares", {{"x", kBXSubNumbers, xs}, {"y", kBXSubNumbers, ys}});
         int status = 0;
-        viewer = MakeHeadlessViewer({squares}, &status);
+        viewer = MakeHeadlessViewerLayers({squares}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
         window = viewer->GetWindowPtr();
@@ -78,7 +78,7 @@ protected:
         }
     }
     int32_t Offset() const { return viewer->drawing.globalOffset[1]; }
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
     WindowRef window = nullptr;
     EventHandlerRef wheelHandler = nullptr;
     HeadlessWorksheet* squares = nullptr;

@@ -2,9 +2,8 @@
 // bars and offsets, a page step near the end stopping exactly at it, nothing without an
 // active bar, and the wheel's arrow and page steps (and the three-dimensional charts,
 // which keep the wheel for themselves).
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/loop/EventLoop.h"
@@ -21,11 +20,11 @@
 
 namespace {
 
-class PageNavigationTest : public HeadlessViewerTest {
+class PageNavigationTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
         SetBevelButtonMenuValue(viewer->controls.magnification, 13);   // 100 %: taller than the window
         viewer->CheckScrollBarSettings();
@@ -95,9 +94,9 @@ TEST_F(PageNavigationTest, NothingMovesWhileTheVerticalBarIsInactive)
     SetControl32BitValue(down, 40);
     viewer->drawing.globalOffset[1] = -40;
     DeactivateControl(down);
-    for (void (BXGraphicsViewerWindow::*command)() :
-         {&BXGraphicsViewerWindow::DoHomeCommand, &BXGraphicsViewerWindow::DoEndCommand,
-          &BXGraphicsViewerWindow::DoPageUpCommand, &BXGraphicsViewerWindow::DoPageDownCommand}) {
+    for (void (ViewerInteraction::*command)() :
+         {&ViewerInteraction::DoHomeCommand, &ViewerInteraction::DoEndCommand,
+          &ViewerInteraction::DoPageUpCommand, &ViewerInteraction::DoPageDownCommand}) {
         (viewer->*command)();
         EXPECT_EQ(GetControl32BitValue(down), 40);
         EXPECT_EQ(Offset(), -40);

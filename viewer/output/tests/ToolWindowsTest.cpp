@@ -1,7 +1,7 @@
 // The viewer's tool windows (one of each kind, opened with what the viewer hands them),
 // the worksheet of the chart's data, the rows hidden by the X zoom shown again, and the
 // global offset kept aside while a page draws.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/icons/ChartGalleryImages.h"
@@ -37,7 +37,7 @@ std::vector<BXTableWindow*> Worksheets()
     return found;
 }
 
-using ToolWindowsTest = HeadlessViewerTest;
+using ToolWindowsTest = HeadlessViewerLayersTest;
 
 TEST_F(ToolWindowsTest, EachToolWindowOpensOnceWithWhatTheViewerHandsIt)
 {
@@ -185,7 +185,7 @@ TEST_F(ToolWindowsTest, TheSplitVariableGivesEachSourceItsOwnEditableIdentifier)
     for (const char* name : {"Cobalt", "alpha", "Basalt"})
         sheets.push_back(std::make_unique<AppendingSource>(name, std::vector<HeadlessColumn>{{"X", kBXSubNumbers, {"1", "2"}}}));
     int made = 0;
-    BXGraphicsViewerWindow* three = MakeHeadlessViewer({sheets[0].get(), sheets[1].get(), sheets[2].get()}, &made);
+    ViewerInteraction* three = MakeHeadlessViewerLayers({sheets[0].get(), sheets[1].get(), sheets[2].get()}, &made);
     ASSERT_NE(three, nullptr);
     three->DoViewerCreateSourceBasedSplitVariable();
     auto* split = dynamic_cast<SelectSourceProxyIDforSplitDialog*>(three->toolWindows.splitVariable.get());
@@ -259,7 +259,7 @@ protected:
                                                  {"Note", kBXSubText, text},
                                                  {"When", kBXSubNumbers, date},
                                                  {"Part", kBXSubNumbers, partial}});
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerLayers({source}, &status);
         ASSERT_NE(viewer, nullptr);
         // A longitude and a date column of format 4.
         BXVirtualDataBase* view = viewer->chart.dataView;
@@ -279,7 +279,7 @@ protected:
         ApplicationTest::TearDown();
     }
     HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
     int status = 0;
 };
 

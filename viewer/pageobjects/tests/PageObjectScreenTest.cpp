@@ -14,7 +14,7 @@
 #include "platform/core/Memory.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/pageobjects/tests/NamedPoints.h"
 #include "tests/support/SourceFolder.h"
@@ -72,11 +72,11 @@ PicHandle BlueBarsPicture()
     return pic;
 }
 
-class PageObjectScreen : public HeadlessViewerTest {
+class PageObjectScreen : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         ASSERT_NE(viewer->GetBaseWindowPort(), nullptr);
         SizeWindow(viewer->GetWindowPtr(), 1000, 900, false);
         SetBevelButtonMenuValue(viewer->controls.magnification, 13);

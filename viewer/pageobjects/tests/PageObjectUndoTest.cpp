@@ -4,7 +4,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/LabelTextCodes.h"
 #include "platform/core/Memory.h"
-#include "viewer/core/tests/PageFixture.h"
+#include "viewer/core/tests/PageLayersFixture.h"
 #include "viewer/core/ViewerPage.h"
 #include "viewer/pageobjects/UndoStore.h"
 #include "viewer/pageobjects/tests/DescribePageObject.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-class PageObjectUndo : public PageFixture {
+class PageObjectUndo : public PageLayersFixture {
 protected:
     // A reporting object of that kind on the active page.
     BXOtherPlotObjects* Add(int kind, longRect frame = longRect{20, 60, 10, 90})

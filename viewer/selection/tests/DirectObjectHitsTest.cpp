@@ -1,7 +1,7 @@
 // The object-by-object click handler: which object a click finds, the selection it leaves,
 // and the resize of one object by a corner, an edge middle or a line end, tracked along a
 // scripted pointer path on the fake clock.
-#include "viewer/core/tests/PageFixture.h"
+#include "viewer/core/tests/PageLayersFixture.h"
 
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
@@ -15,11 +15,11 @@
 
 namespace {
 
-class DirectObjectHitsTest : public PageFixture {
+class DirectObjectHitsTest : public PageLayersFixture {
 protected:
     void SetUp() override
     {
-        PageFixture::SetUp();
+        PageLayersFixture::SetUp();
         UseFakeClock(0);
         void* item = nullptr;
         while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
@@ -28,7 +28,7 @@ protected:
     void TearDown() override
     {
         UseRealClock();
-        PageFixture::TearDown();
+        PageLayersFixture::TearDown();
     }
     BXOtherPlotObjects* Add(int kind, longRect frame)
     {

@@ -1,6 +1,6 @@
 // Window pixels to chart units (borders, logarithmic axes, option held), and a drawn
 // polygon leaving the page as a filter region, clipboard columns or a worksheet.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "app/application/ApplicationClipboards.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
@@ -52,7 +52,7 @@ protected:
         ApplicationTest::SetUp();
         menutest::LoadTheFixedMenus();
         source = new HeadlessWorksheet("Core", {{"Depth", kBXSubNumbers, {"1", "2"}}, {"Ca", kBXSubNumbers, {"3", "4"}}});
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerLayers({source}, &status);
         ASSERT_NE(viewer, nullptr);
         SizeTheViewerWindow(viewer, 800, 600);   // the size of the port below
         SetBevelButtonMenuValue(viewer->controls.magnification, 13);   // 100 %: page units are pixels
@@ -98,7 +98,7 @@ protected:
     }
     bool OnPage(BXOtherPlotObjects* object) { return viewer->pages.objects->GetPosOfItem(object) >= 0; }
     HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
     int status = 0;
 };
 
@@ -157,7 +157,7 @@ TEST_F(PolygonConversionTest, ThePointerReadsChartUnitsOnlyWithOption)
 }
 
 // The pointer moved to window point (h, v) with the modifiers held.
-void MoveTo(BXGraphicsViewerWindow* viewer, int h, int v, uint32_t keys)
+void MoveTo(ViewerInteraction* viewer, int h, int v, uint32_t keys)
 {
     SetCurrentKeyModifiersState(keys);
     GrafPtr previous = nullptr;

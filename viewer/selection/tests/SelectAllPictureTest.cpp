@@ -1,6 +1,6 @@
 // Select All on a drawn page as a person sees it: every object and the chart selected, and
 // the screen pass drawing the frame around them with its handles.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/PointerList.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-class SelectAllPictureTest : public HeadlessViewerTest {};
+class SelectAllPictureTest : public HeadlessViewerLayersTest {};
 
 TEST_F(SelectAllPictureTest, TheFrameAroundEverythingIsDrawnWithItsHandles)
 {

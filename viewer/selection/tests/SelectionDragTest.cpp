@@ -2,7 +2,7 @@
 // played along a scripted pointer path on the fake clock: the choice, the rectangles in
 // window coordinates, the tracking loop's report and the remap of the selection, for a move
 // of the set and a resize by the stored frame's handle.
-#include "viewer/core/tests/PageFixture.h"
+#include "viewer/core/tests/PageLayersFixture.h"
 
 #include "numerics/polygon/SegmentTests.h"
 #include "platform/events/Events.h"
@@ -19,11 +19,11 @@
 
 namespace {
 
-class SelectionDragTest : public PageFixture {
+class SelectionDragTest : public PageLayersFixture {
 protected:
     void SetUp() override
     {
-        PageFixture::SetUp();
+        PageLayersFixture::SetUp();
         UseFakeClock(0);
         void* item = nullptr;
         while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
@@ -36,7 +36,7 @@ protected:
     void TearDown() override
     {
         UseRealClock();
-        PageFixture::TearDown();
+        PageLayersFixture::TearDown();
     }
     BXOtherPlotObjects* Add(int kind, longRect frame)
     {

@@ -2,7 +2,7 @@
 // by kind, the choice between overlapping items, deselection by modifiers, chart groups,
 // Select All, the dragged rectangles and their frame, and the move and resize of the
 // selection with its chart undo records.
-#include "viewer/core/tests/PageFixture.h"
+#include "viewer/core/tests/PageLayersFixture.h"
 
 #include "foundation/collections/NamedObjectList.h"
 #include "viewer/pageobjects/UndoStore.h"
@@ -19,11 +19,11 @@
 
 namespace {
 
-class SelectionTest : public PageFixture {
+class SelectionTest : public PageLayersFixture {
 protected:
     void SetUp() override
     {
-        PageFixture::SetUp();
+        PageLayersFixture::SetUp();
         EmptyThePage();
     }
     void EmptyThePage()

@@ -2,7 +2,7 @@
 // of the drawing area, the frame's minimum size, the middle handles, proportions, the parts
 // that keep their size, and what the overlay shows in the middle of a drag.
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "app/tracking/TrackingLoop.h"
 
@@ -25,7 +25,7 @@
 
 namespace {
 
-class SetTrackingTest : public HeadlessViewerTest {
+class SetTrackingTest : public HeadlessViewerLayersTest {
 protected:
     // Without the display no pointer grab reaches the X server and a drag of the set ends
     // at once (nobody can drop), so these tests run beside the others.
@@ -34,7 +34,7 @@ protected:
         hadDisplay = PlatformHasDisplay();
         PlatformSetHasDisplay(0);
         ResetPlatformForTest();
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         UseFakeClock(0);
         SizeWindow(viewer->GetWindowPtr(), 800, 650, false);
         SetBevelButtonMenuValue(viewer->controls.magnification, 13);   // 100 %
@@ -48,7 +48,7 @@ protected:
     void TearDown() override
     {
         SetCurrentKeyModifiersState(0);
-        HeadlessViewerTest::TearDown();
+        HeadlessViewerLayersTest::TearDown();
         ResetPlatformForTest();
         PlatformSetHasDisplay(hadDisplay);
     }

@@ -1,6 +1,6 @@
 // Variable formats on axes: which variable each axis shows by chart type, the formats that
 // go into the axis record, and the rounding of extended-date minimums.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "app/application/ApplicationDates.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -15,11 +15,11 @@
 
 namespace {
 
-class AxisFormatsTest : public HeadlessViewerTest {
+class AxisFormatsTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         if (HasFatalFailure()) return;
         SetVariablePicks(viewer, 0, 1, -1, -1);
         axes.reset(new AxisProperty);

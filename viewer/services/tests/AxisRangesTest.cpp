@@ -1,7 +1,7 @@
 // The axis ranges a two-dimensional chart gets from the viewer: fresh records and their
 // titles, templates, zoom, unzoom and rezoom, logarithmic fallbacks, fixed ranges that no
 // longer cover the data, single-valued ranges and chart groups.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"
@@ -28,7 +28,7 @@ struct Call {
     long counts[2] = {1, 1};
     int result = -1;
 
-    int Run(BXGraphicsViewerWindow* v, double* second = nullptr)
+    int Run(ViewerInteraction* v, double* second = nullptr)
     {
         result = v->GetNewAxisPropertyForBinaryAxis(&x[0], &x[1], &x[2], &y[0], &y[1], &y[2], &xLog[0], &xLog[1],
                                                     &yLog[0], &yLog[1], data[0], data[1], data[2], data[3], counts[0],
@@ -42,11 +42,11 @@ std::string Title(AxisPropertyItem* item)
     return item && item->GetPointerToTitle() ? item->GetPointerToTitle() : "";
 }
 
-class AxisRangesTest : public HeadlessViewerTest {
+class AxisRangesTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         if (HasFatalFailure()) return;
         SetVariablePicks(viewer, 0, 1);
         SetChangedFlags(viewer, {}, {});
@@ -174,7 +174,7 @@ TEST_F(AxisRangesTest, ADistanceChartOfTwoVariablesKeepsTheDistancesNameAsTyped)
     auto* distances = new HeadlessWorksheet("Distances", {{"Mahalanobis distance", kBXSubNumbers, {"1", "2"}},
                                                           {"Case", kBXSubNumbers, {"3", "4"}}});
     int made = 0;
-    BXGraphicsViewerWindow* other = MakeHeadlessViewer({distances}, &made);
+    ViewerInteraction* other = MakeHeadlessViewerLayers({distances}, &made);
     ASSERT_NE(other, nullptr);
     SetChartTypeByID(other, bxBinarySeriesHorisontal);
     SetVariablePicks(other, 0, 1);

@@ -2,7 +2,7 @@
 // and with a reversed axis, the rotation left at 0, titles the user set, the reference
 // position of a first drawing, and empty bar-series labels.
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
 
 #include "foundation/numeric/UndefinedValue.h"
@@ -16,11 +16,11 @@
 
 namespace {
 
-class CategoryAxesTest : public HeadlessViewerTest {
+class CategoryAxesTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         delete viewer->drawing.currentAxis;
         axes = new AxisProperty;
         for (int k = 0; k < 4; ++k) {
@@ -44,7 +44,7 @@ protected:
     {
         delete viewer->drawing.currentAxis;
         viewer->drawing.currentAxis = nullptr;
-        HeadlessViewerTest::TearDown();
+        HeadlessViewerLayersTest::TearDown();
     }
     AxisPropertyItem* LowerX() { return axes->GetLowerXAxis(); }
     AxisPropertyItem* LeftY() { return axes->GetLeftYAxis(); }

@@ -7,7 +7,7 @@
 #include "numerics/fit/Interpolation.h"
 #include "numerics/fit/LinearTrend.h"
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
 
 #include "foundation/collections/NamedObjectList.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-TEST_F(HeadlessViewerTest, AChartPaneWithCategoriesErrorBarsAndFits)
+TEST_F(HeadlessViewerLayersTest, AChartPaneWithCategoriesErrorBarsAndFits)
 {
     auto* axes = new AxisProperty;
     for (int k = 0; k < 4; ++k) {

@@ -2,7 +2,6 @@
 // shown, filled and left out, the theme's belt colour, lines across the frame against
 // curves over their data, logarithmic sampling, hidden lines, belts of vertical charts and
 // frames that are infinite or finer than the spacing of doubles.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/CurveFitHolder.h"
 #include "numerics/fit/FFTTrend.h"
@@ -10,7 +9,7 @@
 #include "numerics/fit/Interpolation.h"
 #include "numerics/fit/LinearTrend.h"
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
 
 #include <cmath>
@@ -19,11 +18,11 @@
 
 namespace {
 
-class CurveFitDrawingTest : public HeadlessViewerTest {
+class CurveFitDrawingTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         Initialize_Curve_Fit_Parameters(&viewer->chart.curveFit);
         viewer->chart.curveFit.curveFitOn = 1;
         viewer->chart.curveFit.penThickness = 1;
@@ -36,7 +35,7 @@ protected:
     {
         delete viewer->chart.curveFits;
         viewer->chart.curveFits = nullptr;
-        HeadlessViewerTest::TearDown();
+        HeadlessViewerLayersTest::TearDown();
     }
     HolderForAssembliesOfDifferentCurveFits& Fits() { return *viewer->chart.curveFits; }
     // A trend line of `kind` through points near y = 0.5 x + 50 for x 50 .. 150.
@@ -76,8 +75,8 @@ TEST(ConfidenceCodes, CodesGiveTheirPercentagesAndAnyOtherNinetyFive)
 {
     const double expected[] = {95, 85, 87.5, 90, 92.5, 95, 97.5, 99};
     for (int code = 0; code < 8; ++code)
-        EXPECT_EQ(BXGraphicsViewerWindow::GetConfidencePercentLevelFromPopupValue(code), expected[code]);
-    for (int code : {-1, 8, 255}) EXPECT_EQ(BXGraphicsViewerWindow::GetConfidencePercentLevelFromPopupValue(code), 95);
+        EXPECT_EQ(ViewerInteraction::GetConfidencePercentLevelFromPopupValue(code), expected[code]);
+    for (int code : {-1, 8, 255}) EXPECT_EQ(ViewerInteraction::GetConfidencePercentLevelFromPopupValue(code), 95);
 }
 
 TEST_F(CurveFitDrawingTest, ConfidenceDefinitionsComeFromTheFitOrTheChart)

@@ -1,6 +1,6 @@
 // Curve-fit generation: when fits are made again, per series and per object group, the
 // looks they take, and the equation texts they put on the page and keep in place.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/PointerList.h"
 #include "numerics/fit/CurveFitParameters.h"
@@ -39,19 +39,19 @@ TEST(LinearTrendEquationTest, TextsOfStraightLines)
         fit.slope = c.slope, fit.intercept = c.intercept, fit.r = c.r;
         fit.kind = static_cast<int8_t>(c.kind), fit.failed = static_cast<uint8_t>(c.failed);
         char text[128];
-        BXGraphicsViewerWindow::FillInTheLinearTrendEquation(&fit, c.orientation, c.mode, text, sizeof text);
+        ViewerInteraction::FillInTheLinearTrendEquation(&fit, c.orientation, c.mode, text, sizeof text);
         EXPECT_STREQ(text, c.text);
     }
     char small[6];
-    BXGraphicsViewerWindow::FillInTheLinearTrendEquation(&fit, 0, 1, small, sizeof small);
+    ViewerInteraction::FillInTheLinearTrendEquation(&fit, 0, 1, small, sizeof small);
     EXPECT_STREQ(small, "Y = U");
 }
 
-class CurveFitGenerationTest : public HeadlessViewerTest {
+class CurveFitGenerationTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         if (HasFatalFailure()) return;
         SetChartTypeByID(viewer, bxHorizontalLineID);
         Curve_Fit_Parameters& s = viewer->chart.curveFit;

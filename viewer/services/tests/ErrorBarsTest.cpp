@@ -1,9 +1,8 @@
 // Error bars drawn into an offscreen port: caps and their size limit, symmetric standard
 // errors, empty sides, the logarithmic clip at the axis minimum, the frame clip, the
 // chart-wide switch, ternary sizes and the 27 corners of a ternary error region.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
 
 #include "foundation/collections/NamedObjectList.h"
@@ -17,11 +16,11 @@
 
 namespace {
 
-class ErrorBarsTest : public HeadlessViewerTest {
+class ErrorBarsTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         viewer->KillAndNULLViewersErrorBarParameters();
         viewer->mirrors.errorBars = new SearchableBxNamedObjectList;
         viewer->mirrors.errorBars->SetunsignedcharNo(0, 1);
@@ -29,7 +28,7 @@ protected:
     void TearDown() override
     {
         viewer->KillAndNULLViewersErrorBarParameters();
-        HeadlessViewerTest::TearDown();
+        HeadlessViewerLayersTest::TearDown();
     }
     // Settings for a variable of the view ("Height" or "Weight"), fixed lengths by default.
     ErrorBarSettingsForAVariable* Settings(const char* name, double plus, double minus = -1)
@@ -215,7 +214,7 @@ TEST_F(ErrorBarsTest, TernarySizesNeedEveryComponentsSettings)
 TEST(ErrorRegion, TwentySevenCornersInTheirOrderAndNeverNegative)
 {
     double points[3][27];
-    BXGraphicsViewerWindow::CreateErrorRegionPoints(10, 20, 0.5, 1, 2, 3, 4, 5, 6, points);
+    ViewerInteraction::CreateErrorRegionPoints(10, 20, 0.5, 1, 2, 3, 4, 5, 6, points);
     const char* codes[27] = {"000", "111", "211", "011", "121", "221", "021", "101", "201",
                              "001", "112", "212", "012", "122", "222", "022", "102", "202",
                              "002", "110", "210", "010", "120", "220", "020", "100", "200"};

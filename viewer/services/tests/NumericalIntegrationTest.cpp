@@ -3,7 +3,7 @@
 // converges at no tolerance, the lookup the integrand uses; user-defined curves and the
 // colour legend's value table.
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
 
 #include "foundation/collections/NamedObjectList.h"
@@ -24,13 +24,13 @@
 
 namespace {
 
-class NumericalIntegrationTest : public HeadlessViewerTest {
+class NumericalIntegrationTest : public HeadlessViewerLayersTest {
 protected:
     void TearDown() override
     {
         EmptyTheQueue();
         viewer->KillAnyVectorsForNumericalIntegration();
-        HeadlessViewerTest::TearDown();
+        HeadlessViewerLayersTest::TearDown();
     }
     // Prepares points in x order; selected[i] marks object i.
     void Prepare(const std::vector<double>& x, const std::vector<double>& y, const std::vector<int>& selected,

@@ -1,6 +1,6 @@
 // The legend lists of charts whose objects carry their own markers: distinct styles, names
 // that follow their styles, high-low series looks, distinct numbers and range colours.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -25,7 +25,7 @@ ObjectParameters Style(int16_t marker, int16_t size, uint16_t red)
     return r;
 }
 
-class ObjectLabelsTest : public HeadlessViewerTest {
+class ObjectLabelsTest : public HeadlessViewerLayersTest {
 protected:
     // The unique list of the records, with their data-view indexes 10, 11 ...
     std::vector<ObjectParameters*> Unique(std::vector<ObjectParameters>& records, long* count, int* largest,
@@ -155,7 +155,7 @@ TEST_F(ObjectLabelsTest, ANameVariableNamesTheEntriesAsTheWorksheetShowsTheirCel
     auto* labelled = new HeadlessWorksheet("Labelled", {{"Height", kBXSubNumbers, {"1", "2", "3"}},
                                                         {"Label", kBXSubText, {"first", "", "third"}}});
     int made = 0;
-    BXGraphicsViewerWindow* other = MakeHeadlessViewer({labelled}, &made);
+    ViewerInteraction* other = MakeHeadlessViewerLayers({labelled}, &made);
     ASSERT_NE(other, nullptr);
     std::swap(viewer, other);
     viewer->chart.nameVariable = 1;

@@ -6,7 +6,7 @@
 // itself, notes each call while recording and hands it on to the driver's.
 #include "viewer/services/OpenGLPrimitives.h"
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "platform/draw/QuickDraw.h"
 #include "platform/gl/GLContext.h"
@@ -111,11 +111,11 @@ void gluQuadricDrawStyle(GLUquadric* quadric, GLenum style)
 
 namespace {
 
-class OpenGLPrimitivesTest : public HeadlessViewerTest {
+class OpenGLPrimitivesTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         gl = std::make_unique<SoftwareGLContext>();
         context = gl->Get();
         if (!context) GTEST_SKIP() << "no OpenGL: error " << gl->Error();
@@ -131,7 +131,7 @@ protected:
         }
         gl.reset();
         context = nullptr;
-        HeadlessViewerTest::TearDown();
+        HeadlessViewerLayersTest::TearDown();
     }
     static void Expect(const GLCall* call, std::vector<double> values)
     {

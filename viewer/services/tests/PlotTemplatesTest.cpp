@@ -1,7 +1,7 @@
 // Plot templates (matching, lookup by chart type and palette variant or by variables,
 // deletion), the default axis objects by kind and the carrying of new defaults into every
 // chart of the viewer.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/PointerList.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -49,7 +49,7 @@ TEST(PlotTemplateRecordTest, MatchingIgnoresCaseAndStyleCodesButNotAMissingName)
     }
 }
 
-class PlotTemplatesTest : public HeadlessViewerTest {
+class PlotTemplatesTest : public HeadlessViewerLayersTest {
 protected:
     PlotTemplateRecord* Add(int32_t id, int32_t sub, bool withAxes = true)
     {

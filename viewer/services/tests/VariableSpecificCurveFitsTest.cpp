@@ -1,6 +1,6 @@
 // Curve fits defined per variable pair: the definitions found for each plotted pair, the
 // holder they fill and the equation numbers they take.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -18,11 +18,11 @@
 
 namespace {
 
-class VariableSpecificCurveFitsTest : public HeadlessViewerTest {
+class VariableSpecificCurveFitsTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_NE(TheGlobalApplicationClass, nullptr);
         TheGlobalApplicationClass->CreateTheNamedPreferenceLists();
@@ -43,7 +43,7 @@ protected:
                 }
             DisposeTheVariablePairCurveFitDefinition(d);
         }
-        HeadlessViewerTest::TearDown();
+        HeadlessViewerLayersTest::TearDown();
     }
     void Define(const char* x, const char* y, int kind, int order = 2)
     {

@@ -1,7 +1,7 @@
 // The headless viewer fixture as chart and dialog tests use it: a populated viewer built in
 // a few lines and read back through the record codec, the palette's selection reports and
 // the drawers' table requests.
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/records/PaletteRecords.h"
@@ -12,14 +12,14 @@
 
 namespace {
 
-using HeadlessFixtureTest = HeadlessViewerTest;
+using HeadlessFixtureTest = HeadlessViewerLayersTest;
 
 constexpr size_t kChartTypeAt = 0x1A044, kButtonAt = 0x1A02C, kBrowsersAt = 0x1A03C, kLayoutAt = 0x1A040;
 constexpr size_t kSelectionChangedAt = 0x1A518;   // then the four list-changed flags
 // Item 4 of chart-type button 2; no cell holds chart type 20.
 constexpr int kCellType = 106, kTypeWithoutCell = 20;
 
-long ChartAnchors(BXGraphicsViewerWindow* viewer)
+long ChartAnchors(ViewerInteraction* viewer)
 {
     long n = 0;
     for (int32_t k = 0; k < viewer->pages.objects->Howmany(); ++k)
@@ -146,7 +146,7 @@ TEST_F(HeadlessFixtureTest, ClosingAViewerWhoseOtherPageSharesTheLoadedChartsVie
         ASSERT_EQ(viewer->pages.chartList, nullptr);
         ASSERT_NE(viewer->chart.dataView, nullptr);
         delete viewer;
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerLayers({source}, &status);
         ASSERT_NE(viewer, nullptr);
     }
 }

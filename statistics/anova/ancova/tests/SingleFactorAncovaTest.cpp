@@ -16,7 +16,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "viewer/core/tests/ViewerDisplayTest.h"
 #include "viewer/records/ChartTypeTable.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include "statistics/anova/ancova/tests/oracle/Ancova.inc"
 
@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-class BXGraphicsViewerWindow;
+class ViewerInteraction;
 
 namespace {
 
@@ -415,7 +415,7 @@ protected:
         data = new HeadlessWorksheet("Diets", {{"Weight", kBXSubNumbers, kX}, {"Gain", kBXSubNumbers, kY},
                                                {"Diet", kBXSubText, kGroup}});
         int status = 0;
-        viewer = MakeHeadlessViewer({data}, &status);
+        viewer = MakeHeadlessViewerLayers({data}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1);
         EventRecord activate{};
@@ -436,7 +436,7 @@ protected:
     inline static const std::vector<std::string> kGroup = {"b", "b", "b", "b", "C", "C", "C", "C",
                                                            "a", "a", "a", "a"};
     HeadlessWorksheet* data = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
     RGBColor* markerPalette = nullptr;
     RGBColor kept[3] = {};
 };

@@ -19,7 +19,7 @@
 #include "statistics/methods/requests/tests/RequestTestSupport.h"
 #include "viewer/core/tests/ViewerDisplayTest.h"
 #include "viewer/records/ChartTypeTable.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@
 #include <utility>
 #include <vector>
 
-class BXGraphicsViewerWindow;
+class ViewerInteraction;
 
 namespace {
 
@@ -46,7 +46,7 @@ protected:
                                                 {"B", kBXSubNumbers, {"2", "3", "5", "4"}},
                                                 {"C", kBXSubNumbers, {"3", "1", "2", "2"}},
                                                 {"G", kBXSubNumbers, {"1", "1", "2", "2"}}});
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerLayers({source}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1);
     }
@@ -57,7 +57,7 @@ protected:
         ApplicationTest::TearDown();
     }
     HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
     int status = 0;
 };
 
@@ -120,7 +120,7 @@ protected:
                                                 {"South", kBXSubNumbers, {"6", "7", "8", "7", "6"}},
                                                 {"East", kBXSubNumbers, {"9", "10", "11", "10", "9"}}});
         int status = 0;
-        viewer = MakeHeadlessViewer({data}, &status);
+        viewer = MakeHeadlessViewerLayers({data}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1);
         EventRecord activate{};
@@ -136,7 +136,7 @@ protected:
         ViewerDisplayTest::TearDown();
     }
     HeadlessWorksheet* data = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
 };
 
 TEST_F(RequestedBarPlotDrawnTest, TheBarPlotsChartFortyOneDrawsItsVariables)
@@ -199,7 +199,7 @@ protected:
                                                {"H", kBXSubNumbers, {"1", "2", "1", "2", "1", "2", "1", "2"}},
                                                {"D", kBXSubNumbers, {"10", "80", "170", "250", "300", "45", "135", "200"}}});
         int status = 0;
-        viewer = MakeHeadlessViewer({data}, &status);
+        viewer = MakeHeadlessViewerLayers({data}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1);
         EventRecord activate{};
@@ -227,7 +227,7 @@ protected:
         return count;
     }
     HeadlessWorksheet* data = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
 };
 
 struct DrawnRequest {
