@@ -2,6 +2,10 @@
 // A worksheet window whose insertions and appends of columns (built by the structure
 // edits) are recorded and carried out on the data view directly, whose redraw requests
 // are counted, and whose dialog slots the tests may fill and read.
+#include "app/window/BaseDialog.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/windows/Windows.h"
 #include "worksheet/input/tests/TableWindowTestSupport.h"
 
 #include <memory>
@@ -93,6 +97,19 @@ public:
 
 class CommandTest : public tablewindowtest::TableWindowTest {
 protected:
+    // A sheet's item rectangle and its window's content height.
+    static Rect Bounds(BaseDialog* d, short item)
+    {
+        Rect r{};
+        UDialogUtils::GetItemRect(d->GetfDialogPtr(), item, &r);
+        return r;
+    }
+    static int WindowHeight(BaseDialog* d)
+    {
+        Rect r{};
+        GetPortBounds(GetWindowPort(d->GetWindowPtr()), &r);
+        return r.bottom - r.top;
+    }
     CommandWindow* OpenCommandWindow(std::vector<viewtest::Column> columns, int rows)
     {
         auto* view = new BXVirtualDataBase();

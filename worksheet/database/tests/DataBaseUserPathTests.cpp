@@ -15,6 +15,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "worksheet/database/DataBaseDialogs.h"
 #include "worksheet/manipulator/DataManipulatorDialog.h"
+#include "worksheet/testing/WorksheetWindowTest.h"
 #include "worksheet/testing/WorksheetWindows.h"
 #include "tests/support/SourceFolder.h"
 
@@ -39,20 +40,13 @@ void GrabWindow(WindowRef window, const char* name)
     g_object_unref(screen);
 }
 
-class DataBaseUserPath : public DisplayApplicationTest {
+class DataBaseUserPath : public WorksheetWindowTest {
 protected:
-    void SetUp() override
-    {
-        DisplayApplicationTest::SetUp();
-        if (IsSkipped()) return;
-        menutest::LoadTheFixedMenus();
-    }
     void TearDown() override
     {
         DeleteDataBaseWindows();
         DeleteWorksheetWindows();
-        ResetMenusForTesting();
-        DisplayApplicationTest::TearDown();
+        WorksheetWindowTest::TearDown();
     }
     std::string WriteMember(const std::string& name, int rows)
     {

@@ -24,6 +24,7 @@
 #include "platform/events/Timers.h"
 #include "platform/windows/Windows.h"
 #include "worksheet/testing/PdfPages.h"
+#include "worksheet/testing/WorksheetWindowTest.h"
 #include "worksheet/testing/WorksheetWindows.h"
 
 #include <gtest/gtest.h>
@@ -49,20 +50,9 @@ public:
     using BaseWindow::colourNumber;
 };
 
-class DataBaseWindowTest : public DisplayApplicationTest {
+// The application's menus are there, as in the running program.
+class DataBaseWindowTest : public WorksheetWindowTest {
 protected:
-    void SetUp() override
-    {
-        DisplayApplicationTest::SetUp();
-        if (IsSkipped()) return;
-        menutest::LoadTheFixedMenus();
-    }
-    void TearDown() override
-    {
-        ResetMenusForTesting();
-        DisplayApplicationTest::TearDown();
-    }
-
     std::unique_ptr<TestableDataBaseWindow> NewWindow(int status = 1, const char* name = "Survey.db")
     {
         char text[256];

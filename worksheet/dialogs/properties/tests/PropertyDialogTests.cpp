@@ -41,18 +41,6 @@ protected:
     {
         return command->GetVirtualDataBase()->GetVariableDescriptionForTableWindow(variable);
     }
-    static Rect Bounds(BaseDialog* d, short item)
-    {
-        Rect r{};
-        UDialogUtils::GetItemRect(d->GetfDialogPtr(), item, &r);
-        return r;
-    }
-    static int WindowHeight(BaseDialog* d)
-    {
-        Rect r{};
-        GetPortBounds(GetWindowPort(d->GetWindowPtr()), &r);
-        return r.bottom - r.top;
-    }
     static void Type(BaseDialog* d, short item, const char* text)
     {
         UDialogUtils::SetItemTextWithCString(d->GetfDialogPtr(), item, text);

@@ -75,18 +75,6 @@ protected:
         }
         UDialogUtils::SetItemTextWithCString(d->GetfDialogPtr(), field, text.c_str());
     }
-    static Rect Bounds(BaseDialog* d, short item)
-    {
-        Rect r{};
-        UDialogUtils::GetItemRect(d->GetfDialogPtr(), item, &r);
-        return r;
-    }
-    static int WindowHeight(BaseDialog* d)
-    {
-        Rect r{};
-        GetPortBounds(GetWindowPort(d->GetWindowPtr()), &r);
-        return r.bottom - r.top;
-    }
     static bool Active(BaseDialog* d, short item) { return UDialogUtils::IsDialogItemActive(d->GetfDialogPtr(), item); }
     void FinishTheAnimation()
     {
