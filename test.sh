@@ -14,6 +14,11 @@ scripts/install-deps
 export CCACHE_BASEDIR="$top" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 # The precompiled headers hold no macro or time the cache could get wrong.
 export CCACHE_SLOPPINESS=pch_defines,time_macros
+# A miss is hashed from the compiler's own list of the headers it read (every compile here
+# writes one for ninja), not by running the preprocessor a second time: on a fresh cache that
+# second run was 6-9 % of each sanitizer group's compile (3.08 s against 2.79 s, 7.21 against
+# 6.80 s, one core each) and 2 % of a Release group's. Hits are found as before.
+export CCACHE_DEPEND=1
 
 # The Release build (the one ./run.sh starts): the acceptance suite drives its application
 # as a user would, and its benchmarks run once each at their smallest size.

@@ -242,4 +242,6 @@ BENCHMARK(BM_AnalyserTukeyHSD)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_AnalyserCorrelationMatrix)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyserCrosstab)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyserFactorRMode)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AnalyserFactorQMode)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+// A hundred objects too: the test command runs each benchmark once at its smallest size, and
+// the Q-mode's pass over five hundred took some four seconds there.
+BENCHMARK(BM_AnalyserFactorQMode)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 // Reading a large tab-delimited text file through the file object: byte by byte through
-// the buffered byte reader, line by line, and piece by piece through the token reader.
+// the buffered byte reader, line by line, and piece by piece through the token reader. The
+// argument is the file's size in megabytes: a hundred as well as one, since the test command
+// runs each benchmark once at its smallest size and writing the hundred took most of it.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchFiles.h"
@@ -14,8 +16,9 @@
 
 namespace {
 
-constexpr size_t kFileBytes = 100u * 1024u * 1024u;
 constexpr int kColumns = 12;
+
+size_t FileBytes(const benchmark::State& state) { return (size_t)state.range(0) * 1024u * 1024u; }
 
 std::string Folder()
 {
@@ -27,20 +30,22 @@ std::string Folder()
     return folder;
 }
 
-// A file of rows of numbers separated by TAB, LF-ended, of about kFileBytes bytes.
-const std::string& DataPath()
+// A file of rows of numbers separated by TAB, LF-ended, of about `bytes` bytes.
+const std::string& DataPath(size_t bytes)
 {
     static std::string path;
-    if (path.empty()) {
+    static size_t made_bytes = 0;
+    if (made_bytes != bytes) {
         static const int made = CreateTheGlobalFlagRecords();
         if (!made) std::abort();
+        made_bytes = bytes;
         path = Folder() + "/table.txt";
         FILE* out = std::fopen(path.c_str(), "wb");
         if (!out) std::abort();
         size_t written = 0;
         unsigned value = 12345;
         char cell[32];
-        while (written < kFileBytes) {
+        while (written < bytes) {
             for (int c = 0; c < kColumns; ++c) {
                 value = value * 1103515245u + 12345u;
                 int n = std::snprintf(cell, sizeof cell, "%u.%02u%c", (value >> 8) % 100000, value % 100,
@@ -56,7 +61,7 @@ const std::string& DataPath()
 
 void BM_ByteReader(benchmark::State& state)
 {
-    const std::string& path = DataPath();
+    const std::string& path = DataPath(FileBytes(state));
     for (auto _ : state) {
         int ok = 0;
         FileObject file(path.c_str(), &ok);
@@ -68,11 +73,11 @@ void BM_ByteReader(benchmark::State& state)
         state.SetBytesProcessed(state.bytes_processed() + bytes);
     }
 }
-BENCHMARK(BM_ByteReader)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ByteReader)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_ReadLines(benchmark::State& state)
 {
-    const std::string& path = DataPath();
+    const std::string& path = DataPath(FileBytes(state));
     std::vector<char> line(kFileObjectBufferSize);
     for (auto _ : state) {
         int ok = 0;
@@ -82,14 +87,14 @@ void BM_ReadLines(benchmark::State& state)
         while (file.ReadALineAndPutInString(line.data(), line.size())) ++lines;
         benchmark::DoNotOptimize(lines);
         file.CloseFile();
-        state.SetBytesProcessed(state.bytes_processed() + (int64_t)kFileBytes);
+        state.SetBytesProcessed(state.bytes_processed() + (int64_t)FileBytes(state));
     }
 }
-BENCHMARK(BM_ReadLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLines)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_GetSubStringMain(benchmark::State& state)
 {
-    const std::string& path = DataPath();
+    const std::string& path = DataPath(FileBytes(state));
     for (auto _ : state) {
         int ok = 0;
         FileObject file(path.c_str(), &ok);
@@ -101,9 +106,9 @@ void BM_GetSubStringMain(benchmark::State& state)
         while (file.GetSubStringMain(piece, sizeof piece, ",;", &quoted)) ++pieces;
         benchmark::DoNotOptimize(pieces);
         file.CloseFile();
-        state.SetBytesProcessed(state.bytes_processed() + (int64_t)kFileBytes);
+        state.SetBytesProcessed(state.bytes_processed() + (int64_t)FileBytes(state));
     }
 }
-BENCHMARK(BM_GetSubStringMain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetSubStringMain)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 class AxisProperty;
 class BXVirtualDataBase;
@@ -735,4 +736,21 @@ inline void DrawTheChartOnScreen(ChartContext& context, ChartBodyForAnOutput bod
 inline void DrawTheChartForPrint(ChartContext& context, ChartBodyForAnOutput body)
 {
     DrawTheChartInThePaneFrame(context, [body](ChartContext& c, GraphicsPort* port) { body(c, port, ChartOutput::Print); });
+}
+// The same for a body that takes its variant after the output.
+template <class First, class... Rest>
+void DrawTheChartOnScreen(ChartContext& context, void (*body)(ChartContext&, GraphicsPort*, ChartOutput, First, Rest...),
+                          std::type_identity_t<First> first, std::type_identity_t<Rest>... rest)
+{
+    DrawTheChartInThePaneFrame(context, [&](ChartContext& c, GraphicsPort* port) {
+        body(c, port, ChartOutput::Screen, first, rest...);
+    });
+}
+template <class First, class... Rest>
+void DrawTheChartForPrint(ChartContext& context, void (*body)(ChartContext&, GraphicsPort*, ChartOutput, First, Rest...),
+                          std::type_identity_t<First> first, std::type_identity_t<Rest>... rest)
+{
+    DrawTheChartInThePaneFrame(context, [&](ChartContext& c, GraphicsPort* port) {
+        body(c, port, ChartOutput::Print, first, rest...);
+    });
 }

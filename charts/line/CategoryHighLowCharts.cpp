@@ -419,28 +419,20 @@ void NewVerticalCategoryHighLowChartEntry(int16_t depth, int16_t flags, GDHandle
 
 void NewHorizontalCategoryHighLowChart(ChartContext& context)
 {
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheCategoryHighLowChart(c, port, ChartOutput::Screen, true);
-    });
+    DrawTheChartOnScreen(context, DrawTheCategoryHighLowChart, true);
 }
 
 void NewVerticalCategoryHighLowChart(ChartContext& context)
 {
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheCategoryHighLowChart(c, port, ChartOutput::Screen, false);
-    });
+    DrawTheChartOnScreen(context, DrawTheCategoryHighLowChart, false);
 }
 
 void NewHorizontalCategoryHighLowChartPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheCategoryHighLowChart(c, port, ChartOutput::Print, true);
-    });
+    DrawTheChartForPrint(context, DrawTheCategoryHighLowChart, true);
 }
 
 void NewVerticalCategoryHighLowChartPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheCategoryHighLowChart(c, port, ChartOutput::Print, false);
-    });
+    DrawTheChartForPrint(context, DrawTheCategoryHighLowChart, false);
 }

@@ -372,28 +372,20 @@ void NewVerticalHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device,
 
 void NewHorizontalHighLowChart(ChartContext& context)
 {
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheHighLowChart(c, port, ChartOutput::Screen, true);
-    });
+    DrawTheChartOnScreen(context, DrawTheHighLowChart, true);
 }
 
 void NewVerticalHighLowChart(ChartContext& context)
 {
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheHighLowChart(c, port, ChartOutput::Screen, false);
-    });
+    DrawTheChartOnScreen(context, DrawTheHighLowChart, false);
 }
 
 void NewHorizontalHighLowChartPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheHighLowChart(c, port, ChartOutput::Print, true);
-    });
+    DrawTheChartForPrint(context, DrawTheHighLowChart, true);
 }
 
 void NewVerticalHighLowChartPrintOrPict(ChartContext& context)
 {
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheHighLowChart(c, port, ChartOutput::Print, false);
-    });
+    DrawTheChartForPrint(context, DrawTheHighLowChart, false);
 }

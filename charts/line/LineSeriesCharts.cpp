@@ -305,17 +305,13 @@ void NewHorizontalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, 
 void NewHorizontalLineChart(ChartContext& context)
 {
     SeriesLookBackup backup(context);
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheSeriesChart(c, port, ChartOutput::Screen, SeriesChartKind{true, true});
-    });
+    DrawTheChartOnScreen(context, DrawTheSeriesChart, SeriesChartKind{true, true});
 }
 
 void NewHorizontalLineChartPrintOrPict(ChartContext& context)
 {
     SeriesLookBackup backup(context);
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheSeriesChart(c, port, ChartOutput::Print, SeriesChartKind{true, true});
-    });
+    DrawTheChartForPrint(context, DrawTheSeriesChart, SeriesChartKind{true, true});
 }
 
 void NewVerticalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
@@ -326,17 +322,13 @@ void NewVerticalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SR
 void NewVerticalLineChart(ChartContext& context)
 {
     SeriesLookBackup backup(context);
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheSeriesChart(c, port, ChartOutput::Screen, SeriesChartKind{false, true});
-    });
+    DrawTheChartOnScreen(context, DrawTheSeriesChart, SeriesChartKind{false, true});
 }
 
 void NewVerticalLineChartPrintOrPict(ChartContext& context)
 {
     SeriesLookBackup backup(context);
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheSeriesChart(c, port, ChartOutput::Print, SeriesChartKind{false, true});
-    });
+    DrawTheChartForPrint(context, DrawTheSeriesChart, SeriesChartKind{false, true});
 }
 
 void NewHorisonalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
@@ -348,17 +340,13 @@ void NewHorisonalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle 
 void NewHorisonalScatterSeriesChart(ChartContext& context)
 {
     SeriesLookBackup backup(context);
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheSeriesChart(c, port, ChartOutput::Screen, SeriesChartKind{true, false});
-    });
+    DrawTheChartOnScreen(context, DrawTheSeriesChart, SeriesChartKind{true, false});
 }
 
 void NewHorisonalScatterSeriesChartPrintOrPict(ChartContext& context)
 {
     SeriesLookBackup backup(context);
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheSeriesChart(c, port, ChartOutput::Print, SeriesChartKind{true, false});
-    });
+    DrawTheChartForPrint(context, DrawTheSeriesChart, SeriesChartKind{true, false});
 }
 
 void NewVerticalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
@@ -370,15 +358,11 @@ void NewVerticalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle d
 void NewVerticalScatterSeriesChart(ChartContext& context)
 {
     SeriesLookBackup backup(context);
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheSeriesChart(c, port, ChartOutput::Screen, SeriesChartKind{false, false});
-    });
+    DrawTheChartOnScreen(context, DrawTheSeriesChart, SeriesChartKind{false, false});
 }
 
 void NewVerticalScatterSeriesChartPrintOrPict(ChartContext& context)
 {
     SeriesLookBackup backup(context);
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheSeriesChart(c, port, ChartOutput::Print, SeriesChartKind{false, false});
-    });
+    DrawTheChartForPrint(context, DrawTheSeriesChart, SeriesChartKind{false, false});
 }

@@ -225,31 +225,23 @@ void NewVerticalLinePairChartEntry(int16_t depth, int16_t flags, GDHandle device
 void NewHorizontalLinePairChart(ChartContext& context)
 {
     SeriesLookBackup backup(context);
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawThePairedLineChart(c, port, ChartOutput::Screen, true);
-    });
+    DrawTheChartOnScreen(context, DrawThePairedLineChart, true);
 }
 
 void NewVerticalLinePairChart(ChartContext& context)
 {
     SeriesLookBackup backup(context);
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawThePairedLineChart(c, port, ChartOutput::Screen, false);
-    });
+    DrawTheChartOnScreen(context, DrawThePairedLineChart, false);
 }
 
 void NewHorizontalLinePairChartPrintOrPict(ChartContext& context)
 {
     SeriesLookBackup backup(context);
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawThePairedLineChart(c, port, ChartOutput::Print, true);
-    });
+    DrawTheChartForPrint(context, DrawThePairedLineChart, true);
 }
 
 void NewVerticalLinePairChartPrintOrPict(ChartContext& context)
 {
     SeriesLookBackup backup(context);
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawThePairedLineChart(c, port, ChartOutput::Print, false);
-    });
+    DrawTheChartForPrint(context, DrawThePairedLineChart, false);
 }

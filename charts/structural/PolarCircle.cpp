@@ -13,6 +13,8 @@
 // axis (bracket, region, ticks and numbers, title).
 #include "charts/structural/PolarCircle.h"
 
+#include "charts/structural/StructuralChartParts.h"
+
 #include "foundation/records/ForeignRecords.h"
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "graphics/port/GraphicsPort.h"
@@ -149,16 +151,7 @@ void DrawThePolarCircle(ChartContext& c, GraphicsPort* port, StructAxisProperty*
     }
 
     if (compass) {
-        port->RGBForeColor(&a->circleColour);
-        port->PenThickness(255, 255);
-        port->InsertPolygonInStream();
-        port->PortMoveto(0, 1.18);
-        port->Drawto(-0.053, 1.1);
-        port->Drawto(0.053, 1.1);
-        port->Drawto(0, 1.18);
-        port->ClosePolygon();
-        port->FillPolygon(&a->circleColour, nullptr);
-        port->DeletePolygon();
+        DrawTheNorthArrow(port, &a->circleColour);
     }
     port->PenThickness(a->circlePenWidth, a->circlePenWidth);
     port->RGBForeColor(&a->circleColour);

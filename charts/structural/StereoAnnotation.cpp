@@ -9,6 +9,7 @@
 #include "charts/structural/Stereographics.h"
 
 #include "charts/structural/StereoAngles.h"
+#include "charts/structural/StructuralChartParts.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/ComplexColourUnits.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -77,16 +78,7 @@ void DrawDegreeLabel(GraphicsPort* port, StructAxisProperty* settings, int azimu
 
 void DrawNorthArrowAndTicks(GraphicsPort* port, StructAxisProperty* settings, bool upperHalf)
 {
-    port->RGBForeColor(&settings->circleColour);
-    port->PenThickness(255, 255);
-    port->InsertPolygonInStream();
-    port->PortMoveto(0, 1.18);
-    port->Drawto(-0.053, 1.1);
-    port->Drawto(0.053, 1.1);
-    port->Drawto(0, 1.18);
-    port->ClosePolygon();
-    port->FillPolygon(&settings->circleColour, nullptr);
-    port->DeletePolygon();
+    DrawTheNorthArrow(port, &settings->circleColour);
     port->PenThickness(settings->circlePenWidth, settings->circlePenWidth);
     port->DrawLine(0, 1.11, 0, 1);
     if (upperHalf) {

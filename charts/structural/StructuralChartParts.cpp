@@ -33,6 +33,20 @@ void StructuralTextSetUp(GraphicsPort* port)
     port->SetFont(static_cast<short>(0));
 }
 
+void DrawTheNorthArrow(GraphicsPort* port, RGBColor* colour)
+{
+    port->RGBForeColor(colour);
+    port->PenThickness(255, 255);
+    port->InsertPolygonInStream();
+    port->PortMoveto(0, 1.18);
+    port->Drawto(-0.053, 1.1);
+    port->Drawto(0.053, 1.1);
+    port->Drawto(0, 1.18);
+    port->ClosePolygon();
+    port->FillPolygon(colour, nullptr);
+    port->DeletePolygon();
+}
+
 void StructuralTextTearDown(GraphicsPort* port)
 {
     EndTheChartTextDrawing(port);

@@ -9,12 +9,15 @@
 
 class GraphicsPort;
 struct ChartContext;
+struct RGBColor;
 
 // Helvetica 10 plain, unrotated, in the port's Unicode mode and then in its plain mode,
 // pen 1 by 1, font number 0.
 void StructuralTextSetUp(GraphicsPort* port);
 // Black, plain mode, plain 10 in font number 0, and the drawing bracket closed.
 void StructuralTextTearDown(GraphicsPort* port);
+// The compass's north arrow over a unit circle, filled in the colour (the pen left wide).
+void DrawTheNorthArrow(GraphicsPort* port, RGBColor* colour);
 // The rectangle as an axis region of the kind: 18 an ellipse, 19 its upper half.
 void OfferTheCircleAsAxisRegion(ChartContext& context, const longRect& circle, int kind);
 

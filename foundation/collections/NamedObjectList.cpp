@@ -166,6 +166,8 @@ void KillPlainSearchableBxNamedObjectListOfSearchableBxNamedObjectLists(Searchab
 
 BxNamedObject* SearchableBxNamedObjectList::NewEntry(const char* name, void* data)
 {
+    static_assert(offsetof(BxNamedObject, nameBytes) % alignof(char*) == 0,
+                  "a long name's pointer lies where a scan of memory for pointers finds it");
     BxNamedObject* entry = new (std::nothrow) BxNamedObject;
     if (!entry) return nullptr;
     if (name && name[0] && !entry->StoreName(name)) {

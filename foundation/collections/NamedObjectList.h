@@ -88,8 +88,6 @@ private:
     // use and dropped with every rename, so that sorting and searching a large list
     // compare each name's clean form instead of cleaning both names per comparison.
     char* key = nullptr;
-    int32_t position = 0;
-    uint8_t flags = 0;   // the marks above, kInRun and where the name is kept
     // Made in a block of its list's (InsertRun), which the list frees: taking the entry out
     // only ends it.
     static constexpr uint8_t kInRun = 0x80;
@@ -104,7 +102,11 @@ private:
     // entries). The bytes are not a union with the pointer so that the entry keeps no
     // padding.
     static constexpr size_t kInlineName = 10;
+    // At an 8-byte boundary (after the four pointers), so that a pointer kept here is one a
+    // leak checker's scan of memory sees.
     char nameBytes[kInlineName + 1] = {};
+    uint8_t flags = 0;   // the marks above, kInRun and where the name is kept
+    int32_t position = 0;
 };
 
 class SearchableBxNamedObjectList {

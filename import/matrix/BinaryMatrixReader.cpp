@@ -79,21 +79,12 @@ int BXDataSheet::ReadBinaryNumericMatrix(ComRecordBetweenWindowAndData* record, 
                                          int order, std::string* failure)
 {
     auto fail = [&](long step, const std::string& text = std::string()) {
-        if (step) SendCharMessage("@h ooo K", step);
-        if (failure) *failure = text;
-        return 0;
+        return MatrixReadFails(failure, step, text);
     };
     if (!fileObject || variableList || objectList) return fail(0);
     if (headerWidth < 0 || headerWidth > 3 || valueType < 0 || valueType > 4) return fail(1);
-    if (record) {
-        DisposeComRecordContents(record);
-        InitComRecord(record);
-    }
-    if (!fileObject->OpenBinaryFileForRead()) return fail(0, "The file could not be opened.");
-    struct Closer {
-        FileObject* file;
-        ~Closer() { file->CloseFile(); }
-    } closer{fileObject};
+    if (!OpenTheMatrixFile(fileObject, record)) return fail(0, "The file could not be opened.");
+    const MatrixFileCloser closer{fileObject};
     const int64_t size = fileObject->NumberOfBytesInFile();
     if (size < 2) return fail(0);
 
@@ -127,9 +118,7 @@ int BXDataSheet::ReadBinaryNumericMatrix(ComRecordBetweenWindowAndData* record, 
         objects = n / variables;
         break;
     default:
-        if (count < 1) return fail(5);
-        if (order == 1) objects = count, variables = n / count;
-        else variables = count, objects = n / count;
+        if (!SplitTheValuesByTheCount(n, count, order, &objects, &variables)) return fail(5);
         break;
     }
     if (objects < 0) return fail(6);

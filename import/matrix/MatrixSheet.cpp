@@ -1,7 +1,9 @@
 #include "import/matrix/MatrixSheet.h"
 
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/files/FileObject.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "model/worksheet/SheetVariableObject.h"
 
@@ -67,4 +69,30 @@ std::string HeaderMismatchText(int64_t objects, int64_t variables, int64_t prese
 {
     return "The header announces " + std::to_string(objects) + " \xC3\x97 " + std::to_string(variables) +
            " values but the file holds " + std::to_string(present) + ".";
+}
+
+bool OpenTheMatrixFile(FileObject* file, ComRecordBetweenWindowAndData* record)
+{
+    if (record) {
+        DisposeComRecordContents(record);
+        InitComRecord(record);
+    }
+    return file->OpenBinaryFileForRead() != 0;
+}
+
+MatrixFileCloser::~MatrixFileCloser() { file->CloseFile(); }
+
+int MatrixReadFails(std::string* failure, long step, const std::string& text)
+{
+    if (step) SendCharMessage("@h ooo K", step);
+    if (failure) *failure = text;
+    return 0;
+}
+
+bool SplitTheValuesByTheCount(int64_t n, long count, int order, int64_t* objects, int64_t* variables)
+{
+    if (count < 1) return false;
+    if (order == 1) *objects = count, *variables = n / count;
+    else *variables = count, *objects = n / count;
+    return true;
 }

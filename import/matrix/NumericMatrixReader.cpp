@@ -29,21 +29,12 @@ int BXDataSheet::ReadDelimetdNumericMatrix(ComRecordBetweenWindowAndData* record
                                            std::string* failure)
 {
     auto fail = [&](long step, const std::string& text = std::string()) {
-        if (step) SendCharMessage("@h ooo K", step);
-        if (failure) *failure = text;
-        return 0;
+        return MatrixReadFails(failure, step, text);
     };
     SetDelimiters(tab, comma, semicolon, space, 0, 0, '"');
     if (!fileObject || variableList || objectList) return fail(0);
-    if (record) {
-        DisposeComRecordContents(record);
-        InitComRecord(record);
-    }
-    if (!fileObject->OpenBinaryFileForRead()) return fail(0, "The file could not be opened.");
-    struct Closer {
-        FileObject* file;
-        ~Closer() { file->CloseFile(); }
-    } closer{fileObject};
+    if (!OpenTheMatrixFile(fileObject, record)) return fail(0, "The file could not be opened.");
+    const MatrixFileCloser closer{fileObject};
     if (!fileObject->CheckFileForDelimiters(tab, comma, semicolon, space, 0, 0, kPreCheckField)) return fail(0);
     const long total = fileObject->NumberOfBytesInFile();
     if (total < 0) return fail(1);
@@ -101,9 +92,7 @@ int BXDataSheet::ReadDelimetdNumericMatrix(ComRecordBetweenWindowAndData* record
         break;
     }
     default:
-        if (count < 1) return fail(5);
-        if (order == 1) objects = count, variables = n / count;
-        else variables = count, objects = n / count;
+        if (!SplitTheValuesByTheCount(n, count, order, &objects, &variables)) return fail(5);
         break;
     }
     // A header may not announce far more than the file holds: at most the smaller of one

@@ -7,32 +7,45 @@
 
 #include <new>
 
+bool TakeTheContentClip(BXGraphicsViewerWindow* viewer, const Rect& content, RgnHandle& visible, RgnHandle& saved,
+                        RgnHandle& clip)
+{
+    visible = NewRgn();
+    saved = NewRgn();
+    clip = NewRgn();
+    if (!visible || !saved || !clip) return false;
+    GetPortVisibleRegion(viewer->GetBaseWindowPort(), visible);
+    GetClip(saved);
+    ClipRect(&content);
+    GetClip(clip);
+    SectRgn(clip, visible, clip);
+    return true;
+}
+
+bool NarrowTheClipToTheChart(BXGraphicsViewerWindow* viewer, RgnHandle clip)
+{
+    Rect big{};
+    viewer->MakeBigScreenClipRectForChart(&big);
+    InsetRect(&big, 1, 1);
+    RgnHandle chartClip = NewRgn();
+    if (!chartClip) return false;
+    RectRgn(chartClip, &big);
+    SectRgn(chartClip, clip, clip);
+    DisposeRgn(chartClip);
+    return true;
+}
+
 ProcedureFrame::ProcedureFrame(BXGraphicsViewerWindow* viewer, Kind frameKind) : v(viewer), kind(frameKind)
 {
     Rect content{};
     v->GetContentRect(content);
     GetThemeDrawingState(&theme);
-    visible = NewRgn();
-    saved = NewRgn();
-    clip = NewRgn();
-    if (!visible || !saved || !clip) return;
-    GetPortVisibleRegion(v->GetBaseWindowPort(), visible);
-    GetClip(saved);
-    ClipRect(&content);
-    GetClip(clip);
-    SectRgn(clip, visible, clip);
+    if (!TakeTheContentClip(v, content, visible, saved, clip)) return;
     if (EmptyRgn(clip)) return;
     SetClip(clip);
     visibleSomewhere = true;
     if (kind == Kind::kChartLayer && v->chart.dataView) {
-        Rect big{};
-        v->MakeBigScreenClipRectForChart(&big);
-        InsetRect(&big, 1, 1);
-        RgnHandle chartClip = NewRgn();
-        if (!chartClip) return;
-        RectRgn(chartClip, &big);
-        SectRgn(chartClip, clip, clip);
-        DisposeRgn(chartClip);
+        if (!NarrowTheClipToTheChart(v, clip)) return;
         if (EmptyRgn(clip)) return;
         SetClip(clip);
     }

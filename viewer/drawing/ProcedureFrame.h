@@ -15,6 +15,16 @@ class BXGraphicsViewerWindow;
 
 class GraphicsPort;
 
+// The clip of a frame over the window's content: the content rectangle within the port's
+// visible region, set as the clip with the one it replaces kept in `saved` (the frame owns
+// and disposes of all three, and sets `clip` again once it narrowed it). False when a
+// region could not be made.
+bool TakeTheContentClip(BXGraphicsViewerWindow* viewer, const Rect& content, RgnHandle& visible, RgnHandle& saved,
+                        RgnHandle& clip);
+// The clip narrowed to the loaded chart's screen clip rectangle, inset by a pixel; false when
+// no region could be made.
+bool NarrowTheClipToTheChart(BXGraphicsViewerWindow* viewer, RgnHandle clip);
+
 class ProcedureFrame {
 public:
     // kPagePass: the content clip only, and the font left as the pass set it.

@@ -21,6 +21,7 @@
 #include "model/view/DefinedDataArrays.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/core/Geometry.h"
+#include "viewer/drawing/ProcedureFrame.h"
 
 #include <algorithm>
 #include <climits>
@@ -38,15 +39,7 @@ ChartScreenFrame::ChartScreenFrame(BXGraphicsViewerWindow* viewer, int16_t depth
     Rect content{};
     v->GetContentRect(content);
     GetThemeDrawingState(&theme);
-    visible = NewRgn();
-    saved = NewRgn();
-    clip = NewRgn();
-    if (!visible || !saved || !clip) return;
-    GetPortVisibleRegion(v->GetBaseWindowPort(), visible);
-    GetClip(saved);
-    ClipRect(&content);
-    GetClip(clip);
-    SectRgn(clip, visible, clip);
+    if (!TakeTheContentClip(v, content, visible, saved, clip)) return;
     clipSet = true;
     if (EmptyRgn(clip)) return;
     SetClip(clip);
@@ -59,14 +52,7 @@ ChartScreenFrame::ChartScreenFrame(BXGraphicsViewerWindow* viewer, int16_t depth
     v->SetGraphicsPort(port);
     SetThemeBackground(kThemeBrushListViewBackground, depth, false);
     if (!v->chart.dataView) return;
-    Rect big{};
-    v->MakeBigScreenClipRectForChart(&big);
-    InsetRect(&big, 1, 1);
-    RgnHandle chartClip = NewRgn();
-    if (!chartClip) return;
-    RectRgn(chartClip, &big);
-    SectRgn(chartClip, clip, clip);
-    DisposeRgn(chartClip);
+    if (!NarrowTheClipToTheChart(v, clip)) return;
     SetClip(clip);
     v->ProvideCGContextToSubSystemsForScreenDrawing(port);
     hasView = true;
