@@ -1,6 +1,6 @@
 // The icon table's file-registered icons and the unique-number counter. A missing icon file
 // costs one alert and shows the worksheet icon in its place; start-up goes on.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/icons/IconFileLists.h"
 #include "app/icons/IconPictures.h"
 #include "app/main/Startup.h"

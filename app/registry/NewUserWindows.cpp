@@ -3,7 +3,7 @@
 // number. Their data views come from GetAppropriateVirtualDataBaseForUser.
 #include "app/registry/NewUserWindows.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 
 #include "app/window/BaseWindow.h"
 #include "dialogs/viewer/UserWindowSourceListGenerator.h"
@@ -29,7 +29,7 @@ enum NewUserKind { kNewViewer = 0, kNewDataManipulator = 2, kNewDataMerger = 3 }
 void StartTheName(char* name, int prefix)
 {
     const char* text = g_str_int(prefix);
-    CopyTextWithinSize(name, GlobalApplicationClass::kNewUserNameSize, text ? text : "");
+    CopyTextWithinSize(name, ApplicationCommands::kNewUserNameSize, text ? text : "");
 }
 
 // The viewer over a new view. The viewer owns the view from its construction on, so a

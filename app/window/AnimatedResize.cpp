@@ -3,7 +3,8 @@
 // the content's, taken from the bottom and right of the port bounds (origin 0, 0).
 #include "app/window/BaseWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
@@ -74,7 +75,7 @@ void KeepOnTheDesktopAfterTheAnimation(BaseWindow* window)
     WindowRef moved = WindowToMove(window);
     Rect content;
     if (!moved || GetWindowBounds(moved, kWindowContentRgn, &content) != noErr) return;
-    TheGlobalApplicationClass->AnimateThisWindowToThisPositionAfterMainAnimation(moved, content.left + dh,
+    TheApplicationEventLoop()->AnimateThisWindowToThisPositionAfterMainAnimation(moved, content.left + dh,
                                                                                  content.top + dv);
 }
 
@@ -93,7 +94,7 @@ void BaseWindow::StartYResizeAnimation(long targetHeight, long step)
     }
     if (targetHeight < port.bottom) animationState[kHeightStep] = -animationState[kHeightStep];
     animating = 1;
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->StartYWindowResizeAnimation(this);
+    if (TheGlobalApplicationClass) TheApplicationCommands()->StartYWindowResizeAnimation(this);
 }
 
 void BaseWindow::StartResizeAnimation(long targetWidth, long widthStep, long targetHeight, long heightStep)
@@ -113,7 +114,7 @@ void BaseWindow::StartResizeAnimation(long targetWidth, long widthStep, long tar
     if (targetWidth < port.right) animationState[kWidthStep] = -animationState[kWidthStep];
     if (targetHeight < port.bottom) animationState[kHeightStep] = -animationState[kHeightStep];
     animating = 1;
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->StartWindowResizeAnimation(this);
+    if (TheGlobalApplicationClass) TheApplicationCommands()->StartWindowResizeAnimation(this);
 }
 
 void BaseWindow::GetWindowResizeYInfo(long* step, long* current, long* start, long* target)

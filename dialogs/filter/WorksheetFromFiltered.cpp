@@ -4,7 +4,8 @@
 // order of the variables list; dates, times and dip/plunge columns keep their types.
 #include "dialogs/viewer/ViewerFilterWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
@@ -92,8 +93,8 @@ void ViewerFilterWindow::BuildNewWorkSheetFromFiltered()
 
     GrafPtr previous = nullptr;
     GetPort(&previous);
-    char sheetName[GlobalApplicationClass::kNewUserNameSize] = "Filtered Data";
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetNewSheetNameUseName(sheetName, sizeof sheetName);
+    char sheetName[ApplicationCommands::kNewUserNameSize] = "Filtered Data";
+    if (TheGlobalApplicationClass) TheApplicationNamesAndClicks()->GetNewSheetNameUseName(sheetName, sizeof sheetName);
     int status = 0;
     auto* sheet = new (std::nothrow) BXTableWindow(sheetName, &status);
     if (!sheet || !status) {

@@ -2,7 +2,7 @@
 // use, Save All, the candidate sources of a new user, the matching of saved source names
 // to open windows and the data views of new users. The windows that use these views are
 // made in app/registry.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 
 #include "app/main/Startup.h"
 #include "app/window/BaseWindow.h"

@@ -4,7 +4,8 @@
 // chart.
 #include "viewer/core/ViewerInteraction.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/StringTables.h"
@@ -73,10 +74,10 @@ void ViewerDrawingLoop::CreateNewChartUsingAcivePipelineAndNewChartAttributes()
     editing.paneLayoutRequest = 1;
     if (!pages.chartList && !MakeTheChartListForTheLoadedChart()) return;
     ShuffleOutCurrentChartToChartList(pages.activeChart);
-    char title[GlobalApplicationClass::kNewUserNameSize];
+    char title[ApplicationCommands::kNewUserNameSize];
     CopyTextWithinSize(title, sizeof title, g_str_int(0));
     BXVirtualDataBase* view =
-        TheGlobalApplicationClass ? TheGlobalApplicationClass->GetAppropriateVirtualDataBaseForUser(this, title) : nullptr;
+        TheGlobalApplicationClass ? TheApplicationCommands()->GetAppropriateVirtualDataBaseForUser(this, title) : nullptr;
     if (!view) {
         SendCharMessage("@ ZXcvrt12");
         return;
@@ -247,7 +248,7 @@ void ViewerDrawingLoop::HandlePossibleNoChartSelectedForViewerPalette()
     chart.chartType = kChartTypeNone;
     long picks[4] = {chart.picks[0], chart.picks[1], chart.picks[2], chart.picks[3]};
     const int done = TheGlobalApplicationClass
-                         ? TheGlobalApplicationClass->TheCurrentViewerNeedsANewVariableSelectionNumber(
+                         ? TheApplicationMessageHub()->TheCurrentViewerNeedsANewVariableSelectionNumber(
                                this, chart.dataView, 0, 0, kChartTypeNone, nullptr, &picks[0], &picks[1], &picks[2],
                                &picks[3], chart.objectListMode, nullptr, nullptr, nullptr, 0)
                          : 0;

@@ -4,7 +4,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/records/ChartTypeTable.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "foundation/records/PaletteRecords.h"
 #include "numerics/fit/CurveFitParameters.h"
 #include "platform/controls/Controls.h"
@@ -131,7 +131,7 @@ int PaletteBoxOfRequestList(int k, int kind)
 
 void ViewerInteraction::SetUpTheLoadedChartFromARequest(const StatisticsRequest& r, int kind)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     const int requested = static_cast<int>(r.chartType);
     const bool withoutACell = IsAChartTypeWithoutACell(requested);
     if (withoutACell) {
@@ -309,11 +309,11 @@ int ViewerInteraction::CreateNewChartUsingThisViewerAndTheseVariableSelectionsAn
     long checkBoxCount, long* popUps, long popUpCount, double* sliders, long sliderCount, long chartType, void* data,
     TypeOfDataPointerFromStat kindOfData)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (!app) return 0;
     const int kind = static_cast<int>(kindOfData);
     const long remembered = pages.activeChart;
-    char title[GlobalApplicationClass::kNewUserNameSize] = {};
+    char title[ApplicationCommands::kNewUserNameSize] = {};
     BXVirtualDataBase* view = app->GetAppropriateVirtualDataBaseForUser(this, title);
     if (!view) return 0;
     CreateNewChartUsingNewPipelineAndNewChartAttributes(view);
@@ -338,10 +338,10 @@ int ViewerInteraction::CreateNewChartUsingTheseSourcesVariableSelectionsAndSetti
     long z2Count, long* checkBoxes, long checkBoxCount, long* popUps, long popUpCount, double* sliders,
     long sliderCount, long chartType)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (!app || !sources || sourceCount < 1) return 0;
     const long remembered = pages.activeChart;
-    char title[GlobalApplicationClass::kNewUserNameSize] = {};
+    char title[ApplicationCommands::kNewUserNameSize] = {};
     BXVirtualDataBase* view = app->GetAppropriateVirtualDataBaseForUser(sources, sourceCount, title);
     if (!view) return 0;
     CreateNewChartUsingNewPipelineAndNewChartAttributes(view);

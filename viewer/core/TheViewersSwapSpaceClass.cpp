@@ -3,7 +3,8 @@
 // settings outside the record.
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/BaseWindow.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
@@ -81,7 +82,7 @@ void MakeTheChartsStateArraysTemplatesAndCluster(TheViewersSwapSpace* r, BXVirtu
 
 int MakeTheTemplateStackAndClusterSettings(TheViewersSwapSpace* r)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationAxisDefaults* app = TheApplicationAxisDefaults();
     r->plotTemplates = new (std::nothrow) VoidPointerStack;
     r->cluster = new (std::nothrow) ClusterDiagramParameters;
     if (r->cluster && app && app->GetPointerToViewersTheDefaultClusterDiagramProperties())
@@ -120,7 +121,7 @@ void Init_DepotOf_DFP_longs_colors(DepotOf_DFP_longs_colors* depot)
 void TheViewersSwapSpaceClass::SetOwnerDefaults(BaseWindow* window, int mode, SearchableBxNamedObjectList* errorBars,
                                                 SearchableBxNamedObjectList* properties)
 {
-    if (TheGlobalApplicationClass) uniqueID = TheGlobalApplicationClass->Get_VERYLONGUNIQUEIDENTIFIER();
+    if (TheGlobalApplicationClass) uniqueID = TheApplicationNamesAndClicks()->Get_VERYLONGUNIQUEIDENTIFIER();
     Init_DepotOf_DFP_longs_colors(&depot);
     BarSeriesAxisProperty* bars = window ? window->GetPointerToViewersTheDefaultBarSeriesAxisProperty() : nullptr;
     if (bars) barSeriesAxis = *bars;
@@ -129,8 +130,8 @@ void TheViewersSwapSpaceClass::SetOwnerDefaults(BaseWindow* window, int mode, Se
     liveDiagramArea = DFPRect{UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE};
     InitManualContourAttributesForMatrix(&manualContour);
     InitPieAxisLineAndFontProperty(&pieAxis);
-    if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetPointerToViewersTheDefaultPieAxisProperty())
-        pieAxis = *TheGlobalApplicationClass->GetPointerToViewersTheDefaultPieAxisProperty();
+    if (TheGlobalApplicationClass && TheApplicationAxisDefaults()->GetPointerToViewersTheDefaultPieAxisProperty())
+        pieAxis = *TheApplicationAxisDefaults()->GetPointerToViewersTheDefaultPieAxisProperty();
     InitViewerColorLegendPropertyExtrasForVersion2(&colourLegendExtras);
     if (mode != kSwapSpaceAdopted) extrasFont = new (std::nothrow) BxFontDescription();
     for (auto& values : qualityControl) std::fill(std::begin(values), std::end(values), UNDEFINED_VALUE);
@@ -211,7 +212,7 @@ int TheViewersSwapSpaceClass::MakeDynamicStorage(BaseWindow* window, BXVirtualDa
     if (r->ownsDataView && mode == kSwapSpaceNewChart) {
         auto windowTitle = [window](int, int) { return window ? window->GetPointerToWindowTitle() : ""; };
         if (!JoinTheViewsPipeline(view, window, windowTitle)) return 0;
-        if (!TheGlobalApplicationClass || !TheGlobalApplicationClass->RegisterVirtualDataBaseUser(window, view)) {
+        if (!TheGlobalApplicationClass || !TheApplicationCommands()->RegisterVirtualDataBaseUser(window, view)) {
             SendCharMessage("Could not register as a virtual databaseuser");
             return 0;
         }
@@ -223,7 +224,7 @@ int TheViewersSwapSpaceClass::MakeDynamicStorage(BaseWindow* window, BXVirtualDa
 
 void TheViewersSwapSpaceClass::FillInTheChartDefaults(BaseWindow* window, TheViewersSwapSpace* r)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationAxisDefaults* app = TheApplicationAxisDefaults();
 
     // 1-2: identity, frame, embedded records, drawing tools
     double borderX = 20, borderY = 20;

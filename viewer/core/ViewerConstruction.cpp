@@ -17,7 +17,8 @@
 // storage and the loaded chart only borrows them.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "dialogs/viewer/ExportPathDialog.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -161,8 +162,8 @@ void ApplyTheViewersSeriesDefaults(TheViewersSwapSpace& r, ViewerChartMirrors& m
 void InitialiseThePieAxis(PieAxisLineAndFontProperty* pie)
 {
     InitPieAxisLineAndFontProperty(pie);
-    if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetPointerToViewersTheDefaultPieAxisProperty())
-        *pie = *TheGlobalApplicationClass->GetPointerToViewersTheDefaultPieAxisProperty();
+    if (TheGlobalApplicationClass && TheApplicationAxisDefaults()->GetPointerToViewersTheDefaultPieAxisProperty())
+        *pie = *TheApplicationAxisDefaults()->GetPointerToViewersTheDefaultPieAxisProperty();
 }
 
 void FreeListWithMallocedData(SearchableBxNamedObjectList*& list)
@@ -213,7 +214,7 @@ void BXGraphicsViewerWindow::SetUpTheViewer(char* name, BXVirtualDataBase* view,
     if (status) *status = 0;
     // A viewer read from a file gets its views, title and size from the file.
     const bool fromFile = !view && file;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
 
     // 1: the members' start values
     Init_DepotOf_DFP_longs_colors(&mirrors.depot);
@@ -453,7 +454,7 @@ int ViewerDocumentFiles::TakeTheViewsPipeline(BXVirtualDataBase* view, const cha
 
 int ViewerDocumentFiles::RegisterAsUserOfTheView(BXVirtualDataBase* view)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (!app || !app->RegisterVirtualDataBaseUser(this, view)) {
         SendCharMessage("Could not register as a virtual databaseuser");
         return 0;
@@ -489,7 +490,7 @@ int ViewerDocumentFiles::DoPipelineAndRegistration(BXVirtualDataBase* view)
 
 BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     StopThePaneMessages();
     DeleteTheTextToolWindows();
     RemoveDragAndDropHandlersForTheWindow();

@@ -5,7 +5,7 @@
 // over it, and the chart's own dialogs as sheets.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
 #include "dialogs/axes/AxisPrefDialogs.h"
@@ -152,7 +152,7 @@ void ViewerDialogs::DoViewerClusterPreferences()
     auto* dialog = new (std::nothrow)
         ClusterAxisDialog(this, ViewerDialogTitle("Viewer Level: Set Parameters for Dendrogram Axes"), kViewerLevel);
     if (!dialog) return;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     ClusterDiagramParameters* record = app ? app->GetPointerToViewersTheDefaultClusterDiagramProperties() : nullptr;
     if (record) {
         if (AxisProperty* axes = record->axes) {
@@ -268,7 +268,7 @@ void ViewerDrawingLoop::SetShouldWeUseQuartzForGraphics(int)
     }
     BaseWindow::SetShouldWeUseQuartzForGraphics(1);
     activation.quartz = 1;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (app && app->GetInternalClipboard())
         app->GetInternalClipboard()->SetPICTvsPDFStatus(ShouldWeUseQuartzForGraphics() ? kPICTPDFStatusPDF
                                                                                        : kPICTPDFStatusPICT);
@@ -279,7 +279,7 @@ void ViewerDrawingLoop::SetShouldWeUseQuartzForGraphics(int)
 // only while the viewer draws with Quartz.
 void ViewerDrawingLoop::CheckQuartzStatusForThreeDBarCharts()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (!app || !app->IsTheViewerToolPalletteVisible() || chart.chartType != kThreeDBarChart) return;
     const unsigned char enable = ShouldWeUseQuartzForGraphics() ? 1 : 0;
     // The Quartz-only types follow the nine of every mode; a menu that holds none of them
@@ -397,7 +397,7 @@ namespace {
 BXVirtualDataBase* ANewViewOverTheSameSources(BaseWindow* window, int base, char* name, size_t size)
 {
     CopyTextWithinSize(name, size, g_str_int(base));
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     BXVirtualDataBase* view = app ? app->GetAppropriateVirtualDataBaseForUser(window, name) : nullptr;
     if (!view) SendCharMessage("Could not Create virtual database");
     return view;
@@ -408,7 +408,7 @@ void ViewerInteraction::DoViewerDuplicateAsVisPipeline() { MakeAViewerOverTheSou
 
 void ViewerInteraction::MakeAViewerOverTheSourcesOf(BaseWindow* window)
 {
-    char name[GlobalApplicationClass::kNewUserNameSize] = {};
+    char name[ApplicationCommands::kNewUserNameSize] = {};
     BXVirtualDataBase* view = ANewViewOverTheSameSources(window, 0, name, sizeof name);
     if (!view) return;
     EnsureOKFileNameForViewer(name, sizeof name);
@@ -430,7 +430,7 @@ void ViewerInteraction::MakeAViewerOverTheSourcesOf(BaseWindow* window)
 
 void ViewerDialogs::DoViewerDuplicateAsDPPipeline()
 {
-    char name[GlobalApplicationClass::kNewUserNameSize] = {};
+    char name[ApplicationCommands::kNewUserNameSize] = {};
     BXVirtualDataBase* view = ANewViewOverTheSameSources(this, 1, name, sizeof name);
     if (!view) return;
     int ok = 0;

@@ -4,7 +4,8 @@
 // Coordinates and formulas arrive as plain numbers, dates keep their format.
 #include "viewer/core/ViewerDrawingLoop.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/Sorting.h"
@@ -85,8 +86,8 @@ void ViewerDrawingLoop::CreateNewWorksheetForAllSelectedNotXZoomAndNotFiltered()
 
     GrafPtr previous = nullptr;
     GetPort(&previous);
-    char name[GlobalApplicationClass::kNewUserNameSize] = "WS From Selections";
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetNewSheetNameUseName(name, sizeof name);
+    char name[ApplicationCommands::kNewUserNameSize] = "WS From Selections";
+    if (TheGlobalApplicationClass) TheApplicationNamesAndClicks()->GetNewSheetNameUseName(name, sizeof name);
     int status = 0;
     auto* sheet = new (std::nothrow) BXTableWindow(name, &status);
     if (!sheet || !status) {

@@ -7,7 +7,7 @@
 // by the opener, while worksheets and databases already opened for it stay open.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "app/documents/Documents.h"
 #include "foundation/aliases/AliasRecord.h"
 #include "foundation/aliases/Aliases.h"
@@ -260,7 +260,7 @@ int ViewerDocumentFiles::ReadGlobalViewerData(ViewerGlobalsRecord& g)
 
     window.colourTheme = -1;
     if (g.themed == 1) {
-        GlobalApplicationClass* app = TheGlobalApplicationClass;
+        ApplicationCommands* app = TheApplicationCommands();
         std::string theme = g.themeName;
         window.colourTheme = app ? app->GetIDForThisColorThemeName(theme.data()) : -1;
     }
@@ -277,7 +277,7 @@ int ViewerDocumentFiles::ReadGlobalViewerData(ViewerGlobalsRecord& g)
 
 int ViewerDocumentFiles::LoadWorksheet(FSSpec* file)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (!app || !file) return 0;
     char name[256] = {};
     FillInFileNameAsUTF8(file, name, sizeof name);
@@ -287,7 +287,7 @@ int ViewerDocumentFiles::LoadWorksheet(FSSpec* file)
 
 int ViewerDocumentFiles::LoadDatabase(FSSpec* file)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (!app || !file) return 0;
     char name[256] = {};
     FillInFileNameAsUTF8(file, name, sizeof name);
@@ -341,7 +341,7 @@ int ViewerDocumentFiles::ReadAliasesAndVariablesForThisDataBase(SearchableBxName
 BXVirtualDataBase* ViewerDocumentFiles::CreateVirtualDataBaseForChartPane(SearchableBxNamedObjectList* found,
                                                                             SearchableBxNamedObjectList** variables)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (!app || !found) return nullptr;
     long count = 0;
     BaseWindow** windows = app->CreateWindowListWhichMacthThisNameList(found, &count);
@@ -351,7 +351,7 @@ BXVirtualDataBase* ViewerDocumentFiles::CreateVirtualDataBaseForChartPane(Search
         SendCharMessage("no winidlist");
         return nullptr;
     }
-    char name[GlobalApplicationClass::kNewUserNameSize] = "Viewer";
+    char name[ApplicationCommands::kNewUserNameSize] = "Viewer";
     BXVirtualDataBase* view = app->GetAppropriateVirtualDataBaseForUser(windows, count, name);
     delete[] windows;
     if (!view) {
@@ -502,7 +502,7 @@ int ViewerDocumentFiles::ReadActivePage(ViewerPageRecord& page, SearchableBxName
 int ViewerDocumentFiles::TakeTheReadChart(ViewerChartRecord* record, SearchableBxNamedObjectList* storedNames)
 {
     if (!record || !record->Made()) return 0;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     // Regions go to the application's store, which drops those it holds already; without a
     // store only a chart without regions can be taken.
     if (!record->regions.empty()) {

@@ -5,7 +5,8 @@
 #include "dialogs/viewer/ViewerToolDialogs.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "charts/qc/QCPredefinedPropertiesDialog.h"
 #include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/axes/ThreeDAxisDialog.h"
@@ -59,7 +60,7 @@ void ReadTheThreeDAxisDialog(BXGraphicsViewerWindow* viewer, ThreeDAxisDialog* d
         return;
     }
     if ((item == 1 || item == 2) && TheGlobalApplicationClass)
-        TheGlobalApplicationClass->SeeIfWeShouldStoreWindowPosition(dialog);
+        TheApplicationEventLoop()->SeeIfWeShouldStoreWindowPosition(dialog);
     if (item != 1 && item != 2 && item != 70) return;
     dialog->GetAxisProperty(&viewer->chart.threeDAxis);
     viewer->ExtraxtVariableSpecificsFrom3DAxisProperty(&viewer->chart.threeDAxis);
@@ -147,7 +148,7 @@ void BXGraphicsViewerWindow::ExportAsTheSheetAsked(int format)
             const int outlined = rectangle->HasALine();
             // The rectangle marks the area; its outline is not part of what is exported.
             if (outlined) rectangle->RemoveLineWithoutReport();
-            GlobalApplicationClass* app = TheGlobalApplicationClass;
+            ApplicationCommands* app = TheApplicationCommands();
             if (app) app->SetViewerCopyOrExportFromRectangleState(1);
             DoWindowExportFromRectangle(&frame);
             if (app) app->SetViewerCopyOrExportFromRectangleState(0);
@@ -164,14 +165,14 @@ void BXGraphicsViewerWindow::ExportAsTheSheetAsked(int format)
 // The new chart over the sources chosen for it: a pipeline of its own, drawn on top.
 void BXGraphicsViewerWindow::TakeTheSourcesOfTheNewChart(UserWindowSourceListGeneratorForViewer* chooser)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     long count = 0;
     BaseWindow** windows = chooser->CreateAndGiveMeAListOfAllTheSelectedWindows(&count);
     if (!windows) {
         if (count) SendCharMessage("@ ghu 78");
         return;
     }
-    char name[GlobalApplicationClass::kNewUserNameSize] = "";
+    char name[ApplicationCommands::kNewUserNameSize] = "";
     if (BXVirtualDataBase* view = app ? app->GetAppropriateVirtualDataBaseForUser(windows, count, name) : nullptr) {
         CreateNewChartUsingNewPipelineAndNewChartAttributes(view);
         UnselectAllPushButtons();
@@ -218,7 +219,7 @@ BaseWindow* ViewerDialogs::TheDialogThatSentTheHit()
             if (*slot == reporter) return reporter;
         return nullptr;
     }
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     BaseWindow* front = nullptr;
     if (app && FrontWindow()) app->GetObjectFromWindow(FrontWindow(), &front);
     BaseWindow* first = nullptr;
@@ -232,7 +233,7 @@ BaseWindow* ViewerDialogs::TheDialogThatSentTheHit()
 
 void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (toolWindows.colourThemes && reportingWindow == toolWindows.colourThemes.get()) {
         // The theme shows as it is edited: text frames are drawn again in its colours.
         if (auto* themes = dynamic_cast<ViewerColorThemes*>(toolWindows.colourThemes.get()))
@@ -496,7 +497,7 @@ void ViewerDialogs::MatrixScatterAxesDialogWasHit(short item)
     if (!dialog) return;
     // Where the dialog stood is kept for the next time it opens.
     if ((item == 1 || item == 2) && TheGlobalApplicationClass)
-        TheGlobalApplicationClass->SeeIfWeShouldStoreWindowPosition(dialog);
+        TheApplicationEventLoop()->SeeIfWeShouldStoreWindowPosition(dialog);
     switch (item) {
     case kMatrixAxesPreviewItem:
         if (dialog->GetInstanceClone() && !matrixScatterAxesAside) {
@@ -728,7 +729,7 @@ void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
         ~AskAgain()
         {
             if (!viewer->closeDownRequests.empty() && TheGlobalApplicationClass)
-                TheGlobalApplicationClass->ScheduleMovableModalDialogClosedown(viewer);
+                TheApplicationCloseDown()->ScheduleMovableModalDialogClosedown(viewer);
         }
     } askAgain{this};
     if (toolWindows.gallery && closing == toolWindows.gallery.get()) {

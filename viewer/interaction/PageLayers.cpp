@@ -5,7 +5,7 @@
 // list from it.
 #include "viewer/core/ViewerInteraction.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
 #include "dialogs/viewer/UserWindowSourceListGenerator.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
@@ -218,7 +218,7 @@ int ViewerDrawingLoop::EnsureThatOtherListContainTheRightNumberOfLiveRefs()
 void ViewerDrawingLoop::CreateANewChartInstance(long how)
 {
     if (how != 1) {
-        GlobalApplicationClass* app = TheGlobalApplicationClass;
+        ApplicationCommands* app = TheApplicationCommands();
         if (!app) return;
         char title[] = "Select Members For New Chart";
         delete newChartSourceChooser;

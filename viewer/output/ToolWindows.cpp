@@ -5,7 +5,8 @@
 // coordinates.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "dialogs/viewer/ViewerFilterWindow.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
 #include "foundation/log/ErrorLog.h"
@@ -128,7 +129,7 @@ void ViewerEditCommands::DoViewerShowHiddenByXZoomOff()
     toolWindows.xZoomChanged = 1;
     InvalidateDrawingArea();
     toolWindows.pendingObjectChange = 2;
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(this, view, 0);
+    if (TheGlobalApplicationClass) TheApplicationMessageHub()->ObjectPropertiesChangedByViewer(this, view, 0);
     toolWindows.dataChanged = 1;
 }
 
@@ -149,7 +150,7 @@ void ViewerEditCommands::DoViewerCreateWorksheetFromSelectedPolygons()
     long k = 0;
     std::unique_ptr<int32_t[]> selected(view->CreateListOfAllSelectedVariables(&k));
     if (!selected || k <= 0) return;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationNamesAndClicks* app = TheApplicationNamesAndClicks();
     GrafPtr previous = nullptr;
     GetPort(&previous);
     if (GetBaseWindowPort()) SetPort(GetBaseWindowPort());
@@ -158,7 +159,7 @@ void ViewerEditCommands::DoViewerCreateWorksheetFromSelectedPolygons()
         SetPort(previous);
         if (app) app->BlockMessageFromSourceToUser(0);
     };
-    char name[GlobalApplicationClass::kNewUserNameSize] = "Selected Polygons";
+    char name[ApplicationCommands::kNewUserNameSize] = "Selected Polygons";
     if (app) app->GetNewSheetNameUseName(name, sizeof name);
     int status = 0;
     auto* sheet = new (std::nothrow) BXTableWindow(name, &status);

@@ -3,7 +3,8 @@
 // readers of the loaded chart that tests of the viewer's later subsystems use.
 #include "viewer/testing/HeadlessViewer.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/text/CoreText.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
@@ -64,12 +65,12 @@ HeadlessWorksheet::HeadlessWorksheet(const char* title, const std::vector<Headle
     }
     view->SetTheKindOfVirtualDataBase(kBXViewOfWindow);
     view->InsertDataSheet(sheet, 1);
-    if (TheGlobalApplicationClass) registered = TheGlobalApplicationClass->RegisterVirtualDataBase(this, view);
+    if (TheGlobalApplicationClass) registered = TheApplicationCommands()->RegisterVirtualDataBase(this, view);
 }
 
 HeadlessWorksheet::~HeadlessWorksheet()
 {
-    if (TheGlobalApplicationClass && view && registered) TheGlobalApplicationClass->UnRegisterVirtualDataBase(this, view);
+    if (TheGlobalApplicationClass && view && registered) TheApplicationCommands()->UnRegisterVirtualDataBase(this, view);
     delete view;
 }
 
@@ -87,13 +88,13 @@ void HeadlessWorksheet::GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(l
 
 void EnsureTheApplicationsDefaultAxisRecords()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (app && !app->GetPointerToTheDefault2DAxisProperty()) app->CreateFactoryAxisPropertiesHardCoded();
 }
 
 void LoadTheViewersIcons()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (app && !app->GetViewersIconRef(0)) app->Load_Viewers_IconRef_Icons(0);
 }
 
@@ -103,7 +104,7 @@ std::vector<BXGraphicsViewerWindow*> ViewerWindows()
     if (!TheGlobalApplicationClass) return found;
     for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
         BaseWindow* object = nullptr;
-        if (TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+        if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
             if (auto* viewer = dynamic_cast<BXGraphicsViewerWindow*>(object)) found.push_back(viewer);
     }
     return found;
@@ -124,7 +125,7 @@ BXVirtualDataBase* MakeTheViewOverSources(const std::vector<HeadlessWorksheet*>&
 {
     if (!TheGlobalApplicationClass || sources.empty() || !name) return nullptr;
     std::vector<BaseWindow*> windows(sources.begin(), sources.end());
-    return TheGlobalApplicationClass->GetAppropriateVirtualDataBaseForUser(windows.data(),
+    return TheApplicationCommands()->GetAppropriateVirtualDataBaseForUser(windows.data(),
                                                                            static_cast<long>(windows.size()), name);
 }
 
@@ -132,11 +133,11 @@ BXGraphicsViewerWindow* MakeHeadlessViewer(const std::vector<HeadlessWorksheet*>
                                            const char* name)
 {
     EnsureTheApplicationsDefaultAxisRecords();
-    char title[GlobalApplicationClass::kNewUserNameSize] = {};
+    char title[ApplicationCommands::kNewUserNameSize] = {};
     BXVirtualDataBase* view = MakeTheViewOverSources(sources, title);
     // The fixture names its viewers itself, so tests know the title they get.
     CopyTextWithinSize(title, sizeof title, name ? name : "");
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->KillTheWindowTitleForAUserWithOneSourceWithExistingFile();
+    if (TheGlobalApplicationClass) TheApplicationCommands()->KillTheWindowTitleForAUserWithOneSourceWithExistingFile();
     int made = 0;
     auto* viewer = new (std::nothrow) BXGraphicsViewerWindow(title, view, nullptr, &made);
     if (!viewer) delete view;
@@ -637,7 +638,7 @@ void SetSelectedRows(ViewerInteraction* viewer, const std::vector<long>& rows)
 
 int FilterOutRowsWhere(ViewerInteraction* viewer, const char* name, const char* variable, double value)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     FilterStore* store = app ? app->GetFilterStore() : nullptr;
     if (!viewer || !store || !name || !variable) return 0;
     if (store->GetIndexOfFilterCriteriumnList(name) < 0 && !store->CreateNewFilterCriteriumList(name)) return 0;

@@ -2,7 +2,8 @@
 // keys, clicks on the header's controls, idle, resizing, help tags and the child dialogs.
 #include "worksheet/database/BXDataBaseWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/loop/EventLoop.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/palette/ColorPaletteBuild.h"
@@ -68,7 +69,7 @@ BXDataBaseWindow::BXDataBaseWindow(char* name, FSSpec* file, int* status) : Base
 {
     const int given = status ? *status : 0;
     if (status) *status = 0;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     const int preferredState = app ? app->GetTheDatabasePreferences()->exportState : 1;
     primarySplitVariable = -1;
     if (!WasWindowCreationSuccessful()) return;
@@ -150,7 +151,7 @@ BXDataBaseWindow::~BXDataBaseWindow()
     // The swatch pictures are the window's, not the buttons'.
     UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(colorButton);
     UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(markerButton);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (dataView) {
         if (registered && app && !app->UnRegisterVirtualDataBase(this, dataView))
             SendCharMessage("Could not Unregister the Virtual DataBase");
@@ -178,7 +179,7 @@ int BXDataBaseWindow::BuildTheNewDataBaseWindow()
     MoveControl(markerButton, 158, 8);
     if (EmbedControl(colorButton, rootControl) != noErr || EmbedControl(markerButton, rootControl) != noErr)
         SendCharMessage("Failed to embed");
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     RGBColor black = app ? *app->GetBlackColor() : RGBColor{0, 0, 0};
     if (UDialogUtils::ChangePictBevelButtonColorPict(colorButton, &black, 0) != noErr)
         SendCharMessage("Change pict bevel err");
@@ -326,7 +327,7 @@ void BXDataBaseWindow::InsertComRecordBetweenWindowAndDataInWindow(ComRecordBetw
 
 void BXDataBaseWindow::RepaintTheColorButton()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     windowColour = PaletteEntry(app ? app->GetPointerToDatabasesColorPalette() : nullptr, colourNumber);
     if (colorButton && UDialogUtils::ChangePictBevelButtonColorPict(colorButton, &windowColour, 1) != noErr)
         SendCharMessage("change pic bev col err");
@@ -335,7 +336,7 @@ void BXDataBaseWindow::RepaintTheColorButton()
 
 void BXDataBaseWindow::RepaintTheMarkerButton()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     SymbolMod* marker = app ? app->GetSymbol(markerNumber) : nullptr;
     if (markerButton && marker) UDialogUtils::ChangePictBevelButtonSymbolPict(markerButton, marker, 1);
     if (markerButton) Draw1Control(markerButton);
@@ -362,7 +363,7 @@ void BXDataBaseWindow::TheWindowLookHasChanged()
 
 void BXDataBaseWindow::BroadcastStructureChange()
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->MessageFromSourceToUser(kSourceStructureChanged, this, nullptr);
+    if (TheGlobalApplicationClass) TheApplicationMessageHub()->MessageFromSourceToUser(kSourceStructureChanged, this, nullptr);
 }
 
 // ---- the header band ---------------------------------------------------------------------------------
@@ -377,7 +378,7 @@ void BXDataBaseWindow::Draw()
     const ThemeDrawState state = active ? kThemeStateActive : kThemeStateInactive;
     Rect band = {port.top, port.left, static_cast<short>(port.top + kDataBaseHeaderHeight), port.right};
     DrawThemeWindowHeader(&band, state);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (IconRef icon = app ? app->GetIconRef(kDataBaseIcon) : nullptr) {
         Rect r = {6, 7, 34, 35};
         PlotIconRef(&r, kAlignNone, kTransformNone, kIconServicesNormalUsageFlag, icon);
@@ -405,7 +406,7 @@ void BXDataBaseWindow::Activate(EventRecord&)
     InvalidateDrawingArea();
     for (ControlRef c : {dataBrowser, colorButton, markerButton, exportPopup, infoButton})
         if (c) ActivateControl(c);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (app) {
         app->AMainTypeWindowHasBeenActivated(this);
         app->ResumeMouseMovedEventsForApp();
@@ -424,7 +425,7 @@ void BXDataBaseWindow::Deactivate(EventRecord&)
     InvalidateDrawingArea();
     for (ControlRef c : {dataBrowser, colorButton, markerButton, exportPopup, infoButton})
         if (c) DeactivateControl(c);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (app) {
         app->AMainTypeWindowHasBeenDeactivated(this);
         app->SuspendMouseMovedEventsForApp();
@@ -439,7 +440,7 @@ void BXDataBaseWindow::Deactivate(EventRecord&)
 
 void BXDataBaseWindow::AdjustMenus()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (!app) return;
     short fileMenu = 0, editMenu = 0;
     app->GetFileMenuAndEditMenuID(&fileMenu, &editMenu);
@@ -494,7 +495,7 @@ void BXDataBaseWindow::HandleKeyDown(EventRecord& event)
 
 void BXDataBaseWindow::HandleClick(EventRecord& event)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (!windowIsActive && !(app && app->ShouldWeUseClickThroughInAllWindows())) {
         SelectWindow(platformWindow);
         return;
@@ -574,7 +575,7 @@ void BXDataBaseWindow::ClickInMarkerButton(EventRecord& event, Point local)
 void BXDataBaseWindow::ClickInColorButton(EventRecord& event, Point local)
 {
     (void)local;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     RGBColor* palette = app ? app->GetPointerToDatabasesColorPalette() : nullptr;
     if (event.modifiers & (shiftKey | optionKey | cmdKey | controlKey)) {
         if (paletteEditor) return;
@@ -695,7 +696,7 @@ void BXDataBaseWindow::HandleMouseWheelAxisY(int, int, int, int, int delta)
 
 void BXDataBaseWindow::MouseMoved(EventRecord& event)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (app) app->RelocateMouseMoveRegion(event.where);
     Point local = event.where;
     PortScope scope(windowPort);
@@ -728,7 +729,7 @@ void BXDataBaseWindow::CentreDialogOverTheWindow(BaseWindow* dialog)
 
 void BXDataBaseWindow::MovableModalDialogWasHit(short item)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (!app) return;
     // The close-down is the window's own: the application then calls its
     // CloseDownYourMovableModalDialog, which deletes the dialog.

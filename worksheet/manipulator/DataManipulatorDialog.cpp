@@ -3,7 +3,8 @@
 // in ManipulatorRuns.cpp.
 #include "worksheet/manipulator/DataManipulatorDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/viewer/PipelineDisplay.h"
 #include "dialogs/viewer/ReorderPipelineMembersDialog.h"
@@ -101,7 +102,7 @@ DataManipulatorDialog::DataManipulatorDialog(char* name, BXVirtualDataBase* data
     }
     inPipeline = 1;
     SetWindowTitle(windowName);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     // The title prepared for this new user has been taken; left pending, every later window
     // (the manipulator's own name, preferences and member dialogs) would take it too.
     if (app) app->KillTheWindowTitleForAUserWithOneSourceWithExistingFile();
@@ -151,7 +152,7 @@ DataManipulatorDialog::~DataManipulatorDialog()
     delete memberReorder;
     delete variableReorder;
     delete memberPicker;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (registeredUser && app && !app->UnRegisterVirtualDataBaseUser(this, view))
         SendCharMessage("~DataManipulatorDialog");
     delete keypadTexts;
@@ -181,7 +182,7 @@ ControlRef DataManipulatorDialog::MakeTheList(const Rect& bounds, const char* ti
     ControlRef list = nullptr;
     if (CreateDataBrowserControl(platformWindow, &bounds, kDataBrowserListView, &list) != noErr || !list) return nullptr;
     MakeControlASmallVersion(list);
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(list, 8);
+    if (TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(list, 8);
     SetControlReference(list, reinterpret_cast<SRefCon>(this));
     ::SetDataBrowserSelectionFlags(list, several ? DataBrowserSelectionFlags{kDataBrowserDragSelect |
                                                                                kDataBrowserCmdTogglesSelection}
@@ -468,7 +469,7 @@ void DataManipulatorDialog::Activate(EventRecord& event)
     windowIsActive = 1;
     SetShouldWeUseQuartzForGraphics(0);
     BaseDialog::Activate(event);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (app) {
         app->AMainTypeWindowHasBeenActivated(this);
         int states[5] = {1, -1, 1, 1, 1};
@@ -480,7 +481,7 @@ void DataManipulatorDialog::Activate(EventRecord& event)
 void DataManipulatorDialog::Deactivate(EventRecord& event)
 {
     BaseDialog::Deactivate(event);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (app) {
         app->AMainTypeWindowHasBeenDeactivated(this);
         int states[5] = {0, -1, 0, 0, 0};
@@ -535,7 +536,7 @@ void DataManipulatorDialog::HandleKeyDown(EventRecord& event)
 void DataManipulatorDialog::AdjustMenus()
 {
     BaseDialog::AdjustMenus();
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (!app) return;
     short fileID = 0, editID = 0;
     app->GetFileMenuAndEditMenuID(&fileID, &editID);
@@ -575,9 +576,9 @@ int DataManipulatorDialog::HandleMenuSelection(short, short, unsigned long comma
 
 void DataManipulatorDialog::DoDataManipulatorDuplicateAsDPPipeline()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (!app) return;
-    char name[GlobalApplicationClass::kNewUserNameSize] = "Manipulator";
+    char name[ApplicationCommands::kNewUserNameSize] = "Manipulator";
     BXVirtualDataBase* copy = app->GetAppropriateVirtualDataBaseForUser(this, name);
     if (!copy) SendCharMessage("Could not Create virtual database");
     int ok = 0;
@@ -634,7 +635,7 @@ int DataManipulatorDialog::AnyActionOnOptionDragClick()
 
 void DataManipulatorDialog::MovableModalDialogWasHit(short item)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ApplicationCommands* app = TheApplicationCommands();
     if (!app) return;
     // The close-down is the manipulator's: the application calls its
     // CloseDownYourMovableModalDialog, which deletes the child.

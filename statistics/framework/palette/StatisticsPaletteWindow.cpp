@@ -3,7 +3,8 @@
 // StatisticsPaletteWidgets.cpp.
 #include "statistics/framework/palette/StatisticsPaletteWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/ApplicationCommands.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/dialogs/UserAlerts.h"
@@ -78,7 +79,7 @@ NewStatisticsPaletteWindow::NewStatisticsPaletteWindow(char* windowName, BaseWin
     // The plug-ins' methods follow the fixed ones; the first palette of a run finds, checks
     // and loads them.
     catalogue.CreateTheStatisticsMethods(
-        this, TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheLoadedStatisticsPlugins() : nullptr);
+        this, TheGlobalApplicationClass ? TheApplicationStatisticsPlugins()->GetTheLoadedStatisticsPlugins() : nullptr);
 
     metrics = PaletteLayoutMetrics{};
     minimumWidth = 530;
@@ -97,11 +98,11 @@ NewStatisticsPaletteWindow::NewStatisticsPaletteWindow(char* windowName, BaseWin
 
     ControlButtonContentInfo icon = {};
     icon.contentType = kControlContentIconRef;
-    icon.u.iconRef = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetIconRef(44) : nullptr;
+    icon.u.iconRef = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetIconRef(44) : nullptr;
     const Rect iconBounds = {4, static_cast<short>(width - 40), 36, static_cast<short>(width - 8)};
     CreateIconControl(platformWindow, &iconBounds, &icon, false, &drawerIcon);
     ControlFontStyleRec labelStyle = {};
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->FillInTheControlFontStyleRec(&labelStyle, 4);
+    if (TheGlobalApplicationClass) TheApplicationControlFonts()->FillInTheControlFontStyleRec(&labelStyle, 4);
     const Rect label = {40, static_cast<short>(iconBounds.left - 6), 52, static_cast<short>(iconBounds.right + 6)};
     CreateStaticTextControl(platformWindow, &label, CFSTR("Methods"), &labelStyle, &methodsLabel);
 
@@ -140,7 +141,7 @@ NewStatisticsPaletteWindow::NewStatisticsPaletteWindow(char* windowName, BaseWin
 NewStatisticsPaletteWindow::~NewStatisticsPaletteWindow()
 {
     deleting = true;
-    if (TheGlobalApplicationClass && animation.Running()) TheGlobalApplicationClass->StopAnimationTimer();
+    if (TheGlobalApplicationClass && animation.Running()) TheApplicationEventLoop()->StopAnimationTimer();
     currentMethod = nullptr;
     delete drawer;   // its list reads the methods
     drawer = nullptr;
@@ -178,7 +179,7 @@ int NewStatisticsPaletteWindow::OKToCloseTheWindow()
 {
     if (parentWindow) parentWindow->MessageToViewerWindowFromA_PalletteWindow(NewLayerManagerMessagesConstants(3), nullptr);
     HideTheWindow();
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->StopAnimationTimer();
+    if (TheGlobalApplicationClass) TheApplicationEventLoop()->StopAnimationTimer();
     return 0;
 }
 
@@ -201,7 +202,7 @@ void NewStatisticsPaletteWindow::FillInTheSeparateTrainingWindow(BaseWindow** wi
     if (trainingWindow) {
         long count = 0;
         std::unique_ptr<BaseWindow*[]> sources(
-            TheGlobalApplicationClass ? TheGlobalApplicationClass->CreateBaseWindowSourceListForNewUser(&count) : nullptr);
+            TheGlobalApplicationClass ? TheApplicationCommands()->CreateBaseWindowSourceListForNewUser(&count) : nullptr);
         if (!sources || std::find(sources.get(), sources.get() + count, trainingWindow) == sources.get() + count)
             trainingWindow = nullptr;
     }
@@ -214,12 +215,12 @@ void NewStatisticsPaletteWindow::FillInTheSeparateTrainingWindow(BaseWindow** wi
 int NewStatisticsPaletteWindow::DoOpenFileSelecter(int wantTraining, BXVirtualDataBase* view)
 {
     if (fileSelecterDialog || !TheGlobalApplicationClass) return 0;
-    if (!TheGlobalApplicationClass->AreThereAnyLegalSourcesForCreatingAUser()) {
+    if (!TheApplicationMenus()->AreThereAnyLegalSourcesForCreatingAUser()) {
         AlertTheUserWithThisMessage("No suitable data set was discovered", "Open the required worksheet and try again");
         return 0;
     }
     long count = 0;
-    std::unique_ptr<BaseWindow*[]> sources(TheGlobalApplicationClass->CreateBaseWindowSourceListForNewUser(&count));
+    std::unique_ptr<BaseWindow*[]> sources(TheApplicationCommands()->CreateBaseWindowSourceListForNewUser(&count));
     auto candidates = std::make_unique<VoidPointerStack>();
     for (long k = 0; sources && k < count; ++k) {
         BaseWindow* source = sources[k];
@@ -320,7 +321,7 @@ void NewStatisticsPaletteWindow::MovableModalDialogWasHit(short item)
             RenameStaticTextImageWell(1, title.data());
         }
     }
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ScheduleMovableModalDialogClosedown(this);
+    if (TheGlobalApplicationClass) TheApplicationCloseDown()->ScheduleMovableModalDialogClosedown(this);
 }
 
 void NewStatisticsPaletteWindow::CloseDownYourMovableModalDialog()
@@ -380,7 +381,7 @@ void NewStatisticsPaletteWindow::YourDrawerStateHasChanged(int open)
     if (!drawerIcon) return;
     ControlButtonContentInfo icon = {};
     icon.contentType = kControlContentIconRef;
-    icon.u.iconRef = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetIconRef(open ? 45 : 44) : nullptr;
+    icon.u.iconRef = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetIconRef(open ? 45 : 44) : nullptr;
     SetControlData(drawerIcon, 0, kControlIconContentTag, sizeof icon, &icon);
     Draw1Control(drawerIcon);
 }
@@ -429,7 +430,7 @@ int NewStatisticsPaletteWindow::InsertTheDrawersMethod()
         if (const char* name = method->GetPointerToYourMethodName()) shown += name;
         ShowTheTitle(shown);
     }
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->CloseAndEmptyMessagePallette();
+    if (TheGlobalApplicationClass) TheApplicationHints()->CloseAndEmptyMessagePallette();
     return result;
 }
 
@@ -514,7 +515,7 @@ void NewStatisticsPaletteWindow::NewVirtualDataBaseHasBecomeActive(BXVirtualData
 
 void NewStatisticsPaletteWindow::NewHandleClick(ControlRef control)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->NewHandleClick(control);
+    if (TheGlobalApplicationClass) TheApplicationHints()->NewHandleClick(control);
     if (!control || !parentWindow) return;
     if (dataView != parentWindow->GetVirtualDataBase()) {
         NewVirtualDataBaseHasBecomeActive(parentWindow->GetVirtualDataBase());
@@ -574,7 +575,7 @@ std::string StatResultsSelection(HIViewRef view)
 
 void StatEmptyTheInternalClipboard()
 {
-    if (InternalClipboard* clipboard = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetInternalClipboard() : nullptr)
+    if (InternalClipboard* clipboard = TheGlobalApplicationClass ? TheApplicationClipboards()->GetInternalClipboard() : nullptr)
         clipboard->RemoveAllAllocations();
 }
 
@@ -637,7 +638,7 @@ void NewStatisticsPaletteWindow::DoClearCommand()
 
 void NewStatisticsPaletteWindow::DoPasteCommand()
 {
-    InternalClipboard* clipboard = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetInternalClipboard() : nullptr;
+    InternalClipboard* clipboard = TheGlobalApplicationClass ? TheApplicationClipboards()->GetInternalClipboard() : nullptr;
     if (!resultsTextView || !clipboard || !TXNIsScrapPastable()) return;
     long size = 0;
     Handle pasted = clipboard->GetUnicodeOrTEXTDataFromExternalClipboard(&size);
