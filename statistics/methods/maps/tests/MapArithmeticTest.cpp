@@ -197,15 +197,7 @@ TEST_F(MapArithmeticTest, TheEnablingRuleAndItsMessages)
     EXPECT_TRUE(TakeResultWorksheetsExcept({}).empty());
 }
 
-class MapArithmeticPictureTest : public DisplayApplicationTest {
-protected:
-    void TearDown() override
-    {
-        sheets.reset();   // before the application object, with which they are registered
-        DisplayApplicationTest::TearDown();
-    }
-    std::unique_ptr<StatisticsTestViews> sheets = std::make_unique<StatisticsTestViews>();
-};
+using MapArithmeticPictureTest = AnalyserPictureTest;
 
 // The difference with one-sided empty cells as zero, as its window draws it
 // (analyser_map_difference.png).

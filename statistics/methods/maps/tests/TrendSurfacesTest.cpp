@@ -267,15 +267,7 @@ TEST_F(TrendSurfacesTest, DegenerateAndExactlyDeterminedScatteredPoints)
     EXPECT_TRUE(TakeResultWorksheetsExcept({}).empty());
 }
 
-class TrendSurfacesPictureTest : public DisplayApplicationTest {
-protected:
-    void TearDown() override
-    {
-        sheets.reset();   // before the application object, with which they are registered
-        DisplayApplicationTest::TearDown();
-    }
-    std::unique_ptr<StatisticsTestViews> sheets = std::make_unique<StatisticsTestViews>();
-};
+using TrendSurfacesPictureTest = AnalyserPictureTest;
 
 // The 3 by 3 surface of the 3 by 4 grid as its window draws it (analyser_trend_grid.png).
 TEST_F(TrendSurfacesPictureTest, TheGridSheetAsShown)

@@ -6,6 +6,7 @@
 #include "platform/windows/Windows.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/framework/testing/StatisticsTestViews.h"
+#include "statistics/methods/common/tests/AnalyserMethodTest.h"
 #include "statistics/methods/regression/LinearRegression.h"
 #include "statistics/methods/regression/tests/RegressionTestSupport.h"
 
@@ -13,15 +14,7 @@
 
 namespace {
 
-class RegressionPicturesTest : public DisplayApplicationTest {
-protected:
-    void TearDown() override
-    {
-        sheets.reset();   // before the application object, with which they are registered
-        DisplayApplicationTest::TearDown();
-    }
-    std::unique_ptr<StatisticsTestViews> sheets = std::make_unique<StatisticsTestViews>();
-};
+using RegressionPicturesTest = AnalyserPictureTest;
 
 TEST_F(RegressionPicturesTest, TheObservedAgainstPredictedWorksheetAsShown)
 {
