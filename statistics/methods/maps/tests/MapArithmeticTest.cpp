@@ -226,13 +226,7 @@ TEST_F(MapArithmeticPictureTest, TheDifferenceSheetAsShown)
     EXPECT_EQ(out->GetValue(2, 0L), 7.0);
     EXPECT_EQ(out->GetValue(1, 1L), 1.0);
     EXPECT_EQ(out->GetValue(2, 1L), u);
-    sheet->CollapseTheWindow(0);
-    SizeWindow(sheet->GetWindowPtr(), 480, 180, true);
-    sheet->EnsureACleanCGContextForTableWindow();
-    sheet->CalculateSpreadsheetSize();
-    SetPort(sheet->GetBaseWindowPort());
-    sheet->Draw();
-    EXPECT_EQ(SnapshotWindowToPNG(sheet->GetWindowPtr(), ReviewPicturePath("analyser_map_difference.png").c_str()), 1);
+    EXPECT_EQ(SnapshotTheResultSheet(sheet, 480, 180, "analyser_map_difference.png"), 1);
 }
 
 } // namespace

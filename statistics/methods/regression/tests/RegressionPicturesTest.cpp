@@ -34,14 +34,7 @@ TEST_F(RegressionPicturesTest, TheObservedAgainstPredictedWorksheetAsShown)
     ASSERT_EQ(made.size(), 1u);
     BXTableWindow* sheet = made[0].get();
     EXPECT_EQ(SheetColumns(sheet), "Dose|Effect|Effect_Pred|Residual");
-    sheet->CollapseTheWindow(0);
-    SizeWindow(sheet->GetWindowPtr(), 640, 200, true);
-    sheet->EnsureACleanCGContextForTableWindow();
-    sheet->CalculateSpreadsheetSize();
-    SetPort(sheet->GetBaseWindowPort());
-    sheet->Draw();
-    EXPECT_EQ(SnapshotWindowToPNG(sheet->GetWindowPtr(), ReviewPicturePath("analyser_observed_vs_predicted.png").c_str()),
-              1);
+    EXPECT_EQ(SnapshotTheResultSheet(sheet, 640, 200, "analyser_observed_vs_predicted.png"), 1);
 }
 
 } // namespace
