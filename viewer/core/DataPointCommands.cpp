@@ -1,7 +1,7 @@
 // Selecting, hiding, zooming to and recolouring the rows a chart draws, and switching their
 // labels. Every change is to the rows' flags and looks, never their values, and goes back to
 // the worksheets and every other chart of the same rows through the registry.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationEventLoop.h"
 #include "app/application/HeadlessApplication.h"

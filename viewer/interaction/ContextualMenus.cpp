@@ -3,7 +3,7 @@
 // variables of a chart that can lead a thematic group, or the data points (the selection
 // menu, or with points selected the operate menu). Each menu opens with its remembered
 // item under the pointer and remembers the new choice.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationMessageHub.h"
 #include "app/application/HeadlessApplication.h"

@@ -2,7 +2,7 @@
 // the hit object is found by its area type, moved or resized with the single-shape tracking
 // loops, and the selection updated. Frames are page units; the tracking loops work in the
 // window, which is the page shifted by the viewer's page offsets.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/platform/ThemeButtons.h"

@@ -15,7 +15,8 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/core/ViewerInteraction.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@
 #include <memory>
 #include <string>
 
-class BXGraphicsViewerWindow;
+class ViewerInteraction;
 
 namespace {
 
@@ -410,7 +411,7 @@ TEST_F(ColorPaletteBuildTest, TheViewerBackInFrontKeepsItsPDFPictures)
 {
     HeadlessWorksheet sheet("Palette Sheet", SquaresColumns(4));
     int status = 0;
-    std::unique_ptr<BXGraphicsViewerWindow> viewer(MakeHeadlessViewer({&sheet}, &status));
+    std::unique_ptr<ViewerInteraction> viewer(MakeHeadlessViewerLayers({&sheet}, &status));
     ASSERT_NE(viewer, nullptr);
     InternalClipboard* clipboard = app->GetInternalClipboard();
     ASSERT_NE(clipboard, nullptr);

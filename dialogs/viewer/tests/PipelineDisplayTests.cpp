@@ -11,13 +11,14 @@
 #include "model/view/Pipeline.h"
 #include "platform/controls/Controls.h"
 #include "platform/windows/Windows.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/core/ViewerInteraction.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-class BXGraphicsViewerWindow;
+class ViewerInteraction;
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
         first = std::make_unique<HeadlessWorksheet>("Granites", std::vector<HeadlessColumn>{{"SiO2", kBXSubNumbers, {"70"}}});
         second = std::make_unique<HeadlessWorksheet>("Basalts", std::vector<HeadlessColumn>{{"SiO2", kBXSubNumbers, {"48"}}});
         int status = 0;
-        viewer = MakeHeadlessViewer({first.get(), second.get()}, &status);
+        viewer = MakeHeadlessViewerLayers({first.get(), second.get()}, &status);
         ASSERT_NE(viewer, nullptr);
     }
     void TearDown() override
@@ -46,7 +47,7 @@ protected:
         DisplayApplicationTest::TearDown();
     }
     std::unique_ptr<HeadlessWorksheet> first, second;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
     std::unique_ptr<PipelineDisplay> display;
 };
 

@@ -9,7 +9,8 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "platform/controls/Controls.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/core/ViewerInteraction.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,7 @@ TEST_F(SourceChooserTest, TheNewViewerFormSetsTheDefaultsAtOnceAndItsOKStaysEnab
     EXPECT_EQ(chooser->DidTheUserClickOK(), 1);
     app->RespondToCloseDownMovableModalWindow();
     EXPECT_EQ(Slot(GlobalApplicationClass::kViewerSourceChooserRow), nullptr);
-    EXPECT_TRUE(ViewerWindows().empty());
+    EXPECT_TRUE(ViewerWindowLayers().empty());
     EXPECT_EQ(app->IsTheDefaultPageOrientationLandscape(), 1);
     (void)a;
     (void)b;
@@ -139,7 +140,7 @@ TEST_F(SourceChooserTest, WithTwoWorksheetsTheNewViewerDrawsFromTheChosenOnes)
     chooser->HandleItemHit(1);
     app->RespondToCloseDownMovableModalWindow();
     EXPECT_EQ(Slot(GlobalApplicationClass::kViewerSourceChooserRow), nullptr);
-    const auto viewers = ViewerWindows();
+    const auto viewers = ViewerWindowLayers();
     ASSERT_EQ(viewers.size(), 1u);
     EXPECT_EQ(viewers[0]->GetVirtualDataBase()->GetTheNumberOfObjects(), 7) << "the rows of both worksheets";
     (void)a;

@@ -5,6 +5,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/PaletteRecords.h"
+#include "palettes/stratigraphy/tests/StratigraphyTreeTestSupport.h"
 #include "platform/events/Events.h"
 
 #include <gtest/gtest.h>
@@ -108,16 +109,7 @@ protected:
     void TearDown() override
     {
         if (DragRef d = drag) DisposeDrag(d);
-        FreeTree(tree);
-    }
-    static void FreeTree(SearchableBxNamedObjectList*& list)
-    {
-        if (!list) return;
-        while (list->Howmany() > 0)
-            RemoveThisStratigraphyColumnFromTheStratList(
-                list, static_cast<StratigraphicDiagramColumnDescription*>(list->GetPointerToDataAbsolutePos(0))->identifier);
-        delete list;
-        list = nullptr;
+        FreeTheStratigraphyTree(tree);
     }
     static StratigraphicDiagramColumnDescription* Add(SearchableBxNamedObjectList* list, const char* name, int32_t id, int kind)
     {
@@ -246,7 +238,7 @@ TEST_F(StratDropTest, MembersJoinTheirContainer)
 
 TEST_F(StratDropTest, ADropWithoutATreeMakesOneWithTheDiagramSettings)
 {
-    FreeTree(tree);
+    FreeTheStratigraphyTree(tree);
     const StratDropResult result = StratReceiveDrop(context, Variables({1}), 0, false);
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(result.added.size(), 1u);

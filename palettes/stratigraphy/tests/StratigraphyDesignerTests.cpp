@@ -11,6 +11,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/PaletteRecords.h"
 #include "model/view/tests/ViewFixtures.h"
+#include "palettes/stratigraphy/tests/StratigraphyTreeTestSupport.h"
 #include "platform/controls/Controls.h"
 #include "platform/drag/Drag.h"
 #include "platform/menus/Menus.h"
@@ -70,20 +71,11 @@ protected:
     {
         if (designer) designer->PassOurStratigraphyElementListToPallette(nullptr, 0);
         if (viewer.adopted == tree) viewer.adopted = nullptr;
-        FreeTree(tree);
-        FreeTree(viewer.adopted);
+        FreeTheStratigraphyTree(tree);
+        FreeTheStratigraphyTree(viewer.adopted);
         DisplayApplicationTest::TearDown();
     }
     NewVariableSelPallette* Palette() { return app->GetTheVariableSelPallette(); }
-    static void FreeTree(SearchableBxNamedObjectList*& list)
-    {
-        if (!list) return;
-        while (list->Howmany() > 0)
-            RemoveThisStratigraphyColumnFromTheStratList(
-                list, static_cast<StratigraphicDiagramColumnDescription*>(list->GetPointerToDataAbsolutePos(0))->identifier);
-        delete list;
-        list = nullptr;
-    }
     StratigraphicDiagramColumnDescription* Add(SearchableBxNamedObjectList* list, const char* name, int32_t id, int kind)
     {
         auto* record = app->CreateStratigraphicDiagramColumnDescription(kind != 2, 1);

@@ -11,14 +11,12 @@
 
 namespace {
 
-class PaletteControls : public PaletteTest {
+class PaletteControls : public FrontPaletteTest {
 protected:
     void SetUp() override
     {
-        PaletteTest::SetUp();
-        if (IsSkipped()) return;
-        ASSERT_EQ(Front(0, 0, 5, nullptr), 1);
-        palette = Palette();
+        FrontPaletteTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         palette->DeleteAllListBoxes();
         viewer.paletteCalls.clear();
         viewer.paletteSettings.clear();
@@ -29,7 +27,6 @@ protected:
         GetControlTextUTF8(palette->GetSliderField(slot), &text);
         return text;
     }
-    NewVariableSelPallette* palette = nullptr;
 };
 
 } // namespace

@@ -11,15 +11,8 @@
 
 namespace {
 
-class PaletteDesign : public PaletteTest {
+class PaletteDesign : public FrontPaletteTest {
 protected:
-    void SetUp() override
-    {
-        PaletteTest::SetUp();
-        if (IsSkipped()) return;
-        ASSERT_EQ(Front(0, 0, 5, nullptr), 1);
-        palette = Palette();
-    }
     std::string Title(ControlRef control)
     {
         std::string text;
@@ -32,7 +25,6 @@ protected:
         while (n < 5 && (palette->*get)(n)) ++n;
         return n;
     }
-    NewVariableSelPallette* palette = nullptr;
 };
 
 } // namespace

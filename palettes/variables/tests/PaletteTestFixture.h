@@ -10,6 +10,7 @@
 #include "foundation/records/PaletteRecords.h"
 #include "model/view/tests/ViewFixtures.h"
 #include "platform/resources/Resources.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -85,4 +86,17 @@ protected:
     RecordingWindow viewer{kWindowTypeViewer};
     std::unique_ptr<BXDataSheet> sheet;
     std::unique_ptr<BXVirtualDataBase> view;
+};
+
+// The palette as a first chart (a 3-D scatter) in front made it.
+class FrontPaletteTest : public PaletteTest {
+protected:
+    void SetUp() override
+    {
+        PaletteTest::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_EQ(Front(0, 0, bx3DScatterID, nullptr), 1);
+        palette = Palette();
+    }
+    NewVariableSelPallette* palette = nullptr;
 };

@@ -7,14 +7,15 @@
 #include "palettes/layers/NewLayerManagerPallette.h"
 #include "platform/controls/Controls.h"
 #include "platform/windows/Windows.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/core/ViewerInteraction.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-class BXGraphicsViewerWindow;
+class ViewerInteraction;
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
         menutest::LoadTheFixedMenus();
         std::vector<HeadlessColumn> columns = {{"x", kBXSubNumbers, {"1", "2", "3"}}, {"y", kBXSubNumbers, {"3", "1", "2"}}};
         source = new HeadlessWorksheet("Layers", columns);
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerLayers({source}, &status);
         ASSERT_NE(viewer, nullptr);
     }
     void TearDown() override
@@ -39,7 +40,7 @@ protected:
     NewLayerManagerPallette* Palette() { return dynamic_cast<NewLayerManagerPallette*>(viewer->window.subLayerPalette); }
     bool Shown() { return Palette() && IsWindowVisible(Palette()->GetWindowPtr()); }
     HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
     int status = 0;
 };
 

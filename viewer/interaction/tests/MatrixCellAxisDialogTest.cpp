@@ -2,7 +2,7 @@
 // double click there opens that variable's axis with the names the matrix draws on each
 // side; away from every cell axis nothing opens. A column graph's axis rectangle is an
 // axis region under the pointing tools.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
@@ -40,7 +40,7 @@ protected:
             columns[2].values.push_back(std::to_string(i * i));
         }
         source = new HeadlessWorksheet("Matrix", columns);
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerLayers({source}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
         SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
@@ -66,7 +66,7 @@ protected:
         return names;
     }
     HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
     int status = 0;
 };
 
@@ -128,7 +128,7 @@ TEST_F(MatrixCellAxisDialogTest, TheHoveredCellAxisOpensOverItsCell)
 TEST_F(MatrixCellAxisDialogTest, TheColumnGraphsAxisRectangleIsAnAxisRegionForThePointingTools)
 {
     viewer->chart.chartType = bxStratigraphic1ID;
-    viewer->window.axisHotRects[BXGraphicsViewerWindow::kColumnGraphAxisRect] = Rect{100, 200, 400, 260};
+    viewer->window.axisHotRects[ViewerInteraction::kColumnGraphAxisRect] = Rect{100, 200, 400, 260};
     struct Case {
         int tool;
         Point at;

@@ -4,7 +4,8 @@
 // window manager gives takes the chart along with the page.
 #include "viewer/interaction/WindowResize.h"
 #include "viewer/records/ChartTypeTable.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/core/ViewerInteraction.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
@@ -23,7 +24,7 @@
 #include <string>
 #include <vector>
 
-class BXGraphicsViewerWindow;
+class ViewerInteraction;
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
     void Make()
     {
         int status = 0;
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerLayers({source}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
     }
@@ -58,7 +59,7 @@ protected:
         return port;
     }
     HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
 };
 
 TEST_F(WindowResizeTest, ANewViewerFillsTheWorkAreaDownToItsPageAndItsControlsFollow)

@@ -1,6 +1,6 @@
 // The delayed redraw's notices to the viewer's source, in order, and the contextual-menu
 // actions on the selected variables (hot links, the first polygon list).
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
@@ -33,7 +33,7 @@ protected:
                                           {"Weight", kBXSubNumbers, {"60", "70", "80"}},
                                           {"Age", kBXSubNumbers, {"30", "40", "50"}}});
         int status = 0;
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerLayers({source}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1);
         source->notes.clear();
@@ -46,7 +46,7 @@ protected:
         ApplicationTest::TearDown();
     }
     NotedSource* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
 };
 
 TEST_F(DeferredNoticesTest, EachNoticeCodeTellsTheSourceItsNoticesInOrderOnce)
@@ -106,14 +106,14 @@ TEST_F(DeferredNoticesTest, HotLinksChangeOnlyForAChartThatCanBeAThematicMaster)
     const int ageBefore = age->DoYouHaveDefinedLineOrFillProperties();
 
     SetChartTypeByID(viewer, bxBinaryScatterID);
-    ASSERT_FALSE(BXGraphicsViewerWindow::CanThisBeAThematicMaster(24));
+    ASSERT_FALSE(ViewerInteraction::CanThisBeAThematicMaster(24));
     EXPECT_EQ(viewer->HotlinkOrToggleHotLinkForSelectedVariables(-1), 0);
     EXPECT_EQ(weight->DoYouHaveDefinedLineOrFillProperties(), weightBefore);
     EXPECT_TRUE(source->notes.empty());
 
     int32_t master = -1;
     for (int32_t type = 0; type < 146 && master < 0; ++type)
-        if (BXGraphicsViewerWindow::CanThisBeAThematicMaster(type)) master = type;
+        if (ViewerInteraction::CanThisBeAThematicMaster(type)) master = type;
     ASSERT_GE(master, 0);
     SetChartTypeByID(viewer, master);
     EXPECT_EQ(viewer->HotlinkOrToggleHotLinkForSelectedVariables(-1), 0);

@@ -3,7 +3,8 @@
 // histogram key, and the titles of the contour matrix.
 #include "viewer/services/ChartSpecificVariableProperty.h"
 
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/core/ViewerInteraction.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
@@ -13,7 +14,7 @@
 #include <cstring>
 #include <vector>
 
-class BXGraphicsViewerWindow;
+class ViewerInteraction;
 
 namespace {
 
@@ -82,7 +83,7 @@ protected:
                                                 {"North", kBXSubNumbers, {"4", "5", "6"}},
                                                 {"Depth", kBXSubNumbers, {"7", "8", "9"}}});
         int status = 0;
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerLayers({source}, &status);
         ASSERT_NE(viewer, nullptr);
         SetThreeDAxisPropertyFactoryValues(&axes, RGBColor{0, 0, 0});
     }
@@ -103,7 +104,7 @@ protected:
     }
     SearchableBxNamedObjectList* Store() { return viewer->mirrors.variableProperties; }
     HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
     ThreeDAxisProperty axes{};
 };
 

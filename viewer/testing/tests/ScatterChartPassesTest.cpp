@@ -3,7 +3,8 @@
 // list, the print pass into a PDF that draws the same and leaves the hit list alone, the
 // pane conditions on screen that print draws nothing for, a chart type without a print
 // drawer, and the screen and print drawings agreeing pixel by pixel.
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/core/ViewerInteraction.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
@@ -40,7 +41,7 @@ protected:
             none.values.push_back("");
         }
         source = new HeadlessWorksheet("Squares", {x, y, none});
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
+        viewer = MakeHeadlessViewerLayers({source}, &status, 900, 800);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
         ASSERT_NE(viewer->GetBaseWindowPort(), nullptr);
@@ -97,7 +98,7 @@ protected:
                     static_cast<int16_t>(f.right)};
     }
     HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
     int status = 0;
 };
 
@@ -320,7 +321,7 @@ TEST_F(ScatterChartPassesTest, TheMatrixChartsDrawAlikeOnScreenAndInPrintAndPrin
         delete viewer;
         delete source;
         source = new HeadlessWorksheet("Block", {a, b, c, p, q});
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
+        viewer = MakeHeadlessViewerLayers({source}, &status, 900, 800);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
         source->ChangeTableWindowsMarkerID(1);

@@ -2,7 +2,8 @@
 // scatter and deleted, leave the heap as they found it but for the platform's records of
 // disposed controls (the leak check at exit sees what is lost; the live heap's size sees
 // what is kept reachable and never used again).
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/core/ViewerInteraction.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
@@ -62,7 +63,7 @@ protected:
     void OpenDrawAndClose()
     {
         int status = 0;
-        BXGraphicsViewerWindow* viewer = MakeHeadlessViewerOfSize({source}, &status, 700, 600);
+        ViewerInteraction* viewer = MakeHeadlessViewerLayers({source}, &status, 700, 600);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1);
         SetChartTypeThroughGridCell(viewer, 0, 1);
@@ -98,7 +99,7 @@ TEST_F(ViewerLifetimeTest, AClosedViewerFreesTheThreeDAxisStoresOfItsCharts)
 {
     ThreeDAxisProperty axes{};
     SetThreeDAxisPropertyFactoryValues(&axes, RGBColor{0, 0, 0});
-    const auto keepAStore = [&](BXGraphicsViewerWindow* viewer) {
+    const auto keepAStore = [&](ViewerInteraction* viewer) {
         SetChartTypeByID(viewer, bx3DHistogramID);  // the 3-D histogram keeps its settings under a fixed key
         ASSERT_EQ(viewer->ExtraxtVariableSpecificsFrom3DAxisProperty(&axes), 1);
         ASSERT_NE(viewer->mirrors.variableProperties, nullptr);
@@ -107,7 +108,7 @@ TEST_F(ViewerLifetimeTest, AClosedViewerFreesTheThreeDAxisStoresOfItsCharts)
     for (const int charts : {1, 2}) {
         SCOPED_TRACE(charts);
         int status = 0;
-        BXGraphicsViewerWindow* viewer = MakeHeadlessViewerOfSize({source}, &status, 700, 600);
+        ViewerInteraction* viewer = MakeHeadlessViewerLayers({source}, &status, 700, 600);
         ASSERT_NE(viewer, nullptr);
         keepAStore(viewer);
         if (charts == 2) {

@@ -3,6 +3,7 @@
 // gates, the mixed design's corrected first layer and per-group second layer, the slice
 // question, and Scheffé's critical value on the design's error df in every driver.
 #include "statistics/anova/design/CategoricalDesign.h"
+#include "statistics/anova/design/tests/TestDesigns.h"
 #include "statistics/framework/tables/tests/ResultTableTestSupport.h"
 
 #include "foundation/numeric/UndefinedValue.h"
@@ -118,24 +119,7 @@ TEST(PostHocDesignDriversTest, TheMixedDriverCorrectsOnlyTheFirstLayer)
 std::unique_ptr<Category_Lists_Optional_DependentEtc_And_OptionalSubject> DriverDesign(
     const std::vector<std::vector<long>>& factors, const std::vector<long>& levels, std::vector<double> y)
 {
-    auto** lists = new Category_List*[factors.size()];
-    for (size_t v = 0; v < factors.size(); ++v) {
-        std::vector<std::string> texts;
-        for (long c : factors[v]) texts.push_back("c" + std::to_string(c));
-        std::vector<char*> pointers;
-        for (auto& t : texts) pointers.push_back(t.data());
-        long* ids = new long[factors[v].size()];
-        std::copy(factors[v].begin(), factors[v].end(), ids);
-        lists[v] = new Category_List(ids, (long)factors[v].size(), pointers.data(), levels[v]);
-    }
-    double* dependent[1] = {y.data()};
-    int ok = 0;
-    auto design = std::make_unique<Category_Lists_Optional_DependentEtc_And_OptionalSubject>(
-        lists, (long)factors.size(), 0, dependent, 1, nullptr, 0, &ok);
-    for (size_t v = 0; v < factors.size(); ++v) {
-        std::string name(1, char('A' + v));
-        design->SetCategoricalVariableName(name.data());
-    }
+    auto design = NewTestDesign(factors, levels, std::move(y), "c");
     design->SetMSErrorAndDFError(1.5, 10);
     return design;
 }

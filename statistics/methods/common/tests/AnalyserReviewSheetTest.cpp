@@ -15,7 +15,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/collections/PointerList.h"
 #include "platform/testing/TestFixtures.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "model/view/DataView.h"
 #include "statistics/anova/ancova/SingleFactorAncova.h"
@@ -85,7 +85,7 @@ void ShowTheTablesOnAViewerPage(std::vector<BXTableObjects*> tables, const std::
     menutest::LoadTheFixedMenus();
     HeadlessWorksheet source("Data", SquaresColumns(3));
     int status = 0;
-    std::unique_ptr<BXGraphicsViewerWindow> viewer(MakeHeadlessViewerOfSize({&source}, &status, width, height));
+    std::unique_ptr<ViewerInteraction> viewer(MakeHeadlessViewerLayers({&source}, &status, width, height));
     ASSERT_TRUE(viewer);
     ASSERT_EQ(status, 1);
     const size_t count = tables.size();
