@@ -457,14 +457,19 @@ void TakeTheHelveticaText(GraphicsPort* port)
     port->SetTextRotationAngle(0);
 }
 
-void TakeTheDefaultTextAfterTheAxes(GraphicsPort* port)
+void TakeTheDefaultText(GraphicsPort* port)
 {
-    port->SetTextRotationAngle(0);
     port->SetPortATSUMode(0);
     port->SetFontStyle(static_cast<BXFontStyle>(0));
     port->SetTextSize(10);
     port->PenThickness(1, 1);
     port->SetFont(static_cast<short>(0));
+}
+
+void TakeTheDefaultTextAfterTheAxes(GraphicsPort* port)
+{
+    port->SetTextRotationAngle(0);
+    TakeTheDefaultText(port);
 }
 
 ColourBarEnds TheColourBarEnds(double least, double greatest)

@@ -55,8 +55,10 @@ void EndTheChartTextDrawing(GraphicsPort* port);
 // A chart's text before its labels: 10-point plain Helvetica through the text layout
 // engine, upright.
 void TakeTheHelveticaText(GraphicsPort* port);
-// The port's default text after a chart's axes have drawn theirs: upright, no layout mode,
-// plain, 10 points, the default font, and a one-pixel pen.
+// The port's default text: no layout mode, plain, 10 points, the default font, and a
+// one-pixel pen.
+void TakeTheDefaultText(GraphicsPort* port);
+// The same, upright, after a chart's axes have drawn their text.
 void TakeTheDefaultTextAfterTheAxes(GraphicsPort* port);
 
 // The data arrays over the picks (only rows where all are defined and pass the filters;

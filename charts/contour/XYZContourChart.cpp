@@ -208,14 +208,8 @@ void DrawTheContourBody(ChartContext& context, GraphicsPort* port)
 
     // 6. The colour range: typed levels or a typed range widen it; ranges by start and step
     // make their boundaries the levels.
-    double legendMin = 0, legendMax = 0;
     int kind = 0, logarithmic = 0;
-    const int found = GetMinMaxAndLegendTypeOfViewerColorLegendProperty(
-        &context.chart.colorLegend, &context.mirrors.colourLegendExtras, &legendMin, &legendMax, &kind, &logarithmic);
-    if (found && (kind == 2 || kind == 3)) {
-        zmin = std::min(zmin, legendMin);
-        zmax = std::max(zmax, legendMax);
-    }
+    WidenTheRangeByTheTypedLegend(context, &zmin, &zmax, &kind, &logarithmic);
     if (kind == 4) {
         const double start = context.mirrors.colourLegendExtras.classStart, step = context.mirrors.colourLegendExtras.classWidth;
         const int k = GetNumRanges(start, step, zmax);
