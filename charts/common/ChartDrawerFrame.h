@@ -13,6 +13,7 @@
 #include "foundation/records/RectangleRecords.h"
 #include "platform/core/MacTypes.h"
 #include "platform/draw/QuickDraw.h"
+#include "viewer/records/ViewerPaneErrorCondition.h"
 
 #include "numerics/geometry/ConvexHull.h"
 
@@ -30,9 +31,11 @@ class ShortXYVectorWithDataPointer;
 enum class ChartOutput { Screen, Print };
 
 // The opening of a chart's drawing: false when one of its first `count` picks is not
-// chosen (on screen the pane's tip says so); else, on screen, the axis rectangle whose click
-// opened the axis dialog is drawn.
-bool OpenTheChartDrawing(ChartContext& context, const int32_t* picks, int count, ChartOutput output, GraphicsPort* port);
+// chosen, or (`suitableSelections`) when the palette's selections do not suit the chart (on
+// screen the pane's tip says so); else, on screen, the axis rectangle whose click opened the
+// axis dialog is drawn.
+bool OpenTheChartDrawing(ChartContext& context, const int32_t* picks, int count, ChartOutput output, GraphicsPort* port,
+                         bool suitableSelections = false);
 
 // The chart's current axis record when the axis request made one (`made`) with all four
 // axes; else none, and the chart draws without axes.
@@ -41,6 +44,10 @@ AxisProperty* TheCompleteCurrentAxis(ChartServices& services, bool made);
 // A matrix chart's axis titles where the axis dialog left them to the chart (axis mode 2):
 // "Variable Direction" along X, "Object Direction" along Y.
 void TitleTheMatrixDirections(AxisProperty* axes, int axisMode);
+
+// A drawing that stops for a reason the pane tells on screen; an output drawing (print,
+// pictures, PDF) tells nothing.
+void TellThePaneOnScreen(ChartServices& services, bool screen, ViewerPaneErrorCondition condition, GraphicsPort* port);
 
 // The end of a drawing's text: a black pen and the port's default text (no layout mode,
 // plain, 10 points, the default font), then the drawing is ended.

@@ -329,10 +329,7 @@ void DrawTheTernaryContourBody(ChartContext& context, GraphicsPort* port)
     const long n = data->GetNumberOfDefinedObjects();
     ShortXYVectorWithDataPointer* hits = context.services.TheChartHitList(n, output);
     const SeriesHitListRelease release{context, hits};
-    if (!hits) {
-        if (screen) context.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!hits) return TellThePaneOnScreen(context.services, screen, PaneNoValidData, port);
     BeginTheTernaryWorld(context, port);
     const Zoom zoom = ReadTheZoom(context, 3);
     const TernaryAxisProperty& axis = context.chart.ternaryAxis;

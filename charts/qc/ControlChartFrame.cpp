@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <new>
 
@@ -182,7 +183,30 @@ std::string ControlNumberText(double value, int decimals)
     return text;
 }
 
-void DrawTheLineLabel(ControlChartFrame* f, double y, const std::string& text)
+namespace {
+
+// The centre row of a label of the given height wanted at `row`, moved just clear of the
+// labels drawn before: on a clash it steps past the label it meets, towards `towards`
+// (-1 up the device, +1 down) or, for a centre label, away from that label's centre (up
+// when both centres meet).
+int ClearLabelRow(const std::vector<std::pair<int, int>>& drawn, int row, int height, int towards)
+{
+    // Each step passes one drawn label, so there are never more steps than labels.
+    for (size_t step = 0; step <= drawn.size(); step++) {
+        const auto clash = std::find_if(drawn.begin(), drawn.end(), [&](const std::pair<int, int>& d) {
+            return 2 * std::abs(row - d.first) < height + d.second;
+        });
+        if (clash == drawn.end()) return row;
+        const int away = towards != 0 ? towards : (row > clash->first ? 1 : -1);
+        const int gap = (height + clash->second + 1) / 2;
+        row = clash->first + away * gap;
+    }
+    return row;
+}
+
+}  // namespace
+
+void DrawTheLineLabel(ControlChartFrame* f, double y, const std::string& text, LabelSide side)
 {
     if (y == UNDEFINED_VALUE || !std::isfinite(y)) return;
     GraphicsPort* port = f->port;
@@ -203,7 +227,21 @@ void DrawTheLineLabel(ControlChartFrame* f, double y, const std::string& text)
     }
     // Far-out levels are held inside the safe box so the pen's pixel stays representable.
     const DFPRect safe = SafeDrawingBox(port);
-    port->PortMoveto(f->xMax + 0.025 * (f->xMax - f->xMin), std::clamp(y, safe.bottom, safe.top));
+    const double level = std::clamp(y, safe.bottom, safe.top);
+    int row = 0, greater = 0;
+    port->GetIntegerCoorY(level, &row);
+    port->GetIntegerCoorY(f->yMax, &greater);
+    int smaller = 0;
+    port->GetIntegerCoorY(f->yMin, &smaller);
+    // Greater values lie up the device unless the Y axis is reversed.
+    const int up = greater <= smaller ? -1 : 1;
+    const int towards = side == LabelSide::Upper ? up : side == LabelSide::Lower ? -up : 0;
+    // The text's full height (ascent and descent) and a pixel between neighbours.
+    const int height = port->GetStringAscent(text.c_str()) + port->GetStringDescent(text.c_str()) + 1;
+    const int placed = ClearLabelRow(f->labelRows, row, height, towards);
+    f->labelRows.emplace_back(placed, height);
+    port->PortMoveto(f->xMax + 0.025 * (f->xMax - f->xMin), level);
+    if (placed != row) port->moveR(0, placed - row);
     port->DrawCharStrShiftHalfDown(text.c_str());
 }
 

@@ -33,7 +33,15 @@ struct ControlChartFrame {
     double w2 = 0, w3 = 0;
     double xStep = 0, yStep = 0;   // the plain frame's steps (0: a fifth of the range)
     bool labelFontSet = false;
+    // The rows (device pixels, centre) and heights of the line labels drawn so far, so that
+    // labels of lines that coincide or lie close stand apart.
+    std::vector<std::pair<int, int>> labelRows;
 };
+
+// Where a line label gives way when it would overprint one drawn before: a centre line's
+// label keeps its place, an upper limit's moves towards greater values, a lower limit's
+// towards smaller ones.
+enum class LabelSide : int8_t { Centre, Upper, Lower };
 
 // Begins drawing: the world with the chart's margins, the axes and titles (the Y title of a
 // subgroup chart carries ySuffix), the plain text state and, on screen, the axis rectangles.
@@ -43,8 +51,9 @@ void BeginTheControlChart(ControlChartFrame* f, ControlTitles titles, const char
 void DrawTheReferenceLine(ControlChartFrame* f, double y, int slot, const char* dashMask = nullptr);
 // A polyline in a style slot's look (undefined vertices break it).
 void DrawTheSlotPolyline(ControlChartFrame* f, const std::vector<std::pair<double, double>>& points, int slot);
-// A label right of the chart, centred on y.
-void DrawTheLineLabel(ControlChartFrame* f, double y, const std::string& text);
+// A label right of the chart, centred on y; moved along the edge, on its side, just clear of
+// the labels drawn before that it would overprint (the line stays where it is).
+void DrawTheLineLabel(ControlChartFrame* f, double y, const std::string& text, LabelSide side = LabelSide::Centre);
 // "%g" text of a number (the user's separator).
 std::string ControlNumberText(double value);
 std::string ControlNumberText(double value, int decimals);

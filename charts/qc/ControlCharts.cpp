@@ -317,10 +317,7 @@ void QccDrawTheQualityControlChart(ChartContext& ctx, GraphicsPort* port, ChartO
     }
     // Kinds 5 to 12: one series (and the sample sizes of the attribute charts).
     const bool attribute = kind >= kQCp && kind <= kQCu;
-    if (kind != kQCLag && (picks[2] < 0 || (attribute && picks[1] < 0))) {
-        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (kind != kQCLag && (picks[2] < 0 || (attribute && picks[1] < 0))) return TellThePaneOnScreen(ctx.services, screen, PaneInsufficientSelections, port);
     {
         QccLabelNumberFormat format(kind == kQCLag ? nullptr : view, picks[2]);
         int32_t variables[2] = {picks[0], picks[1]};
@@ -546,15 +543,15 @@ void QccDrawTheSubgroupChart(ChartContext& ctx, int kind, GraphicsPort* port, co
     DrawTheLineLabel(&f, c.centre, "Avg = " + ControlNumberText(c.centre));
     if (user.userLimits) {
         DrawTheReferenceLine(&f, user.ucl, kLimitLineSlot);
-        DrawTheLineLabel(&f, user.ucl, "UCL (User)");
+        DrawTheLineLabel(&f, user.ucl, "UCL (User)", LabelSide::Upper);
         DrawTheReferenceLine(&f, user.lcl, kLimitLineSlot);
-        DrawTheLineLabel(&f, user.lcl, "LCL (User)");
+        DrawTheLineLabel(&f, user.lcl, "LCL (User)", LabelSide::Lower);
     }
     if (c.constant) {
         DrawTheReferenceLine(&f, c.ucl, kLimitLineSlot);
-        DrawTheLineLabel(&f, c.ucl, QccLimitLabel("UCL", true, c.ucl));
+        DrawTheLineLabel(&f, c.ucl, QccLimitLabel("UCL", true, c.ucl), LabelSide::Upper);
         DrawTheReferenceLine(&f, c.lcl, kLimitLineSlot);
-        DrawTheLineLabel(&f, c.lcl, QccLimitLabel("LCL", true, c.lcl));
+        DrawTheLineLabel(&f, c.lcl, QccLimitLabel("LCL", true, c.lcl), LabelSide::Lower);
     } else {
         for (int side = 0; side < 2; side++) {
             const std::vector<double>& level = side == 0 ? c.upper : c.lower;
@@ -564,7 +561,8 @@ void QccDrawTheSubgroupChart(ChartContext& ctx, int kind, GraphicsPort* port, co
                     qualifying.emplace_back(static_cast<double>(p) + 1.5, level[static_cast<size_t>(order[p])]);
             if (qualifying.empty()) continue;
             DrawTheSlotPolyline(&f, SubgroupStepLine(qualifying, f.w3), kLimitLineSlot);
-            DrawTheLineLabel(&f, qualifying.back().second, side == 0 ? "UCL" : "LCL");
+            DrawTheLineLabel(&f, qualifying.back().second, side == 0 ? "UCL" : "LCL",
+                             side == 0 ? LabelSide::Upper : LabelSide::Lower);
         }
     }
     // Every object at its subgroup's point; the line through the subgroups in order.
@@ -656,7 +654,8 @@ void QccDrawTheAttributeChart(ChartContext& ctx, int kind, GraphicsPort* port, d
         const auto line = kind == kQCnp ? NpStepLine(level.data(), n, f.w3, xMin, xMax)
                                         : SampleStepLine(level.data(), n, f.w3);
         DrawTheSlotPolyline(&f, line, kLimitLineSlot);
-        DrawTheLineLabel(&f, level.back(), QccLimitLabel(side == 0 ? "UCL" : "LCL", a.constantSizes, level.back()));
+        DrawTheLineLabel(&f, level.back(), QccLimitLabel(side == 0 ? "UCL" : "LCL", a.constantSizes, level.back()),
+                         side == 0 ? LabelSide::Upper : LabelSide::Lower);
     }
     const std::vector<ControlPoint> points = QccSamplePoints(a.plotted.data(), n);
     DrawTheControlSeries(&f, data, QccHitsOf(ctx), points, LineOfThePoints(points), data->GetDefinedObjectNames(), n);
@@ -713,9 +712,9 @@ void QccDrawTheMeasurementChart(ChartContext& ctx, bool moving, GraphicsPort* po
     DrawTheLineLabel(&f, c.centre, "Avg = " + ControlNumberText(c.centre));
     if (c.limits) {
         DrawTheReferenceLine(&f, c.ucl, kLimitLineSlot);
-        DrawTheLineLabel(&f, c.ucl, "UCL = " + ControlNumberText(c.ucl));
+        DrawTheLineLabel(&f, c.ucl, "UCL = " + ControlNumberText(c.ucl), LabelSide::Upper);
         DrawTheReferenceLine(&f, c.lcl, kLimitLineSlot);
-        DrawTheLineLabel(&f, c.lcl, "LCL = " + ControlNumberText(c.lcl));
+        DrawTheLineLabel(&f, c.lcl, "LCL = " + ControlNumberText(c.lcl), LabelSide::Lower);
     }
     std::vector<double> plotted(x, x + n);
     if (moving) {
@@ -800,8 +799,10 @@ void PlotLeveyJenkinsChart(ChartContext& ctx, GraphicsPort* port, double xMin, d
         } lines[] = {{l.upperThird, k / 3, "+"},  {l.upperTwoThirds, k / 1.5, "+"}, {l.ucl, k, "+"},
                      {l.lowerThird, k / 3, "-"},  {l.lowerTwoThirds, k / 1.5, "-"}, {l.lcl, k, "-"}};
         for (const auto& line : lines)
-            DrawTheLineLabel(&f, line.level, std::string(line.sign) + ControlNumberText(line.multiple, q) + "!Is; (" +
-                                                 ControlNumberText(line.level, vd) + ")");
+            DrawTheLineLabel(&f, line.level,
+                             std::string(line.sign) + ControlNumberText(line.multiple, q) + "!Is; (" +
+                                 ControlNumberText(line.level, vd) + ")",
+                             *line.sign == '+' ? LabelSide::Upper : LabelSide::Lower);
     }
     // Each level's series with its own entries.
     std::vector<ControlPoint> points = QccSamplePoints(first, n);

@@ -554,3 +554,37 @@ TEST_F(ManySubgroupsControlChartTest, TenToTheFiveRowsInSubgroupsOfFive)
         EXPECT_EQ(hits.back().definedIndex, kRows - 1) << c.kind;
     }
 }
+
+// One row per subgroup: every range is 0, so the limits fall on the centre line. The labels
+// right of the chart (Avg, UCL, LCL) then stand apart, each clear of the others by about its
+// height; before, all three were written on one row.
+TEST_F(ControlChartTest, LabelsOfCoincidentLinesStandApart)
+{
+    for (const int kind : {kQCXBarR, kQCRange}) {
+        SCOPED_TRACE(kind);
+        // Column 4 holds 1 … 6 in its first rows: as data and as its own subgroups, one row each.
+        Choose(kind, 4, -1, 4);
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(),
+                                ReviewPicturePath(("qc-coincident-" + std::to_string(kind) + ".png").c_str()).c_str());
+        int rightmost = 0;
+        for (const HitListEntry& hit : ScreenHitList(viewer)) rightmost = std::max<int>(rightmost, hit.h);
+        ASSERT_GT(rightmost, 0);
+        // The level texts: written flat, right of the last point. Each is (x, y, angle, width,
+        // baseline, height).
+        std::vector<std::vector<double>> labels;
+        for (const DrawTraceCapture::Entry& e : trace.Entries())
+            if (e.operation == "ATSUDrawText" && e.arguments.size() == 6 && e.arguments[2] == 0 &&
+                e.arguments[0] > rightmost)
+                labels.push_back(e.arguments);
+        ASSERT_GE(labels.size(), 3u);
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                const std::vector<double>&a = labels[i], &b = labels[j];
+                const bool sideBySide = a[0] + a[3] <= b[0] || b[0] + b[3] <= a[0];
+                if (sideBySide) continue;
+                EXPECT_GE(std::abs(a[1] - b[1]), 0.9 * std::max(a[5], b[5])) << i << " and " << j << " overprint";
+            }
+    }
+}

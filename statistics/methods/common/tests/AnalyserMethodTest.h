@@ -96,3 +96,13 @@ public:
     StatisticsBaseClass* installed = nullptr;
 };
 
+// The fixture of the analyser's picture tests: worksheets in memory shown in real windows.
+class AnalyserPictureTest : public DisplayApplicationTest {
+protected:
+    void TearDown() override
+    {
+        sheets.reset();   // before the application object, with which they are registered
+        DisplayApplicationTest::TearDown();
+    }
+    std::unique_ptr<StatisticsTestViews> sheets = std::make_unique<StatisticsTestViews>();
+};

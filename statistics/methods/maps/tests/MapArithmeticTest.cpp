@@ -197,15 +197,7 @@ TEST_F(MapArithmeticTest, TheEnablingRuleAndItsMessages)
     EXPECT_TRUE(TakeResultWorksheetsExcept({}).empty());
 }
 
-class MapArithmeticPictureTest : public DisplayApplicationTest {
-protected:
-    void TearDown() override
-    {
-        sheets.reset();   // before the application object, with which they are registered
-        DisplayApplicationTest::TearDown();
-    }
-    std::unique_ptr<StatisticsTestViews> sheets = std::make_unique<StatisticsTestViews>();
-};
+using MapArithmeticPictureTest = AnalyserPictureTest;
 
 // The difference with one-sided empty cells as zero, as its window draws it
 // (analyser_map_difference.png).
@@ -234,13 +226,7 @@ TEST_F(MapArithmeticPictureTest, TheDifferenceSheetAsShown)
     EXPECT_EQ(out->GetValue(2, 0L), 7.0);
     EXPECT_EQ(out->GetValue(1, 1L), 1.0);
     EXPECT_EQ(out->GetValue(2, 1L), u);
-    sheet->CollapseTheWindow(0);
-    SizeWindow(sheet->GetWindowPtr(), 480, 180, true);
-    sheet->EnsureACleanCGContextForTableWindow();
-    sheet->CalculateSpreadsheetSize();
-    SetPort(sheet->GetBaseWindowPort());
-    sheet->Draw();
-    EXPECT_EQ(SnapshotWindowToPNG(sheet->GetWindowPtr(), ReviewPicturePath("analyser_map_difference.png").c_str()), 1);
+    EXPECT_EQ(SnapshotTheResultSheet(sheet, 480, 180, "analyser_map_difference.png"), 1);
 }
 
 } // namespace

@@ -267,15 +267,7 @@ TEST_F(TrendSurfacesTest, DegenerateAndExactlyDeterminedScatteredPoints)
     EXPECT_TRUE(TakeResultWorksheetsExcept({}).empty());
 }
 
-class TrendSurfacesPictureTest : public DisplayApplicationTest {
-protected:
-    void TearDown() override
-    {
-        sheets.reset();   // before the application object, with which they are registered
-        DisplayApplicationTest::TearDown();
-    }
-    std::unique_ptr<StatisticsTestViews> sheets = std::make_unique<StatisticsTestViews>();
-};
+using TrendSurfacesPictureTest = AnalyserPictureTest;
 
 // The 3 by 3 surface of the 3 by 4 grid as its window draws it (analyser_trend_grid.png).
 TEST_F(TrendSurfacesPictureTest, TheGridSheetAsShown)
@@ -296,13 +288,7 @@ TEST_F(TrendSurfacesPictureTest, TheGridSheetAsShown)
     ASSERT_EQ(made.size(), 2u);
     BXTableWindow* sheet = made[1].get();
     EXPECT_NEAR(sheet->GetVirtualDataBase()->GetValue(1, 1L), kTrendGrid[4], 1e-8);
-    sheet->CollapseTheWindow(0);
-    SizeWindow(sheet->GetWindowPtr(), 480, 180, true);
-    sheet->EnsureACleanCGContextForTableWindow();
-    sheet->CalculateSpreadsheetSize();
-    SetPort(sheet->GetBaseWindowPort());
-    sheet->Draw();
-    EXPECT_EQ(SnapshotWindowToPNG(sheet->GetWindowPtr(), ReviewPicturePath("analyser_trend_grid.png").c_str()), 1);
+    EXPECT_EQ(SnapshotTheResultSheet(sheet, 480, 180, "analyser_trend_grid.png"), 1);
 }
 
 } // namespace

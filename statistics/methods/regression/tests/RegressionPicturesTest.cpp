@@ -6,6 +6,7 @@
 #include "platform/windows/Windows.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/framework/testing/StatisticsTestViews.h"
+#include "statistics/methods/common/tests/AnalyserMethodTest.h"
 #include "statistics/methods/regression/LinearRegression.h"
 #include "statistics/methods/regression/tests/RegressionTestSupport.h"
 
@@ -13,15 +14,7 @@
 
 namespace {
 
-class RegressionPicturesTest : public DisplayApplicationTest {
-protected:
-    void TearDown() override
-    {
-        sheets.reset();   // before the application object, with which they are registered
-        DisplayApplicationTest::TearDown();
-    }
-    std::unique_ptr<StatisticsTestViews> sheets = std::make_unique<StatisticsTestViews>();
-};
+using RegressionPicturesTest = AnalyserPictureTest;
 
 TEST_F(RegressionPicturesTest, TheObservedAgainstPredictedWorksheetAsShown)
 {
@@ -41,14 +34,7 @@ TEST_F(RegressionPicturesTest, TheObservedAgainstPredictedWorksheetAsShown)
     ASSERT_EQ(made.size(), 1u);
     BXTableWindow* sheet = made[0].get();
     EXPECT_EQ(SheetColumns(sheet), "Dose|Effect|Effect_Pred|Residual");
-    sheet->CollapseTheWindow(0);
-    SizeWindow(sheet->GetWindowPtr(), 640, 200, true);
-    sheet->EnsureACleanCGContextForTableWindow();
-    sheet->CalculateSpreadsheetSize();
-    SetPort(sheet->GetBaseWindowPort());
-    sheet->Draw();
-    EXPECT_EQ(SnapshotWindowToPNG(sheet->GetWindowPtr(), ReviewPicturePath("analyser_observed_vs_predicted.png").c_str()),
-              1);
+    EXPECT_EQ(SnapshotTheResultSheet(sheet, 640, 200, "analyser_observed_vs_predicted.png"), 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/application/HeadlessApplication.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
+#include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "statistics/framework/base/ResultWorksheets.h"
 #include "worksheet/table/BXTableWindow.h"
@@ -74,4 +75,17 @@ inline std::unique_ptr<BXTableWindow> MakeSourceWorksheet(const char* name, cons
         for (size_t r = 0; r < values[c].size(); ++r)
             if (values[c][r] == values[c][r]) sheet->GetVirtualDataBase()->SetValue((long)r, (long)c, values[c][r]);
     return sheet;
+}
+
+// A result sheet drawn as a reader opens it (rows collapsed, the window width x height) and
+// kept as the review picture of that name; SnapshotWindowToPNG's answer.
+inline int SnapshotTheResultSheet(BXTableWindow* sheet, short width, short height, const char* picture)
+{
+    sheet->CollapseTheWindow(0);
+    SizeWindow(sheet->GetWindowPtr(), width, height, true);
+    sheet->EnsureACleanCGContextForTableWindow();
+    sheet->CalculateSpreadsheetSize();
+    SetPort(sheet->GetBaseWindowPort());
+    sheet->Draw();
+    return SnapshotWindowToPNG(sheet->GetWindowPtr(), ReviewPicturePath(picture).c_str());
 }
