@@ -346,11 +346,7 @@ void BeginTheMultiLineWorld(ChartContext& c, GraphicsPort* port, long n)
     port->World(-(n - 1) * mx, -my, (n - 1) * (1 + mx), 1 + my);
     port->AxisOrientation(0, 0);
     TakeTheHelveticaText(port);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->PenThickness(1, 1);
-    port->SetFont(static_cast<short>(0));
+    TakeTheDefaultText(port);
 }
 
 // One object's line across the axes: its points into the hit list (as object `entry` of

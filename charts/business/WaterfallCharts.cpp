@@ -457,10 +457,7 @@ void DrawTheWaterfallChart(ChartContext& c, GraphicsPort* port)
         }
         return;
     }
-    if (!list.items || n < 2) {
-        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (!list.items || n < 2) return TellThePaneOnScreen(c.services, screen, PaneInsufficientSelections, port);
     // 2. The user's order, reversed by "Flip:", then the positions.
     c.services.TryToReorderLineSeriesVariablesAccordingToUsersWishes(list.items, n);
     if (flip) std::reverse(list.items, list.items + n);

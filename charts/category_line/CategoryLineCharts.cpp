@@ -59,16 +59,10 @@ void DrawTheCategoryLineChart(ChartContext& c, GraphicsPort* port, bool acrossX)
     const bool objectMarkers = box(kCatObjectMarkers);
     const bool breaks = lineForm && box(kCatBreaks);
     const bool gradient = lineForm && box(kCatGradient);
-    if (c.chart.picks[0] < 0 || (c.chart.picks[1] < 0 && !request.objectNames)) {
-        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (c.chart.picks[0] < 0 || (c.chart.picks[1] < 0 && !request.objectNames)) return TellThePaneOnScreen(c.services, screen, PaneInsufficientSelections, port);
     if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     ChartSelectionList list(c.services, 0);
-    if (!list.items || list.count < 1) {
-        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (!list.items || list.count < 1) return TellThePaneOnScreen(c.services, screen, PaneInsufficientSelections, port);
     const long H = list.count;
     std::vector<int32_t> series(list.items, list.items + H);
     if (view->DoWeHaveIncompatibleVariablesTypesInSelectionList(series.data(), H)) {
@@ -100,10 +94,7 @@ void DrawTheCategoryLineChart(ChartContext& c, GraphicsPort* port, bool acrossX)
     if (!FormTheCategories(c, port, series, request, &f)) return;
     c.services.MoveThePortOntoTheChart(port, output);
     // With no series value at any category there is no value axis to draw.
-    if (!CategoryValuesExist(f, 0, H)) {
-        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!CategoryValuesExist(f, 0, H)) return TellThePaneOnScreen(c.services, screen, PaneNoValidData, port);
     const long N = f.categories;
     // Ranges: the values over every series; the categories 0 .. N + 1 with the automatic
     // axis's step.

@@ -75,10 +75,7 @@ void DrawTheValueHistogram(ChartContext& c, GraphicsPort* port, bool upward)
     const int32_t picks[2] = {c.chart.picks[0], c.chart.picks[1]};
     if (!OpenTheChartDrawing(c, picks, 2, output, port)) return;
     ChartSelectionList list(c.services, 0);
-    if (!list.items || list.count < 1) {
-        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (!list.items || list.count < 1) return TellThePaneOnScreen(c.services, screen, PaneInsufficientSelections, port);
     const long n = list.count;
     {
         std::vector<int32_t> series(list.items, list.items + n);
@@ -115,10 +112,7 @@ void DrawTheValueHistogram(ChartContext& c, GraphicsPort* port, bool upward)
         double sum = 0;
         for (long s = 0; s < n; s++) {
             const double value = arrays[s][k];
-            if (n > 1 && value < 0) {
-                if (screen) c.services.DrawViewerGraphPaneTips(PaneNegativeStackedValues, port);
-                return;
-            }
+            if (n > 1 && value < 0) return TellThePaneOnScreen(c.services, screen, PaneNegativeStackedValues, port);
             sum += value;
         }
         vMax = std::max(vMax, sum);

@@ -415,6 +415,11 @@ void KeepEachPixelRunsExtremes(GraphicsPort* port, std::vector<DFPXYPoint>* area
     area->swap(kept);
 }
 
+void TellThePaneOnScreen(ChartServices& services, bool screen, ViewerPaneErrorCondition condition, GraphicsPort* port)
+{
+    if (screen) services.DrawViewerGraphPaneTips(condition, port);
+}
+
 AxisProperty* TheCompleteCurrentAxis(ChartServices& services, bool made)
 {
     AxisProperty* axes = made ? services.CurrentAxis() : nullptr;
@@ -431,9 +436,14 @@ void TitleTheMatrixDirections(AxisProperty* axes, int axisMode)
     axes->GetRightYAxis()->SetAxisTitle(objectDirection);
 }
 
-bool OpenTheChartDrawing(ChartContext& context, const int32_t* picks, int count, ChartOutput output, GraphicsPort* port)
+bool OpenTheChartDrawing(ChartContext& context, const int32_t* picks, int count, ChartOutput output, GraphicsPort* port,
+                         bool suitableSelections)
 {
     if (!context.services.ChartVariablesAreChosen(picks, count, output, port)) return false;
+    if (suitableSelections && !context.services.OKToUseSelectedVariablesForChart()) {
+        if (output == ChartOutput::Screen) context.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        return false;
+    }
     if (output == ChartOutput::Screen) context.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     return true;
 }
@@ -447,14 +457,19 @@ void TakeTheHelveticaText(GraphicsPort* port)
     port->SetTextRotationAngle(0);
 }
 
-void TakeTheDefaultTextAfterTheAxes(GraphicsPort* port)
+void TakeTheDefaultText(GraphicsPort* port)
 {
-    port->SetTextRotationAngle(0);
     port->SetPortATSUMode(0);
     port->SetFontStyle(static_cast<BXFontStyle>(0));
     port->SetTextSize(10);
     port->PenThickness(1, 1);
     port->SetFont(static_cast<short>(0));
+}
+
+void TakeTheDefaultTextAfterTheAxes(GraphicsPort* port)
+{
+    port->SetTextRotationAngle(0);
+    TakeTheDefaultText(port);
 }
 
 ColourBarEnds TheColourBarEnds(double least, double greatest)

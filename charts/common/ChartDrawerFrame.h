@@ -13,6 +13,7 @@
 #include "foundation/records/RectangleRecords.h"
 #include "platform/core/MacTypes.h"
 #include "platform/draw/QuickDraw.h"
+#include "viewer/records/ViewerPaneErrorCondition.h"
 
 #include "numerics/geometry/ConvexHull.h"
 
@@ -30,9 +31,11 @@ class ShortXYVectorWithDataPointer;
 enum class ChartOutput { Screen, Print };
 
 // The opening of a chart's drawing: false when one of its first `count` picks is not
-// chosen (on screen the pane's tip says so); else, on screen, the axis rectangle whose click
-// opened the axis dialog is drawn.
-bool OpenTheChartDrawing(ChartContext& context, const int32_t* picks, int count, ChartOutput output, GraphicsPort* port);
+// chosen, or (`suitableSelections`) when the palette's selections do not suit the chart (on
+// screen the pane's tip says so); else, on screen, the axis rectangle whose click opened the
+// axis dialog is drawn.
+bool OpenTheChartDrawing(ChartContext& context, const int32_t* picks, int count, ChartOutput output, GraphicsPort* port,
+                         bool suitableSelections = false);
 
 // The chart's current axis record when the axis request made one (`made`) with all four
 // axes; else none, and the chart draws without axes.
@@ -42,14 +45,20 @@ AxisProperty* TheCompleteCurrentAxis(ChartServices& services, bool made);
 // "Variable Direction" along X, "Object Direction" along Y.
 void TitleTheMatrixDirections(AxisProperty* axes, int axisMode);
 
+// A drawing that stops for a reason the pane tells on screen; an output drawing (print,
+// pictures, PDF) tells nothing.
+void TellThePaneOnScreen(ChartServices& services, bool screen, ViewerPaneErrorCondition condition, GraphicsPort* port);
+
 // The end of a drawing's text: a black pen and the port's default text (no layout mode,
 // plain, 10 points, the default font), then the drawing is ended.
 void EndTheChartTextDrawing(GraphicsPort* port);
 // A chart's text before its labels: 10-point plain Helvetica through the text layout
 // engine, upright.
 void TakeTheHelveticaText(GraphicsPort* port);
-// The port's default text after a chart's axes have drawn theirs: upright, no layout mode,
-// plain, 10 points, the default font, and a one-pixel pen.
+// The port's default text: no layout mode, plain, 10 points, the default font, and a
+// one-pixel pen.
+void TakeTheDefaultText(GraphicsPort* port);
+// The same, upright, after a chart's axes have drawn their text.
 void TakeTheDefaultTextAfterTheAxes(GraphicsPort* port);
 
 // The data arrays over the picks (only rows where all are defined and pass the filters;

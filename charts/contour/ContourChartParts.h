@@ -43,6 +43,9 @@ void DrawTheContourColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, Char
 void DrawTheContourColourBar(ChartContext& context, GraphicsPort* port, double zmin, double zmax, int logarithmic,
                              const char* title, long formatVariable);
 void DrawTheContourColourBar(ChartContext& context, GraphicsPort* port, const ContourColourBar& bar);
+// The colour legend's kind and whether it is logarithmic; typed levels or a typed range
+// (kinds 2 and 3) widen [zmin, zmax] to take them in, and then true.
+bool WidenTheRangeByTheTypedLegend(ChartContext& context, double* zmin, double* zmax, int* kind, int* logarithmic);
 // The palette entry (0 to 255) of a value: by the chart's ranges legend (kind 4 or -4) the
 // centre entry of its range, else a clamped ramp from minimum to maximum.
 int GetIndexForColorPallete(const TheViewersSwapSpace& chart, const ViewerChartMirrors& mirrors, double value,

@@ -13,8 +13,20 @@
 #include "graphics/primitives/legends/LegendPlacement.h"
 #include "model/view/DataView.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
+
+bool WidenTheRangeByTheTypedLegend(ChartContext& context, double* zmin, double* zmax, int* kind, int* logarithmic)
+{
+    double legendMin = 0, legendMax = 0;
+    const int found = GetMinMaxAndLegendTypeOfViewerColorLegendProperty(
+        &context.chart.colorLegend, &context.mirrors.colourLegendExtras, &legendMin, &legendMax, kind, logarithmic);
+    if (!found || (*kind != 2 && *kind != 3)) return false;
+    *zmin = std::min(*zmin, legendMin);
+    *zmax = std::max(*zmax, legendMax);
+    return true;
+}
 
 void DrawTheContourColourBar(ChartContext& c, GraphicsPort* port, double zmin, double zmax, int logarithmic,
                              const char* title, long formatVariable)

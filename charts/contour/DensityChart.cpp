@@ -184,26 +184,14 @@ void DrawTheDensityBody(ChartContext& context, GraphicsPort* port)
     const double power = slider(4, 0, 100, 0);
 
     int32_t picks[2] = {context.chart.picks[0], context.chart.picks[1]};
-    if (picks[0] < 0 || picks[1] < 0) {
-        if (screen) context.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
-    if (picks[0] == picks[1]) {
-        if (screen) context.services.DrawViewerGraphPaneTips(PaneXEqualsYSelections, port);
-        return;
-    }
+    if (picks[0] < 0 || picks[1] < 0) return TellThePaneOnScreen(context.services, screen, PaneInsufficientSelections, port);
+    if (picks[0] == picks[1]) return TellThePaneOnScreen(context.services, screen, PaneXEqualsYSelections, port);
     if (screen) context.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     std::unique_ptr<DefinedDataArrays> data(
         view->BuildDefinedDFPArrays(nullptr, -1, picks, 2, 1, 1, context.chart.nameVariable));
     const long n = data ? data->GetNumberOfDefinedObjects() : 0;
-    if (!data || n <= 2) {
-        if (screen) context.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
-    if (n > 5000 && !large) {
-        if (screen) context.services.DrawViewerGraphPaneTips(PaneLargeDataSetBlocked, port);
-        return;
-    }
+    if (!data || n <= 2) return TellThePaneOnScreen(context.services, screen, PaneNoValidData, port);
+    if (n > 5000 && !large) return TellThePaneOnScreen(context.services, screen, PaneLargeDataSetBlocked, port);
     context.services.MoveThePortOntoTheChart(port, output);
     const double* actualMin = data->GetActualMinValues();
     const double* actualMax = data->GetActualMaxValues();

@@ -770,10 +770,7 @@ void DrawTheGridderBody(ChartContext& context, GraphicsPort* port)
     BXVirtualDataBase* view = context.chart.dataView;
     if (!view) return;
     int32_t picks[3] = {context.chart.picks[0], context.chart.picks[1], context.chart.picks[2]};
-    if (picks[0] < 0 || picks[1] < 0 || picks[2] < 0 || !context.services.OKToUseSelectedVariablesForChart()) {
-        if (screen) context.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (picks[0] < 0 || picks[1] < 0 || picks[2] < 0 || !context.services.OKToUseSelectedVariablesForChart()) return TellThePaneOnScreen(context.services, screen, PaneInsufficientSelections, port);
     if (screen) context.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(context, picks, 3, port));
     if (!data) return;

@@ -152,10 +152,7 @@ void DrawTheMatrixBody(ChartContext& context, GraphicsPort* port)
     std::vector<int32_t> picks;
     if (list && n > 0) picks.assign(list, list + n);
     delete[] list;
-    if (picks.empty()) {
-        if (screen) context.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (picks.empty()) return TellThePaneOnScreen(context.services, screen, PaneInsufficientSelections, port);
     if (view->DateOrTimeInSelectionList(picks.data(), static_cast<long>(picks.size()))) {
         if (screen) {
             *context.pass.paneProblemKind = 1;
@@ -174,10 +171,7 @@ void DrawTheMatrixBody(ChartContext& context, GraphicsPort* port)
     const long nc = static_cast<long>(picks.size());
     const long nr = data ? data->GetNumberOfDefinedObjects() : 0;
     double** m = data ? data->GetDefinedDFPArrays() : nullptr;
-    if (!data || nr < 1 || nc < 2 || !m || data->GetNumberOfDefinedVariables() < nc) {
-        if (screen) context.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!data || nr < 1 || nc < 2 || !m || data->GetNumberOfDefinedVariables() < nc) return TellThePaneOnScreen(context.services, screen, PaneNoValidData, port);
     context.services.MoveThePortOntoTheChart(port, output);
 
     // 2. Flips mirror the picture; the coordinates stay.

@@ -329,10 +329,7 @@ void DrawTheTernaryContourBody(ChartContext& context, GraphicsPort* port)
     const long n = data->GetNumberOfDefinedObjects();
     ShortXYVectorWithDataPointer* hits = context.services.TheChartHitList(n, output);
     const SeriesHitListRelease release{context, hits};
-    if (!hits) {
-        if (screen) context.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!hits) return TellThePaneOnScreen(context.services, screen, PaneNoValidData, port);
     BeginTheTernaryWorld(context, port);
     const Zoom zoom = ReadTheZoom(context, 3);
     const TernaryAxisProperty& axis = context.chart.ternaryAxis;
@@ -358,16 +355,8 @@ void DrawTheTernaryContourBody(ChartContext& context, GraphicsPort* port)
     double *pmin = nullptr, *pmax = nullptr, *pstep = nullptr;
     data->GetPolishedMinMaxAndStepValues(&pmin, &pmax, &pstep);
     double zmin = pmin ? pmin[3] : 0, zmax = pmax ? pmax[3] : 1;
-    double legendMin = 0, legendMax = 0;
     int kind = 0, logarithmic = 0;
-    const int found = GetMinMaxAndLegendTypeOfViewerColorLegendProperty(
-        &context.chart.colorLegend, &context.mirrors.colourLegendExtras, &legendMin, &legendMax, &kind, &logarithmic);
-    if (found && (kind == 2 || kind == 3)) {
-        zmin = std::min(zmin, legendMin);
-        zmax = std::max(zmax, legendMax);
-    } else {
-        logarithmic = 0;
-    }
+    if (!WidenTheRangeByTheTypedLegend(context, &zmin, &zmax, &kind, &logarithmic)) logarithmic = 0;
 
     // The placed points and the value become the arrays; a transform that fails leaves no
     // meaningful points to contour.

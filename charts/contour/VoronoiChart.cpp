@@ -100,14 +100,8 @@ void DrawTheVoronoiBody(ChartContext& context, GraphicsPort* port)
     // 1. Picks.
     int32_t picks[3] = {context.chart.picks[0], context.chart.picks[1], context.chart.picks[2]};
     const bool usable = picks[0] >= 0 && picks[1] >= 0 && (kind == 1 || kind == 2 || picks[2] >= 0);
-    if (picks[0] >= 0 && picks[0] == picks[1]) {
-        if (screen) context.services.DrawViewerGraphPaneTips(PaneXEqualsYSelections, port);
-        return;
-    }
-    if (!usable || !context.services.OKToUseSelectedVariablesForChart()) {
-        if (screen) context.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (picks[0] >= 0 && picks[0] == picks[1]) return TellThePaneOnScreen(context.services, screen, PaneXEqualsYSelections, port);
+    if (!usable || !context.services.OKToUseSelectedVariablesForChart()) return TellThePaneOnScreen(context.services, screen, PaneInsufficientSelections, port);
     if (screen) context.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
 
     // 2. Data: Z only where the kind colours by it.
@@ -116,10 +110,7 @@ void DrawTheVoronoiBody(ChartContext& context, GraphicsPort* port)
         view->BuildDefinedDFPArrays(nullptr, -1, picks, count, 1, 1, context.chart.nameVariable));
     const long n = data ? data->GetNumberOfDefinedObjects() : 0;
     double *pmin = nullptr, *pmax = nullptr, *pstep = nullptr;
-    if (!data || n <= 2 || !data->GetPolishedMinMaxAndStepValues(&pmin, &pmax, &pstep) || !pmin || !pmax) {
-        if (screen) context.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!data || n <= 2 || !data->GetPolishedMinMaxAndStepValues(&pmin, &pmax, &pstep) || !pmin || !pmax) return TellThePaneOnScreen(context.services, screen, PaneNoValidData, port);
     context.services.MoveThePortOntoTheChart(port, output);
 
     // 3. The diagram's range and the colour range.

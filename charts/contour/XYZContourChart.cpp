@@ -153,19 +153,13 @@ void DrawTheContourBody(ChartContext& context, GraphicsPort* port)
 
     // 1. Picks: X, Y and Z, X not Y.
     int32_t picks[3] = {context.chart.picks[0], context.chart.picks[1], context.chart.picks[2]};
-    if (picks[0] >= 0 && picks[0] == picks[1]) {
-        if (screen) context.services.DrawViewerGraphPaneTips(PaneXEqualsYSelections, port);
-        return;
-    }
+    if (picks[0] >= 0 && picks[0] == picks[1]) return TellThePaneOnScreen(context.services, screen, PaneXEqualsYSelections, port);
     if (!OpenTheChartDrawing(context, picks, 3, output, port)) return;
 
     // 2. Data: at least three complete objects.
     std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(context, picks, 3, port));
     if (!data) return;
-    if (data->GetNumberOfDefinedObjects() <= 2) {
-        if (screen) context.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (data->GetNumberOfDefinedObjects() <= 2) return TellThePaneOnScreen(context.services, screen, PaneNoValidData, port);
     const int mode = context.services.GetPallettesPopupMenuValue(0);
     int levels = ContourLevelCountForInterval(context.services.GetPallettesPopupMenuValue(1));
 
@@ -214,14 +208,8 @@ void DrawTheContourBody(ChartContext& context, GraphicsPort* port)
 
     // 6. The colour range: typed levels or a typed range widen it; ranges by start and step
     // make their boundaries the levels.
-    double legendMin = 0, legendMax = 0;
     int kind = 0, logarithmic = 0;
-    const int found = GetMinMaxAndLegendTypeOfViewerColorLegendProperty(
-        &context.chart.colorLegend, &context.mirrors.colourLegendExtras, &legendMin, &legendMax, &kind, &logarithmic);
-    if (found && (kind == 2 || kind == 3)) {
-        zmin = std::min(zmin, legendMin);
-        zmax = std::max(zmax, legendMax);
-    }
+    WidenTheRangeByTheTypedLegend(context, &zmin, &zmax, &kind, &logarithmic);
     if (kind == 4) {
         const double start = context.mirrors.colourLegendExtras.classStart, step = context.mirrors.colourLegendExtras.classWidth;
         const int k = GetNumRanges(start, step, zmax);

@@ -48,14 +48,8 @@ void DrawTheBoxWhiskerChart(ChartContext& c, GraphicsPort* port, int chartId)
     std::optional<BoxChartFillBackup> backup;
     if (!byGroup) backup.emplace(c.chart);
     // 2. A variable (and for chart 84 a different grouping variable) must be picked.
-    if (c.chart.picks[0] == -1 || (byGroup && c.chart.picks[1] == -1)) {
-        if (screen) services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
-    if (byGroup && c.chart.picks[0] == c.chart.picks[1]) {
-        if (screen) services.DrawViewerGraphPaneTips(PaneSelectionsMustDiffer, port);
-        return;
-    }
+    if (c.chart.picks[0] == -1 || (byGroup && c.chart.picks[1] == -1)) return TellThePaneOnScreen(services, screen, PaneInsufficientSelections, port);
+    if (byGroup && c.chart.picks[0] == c.chart.picks[1]) return TellThePaneOnScreen(services, screen, PaneSelectionsMustDiffer, port);
     if (screen) services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     const int type = services.GetPallettesPopupMenuValue(0);
     int form = BoxChartFormOfType(type);

@@ -133,10 +133,7 @@ void DrawTheBoxChartByTwoGroups(ChartContext& context, GraphicsPort* port)
     if (view->DateOrTimeOrTextInSelectionList(&value, 1) && screen) *context.pass.paneProblemKind = 2;
     // 6. The cells.
     DefinedDataArrays* cells = view->BuildDefinedDFPArraysSplitByVariables(x, y, z, context.chart.nameVariable);
-    if (!cells) {
-        if (screen) services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!cells) return TellThePaneOnScreen(services, screen, PaneNoValidData, port);
     // 7.
     services.MoveThePortOntoTheChart(port, output);
     // 8. One unit per cell; the category line spans the categories pop-up 3 names.

@@ -407,10 +407,7 @@ void DrawTheDotPlot(ChartContext& c, GraphicsPort* port)
     const bool screen = output == ChartOutput::Screen;
     // 1.
     int32_t pick = c.chart.picks[0];
-    if (pick == -1) {
-        if (screen) services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (pick == -1) return TellThePaneOnScreen(services, screen, PaneInsufficientSelections, port);
     // 2. to 4.
     if (screen) services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     DefinedDataArrays* data = view->BuildDefinedDFPArrays(nullptr, -1, &pick, 1, 1, 1, c.chart.nameVariable);

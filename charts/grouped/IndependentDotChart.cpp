@@ -239,10 +239,7 @@ void DrawTheParallelDotLayout(ChartContext& c, GraphicsPort* port, ParallelSlots
             }
         nominal = std::max(nominal, count);
     }
-    if (nominal == 0) {
-        if (screen) services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (nominal == 0) return TellThePaneOnScreen(services, screen, PaneNoValidData, port);
     double m = lo, M = hi, s = 1;
     AutoAxis autoAxis;
     autoAxis.get_autorange(lo, hi, &m, &M, &s);
@@ -572,16 +569,10 @@ void DrawTheIndependentDotChart(ChartContext& c, GraphicsPort* port)
     // 1. and 2.
     int32_t pick = c.chart.picks[0];
     const int32_t group = c.chart.picks[1];
-    if (pick == -1 || group == -1) {
-        if (screen) services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (pick == -1 || group == -1) return TellThePaneOnScreen(services, screen, PaneInsufficientSelections, port);
     std::unique_ptr<DefinedDataArrays> data(
         view->BuildDefinedDFPArraysSplitByVariable(&pick, 1, group, c.chart.nameVariable));
-    if (!data || data->GetNumberOfDefinedVariables() <= 0 || !data->GetDefinedDFPArrays()) {
-        if (screen) services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!data || data->GetNumberOfDefinedVariables() <= 0 || !data->GetDefinedDFPArrays()) return TellThePaneOnScreen(services, screen, PaneNoValidData, port);
     // 3. and 4.
     services.MoveThePortOntoTheChart(port, output);
     ParallelSlots d;
@@ -607,10 +598,7 @@ void DrawTheRepeatedDotChart(ChartContext& c, GraphicsPort* port)
     SeriesLookBackup backup(c);
     ApplyTheTitleColourRule(c);
     // 1. to 3.
-    if (c.chart.picks[0] == -1) {
-        if (screen) services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (c.chart.picks[0] == -1) return TellThePaneOnScreen(services, screen, PaneInsufficientSelections, port);
     long N = 0;
     std::unique_ptr<long[]> list(services.GetViewerToolsSelectionList(0, &N));
     std::vector<int32_t> ids;
@@ -622,10 +610,7 @@ void DrawTheRepeatedDotChart(ChartContext& c, GraphicsPort* port)
             *c.pass.paneProblemSlot = 0;
         }
     }
-    if (!list || N <= 1) {
-        if (screen) services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (!list || N <= 1) return TellThePaneOnScreen(services, screen, PaneInsufficientSelections, port);
     // 4. The guide's order.
     PreProcessVariableSelectionListForVasOrODI(list.get(), &N, 1);
     services.ReorderSelectionListForSpiderIfGuideExist(list.get(), N);
@@ -634,10 +619,7 @@ void DrawTheRepeatedDotChart(ChartContext& c, GraphicsPort* port)
     // 5.
     std::unique_ptr<DefinedDataArrays> data(
         N > 1 ? view->BuildDefinedDFPArrays(nullptr, -1, ids.data(), N, 1, 1, c.chart.nameVariable) : nullptr);
-    if (!data || data->GetNumberOfDefinedObjects() <= 0 || !data->GetDefinedDFPArrays()) {
-        if (screen) services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!data || data->GetNumberOfDefinedObjects() <= 0 || !data->GetDefinedDFPArrays()) return TellThePaneOnScreen(services, screen, PaneNoValidData, port);
     // 6.
     services.MoveThePortOntoTheChart(port, output);
     ParallelSlots d;

@@ -59,10 +59,7 @@ void DrawTheThreeWayMeanChart(ChartContext& c, GraphicsPort* port)
     if (screen) services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     long count = 0;
     std::unique_ptr<long[]> list(services.GetViewerToolsSelectionList(0, &count));
-    if (!list || count <= 0) {
-        if (screen) services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!list || count <= 0) return TellThePaneOnScreen(services, screen, PaneNoValidData, port);
     std::vector<int32_t> ids(static_cast<size_t>(count));
     for (long i = 0; i < count; i++) ids[static_cast<size_t>(i)] = static_cast<int32_t>(list[i]);
     if (view->DateOrTimeOrTextInSelectionList(ids.data(), count)) {
@@ -76,10 +73,7 @@ void DrawTheThreeWayMeanChart(ChartContext& c, GraphicsPort* port)
     services.TryToReorderBoxVariablesAccordingToUsersWishes(list.get(), count);
     for (long i = 0; i < count; i++) ids[static_cast<size_t>(i)] = static_cast<int32_t>(list[i]);
     std::unique_ptr<DefinedDataArraysFor3Way> a(view->CreateDefinedDataArraysFor3Way(ids.data(), count, y, z));
-    if (!a || a->numberOfCells <= 0) {
-        if (screen) services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!a || a->numberOfCells <= 0) return TellThePaneOnScreen(services, screen, PaneNoValidData, port);
     // 6.
     services.MoveThePortOntoTheChart(port, output);
     // 7. The Y range: means and their error bars with room, bars on zero.
@@ -99,10 +93,7 @@ void DrawTheThreeWayMeanChart(ChartContext& c, GraphicsPort* port)
         hi = std::max(hi, mean + h);
         any = true;
     }
-    if (!any) {
-        if (screen) services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!any) return TellThePaneOnScreen(services, screen, PaneNoValidData, port);
     if (!dots) {
         if (lo > 0) lo = 0;
         if (hi < 0) hi = 0;

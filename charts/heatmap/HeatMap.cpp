@@ -142,10 +142,7 @@ void DrawTheHeatMapBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outpu
     std::vector<int32_t> picks;
     if (list && n > 0) picks.assign(list, list + n);
     delete[] list;
-    if (picks.empty() || ctx.chart.dataView->DateOrTimeInSelectionList(picks.data(), n)) {
-        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (picks.empty() || ctx.chart.dataView->DateOrTimeInSelectionList(picks.data(), n)) return TellThePaneOnScreen(ctx.services, screen, PaneInsufficientSelections, port);
     if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
 
     // 2. Complete objects whenever an axis is ordered; otherwise undefined cells stay empty.
@@ -157,10 +154,7 @@ void DrawTheHeatMapBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outpu
     if (!data) return;
     const long nvar = data->GetNumberOfDefinedVariables(), nobj = data->GetNumberOfDefinedObjects();
     double** columns = data->GetDefinedDFPArrays();
-    if (nobj < 2 || nvar < 2 || picks.size() < 2 || !columns) {
-        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (nobj < 2 || nvar < 2 || picks.size() < 2 || !columns) return TellThePaneOnScreen(ctx.services, screen, PaneNoValidData, port);
     ctx.services.MoveThePortOntoTheChart(port, output);
     const longRect chartRect = *port->GetGraphicsPortlongRect();
     auto remap = [&] {

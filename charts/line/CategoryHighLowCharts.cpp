@@ -129,10 +129,7 @@ void DrawTheCategoryHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOut
         ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(&list.items, &list.count, 0);
     else
         ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(&list.items, &list.count, 0);
-    if (!list.items || list.count < k) {
-        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (!list.items || list.count < k) return TellThePaneOnScreen(ctx.services, screen, PaneInsufficientSelections, port);
     const long S = list.count / k;
     std::vector<int32_t> variables(list.items, list.items + S * k);
     if (view->DateOrTimeInSelectionList(variables.data(), S * k)) {
@@ -145,10 +142,7 @@ void DrawTheCategoryHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOut
     // A series running past the view's last variable has no data.
     const long known = view->GetTheNumberOfVariables();
     for (int32_t variable : variables)
-        if (variable < 0 || variable >= known) {
-            if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-            return;
-        }
+        if (variable < 0 || variable >= known) return TellThePaneOnScreen(ctx.services, screen, PaneNoValidData, port);
     const bool textSort = sorting && view->GetVariableMenuIntegerTypeNumFromVariableList(sortVariable) == kMenuText;
     const bool textCategory =
         !objectNames && view->GetVariableMenuIntegerTypeNumFromVariableList(categoryVariable) == kMenuText;
@@ -163,10 +157,7 @@ void DrawTheCategoryHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOut
     }
     std::unique_ptr<DefinedDataArrays> data(view->BuildDefinedDFPArrays(
         nullptr, -1, variables.data(), static_cast<long>(variables.size()), 120, 1, ctx.chart.nameVariable));
-    if (!data || data->GetNumberOfDefinedObjects() < 1 || !data->GetDefinedDFPArrays()) {
-        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!data || data->GetNumberOfDefinedObjects() < 1 || !data->GetDefinedDFPArrays()) return TellThePaneOnScreen(ctx.services, screen, PaneNoValidData, port);
     ctx.services.MoveThePortOntoTheChart(port, output);
     const long count = data->GetNumberOfDefinedObjects();
     double** arrays = data->GetDefinedDFPArrays();
@@ -182,10 +173,7 @@ void DrawTheCategoryHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOut
     };
     long n = 0;
     for (int32_t row = 0; row < count; row++) n += anyComplete(row);
-    if (n == 0) {
-        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (n == 0) return TellThePaneOnScreen(ctx.services, screen, PaneNoValidData, port);
     // Ranges: the categories at 1 .. n with a free place at each end; every defined value
     // of every series variable widens the value axis.
     SeriesArrayRange values;

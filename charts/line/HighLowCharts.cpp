@@ -201,10 +201,7 @@ void DrawTheHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOutput outp
         ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(&list.items, &list.count, 0);
     else
         ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(&list.items, &list.count, 0);
-    if (!list.items || list.count < k) {
-        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (!list.items || list.count < k) return TellThePaneOnScreen(ctx.services, screen, PaneInsufficientSelections, port);
     const long S = list.count / k;
     std::vector<int32_t> variables(list.items, list.items + list.count);
     if (S >= 3 && view->DateOrTimeInSelectionList(variables.data() + S, (k - 1) * S)) {
@@ -216,10 +213,7 @@ void DrawTheHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOutput outp
     }
     std::unique_ptr<DefinedDataArrays> data(
         view->BuildDefinedDFPArrays(nullptr, -1, variables.data(), list.count, 120, 1, ctx.chart.nameVariable));
-    if (!data || data->GetNumberOfDefinedObjects() < 1 || !OkDataForHighlowDFPCharts(data.get(), S, k == 4)) {
-        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!data || data->GetNumberOfDefinedObjects() < 1 || !OkDataForHighlowDFPCharts(data.get(), S, k == 4)) return TellThePaneOnScreen(ctx.services, screen, PaneNoValidData, port);
     ctx.services.MoveThePortOntoTheChart(port, output);
     SeriesArrayRange position, values;
     RangeOverTheArrays(data.get(), 0, S, &position);

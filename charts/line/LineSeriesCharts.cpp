@@ -127,10 +127,7 @@ void DrawTheSeriesChart(ChartContext& ctx, GraphicsPort* port, ChartOutput outpu
     if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     // B3: the series, of types that go together.
     ChartSelectionList list(ctx.services, 0);
-    if (!list.items || list.count < 1) {
-        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (!list.items || list.count < 1) return TellThePaneOnScreen(ctx.services, screen, PaneInsufficientSelections, port);
     const long n = list.count;
     std::vector<int32_t> variables(static_cast<size_t>(n) + 1);
     for (long s = 0; s < n; s++) variables[static_cast<size_t>(s)] = static_cast<int32_t>(list.items[s]);

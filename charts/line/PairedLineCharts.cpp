@@ -97,10 +97,7 @@ void DrawThePairedLineChart(ChartContext& ctx, GraphicsPort* port, ChartOutput o
     ChartSelectionList list(ctx.services, 0);
     ctx.services.ReProcessVlistWhichWeMustDisposeForPairedDiagram(&list.items, &list.count,
                                                          ctx.services.GetPallettesCheckBoxValue(kPairedSwap) == 1);
-    if (!list.items || list.count < 2) {
-        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (!list.items || list.count < 2) return TellThePaneOnScreen(ctx.services, screen, PaneInsufficientSelections, port);
     const long n = list.count / 2;
     std::vector<int32_t> variables(list.items, list.items + list.count);
     if (view->DoWeHaveIncompatibleVariablesTypesInPairdedChartSelectionList(variables.data(), list.count)) {
@@ -114,10 +111,7 @@ void DrawThePairedLineChart(ChartContext& ctx, GraphicsPort* port, ChartOutput o
     // Every active row, missing values kept; a position past the last variable is refused.
     std::unique_ptr<DefinedDataArrays> data(
         view->BuildDefinedDFPArrays(nullptr, -1, variables.data(), list.count, 120, 1, ctx.chart.nameVariable));
-    if (!data || data->GetNumberOfDefinedObjects() < 1 || !OkDataForPairedCharts(data.get(), n)) {
-        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!data || data->GetNumberOfDefinedObjects() < 1 || !OkDataForPairedCharts(data.get(), n)) return TellThePaneOnScreen(ctx.services, screen, PaneNoValidData, port);
     ctx.services.MoveThePortOntoTheChart(port, output);
     SeriesArrayRange first, partner;
     RangeOverTheArrays(data.get(), 0, n, &first);

@@ -29,6 +29,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace walls3d {
 
@@ -42,6 +43,91 @@ long WholePart(double v)
 double Radians(double degrees)
 {
     return degrees * M_PI / 180.0;
+}
+
+// The device box of a text written from (x, y) on its baseline at an angle (degrees,
+// anticlockwise on the screen): its corners in order around it.
+struct TextBox {
+    double x[4], y[4];
+};
+
+TextBox TextBoxFrom(double x, double y, double degrees, double width, double ascent, double descent)
+{
+    const double c = std::cos(Radians(degrees)), s = std::sin(Radians(degrees));
+    // Along the writing (c, -s); up the glyphs (-s, -c), the device's v growing downward.
+    const double along[4] = {0, width, width, 0}, up[4] = {-descent, -descent, ascent, ascent};
+    TextBox box{};
+    for (int k = 0; k < 4; ++k) {
+        box.x[k] = x + along[k] * c - up[k] * s;
+        box.y[k] = y - along[k] * s - up[k] * c;
+    }
+    return box;
+}
+
+void ProjectTheBox(const TextBox& box, double ux, double uy, double* low, double* high)
+{
+    *low = *high = box.x[0] * ux + box.y[0] * uy;
+    for (int k = 1; k < 4; ++k) {
+        const double p = box.x[k] * ux + box.y[k] * uy;
+        *low = std::min(*low, p);
+        *high = std::max(*high, p);
+    }
+}
+
+// Whether two boxes overlap (boxes that only touch do not): no side of either separates them.
+bool BoxesMeet(const TextBox& a, const TextBox& b)
+{
+    for (const TextBox* box : {&a, &b})
+        for (int k = 0; k < 2; ++k) {
+            const double ux = box->y[k + 1] - box->y[k], uy = box->x[k] - box->x[k + 1];
+            double aLow = 0, aHigh = 0, bLow = 0, bHigh = 0;
+            ProjectTheBox(a, ux, uy, &aLow, &aHigh);
+            ProjectTheBox(b, ux, uy, &bLow, &bHigh);
+            if (aHigh <= bLow || bHigh <= aLow) return false;
+        }
+    return true;
+}
+
+// The box of a label drawn at an anchor by the centred label writers (ending at the anchor
+// or starting after it), placed as they place it.
+TextBox LabelBoxAt(GraphicsPort* port, const char* text, int32_t h, int32_t v, double degrees, double offset, bool endingAtIt)
+{
+    const double ascent = port->GetStringAscent(text), descent = port->GetStringDescent(text);
+    const double w = port->GetStringWidth(text), a = 0.35 * port->GetStringAscent(" "), o = port->GetStringWidth("A") * offset;
+    const double c = std::cos(Radians(degrees)), s = std::sin(Radians(degrees));
+    const long dh = endingAtIt ? WholePart(a * s - o * c - w * c) : WholePart(o * c + a * s);
+    const long dv = endingAtIt ? WholePart(w * s + a * c + o * s) : WholePart(a * c - o * s);
+    return TextBoxFrom(static_cast<double>(h + dh), static_cast<double>(v + dv), degrees, w, ascent, descent);
+}
+
+// How far (whole pixels) a title written from (x, y) at `degrees` moves across its writing,
+// towards `side` (a device direction), to stand clear of the labels it meets: 0 when it
+// meets none. The labels it passes along its length all end a quarter of its height short of it.
+long TitleClearance(GraphicsPort* port, const char* title, double x, double y, double degrees, double sideX, double sideY,
+                    const std::vector<TextBox>& labels, double* normalX, double* normalY)
+{
+    const double ascent = port->GetStringAscent(title), descent = port->GetStringDescent(title);
+    const double width = port->GetStringWidth(title);
+    const TextBox box = TextBoxFrom(x, y, degrees, width, ascent, descent);
+    if (std::none_of(labels.begin(), labels.end(), [&](const TextBox& l) { return BoxesMeet(box, l); })) return 0;
+    const double c = std::cos(Radians(degrees)), s = std::sin(Radians(degrees));
+    // Across the writing, on the labels' far side: up the glyphs, or down them.
+    double nx = -s, ny = -c;
+    if (nx * sideX + ny * sideY < 0) nx = -nx, ny = -ny;
+    double tLow = 0, tHigh = 0, aLow = 0, aHigh = 0;
+    ProjectTheBox(box, c, -s, &aLow, &aHigh);
+    ProjectTheBox(box, nx, ny, &tLow, &tHigh);
+    double needed = 0;
+    for (const TextBox& l : labels) {
+        double lLow = 0, lHigh = 0;
+        ProjectTheBox(l, c, -s, &lLow, &lHigh);
+        if (lHigh <= aLow || aHigh <= lLow) continue;
+        ProjectTheBox(l, nx, ny, &lLow, &lHigh);
+        needed = std::max(needed, lHigh - tLow);
+    }
+    *normalX = nx;
+    *normalY = ny;
+    return needed > 0 ? WholePart(std::ceil(needed + std::max(2.0, 0.25 * (ascent + descent)))) : 0;
 }
 
 double AngleOfAnchor(GraphicsPort* port, const AxisLabelAnchor& r)
@@ -174,6 +260,7 @@ void DrawTheWallLabelsAndTitles(ChartContext& ctx, GraphicsPort* port, WallsPass
         UseTheAxisNumberFormat(ctx, kX, ctx.chart.picks[0]);
         int widest = 0;
         double a = 0;
+        std::vector<TextBox> boxes;
         for (const AxisLabelAnchor& r : anchors) {
             a = AngleOfAnchor(port, r) - 180;
             if (a < 0) a += 360;
@@ -181,6 +268,7 @@ void DrawTheWallLabelsAndTitles(ChartContext& ctx, GraphicsPort* port, WallsPass
             char text[512];
             WallLabelText(ctx, kX, r, text, sizeof text);
             const int width = R->showLabels ? port->DrawCharStrAngleCenterEndAtPosReturnSW(text, a, 1.0) : port->GetStringWidth("A");
+            if (R->showLabels) boxes.push_back(LabelBoxAt(port, text, r.outerX, r.outerY, a, 1.0, true));
             widest = std::max(widest, width);
         }
         const char* name = VariableName(ctx, ctx.chart.picks[0]);
@@ -188,9 +276,18 @@ void DrawTheWallLabelsAndTitles(ChartContext& ctx, GraphicsPort* port, WallsPass
             UseTheWallTitleFont(port, R);
             const double d = widest + 2.0 * port->GetStringHeight(name), half = 0.5 * port->GetStringWidth(name);
             const double b = AngleOfAnchor(port, pass.lists[kYList].front());
+            const long h1 = WholePart(-d * std::cos(Radians(a))), v1 = WholePart(d * std::sin(Radians(a)));
+            const long h2 = WholePart(-half * std::cos(Radians(b))), v2 = WholePart(half * std::sin(Radians(b)));
             port->MoveTo(pass.titleAnchor[kXList][0], pass.titleAnchor[kXList][1]);
-            port->moveR(WholePart(-d * std::cos(Radians(a))), WholePart(d * std::sin(Radians(a))));
-            port->moveR(WholePart(-half * std::cos(Radians(b))), WholePart(half * std::sin(Radians(b))));
+            port->moveR(h1, v1);
+            port->moveR(h2, v2);
+            // Seen from low down the labels lie along the edge's own line, where the title's
+            // distance from the edge does not clear them: it then stands off across its writing.
+            double nx = 0, ny = 0;
+            const long clear = TitleClearance(port, name, pass.titleAnchor[kXList][0] + h1 + h2,
+                                              pass.titleAnchor[kXList][1] + v1 + v2, b, -std::cos(Radians(a)),
+                                              std::sin(Radians(a)), boxes, &nx, &ny);
+            if (clear) port->moveR(WholePart(clear * nx), WholePart(clear * ny));
             port->DrawCharStrAngle(name, b);
         }
     }
@@ -205,12 +302,14 @@ void DrawTheWallLabelsAndTitles(ChartContext& ctx, GraphicsPort* port, WallsPass
         int widest = 0;
         // Without labels the title takes the angle 0.
         double a = 0;
+        std::vector<TextBox> boxes;
         for (const AxisLabelAnchor& r : anchors) {
             a = AngleOfAnchor(port, r);
             port->MoveTo(r.outerX, r.outerY);
             char text[512];
             WallLabelText(ctx, kY, r, text, sizeof text);
             const int width = R->showLabels ? port->DrawCharStrAngleCenterReturnSW(text, a, 1.0) : port->GetStringWidth("A");
+            if (R->showLabels) boxes.push_back(LabelBoxAt(port, text, r.outerX, r.outerY, a, 1.0, false));
             widest = std::max(widest, width);
         }
         const char* name = VariableName(ctx, ctx.chart.picks[1]);
@@ -218,9 +317,16 @@ void DrawTheWallLabelsAndTitles(ChartContext& ctx, GraphicsPort* port, WallsPass
             UseTheWallTitleFont(port, R);
             const double d = widest + 2.0 * port->GetStringHeight(name), half = 0.5 * port->GetStringWidth(name);
             const double b = AngleOfAnchor(port, pass.lists[kXList].front());
+            const long h1 = WholePart(d * std::cos(Radians(a))), v1 = WholePart(-d * std::sin(Radians(a)));
+            const long h2 = WholePart(half * std::cos(Radians(b))), v2 = WholePart(-half * std::sin(Radians(b)));
             port->MoveTo(pass.titleAnchor[kYList][0], pass.titleAnchor[kYList][1]);
-            port->moveR(WholePart(d * std::cos(Radians(a))), WholePart(-d * std::sin(Radians(a))));
-            port->moveR(WholePart(half * std::cos(Radians(b))), WholePart(-half * std::sin(Radians(b))));
+            port->moveR(h1, v1);
+            port->moveR(h2, v2);
+            double nx = 0, ny = 0;
+            const long clear = TitleClearance(port, name, pass.titleAnchor[kYList][0] + h1 + h2,
+                                              pass.titleAnchor[kYList][1] + v1 + v2, b - 180, std::cos(Radians(a)),
+                                              -std::sin(Radians(a)), boxes, &nx, &ny);
+            if (clear) port->moveR(WholePart(clear * nx), WholePart(clear * ny));
             port->DrawCharStrAngle(name, b - 180);
         }
     }

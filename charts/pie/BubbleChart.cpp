@@ -88,10 +88,7 @@ void DrawTheBubbleChart(ChartContext& ctx)
     const int32_t* p = ctx.chart.picks;
     const bool fourth = type == 5;
     const bool complete = p[0] != -1 && p[1] != -1 && p[2] != -1 && (!fourth || p[3] != -1);
-    if (!complete || !v.OKToUseSelectedVariablesForChart()) {
-        if (screen) v.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (!complete || !v.OKToUseSelectedVariablesForChart()) return TellThePaneOnScreen(v, screen, PaneInsufficientSelections, port);
     // 2. and 3.
     if (screen) v.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     const double s = v.GetPallettesSliderValue(0);
@@ -103,10 +100,7 @@ void DrawTheBubbleChart(ChartContext& ctx)
     const bool squares = v.GetPallettesCheckBoxValue(2) != 0;
     int32_t request[4] = {p[0], p[1], p[2], p[3]};
     DefinedDataArrays* data = view->BuildDefinedDFPArrays(nullptr, -1, request, fourth ? 4 : 3, 1, 1, ctx.chart.nameVariable);
-    if (!data) {
-        if (screen) v.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!data) return TellThePaneOnScreen(v, screen, PaneNoValidData, port);
     v.MoveThePortOntoTheChart(port, output);
     const long rows = data->GetNumberOfDefinedObjects();
     double** a = data->GetDefinedDFPArrays();

@@ -99,10 +99,7 @@ void DrawTheXYGlyphChart(ChartContext& ctx, XYGlyphForm form)
 
     // 2. Data and axes.
     DefinedDataArrays* data = view->BuildDefinedDFPArrays(nullptr, -1, request.data(), n + 2, 1, 1, ctx.chart.nameVariable);
-    if (!data) {
-        if (screen) v.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!data) return TellThePaneOnScreen(v, screen, PaneNoValidData, port);
     v.MoveThePortOntoTheChart(port, output);
     const long objectsCount = data->GetNumberOfDefinedObjects();
     double** arrays = data->GetDefinedDFPArrays();

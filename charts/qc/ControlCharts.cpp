@@ -317,10 +317,7 @@ void QccDrawTheQualityControlChart(ChartContext& ctx, GraphicsPort* port, ChartO
     }
     // Kinds 5 to 12: one series (and the sample sizes of the attribute charts).
     const bool attribute = kind >= kQCp && kind <= kQCu;
-    if (kind != kQCLag && (picks[2] < 0 || (attribute && picks[1] < 0))) {
-        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (kind != kQCLag && (picks[2] < 0 || (attribute && picks[1] < 0))) return TellThePaneOnScreen(ctx.services, screen, PaneInsufficientSelections, port);
     {
         QccLabelNumberFormat format(kind == kQCLag ? nullptr : view, picks[2]);
         int32_t variables[2] = {picks[0], picks[1]};

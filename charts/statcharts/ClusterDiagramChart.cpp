@@ -270,10 +270,7 @@ void DrawTheClusterBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outpu
     const bool screen = output == ChartOutput::Screen;
     // A drawing that ends early leaves no hit list of an earlier drawing behind.
     ctx.services.DiscardTheScreenHitList(output);
-    if (ctx.chart.picks[0] == -1) {
-        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (ctx.chart.picks[0] == -1) return TellThePaneOnScreen(ctx.services, screen, PaneInsufficientSelections, port);
     if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     long count = 0;
     long* list = ctx.services.GetViewerToolsSelectionList(0, &count);
@@ -281,10 +278,7 @@ void DrawTheClusterBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outpu
     if (list && count > 0) picks.assign(list, list + count);
     delete[] list;
     BXVirtualDataBase* view = ctx.chart.dataView;
-    if (picks.empty()) {
-        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (picks.empty()) return TellThePaneOnScreen(ctx.services, screen, PaneInsufficientSelections, port);
     if (view->DateOrTimeInSelectionList(picks.data(), static_cast<long>(picks.size()))) {
         *ctx.pass.paneProblemKind = 1;
         if (screen) ctx.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
@@ -295,10 +289,7 @@ void DrawTheClusterBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outpu
     std::unique_ptr<DefinedDataArrays> data(view->BuildDefinedDFPArrays(
         nullptr, -1, picks.data(), static_cast<int>(picks.size()), mode, 1, ctx.chart.nameVariable));
     double** x = data ? data->GetDefinedDFPArrays() : nullptr;
-    if (!x) {
-        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!x) return TellThePaneOnScreen(ctx.services, screen, PaneNoValidData, port);
     const long n = data->GetNumberOfDefinedObjects(), p = data->GetNumberOfDefinedVariables();
     if (n > kMaximumObjects || n < 2) {
         if (screen)

@@ -127,10 +127,7 @@ void DrawTheLogisticBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outp
         long* added = ctx.services.GetViewerToolsSelectionList(2, &m);
         if (added && m > 0) list.insert(list.end(), added, added + m);
         delete[] added;
-        if (m <= 0) {
-            if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-            return;
-        }
+        if (m <= 0) return TellThePaneOnScreen(ctx.services, screen, PaneNoValidData, port);
     }
     std::unique_ptr<DefinedDataArrays> data(
         BuildChartDataArrays(ctx, list.data(), static_cast<int>(list.size()), port, use == 2 ? 222 : 221));
@@ -143,10 +140,7 @@ void DrawTheLogisticBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outp
     data->GetActualMinMaxValues(&actualMin, &actualMax);
     data->GetPolishedMinMaxAndStepValues(&polishedMin, &polishedMax, &polishedStep);
     data->GetPolishedMinMaxValuesForLogScale(&logMin, &logMax);
-    if (!arrays || !actualMin || !actualMax || !polishedMin || !polishedMax || !polishedStep) {
-        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!arrays || !actualMin || !actualMax || !polishedMin || !polishedMax || !polishedStep) return TellThePaneOnScreen(ctx.services, screen, PaneNoValidData, port);
     ctx.services.MoveThePortOntoTheChart(port, output);
 
     // The fit: Y, the added variables in list order, X.

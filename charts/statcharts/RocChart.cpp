@@ -231,10 +231,7 @@ void DrawTheRocBody(ChartContext& ctx, GraphicsPort* port, ChartOutput output)
     const int type = ctx.services.GetPallettesPopupMenuValue(0);
     CurveData one, second;
     CurveData* two = nullptr;
-    if (!BuildTheArrays(ctx, picks[0], picks[1], &one)) {
-        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!BuildTheArrays(ctx, picks[0], picks[1], &one)) return TellThePaneOnScreen(ctx.services, screen, PaneNoValidData, port);
     if (type > 1 && ctx.chart.picks[2] >= 0 && ctx.chart.picks[3] >= 0 &&
         BuildTheArrays(ctx, ctx.chart.picks[2], ctx.chart.picks[3], &second))
         two = &second;

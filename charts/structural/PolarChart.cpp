@@ -53,17 +53,9 @@ void DrawThePolarChart(ChartContext& c, GraphicsPort* port)
     const bool screen = output == ChartOutput::Screen;
     BXVirtualDataBase* view = chart.dataView;
     const int32_t picks[2] = {chart.picks[0], chart.picks[1]};
-    if (!c.services.ChartVariablesAreChosen(picks, 2, output, port)) return;
-    if (!c.services.OKToUseSelectedVariablesForChart()) {
-        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
-    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (!OpenTheChartDrawing(c, picks, 2, output, port, true)) return;
     ChartSelectionList list(c.services, 0);
-    if (!list.items || list.count < 1) {
-        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!list.items || list.count < 1) return TellThePaneOnScreen(c.services, screen, PaneNoValidData, port);
     const long n = list.count;
     std::vector<int32_t> variables(static_cast<size_t>(n) + 1);
     for (long s = 0; s < n; s++) variables[static_cast<size_t>(s)] = static_cast<int32_t>(list.items[s]);
@@ -80,10 +72,7 @@ void DrawThePolarChart(ChartContext& c, GraphicsPort* port)
         low = min[0], high = max[0];
         for (long s = 1; s < n; s++) low = std::min(low, min[s]), high = std::max(high, max[s]);
     }
-    if (!(high > low) || IsAnUnsetOrUndefinedBound(low) || IsAnUnsetOrUndefinedBound(high)) {
-        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!(high > low) || IsAnUnsetOrUndefinedBound(low) || IsAnUnsetOrUndefinedBound(high)) return TellThePaneOnScreen(c.services, screen, PaneNoValidData, port);
     double autoMin = low, autoMax = high, autoStep = (high - low) / 10;
     {
         AutoAxis axis;

@@ -105,10 +105,7 @@ void DrawTheStereogramChart(ChartContext& c, GraphicsPort* port, bool contoured)
     const bool screen = output == ChartOutput::Screen;
     int32_t picks[2] = {chart.picks[0], chart.picks[1]};
     if (!c.services.ChartVariablesAreChosen(picks, 2, output, port)) return;
-    if (picks[0] == picks[1]) {
-        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (picks[0] == picks[1]) return TellThePaneOnScreen(c.services, screen, PaneInsufficientSelections, port);
     // The contoured chart frames the axis rectangle in print too (its own rule); the frame
     // is a screen aid, so output never shows it.
     if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);

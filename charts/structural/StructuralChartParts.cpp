@@ -26,11 +26,7 @@
 void StructuralTextSetUp(GraphicsPort* port)
 {
     TakeTheHelveticaText(port);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->PenThickness(1, 1);
-    port->SetFont(static_cast<short>(0));
+    TakeTheDefaultText(port);
 }
 
 void DrawTheNorthArrow(GraphicsPort* port, RGBColor* colour)

@@ -72,14 +72,8 @@ void DrawTheXYVectorChart(ChartContext& c, GraphicsPort* port)
     auto& chart = c.chart;
     const ChartOutput output = c.output;
     if (!port || !chart.dataView) return;
-    const bool screen = output == ChartOutput::Screen;
     int32_t picks[4] = {chart.picks[0], chart.picks[1], chart.picks[2], chart.picks[3]};
-    if (!c.services.ChartVariablesAreChosen(picks, 3, output, port)) return;
-    if (!c.services.OKToUseSelectedVariablesForChart()) {
-        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
-    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (!OpenTheChartDrawing(c, picks, 3, output, port, true)) return;
     const bool fourth = picks[3] >= 0 && (c.services.GetPallettesCheckBoxValue(1) || c.services.GetPallettesCheckBoxValue(2));
     std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(c, picks, fourth ? 4 : 3, port));
     if (!data) return;
@@ -358,10 +352,7 @@ void DrawTheVectorMatrixChart(ChartContext& c, GraphicsPort* port, bool withRadi
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
     ChartSelectionList list(c.services, 0);
-    if (!list.items || list.count < 1) {
-        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
+    if (!list.items || list.count < 1) return TellThePaneOnScreen(c.services, screen, PaneInsufficientSelections, port);
     {
         std::vector<int32_t> chosen(list.items, list.items + list.count);
         if (view->DateOrTimeInSelectionList(chosen.data(), list.count)) {
@@ -371,10 +362,7 @@ void DrawTheVectorMatrixChart(ChartContext& c, GraphicsPort* port, bool withRadi
         }
     }
     std::vector<int32_t> angles, radii;
-    if (!VectorMatrixColumns(view, list.items, list.count, withRadius, &angles, &radii)) {
-        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!VectorMatrixColumns(view, list.items, list.count, withRadius, &angles, &radii)) return TellThePaneOnScreen(c.services, screen, PaneNoValidData, port);
     if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     const int columns = static_cast<int>(angles.size());
     std::unique_ptr<DefinedDataArrays> angleSet(BuildChartDataArrays(c, angles.data(), columns, port, 0));

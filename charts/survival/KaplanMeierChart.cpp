@@ -346,10 +346,7 @@ void DrawTheKaplanMeierBody(ChartContext& ctx, GraphicsPort* port, ChartOutput o
     }
     Groups groups;
     GroupArrays arrays;
-    if (!FindTheGroups(view, selection, &groups)) {
-        if (screen) ctx.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!FindTheGroups(view, selection, &groups)) return TellThePaneOnScreen(ctx.services, screen, PaneNoValidData, port);
     long most = 0;
     std::vector<KaplanMeierGroupInput> inputs;
     for (auto& m : groups.members) {

@@ -137,4 +137,18 @@ bool ThinnedOutline(GraphicsPort* port, const DefinedPoints& p, std::vector<DFPX
            ThinTheAreaVertices(port, p.x.data(), p.y.data(), static_cast<long>(p.x.size()), out, true);
 }
 
+Rect TheOutlineClip(const Rect& axes, int widestPen)
+{
+    // A pen of 255 or less than one is the thinnest line; a stroke reaches half its width
+    // each side of the edge, rounded up.
+    const int pen = widestPen < 1 || widestPen >= 255 ? 1 : widestPen;
+    const int reach = (pen + 1) / 2;
+    Rect grown = axes;
+    grown.left -= reach;
+    grown.top -= reach;
+    grown.right += reach + 1;
+    grown.bottom += reach + 1;
+    return grown;
+}
+
 }  // namespace thematic

@@ -5,6 +5,7 @@
 // without range offsets, and the axes or the plain frame with titles.
 #include "charts/common/ChartDrawerFrame.h"
 #include "foundation/records/RectangleRecords.h"
+#include "platform/core/MacTypes.h"
 
 #include <vector>
 
@@ -52,5 +53,9 @@ bool RecordTheOutline(GraphicsPort* port, const std::vector<DFPXYPoint>& v);
 // The outline's vertices thinned to more than a pixel apart and clipped safely; false with
 // fewer than three.
 bool ThinnedOutline(GraphicsPort* port, const DefinedPoints& p, std::vector<DFPXYPoint>* out);
+// The clip of a map's outlines: the axes' clip rectangle, whose right column and bottom row
+// are those of the ranges' far ends and lie just outside it, taken in and grown by the
+// widest pen, so that an outline on the ranges' edges shows whole.
+Rect TheOutlineClip(const Rect& axes, int widestPen);
 
 }  // namespace thematic

@@ -425,6 +425,8 @@ void ThePointsMap::Draw()
     Rect clip{};
     DFPRect world = frame.Ranges();
     if (frame.axes && port->FillInAxisClipQuickDrawRect(frame.axes, &clip, &world)) {
+        // The outlines are drawn with the thinnest pen.
+        clip = thematic::TheOutlineClip(clip, 1);
         c.services.AddRectangeToCGClippingPath(&clip);
         if (measure > 1) {
             counted = CountThePoints(polygons.get(), k, px, py, objects, n, measure, &counts, &vMin, &vMax);

@@ -734,6 +734,13 @@ void ThePolygonMap::Draw()
     Rect clip{};
     DFPRect visible{.top = yMax, .bottom = yMin, .left = xMin, .right = xMax};
     if (axes && port->FillInAxisClipQuickDrawRect(axes, &clip, &visible)) {
+        int widest = ctx.chart.frameLineThickness;
+        for (long i = 0; i < k; ++i) {
+            VariableGraphicsProperties look{};
+            if (view->FillInIfAppropriateTheVariablesGraphicPropertiesForPolygonVar(columns[2 * i], columns[2 * i + 1], &look))
+                widest = std::max(widest, static_cast<int>(look.lineThickness));
+        }
+        clip = thematic::TheOutlineClip(clip, widest);
         ctx.services.AddRectangeToCGClippingPath(&clip);
         ComputeTheValues();
         DrawThePolygons(visible);

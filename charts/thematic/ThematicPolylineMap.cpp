@@ -17,6 +17,7 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -100,10 +101,17 @@ void DrawThePolylineMap(ChartContext& c, GraphicsPort* port)
     Rect clip{};
     DFPRect visible = frame.Ranges();
     if (frame.axes && port->FillInAxisClipQuickDrawRect(frame.axes, &clip, &visible)) {
+        const long k = count / 2;
+        int widest = 1;
+        for (long i = 0; i < k; ++i) {
+            VariableGraphicsProperties look{};
+            if (view->FillInIfAppropriateTheVariablesGraphicPropertiesForPolygonVar(columns[2 * i], columns[2 * i] + 1, &look))
+                widest = std::max(widest, static_cast<int>(look.lineThickness));
+        }
+        clip = thematic::TheOutlineClip(clip, widest);
         c.services.AddRectangeToCGClippingPath(&clip);
         const DFPRect r = frame.Ranges();
         std::vector<double> kx, ky;
-        const long k = count / 2;
         for (long i = 0; i < k; ++i) {
             double *x = nullptr, *y = nullptr;
             long n = 0;

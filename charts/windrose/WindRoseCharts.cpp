@@ -211,22 +211,14 @@ void DrawTheFrequencyWindRose(ChartContext& c, GraphicsPort* port)
     if (!port || !chart.dataView) return;
     const bool screen = output == ChartOutput::Screen;
     int32_t picks[2] = {chart.picks[0], chart.picks[1]};
-    if (!c.services.ChartVariablesAreChosen(picks, 2, output, port)) return;
-    if (!c.services.OKToUseSelectedVariablesForChart()) {
-        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
-    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (!OpenTheChartDrawing(c, picks, 2, output, port, true)) return;
     std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(c, picks, 2, port));
     if (!data) return;
     c.services.MoveThePortOntoTheChart(port, output);
 
     const long n = data->GetNumberOfDefinedObjects();
     double** arrays = data->GetDefinedDFPArrays();
-    if (!arrays || n <= 0) {
-        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!arrays || n <= 0) return TellThePaneOnScreen(c.services, screen, PaneNoValidData, port);
     const bool percent = c.services.GetPallettesCheckBoxValue(0) != 0;
     double sectorWidth = c.services.GetPallettesSliderValue(1);
     if (!std::isfinite(sectorWidth)) sectorWidth = 30;
@@ -246,10 +238,7 @@ void DrawTheFrequencyWindRose(ChartContext& c, GraphicsPort* port)
         if (total > largest || j == 0) largest = total;
     }
     // A largest total of 0 or below has nothing to draw outwards from the centre.
-    if (rose.columns <= 0 || !(largest > 0) || IsAnUnsetOrUndefinedTotal(largest)) {
-        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (rose.columns <= 0 || !(largest > 0) || IsAnUnsetOrUndefinedTotal(largest)) return TellThePaneOnScreen(c.services, screen, PaneNoValidData, port);
     double min = 0, max = 0, step = 0;
     TheRadiusRange(c, largest, &min, &max, &step);
     if (chart.picks[2] >= 0)
@@ -277,17 +266,9 @@ void DrawTheStackedWindRose(ChartContext& c, GraphicsPort* port)
     const bool screen = output == ChartOutput::Screen;
     BXVirtualDataBase* view = chart.dataView;
     int32_t picks[2] = {chart.picks[0], chart.picks[1]};
-    if (!c.services.ChartVariablesAreChosen(picks, 2, output, port)) return;
-    if (!c.services.OKToUseSelectedVariablesForChart()) {
-        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
-    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    if (!OpenTheChartDrawing(c, picks, 2, output, port, true)) return;
     ChartSelectionList list(c.services, 0);
-    if (!list.items || list.count < 1) {
-        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!list.items || list.count < 1) return TellThePaneOnScreen(c.services, screen, PaneNoValidData, port);
     c.services.TryToReorderVariablesAccordingToUsersWishes(list.items, list.count);
     const long K = list.count;
     uint16_t* patterns = reinterpret_cast<uint16_t*>(chart.barFillPattern);
@@ -306,10 +287,7 @@ void DrawTheStackedWindRose(ChartContext& c, GraphicsPort* port)
     const long n = data->GetNumberOfDefinedObjects();
     double** arrays = data->GetDefinedDFPArrays();
     double *lows = nullptr, *highs = nullptr;
-    if (!arrays || n <= 0 || !data->GetActualMinMaxValues(&lows, &highs) || !lows || !highs) {
-        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!arrays || n <= 0 || !data->GetActualMinMaxValues(&lows, &highs) || !lows || !highs) return TellThePaneOnScreen(c.services, screen, PaneNoValidData, port);
     const double directionLow = lows[K], directionHigh = highs[K];
     const bool calmCentre = chart.chartType != kWindRosePolarStacked;
     if (calmCentre) {
@@ -333,16 +311,10 @@ void DrawTheStackedWindRose(ChartContext& c, GraphicsPort* port)
         for (long k = 0; k < K; k++) total += arrays[k][i];
         if (total > largest || i == 0) largest = total;
     }
-    if (!(largest > 0) || IsAnUnsetOrUndefinedTotal(largest)) {
-        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (!(largest > 0) || IsAnUnsetOrUndefinedTotal(largest)) return TellThePaneOnScreen(c.services, screen, PaneNoValidData, port);
     double foldLow = directionLow, foldHigh = directionHigh;
     TransformIfNecessaryTheAngleVector(arrays[K], &foldLow, &foldHigh, n);
-    if (directionLow == directionHigh || directionHigh == UNDEFINED_VALUE) {
-        if (screen) c.services.DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
+    if (directionLow == directionHigh || directionHigh == UNDEFINED_VALUE) return TellThePaneOnScreen(c.services, screen, PaneNoValidData, port);
     double min = 0, max = 0, step = 0;
     TheRadiusRange(c, largest, &min, &max, &step);
     if (picks[0] >= 0) SetTheRadialTitle(c, K == 1 ? view->GetPointerToVariableName(picks[0]) : "Frequency");

@@ -243,11 +243,17 @@ static bool PressStillHeld()
 // once per tick wherever the mouse is, until the button comes up. The click counts only
 // when it comes up inside the part it started on.
 //
+// A scroll bar's arrows and page areas repeat only once the press has been held a moment
+// (kFirstScrollRepeat): an ordinary click, a tenth of a second down, scrolls one step,
+// where repeating from the first tick made it page through a whole sheet.
+//
 // A slider's thumb follows the pointer: from the press on, each round sets the value from
 // where the mouse is (the widget shows it) before the action runs, so a live action sees
 // the value the thumb stands at. A release inside the slider leaves the last value and
 // counts as a click on the thumb; a release outside counts for nothing, as for every other
 // part, so the value goes back to where the press found it and the action is told once more.
+constexpr uint64_t kFirstScrollRepeat = 350000;   // microseconds
+
 static ControlPartCode TrackHeldPress(OpaqueControlRef* c, ControlPartCode part, ControlActionUPP action,
                                       Point startPoint)
 {
@@ -276,6 +282,8 @@ static ControlPartCode TrackHeldPress(OpaqueControlRef* c, ControlPartCode part,
         action(c, part);
     };
     step();
+    const bool repeatsAfterAMoment = scrollBar && !thumbFollows;
+    const uint64_t firstRepeat = EventClockMicroseconds() + kFirstScrollRepeat;
     while (Live(c) && !released) {
         // A release already queued is taken with its place; without one the press must
         // still be held (an action may have run a loop of its own that took the release).
@@ -286,7 +294,7 @@ static ControlPartCode TrackHeldPress(OpaqueControlRef* c, ControlPartCode part,
         MouseTrackingResult result = kMouseTrackingMouseMoved;
         TrackMouseLocationWithOptions(port, 0, 1.0 / 60.0, &where, nullptr, &result);
         released = result == kMouseTrackingMouseUp || result == kMouseTrackingUserCancelled;
-        if (!released && Live(c)) step();
+        if (!released && Live(c) && (!repeatsAfterAMoment || EventClockMicroseconds() >= firstRepeat)) step();
     }
     if (grabbed) EndMouseTracking();
     if (!Live(c)) return kControlNoPart;

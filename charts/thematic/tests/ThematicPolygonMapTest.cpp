@@ -772,3 +772,24 @@ TEST_F(ThematicPolygonMapTest, PaneMessagesForMissingPicksAndColumns)
 }
 
 }  // namespace
+
+// Outlines on the ranges' four edges show whole: the map drawn without borders puts the
+// polygons' extreme sides on the plot's clip, whose bottom row and right column are the
+// Y minimum's and the X maximum's pixels (A_1's base on y = 0, Outer's right side on x = 10).
+TEST_F(ThematicPolygonMapTest, OutlinesOnTheRangesEdgesAreDrawnWhole)
+{
+    viewer->chart.controlColour = RGBColor{0, 50000, 0};
+    viewer->chart.frameLineThickness = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    Snapshot("thematic-polygon-edges.png");
+    const struct {
+        double x, y;
+        const char* edge;
+    } sides[] = {{1, 0, "bottom"}, {10, 7, "right"}, {0, 1, "left"}, {7, 10, "top"}};
+    for (const auto& s : sides) {
+        const uint32_t p = Colour(s.x, s.y);
+        const int red = p >> 16 & 255, green = p >> 8 & 255, blue = p & 255;
+        EXPECT_TRUE(green > red + 60 && green > blue + 60)
+            << s.edge << " edge at " << s.x << ", " << s.y << ": " << std::hex << p;
+    }
+}

@@ -398,6 +398,52 @@ TEST_F(ControlModelTest, HeldPressesCallTheActionEveryTickAndLandOnlyInside)
     UseRealClock();
 }
 
+std::vector<uint32_t> gActionTicks;
+void RecordActionTick(ControlRef, ControlPartCode)
+{
+    gActionTicks.push_back(TickCount());
+}
+
+// A scroll bar's arrows and page areas step once at the press and repeat only after the
+// press has been held a moment: an ordinary click (six ticks down) pages once, not through
+// the sheet; a press held a second goes on repeating every tick after the pause.
+TEST_F(ControlModelTest, AScrollBarClickStepsOnceAndAHeldPressRepeatsAfterAMoment)
+{
+    UseFakeClock(1000);
+    Rect r{0, 0, 200, 16};  // vertical: arrows of 15 at each end
+    ControlRef bar = nullptr;
+    ASSERT_EQ(CreateScrollBarControl(window_, &r, 0, 0, 1000, 100, true, RecordActionTick, &bar), noErr);
+    const struct {
+        const char* what;
+        Point at;
+        uint32_t heldTicks;
+    } clicks[] = {{"page down", {150, 8}, 6}, {"down arrow", {195, 8}, 6}, {"page up", {20, 8}, 6}};
+    for (const auto& c : clicks) {
+        SetControl32BitValue(bar, 500);
+        gActionTicks.clear();
+        ScriptPointerPath(window_, {c.at, c.at}, 0, c.heldTicks);
+        EventRecord down{};
+        ASSERT_TRUE(GetNextEvent(mDownMask, &down));
+        TrackControl(bar, c.at, nullptr);
+        EXPECT_EQ(gActionTicks.size(), 1u) << c.what;
+    }
+
+    // Held a second (60 ticks): the press's step, a pause of about a third of a second, then
+    // a step every tick until the release.
+    gActionTicks.clear();
+    const uint32_t start = TickCount();
+    ScriptPointerPath(window_, {{150, 8}, {150, 8}, {150, 8}}, 0, 30);
+    EventRecord down{};
+    ASSERT_TRUE(GetNextEvent(mDownMask, &down));
+    TrackControl(bar, Point{150, 8}, nullptr);
+    ASSERT_GE(gActionTicks.size(), 30u);
+    EXPECT_LE(gActionTicks[0] - start, 1u);
+    EXPECT_GE(gActionTicks[1] - gActionTicks[0], 20u);
+    EXPECT_LE(gActionTicks[1] - gActionTicks[0], 23u);
+    for (size_t i = 2; i < gActionTicks.size(); ++i) EXPECT_LE(gActionTicks[i] - gActionTicks[i - 1], 1u) << i;
+    UseRealClock();
+}
+
 std::vector<SInt32> gSeenValues;
 void RecordValue(ControlRef control, ControlPartCode)
 {

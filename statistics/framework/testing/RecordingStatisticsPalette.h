@@ -58,6 +58,13 @@ public:
     std::vector<ChartRequest> charts;
 };
 
+// A recording viewer whose data view the test chooses.
+class ChosenViewStatisticsViewer : public RecordingStatisticsViewer {
+public:
+    BXVirtualDataBase* GetVirtualDataBase() override { return view; }
+    BXVirtualDataBase* view = nullptr;
+};
+
 class RecordingStatisticsPalette : public StatisticsOutputForms<BaseWindow> {
 public:
     explicit RecordingStatisticsPalette(BaseWindow* viewer = nullptr)

@@ -29,11 +29,7 @@
 namespace {
 
 // A viewer showing the palette's own data view, so clicks on the palette act.
-class DrawerTestViewer : public RecordingStatisticsViewer {
-public:
-    BXVirtualDataBase* GetVirtualDataBase() override { return view; }
-    BXVirtualDataBase* view = nullptr;
-};
+using DrawerTestViewer = ChosenViewStatisticsViewer;
 
 class MethodStatDrawerTest : public DisplayApplicationTest {
 protected:

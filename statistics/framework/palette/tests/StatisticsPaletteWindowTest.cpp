@@ -36,12 +36,7 @@
 
 namespace {
 
-// A viewer whose data view the test chooses.
-class PaletteTestViewer : public RecordingStatisticsViewer {
-public:
-    BXVirtualDataBase* GetVirtualDataBase() override { return view; }
-    BXVirtualDataBase* view = nullptr;
-};
+using PaletteTestViewer = ChosenViewStatisticsViewer;
 
 // Announces one of every kind and writes what it reads on Compute.
 class EveryKindMethod : public StatisticsBaseClass {

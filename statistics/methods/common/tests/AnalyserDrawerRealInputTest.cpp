@@ -39,11 +39,7 @@
 namespace {
 
 // The viewer shows the palette's data view, so the palette's clicks act on it.
-class DrawerClickViewer : public RecordingStatisticsViewer {
-public:
-    BXVirtualDataBase* GetVirtualDataBase() override { return view; }
-    BXVirtualDataBase* view = nullptr;
-};
+using DrawerClickViewer = ChosenViewStatisticsViewer;
 
 // Runs the application's loop, through which real input reaches the windows, until the
 // condition holds, for at most three seconds.

@@ -28,11 +28,7 @@
 
 namespace {
 
-class PictureViewer : public RecordingStatisticsViewer {
-public:
-    BXVirtualDataBase* GetVirtualDataBase() override { return view; }
-    BXVirtualDataBase* view = nullptr;
-};
+using PictureViewer = ChosenViewStatisticsViewer;
 
 class AnalyserPalettePicturesTest : public DisplayApplicationTest {
 protected:
