@@ -203,7 +203,7 @@ void ViewerDrawingLoop::DrawThesePageObjectsForPrintOrPict(BXOtherPlotObjects* c
     InitializeTheGraphPort();
 }
 
-void BXGraphicsViewerWindow::DrawRemainingPlotObjectsForPrintOrPict()
+void ViewerChartFamilies::DrawRemainingPlotObjectsForPrintOrPict()
 {
     // The page area, or the rectangle being copied, is what the objects must overlap.
     ApplicationEventLoop* app = TheApplicationEventLoop();
