@@ -344,11 +344,6 @@ void AncovaMethodBase::PlotByGroup(BXVirtualDataBase* view, DefinedDataArrays* d
     RequestChart(parent->GetControlValueForControlType(1, 1), 24, settings);
 }
 
-StatisticsANCOVASingleFactorOneCovariate::StatisticsANCOVASingleFactorOneCovariate(BaseWindow* palette, long number)
-    : AncovaMethodBase(palette, number, "StatisticsANCOVASingleFactorOneCovariate")
-{
-}
-
 int StatisticsANCOVASingleFactorOneCovariate::InstallYourControls(BXVirtualDataBase*,
                                                                    StatisticsSelectionAndDefaultRecord*)
 {
@@ -477,11 +472,6 @@ void StatisticsANCOVASingleFactorOneCovariate::Execute(BXVirtualDataBase* view)
     }
 
     PlotByGroup(view, data.get(), covariate, dependent, grouping);
-}
-
-Ancova_MR_Based::Ancova_MR_Based(BaseWindow* palette, long number)
-    : AncovaMethodBase(palette, number, "Ancova_MR_Based")
-{
 }
 
 int Ancova_MR_Based::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)

@@ -51,16 +51,6 @@ OneWayBetweenSubjectsBase::OneWayBetweenSubjectsBase(BaseWindow* palette, long n
 {
 }
 
-StatisticsOneWayAnovaDL1::StatisticsOneWayAnovaDL1(BaseWindow* palette, long number)
-    : OneWayBetweenSubjectsBase(palette, number, "StatisticsOneWayAnovaDL1", false)
-{
-}
-
-StatisticsOneWayAnovaDL2::StatisticsOneWayAnovaDL2(BaseWindow* palette, long number)
-    : OneWayBetweenSubjectsBase(palette, number, "StatisticsOneWayAnovaDL2", true)
-{
-}
-
 int OneWayBetweenSubjectsBase::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;

@@ -224,16 +224,6 @@ RepeatedMeasuresOneWayBase::RepeatedMeasuresOneWayBase(BaseWindow* palette, long
 {
 }
 
-StatisticsRepeatedMeasuresOneWayAnovaDL1::StatisticsRepeatedMeasuresOneWayAnovaDL1(BaseWindow* palette, long number)
-    : RepeatedMeasuresOneWayBase(palette, number, "StatisticsRepeatedMeasuresOneWayAnovaDL1", false)
-{
-}
-
-StatisticsRepeatedMeasuresOneWayAnovaDL2::StatisticsRepeatedMeasuresOneWayAnovaDL2(BaseWindow* palette, long number)
-    : RepeatedMeasuresOneWayBase(palette, number, "StatisticsRepeatedMeasuresOneWayAnovaDL2", true)
-{
-}
-
 int RepeatedMeasuresOneWayBase::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;

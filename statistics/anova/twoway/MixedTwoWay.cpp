@@ -189,16 +189,6 @@ MixedTwoWayBase::MixedTwoWayBase(BaseWindow* palette, long number, const char* c
 {
 }
 
-Statistics_Mixed_Model_Two_Way::Statistics_Mixed_Model_Two_Way(BaseWindow* palette, long number)
-    : MixedTwoWayBase(palette, number, "Statistics_Mixed_Model_Two_Way", false)
-{
-}
-
-Statistics_Mixed_Model_Two_Way_2::Statistics_Mixed_Model_Two_Way_2(BaseWindow* palette, long number)
-    : MixedTwoWayBase(palette, number, "Statistics_Mixed_Model_Two_Way_2", true)
-{
-}
-
 int MixedTwoWayBase::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;

@@ -6,6 +6,7 @@
 // data view, and handing a finished table to the viewer.
 #include "statistics/framework/base/StatisticsBaseClass.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -110,4 +111,23 @@ protected:
     std::string EditText(int index);
 
     const StatisticsCatalogueRow* row;
+};
+
+// A catalogue class name as a template argument; the text lives as long as the program.
+template <size_t N>
+struct MethodClassName {
+    constexpr MethodClassName(const char (&name)[N])
+    {
+        for (size_t i = 0; i < N; ++i) text[i] = name[i];
+    }
+    char text[N];
+};
+
+// A catalogue row's own class that is a method class shared by several rows, told the row's
+// class name and how it runs for that row (its worksheet layout, pairing, design, ...): the
+// shared class's constructor takes (palette, number, className, how...).
+template <class Method, MethodClassName Name, auto... How>
+class NamedStatisticsMethod : public Method {
+public:
+    NamedStatisticsMethod(BaseWindow* palette, long number) : Method(palette, number, Name.text, How...) {}
 };

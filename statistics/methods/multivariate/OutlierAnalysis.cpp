@@ -20,16 +20,6 @@ OutlierAnalysisMethod::OutlierAnalysisMethod(BaseWindow* palette, long number, c
 {
 }
 
-Statistics_Outlier_Analalysis::Statistics_Outlier_Analalysis(BaseWindow* palette, long number)
-    : OutlierAnalysisMethod(palette, number, "Statistics_Outlier_Analalysis", false)
-{
-}
-
-Statistics_Outlier_Analalysis2::Statistics_Outlier_Analalysis2(BaseWindow* palette, long number)
-    : OutlierAnalysisMethod(palette, number, "Statistics_Outlier_Analalysis2", true)
-{
-}
-
 int OutlierAnalysisMethod::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;

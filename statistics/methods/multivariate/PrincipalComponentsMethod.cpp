@@ -54,27 +54,6 @@ PrincipalComponentsMethod::PrincipalComponentsMethod(BaseWindow* palette, long n
 {
 }
 
-Statistics_PCA::Statistics_PCA(BaseWindow* palette, long number)
-    : PrincipalComponentsMethod(palette, number, "Statistics_PCA", false)
-{
-}
-Auto_Correlation::Auto_Correlation(BaseWindow* palette, long number)
-    : PrincipalComponentsMethod(palette, number, "Auto_Correlation", true)
-{
-}
-Cross_Correlation::Cross_Correlation(BaseWindow* palette, long number)
-    : PrincipalComponentsMethod(palette, number, "Cross_Correlation", true)
-{
-}
-Cross_Association::Cross_Association(BaseWindow* palette, long number)
-    : PrincipalComponentsMethod(palette, number, "Cross_Association", true)
-{
-}
-Moving_Average::Moving_Average(BaseWindow* palette, long number)
-    : PrincipalComponentsMethod(palette, number, "Moving_Average", true)
-{
-}
-
 int PrincipalComponentsMethod::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;

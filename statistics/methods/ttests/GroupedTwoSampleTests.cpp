@@ -76,11 +76,6 @@ const char* GroupedTwoSampleMethod::GroupName(DefinedDataArrays* split, long cat
 
 // ---- F-test ---------------------------------------------------------------------------------------
 
-StatisticsF_Test_UnPaired_SplitByGroup::StatisticsF_Test_UnPaired_SplitByGroup(BaseWindow* palette, long number)
-    : GroupedTwoSampleMethod(palette, number, "StatisticsF_Test_UnPaired_SplitByGroup")
-{
-}
-
 int StatisticsF_Test_UnPaired_SplitByGroup::InstallTheOtherControls()
 {
     if (!InstallComputeRow()) return 0;
@@ -171,11 +166,6 @@ void StatisticsMann_Whitney_U_Test_SplitByGroup::CreateMannWhitneyUTable(Defined
 
 // ---- unpaired t-test ------------------------------------------------------------------------------
 
-StatisticsT_Test_UnPaired_SplitByGroup::StatisticsT_Test_UnPaired_SplitByGroup(BaseWindow* palette, long number)
-    : GroupedTwoSampleMethod(palette, number, "StatisticsT_Test_UnPaired_SplitByGroup")
-{
-}
-
 int StatisticsT_Test_UnPaired_SplitByGroup::InstallTheOtherControls()
 {
     char output[] = "Output", table[] = "Table", diamond[] = "Table & Diamond Plot With CI(PEV)";
@@ -222,11 +212,6 @@ void StatisticsT_Test_UnPaired_SplitByGroup::Execute(BXVirtualDataBase* view)
 }
 
 // ---- unpaired z-test ------------------------------------------------------------------------------
-
-StatisticsZ_Test_UnPaired_SplitByGroup::StatisticsZ_Test_UnPaired_SplitByGroup(BaseWindow* palette, long number)
-    : GroupedTwoSampleMethod(palette, number, "StatisticsZ_Test_UnPaired_SplitByGroup")
-{
-}
 
 int StatisticsZ_Test_UnPaired_SplitByGroup::InstallTheOtherControls()
 {

@@ -265,16 +265,6 @@ TwoSampleTTestMethod::TwoSampleTTestMethod(BaseWindow* palette, long number, con
 {
 }
 
-StatisticsT_Test_Paired::StatisticsT_Test_Paired(BaseWindow* palette, long number)
-    : TwoSampleTTestMethod(palette, number, "StatisticsT_Test_Paired", true)
-{
-}
-
-StatisticsT_Test_UnPaired::StatisticsT_Test_UnPaired(BaseWindow* palette, long number)
-    : TwoSampleTTestMethod(palette, number, "StatisticsT_Test_UnPaired", false)
-{
-}
-
 int TwoSampleTTestMethod::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!InstallBrowser(0, "Sample 1, 1 Numeric", 2) || !InstallBrowser(1, "Sample 2, 1 Numeric", 2)) return 0;
@@ -384,16 +374,6 @@ void TwoSampleTTestMethod::RequestTheChart(long first, long second)
 
 TwoSampleZTestMethod::TwoSampleZTestMethod(BaseWindow* palette, long number, const char* className, bool isPaired)
     : CataloguedStatisticsMethod(palette, number, className), paired(isPaired)
-{
-}
-
-StatisticsZ_Test_Paired::StatisticsZ_Test_Paired(BaseWindow* palette, long number)
-    : TwoSampleZTestMethod(palette, number, "StatisticsZ_Test_Paired", true)
-{
-}
-
-StatisticsZ_Test_UnPaired::StatisticsZ_Test_UnPaired(BaseWindow* palette, long number)
-    : TwoSampleZTestMethod(palette, number, "StatisticsZ_Test_UnPaired", false)
 {
 }
 
