@@ -71,12 +71,6 @@ void OutlierAnalysisMethod::Execute(BXVirtualDataBase* view)
     if (VariableDescription* d = view->GetVariableDescriptionForTableWindow(V + 1)) d->SetNumericFormat(0);
 
     const long measures[2] = {V, V + 2}, index[1] = {V + 1};
-    ChartSettings settings;
-    settings.lists[0] = measures;
-    settings.counts[0] = 2;
-    settings.lists[1] = index;
-    settings.counts[1] = 1;
-    settings.dataKind = 6;
-    RequestChart(1, 33, settings);
+    RequestChart(1, 33, ChartSettings{}.List(0, measures).List(1, index).Data(6));
     Say("Outlier calculation succes");
 }

@@ -199,16 +199,8 @@ void StatisticsT_Test_UnPaired_SplitByGroup::Execute(BXVirtualDataBase* view)
     // Sample Size" on.
     static const long kBoxes[4] = {0, 0, 0, 1}, kPopUps[1] = {13};
     const long value[1] = {response}, group[1] = {grouping};
-    ChartSettings settings;
-    settings.lists[0] = value;
-    settings.counts[0] = 1;
-    settings.lists[1] = group;
-    settings.counts[1] = 1;
-    settings.checkBoxes = kBoxes;
-    settings.checkBoxCount = 4;
-    settings.popUps = kPopUps;
-    settings.popUpCount = 1;
-    RequestChart(parent->GetControlValueForControlType(1, 1), 84, settings);
+    RequestChart(parent->GetControlValueForControlType(1, 1), 84,
+                 ChartSettings{}.List(0, value).List(1, group).Checks(kBoxes).PopUps(kPopUps));
 }
 
 // ---- unpaired z-test ------------------------------------------------------------------------------
