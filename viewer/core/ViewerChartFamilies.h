@@ -1,9 +1,9 @@
 #pragma once
 // The services the chart families ask of the viewer beyond their chart context (the print
 // drawers and cores that exports, benchmarks and tests call, the grid builders, the worlds
-// and circles of the ternary, rose and polar charts, the OpenGL context and projection of
-// the three-dimensional charts) and the gas-geochemistry charts' members. A file that calls
-// only these and the layers below includes this header, not the whole class's.
+// and circles of the ternary, rose and polar charts, the three-dimensional charts' drawing
+// cores) and the gas-geochemistry charts' members. A file that calls only these and the
+// layers below includes this header, not the whole class's.
 #include "viewer/core/ViewerInteraction.h"
 
 class ViewerChartFamilies : public ViewerInteraction {
@@ -58,9 +58,6 @@ public:
     // distribution (23)
     // The histograms (11, 12) and the categorical histograms (80, 81) are drawn by their
     // family over its chart context (charts/distribution/HistogramCharts.h).
-    // The page's graphic objects over the page area: with the print-mode flag set those
-    // below the first chart anchor, with it clear those above it.
-    void DrawRemainingPlotObjectsForPrintOrPict();
     // pie (24)
     // the family's drawers for print and pictures
     // The pie, triangle-pie and square-pie grids (13, 101, 102) are drawn by their family
@@ -110,24 +107,6 @@ public:
                          double z3, double* levels, int n, double offset);
     void ContourTriangleZonZPlane(double x1, double y1, double c1, double x2, double y2, double c2, double x3,
                                   double y3, double c3, double* levels, int n, double height);
-    int CheckIfWeNeedToInitializeContext(int kind, longRect* clip);
-    int AttachNewOffscreenPortToContext(long* left, long* top, long* right, long* bottom);
-    void CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(longRect* pane, GraphicsPort* port);
-    int ReturnZeroReportAGLError(int tag);
-    // A scene point through the current context's matrices and viewport to port pixels:
-    // x = trunc(fx * horizontal factor) + pane left + horizontal offset, y = pane bottom +
-    // vertical offset - trunc(fy * vertical factor). false when the point is clipped (no
-    // position). The feedback form asks OpenGL; the twin applies the matrices read back
-    // from OpenGL in double precision with the same clip test.
-    bool ProjectThreeDPointIntoPort(double x, double y, double z, const longRect* pane, int32_t* px, int32_t* py);
-    bool ProjectThreeDPointIntoPortOnCPU(double x, double y, double z, const longRect* pane, int32_t* px,
-                                         int32_t* py);
-    // Recording of projected pen commands and their replay as vector drawing.
-    void ThreeDPen(int command, double x, double y, double z, double v, longRect* pane, XYZV_Code_FloatStack* stack);
-    void RenderStacked3d2dDrawing(GraphicsPort* port, XYZV_Code_FloatStack* stack);
-    // The view state the three-dimensional charts share, kept in the chart's first six
-    // real settings (see ThreeDViewSetting).
-    double GetThreeDViewValue(int which) const;
     // The OpenGL charts (5, 6, 10, 18, 43) are drawn by their families over their chart
     // context (charts/opengl3d/ThreeDCharts.h, charts/contour/SurfaceChart.h); the cores the
     // live sliders and benchmarks call on the viewer (no port: a live frame):

@@ -11,7 +11,7 @@
 // outline colour, 3 colour, 4 pen thickness, 5 stroke the outline, 6 fill it, 7 fill it and
 // stroke it in the remembered colour. Other codes, and items with a coordinate that is not
 // finite, are skipped.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationDrawingResources.h"
 #include "app/application/HeadlessApplication.h"
@@ -60,7 +60,7 @@ int PixelOf(double value)
 
 }  // namespace
 
-bool ViewerChartFamilies::ProjectThreeDPointIntoPort(double x, double y, double z, const longRect* pane,
+bool ViewerInteraction::ProjectThreeDPointIntoPort(double x, double y, double z, const longRect* pane,
                                                         int32_t* px, int32_t* py)
 {
     if (!pane || !px || !py || !openGL.context) return false;
@@ -76,7 +76,7 @@ bool ViewerChartFamilies::ProjectThreeDPointIntoPort(double x, double y, double 
     return FeedbackToPortPixels(feedback[1], feedback[2], openGL.reduction, pane, drawing.globalOffset, px, py);
 }
 
-bool ViewerChartFamilies::ProjectThreeDPointIntoPortOnCPU(double x, double y, double z, const longRect* pane,
+bool ViewerInteraction::ProjectThreeDPointIntoPortOnCPU(double x, double y, double z, const longRect* pane,
                                                              int32_t* px, int32_t* py)
 {
     if (!pane || !px || !py || !openGL.context) return false;
@@ -98,7 +98,7 @@ bool ViewerChartFamilies::ProjectThreeDPointIntoPortOnCPU(double x, double y, do
     return FeedbackToPortPixels(fx, fy, openGL.reduction, pane, drawing.globalOffset, px, py);
 }
 
-void ViewerChartFamilies::ThreeDPen(int command, double x, double y, double z, double v, longRect* pane,
+void ViewerInteraction::ThreeDPen(int command, double x, double y, double z, double v, longRect* pane,
                                        XYZV_Code_FloatStack* stack)
 {
     if (!stack) return;
@@ -111,7 +111,7 @@ void ViewerChartFamilies::ThreeDPen(int command, double x, double y, double z, d
     stack->Push(px, py, UNDEFINED_VALUE, v, command);
 }
 
-void ViewerChartFamilies::RenderStacked3d2dDrawing(GraphicsPort* port, XYZV_Code_FloatStack* stack)
+void ViewerInteraction::RenderStacked3d2dDrawing(GraphicsPort* port, XYZV_Code_FloatStack* stack)
 {
     if (!port || !stack) return;
     // Walked with the list's cursor: one pass, whatever its length.
