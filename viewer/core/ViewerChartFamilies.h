@@ -4,11 +4,11 @@
 // and circles of the ternary, rose and polar charts, the three-dimensional charts' drawing
 // cores) and the gas-geochemistry charts' members. A file that calls only these and the
 // layers below includes this header, not the whole class's.
-#include "viewer/core/ViewerInteraction.h"
+#include "viewer/core/ViewerPointer.h"
 
-class ViewerChartFamilies : public ViewerInteraction {
+class ViewerChartFamilies : public ViewerPointer {
 public:
-    using ViewerInteraction::ViewerInteraction;
+    using ViewerPointer::ViewerPointer;
 
     // ---- chart families
     // scatter (15)
