@@ -67,6 +67,8 @@ void EvenOutThePixelUnits(GraphicsPort* port, double xmin, double ymin, double x
 // damaged file) counts as 1.
 double UsableVectorScale(double scale) { return scale >= 0 && scale <= 100 ? scale : 1.0; }
 
+}  // namespace
+
 void DrawTheXYVectorChart(ChartContext& c, GraphicsPort* port)
 {
     auto& chart = c.chart;
@@ -91,6 +93,8 @@ void DrawTheXYVectorChart(ChartContext& c, GraphicsPort* port)
                                    data->GetDefinedObjectNames(), r.drawingMode, hits, n, data.get(), 1))
         SendCharMessage("Plot failed");
 }
+
+namespace {
 
 // A number in the variable's own format ("" for none or the undefined value).
 std::string VectorValueInFormat(BXVirtualDataBase* view, long variable, double value)
@@ -279,20 +283,6 @@ int DrawTheXYVectorScatter(ChartContext& c, GraphicsPort* port, double xmin, dou
     DrawTheSeriesLabels(c, in);
     EndTheTwoAxisChart(c, port, in, objectMarkers);
     return 1;
-}
-
-void NewXYVectorScatterEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &NewXYVectorScatter, "@ 9431425nllbk");
-}
-
-void NewXYVectorScatter(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheXYVectorChart); }
-
-void NewXYVectorScatterPrintOrPict(ChartContext& context) { DrawTheChartForPrint(context, DrawTheXYVectorChart); }
-
-void PrintPageXYVectorScatter(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewXYVectorScatterPrintOrPict);
 }
 
 // ---------------------------------------------------------------------------------------
