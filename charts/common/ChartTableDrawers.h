@@ -8,6 +8,14 @@
 //                                           when it has a port and the chart a data view; a
 //                                           body that takes the output after the port gets
 //                                           the context's output there
+//   ChartBodyKeeping<Kept, &body, form...>  the same, with the tables a Kept(context) copies
+//                                           put back after the frame has closed
+//   ChartBodyWithTips<&body, form...>       the same, except that on screen a frame with a
+//                                           port but no data view shows the pane's tip for
+//                                           insufficient selections
+//   ChartDrawnInThePaneFrame<&draw, form...> draw(context, form...) while the pane's frame is
+//                                           open: on screen only with a data view; in output
+//                                           the drawing checks for one itself
 //   ChartDrawingLoopEntry<drawer, "code">   the drawing loop's entry of a drawer (the row's
 //                                           screen entry); without a viewer it writes its log
 //                                           code to the error log and draws nothing
@@ -45,6 +53,30 @@ void ChartBodyInThePaneFrame(ChartContext& context)
         body(context, frame.Port(), context.output, form...);
     else
         body(context, frame.Port(), form...);
+}
+
+template <class Kept, auto body, auto... form>
+void ChartBodyKeeping(ChartContext& context)
+{
+    Kept kept(context);
+    ChartBodyInThePaneFrame<body, form...>(context);
+}
+
+template <auto body, auto... form>
+void ChartBodyWithTips(ChartContext& context)
+{
+    if (context.output != ChartOutput::Screen) return ChartBodyInThePaneFrame<body, form...>(context);
+    ChartPaneFrame frame(context);
+    if (!frame.Port()) return;
+    if (!frame.Drawable()) return context.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, frame.Port());
+    body(context, frame.Port(), form...);
+}
+
+template <auto draw, auto... form>
+void ChartDrawnInThePaneFrame(ChartContext& context)
+{
+    ChartPaneFrame frame(context);
+    if (context.output != ChartOutput::Screen || frame.Drawable()) draw(context, form...);
 }
 
 template <ChartContextDrawer drawer, ChartLogCode code>

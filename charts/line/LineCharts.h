@@ -15,25 +15,7 @@ class ShortXYVectorWithDataPointer;
 struct ObjectParameters;
 enum BXFontStyle : int;
 
-void NewHorizontalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewHorizontalLineChart(ChartContext& context);
-void NewHorizontalLineChartPrintOrPict(ChartContext& context);
-void NewVerticalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewVerticalLineChart(ChartContext& context);
-void NewVerticalLineChartPrintOrPict(ChartContext& context);
-void NewHorisonalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewHorisonalScatterSeriesChart(ChartContext& context);
-void NewHorisonalScatterSeriesChartPrintOrPict(ChartContext& context);
-void NewVerticalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewVerticalScatterSeriesChart(ChartContext& context);
-void NewVerticalScatterSeriesChartPrintOrPict(ChartContext& context);
 
-void NewHorizontalLinePairChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewHorizontalLinePairChart(ChartContext& context);
-void NewHorizontalLinePairChartPrintOrPict(ChartContext& context);
-void NewVerticalLinePairChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewVerticalLinePairChart(ChartContext& context);
-void NewVerticalLinePairChartPrintOrPict(ChartContext& context);
 
 // The geochemical spider's drawing over its arrays, as the drawer made them; 0 when nothing
 // can be drawn.
@@ -63,3 +45,17 @@ void DrawTheHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOutput outp
 
 // Chart 92 (columns) or 93 through the frame the output made.
 void DrawTheCategoryHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output, bool columns);
+
+// What the line and scatter series (0, 1, 33, 34) draw differently.
+struct SeriesChartKind {
+    bool sharedAlongX;
+    bool lineSeries;   // charts 0 and 1; else the scatter series 33 and 34
+};
+
+// The body the chart table names as its charts' drawer, with their difference as the
+// parameter.
+void DrawTheSeriesChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output, SeriesChartKind kind);
+
+// The body the chart table names as its charts' drawer, with their difference as the
+// parameter.
+void DrawThePairedLineChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output, bool partnerAlongX);

@@ -21,8 +21,8 @@ TEST(ChartTypeDispatch, IdsShareTheirFamilysProcedure)
     const std::vector<std::vector<int>> shared = {{16, 139}, {42, 141}, {97, 99}, {98, 100}, {123, 142}, {133, 140, 144}};
     for (const auto& ids : shared)
         for (int id : ids) EXPECT_EQ(VI::ScreenEntryForChartType(id), VI::ScreenEntryForChartType(ids[0])) << id;
-    EXPECT_EQ(VI::ScreenEntryForChartType(bxHorizontalLineID), &NewHorizontalLineChartEntry);
-    EXPECT_EQ(VI::ScreenEntryForChartType(bx_3_Way_MeanBarChart), &New3_WAY_MeanBarChartEntry);
+    EXPECT_EQ(VI::ScreenEntryForChartType(bxHorizontalLineID), ChartTypeRowOf(bxHorizontalLineID)->screen);
+    EXPECT_EQ(VI::ScreenEntryForChartType(bx_3_Way_MeanBarChart), ChartTypeRowOf(bx_3_Way_MeanBarChart)->screen);
     EXPECT_EQ(VI::ScreenEntryForChartType(bxBinaryScatterID), &NewBinaryScatterEntry);
 }
 
