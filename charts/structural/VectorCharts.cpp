@@ -399,10 +399,15 @@ std::string VectorMatrixValueText(BXVirtualDataBase* view, long variable, double
     return text;
 }
 
-void DrawTheAngleMatrix(ChartContext& c, GraphicsPort* port) { DrawTheVectorMatrixChart(c, port, false); }
-void DrawTheAngleAndLengthMatrix(ChartContext& c, GraphicsPort* port) { DrawTheVectorMatrixChart(c, port, true); }
-
 }  // namespace
+
+void DrawTheVectorMatrixInItsFrame(ChartContext& context)
+{
+    const bool withRadius = context.services.GetPallettesPopupMenuValue(0) != 1;
+    DrawTheChartInThePaneFrame(context, [withRadius](ChartContext& c, GraphicsPort* port) {
+        DrawTheVectorMatrixChart(c, port, withRadius);
+    });
+}
 
 void DrawTheVectorMatrixDiagram(ChartContext& c, double** angles, double** radii, long columns, long rows,
                                 char** names, ObjectParameters** objects, int32_t* indices, DefinedDataArrays* angleSet,
@@ -558,41 +563,4 @@ void DrawTheVectorMatrixDiagram(ChartContext& c, double** angles, double** radii
     if (axesShown && axes) port->DrawXYAxisFrameOnly(axes);
     port->RGBForeColor(&black);
     port->EndDrawing();
-}
-
-void NewDrawVectorMatrixEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawVectorMatrixParse, "@ sdweghrtq");
-}
-
-void NewDrawVectorMatrixParse(ChartContext& context)
-{
-    if (context.services.GetPallettesPopupMenuValue(0) == 1)
-        NewDrawVectorMatrix(context);
-    else
-        NewDrawVectorMatrixWithLength(context);
-}
-
-void NewDrawVectorMatrix(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheAngleMatrix); }
-
-void NewDrawVectorMatrixWithLength(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheAngleAndLengthMatrix); }
-
-void NewVectorMatrixPrintOrPict(ChartContext& context)
-{
-    if (context.services.GetPallettesPopupMenuValue(0) == 1)
-        NewDrawVectorMatrixForPrintOrPict(context);
-    else
-        NewDrawVectorMatrixWithLengthForPrintOrPict(context);
-}
-
-void NewDrawVectorMatrixForPrintOrPict(ChartContext& context) { DrawTheChartForPrint(context, DrawTheAngleMatrix); }
-
-void NewDrawVectorMatrixWithLengthForPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, DrawTheAngleAndLengthMatrix);
-}
-
-void PrintPageVectorrMatrix(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewVectorMatrixPrintOrPict);
 }

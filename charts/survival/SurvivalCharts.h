@@ -1,15 +1,13 @@
 #pragma once
 // The survival charts, drawn over their chart context: the survival chart 40 (survival
 // values the worksheet holds, one step curve per series) and the Kaplan-Meier chart 51 from
-// summarised data (one curve per group of Time, Number, Censor and Event columns). For the
-// survival chart the drawing loop's entry (the chart table's screen entry), the screen
-// drawer and the drawer of print, pictures and PDF (the table's print entry); for the
-// Kaplan-Meier chart the body the table names as its drawer.
+// summarised data (one curve per group of Time, Number, Censor and Event columns). For each the
+// drawing the chart table names as its drawer.
 #include "charts/common/ChartContext.h"
 
-void NewSurvivalEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewSurvival(ChartContext& context);
-void NewSurvivalPrintOrPict(ChartContext& context);
+// The survival chart in the pane's frame, its look tables put back after it: the chart
+// table's drawer of 40.
+void DrawTheSurvivalChartInItsFrame(ChartContext& context);
 
 // The names of the chart's groups (the legend's entries), new[] arrays in a new[] list the
 // caller frees; null, with count 0, when there are none.

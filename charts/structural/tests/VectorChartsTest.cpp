@@ -470,5 +470,6 @@ TEST_F(VectorMatrixTest, PrintDrawsWhatTheScreenShows)
         EXPECT_GT(a.inked, 300);
         EXPECT_LT(a.differing, a.inked / 5);
     }
-    ExpectThePagePrintToWrapThePrintDrawer(viewer, &NewVectorMatrixPrintOrPict, &PrintPageVectorrMatrix);
+    ExpectThePagePrintToWrapThePrintDrawer(viewer, ChartTypeRowOf(bxTheFirstVectorPlotID)->print,
+                                           &ChartPagePrintOf<bxTheFirstVectorPlotID>);
 }
