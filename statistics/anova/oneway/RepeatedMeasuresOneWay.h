@@ -14,26 +14,25 @@
 // values were left out.
 #include "statistics/methods/common/CataloguedMethod.h"
 
-class RepeatedMeasuresOneWayBase : public CataloguedStatisticsMethod {
+class RepeatedMeasuresOneWayBase : public TwoLayoutStatisticsMethod {
 public:
     int InstallYourControls(BXVirtualDataBase* view, StatisticsSelectionAndDefaultRecord* record) override;
     void Execute(BXVirtualDataBase* view) override;
-    void PlaceOpeningMessageInTextFieldIfYouHaveAnythingImportantToSay() override {}
-    void ButtonClickedWithIndex(long, long, BXVirtualDataBase*) override {}
 
 protected:
-    RepeatedMeasuresOneWayBase(BaseWindow* palette, long number, const char* className, bool groupingLayout);
-    const bool groupingLayout;
+    using TwoLayoutStatisticsMethod::TwoLayoutStatisticsMethod;
 };
 
-class StatisticsRepeatedMeasuresOneWayAnovaDL1 : public RepeatedMeasuresOneWayBase {
+class StatisticsRepeatedMeasuresOneWayAnovaDL1
+    : public NamedStatisticsMethod<RepeatedMeasuresOneWayBase, "StatisticsRepeatedMeasuresOneWayAnovaDL1", false> {
 public:
-    StatisticsRepeatedMeasuresOneWayAnovaDL1(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
     int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
 };
 
-class StatisticsRepeatedMeasuresOneWayAnovaDL2 : public RepeatedMeasuresOneWayBase {
+class StatisticsRepeatedMeasuresOneWayAnovaDL2
+    : public NamedStatisticsMethod<RepeatedMeasuresOneWayBase, "StatisticsRepeatedMeasuresOneWayAnovaDL2", true> {
 public:
-    StatisticsRepeatedMeasuresOneWayAnovaDL2(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
     int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
 };

@@ -184,25 +184,10 @@ long CountRowsWithAnyValue(BXVirtualDataBase* view, const std::vector<long>& res
 
 } // namespace
 
-MixedTwoWayBase::MixedTwoWayBase(BaseWindow* palette, long number, const char* className, bool observations)
-    : CataloguedStatisticsMethod(palette, number, className), observationLayout(observations)
-{
-}
-
-Statistics_Mixed_Model_Two_Way::Statistics_Mixed_Model_Two_Way(BaseWindow* palette, long number)
-    : MixedTwoWayBase(palette, number, "Statistics_Mixed_Model_Two_Way", false)
-{
-}
-
-Statistics_Mixed_Model_Two_Way_2::Statistics_Mixed_Model_Two_Way_2(BaseWindow* palette, long number)
-    : MixedTwoWayBase(palette, number, "Statistics_Mixed_Model_Two_Way_2", true)
-{
-}
-
 int MixedTwoWayBase::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
-    if (observationLayout) {
+    if (layoutI) {
         if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Factor A (Between)", 2) ||
             !InstallBrowser(2, "Factor B (Within)", 2) || !InstallBrowser(3, "Subject ID", 2))
             return 0;
@@ -210,7 +195,7 @@ int MixedTwoWayBase::InstallYourControls(BXVirtualDataBase*, StatisticsSelection
         return 0;
     }
     if (!InstallTwoWayRepeatedOutputs(parent, "Harris W α:", -1)) return 0;
-    if (!observationLayout) {
+    if (!layoutI) {
         char within[] = "Factor (Within):", b[] = "B", attribute[] = "Measured Attribute:", scores[] = "Scores";
         if (!parent->InstallEditField(0, within, b) || !parent->InstallEditField(1, attribute, scores) ||
             !InstallComparisonsLevelField(parent, 2))
@@ -265,7 +250,7 @@ void MixedTwoWayBase::Execute(BXVirtualDataBase* view)
         const char* name = view && v >= 0 ? view->GetPointerToVariableName(v) : nullptr;
         return std::string(name ? name : "");
     };
-    if (!observationLayout) {
+    if (!layoutI) {
         long b = 0;
         std::unique_ptr<long[]> selected(parent->GetSelectionListForVariableList(0, &b));
         if (selected) responses.assign(selected.get(), selected.get() + b);
@@ -288,7 +273,7 @@ void MixedTwoWayBase::Execute(BXVirtualDataBase* view)
     nameA = variableName(factorA);
     if (nameA.empty()) nameA = "Factor (Between)";
     // The comparisons' level, checked as the two-way within-subjects analysis checks it.
-    double postHoc = parent->GetDFPControlValueForControl(observationLayout ? 0 : 2);
+    double postHoc = parent->GetDFPControlValueForControl(layoutI ? 0 : 2);
     if (postHoc == UNDEFINED_VALUE || !ValueTouchRange(postHoc, 0.01, 0.25)) {
         Say("Post-Hoc test alpha outside legal range of 0.01 to 0.25: Set to 0.05");
         postHoc = 0.05;
@@ -297,7 +282,7 @@ void MixedTwoWayBase::Execute(BXVirtualDataBase* view)
     // The subjects: layout II a row each, layout I by identifier.
     MixedData data;
     bool built = false;
-    if (view && !observationLayout) {
+    if (view && !layoutI) {
         long groupFactor[1] = {factorA};
         std::unique_ptr<Category_Lists_Optional_DependentEtc_And_OptionalSubject> design(
             view->CreateCategory_Lists_OptionalDependentEtc_And_OptionalSubject(
@@ -400,7 +385,7 @@ void MixedTwoWayBase::Execute(BXVirtualDataBase* view)
                 if (e < 4 || e > 6) sphericity.at(0, e) = UNDEFINED_VALUE;
         if (result == 0) {
             Core_Sys_Beep(100);
-            Say(observationLayout
+            Say(layoutI
                     ? "Performing a Mixed Model Anova requires equal group sizes"
                     : "Performing a Mixed Model Anova requires equal group sizes and at least 2 datapoints in each group");
         } else {
@@ -444,21 +429,16 @@ void MixedTwoWayBase::Execute(BXVirtualDataBase* view)
     // The interaction charts, also after a refusal.
     if (output != 2) return;
     const long within[1] = {factorB}, between[1] = {factorA};
-    if (observationLayout) {
+    if (layoutI) {
         RequestTheInteractionCharts(response, within, 1, between, 1);
         return;
     }
     // Layout II: the repeated measures' variables against the between factor.
     static const long kChecks[5] = {0, 0, 0, 0, 1};
     static const long kPopUps[4] = {14, 1, 2, 2};
-    ChartSettings settings;
-    settings.lists[0] = responses.data();
-    settings.counts[0] = (long)responses.size();
-    settings.lists[1] = between;
-    settings.counts[1] = 1;
-    settings.checkBoxes = kChecks;
-    settings.checkBoxCount = 5;
-    settings.popUps = kPopUps;
-    settings.popUpCount = 4;
-    RequestChart(1, 84, settings);
+    RequestChart(1, 84,
+                 ChartSettings{}.List(0, responses.data(), (long)responses.size())
+                     .List(1, between)
+                     .Checks(kChecks)
+                     .PopUps(kPopUps));
 }

@@ -13,26 +13,25 @@
 // says when subjects were left out.
 #include "statistics/methods/common/CataloguedMethod.h"
 
-class MixedTwoWayBase : public CataloguedStatisticsMethod {
+class MixedTwoWayBase : public TwoLayoutStatisticsMethod {
 public:
     int InstallYourControls(BXVirtualDataBase* view, StatisticsSelectionAndDefaultRecord* record) override;
     void Execute(BXVirtualDataBase* view) override;
-    void PlaceOpeningMessageInTextFieldIfYouHaveAnythingImportantToSay() override {}
-    void ButtonClickedWithIndex(long, long, BXVirtualDataBase*) override {}
 
 protected:
-    MixedTwoWayBase(BaseWindow* palette, long number, const char* className, bool observationLayout);
-    const bool observationLayout;   // layout I
+    using TwoLayoutStatisticsMethod::TwoLayoutStatisticsMethod;
 };
 
-class Statistics_Mixed_Model_Two_Way : public MixedTwoWayBase {
+class Statistics_Mixed_Model_Two_Way
+    : public NamedStatisticsMethod<MixedTwoWayBase, "Statistics_Mixed_Model_Two_Way", false> {
 public:
-    Statistics_Mixed_Model_Two_Way(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
     int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
 };
 
-class Statistics_Mixed_Model_Two_Way_2 : public MixedTwoWayBase {
+class Statistics_Mixed_Model_Two_Way_2
+    : public NamedStatisticsMethod<MixedTwoWayBase, "Statistics_Mixed_Model_Two_Way_2", true> {
 public:
-    Statistics_Mixed_Model_Two_Way_2(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
     int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
 };
