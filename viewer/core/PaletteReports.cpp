@@ -2,7 +2,7 @@
 // variable picks and option values go into the loaded chart and into the memory of the
 // selected chart-type cell, the flags say what changed for the next draw, and controls
 // that do not apply to the new state are greyed out.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include "app/application/ApplicationMessageHub.h"
@@ -178,7 +178,7 @@ bool In(const long (&set)[N], long v)
 // show fewer browsers than the chart reads (the control chart's groups, the wind rose's
 // directions): the palette reports "nothing picked" for the browsers it lacks, so the
 // chart keeps its own picks and lists there. Every other chart follows all four.
-int BrowsersTheChartFollows(BXGraphicsViewerWindow* viewer)
+int BrowsersTheChartFollows(ViewerDrawingLoop* viewer)
 {
     if (!IsAChartTypeWithoutACell(viewer->chart.chartType)) return 4;
     return std::clamp(static_cast<int>(viewer->chart.browserCount), 0, 4);
@@ -288,7 +288,7 @@ void ViewerDialogs::EnablePieOutlineCheckBox()
 void ViewerDialogs::ANewVariableSelectionHasOccured(long x, long y, long z, long z2, long)
 {
     if (!IsWindowActive()) SendCharMessage("@ fromm vtool when inactive");
-    const int follows = BrowsersTheChartFollows(Self());
+    const int follows = BrowsersTheChartFollows(this);
     long picks[4] = {x, y, z, z2};
     for (int k = follows; k < 4; ++k) picks[k] = chart.picks[k];
     for (int k = 0; k < 4; ++k) {
@@ -350,7 +350,7 @@ void ViewerDialogs::HereIsFistSelectedInVariableBoxes(long x, long y, long z, lo
     // without a chart-type cell keeps what its record holds past the borrowed palette's
     // browsers; one whose palette shows no lists at all (chart 110 as a viewer file brings
     // it) keeps everything, or the chart would be left empty.
-    const int follows = BrowsersTheChartFollows(Self());
+    const int follows = BrowsersTheChartFollows(this);
     if (follows == 0) return;
     long picks[4] = {x, y, z, z2};
     for (int k = follows; k < 4; ++k) picks[k] = chart.picks[k];

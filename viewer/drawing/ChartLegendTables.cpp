@@ -3,14 +3,14 @@
 // histograms and the dot plot, whose second pop-up at its first item switches the legend off.
 // Ids beyond the table (and empty panes) answer as charts with an entry legend do, so the
 // menus never hide a legend command for a chart they do not know.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "viewer/records/ChartTypeTable.h"
 
 namespace {
 
 // The second pop-up's first item: no legend for the three charts that offer the choice.
-bool LegendTablesPopUpHidesTheLegend(BXGraphicsViewerWindow* v) { return v->GetPallettesPopupMenuValue(1) == 1; }
+bool LegendTablesPopUpHidesTheLegend(ViewerDrawingLoop* v) { return v->GetPallettesPopupMenuValue(1) == 1; }
 
 }  // namespace
 
@@ -28,7 +28,7 @@ int ViewerDrawingLoop::DoesTheActiveChartHasAnyKindOfLegend()
     case bxSequenceToSequenceID: return 0;
     case bxUnivariateCategoricalHistHorisontalID:
     case bxUnivariateCategoricalHistverticalID:
-    case bxDotPlotDiagram: return LegendTablesPopUpHidesTheLegend(Self()) ? 0 : 1;
+    case bxDotPlotDiagram: return LegendTablesPopUpHidesTheLegend(this) ? 0 : 1;
     default: return 1;
     }
 }

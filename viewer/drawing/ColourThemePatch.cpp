@@ -2,7 +2,7 @@
 // loaded chart's legends and special axis records, and four theme colours become overrides
 // of regression lines, confidence bands and error bars. The patch keeps the colours it
 // replaces and the undo puts them back, so the stored chart never holds a theme's colours.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "app/application/ApplicationColourThemes.h"
 #include "app/application/HeadlessApplication.h"
@@ -18,7 +18,7 @@ struct Replacement {
 
 // The patched colours in the order they are replaced; the spider's second title colour only
 // for the two charts that have one.
-std::vector<Replacement> TheThemedColours(BXGraphicsViewerWindow* v)
+std::vector<Replacement> TheThemedColours(ViewerDrawingLoop* v)
 {
     TheViewersSwapSpace& c = v->chart;
     StructAxisProperty* structural[2] = {&c.structuralAxis, &c.polarAxis};
@@ -59,7 +59,7 @@ std::vector<Replacement> TheThemedColours(BXGraphicsViewerWindow* v)
     return r;
 }
 
-ViewerColorThemeRecord* TheTheme(BXGraphicsViewerWindow* v)
+ViewerColorThemeRecord* TheTheme(ViewerDrawingLoop* v)
 {
     if (v->window.colourTheme == -1 || !TheGlobalApplicationClass) return nullptr;
     return TheApplicationColourThemes()->GetPointerToColorThemeNo(v->window.colourTheme);
@@ -71,14 +71,14 @@ void ViewerDrawingLoop::PatchLegendsAndSpecialAxisStuffForColorThemes()
 {
     for (ThemeOverride& o : themeOverrides) o.on = 0;
     themeSaved.clear();
-    ViewerColorThemeRecord* theme = TheTheme(Self());
+    ViewerColorThemeRecord* theme = TheTheme(this);
     if (!theme) return;
     for (int k = 0; k < kThemeOverrideCount; ++k)
         if (theme->switches[16 + k]) {
             themeOverrides[k].colour = theme->colours[16 + k];
             themeOverrides[k].on = 1;
         }
-    for (const Replacement& r : TheThemedColours(Self()))
+    for (const Replacement& r : TheThemedColours(this))
         if (theme->switches[r.slot]) {
             themeSaved.push_back(*r.colour);
             *r.colour = theme->colours[r.slot];
@@ -88,13 +88,13 @@ void ViewerDrawingLoop::PatchLegendsAndSpecialAxisStuffForColorThemes()
 void ViewerDrawingLoop::UnPatchLegendsAndSpecialAxisStuffForColorThemes()
 {
     for (ThemeOverride& o : themeOverrides) o.on = 0;
-    ViewerColorThemeRecord* theme = TheTheme(Self());
+    ViewerColorThemeRecord* theme = TheTheme(this);
     if (!theme) {
         themeSaved.clear();
         return;
     }
     size_t next = 0;
-    for (const Replacement& r : TheThemedColours(Self()))
+    for (const Replacement& r : TheThemedColours(this))
         if (theme->switches[r.slot] && next < themeSaved.size()) *r.colour = themeSaved[next++];
     themeSaved.clear();
 }

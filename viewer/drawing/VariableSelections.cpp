@@ -2,7 +2,7 @@
 // drawers run before drawing, the automatic choice of numeric variables for a chart type
 // that needs more of them, and the rebuild of the variables palette for the selected
 // chart-type button.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include "app/application/ApplicationMessageHub.h"
@@ -33,7 +33,7 @@ struct Checked {
     bool slot[4] = {};
 };
 
-Checked SlotsToCheck(BXGraphicsViewerWindow* v, int32_t chartType)
+Checked SlotsToCheck(ViewerDrawingLoop* v, int32_t chartType)
 {
     Checked c;
     auto set = [&c](bool x, bool y, bool z, bool fourth) {
@@ -100,7 +100,7 @@ int ViewerDrawingLoop::OKToUseSelectedVariablesForChart(long* slot)
         const int32_t x = chart.picks[0];
         if (x >= 0 && x + 2 < view->GetTheNumberOfVariables() && (dated(x + 1) || dated(x + 2))) return refuse(0);
     }
-    const Checked checked = SlotsToCheck(Self(), type);
+    const Checked checked = SlotsToCheck(this, type);
     for (int s = 0; s < 4; ++s)
         if (checked.slot[s] && dated(chart.picks[s])) return refuse(s);
     return 1;

@@ -5,7 +5,7 @@
 // Loading reads the whole file twice: first into scratch copies of everything it touches,
 // and only when that read got to the end into the viewer itself. A damaged or cut template
 // therefore changes nothing.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDocumentFiles.h"
 
 #include "foundation/blockfile/BlockFile.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -127,7 +127,7 @@ int TemplateWalk(LeafStream& s, TemplateTargets& t, std::vector<TemplateChartRec
 
 // The state of the chart at `index` of a page with a chart list; the loaded chart stands for
 // the active one, whose stored copy may be older.
-TheViewersSwapSpace* ChartStateOnPage(BXGraphicsViewerWindow* viewer, long index)
+TheViewersSwapSpace* ChartStateOnPage(ViewerDocumentFiles* viewer, long index)
 {
     if (!viewer->pages.chartList || index == viewer->pages.activeChart) return &viewer->chart;
     return viewer->GetPointerToLiveCharsDataBlocktNo(index);
@@ -186,7 +186,7 @@ void ViewerDocumentFiles::ExportDataIndependentAttributesNew(FSSpec* target)
     std::vector<TemplateChartRects> rects;
     const long n = pages.chartList ? HowmanyViewerLiveChartsInSwapSpace() : 1;
     for (long k = 0; k < n; ++k) {
-        TheViewersSwapSpace* state = ChartStateOnPage(Self(), k);
+        TheViewersSwapSpace* state = ChartStateOnPage(this, k);
         if (!state) return failed();
         TemplateChartRects chart{};
         longRect* const three[3] = {&state->frame, &state->legendRect[0], &state->legendRect[1]};
@@ -265,7 +265,7 @@ void ViewerDocumentFiles::LoadViewerAttributes(FSSpec* file)
     // Every chart the rectangles reach must have its state before anything is applied.
     const long onPage = pages.chartList ? HowmanyViewerLiveChartsInSwapSpace() : 1;
     for (long i = 0; good && i < static_cast<long>(rects.size()) && i < onPage; ++i)
-        if (!ChartStateOnPage(Self(), i)) good = 0;
+        if (!ChartStateOnPage(this, i)) good = 0;
     if (!good) {
         DebugCaptureViewerSave();
         return ShowUnreadable(file);
@@ -296,7 +296,7 @@ void ViewerDocumentFiles::LoadViewerAttributes(FSSpec* file)
     GetImageWellRect(shownWell);   // keeps the page area current
     const longRect page = well.livePrintableArea;
     for (long i = 0; i < static_cast<long>(rects.size()) && i < onPage; ++i) {
-        TheViewersSwapSpace* state = ChartStateOnPage(Self(), i);
+        TheViewersSwapSpace* state = ChartStateOnPage(this, i);
         longRect* const three[3] = {&state->frame, &state->legendRect[0], &state->legendRect[1]};
         for (int k = 0; k < 3; ++k) {
             longRect pixels{};

@@ -10,7 +10,7 @@
 // A chart's template is keyed by the chart type (with the palette's first pop-up as sub-id
 // for some), or by the names of the X and Y variables with the chart type, by the tables
 // the lookup uses (viewer/services/ChartIdSets.h).
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationColourThemes.h"
 #include "app/application/HeadlessApplication.h"
@@ -150,7 +150,7 @@ PlotTemplateRecord* ViewerDrawingLoop::MakeAPlotTemplateRecordForTheActiveChart(
 }
 
 // One text change on every selected axis text of the active chart.
-static int ChangeAllSelectedAxisTextItems(BXGraphicsViewerWindow* v, const AxisTextAction& label,
+static int ChangeAllSelectedAxisTextItems(ViewerDrawingLoop* v, const AxisTextAction& label,
                                           const AxisTextAction& title, bool rotation)
 {
     const uint8_t* flags = v->window.axisTextSelected;
@@ -202,59 +202,59 @@ long ViewerInteraction::SetFontForAllSelectedAxisTextItems(short family)
     GetValidFontFamilyAndNameFromFontFamily(family, name);
     if (!name[0]) return 0;
     return ChangeAllSelectedAxisTextItems(
-        Self(), [&name](AxisPropertyItem* i) { i->SetAxisLabelFont(name); },
+        this, [&name](AxisPropertyItem* i) { i->SetAxisLabelFont(name); },
         [&name](AxisPropertyItem* i) { i->SetAxisTitleFont(name); }, false);
 }
 
 long ViewerInteraction::SetFontSizeForAllSelectedAxisTextItems(int size)
 {
     return ChangeAllSelectedAxisTextItems(
-        Self(), [size](AxisPropertyItem* i) { i->SetAxisLabelFontSize(size); },
+        this, [size](AxisPropertyItem* i) { i->SetAxisLabelFontSize(size); },
         [size](AxisPropertyItem* i) { i->SetAxisTitleFontSize(size); }, false);
 }
 
 long ViewerInteraction::SetFontStyleForAllSelectedAxisTextItems(BXFontStyle style)
 {
     return ChangeAllSelectedAxisTextItems(
-        Self(), [style](AxisPropertyItem* i) { i->SetAxisLabelFontStyle(style); },
+        this, [style](AxisPropertyItem* i) { i->SetAxisLabelFontStyle(style); },
         [style](AxisPropertyItem* i) { i->SetAxisTitleFontStyle(style); }, false);
 }
 
 int ViewerInteraction::IncreaseFontSizeForAllSelectedAxisTextItems()
 {
     return ChangeAllSelectedAxisTextItems(
-        Self(), [](AxisPropertyItem* i) { i->IncreaseLabelFontSize(); },
+        this, [](AxisPropertyItem* i) { i->IncreaseLabelFontSize(); },
         [](AxisPropertyItem* i) { i->IncreaseTitleFontSize(); }, false);
 }
 
 int ViewerInteraction::DecreaseFontSizeForAllSelectedAxisTextItems()
 {
     return ChangeAllSelectedAxisTextItems(
-        Self(), [](AxisPropertyItem* i) { i->DecreaseLabelFontSize(); },
+        this, [](AxisPropertyItem* i) { i->DecreaseLabelFontSize(); },
         [](AxisPropertyItem* i) { i->DecreaseTitleFontSize(); }, false);
 }
 
 int ViewerInteraction::RotateLabels45DegCWForAllSelectedAxisTextItems()
 {
-    return ChangeAllSelectedAxisTextItems(Self(), [](AxisPropertyItem* i) { i->RotateLabel45DegreesCW(); }, nullptr,
+    return ChangeAllSelectedAxisTextItems(this, [](AxisPropertyItem* i) { i->RotateLabel45DegreesCW(); }, nullptr,
                                           true);
 }
 
 int ViewerInteraction::RotateLabels45DegCCWForAllSelectedAxisTextItems()
 {
-    return ChangeAllSelectedAxisTextItems(Self(), [](AxisPropertyItem* i) { i->RotateLabel45DegreesCCW(); }, nullptr,
+    return ChangeAllSelectedAxisTextItems(this, [](AxisPropertyItem* i) { i->RotateLabel45DegreesCCW(); }, nullptr,
                                           true);
 }
 
 int ViewerInteraction::RotateLabels90DegCWForAllSelectedAxisTextItems()
 {
-    return ChangeAllSelectedAxisTextItems(Self(), [](AxisPropertyItem* i) { i->RotateLabel90DegreesCW(); }, nullptr,
+    return ChangeAllSelectedAxisTextItems(this, [](AxisPropertyItem* i) { i->RotateLabel90DegreesCW(); }, nullptr,
                                           true);
 }
 
 int ViewerInteraction::RotateLabels90DegCCWForAllSelectedAxisTextItems()
 {
-    return ChangeAllSelectedAxisTextItems(Self(), [](AxisPropertyItem* i) { i->RotateLabel90DegreesCCW(); }, nullptr,
+    return ChangeAllSelectedAxisTextItems(this, [](AxisPropertyItem* i) { i->RotateLabel90DegreesCCW(); }, nullptr,
                                           true);
 }
 
@@ -264,7 +264,7 @@ int ViewerInteraction::NudgeAllSelectedAxisTextItems(int dx, int dy)
     if (!AnyAxisTextFlag(window.axisTextSelected, false)) return 0;
     const auto h = static_cast<short>(dx), vShift = static_cast<short>(-dy);
     return ChangeAllSelectedAxisTextItems(
-        Self(), [h, vShift](AxisPropertyItem* i) { i->SetLabelOffsetChange(h, vShift); },
+        this, [h, vShift](AxisPropertyItem* i) { i->SetLabelOffsetChange(h, vShift); },
         [h, vShift](AxisPropertyItem* i) { i->SetTitleOffsetChange(h, vShift); }, false);
 }
 
@@ -273,7 +273,7 @@ int ViewerDrawingLoop::SetColorForAllSelectedAxisTextItems(RGBColor* colour)
     if (!colour || !AnyAxisTextFlag(window.axisTextSelected, false)) return 0;
     const RGBColor c = *colour;
     return ChangeAllSelectedAxisTextItems(
-        Self(),
+        this,
         [c](AxisPropertyItem* i) {
             RGBColor copy = c;
             i->SetLabelColor(&copy);

@@ -4,7 +4,7 @@
 // page shifted by the page offsets), the coordinates the tracking loops work in; they go
 // back to page coordinates before anything else reads them, and undo records always keep
 // page coordinates.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "foundation/platform/ThemeButtons.h"
 #include "numerics/polygon/SegmentTests.h"
@@ -40,7 +40,7 @@ longRect Shifted(longRect r, int32_t dh, int32_t dv)
 // life of the object, or until Restore.
 class WindowCoordinates {
 public:
-    WindowCoordinates(BXGraphicsViewerWindow* viewer) : v(viewer)
+    WindowCoordinates(ViewerInteraction* viewer) : v(viewer)
     {
         dh = v->drawing.globalOffset[0], dv = v->drawing.globalOffset[1];
         Apply(dh, dv);
@@ -66,7 +66,7 @@ private:
         DFPRect& d = v->mirrors.liveDiagramArea;
         d.top += vv, d.bottom += vv, d.left += h, d.right += h;
     }
-    BXGraphicsViewerWindow* v;
+    ViewerInteraction* v;
     bool shifted = true;
 };
 
@@ -120,7 +120,7 @@ int ViewerInteraction::IsLiveDiagramAreaBeingMovedOrResizedBase(Point* click, in
                                                                      int inside, long index)
 {
     if (!click) return 0;
-    WindowCoordinates window(Self());
+    WindowCoordinates window(this);
     Rect limit{};
     GetContentRect(limit);
     const bool listed = pages.chartList != nullptr;

@@ -2,7 +2,7 @@
 // and whether the point must lie on one of the four axis bands, depends on the active
 // chart's type; charts edited from anywhere on the chart hand over to the axis-region
 // dialogs. A double click that opens nothing goes on as a single click.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "charts/scatter/MatrixScatterAxisRectangle.h"
 #include "dialogs/axes/StratigraphyAxisDialog1.h"
@@ -69,7 +69,7 @@ bool HasTwoDimensionalAxes(long c)
 
 // The names of a matrix side's variables, in the order the matrix draws them; null when
 // the list cannot be made.
-SearchableBxNamedObjectList* NamesOfTheSide(BXGraphicsViewerWindow* v, int side)
+SearchableBxNamedObjectList* NamesOfTheSide(ViewerInteraction* v, int side)
 {
     auto* names = new (std::nothrow) SearchableBxNamedObjectList;
     if (!names) return nullptr;
@@ -164,8 +164,8 @@ int ViewerInteraction::OpenTheMatrixScatterCellAxisDialog()
         delete dialog;
         return 0;
     }
-    dialog->ProvideActuallyUsedXandYVariableNameListForMatrixTakeOverOwnership(NamesOfTheSide(Self(), 0),
-                                                                              NamesOfTheSide(Self(), 1));
+    dialog->ProvideActuallyUsedXandYVariableNameListForMatrixTakeOverOwnership(NamesOfTheSide(this, 0),
+                                                                              NamesOfTheSide(this, 1));
     dialog->InstallTheInstance(parameters, cell->variableName, kind);
     // Without a clone of its own the dialog has nothing to edit: it is never shown.
     if (!dialog->GetInstanceClone()) {

@@ -7,7 +7,7 @@
 // coordinates, which are window coordinates minus the page offsets (drawing.globalOffset).
 // Editors and the in-place field refer to the object they edit by its serial number, so an
 // object that the undo store freed meanwhile is simply not found.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationTextMenu.h"
 #include "app/application/HeadlessApplication.h"
@@ -115,7 +115,7 @@ int ViewerInteraction::WasLineToolUsed(Point* click)
 namespace {
 enum class ShapeKind { kRectangle = kPageObjectRectangle, kRoundRect = kPageObjectRoundRect, kOval = kPageObjectOval };
 
-int DrawShape(BXGraphicsViewerWindow* viewer, Point* click, int square, ShapeKind kind)
+int DrawShape(ViewerInteraction* viewer, Point* click, int square, ShapeKind kind)
 {
     if (!click) return 0;
     Rect r{};
@@ -140,17 +140,17 @@ int DrawShape(BXGraphicsViewerWindow* viewer, Point* click, int square, ShapeKin
 
 int ViewerInteraction::WasRectToolUsed(Point* click, int square)
 {
-    return DrawShape(Self(), click, square, ShapeKind::kRectangle);
+    return DrawShape(this, click, square, ShapeKind::kRectangle);
 }
 
 int ViewerInteraction::WasRoundRectToolUsed(Point* click, int square)
 {
-    return DrawShape(Self(), click, square, ShapeKind::kRoundRect);
+    return DrawShape(this, click, square, ShapeKind::kRoundRect);
 }
 
 int ViewerInteraction::WasOvalToolUsed(Point* click, int square)
 {
-    return DrawShape(Self(), click, square, ShapeKind::kOval);
+    return DrawShape(this, click, square, ShapeKind::kOval);
 }
 
 // ---- polygons
@@ -230,7 +230,7 @@ void ViewerInteraction::CreateTheViewersMonoStyleOneLineUnicodeFloatingEditingWi
 namespace {
 
 // The text line, rich-text frame or table under the click, the first of the page's list.
-BXOtherPlotObjects* TextObjectUnderTheClick(BXGraphicsViewerWindow* viewer, Point click)
+BXOtherPlotObjects* TextObjectUnderTheClick(ViewerInteraction* viewer, Point click)
 {
     VoidPointerStack* objects = viewer->pages.objects;
     if (!objects || objects->Howmany() == 0) return nullptr;
@@ -283,7 +283,7 @@ int ViewerInteraction::WasTextToolUsed(Point* click)
 {
     if (!click) return 0;
     const Point at = *click;
-    BXOtherPlotObjects* hit = TextObjectUnderTheClick(Self(), at);
+    BXOtherPlotObjects* hit = TextObjectUnderTheClick(this, at);
     const int32_t dh = drawing.globalOffset[0], dv = drawing.globalOffset[1];
     Rect small = SmallRectAroundClick(at);
     Rect smallGlobal = small;

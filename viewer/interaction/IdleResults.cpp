@@ -6,7 +6,7 @@
 // A maker uses the first entry of the worksheet queue only. Whatever happens (a worksheet
 // that cannot be made included), a maker ends with the queue emptied and every record and
 // owned text freed, so the next chart's request never meets records of another layout.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationNamesAndClicks.h"
 #include "app/application/HeadlessApplication.h"
@@ -136,13 +136,13 @@ private:
 // Whatever a maker did, the queue is emptied when it ends.
 class IdleQueueEmptier {
 public:
-    explicit IdleQueueEmptier(BXGraphicsViewerWindow* viewer) : v(viewer) {}
+    explicit IdleQueueEmptier(ViewerDrawingLoop* viewer) : v(viewer) {}
     ~IdleQueueEmptier() { v->EmptyThePendingWorksheetQueue(); }
     IdleQueueEmptier(const IdleQueueEmptier&) = delete;
     IdleQueueEmptier& operator=(const IdleQueueEmptier&) = delete;
 
 private:
-    BXGraphicsViewerWindow* v;
+    ViewerDrawingLoop* v;
 };
 
 } // namespace
@@ -247,7 +247,7 @@ void ViewerDrawingLoop::CreateThePendingWorksheets()
 
 BXTableWindow* ViewerDrawingLoop::CreateThePendingWorksheetForCategoricalHistogram()
 {
-    const IdleQueueEmptier emptier(Self());
+    const IdleQueueEmptier emptier(this);
     if (!requests.pendingWorksheets || requests.pendingWorksheets->Howmany() == 0) return nullptr;
     const std::vector<void*> records = IdleStackItems(requests.pendingWorksheets->GetItem(0));
     IdleMakerPort port(GetBaseWindowPort());
@@ -273,7 +273,7 @@ BXTableWindow* ViewerDrawingLoop::CreateThePendingWorksheetForCategoricalHistogr
 // (a request without names) when its first bin has a defined second frequency.
 BXTableWindow* ViewerDrawingLoop::CreateThePendingWorksheetForUnivariateHistogram()
 {
-    const IdleQueueEmptier emptier(Self());
+    const IdleQueueEmptier emptier(this);
     if (!requests.pendingWorksheets || requests.pendingWorksheets->Howmany() == 0) return nullptr;
     auto* request = static_cast<VoidPointerStack*>(requests.pendingWorksheets->GetItem(0));
     const std::vector<void*> records = IdleStackItems(request);
@@ -302,7 +302,7 @@ BXTableWindow* ViewerDrawingLoop::CreateThePendingWorksheetForUnivariateHistogra
 
 BXTableWindow* ViewerDrawingLoop::CreateThePendingWorksheetForBlandAndAltman()
 {
-    const IdleQueueEmptier emptier(Self());
+    const IdleQueueEmptier emptier(this);
     if (!requests.pendingWorksheets || requests.pendingWorksheets->Howmany() == 0) return nullptr;
     const std::vector<void*> records = IdleStackItems(requests.pendingWorksheets->GetItem(0));
     IdleMakerPort port(GetBaseWindowPort());
@@ -325,7 +325,7 @@ BXTableWindow* ViewerDrawingLoop::CreateThePendingWorksheetForBlandAndAltman()
 
 BXTableWindow* ViewerDrawingLoop::CreateThePendingWorksheetForVoronoiDiagram()
 {
-    const IdleQueueEmptier emptier(Self());
+    const IdleQueueEmptier emptier(this);
     if (!requests.pendingWorksheets || requests.pendingWorksheets->Howmany() == 0) return nullptr;
     const std::vector<void*> records = IdleStackItems(requests.pendingWorksheets->GetItem(0));
     IdleMakerPort port(GetBaseWindowPort());
@@ -353,7 +353,7 @@ BXTableWindow* ViewerDrawingLoop::CreateThePendingWorksheetForVoronoiDiagram()
 // representative point and, unless the map had none, its value under the map's title.
 BXTableWindow* ViewerDrawingLoop::CreateThePendingWorksheetForThematicPolygons()
 {
-    const IdleQueueEmptier emptier(Self());
+    const IdleQueueEmptier emptier(this);
     if (!requests.pendingWorksheets || requests.pendingWorksheets->Howmany() == 0) return nullptr;
     const std::vector<void*> records = IdleStackItems(requests.pendingWorksheets->GetItem(0));
     const bool withValue = std::strcmp(requests.thematicValueLabel, "No Value") != 0;
@@ -382,7 +382,7 @@ BXTableWindow* ViewerDrawingLoop::CreateThePendingWorksheetForThematicPolygons()
 // copy of its parameters, and its X, Y and polygon.
 BXTableWindow* ViewerDrawingLoop::CreateThePendingWorksheetForThematicPointInPolygonChart()
 {
-    const IdleQueueEmptier emptier(Self());
+    const IdleQueueEmptier emptier(this);
     if (!requests.pendingWorksheets || requests.pendingWorksheets->Howmany() == 0) return nullptr;
     const std::vector<void*> records = IdleStackItems(requests.pendingWorksheets->GetItem(0));
     if (records.empty() || !records[0]) return nullptr;
@@ -418,7 +418,7 @@ BXTableWindow* ViewerDrawingLoop::CreateThePendingWorksheetForThematicPointInPol
 
 BXTableWindow* ViewerDrawingLoop::CreateThePendingWorksheetForFryDiagram()
 {
-    const IdleQueueEmptier emptier(Self());
+    const IdleQueueEmptier emptier(this);
     if (!requests.pendingWorksheets || requests.pendingWorksheets->Howmany() == 0) return nullptr;
     const std::vector<void*> records = IdleStackItems(requests.pendingWorksheets->GetItem(0));
     IdleMakerPort port(GetBaseWindowPort());

@@ -9,7 +9,7 @@
 // The chart-type id chooses the arrays and the selection lists (first match of the plan
 // below). Positions are taken modulo 256, so a list longer than the legend writes its later
 // variables over the earlier positions.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationUserData.h"
 #include "app/application/HeadlessApplication.h"
@@ -122,7 +122,7 @@ void LegendRestoreBackup(int record, const LegendPatchArrays& a)
 
 // What the patch of the active chart backs up, where its variables come from and which
 // arrays they go into; listCount 0 for a chart type without patches.
-static LegendPatchPlan LegendPatchPlanFor(BXGraphicsViewerWindow* v)
+static LegendPatchPlan LegendPatchPlanFor(ViewerInteraction* v)
 {
     TheViewersSwapSpace& c = v->chart;
     int16_t (*markers)[256] = v->mirrors.markerTables;
@@ -204,7 +204,7 @@ static LegendPatchPlan LegendPatchPlanFor(BXGraphicsViewerWindow* v)
 }
 
 // The variables of one patched set: a new array the caller frees, or null.
-static std::unique_ptr<long[]> LegendPatchVariables(BXGraphicsViewerWindow* v, const LegendPatchList& list,
+static std::unique_ptr<long[]> LegendPatchVariables(ViewerInteraction* v, const LegendPatchList& list,
                                                     long* count)
 {
     *count = 0;
@@ -244,7 +244,7 @@ static std::unique_ptr<long[]> LegendPatchVariables(BXGraphicsViewerWindow* v, c
 
 void ViewerInteraction::PatchTheLegendsWithRespectToHotLinkedVariableData()
 {
-    const LegendPatchPlan plan = LegendPatchPlanFor(Self());
+    const LegendPatchPlan plan = LegendPatchPlanFor(this);
     if (plan.listCount == 0) return;
     LegendTakeBackup(0, plan.backup[0]);
     if (plan.secondBackup) LegendTakeBackup(1, plan.backup[1]);
@@ -253,7 +253,7 @@ void ViewerInteraction::PatchTheLegendsWithRespectToHotLinkedVariableData()
     // Both lists are read before either is used.
     std::unique_ptr<long[]> values[2];
     long counts[2] = {0, 0};
-    for (int k = 0; k < plan.listCount; ++k) values[k] = LegendPatchVariables(Self(), plan.lists[k], &counts[k]);
+    for (int k = 0; k < plan.listCount; ++k) values[k] = LegendPatchVariables(this, plan.lists[k], &counts[k]);
     for (int k = 0; k < plan.listCount; ++k) {
         const LegendPatchList& list = plan.lists[k];
         const LegendPatchArrays& a = list.into;
@@ -292,7 +292,7 @@ void ViewerInteraction::UnPatchTheLegendsWithRespectToHotLinkedVariableData()
 {
     if (legendPatches.unpatched) return;
     legendPatches.unpatched = 1;
-    const LegendPatchPlan plan = LegendPatchPlanFor(Self());
+    const LegendPatchPlan plan = LegendPatchPlanFor(this);
     if (plan.listCount == 0) return;
     LegendRestoreBackup(0, plan.backup[0]);
     if (plan.secondBackup) LegendRestoreBackup(1, plan.backup[1]);

@@ -1,6 +1,6 @@
 // Counts and questions about the selected drawn objects of the active page, and the copy
 // of the data objects' selection kept for undo.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
@@ -62,7 +62,7 @@ int ViewerInteraction::IsASingleRectangleOtherObjectsSelected(longRect* frame, B
     return 0;
 }
 
-void BXGraphicsViewerWindow::FlagMapDeleter::operator()(FlagMap* map) const { delete map; }
+void viewerrecords::FlagMapDeleter::operator()(FlagMap* map) const { delete map; }
 
 int ViewerEditCommands::TakeACopyOfTheTheObjectSelectionStateForUndo()
 {

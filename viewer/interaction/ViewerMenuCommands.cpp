@@ -1,7 +1,7 @@
 // The viewer menu's commands: each reaches the operation that carries it out on the active
 // chart, the selected page objects or the viewer's settings, or opens the dialog that edits
 // them. Commands that are offered but not carried out beep and change nothing.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationColourPalettes.h"
 #include "dialogs/palette/ColorPaletteBuild.h"
@@ -219,7 +219,7 @@ void ViewerInteraction::DoVieweEditColorPaletteForLegendKeyFill()
 namespace {
 // Shows a made dialog as a sheet of the viewer and keeps it in its slot; one that could
 // not be made is logged and freed.
-bool ShowAsTheViewersSheet(BXGraphicsViewerWindow* viewer, BaseDialog*& slot, BaseDialog* dialog, const char* failure)
+bool ShowAsTheViewersSheet(ViewerInteraction* viewer, BaseDialog*& slot, BaseDialog* dialog, const char* failure)
 {
     if (!dialog || !dialog->WasWindowCreationSuccessful()) {
         SendCharMessage(failure);
@@ -236,21 +236,21 @@ void ViewerInteraction::DoVieweAlignToGrid()
 {
     if (arrangeDialogs.alignToGrid) return;
     char title[] = "Align Objects";
-    ShowAsTheViewersSheet(Self(), arrangeDialogs.alignToGrid, new (std::nothrow) AlignToGridDialog(this, title), "Mem Err");
+    ShowAsTheViewersSheet(this, arrangeDialogs.alignToGrid, new (std::nothrow) AlignToGridDialog(this, title), "Mem Err");
 }
 
 void ViewerInteraction::DoVieweAlignObjects()
 {
     if (arrangeDialogs.alignObjects) return;
     char title[] = "Align Objects";
-    ShowAsTheViewersSheet(Self(), arrangeDialogs.alignObjects, new (std::nothrow) AlignObjectsDialog(this, title), "Mem Err");
+    ShowAsTheViewersSheet(this, arrangeDialogs.alignObjects, new (std::nothrow) AlignObjectsDialog(this, title), "Mem Err");
 }
 
 void ViewerInteraction::DoVieweScaleByPercent()
 {
     if (arrangeDialogs.scaleByPercent) return;
     char title[] = "Scale By Percent";
-    ShowAsTheViewersSheet(Self(), arrangeDialogs.scaleByPercent, new (std::nothrow) ScaleByPercentDialog(this, title),
+    ShowAsTheViewersSheet(this, arrangeDialogs.scaleByPercent, new (std::nothrow) ScaleByPercentDialog(this, title),
                  "Mem Err");
 }
 
@@ -266,7 +266,7 @@ void ViewerInteraction::DoViewerSetVariableXYTranslationForSelectedColumns()
     double x = 0.0, y = 0.0;
     if (!view->FillInStartPropertyForPolygonOffsetDialog(&apply, &x, &y)) return;
     auto* dialog = new (std::nothrow) SetAndActivateVariablePolyCoordinateOffsetDialog(this);
-    if (ShowAsTheViewersSheet(Self(), arrangeDialogs.coordinateOffset, dialog, "Mem Err")) dialog->SetTheSettings(apply, x, y);
+    if (ShowAsTheViewersSheet(this, arrangeDialogs.coordinateOffset, dialog, "Mem Err")) dialog->SetTheSettings(apply, x, y);
 }
 
 // ---- grid and rulers

@@ -10,7 +10,7 @@
 #include "foundation/text/LabelTextCodes.h"
 #include "model/view/DataView.h"
 #include "platform/core/Memory.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerEditCommands.h"
 #include "viewer/core/ViewerPage.h"
 #include "viewer/core/ViewersSwapSpace.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
@@ -285,7 +285,7 @@ void ViewerEditCommands::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObje
 
 namespace {
 // Every page's object list of the viewer, the active page's first.
-std::vector<VoidPointerStack*> PageLists(BXGraphicsViewerWindow* v)
+std::vector<VoidPointerStack*> PageLists(ViewerDrawingLoop* v)
 {
     std::vector<VoidPointerStack*> lists;
     if (v->pages.objects) lists.push_back(v->pages.objects);
@@ -303,7 +303,7 @@ struct Placed {
 };
 
 // Serial numbers to objects and their lists, made once for a walk over many records.
-std::unordered_map<uint64_t, Placed> SerialIndex(BXGraphicsViewerWindow* v)
+std::unordered_map<uint64_t, Placed> SerialIndex(ViewerDrawingLoop* v)
 {
     std::unordered_map<uint64_t, Placed> index;
     for (VoidPointerStack* list : PageLists(v))
@@ -340,7 +340,7 @@ int ViewerEditCommands::CheckUndoStackConsistencyAndInitSwapIfNeeded()
         }
         delete retired;
         if (!deleted.empty()) {
-            const std::unordered_map<uint64_t, Placed> index = SerialIndex(Self());
+            const std::unordered_map<uint64_t, Placed> index = SerialIndex(this);
             std::vector<Placed> candidates;
             for (uint64_t serial : deleted)
                 if (auto it = index.find(serial); it != index.end()) candidates.push_back(it->second);
@@ -361,7 +361,7 @@ void ViewerEditCommands::ExecuteTheOtherObjectsUndoStack()
     VoidPointerStack* retired = window.undo[1];
     if (!retired || retired->Howmany() == 0) return;
     // The replay frees no object, so one index serves the whole walk.
-    const std::unordered_map<uint64_t, Placed> index = SerialIndex(Self());
+    const std::unordered_map<uint64_t, Placed> index = SerialIndex(this);
     for (BXOtherObjectUndoDataStore* record = static_cast<BXOtherObjectUndoDataStore*>(retired->GetLast()); record;
          record = static_cast<BXOtherObjectUndoDataStore*>(retired->GetPrevious())) {
         if (record->serial) {
@@ -401,7 +401,7 @@ void ViewerEditCommands::ExecuteTheOtherObjectsUndoStack()
 void ViewerDrawingLoop::DeleteMarkedObjectsInEveryPage()
 {
     std::vector<Placed> all;
-    for (VoidPointerStack* list : PageLists(Self()))
+    for (VoidPointerStack* list : PageLists(this))
         for (int32_t i = 0; i < list->Howmany(); ++i)
             if (auto* o = static_cast<BXOtherPlotObjects*>(list->GetItem(i))) all.push_back(Placed{list, o});
     DeleteMarkedForGood(all);

@@ -2,7 +2,7 @@
 // region, as two columns on the clipboard, or as a new worksheet. The same conversion from
 // window pixels to chart values gives the pointer's position in chart units while option
 // is held.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationCommands.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
@@ -229,7 +229,7 @@ BXTableWindow* NewPolygonWorksheet()
 }
 
 // Scroll bars, behind the viewer, its smallest size, shown and collapsed.
-int PlaceBehindTheViewer(BXTableWindow* sheet, BXGraphicsViewerWindow* viewer)
+int PlaceBehindTheViewer(BXTableWindow* sheet, ViewerEditCommands* viewer)
 {
     sheet->SetupVerticalScrollBarValues(0);
     sheet->SetupHorizontalScrollBarValues(0);
@@ -261,7 +261,7 @@ int ViewerEditCommands::PlacePolygonInNewWorksheet(PlainPolygon* polygon, char* 
         view->SetValue(i, 0, px);
         view->SetValue(i, 1, py);
     }
-    return PlaceBehindTheViewer(sheet, Self());
+    return PlaceBehindTheViewer(sheet, this);
 }
 
 void ViewerEditCommands::PlacePolygonsInNewWorksheet(PolygonBuild** polygons, long count, char* name)
@@ -293,5 +293,5 @@ void ViewerEditCommands::PlacePolygonsInNewWorksheet(PolygonBuild** polygons, lo
         }
         ++k;
     }
-    PlaceBehindTheViewer(sheet, Self());
+    PlaceBehindTheViewer(sheet, this);
 }

@@ -9,7 +9,7 @@
 // inside the drawing area. The lasso keeps its outline in a
 // one-bit mask beside the overlay, so a new point costs two segments and a stripe step one
 // pass over the outline's box, whatever the number of points.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerEditCommands.h"
 
 #include "app/tracking/TrackingLoop.h"
 #include "foundation/collections/HitLists.h"
@@ -324,7 +324,7 @@ int ViewerEditCommands::TrackMarqueePassiveSquare(Point start, Rect* result)
 namespace {
 // The line from a fixed end to the mouse; Shift snaps the mouse to 0, 45 or 90 degrees
 // before it is kept inside the area.
-Point FollowViewerLine(BXGraphicsViewerWindow* viewer, Point fixed, Point moving)
+Point FollowViewerLine(ViewerEditCommands* viewer, Point fixed, Point moving)
 {
     Rect area{};
     viewer->MakeBigScreenClipRectForChart(&area);
@@ -344,7 +344,7 @@ Point FollowViewerLine(BXGraphicsViewerWindow* viewer, Point fixed, Point moving
 int ViewerEditCommands::TrackLineToolPassive(Point start, Rect* end)
 {
     if (!end) return 0;
-    const Point last = FollowViewerLine(Self(), start, start);
+    const Point last = FollowViewerLine(this, start, start);
     end->top = last.v;
     end->left = last.h;
     return 1;
@@ -353,7 +353,7 @@ int ViewerEditCommands::TrackLineToolPassive(Point start, Rect* end)
 int ViewerEditCommands::TrackLinePassiveLineReshape(Point fixed, Point* moving, Rect* end)
 {
     if (!moving || !end) return 0;
-    const Point last = FollowViewerLine(Self(), fixed, *moving);
+    const Point last = FollowViewerLine(this, fixed, *moving);
     *moving = last;
     end->top = last.v;
     end->left = last.h;

@@ -6,7 +6,7 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/platform/ControlUtilities.h"
 #include "platform/core/Geometry.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/pageobjects/UndoStore.h"
 #include "viewer/selection/SecondLegend.h"
@@ -43,7 +43,7 @@ int ViewerDrawingLoop::SecondLegendIsInPlay(TheViewersSwapSpace* record)
 namespace {
 // Selects one part of a chart record: in the window's copy for the loaded chart (written
 // back to the chart list), else in its stored state; the record's flag in both cases.
-void SelectChartPart(BXGraphicsViewerWindow* v, PlotableObject* r, ChartPart part)
+void SelectChartPart(ViewerDrawingLoop* v, PlotableObject* r, ChartPart part)
 {
     const bool loaded = r->frame == &v->chart.frame;
     TheViewersSwapSpace* target = loaded ? &v->chart : r->chartState;
@@ -94,7 +94,7 @@ void ViewerEditCommands::ModifySelectionsAccordingToHitStructure(SelectionClass*
         if (r->mainHit != kHitNone) {
             if (SelectionOperationsIsAChart(r)) {
                 if (!SelectionOperationsIsInterior(r->mainHit)) {
-                    SelectChartPart(Self(), r, kPane);
+                    SelectChartPart(this, r, kPane);
                     s->selectionMade = 1;
                     return;
                 }
@@ -107,12 +107,12 @@ void ViewerEditCommands::ModifySelectionsAccordingToHitStructure(SelectionClass*
             }
         }
         if (r->legendHit != kHitNone) {
-            SelectChartPart(Self(), r, kFirstLegend);
+            SelectChartPart(this, r, kFirstLegend);
             s->selectionMade = 1;
             return;
         }
         if (r->secondLegendHit != kHitNone) {
-            SelectChartPart(Self(), r, kSecondLegend);
+            SelectChartPart(this, r, kSecondLegend);
             s->selectionMade = 1;
             return;
         }
@@ -123,7 +123,7 @@ void ViewerEditCommands::ModifySelectionsAccordingToHitStructure(SelectionClass*
         PlotableObject* r = s->zOrder[i];
         if (!SelectionOperationsIsAChart(r) || r->mainHit == kHitNone) continue;
         if (plotAreaHits > 0 && !r->plotAreaHit) continue;
-        SelectChartPart(Self(), r, kPane);
+        SelectChartPart(this, r, kPane);
         s->selectionMade = 1;
         return;
     }
@@ -164,9 +164,9 @@ void ViewerEditCommands::SelectAll(SelectionClass* s)
             r->selected = 1;
             continue;
         }
-        SelectChartPart(Self(), r, kPane);
-        SelectChartPart(Self(), r, kFirstLegend);
-        SelectChartPart(Self(), r, kSecondLegend);
+        SelectChartPart(this, r, kPane);
+        SelectChartPart(this, r, kFirstLegend);
+        SelectChartPart(this, r, kSecondLegend);
     }
 }
 

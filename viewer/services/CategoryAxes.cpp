@@ -13,7 +13,7 @@
 // k-th category of those the user's skip lets through is labelled, k as small as keeps the
 // labels from touching. A walk ends where the index falls back or the port or axis record
 // changes (the next chart, pass or side).
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "app/application/ApplicationChartPane.h"
 #include "app/application/HeadlessApplication.h"
@@ -351,7 +351,7 @@ void DrawText(GraphicsPort* port, AxisPropertyItem* item, const char* text, bool
 }
 
 // One category's tick, grid line and label on one side.
-void CategoryOnSide(BXGraphicsViewerWindow* viewer, GraphicsPort* port, const CategoryItems& it, Side side, double at,
+void CategoryOnSide(ViewerDrawingLoop* viewer, GraphicsPort* port, const CategoryItems& it, Side side, double at,
                     char* label, long index, double* reach)
 {
     const SideGeometry g = GeometryOf(it, side);
@@ -399,8 +399,8 @@ void ViewerDrawingLoop::DrawCategoryXLabel(GraphicsPort* port, double x, char* l
 {
     CategoryItems it{};
     if (!port || !ItemsOf(drawing.currentAxis, &it) || !label || !label[0]) return;
-    CategoryOnSide(Self(), port, it, kLowerX, x, label, index, lowerReach);
-    if (it.upperX && it.upperX->GetAxisState()) CategoryOnSide(Self(), port, it, kUpperX, x, label, index, upperReach);
+    CategoryOnSide(this, port, it, kLowerX, x, label, index, lowerReach);
+    if (it.upperX && it.upperX->GetAxisState()) CategoryOnSide(this, port, it, kUpperX, x, label, index, upperReach);
     port->SetTextRotationAngle(0);
 }
 
@@ -409,8 +409,8 @@ void ViewerDrawingLoop::DrawCategoryYLabel(GraphicsPort* port, double y, char* l
 {
     CategoryItems it{};
     if (!port || !ItemsOf(drawing.currentAxis, &it) || !label || !label[0]) return;
-    CategoryOnSide(Self(), port, it, kLeftY, y, label, index, leftReach);
-    if (it.rightY && it.rightY->GetAxisState()) CategoryOnSide(Self(), port, it, kRightY, y, label, index, rightReach);
+    CategoryOnSide(this, port, it, kLeftY, y, label, index, leftReach);
+    if (it.rightY && it.rightY->GetAxisState()) CategoryOnSide(this, port, it, kRightY, y, label, index, rightReach);
     port->SetTextRotationAngle(0);
 }
 

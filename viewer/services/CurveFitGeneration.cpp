@@ -6,7 +6,7 @@
 // how it looked is remembered per (pane, slot), so a text the user moved or restyled comes
 // back in its place after a refit, whatever order the panes of the page are drawn in; a
 // pane's texts are deleted only when that pane fits again.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "app/application/ApplicationTextMenu.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -41,7 +41,7 @@ struct SeriesLook {
 
 // The series look tables of the chart families that fit curves: a line table (type, width,
 // colour), a band table (outline and fill colours) and a fill flag per series.
-SeriesLook LookOf(BXGraphicsViewerWindow* v, long seriesIndex)
+SeriesLook LookOf(ViewerDrawingLoop* v, long seriesIndex)
 {
     TheViewersSwapSpace& c = v->chart;
     int group = -1;
@@ -90,7 +90,7 @@ void AppendNumber(std::string& out, double value)
 }
 
 // A group's name for its equation text: the legend entry of its markers, else its number.
-std::string GroupName(BXGraphicsViewerWindow* v, long groupNumber)
+std::string GroupName(ViewerDrawingLoop* v, long groupNumber)
 {
     SearchableBxNamedObjectList* names = v->chart.localMarkerInUse ? v->chart.localMarkers[0] : v->mirrors.groupNames;
     const long at = groupNumber - 1;
@@ -144,7 +144,7 @@ void ViewerDrawingLoop::FillInTheLinearTrendEquation(LinearTrendObject* fit, int
 
 void ViewerDrawingLoop::SetLinePropertyForLinearTrendObject(LinearTrendObject* fit, long seriesIndex)
 {
-    SeriesLook l = LookOf(Self(), seriesIndex);
+    SeriesLook l = LookOf(this, seriesIndex);
     if (!fit || !l.defined) return;
     fit->DefineLineProperty(&l.line, l.thickness, l.type, &l.beltOutline, &l.beltFill, l.beltThickness, l.beltType,
                             l.fill);
@@ -153,14 +153,14 @@ void ViewerDrawingLoop::SetLinePropertyForLinearTrendObject(LinearTrendObject* f
 void ViewerDrawingLoop::SetLinePropertyForGeneralizedRegressionObect(GeneralizedRegressionObject* fit,
                                                                           long seriesIndex)
 {
-    SeriesLook l = LookOf(Self(), seriesIndex);
+    SeriesLook l = LookOf(this, seriesIndex);
     if (!fit || !l.defined) return;
     fit->DefineLineProperty(&l.line, l.thickness, l.type, &l.beltOutline, &l.beltFill, l.beltThickness, l.beltType);
 }
 
 void ViewerDrawingLoop::SetLinePropertyForNaturalSplineObject(NaturalSpline* fit, long seriesIndex)
 {
-    SeriesLook l = LookOf(Self(), seriesIndex);
+    SeriesLook l = LookOf(this, seriesIndex);
     if (!fit || !l.defined) return;
     fit->DefineLineProperty(&l.line, l.thickness, l.type, &l.beltOutline, &l.beltFill, l.beltThickness, l.beltType);
 }
@@ -168,7 +168,7 @@ void ViewerDrawingLoop::SetLinePropertyForNaturalSplineObject(NaturalSpline* fit
 void ViewerDrawingLoop::SetLinePropertyForOtherEquationTextPlotObject(BXOtherPlotObjects* text, long seriesIndex)
 {
     if (!text) return;
-    SeriesLook l = LookOf(Self(), seriesIndex);
+    SeriesLook l = LookOf(this, seriesIndex);
     RGBColor colour = l.defined ? l.line : chart.curveFit.curveColor;
     const int thickness = l.defined ? l.thickness : chart.curveFit.penThickness;
     text->SetInsertedAsEquation(1, thickness, l.defined ? l.type : 1, &colour,
@@ -554,7 +554,7 @@ void ViewerDrawingLoop::GenerateCurveFitAllowAppendIfPosLargerThenZero(double** 
         holder->numberOfFFTTrends = groupsFitted;
     }
     if (!text[0]) return;
-    std::string labelled = GroupName(Self(), groupNumber) + ": " + text;
+    std::string labelled = GroupName(this, groupNumber) + ": " + text;
     std::vector<char> buffer(labelled.begin(), labelled.end());
     buffer.push_back(0);
     InstallTextAsEquation(buffer.data(), position, position);

@@ -7,7 +7,7 @@
 // A style is (marker number, marker size, marker colour). Styles are found through a hash
 // of the five numbers, so a list of many objects with many styles is one pass; the lists
 // keep the order of first appearance all the same.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
@@ -232,7 +232,7 @@ bool NameOfAGroupFromItsCell(BXVirtualDataBase* view, long row, long variable, s
 
 namespace {
 // The local marker list of one form, with the names of the previous pass in `stored`.
-int EnsureLocalMarkerList(BXGraphicsViewerWindow* viewer, SearchableBxNamedObjectList*& list,
+int EnsureLocalMarkerList(ViewerDrawingLoop* viewer, SearchableBxNamedObjectList*& list,
                           SearchableBxNamedObjectList*& stored, long count, ObjectParameters** unique)
 {
     if (!list) return 0;
@@ -305,12 +305,12 @@ int EnsureLocalMarkerList(BXGraphicsViewerWindow* viewer, SearchableBxNamedObjec
 
 int ViewerDrawingLoop::EnsureThatTheLocalMarkerListIsLongEnaugh(long count, ObjectParameters** uniqueObjects)
 {
-    return EnsureLocalMarkerList(Self(), chart.localMarkers[0], pages.localMarkerCaches[0], count, uniqueObjects);
+    return EnsureLocalMarkerList(this, chart.localMarkers[0], pages.localMarkerCaches[0], count, uniqueObjects);
 }
 
 int ViewerDrawingLoop::EnsureThatTheLocalMarkerListIsLongEnaugh2(long count, ObjectParameters** uniqueObjects)
 {
-    return EnsureLocalMarkerList(Self(), chart.localMarkers[1], pages.localMarkerCaches[1], count, uniqueObjects);
+    return EnsureLocalMarkerList(this, chart.localMarkers[1], pages.localMarkerCaches[1], count, uniqueObjects);
 }
 
 int ViewerDrawingLoop::EnsureThatTheThematicUniqueColorNameListIsLongEnaugh(long count)

@@ -2,7 +2,7 @@
 // ranges and label formats go into its store under the variables' names (or the reserved
 // keys of the histogram and contour charts), drawing takes them back, and restoring forgets
 // them. The store owns nothing by itself: these operations make and free its records.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 #include "viewer/services/ChartSpecificVariableProperty.h"
 
 #include "foundation/collections/NamedObjectList.h"
@@ -90,7 +90,7 @@ void ToAxis(const ChartSpecificVariableProperty& r, const AxisFields& f, const c
 
 // The keys of the chart's axes, X, Y, Z (null where the chart keeps none); 0 for a chart
 // without a store or a scatter whose three selections are not all named.
-int KeysOf(BXGraphicsViewerWindow* viewer, const char* keys[3])
+int KeysOf(ViewerDrawingLoop* viewer, const char* keys[3])
 {
     keys[0] = keys[1] = keys[2] = nullptr;
     switch (viewer->chart.chartType) {
@@ -143,7 +143,7 @@ void ViewerDrawingLoop::GetVariableNumericFormatFor3DAxis(char* name, VariableFo
 int ViewerDrawingLoop::ExtraxtVariableSpecificsFrom3DAxisProperty(ThreeDAxisProperty* axes)
 {
     const char* keys[3];
-    if (!axes || !KeysOf(Self(), keys)) return 1;
+    if (!axes || !KeysOf(this, keys)) return 1;
     SearchableBxNamedObjectList*& store = mirrors.variableProperties;
     if (!store) store = new (std::nothrow) SearchableBxNamedObjectList;
     if (!store) return 0;
@@ -177,7 +177,7 @@ void ViewerDrawingLoop::InsertVariableSpecificPropertiesFor3DAxisIfAvailable(Thr
 {
     const char* keys[3];
     SearchableBxNamedObjectList* store = mirrors.variableProperties;
-    if (!axes || !store || !KeysOf(Self(), keys)) return;
+    if (!axes || !store || !KeysOf(this, keys)) return;
     if (IsScatterLike(chart.chartType)) {
         for (int k = kX; k <= kZ; ++k) {
             AxisFields f = FieldsOf(axes, k);
@@ -225,7 +225,7 @@ void ViewerDrawingLoop::RetoreAxisRangeFor3dChart(ThreeDAxisProperty* axes)
 {
     const char* keys[3];
     SearchableBxNamedObjectList* store = mirrors.variableProperties;
-    if (!axes || !store || !KeysOf(Self(), keys)) return;
+    if (!axes || !store || !KeysOf(this, keys)) return;
     const bool scatter = IsScatterLike(chart.chartType);
     static const int scatterOrder[] = {kX, kY, kZ}, contourOrder[] = {kZ, kX, kY};
     for (int k : scatter ? scatterOrder : contourOrder) {

@@ -333,20 +333,8 @@ void AncovaMethodBase::PlotByGroup(BXVirtualDataBase* view, DefinedDataArrays* d
         if (TheGlobalApplicationClass) TheApplicationMessageHub()->ObjectPropertiesChangedByViewer(viewer, view, 1);
     }
     const long first[1] = {covariate}, second[1] = {dependent}, third[1] = {grouping};
-    ChartSettings settings;
-    settings.lists[0] = first;
-    settings.counts[0] = 1;
-    settings.lists[1] = second;
-    settings.counts[1] = 1;
-    settings.lists[2] = third;
-    settings.counts[2] = 0;
-    settings.dataKind = 5;
-    RequestChart(parent->GetControlValueForControlType(1, 1), 24, settings);
-}
-
-StatisticsANCOVASingleFactorOneCovariate::StatisticsANCOVASingleFactorOneCovariate(BaseWindow* palette, long number)
-    : AncovaMethodBase(palette, number, "StatisticsANCOVASingleFactorOneCovariate")
-{
+    RequestChart(parent->GetControlValueForControlType(1, 1), 24,
+                 ChartSettings{}.List(0, first).List(1, second).List(2, third, 0).Data(5));
 }
 
 int StatisticsANCOVASingleFactorOneCovariate::InstallYourControls(BXVirtualDataBase*,
@@ -477,11 +465,6 @@ void StatisticsANCOVASingleFactorOneCovariate::Execute(BXVirtualDataBase* view)
     }
 
     PlotByGroup(view, data.get(), covariate, dependent, grouping);
-}
-
-Ancova_MR_Based::Ancova_MR_Based(BaseWindow* palette, long number)
-    : AncovaMethodBase(palette, number, "Ancova_MR_Based")
-{
 }
 
 int Ancova_MR_Based::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)

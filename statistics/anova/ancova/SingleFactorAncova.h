@@ -42,9 +42,10 @@ protected:
     void PlotByGroup(BXVirtualDataBase* view, DefinedDataArrays* data, long covariate, long dependent, long grouping);
 };
 
-class StatisticsANCOVASingleFactorOneCovariate : public AncovaMethodBase {
+class StatisticsANCOVASingleFactorOneCovariate
+    : public NamedStatisticsMethod<AncovaMethodBase, "StatisticsANCOVASingleFactorOneCovariate"> {
 public:
-    StatisticsANCOVASingleFactorOneCovariate(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
     int InstallYourControls(BXVirtualDataBase* view, StatisticsSelectionAndDefaultRecord* record) override;
     int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
     void Execute(BXVirtualDataBase* view) override;
@@ -52,9 +53,9 @@ public:
 
 // The regression-based covariance method (no factory number): it checks the level,
 // colours the rows by group and asks for the scatter chart; it writes no table.
-class Ancova_MR_Based : public AncovaMethodBase {
+class Ancova_MR_Based : public NamedStatisticsMethod<AncovaMethodBase, "Ancova_MR_Based"> {
 public:
-    Ancova_MR_Based(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
     int InstallYourControls(BXVirtualDataBase* view, StatisticsSelectionAndDefaultRecord* record) override;
     int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
     void Execute(BXVirtualDataBase* view) override;

@@ -28,21 +28,6 @@ GlmMethodBase::GlmMethodBase(BaseWindow* palette, long number, const char* class
 {
 }
 
-Statistics_GLM_MR_Between::Statistics_GLM_MR_Between(BaseWindow* palette, long number)
-    : GlmMethodBase(palette, number, "Statistics_GLM_MR_Between", Design::Between)
-{
-}
-
-Statistics_GLM_MR_Within::Statistics_GLM_MR_Within(BaseWindow* palette, long number)
-    : GlmMethodBase(palette, number, "Statistics_GLM_MR_Within", Design::Within)
-{
-}
-
-Statistics_GLM_MR_Mixed::Statistics_GLM_MR_Mixed(BaseWindow* palette, long number)
-    : GlmMethodBase(palette, number, "Statistics_GLM_MR_Mixed", Design::Mixed)
-{
-}
-
 int GlmMethodBase::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;

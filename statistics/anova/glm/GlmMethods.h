@@ -32,17 +32,20 @@ private:
     const Design design;
 };
 
-class Statistics_GLM_MR_Between : public GlmMethodBase {
+class Statistics_GLM_MR_Between
+    : public NamedStatisticsMethod<GlmMethodBase, "Statistics_GLM_MR_Between", GlmMethodBase::Design::Between> {
 public:
-    Statistics_GLM_MR_Between(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
 };
 
-class Statistics_GLM_MR_Within : public GlmMethodBase {
+class Statistics_GLM_MR_Within
+    : public NamedStatisticsMethod<GlmMethodBase, "Statistics_GLM_MR_Within", GlmMethodBase::Design::Within> {
 public:
-    Statistics_GLM_MR_Within(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
 };
 
-class Statistics_GLM_MR_Mixed : public GlmMethodBase {
+class Statistics_GLM_MR_Mixed
+    : public NamedStatisticsMethod<GlmMethodBase, "Statistics_GLM_MR_Mixed", GlmMethodBase::Design::Mixed> {
 public:
-    Statistics_GLM_MR_Mixed(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
 };

@@ -51,16 +51,6 @@ OneWayBetweenSubjectsBase::OneWayBetweenSubjectsBase(BaseWindow* palette, long n
 {
 }
 
-StatisticsOneWayAnovaDL1::StatisticsOneWayAnovaDL1(BaseWindow* palette, long number)
-    : OneWayBetweenSubjectsBase(palette, number, "StatisticsOneWayAnovaDL1", false)
-{
-}
-
-StatisticsOneWayAnovaDL2::StatisticsOneWayAnovaDL2(BaseWindow* palette, long number)
-    : OneWayBetweenSubjectsBase(palette, number, "StatisticsOneWayAnovaDL2", true)
-{
-}
-
 int OneWayBetweenSubjectsBase::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
@@ -270,19 +260,8 @@ void OneWayBetweenSubjectsBase::Execute(BXVirtualDataBase* view)
     static const long kDiamondChecks[4] = {0, 0, 0, 1};
     static const long kDiamondPopUps[1] = {13};
     const long value[1] = {response}, split[1] = {grouping};
-    ChartSettings settings;
-    if (groupingLayout) {
-        settings.lists[0] = value;
-        settings.counts[0] = 1;
-        settings.lists[1] = split;
-        settings.counts[1] = 1;
-    } else {
-        settings.lists[0] = chosen.data();
-        settings.counts[0] = (long)chosen.size();
-    }
-    settings.checkBoxes = kDiamondChecks;
-    settings.checkBoxCount = 4;
-    settings.popUps = kDiamondPopUps;
-    settings.popUpCount = 1;
-    RequestChart(placeGraph, groupingLayout ? 84 : 41, settings);
+    RequestChart(placeGraph, groupingLayout ? 84 : 41,
+                 ChartSettings{}.LayoutLists(groupingLayout, chosen, value, split)
+                     .Checks(kDiamondChecks)
+                     .PopUps(kDiamondPopUps));
 }

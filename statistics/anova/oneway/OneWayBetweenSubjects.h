@@ -18,14 +18,16 @@ protected:
     const bool groupingLayout;   // layout I: one response and a grouping variable
 };
 
-class StatisticsOneWayAnovaDL1 : public OneWayBetweenSubjectsBase {
+class StatisticsOneWayAnovaDL1
+    : public NamedStatisticsMethod<OneWayBetweenSubjectsBase, "StatisticsOneWayAnovaDL1", false> {
 public:
-    StatisticsOneWayAnovaDL1(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
     int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
 };
 
-class StatisticsOneWayAnovaDL2 : public OneWayBetweenSubjectsBase {
+class StatisticsOneWayAnovaDL2
+    : public NamedStatisticsMethod<OneWayBetweenSubjectsBase, "StatisticsOneWayAnovaDL2", true> {
 public:
-    StatisticsOneWayAnovaDL2(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
     int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
 };

@@ -224,16 +224,6 @@ RepeatedMeasuresOneWayBase::RepeatedMeasuresOneWayBase(BaseWindow* palette, long
 {
 }
 
-StatisticsRepeatedMeasuresOneWayAnovaDL1::StatisticsRepeatedMeasuresOneWayAnovaDL1(BaseWindow* palette, long number)
-    : RepeatedMeasuresOneWayBase(palette, number, "StatisticsRepeatedMeasuresOneWayAnovaDL1", false)
-{
-}
-
-StatisticsRepeatedMeasuresOneWayAnovaDL2::StatisticsRepeatedMeasuresOneWayAnovaDL2(BaseWindow* palette, long number)
-    : RepeatedMeasuresOneWayBase(palette, number, "StatisticsRepeatedMeasuresOneWayAnovaDL2", true)
-{
-}
-
 int RepeatedMeasuresOneWayBase::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
@@ -488,23 +478,12 @@ void RepeatedMeasuresOneWayBase::Execute(BXVirtualDataBase* view)
 
     // The chart, whenever the run went past the selection.
     if (output != 2 && !(output == 3 && !groupingLayout)) return;
-    ChartSettings settings;
     const long value[1] = {response}, split[1] = {factor};
-    if (groupingLayout) {
-        settings.lists[0] = value;
-        settings.counts[0] = 1;
-        settings.lists[1] = split;
-        settings.counts[1] = 1;
-    } else {
-        settings.lists[0] = chosen.data();
-        settings.counts[0] = (long)chosen.size();
-    }
     static const long kBarChecks[4] = {0, 0, 0, 1}, kDotChecks[4] = {0, 0, 0, 0};
     static const long kBarPopUps[3] = {5, 1, 2}, kDotPopUps[3] = {1, 1, 2};
     const bool dots = output == 3;
-    settings.checkBoxes = dots ? kDotChecks : kBarChecks;
-    settings.checkBoxCount = 4;
-    settings.popUps = dots ? kDotPopUps : kBarPopUps;
-    settings.popUpCount = 3;
-    RequestChart(placeGraph, groupingLayout ? 84 : dots ? 137 : 41, settings);
+    RequestChart(placeGraph, groupingLayout ? 84 : dots ? 137 : 41,
+                 ChartSettings{}.LayoutLists(groupingLayout, chosen, value, split)
+                     .Checks(dots ? kDotChecks : kBarChecks)
+                     .PopUps(dots ? kDotPopUps : kBarPopUps));
 }

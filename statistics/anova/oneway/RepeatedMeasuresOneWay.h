@@ -26,14 +26,16 @@ protected:
     const bool groupingLayout;
 };
 
-class StatisticsRepeatedMeasuresOneWayAnovaDL1 : public RepeatedMeasuresOneWayBase {
+class StatisticsRepeatedMeasuresOneWayAnovaDL1
+    : public NamedStatisticsMethod<RepeatedMeasuresOneWayBase, "StatisticsRepeatedMeasuresOneWayAnovaDL1", false> {
 public:
-    StatisticsRepeatedMeasuresOneWayAnovaDL1(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
     int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
 };
 
-class StatisticsRepeatedMeasuresOneWayAnovaDL2 : public RepeatedMeasuresOneWayBase {
+class StatisticsRepeatedMeasuresOneWayAnovaDL2
+    : public NamedStatisticsMethod<RepeatedMeasuresOneWayBase, "StatisticsRepeatedMeasuresOneWayAnovaDL2", true> {
 public:
-    StatisticsRepeatedMeasuresOneWayAnovaDL2(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
     int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
 };

@@ -189,16 +189,6 @@ MixedTwoWayBase::MixedTwoWayBase(BaseWindow* palette, long number, const char* c
 {
 }
 
-Statistics_Mixed_Model_Two_Way::Statistics_Mixed_Model_Two_Way(BaseWindow* palette, long number)
-    : MixedTwoWayBase(palette, number, "Statistics_Mixed_Model_Two_Way", false)
-{
-}
-
-Statistics_Mixed_Model_Two_Way_2::Statistics_Mixed_Model_Two_Way_2(BaseWindow* palette, long number)
-    : MixedTwoWayBase(palette, number, "Statistics_Mixed_Model_Two_Way_2", true)
-{
-}
-
 int MixedTwoWayBase::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
@@ -451,14 +441,9 @@ void MixedTwoWayBase::Execute(BXVirtualDataBase* view)
     // Layout II: the repeated measures' variables against the between factor.
     static const long kChecks[5] = {0, 0, 0, 0, 1};
     static const long kPopUps[4] = {14, 1, 2, 2};
-    ChartSettings settings;
-    settings.lists[0] = responses.data();
-    settings.counts[0] = (long)responses.size();
-    settings.lists[1] = between;
-    settings.counts[1] = 1;
-    settings.checkBoxes = kChecks;
-    settings.checkBoxCount = 5;
-    settings.popUps = kPopUps;
-    settings.popUpCount = 4;
-    RequestChart(1, 84, settings);
+    RequestChart(1, 84,
+                 ChartSettings{}.List(0, responses.data(), (long)responses.size())
+                     .List(1, between)
+                     .Checks(kChecks)
+                     .PopUps(kPopUps));
 }

@@ -25,14 +25,16 @@ protected:
     const bool observationLayout;   // layout I
 };
 
-class Statistics_Mixed_Model_Two_Way : public MixedTwoWayBase {
+class Statistics_Mixed_Model_Two_Way
+    : public NamedStatisticsMethod<MixedTwoWayBase, "Statistics_Mixed_Model_Two_Way", false> {
 public:
-    Statistics_Mixed_Model_Two_Way(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
     int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
 };
 
-class Statistics_Mixed_Model_Two_Way_2 : public MixedTwoWayBase {
+class Statistics_Mixed_Model_Two_Way_2
+    : public NamedStatisticsMethod<MixedTwoWayBase, "Statistics_Mixed_Model_Two_Way_2", true> {
 public:
-    Statistics_Mixed_Model_Two_Way_2(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
     int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
 };

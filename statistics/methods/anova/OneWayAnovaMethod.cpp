@@ -195,20 +195,9 @@ void StatisticsOneWayAnova::Execute(BXVirtualDataBase* view)
         static const long kDiamondChecks[4] = {0, 0, 0, 1};
         static const long kDiamondPopUps[1] = {13};
         const long value[1] = {v}, split[1] = {s};
-        ChartSettings settings;
-        if (layout == 1) {
-            settings.lists[0] = chosen.data();
-            settings.counts[0] = (long)chosen.size();
-        } else {
-            settings.lists[0] = value;
-            settings.counts[0] = 1;
-            settings.lists[1] = split;
-            settings.counts[1] = 1;
-        }
-        settings.checkBoxes = kDiamondChecks;
-        settings.checkBoxCount = 4;
-        settings.popUps = kDiamondPopUps;
-        settings.popUpCount = 1;
-        RequestChart(parent->GetControlValueForControlType(1, 2), layout == 1 ? 41 : 84, settings);
+        RequestChart(parent->GetControlValueForControlType(1, 2), layout == 1 ? 41 : 84,
+                     ChartSettings{}.LayoutLists(layout != 1, chosen, value, split)
+                         .Checks(kDiamondChecks)
+                         .PopUps(kDiamondPopUps));
     }
 }

@@ -246,20 +246,9 @@ void StatisticsRepeatedMeasuresOneWayAnova::Execute(BXVirtualDataBase* view)
         static const long kBarChecks[4] = {0, 0, 0, 1};
         static const long kBarPopUps[3] = {5, 1, 2};
         const long value[1] = {v}, split[1] = {s};
-        ChartSettings settings;
-        if (layout == 1) {
-            settings.lists[0] = chosen.data();
-            settings.counts[0] = (long)chosen.size();
-        } else {
-            settings.lists[0] = value;
-            settings.counts[0] = 1;
-            settings.lists[1] = split;
-            settings.counts[1] = 1;
-        }
-        settings.checkBoxes = kBarChecks;
-        settings.checkBoxCount = 4;
-        settings.popUps = kBarPopUps;
-        settings.popUpCount = 3;
-        RequestChart(parent->GetControlValueForControlType(1, 2), layout == 1 ? 41 : 84, settings);
+        RequestChart(parent->GetControlValueForControlType(1, 2), layout == 1 ? 41 : 84,
+                     ChartSettings{}.LayoutLists(layout != 1, chosen, value, split)
+                         .Checks(kBarChecks)
+                         .PopUps(kBarPopUps));
     }
 }

@@ -37,12 +37,5 @@ void Statistics_Dendrograms_Plain::Execute(BXVirtualDataBase*)
                             parent->GetControlValueForControlType(2, 2)};
     const long placement = parent->GetControlValueForControlType(1, 0);
     const long measure[1] = {parent->GetControlValueForControlType(1, 1)};
-    ChartSettings settings;
-    settings.lists[0] = list.get();
-    settings.counts[0] = n;
-    settings.checkBoxes = checks;
-    settings.checkBoxCount = 3;
-    settings.popUps = measure;
-    settings.popUpCount = 1;
-    RequestChart(placement, 31, settings);
+    RequestChart(placement, 31, ChartSettings{}.List(0, list.get(), n).Checks(checks).PopUps(measure));
 }

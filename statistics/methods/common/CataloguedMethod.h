@@ -6,6 +6,7 @@
 // data view, and handing a finished table to the viewer.
 #include "statistics/framework/base/StatisticsBaseClass.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -85,6 +86,44 @@ protected:
         long sliderCount = 0;
         long dataKind = 255;
         void* data = nullptr;   // the extra data of that kind
+
+        // Each filler sets one part with its count (an array's count is its size) and answers
+        // the settings, so a request is one expression.
+        ChartSettings& List(int index, const long* list, long count)
+        {
+            return Take(lists[index], counts[index], list, count);
+        }
+        template <size_t N>
+        ChartSettings& List(int index, const long (&list)[N]) { return List(index, list, static_cast<long>(N)); }
+        template <size_t N>
+        ChartSettings& Checks(const long (&boxes)[N]) { return Take(checkBoxes, checkBoxCount, boxes, static_cast<long>(N)); }
+        template <size_t N>
+        ChartSettings& PopUps(const long (&values)[N]) { return Take(popUps, popUpCount, values, static_cast<long>(N)); }
+        template <size_t N>
+        ChartSettings& Sliders(const double (&values)[N]) { return Take(sliders, sliderCount, values, static_cast<long>(N)); }
+        ChartSettings& Data(long kind, void* extra = nullptr)
+        {
+            dataKind = kind;
+            data = extra;
+            return *this;
+        }
+        // The lists of a method offered in both worksheet layouts: layout II's variables in
+        // list 0, or layout I's response in list 0 and its grouping variable in list 1.
+        ChartSettings& LayoutLists(bool groupingLayout, const std::vector<long>& chosen, const long (&response)[1],
+                                   const long (&grouping)[1])
+        {
+            if (groupingLayout) return List(0, response).List(1, grouping);
+            return List(0, chosen.data(), static_cast<long>(chosen.size()));
+        }
+
+    private:
+        template <class T>
+        ChartSettings& Take(const T*& part, long& partCount, const T* values, long count)
+        {
+            part = values;
+            partCount = count;
+            return *this;
+        }
     };
     void RequestChart(long placeGraph, long chartType, const ChartSettings& settings);
     // The interaction charts of a two-way or N-way analysis in the active pane: the grouped
@@ -110,4 +149,23 @@ protected:
     std::string EditText(int index);
 
     const StatisticsCatalogueRow* row;
+};
+
+// A catalogue class name as a template argument; the text lives as long as the program.
+template <size_t N>
+struct MethodClassName {
+    constexpr MethodClassName(const char (&name)[N])
+    {
+        for (size_t i = 0; i < N; ++i) text[i] = name[i];
+    }
+    char text[N];
+};
+
+// A catalogue row's own class that is a method class shared by several rows, told the row's
+// class name and how it runs for that row (its worksheet layout, pairing, design, ...): the
+// shared class's constructor takes (palette, number, className, how...).
+template <class Method, MethodClassName Name, auto... How>
+class NamedStatisticsMethod : public Method {
+public:
+    NamedStatisticsMethod(BaseWindow* palette, long number) : Method(palette, number, Name.text, How...) {}
 };

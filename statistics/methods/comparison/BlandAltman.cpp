@@ -41,14 +41,5 @@ void Statistics_Bland_And_Altman_Chart::Execute(BXVirtualDataBase*)
     const long placement = parent->GetControlValueForControlType(1, 0);
     const long popUps[2] = {parent->GetControlValueForControlType(1, 1), parent->GetControlValueForControlType(1, 2)};
     const long first[1] = {x}, second[1] = {y};
-    ChartSettings settings;
-    settings.lists[0] = first;
-    settings.counts[0] = 1;
-    settings.lists[1] = second;
-    settings.counts[1] = 1;
-    settings.checkBoxes = checks;
-    settings.checkBoxCount = 3;
-    settings.popUps = popUps;
-    settings.popUpCount = 2;
-    RequestChart(placement, 78, settings);
+    RequestChart(placement, 78, ChartSettings{}.List(0, first).List(1, second).Checks(checks).PopUps(popUps));
 }

@@ -49,10 +49,6 @@ void ContingencyTables_Plots::Execute(BXVirtualDataBase*)
     std::unique_ptr<long[]> x(parent->GetSelectionListForVariableList(0, &nx));
     std::unique_ptr<long[]> y(parent->GetSelectionListForVariableList(1, &ny));
     if (!x || !y) return;
-    ChartSettings settings;
-    settings.lists[0] = x.get();
-    settings.counts[0] = nx;
-    settings.lists[1] = y.get();
-    settings.counts[1] = ny;
-    RequestChart(parent->GetControlValueForControlType(1, 0), 94, settings);
+    RequestChart(parent->GetControlValueForControlType(1, 0), 94,
+                 ChartSettings{}.List(0, x.get(), nx).List(1, y.get(), ny));
 }

@@ -132,15 +132,8 @@ void Frequency_Distribution_Continuous_Charts::Execute(BXVirtualDataBase*)
     long checks[5];
     for (int i = 0; i < 5; ++i) checks[i] = parent->GetControlValueForControlType(2, i);
     const long popUps[3] = {parent->GetControlValueForControlType(1, 2), 2, 1};
-    ChartSettings settings;
-    settings.lists[0] = list.get();
-    settings.counts[0] = n;
-    settings.checkBoxes = checks;
-    settings.checkBoxCount = 5;
-    settings.popUps = popUps;
-    settings.popUpCount = 3;
     RequestChart(parent->GetControlValueForControlType(1, 0), parent->GetControlValueForControlType(1, 1) == 1 ? 12 : 11,
-                 settings);
+                 ChartSettings{}.List(0, list.get(), n).Checks(checks).PopUps(popUps));
 }
 
 // ======== categorical charts ========
@@ -183,15 +176,8 @@ void Frequency_Distribution_Categorical_Charts::Execute(BXVirtualDataBase*)
     const long v[1] = {parent->GetDataBrowserFirstSelectedItemOf(0)};
     const long checks[1] = {parent->GetControlValueForControlType(2, 0)};
     const long popUps[3] = {parent->GetControlValueForControlType(1, 2), parent->GetControlValueForControlType(1, 3), 1};
-    ChartSettings settings;
-    settings.lists[0] = v;
-    settings.counts[0] = 1;
-    settings.checkBoxes = checks;
-    settings.checkBoxCount = 1;
-    settings.popUps = popUps;
-    settings.popUpCount = 3;
     RequestChart(parent->GetControlValueForControlType(1, 0), parent->GetControlValueForControlType(1, 1) == 2 ? 81 : 80,
-                 settings);
+                 ChartSettings{}.List(0, v).Checks(checks).PopUps(popUps));
 }
 
 // ======== probability plot ========
@@ -247,12 +233,5 @@ void Statistics_Probability_Chart::Execute(BXVirtualDataBase* view)
             FinishAndSendTable(std::move(table));
         }
     }
-    ChartSettings settings;
-    settings.lists[0] = list.get();
-    settings.counts[0] = K;
-    settings.checkBoxes = checks;
-    settings.checkBoxCount = 1;
-    settings.popUps = kProbabilityPopUps;
-    settings.popUpCount = 1;
-    RequestChart(placement, 83, settings);
+    RequestChart(placement, 83, ChartSettings{}.List(0, list.get(), K).Checks(checks).PopUps(kProbabilityPopUps));
 }

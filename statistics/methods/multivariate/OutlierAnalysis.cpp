@@ -20,16 +20,6 @@ OutlierAnalysisMethod::OutlierAnalysisMethod(BaseWindow* palette, long number, c
 {
 }
 
-Statistics_Outlier_Analalysis::Statistics_Outlier_Analalysis(BaseWindow* palette, long number)
-    : OutlierAnalysisMethod(palette, number, "Statistics_Outlier_Analalysis", false)
-{
-}
-
-Statistics_Outlier_Analalysis2::Statistics_Outlier_Analalysis2(BaseWindow* palette, long number)
-    : OutlierAnalysisMethod(palette, number, "Statistics_Outlier_Analalysis2", true)
-{
-}
-
 int OutlierAnalysisMethod::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
@@ -81,12 +71,6 @@ void OutlierAnalysisMethod::Execute(BXVirtualDataBase* view)
     if (VariableDescription* d = view->GetVariableDescriptionForTableWindow(V + 1)) d->SetNumericFormat(0);
 
     const long measures[2] = {V, V + 2}, index[1] = {V + 1};
-    ChartSettings settings;
-    settings.lists[0] = measures;
-    settings.counts[0] = 2;
-    settings.lists[1] = index;
-    settings.counts[1] = 1;
-    settings.dataKind = 6;
-    RequestChart(1, 33, settings);
+    RequestChart(1, 33, ChartSettings{}.List(0, measures).List(1, index).Data(6));
     Say("Outlier calculation succes");
 }

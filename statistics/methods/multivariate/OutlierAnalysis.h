@@ -18,12 +18,14 @@ private:
     bool jackknife;
 };
 
-class Statistics_Outlier_Analalysis : public OutlierAnalysisMethod {
+class Statistics_Outlier_Analalysis
+    : public NamedStatisticsMethod<OutlierAnalysisMethod, "Statistics_Outlier_Analalysis", false> {
 public:
-    Statistics_Outlier_Analalysis(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
 };
 
-class Statistics_Outlier_Analalysis2 : public OutlierAnalysisMethod {
+class Statistics_Outlier_Analalysis2
+    : public NamedStatisticsMethod<OutlierAnalysisMethod, "Statistics_Outlier_Analalysis2", true> {
 public:
-    Statistics_Outlier_Analalysis2(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
 };

@@ -54,27 +54,6 @@ PrincipalComponentsMethod::PrincipalComponentsMethod(BaseWindow* palette, long n
 {
 }
 
-Statistics_PCA::Statistics_PCA(BaseWindow* palette, long number)
-    : PrincipalComponentsMethod(palette, number, "Statistics_PCA", false)
-{
-}
-Auto_Correlation::Auto_Correlation(BaseWindow* palette, long number)
-    : PrincipalComponentsMethod(palette, number, "Auto_Correlation", true)
-{
-}
-Cross_Correlation::Cross_Correlation(BaseWindow* palette, long number)
-    : PrincipalComponentsMethod(palette, number, "Cross_Correlation", true)
-{
-}
-Cross_Association::Cross_Association(BaseWindow* palette, long number)
-    : PrincipalComponentsMethod(palette, number, "Cross_Association", true)
-{
-}
-Moving_Average::Moving_Average(BaseWindow* palette, long number)
-    : PrincipalComponentsMethod(palette, number, "Moving_Average", true)
-{
-}
-
 int PrincipalComponentsMethod::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
@@ -289,16 +268,11 @@ void PrincipalComponentsMethod::Execute(BXVirtualDataBase* view)
                 sources, 1, columns.data(), shown, columns.data(), shown, nullptr, 0, nullptr, 0, nullptr, 0, popUps, 4,
                 sliders, 3, 44);
         } else {
-            ChartSettings settings;
-            settings.lists[0] = columns.data();
-            settings.counts[0] = shown;
-            settings.lists[1] = columns.data();
-            settings.counts[1] = shown;
-            settings.popUps = popUps;
-            settings.popUpCount = 4;
-            settings.sliders = sliders;
-            settings.sliderCount = 3;
-            RequestChart(1, 44, settings);
+            RequestChart(1, 44,
+                         ChartSettings{}.List(0, columns.data(), shown)
+                             .List(1, columns.data(), shown)
+                             .PopUps(popUps)
+                             .Sliders(sliders));
         }
     }
     Say("PCA succes");

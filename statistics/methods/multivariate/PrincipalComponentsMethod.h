@@ -20,26 +20,26 @@ private:
     bool withDistances;
 };
 
-class Statistics_PCA : public PrincipalComponentsMethod {
+class Statistics_PCA : public NamedStatisticsMethod<PrincipalComponentsMethod, "Statistics_PCA", false> {
 public:
-    Statistics_PCA(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
 };
 
-class Auto_Correlation : public PrincipalComponentsMethod {
+class Auto_Correlation : public NamedStatisticsMethod<PrincipalComponentsMethod, "Auto_Correlation", true> {
 public:
-    Auto_Correlation(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
 };
-class Cross_Correlation : public PrincipalComponentsMethod {
+class Cross_Correlation : public NamedStatisticsMethod<PrincipalComponentsMethod, "Cross_Correlation", true> {
 public:
-    Cross_Correlation(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
 };
-class Cross_Association : public PrincipalComponentsMethod {
+class Cross_Association : public NamedStatisticsMethod<PrincipalComponentsMethod, "Cross_Association", true> {
 public:
-    Cross_Association(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
 };
-class Moving_Average : public PrincipalComponentsMethod {
+class Moving_Average : public NamedStatisticsMethod<PrincipalComponentsMethod, "Moving_Average", true> {
 public:
-    Moving_Average(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
 };
 
 // The autocorrelation coefficients of the series for lags 0 .. L − 1, L = n / 4 + 1 unless

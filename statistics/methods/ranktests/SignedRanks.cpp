@@ -226,12 +226,5 @@ void Wilcoxon_Matched_Paires_Signed_Rank::Execute(BXVirtualDataBase* view)
     const long placeGraph = parent->GetControlValueForControlType(1, 1);
     if (output != 2) return;
     static const long kPercentilePopUps[2] = {3, 1};
-    ChartSettings settings;
-    settings.lists[0] = chosen;
-    settings.counts[0] = 2;
-    settings.checkBoxes = checks;
-    settings.checkBoxCount = 4;
-    settings.popUps = kPercentilePopUps;
-    settings.popUpCount = 2;
-    RequestChart(placeGraph, 41, settings);
+    RequestChart(placeGraph, 41, ChartSettings{}.List(0, chosen).Checks(checks).PopUps(kPercentilePopUps));
 }

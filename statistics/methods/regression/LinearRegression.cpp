@@ -254,13 +254,7 @@ void Statistics_Linear_Regression::Execute(BXVirtualDataBase* view)
         if (type <= kReducedMajorAxis) fit.linearTrendKind = (int8_t)(type - 1);
         if (type == kPolynomial) fit.polynomialDegree = (int32_t)order;
         const long first[1] = {xVariable}, second[1] = {yVariable};
-        ChartSettings settings;
-        settings.lists[0] = first;
-        settings.counts[0] = 1;
-        settings.lists[1] = second;
-        settings.counts[1] = 1;
-        settings.dataKind = 1;
-        settings.data = &fit;
-        RequestChart(parent->GetControlValueForControlType(1, 3), 24, settings);
+        RequestChart(parent->GetControlValueForControlType(1, 3), 24,
+                     ChartSettings{}.List(0, first).List(1, second).Data(1, &fit));
     }
 }

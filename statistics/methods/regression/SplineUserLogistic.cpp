@@ -90,14 +90,8 @@ void Statistics_Cubic_Spline::Execute(BXVirtualDataBase* view)
         fit.curveFitOn = 1;
         fit.curveKind = 7;
         const long x[1] = {xVariable}, y[1] = {yVariable};
-        ChartSettings settings;
-        settings.lists[0] = x;
-        settings.counts[0] = 1;
-        settings.lists[1] = y;
-        settings.counts[1] = 1;
-        settings.dataKind = 1;
-        settings.data = &fit;
-        RequestChart(parent->GetControlValueForControlType(1, 1), 24, settings);
+        RequestChart(parent->GetControlValueForControlType(1, 1), 24,
+                     ChartSettings{}.List(0, x).List(1, y).Data(1, &fit));
         return;
     }
     const std::string xName = VariableName(view, xVariable), yName = VariableName(view, yVariable);
@@ -259,18 +253,11 @@ void Logistic_Regression::Execute(BXVirtualDataBase*)
     const long popUps[3] = {parent->GetControlValueForControlType(1, 0), parent->GetControlValueForControlType(1, 1),
                             parent->GetControlValueForControlType(1, 2)};
     int32_t summaryTable = (int32_t)parent->GetControlValueForControlType(2, 2);
-    ChartSettings settings;
-    settings.lists[0] = x;
-    settings.counts[0] = 1;
-    settings.lists[1] = y;
-    settings.counts[1] = 1;
-    settings.lists[2] = extra.get();
-    settings.counts[2] = extraCount;
-    settings.checkBoxes = checks;
-    settings.checkBoxCount = 2;
-    settings.popUps = popUps;
-    settings.popUpCount = 3;
-    settings.dataKind = 2;
-    settings.data = &summaryTable;
-    RequestChart(1, 115, settings);
+    RequestChart(1, 115,
+                 ChartSettings{}.List(0, x)
+                     .List(1, y)
+                     .List(2, extra.get(), extraCount)
+                     .Checks(checks)
+                     .PopUps(popUps)
+                     .Data(2, &summaryTable));
 }

@@ -254,14 +254,10 @@ void Statistics_KaplanMeierSPSSDataTransformANDACTION::Execute(BXVirtualDataBase
     }
     const long censored[1] = {parent->GetControlValueForControlType(2, 0)};
     int32_t output = (int32_t)parent->GetControlValueForControlType(1, 0);
-    ChartSettings settings;
-    settings.lists[0] = timeColumns.data();
-    settings.counts[0] = (long)timeColumns.size();
-    settings.checkBoxes = censored;
-    settings.checkBoxCount = 1;
-    settings.dataKind = 2;
-    settings.data = &output;
-    RequestChart(1, 51, settings);
+    RequestChart(1, 51,
+                 ChartSettings{}.List(0, timeColumns.data(), (long)timeColumns.size())
+                     .Checks(censored)
+                     .Data(2, &output));
     // The reports go to the viewer that has just drawn the chart.
     if (BaseWindow* viewer = parent->GetPointerToBaseWindowsParent()) {
         if (parent->GetControlValueForControlType(2, 1) == 1) viewer->ReportToViewerActionButtonClicked(kKaplanMeierReportSource, kLifeTableReport);

@@ -71,11 +71,7 @@ void StatisticsReceiverCharacteristic_ROC::Execute(BXVirtualDataBase*)
         settings.lists[i] = &b[i];
         settings.counts[i] = 1;
     }
-    settings.checkBoxes = checks;
-    settings.checkBoxCount = 4;
-    settings.popUps = popUps;
-    settings.popUpCount = 2;
-    RequestChart(parent->GetControlValueForControlType(1, 0), 116, settings);
+    RequestChart(parent->GetControlValueForControlType(1, 0), 116, settings.Checks(checks).PopUps(popUps));
 }
 
 Statistics_Survival_Kaplan_Meier::Statistics_Survival_Kaplan_Meier(BaseWindow* palette, long number)
@@ -117,14 +113,7 @@ void Statistics_Survival_Kaplan_Meier::Execute(BXVirtualDataBase*)
     std::unique_ptr<long[]> times(parent->GetSelectionListForVariableList(0, &count));
     int32_t output = (int32_t)parent->GetControlValueForControlType(1, 0);
     if (output == 1) Say("Notice: The results may extend over several viewer pages !");
-    ChartSettings settings;
-    settings.lists[0] = times.get();
-    settings.counts[0] = times ? count : 0;
-    settings.checkBoxes = censored;
-    settings.checkBoxCount = 1;
-    settings.dataKind = 2;
-    settings.data = &output;
-    RequestChart(1, 51, settings);
+    RequestChart(1, 51, ChartSettings{}.List(0, times.get(), times ? count : 0).Checks(censored).Data(2, &output));
     // The reports go to the viewer that has just drawn the chart: the palette's own parent.
     BaseWindow* viewer = parent->GetPointerToBaseWindowsParent();
     if (!viewer) return;

@@ -76,11 +76,6 @@ const char* GroupedTwoSampleMethod::GroupName(DefinedDataArrays* split, long cat
 
 // ---- F-test ---------------------------------------------------------------------------------------
 
-StatisticsF_Test_UnPaired_SplitByGroup::StatisticsF_Test_UnPaired_SplitByGroup(BaseWindow* palette, long number)
-    : GroupedTwoSampleMethod(palette, number, "StatisticsF_Test_UnPaired_SplitByGroup")
-{
-}
-
 int StatisticsF_Test_UnPaired_SplitByGroup::InstallTheOtherControls()
 {
     if (!InstallComputeRow()) return 0;
@@ -171,11 +166,6 @@ void StatisticsMann_Whitney_U_Test_SplitByGroup::CreateMannWhitneyUTable(Defined
 
 // ---- unpaired t-test ------------------------------------------------------------------------------
 
-StatisticsT_Test_UnPaired_SplitByGroup::StatisticsT_Test_UnPaired_SplitByGroup(BaseWindow* palette, long number)
-    : GroupedTwoSampleMethod(palette, number, "StatisticsT_Test_UnPaired_SplitByGroup")
-{
-}
-
 int StatisticsT_Test_UnPaired_SplitByGroup::InstallTheOtherControls()
 {
     char output[] = "Output", table[] = "Table", diamond[] = "Table & Diamond Plot With CI(PEV)";
@@ -209,24 +199,11 @@ void StatisticsT_Test_UnPaired_SplitByGroup::Execute(BXVirtualDataBase* view)
     // Sample Size" on.
     static const long kBoxes[4] = {0, 0, 0, 1}, kPopUps[1] = {13};
     const long value[1] = {response}, group[1] = {grouping};
-    ChartSettings settings;
-    settings.lists[0] = value;
-    settings.counts[0] = 1;
-    settings.lists[1] = group;
-    settings.counts[1] = 1;
-    settings.checkBoxes = kBoxes;
-    settings.checkBoxCount = 4;
-    settings.popUps = kPopUps;
-    settings.popUpCount = 1;
-    RequestChart(parent->GetControlValueForControlType(1, 1), 84, settings);
+    RequestChart(parent->GetControlValueForControlType(1, 1), 84,
+                 ChartSettings{}.List(0, value).List(1, group).Checks(kBoxes).PopUps(kPopUps));
 }
 
 // ---- unpaired z-test ------------------------------------------------------------------------------
-
-StatisticsZ_Test_UnPaired_SplitByGroup::StatisticsZ_Test_UnPaired_SplitByGroup(BaseWindow* palette, long number)
-    : GroupedTwoSampleMethod(palette, number, "StatisticsZ_Test_UnPaired_SplitByGroup")
-{
-}
 
 int StatisticsZ_Test_UnPaired_SplitByGroup::InstallTheOtherControls()
 {

@@ -32,9 +32,10 @@ protected:
     virtual int InstallTheOtherControls() { return InstallComputeRow(); }
 };
 
-class StatisticsF_Test_UnPaired_SplitByGroup : public GroupedTwoSampleMethod {
+class StatisticsF_Test_UnPaired_SplitByGroup
+    : public NamedStatisticsMethod<GroupedTwoSampleMethod, "StatisticsF_Test_UnPaired_SplitByGroup"> {
 public:
-    StatisticsF_Test_UnPaired_SplitByGroup(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
     int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
     void Execute(BXVirtualDataBase* view) override;
 
@@ -51,18 +52,20 @@ public:
     void CreateMannWhitneyUTable(DefinedDataArrays* split, BXVirtualDataBase* view, long categoryA, long categoryB);
 };
 
-class StatisticsT_Test_UnPaired_SplitByGroup : public GroupedTwoSampleMethod {
+class StatisticsT_Test_UnPaired_SplitByGroup
+    : public NamedStatisticsMethod<GroupedTwoSampleMethod, "StatisticsT_Test_UnPaired_SplitByGroup"> {
 public:
-    StatisticsT_Test_UnPaired_SplitByGroup(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
     void Execute(BXVirtualDataBase* view) override;
 
 protected:
     int InstallTheOtherControls() override;
 };
 
-class StatisticsZ_Test_UnPaired_SplitByGroup : public GroupedTwoSampleMethod {
+class StatisticsZ_Test_UnPaired_SplitByGroup
+    : public NamedStatisticsMethod<GroupedTwoSampleMethod, "StatisticsZ_Test_UnPaired_SplitByGroup"> {
 public:
-    StatisticsZ_Test_UnPaired_SplitByGroup(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
     void Execute(BXVirtualDataBase* view) override;
 
 protected:

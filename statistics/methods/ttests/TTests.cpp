@@ -265,16 +265,6 @@ TwoSampleTTestMethod::TwoSampleTTestMethod(BaseWindow* palette, long number, con
 {
 }
 
-StatisticsT_Test_Paired::StatisticsT_Test_Paired(BaseWindow* palette, long number)
-    : TwoSampleTTestMethod(palette, number, "StatisticsT_Test_Paired", true)
-{
-}
-
-StatisticsT_Test_UnPaired::StatisticsT_Test_UnPaired(BaseWindow* palette, long number)
-    : TwoSampleTTestMethod(palette, number, "StatisticsT_Test_UnPaired", false)
-{
-}
-
 int TwoSampleTTestMethod::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!InstallBrowser(0, "Sample 1, 1 Numeric", 2) || !InstallBrowser(1, "Sample 2, 1 Numeric", 2)) return 0;
@@ -352,31 +342,16 @@ void TwoSampleTTestMethod::RequestTheChart(long first, long second)
 {
     const long output = parent->GetControlValueForControlType(1, 0);
     const long place = parent->GetControlValueForControlType(1, 1);
-    ChartSettings settings;
     if (output == 2) {
         // The diamond plot of both samples, "X-Axis Proportional to Sample Size" on.
         static const long kBoxes[4] = {0, 0, 0, 1}, kPopUps[1] = {13};
         const long both[2] = {std::min(first, second), std::max(first, second)};
-        settings.lists[0] = both;
-        settings.counts[0] = 2;
-        settings.checkBoxes = kBoxes;
-        settings.checkBoxCount = 4;
-        settings.popUps = kPopUps;
-        settings.popUpCount = 1;
-        RequestChart(place, 41, settings);
+        RequestChart(place, 41, ChartSettings{}.List(0, both).Checks(kBoxes).PopUps(kPopUps));
     } else if (output == 3 && paired) {
         // The difference plot: mean line and the statistics outside the chart, "Plot:" 1, "CI:" 3.
         static const long kBoxes[3] = {1, 0, 1}, kPopUps[2] = {1, 3};
         const long one[1] = {first}, two[1] = {second};
-        settings.lists[0] = one;
-        settings.counts[0] = 1;
-        settings.lists[1] = two;
-        settings.counts[1] = 1;
-        settings.checkBoxes = kBoxes;
-        settings.checkBoxCount = 3;
-        settings.popUps = kPopUps;
-        settings.popUpCount = 2;
-        RequestChart(place, 78, settings);
+        RequestChart(place, 78, ChartSettings{}.List(0, one).List(1, two).Checks(kBoxes).PopUps(kPopUps));
     }
 }
 
@@ -384,16 +359,6 @@ void TwoSampleTTestMethod::RequestTheChart(long first, long second)
 
 TwoSampleZTestMethod::TwoSampleZTestMethod(BaseWindow* palette, long number, const char* className, bool isPaired)
     : CataloguedStatisticsMethod(palette, number, className), paired(isPaired)
-{
-}
-
-StatisticsZ_Test_Paired::StatisticsZ_Test_Paired(BaseWindow* palette, long number)
-    : TwoSampleZTestMethod(palette, number, "StatisticsZ_Test_Paired", true)
-{
-}
-
-StatisticsZ_Test_UnPaired::StatisticsZ_Test_UnPaired(BaseWindow* palette, long number)
-    : TwoSampleZTestMethod(palette, number, "StatisticsZ_Test_UnPaired", false)
 {
 }
 

@@ -54,14 +54,15 @@ private:
     bool paired;
 };
 
-class StatisticsT_Test_Paired : public TwoSampleTTestMethod {
+class StatisticsT_Test_Paired : public NamedStatisticsMethod<TwoSampleTTestMethod, "StatisticsT_Test_Paired", true> {
 public:
-    StatisticsT_Test_Paired(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
 };
 
-class StatisticsT_Test_UnPaired : public TwoSampleTTestMethod {
+class StatisticsT_Test_UnPaired
+    : public NamedStatisticsMethod<TwoSampleTTestMethod, "StatisticsT_Test_UnPaired", false> {
 public:
-    StatisticsT_Test_UnPaired(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
 };
 
 // The paired and unpaired z-tests share their controls and table.
@@ -76,12 +77,13 @@ private:
     bool paired;
 };
 
-class StatisticsZ_Test_Paired : public TwoSampleZTestMethod {
+class StatisticsZ_Test_Paired : public NamedStatisticsMethod<TwoSampleZTestMethod, "StatisticsZ_Test_Paired", true> {
 public:
-    StatisticsZ_Test_Paired(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
 };
 
-class StatisticsZ_Test_UnPaired : public TwoSampleZTestMethod {
+class StatisticsZ_Test_UnPaired
+    : public NamedStatisticsMethod<TwoSampleZTestMethod, "StatisticsZ_Test_UnPaired", false> {
 public:
-    StatisticsZ_Test_UnPaired(BaseWindow* palette, long number);
+    using NamedStatisticsMethod::NamedStatisticsMethod;
 };

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-class BXGraphicsViewerWindow;
+class BXGraphicsViewerWindowState;
 
 namespace chart_record_generator {
 
@@ -52,7 +52,7 @@ struct ChartRecordSpec {
 
 // A record whose embedded foreign records are those viewer `v` holds, with the palette
 // memories of the first `gridColumns` chart-type columns (5 in the 2008 layout).
-ChartRecordSpec ChartRecordSpecFor(BXGraphicsViewerWindow* v, int gridColumns = 9);
+ChartRecordSpec ChartRecordSpecFor(BXGraphicsViewerWindowState* v, int gridColumns = 9);
 
 // The block "Swap_Attributes" at the handler's position; 1 when every write succeeded.
 int WriteChartRecord(BxFile_Handler* file, const ChartRecordSpec& spec);

@@ -12,12 +12,12 @@
 #include "graphics/axes/records/TernaryAxisProperty.h"
 #include "graphics/axes/records/ThreeDAxisProperty.h"
 #include "graphics/text/FontDescription.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/BXGraphicsViewerWindowState.h"
 #include "viewer/records/ChartTypeTable.h"
 
 namespace chart_record_generator {
 
-ChartRecordSpec ChartRecordSpecFor(BXGraphicsViewerWindow* v, int gridColumns)
+ChartRecordSpec ChartRecordSpecFor(BXGraphicsViewerWindowState* v, int gridColumns)
 {
     ChartRecordSpec spec;
     TheViewersSwapSpace& c = v->chart;
