@@ -241,7 +241,7 @@ void ViewerDrawingLoop::PrepareTheDataViewOfChart(long c)
 }
 
 // The chart type's screen drawer over the region, and the objects anchored in the chart.
-void BXGraphicsViewerWindow::RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnHandle region, bool countEquations)
+void ViewerInteraction::RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnHandle region, bool countEquations)
 {
     // Print and pictures draw with the print drawer, and only what meets the output region.
     const bool output = drawing.renderingOutput != 0;
@@ -281,7 +281,7 @@ void BXGraphicsViewerWindow::RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnH
     }
 }
 
-void BXGraphicsViewerWindow::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region,
+void ViewerInteraction::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region,
                                                             int32_t refit, uint8_t zoomChanged, uint8_t zoomReset)
 {
     ApplicationCloseDown* app = TheApplicationCloseDown();
@@ -346,7 +346,7 @@ void ViewerDrawingLoop::KeepWhichLegendsTheChartDrew()
     chart.legendShown[1] = drawing.chartLegendDrawn[1] ? 1 : 0;
 }
 
-void BXGraphicsViewerWindow::DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region)
+void ViewerInteraction::DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region)
 {
     // Only a drawer that still draws rectangular axes builds the axis bands again.
     if (!drawing.renderingOutput) ClearTheAxisBands();

@@ -45,16 +45,10 @@ enum OneWayBox : int {
 
 } // namespace
 
-OneWayBetweenSubjectsBase::OneWayBetweenSubjectsBase(BaseWindow* palette, long number, const char* className,
-                                                     bool grouping)
-    : CataloguedStatisticsMethod(palette, number, className), groupingLayout(grouping)
-{
-}
-
 int OneWayBetweenSubjectsBase::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
-    if (groupingLayout) {
+    if (layoutI) {
         if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Factor (Grouping Variable)", 2))
             return 0;
     } else if (!InstallBrowser(0, "K > 2 Response Vars (Num)", 9) || !InstallBrowser(1, "Dunnett Control Group", 2)) {
@@ -71,7 +65,7 @@ int OneWayBetweenSubjectsBase::InstallYourControls(BXVirtualDataBase*, Statistic
     char group[] = "Additional Output:";
     parent->CheckboxLayout(group, 0, 0, kBsBoxCount - 1, 5);
     if (!InstallComparisonsLevelField(parent, 0)) return 0;
-    if (groupingLayout) {
+    if (layoutI) {
         char control[] = "Dunnett Control Group ID:", initial[] = "Edit";
         if (!parent->InstallEditField(1, control, initial)) return 0;
     }
@@ -101,7 +95,7 @@ void OneWayBetweenSubjectsBase::Execute(BXVirtualDataBase* view)
     if (!parent) return;
     const double level = parent->GetDFPControlValueForControl(0);
     postHocAlpha = level;
-    if (groupingLayout) alpha = level;
+    if (layoutI) alpha = level;
     if (level == UNDEFINED_VALUE || !ValueTouchRange(level, 0.01, 0.15))
         return Say("Post-Hoc test alpha outside legal range of 0.01 to 0.15");
     const long output = parent->GetControlValueForControlType(1, 0);
@@ -114,7 +108,7 @@ void OneWayBetweenSubjectsBase::Execute(BXVirtualDataBase* view)
     bool runDunnett = dunnett;
     std::vector<long> chosen;
     std::unique_ptr<int32_t[]> list;
-    if (!groupingLayout) {
+    if (!layoutI) {
         std::unique_ptr<long[]> selected(parent->GetSelectionListForVariableListAllocateOneExtra(0, &k));
         if (!selected || k <= 1) return;
         chosen.assign(selected.get(), selected.get() + k);
@@ -144,27 +138,27 @@ void OneWayBetweenSubjectsBase::Execute(BXVirtualDataBase* view)
 
     std::unique_ptr<DefinedDataArrays> data;
     if (view && list)
-        data.reset(groupingLayout ? view->BuildDefinedDFPArraysSplitByVariablePacked(list.get(), 1, grouping, -1)
-                                  : view->BuildDefinedDFPArrays(nullptr, -1, list.get(), k, 0, 1, -1));
+        data.reset(layoutI ? view->BuildDefinedDFPArraysSplitByVariablePacked(list.get(), 1, grouping, -1)
+                           : view->BuildDefinedDFPArrays(nullptr, -1, list.get(), k, 0, 1, -1));
     if (data && data->GetDefinedDFPArrays()) {
-        const long groups = groupingLayout ? data->GetNumberOfDefinedVariables() : k;
+        const long groups = layoutI ? data->GetNumberOfDefinedVariables() : k;
         const int32_t rows = (int32_t)data->GetNumberOfDefinedObjects();
-        char** given = groupingLayout ? data->GetPointerToCatNameList() : data->GetDefinedVariableNames();
+        char** given = layoutI ? data->GetPointerToCatNameList() : data->GetDefinedVariableNames();
         // The groups in table order: layout I's categories in ascending byte order.
         std::vector<int32_t> order((size_t)(groups > 0 ? groups : 0));
         InitializeSortIndexList(order.data(), (int32_t)groups);
-        if (groupingLayout && given && groups > 1)
+        if (layoutI && given && groups > 1)
             SortCharStringVectorIndexCaseSensitive(given, order.data(), (int32_t)groups);
         std::vector<double*> columns;
         std::vector<char*> names;
         for (int32_t g : order) {
             columns.push_back(data->GetDefinedDFPArrays()[g]);
-            names.push_back(given ? given[g] : !groupingLayout && view ? view->GetPointerToVariableName(list[g]) : nullptr);
+            names.push_back(given ? given[g] : !layoutI && view ? view->GetPointerToVariableName(list[g]) : nullptr);
         }
         std::unique_ptr<int32_t[]> n(
             groups > 0 ? CompactColumnsVectorsCreateListOfNumDefined(columns.data(), rows, (int32_t)groups) : nullptr);
         // Layout I names the Dunnett control by its text, matched ignoring case.
-        if (groupingLayout && runDunnett) {
+        if (layoutI && runDunnett) {
             const std::string typed = EditText(1);
             for (long g = 0; g < groups && control < 0 && !typed.empty(); ++g)
                 if (names[(size_t)g] && strcmpUpper(names[(size_t)g], typed.c_str()) == 0) control = g;
@@ -260,8 +254,8 @@ void OneWayBetweenSubjectsBase::Execute(BXVirtualDataBase* view)
     static const long kDiamondChecks[4] = {0, 0, 0, 1};
     static const long kDiamondPopUps[1] = {13};
     const long value[1] = {response}, split[1] = {grouping};
-    RequestChart(placeGraph, groupingLayout ? 84 : 41,
-                 ChartSettings{}.LayoutLists(groupingLayout, chosen, value, split)
+    RequestChart(placeGraph, layoutI ? 84 : 41,
+                 ChartSettings{}.LayoutLists(layoutI, chosen, value, split)
                      .Checks(kDiamondChecks)
                      .PopUps(kDiamondPopUps));
 }

@@ -6,16 +6,13 @@
 // comparison procedures and may ask the viewer for a mean-comparison chart.
 #include "statistics/methods/common/CataloguedMethod.h"
 
-class OneWayBetweenSubjectsBase : public CataloguedStatisticsMethod {
+class OneWayBetweenSubjectsBase : public TwoLayoutStatisticsMethod {
 public:
     int InstallYourControls(BXVirtualDataBase* view, StatisticsSelectionAndDefaultRecord* record) override;
     void Execute(BXVirtualDataBase* view) override;
-    void PlaceOpeningMessageInTextFieldIfYouHaveAnythingImportantToSay() override {}
-    void ButtonClickedWithIndex(long, long, BXVirtualDataBase*) override {}
 
 protected:
-    OneWayBetweenSubjectsBase(BaseWindow* palette, long number, const char* className, bool groupingLayout);
-    const bool groupingLayout;   // layout I: one response and a grouping variable
+    using TwoLayoutStatisticsMethod::TwoLayoutStatisticsMethod;
 };
 
 class StatisticsOneWayAnovaDL1

@@ -218,23 +218,17 @@ BXTableObjects* RmCorrectionsTable(const std::string& factor, double F, long k, 
 
 } // namespace
 
-RepeatedMeasuresOneWayBase::RepeatedMeasuresOneWayBase(BaseWindow* palette, long number, const char* className,
-                                                       bool grouping)
-    : CataloguedStatisticsMethod(palette, number, className), groupingLayout(grouping)
-{
-}
-
 int RepeatedMeasuresOneWayBase::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
-    if (groupingLayout) {
+    if (layoutI) {
         if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Factor (Grouping Var)", 2) ||
             !InstallBrowser(2, "Subject ID", 2))
             return 0;
     } else if (!InstallBrowser(0, "RM > 2 Response Vars (Num)", 9) || !InstallBrowser(1, "Dunnett Control Group", 2)) {
         return 0;
     }
-    if (!InstallStandardPopUp(0, groupingLayout ? -12 : -14, 1) || !InstallStandardPopUp(1, -2, 1)) return 0;
+    if (!InstallStandardPopUp(0, layoutI ? -12 : -14, 1) || !InstallStandardPopUp(1, -2, 1)) return 0;
     if (!InstallSphericityPopUps(parent, 2, "Locally Best Invariant Test (V*) α:", 1)) return 0;
     static const char* const kChecks[kRepeatedBoxCount] = {"Mean Table", "Fisher's LSD", "Newman-Keuls",
                                                            "Scheffé", "Tukey's HSD", "Tukey B",
@@ -243,7 +237,7 @@ int RepeatedMeasuresOneWayBase::InstallYourControls(BXVirtualDataBase*, Statisti
         if (!InstallCheck(i, kChecks[i], 0)) return 0;
     char group[] = "Additional Output:";
     parent->CheckboxLayout(group, 0, 0, kRepeatedBoxCount - 1, 3);
-    if (groupingLayout) {
+    if (layoutI) {
         char control[] = "Dunnett Control Group ID:", initial[] = "Edit";
         if (!InstallComparisonsLevelField(parent, 0) || !parent->InstallEditField(1, control, initial))
             return 0;
@@ -291,13 +285,13 @@ void RepeatedMeasuresOneWayBase::Execute(BXVirtualDataBase* view)
         flags[b] = parent->GetControlValueForControlType(2, b) != 0;
         anyComparison = anyComparison || flags[b];
     }
-    const double level = parent->GetDFPControlValueForControl(groupingLayout ? 0 : 1);
+    const double level = parent->GetDFPControlValueForControl(layoutI ? 0 : 1);
 
     // Selection and names.
     std::string factorName;
     long k = 0, control = -1, response = -1, factor = -1, subject = -1;
     std::vector<long> chosen;
-    if (!groupingLayout) {
+    if (!layoutI) {
         factorName = EditText(0);
         std::unique_ptr<long[]> selected(parent->GetSelectionListForVariableListAllocateOneExtra(0, &k));
         if (!selected || k <= 1) return;
@@ -330,7 +324,7 @@ void RepeatedMeasuresOneWayBase::Execute(BXVirtualDataBase* view)
     RmMatrix matrix;
     std::vector<std::string> nameTexts;
     bool dropped = false;
-    if (view && !groupingLayout) {
+    if (view && !layoutI) {
         std::unique_ptr<int32_t[]> list(CreateDataViewVariableList(chosen.data(), k));
         std::unique_ptr<DefinedDataArrays> data(list ? view->BuildDefinedDFPArrays(nullptr, -1, list.get(), k, 0, 1, -1)
                                                      : nullptr);
@@ -416,7 +410,7 @@ void RepeatedMeasuresOneWayBase::Execute(BXVirtualDataBase* view)
             const double dfResidual = (double)((k - 1) * (n - 1));
             const double pFactor = distributions.FishF(grid.at(3, 1), (double)(k - 1), dfResidual);
             const double pSubjects = distributions.FishF(grid.at(3, 0), (double)(n - 1), dfResidual);
-            BXTableObjects* table = RmAnovaTable(grid, factorName, groupingLayout, pSubjects, pFactor);
+            BXTableObjects* table = RmAnovaTable(grid, factorName, layoutI, pSubjects, pFactor);
             if (!table) return;
             SendStatisticsTableToViewer(parent, table);
             if (meanTable) {
@@ -456,7 +450,7 @@ void RepeatedMeasuresOneWayBase::Execute(BXVirtualDataBase* view)
                     ms /= e;
                     df *= e;
                 }
-                if (groupingLayout && flags[kRmDunnett]) {
+                if (layoutI && flags[kRmDunnett]) {
                     const std::string typed = EditText(1);
                     for (long c = 0; c < k && control < 0 && !typed.empty(); ++c)
                         if (strcmpUpper(names[(size_t)c], typed.c_str()) == 0) control = c;
@@ -477,13 +471,13 @@ void RepeatedMeasuresOneWayBase::Execute(BXVirtualDataBase* view)
     }
 
     // The chart, whenever the run went past the selection.
-    if (output != 2 && !(output == 3 && !groupingLayout)) return;
+    if (output != 2 && !(output == 3 && !layoutI)) return;
     const long value[1] = {response}, split[1] = {factor};
     static const long kBarChecks[4] = {0, 0, 0, 1}, kDotChecks[4] = {0, 0, 0, 0};
     static const long kBarPopUps[3] = {5, 1, 2}, kDotPopUps[3] = {1, 1, 2};
     const bool dots = output == 3;
-    RequestChart(placeGraph, groupingLayout ? 84 : dots ? 137 : 41,
-                 ChartSettings{}.LayoutLists(groupingLayout, chosen, value, split)
+    RequestChart(placeGraph, layoutI ? 84 : dots ? 137 : 41,
+                 ChartSettings{}.LayoutLists(layoutI, chosen, value, split)
                      .Checks(dots ? kDotChecks : kBarChecks)
                      .PopUps(dots ? kDotPopUps : kBarPopUps));
 }

@@ -14,16 +14,13 @@
 // values were left out.
 #include "statistics/methods/common/CataloguedMethod.h"
 
-class RepeatedMeasuresOneWayBase : public CataloguedStatisticsMethod {
+class RepeatedMeasuresOneWayBase : public TwoLayoutStatisticsMethod {
 public:
     int InstallYourControls(BXVirtualDataBase* view, StatisticsSelectionAndDefaultRecord* record) override;
     void Execute(BXVirtualDataBase* view) override;
-    void PlaceOpeningMessageInTextFieldIfYouHaveAnythingImportantToSay() override {}
-    void ButtonClickedWithIndex(long, long, BXVirtualDataBase*) override {}
 
 protected:
-    RepeatedMeasuresOneWayBase(BaseWindow* palette, long number, const char* className, bool groupingLayout);
-    const bool groupingLayout;
+    using TwoLayoutStatisticsMethod::TwoLayoutStatisticsMethod;
 };
 
 class StatisticsRepeatedMeasuresOneWayAnovaDL1

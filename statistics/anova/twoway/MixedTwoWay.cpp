@@ -184,15 +184,10 @@ long CountRowsWithAnyValue(BXVirtualDataBase* view, const std::vector<long>& res
 
 } // namespace
 
-MixedTwoWayBase::MixedTwoWayBase(BaseWindow* palette, long number, const char* className, bool observations)
-    : CataloguedStatisticsMethod(palette, number, className), observationLayout(observations)
-{
-}
-
 int MixedTwoWayBase::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
-    if (observationLayout) {
+    if (layoutI) {
         if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Factor A (Between)", 2) ||
             !InstallBrowser(2, "Factor B (Within)", 2) || !InstallBrowser(3, "Subject ID", 2))
             return 0;
@@ -200,7 +195,7 @@ int MixedTwoWayBase::InstallYourControls(BXVirtualDataBase*, StatisticsSelection
         return 0;
     }
     if (!InstallTwoWayRepeatedOutputs(parent, "Harris W α:", -1)) return 0;
-    if (!observationLayout) {
+    if (!layoutI) {
         char within[] = "Factor (Within):", b[] = "B", attribute[] = "Measured Attribute:", scores[] = "Scores";
         if (!parent->InstallEditField(0, within, b) || !parent->InstallEditField(1, attribute, scores) ||
             !InstallComparisonsLevelField(parent, 2))
@@ -255,7 +250,7 @@ void MixedTwoWayBase::Execute(BXVirtualDataBase* view)
         const char* name = view && v >= 0 ? view->GetPointerToVariableName(v) : nullptr;
         return std::string(name ? name : "");
     };
-    if (!observationLayout) {
+    if (!layoutI) {
         long b = 0;
         std::unique_ptr<long[]> selected(parent->GetSelectionListForVariableList(0, &b));
         if (selected) responses.assign(selected.get(), selected.get() + b);
@@ -278,7 +273,7 @@ void MixedTwoWayBase::Execute(BXVirtualDataBase* view)
     nameA = variableName(factorA);
     if (nameA.empty()) nameA = "Factor (Between)";
     // The comparisons' level, checked as the two-way within-subjects analysis checks it.
-    double postHoc = parent->GetDFPControlValueForControl(observationLayout ? 0 : 2);
+    double postHoc = parent->GetDFPControlValueForControl(layoutI ? 0 : 2);
     if (postHoc == UNDEFINED_VALUE || !ValueTouchRange(postHoc, 0.01, 0.25)) {
         Say("Post-Hoc test alpha outside legal range of 0.01 to 0.25: Set to 0.05");
         postHoc = 0.05;
@@ -287,7 +282,7 @@ void MixedTwoWayBase::Execute(BXVirtualDataBase* view)
     // The subjects: layout II a row each, layout I by identifier.
     MixedData data;
     bool built = false;
-    if (view && !observationLayout) {
+    if (view && !layoutI) {
         long groupFactor[1] = {factorA};
         std::unique_ptr<Category_Lists_Optional_DependentEtc_And_OptionalSubject> design(
             view->CreateCategory_Lists_OptionalDependentEtc_And_OptionalSubject(
@@ -390,7 +385,7 @@ void MixedTwoWayBase::Execute(BXVirtualDataBase* view)
                 if (e < 4 || e > 6) sphericity.at(0, e) = UNDEFINED_VALUE;
         if (result == 0) {
             Core_Sys_Beep(100);
-            Say(observationLayout
+            Say(layoutI
                     ? "Performing a Mixed Model Anova requires equal group sizes"
                     : "Performing a Mixed Model Anova requires equal group sizes and at least 2 datapoints in each group");
         } else {
@@ -434,7 +429,7 @@ void MixedTwoWayBase::Execute(BXVirtualDataBase* view)
     // The interaction charts, also after a refusal.
     if (output != 2) return;
     const long within[1] = {factorB}, between[1] = {factorA};
-    if (observationLayout) {
+    if (layoutI) {
         RequestTheInteractionCharts(response, within, 1, between, 1);
         return;
     }

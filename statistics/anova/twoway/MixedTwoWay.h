@@ -13,16 +13,13 @@
 // says when subjects were left out.
 #include "statistics/methods/common/CataloguedMethod.h"
 
-class MixedTwoWayBase : public CataloguedStatisticsMethod {
+class MixedTwoWayBase : public TwoLayoutStatisticsMethod {
 public:
     int InstallYourControls(BXVirtualDataBase* view, StatisticsSelectionAndDefaultRecord* record) override;
     void Execute(BXVirtualDataBase* view) override;
-    void PlaceOpeningMessageInTextFieldIfYouHaveAnythingImportantToSay() override {}
-    void ButtonClickedWithIndex(long, long, BXVirtualDataBase*) override {}
 
 protected:
-    MixedTwoWayBase(BaseWindow* palette, long number, const char* className, bool observationLayout);
-    const bool observationLayout;   // layout I
+    using TwoLayoutStatisticsMethod::TwoLayoutStatisticsMethod;
 };
 
 class Statistics_Mixed_Model_Two_Way

@@ -151,6 +151,22 @@ protected:
     const StatisticsCatalogueRow* row;
 };
 
+// A method offered in both worksheet layouts by two catalogue rows: layout II keeps one
+// variable per group, level or condition; layout I one observation per row with the variables
+// that name its group. The palette's opening message and buttons are not used.
+class TwoLayoutStatisticsMethod : public CataloguedStatisticsMethod {
+public:
+    void PlaceOpeningMessageInTextFieldIfYouHaveAnythingImportantToSay() override {}
+    void ButtonClickedWithIndex(long, long, BXVirtualDataBase*) override {}
+
+protected:
+    TwoLayoutStatisticsMethod(BaseWindow* palette, long number, const char* className, bool layoutI)
+        : CataloguedStatisticsMethod(palette, number, className), layoutI(layoutI)
+    {
+    }
+    const bool layoutI;
+};
+
 // A catalogue class name as a template argument; the text lives as long as the program.
 template <size_t N>
 struct MethodClassName {
