@@ -14,11 +14,11 @@
 // layer's header. What stays here calls across the topics: construction, the chart families'
 // entries, and what hands them on. Bodies live in the owning subsystem's folder; a layer's
 // body that hands the whole viewer on spells it Self().
-#include "viewer/core/ViewerInteraction.h"
+#include "viewer/core/ViewerPointer.h"
 
 // ---- the window as a whole: construction and the chart-type grid
 
-class BXGraphicsViewerWindow : public ViewerInteraction {
+class BXGraphicsViewerWindow : public ViewerPointer {
 public:
     // A viewer over the view, read from the file when one is given. *status is 0 when the
     // viewer could not be made; the caller then deletes it and the view.
@@ -43,12 +43,6 @@ public:
     int MessageFromLiveChartPaletteToViewer(LiveChartToViewerMessage message, long index, void* payload) override;
     void MessageFromOtherGraphObjectOrTransparencyPalletteToOwnerWindow(PalletteToOwnerWindowMessage message,
                                                                        long count, void* payload) override;
-
-    // ---- chart rendering services
-
-    // The screen drawing loop: the page pass, the charts and objects in z-order, the
-    // frames. Device-loop procedures take the viewer as their user data.
-    int DrawTheDiagramStuffVersion2_0();
 
     // ---- viewer document files
 
@@ -106,10 +100,6 @@ public:
     void HandleMouseWheelAxisY(int horizontal, int option, int command, int control, int delta) override;
 
     // ---- viewer interaction
-    // Update and the default chart properties. A chart whose axes cannot clip its pipeline's
-    // data sets clippingRefused; the next Draw clears it and tells the user once, after
-    // the pass.
-    void Update(EventRecord& event) override;
     // Mouse-downs in the window. Presses on the chart-type menus and push buttons choose
     // the chart type; the rest of the engine is built around these rows.
     void HandleClick(EventRecord& event) override;
@@ -120,9 +110,6 @@ public:
     // The control rows of the header and tool column; 0 when the press ends the click
     // before the chart-category check.
     int HandleClickOnAViewerControl(ControlRef control, Point local, EventModifiers modifiers, bool* menuChanged);
-    void ScrollBarActionHorizontalRealThing(ControlRef bar, int16_t part);
-    void ScrollBarActionVerticalRealThing(ControlRef bar, int16_t part);
-    void ScrollStep(ControlRef bar, int16_t part, int32_t* offset);
     void ZoomToolButtonActionRealThing();
     void TextToolButtonActionRealThing();
     void ShapeToolButtonActionRealThing();
@@ -133,49 +120,10 @@ public:
     // or -1 when the control is none of them.
     int HandleClickOnAToolOrHeaderPopUp(ControlRef control, Point local, EventModifiers modifiers);
 
-    // The axis dialog of the active chart ('OpAd'): the chart's own dialog, else the
-    // four-sided one over the chart pane.
-    void Draw() override;
-    // The earlier screen loop, kept beside the current one and reached by no command: the
-    // page, the objects behind the charts, every chart in list order, the objects in front
-    // and the frames. 1 when it drew.
     void MessageFromSourceToUser(SourceUserMessage message, BaseWindow* source, void* data) override;
     // After the sources' variables changed: every chart's remembered selections follow the
     // variables to their new positions (the New form loads each chart of the list in turn).
     void UpdateTheVirtualDataBaseAfterVariableStateChangeAndSynchTheSelectionsNew();
-
-    // The header's palette buttons: a plain click tracks the button and opens one picker
-    // per press; the choice becomes the current setting and goes to what is selected.
-    int HandleClickedInColorPalette(Point point, ControlRef control, EventRecord& event);
-    int HandleClickedInPlotObjectLineColorPalette(Point point, ControlRef control, EventRecord& event);
-    int HandleClickedInPlotObjectFillColorPalette(Point point, ControlRef control, EventRecord& event);
-    int HandleClickedInZMapColorPalette(Point point, ControlRef control, EventRecord& event);
-    int HandleClickedInLabelBackdropColorPalette(Point point, ControlRef control, EventRecord& event);
-    void HandleClickedInMarkerPalette(Point point, ControlRef control, EventRecord& event);
-    void HandleClickedInPatternPalette(Point point, ControlRef control, EventRecord& event);
-    static void ColorControlPaletteAction(ControlRef control, int16_t part);
-    static void PlotObjectLineColorControlPaletteAction(ControlRef control, int16_t part);
-    static void PlotObjectFillColorControlPaletteAction(ControlRef control, int16_t part);
-    static void ColorZMapControlPaletteAction(ControlRef control, int16_t part);
-    static void LabelBackdropColorControlPaletteAction(ControlRef control, int16_t part);
-    static void MarkerControlPaletteAction(ControlRef control, int16_t part);
-    static void PatternControlPaletteAction(ControlRef control, int16_t part);
-
-    // Selection-pointer clicks on the page: axis texts, then page objects, chart panes and
-    // legends are selected, moved, resized and reshaped (local and global points; the
-    // modifiers 0 or 1). DidSelect… answers 1 when the press fell on empty page (and a
-    // marquee selected what it enclosed) or control is set, else 0.
-    int HandleOtherObjectAndLiveDiaClicked(Point local, Point global, int shift, int option, int command, int control);
-    int DidSelectOrDeselectOrMoveOrResizeOccur(Point local, Point global, int shift, int option, int command,
-                                               int control);
-
-    // Rows of the active chart by the marquee, lasso and zoom tools: the press handlers take
-    // the press's local point, its global point and the modifiers (non-zero when down) and
-    // follow the mouse until it is released.
-    void PressAndDragOnDataObjects(Point local, Point global, int tool, int shift, int option, int command);
-    void SelectDataObjectsByClick(Point local, int shift, int option, int command);
-    void SelectDataObjectsByMarquee(Point local, int shift, int option, int command);
-    void SelectDataObjectsByLasso(Point local, int shift, int option, int command);
 
     // ---- chart families: the screen entry procedures (one per chart, in each family's
     // charts/<family> folder). Each logs its tag without a viewer.

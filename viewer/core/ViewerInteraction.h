@@ -825,7 +825,12 @@ public:
     // The older forms: by chart family (0 to 7) and the page drawing before the current one.
     void ParsePrintPageCommand(PMRect pageRect, unsigned long page, int family);
     void ParsePrintPageCommandNew(PMRect pageRect, unsigned long page);
+    // The axis dialog of the active chart ('OpAd'): the chart's own dialog, else the
+    // four-sided one over the chart pane.
     void DoVieweOpenAxisDialog() override;
+    // The earlier screen loop, kept beside the current one and reached by no command: the
+    // page, the objects behind the charts, every chart in list order, the objects in front
+    // and the frames. 1 when it drew.
     int DrawTheDiagramStuff();
     void MapSelectedAndUnlockedOtherObjectsAndLiveDiagramAreaAndLegendsFromRectToRect(Rect* from, Rect* to);
     void OffsetSelectedAndUnLockedLiveChartsAndLegendsAndOtherObjects(int dx, int dy);
