@@ -659,7 +659,7 @@ int ViewerChartFamilies::OkDataForPairedCharts(DefinedDataArrays* arrays, long p
 // ---- the bubble matrix's print drawer and core, which exports, benchmarks and tests call
 // on the viewer
 
-void ViewerChartFamilies::NewBubbleMatrixPrintOrPict() { RunTheChartFamilyPrint(&::NewBubbleMatrixPrintOrPict); }
+void ViewerChartFamilies::NewBubbleMatrixPrintOrPict() { RunTheChartFamilyPrint(ChartTypeRowOf(bxBubbleMatrixID)->print); }
 
 void ViewerChartFamilies::DrawTheBubbleMatrixDiagram(double** values, double** unused, long variableCount,
                                                         long objectCount, char** objectNames,

@@ -4,6 +4,7 @@
 // halos without object markers, and the page print around the print drawer.
 #include "viewer/core/ViewerInteraction.h"
 
+#include "charts/common/ChartTableDrawers.h"
 #include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/structural/FryDiagram.h"
 #include "charts/structural/StructuralChartParts.h"
@@ -60,7 +61,7 @@ protected:
         GetPort(&previous);
         SetPort(viewer->GetBaseWindowPort());
         viewer->drawing.drawingActiveChart = 1;
-        NewFryDiagramEntry(32, 0, nullptr, reinterpret_cast<SRefCon>(viewer));
+        ChartTypeRowOf(bxFryChartID)->screen(32, 0, nullptr, reinterpret_cast<SRefCon>(viewer));
         viewer->drawing.drawingActiveChart = 0;
         SetPort(previous);
     }
@@ -87,7 +88,7 @@ TEST_F(FryDiagramTest, DifferencePointsAreCollectedByALiveDrawingOnly)
     viewer->actionRequests.fryDiagram = 1;
     const std::vector<HitListEntry> screen = ScreenHitList(viewer);
     ASSERT_EQ(screen.size(), 5u);
-    viewer->RunTheChartFamilyPrint(&NewFryDiagramPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxFryChartID)->print);
     EXPECT_EQ(viewer->actionRequests.fryDiagram, 1);
     EXPECT_TRUE(Queued().empty());
     EXPECT_EQ(ScreenHitList(viewer).size(), screen.size());
@@ -108,13 +109,13 @@ TEST_F(FryDiagramTest, DifferencePointsAreCollectedByALiveDrawingOnly)
         EXPECT_TRUE(isADifference) << p.x << ", " << p.y;
     }
     EXPECT_EQ(atCentre, 2);
-    // Of the twelve differences in the ranges 0..4 and 0..2, those on the world's left and
-    // top edges pass; those whose pixels fall on the right or bottom edge of the pixel
-    // clip do not.
+    // The twelve differences in the ranges 0..4 and 0..2 all pass, those on the four edges
+    // of the ranges too: the pixel clip holds the pixels of the ranges' ends.
     std::vector<std::pair<double, double>> got;
     for (const FryPointRecord& p : points) got.push_back({p.x, p.y});
     std::sort(got.begin(), got.end());
-    const std::vector<std::pair<double, double>> expected{{0, 1}, {0, 1}, {1, 2}, {1, 2}, {2, 1}, {2, 1}, {3, 2}};
+    const std::vector<std::pair<double, double>> expected{{0, 1}, {0, 1}, {1, 0}, {1, 2}, {1, 2}, {2, 1},
+                                                          {2, 1}, {3, 0}, {3, 0}, {3, 2}, {4, 1}, {4, 1}};
     EXPECT_EQ(got, expected);
     cairo_surface_t* shown = ScreenPassImage(viewer);
     ASSERT_NE(shown, nullptr);
@@ -148,7 +149,7 @@ TEST_F(FryDiagramTest, ObjectMarkersLabelsLegendAndHalos)
     (void)cairo_surface_write_to_png(shown, ReviewPicturePath("structural-fry-86-markers.png").c_str());
     cairo_surface_destroy(shown);
 
-    ExpectThePagePrintToWrapThePrintDrawer(viewer, &NewFryDiagramPrintOrPict, &PrintPageFryDiagram);
+    ExpectThePagePrintToWrapThePrintDrawer(viewer, ChartTypeRowOf(bxFryChartID)->print, &ChartPagePrintOf<bxFryChartID>);
 }
 
 TEST_F(FryDiagramTest, MissingPicksAndTheLargeDataSetLimit)
