@@ -25,11 +25,6 @@ public:
     BXGraphicsViewerWindow(char* name, BXVirtualDataBase* view, FSSpec* file, int* status);
     ~BXGraphicsViewerWindow() override;
 
-    // ---- selecting, locking and snapping charts; the chart palettes
-    int MessageFromLiveChartPaletteToViewer(LiveChartToViewerMessage message, long index, void* payload) override;
-    void MessageFromOtherGraphObjectOrTransparencyPalletteToOwnerWindow(PalletteToOwnerWindowMessage message,
-                                                                       long count, void* payload) override;
-
     // ---- viewer document files
 
     // A viewer read from a viewer file (kind 20: the 2008 layout, else the current one).

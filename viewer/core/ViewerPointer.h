@@ -80,4 +80,9 @@ public:
     // colour buttons or the magnification button: what the click engine answers for it,
     // or -1 when the control is none of them.
     int HandleClickOnAToolOrHeaderPopUp(ControlRef control, Point local, EventModifiers modifiers);
+
+    // ---- selecting, locking and snapping charts; the chart palettes
+    int MessageFromLiveChartPaletteToViewer(LiveChartToViewerMessage message, long index, void* payload) override;
+    void MessageFromOtherGraphObjectOrTransparencyPalletteToOwnerWindow(PalletteToOwnerWindowMessage message,
+                                                                       long count, void* payload) override;
 };
