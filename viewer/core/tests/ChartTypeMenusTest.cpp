@@ -2,6 +2,8 @@
 #include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "platform/menus/Menus.h"
+#include "viewer/core/ViewerInteraction.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
