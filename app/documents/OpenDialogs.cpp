@@ -5,7 +5,9 @@
 #include "app/application/HeadlessApplication.h"
 #include "app/documents/Documents.h"
 #include "app/window/BaseWindow.h"
+#include "foundation/dialogs/UserAlerts.h"
 #include "foundation/files/FileHeaders.h"
+#include "foundation/files/FileNameText.h"
 #include "foundation/log/ErrorLog.h"
 #include "platform/dialogs/Alerts.h"
 #include "platform/dialogs/Dialogs.h"
@@ -13,6 +15,8 @@
 #include "platform/files/Files.h"
 #include "platform/resources/Resources.h"
 #include "platform/windows/Windows.h"
+
+#include <string>
 
 namespace {
 
@@ -42,6 +46,18 @@ bool ShownWhateverItHolds(AEDesc* item, void* info, FSSpec* file)
     if (about && about->isFolder) return true;
     if (!ItemAsFile(item, file)) return true;
     return !DataCanBeRead(file);
+}
+
+// A chosen file that has gone (or cannot be read) since the chooser listed it is named to the
+// user: the chooser has closed, so saying nothing would look as if the choice were lost.
+void ReportUnopenableChoice(FSSpec* file, OSErr status)
+{
+    char name[256] = {};
+    FillInFileNameAsUTF8(file, name, sizeof name);
+    const std::string message = std::string("The file \u201C") + name + "\u201D could not be opened.";
+    SendCharMessage(message.c_str(), static_cast<long>(status));
+    AlertTheUserWithThisMessage(message.c_str(), status == fnfErr ? "It is no longer where it was chosen."
+                                                                  : "It cannot be read.");
 }
 
 void ReportTranslationFailure(OSErr status)
@@ -86,10 +102,16 @@ OSStatus ChooseAndOpen(bool import)
         AEKeyword keyword = 0;
         DescType actualType = 0;
         size_t actualSize = 0;
-        if (AEGetNthPtr(&reply.selection, i, typeFSS, &keyword, &actualType, &file, sizeof file, &actualSize) != noErr)
+        if (OSErr got = AEGetNthPtr(&reply.selection, i, typeFSS, &keyword, &actualType, &file, sizeof file, &actualSize);
+            got != noErr) {
+            SendCharMessage("@ chosen item is no file", static_cast<long>(got));
             continue;
+        }
         FInfo info;
-        if (FSpGetFInfo(&file, &info) != noErr) continue;
+        if (OSErr got = FSpGetFInfo(&file, &info); got != noErr) {
+            ReportUnopenableChoice(&file, got);
+            continue;
+        }
         gImportInProgress = import ? 1 : 0;
         OSErr result = DoOpenBXFile(&file, &info);
         if (result != noErr) SendCharMessage(import ? "@ import open" : "@ open", static_cast<long>(result));

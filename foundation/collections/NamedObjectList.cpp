@@ -178,16 +178,94 @@ BxNamedObject* SearchableBxNamedObjectList::NewEntry(const char* name, void* dat
     return entry;
 }
 
-void SearchableBxNamedObjectList::ReleaseEntry(BxNamedObject* entry)
+namespace {
+
+// The blocks of entries made many at once (the rows of a worksheet read, appended or put
+// back by an undo): a count of the entries still in use, then the entries. A block is
+// aligned to kEntryBlockBytes, so that an entry finds its block from its own address, and
+// goes back to the heap with its last entry, so that rows deleted and put back again and
+// again take no more memory each time. Made one by one, an entry would be a heap block of
+// its own (48 bytes and the allocator's 16), one malloc and one free a row.
+constexpr size_t kEntryBlockBytes = 32 * 1024;
+struct EntryBlock {
+    int32_t live;
+};
+constexpr size_t kFirstEntry = (sizeof(EntryBlock) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
+                               alignof(std::max_align_t);
+
+EntryBlock* BlockOfEntry(void* entry)
 {
-    if (entry->flags & BxNamedObject::kInRun) entry->~BxNamedObject();
-    else delete entry;
+    return reinterpret_cast<EntryBlock*>(reinterpret_cast<std::uintptr_t>(entry) & ~(kEntryBlockBytes - 1));
 }
 
-void SearchableBxNamedObjectList::FreeRunBlocks()
+}  // namespace
+
+bool SearchableBxNamedObjectList::MakeEntryRun(int32_t n, const char* const* names, const size_t* lengths,
+                                               void* const* datas, int32_t position, BxNamedObject** head,
+                                               BxNamedObject** tail)
 {
-    for (void* block : runBlocks) ::operator delete(block);
-    runBlocks.clear();
+    static_assert(kFirstEntry % alignof(BxNamedObject) == 0, "entries lie at their own alignment in a block");
+    constexpr int32_t perBlock = static_cast<int32_t>((kEntryBlockBytes - kFirstEntry) / sizeof(BxNamedObject));
+    if (n <= 0) return false;
+    // Every block is had before any entry is made, so that a failure leaves nothing made.
+    std::vector<unsigned char*> blocks;
+    blocks.reserve(static_cast<size_t>((n + perBlock - 1) / perBlock));
+    for (int32_t left = n; left > 0; left -= perBlock) {
+        const int32_t inBlock = std::min(left, perBlock);
+        void* raw = nullptr;
+        if (posix_memalign(&raw, kEntryBlockBytes, kFirstEntry + static_cast<size_t>(inBlock) * sizeof(BxNamedObject)) !=
+            0) {
+            for (unsigned char* made : blocks) std::free(made);
+            return false;
+        }
+        new (raw) EntryBlock{inBlock};
+        blocks.push_back(static_cast<unsigned char*>(raw));
+    }
+    BxNamedObject* previous = nullptr;
+    *head = nullptr;
+    for (int32_t k = 0; k < n; ++k) {
+        unsigned char* place = blocks[static_cast<size_t>(k / perBlock)] + kFirstEntry +
+                               static_cast<size_t>(k % perBlock) * sizeof(BxNamedObject);
+        BxNamedObject* entry = new (place) BxNamedObject;
+        entry->flags = BxNamedObject::kInRun;
+        const char* text = names[k];
+        size_t length = !text ? 0 : lengths ? lengths[k] : std::strlen(text);
+        if (const void* zero = lengths && length ? std::memchr(text, 0, length) : nullptr)
+            length = static_cast<size_t>(static_cast<const char*>(zero) - text);
+        if (length && length <= BxNamedObject::kInlineName) {
+            // A new entry holds no name yet: a short one goes straight into its own bytes.
+            std::memcpy(entry->nameBytes, text, length);
+            entry->flags |= BxNamedObject::kNameInline;
+        } else if (length && !entry->StoreName(text, length)) {
+            for (BxNamedObject* e = *head; e;) {
+                BxNamedObject* next = e->next;
+                e->~BxNamedObject();
+                e = next;
+            }
+            entry->~BxNamedObject();
+            for (unsigned char* made : blocks) std::free(made);
+            return false;
+        }
+        entry->data = datas ? datas[k] : nullptr;
+        entry->previous = previous;
+        entry->position = position + k;
+        if (previous) previous->next = entry;
+        else *head = entry;
+        previous = entry;
+    }
+    *tail = previous;
+    return true;
+}
+
+void SearchableBxNamedObjectList::ReleaseEntry(BxNamedObject* entry)
+{
+    if (!(entry->flags & BxNamedObject::kInRun)) {
+        delete entry;
+        return;
+    }
+    entry->~BxNamedObject();
+    EntryBlock* block = BlockOfEntry(entry);
+    if (--block->live == 0) std::free(block);
 }
 
 void SearchableBxNamedObjectList::AppendEntry(BxNamedObject* entry)
@@ -473,53 +551,29 @@ int SearchableBxNamedObjectList::InsertRun(int32_t n, const char* const* names, 
         return 0;
     }
     Changed();
-    if (runBlocks.size() == runBlocks.capacity()) runBlocks.reserve(std::max<size_t>(4, 2 * runBlocks.size()));
-    void* block = ::operator new(static_cast<size_t>(n) * sizeof(BxNamedObject), std::nothrow);
-    if (!block) {
+    BxNamedObject *head = nullptr, *tail = nullptr;
+    if (!MakeEntryRun(n, names, lengths, datas, count, &head, &tail)) {
+        DropSortedIndex();
+        DropAbsoluteIndex();
         *ok = 0;
         return 0;
     }
-    auto* made = static_cast<BxNamedObject*>(block);
-    // Without a sorted index to keep, each entry is linked to the one before it as it is
-    // made (one pass over the block); the list itself changes only once all are made.
-    const bool linkAsMade = !sortedIndex;
-    for (int32_t k = 0; k < n; ++k) {
-        BxNamedObject* entry = new (made + k) BxNamedObject;
-        entry->flags = BxNamedObject::kInRun;
-        const char* text = names[k];
-        size_t length = text ? lengths[k] : 0;
-        if (const void* zero = length ? std::memchr(text, 0, length) : nullptr)
-            length = static_cast<size_t>(static_cast<const char*>(zero) - text);
-        if (length && length <= BxNamedObject::kInlineName) {
-            // A new entry holds no name yet: a short one goes straight into its own bytes.
-            std::memcpy(entry->nameBytes, text, length);
-            entry->flags |= BxNamedObject::kNameInline;
-        } else if (length && !entry->StoreName(text, length)) {
-            for (int32_t j = 0; j <= k; ++j) made[j].~BxNamedObject();
-            ::operator delete(block);
-            DropSortedIndex();
-            DropAbsoluteIndex();
-            *ok = 0;
-            return 0;
-        }
-        entry->data = datas ? datas[k] : nullptr;
-        if (linkAsMade) {
-            entry->previous = k ? made + k - 1 : last;
-            if (k) made[k - 1].next = entry;
-            entry->position = count + k;
-        }
-    }
-    runBlocks.push_back(block);   // room was made above, so this cannot fail
-    if (!linkAsMade) {
+    if (sortedIndex) {
         // Each entry may take its place in a sorted index of distinct names.
-        for (int32_t k = 0; k < n; ++k) AppendEntry(made + k);
+        for (BxNamedObject* e = head; e;) {
+            BxNamedObject* next = e->next;
+            AppendEntry(e);
+            e = next;
+        }
         return 1;
     }
+    // Without a sorted index to keep, the run joins the chain as it was linked.
     DropSortedIndex();
     DropAbsoluteIndex();
-    if (last) last->next = made;
-    else first = made;
-    last = made + n - 1;
+    head->previous = last;
+    if (last) last->next = head;
+    else first = head;
+    last = tail;
     count += n;
     cursor = last;
     cursorPosition = count - 1;
@@ -1037,7 +1091,6 @@ void SearchableBxNamedObjectList::EmptyTheList()
         ReleaseEntry(e);
         e = next;
     }
-    FreeRunBlocks();
     first = last = cursor = nullptr;
     cursorPosition = -1;
     count = 0;

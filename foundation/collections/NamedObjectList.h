@@ -88,8 +88,8 @@ private:
     // use and dropped with every rename, so that sorting and searching a large list
     // compare each name's clean form instead of cleaning both names per comparison.
     char* key = nullptr;
-    // Made in a block of its list's (InsertRun), which the list frees: taking the entry out
-    // only ends it.
+    // Made with others in a block (InsertRun, InsertAtAbsolutePosBulk): taking the entry out
+    // ends it there, and the block goes when its last entry does.
     static constexpr uint8_t kInRun = 0x80;
     // The name is in nameBytes itself (kNameInline), or nameBytes hold the pointer to an
     // owned copy (kNameOwned); neither: the entry has no name.
@@ -248,9 +248,16 @@ public:
 
 private:
     BxNamedObject* NewEntry(const char* name, void* data);
-    // Ends an entry taken out of the list (deletes it, or ends it in its run's block).
+    // n new entries side by side in blocks, linked to one another in order and numbered
+    // from position, not yet in the list: entry k takes names[k] as its name (its
+    // lengths[k] bytes cut at a zero byte, or the whole text when lengths is null; none:
+    // no name) and datas[k] as its data (none when datas is null). False, with nothing
+    // made, when memory fails.
+    static bool MakeEntryRun(int32_t n, const char* const* names, const size_t* lengths, void* const* datas,
+                             int32_t position, BxNamedObject** head, BxNamedObject** tail);
+    // Ends an entry taken out of the list (deletes it, or ends it in its block, which goes
+    // with its last entry).
     static void ReleaseEntry(BxNamedObject* entry);
-    void FreeRunBlocks();
     void AppendEntry(BxNamedObject* entry);
     bool InsertIntoDistinctSortedIndex(BxNamedObject* entry);
     void DropSortedIndex();
@@ -299,8 +306,6 @@ private:
     unsigned char byteSlots[5] = {0, 0, 0, 0, 0};
     double numberSlots[5];
     uint32_t activeItem = 0;
-    // The blocks of the entries InsertRun made, freed once the list holds none of them.
-    std::vector<void*> runBlocks;
     // The style-token marks the cached comparison keys were made with.
     char keyStartMark = 0;
     char keyEndMark = 0;

@@ -1,6 +1,7 @@
 // The named-object list's further operations: positional insertion, unique names,
 // duplicate removal, reordering, group lists, decimals of numeric names and the lists
 // derived from a list.
+#include <algorithm>
 #include <cstdlib>
 #include "platform/core/TextConversion.h"
 #include <cstring>
@@ -144,51 +145,60 @@ int SearchableBxNamedObjectList::InsertAtAbsolutePosBulk(int32_t pos, char** nam
     if (!ok) ok = &dummy;
     *ok = 1;
     if (pos < 0 || n < 1 || !names) return 0;
+    if (n > INT32_MAX - std::max(count, pos)) {
+        *ok = 0;
+        return 0;
+    }
     DropSortedIndex();
+    BxNamedObject* at = nullptr;
     if (count > 0 && pos < count) {
-        BxNamedObject* at;
         if (absoluteIndex) {
             at = absoluteIndex[pos];
-            DropAbsoluteIndex();
         } else {
             at = WalkToAbsolutePos(pos, 0);
             if (!at) return 0;
         }
-        cursor = at;
-        for (int32_t k = 0; k < n; ++k) {
-            BxNamedObject* entry = NewEntry(names[k], datas ? datas[k] : nullptr);
-            if (!entry) {
-                *ok = 0;
-                RenumberAlongChain();
-                return 0;
-            }
-            entry->next = at;
-            entry->previous = at->previous;
-            if (at->previous) at->previous->next = entry;
-            else first = entry;
-            at->previous = entry;
-            ++count;
-        }
-    } else {
-        DropAbsoluteIndex();
-        while (count < pos) {
-            BxNamedObject* filler = NewEntry(nullptr, nullptr);
-            if (!filler) {
-                *ok = 0;
-                return 0;
-            }
-            AppendEntry(filler);
-        }
-        for (int32_t k = 0; k < n; ++k) {
-            BxNamedObject* entry = NewEntry(names[k], datas ? datas[k] : nullptr);
-            if (!entry) {
-                *ok = 0;
-                return 0;
-            }
-            AppendEntry(entry);
-        }
     }
-    RenumberAlongChain();
+    // The entries are made side by side and linked among themselves first: a failure
+    // adds none of them.
+    BxNamedObject *head = nullptr, *tail = nullptr;
+    if (!MakeEntryRun(n, names, nullptr, datas, at ? 0 : pos, &head, &tail)) {
+        *ok = 0;
+        return 0;
+    }
+    DropAbsoluteIndex();
+    if (at) {
+        head->previous = at->previous;
+        if (at->previous) at->previous->next = head;
+        else first = head;
+        tail->next = at;
+        at->previous = tail;
+        count += n;
+        cursor = at;
+        RenumberAlongChain();
+        return 1;
+    }
+    while (count < pos) {
+        BxNamedObject* filler = NewEntry(nullptr, nullptr);
+        if (!filler) {
+            for (BxNamedObject* e = head; e;) {
+                BxNamedObject* next = e->next;
+                ReleaseEntry(e);
+                e = next;
+            }
+            *ok = 0;
+            return 0;
+        }
+        AppendEntry(filler);
+    }
+    // At the end the run was numbered from its place, and nothing before it moves.
+    head->previous = last;
+    if (last) last->next = head;
+    else first = head;
+    last = tail;
+    count += n;
+    cursor = last;
+    cursorPosition = count - 1;
     return 1;
 }
 

@@ -42,12 +42,18 @@ std::string NameOf(const FSSpec& file)
 
 void ApplicationCommands::InitializeImportSession(FSSpec* file, int kind)
 {
-    if (TheOpenImportDialog || !file) return;
+    if (!file) return;
     std::string name = NameOf(*file);
+    // One session at a time: the open chooser comes to the front instead of a second one.
+    if (TheOpenImportDialog) {
+        SendCharMessage("An import session is open already; not imported: ", name.c_str());
+        if (WindowRef open = TheOpenImportDialog->GetWindowPtr()) SelectWindow(open);
+        return;
+    }
     auto* chooser = new (std::nothrow) ImportDialog1(name.data(), file, kind);
-    if (!chooser) return;
-    if (!chooser->GetWindowPtr()) {
+    if (!chooser || !chooser->GetWindowPtr()) {
         delete chooser;
+        AlertTheUserWithThisMessage("The import could not be started.", "Its window could not be made.");
         return;
     }
     TheOpenImportDialog = chooser;

@@ -376,7 +376,9 @@ int DefinedDataArrays::CompactOfKind(int mode, int applyFilter, int ignoreZoom, 
             if (!ignoreZoom && !zoomed) keep = 0;
         }
         if (!keep && r) SynchronizeSelectedAndLastSelectedFlag(r);
-        if (r && kind != 2) rowState += RowStateTermOfArrayBuilds(GetObjectFlags(r), static_cast<uint64_t>(j));
+        // A kept row's bits are still those read above; only a dropped row's may have moved.
+        if (r && kind != 2)
+            rowState += RowStateTermOfArrayBuilds(keep ? flags : GetObjectFlags(r), static_cast<uint64_t>(j));
         if (!keep) continue;
         if (kept != j) {
             for (long v = 0; v <= last; ++v) arrays[v][kept] = arrays[v][j];

@@ -239,6 +239,9 @@ static bool PressStillHeld()
     return !EventClockIsFake() || NextTimerDueMicroseconds(&due);
 }
 
+// How long a press on a scroll bar's arrow or page area is held before it repeats.
+constexpr uint64_t kFirstScrollRepeat = 350000;   // microseconds
+
 // A press held on the control: the action procedure runs at the press and then at least
 // once per tick wherever the mouse is, until the button comes up. The click counts only
 // when it comes up inside the part it started on.
@@ -252,8 +255,6 @@ static bool PressStillHeld()
 // the value the thumb stands at. A release inside the slider leaves the last value and
 // counts as a click on the thumb; a release outside counts for nothing, as for every other
 // part, so the value goes back to where the press found it and the action is told once more.
-constexpr uint64_t kFirstScrollRepeat = 350000;   // microseconds
-
 static ControlPartCode TrackHeldPress(OpaqueControlRef* c, ControlPartCode part, ControlActionUPP action,
                                       Point startPoint)
 {

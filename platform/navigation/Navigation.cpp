@@ -414,7 +414,14 @@ void OnResponse(GtkDialog* widget, gint response, gpointer data)
             else PlatformLog("A chosen file whose name is not UTF-8 was left out");
         }
         g_slist_free_full(files, g_free);
-        if (!d->chosen.empty()) action = kNavUserActionOpen;
+        if (d->chosen.empty()) {
+            // Open with a location the chooser passed as resolved but turned into no file is
+            // no cancel: closing would drop the user's choice without a word. The chooser
+            // stays up for another try.
+            PlatformLog("Open named no file; the chooser stays up");
+            return;
+        }
+        action = kNavUserActionOpen;
     } else if (d->kind == kPutFile && response == GTK_RESPONSE_ACCEPT) {
         gchar* path = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(widget));
         if (path && IsValidUTF8(path)) {

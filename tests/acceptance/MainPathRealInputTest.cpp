@@ -382,12 +382,35 @@ protected:
             ADD_FAILURE() << "step " << r.number << " \"" << name << "\" (" << mode_ << "): " << failure
                           << "\n  windows: " << user_.WindowList() << "\n  picture: " << r.picture
                           << "\n  application log (" << quorel_.LogPath() << "), last lines:\n"
-                          << quorel_.LogTail(12);
+                          << quorel_.LogTail(12) << ErrorLogTail(12);
             if (!keepGoing_) stopped_ = true;
             else TidyUp();
         }
         records_.push_back(r);
         return r.outcome == Outcome::kPassed;
+    }
+
+    // The last lines of the error log the application keeps in its preferences folder: what
+    // it noted without an alert (a chooser that named no file, an import it did not start).
+    std::string ErrorLogTail(size_t lines) const
+    {
+        namespace fs = std::filesystem;
+        std::error_code error;
+        std::string text;
+        for (fs::recursive_directory_iterator it(scratch_ + "/config", error), end; !error && it != end; it.increment(error)) {
+            std::string name = it->path().filename().string();
+            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (!it->is_regular_file(error) || name.find("log") == std::string::npos) continue;
+            std::ifstream in(it->path());
+            std::vector<std::string> kept;
+            for (std::string line; std::getline(in, line);) {
+                kept.push_back(line);
+                if (kept.size() > lines) kept.erase(kept.begin());
+            }
+            text += "\n  error log (" + it->path().string() + "), last lines:\n";
+            for (const std::string& line : kept) text += "    " + line + "\n";
+        }
+        return text;
     }
 
     // Keep-going runs only: a failed step may leave a menu, a chooser or an alert up, which

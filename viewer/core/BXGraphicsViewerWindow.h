@@ -14,11 +14,11 @@
 // layer's header. What stays here calls across the topics: construction, the chart families'
 // entries, and what hands them on. Bodies live in the owning subsystem's folder; a layer's
 // body that hands the whole viewer on spells it Self().
-#include "viewer/core/ViewerInteraction.h"
+#include "viewer/core/ViewerPointer.h"
 
 // ---- the window as a whole: construction and the chart-type grid
 
-class BXGraphicsViewerWindow : public ViewerInteraction {
+class BXGraphicsViewerWindow : public ViewerPointer {
 public:
     // A viewer over the view, read from the file when one is given. *status is 0 when the
     // viewer could not be made; the caller then deletes it and the view.
@@ -37,24 +37,12 @@ public:
     // ---- printing and pictures. The page is drawn into the port the caller
     // made current (a printer page, a picture being recorded, a PDF or bitmap context);
     // the active page is drawn, whatever the arguments say.
-    void ParsePrintPageCommandNewVersion2_0(PMRect pageRect, unsigned long page);
-    void DispatchCopyCommandMakePict();
     OSErr RespondToMyDragSendDataHandler(DragRef drag, unsigned long flavour, DragItemRef item);
 
     // ---- selecting, locking and snapping charts; the chart palettes
     int MessageFromLiveChartPaletteToViewer(LiveChartToViewerMessage message, long index, void* payload) override;
     void MessageFromOtherGraphObjectOrTransparencyPalletteToOwnerWindow(PalletteToOwnerWindowMessage message,
                                                                        long count, void* payload) override;
-
-    // ---- chart rendering services
-
-    // The screen drawing loop: the page pass, the charts and objects in z-order, the
-    // frames. Device-loop procedures take the viewer as their user data.
-    int DrawTheDiagramStuffVersion2_0();
-    void RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnHandle region, bool countEquations);
-    void DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region, int32_t refit,
-                                        uint8_t zoomChanged, uint8_t zoomReset);
-    void DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region);
 
     // ---- viewer document files
 
@@ -66,17 +54,6 @@ public:
     void SetUpTheViewer(char* name, BXVirtualDataBase* view, FSSpec* file, int* status);
     // The reading sequence of the file constructor: 1 when every page was read.
     int ReadTheViewerFromFile(FSSpec* file, SearchableBxNamedObjectList* missing, int kind);
-
-    // Save and Save As. The save error code: 0 none, 1 generic, 2 to 4 a source's file
-    // reference, alias or alias block, 100 the file could not be opened for writing.
-    void DoWindowSave() override;
-    int WriteNewFile(FSSpec* file) override;          // 0, or -43
-    int WriteExistingFile(FSSpec* file) override;     // 0, -54 (not opened for writing) or -43
-    int AreAlldataSourcesInPipelineCurrentOnDisk(int* allHaveFiles);
-    int AreThereAnyOverlapOfDataSources(BXVirtualDataBase* other) override;
-
-    // The writer and its blocks; each block answers 1, or 0 with the save error code set.
-    void SaveViewerVersion2_BxFileBased(FSSpec* file);
 
     // ---- page objects, selection, undo and export
     // Page output. Printing draws the active page through the print session's Quartz
@@ -94,59 +71,18 @@ public:
     // each page-port pixel pointsPerPixel points.
     void DrawThePageIntoQuartzContext(CGContextRef context, double pointsHigh, double pointsPerPixel,
                                       int32_t pixelsWide, int32_t pixelsHigh, PMRect pageRect, unsigned long page);
-    // ---- the page picture pass: the active page (whole, or a rectangle given in screen
-    // page pixels) rendered at a resolution as PDF data, a picture or an image. The pass
-    // takes every pane, legend and object rectangle with its precise twin before the scale
-    // change and puts them back exactly after it, and never touches the undo store, so any
-    // number of copies and exports leaves the page as it was and Undo still works.
-    // Draws the page at the output's scale into one pixel, so every legend on it is measured there.
-    void MeasureTheLegendsAtTheOutputScale(int outputFlag);
-    // 1 when something was rendered; 0 for an empty page (beeped), without a data view or
-    // when nothing could be made. base: the resolution the PDF's points are counted in.
-    int RunThePagePicturePass(int resolution, const longRect* given, double base, PagePictureOutput output,
-                              int antialiasStep, int outputFlag, PagePicture* result);
     // Printing puts each page back as it was taken before its print re-map, instead of
     // mapping it back through integers (which drifts and empties the undo store).
     OSStatus DoPrintLoop(PMPrintSession session, PMPageFormat format, PMPrintSettings settings,
                          double resolution) override;
-    // The page drawn for output into a y-up Quartz context: `area` (page pixels) fills a
-    // page pointsHigh tall at pointsPerPixel points per pixel.
-    // copyCommand: the copy command's drawing, else the page as it prints; antialiasStep:
-    // anti-aliasing off when the window asks for that.
-    void DrawTheAreaIntoQuartzContext(CGContextRef context, const longRect& area, double pointsHigh,
-                                      double pointsPerPixel, int copyCommand, int outputFlag, int antialiasStep,
-                                      PMRect pageRect, unsigned long page);
     void CopyGraphicsViewerToHandle(char*** pdf, Picture*** picture, OpenCPicParams* parameters);
     void CopyGraphicsViewerToClipboard();
-    void CopyRectOfGraphicsViewerToClipboard(longRect* rect);
-    void DoWindowExport() override;
-    void DoWindowExportAfterUserHasSelectedPathway();
-    void DoWindowExportFromRectangle(longRect* rect);
-    // The whole page into the given file without asking: 1 when written.
-    int DoWindowExport(FSSpec* file);
     Handle DoPageExportFromRectangleOfCurrentPageCreatePDF(longRect* rect);
     void DoPreDrawToCacheCorrectTextures();
-    // The export of the page (null) or of a rectangle by the export format; 1 when a file
-    // was written.
-    int ExportByFormat(const longRect* given);
-    // Asks for an image file (PNG, or JPEG, TIFF, BMP by its extension) and writes the
-    // image carrying the resolution; the creator follows the creator setting.
-    int SaveTheExportedImage(cairo_surface_t* image, int resolution);
-    void GiveTheExportedFileItsCreator(FSSpec* file, unsigned long creator);
-    unsigned long CreatorOfExportedFiles() const;
-    // Dialog replies and their close-down: the arrange dialogs, the new chart's source
-    // chooser and the Export sheet.
-    void MovableModalDialogWasHit(short item) override;
-    void CloseDownYourMovableModalDialog() override;
-    // OK in the new chart's source chooser: the chart over the chosen sources.
-    void TakeTheSourcesOfTheNewChart(class UserWindowSourceListGeneratorForViewer* chooser);
-    // The Export sheet's reply: the export of the chosen kind (procedure B).
-    void ExportAsTheSheetAsked(int format);
 
     // ---- the Edit commands
     void DoCopyCommand() override;
     void DoCopyZavuDirerPCommand() override;
-    void DoCopyCommandFromRectangle(longRect* rect);
     void RemoveAnyEntryWhichHasNonExistantVariableNameInStratListAndUpdateTypesNew();
     void ReMapTheUseInsteadOfVariablesNew();
     void ForEveryChartOfThePage(void (BXGraphicsViewerWindow::*single)());
@@ -158,27 +94,12 @@ public:
     void DoOpenViewerFilter() override;
     void DoOpenViewerLabels() override;
     void DoOpenViewerVariableValuesToLegendDialog() override;
-    // The stored choice of the objects' contextual menu (menu id, item); the argument is
-    // non-zero when the click lay in the second colour-bar legend.
-    void HandleOperateOnSelectedOtherObjectsMenu(int secondLegend);
-    void DoVieweOpenAxisDialogForMatrixScatter();
     // A wheel step over the viewer: to the variables palette when the mouse is over it or
     // over a three-dimensional chart, else one arrow step of the bar (a page step with
     // Option). delta comes multiplied by 4 with Option already.
     void HandleMouseWheelAxisY(int horizontal, int option, int command, int control, int delta) override;
 
     // ---- viewer interaction
-    // Update and the default chart properties. A chart whose axes cannot clip its pipeline's
-    // data sets clippingRefused; the next Draw clears it and tells the user once, after
-    // the pass.
-    void Update(EventRecord& event) override;
-    // The loaded chart with its chart type's drawer for print and pictures; a chart type
-    // without a drawer (or out of the table) draws nothing. The button is not needed.
-    void PrintPageLiveChartLayers(int button);
-    void PrintPageLiveChartLayersVersion3_And_3PRO();
-    // The older forms: by chart family (0 to 7) and the page drawing before the current one.
-    void ParsePrintPageCommand(PMRect pageRect, unsigned long page, int family);
-    void ParsePrintPageCommandNew(PMRect pageRect, unsigned long page);
     // Mouse-downs in the window. Presses on the chart-type menus and push buttons choose
     // the chart type; the rest of the engine is built around these rows.
     void HandleClick(EventRecord& event) override;
@@ -189,9 +110,6 @@ public:
     // The control rows of the header and tool column; 0 when the press ends the click
     // before the chart-category check.
     int HandleClickOnAViewerControl(ControlRef control, Point local, EventModifiers modifiers, bool* menuChanged);
-    void ScrollBarActionHorizontalRealThing(ControlRef bar, int16_t part);
-    void ScrollBarActionVerticalRealThing(ControlRef bar, int16_t part);
-    void ScrollStep(ControlRef bar, int16_t part, int32_t* offset);
     void ZoomToolButtonActionRealThing();
     void TextToolButtonActionRealThing();
     void ShapeToolButtonActionRealThing();
@@ -202,56 +120,10 @@ public:
     // or -1 when the control is none of them.
     int HandleClickOnAToolOrHeaderPopUp(ControlRef control, Point local, EventModifiers modifiers);
 
-    // The axis dialog of the active chart ('OpAd'): the chart's own dialog, else the
-    // four-sided one over the chart pane.
-    void DoVieweOpenAxisDialog() override;
-    void Draw() override;
-    // The earlier screen loop, kept beside the current one and reached by no command: the
-    // page, the objects behind the charts, every chart in list order, the objects in front
-    // and the frames. 1 when it drew.
-    int DrawTheDiagramStuff();
     void MessageFromSourceToUser(SourceUserMessage message, BaseWindow* source, void* data) override;
     // After the sources' variables changed: every chart's remembered selections follow the
     // variables to their new positions (the New form loads each chart of the list in turn).
     void UpdateTheVirtualDataBaseAfterVariableStateChangeAndSynchTheSelectionsNew();
-
-    // The header's palette buttons: a plain click tracks the button and opens one picker
-    // per press; the choice becomes the current setting and goes to what is selected.
-    int HandleClickedInColorPalette(Point point, ControlRef control, EventRecord& event);
-    int HandleClickedInPlotObjectLineColorPalette(Point point, ControlRef control, EventRecord& event);
-    int HandleClickedInPlotObjectFillColorPalette(Point point, ControlRef control, EventRecord& event);
-    int HandleClickedInZMapColorPalette(Point point, ControlRef control, EventRecord& event);
-    int HandleClickedInLabelBackdropColorPalette(Point point, ControlRef control, EventRecord& event);
-    void HandleClickedInMarkerPalette(Point point, ControlRef control, EventRecord& event);
-    void HandleClickedInPatternPalette(Point point, ControlRef control, EventRecord& event);
-    static void ColorControlPaletteAction(ControlRef control, int16_t part);
-    static void PlotObjectLineColorControlPaletteAction(ControlRef control, int16_t part);
-    static void PlotObjectFillColorControlPaletteAction(ControlRef control, int16_t part);
-    static void ColorZMapControlPaletteAction(ControlRef control, int16_t part);
-    static void LabelBackdropColorControlPaletteAction(ControlRef control, int16_t part);
-    static void MarkerControlPaletteAction(ControlRef control, int16_t part);
-    static void PatternControlPaletteAction(ControlRef control, int16_t part);
-    void MapSelectedAndUnlockedOtherObjectsAndLiveDiagramAreaAndLegendsFromRectToRect(Rect* from, Rect* to);
-    void OffsetSelectedAndUnLockedLiveChartsAndLegendsAndOtherObjects(int dx, int dy);
-
-    // Selection-pointer clicks on the page: axis texts, then page objects, chart panes and
-    // legends are selected, moved, resized and reshaped (local and global points; the
-    // modifiers 0 or 1). DidSelect… answers 1 when the press fell on empty page (and a
-    // marquee selected what it enclosed) or control is set, else 0.
-    int HandleOtherObjectAndLiveDiaClicked(Point local, Point global, int shift, int option, int command, int control);
-    int DidSelectOrDeselectOrMoveOrResizeOccur(Point local, Point global, int shift, int option, int command,
-                                               int control);
-    // The object menus of a control-click with the selection pointer; the last choice of
-    // the objects' menu opens under the pointer next time.
-    void PopUpTheObjectMenus(Point local, Point global, int shift, int option);
-
-    // Rows of the active chart by the marquee, lasso and zoom tools: the press handlers take
-    // the press's local point, its global point and the modifiers (non-zero when down) and
-    // follow the mouse until it is released.
-    void PressAndDragOnDataObjects(Point local, Point global, int tool, int shift, int option, int command);
-    void SelectDataObjectsByClick(Point local, int shift, int option, int command);
-    void SelectDataObjectsByMarquee(Point local, int shift, int option, int command);
-    void SelectDataObjectsByLasso(Point local, int shift, int option, int command);
 
     // ---- chart families: the screen entry procedures (one per chart, in each family's
     // charts/<family> folder). Each logs its tag without a viewer.
@@ -302,9 +174,6 @@ public:
     // distribution (23)
     // The histograms (11, 12) and the categorical histograms (80, 81) are drawn by their
     // family over its chart context (charts/distribution/HistogramCharts.h).
-    // The page's graphic objects over the page area: with the print-mode flag set those
-    // below the first chart anchor, with it clear those above it.
-    void DrawRemainingPlotObjectsForPrintOrPict();
     // pie (24)
     // the family's drawers for print and pictures
     // The pie, triangle-pie and square-pie grids (13, 101, 102) are drawn by their family
@@ -354,24 +223,6 @@ public:
                          double z3, double* levels, int n, double offset);
     void ContourTriangleZonZPlane(double x1, double y1, double c1, double x2, double y2, double c2, double x3,
                                   double y3, double c3, double* levels, int n, double height);
-    int CheckIfWeNeedToInitializeContext(int kind, longRect* clip);
-    int AttachNewOffscreenPortToContext(long* left, long* top, long* right, long* bottom);
-    void CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(longRect* pane, GraphicsPort* port);
-    int ReturnZeroReportAGLError(int tag);
-    // A scene point through the current context's matrices and viewport to port pixels:
-    // x = trunc(fx * horizontal factor) + pane left + horizontal offset, y = pane bottom +
-    // vertical offset - trunc(fy * vertical factor). false when the point is clipped (no
-    // position). The feedback form asks OpenGL; the twin applies the matrices read back
-    // from OpenGL in double precision with the same clip test.
-    bool ProjectThreeDPointIntoPort(double x, double y, double z, const longRect* pane, int32_t* px, int32_t* py);
-    bool ProjectThreeDPointIntoPortOnCPU(double x, double y, double z, const longRect* pane, int32_t* px,
-                                         int32_t* py);
-    // Recording of projected pen commands and their replay as vector drawing.
-    void ThreeDPen(int command, double x, double y, double z, double v, longRect* pane, XYZV_Code_FloatStack* stack);
-    void RenderStacked3d2dDrawing(GraphicsPort* port, XYZV_Code_FloatStack* stack);
-    // The view state the three-dimensional charts share, kept in the chart's first six
-    // real settings (see ThreeDViewSetting).
-    double GetThreeDViewValue(int which) const;
     // The OpenGL charts (5, 6, 10, 18, 43) are drawn by their families over their chart
     // context (charts/opengl3d/ThreeDCharts.h, charts/contour/SurfaceChart.h); the cores the
     // live sliders and benchmarks call on the viewer (no port: a live frame):
@@ -438,11 +289,6 @@ public:
     // The world of a half-circle rose or lineament diagram with equal units in x and y (the
     // family's, charts/structural/RoseCharts.h, over the loaded chart).
     void SetWorldForHalfCircleRoseDiagram(GraphicsPort* port, double xmin, double ymin, double xmax, double ymax);
-    // Serve a pending request for the structural summary table or the "Vector
-    // Information" table from the drawing's text lines (the caller's): only a screen
-    // drawing of the active chart queues it; the request is reset.
-    void BuildIfRequiredTheTableForThisStructDia(SearchableBxNamedObjectList* texts);
-    void BuildIfRequiredTheTableXYScatterVector(SearchableBxNamedObjectList* lines);
     // The polygon names, the measures per polygon and the selection of polygons and rows are
     // the thematic family's (charts/thematic/PolygonMeasures.h).
     // The polygon map (95), the polyline map (96), the points-in-polygon frequency map (103),

@@ -9,7 +9,7 @@
 #include "graphics/tables/BXTableObjects.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/axes/records/StructAxisProperty.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <memory>
@@ -202,7 +202,7 @@ BXTableObjects* BuildTheTableForThisStructDia(int request, SearchableBxNamedObje
 namespace {
 
 // A table built from a request goes onto the viewer's queue for the page.
-void QueueTheResultTable(BXGraphicsViewerWindow* viewer, BXTableObjects* table)
+void QueueTheResultTable(ViewerInteraction* viewer, BXTableObjects* table)
 {
     if (table && !viewer->requests.newTables->Push(table)) {
         SendCharMessage("@ struct table queue");
@@ -212,7 +212,7 @@ void QueueTheResultTable(BXGraphicsViewerWindow* viewer, BXTableObjects* table)
 
 }  // namespace
 
-void BXGraphicsViewerWindow::BuildIfRequiredTheTableForThisStructDia(SearchableBxNamedObjectList* texts)
+void ViewerInteraction::BuildIfRequiredTheTableForThisStructDia(SearchableBxNamedObjectList* texts)
 {
     // Only the active chart answers: the request waits for its drawing.
     if (!requests.structuralTableRequest || !drawing.drawingActiveChart) return;
@@ -226,7 +226,7 @@ void BXGraphicsViewerWindow::BuildIfRequiredTheTableForThisStructDia(SearchableB
     QueueTheResultTable(this, BuildTheTableForThisStructDia(request, texts, chart.chartType, 1, font));
 }
 
-void BXGraphicsViewerWindow::BuildIfRequiredTheTableXYScatterVector(SearchableBxNamedObjectList* lines)
+void ViewerInteraction::BuildIfRequiredTheTableXYScatterVector(SearchableBxNamedObjectList* lines)
 {
     if (!requests.vectorSummaryTableRequest || !drawing.drawingActiveChart) return;
     const int request = requests.vectorSummaryTableRequest;

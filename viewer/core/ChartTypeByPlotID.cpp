@@ -1,7 +1,7 @@
 // Loading a chart type by its id: the first grid cell that holds the id selects its button
 // and menu item, its numbers go into the loaded chart, the palette is laid out anew, and a
 // few chart types pick their first variables on their own the first time they are chosen.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerPointer.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include "app/application/ApplicationCommands.h"
@@ -18,16 +18,16 @@ struct FirstAttemptRow {
     int chartType;
     int word;
     int32_t bit;   // 0: the whole word is the flag
-    BXGraphicsViewerWindow::ViewerSelectionMessage action;
+    ViewerPointer::ViewerSelectionMessage action;
     long count;
 };
 constexpr FirstAttemptRow kFirstAttempts[] = {
-    {bxSpiderID, 0, 0, BXGraphicsViewerWindow::kSelectFirstNumericVariables, 3},
-    {bxContourMapID, 1, 1 << 0, BXGraphicsViewerWindow::kSelectAllNumericVariables, 0},
-    {bxThematicPolygonChart, 1, 1 << 1, BXGraphicsViewerWindow::kSelectAllInFirstBrowser, 0},
-    {bxPointFrequencyInPolygonID, 1, 1 << 2, BXGraphicsViewerWindow::kSelectAllInFirstBrowser, 0},
-    {bxThematicPolylineChart, 1, 1 << 3, BXGraphicsViewerWindow::kSelectAllInFirstBrowser, 0},
-    {bxContour3DID, 2, 0, BXGraphicsViewerWindow::kSelectAllNumericVariables, 0},
+    {bxSpiderID, 0, 0, ViewerPointer::kSelectFirstNumericVariables, 3},
+    {bxContourMapID, 1, 1 << 0, ViewerPointer::kSelectAllNumericVariables, 0},
+    {bxThematicPolygonChart, 1, 1 << 1, ViewerPointer::kSelectAllInFirstBrowser, 0},
+    {bxPointFrequencyInPolygonID, 1, 1 << 2, ViewerPointer::kSelectAllInFirstBrowser, 0},
+    {bxThematicPolylineChart, 1, 1 << 3, ViewerPointer::kSelectAllInFirstBrowser, 0},
+    {bxContour3DID, 2, 0, ViewerPointer::kSelectAllNumericVariables, 0},
 };
 } // namespace
 

@@ -1,12 +1,12 @@
 // The screen drawing procedure of each chart-type id: its family's entry procedure from the
 // chart-type table, the empty pane for every id without a chart.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 #include "viewer/records/ChartTypeTable.h"
 
 DeviceLoopDrawingProcPtr ViewerDrawingLoop::ScreenEntryForChartType(int32_t chartType)
 {
     const ChartTypeRow* row = ChartTypeRowOf(chartType);
-    return row && row->screen ? row->screen : &BXGraphicsViewerWindow::NewEmptyPlatenEntry;
+    return row && row->screen ? row->screen : &ViewerInteraction::NewEmptyPlatenEntry;
 }
 
 DeviceLoopDrawingUPP ViewerDrawingLoop::GetTheLiveChartUPPForCurrentLiveChartVersion3_0_And_3PRO()

@@ -6,7 +6,7 @@
 // delayed redraw. Fits are not computed again: a print shows the fits of the screen. A
 // change request that a drawer raises while printing is left for the next screen pass,
 // which reports it.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationEventLoop.h"
 #include "foundation/collections/HitLists.h"
@@ -30,7 +30,7 @@ constexpr uint32_t kUnscaledPenKeys = shiftKey | optionKey | controlKey;
 
 } // namespace
 
-void BXGraphicsViewerWindow::ParsePrintPageCommandNewVersion2_0(PMRect, unsigned long)
+void ViewerInteraction::ParsePrintPageCommandNewVersion2_0(PMRect, unsigned long)
 {
     ApplicationEventLoop* app = TheApplicationEventLoop();
     drawing.chartDrawing = 1;
@@ -152,7 +152,7 @@ void BXGraphicsViewerWindow::ParsePrintPageCommandNewVersion2_0(PMRect, unsigned
     NoteWhereTheTitlesOutlineWasDrawn();
 }
 
-void BXGraphicsViewerWindow::DispatchCopyCommandMakePict()
+void ViewerInteraction::DispatchCopyCommandMakePict()
 {
     int item = 0;
     (void)GetSelectedPushButton(&item);
@@ -203,7 +203,7 @@ void ViewerDrawingLoop::DrawThesePageObjectsForPrintOrPict(BXOtherPlotObjects* c
     InitializeTheGraphPort();
 }
 
-void BXGraphicsViewerWindow::DrawRemainingPlotObjectsForPrintOrPict()
+void ViewerInteraction::DrawRemainingPlotObjectsForPrintOrPict()
 {
     // The page area, or the rectangle being copied, is what the objects must overlap.
     ApplicationEventLoop* app = TheApplicationEventLoop();

@@ -1,6 +1,7 @@
 #pragma once
 // The viewer's interaction: the header's controls, pointer and key handling, selection, the
-// Edit commands, menus and their commands, the active page, activation and closing.
+// Edit commands, menus and their commands, the active page, activation and closing; and what
+// they start: the charts' drawer runs, the print dispatch, page pictures, export and Save.
 #include "viewer/core/ViewerEditCommands.h"
 
 class ViewerInteraction : public ViewerEditCommands {
@@ -744,4 +745,125 @@ public:
     void CalculateExtremalsFor_bxPointFrequencyInPolygonID(ThematicPaneTransFormAndDFPRect* entry);
     // (the group frame itself, and the 1:1 widening of a map's frame, are the thematic
     // family's: charts/thematic/ThematicGroups.h)
+
+    // ---- printing and pictures. The page is drawn into the port the caller
+    // made current (a printer page, a picture being recorded, a PDF or bitmap context);
+    // the active page is drawn, whatever the arguments say.
+    void ParsePrintPageCommandNewVersion2_0(PMRect pageRect, unsigned long page);
+    void DispatchCopyCommandMakePict();
+
+    // ---- chart rendering services
+    void RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnHandle region, bool countEquations);
+    void DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region, int32_t refit,
+                                        uint8_t zoomChanged, uint8_t zoomReset);
+    void DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region);
+
+    // ---- viewer document files
+    // Save and Save As. The save error code: 0 none, 1 generic, 2 to 4 a source's file
+    // reference, alias or alias block, 100 the file could not be opened for writing.
+    void DoWindowSave() override;
+    int WriteNewFile(FSSpec* file) override;          // 0, or -43
+    int WriteExistingFile(FSSpec* file) override;     // 0, -54 (not opened for writing) or -43
+    int AreAlldataSourcesInPipelineCurrentOnDisk(int* allHaveFiles);
+    int AreThereAnyOverlapOfDataSources(BXVirtualDataBase* other) override;
+    // The writer and its blocks; each block answers 1, or 0 with the save error code set.
+    void SaveViewerVersion2_BxFileBased(FSSpec* file);
+
+    // ---- the page picture pass: the active page (whole, or a rectangle given in screen
+    // page pixels) rendered at a resolution as PDF data, a picture or an image. The pass
+    // takes every pane, legend and object rectangle with its precise twin before the scale
+    // change and puts them back exactly after it, and never touches the undo store, so any
+    // number of copies and exports leaves the page as it was and Undo still works.
+    // Draws the page at the output's scale into one pixel, so every legend on it is measured there.
+    void MeasureTheLegendsAtTheOutputScale(int outputFlag);
+    // 1 when something was rendered; 0 for an empty page (beeped), without a data view or
+    // when nothing could be made. base: the resolution the PDF's points are counted in.
+    int RunThePagePicturePass(int resolution, const longRect* given, double base, PagePictureOutput output,
+                              int antialiasStep, int outputFlag, PagePicture* result);
+    // The page drawn for output into a y-up Quartz context: `area` (page pixels) fills a
+    // page pointsHigh tall at pointsPerPixel points per pixel.
+    // copyCommand: the copy command's drawing, else the page as it prints; antialiasStep:
+    // anti-aliasing off when the window asks for that.
+    void DrawTheAreaIntoQuartzContext(CGContextRef context, const longRect& area, double pointsHigh,
+                                      double pointsPerPixel, int copyCommand, int outputFlag, int antialiasStep,
+                                      PMRect pageRect, unsigned long page);
+    void CopyRectOfGraphicsViewerToClipboard(longRect* rect);
+    void DoWindowExport() override;
+    void DoWindowExportAfterUserHasSelectedPathway();
+    void DoWindowExportFromRectangle(longRect* rect);
+    // The whole page into the given file without asking: 1 when written.
+    int DoWindowExport(FSSpec* file);
+    // The export of the page (null) or of a rectangle by the export format; 1 when a file
+    // was written.
+    int ExportByFormat(const longRect* given);
+    // Asks for an image file (PNG, or JPEG, TIFF, BMP by its extension) and writes the
+    // image carrying the resolution; the creator follows the creator setting.
+    int SaveTheExportedImage(cairo_surface_t* image, int resolution);
+    void GiveTheExportedFileItsCreator(FSSpec* file, unsigned long creator);
+    unsigned long CreatorOfExportedFiles() const;
+    // Dialog replies and their close-down: the arrange dialogs, the new chart's source
+    // chooser and the Export sheet.
+    void MovableModalDialogWasHit(short item) override;
+    void CloseDownYourMovableModalDialog() override;
+    // OK in the new chart's source chooser: the chart over the chosen sources.
+    void TakeTheSourcesOfTheNewChart(class UserWindowSourceListGeneratorForViewer* chooser);
+    // The Export sheet's reply: the export of the chosen kind (procedure B).
+    void ExportAsTheSheetAsked(int format);
+
+    // ---- the Edit commands
+    void DoCopyCommandFromRectangle(longRect* rect);
+    // The stored choice of the objects' contextual menu (menu id, item); the argument is
+    // non-zero when the click lay in the second colour-bar legend.
+    void HandleOperateOnSelectedOtherObjectsMenu(int secondLegend);
+    void DoVieweOpenAxisDialogForMatrixScatter();
+
+    // ---- viewer interaction
+    // The loaded chart with its chart type's drawer for print and pictures; a chart type
+    // without a drawer (or out of the table) draws nothing. The button is not needed.
+    void PrintPageLiveChartLayers(int button);
+    void PrintPageLiveChartLayersVersion3_And_3PRO();
+    // The older forms: by chart family (0 to 7) and the page drawing before the current one.
+    void ParsePrintPageCommand(PMRect pageRect, unsigned long page, int family);
+    void ParsePrintPageCommandNew(PMRect pageRect, unsigned long page);
+    // The axis dialog of the active chart ('OpAd'): the chart's own dialog, else the
+    // four-sided one over the chart pane.
+    void DoVieweOpenAxisDialog() override;
+    // The earlier screen loop, kept beside the current one and reached by no command: the
+    // page, the objects behind the charts, every chart in list order, the objects in front
+    // and the frames. 1 when it drew.
+    int DrawTheDiagramStuff();
+    void MapSelectedAndUnlockedOtherObjectsAndLiveDiagramAreaAndLegendsFromRectToRect(Rect* from, Rect* to);
+    void OffsetSelectedAndUnLockedLiveChartsAndLegendsAndOtherObjects(int dx, int dy);
+    // The object menus of a control-click with the selection pointer; the last choice of
+    // the objects' menu opens under the pointer next time.
+    void PopUpTheObjectMenus(Point local, Point global, int shift, int option);
+
+    // ---- chart families: the screen entry procedures (one per chart, in each family's
+    // charts/<family> folder). Each logs its tag without a viewer.
+    // The page's graphic objects over the page area: with the print-mode flag set those
+    // below the first chart anchor, with it clear those above it.
+    void DrawRemainingPlotObjectsForPrintOrPict();
+    int CheckIfWeNeedToInitializeContext(int kind, longRect* clip);
+    int AttachNewOffscreenPortToContext(long* left, long* top, long* right, long* bottom);
+    void CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(longRect* pane, GraphicsPort* port);
+    int ReturnZeroReportAGLError(int tag);
+    // A scene point through the current context's matrices and viewport to port pixels:
+    // x = trunc(fx * horizontal factor) + pane left + horizontal offset, y = pane bottom +
+    // vertical offset - trunc(fy * vertical factor). false when the point is clipped (no
+    // position). The feedback form asks OpenGL; the twin applies the matrices read back
+    // from OpenGL in double precision with the same clip test.
+    bool ProjectThreeDPointIntoPort(double x, double y, double z, const longRect* pane, int32_t* px, int32_t* py);
+    bool ProjectThreeDPointIntoPortOnCPU(double x, double y, double z, const longRect* pane, int32_t* px,
+                                         int32_t* py);
+    // Recording of projected pen commands and their replay as vector drawing.
+    void ThreeDPen(int command, double x, double y, double z, double v, longRect* pane, XYZV_Code_FloatStack* stack);
+    void RenderStacked3d2dDrawing(GraphicsPort* port, XYZV_Code_FloatStack* stack);
+    // The view state the three-dimensional charts share, kept in the chart's first six
+    // real settings (see ThreeDViewSetting).
+    double GetThreeDViewValue(int which) const;
+    // Serve a pending request for the structural summary table or the "Vector
+    // Information" table from the drawing's text lines (the caller's): only a screen
+    // drawing of the active chart queues it; the request is reset.
+    void BuildIfRequiredTheTableForThisStructDia(SearchableBxNamedObjectList* texts);
+    void BuildIfRequiredTheTableXYScatterVector(SearchableBxNamedObjectList* lines);
 };

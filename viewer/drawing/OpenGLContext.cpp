@@ -16,7 +16,7 @@
 // process keeps one offscreen context for all of them (made at the first offscreen build,
 // given a framebuffer of each drawing's size, freed at exit): a context made anew costs the
 // renderer the compilation of its shaders again, at every drawing.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/OffscreenImages.h"
@@ -129,12 +129,12 @@ void LetTheContextGo(GLContextRef context)
 
 }  // namespace
 
-int BXGraphicsViewerWindow::ReturnZeroReportAGLError(int tag)
+int ViewerInteraction::ReturnZeroReportAGLError(int tag)
 {
     return LogTheGLErrorOfThisStep(GLGetError(), tag);
 }
 
-int BXGraphicsViewerWindow::CheckIfWeNeedToInitializeContext(int kind, longRect* clip)
+int ViewerInteraction::CheckIfWeNeedToInitializeContext(int kind, longRect* clip)
 {
     if (kind != kBXWindowContext && kind != kBXOffscreenContext) return 0;
     longRect r = chart.frame;
@@ -228,7 +228,7 @@ int BXGraphicsViewerWindow::CheckIfWeNeedToInitializeContext(int kind, longRect*
     return 1;
 }
 
-int BXGraphicsViewerWindow::AttachNewOffscreenPortToContext(long* left, long* top, long* right, long* bottom)
+int ViewerInteraction::AttachNewOffscreenPortToContext(long* left, long* top, long* right, long* bottom)
 {
     if (!left || !top || !right || !bottom) return 0;
     if (openGL.offscreen) {
@@ -268,7 +268,7 @@ int BXGraphicsViewerWindow::AttachNewOffscreenPortToContext(long* left, long* to
     return 1;
 }
 
-void BXGraphicsViewerWindow::CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(longRect* pane, GraphicsPort* port)
+void ViewerInteraction::CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(longRect* pane, GraphicsPort* port)
 {
     if (!openGL.offscreen || !pane) return;
     // The drawing read into the world ends the buffer's use; a failed read leaves both for
@@ -316,7 +316,7 @@ int ViewerDrawingLoop::DeleteBXContext()
 // ---- the 3-D view's settings (elevation, azimuth, roll, the scalings, the plane), which the
 // palette's sliders and the 3-D dialogs set and the charts read
 
-double BXGraphicsViewerWindow::GetThreeDViewValue(int which) const
+double ViewerInteraction::GetThreeDViewValue(int which) const
 {
     if (which < 0 || which >= kThreeDViewSettingCount) return 0.0;
     return chart.sliderSettings[which];

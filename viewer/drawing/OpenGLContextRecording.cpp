@@ -11,7 +11,7 @@
 // outline colour, 3 colour, 4 pen thickness, 5 stroke the outline, 6 fill it, 7 fill it and
 // stroke it in the remembered colour. Other codes, and items with a coordinate that is not
 // finite, are skipped.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationDrawingResources.h"
 #include "app/application/HeadlessApplication.h"
@@ -60,7 +60,7 @@ int PixelOf(double value)
 
 }  // namespace
 
-bool BXGraphicsViewerWindow::ProjectThreeDPointIntoPort(double x, double y, double z, const longRect* pane,
+bool ViewerInteraction::ProjectThreeDPointIntoPort(double x, double y, double z, const longRect* pane,
                                                         int32_t* px, int32_t* py)
 {
     if (!pane || !px || !py || !openGL.context) return false;
@@ -76,7 +76,7 @@ bool BXGraphicsViewerWindow::ProjectThreeDPointIntoPort(double x, double y, doub
     return FeedbackToPortPixels(feedback[1], feedback[2], openGL.reduction, pane, drawing.globalOffset, px, py);
 }
 
-bool BXGraphicsViewerWindow::ProjectThreeDPointIntoPortOnCPU(double x, double y, double z, const longRect* pane,
+bool ViewerInteraction::ProjectThreeDPointIntoPortOnCPU(double x, double y, double z, const longRect* pane,
                                                              int32_t* px, int32_t* py)
 {
     if (!pane || !px || !py || !openGL.context) return false;
@@ -98,7 +98,7 @@ bool BXGraphicsViewerWindow::ProjectThreeDPointIntoPortOnCPU(double x, double y,
     return FeedbackToPortPixels(fx, fy, openGL.reduction, pane, drawing.globalOffset, px, py);
 }
 
-void BXGraphicsViewerWindow::ThreeDPen(int command, double x, double y, double z, double v, longRect* pane,
+void ViewerInteraction::ThreeDPen(int command, double x, double y, double z, double v, longRect* pane,
                                        XYZV_Code_FloatStack* stack)
 {
     if (!stack) return;
@@ -111,7 +111,7 @@ void BXGraphicsViewerWindow::ThreeDPen(int command, double x, double y, double z
     stack->Push(px, py, UNDEFINED_VALUE, v, command);
 }
 
-void BXGraphicsViewerWindow::RenderStacked3d2dDrawing(GraphicsPort* port, XYZV_Code_FloatStack* stack)
+void ViewerInteraction::RenderStacked3d2dDrawing(GraphicsPort* port, XYZV_Code_FloatStack* stack)
 {
     if (!port || !stack) return;
     // Walked with the list's cursor: one pass, whatever its length.

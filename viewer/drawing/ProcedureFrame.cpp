@@ -3,11 +3,11 @@
 
 #include "graphics/port/GraphicsPort.h"
 #include "platform/core/Geometry.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include <new>
 
-bool TakeTheContentClip(BXGraphicsViewerWindow* viewer, const Rect& content, RgnHandle& visible, RgnHandle& saved,
+bool TakeTheContentClip(ViewerDrawingLoop* viewer, const Rect& content, RgnHandle& visible, RgnHandle& saved,
                         RgnHandle& clip)
 {
     visible = NewRgn();
@@ -22,7 +22,7 @@ bool TakeTheContentClip(BXGraphicsViewerWindow* viewer, const Rect& content, Rgn
     return true;
 }
 
-bool NarrowTheClipToTheChart(BXGraphicsViewerWindow* viewer, RgnHandle clip)
+bool NarrowTheClipToTheChart(ViewerDrawingLoop* viewer, RgnHandle clip)
 {
     Rect big{};
     viewer->MakeBigScreenClipRectForChart(&big);
@@ -35,7 +35,7 @@ bool NarrowTheClipToTheChart(BXGraphicsViewerWindow* viewer, RgnHandle clip)
     return true;
 }
 
-ProcedureFrame::ProcedureFrame(BXGraphicsViewerWindow* viewer, Kind frameKind) : v(viewer), kind(frameKind)
+ProcedureFrame::ProcedureFrame(ViewerDrawingLoop* viewer, Kind frameKind) : v(viewer), kind(frameKind)
 {
     Rect content{};
     v->GetContentRect(content);

@@ -11,7 +11,7 @@
 #include "platform/appearance/Appearance.h"
 #include "platform/draw/QuickDraw.h"
 
-class BXGraphicsViewerWindow;
+class ViewerDrawingLoop;
 
 class GraphicsPort;
 
@@ -19,17 +19,17 @@ class GraphicsPort;
 // visible region, set as the clip with the one it replaces kept in `saved` (the frame owns
 // and disposes of all three, and sets `clip` again once it narrowed it). False when a
 // region could not be made.
-bool TakeTheContentClip(BXGraphicsViewerWindow* viewer, const Rect& content, RgnHandle& visible, RgnHandle& saved,
+bool TakeTheContentClip(ViewerDrawingLoop* viewer, const Rect& content, RgnHandle& visible, RgnHandle& saved,
                         RgnHandle& clip);
 // The clip narrowed to the loaded chart's screen clip rectangle, inset by a pixel; false when
 // no region could be made.
-bool NarrowTheClipToTheChart(BXGraphicsViewerWindow* viewer, RgnHandle clip);
+bool NarrowTheClipToTheChart(ViewerDrawingLoop* viewer, RgnHandle clip);
 
 class ProcedureFrame {
 public:
     // kPagePass: the content clip only, and the font left as the pass set it.
     enum class Kind { kChartLayer, kPagePass };
-    explicit ProcedureFrame(BXGraphicsViewerWindow* viewer, Kind kind = Kind::kChartLayer);
+    explicit ProcedureFrame(ViewerDrawingLoop* viewer, Kind kind = Kind::kChartLayer);
     ~ProcedureFrame();
     ProcedureFrame(const ProcedureFrame&) = delete;
     ProcedureFrame& operator=(const ProcedureFrame&) = delete;
@@ -46,7 +46,7 @@ public:
     void EndPort(GraphicsPort* port);
 
 private:
-    BXGraphicsViewerWindow* v;
+    ViewerDrawingLoop* v;
     Kind kind;
     ThemeDrawingState theme = nullptr;
     RgnHandle visible = nullptr, saved = nullptr, clip = nullptr;

@@ -10,7 +10,7 @@
 // The active chart is saved before the walk and loaded again after it, so between passes
 // the window holds it; nothing else may run while another chart is loaded, so no event is
 // pumped here and follow-up work is posted for after the current event.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerPointer.h"
 
 #include "app/application/ApplicationCloseDown.h"
 #include "foundation/collections/HitLists.h"
@@ -40,13 +40,13 @@ constexpr int32_t kChartAnchor = 100;
 constexpr int kSelectionTool = 3;
 const char kNoViewerForPass[] = "@ Maltose trui 989889III u 23";
 
-BXGraphicsViewerWindow* Viewer(SRefCon data)
+ViewerDrawingLoop* Viewer(SRefCon data)
 {
-    return reinterpret_cast<BXGraphicsViewerWindow*>(data);
+    return reinterpret_cast<ViewerDrawingLoop*>(data);
 }
 
 // One device-loop run of a procedure over the region, with the window's pixels locked.
-void RunDeviceLoop(BXGraphicsViewerWindow* viewer, RgnHandle region, DeviceLoopDrawingProcPtr proc)
+void RunDeviceLoop(ViewerDrawingLoop* viewer, RgnHandle region, DeviceLoopDrawingProcPtr proc)
 {
     GrafPtr port = viewer->GetBaseWindowPort();
     if (port) Core_LockPortBits(port);
@@ -65,7 +65,7 @@ Rect ToRect(const longRect& r)
 // way out of the drawing, so no theme colour is ever saved with the chart.
 class ThemeColoursWhileDrawing {
 public:
-    explicit ThemeColoursWhileDrawing(BXGraphicsViewerWindow* viewer) : v(viewer)
+    explicit ThemeColoursWhileDrawing(ViewerDrawingLoop* viewer) : v(viewer)
     {
         v->PatchLegendsAndSpecialAxisStuffForColorThemes();
     }
@@ -74,14 +74,14 @@ public:
     ThemeColoursWhileDrawing& operator=(const ThemeColoursWhileDrawing&) = delete;
 
 private:
-    BXGraphicsViewerWindow* v;
+    ViewerDrawingLoop* v;
 };
 
 } // namespace
 
 // ---- the pass
 
-int BXGraphicsViewerWindow::DrawTheDiagramStuffVersion2_0()
+int ViewerPointer::DrawTheDiagramStuffVersion2_0()
 {
     ApplicationCloseDown* app = TheApplicationCloseDown();
     // The offset pane, read by the copy area.
@@ -117,7 +117,7 @@ int BXGraphicsViewerWindow::DrawTheDiagramStuffVersion2_0()
         Rect content{};
         GetContentRect(content);
         RectRgn(region, &content);
-        RunDeviceLoop(Self(), region, NewStartNewPlotEntry);
+        RunDeviceLoop(this, region, NewStartNewPlotEntry);
         const double magnification = GetImageWellScaling();
         const bool quartz = ShouldWeUseQuartzForGraphics() != 0;
         if (quartz) {
@@ -127,7 +127,7 @@ int BXGraphicsViewerWindow::DrawTheDiagramStuffVersion2_0()
             BeginTheScreenQuartzContext();
         }
         DrawViewerThemeScreenBackground();
-        RunDeviceLoop(Self(), region, DrawActivChartBackgroundIfRequiredEntry);
+        RunDeviceLoop(this, region, DrawActivChartBackgroundIfRequiredEntry);
         drawing.chartsLayer = 1;
 
         const int32_t refit = window.curveFitRefresh;
@@ -151,7 +151,7 @@ int BXGraphicsViewerWindow::DrawTheDiagramStuffVersion2_0()
 
         auto drawOther = [&](BXOtherPlotObjects* object) {
             drawing.objectBeingDrawn = object;
-            RunDeviceLoop(Self(), region, DrawOtherObjectsPlotObjectsEntry);
+            RunDeviceLoop(this, region, DrawOtherObjectsPlotObjectsEntry);
             drawing.objectBeingDrawn = nullptr;
         };
         // One walk of the page list serves the pass; a chart's drawing may change the page,
@@ -202,7 +202,7 @@ int BXGraphicsViewerWindow::DrawTheDiagramStuffVersion2_0()
             QDEndCGContext(GetBaseWindowPort(), &drawing.screenContext);
             drawing.screenContext = nullptr;
         }
-        RunDeviceLoop(Self(), region, DrawRemainingPlotObjectsFrameEntry);
+        RunDeviceLoop(this, region, DrawRemainingPlotObjectsFrameEntry);
         DisposeRgn(region);
     }
 
@@ -241,7 +241,7 @@ void ViewerDrawingLoop::PrepareTheDataViewOfChart(long c)
 }
 
 // The chart type's screen drawer over the region, and the objects anchored in the chart.
-void BXGraphicsViewerWindow::RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnHandle region, bool countEquations)
+void ViewerInteraction::RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnHandle region, bool countEquations)
 {
     // Print and pictures draw with the print drawer, and only what meets the output region.
     const bool output = drawing.renderingOutput != 0;
@@ -255,7 +255,7 @@ void BXGraphicsViewerWindow::RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnH
             PrintPageLiveChartLayers(GetSelectedPushButton(&item));
         }
     } else if (procedure) {
-        RunDeviceLoop(Self(), region, procedure);
+        RunDeviceLoop(this, region, procedure);
         // A chart type that draws no curve fits says so when the user asked for one, rather
         // than take the request as done.
         if (chart.curveFit.curveFitOn && !drawing.curveFitsServed && !drawing.paneConditionRaised && chart.dataView &&
@@ -281,7 +281,7 @@ void BXGraphicsViewerWindow::RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnH
     }
 }
 
-void BXGraphicsViewerWindow::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region,
+void ViewerInteraction::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region,
                                                             int32_t refit, uint8_t zoomChanged, uint8_t zoomReset)
 {
     ApplicationCloseDown* app = TheApplicationCloseDown();
@@ -318,7 +318,7 @@ void BXGraphicsViewerWindow::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* 
         PrepareTheDataViewOfChart(c);
         SymbolMod* markers = app ? app->GetSymbol(0) : nullptr;
         if (markers) markers->IssueDrawingForTextSymbols(0);
-        ThemeColoursWhileDrawing theme(Self());
+        ThemeColoursWhileDrawing theme(this);
         if (app) app->SetTheCurrentChartPaneID(c);
         if (active && !drawing.renderingOutput) NoteThePaneDrawn(drawing.currentPaneID);
         RunTheChartsDrawer(anchor, region, true);
@@ -346,7 +346,7 @@ void ViewerDrawingLoop::KeepWhichLegendsTheChartDrew()
     chart.legendShown[1] = drawing.chartLegendDrawn[1] ? 1 : 0;
 }
 
-void BXGraphicsViewerWindow::DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region)
+void ViewerInteraction::DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region)
 {
     // Only a drawer that still draws rectangular axes builds the axis bands again.
     if (!drawing.renderingOutput) ClearTheAxisBands();
@@ -366,7 +366,7 @@ void BXGraphicsViewerWindow::DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* an
     SymbolMod* markers = app ? app->GetSymbol(0) : nullptr;
     if (markers) markers->IssueDrawingForTextSymbols(0);
     {
-        ThemeColoursWhileDrawing theme(Self());
+        ThemeColoursWhileDrawing theme(this);
         drawing.drawingActiveChart = 1;
         if (app) app->SetTheCurrentChartPaneID(0);
         if (!drawing.renderingOutput) NoteThePaneDrawn(drawing.currentPaneID);
@@ -511,7 +511,7 @@ void ViewerDrawingLoop::NewStartNewPlot(int16_t depth, int16_t, GDHandle, int, l
 {
     Rect C{};
     GetContentRect(C);
-    ProcedureFrame frame(Self(), ProcedureFrame::Kind::kPagePass);
+    ProcedureFrame frame(this, ProcedureFrame::Kind::kPagePass);
     if (!frame.Visible()) return;
     RgnHandle clip = frame.Clip();
     longRect W{};
@@ -575,7 +575,7 @@ void ViewerDrawingLoop::DrawActivChartBackgroundIfRequired(int16_t, int16_t, GDH
 {
     if (!drawing.chartsLayer) return;
     if (window.curveFitRefresh) RemoveAllTextAsEquation();
-    ProcedureFrame frame(Self());
+    ProcedureFrame frame(this);
     if (!frame.Drawable()) return;
     GraphicsPort* port = frame.MakePort(true);
     if (!port) return;
@@ -603,7 +603,7 @@ void ViewerDrawingLoop::DrawActivChartBackgroundIfRequired(int16_t, int16_t, GDH
 
 void ViewerDrawingLoop::DrawOtherObjectsPlotObjects(int16_t, int16_t, GDHandle, int, long)
 {
-    ProcedureFrame frame(Self());
+    ProcedureFrame frame(this);
     if (!frame.Drawable()) return;
     GraphicsPort* port = frame.MakePort(true);
     if (!port) return;
@@ -617,7 +617,7 @@ void ViewerDrawingLoop::DrawOtherObjectsPlotObjects(int16_t, int16_t, GDHandle, 
 
 void ViewerDrawingLoop::DrawRemainingPlotObjectsFrames(int16_t, int16_t, GDHandle, int, long)
 {
-    ProcedureFrame frame(Self());
+    ProcedureFrame frame(this);
     if (!frame.Visible()) return;
     // The handle stacks are rebuilt by this pass; clicks read them.
     for (RectStack*& stack : window.frameStacks) {

@@ -1,7 +1,7 @@
 // The colour theme's page background: on screen only its picture (the plain colour is
 // painted with the page area), in print, pictures and PDF its picture or its colour, fully
 // opaque whatever the viewer's opacities.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "app/application/ApplicationColourThemes.h"
 #include "app/application/HeadlessApplication.h"
@@ -41,7 +41,7 @@ void ViewerDrawingLoop::DrawViewerThemeScreenBackground()
 {
     ViewerColorThemeRecord* theme = ThemeOf(window.colourTheme);
     if (!theme) return;
-    ProcedureFrame frame(Self());
+    ProcedureFrame frame(this);
     if (!frame.Drawable() || theme->switches[kBackgroundSlot] != kBackgroundPicture) return;
     GraphicsPort* port = frame.MakePort(true);
     if (!port) return;

@@ -25,7 +25,7 @@
 #include "model/filter/FilterCriteria.h"
 #include "numerics/labels/XYOffsetVector.h"
 #include "platform/core/Memory.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 #include "viewer/files/ChartRecordParts.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
@@ -273,8 +273,8 @@ ViewerChartRecord::~ViewerChartRecord()
         DeleteTheChartsDynamicStorage(chart, 1);
         delete chart;
     }
-    BXGraphicsViewerWindow::DeleteErrorBarSettingsList(mirrors.errorBars);
-    BXGraphicsViewerWindow::DeleteChartSpecificVariableProperties(mirrors.variableProperties);
+    ViewerInteraction::DeleteErrorBarSettingsList(mirrors.errorBars);
+    ViewerInteraction::DeleteChartSpecificVariableProperties(mirrors.variableProperties);
     delete mirrors.groupNames;
     delete mirrors.spiderOrder;
     delete mirrors.rocFont;

@@ -9,7 +9,7 @@
 //
 // The container writes into a temporary file beside the target and puts it in place only
 // after a run without failure, so a failed save always leaves the old file as it was.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationColourThemes.h"
 #include "foundation/aliases/AliasRecord.h"
@@ -136,7 +136,7 @@ int ViewerDocumentFiles::DoTheUserWantToCloseWithoutSaving()
 namespace {
 // Every chart view of the viewer: the active page's charts (or the window's view), then
 // those of every other page.
-template <typename F> void ForEachChartView(BXGraphicsViewerWindow* v, F&& fn)
+template <typename F> void ForEachChartView(ViewerInteraction* v, F&& fn)
 {
     if (v->pages.chartList) {
         for (long k = 0; k < v->HowmanyViewerLiveChartsInSwapSpace(); ++k) {
@@ -164,7 +164,7 @@ template <typename F> void ForEachChartView(BXGraphicsViewerWindow* v, F&& fn)
 }
 } // namespace
 
-int BXGraphicsViewerWindow::AreAlldataSourcesInPipelineCurrentOnDisk(int* allHaveFiles)
+int ViewerInteraction::AreAlldataSourcesInPipelineCurrentOnDisk(int* allHaveFiles)
 {
     int result = -1, haveFiles = -1;
     ForEachChartView(this, [&](BXVirtualDataBase* view) {
@@ -177,7 +177,7 @@ int BXGraphicsViewerWindow::AreAlldataSourcesInPipelineCurrentOnDisk(int* allHav
     return result;
 }
 
-int BXGraphicsViewerWindow::AreThereAnyOverlapOfDataSources(BXVirtualDataBase* other)
+int ViewerInteraction::AreThereAnyOverlapOfDataSources(BXVirtualDataBase* other)
 {
     int overlap = 0;
     ForEachChartView(this, [&](BXVirtualDataBase* view) {
@@ -189,7 +189,7 @@ int BXGraphicsViewerWindow::AreThereAnyOverlapOfDataSources(BXVirtualDataBase* o
 
 // ---- the commands
 
-void BXGraphicsViewerWindow::DoWindowSave()
+void ViewerInteraction::DoWindowSave()
 {
     if (!chart.dataView) return;
     PurgeGraphObjectUndoStack();
@@ -242,7 +242,7 @@ void TellTheSaveFailed(int8_t code, bool rewrite)
 }
 } // namespace
 
-int BXGraphicsViewerWindow::WriteNewFile(FSSpec* file)
+int ViewerInteraction::WriteNewFile(FSSpec* file)
 {
     if (!file) return kFailedResult;
     // A Save As that fails leaves the viewer with the file it had (or none).
@@ -262,7 +262,7 @@ int BXGraphicsViewerWindow::WriteNewFile(FSSpec* file)
     return 0;
 }
 
-int BXGraphicsViewerWindow::WriteExistingFile(FSSpec* file)
+int ViewerInteraction::WriteExistingFile(FSSpec* file)
 {
     if (!file) return kFailedResult;
     window.fileSpec = *file;
@@ -279,7 +279,7 @@ int BXGraphicsViewerWindow::WriteExistingFile(FSSpec* file)
 
 // ---- the writer
 
-void BXGraphicsViewerWindow::SaveViewerVersion2_BxFileBased(FSSpec* target)
+void ViewerInteraction::SaveViewerVersion2_BxFileBased(FSSpec* target)
 {
     if (!window.associatedFile || !target) {
         SendCharMessage("@ sv2 no file");

@@ -6,7 +6,7 @@
 //
 // Each kind has one slot: a kind already open comes to the front and no second dialog is
 // made, so no dialog is ever left without its slot.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "dialogs/axes/BarSeriesDialogNewMachO.h"
 #include "dialogs/axes/ClusterAxisDialog.h"
@@ -402,7 +402,7 @@ void ViewerInteraction::SendAxisSynchronisationMessages()
         d->SendAxisScaleStandardizedAllowedMessage(1);
 }
 
-void BXGraphicsViewerWindow::DoVieweOpenAxisDialog()
+void ViewerInteraction::DoVieweOpenAxisDialog()
 {
     if (CanWeOpenAxisDialogsForUnspecifiedAxisRegion()) {
         OpenAxisDialogsForUnspecifiedAxisRegion();

@@ -16,12 +16,12 @@ void (*printDispatchObserver)(BXGraphicsViewerWindow*) = nullptr;
 void SetPrintDispatchObserver(void (*observer)(BXGraphicsViewerWindow* viewer)) { printDispatchObserver = observer; }
 
 // The button the page drawing passes is not needed: the loaded chart knows its type.
-void BXGraphicsViewerWindow::PrintPageLiveChartLayers(int)
+void ViewerInteraction::PrintPageLiveChartLayers(int)
 {
     PrintPageLiveChartLayersVersion3_And_3PRO();
 }
 
-void BXGraphicsViewerWindow::PrintPageLiveChartLayersVersion3_And_3PRO()
+void ViewerInteraction::PrintPageLiveChartLayersVersion3_And_3PRO()
 {
     if (printDispatchObserver) printDispatchObserver(Self());
     const ChartTypeRow* row = ChartTypeRowOf(chart.chartType);

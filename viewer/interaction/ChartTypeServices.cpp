@@ -1,5 +1,5 @@
 // Chart-type questions of the viewer and the user's preferred variable order.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerPointer.h"
 #include "viewer/interaction/ChartTypeTests.h"
 
 #include "foundation/collections/PointerList.h"
@@ -13,7 +13,7 @@
 namespace {
 // Values become values[P[0]] ... values[P[count-1]] when the table is a permutation of
 // 0 .. count-1 within its first count entries; otherwise the table is reset.
-void ReorderByTable(BXGraphicsViewerWindow::UserOrderTable& table, long* values, long count)
+void ReorderByTable(ViewerPointer::UserOrderTable& table, long* values, long count)
 {
     if (count > 256) return;
     if (count <= 0) {

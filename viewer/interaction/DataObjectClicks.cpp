@@ -3,7 +3,7 @@
 // name label moves the label, and the zoom tool zooms the axes, hides the rows outside an
 // X-zoom or magnifies the page. Selections go to the worksheets and every other viewer of
 // the same rows.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerPointer.h"
 
 #include "app/application/ApplicationNamesAndClicks.h"
 #include "app/application/HeadlessApplication.h"
@@ -51,7 +51,7 @@ void RecordTheMouseUp()
 
 } // namespace
 
-void BXGraphicsViewerWindow::PlainPolygonDeleter::operator()(PlainPolygon* polygon) const { delete polygon; }
+void ViewerPointer::PlainPolygonDeleter::operator()(PlainPolygon* polygon) const { delete polygon; }
 
 // ---- the chart's state that the routing tables read
 
@@ -138,7 +138,7 @@ void ViewerInteraction::ReportTheDataObjectSelection()
 
 // ---- press and drag (tools 0 and 1 and the drawing tools that left the press)
 
-void BXGraphicsViewerWindow::PressAndDragOnDataObjects(Point local, Point, int tool, int shift, int option,
+void ViewerPointer::PressAndDragOnDataObjects(Point local, Point, int tool, int shift, int option,
                                                        int command)
 {
     CGrafPtr port = GetBaseWindowPort();
@@ -164,7 +164,7 @@ void BXGraphicsViewerWindow::PressAndDragOnDataObjects(Point local, Point, int t
         SelectDataObjectsByLasso(local, shift, option, command);
 }
 
-void BXGraphicsViewerWindow::SelectDataObjectsByClick(Point local, int shift, int option, int command)
+void ViewerPointer::SelectDataObjectsByClick(Point local, int shift, int option, int command)
 {
     dataObjects.flippedKnown = false;  // only this selection's rule tells what it changed
     RecordTheMouseUp();
@@ -211,7 +211,7 @@ void BXGraphicsViewerWindow::SelectDataObjectsByClick(Point local, int shift, in
     ReportTheDataObjectSelection();
 }
 
-void BXGraphicsViewerWindow::SelectDataObjectsByMarquee(Point local, int shift, int option, int command)
+void ViewerPointer::SelectDataObjectsByMarquee(Point local, int shift, int option, int command)
 {
     dataObjects.flippedKnown = false;  // only this selection's rule tells what it changed
     if (CurveFitsFollowTheSelection()) window.curveFitRefresh = 1;
@@ -260,7 +260,7 @@ void BXGraphicsViewerWindow::SelectDataObjectsByMarquee(Point local, int shift, 
     ReportTheDataObjectSelection();
 }
 
-void BXGraphicsViewerWindow::SelectDataObjectsByLasso(Point local, int shift, int option, int command)
+void ViewerPointer::SelectDataObjectsByLasso(Point local, int shift, int option, int command)
 {
     dataObjects.flippedKnown = false;  // only this selection's rule tells what it changed
     if (CurveFitsFollowTheSelection()) window.curveFitRefresh = 1;

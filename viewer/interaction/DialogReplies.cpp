@@ -3,7 +3,7 @@
 // close-down later deletes the dialog outside its own event handling. The slots are
 // tested in a fixed order and the first one holding a dialog takes the hit.
 #include "dialogs/viewer/ViewerToolDialogs.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationCommands.h"
 #include "app/application/HeadlessApplication.h"
@@ -53,7 +53,7 @@ constexpr short kMatrixAxesPreviewItem = 110;
 // The 3-D axes: the defaults form gives the viewer's default record on OK; a chart's form
 // gives the chart's record on OK, on Cancel (the record as installed) and on Apply, which
 // redraws the chart, and its axes' settings are kept for the plotted variables.
-void ReadTheThreeDAxisDialog(BXGraphicsViewerWindow* viewer, ThreeDAxisDialog* dialog, short item)
+void ReadTheThreeDAxisDialog(ViewerInteraction* viewer, ThreeDAxisDialog* dialog, short item)
 {
     if (dialog->GetKind() == ThreeDAxisDialog::kDefaultsDialog) {
         if (item == 1 && viewer->factory.threeD) dialog->GetAxisProperty(viewer->factory.threeD);
@@ -72,7 +72,7 @@ void ReadTheThreeDAxisDialog(BXGraphicsViewerWindow* viewer, ThreeDAxisDialog* d
 // chart's stored state follows it, so neither keeps a list that is gone.
 class SpiderOrderReply {
 public:
-    SpiderOrderReply(BXGraphicsViewerWindow* v, ReorderColumnsOrRowsDialog* d) : viewer(v), dialog(d) {}
+    SpiderOrderReply(ViewerInteraction* v, ReorderColumnsOrRowsDialog* d) : viewer(v), dialog(d) {}
 
     // The dialog's changed order becomes the guide's; 1 when the guide was rewritten.
     int ApplyTheNewOrder()
@@ -102,7 +102,7 @@ public:
     }
 
 private:
-    BXGraphicsViewerWindow* viewer;
+    ViewerInteraction* viewer;
     ReorderColumnsOrRowsDialog* dialog;
 };
 
@@ -120,7 +120,7 @@ bool EditsTheDefaults(BaseWindow* w)
 }
 } // namespace
 
-void BXGraphicsViewerWindow::DoWindowExport()
+void ViewerInteraction::DoWindowExport()
 {
     if (exportDialog) return;
     char title[] = "Export";
@@ -136,7 +136,7 @@ void BXGraphicsViewerWindow::DoWindowExport()
     dialog->ShowTheDialogAsSheet(this);
 }
 
-void BXGraphicsViewerWindow::ExportAsTheSheetAsked(int format)
+void ViewerInteraction::ExportAsTheSheetAsked(int format)
 {
     exporting.format = format;
     if (exportDialog) exportDialog->SetExportType(format);
@@ -163,7 +163,7 @@ void BXGraphicsViewerWindow::ExportAsTheSheetAsked(int format)
 }
 
 // The new chart over the sources chosen for it: a pipeline of its own, drawn on top.
-void BXGraphicsViewerWindow::TakeTheSourcesOfTheNewChart(UserWindowSourceListGeneratorForViewer* chooser)
+void ViewerInteraction::TakeTheSourcesOfTheNewChart(UserWindowSourceListGeneratorForViewer* chooser)
 {
     ApplicationCommands* app = TheApplicationCommands();
     long count = 0;
@@ -231,7 +231,7 @@ BaseWindow* ViewerDialogs::TheDialogThatSentTheHit()
     return first;
 }
 
-void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
+void ViewerInteraction::MovableModalDialogWasHit(short item)
 {
     ApplicationCommands* app = TheApplicationCommands();
     if (toolWindows.colourThemes && reportingWindow == toolWindows.colourThemes.get()) {
@@ -716,7 +716,7 @@ bool ViewerDialogs::WindSpeedBinDialogWasHit(short item)
     return item != 37;
 }
 
-void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
+void ViewerInteraction::CloseDownYourMovableModalDialog()
 {
     // Each close-down closes the dialog that asked first; with no request nothing closes.
     if (closeDownRequests.empty()) return;
@@ -725,7 +725,7 @@ void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
     // The application serves a window once however often it asked before the close-down
     // ran: a dialog still waiting asks again, so that the next close-down closes it.
     struct AskAgain {
-        BXGraphicsViewerWindow* viewer;
+        ViewerInteraction* viewer;
         ~AskAgain()
         {
             if (!viewer->closeDownRequests.empty() && TheGlobalApplicationClass)

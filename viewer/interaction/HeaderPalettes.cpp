@@ -2,7 +2,7 @@
 // opens one picker per press beside it; the choice becomes the viewer's current setting
 // and is given at once to what the selected tool works on. Also the title bar's path
 // pop-up and its option-click, which shows the viewer's data pipeline.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerPointer.h"
 
 #include "app/application/ApplicationMessageHub.h"
 #include "app/application/HeadlessApplication.h"
@@ -31,9 +31,9 @@ namespace {
 constexpr int kSelectionPointer = 3;
 constexpr WindowAttributes kCollapseBoxAttribute = 8;
 
-BXGraphicsViewerWindow* OwnerOf(ControlRef control)
+ViewerInteraction* OwnerOf(ControlRef control)
 {
-    return control ? reinterpret_cast<BXGraphicsViewerWindow*>(GetControlReference(control)) : nullptr;
+    return control ? reinterpret_cast<ViewerInteraction*>(GetControlReference(control)) : nullptr;
 }
 
 // Tools that choose data objects (marquee, lasso) or none at all.
@@ -44,10 +44,10 @@ RGBColor Entry(const RGBColor* table, long n) { return table ? table[std::clamp<
 // The button shows the choice: a colour swatch, the marker, or the pattern in the fill
 // colour (under Quartz by its complemented number). A new fill colour shows on the pattern
 // button too.
-void ShowTheChoiceOnItsButton(BXGraphicsViewerWindow* viewer, BXGraphicsViewerWindow::HeaderPicker picker,
+void ShowTheChoiceOnItsButton(ViewerInteraction* viewer, ViewerPointer::HeaderPicker picker,
                               ControlRef control)
 {
-    using V = BXGraphicsViewerWindow;
+    using V = ViewerInteraction;
     V::HeaderPaletteSettings& h = viewer->headerPalettes;
     ControlRef pattern = viewer->controls.tools[12];
     auto showPattern = [&] {
@@ -90,7 +90,7 @@ void ShowTheChoiceOnItsButton(BXGraphicsViewerWindow* viewer, BXGraphicsViewerWi
 
 // 0 unless the window is active and the point lies in the control; with a modifier the
 // button tracks without a picker (the click engine then opens the palette editor).
-static int TrackThePaletteButton(BXGraphicsViewerWindow* viewer, Point point, ControlRef control, EventRecord& event,
+static int TrackThePaletteButton(ViewerInteraction* viewer, Point point, ControlRef control, EventRecord& event,
                                  bool modifiedOpensEditor, ControlActionUPP action)
 {
     Rect bounds{};
@@ -107,50 +107,50 @@ static int TrackThePaletteButton(BXGraphicsViewerWindow* viewer, Point point, Co
     return 1;
 }
 
-int BXGraphicsViewerWindow::HandleClickedInColorPalette(Point point, ControlRef control, EventRecord& event)
+int ViewerPointer::HandleClickedInColorPalette(Point point, ControlRef control, EventRecord& event)
 {
-    return TrackThePaletteButton(Self(), point, control, event, true, &ColorControlPaletteAction);
+    return TrackThePaletteButton(this, point, control, event, true, &ColorControlPaletteAction);
 }
 
-int BXGraphicsViewerWindow::HandleClickedInPlotObjectLineColorPalette(Point point, ControlRef control,
+int ViewerPointer::HandleClickedInPlotObjectLineColorPalette(Point point, ControlRef control,
                                                                       EventRecord& event)
 {
-    return TrackThePaletteButton(Self(), point, control, event, true, &PlotObjectLineColorControlPaletteAction);
+    return TrackThePaletteButton(this, point, control, event, true, &PlotObjectLineColorControlPaletteAction);
 }
 
-int BXGraphicsViewerWindow::HandleClickedInPlotObjectFillColorPalette(Point point, ControlRef control,
+int ViewerPointer::HandleClickedInPlotObjectFillColorPalette(Point point, ControlRef control,
                                                                       EventRecord& event)
 {
-    return TrackThePaletteButton(Self(), point, control, event, true, &PlotObjectFillColorControlPaletteAction);
+    return TrackThePaletteButton(this, point, control, event, true, &PlotObjectFillColorControlPaletteAction);
 }
 
-int BXGraphicsViewerWindow::HandleClickedInZMapColorPalette(Point point, ControlRef control, EventRecord& event)
+int ViewerPointer::HandleClickedInZMapColorPalette(Point point, ControlRef control, EventRecord& event)
 {
-    return TrackThePaletteButton(Self(), point, control, event, true, &ColorZMapControlPaletteAction);
+    return TrackThePaletteButton(this, point, control, event, true, &ColorZMapControlPaletteAction);
 }
 
-int BXGraphicsViewerWindow::HandleClickedInLabelBackdropColorPalette(Point point, ControlRef control,
+int ViewerPointer::HandleClickedInLabelBackdropColorPalette(Point point, ControlRef control,
                                                                      EventRecord& event)
 {
-    return TrackThePaletteButton(Self(), point, control, event, true, &LabelBackdropColorControlPaletteAction);
+    return TrackThePaletteButton(this, point, control, event, true, &LabelBackdropColorControlPaletteAction);
 }
 
-void BXGraphicsViewerWindow::HandleClickedInMarkerPalette(Point point, ControlRef control, EventRecord& event)
+void ViewerPointer::HandleClickedInMarkerPalette(Point point, ControlRef control, EventRecord& event)
 {
-    TrackThePaletteButton(Self(), point, control, event, false, &MarkerControlPaletteAction);
+    TrackThePaletteButton(this, point, control, event, false, &MarkerControlPaletteAction);
 }
 
-void BXGraphicsViewerWindow::HandleClickedInPatternPalette(Point point, ControlRef control, EventRecord& event)
+void ViewerPointer::HandleClickedInPatternPalette(Point point, ControlRef control, EventRecord& event)
 {
-    TrackThePaletteButton(Self(), point, control, event, false, &PatternControlPaletteAction);
+    TrackThePaletteButton(this, point, control, event, false, &PatternControlPaletteAction);
 }
 
 // ---- the action procedures: only the first call of a press opens the picker
 
 #define HEADER_ACTION(Name, Picker)                                                                                   \
-    void BXGraphicsViewerWindow::Name(ControlRef control, int16_t)                                                     \
+    void ViewerPointer::Name(ControlRef control, int16_t)                                                     \
     {                                                                                                                  \
-        BXGraphicsViewerWindow* viewer = OwnerOf(control);                                                             \
+        ViewerInteraction* viewer = OwnerOf(control);                                                             \
         if (!viewer || ++viewer->headerPalettes.trackingCounter != 1) return;                                          \
         if (viewer->RunTheHeaderPicker(Picker, control)) viewer->ApplyTheHeaderChoice(Picker);                         \
     }
@@ -254,7 +254,7 @@ int ViewerInteraction::RunTheHeaderPicker(HeaderPicker picker, ControlRef contro
     }
     if (w) ChangeWindowAttributes(w, kCollapseBoxAttribute, 0);
     if (GetBaseWindowPort()) SetPort(GetBaseWindowPort());
-    if (chosen) ShowTheChoiceOnItsButton(Self(), picker, control);
+    if (chosen) ShowTheChoiceOnItsButton(this, picker, control);
     return chosen;
 }
 

@@ -10,7 +10,7 @@
 // A null array is one the set does not keep (the dialogs then show their defaults and the
 // readers write nothing there). The regression entries are the tables the curve-fit drawing
 // reads for the set's fit group (viewer/services/CurveFitGeneration.cpp).
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/BXGraphicsViewerWindowState.h"
 
 #include <cstdint>
 
@@ -45,7 +45,7 @@ inline LegendLineSet LegendLineSetFromSeries(SwapSeriesSet& set, int16_t* number
     return {set.lineColour, set.markerColour, numbers, set.markerSizeStep, set.lineWidth, set.lineType, set.markersShown};
 }
 
-inline LegendLineSet LegendLineSetOf(BXGraphicsViewerWindow* v, LegendSetKind kind)
+inline LegendLineSet LegendLineSetOf(BXGraphicsViewerWindowState* v, LegendSetKind kind)
 {
     TheViewersSwapSpace& c = v->chart;
     int16_t(*numbers)[256] = v->mirrors.markerTables;
@@ -88,7 +88,7 @@ inline int LegendFitGroupOf(LegendSetKind kind)
     }
 }
 
-inline LegendRegressionSet LegendRegressionSetOf(BXGraphicsViewerWindow* v, LegendSetKind kind)
+inline LegendRegressionSet LegendRegressionSetOf(BXGraphicsViewerWindowState* v, LegendSetKind kind)
 {
     const int group = LegendFitGroupOf(kind);
     if (group < 0) return {};

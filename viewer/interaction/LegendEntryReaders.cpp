@@ -7,7 +7,7 @@
 //
 // Entries are the item modulo 256 in every reader, and the loops over an editor's items run
 // over at most 256 items, so no reader leaves the 256-entry arrays.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "dialogs/legends/ColorPatternAndLineObjectDialog.h"
@@ -82,7 +82,7 @@ namespace {
 
 // The common steps of the three line readers over one set: the binned colour profile, the
 // storing, and the hand-over to the variable the entry stands for.
-void ReadIntoLineSet(BXGraphicsViewerWindow* v, BaseLegendDialog* dialog, const LegendLineSet& set, long e,
+void ReadIntoLineSet(ViewerInteraction* v, BaseLegendDialog* dialog, const LegendLineSet& set, long e,
                      const ReadLineValues& values, bool variableAware, int variable,
                      const LegendRegressionSet* regression, const ReadRegressionValues* regressionValues)
 {
@@ -149,7 +149,7 @@ void ViewerInteraction::FillInPropertiesFrom_TheLineObjectDialog(long item)
     const ReadLineValues values = ReadLineObjectDialog(d);
     // A control chart tells by entry 0 whether its curve stands for a variable.
     const int variable = legendPatches.maps[0][t == bxQCChartFamilyChartID ? 0 : e];
-    ReadIntoLineSet(Self(), d, LegendLineSetOf(Self(), set), e, values, variableAware, variable, nullptr, nullptr);
+    ReadIntoLineSet(this, d, LegendLineSetOf(this, set), e, values, variableAware, variable, nullptr, nullptr);
     if (t != bxQCChartFamilyChartID) return;
     RGBColor limit{0, 0, 0}, centre{0, 0, 0}, zones[3] = {};
     int limitThickness = 255, centreThickness = 255, limitType = 1, centreType = 1;
@@ -161,7 +161,7 @@ void ViewerInteraction::FillInPropertiesFrom_TheLineObjectDialog(long item)
     chart.lineWidth[254] = static_cast<uint8_t>(centreThickness);
     chart.lineType[255] = static_cast<uint8_t>(limitType);
     chart.lineType[254] = static_cast<uint8_t>(centreType);
-    const LegendRegressionSet r = LegendRegressionSetOf(Self(), K::kSeries);
+    const LegendRegressionSet r = LegendRegressionSetOf(this, K::kSeries);
     for (int k = 0; k < 3; ++k) r.belt[255 - k] = zones[k];
 }
 
@@ -182,7 +182,7 @@ void ViewerInteraction::FillInPropertiesFrom_TheLineObjecDialog_1_SevenCharts(lo
         map = legendEntries.editedSet == 1 ? 0 : 1;
     } else
         return;
-    ReadIntoLineSet(Self(), d, LegendLineSetOf(Self(), set), e, ReadLineObjectDialog(d), true, legendPatches.maps[map][e],
+    ReadIntoLineSet(this, d, LegendLineSetOf(this, set), e, ReadLineObjectDialog(d), true, legendPatches.maps[map][e],
                     nullptr, nullptr);
     window.curveFitRefresh = 1;
 }
@@ -217,8 +217,8 @@ void ViewerInteraction::FillInPropertiesFrom_TheLineObjectWithRegressionDialog(l
                                                         &regression.belt, &regression.beltSecond,
                                                         &regression.beltThickness, &regression.beltType,
                                                         &regression.flag);
-    const LegendRegressionSet r = LegendRegressionSetOf(Self(), set);
-    ReadIntoLineSet(Self(), d, LegendLineSetOf(Self(), set), e, values, true, legendPatches.maps[map][e], &r, &regression);
+    const LegendRegressionSet r = LegendRegressionSetOf(this, set);
+    ReadIntoLineSet(this, d, LegendLineSetOf(this, set), e, values, true, legendPatches.maps[map][e], &r, &regression);
 }
 
 void ViewerInteraction::FillInPropertiesFrom_TheLineObjectFor_HL_And_MeanLineDialog(long item)
@@ -256,10 +256,10 @@ namespace {
 
 // The line and fitted line of the X-Y scatter's editor into the scatter line set: entry 0
 // while the editor shows entry 0 for all sources (once; the flags are then cleared).
-void ReadTheScatterLines(BXGraphicsViewerWindow* v, LineObjectWithRegressionForBinaryScatterDialog* d, long lineEntry,
+void ReadTheScatterLines(ViewerInteraction* v, LineObjectWithRegressionForBinaryScatterDialog* d, long lineEntry,
                          ReadLineValues* values)
 {
-    BXGraphicsViewerWindow::LegendEntryEditors& e = v->legendEntries;
+    ViewerInteraction::LegendEntryEditors& e = v->legendEntries;
     d->FillInSelectedProperties(&values->line, &values->marker, &values->number, &values->size, &values->thickness,
                                 &values->type);
     ReadRegressionValues regression;
@@ -290,7 +290,7 @@ void ViewerInteraction::FillInPropertiesFrom_TheLineObjectWithRegressionForBinar
     auto* d = dynamic_cast<LineObjectWithRegressionForBinaryScatterDialog*>(legendEntries.binaryScatter);
     if (!d) return;
     ReadLineValues values;
-    ReadTheScatterLines(Self(), d, item, &values);
+    ReadTheScatterLines(this, d, item, &values);
     int oldNumber = 0, oldSize = 0;
     RGBColor oldColour{0, 0, 0};
     d->FillInTheOriginalMarkerDefinitions(&oldNumber, &oldColour, &oldSize);
@@ -321,7 +321,7 @@ void ViewerInteraction::FillInPropertiesFrom_TheLineObjectWithRegressionForBinar
     const uint8_t* map = chart.orderMaps[LocalMarkersAreInUse() ? kOrderMapGroup : kOrderMapGlobalMarkers];
     const long mapped = map[ReaderEntry(item)];
     ReadLineValues values;
-    ReadTheScatterLines(Self(), d, mapped, &values);
+    ReadTheScatterLines(this, d, mapped, &values);
     window.curveFitRefresh = 1;
     if (LocalMarkersAreInUse() || !chart.dataView) return;
     legendEntries.legendMarkerMode = 2;
@@ -391,7 +391,7 @@ ReadFillValues ReadTheFill(BaseWindow* d, int usePattern)
     return f;
 }
 
-void TellTheVariablesUsers(BXGraphicsViewerWindow* v)
+void TellTheVariablesUsers(ViewerInteraction* v)
 {
     if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
         app->MessageFromUserToUser(kUserObjectDisplayChanged, v, nullptr);
@@ -401,7 +401,7 @@ void TellTheVariablesUsers(BXGraphicsViewerWindow* v)
 
 // The variable legend entry e stands for (the patch of the action that opened the editor);
 // -1 for none, and for every entry without a data view to give it to.
-int ReaderVariableOf(BXGraphicsViewerWindow* v, long e)
+int ReaderVariableOf(ViewerInteraction* v, long e)
 {
     return v->chart.dataView ? v->legendPatches.maps[0][e] : -1;
 }
@@ -421,10 +421,10 @@ void ViewerInteraction::ReadTheFillOfTheLegendEntries()
     if (n < 2) {
         const long e = ReaderEntry(legendEntries.editedItem);
         ReadFillValues f = ReadTheFill(d, d->ShouldWeUsepattern());
-        const int variable = ReaderVariableOf(Self(), e);
+        const int variable = ReaderVariableOf(this, e);
         if (variable >= 0) {
             view->SetTheVariablesGraphicFilProperties(variable, &f.colour, f.pattern, f.usePattern);
-            TellTheVariablesUsers(Self());
+            TellTheVariablesUsers(this);
         } else {
             colours[e] = f.colour;
             patterns[e] = static_cast<int16_t>(f.pattern);
@@ -437,7 +437,7 @@ void ViewerInteraction::ReadTheFillOfTheLegendEntries()
     for (long j = 0; j < std::min(n, kReaderEntries); ++j) {
         d->SetParametersToThisInDialog_DoNotTouchCurrentIndex(j);
         ReadFillValues f = ReadTheFill(d, d->ShouldWeUsepattern());
-        const int variable = ReaderVariableOf(Self(), j);
+        const int variable = ReaderVariableOf(this, j);
         if (variable < 0) patterns[j] = static_cast<int16_t>(f.pattern);
         if (binned) {
             // A binned colour profile keeps its colours in the chart's colour map.
@@ -456,7 +456,7 @@ void ViewerInteraction::ReadTheFillOfTheLegendEntries()
         }
     }
     d->SetParametersBackToCurrentIndex();
-    if (variablesChanged) TellTheVariablesUsers(Self());
+    if (variablesChanged) TellTheVariablesUsers(this);
 }
 
 void ViewerInteraction::ReadTheFillAndOutlineOfTheLegendEntries()
@@ -472,7 +472,7 @@ void ViewerInteraction::ReadTheFillAndOutlineOfTheLegendEntries()
         chart.boxOutlineColour[e] = outline;
         chart.boxFlags[1][e] = static_cast<uint8_t>(d->ShouldWeUseFill());
         chart.boxFlags[0][e] = static_cast<uint8_t>(d->GetLineThickness());
-        const int variable = ReaderVariableOf(Self(), e);
+        const int variable = ReaderVariableOf(this, e);
         if (variable < 0) {
             chart.boxColour[e] = f.colour;
             chart.boxFillPattern[e] = static_cast<int16_t>(f.pattern);
@@ -493,7 +493,7 @@ void ViewerInteraction::ReadTheFillAndOutlineOfTheLegendEntries()
         }
         d->SetParametersBackToCurrentIndex();
     }
-    if (variablesChanged) TellTheVariablesUsers(Self());
+    if (variablesChanged) TellTheVariablesUsers(this);
 }
 
 void ViewerInteraction::LegendEntryEditorWasHit(BaseWindow* editor, short item)

@@ -4,7 +4,7 @@
 // group's frame, an object's handle), reshapes one end of a line or edits a polygon's
 // vertices; a press on empty page draws a marquee. Positions: the press arrives in window
 // coordinates; the page is the window minus the scroll offsets (drawing.globalOffset).
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerPointer.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
@@ -58,7 +58,7 @@ void ResizePoints(const Rect& r, int code, Point* moving, Point* fixed, int* onl
     }
 }
 
-std::unique_ptr<SelectionClass> SnapshotOfThePage(BXGraphicsViewerWindow* v)
+std::unique_ptr<SelectionClass> SnapshotOfThePage(ViewerPointer* v)
 {
     auto s = std::make_unique<SelectionClass>();
     s->SetStack(v->CreatePlotableObjectStack());
@@ -67,7 +67,7 @@ std::unique_ptr<SelectionClass> SnapshotOfThePage(BXGraphicsViewerWindow* v)
 }
 
 // The stored group frame: around all selections when at least two exist, none otherwise.
-void StoreTheGroupFrame(BXGraphicsViewerWindow* v, SelectionClass* s)
+void StoreTheGroupFrame(ViewerPointer* v, SelectionClass* s)
 {
     v->EnsureAllGroupsAreJointlySelectedAndLocksAreJoint(s);
     s->BuildRectEncapsulatingAllSelections(0, 0);
@@ -76,7 +76,7 @@ void StoreTheGroupFrame(BXGraphicsViewerWindow* v, SelectionClass* s)
 
 } // namespace
 
-int BXGraphicsViewerWindow::HandleOtherObjectAndLiveDiaClicked(Point local, Point global, int shift, int option,
+int ViewerPointer::HandleOtherObjectAndLiveDiaClicked(Point local, Point global, int shift, int option,
                                                                int command, int control)
 {
     if (control) {
@@ -134,13 +134,13 @@ int ViewerInteraction::WasTheMouseDraggedWithin(double seconds)
     return result == kMouseTrackingMouseDragged ? 1 : 0;
 }
 
-int BXGraphicsViewerWindow::DidSelectOrDeselectOrMoveOrResizeOccur(Point local, Point, int shift, int option,
+int ViewerPointer::DidSelectOrDeselectOrMoveOrResizeOccur(Point local, Point, int shift, int option,
                                                                    int command, int control)
 {
     if (control) return 1;
     const int32_t oh = drawing.globalOffset[0], ov = drawing.globalOffset[1];
     const long x = local.h - oh, y = local.v - ov;
-    auto s = SnapshotOfThePage(Self());
+    auto s = SnapshotOfThePage(this);
     if (!s->IsUsable()) return 0;
 
     const Rect stored = window.encapsulatingFrame;
@@ -175,7 +175,7 @@ int BXGraphicsViewerWindow::DidSelectOrDeselectOrMoveOrResizeOccur(Point local, 
         // The frame's handles and edges win over the objects below them.
         s->BuildHitOverview(x, y, -3);
     }
-    StoreTheGroupFrame(Self(), s.get());
+    StoreTheGroupFrame(this, s.get());
 
     if (s->BuildRectVector(-oh, -ov) && s->rectCount > 0) {
         longRect wellRect{};
@@ -240,8 +240,8 @@ int BXGraphicsViewerWindow::DidSelectOrDeselectOrMoveOrResizeOccur(Point local, 
         if (tracked && remap) RemapSelectedObjectsAccordingToTrackingRecord(s.get(), &start, &resized, dh, dv);
         if (tracked && remap) {
             // The stored frame follows the set it surrounds.
-            auto after = SnapshotOfThePage(Self());
-            if (after->IsUsable()) StoreTheGroupFrame(Self(), after.get());
+            auto after = SnapshotOfThePage(this);
+            if (after->IsUsable()) StoreTheGroupFrame(this, after.get());
         }
     }
     if (unselected) InvalidateDrawingArea();
@@ -258,8 +258,8 @@ int BXGraphicsViewerWindow::DidSelectOrDeselectOrMoveOrResizeOccur(Point local, 
                   static_cast<int16_t>(port.right - 16)};
         if (TrackMarqueePassive(local, &area)) {
             TryToMakeSelectionsFromRect(&area);
-            auto after = SnapshotOfThePage(Self());
-            if (after->IsUsable()) StoreTheGroupFrame(Self(), after.get());
+            auto after = SnapshotOfThePage(this);
+            if (after->IsUsable()) StoreTheGroupFrame(this, after.get());
         }
         result = 1;
     }

@@ -2,7 +2,7 @@
 // (with Option), the charts-and-legends menu when nothing else is selected, the line
 // colour palette (with Shift), and otherwise the objects' menu with its three submenus,
 // each item enabled by what the selection allows.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationEventLoop.h"
 #include "foundation/platform/DrawingUtilities.h"
@@ -57,7 +57,7 @@ struct ChartSelectionSummary {
     long selectedAreas = 0, selectedLegends = 0, unlockedAreas = 0, unlockedLegends = 0, otherAreas = 0;
 };
 
-ChartSelectionSummary SummariseTheChartSelection(BXGraphicsViewerWindow* v)
+ChartSelectionSummary SummariseTheChartSelection(ViewerInteraction* v)
 {
     ChartSelectionSummary s;
     int title = 0, range = 0, templ = 0;
@@ -87,7 +87,7 @@ MenuRef ViewerInteraction::PrepareTheObjectsMenu(Point local, int* secondLegend)
     for (MenuRef m : {menu, remove, polyline, picture})
         if (m) SetMenuFont(m, 0, kMenuFontSize);
 
-    const ChartSelectionSummary summary = SummariseTheChartSelection(Self());
+    const ChartSelectionSummary summary = SummariseTheChartSelection(this);
     long lines = 0, filled = 0, allHaveLine = 0, linesAndGroups = 0, polygons = 0, allFillable = 0, image = 0;
     long equation = 0, objectThickness = 0, objectLineType = 0, lineEnd = 0;
     const long unlocked = AreThereAnyOtherUnlockedObjectsSelected(&lines, &filled, &allHaveLine, &linesAndGroups,
@@ -149,7 +149,7 @@ MenuRef ViewerInteraction::PrepareTheObjectsMenu(Point local, int* secondLegend)
     return menu;
 }
 
-void BXGraphicsViewerWindow::PopUpTheObjectMenus(Point local, Point global, int shift, int option)
+void ViewerInteraction::PopUpTheObjectMenus(Point local, Point global, int shift, int option)
 {
     ApplicationEventLoop* app = TheApplicationEventLoop();
     if (option) {
@@ -176,7 +176,7 @@ void BXGraphicsViewerWindow::PopUpTheObjectMenus(Point local, Point global, int 
         return;
     }
 
-    const ChartSelectionSummary summary = SummariseTheChartSelection(Self());
+    const ChartSelectionSummary summary = SummariseTheChartSelection(this);
     if (GetNumberOfSelectedOtherObjects() == 0 && summary.selectedAreas == 0 && summary.selectedLegends == 0 &&
         !summary.axisDialog && !summary.legendShown) {
         // Charts and legends may still be selected where the summary does not look.

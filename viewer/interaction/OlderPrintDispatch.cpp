@@ -2,7 +2,7 @@
 // against them. The family form's per-sub-type wrappers each drew the loaded chart with
 // its own drawer for print, which the table of drawers by chart type now does in one
 // place; an unknown family draws nothing, as the empty wrapper did.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ constexpr int kChartFamilies = 8;
 
 } // namespace
 
-void BXGraphicsViewerWindow::ParsePrintPageCommand(PMRect, unsigned long, int family)
+void ViewerInteraction::ParsePrintPageCommand(PMRect, unsigned long, int family)
 {
     if (family < 0 || family >= kChartFamilies) {
         PrintPageNoSelectedDiagram();
@@ -23,7 +23,7 @@ void BXGraphicsViewerWindow::ParsePrintPageCommand(PMRect, unsigned long, int fa
 
 void ViewerInteraction::PrintPageNoSelectedDiagram() {}
 
-void BXGraphicsViewerWindow::ParsePrintPageCommandNew(PMRect pageRect, unsigned long page)
+void ViewerInteraction::ParsePrintPageCommandNew(PMRect pageRect, unsigned long page)
 {
     ParsePrintPageCommandNewVersion2_0(pageRect, page);
 }

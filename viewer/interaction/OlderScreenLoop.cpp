@@ -7,7 +7,7 @@
 //   4. the objects in front of the charts, then the frames and handles.
 // It shares each stage's drawing with the current loop, so a page whose objects all lie in
 // front of its charts looks the same either way.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationCloseDown.h"
 #include "foundation/collections/HitLists.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-void RunOverRegion(BXGraphicsViewerWindow* viewer, RgnHandle region, DeviceLoopDrawingProcPtr proc)
+void RunOverRegion(ViewerInteraction* viewer, RgnHandle region, DeviceLoopDrawingProcPtr proc)
 {
     GrafPtr port = viewer->GetBaseWindowPort();
     if (port) Core_LockPortBits(port);
@@ -32,7 +32,7 @@ void RunOverRegion(BXGraphicsViewerWindow* viewer, RgnHandle region, DeviceLoopD
 
 } // namespace
 
-int BXGraphicsViewerWindow::DrawTheDiagramStuff()
+int ViewerInteraction::DrawTheDiagramStuff()
 {
     CGrafPtr port = GetBaseWindowPort();
     if (!port) return 0;
@@ -82,11 +82,11 @@ int BXGraphicsViewerWindow::DrawTheDiagramStuff()
             BXOtherPlotObjects* object = GetPlottableObjectNumber(i);
             if (!object || object->GetState() == kPageObjectChartAnchor) continue;
             drawing.objectBeingDrawn = object;
-            RunOverRegion(Self(), region, DrawOtherObjectsPlotObjectsEntry);
+            RunOverRegion(this, region, DrawOtherObjectsPlotObjectsEntry);
             drawing.objectBeingDrawn = nullptr;
         }
     };
-    RunOverRegion(Self(), region, NewStartNewPlotEntry);
+    RunOverRegion(this, region, NewStartNewPlotEntry);
     const bool quartz = ShouldWeUseQuartzForGraphics() != 0;
     if (quartz) {
         GraphicsPort measure(well.livePrintableArea);
@@ -95,7 +95,7 @@ int BXGraphicsViewerWindow::DrawTheDiagramStuff()
         BeginTheScreenQuartzContext();
     }
     DrawViewerThemeScreenBackground();
-    RunOverRegion(Self(), region, DrawActivChartBackgroundIfRequiredEntry);
+    RunOverRegion(this, region, DrawActivChartBackgroundIfRequiredEntry);
     drawObjects(0, firstAnchor);
 
     drawing.chartsLayer = 1;
@@ -139,7 +139,7 @@ int BXGraphicsViewerWindow::DrawTheDiagramStuff()
         QDEndCGContext(port, &drawing.screenContext);
         drawing.screenContext = nullptr;
     }
-    RunOverRegion(Self(), region, DrawRemainingPlotObjectsFrameEntry);
+    RunOverRegion(this, region, DrawRemainingPlotObjectsFrameEntry);
     DisposeRgn(region);
 
     if (app) {

@@ -2,7 +2,7 @@
 // drawn moved up and left by them. A bar's range is the page frame's extent when the page
 // reaches past the content rectangle; the arrows step 5 % of the range and the page areas
 // 25 %, and every step redraws the page.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerPointer.h"
 
 #include "platform/controls/Controls.h"
 
@@ -12,34 +12,34 @@ namespace {
 
 enum : int16_t { kUpArrow = 20, kDownArrow = 21, kPageUp = 22, kPageDown = 23, kThumb = 129 };
 
-BXGraphicsViewerWindow* OwnerOf(ControlRef bar)
+ViewerPointer* OwnerOf(ControlRef bar)
 {
-    return bar ? reinterpret_cast<BXGraphicsViewerWindow*>(GetControlReference(bar)) : nullptr;
+    return bar ? reinterpret_cast<ViewerPointer*>(GetControlReference(bar)) : nullptr;
 }
 
 } // namespace
 
 void ViewerInteraction::ScrollBarActionHorizontal(ControlRef bar, int16_t part)
 {
-    if (BXGraphicsViewerWindow* viewer = OwnerOf(bar)) viewer->ScrollBarActionHorizontalRealThing(bar, part);
+    if (ViewerPointer* viewer = OwnerOf(bar)) viewer->ScrollBarActionHorizontalRealThing(bar, part);
 }
 
 void ViewerInteraction::ScrollBarActionVertical(ControlRef bar, int16_t part)
 {
-    if (BXGraphicsViewerWindow* viewer = OwnerOf(bar)) viewer->ScrollBarActionVerticalRealThing(bar, part);
+    if (ViewerPointer* viewer = OwnerOf(bar)) viewer->ScrollBarActionVerticalRealThing(bar, part);
 }
 
-void BXGraphicsViewerWindow::ScrollBarActionHorizontalRealThing(ControlRef bar, int16_t part)
+void ViewerPointer::ScrollBarActionHorizontalRealThing(ControlRef bar, int16_t part)
 {
     ScrollStep(bar, part, &drawing.globalOffset[0]);
 }
 
-void BXGraphicsViewerWindow::ScrollBarActionVerticalRealThing(ControlRef bar, int16_t part)
+void ViewerPointer::ScrollBarActionVerticalRealThing(ControlRef bar, int16_t part)
 {
     ScrollStep(bar, part, &drawing.globalOffset[1]);
 }
 
-void BXGraphicsViewerWindow::ScrollStep(ControlRef bar, int16_t part, int32_t* offset)
+void ViewerPointer::ScrollStep(ControlRef bar, int16_t part, int32_t* offset)
 {
     if (bar) {
         const int32_t range = GetControl32BitMaximum(bar) - GetControl32BitMinimum(bar);

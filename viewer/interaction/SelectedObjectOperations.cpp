@@ -2,7 +2,7 @@
 // counts and summaries the menus and the click engine ask, the rectangles the mouse moves
 // and resizes, the arrow keys' offsets, and the property, text-size and rotation changes
 // of every selected chart, legend and drawn object.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
@@ -344,7 +344,7 @@ void ViewerInteraction::MapSelectedOtherObjectsAndLiveDiagramAreaFromRectToRect(
     chart.frame = MappedPageRect(chart.frame, from, to, dh, dv);
 }
 
-void BXGraphicsViewerWindow::MapSelectedAndUnlockedOtherObjectsAndLiveDiagramAreaAndLegendsFromRectToRect(Rect* from,
+void ViewerInteraction::MapSelectedAndUnlockedOtherObjectsAndLiveDiagramAreaAndLegendsFromRectToRect(Rect* from,
                                                                                                         Rect* to)
 {
     MapSelectedAndUnlockedOtherObjectsAndLiveDiagramAreaAndLegendsFromRectToRectNew(nullptr, from, to);
@@ -393,7 +393,7 @@ void ViewerInteraction::OffsetSelectedLiveChartsAndLegends(int dx, int dy)
     if (pages.chartList) ShuffleOutCurrentChartToChartList(pages.loadedChart);
 }
 
-void BXGraphicsViewerWindow::OffsetSelectedAndUnLockedLiveChartsAndLegendsAndOtherObjects(int dx, int dy)
+void ViewerInteraction::OffsetSelectedAndUnLockedLiveChartsAndLegendsAndOtherObjects(int dx, int dy)
 {
     OffsetSelectedAndUnLockedLiveChartsAndLegendsAndOtherObjectsNew(nullptr, dx, dy);
 }
@@ -591,7 +591,7 @@ int ViewerEditCommands::CanWeOpenAxisDialogsForMatrixScatter()
 }
 
 // The cell under the pointer opens its axis dialog as a double click on it would.
-void BXGraphicsViewerWindow::DoVieweOpenAxisDialogForMatrixScatter()
+void ViewerInteraction::DoVieweOpenAxisDialogForMatrixScatter()
 {
     Point local{};
     GrafPtr previous = nullptr;

@@ -3,7 +3,7 @@
 //
 // A refused clipping is told to the user after the drawing pass, from a one-shot timer:
 // an alert inside the pass would pump events (and an update) while the page is half drawn.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerPointer.h"
 
 #include "app/application/ApplicationDataViews.h"
 #include "dialogs/viewer/LiveChartSizeDialog.h"
@@ -28,12 +28,12 @@ void TellTheRefusedClipping(EventLoopTimerRef timer, void* data)
     // The viewer may have gone while the timer waited.
     if (!IsValidWindowPtr(window)) return;
     auto* base = reinterpret_cast<BaseWindow*>(GetWRefCon(window));
-    if (auto* viewer = dynamic_cast<BXGraphicsViewerWindow*>(base)) viewer->AlertTheRefusedClipping();
+    if (auto* viewer = dynamic_cast<ViewerPointer*>(base)) viewer->AlertTheRefusedClipping();
 }
 
 } // namespace
 
-void BXGraphicsViewerWindow::Update(EventRecord&)
+void ViewerPointer::Update(EventRecord&)
 {
     if (IsUpdateOrDrawBlocked() || !GetWindowPtr()) return;
     ApplicationDataViews* app = TheApplicationDataViews();
@@ -58,7 +58,7 @@ void BXGraphicsViewerWindow::Update(EventRecord&)
 
 // The update's drawing: the header light's counts start again, and the page is drawn when
 // any of the content rectangle can be seen.
-void BXGraphicsViewerWindow::Draw()
+void ViewerPointer::Draw()
 {
     if (IsUpdateOrDrawBlocked()) return;
     const unsigned long highlighted = GetWindowPtr() && IsWindowHilited(GetWindowPtr()) ? 1 : 0;

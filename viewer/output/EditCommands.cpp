@@ -93,7 +93,7 @@ void BXGraphicsViewerWindow::DoCopyZavuDirerPCommand()
     copyForWordProcessors = 0;
 }
 
-void BXGraphicsViewerWindow::DoCopyCommandFromRectangle(longRect* rect)
+void ViewerInteraction::DoCopyCommandFromRectangle(longRect* rect)
 {
     CopyRectOfGraphicsViewerToClipboard(rect);
 }

@@ -87,7 +87,7 @@ void BXGraphicsViewerWindow::DrawThePageIntoQuartzContext(CGContextRef context, 
                                  pageRect, page);
 }
 
-void BXGraphicsViewerWindow::DrawTheAreaIntoQuartzContext(CGContextRef context, const longRect& area,
+void ViewerInteraction::DrawTheAreaIntoQuartzContext(CGContextRef context, const longRect& area,
                                                           double pointsHigh, double pointsPerPixel, int copyCommand,
                                                           int outputFlag, int antialiasStep, PMRect pageRect,
                                                           unsigned long page)

@@ -222,7 +222,7 @@ OSStatus BXGraphicsViewerWindow::DoPrintLoop(PMPrintSession session, PMPageForma
 // legend drawn at the output's scale could be cut at the picture's edge). The page is
 // drawn once, at the output's scale, into a single pixel, so each legend measures itself
 // there before the area is taken; only pages with a legend to show pay for the pass.
-void BXGraphicsViewerWindow::MeasureTheLegendsAtTheOutputScale(int outputFlag)
+void ViewerInteraction::MeasureTheLegendsAtTheOutputScale(int outputFlag)
 {
     bool anyLegend = false;
     for (TheViewersSwapSpace* r : ThePagesChartRecords())
@@ -242,7 +242,7 @@ void BXGraphicsViewerWindow::MeasureTheLegendsAtTheOutputScale(int outputFlag)
     cairo_surface_destroy(pixel);
 }
 
-int BXGraphicsViewerWindow::RunThePagePicturePass(int resolution, const longRect* given, double base,
+int ViewerInteraction::RunThePagePicturePass(int resolution, const longRect* given, double base,
                                                   PagePictureOutput output, int antialiasStep, int outputFlag,
                                                   PagePicture* result)
 {
@@ -467,7 +467,7 @@ void BXGraphicsViewerWindow::CopyGraphicsViewerToClipboard()
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::CopyRectOfGraphicsViewerToClipboard(longRect* rect)
+void ViewerInteraction::CopyRectOfGraphicsViewerToClipboard(longRect* rect)
 {
     if (!chart.dataView || !rect) return;
     if (!GetPagePort()) {
@@ -484,12 +484,12 @@ void BXGraphicsViewerWindow::CopyRectOfGraphicsViewerToClipboard(longRect* rect)
 
 // ---- exports ------------------------------------------------------------------------------
 
-unsigned long BXGraphicsViewerWindow::CreatorOfExportedFiles() const
+unsigned long ViewerInteraction::CreatorOfExportedFiles() const
 {
     return exporting.creator == 2 ? kPhotoshopCreator : kPagePicturePreviewCreator;
 }
 
-int BXGraphicsViewerWindow::ExportByFormat(const longRect* given)
+int ViewerInteraction::ExportByFormat(const longRect* given)
 {
     if (!chart.dataView) return 0;
     const bool quartz = ShouldWeUseQuartzForGraphics();
@@ -552,7 +552,7 @@ int BXGraphicsViewerWindow::ExportByFormat(const longRect* given)
     return written;
 }
 
-int BXGraphicsViewerWindow::SaveTheExportedImage(cairo_surface_t* image, int resolution)
+int ViewerInteraction::SaveTheExportedImage(cairo_surface_t* image, int resolution)
 {
     if (!image) return 0;
     NavDialogOptions options;
@@ -581,7 +581,7 @@ int BXGraphicsViewerWindow::SaveTheExportedImage(cairo_surface_t* image, int res
     return 1;
 }
 
-void BXGraphicsViewerWindow::GiveTheExportedFileItsCreator(FSSpec* file, unsigned long creator)
+void ViewerInteraction::GiveTheExportedFileItsCreator(FSSpec* file, unsigned long creator)
 {
     if (!file) return;
     FInfo info{};
@@ -596,18 +596,18 @@ void BXGraphicsViewerWindow::GiveTheExportedFileItsCreator(FSSpec* file, unsigne
     if (FSpSetFInfo(file, &info) != noErr) SendCharMessage("@ 23467 jk");
 }
 
-void BXGraphicsViewerWindow::DoWindowExportAfterUserHasSelectedPathway()
+void ViewerInteraction::DoWindowExportAfterUserHasSelectedPathway()
 {
     ExportByFormat(nullptr);
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::DoWindowExportFromRectangle(longRect* rect)
+void ViewerInteraction::DoWindowExportFromRectangle(longRect* rect)
 {
     if (rect) ExportByFormat(rect);
 }
 
-int BXGraphicsViewerWindow::DoWindowExport(FSSpec* file)
+int ViewerInteraction::DoWindowExport(FSSpec* file)
 {
     if (!chart.dataView || !file) return 0;
     const bool quartz = ShouldWeUseQuartzForGraphics();

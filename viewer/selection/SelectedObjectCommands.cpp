@@ -8,7 +8,7 @@
 // line type, locks, image scaling and duplication ignore a lock; line ends, thickness,
 // flips, fills, lines, smoothing, snapping and the file form of putting an image into an
 // object respect it. The objects record their own undo steps once they report changes.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationClipboards.h"
 #include "app/application/HeadlessApplication.h"
@@ -456,7 +456,7 @@ int ViewerDrawingLoop::OpenTheZLevelPaletteEditor(Rect* origin)
     return 1;
 }
 
-void BXGraphicsViewerWindow::HandleOperateOnSelectedOtherObjectsMenu(int secondLegend)
+void ViewerInteraction::HandleOperateOnSelectedOtherObjectsMenu(int secondLegend)
 {
     const int menu = objectMenuChoice[0], item = objectMenuChoice[1];
     switch (menu) {

@@ -11,7 +11,7 @@
 //   5. end: pen 1 in the default text colour, clip and Quartz state restored.
 // Every sampling loop stops when x no longer advances (a step below the spacing of doubles,
 // or an infinite frame) and after its sample count, so no frame keeps it running.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 #include "viewer/services/CurveFitHolder.h"
 #include "numerics/fit/FFTTrend.h"
 #include "numerics/fit/GeneralizedRegression.h"
@@ -232,7 +232,7 @@ void ViewerDrawingLoop::DrawCurveFits(double xMin, double xMax, double yMin, dou
         bottom -= trailing(axes->GetLowerXAxis());
     }
     Rect frame{clamp16(top), clamp16(left), clamp16(bottom), clamp16(right)};
-    FrameClip clip(Self(), port, &frame, true);
+    FrameClip clip(this, port, &frame, true);
     if (!clip.ok || clip.empty) return;
 
     RGBColor settingsColour = s.curveColor;

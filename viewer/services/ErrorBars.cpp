@@ -5,7 +5,7 @@
 // come from the chart's statistics (standard error, k times the deviation), a fixed value
 // or another variable's value at the object's row. Caps are measured in device pixels so
 // that they keep their size on logarithmic axes.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 #include "viewer/services/FrameClip.h"
 #include "viewer/services/LookDefaults.h"
 
@@ -207,7 +207,7 @@ int ViewerDrawingLoop::DrawErrorBarPairOfSettings(ErrorBarSettingsForAVariable* 
     double plus = 0, minus = 0;
     bool minusUnknown = false;
     Lengths(c, s, statColumn, object, &plus, &minus, &minusUnknown);
-    FrameClip clip(Self(), port, frame, s->clipToChart != 0);
+    FrameClip clip(this, port, frame, s->clipToChart != 0);
     if (!clip.ok) return 0;
     if (clip.empty) return 1;
     RGBColor colour = s->color;

@@ -4,13 +4,13 @@
 // window's, when that is another) is clipped to it too. Everything is restored when the
 // object goes. `ok` is false when the regions could not be made; `empty` when the
 // intersection holds nothing, in which case no clip was changed.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "graphics/port/GraphicsPort.h"
 
 class FrameClip {
 public:
-    FrameClip(BXGraphicsViewerWindow* viewer, GraphicsPort* port, const Rect* frame, bool on) : port(port)
+    FrameClip(ViewerDrawingLoop* viewer, GraphicsPort* port, const Rect* frame, bool on) : port(port)
     {
         if (!on || !frame) {
             ok = true;
@@ -69,5 +69,5 @@ private:
     GraphicsPort* port;
     RgnHandle saved = nullptr;
     CGContextRef context = nullptr;
-    BXGraphicsViewerWindow* windowClipped = nullptr;
+    ViewerDrawingLoop* windowClipped = nullptr;
 };

@@ -420,6 +420,21 @@ TEST_F(OpenDocumentsTest, OpenAndImportHandEachChosenFileToTheOpenerInTheirMode)
 
     ScriptGetFileCancel();
     EXPECT_EQ(TheApplicationCommands()->DoOpenDocument(), noErr);
+
+    // A chosen file that is gone by the time it is opened is named to the user: the chooser
+    // has closed, and without a word the choice would look lost.
+    for (bool import : {false, true}) {
+        SCOPED_TRACE(import ? "import" : "open");
+        ClearModalScripts();
+        ScriptGetFile({File("missing")});
+        ScriptStandardAlert(1);
+        EXPECT_EQ(import ? TheApplicationCommands()->DoWindowImport() : TheApplicationCommands()->DoOpenDocument(),
+                  noErr);
+        EXPECT_EQ(SessionKind(), 0);
+        ASSERT_EQ(ModalTranscript().size(), 2u);
+        EXPECT_EQ(ModalTranscript()[1].title, "The file \u201Cmissing.bin\u201D could not be opened.");
+        EXPECT_EQ(ModalTranscript()[1].message, "It is no longer where it was chosen.");
+    }
 }
 
 } // namespace

@@ -994,3 +994,91 @@ TEST(NamedObjectList, RunsAppendAsInsertsDo)
     EXPECT_EQ(run.GetPointerToDataAbsolutePos(0), nullptr);
     while (run.Howmany() > 0) ASSERT_EQ(run.DeleteObjectAbsolutePos(0), 1);
 }
+
+// Runs of entries that fill several blocks, made at the end, in the middle and past the end,
+// taken out again in pieces, one by one, renamed and put back, against plain vectors of the
+// names and data. Under the address checker a block given back while one of its entries is
+// still in the list, or kept after its last entry went, fails the test.
+TEST(NamedObjectList, ManyEntriesMadeAtOnceComeAndGoLikeSingleOnes)
+{
+    std::mt19937 random(124);
+    List list;
+    std::vector<std::string> names;
+    std::vector<void*> datas;
+    static char payload[4096];
+    auto nameOf = [&](int k) {
+        switch (k % 4) {
+        case 0: return std::string();
+        case 1: return "r" + std::to_string(k);
+        case 2: return std::string(12 + k % 30, 'a' + k % 26);
+        default: return "row " + std::to_string(k) + " of many";
+        }
+    };
+    int made = 0, ok = 0;
+    for (int step = 0; step < 60; ++step) {
+        const int32_t size = list.Howmany();
+        const int kind = static_cast<int>(random() % 5);
+        if (kind <= 1) {
+            // A bulk insert at a place in the list or a little past its end.
+            const int32_t n = 1 + static_cast<int32_t>(random() % 2000);
+            const int32_t pos = static_cast<int32_t>(random() % (size + 3));
+            std::vector<std::string> texts;
+            std::vector<char*> pointers;
+            std::vector<void*> runData;
+            for (int32_t k = 0; k < n; ++k) texts.push_back(nameOf(made++));
+            for (std::string& t : texts) pointers.push_back(t.empty() && made % 2 ? nullptr : t.data());
+            for (int32_t k = 0; k < n; ++k) runData.push_back(payload + (made - n + k) % 4096);
+            ASSERT_EQ(list.InsertAtAbsolutePosBulk(pos, pointers.data(), runData.data(), n, &ok), 1);
+            ASSERT_EQ(ok, 1);
+            while (static_cast<int32_t>(names.size()) < pos) {
+                names.emplace_back();
+                datas.push_back(nullptr);
+            }
+            names.insert(names.begin() + pos, texts.begin(), texts.end());
+            datas.insert(datas.begin() + pos, runData.begin(), runData.end());
+        } else if (kind == 2) {
+            // A run read at the end.
+            const int32_t n = 1 + static_cast<int32_t>(random() % 2000);
+            std::vector<std::string> texts;
+            std::vector<const char*> pointers;
+            std::vector<size_t> lengths;
+            for (int32_t k = 0; k < n; ++k) texts.push_back(nameOf(made++));
+            for (const std::string& t : texts) pointers.push_back(t.data()), lengths.push_back(t.size());
+            ASSERT_EQ(list.InsertRun(n, pointers.data(), lengths.data(), nullptr, &ok), 1);
+            names.insert(names.end(), texts.begin(), texts.end());
+            datas.insert(datas.end(), static_cast<size_t>(n), nullptr);
+        } else if (kind == 3 && size > 0) {
+            // A range taken out at once, and a few single entries.
+            const int32_t from = static_cast<int32_t>(random() % size);
+            const int32_t to = std::min(size, from + 1 + static_cast<int32_t>(random() % 3000));
+            for (int32_t i = from; i < to; ++i) ASSERT_EQ(list.MarkItemForDeletionAbsolutePos(i), 1);
+            ASSERT_EQ(list.DeleteAllItemsMarkedForDeletion(), 1);
+            names.erase(names.begin() + from, names.begin() + to);
+            datas.erase(datas.begin() + from, datas.begin() + to);
+            for (int k = 0; k < 5 && !names.empty(); ++k) {
+                const int32_t at = static_cast<int32_t>(random() % names.size());
+                ASSERT_EQ(list.DeleteObjectAbsolutePos(at), 1);
+                names.erase(names.begin() + at);
+                datas.erase(datas.begin() + at);
+            }
+        } else if (size > 0) {
+            // Renames between the inline and the long forms.
+            for (int k = 0; k < 20; ++k) {
+                const int32_t at = static_cast<int32_t>(random() % size);
+                names[static_cast<size_t>(at)] = nameOf(static_cast<int>(random() % 1000));
+                ASSERT_EQ(list.ChangeTextAbsolutePosNoResort(at, names[static_cast<size_t>(at)].c_str()), 1);
+            }
+        }
+        ASSERT_EQ(list.Howmany(), static_cast<int32_t>(names.size())) << step;
+        ASSERT_EQ(InsertionOrder(list), names) << step;
+        for (size_t i = 0; i < datas.size(); ++i) ASSERT_EQ(list.GetPointerToDataAbsolutePos(static_cast<int32_t>(i)), datas[i]);
+    }
+    const std::string& probe = names[names.size() / 2];
+    const int32_t expected = static_cast<int32_t>(
+        std::find_if(names.begin(), names.end(), [&](const std::string& n) { return strcmpUpper(n.c_str(), probe.c_str()) == 0; }) -
+        names.begin());
+    EXPECT_EQ(list.DoesItExistReturnAbsolutePos(probe.c_str()), expected);
+    // Every entry taken out one at a time from the front, the last ones from the end.
+    while (list.Howmany() > 2) ASSERT_EQ(list.DeleteObjectAbsolutePos(0), 1);
+    while (list.Howmany() > 0) ASSERT_EQ(list.DeleteObjectAbsolutePos(list.Howmany() - 1), 1);
+}

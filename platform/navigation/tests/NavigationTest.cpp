@@ -474,6 +474,47 @@ TEST_F(NavigationTest, TheNameFieldOpensNoEmojiChooser)
 #endif
 }
 
+// Open with a name the chooser cannot yet turn into a file (a typed location it has not
+// resolved) is no cancel: the chooser stays up for another try, and a named file then opens.
+TEST_F(NavigationTest, AnOpenThatNamesNoFileLeavesTheChooserUp)
+{
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    ScriptingOff off;
+    WriteFile(folder + "/cores.csv", "a,b\n1,2\n");
+    Callbacks callbacks;
+    NavDialogCreationOptions options;
+    NavGetDefaultDialogCreationOptions(&options);
+    options.modality = kWindowModalityWindowModal;
+    NavDialogRef dialog = nullptr;
+    ASSERT_EQ(NavCreateGetFileDialog(&options, nullptr, RecordEvent, nullptr, ShowEverything, &callbacks, &dialog),
+              noErr);
+    ASSERT_EQ(NavDialogRun(dialog), noErr);
+    GtkWidget* chooser = OpenDialogOfType(GTK_TYPE_FILE_CHOOSER_DIALOG);
+    ASSERT_NE(chooser, nullptr);
+    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), folder.c_str());
+    PumpFor(300);
+    gtk_file_chooser_unselect_all(GTK_FILE_CHOOSER(chooser));
+    // The chooser's own check (the first handler of its answer) is passed over, as a location
+    // it takes for resolved passes it while naming no file yet.
+    const gulong check = g_signal_handler_find(chooser, G_SIGNAL_MATCH_ID, g_signal_lookup("response", GTK_TYPE_DIALOG),
+                                               0, nullptr, nullptr, nullptr);
+    ASSERT_NE(check, 0u);
+    g_signal_handler_disconnect(chooser, check);
+    gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
+    PumpFor(100);
+    EXPECT_TRUE(callbacks.seen.empty()) << "the chooser answered as if cancelled";
+    ASSERT_EQ(OpenDialogOfType(GTK_TYPE_FILE_CHOOSER_DIALOG), chooser);
+
+    ASSERT_TRUE(gtk_file_chooser_select_filename(GTK_FILE_CHOOSER(chooser), (folder + "/cores.csv").c_str()));
+    PumpFor(200);
+    gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
+    PumpUntil([](void* c) { return !static_cast<Callbacks*>(c)->seen.empty(); }, &callbacks, 5000);
+    ASSERT_FALSE(callbacks.seen.empty());
+    EXPECT_EQ(callbacks.seen[0].second, kNavUserActionOpen);
+    NavDialogDispose(dialog);
+    PumpFor(100);
+}
+
 TEST_F(NavigationTest, TheGtkDialogsAnswerThroughTheCallback)
 {
     if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";

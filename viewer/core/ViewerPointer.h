@@ -1,0 +1,55 @@
+#pragma once
+// The viewer's pointer: the click engine and what a press in the window reaches (the header's
+// controls and palette buttons, the tool column, the scroll bars, page objects and chart
+// rows), with the screen loop, Update and Draw that show its result.
+#include "viewer/core/ViewerInteraction.h"
+
+class ViewerPointer : public ViewerInteraction {
+public:
+    using ViewerInteraction::ViewerInteraction;
+
+    // ---- chart rendering services
+    // The screen drawing loop: the page pass, the charts and objects in z-order, the
+    // frames. Device-loop procedures take the viewer as their user data.
+    int DrawTheDiagramStuffVersion2_0();
+
+    // ---- viewer interaction
+    // Update and the default chart properties. A chart whose axes cannot clip its pipeline's
+    // data sets clippingRefused; the next Draw clears it and tells the user once, after
+    // the pass.
+    void Update(EventRecord& event) override;
+    void ScrollBarActionHorizontalRealThing(ControlRef bar, int16_t part);
+    void ScrollBarActionVerticalRealThing(ControlRef bar, int16_t part);
+    void ScrollStep(ControlRef bar, int16_t part, int32_t* offset);
+    void Draw() override;
+    // The header's palette buttons: a plain click tracks the button and opens one picker
+    // per press; the choice becomes the current setting and goes to what is selected.
+    int HandleClickedInColorPalette(Point point, ControlRef control, EventRecord& event);
+    int HandleClickedInPlotObjectLineColorPalette(Point point, ControlRef control, EventRecord& event);
+    int HandleClickedInPlotObjectFillColorPalette(Point point, ControlRef control, EventRecord& event);
+    int HandleClickedInZMapColorPalette(Point point, ControlRef control, EventRecord& event);
+    int HandleClickedInLabelBackdropColorPalette(Point point, ControlRef control, EventRecord& event);
+    void HandleClickedInMarkerPalette(Point point, ControlRef control, EventRecord& event);
+    void HandleClickedInPatternPalette(Point point, ControlRef control, EventRecord& event);
+    static void ColorControlPaletteAction(ControlRef control, int16_t part);
+    static void PlotObjectLineColorControlPaletteAction(ControlRef control, int16_t part);
+    static void PlotObjectFillColorControlPaletteAction(ControlRef control, int16_t part);
+    static void ColorZMapControlPaletteAction(ControlRef control, int16_t part);
+    static void LabelBackdropColorControlPaletteAction(ControlRef control, int16_t part);
+    static void MarkerControlPaletteAction(ControlRef control, int16_t part);
+    static void PatternControlPaletteAction(ControlRef control, int16_t part);
+    // Selection-pointer clicks on the page: axis texts, then page objects, chart panes and
+    // legends are selected, moved, resized and reshaped (local and global points; the
+    // modifiers 0 or 1). DidSelect… answers 1 when the press fell on empty page (and a
+    // marquee selected what it enclosed) or control is set, else 0.
+    int HandleOtherObjectAndLiveDiaClicked(Point local, Point global, int shift, int option, int command, int control);
+    int DidSelectOrDeselectOrMoveOrResizeOccur(Point local, Point global, int shift, int option, int command,
+                                               int control);
+    // Rows of the active chart by the marquee, lasso and zoom tools: the press handlers take
+    // the press's local point, its global point and the modifiers (non-zero when down) and
+    // follow the mouse until it is released.
+    void PressAndDragOnDataObjects(Point local, Point global, int tool, int shift, int option, int command);
+    void SelectDataObjectsByClick(Point local, int shift, int option, int command);
+    void SelectDataObjectsByMarquee(Point local, int shift, int option, int command);
+    void SelectDataObjectsByLasso(Point local, int shift, int option, int command);
+};
