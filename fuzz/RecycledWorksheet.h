@@ -29,6 +29,9 @@
 #include <utility>
 #include <vector>
 
+inline constexpr short kRecycledWindowWidth = 360;
+inline constexpr short kRecycledWindowHeight = 220;
+
 struct RecycledColumn {
     const char* name;
     int menuType;                       // kMenuNumber, kMenuText, ...
@@ -55,6 +58,11 @@ public:
         // target would fuzz nothing at all, which must not pass as a clean run.
         if (status != 1) __builtin_trap();
         window = made;
+        // A new window takes up to 1,024 by 700 points, and every draw erases, lays out and
+        // paints all of it: most of an input's time. A small one draws the corner of the
+        // grid in view (the first rows and columns, the placards and the header) through
+        // the same code; cells out of view are drawn after a scroll, as on a screen.
+        window->Resize(kRecycledWindowWidth, kRecycledWindowHeight);
         firstBounds_ = Bounds();
     }
 

@@ -4,8 +4,9 @@
 // in the mode it picks, the version-2 grid and both bubble legends) ends without overrun or
 // undefined behaviour.
 // The input is the five images one after another (standard, vector, bubble, colour,
-// extras); a short input leaves the later records at their defaults. Drawing goes to a
-// recording surface with the draw trace on.
+// extras); a short input leaves the later records at their defaults, and the length's
+// parity picks the colour bars' image form. Drawing goes to a recording surface with the
+// draw trace on.
 #include "fuzz/HeadlessDrawing.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -89,7 +90,8 @@ void DrawStandardKinds(GraphicsPort* port, ViewerStandardLegendProperty* record)
     IsPointInsideALegendItemOfALineDiagram(Point{30, 20}, 3, &rect, &row, item, 1);
 }
 
-void DrawColourBars(GraphicsPort* port, ViewerColorLegendProperty* record, ViewerColorLegendPropertyExtrasForVersion2* extras)
+void DrawColourBars(GraphicsPort* port, ViewerColorLegendProperty* record, ViewerColorLegendPropertyExtrasForVersion2* extras,
+                    int image)
 {
     // The 256 values and end flags of a colour table.
     double values[256];
@@ -109,7 +111,7 @@ void DrawColourBars(GraphicsPort* port, ViewerColorLegendProperty* record, Viewe
     const int32_t kinds[2] = {savedKind, picked};
     for (int k = 0; k < (picked == savedKind ? 1 : 2); ++k) {
         record->kind = kinds[k];
-        for (int image = 0; image < 2; ++image) {
+        {
             longRect rect{10, 300, 10, 300};
             Rect bar{0, 0, 0, 0};
             GetColorBarHeaderWidth(&rect, nullptr, port, "Depth", values, flags, record, extras);
@@ -185,7 +187,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     DrawTraceHook previous = SetDrawTraceHook(CountLegendRecordsTrace, nullptr);
 
     DrawStandardKinds(port, &standard);
-    DrawColourBars(port, &colour, &extras);
+    // One image form a bar (the image or the boxes; the input's length picks it): a bar is
+    // 256 colours whatever the record, so both forms for every kind were most of an input.
+    DrawColourBars(port, &colour, &extras, static_cast<int>(size & 1));
     DrawBubbles(port, &bubble);
 
     SetDrawTraceHook(previous, nullptr);

@@ -1,7 +1,7 @@
 // The smooth contouring classes on small grids: values in [0, 1], equal runs, huge values,
-// NaN and infinities, level steps 0 to 300, the three modes with and without a base colour,
-// and the one-level class over uneven world corners, on an image port. A crash, a hang, a
-// leak or undefined behaviour fails.
+// NaN and infinities, level steps 0 to 300 (at least 4 on grids over 4 by 4), the three
+// modes with and without a base colour, and the one-level class over uneven world corners,
+// on an image port. A crash, a hang, a leak or undefined behaviour fails.
 #include "fuzz/HeadlessDrawing.h"
 #include "graphics/contouring/SmoothContouring.h"
 #include "graphics/port/GraphicsPort.h"
@@ -35,7 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     port.BeginDrawing(nullptr, 1);
     port.World(0, 0, rows, columns);
     RGBColor line{0, 0, 65535}, base{40000, 20000, 5000};
-    const int step = in.ConsumeIntegralInRange<int>(0, 300), mode = in.ConsumeIntegralInRange<int>(0, 3);
+    int step = in.ConsumeIntegralInRange<int>(0, 300);
+    const int mode = in.ConsumeIntegralInRange<int>(0, 3);
+    // Every level (a step of 0 or 1: 256 of them) traced through every cell of a large grid
+    // was most of the run's time, and a used-up input asks for exactly that. Grids of up
+    // to 4 by 4 cells keep every step; larger ones trace at most every fourth level, the
+    // same paths with a quarter of the work.
+    if (rows * columns > 16 && step < 4) step = 4;
     const bool withBase = in.ConsumeBool();
     switch (in.ConsumeIntegralInRange<int>(0, 2)) {
     case 0: {

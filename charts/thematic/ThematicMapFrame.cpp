@@ -146,8 +146,8 @@ Rect TheOutlineClip(const Rect& axes, int widestPen)
     Rect grown = axes;
     grown.left -= reach;
     grown.top -= reach;
-    grown.right += reach + 1;
-    grown.bottom += reach + 1;
+    grown.right += reach;
+    grown.bottom += reach;
     return grown;
 }
 

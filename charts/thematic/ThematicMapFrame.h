@@ -53,9 +53,9 @@ bool RecordTheOutline(GraphicsPort* port, const std::vector<DFPXYPoint>& v);
 // The outline's vertices thinned to more than a pixel apart and clipped safely; false with
 // fewer than three.
 bool ThinnedOutline(GraphicsPort* port, const DefinedPoints& p, std::vector<DFPXYPoint>* out);
-// The clip of a map's outlines: the axes' clip rectangle, whose right column and bottom row
-// are those of the ranges' far ends and lie just outside it, taken in and grown by the
-// widest pen, so that an outline on the ranges' edges shows whole.
+// The clip of a map's outlines: the axes' clip rectangle (which holds the pixels of the
+// ranges' four ends) grown by half the widest pen, so that an outline on the ranges' edges
+// shows whole, not only its inner half.
 Rect TheOutlineClip(const Rect& axes, int widestPen);
 
 }  // namespace thematic

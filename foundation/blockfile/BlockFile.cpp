@@ -1,7 +1,6 @@
 // Construction, opening, closing and reading of the tagged block file.
 #include "foundation/blockfile/BlockFile.h"
 
-#include "foundation/collections/StringLists.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/FilePrimitives.h"
@@ -15,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -179,8 +179,6 @@ int BxFile_Handler::Construct(uint32_t fileType, EndianType byteOrder, const cha
     // for writing, no more than the file needs for reading.
     buffer_ = nullptr;
     capacity_ = 0;
-    tagStack_ = new (std::nothrow) SymbolicStack;
-    if (!tagStack_) return 0;
     filePosition_ = 0;
     cursor_ = -1;
     return 1;
@@ -191,7 +189,6 @@ BxFile_Handler::~BxFile_Handler()
     // A handler deleted without Close must not leave its unfinished temporary file.
     if (fd_ >= 0) ::close(fd_);
     if (!temporaryPath_.empty()) ::unlink(temporaryPath_.c_str());
-    delete tagStack_;
     std::free(fileName_);
     // A memory reader's buffer is its caller's bytes.
     if (!(memory_ && openMode_ == kBxFileRead)) std::free(buffer_);
@@ -200,6 +197,28 @@ BxFile_Handler::~BxFile_Handler()
 void BxFile_Handler::ComputeSwapFlag()
 {
     swap_ = (machineKind_ == 1 && byteOrder_ == kLittleEndian) || (machineKind_ == 2 && byteOrder_ == kBigEndian);
+}
+
+int BxFile_Handler::PushOpenBlock(const char* name)
+{
+    const size_t start = openNames_.size();
+    try {
+        openStarts_.push_back(start);
+        openNames_.append(name);
+        openNames_.push_back('\0');
+    } catch (const std::bad_alloc&) {
+        openNames_.resize(start);
+        if (!openStarts_.empty() && openStarts_.back() == start) openStarts_.pop_back();
+        return 0;
+    }
+    return 1;
+}
+
+void BxFile_Handler::DropInnermostOpenBlock()
+{
+    if (openStarts_.empty()) return;
+    openNames_.resize(openStarts_.back());
+    openStarts_.pop_back();
 }
 
 int BxFile_Handler::Fail()
@@ -377,7 +396,7 @@ int BxFile_Handler::Close()
         return result;
     }
     if (memory_ && openMode_ == kBxFileWrite) {
-        int good = state_ != kBxFileIdle && tagStack_->Howmany() == 0;
+        int good = state_ != kBxFileIdle && openStarts_.empty();
         if (good) good = AppendToBuffer(kBlockFileEndMark, sizeof kBlockFileEndMark) && FlushBuffer();
         if (!good) written_.clear();
         state_ = kBxFileIdle;
@@ -397,7 +416,7 @@ int BxFile_Handler::Close()
     }
     // A writer: only a run without any failure, with every block closed, may replace
     // the target.
-    int good = state_ != kBxFileIdle && tagStack_->Howmany() == 0;
+    int good = state_ != kBxFileIdle && openStarts_.empty();
     if (good) {
         good = AppendToBuffer(kBlockFileEndMark, sizeof kBlockFileEndMark) && FlushBuffer();
     }
@@ -512,17 +531,17 @@ int BxFile_Handler::GetNextBlockName(char** name, BlockType* type)
     while (*c == '\\') {
         GetNextByte();
         if (!GatherName(scratch_)) return Fail();
-        const char* top = tagStack_->GetLast();
+        const char* top = InnermostOpenBlock();
         if (!top || std::strcmp(top, scratch_) != 0) return Fail();
         CopyIntoField(poppedName_, sizeof poppedName_, top);
-        tagStack_->Drop();
+        DropInnermostOpenBlock();
         c = GetNextByte();
         if (!c || *c != '<') return Fail();
         c = PeekAtNextByte();
         if (!c) return Fail();
     }
     if (!GatherName(scratch_)) return Fail();
-    if (!tagStack_->Push(scratch_)) return Fail();
+    if (!PushOpenBlock(scratch_)) return Fail();
     BlockType found = TypeOfName(scratch_);
     *type = found;
     if (found == kBlock_Named) {
@@ -769,11 +788,11 @@ int BxFile_Handler::SkipToFirstBlockAfterThis(const char* name, int popToIt)
     }
     if (!popToIt) return 1;
     for (;;) {
-        const char* top = tagStack_->GetLast();
+        const char* top = InnermostOpenBlock();
         if (!top) return Fail();
         int match = std::strcmp(top, name) == 0;
         CopyIntoField(poppedName_, sizeof poppedName_, top);
-        tagStack_->Drop();
+        DropInnermostOpenBlock();
         if (match) return 1;
     }
 }

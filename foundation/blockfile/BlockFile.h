@@ -29,7 +29,6 @@
 #include <type_traits>
 #include <vector>
 
-class SymbolicStack;
 class SearchableBxNamedObjectList;
 struct DiagramSlidersEtc;
 struct StratigraphicDiagramColumnDescription;
@@ -81,8 +80,9 @@ public:
     int Open(BxFileAccess access, const char* subFolder, int createIfMissing);
     // Opens a file-specification handler's file; 0 at once for a named handler.
     int Open(BxFileAccess access);
-    // Opens a memory handler for reading a copy of `size` bytes: 0 as for a file that is
-    // empty or no block file.
+    // Opens a memory handler for reading `size` bytes where they are, never copied: they must
+    // stay as they are until the handler is deleted. 0 as for a file that is empty or no
+    // block file.
     int OpenBytes(const uint8_t* bytes, size_t size);
     // Opens a memory handler for writing; after a clean Close the file's bytes are in
     // WrittenBytes.
@@ -200,9 +200,20 @@ private:
     int WriteAll(const char* bytes, uint64_t length);
     int ReadStratigraphicColumn(StratigraphicDiagramColumnDescription** out, int depth);
     int WriteStratigraphicColumn(StratigraphicDiagramColumnDescription* column, int depth);
+    // The blocks open, innermost last. 0 when memory fails.
+    int PushOpenBlock(const char* name);
+    const char* InnermostOpenBlock() const
+    {
+        return openStarts_.empty() ? nullptr : openNames_.data() + openStarts_.back();
+    }
+    void DropInnermostOpenBlock();
 
     int debugMode_ = 0;
-    SymbolicStack* tagStack_ = nullptr;
+    // The names of the open blocks end to end, each with its terminator, and where each
+    // begins: a block opened costs no allocation once the buffers have grown to the file's
+    // nesting, where a list of copied names cost two for every block.
+    std::string openNames_;
+    std::vector<size_t> openStarts_;
     char* fileName_ = nullptr;
     char header_[kBxHeaderFieldSize] = {};
     char scratch_[kBxScratchSize] = {};

@@ -2,7 +2,6 @@
 // buffer. The end mark and the rename into place are done by Close.
 #include "foundation/blockfile/BlockFile.h"
 
-#include "foundation/collections/StringLists.h"
 #include "platform/core/Memory.h"
 
 #include <cerrno>
@@ -125,17 +124,17 @@ int BxFile_Handler::writeStartOfBlock(const char* name)
 
 int BxFile_Handler::Protected_writeStartOfBlock(const char* name)
 {
-    if (!name || !tagStack_->Push(name)) return Fail();
+    if (!name || !PushOpenBlock(name)) return Fail();
     size_t length = std::strlen(name);
     return AppendToBuffer("<", 1) && AppendToBuffer(name, length) && AppendToBuffer(">", 1) ? 1 : Fail();
 }
 
 int BxFile_Handler::writeEndOfBlock(const char* name)
 {
-    const char* top = tagStack_->GetLast();
+    const char* top = InnermostOpenBlock();
     if (!top || !name) return Fail();
     int match = std::strcmp(top, name) == 0;
-    tagStack_->Drop();
+    DropInnermostOpenBlock();
     if (!match) return Fail();
     size_t length = std::strlen(name);
     return AppendToBuffer("<\\", 2) && AppendToBuffer(name, length) && AppendToBuffer(">", 1) ? 1 : Fail();

@@ -42,6 +42,105 @@ char* MakeComparisonKey(const char* name)
     return key;
 }
 
+// Writes the comparison form of the n bytes of name to out (room for n + 1) and gives its
+// length. A name without markup is only upper-cased as it is copied; one with a style
+// token or a pilcrow is cleaned as MakeComparisonKey cleans it.
+size_t WriteComparisonKey(const char* name, size_t n, char* out)
+{
+    const unsigned char start =
+        static_cast<unsigned char>(TheGlobalApplicationFlags ? TheGlobalApplicationFlags->styleTokenStart : '!');
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c == start || c == 0xC2) {
+            std::memcpy(out, name, n);
+            out[n] = 0;
+            RemoveSubAndSupercriptEtcControlCharsFromString(out);
+            ChangeStringToUppercase(out);
+            return std::strlen(out);
+        }
+        out[i] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
+    out[n] = 0;
+    return n;
+}
+
+inline unsigned char UpperByte(unsigned char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+}
+
+// A comparison form to look for along a list: the form, its length, and how many of its
+// first bytes hold no style-token start mark or pilcrow byte.
+struct SoughtForm {
+    const char* key;
+    size_t length;
+    size_t plain;
+    unsigned char start, end;
+};
+
+SoughtForm MakeSoughtForm(const char* key)
+{
+    SoughtForm sought{key, std::strlen(key), 0, 0, 0};
+    sought.start =
+        static_cast<unsigned char>(TheGlobalApplicationFlags ? TheGlobalApplicationFlags->styleTokenStart : '!');
+    sought.end = static_cast<unsigned char>(TheGlobalApplicationFlags ? TheGlobalApplicationFlags->styleTokenEnd : ';');
+    while (sought.plain < sought.length) {
+        unsigned char c = static_cast<unsigned char>(key[sought.plain]);
+        if (c == sought.start || c == 0xC2) break;
+        ++sought.plain;
+    }
+    return sought;
+}
+
+// Whether the comparison form of name equals the form sought, without making the form of
+// the whole name: the bytes before a name's first style-token start mark or pilcrow are
+// its form's own bytes, upper-cased, and cleaning never reaches back before that mark, so
+// the name is compared in place until it differs (most names do at once) or may hold one.
+// Nor does cleaning touch the bytes after the last start mark, end mark or byte of a
+// pilcrow (a token is removed only up to its end mark), so those must end the form sought;
+// only then is the form of the rest made and compared with the rest of the form sought.
+bool FormEquals(const SoughtForm& sought, const char* name)
+{
+    const char* key = sought.key;
+    const size_t keyLength = sought.length;
+    const unsigned char start = sought.start, end = sought.end;
+    // The name's first sought.plain bytes match only bytes that are no marks, so a mismatch
+    // there at a byte that is no mark either tells the forms apart.
+    size_t i = 0;
+    for (; i < sought.plain; ++i) {
+        unsigned char c = static_cast<unsigned char>(name[i]);
+        if (UpperByte(c) != static_cast<unsigned char>(key[i])) {
+            if (c != start && c != 0xC2) return false;
+            break;
+        }
+    }
+    if (i == keyLength) {
+        unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c == 0) return true;
+        if (c != start && c != 0xC2) return false;
+    }
+    const char* rest = name + i;
+    const size_t n = std::strlen(rest);
+    size_t tail = n;
+    while (tail > 0) {
+        unsigned char c = static_cast<unsigned char>(rest[tail - 1]);
+        if (c == start || c == end || c == 0xC2 || c == 0xB6) break;
+        --tail;
+    }
+    if (n - tail > keyLength - i) return false;
+    const char* keyTail = key + keyLength - (n - tail);
+    for (size_t k = 0; k < n - tail; ++k)
+        if (UpperByte(static_cast<unsigned char>(rest[tail + k])) != static_cast<unsigned char>(keyTail[k]))
+            return false;
+    char local[128];
+    char* form = n < sizeof local ? local : static_cast<char*>(std::malloc(n + 1));
+    if (!form) return strcmpUpper(key, name) == 0;
+    WriteComparisonKey(rest, n, form);
+    bool equal = std::strcmp(key + i, form) == 0;
+    if (form != local) std::free(form);
+    return equal;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the entry
@@ -49,7 +148,6 @@ char* MakeComparisonKey(const char* name)
 BxNamedObject::~BxNamedObject()
 {
     FreeName();
-    std::free(key);
 }
 
 void BxNamedObject::FreeName()
@@ -82,15 +180,8 @@ int BxNamedObject::StoreName(const char* text, size_t n)
     return 1;
 }
 
-void BxNamedObject::DropKey()
-{
-    std::free(key);
-    key = nullptr;
-}
-
 int BxNamedObject::ChangeName(const char* newName)
 {
-    DropKey();
     if (!newName) {
         if (char* name = Name()) name[0] = 0;
         return 0;
@@ -185,7 +276,7 @@ namespace {
 // aligned to kEntryBlockBytes, so that an entry finds its block from its own address, and
 // goes back to the heap with its last entry, so that rows deleted and put back again and
 // again take no more memory each time. Made one by one, an entry would be a heap block of
-// its own (48 bytes and the allocator's 16), one malloc and one free a row.
+// its own (the entry and the allocator's header), one malloc and one free a row.
 constexpr size_t kEntryBlockBytes = 32 * 1024;
 struct EntryBlock {
     int32_t live;
@@ -288,7 +379,57 @@ void SearchableBxNamedObjectList::DropSortedIndex()
     delete[] sortedIndex;
     sortedIndex = nullptr;
     sortedCapacity = 0;
+    DropKeys();
+}
+
+void SearchableBxNamedObjectList::DropKeys()
+{
+    delete[] sortedKeys;
+    sortedKeys = nullptr;
+    std::free(keyArena);
+    keyArena = nullptr;
+    keyArenaUsed = keyArenaCapacity = 0;
     ForgetDistinctOrder();
+}
+
+int SearchableBxNamedObjectList::RenameEntry(BxNamedObject* entry, const char* name)
+{
+    DropKeys();
+    return entry->ChangeName(name);
+}
+
+bool SearchableBxNamedObjectList::AppendKey(const char* name, uint32_t* offset)
+{
+    const size_t n = name ? std::strlen(name) : 0;
+    const size_t needed = keyArenaUsed + n + 1;
+    if (needed > UINT32_MAX) return false;
+    if (needed > keyArenaCapacity) {
+        size_t capacity = std::max(needed, keyArenaCapacity + keyArenaCapacity / 2);
+        if (capacity > UINT32_MAX) capacity = UINT32_MAX;
+        char* grown = static_cast<char*>(std::realloc(keyArena, capacity));
+        if (!grown) return false;
+        keyArena = grown;
+        keyArenaCapacity = capacity;
+    }
+    *offset = static_cast<uint32_t>(keyArenaUsed);
+    keyArenaUsed += WriteComparisonKey(name ? name : "", n, keyArena + keyArenaUsed) + 1;
+    return true;
+}
+
+// The forms of the names along the chain into one arena sized for them all; offsets[p] is
+// the form of the p-th entry's. False, with no arena, when memory fails.
+bool SearchableBxNamedObjectList::MakeKeysInChainOrder(uint32_t* offsets)
+{
+    DropKeys();
+    size_t total = 0;
+    for (BxNamedObject* e = first; e; e = e->next) total += (e->Name() ? std::strlen(e->Name()) : 0) + 1;
+    if (total > UINT32_MAX) return false;
+    keyArena = static_cast<char*>(std::malloc(total));
+    if (!keyArena) return false;
+    keyArenaCapacity = total;
+    int32_t p = 0;
+    for (BxNamedObject* e = first; e && p < count; e = e->next, ++p) AppendKey(e->Name(), &offsets[p]);
+    return true;
 }
 
 void SearchableBxNamedObjectList::ForgetDistinctOrder()
@@ -306,15 +447,16 @@ bool SearchableBxNamedObjectList::InsertIntoDistinctSortedIndex(BxNamedObject* e
 {
     if (!sortedIndex || !sortedIndexDistinct || count <= 0) return false;
     CheckKeyMarks();
-    if (!sortedIndexDistinct) return false;   // the marks changed: every key is made anew
-    const char* key = KeyOf(entry);
-    if (!key) return false;
+    if (!sortedIndexDistinct || !sortedKeys) return false;   // the marks changed: the forms went
+    // The new form is written at the arena's end; a name found equal leaves it there, as the
+    // caller then drops the index and the arena with it.
+    uint32_t offset = 0;
+    if (!AppendKey(entry->Name(), &offset)) return false;
+    const char* key = keyArena + offset;
     int32_t lo = 0, hi = count;
     while (lo < hi) {
         int32_t mid = lo + (hi - lo) / 2;
-        const char* other = KeyOf(sortedIndex[mid]);
-        if (!other) return false;
-        int c = std::strcmp(key, other);
+        int c = std::strcmp(key, KeyAt(mid));
         if (c == 0) return false;
         if (c > 0) lo = mid + 1;
         else hi = mid;
@@ -324,14 +466,24 @@ bool SearchableBxNamedObjectList::InsertIntoDistinctSortedIndex(BxNamedObject* e
     if (sortedCapacity < static_cast<size_t>(count) + 1) {
         size_t capacity = static_cast<size_t>(count) + 1 + static_cast<size_t>(count) / 2;
         BxNamedObject** index = new (std::nothrow) BxNamedObject*[capacity];
-        if (!index) return false;
+        uint32_t* keys = new (std::nothrow) uint32_t[capacity];
+        if (!index || !keys) {
+            delete[] index;
+            delete[] keys;
+            return false;
+        }
         std::copy(sortedIndex, sortedIndex + count, index);
+        std::copy(sortedKeys, sortedKeys + count, keys);
         delete[] sortedIndex;
+        delete[] sortedKeys;
         sortedIndex = index;
+        sortedKeys = keys;
         sortedCapacity = capacity;
     }
     std::copy_backward(sortedIndex + lo, sortedIndex + count, sortedIndex + count + 1);
+    std::copy_backward(sortedKeys + lo, sortedKeys + count, sortedKeys + count + 1);
     sortedIndex[lo] = entry;
+    sortedKeys[lo] = offset;
     return true;
 }
 
@@ -416,37 +568,70 @@ void SearchableBxNamedObjectList::CheckKeyMarks()
     char start = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->styleTokenStart : 0;
     char end = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->styleTokenEnd : 0;
     if (start == keyStartMark && end == keyEndMark) return;
-    ForgetDistinctOrder();
-    for (BxNamedObject* e = first; e; e = e->next) e->DropKey();
+    DropKeys();
     keyStartMark = start;
     keyEndMark = end;
 }
 
-const char* SearchableBxNamedObjectList::KeyOf(BxNamedObject* entry)
+int SearchableBxNamedObjectList::CompareAt(int32_t slot, const char* query, const char* queryKey)
 {
-    if (!entry->Name()) return "";
-    if (!entry->key) entry->key = MakeComparisonKey(entry->Name());
-    return entry->key;
-}
-
-// strcmpUpper(query, name of the entry), the missing name read as empty; with a query
-// key, through the entry's cached key.
-int SearchableBxNamedObjectList::Compare(BxNamedObject* entry, const char* query, const char* queryKey)
-{
-    if (queryKey) {
-        const char* key = KeyOf(entry);
-        if (key) return std::strcmp(queryKey, key);
-    }
+    if (queryKey && sortedKeys) return std::strcmp(queryKey, KeyAt(slot));
+    BxNamedObject* entry = sortedIndex[slot];
     return strcmpUpper(query, entry->Name() ? entry->Name() : emptyText);
 }
 
-// strcmpUpper(name of a, name of b), missing names read as empty.
 int SearchableBxNamedObjectList::CompareEntries(BxNamedObject* a, BxNamedObject* b)
 {
-    const char* ka = KeyOf(a);
-    const char* kb = KeyOf(b);
-    if (ka && kb) return std::strcmp(ka, kb);
     return strcmpUpper(a->Name() ? a->Name() : emptyText, b->Name() ? b->Name() : emptyText);
+}
+
+int SearchableBxNamedObjectList::CompareSlots(int32_t a, int32_t b)
+{
+    if (sortedKeys) return std::strcmp(KeyAt(a), KeyAt(b));
+    return CompareEntries(sortedIndex[a], sortedIndex[b]);
+}
+
+void SearchableBxNamedObjectList::EqualRun(const char* queryKey, int32_t* from, int32_t* to)
+{
+    int32_t lo = 0, hi = count;
+    while (lo < hi) {
+        int32_t mid = lo + (hi - lo) / 2;
+        if (std::strcmp(KeyAt(mid), queryKey) < 0) lo = mid + 1;
+        else hi = mid;
+    }
+    int32_t end = lo;
+    while (end < count && std::strcmp(KeyAt(end), queryKey) == 0) ++end;
+    *from = lo;
+    *to = end;
+}
+
+// With the forms standing, the equal names are one run of the sorted index and the earliest
+// of them is the one with the lowest position; else a walk along the chain compares each
+// name with the query as it goes (it stops at the first difference, as most do at once).
+BxNamedObject* SearchableBxNamedObjectList::EarliestEqual(const char* name)
+{
+    if (!name || count == 0) return nullptr;
+    CheckKeyMarks();
+    if (sortedKeys) {
+        if (char* queryKey = MakeComparisonKey(name)) {
+            int32_t from = 0, to = 0;
+            EqualRun(queryKey, &from, &to);
+            std::free(queryKey);
+            BxNamedObject* earliest = nullptr;
+            for (int32_t i = from; i < to; ++i)
+                if (!earliest || sortedIndex[i]->position < earliest->position) earliest = sortedIndex[i];
+            return earliest;
+        }
+    }
+    char* queryKey = MakeComparisonKey(name);
+    const SoughtForm sought = MakeSoughtForm(queryKey ? queryKey : "");
+    BxNamedObject* found = nullptr;
+    for (BxNamedObject* e = first; e && !found; e = e->next) {
+        const char* text = e->Name() ? e->Name() : emptyText;
+        if (queryKey ? FormEquals(sought, text) : strcmpUpper(name, text) == 0) found = e;
+    }
+    std::free(queryKey);
+    return found;
 }
 
 template <typename Comparison>
@@ -457,7 +642,7 @@ int32_t SearchableBxNamedObjectList::BinarySearch(Comparison compare)
     int32_t lo = 0, hi = count - 1;
     while (lo <= hi) {
         int32_t mid = lo + (hi - lo) / 2;
-        int c = compare(sortedIndex[mid]);
+        int c = compare(mid);
         if (c < 0) hi = mid - 1;
         else if (c > 0) lo = mid + 1;
         else return mid;
@@ -688,7 +873,7 @@ int SearchableBxNamedObjectList::ChangeTextAbsolutePos(int32_t pos, const char* 
     }
     BxNamedObject* e = EntryAtAbsolutePos(pos);
     if (!e) return 0;
-    int result = e->ChangeName(name);
+    int result = RenameEntry(e, name);
     if (!SortObjectList()) return 0;
     return result;
 }
@@ -702,7 +887,7 @@ int SearchableBxNamedObjectList::ChangeTextAbsolutePosNoResort(int32_t pos, cons
     }
     BxNamedObject* e = EntryAtAbsolutePos(pos);
     if (!e) return 0;
-    int result = e->ChangeName(name);
+    int result = RenameEntry(e, name);
     DropSortedIndex();
     return result;
 }
@@ -802,9 +987,9 @@ int SearchableBxNamedObjectList::ChangeText_SortedPos_DO_NOT_RESORT_Caller_Will_
         return 0;
     }
     if (!sortedIndex && !SortObjectList()) return 0;
-    // The index may be out of order until the caller sorts it.
-    ForgetDistinctOrder();
-    return sortedIndex[pos]->ChangeName(name);
+    // The index may be out of order until the caller sorts it: the forms go, and searches
+    // compare the names themselves meanwhile.
+    return RenameEntry(sortedIndex[pos], name);
 }
 
 // ---------------------------------------------------------------- searches
@@ -814,7 +999,7 @@ int32_t SearchableBxNamedObjectList::DoesItExist(const char* name)
     if (!name || count == 0) return -1;
     CheckKeyMarks();
     char* queryKey = MakeComparisonKey(name);
-    int32_t found = BinarySearch([&](BxNamedObject* e) { return Compare(e, name, queryKey); });
+    int32_t found = BinarySearch([&](int32_t slot) { return CompareAt(slot, name, queryKey); });
     std::free(queryKey);
     return found;
 }
@@ -828,8 +1013,10 @@ int32_t SearchableBxNamedObjectList::DoesItExistReturnAbsolutePosBinarySearch(co
 int32_t SearchableBxNamedObjectList::DoesItExistReturnAbsolutePosBinarySearchCaseSensitive(const char* name)
 {
     if (!name) return -1;
-    int32_t sorted = BinarySearch(
-        [&](BxNamedObject* e) { return std::strcmp(name, e->Name() ? e->Name() : emptyText); });
+    int32_t sorted = BinarySearch([&](int32_t slot) {
+        BxNamedObject* e = sortedIndex[slot];
+        return std::strcmp(name, e->Name() ? e->Name() : emptyText);
+    });
     return sorted < 0 ? -1 : sortedIndex[sorted]->position;
 }
 
@@ -837,8 +1024,10 @@ int32_t SearchableBxNamedObjectList::DoesItExistReturnAbsolutePosBinarySearchLen
 {
     if (!prefix) return -1;
     int n = static_cast<int>(std::strlen(prefix));
-    int32_t sorted = BinarySearch(
-        [&](BxNamedObject* e) { return strcmpUpper(prefix, e->Name() ? e->Name() : emptyText, n); });
+    int32_t sorted = BinarySearch([&](int32_t slot) {
+        BxNamedObject* e = sortedIndex[slot];
+        return strcmpUpper(prefix, e->Name() ? e->Name() : emptyText, n);
+    });
     return sorted < 0 ? -1 : sortedIndex[sorted]->position;
 }
 
@@ -847,34 +1036,27 @@ int32_t SearchableBxNamedObjectList::DoesItExistReturnAbsolutePosBinarySearchCas
 {
     if (!prefix) return -1;
     size_t n = std::strlen(prefix);
-    int32_t sorted = BinarySearch(
-        [&](BxNamedObject* e) { return std::strncmp(prefix, e->Name() ? e->Name() : emptyText, n); });
+    int32_t sorted = BinarySearch([&](int32_t slot) {
+        BxNamedObject* e = sortedIndex[slot];
+        return std::strncmp(prefix, e->Name() ? e->Name() : emptyText, n);
+    });
     return sorted < 0 ? -1 : sortedIndex[sorted]->position;
 }
 
 int32_t SearchableBxNamedObjectList::DoesItExistReturnAbsolutePos(const char* name)
 {
-    if (!name || count == 0) return -1;
-    CheckKeyMarks();
-    char* queryKey = MakeComparisonKey(name);
-    int32_t p = 0, found = -1;
-    for (BxNamedObject* e = first; e; e = e->next, ++p) {
-        if (Compare(e, name, queryKey) == 0) {
-            found = p;
-            break;
-        }
-    }
-    std::free(queryKey);
-    return found;
+    BxNamedObject* found = EarliestEqual(name);
+    return found ? found->position : -1;
 }
 
 // base, base_1, base_2, ...: the first candidate no entry has (case-insensitively).
-// With a sorted index of distinct names (the usual state while a reader appends columns),
-// the base and each candidate are binary searches, the suffixes already taken are read off
-// the one run of the index that starts with "base_", and the answer is remembered, so that
-// naming the n-th of many columns that share a name costs a few searches, not a pass over
-// the list (quadratic over a header of tens of thousands of blanks). Otherwise one pass
-// over the entries' keys marks the base and the suffixes taken.
+// With the sorted index and its comparison forms standing, the base and each candidate are
+// binary searches and the suffixes already taken are read off the one run of the index
+// that starts with "base_"; while the names are distinct (the usual state while a reader
+// appends columns) the answer is remembered too, so that naming the n-th of many columns
+// that share a name costs a few searches, not a pass over the list (quadratic over a
+// header of tens of thousands of blanks). Otherwise one pass along the entries compares
+// each name with the base and "base_" as it goes.
 std::string SearchableBxNamedObjectList::MakeUniqueName(const char* base)
 {
     const std::string stem = base ? base : "";
@@ -913,47 +1095,61 @@ std::string SearchableBxNamedObjectList::MakeUniqueName(const char* base)
         return k;
     };
 
+    // An index in another order (by values, or renamed by sorted position until its caller
+    // sorts it) is left as it is.
     if (!sortedIndex) SortObjectList();
-    if (sortedIndex && sortedIndexDistinct) {
+    CheckKeyMarks();
+    if (sortedKeys) {
         auto lowerBound = [&](const std::string& key) {
             int32_t lo = 0, hi = count;
             while (lo < hi) {
                 int32_t mid = lo + (hi - lo) / 2;
-                if (std::strcmp(KeyOf(sortedIndex[mid]), key.c_str()) < 0) lo = mid + 1;
+                if (std::strcmp(KeyAt(mid), key.c_str()) < 0) lo = mid + 1;
                 else hi = mid;
             }
             return lo;
         };
         auto isTaken = [&](const std::string& key) {
             int32_t at = lowerBound(key);
-            return at < count && key == KeyOf(sortedIndex[at]);
+            return at < count && key == KeyAt(at);
         };
         if (!isTaken(baseKey)) return stem;
         size_t k = 0;
-        if (uniqueSuffixNext > 0 && uniqueSuffixStem == baseKey) {
+        if (sortedIndexDistinct && uniqueSuffixNext > 0 && uniqueSuffixStem == baseKey) {
             k = uniqueSuffixNext;
         } else {
             int32_t from = lowerBound(prefix), to = from;
-            while (to < count && std::strncmp(KeyOf(sortedIndex[to]), prefix.c_str(), prefix.size()) == 0) ++to;
+            while (to < count && std::strncmp(KeyAt(to), prefix.c_str(), prefix.size()) == 0) ++to;
             std::vector<bool> taken(static_cast<size_t>(to - from) + 2, false);
-            for (int32_t i = from; i < to; ++i) markSuffix(KeyOf(sortedIndex[i]), &taken);
+            for (int32_t i = from; i < to; ++i) markSuffix(KeyAt(i), &taken);
             k = firstFree(taken);
         }
         while (isTaken(prefix + std::to_string(k))) ++k;
         // Every suffix below k is taken, and stays so while the index stays distinct: only
         // appends of new names keep it, any removal or rename drops it and this memory.
-        uniqueSuffixStem = baseKey;
-        uniqueSuffixNext = k;
+        if (sortedIndexDistinct) {
+            uniqueSuffixStem = baseKey;
+            uniqueSuffixNext = k;
+        }
         return stem + "_" + std::to_string(k);
     }
 
+    // A name's form starts with prefix exactly when its first prefix.size() bytes compare
+    // equal to those of stem + "_" (whose form is prefix); only those names' forms are made.
+    const std::string stemUnderscore = stem + "_";
     std::vector<bool> taken(static_cast<size_t>(count) + 2, false);
     bool baseTaken = false;
+    std::vector<char> form;
     for (BxNamedObject* e = first; e; e = e->next) {
-        const char* key = KeyOf(e);
-        if (!key) return sequentially();  // no memory for a key
-        if (baseKey == key) baseTaken = true;
-        else if (std::strncmp(key, prefix.c_str(), prefix.size()) == 0) markSuffix(key, &taken);
+        const char* name = e->Name() ? e->Name() : emptyText;
+        if (strcmpUpper(name, stem.c_str()) == 0) {
+            baseTaken = true;
+        } else if (strcmpUpper(name, stemUnderscore.c_str(), static_cast<long>(prefix.size())) == 0) {
+            size_t n = std::strlen(name);
+            form.resize(n + 1);
+            WriteComparisonKey(name, n, form.data());
+            markSuffix(form.data(), &taken);
+        }
     }
     if (!baseTaken) return stem;
     return stem + "_" + std::to_string(firstFree(taken));
@@ -961,18 +1157,8 @@ std::string SearchableBxNamedObjectList::MakeUniqueName(const char* base)
 
 void* SearchableBxNamedObjectList::DoesItExistReturnVoidDataPointer(const char* name)
 {
-    if (!name || count == 0) return nullptr;
-    CheckKeyMarks();
-    char* queryKey = MakeComparisonKey(name);
-    void* data = nullptr;
-    for (BxNamedObject* e = first; e; e = e->next) {
-        if (Compare(e, name, queryKey) == 0) {
-            data = e->data;
-            break;
-        }
-    }
-    std::free(queryKey);
-    return data;
+    BxNamedObject* found = EarliestEqual(name);
+    return found ? found->data : nullptr;
 }
 
 int32_t SearchableBxNamedObjectList::GetNumberOfOccurences(const char* name)
@@ -1152,18 +1338,27 @@ int SearchableBxNamedObjectList::SortObjectList()
         index[p] = e;
     }
     CheckKeyMarks();
-    bool keysMade = true;
-    for (int32_t i = 0; i < count && keysMade; ++i) keysMade = KeyOf(index[i]) != nullptr;
+    // The forms in chain order; once the index is sorted, slot i takes the form of the
+    // entry there, whose position is its place in the chain.
+    uint32_t* chainKeys = new (std::nothrow) uint32_t[static_cast<size_t>(count)];
+    const bool keysMade = chainKeys && MakeKeysInChainOrder(chainKeys);
+    if (!keysMade) delete[] chainKeys;
+    uint32_t* keys = keysMade ? new (std::nothrow) uint32_t[static_cast<size_t>(count)] : nullptr;
+    if (keysMade && !keys) {
+        delete[] chainKeys;
+        DropKeys();
+    }
 
     // The halving-gap Shell sort below decides the order of equal names, and that order
     // is part of the behaviour. Its steps depend only on the signs of the comparisons,
     // so it runs the same on the ranks of the names' comparison forms, which are cheap
     // to compare; with all names distinct the order is the one sorted order and the
     // ranks place the entries directly.
-    if (keysMade && count > 1) {
+    if (keys) {
+        const char* arena = keyArena;
+        auto keyAt = [&](int32_t i) { return arena + chainKeys[i]; };
         std::vector<int32_t> byKey(static_cast<size_t>(count));
         for (int32_t i = 0; i < count; ++i) byKey[i] = i;
-        auto keyAt = [&](int32_t i) { return index[i]->key ? index[i]->key : ""; };
         std::sort(byKey.begin(), byKey.end(),
                   [&](int32_t a, int32_t b) { return std::strcmp(keyAt(a), keyAt(b)) < 0; });
         std::vector<int32_t> rank(static_cast<size_t>(count));
@@ -1175,17 +1370,20 @@ int SearchableBxNamedObjectList::SortObjectList()
         if (r == count - 1) {
             std::vector<BxNamedObject*> chain(index, index + count);
             for (int32_t i = 0; i < count; ++i) index[rank[i]] = chain[i];
-            sortedIndexDistinct = true;
-            return 1;
-        }
-        for (int32_t gap = count / 2; gap > 0; gap /= 2) {
-            for (int32_t j = 0; j < count - gap; ++j) {
-                for (int32_t h = j; h >= 0 && rank[h] > rank[h + gap]; h -= gap) {
-                    std::swap(rank[h], rank[h + gap]);
-                    std::swap(index[h], index[h + gap]);
+        } else {
+            for (int32_t gap = count / 2; gap > 0; gap /= 2) {
+                for (int32_t j = 0; j < count - gap; ++j) {
+                    for (int32_t h = j; h >= 0 && rank[h] > rank[h + gap]; h -= gap) {
+                        std::swap(rank[h], rank[h + gap]);
+                        std::swap(index[h], index[h + gap]);
+                    }
                 }
             }
         }
+        for (int32_t i = 0; i < count; ++i) keys[i] = chainKeys[index[i]->position];
+        delete[] chainKeys;
+        sortedKeys = keys;
+        sortedIndexDistinct = r == count - 1;
         return 1;
     }
     for (int32_t gap = count / 2; gap > 0; gap /= 2) {
@@ -1241,5 +1439,6 @@ void SearchableBxNamedObjectList::DumpListSorted()
     for (int32_t i = 0; i < count; ++i) line(sortedIndex[i]);
 }
 
-// The entry's inline name fills it to 56 bytes, an allocation of 64 as before it held one.
-static_assert(sizeof(void*) != 8 || sizeof(BxNamedObject) == 48, "the entry outgrew its size class");
+// Three pointers, the name bytes, the marks and the position: a million rows hold a million
+// entries, and each byte here is a megabyte there.
+static_assert(sizeof(void*) != 8 || sizeof(BxNamedObject) == 40, "the entry outgrew its size");

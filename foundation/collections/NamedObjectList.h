@@ -43,9 +43,6 @@ public:
     int IsItemMarkedForDeletion() { return (flags & kMarkedForDeletion) ? 1 : 0; }
     int IsItemMarkedAsEdited() { return (flags & kMarkedAsEdited) ? 1 : 0; }
 
-    // Renames the entry. A null name empties the stored name in place and gives 0; an
-    // empty name leaves the entry without a name; 0 when the copy cannot be made.
-    int ChangeName(const char* newName);
     // Raw byte comparison of text with the name (0 for an entry without a name).
     int LexicallyCompareThisOneWithThename(const char* text);
     // 1 when strcmpUpper(name, text) is positive (0 for an entry without a name).
@@ -54,9 +51,6 @@ public:
     // Number of digits after the user's decimal separator at the end of the name: -1
     // when the trailing digits follow another byte, 0 for digits only or no name.
     int GetTheNumberOfDecimals();
-    // Pads (with zeros) or cuts (without rounding) the trailing decimals to n digits;
-    // digits only get the separator and n zeros. Returns 0 when the rename fails.
-    int EnsureThisNumberOfDecimals(int n);
 
 private:
     friend class SearchableBxNamedObjectList;
@@ -64,7 +58,13 @@ private:
     ~BxNamedObject();
     BxNamedObject(const BxNamedObject&) = delete;
     BxNamedObject& operator=(const BxNamedObject&) = delete;
-    void DropKey();
+    // Renames go through the list, which drops its sorted comparison forms with them.
+    // A null name empties the stored name in place and gives 0; an empty name leaves the
+    // entry without a name; 0 when the copy cannot be made.
+    int ChangeName(const char* newName);
+    // Pads (with zeros) or cuts (without rounding) the trailing decimals to n digits;
+    // digits only get the separator and n zeros. Returns 0 when the rename fails.
+    int EnsureThisNumberOfDecimals(int n);
     // Stores a copy of a non-empty text as the name (text may lie in the old name); 0 when
     // memory fails, the old name then kept.
     int StoreName(const char* text);
@@ -84,10 +84,6 @@ private:
     BxNamedObject* previous = nullptr;
     BxNamedObject* next = nullptr;
     void* data = nullptr;       // never owned
-    // Cached comparison form of the name (markup removed, upper-cased), made on first
-    // use and dropped with every rename, so that sorting and searching a large list
-    // compare each name's clean form instead of cleaning both names per comparison.
-    char* key = nullptr;
     // Made with others in a block (InsertRun, InsertAtAbsolutePosBulk): taking the entry out
     // ends it there, and the block goes when its last entry does.
     static constexpr uint8_t kInRun = 0x80;
@@ -102,7 +98,7 @@ private:
     // entries). The bytes are not a union with the pointer so that the entry keeps no
     // padding.
     static constexpr size_t kInlineName = 10;
-    // At an 8-byte boundary (after the four pointers), so that a pointer kept here is one a
+    // At an 8-byte boundary (after the three pointers), so that a pointer kept here is one a
     // leak checker's scan of memory sees.
     char nameBytes[kInlineName + 1] = {};
     uint8_t flags = 0;   // the marks above, kInRun and where the name is kept
@@ -268,10 +264,25 @@ private:
     void RelinkFromAbsoluteIndex();
     BxNamedObject* EntryAtAbsolutePos(int32_t pos);
     BxNamedObject* WalkToAbsolutePos(int32_t pos, int logMessages);
-    int Compare(BxNamedObject* entry, const char* query, const char* queryKey);
+    // strcmpUpper(query, name at sorted slot), through the slot's comparison form when
+    // the forms stand and the query's is given.
+    int CompareAt(int32_t slot, const char* query, const char* queryKey);
+    // strcmpUpper of two entries' names (missing names read as empty).
     int CompareEntries(BxNamedObject* a, BxNamedObject* b);
-    const char* KeyOf(BxNamedObject* entry);
+    int CompareSlots(int32_t a, int32_t b);
+    const char* KeyAt(int32_t slot) const { return keyArena + sortedKeys[slot]; }
+    // Writes the comparison form of name (null: no name) at the end of the forms' arena;
+    // false, with nothing kept, when memory fails or the arena would pass 32-bit offsets.
+    bool AppendKey(const char* name, uint32_t* offset);
+    bool MakeKeysInChainOrder(uint32_t* offsets);
+    void DropKeys();
+    int RenameEntry(BxNamedObject* entry, const char* name);
+    // The sorted slots [from, to) whose forms equal queryKey (the forms must stand).
+    void EqualRun(const char* queryKey, int32_t* from, int32_t* to);
+    // The earliest inserted entry whose name equals name, or null.
+    BxNamedObject* EarliestEqual(const char* name);
     void CheckKeyMarks();
+    // compare(sorted slot) < 0, 0, > 0 as the query sorts before, at, after the slot.
     template <typename Comparison>
     int32_t BinarySearch(Comparison compare);
     int InsertAtAbsolutePosWithLog(int32_t pos, const char* name, void* data, int* ok, int logMessages,
@@ -306,7 +317,18 @@ private:
     unsigned char byteSlots[5] = {0, 0, 0, 0, 0};
     double numberSlots[5];
     uint32_t activeItem = 0;
-    // The style-token marks the cached comparison keys were made with.
+    // The comparison forms of the names (markup removed, upper-cased), one a sorted slot:
+    // sortedKeys[i] is the offset in keyArena of the form of sortedIndex[i]'s name, so that
+    // sorting and searching compare clean forms instead of cleaning both names each time.
+    // Made with the index by a name sort, kept while new names take their place in it,
+    // dropped with it and by any rename while it stands; while they stand the index is in
+    // name order. They are not kept in the entries, which a large worksheet has a million
+    // of; walks along the insertion order compare the names as they go.
+    uint32_t* sortedKeys = nullptr;
+    char* keyArena = nullptr;
+    size_t keyArenaUsed = 0;
+    size_t keyArenaCapacity = 0;
+    // The style-token marks the comparison forms were made with.
     char keyStartMark = 0;
     char keyEndMark = 0;
 };

@@ -305,13 +305,13 @@ void SearchableBxNamedObjectList::EnsureAllNamesAreUnique()
         bool any = false;
         for (int32_t i = 0; i < count; ++i) flagged[i] = 0;
         for (int32_t i = 1; i < count; ++i)
-            if (CompareEntries(sortedIndex[i], sortedIndex[i - 1]) == 0) flagged[i] = 1, any = true;
+            if (CompareSlots(i, i - 1) == 0) flagged[i] = 1, any = true;
         if (!any) return;
         for (int32_t i = 0; i < count; ++i) {
             if (!flagged[i]) continue;
             BxNamedObject* e = sortedIndex[i];
             std::string renamed = std::string(ChangeNULLToPointerToEmpty(e->Name())) + "_" + std::to_string(k++);
-            if (!e->ChangeName(renamed.c_str())) return;
+            if (!RenameEntry(e, renamed.c_str())) return;
         }
         if (!SortObjectList()) return;
     }
@@ -329,7 +329,7 @@ void SearchableBxNamedObjectList::DeleteAllDuplicatesCompareUppercase()
     for (int32_t f = 0; f + 1 < count; ++f) {
         BxNamedObject* a = sortedIndex[f];
         BxNamedObject* b = sortedIndex[f + 1];
-        if (CompareEntries(a, b) != 0) continue;
+        if (CompareSlots(f, f + 1) != 0) continue;
         BxNamedObject* chosen;
         if (a->position < b->position) chosen = b->IsItemMarkedForDeletion() ? a : b;
         else chosen = a->IsItemMarkedForDeletion() ? b : a;
@@ -344,7 +344,7 @@ void SearchableBxNamedObjectList::TagAllDuplicateUCaseCompareNamesExceptTheAbsol
     int32_t start = 0;
     while (start < count) {
         int32_t end = start;
-        while (end + 1 < count && CompareEntries(sortedIndex[start], sortedIndex[end + 1]) == 0) ++end;
+        while (end + 1 < count && CompareSlots(start, end + 1) == 0) ++end;
         if (end > start) {
             int32_t earliest = start;
             for (int32_t i = start + 1; i <= end; ++i)

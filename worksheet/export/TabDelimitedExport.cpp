@@ -13,6 +13,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/dates/DateStrings.h"
 #include "foundation/dialogs/UserAlerts.h"
+#include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/DipValuesAndCategories.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -24,8 +25,10 @@
 #include "platform/navigation/Navigation.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -54,6 +57,35 @@ void AppendField(std::string& out, const char* text)
     if (text)
         for (const char* p = text; *p; ++p) out += (*p == '\t' || *p == '\r' || *p == '\n') ? ' ' : *p;
     out += '\t';
+}
+
+// The fewest fraction digits, from 8 (nine significant digits) up to 16, of the scientific
+// form that reads back as exactly the value: the file keeps every value the worksheet holds,
+// whatever the column shows, and a value typed with few digits keeps its short form.
+int ExactFractionDigits(double value)
+{
+    char form[64];
+    for (int digits = 8; digits < 16; ++digits) {
+        const auto made = std::to_chars(form, form + sizeof form, value, std::chars_format::scientific, digits);
+        double back = 0;
+        if (made.ec == std::errc() && std::from_chars(form, made.ptr, back).ec == std::errc() && back == value)
+            return digits;
+    }
+    return 16;
+}
+
+// Beyond the formatter's range: the scientific form with the digits given, as the formatter
+// writes it (capital E, the user's decimal separator where its scientific form takes it).
+void WriteScientific(double value, int digits, char* text, size_t size)
+{
+    const char user = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->decimalSeparator : '.';
+    const char decimal = user == ',' || user == '\'' ? user : '.';
+    const auto made = std::to_chars(text, text + size - 1, value, std::chars_format::scientific, digits);
+    *(made.ec == std::errc() ? made.ptr : text) = 0;
+    for (char* p = text; *p; ++p) {
+        if (*p == 'e') *p = 'E';
+        if (*p == '.') *p = decimal;
+    }
 }
 
 // A Pascal text as a C text in a buffer of 256 bytes or more.
@@ -202,10 +234,16 @@ int BXTableWindow::ExportWorkSheetAsTabDelimited(short fileReference)
                 FillInPStringValueFromInternalDipValue(value, work);
                 PlainOf(work, text);
                 break;
-            default:
-                app->SetFloatingFormat(1, 8, 2);
-                app->DFPtoCharString(value, text, sizeof text);
+            default: {
+                const int digits = ExactFractionDigits(value);
+                if (value > 9.9e99 || value < -9.9e99) {
+                    WriteScientific(value, digits, text, sizeof text);
+                } else {
+                    app->SetFloatingFormat(1, digits, 2);
+                    app->DFPtoCharString(value, text, sizeof text);
+                }
                 break;
+            }
             }
             AppendField(pending, text[0] ? text : emptyCell);
         }

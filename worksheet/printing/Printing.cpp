@@ -260,7 +260,8 @@ void BXTableWindow::DrawPage(PMRect page, unsigned long pageNumber)
     const long ruleTop = y0 + descent;
     const long ruleBottom = ruleTop + (lineHeight + 1) * rowCount;
     port.PortMoveto(static_cast<double>(g.marginX), static_cast<double>(y0));
-    port.DrawCharStrOutPut("Object Name");
+    // Headed as the window heads the column.
+    port.DrawCharStrOutPut("Object Label");
     auto rule = [&](double x1, double y1, double x2, double y2) {
         port.PortMoveto(x1, y1);
         port.Drawto(x2, y2);

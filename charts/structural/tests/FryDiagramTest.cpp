@@ -108,13 +108,13 @@ TEST_F(FryDiagramTest, DifferencePointsAreCollectedByALiveDrawingOnly)
         EXPECT_TRUE(isADifference) << p.x << ", " << p.y;
     }
     EXPECT_EQ(atCentre, 2);
-    // Of the twelve differences in the ranges 0..4 and 0..2, those on the world's left and
-    // top edges pass; those whose pixels fall on the right or bottom edge of the pixel
-    // clip do not.
+    // The twelve differences in the ranges 0..4 and 0..2 all pass, those on the four edges
+    // of the ranges too: the pixel clip holds the pixels of the ranges' ends.
     std::vector<std::pair<double, double>> got;
     for (const FryPointRecord& p : points) got.push_back({p.x, p.y});
     std::sort(got.begin(), got.end());
-    const std::vector<std::pair<double, double>> expected{{0, 1}, {0, 1}, {1, 2}, {1, 2}, {2, 1}, {2, 1}, {3, 2}};
+    const std::vector<std::pair<double, double>> expected{{0, 1}, {0, 1}, {1, 0}, {1, 2}, {1, 2}, {2, 1},
+                                                          {2, 1}, {3, 0}, {3, 0}, {3, 2}, {4, 1}, {4, 1}};
     EXPECT_EQ(got, expected);
     cairo_surface_t* shown = ScreenPassImage(viewer);
     ASSERT_NE(shown, nullptr);

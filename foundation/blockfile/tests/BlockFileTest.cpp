@@ -432,14 +432,27 @@ TEST_F(BlockFileTest, UnclosedAndMismatchedBlocksFailCleanly)
     Append(mismatched, leaf);
     Bytes endFirst = BytesOf("<\\A><C>");
     Append(endFirst, leaf);
-    for (const Case& c : {Case{"unclosed", unclosed}, Case{"mismatched", mismatched}, Case{"end first", endFirst}}) {
+    // The open name is a prefix of the end tag's name, and then the other way round.
+    Bytes longerEnd = BytesOf("<A>");
+    Append(longerEnd, leaf);
+    Append(longerEnd, BytesOf("<\\AA><C>"));
+    Append(longerEnd, leaf);
+    Bytes shorterEnd = BytesOf("<AA><B>");
+    Append(shorterEnd, leaf);
+    Append(shorterEnd, BytesOf("<\\B><\\A><C>"));
+    Append(shorterEnd, leaf);
+    for (const Case& c : {Case{"unclosed", unclosed}, Case{"mismatched", mismatched}, Case{"end first", endFirst},
+                          Case{"longer end", longerEnd}, Case{"shorter end", shorterEnd}}) {
         SCOPED_TRACE(c.what);
         Bytes bytes = BytesOf(head);
         Append(bytes, c.body);
         WriteWholeFile(PathOf("blocks"), bytes);
         auto reader = Reader("blocks");
         int32_t value = 0;
-        if (std::string(c.what) != "end first") {
+        if (std::string(c.what) == "shorter end") {
+            ASSERT_EQ(reader->ReadEncapsulatorStartRequireMatch("AA"), 1);
+            ASSERT_EQ(reader->readblockrequirematch("B", &value, kBlock_i_32, 1), 1);
+        } else if (std::string(c.what) != "end first") {
             ASSERT_EQ(reader->readblockrequirematch("A", &value, kBlock_i_32, 1), 1);
         }
         EXPECT_EQ(reader->readblockrequirematch("C", &value, kBlock_i_32, 1), 0);

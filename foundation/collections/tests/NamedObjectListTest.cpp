@@ -1082,3 +1082,103 @@ TEST(NamedObjectList, ManyEntriesMadeAtOnceComeAndGoLikeSingleOnes)
     while (list.Howmany() > 2) ASSERT_EQ(list.DeleteObjectAbsolutePos(0), 1);
     while (list.Howmany() > 0) ASSERT_EQ(list.DeleteObjectAbsolutePos(list.Howmany() - 1), 1);
 }
+
+// Searches along the insertion order compare each name with the query as they go, searches
+// through a name-sorted index compare the forms made with it, and an index in another order
+// is walked like none: every way gives the earliest entry that strcmpUpper finds equal, and
+// unique names are the first free candidate strcmpUpper would find, over names made of
+// style tokens (whole, cut short, without a token letter), pilcrows, letter cases, suffixes.
+TEST(NamedObjectList, EverySearchAgreesWithStrcmpUpper)
+{
+    ASSERT_TRUE(CreateTheGlobalFlagRecords());
+    const char* pieces[] = {"a", "A", "b", "!", "S", "s", ";", "2", "_", "1", "\xC2\xB6", " ", "!S", "!b2;"};
+    std::mt19937 random(4242);
+    auto randomName = [&] {
+        std::string name;
+        for (int n = static_cast<int>(random() % 7); n > 0; --n) name += pieces[random() % std::size(pieces)];
+        return name;
+    };
+    enum class State { kNoIndex, kNameSorted, kValueSorted };
+    for (int round = 0; round < 60; ++round) {
+        std::vector<std::string> names;
+        for (int i = 0; i < 40; ++i) names.push_back(randomName());
+        std::vector<std::string> queries = names;
+        for (int i = 0; i < 40; ++i) queries.push_back(randomName());
+        std::vector<int> payload(names.size());
+        std::vector<double> values(names.size());
+        for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<double>(random() % 1000);
+        auto earliest = [&](const std::string& query) {
+            for (size_t i = 0; i < names.size(); ++i)
+                if (strcmpUpper(names[i].c_str(), query.c_str()) == 0) return static_cast<int32_t>(i);
+            return int32_t{-1};
+        };
+        auto unique = [&](const std::string& base) {
+            std::string candidate = base;
+            for (int k = 1; earliest(candidate) >= 0; ++k) candidate = base + "_" + std::to_string(k);
+            return candidate;
+        };
+        for (State state : {State::kNoIndex, State::kNameSorted, State::kValueSorted}) {
+            SCOPED_TRACE("round " + std::to_string(round) + " state " + std::to_string(static_cast<int>(state)));
+            auto make = [&](List& list) {
+                int ok = 0;
+                for (size_t i = 0; i < names.size(); ++i) ASSERT_EQ(list.Insert(names[i].c_str(), &payload[i], &ok), 1);
+                if (state == State::kNameSorted) ASSERT_EQ(list.SortObjectList(), 1);
+                if (state == State::kValueSorted) ASSERT_EQ(list.SortObjectListAccordingToDFPArray(values.data()), 1);
+            };
+            List list;
+            make(list);
+            for (const std::string& q : queries) {
+                const int32_t expected = earliest(q);
+                ASSERT_EQ(list.DoesItExistReturnAbsolutePos(q.c_str()), expected) << "'" << q << "'";
+                ASSERT_EQ(list.DoesItExistReturnVoidDataPointer(q.c_str()), expected < 0 ? nullptr : &payload[expected]);
+                if (state == State::kValueSorted) continue;   // its order is not the names'
+                const int32_t found = list.DoesItExistReturnAbsolutePosBinarySearch(q.c_str());
+                ASSERT_EQ(found >= 0, expected >= 0) << "'" << q << "'";
+                if (found >= 0) ASSERT_EQ(strcmpUpper(names[found].c_str(), q.c_str()), 0) << "'" << q << "'";
+            }
+            for (int b = 0; b < 3; ++b) {
+                const std::string base = b == 0 ? names[random() % names.size()] : randomName();
+                List made;
+                make(made);
+                int ok = 0;
+                const char* accepted = made.InsertMakeUniqueNameIfExistReturnAccept(base.c_str(), nullptr, &ok);
+                ASSERT_NE(accepted, nullptr);
+                ASSERT_EQ(std::string(accepted), unique(base)) << "base '" << base << "'";
+            }
+        }
+    }
+}
+
+// The forms made with the sorted index follow every rename while it stands: a rename by
+// sorted position (the caller sorts later), the renames that make names unique, and a
+// rename by insertion position; appends keep a distinct index in order meanwhile.
+TEST(NamedObjectList, SortedFormsFollowRenamesWhileTheIndexStands)
+{
+    List list;
+    Fill(list, {"delta", "alpha", "charlie", "bravo"});
+    ASSERT_EQ(list.SortObjectList(), 1);
+    ASSERT_EQ(list.ChangeText_SortedPos_DO_NOT_RESORT_Caller_Will_Do_At_End(0, "Zulu"), 1);   // alpha
+    EXPECT_EQ(list.DoesItExistReturnAbsolutePos("ZULU"), 1);
+    EXPECT_EQ(list.DoesItExistReturnAbsolutePos("alpha"), -1);
+    int ok = 0;
+    EXPECT_STREQ(list.InsertMakeUniqueNameIfExistReturnAccept("zulu", nullptr, &ok), "zulu_1");
+    ASSERT_EQ(list.SortObjectList(), 1);
+    EXPECT_EQ(SortedOrder(list), (std::vector<std::string>{"bravo", "charlie", "delta", "Zulu", "zulu_1"}));
+    EXPECT_EQ(list.DoesItExistReturnAbsolutePosBinarySearch("zulu"), 1);
+
+    // Appended new names take their place in the standing index with their forms.
+    Fill(list, {"Echo", "!bAlpha;"});
+    EXPECT_EQ(list.DoesItExistReturnAbsolutePosBinarySearch("ALPHA"), 6);
+    EXPECT_EQ(list.DoesItExistReturnAbsolutePos("echo"), 5);
+    EXPECT_EQ(list.ChangeTextAbsolutePos(5, "bravo"), 1);
+    EXPECT_EQ(list.DoesItExistReturnAbsolutePos("echo"), -1);
+    EXPECT_EQ(list.DoesItExistReturnAbsolutePos("BRAVO"), 3);
+    // One of the two bravos is renamed; every name is then found where it is, both ways.
+    list.EnsureAllNamesAreUnique();
+    const std::vector<std::string> names = InsertionOrder(list);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "bravo_1"), 1);
+    for (int32_t i = 0; i < list.Howmany(); ++i) {
+        EXPECT_EQ(list.DoesItExistReturnAbsolutePos(names[i].c_str()), i) << names[i];
+        EXPECT_EQ(list.DoesItExistReturnAbsolutePosBinarySearch(names[i].c_str()), i) << names[i];
+    }
+}

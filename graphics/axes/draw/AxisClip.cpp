@@ -5,7 +5,8 @@
 // title centred in the plot.
 //
 // Device rectangles are computed from the port's 32-bit mapping (which saturates), so
-// large pages and high-resolution exports do not wrap. A description missing an item the
+// large pages and high-resolution exports do not wrap; they hold the pixels of all four
+// range ends. A description missing an item the
 // operation needs (a failed read) answers 0 and leaves the rectangles as they were.
 #include "app/application/ApplicationDrawingResources.h"
 #include "app/application/HeadlessApplication.h"
@@ -14,6 +15,7 @@
 #include "graphics/port/GraphicsPort.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -50,10 +52,14 @@ void DeviceRectOfExtents(GraphicsPort* port, double left, double right, double l
     port->GetIntegerCoorX(right, &h2);
     port->GetIntegerCoorY(low, &v1);
     port->GetIntegerCoorY(high, &v2);
+    // A rectangle ends before its right column and bottom row, while a line on the far end
+    // of a range (the X maximum, the Y minimum on an upright axis) is stroked on exactly
+    // those pixels: the clip takes them in, so data drawn on any of the four ends shows.
+    auto past = [](int end) { return end < std::numeric_limits<int>::max() ? end + 1 : end; };
     r->left = std::min(h1, h2);
-    r->right = std::max(h1, h2);
+    r->right = past(std::max(h1, h2));
     r->top = std::min(v1, v2);
-    r->bottom = std::max(v1, v2);
+    r->bottom = past(std::max(v1, v2));
 }
 
 int FillClip(GraphicsPort* port, AxisProperty* p, const ClipRanges& c, Rect* deviceRect, DFPRect* worldRect)

@@ -42,10 +42,11 @@ TEST_F(AxisClip, ClipAreasAreWidenedByTheOffsetsOfAllFourItems)
         port.GetIntegerCoorX(c.right, &h2);
         port.GetIntegerCoorY(0, &v1);
         port.GetIntegerCoorY(50, &v2);
+        // The far end pixels are inside: the rectangle ends one past them.
         EXPECT_EQ(r.left, std::min(h1, h2));
-        EXPECT_EQ(r.right, std::max(h1, h2));
+        EXPECT_EQ(r.right, std::max(h1, h2) + 1);
         EXPECT_EQ(r.top, std::min(v1, v2));
-        EXPECT_EQ(r.bottom, std::max(v1, v2));
+        EXPECT_EQ(r.bottom, std::max(v1, v2) + 1);
         // The explicit-range form gives the same device rectangle.
         Rect again{};
         EXPECT_EQ(port.FillInAxisClipQuickDrawRect(&p, 0, 100, 0, 50, &again), 1);
@@ -99,10 +100,60 @@ TEST_F(AxisClip, MissingItemsLeaveTheRectanglesAndHugePlotsDoNotWrap)
     FillFour(&p, 0, 100, 10, 0, 100, 10);
     ASSERT_EQ(port.FillInAxisClipQuickDrawRect(&p, &r, &w), 1);
     EXPECT_EQ(r.left, 0);
-    EXPECT_EQ(r.right, 40000);
-    EXPECT_EQ(r.bottom, 40000);
+    EXPECT_EQ(r.right, 40001);
+    EXPECT_EQ(r.bottom, 40001);
     ASSERT_EQ(port.FillInAxisClipQuickDrawRectIgnoreOffsets(&p, &r), 1);
     EXPECT_EQ(r.right, 40000);
+}
+
+// A line stroked exactly on a range's end (the Y minimum, the X maximum as well as the
+// other two) lies inside the clip the charts draw their data through, in both drawing
+// modes: the clip takes in the end pixels rather than stopping on them.
+TEST_F(AxisClip, StrokesOnTheFourRangeEndsAreInsideTheClip)
+{
+    for (const bool quartz : {false, true}) {
+        for (const int reverseY : {0, 1}) {
+            PrimitiveCanvas canvas(200, 200, quartz);
+            canvas.port->World(-1, -1, 11, 11);
+            AxisProperty p;
+            FillFour(&p, 0, 10, 2, 0, 10, 2);
+            p.GetLeftYAxis()->SetAxisReverseFlag(reverseY);
+            canvas.port->AxisOrientation(0, reverseY);
+            Rect clip{};
+            DFPRect world{};
+            ASSERT_EQ(canvas.port->FillInAxisClipQuickDrawRect(&p, &clip, &world), 1);
+            ::ClipRect(&clip);
+            if (canvas.context) {
+                CGContextSaveGState(canvas.context);
+                CGContextClipToRect(canvas.context,
+                                    CGRectMake(clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top));
+            }
+            const RGBColor red{65535, 0, 0};
+            canvas.port->RGBForeColor(&red);
+            canvas.port->PenThickness(1, 1);
+            struct Edge {
+                const char* name;
+                double x1, y1, x2, y2;
+            };
+            const Edge edges[] = {{"y minimum", 0, 0, 10, 0}, {"y maximum", 0, 10, 10, 10},
+                                  {"x minimum", 0, 0, 0, 10}, {"x maximum", 10, 0, 10, 10}};
+            for (const Edge& e : edges) {
+                canvas.port->PortMoveto(e.x1, e.y1);
+                canvas.port->Drawto(e.x2, e.y2);
+            }
+            canvas.Flush();
+            if (canvas.context) CGContextRestoreGState(canvas.context);
+            const Rect whole{0, 0, 200, 200};
+            ::ClipRect(&whole);
+            for (const Edge& e : edges) {
+                int h, v;
+                canvas.port->GetIntegerCoordinates((e.x1 + e.x2) / 2, (e.y1 + e.y2) / 2, &h, &v);
+                EXPECT_TRUE(canvas.Near(h, v, red, 40))
+                    << e.name << (quartz ? " quartz" : " quickdraw") << " reversed " << reverseY << " pixel "
+                    << std::hex << canvas.Pixel(h, v);
+            }
+        }
+    }
 }
 
 TEST_F(AxisClip, FrameOnlyDrawsTheLinesOfTheAxesThatAreOn)

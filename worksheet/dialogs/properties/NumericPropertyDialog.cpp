@@ -265,7 +265,8 @@ std::string VariablePropertyDialog::PaneText(short item)
     // Drawing keeps the application's number format as it found it.
     const ApplicationNumberFormat::FloatingFormatState kept = app->GetFloatingFormatState();
     app->SetFloatingFormat(formatPosition == 2, decimals, 2);
-    app->DFPtoCharString(statistics[k], text, sizeof text);
+    // A result is read as a number on its own: a fraction keeps its leading zero ("0.60").
+    app->DFPtoCharStringLeadingZero(statistics[k], text, sizeof text);
     app->RestoreFloatingFormatState(kept);
     return text;
 }

@@ -115,7 +115,8 @@ std::string TextVariablePropertyDialog::PaneText(short item)
     char text[256] = "";
     const ApplicationNumberFormat::FloatingFormatState kept = app->GetFloatingFormatState();
     app->SetFloatingFormat(0, k == 2 || k == 3 ? 2 : 0, 2);
-    app->DFPtoCharString(statistics[k], text, sizeof text);
+    // A result is read as a number on its own: a fraction keeps its leading zero ("0.60").
+    app->DFPtoCharStringLeadingZero(statistics[k], text, sizeof text);
     app->RestoreFloatingFormatState(kept);
     return text;
 }

@@ -149,6 +149,40 @@ TEST_F(TabDelimitedExportTest, TheExportReadsBackAsTheSameCells)
     EXPECT_STREQ(sheet.GetPointerToTextValue(0, 1), "sand");
 }
 
+// The file keeps every value the worksheet holds, whatever its column shows: a value typed
+// with few digits keeps the short form, one that needs more is written with as many as it
+// needs, up to the largest magnitudes, and each reads back as the same number.
+TEST_F(TabDelimitedExportTest, NumbersAreWrittenWithAllTheirDigits)
+{
+    const double values[] = {12.5, 1234567.891, 0.1 + 0.2, -2.0 / 3, 6.02214076e123, -1.2345678901234567e200};
+    const char* texts[] = {"1.25000000E+01", "1.234567891E+06", "3.0000000000000004E-01", "-6.666666666666666E-01",
+                           "6.02214076E+123", "-1.2345678901234567E+200"};
+    constexpr int n = 6;
+    Open({{"Depth", kMenuNumber}}, n);
+    BXVirtualDataBase* view = window->GetVirtualDataBase();
+    for (int r = 0; r < n; ++r) view->SetValue(r, 0, values[r]);
+    app->SetWorksheetTextExportLineEnd(3);
+    const std::string path = folder + "/digits.txt";
+    ScriptPutFile(path);
+    ASSERT_EQ(window->DoExportAsTabDelimitedFile('XCEL'), 1);
+    std::string expected = "\tDepth\t\n";
+    for (int r = 0; r < n; ++r) expected += "sheet" + std::to_string(r) + "\t" + texts[r] + "\t\n";
+    EXPECT_EQ(FileBytes(path), expected);
+
+    ScriptModalDialog({{ModalDialogStep::kClick, 3, ""}, {ModalDialogStep::kClick, 4, ""},
+                       {ModalDialogStep::kClick, 1, ""}});
+    int ok = 0;
+    BXDataSheet sheet("digits", &ok);
+    FSSpec spec;
+    FSPathMakeFSSpec(path.c_str(), &spec);
+    char leaf[] = "digits.txt";
+    sheet.BuildFileObject(leaf, &spec);
+    ComRecordBetweenWindowAndData state;
+    ASSERT_EQ(sheet.Read(&state), 1);
+    ASSERT_EQ(sheet.GetNumObjects(), n);
+    for (int r = 0; r < n; ++r) EXPECT_EQ(sheet.GetValue(r, "Depth"), values[r]) << texts[r];
+}
+
 // Advances the fake clock whenever the loop pumps, so the export looks for a cancel.
 gboolean AdvanceTheClock(gpointer)
 {

@@ -12,6 +12,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "worksheet/dialogs/VariablePropertyDialog.h"
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,26 @@ TEST_F(PropertySheetTest, ReturnAndEscapeAnswerTheFieldOkAndCancel)
     RunTheCloseDown();
     EXPECT_EQ(command->variablePropertyDialogs[0], nullptr) << "Return with no field in focus is OK";
     EXPECT_EQ(Description(0)->GetNumericFormatDecimalPlaces(), static_cast<uint32_t>(std::stoi(typed)));
+}
+
+// The statistics read as numbers on their own: a fraction keeps its leading zero, on both
+// sides of zero, as the worksheet's cells write it.
+TEST_F(PropertySheetTest, FractionsShowWithTheirLeadingZero)
+{
+    Open({{"Ratio", kMenuNumber}}, 4, {-0.75, -0.25, 0.25, 0.5});
+    VariablePropertyDialog* d = OpenSheet(0, 0);
+    ASSERT_NE(d, nullptr);
+    Type(d, 27, "2");
+    const struct {
+        short pane;
+        const char* text;
+    } panes[] = {{17, "-0.75"}, {18, "0.50"}, {19, "-0.06"}, {20, "0.00"}, {26, "-0.25"}};
+    for (const auto& p : panes) EXPECT_EQ(d->PaneText(p.pane), p.text) << p.pane;
+    const std::string skewness = d->PaneText(21);
+    ASSERT_FALSE(skewness.empty());
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(skewness[skewness[0] == '-' ? 1 : 0]))) << skewness;
+    d->HandleItemHit(2);
+    RunTheCloseDown();
 }
 
 TEST_F(PropertySheetTest, AnEmptyColumnShowsZerosAndTheRowCount)
