@@ -160,7 +160,7 @@ void FryScreenDrawing(benchmark::State& state)
         GetPort(&previous);
         SetPort(viewer->GetBaseWindowPort());
         viewer->drawing.drawingActiveChart = 1;
-        NewFryDiagramEntry(32, 0, nullptr, reinterpret_cast<SRefCon>(viewer));
+        ChartTypeRowOf(bxFryChartID)->screen(32, 0, nullptr, reinterpret_cast<SRefCon>(viewer));
         viewer->drawing.drawingActiveChart = 0;
         SetPort(previous);
     }

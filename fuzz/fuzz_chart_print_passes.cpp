@@ -36,6 +36,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/business/MultiLineCharts.h"
 #include "charts/business/Pie3DChart.h"
+#include "charts/common/ChartTableDrawers.h"
 #include "charts/line/records/GeoChemicalSpiderDiaClass.h"
 #include "charts/stacked/StackedCharts.h"
 #include "charts/stacked/StackedCore.h"
@@ -648,7 +649,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     else if (chart == 128)
         unreached = {&NewHorizontalMultiLineMultiVar2ChartPrintOrPict, &NewHorizontalMultiLineMultiVar3ChartPrintOrPict};
     else if (chart == 8)
-        unreached = {&NewHorizontalStackedHistChartPrintOrPict3};
+        unreached = {&ChartDrawerOf<&DrawTheStackedChartOfForm, kThirdColumnsInPrint>};
     for (ChartContextDrawer drawer : unreached) PrintTheUnreachedDrawer(viewer, drawer);
     if (chart == 8 || chart == 9) FuzzTheStackedArithmetic(in);
     // What this input made goes with it, so that it ends with as many allocations as it

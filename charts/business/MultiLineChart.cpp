@@ -424,6 +424,8 @@ void FinishTheMultiLineDrawing(ChartContext& c, GraphicsPort* port, ChartOutput 
     port->SwitchOffTeporaryLinearMode();
 }
 
+}  // namespace
+
 void DrawTheMultiLineChart(ChartContext& c, GraphicsPort* port)
 {
     const ChartOutput output = c.output;
@@ -507,6 +509,8 @@ void DrawTheMultiLineChart(ChartContext& c, GraphicsPort* port)
     }
     FinishTheMultiLineDrawing(c, port, output, d, [](long, ObjectParameters*, int*, int*) {});
 }
+
+namespace {
 
 // ---- the band and similarity versions
 
@@ -861,28 +865,6 @@ void DrawTheSimilarityChart(ChartContext& c, GraphicsPort* port)
 }
 
 }  // namespace
-
-// The screen and the print frame alike run each version only over a port and a data view.
-void NewHorizontalMultiLineMultiVarChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ multi-line without viewer", &NewHorizontalMultiLineMultiVarChart, depth, flags,
-                        device);
-}
-
-void NewHorizontalMultiLineMultiVarChart(ChartContext& context)
-{
-    DrawTheChartOnScreen(context, DrawTheMultiLineChart);
-}
-
-void NewHorizontalMultiLineMultiVarChartPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, DrawTheMultiLineChart);
-}
-
-void PrintPageHorizontalMultiLineMultiVar(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewHorizontalMultiLineMultiVarChartPrintOrPict);
-}
 
 void NewHorizontalMultiLineMultiVar2ChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {

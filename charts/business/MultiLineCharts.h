@@ -1,15 +1,9 @@
 #pragma once
 // The parallel-axis (multi-line multi-variable) charts, drawn over their chart context: the
 // lines across the axes (128), the bands (131) and the similarity to a reference object
-// (132). For each, the drawing loop's entry (the chart table's screen entry), the screen
-// drawer, the drawer of print, pictures and PDF (the table's print entry) and the page
-// print; and the pure part: where the ticks of one axis stand.
+// (132). The lines' drawing over the port the pane's frame made is the chart table's drawer
+// of 128; and the pure part: where the ticks of one axis stand.
 #include "charts/common/ChartContext.h"
-
-void NewHorizontalMultiLineMultiVarChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewHorizontalMultiLineMultiVarChart(ChartContext& context);
-void NewHorizontalMultiLineMultiVarChartPrintOrPict(ChartContext& context);
-void PrintPageHorizontalMultiLineMultiVar(ChartContext& context);
 
 void NewHorizontalMultiLineMultiVar2ChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
 void NewHorizontalMultiLineMultiVar2Chart(ChartContext& context);
@@ -33,3 +27,7 @@ struct MultiLineTicks {
 // the ends moved inside the data, and the step halved at most twice more until the range
 // holds more than two steps; a range that cannot be rounded keeps the plain ticks.
 MultiLineTicks MultiLineAxisTicks(double lo, double hi, double st, bool rounded);
+
+// The body the chart table names as the chart's drawer: the chart over the port the pane's
+// frame made.
+void DrawTheMultiLineChart(ChartContext& c, GraphicsPort* port);

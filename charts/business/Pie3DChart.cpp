@@ -273,28 +273,11 @@ void DrawThe3DPies(ChartContext& ctx, Pie3DKind kind = Pie3DKind::Pie)
 
 // ---- the drawing loop's entries, the drawers and the page prints
 
-void NewDrawBasic3DPieDiagramEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawBasic3DPieDiagram, "@ ent 3d pie");
-}
-
-void NewDrawBasic3DPieDiagram(ChartContext& context)
+void DrawThe3DPiesInItsFrame(ChartContext& context)
 {
     context.services.CreatePieAxisPatchedForColorTheme();
     ChartPaneFrame frame(context);
-    if (frame.Drawable()) DrawThe3DPies(context);
-}
-
-void NewDrawBasic3DPieDiagramPrintOrPict(ChartContext& context)
-{
-    context.services.CreatePieAxisPatchedForColorTheme();
-    ChartPaneFrame frame(context);
-    DrawThe3DPies(context);
-}
-
-void PrintPage3DPieChartObjects(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewDrawBasic3DPieDiagramPrintOrPict);
+    if (context.output != ChartOutput::Screen || frame.Drawable()) DrawThe3DPies(context);
 }
 
 // The 3-D donut and the categorical pie: drawers that no chart type reaches. The donut draws

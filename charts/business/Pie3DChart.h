@@ -5,10 +5,6 @@
 // entry) and the page-print wrappers.
 #include "charts/common/ChartContext.h"
 
-void NewDrawBasic3DPieDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewDrawBasic3DPieDiagram(ChartContext& context);
-void NewDrawBasic3DPieDiagramPrintOrPict(ChartContext& context);
-void PrintPage3DPieChartObjects(ChartContext& context);
 
 void NewDrawBasic3DDonutDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
 void NewDrawBasic3DDonutDiagram(ChartContext& context);
@@ -19,3 +15,8 @@ void NewDrawBasic3DCategoricalPieDiagramEntry(int16_t depth, int16_t flags, GDHa
 void NewDrawBasic3DCategoricalPieDiagram(ChartContext& context);
 void NewDrawBasic3DCategoricalPieDiagramPrintOrPict(ChartContext& context);
 void PrintPage3DCategoricalChartObjects(ChartContext& context);
+
+// The 3-D pies in the pane's frame, the pie axis patched for the colour theme first: the
+// chart table's drawer of 120. On screen the pies need a data view; in output they check for
+// one themselves.
+void DrawThe3DPiesInItsFrame(ChartContext& context);

@@ -428,6 +428,8 @@ void DrawTheWaterfallLegend(const Waterfall& w, char** names, bool gradient)
     c.pass.legendDrawn[0] = 1;
 }
 
+}  // namespace
+
 void DrawTheWaterfallChart(ChartContext& c, GraphicsPort* port)
 {
     const ChartOutput output = c.output;
@@ -562,25 +564,4 @@ void DrawTheWaterfallChart(ChartContext& c, GraphicsPort* port)
     port->SwitchOffTeporaryLinearMode();
 }
 
-}  // namespace
 
-void NewWaterFallChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ waterfall without viewer", &NewWaterFallChart, depth, flags, device);
-}
-
-// The series tables come back on every exit; the screen and the print frame alike run the
-// drawing only over a port and a data view.
-void NewWaterFallChart(ChartContext& context)
-{
-    SeriesLookBackup backup(context);
-    DrawTheChartOnScreen(context, [](ChartContext& c, GraphicsPort* port) { DrawTheWaterfallChart(c, port); });
-}
-
-void NewWaterFallChartPrintOrPict(ChartContext& context)
-{
-    SeriesLookBackup backup(context);
-    DrawTheChartForPrint(context, [](ChartContext& c, GraphicsPort* port) { DrawTheWaterfallChart(c, port); });
-}
-
-void PrintPageWaterFall(ChartContext& context) { context.services.RunTheChartPagePrint(&NewWaterFallChartPrintOrPict); }

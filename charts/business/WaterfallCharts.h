@@ -8,10 +8,6 @@
 
 #include <vector>
 
-void NewWaterFallChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewWaterFallChart(ChartContext& context);
-void NewWaterFallChartPrintOrPict(ChartContext& context);
-void PrintPageWaterFall(ChartContext& context);
 
 enum class WaterfallForm { Line, Area, Surface };
 
@@ -22,3 +18,5 @@ WaterfallForm WaterfallFormOf(int chartType);
 // (low, high), then each further step up to the axis's last one, passing over values at
 // or above high; empty for a step that is not positive or values that are not finite.
 std::vector<double> WaterfallGridValues(double minStart, double maxStop, double step, double low, double high);
+
+void DrawTheWaterfallChart(ChartContext& c, GraphicsPort* port);

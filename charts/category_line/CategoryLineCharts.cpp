@@ -177,46 +177,13 @@ bool TheLineForm(const ChartContext& c)
     return c.chart.chartType == bxLineCat_Y_Val_X_Cat_Line_ID || c.chart.chartType == bxLineCat_X_Val_Y_Cat_Line_ID;
 }
 
-template <bool AcrossX>
-void DrawTheCategoryLineChartInItsFrame(ChartContext& context)
+}  // namespace
+
+void DrawTheCategoryLineChartInItsFrame(ChartContext& context, bool acrossX)
 {
     CategoryTablesBackup backup(CategoryTablesOf(context, TheLineForm(context)));
     DrawTheChartInThePaneFrame(context,
-                               [](ChartContext& c, GraphicsPort* port) { DrawTheCategoryLineChart(c, port, AcrossX); });
+                               [acrossX](ChartContext& c, GraphicsPort* port) { DrawTheCategoryLineChart(c, port, acrossX); });
 }
 
-}  // namespace
 
-void HorizontalCategoryLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ category line X without viewer", &HorizontalCategoryLineChart, depth, flags, device);
-}
-
-void VerticalCategoryLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ category line Y without viewer", &VerticalCategoryLineChart, depth, flags, device);
-}
-
-void HorizontalCategoryLineChart(ChartContext& context) { DrawTheCategoryLineChartInItsFrame<true>(context); }
-
-void VerticalCategoryLineChart(ChartContext& context) { DrawTheCategoryLineChartInItsFrame<false>(context); }
-
-void NewHorizontalCategoryLineChartPrintOrPict(ChartContext& context)
-{
-    DrawTheCategoryLineChartInItsFrame<true>(context);
-}
-
-void NewVerticalCategoryLineChartPrintOrPict(ChartContext& context)
-{
-    DrawTheCategoryLineChartInItsFrame<false>(context);
-}
-
-void PrintPageHorizontalCategoryLine(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewHorizontalCategoryLineChartPrintOrPict);
-}
-
-void PrintPageVerticalCategoryLine(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewVerticalCategoryLineChartPrintOrPict);
-}

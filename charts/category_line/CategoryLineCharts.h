@@ -5,12 +5,8 @@
 // table's print entry) and the page print.
 #include "charts/common/ChartContext.h"
 
-void HorizontalCategoryLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void HorizontalCategoryLineChart(ChartContext& context);
-void NewHorizontalCategoryLineChartPrintOrPict(ChartContext& context);
-void PrintPageHorizontalCategoryLine(ChartContext& context);
 
-void VerticalCategoryLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void VerticalCategoryLineChart(ChartContext& context);
-void NewVerticalCategoryLineChartPrintOrPict(ChartContext& context);
-void PrintPageVerticalCategoryLine(ChartContext& context);
+
+// The family's drawing in the pane's frame, the chart table's drawer of its chart types
+// with the direction as the parameter.
+void DrawTheCategoryLineChartInItsFrame(ChartContext& context, bool acrossX);

@@ -308,49 +308,14 @@ void DrawTheDoubleCategoryLineChart(ChartContext& c, GraphicsPort* port, bool ac
     port->SwitchOffTeporaryLinearMode();
 }
 
-template <bool AcrossX>
-void DrawTheDoubleCategoryChartInItsFrame(ChartContext& context)
+}  // namespace
+
+void DrawTheDoubleCategoryChartInItsFrame(ChartContext& context, bool acrossX)
 {
     CategoryTablesBackup first(DoubleCategoryTables(context, 0)), second(DoubleCategoryTables(context, 1));
-    DrawTheChartInThePaneFrame(context, [](ChartContext& c, GraphicsPort* port) {
-        DrawTheDoubleCategoryLineChart(c, port, AcrossX);
+    DrawTheChartInThePaneFrame(context, [acrossX](ChartContext& c, GraphicsPort* port) {
+        DrawTheDoubleCategoryLineChart(c, port, acrossX);
     });
 }
 
-}  // namespace
 
-void HorizontalDoubleYCatXLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ double Y category line without viewer", &HorizontalDoubleYCatXLineChart, depth,
-                        flags, device);
-}
-
-void VerticalDoubleXCatYLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ double X category line without viewer", &VerticalDoubleXCatYLineChart, depth,
-                        flags, device);
-}
-
-void HorizontalDoubleYCatXLineChart(ChartContext& context) { DrawTheDoubleCategoryChartInItsFrame<true>(context); }
-
-void VerticalDoubleXCatYLineChart(ChartContext& context) { DrawTheDoubleCategoryChartInItsFrame<false>(context); }
-
-void NewHorizontalDoubleYCatXLineChartPrintOrPict(ChartContext& context)
-{
-    DrawTheDoubleCategoryChartInItsFrame<true>(context);
-}
-
-void NewVerticalDoubleXCatYLineChartPrintOrPict(ChartContext& context)
-{
-    DrawTheDoubleCategoryChartInItsFrame<false>(context);
-}
-
-void PrintPageDoubleYCatXLineChart(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewHorizontalDoubleYCatXLineChartPrintOrPict);
-}
-
-void PrintPageDoubleXCatYLineChart(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewVerticalDoubleXCatYLineChartPrintOrPict);
-}

@@ -6,12 +6,8 @@
 // table's print entry) and the page print.
 #include "charts/common/ChartContext.h"
 
-void HorizontalDoubleYCatXLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void HorizontalDoubleYCatXLineChart(ChartContext& context);
-void NewHorizontalDoubleYCatXLineChartPrintOrPict(ChartContext& context);
-void PrintPageDoubleYCatXLineChart(ChartContext& context);
 
-void VerticalDoubleXCatYLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void VerticalDoubleXCatYLineChart(ChartContext& context);
-void NewVerticalDoubleXCatYLineChartPrintOrPict(ChartContext& context);
-void PrintPageDoubleXCatYLineChart(ChartContext& context);
+
+// The family's drawing in the pane's frame, the chart table's drawer of its chart types
+// with the direction as the parameter.
+void DrawTheDoubleCategoryChartInItsFrame(ChartContext& context, bool acrossX);

@@ -338,16 +338,16 @@ void DrawTheValueHistogram(ChartContext& c, GraphicsPort* port, bool upward)
     port->SwitchOffTeporaryLinearMode();
 }
 
+}  // namespace
+
 // The bar slots' colours, patterns and pattern flags come back on every exit.
-template <bool Upward>
-void DrawTheValueHistogramInItsFrame(ChartContext& context)
+void DrawTheValueHistogramInItsFrame(ChartContext& context, bool upward)
 {
     PieFamilySlotBackup backup(context.chart.barFillColour, context.chart.barFillPattern, context.chart.barSeriesByte);
     DrawTheChartInThePaneFrame(context,
-                               [](ChartContext& c, GraphicsPort* port) { DrawTheValueHistogram(c, port, Upward); });
+                               [upward](ChartContext& c, GraphicsPort* port) { DrawTheValueHistogram(c, port, upward); });
 }
 
-}  // namespace
 
 MergedPositions MergeTheRowsAtEqualPositions(const double* positions, const double* const* series, long n,
                                              const std::vector<int32_t>& order, int use)
@@ -376,30 +376,3 @@ MergedPositions MergeTheRowsAtEqualPositions(const double* positions, const doub
     return out;
 }
 
-void HorizontalValueHistChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ value histogram X without viewer", &HorizontalValueHistChart, depth, flags, device);
-}
-
-void VerticalValueHistChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ value histogram Y without viewer", &VerticalValueHistChart, depth, flags, device);
-}
-
-void HorizontalValueHistChart(ChartContext& context) { DrawTheValueHistogramInItsFrame<true>(context); }
-
-void VerticalValueHistChart(ChartContext& context) { DrawTheValueHistogramInItsFrame<false>(context); }
-
-void HorizontalValueHistChartPrintOrPict(ChartContext& context) { DrawTheValueHistogramInItsFrame<true>(context); }
-
-void VerticalValueHistChartPrintOrPict(ChartContext& context) { DrawTheValueHistogramInItsFrame<false>(context); }
-
-void PrintPageYValueHist(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&HorizontalValueHistChartPrintOrPict);
-}
-
-void PrintPageXValueHist(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&VerticalValueHistChartPrintOrPict);
-}

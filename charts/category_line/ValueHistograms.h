@@ -9,15 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-void HorizontalValueHistChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void HorizontalValueHistChart(ChartContext& context);
-void HorizontalValueHistChartPrintOrPict(ChartContext& context);
-void PrintPageYValueHist(ChartContext& context);
 
-void VerticalValueHistChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void VerticalValueHistChart(ChartContext& context);
-void VerticalValueHistChartPrintOrPict(ChartContext& context);
-void PrintPageXValueHist(ChartContext& context);
 
 // How rows at one position combine ("Use:"): the first row's value, the last row's (in data
 // order), or the mean of the absolute values of all of them. Any other setting: the first.
@@ -30,3 +22,7 @@ struct MergedPositions {
 // `order` holds the rows in ascending position, rows of one position in data order.
 MergedPositions MergeTheRowsAtEqualPositions(const double* positions, const double* const* series, long seriesCount,
                                              const std::vector<int32_t>& order, int use);
+
+// The family's drawing in the pane's frame, the chart table's drawer of its chart types
+// with the direction as the parameter.
+void DrawTheValueHistogramInItsFrame(ChartContext& context, bool upward);

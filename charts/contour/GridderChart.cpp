@@ -1023,19 +1023,3 @@ int DrawTheGridderDiagram(ChartContext& context, GraphicsPort* port, double xMin
     return 1;
 }
 
-void NewGridderDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &NewGridderDiagram, depth, flags, device);
-}
-
-void NewGridderDiagram(ChartContext& context) { DrawTheChartOnScreen(context, gridder_chart::DrawTheGridderBody); }
-
-void NewGridderDiagramPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, gridder_chart::DrawTheGridderBody);
-}
-
-void PrintPageGridderDiagram(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewGridderDiagramPrintOrPict);
-}

@@ -408,23 +408,3 @@ void DrawTheMatrixBody(ChartContext& context, GraphicsPort* port)
 
 }  // namespace matrix_palette_chart
 
-void NewDrawMatrixWithColorPaletteEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ dfgdfgghjASDASDASDe45f546grtd", &NewDrawMatrixWithColorPaletteDFP, depth, flags,
-                        device);
-}
-
-void NewDrawMatrixWithColorPaletteDFP(ChartContext& context)
-{
-    DrawTheChartOnScreen(context, matrix_palette_chart::DrawTheMatrixBody);
-}
-
-void NewMatrixWithColorPalettePrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, matrix_palette_chart::DrawTheMatrixBody);
-}
-
-void PrintPageContourMatrix(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewMatrixWithColorPalettePrintOrPict);
-}

@@ -1,10 +1,10 @@
 #pragma once
 // The colour-palette matrix (16, and 139 clipped to the worksheet polygons), drawn over its
-// chart context: the drawing loop's entry (the chart table's screen entry), the screen
-// drawer, the drawer of print, pictures and PDF (the table's print entry) and the page print.
+// chart context through the body the chart table names as its drawer.
 #include "charts/common/ChartContext.h"
 
-void NewDrawMatrixWithColorPaletteEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewDrawMatrixWithColorPaletteDFP(ChartContext& context);
-void NewMatrixWithColorPalettePrintOrPict(ChartContext& context);
-void PrintPageContourMatrix(ChartContext& context);
+namespace matrix_palette_chart {
+// The body both drawers share once the port is on the chart's pane: the lists, the data
+// over all their variables (undefined values kept) and the matrix.
+void DrawTheMatrixBody(ChartContext& ctx, GraphicsPort* port);
+}  // namespace matrix_palette_chart

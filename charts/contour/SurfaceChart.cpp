@@ -954,6 +954,8 @@ void DrawTheSurfaceFromTheLists(ChartContext& ctx, GraphicsPort* port, ChartOutp
         gathered.ymax, gathered.zmin, gathered.zmax, gathered.cmin, gathered.cmax, gathered.colourBy);
 }
 
+}  // namespace
+
 void DrawTheSurfaceBody(ChartContext& ctx, GraphicsPort* port)
 {
     if (!ctx.services.CheckIfWeNeedToInitializeContext(kThreeDOffscreenContext)) return;
@@ -961,7 +963,6 @@ void DrawTheSurfaceBody(ChartContext& ctx, GraphicsPort* port)
     DrawTheSurfaceFromTheLists(ctx, port, ctx.output);
 }
 
-}  // namespace
 
 void DrawTheSurfaceChartIntoTheWindow(ChartContext& context)
 {
@@ -971,22 +972,3 @@ void DrawTheSurfaceChartIntoTheWindow(ChartContext& context)
 
 }  // namespace surface_chart
 
-void XYTriThreedSurfaceNewModelEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &XYTriThreedSurfaceNewModel, "@ dfgdfgghjASDASDASDe45f546grtd");
-}
-
-void XYTriThreedSurfaceNewModel(ChartContext& context)
-{
-    DrawTheChartOnScreen(context, surface_chart::DrawTheSurfaceBody);
-}
-
-void XYTriContour3DPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, surface_chart::DrawTheSurfaceBody);
-}
-
-void XYTriPrintPageContour3D(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&XYTriContour3DPrintOrPict);
-}

@@ -9,14 +9,8 @@
 class BXGraphicsViewerWindow;
 class DefinedDataArrays;
 
-// The chart's entry (the chart table's screen entry), screen drawer, drawer of print,
-// pictures and PDF (the table's print entry) and page print, over the chart context; the
-// renderer of the sets onto the port (no port: into the window context the live redraw made
-// current).
-void XYTriThreedSurfaceNewModelEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void XYTriThreedSurfaceNewModel(ChartContext& context);
-void XYTriContour3DPrintOrPict(ChartContext& context);
-void XYTriPrintPageContour3D(ChartContext& context);
+// The renderer of the sets onto the port (no port: into the window context the live redraw
+// made current).
 void XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPipelineList(ChartContext& context, DefinedDataArrays** sets,
                                                                    long count, GraphicsPort* port, double xmin,
                                                                    double xmax, double ymin, double ymax, double zmin,
@@ -109,5 +103,8 @@ SurfaceChartSets GatherTheSurfaceChartSets(ChartContext& context, const long* zL
 void DrawTheSurfaceChartIntoTheWindow(ChartContext& context);
 // The same for the viewer's loaded chart (its live redraw).
 void DrawTheSurfaceChartIntoTheWindow(BXGraphicsViewerWindow* v);
+
+// The chart over the port the pane's frame made: the chart table's drawer of 43.
+void DrawTheSurfaceBody(ChartContext& ctx, GraphicsPort* port);
 
 }  // namespace surface_chart

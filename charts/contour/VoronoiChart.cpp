@@ -240,19 +240,3 @@ void DrawTheVoronoiBody(ChartContext& context, GraphicsPort* port)
 
 }  // namespace voronoi_chart
 
-void DrawXYVoronoiDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ voronoi entry without viewer", &DrawXYVoronoiDiagram, depth, flags, device);
-}
-
-void DrawXYVoronoiDiagram(ChartContext& context) { DrawTheChartOnScreen(context, voronoi_chart::DrawTheVoronoiBody); }
-
-void DrawXYVoronoiDiagramPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, voronoi_chart::DrawTheVoronoiBody);
-}
-
-void PrintPageXYVoronoiDiagram(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&DrawXYVoronoiDiagramPrintOrPict);
-}

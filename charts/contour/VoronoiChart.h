@@ -1,10 +1,10 @@
 #pragma once
-// The Voronoi chart (82), drawn over its chart context: the drawing loop's entry (the chart
-// table's screen entry), the screen drawer, the drawer of print, pictures and PDF (the
-// table's print entry) and the page print.
+// The Voronoi chart (82), drawn over its chart context through the body the chart table
+// names as its drawer.
 #include "charts/common/ChartContext.h"
 
-void DrawXYVoronoiDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void DrawXYVoronoiDiagram(ChartContext& context);
-void DrawXYVoronoiDiagramPrintOrPict(ChartContext& context);
-void PrintPageXYVoronoiDiagram(ChartContext& context);
+namespace voronoi_chart {
+// The body the chart table names as the chart's drawer: the chart over the port the pane's
+// frame made.
+void DrawTheVoronoiBody(ChartContext& context, GraphicsPort* port);
+}  // namespace voronoi_chart

@@ -319,19 +319,3 @@ void DrawTheContourBody(ChartContext& context, GraphicsPort* port)
 
 }  // namespace xyz_contour_chart
 
-void DrawXYContourBasicEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ xyz contour entry without viewer", &DrawXYContourBasic, depth, flags, device);
-}
-
-void DrawXYContourBasic(ChartContext& context) { DrawTheChartOnScreen(context, xyz_contour_chart::DrawTheContourBody); }
-
-void DrawXYContourBasicPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, xyz_contour_chart::DrawTheContourBody);
-}
-
-void PrintPage2DPointContour(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&DrawXYContourBasicPrintOrPict);
-}

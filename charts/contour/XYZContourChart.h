@@ -1,10 +1,10 @@
 #pragma once
-// The X-Y-Z contour chart (15), drawn over its chart context: the drawing loop's entry (the
-// chart table's screen entry), the screen drawer, the drawer of print, pictures and PDF (the
-// table's print entry) and the page print.
+// The X-Y-Z contour chart (15), drawn over its chart context through the body the chart table
+// names as its drawer.
 #include "charts/common/ChartContext.h"
 
-void DrawXYContourBasicEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void DrawXYContourBasic(ChartContext& context);
-void DrawXYContourBasicPrintOrPict(ChartContext& context);
-void PrintPage2DPointContour(ChartContext& context);
+namespace xyz_contour_chart {
+// The body the chart table names as the chart's drawer: the chart over the port the pane's
+// frame made.
+void DrawTheContourBody(ChartContext& context, GraphicsPort* port);
+}  // namespace xyz_contour_chart

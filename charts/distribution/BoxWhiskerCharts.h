@@ -8,15 +8,7 @@
 
 enum BXFontStyle : int;
 
-void NewBoxWhiskerEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewBoxWhiskerEtc(ChartContext& context);
-void NewBoxWhiskerEtcPrintOrPict(ChartContext& context);
-void PrintPageBoxWhiskerEtc(ChartContext& context);
 
-void NewBoxWhiskerByGroupEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewBoxWhiskerByGroupEtc(ChartContext& context);
-void NewBoxWhiskerByGroupEtcPrintOrPict(ChartContext& context);
-void PrintPageBoxWhiskerByGroupEtc(ChartContext& context);
 
 // Chart 41's columns in the form "Type:" chooses: 1 when drawn, 0 when its scratch list
 // could not be made; objectRows gives each object's data-view row for the hit list.
@@ -25,3 +17,6 @@ int DrawTheBoxWhiskerEtc(ChartContext& context, GraphicsPort* port, double xMin,
                          AxisProperty* axes, ObjectParameters** objects, double** values, int32_t* objectRows,
                          char** objectNames, int axisMode, ShortXYVectorWithDataPointer* hits, long objectCount,
                          DefinedDataArrays* arrays, long* variableIds);
+
+// The chart in the pane's frame its context's output chooses (the screen's or the print's).
+void DrawTheBoxWhiskerChartInItsFrame(ChartContext& context, int chartId);

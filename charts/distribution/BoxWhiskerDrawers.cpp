@@ -172,6 +172,8 @@ void DrawTheBoxWhiskerChart(ChartContext& c, GraphicsPort* port, int chartId)
     delete[] list;
 }
 
+}  // namespace
+
 // The chart in the pane's frame its context's output chooses (the screen's or the print's).
 void DrawTheBoxWhiskerChartInItsFrame(ChartContext& context, int chartId)
 {
@@ -179,25 +181,4 @@ void DrawTheBoxWhiskerChartInItsFrame(ChartContext& context, int chartId)
                                [chartId](ChartContext& c, GraphicsPort* port) { DrawTheBoxWhiskerChart(c, port, chartId); });
 }
 
-}  // namespace
 
-void NewBoxWhiskerEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ ent box", &NewBoxWhiskerEtc, depth, flags, device);
-}
-void NewBoxWhiskerByGroupEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ ent box", &NewBoxWhiskerByGroupEtc, depth, flags, device);
-}
-
-// The screen's drawing and the print's are one, in the frame the context's output chooses.
-void NewBoxWhiskerEtc(ChartContext& context) { DrawTheBoxWhiskerChartInItsFrame(context, 41); }
-void NewBoxWhiskerEtcPrintOrPict(ChartContext& context) { NewBoxWhiskerEtc(context); }
-void NewBoxWhiskerByGroupEtc(ChartContext& context) { DrawTheBoxWhiskerChartInItsFrame(context, 84); }
-void NewBoxWhiskerByGroupEtcPrintOrPict(ChartContext& context) { NewBoxWhiskerByGroupEtc(context); }
-
-void PrintPageBoxWhiskerEtc(ChartContext& context) { context.services.RunTheChartPagePrint(&NewBoxWhiskerEtcPrintOrPict); }
-void PrintPageBoxWhiskerByGroupEtc(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewBoxWhiskerByGroupEtcPrintOrPict);
-}

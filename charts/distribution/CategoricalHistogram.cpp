@@ -490,7 +490,6 @@ void DrawTheCategoryHistogramCore(ChartContext& context, const CategoryHistogram
     port->EndDrawing();
 }
 
-namespace {
 
 // The drawers of both charts and of the pie variant: the category list of the X pick,
 // fill, title, values and order, then the core (the pie on screen: its pie of the counts).
@@ -623,7 +622,6 @@ void DrawTheCategoryChart(ChartContext& context, GraphicsPort* port, bool vertic
     delete list;
 }
 
-}  // namespace
 
 void GraViewDrawUnivariateCategoryHistogramVertical(ChartContext& context, const CategoryHistogramCall& call)
 {
@@ -652,16 +650,6 @@ void NewDrawUnivariateCategoryDistributionPieShapeEntry(int16_t depth, int16_t f
     EnterTheSeriesChart(viewer, "@ ent cat", &NewDrawUnivariateCategoryDistributionPieShape, depth, flags, device);
 }
 
-void NewDrawUnivariateCategoryDistributionVertEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ ent cat", &NewDrawUnivariateCategoryDistributionVert, depth, flags, device);
-}
-
-void NewDrawUnivariateCategoryDistributionHoriEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ ent cat", &NewDrawUnivariateCategoryDistributionHori, depth, flags, device);
-}
-
 // The screen's drawing and the print's are one, in the frame the context's output chooses
 // (the pie variant draws its pie on screen, its bars in print).
 void NewDrawUnivariateCategoryDistributionPieShape(ChartContext& context)
@@ -670,25 +658,7 @@ void NewDrawUnivariateCategoryDistributionPieShape(ChartContext& context)
                                [](ChartContext& c, GraphicsPort* port) { DrawTheCategoryChart(c, port, false, true); });
 }
 
-void NewDrawUnivariateCategoryDistributionVert(ChartContext& context)
-{
-    DrawTheChartInThePaneFrame(context, [](ChartContext& c, GraphicsPort* port) { DrawTheCategoryChart(c, port, true); });
-}
-
-void NewDrawUnivariateCategoryDistributionHori(ChartContext& context)
-{
-    DrawTheChartInThePaneFrame(context, [](ChartContext& c, GraphicsPort* port) { DrawTheCategoryChart(c, port, false); });
-}
-
 void NewUnivariateCategoryDistributionPieShapePrintOrPict(ChartContext& context)
 {
     NewDrawUnivariateCategoryDistributionPieShape(context);
-}
-void NewUnivariateCategoryDistributionVertPrintOrPict(ChartContext& context)
-{
-    NewDrawUnivariateCategoryDistributionVert(context);
-}
-void NewUnivariateCategoryDistributionHoriPrintOrPict(ChartContext& context)
-{
-    NewDrawUnivariateCategoryDistributionHori(context);
 }

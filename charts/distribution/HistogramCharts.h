@@ -14,15 +14,6 @@ class PatternMod;
 class VoidPointerStack;
 struct ObjectParameters;
 
-void NewDrawUnivariateDistributionVertEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewDrawUnivariateDistributionHoriEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewDrawUnivariateDistributionVert(ChartContext& context);
-void NewDrawUnivariateDistributionHori(ChartContext& context);
-void NewUnivariateDistributionVertPrintOrPict(ChartContext& context);
-void NewUnivariateDistributionHoriPrintOrPict(ChartContext& context);
-// The page prints: the page's objects below the chart, the chart's print drawer, those above.
-void PrintPageDistributionVertical(ChartContext& context);
-void PrintPageDistributionHorizontal(ChartContext& context);
 
 // The core of the histogram charts; values2 null draws a histogram, else a bihistogram of
 // the two variables (the second growing the other way from count 0).
@@ -61,14 +52,6 @@ void GraViewDrawUnivariateHistogramForMatrixScatter(ChartContext& context, doubl
 
 using CategoryHistogramCall = viewerrecords::CategoryHistogramCall;
 
-void NewDrawUnivariateCategoryDistributionVertEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewDrawUnivariateCategoryDistributionHoriEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewDrawUnivariateCategoryDistributionVert(ChartContext& context);
-void NewDrawUnivariateCategoryDistributionHori(ChartContext& context);
-void NewUnivariateCategoryDistributionVertPrintOrPict(ChartContext& context);
-void NewUnivariateCategoryDistributionHoriPrintOrPict(ChartContext& context);
-void PrintPageCategoryDistributionHorizontal(ChartContext& context);
-void PrintPageCategoryDistributionVertical(ChartContext& context);
 // The pie variant: on screen a pie of the counts in first-occurrence order, in print the
 // bars without axes.
 void NewDrawUnivariateCategoryDistributionPieShapeEntry(int16_t depth, int16_t flags, GDHandle device,
@@ -86,3 +69,11 @@ void GraViewDrawUnivariateCategoryPie(ChartContext& context, const CategoryHisto
 // Serves a pending request for the count table (CategoryRecord rows, the caller's); resets
 // the request.
 void BuildIfRequiredTheTableForCategoricalHist(ChartContext& context, VoidPointerStack* categories);
+
+// The body the chart table names as its charts' drawer, with their difference as the
+// parameter.
+void DrawTheHistogramChart(ChartContext& c, GraphicsPort* port, bool upright);
+
+// The body the chart table names as its charts' drawer, with their difference as the
+// parameter.
+void DrawTheCategoryChart(ChartContext& context, GraphicsPort* port, bool vertical, bool pie);

@@ -19,7 +19,6 @@
 #include <new>
 #include <string>
 
-namespace {
 
 // What the four drawers share once their frame has made the port.
 void DrawTheHistogramChart(ChartContext& c, GraphicsPort* port, bool upright)
@@ -112,29 +111,4 @@ void DrawTheHistogramChart(ChartContext& c, GraphicsPort* port, bool upright)
     delete data;
 }
 
-}  // namespace
 
-void NewDrawUnivariateDistributionVertEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ ent dist", &NewDrawUnivariateDistributionVert, depth, flags, device);
-}
-
-void NewDrawUnivariateDistributionHoriEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ ent dist", &NewDrawUnivariateDistributionHori, depth, flags, device);
-}
-
-// The screen's drawing and the print's are one, in the frame the context's output chooses.
-void NewDrawUnivariateDistributionVert(ChartContext& context)
-{
-    DrawTheChartInThePaneFrame(context, [](ChartContext& c, GraphicsPort* port) { DrawTheHistogramChart(c, port, true); });
-}
-
-void NewDrawUnivariateDistributionHori(ChartContext& context)
-{
-    DrawTheChartInThePaneFrame(context,
-                               [](ChartContext& c, GraphicsPort* port) { DrawTheHistogramChart(c, port, false); });
-}
-
-void NewUnivariateDistributionVertPrintOrPict(ChartContext& context) { NewDrawUnivariateDistributionVert(context); }
-void NewUnivariateDistributionHoriPrintOrPict(ChartContext& context) { NewDrawUnivariateDistributionHori(context); }

@@ -2,26 +2,6 @@
 // drawer for print.
 #include "charts/distribution/HistogramCharts.h"
 
-void PrintPageDistributionVertical(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewUnivariateDistributionVertPrintOrPict);
-}
-
-void PrintPageDistributionHorizontal(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewUnivariateDistributionHoriPrintOrPict);
-}
-
-void PrintPageCategoryDistributionHorizontal(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewUnivariateCategoryDistributionHoriPrintOrPict);
-}
-
-void PrintPageCategoryDistributionVertical(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewUnivariateCategoryDistributionVertPrintOrPict);
-}
-
 void PrintPageCategoryDistributionPieBye(ChartContext& context)
 {
     context.services.RunTheChartPagePrint(&NewUnivariateCategoryDistributionPieShapePrintOrPict);

@@ -411,6 +411,8 @@ void DrawTheProbabilityChart(ChartContext& c, GraphicsPort* port, bool byGroup)
     delete data;
 }
 
+}  // namespace
+
 // The chart in the pane's frame its context's output chooses (the screen's or the print's).
 void DrawTheProbabilityChartInItsFrame(ChartContext& context, bool byGroup)
 {
@@ -418,27 +420,15 @@ void DrawTheProbabilityChartInItsFrame(ChartContext& context, bool byGroup)
                                [byGroup](ChartContext& c, GraphicsPort* port) { DrawTheProbabilityChart(c, port, byGroup); });
 }
 
-}  // namespace
 
-void NewProbabilityChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ ent prob", &NewProbabilityChart, depth, flags, device);
-}
 void NewProbabilityChartByGroupEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     EnterTheSeriesChart(viewer, "@ ent prob", &NewProbabilityChartByGroup, depth, flags, device);
 }
 
-// The screen's drawing and the print's are one, in the frame the context's output chooses.
-void NewProbabilityChart(ChartContext& context) { DrawTheProbabilityChartInItsFrame(context, false); }
-void NewProbabilityChartPrintOrPict(ChartContext& context) { NewProbabilityChart(context); }
 void NewProbabilityChartByGroup(ChartContext& context) { DrawTheProbabilityChartInItsFrame(context, true); }
 void NewProbabilityChartByGroupPrintOrPict(ChartContext& context) { NewProbabilityChartByGroup(context); }
 
-void PrintPageNewProbabilityChart(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewProbabilityChartPrintOrPict);
-}
 void PrintPageNewProbabilityChartByGroup(ChartContext& context)
 {
     context.services.RunTheChartPagePrint(&NewProbabilityChartByGroupPrintOrPict);

@@ -5,12 +5,11 @@
 // page prints.
 #include "charts/common/ChartContext.h"
 
-void NewProbabilityChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewProbabilityChart(ChartContext& context);
-void NewProbabilityChartPrintOrPict(ChartContext& context);
-void PrintPageNewProbabilityChart(ChartContext& context);
 
 void NewProbabilityChartByGroupEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
 void NewProbabilityChartByGroup(ChartContext& context);
 void NewProbabilityChartByGroupPrintOrPict(ChartContext& context);
 void PrintPageNewProbabilityChartByGroup(ChartContext& context);
+
+// The chart in the pane's frame its context's output chooses (the screen's or the print's).
+void DrawTheProbabilityChartInItsFrame(ChartContext& context, bool byGroup);

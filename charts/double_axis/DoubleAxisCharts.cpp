@@ -23,6 +23,8 @@ constexpr DoubleAxisType kDoubleAxisTypes[] = {
     {57, false, DoubleAxisLayout::DoubleXY, false, kVerticalTag},
 };
 
+}  // namespace
+
 // The pass in the pane's frame, the chart's series tables put back after it.
 void DrawTheDoubleAxisChartInItsFrame(ChartContext& context, int32_t id)
 {
@@ -32,7 +34,6 @@ void DrawTheDoubleAxisChartInItsFrame(ChartContext& context, int32_t id)
     });
 }
 
-}  // namespace
 
 const DoubleAxisType* DoubleAxisTypeOf(int32_t id)
 {
@@ -40,22 +41,3 @@ const DoubleAxisType* DoubleAxisTypeOf(int32_t id)
         if (t.id == id) return &t;
     return nullptr;
 }
-
-#define QUOREL_DOUBLE_AXIS_CHART(NAME, ID)                                                                    \
-    void NAME##Entry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)                          \
-    {                                                                                                        \
-        EnterTheSeriesChart(viewer, DoubleAxisTypeOf(ID)->entryLogTag, &NAME, depth, flags, device);           \
-    }                                                                                                        \
-    void NAME(ChartContext& context) { DrawTheDoubleAxisChartInItsFrame(context, ID); }                       \
-    void NAME##PrintOrPict(ChartContext& context) { DrawTheDoubleAxisChartInItsFrame(context, ID); }
-
-QUOREL_DOUBLE_AXIS_CHART(NewHorisonalScatterDoubleYSeriesChart, 35)
-QUOREL_DOUBLE_AXIS_CHART(NewVerticalScatterSeriesDoubleXChart, 36)
-QUOREL_DOUBLE_AXIS_CHART(NewHorisonalLineDoubleYChart, 37)
-QUOREL_DOUBLE_AXIS_CHART(NewVerticalLineDoubleXChart, 38)
-QUOREL_DOUBLE_AXIS_CHART(NewHorisonalLineDoubleYDoubleXChart, 52)
-QUOREL_DOUBLE_AXIS_CHART(NewVerticalLineDoubleXDoubleYChart, 53)
-QUOREL_DOUBLE_AXIS_CHART(NewHorisonalScatterDoubleYDoubleXSeriesChart, 56)
-QUOREL_DOUBLE_AXIS_CHART(NewVerticalScatterSeriesDoubleXDoubleYChart, 57)
-
-#undef QUOREL_DOUBLE_AXIS_CHART

@@ -111,7 +111,6 @@ TwoGroupBoxRange TwoGroupBoxYRange(const std::vector<BoxColumnSummary>& cells, i
     return out;
 }
 
-namespace {
 
 void DrawTheBoxChartByTwoGroups(ChartContext& context, GraphicsPort* port)
 {
@@ -209,15 +208,4 @@ void DrawTheBoxChartByTwoGroups(ChartContext& context, GraphicsPort* port)
     delete cells;
 }
 
-}  // namespace
 
-void NewBoxWhiskerByDoupleSplitGroupEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &NewBoxWhiskerByDoupleSplitGroupEtc, depth, flags, device);
-}
-// The screen's drawing and the print's are one, in the frame the context's output chooses.
-void NewBoxWhiskerByDoupleSplitGroupEtc(ChartContext& context)
-{
-    DrawTheChartInThePaneFrame(context, DrawTheBoxChartByTwoGroups);
-}
-void NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict(ChartContext& context) { NewBoxWhiskerByDoupleSplitGroupEtc(context); }

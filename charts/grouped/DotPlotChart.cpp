@@ -396,7 +396,6 @@ void GraViewDrawDotPlotHorizontalNew(ChartContext& context, double* values, long
         });
 }
 
-namespace {
 
 void DrawTheDotPlot(ChartContext& c, GraphicsPort* port)
 {
@@ -434,12 +433,4 @@ void DrawTheDotPlot(ChartContext& c, GraphicsPort* port)
     delete data;
 }
 
-}  // namespace
 
-void NewDrawDotPlotEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ Parl er 5 776 jkdmerty OO sd 00000 1", &NewDrawDotPlot, depth, flags, device);
-}
-// The screen's drawing and the print's are one, in the frame the context's output chooses.
-void NewDrawDotPlot(ChartContext& context) { DrawTheChartInThePaneFrame(context, DrawTheDotPlot); }
-void NewDotPlotPrintOrPict(ChartContext& context) { NewDrawDotPlot(context); }

@@ -6,9 +6,8 @@
 
 #include "charts/grouped/DotColumns.h"
 
-void NewDrawDotPlotEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewDrawDotPlot(ChartContext& context);
-void NewDotPlotPrintOrPict(ChartContext& context);
 void GraViewDrawDotPlotHorizontalNew(ChartContext& context, double* values, long n, double dataMin, double dataMax,
                                      char* xTitle, char* yTitle, GraphicsPort* port, WindowRef window,
                                      ObjectParameters** objects, int32_t* rows, char** names);
+
+void DrawTheDotPlot(ChartContext& c, GraphicsPort* port);

@@ -9,28 +9,14 @@
 enum BXFontStyle : int;
 class DefinedDataArraysFor3Way;
 
-void NewBoxWhiskerByDoupleSplitGroupEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewBoxWhiskerByDoupleSplitGroupEtc(ChartContext& context);
-void NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict(ChartContext& context);
 
-void New3_WAY_MeanBarChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void New3_WAY_MeanBarChart(ChartContext& context);
-void New3_WAY_MeanBarChartPrintOrPict(ChartContext& context);
 // The cells' bars or dots in blocks and groups along X, their error bars, labels, block
 // titles and the dependents' legend; 1 (also when nothing can be laid out).
 int DrawThe3WayMeanPlot(ChartContext& context, GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
                         double xStep, double yStep, char* font, BXFontStyle style, int size, AxisProperty* axes,
                         int answer, DefinedDataArraysFor3Way* a, long* dependents);
 
-void NewMultiComparisonFreescale_Dot_CombinationChartEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                           SRefCon viewer);
-void NewMultiComparisonFreescale_Dot_CombinationChart(ChartContext& context);
-void NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict(ChartContext& context);
 
-void NewMultiComparisonIndependent_Dot_CombinationChartEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                             SRefCon viewer);
-void NewMultiComparisonIndependent_Dot_CombinationChart(ChartContext& context);
-void NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict(ChartContext& context);
 // The dots of one slot between slotLeft and slotRight, over the value range lowest ..
 // highest, in near-equal rows centred on the slot, each added to hits (the list the chart
 // made). A screen drawing keeps its dot scale in the chart's memory; a print reads it.
@@ -38,3 +24,11 @@ void GraViewDrawDotPlotVerticalInSeriesNew(ChartContext& context, ShortXYVectorW
                                            long n, double lowest, double highest, double slotLeft, double slotRight,
                                            GraphicsPort* port, ObjectParameters** objects, int32_t* rows, char** names,
                                            int colouring, long nominalCount);
+
+void DrawTheBoxChartByTwoGroups(ChartContext& context, GraphicsPort* port);
+
+void DrawTheRepeatedDotChart(ChartContext& c, GraphicsPort* port);
+
+void DrawTheIndependentDotChart(ChartContext& c, GraphicsPort* port);
+
+void DrawTheThreeWayMeanChart(ChartContext& c, GraphicsPort* port);

@@ -558,6 +558,8 @@ void ApplyTheTitleColourRule(ChartContext& context)
     if (c.red > 32000 && c.green > 32000 && c.blue > 32000) c = RGBColor{0, 0, 0};
 }
 
+}  // namespace
+
 void DrawTheIndependentDotChart(ChartContext& c, GraphicsPort* port)
 {
     ChartServices& services = c.services;
@@ -587,6 +589,7 @@ void DrawTheIndependentDotChart(ChartContext& c, GraphicsPort* port)
     d.formatVariable = pick;
     DrawTheParallelDotLayout(c, port, d);
 }
+
 
 void DrawTheRepeatedDotChart(ChartContext& c, GraphicsPort* port)
 {
@@ -635,34 +638,4 @@ void DrawTheRepeatedDotChart(ChartContext& c, GraphicsPort* port)
     DrawTheParallelDotLayout(c, port, d);
 }
 
-}  // namespace
 
-void NewMultiComparisonFreescale_Dot_CombinationChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ imkbbm vbc6vd7vhthk8522rbrlaa", &NewMultiComparisonFreescale_Dot_CombinationChart,
-                        depth, flags, device);
-}
-// The screen's drawing and the print's are one, in the frame the context's output chooses.
-void NewMultiComparisonFreescale_Dot_CombinationChart(ChartContext& context)
-{
-    DrawTheChartInThePaneFrame(context, DrawTheRepeatedDotChart);
-}
-void NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict(ChartContext& context)
-{
-    NewMultiComparisonFreescale_Dot_CombinationChart(context);
-}
-
-void NewMultiComparisonIndependent_Dot_CombinationChartEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                             SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ imkbbm vbc6vd7vhthk8522rbrlaa", &NewMultiComparisonIndependent_Dot_CombinationChart,
-                        depth, flags, device);
-}
-void NewMultiComparisonIndependent_Dot_CombinationChart(ChartContext& context)
-{
-    DrawTheChartInThePaneFrame(context, DrawTheIndependentDotChart);
-}
-void NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict(ChartContext& context)
-{
-    NewMultiComparisonIndependent_Dot_CombinationChart(context);
-}

@@ -44,6 +44,8 @@ bool ThreeWayHalfWidth(const DefinedDataArraysFor3Way* a, long c, int kind, doub
     return BoxErrorHalfLength(kind, se, sd, a->counts[c], half) != 0 && IsDefinedArrayValue(*half);
 }
 
+}  // namespace
+
 void DrawTheThreeWayMeanChart(ChartContext& c, GraphicsPort* port)
 {
     ChartServices& services = c.services;
@@ -120,7 +122,6 @@ void DrawTheThreeWayMeanChart(ChartContext& c, GraphicsPort* port)
                            services.CurrentAxis(), answer, a.get(), list.get());
 }
 
-}  // namespace
 
 int DrawThe3WayMeanPlot(ChartContext& context, GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
                         double xStep, double yStep, char* font, BXFontStyle style, int size, AxisProperty* axes,
@@ -303,10 +304,3 @@ int DrawThe3WayMeanPlot(ChartContext& context, GraphicsPort* port, double xMin, 
     return 1;
 }
 
-void New3_WAY_MeanBarChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &New3_WAY_MeanBarChart, depth, flags, device);
-}
-// The screen's drawing and the print's are one, in the frame the context's output chooses.
-void New3_WAY_MeanBarChart(ChartContext& context) { DrawTheChartInThePaneFrame(context, DrawTheThreeWayMeanChart); }
-void New3_WAY_MeanBarChartPrintOrPict(ChartContext& context) { New3_WAY_MeanBarChart(context); }

@@ -424,17 +424,3 @@ void DrawTheHeatMapBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outpu
 
 }  // namespace heatmap_chart
 
-void NewDrawHeatMapWithColorPaletteEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ sdweghrtq", &NewDrawHeatMapWithColorPaletteDFP, depth, flags, device);
-}
-
-void NewDrawHeatMapWithColorPaletteDFP(ChartContext& context)
-{
-    DrawTheChartOnScreen(context, heatmap_chart::DrawTheHeatMapBody);
-}
-
-void NewDrawHeatMapWithColorPalettePrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, heatmap_chart::DrawTheHeatMapBody);
-}

@@ -1,16 +1,11 @@
 #pragma once
-// The heat map with its colour palette (chart 129), drawn over its chart context: the
-// drawing loop's entry (the chart table's screen entry), the screen drawer and the drawer
-// of print, pictures and PDF (the table's print entry); the orders of its axes as the
+// The heat map with its colour palette (chart 129), drawn over its chart context through the
+// body the chart table names as its drawer; the orders of its axes as the
 // palette sets them, and the dendrograms beside it (HeatMapOrdering.h has the computations).
 #include "charts/common/ChartContext.h"
 
 class GraphicsPort;
 class VoidPointerStack;
-
-void NewDrawHeatMapWithColorPaletteEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewDrawHeatMapWithColorPaletteDFP(ChartContext& context);
-void NewDrawHeatMapWithColorPalettePrintOrPict(ChartContext& context);
 
 // The order of the variables (columns) or objects (rows) for an order option, with the
 // palette's distance choice of that axis and its ordinal check box (OrderTheHeatMapItems).
@@ -26,3 +21,9 @@ enum DendrogramType { kStraightDendrogram = 1, kStandardDendrogram = 2 };
 // The dendrogram of a node list in the port's world (DendrogramBrackets).
 void DrawTheNewFlexiClusterDiagram(VoidPointerStack* nodes, GraphicsPort* port, DendrogramOrientation orientation,
                                    DendrogramType type, unsigned char ordinal);
+
+namespace heatmap_chart {
+// The body the chart table names as the chart's drawer: the chart over the port the pane's
+// frame made.
+void DrawTheHeatMapBody(ChartContext& ctx, GraphicsPort* port, ChartOutput output);
+}  // namespace heatmap_chart

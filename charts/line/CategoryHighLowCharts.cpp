@@ -108,6 +108,8 @@ struct CategoryHLAxisKept {
     AxisGridType majorGrid = kNoGrid;
 };
 
+}  // namespace
+
 // Chart 92 (columns) or 93 through the frame the output made.
 void DrawTheCategoryHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output, bool columns)
 {
@@ -391,36 +393,4 @@ void DrawTheCategoryHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOut
     DrawTheHighLowHalosAndLegend(ctx, port, hits, in.hitRect, count * k, endMarks, connect, S, names.data());
 }
 
-}  // namespace
 
-void NewHorizontalCategoryHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ category high-low X without viewer", &NewHorizontalCategoryHighLowChart, depth,
-                        flags, device);
-}
-
-void NewVerticalCategoryHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ category high-low Y without viewer", &NewVerticalCategoryHighLowChart, depth, flags,
-                        device);
-}
-
-void NewHorizontalCategoryHighLowChart(ChartContext& context)
-{
-    DrawTheChartOnScreen(context, DrawTheCategoryHighLowChart, true);
-}
-
-void NewVerticalCategoryHighLowChart(ChartContext& context)
-{
-    DrawTheChartOnScreen(context, DrawTheCategoryHighLowChart, false);
-}
-
-void NewHorizontalCategoryHighLowChartPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, DrawTheCategoryHighLowChart, true);
-}
-
-void NewVerticalCategoryHighLowChartPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, DrawTheCategoryHighLowChart, false);
-}

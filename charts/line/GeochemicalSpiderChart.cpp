@@ -94,6 +94,8 @@ private:
     bool on;
 };
 
+}  // namespace
+
 void DrawTheGeochemicalSpiderChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output)
 {
     if (!port || !ctx.chart.dataView) return;
@@ -148,7 +150,6 @@ void DrawTheGeochemicalSpiderChart(ChartContext& ctx, GraphicsPort* port, ChartO
         SendCharMessage("Plot failed");
 }
 
-}  // namespace
 
 int DrawTheMultiVarLine(ChartContext& ctx, GraphicsPort* port, double, double, double yMin, double yMax, double,
                                                 double yStep, char* font, BXFontStyle style, int size,
@@ -469,17 +470,3 @@ int DrawTheMultiVarLine(ChartContext& ctx, GraphicsPort* port, double, double, d
     return 1;
 }
 
-void NewMultiVarLineEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ geochemical spider without viewer", &NewMultiVarLine, depth, flags, device);
-}
-
-void NewMultiVarLine(ChartContext& context)
-{
-    DrawTheChartOnScreen(context, DrawTheGeochemicalSpiderChart);
-}
-
-void NewMultiVarLinePrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, DrawTheGeochemicalSpiderChart);
-}

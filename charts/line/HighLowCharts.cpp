@@ -182,7 +182,6 @@ void DrawTheHighLowHalosAndLegend(ChartContext& ctx, GraphicsPort* port, ShortXY
     port->SwitchOffTeporaryLinearMode();
 }
 
-namespace {
 
 // Chart 88 (positionAlongX) or 89 through the frame the output made.
 void DrawTheHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output, bool positionAlongX)
@@ -352,34 +351,4 @@ void DrawTheHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOutput outp
     DrawTheHighLowHalosAndLegend(ctx, port, hits, in.hitRect, count * (k - 1), ticks, connect, S, names.data());
 }
 
-}  // namespace
 
-void NewHorizontalHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ high-low X without viewer", &NewHorizontalHighLowChart, depth, flags, device);
-}
-
-void NewVerticalHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ high-low Y without viewer", &NewVerticalHighLowChart, depth, flags, device);
-}
-
-void NewHorizontalHighLowChart(ChartContext& context)
-{
-    DrawTheChartOnScreen(context, DrawTheHighLowChart, true);
-}
-
-void NewVerticalHighLowChart(ChartContext& context)
-{
-    DrawTheChartOnScreen(context, DrawTheHighLowChart, false);
-}
-
-void NewHorizontalHighLowChartPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, DrawTheHighLowChart, true);
-}
-
-void NewVerticalHighLowChartPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, DrawTheHighLowChart, false);
-}

@@ -2,8 +2,8 @@
 // The line charts, drawn over their chart context: the line and scatter series 0, 1, 4, 5
 // (LineSeriesCharts), the paired-line charts 54 and 55, the X-Y high-low charts 88 and 89,
 // the category high-low charts 92 and 93 and the geochemical spider chart 10. For each the
-// drawing loop's entry (the chart table's screen entry), the screen drawer and the drawer
-// of print, pictures and PDF (the table's print entry); and the family's list and data
+// drawing the chart table names as its drawer (the screen entry and the drawer of print,
+// pictures and PDF where a chart still has its own); and the family's list and data
 // checks, which the legend's clicks read too.
 #include "charts/common/ChartContext.h"
 
@@ -15,43 +15,8 @@ class ShortXYVectorWithDataPointer;
 struct ObjectParameters;
 enum BXFontStyle : int;
 
-void NewHorizontalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewHorizontalLineChart(ChartContext& context);
-void NewHorizontalLineChartPrintOrPict(ChartContext& context);
-void NewVerticalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewVerticalLineChart(ChartContext& context);
-void NewVerticalLineChartPrintOrPict(ChartContext& context);
-void NewHorisonalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewHorisonalScatterSeriesChart(ChartContext& context);
-void NewHorisonalScatterSeriesChartPrintOrPict(ChartContext& context);
-void NewVerticalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewVerticalScatterSeriesChart(ChartContext& context);
-void NewVerticalScatterSeriesChartPrintOrPict(ChartContext& context);
 
-void NewHorizontalLinePairChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewHorizontalLinePairChart(ChartContext& context);
-void NewHorizontalLinePairChartPrintOrPict(ChartContext& context);
-void NewVerticalLinePairChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewVerticalLinePairChart(ChartContext& context);
-void NewVerticalLinePairChartPrintOrPict(ChartContext& context);
 
-void NewHorizontalHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewHorizontalHighLowChart(ChartContext& context);
-void NewHorizontalHighLowChartPrintOrPict(ChartContext& context);
-void NewVerticalHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewVerticalHighLowChart(ChartContext& context);
-void NewVerticalHighLowChartPrintOrPict(ChartContext& context);
-
-void NewHorizontalCategoryHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewHorizontalCategoryHighLowChart(ChartContext& context);
-void NewHorizontalCategoryHighLowChartPrintOrPict(ChartContext& context);
-void NewVerticalCategoryHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewVerticalCategoryHighLowChart(ChartContext& context);
-void NewVerticalCategoryHighLowChartPrintOrPict(ChartContext& context);
-
-void NewMultiVarLineEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewMultiVarLine(ChartContext& context);
-void NewMultiVarLinePrintOrPict(ChartContext& context);
 // The geochemical spider's drawing over its arrays, as the drawer made them; 0 when nothing
 // can be drawn.
 int DrawTheMultiVarLine(ChartContext& context, GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
@@ -70,3 +35,27 @@ void ReProcessVlistWhichWeMustDisposeForPairedDiagram(long** list, long* count, 
 // 1 when every array of the groups (three or four a group) or pairs has a defined value.
 int OkDataForHighlowDFPCharts(DefinedDataArrays* arrays, long groups, int fourPerGroup);
 int OkDataForPairedCharts(DefinedDataArrays* arrays, long pairs);
+
+// The body the chart table names as the chart's drawer: the chart over the port the pane's
+// frame made.
+void DrawTheGeochemicalSpiderChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output);
+
+// Chart 88 (positionAlongX) or 89 through the frame the output made.
+void DrawTheHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output, bool positionAlongX);
+
+// Chart 92 (columns) or 93 through the frame the output made.
+void DrawTheCategoryHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output, bool columns);
+
+// What the line and scatter series (0, 1, 33, 34) draw differently.
+struct SeriesChartKind {
+    bool sharedAlongX;
+    bool lineSeries;   // charts 0 and 1; else the scatter series 33 and 34
+};
+
+// The body the chart table names as its charts' drawer, with their difference as the
+// parameter.
+void DrawTheSeriesChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output, SeriesChartKind kind);
+
+// The body the chart table names as its charts' drawer, with their difference as the
+// parameter.
+void DrawThePairedLineChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output, bool partnerAlongX);

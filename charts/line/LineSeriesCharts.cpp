@@ -51,10 +51,6 @@ enum LineSeriesBox { kLineCurveNames = 0, kLineObjectMarkers = 1, kLineDataOrder
 enum ScatterSeriesBox { kScatterObjectMarkers = 0, kScatterDataOrder = 1 };
 
 // Which of the four charts a body draws.
-struct SeriesChartKind {
-    bool sharedAlongX;
-    bool lineSeries;   // charts 0 and 1; else the scatter series 33 and 34
-};
 
 // The options of one drawing, read from the palette by the chart's own boxes.
 struct SeriesChartOptions {
@@ -112,6 +108,8 @@ bool SeriesLiesAtOneHeight(GraphicsPort* port, const double* values, const int32
     *at = firstValue;
     return any && (!far || equal);
 }
+
+}  // namespace
 
 // One of the four charts through the frame the output made.
 void DrawTheSeriesChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output, SeriesChartKind kind)
@@ -291,75 +289,4 @@ void DrawTheSeriesChart(ChartContext& ctx, GraphicsPort* port, ChartOutput outpu
     port->SwitchOffTeporaryLinearMode();
 }
 
-}  // namespace
 
-void NewHorizontalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ NewHorizontalLineChart without viewer", &NewHorizontalLineChart, depth, flags,
-                        device);
-}
-
-void NewHorizontalLineChart(ChartContext& context)
-{
-    SeriesLookBackup backup(context);
-    DrawTheChartOnScreen(context, DrawTheSeriesChart, SeriesChartKind{true, true});
-}
-
-void NewHorizontalLineChartPrintOrPict(ChartContext& context)
-{
-    SeriesLookBackup backup(context);
-    DrawTheChartForPrint(context, DrawTheSeriesChart, SeriesChartKind{true, true});
-}
-
-void NewVerticalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ NewVerticalLineChart without viewer", &NewVerticalLineChart, depth, flags, device);
-}
-
-void NewVerticalLineChart(ChartContext& context)
-{
-    SeriesLookBackup backup(context);
-    DrawTheChartOnScreen(context, DrawTheSeriesChart, SeriesChartKind{false, true});
-}
-
-void NewVerticalLineChartPrintOrPict(ChartContext& context)
-{
-    SeriesLookBackup backup(context);
-    DrawTheChartForPrint(context, DrawTheSeriesChart, SeriesChartKind{false, true});
-}
-
-void NewHorisonalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ NewHorisonalScatterSeriesChart without viewer", &NewHorisonalScatterSeriesChart,
-                        depth, flags, device);
-}
-
-void NewHorisonalScatterSeriesChart(ChartContext& context)
-{
-    SeriesLookBackup backup(context);
-    DrawTheChartOnScreen(context, DrawTheSeriesChart, SeriesChartKind{true, false});
-}
-
-void NewHorisonalScatterSeriesChartPrintOrPict(ChartContext& context)
-{
-    SeriesLookBackup backup(context);
-    DrawTheChartForPrint(context, DrawTheSeriesChart, SeriesChartKind{true, false});
-}
-
-void NewVerticalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ NewVerticalScatterSeriesChart without viewer", &NewVerticalScatterSeriesChart, depth,
-                        flags, device);
-}
-
-void NewVerticalScatterSeriesChart(ChartContext& context)
-{
-    SeriesLookBackup backup(context);
-    DrawTheChartOnScreen(context, DrawTheSeriesChart, SeriesChartKind{false, false});
-}
-
-void NewVerticalScatterSeriesChartPrintOrPict(ChartContext& context)
-{
-    SeriesLookBackup backup(context);
-    DrawTheChartForPrint(context, DrawTheSeriesChart, SeriesChartKind{false, false});
-}

@@ -84,7 +84,6 @@ int OkDataForPairedCharts(DefinedDataArrays* arrays, long pairs)
     return 1;
 }
 
-namespace {
 
 // Chart 54 (partnerAlongX) or 55 through the frame the output made.
 void DrawThePairedLineChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output, bool partnerAlongX)
@@ -204,38 +203,4 @@ void DrawThePairedLineChart(ChartContext& ctx, GraphicsPort* port, ChartOutput o
     port->SwitchOffTeporaryLinearMode();
 }
 
-}  // namespace
 
-void NewHorizontalLinePairChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ paired lines X without viewer", &NewHorizontalLinePairChart, depth, flags, device);
-}
-
-void NewVerticalLinePairChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ paired lines Y without viewer", &NewVerticalLinePairChart, depth, flags, device);
-}
-
-void NewHorizontalLinePairChart(ChartContext& context)
-{
-    SeriesLookBackup backup(context);
-    DrawTheChartOnScreen(context, DrawThePairedLineChart, true);
-}
-
-void NewVerticalLinePairChart(ChartContext& context)
-{
-    SeriesLookBackup backup(context);
-    DrawTheChartOnScreen(context, DrawThePairedLineChart, false);
-}
-
-void NewHorizontalLinePairChartPrintOrPict(ChartContext& context)
-{
-    SeriesLookBackup backup(context);
-    DrawTheChartForPrint(context, DrawThePairedLineChart, true);
-}
-
-void NewVerticalLinePairChartPrintOrPict(ChartContext& context)
-{
-    SeriesLookBackup backup(context);
-    DrawTheChartForPrint(context, DrawThePairedLineChart, false);
-}

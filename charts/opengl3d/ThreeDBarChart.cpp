@@ -1154,17 +1154,3 @@ void DrawTheThreedHistogramStandNew(ChartContext& ctx, GraphicsPort* port)
 
 // ---- the drawing loop's entry and the drawers
 
-void ThreedHistogramStandEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &ThreedHistogramStand, "@ maltsdnioertunNNs5012546Gh");
-}
-
-void ThreedHistogramStand(ChartContext& context)
-{
-    DrawTheThreeDChartInItsFrame(context, &DrawTheThreedHistogramStandNew);
-}
-
-void Histogram3DPrintOrPict(ChartContext& context)
-{
-    DrawTheThreeDChartInItsFrame(context, &DrawTheThreedHistogramStandNew);
-}

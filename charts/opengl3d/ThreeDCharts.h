@@ -27,27 +27,12 @@ void EndTheThreeDDrawingIfTheCoreDidNot(ChartContext& context);
 // 0 for a setting outside them.
 double ThreeDViewValue(const ChartContext& context, int which);
 
-// The 3-D scatter with walls (5): points, vectors or a fourth variable's colours in a box
-// with walls and grids, its labels and legend drawn as text over the image.
-void ThreedSpinWallsEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void ThreedSpinWalls(ChartContext& context);
-void ThreedSpinWallsPrintOrPict(ChartContext& context);
 void DrawTheThreedSpinWalls(ChartContext& context, GraphicsPort* port);
 
-// The spinning 3-D scatter (6).
-void ThreedSpinStandEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void ThreedSpinStand(ChartContext& context);
-void The3DSpinningScatterPrintOrPict(ChartContext& context);
 // The scene and its overlays; with no port (a window context, as a slider drag draws) the
 // scene only.
 void DrawTheThreedSpinStand(ChartContext& context, GraphicsPort* port);
 
-// The 3-D columns, pyramids, areas, bands, prisms and crystals (10), recorded through the
-// pen and replayed on the port as vector drawing; with no port (a window context, as a
-// slider drag draws) the floor, walls, grid and series go straight to OpenGL.
-void ThreedHistogramStandEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void ThreedHistogramStand(ChartContext& context);
-void Histogram3DPrintOrPict(ChartContext& context);
 void DrawTheThreedHistogramStandNew(ChartContext& context, GraphicsPort* port);
 
 // The 3-D surface matrix (18): the chosen variables as the columns of a grid over the

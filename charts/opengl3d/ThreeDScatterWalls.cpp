@@ -666,14 +666,3 @@ void DrawTheThreedSpinWalls(ChartContext& ctx, GraphicsPort* port)
 
 // ---- the drawing loop's entry and the drawers
 
-void ThreedSpinWallsEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &ThreedSpinWalls, "@ ajlsdfhlasdfhlsdhlhlsfiuqeiru9874568v nmu708m");
-}
-
-void ThreedSpinWalls(ChartContext& context) { DrawTheThreeDChartInItsFrame(context, &DrawTheThreedSpinWalls); }
-
-void ThreedSpinWallsPrintOrPict(ChartContext& context)
-{
-    DrawTheThreeDChartInItsFrame(context, &DrawTheThreedSpinWalls);
-}

@@ -370,14 +370,3 @@ void DrawTheThreedSpinStand(ChartContext& ctx, GraphicsPort* port)
 
 // ---- the drawing loop's entry and the drawers
 
-void ThreedSpinStandEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &ThreedSpinStand, "@ LLLK676769jkasn UIWR");
-}
-
-void ThreedSpinStand(ChartContext& context) { DrawTheThreeDChartInItsFrame(context, &DrawTheThreedSpinStand); }
-
-void The3DSpinningScatterPrintOrPict(ChartContext& context)
-{
-    DrawTheThreeDChartInItsFrame(context, &DrawTheThreedSpinStand);
-}

@@ -75,6 +75,8 @@ bool DrawTheBubbleColourBar(ChartContext& ctx, GraphicsPort* port, bool screen, 
     return true;
 }
 
+}  // namespace
+
 void DrawTheBubbleChart(ChartContext& ctx)
 {
     ChartServices& v = ctx.services;
@@ -350,28 +352,8 @@ void DrawTheBubbleChart(ChartContext& ctx)
     delete data;
 }
 
-}  // namespace
 
 // ---- the drawing loop's entries, the drawers and the page print
-
-void NewBubbleChartEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &NewBubbleChart, "@ ent bubble");
-}
-
-void NewBubbleChart(ChartContext& context)
-{
-    ChartPaneFrame frame(context);
-    if (frame.Drawable()) DrawTheBubbleChart(context);
-}
-
-void NewBubbleChartPrintOrPict(ChartContext& context)
-{
-    ChartPaneFrame frame(context);
-    DrawTheBubbleChart(context);
-}
-
-void PrintPageBubbleScatter(ChartContext& context) { context.services.RunTheChartPagePrint(&NewBubbleChartPrintOrPict); }
 
 // The older bubble drawing that no chart type selects: filled circles whose radius grows
 // with Z from 3 pixels, in a world with room below the points, without hit entries or pane

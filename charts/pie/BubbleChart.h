@@ -5,10 +5,9 @@
 // page-print wrapper.
 #include "charts/common/ChartContext.h"
 
-void NewBubbleChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewBubbleChart(ChartContext& context);
-void NewBubbleChartPrintOrPict(ChartContext& context);
-void PrintPageBubbleScatter(ChartContext& context);
 
 void BubbleChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
 void BubbleChart(ChartContext& context);
+
+// The drawing the chart table names as the chart's drawer, while the pane's frame is open.
+void DrawTheBubbleChart(ChartContext& ctx);

@@ -420,6 +420,8 @@ void TakeTheCategoryLabelFormat(ChartContext& ctx, BXVirtualDataBase* view)
     bars.chartByte = static_cast<uint8_t>(choice > 0 && choice < 256 ? choice : 1);
 }
 
+}  // namespace
+
 void DrawTheMultipleSeriesChart(ChartContext& ctx, bool vertical)
 {
     GraphicsPort* port = ctx.port;
@@ -849,48 +851,4 @@ void DrawTheMultipleSeriesChart(ChartContext& ctx, bool vertical)
     delete data;
 }
 
-}  // namespace
 
-void ExplodedPieSeriesChartEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &ExplodedPieSeriesChart, "@ ent series bands");
-}
-
-void ExplodedPieSeriesChartVerticalEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &ExplodedPieSeriesChartVertical, "@ ent series bands");
-}
-
-void ExplodedPieSeriesChart(ChartContext& context)
-{
-    ChartPaneFrame frame(context);
-    if (frame.Drawable()) DrawTheMultipleSeriesChart(context, false);
-}
-
-void ExplodedPieSeriesChartVertical(ChartContext& context)
-{
-    ChartPaneFrame frame(context);
-    if (frame.Drawable()) DrawTheMultipleSeriesChart(context, true);
-}
-
-void NewExplodedPieSeriesChartPrintOrPict(ChartContext& context)
-{
-    ChartPaneFrame frame(context);
-    DrawTheMultipleSeriesChart(context, false);
-}
-
-void NewExplodedPieSeriesChartVerticalPrintOrPict(ChartContext& context)
-{
-    ChartPaneFrame frame(context);
-    DrawTheMultipleSeriesChart(context, true);
-}
-
-void PrintPageExplodedPieSeries(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewExplodedPieSeriesChartPrintOrPict);
-}
-
-void PrintPageExplodedPieSeriesVertical(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewExplodedPieSeriesChartVerticalPrintOrPict);
-}

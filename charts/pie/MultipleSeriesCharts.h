@@ -5,14 +5,10 @@
 // page-print wrappers.
 #include "charts/common/ChartContext.h"
 
-void ExplodedPieSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void ExplodedPieSeriesChartVerticalEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
 
-void ExplodedPieSeriesChart(ChartContext& context);
-void ExplodedPieSeriesChartVertical(ChartContext& context);
 
-void NewExplodedPieSeriesChartPrintOrPict(ChartContext& context);
-void NewExplodedPieSeriesChartVerticalPrintOrPict(ChartContext& context);
 
-void PrintPageExplodedPieSeries(ChartContext& context);
-void PrintPageExplodedPieSeriesVertical(ChartContext& context);
+
+// The drawing the chart table names as the drawer of 75 and 79 (`vertical`), while the
+// pane's frame is open.
+void DrawTheMultipleSeriesChart(ChartContext& ctx, bool vertical);

@@ -53,7 +53,6 @@ namespace {
 // The most objects a pie grid shows.
 constexpr long kMostPieGridObjects = 101;
 
-enum class PieGridShape { kPie, kTriangle, kSquare };
 
 // A kind-18 (ring) or kind-20 (segment) region for the click engine, in port pixels.
 void OfferThePieGridRegion(ChartServices& services, int32_t kind, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
@@ -420,22 +419,6 @@ std::string PieGridLegendText(ChartNumberFormat* format, int show, const char* n
 
 // ---- the drawing loop's entries, the drawers and the page prints
 
-void NewDrawBasicPieDiagramEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawBasicPieDiagram, "@ ent pie");
-}
-
-void NewDrawBasicTrianglePieDiagramEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawBasicTrianglePieDiagram, "@ ent pie");
-}
-
-void NewDrawBasicSquarePieDiagramEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawBasicSquarePieDiagram, "@ ent pie");
-}
-
-namespace {
 
 // A grid's drawing in its pane's frame, the pie axis patched for the colour theme first. On
 // screen the body needs a data view; in output the grid checks for one itself.
@@ -446,37 +429,4 @@ void DrawThePieGridInItsFrame(ChartContext& context, PieGridShape shape)
     if (context.output != ChartOutput::Screen || frame.Drawable()) DrawThePieGrid(context, shape);
 }
 
-}  // namespace
 
-void NewDrawBasicPieDiagram(ChartContext& context) { DrawThePieGridInItsFrame(context, PieGridShape::kPie); }
-void NewDrawBasicTrianglePieDiagram(ChartContext& context)
-{
-    DrawThePieGridInItsFrame(context, PieGridShape::kTriangle);
-}
-void NewDrawBasicSquarePieDiagram(ChartContext& context) { DrawThePieGridInItsFrame(context, PieGridShape::kSquare); }
-
-void NewDrawBasicPieDiagramPrintOrPict(ChartContext& context)
-{
-    DrawThePieGridInItsFrame(context, PieGridShape::kPie);
-}
-void NewDrawBasicTrianglePieDiagramPrintOrPict(ChartContext& context)
-{
-    DrawThePieGridInItsFrame(context, PieGridShape::kTriangle);
-}
-void NewDrawBasicSquarePieDiagramPrintOrPict(ChartContext& context)
-{
-    DrawThePieGridInItsFrame(context, PieGridShape::kSquare);
-}
-
-void PrintPagePieChartObjects(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewDrawBasicPieDiagramPrintOrPict);
-}
-void PrintPageTrianglePieChartObjects(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewDrawBasicTrianglePieDiagramPrintOrPict);
-}
-void PrintPageSquarePieChartObjects(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewDrawBasicSquarePieDiagramPrintOrPict);
-}

@@ -5,18 +5,13 @@
 // page-print wrappers, which draw the page's objects around the chart.
 #include "charts/common/ChartContext.h"
 
-void NewDrawBasicPieDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewDrawBasicTrianglePieDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewDrawBasicSquarePieDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
 
-void NewDrawBasicPieDiagram(ChartContext& context);
-void NewDrawBasicTrianglePieDiagram(ChartContext& context);
-void NewDrawBasicSquarePieDiagram(ChartContext& context);
 
-void NewDrawBasicPieDiagramPrintOrPict(ChartContext& context);
-void NewDrawBasicTrianglePieDiagramPrintOrPict(ChartContext& context);
-void NewDrawBasicSquarePieDiagramPrintOrPict(ChartContext& context);
 
-void PrintPagePieChartObjects(ChartContext& context);
-void PrintPageTrianglePieChartObjects(ChartContext& context);
-void PrintPageSquarePieChartObjects(ChartContext& context);
+
+// The glyph each chart type of the family draws in its cells.
+enum class PieGridShape { kPie, kTriangle, kSquare };
+
+// A grid's drawing in its pane's frame, the pie axis patched for the colour theme first. On
+// screen the body needs a data view; in output the grid checks for one itself.
+void DrawThePieGridInItsFrame(ChartContext& context, PieGridShape shape);

@@ -654,6 +654,8 @@ void DrawSimpleSpiderChart(SpiderInput& in)
     port->EndDrawing();
 }
 
+}  // namespace
+
 void DrawTheSpiderChart(ChartContext& c)
 {
     GraphicsPort* port = c.port;
@@ -791,26 +793,4 @@ void DrawTheSpiderChart(ChartContext& c)
     delete data;
 }
 
-}  // namespace
 
-void NewDrawSpiderChartDiagramEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawSpiderChartDiagram, "@ ent spider");
-}
-
-void NewDrawSpiderChartDiagram(ChartContext& context)
-{
-    ChartPaneFrame frame(context);
-    if (frame.Drawable()) DrawTheSpiderChart(context);
-}
-
-void NewDrawBasicSpiderChartPrintOrPict(ChartContext& context)
-{
-    ChartPaneFrame frame(context);
-    DrawTheSpiderChart(context);
-}
-
-void PrintPageSpiderChartObjects(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewDrawBasicSpiderChartPrintOrPict);
-}

@@ -4,7 +4,6 @@
 // table's print entry) and the page-print wrapper.
 #include "charts/common/ChartContext.h"
 
-void NewDrawSpiderChartDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewDrawSpiderChartDiagram(ChartContext& context);
-void NewDrawBasicSpiderChartPrintOrPict(ChartContext& context);
-void PrintPageSpiderChartObjects(ChartContext& context);
+
+// The drawing the chart table names as the chart's drawer, while the pane's frame is open.
+void DrawTheSpiderChart(ChartContext& c);

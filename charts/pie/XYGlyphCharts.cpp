@@ -48,7 +48,6 @@
 
 namespace {
 
-enum class XYGlyphForm { kPie, kTriangle, kSquare, kBars };
 
 void DrawTheXYGlyphChart(ChartContext& ctx, XYGlyphForm form)
 {
@@ -293,27 +292,6 @@ void DrawTheXYGlyphChart(ChartContext& ctx, XYGlyphForm form)
 
 // ---- the drawing loop's entries, the drawers and the page prints
 
-void ScatterPieChartEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &ScatterPieChart, "@ ent xy glyph");
-}
-
-void ScatterTrianglePieChartEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &ScatterTrianglePieChart, "@ ent xy glyph");
-}
-
-void ScatterSquarePieChartEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &ScatterSquarePieChart, "@ ent xy glyph");
-}
-
-void ScatterBarChartEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &ScatterBarChart, "@ ent xy glyph");
-}
-
-namespace {
 
 // A chart's drawing in its pane's frame: on screen the body needs a data view; in output the
 // body checks for one itself.
@@ -323,31 +301,4 @@ void DrawTheXYGlyphChartInItsFrame(ChartContext& context, XYGlyphForm form)
     if (context.output != ChartOutput::Screen || frame.Drawable()) DrawTheXYGlyphChart(context, form);
 }
 
-}  // namespace
 
-void ScatterPieChart(ChartContext& context) { DrawTheXYGlyphChartInItsFrame(context, XYGlyphForm::kPie); }
-void ScatterTrianglePieChart(ChartContext& context) { DrawTheXYGlyphChartInItsFrame(context, XYGlyphForm::kTriangle); }
-void ScatterSquarePieChart(ChartContext& context) { DrawTheXYGlyphChartInItsFrame(context, XYGlyphForm::kSquare); }
-void ScatterBarChart(ChartContext& context) { DrawTheXYGlyphChartInItsFrame(context, XYGlyphForm::kBars); }
-
-void ScatterPieChartPrintOrPict(ChartContext& context) { DrawTheXYGlyphChartInItsFrame(context, XYGlyphForm::kPie); }
-void ScatterTrianglePieChartPrintOrPict(ChartContext& context)
-{
-    DrawTheXYGlyphChartInItsFrame(context, XYGlyphForm::kTriangle);
-}
-void ScatterSquarePieChartPrintOrPict(ChartContext& context)
-{
-    DrawTheXYGlyphChartInItsFrame(context, XYGlyphForm::kSquare);
-}
-void ScatterBarChartPrintOrPict(ChartContext& context) { DrawTheXYGlyphChartInItsFrame(context, XYGlyphForm::kBars); }
-
-void PrintPageScatterPie(ChartContext& context) { context.services.RunTheChartPagePrint(&ScatterPieChartPrintOrPict); }
-void PrintPageScatterTrianglePie(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&ScatterTrianglePieChartPrintOrPict);
-}
-void PrintPageScatterSquarePie(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&ScatterSquarePieChartPrintOrPict);
-}
-void PrintPageScatterBar(ChartContext& context) { context.services.RunTheChartPagePrint(&ScatterBarChartPrintOrPict); }

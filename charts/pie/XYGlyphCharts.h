@@ -5,22 +5,13 @@
 // the page-print wrappers.
 #include "charts/common/ChartContext.h"
 
-void ScatterPieChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void ScatterTrianglePieChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void ScatterSquarePieChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void ScatterBarChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
 
-void ScatterPieChart(ChartContext& context);
-void ScatterTrianglePieChart(ChartContext& context);
-void ScatterSquarePieChart(ChartContext& context);
-void ScatterBarChart(ChartContext& context);
 
-void ScatterPieChartPrintOrPict(ChartContext& context);
-void ScatterTrianglePieChartPrintOrPict(ChartContext& context);
-void ScatterSquarePieChartPrintOrPict(ChartContext& context);
-void ScatterBarChartPrintOrPict(ChartContext& context);
 
-void PrintPageScatterPie(ChartContext& context);
-void PrintPageScatterTrianglePie(ChartContext& context);
-void PrintPageScatterSquarePie(ChartContext& context);
-void PrintPageScatterBar(ChartContext& context);
+
+// The glyph each chart type of the family draws at its X-Y positions.
+enum class XYGlyphForm { kPie, kTriangle, kSquare, kBars };
+
+// A chart's drawing in its pane's frame: on screen the body needs a data view; in output the
+// body checks for one itself.
+void DrawTheXYGlyphChartInItsFrame(ChartContext& context, XYGlyphForm form);

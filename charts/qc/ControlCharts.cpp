@@ -257,6 +257,8 @@ QccSeriesRoutine QccRoutineOf(int kind)
     }
 }
 
+}  // namespace
+
 void QccDrawTheQualityControlChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output)
 {
     BXVirtualDataBase* view = ctx.chart.dataView;
@@ -381,27 +383,6 @@ void QccDrawTheQualityControlChart(ChartContext& ctx, GraphicsPort* port, ChartO
     delete data;
 }
 
-}  // namespace
-
-void NewQC_ANALYSISByGroupEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ ent qc", &NewQC_ANALYSISByGroupEtc, depth, flags, device);
-}
-
-void NewQC_ANALYSISByGroupEtc(ChartContext& context)
-{
-    DrawTheChartOnScreen(context, QccDrawTheQualityControlChart);
-}
-
-void NewQC_ANALYSISByGroupEtcPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, QccDrawTheQualityControlChart);
-}
-
-void PrintPageQC_ANALYSISByGroupEtc(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewQC_ANALYSISByGroupEtcPrintOrPict);
-}
 
 // ---- world ranges
 

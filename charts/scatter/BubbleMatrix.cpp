@@ -124,6 +124,8 @@ Rect RectAround(int h, int v, int half)
                 Saturated(static_cast<long>(v) + half), Saturated(static_cast<long>(h) + half)};
 }
 
+}  // namespace
+
 // The body both drawers share once their port exists: the list, its checks and data, the
 // port moved onto the chart, the ranges, the hit list and the core.
 void DrawTheBubbleMatrixBody(ChartContext& ctx, GraphicsPort* port, ChartOutput output)
@@ -188,22 +190,6 @@ void DrawTheBubbleMatrixBody(ChartContext& ctx, GraphicsPort* port, ChartOutput 
     delete data;
 }
 
-}  // namespace
-
-void NewDrawBubbleMatrixEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ bubble matrix without viewer", &NewDrawBubbleMatrix, depth, flags, device);
-}
-
-void NewDrawBubbleMatrix(ChartContext& context)
-{
-    DrawTheChartOnScreen(context, DrawTheBubbleMatrixBody);
-}
-
-void NewBubbleMatrixPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, DrawTheBubbleMatrixBody);
-}
 
 void DrawTheBubbleMatrixDiagram(ChartContext& ctx, double** values, double**, long variableCount, long objectCount,
                                 char** objectNames, ObjectParameters** objects, int32_t* arrayIndex,

@@ -261,7 +261,6 @@ void NewMatrixScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCo
     EnterTheSeriesChart(viewer, "@ 9431425nllbk", &NewMatrixScatter, depth, flags, device);
 }
 
-namespace {
 
 // The body both drawers share once the port is on the chart's pane: the lists, the data
 // over all their variables (undefined values kept) and the matrix.
@@ -299,7 +298,6 @@ void DrawTheMatrixBody(ChartContext& ctx, GraphicsPort* port)
     delete[] ys;
 }
 
-}  // namespace
 
 void NewMatrixScatter(ChartContext& context)
 {

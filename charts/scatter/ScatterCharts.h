@@ -1,8 +1,8 @@
 #pragma once
 // The charts of the scatter family drawn over their chart context: for each, the drawing
 // loop's entry (the chart table's screen entry), the screen drawer, the drawer of print,
-// pictures and PDF (the table's print entry) and the core both drawers call once the data
-// and axes are made.
+// pictures and PDF (the table's print entry), or the body the table names as the chart's
+// drawer, and the core the drawing calls once the data and axes are made.
 //   - the bubble matrix 111: one cell per value of the chart's variable list, coloured from
 //     the Z-map palette, each cell in the hit list;
 //   - the X-Y scatter 24: one marker per object at its X and Y, with its lines, areas, group
@@ -25,9 +25,6 @@ class ShortXYVectorWithDataPointer;
 struct ObjectParameters;
 enum BXFontStyle : int;
 
-void NewDrawBubbleMatrixEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewDrawBubbleMatrix(ChartContext& context);
-void NewBubbleMatrixPrintOrPict(ChartContext& context);
 void DrawTheBubbleMatrixDiagram(ChartContext& context, double** values, double** unused, long variableCount,
                                 long objectCount, char** objectNames, ObjectParameters** objects, int32_t* arrayIndex,
                                 DefinedDataArrays* data, DefinedDataArrays* unusedData, int axisMode, double xMin,
@@ -95,6 +92,8 @@ void DrawTheMosaicChart(ChartContext& context, longRect cell, int firstColumn, i
 // The observed or expected counts of the pair widen the matrix's common colour scale.
 void CalculateMinMaxForObservedOrExpectedMosaicService(ChartContext& context, long xVariable, long yVariable);
 double GetSelectionProportions(ChartContext& context, const int32_t* objects, long count, int32_t* selected);
+// The body the chart table names as the chart's drawer: the chart over the port the pane's
+// frame made.
 void SetSelectionsForMosaicCell(ChartContext& context, GraphicsPort* port, double left, double bottom, double right,
                                 double top, const int32_t* objects, long count);
 // A tile record (a MosaicCellInfo) at the tile's pixels on the port; null without memory.
@@ -104,3 +103,7 @@ void* CreateCellInfoForMosaic(GraphicsPort* port, double left, double bottom, do
 void DrawTheMosaicLegend(ChartContext& context);
 // A click on a tile of the screen's last drawing opens its cell information; 1 when one was hit.
 int ServiceIfNecessaryTheMosaicChart(ChartContext& context, Point point);
+
+// The body both drawers share once their port exists: the list, its checks and data, the
+// port moved onto the chart, the ranges, the hit list and the core.
+void DrawTheBubbleMatrixBody(ChartContext& ctx, GraphicsPort* port, ChartOutput output);

@@ -170,17 +170,6 @@ void DrawTheValueGridsAlone(GraphicsPort* port, AxisProperty* axes)
 const char kStackedDottedGrid[] = "*   *   *   *   *   *   *   *   *   *   *   *   *   *   *   *   ";
 
 // What one chart type of the family changes in the drawing.
-struct StackedVariant {
-    bool bars = false;    // categories along Y (9, 106)
-    bool lines = false;   // a second list of variables drawn as lines (105 to 108)
-    bool areas = false;   // stacked areas only, with no Type pop-up (107, 108)
-    bool datum = false;   // one column a variable side by side from the datum (Type 6 of 8, 9)
-    // The third column layout: on screen one floating column per pair of neighbouring
-    // variables (v to v + 1); in print the stacked columns by Type, every object kept.
-    bool pairs = false;
-    bool third = false;
-};
-
 struct StackedChart {
     ChartContext& ctx;
     GraphicsPort* port;
@@ -1030,175 +1019,20 @@ void DrawTheStackedChart(ChartContext& ctx, GraphicsPort* port, StackedVariant v
     port->SwitchOffTeporaryLinearMode();
 }
 
-// The ten look tables come back on every exit; the screen and the print frame alike run the
-// drawing only over a port and a data view.
-void DrawTheStackedChartInItsFrame(ChartContext& context, StackedVariant variant)
-{
-    StackedLookBackup backup(context);
-    DrawTheChartInThePaneFrame(context, [variant](ChartContext& c, GraphicsPort* port) {
-        DrawTheStackedChart(c, port, variant);
-    });
-}
-
-constexpr StackedVariant kColumns{false, false, false}, kBars{true, false, false}, kColumnsAndLines{false, true, false},
-    kBarsAndLines{true, true, false}, kAreasAndLinesAlongX{false, true, true}, kAreasAndLinesAlongY{true, true, true},
-    kColumnsFromTheDatum{false, false, false, true}, kBarsFromTheDatum{true, false, false, true},
-    kFloatingColumns{false, false, false, false, true, false}, kThirdColumnsInPrint{false, false, false, false, false, true};
-
 }  // namespace
 
-void HorizontalStackedHistChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void DrawTheStackedChartOfForm(ChartContext& context, StackedVariant form)
 {
-    EnterTheSeriesChart(viewer, "@9090j56ddd", &HorizontalStackedHistChart, depth, flags, device);
-}
-
-void VerticalStackedHistChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@m7gggaap0", &VerticalStackedHistChart, depth, flags, device);
-}
-
-void HorizontalStackedHistChart(ChartContext& context)
-{
-    if (context.services.GetPallettesPopupMenuValue(0) == kStackedDatumLayout)
-        return HorizontalStackedHistChart2(context);
-    DrawTheStackedChartInItsFrame(context, kColumns);
-}
-
-void HorizontalStackedHistChart2(ChartContext& context)
-{
-    DrawTheStackedChartInItsFrame(context, kColumnsFromTheDatum);
-}
-
-void VerticalStackedHistChart2(ChartContext& context) { DrawTheStackedChartInItsFrame(context, kBarsFromTheDatum); }
-
-// The third layout: no chart type selects it.
-void HorizontalStackedHistChart3(ChartContext& context) { DrawTheStackedChartInItsFrame(context, kFloatingColumns); }
-
-void NewHorizontalStackedHistChartPrintOrPict3(ChartContext& context)
-{
-    DrawTheStackedChartInItsFrame(context, kThirdColumnsInPrint);
-}
-
-void NewHorizontalStackedHistChartPrintOrPict2(ChartContext& context)
-{
-    DrawTheStackedChartInItsFrame(context, kColumnsFromTheDatum);
-}
-
-void NewVerticalStackedHistChartPrintOrPict2(ChartContext& context)
-{
-    DrawTheStackedChartInItsFrame(context, kBarsFromTheDatum);
-}
-
-void VerticalStackedHistChart(ChartContext& context)
-{
-    const int layout = context.services.GetPallettesPopupMenuValue(0);
-    if (layout == kStackedDatumLayout) return VerticalStackedHistChart2(context);
-    // Pop-up value 7 draws nothing and leaves every field as it was.
-    if (layout == kStackedDrawsNothing) return;
-    DrawTheStackedChartInItsFrame(context, kBars);
-}
-
-void NewHorizontalStackedHistChartPrintOrPict(ChartContext& context)
-{
-    if (context.services.GetPallettesPopupMenuValue(0) == kStackedDatumLayout)
-        return NewHorizontalStackedHistChartPrintOrPict2(context);
-    DrawTheStackedChartInItsFrame(context, kColumns);
-}
-
-void NewVerticalStackedHistChartPrintOrPict(ChartContext& context)
-{
-    const int layout = context.services.GetPallettesPopupMenuValue(0);
-    if (layout == kStackedDatumLayout) return NewVerticalStackedHistChartPrintOrPict2(context);
-    if (layout == kStackedDrawsNothing) return;
-    DrawTheStackedChartInItsFrame(context, kBars);
-}
-
-void PrintPageHistHorizontal(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewHorizontalStackedHistChartPrintOrPict);
-}
-
-void PrintPageHistVertical(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewVerticalStackedHistChartPrintOrPict);
-}
-
-void HorizontalStackedHistAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@9090j56ddd", &HorizontalStackedHistAndLineComboChart, depth, flags, device);
-}
-
-void VerticalStackedHistAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@m7gggaap0", &VerticalStackedHistAndLineComboChart, depth, flags, device);
-}
-
-void HorizontalStackedHistAndLineComboChart(ChartContext& context)
-{
-    DrawTheStackedChartInItsFrame(context, kColumnsAndLines);
-}
-
-void VerticalStackedHistAndLineComboChart(ChartContext& context)
-{
-    DrawTheStackedChartInItsFrame(context, kBarsAndLines);
-}
-
-void NewHorizontalStackedHistAndLineComboChartPrintOrPict(ChartContext& context)
-{
-    DrawTheStackedChartInItsFrame(context, kColumnsAndLines);
-}
-
-void NewVerticalStackedHistAndLineComboChartPrintOrPict(ChartContext& context)
-{
-    DrawTheStackedChartInItsFrame(context, kBarsAndLines);
-}
-
-void PrintPageHistLineComboHorizontal(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewHorizontalStackedHistAndLineComboChartPrintOrPict);
-}
-
-void PrintPageHistLineComboVertical(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewVerticalStackedHistAndLineComboChartPrintOrPict);
-}
-
-void HorizontalStackedAreaAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@9090j56ddd", &HorizontalStackedAreaAndLineComboChart, depth, flags, device);
-}
-
-void VerticalStackedAreaAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@m7gggaap0", &VerticalStackedAreaAndLineComboChart, depth, flags, device);
-}
-
-void HorizontalStackedAreaAndLineComboChart(ChartContext& context)
-{
-    DrawTheStackedChartInItsFrame(context, kAreasAndLinesAlongX);
-}
-
-void VerticalStackedAreaAndLineComboChart(ChartContext& context)
-{
-    DrawTheStackedChartInItsFrame(context, kAreasAndLinesAlongY);
-}
-
-void NewHorizontalStackedAreaAndLineComboChartPrintOrPict(ChartContext& context)
-{
-    DrawTheStackedChartInItsFrame(context, kAreasAndLinesAlongX);
-}
-
-void NewVerticalStackedAreaAndLineComboChartPrintOrPict(ChartContext& context)
-{
-    DrawTheStackedChartInItsFrame(context, kAreasAndLinesAlongY);
-}
-
-void PrintPageAreaLineComboHorizontal(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewHorizontalStackedAreaAndLineComboChartPrintOrPict);
-}
-
-void PrintPageAreaLineComboVertical(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewVerticalStackedAreaAndLineComboChartPrintOrPict);
+    const bool plain = !form.lines && !form.datum && !form.pairs && !form.third;
+    if (plain) {
+        const int layout = context.services.GetPallettesPopupMenuValue(0);
+        if (layout == kStackedDatumLayout)
+            return DrawTheStackedChartOfForm(context, form.bars ? kBarsFromTheDatum : kColumnsFromTheDatum);
+        // The bars' pop-up value 7 draws nothing and leaves every field as it was.
+        if (layout == kStackedDrawsNothing && form.bars) return;
+    }
+    // The ten look tables come back on every exit; the screen and the print frame alike run
+    // the drawing only over a port and a data view.
+    StackedLookBackup backup(context);
+    DrawTheChartInThePaneFrame(context, [form](ChartContext& c, GraphicsPort* port) { DrawTheStackedChart(c, port, form); });
 }

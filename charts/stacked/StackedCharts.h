@@ -1,41 +1,30 @@
 #pragma once
 // The stacked column and bar charts (8, 9), with lines (105, 106) and the stacked areas with
-// lines (107, 108), drawn over their chart context: for each the drawing loop's entry (the
-// chart table's screen entry), the screen drawer, the drawer of print, pictures and PDF (the
-// table's print entry) and the page print; and the layouts no chart type selects (columns
-// from the datum, the floating columns of neighbouring variables).
+// lines (107, 108), drawn over their chart context: one drawing of the family, which the
+// chart table names for each chart type with its form as the parameter; and the layouts no
+// chart type selects (columns from the datum, the floating columns of neighbouring
+// variables).
 #include "charts/common/ChartContext.h"
 
-void HorizontalStackedHistChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void HorizontalStackedHistChart(ChartContext& context);
-void NewHorizontalStackedHistChartPrintOrPict(ChartContext& context);
-void PrintPageHistHorizontal(ChartContext& context);
-void VerticalStackedHistChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void VerticalStackedHistChart(ChartContext& context);
-void NewVerticalStackedHistChartPrintOrPict(ChartContext& context);
-void PrintPageHistVertical(ChartContext& context);
-// The datum layout of pop-up 0, and the third layout.
-void HorizontalStackedHistChart2(ChartContext& context);
-void VerticalStackedHistChart2(ChartContext& context);
-void NewHorizontalStackedHistChartPrintOrPict2(ChartContext& context);
-void NewVerticalStackedHistChartPrintOrPict2(ChartContext& context);
-void HorizontalStackedHistChart3(ChartContext& context);
-void NewHorizontalStackedHistChartPrintOrPict3(ChartContext& context);
+// What the family's chart types draw differently.
+struct StackedVariant {
+    bool bars = false;    // categories along Y (9, 106)
+    bool lines = false;   // a second list of variables drawn as lines (105 to 108)
+    bool areas = false;   // stacked areas only, with no Type pop-up (107, 108)
+    bool datum = false;   // one column a variable side by side from the datum (Type 6 of 8, 9)
+    // The third column layout: on screen one floating column per pair of neighbouring
+    // variables (v to v + 1); in print the stacked columns by Type, every object kept.
+    bool pairs = false;
+    bool third = false;
+};
 
-void HorizontalStackedHistAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void HorizontalStackedHistAndLineComboChart(ChartContext& context);
-void NewHorizontalStackedHistAndLineComboChartPrintOrPict(ChartContext& context);
-void PrintPageHistLineComboHorizontal(ChartContext& context);
-void VerticalStackedHistAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void VerticalStackedHistAndLineComboChart(ChartContext& context);
-void NewVerticalStackedHistAndLineComboChartPrintOrPict(ChartContext& context);
-void PrintPageHistLineComboVertical(ChartContext& context);
+inline constexpr StackedVariant kColumns{false, false, false}, kBars{true, false, false},
+    kColumnsAndLines{false, true, false}, kBarsAndLines{true, true, false}, kAreasAndLinesAlongX{false, true, true},
+    kAreasAndLinesAlongY{true, true, true}, kColumnsFromTheDatum{false, false, false, true},
+    kBarsFromTheDatum{true, false, false, true}, kFloatingColumns{false, false, false, false, true, false},
+    kThirdColumnsInPrint{false, false, false, false, false, true};
 
-void HorizontalStackedAreaAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void HorizontalStackedAreaAndLineComboChart(ChartContext& context);
-void NewHorizontalStackedAreaAndLineComboChartPrintOrPict(ChartContext& context);
-void PrintPageAreaLineComboHorizontal(ChartContext& context);
-void VerticalStackedAreaAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void VerticalStackedAreaAndLineComboChart(ChartContext& context);
-void NewVerticalStackedAreaAndLineComboChartPrintOrPict(ChartContext& context);
-void PrintPageAreaLineComboVertical(ChartContext& context);
+// The family's drawing of one form in the pane's frame, on screen or in print as the
+// context's output says. The plain columns and bars (8, 9) follow pop-up 0: its datum layout
+// draws them from the datum, and the bars' value 7 draws nothing.
+void DrawTheStackedChartOfForm(ChartContext& context, StackedVariant form);

@@ -281,17 +281,3 @@ void DrawTheBlandAltmanBody(ChartContext& ctx, GraphicsPort* port, ChartOutput o
 
 }  // namespace bland_altman_chart
 
-void DrawBlandAndAltmanEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ bland altman without viewer", &DrawBlandAndAltman, depth, flags, device);
-}
-
-void DrawBlandAndAltman(ChartContext& context)
-{
-    DrawTheChartOnScreen(context, bland_altman_chart::DrawTheBlandAltmanBody);
-}
-
-void DrawBlandAndAltmanPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, bland_altman_chart::DrawTheBlandAltmanBody);
-}

@@ -356,17 +356,3 @@ void DrawTheClusterBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outpu
 
 }  // namespace cluster_diagram_chart
 
-void NewClusterDiagramChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ kfyusjsjsuwu3745KKK", &NewClusterDiagramChart, depth, flags, device);
-}
-
-void NewClusterDiagramChart(ChartContext& context)
-{
-    DrawTheChartOnScreen(context, cluster_diagram_chart::DrawTheClusterBody);
-}
-
-void NewClusterDiagramChartPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, cluster_diagram_chart::DrawTheClusterBody);
-}

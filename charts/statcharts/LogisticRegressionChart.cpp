@@ -331,17 +331,3 @@ void DrawTheLogisticBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outp
 
 }  // namespace logistic_chart
 
-void NewLogisticRegressionChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ 4567ye4tg2qq", &NewLogisticRegressionChart, depth, flags, device);
-}
-
-void NewLogisticRegressionChart(ChartContext& context)
-{
-    DrawTheChartOnScreen(context, logistic_chart::DrawTheLogisticBody);
-}
-
-void NewLogisticRegressionChartPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, logistic_chart::DrawTheLogisticBody);
-}

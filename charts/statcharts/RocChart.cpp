@@ -348,17 +348,3 @@ void DrawTheRocBody(ChartContext& ctx, GraphicsPort* port, ChartOutput output)
 
 }  // namespace roc_chart
 
-void DrawROCEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ roc without viewer", &DrawROC, depth, flags, device);
-}
-
-void DrawROC(ChartContext& context)
-{
-    DrawTheChartOnScreen(context, roc_chart::DrawTheRocBody);
-}
-
-void DrawROCPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, roc_chart::DrawTheRocBody);
-}

@@ -1,22 +1,29 @@
 #pragma once
 // The statistics charts, drawn over their chart context: the cluster dendrogram 31, the
-// Bland-Altman chart 78, the logistic regression chart 115 and the ROC chart 116. For each
-// the drawing loop's entry (the chart table's screen entry), the screen drawer and the
-// drawer of print, pictures and PDF (the table's print entry).
+// Bland-Altman chart 78, the logistic regression chart 115 and the ROC chart 116. For each the
+// body the chart table names as its drawer.
 #include "charts/common/ChartContext.h"
 
-void NewClusterDiagramChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewClusterDiagramChart(ChartContext& context);
-void NewClusterDiagramChartPrintOrPict(ChartContext& context);
+namespace cluster_diagram_chart {
+// The body the chart table names as the chart's drawer: the chart over the port the pane's
+// frame made.
+void DrawTheClusterBody(ChartContext& ctx, GraphicsPort* port, ChartOutput output);
+}  // namespace cluster_diagram_chart
 
-void DrawBlandAndAltmanEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void DrawBlandAndAltman(ChartContext& context);
-void DrawBlandAndAltmanPrintOrPict(ChartContext& context);
+namespace bland_altman_chart {
+// The body the chart table names as the chart's drawer: the chart over the port the pane's
+// frame made.
+void DrawTheBlandAltmanBody(ChartContext& ctx, GraphicsPort* port, ChartOutput output);
+}  // namespace bland_altman_chart
 
-void NewLogisticRegressionChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewLogisticRegressionChart(ChartContext& context);
-void NewLogisticRegressionChartPrintOrPict(ChartContext& context);
+namespace logistic_chart {
+// The body the chart table names as the chart's drawer: the chart over the port the pane's
+// frame made.
+void DrawTheLogisticBody(ChartContext& ctx, GraphicsPort* port, ChartOutput output);
+}  // namespace logistic_chart
 
-void DrawROCEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void DrawROC(ChartContext& context);
-void DrawROCPrintOrPict(ChartContext& context);
+namespace roc_chart {
+// The body the chart table names as the chart's drawer: the chart over the port the pane's
+// frame made.
+void DrawTheRocBody(ChartContext& ctx, GraphicsPort* port, ChartOutput output);
+}  // namespace roc_chart

@@ -38,7 +38,6 @@
 #include <new>
 #include <vector>
 
-namespace {
 
 void DrawTheFryChart(ChartContext& c, GraphicsPort* port)
 {
@@ -63,6 +62,8 @@ void DrawTheFryChart(ChartContext& c, GraphicsPort* port)
                            data.get()))
         SendCharMessage("Plot failed");
 }
+
+namespace {
 
 // The collected difference points, freed unless handed over.
 struct FryPointList {
@@ -188,13 +189,3 @@ int DrawTheFryDiagram(ChartContext& c, GraphicsPort* port, double xmin, double x
     return 1;
 }
 
-void NewFryDiagramEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &NewFryDiagram, "@ fry diagram without viewer");
-}
-
-void NewFryDiagram(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheFryChart); }
-
-void NewFryDiagramPrintOrPict(ChartContext& context) { DrawTheChartForPrint(context, DrawTheFryChart); }
-
-void PrintPageFryDiagram(ChartContext& context) { context.services.RunTheChartPagePrint(&NewFryDiagramPrintOrPict); }

@@ -45,6 +45,8 @@ bool IsAnUnsetOrUndefinedBound(double v)
     return v == UNDEFINED_VALUE || v == kUnsetHigh || v == -kUnsetHigh || !std::isfinite(v);
 }
 
+}  // namespace
+
 void DrawThePolarChart(ChartContext& c, GraphicsPort* port)
 {
     auto& chart = c.chart;
@@ -119,7 +121,6 @@ void DrawThePolarChart(ChartContext& c, GraphicsPort* port)
         SendCharMessage("Plot failed");
 }
 
-}  // namespace
 
 void ScaleTheDataForPolarChart(double* angle, double* radius, double min, double max, int mode)
 {
@@ -235,13 +236,3 @@ int DrawThePolar(ChartContext& c, GraphicsPort* port, double, double, double rad
     return 1;
 }
 
-void NewPolarEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &NewPolar, "@ 9431425nllbk");
-}
-
-void NewPolar(ChartContext& context) { DrawTheChartOnScreen(context, DrawThePolarChart); }
-
-void NewPolarPrintOrPict(ChartContext& context) { DrawTheChartForPrint(context, DrawThePolarChart); }
-
-void PrintPagePolar(ChartContext& context) { context.services.RunTheChartPagePrint(&NewPolarPrintOrPict); }

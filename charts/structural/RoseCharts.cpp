@@ -31,8 +31,6 @@
 
 namespace {
 
-enum class DirectionalChart { Rose, Lineament };
-
 // The pick, the arrays and the range check; null when the chart ends there (with its pane
 // message on screen).
 DefinedDataArrays* TheDirections(ChartContext& c, GraphicsPort* port)
@@ -51,6 +49,8 @@ DefinedDataArrays* TheDirections(ChartContext& c, GraphicsPort* port)
     }
     return data;
 }
+
+}  // namespace
 
 void DrawTheDirectionalChart(ChartContext& c, GraphicsPort* port, DirectionalChart which)
 {
@@ -154,14 +154,6 @@ void DrawTheDirectionalChart(ChartContext& c, GraphicsPort* port, DirectionalCha
     c.pass.legendDrawn[0] = 0;
 }
 
-void DrawTheRose(ChartContext& c, GraphicsPort* port) { DrawTheDirectionalChart(c, port, DirectionalChart::Rose); }
-void DrawTheLineaments(ChartContext& c, GraphicsPort* port)
-{
-    DrawTheDirectionalChart(c, port, DirectionalChart::Lineament);
-}
-
-}  // namespace
-
 void SetWorldForHalfCircleRoseDiagram(const TheViewersSwapSpace& chart, GraphicsPort* port, double xmin, double ymin,
                                       double xmax, double ymax)
 {
@@ -179,32 +171,4 @@ void SetWorldForHalfCircleRoseDiagram(const TheViewersSwapSpace& chart, Graphics
         const double l = xmax - xmin, grow = (w / h * 0.6 * l - l) / 2;
         port->World(xmin - grow, ymin, xmax + grow, ymax);
     }
-}
-
-void NewDrawStereoRose1Entry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawStereoRose1, "@ rose diagram without viewer");
-}
-
-void NewDrawStereoRose1(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheRose); }
-
-void NewDrawStereoRose1PrintOrPict(ChartContext& context) { DrawTheChartForPrint(context, DrawTheRose); }
-
-void PrintPageStructuralRose1(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewDrawStereoRose1PrintOrPict);
-}
-
-void NewDrawStereoLineamentEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawStereoLineament, "@ lineament diagram without viewer");
-}
-
-void NewDrawStereoLineament(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheLineaments); }
-
-void NewDrawStereoLineamentPrintOrPict(ChartContext& context) { DrawTheChartForPrint(context, DrawTheLineaments); }
-
-void PrintPageStereoLineament1(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewDrawStereoLineamentPrintOrPict);
 }

@@ -1,19 +1,12 @@
 #pragma once
-// The rose diagram (23) and the lineament diagram (47), drawn over their chart context: for
-// each the drawing loop's entry (the chart table's screen entry), the screen drawer, the
-// drawer of print, pictures and PDF (the table's print entry) and the page-print wrapper;
-// and the world of their upper-half form.
+// The rose diagram (23) and the lineament diagram (47), drawn over their chart context: one
+// drawing of the family, which the chart table names for both with the diagram as its
+// parameter; and the world of their upper-half form.
 #include "charts/common/ChartContext.h"
 
-void NewDrawStereoRose1Entry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewDrawStereoRose1(ChartContext& context);
-void NewDrawStereoRose1PrintOrPict(ChartContext& context);
-void PrintPageStructuralRose1(ChartContext& context);
-
-void NewDrawStereoLineamentEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewDrawStereoLineament(ChartContext& context);
-void NewDrawStereoLineamentPrintOrPict(ChartContext& context);
-void PrintPageStereoLineament1(ChartContext& context);
+enum class DirectionalChart { Rose, Lineament };
+// The rose or the lineament diagram over the port the pane's frame made.
+void DrawTheDirectionalChart(ChartContext& c, GraphicsPort* port, DirectionalChart which);
 
 // The world of a half-circle rose or lineament diagram with equal units in x and y over the
 // chart's pane (three fifths as high as wide).

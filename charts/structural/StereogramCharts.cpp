@@ -96,7 +96,8 @@ void DrawTheContourLevelLegend(ChartContext& c, GraphicsPort* port, int levels, 
     c.pass.legendDrawn[0] = 1;
 }
 
-// What the screen and the output drawings share once their frame has made the port.
+}  // namespace
+
 void DrawTheStereogramChart(ChartContext& c, GraphicsPort* port, bool contoured)
 {
     auto& chart = c.chart;
@@ -186,43 +187,4 @@ void DrawTheStereogramChart(ChartContext& c, GraphicsPort* port, bool contoured)
         DrawTheContourLevelLegend(c, port, levels, interval);
     else
         DrawTheSeriesLegendStep(c, in, nullptr, nullptr);
-}
-
-void DrawTheStereogramScatter(ChartContext& c, GraphicsPort* port) { DrawTheStereogramChart(c, port, false); }
-void DrawTheContouredStereogram(ChartContext& c, GraphicsPort* port) { DrawTheStereogramChart(c, port, true); }
-
-}  // namespace
-
-void NewDrawStereoGramScatterEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawStereoGramScatter, "@ stereogram scatter without viewer");
-}
-
-void NewDrawStereoGramScatter(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheStereogramScatter); }
-
-void NewDrawStereoGramScatterPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, DrawTheStereogramScatter);
-}
-
-void PrintPageStructuralScatter(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewDrawStereoGramScatterPrintOrPict);
-}
-
-void NewDrawStereoGramContourEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawStereoGramContour, "@ contoured stereogram without viewer");
-}
-
-void NewDrawStereoGramContour(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheContouredStereogram); }
-
-void NewDrawStereoGramContourPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, DrawTheContouredStereogram);
-}
-
-void PrintPageStructuralContour(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewDrawStereoGramContourPrintOrPict);
 }

@@ -1,16 +1,9 @@
 #pragma once
 // The stereogram scatter (22) and the contoured stereogram (21), drawn over their chart
-// context: for each the drawing loop's entry (the chart table's screen entry), the screen
-// drawer, the drawer of print, pictures and PDF (the table's print entry) and the page-print
-// wrapper.
+// context: one drawing of the family, which the chart table names for both with the form as
+// its parameter.
 #include "charts/common/ChartContext.h"
 
-void NewDrawStereoGramScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewDrawStereoGramScatter(ChartContext& context);
-void NewDrawStereoGramScatterPrintOrPict(ChartContext& context);
-void PrintPageStructuralScatter(ChartContext& context);
-
-void NewDrawStereoGramContourEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewDrawStereoGramContour(ChartContext& context);
-void NewDrawStereoGramContourPrintOrPict(ChartContext& context);
-void PrintPageStructuralContour(ChartContext& context);
+// The stereogram over the port the pane's frame made: its points, or (`contoured`) the
+// density contours of the poles with their level legend.
+void DrawTheStereogramChart(ChartContext& c, GraphicsPort* port, bool contoured);

@@ -67,6 +67,8 @@ void EvenOutThePixelUnits(GraphicsPort* port, double xmin, double ymin, double x
 // damaged file) counts as 1.
 double UsableVectorScale(double scale) { return scale >= 0 && scale <= 100 ? scale : 1.0; }
 
+}  // namespace
+
 void DrawTheXYVectorChart(ChartContext& c, GraphicsPort* port)
 {
     auto& chart = c.chart;
@@ -91,6 +93,8 @@ void DrawTheXYVectorChart(ChartContext& c, GraphicsPort* port)
                                    data->GetDefinedObjectNames(), r.drawingMode, hits, n, data.get(), 1))
         SendCharMessage("Plot failed");
 }
+
+namespace {
 
 // A number in the variable's own format ("" for none or the undefined value).
 std::string VectorValueInFormat(BXVirtualDataBase* view, long variable, double value)
@@ -281,20 +285,6 @@ int DrawTheXYVectorScatter(ChartContext& c, GraphicsPort* port, double xmin, dou
     return 1;
 }
 
-void NewXYVectorScatterEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &NewXYVectorScatter, "@ 9431425nllbk");
-}
-
-void NewXYVectorScatter(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheXYVectorChart); }
-
-void NewXYVectorScatterPrintOrPict(ChartContext& context) { DrawTheChartForPrint(context, DrawTheXYVectorChart); }
-
-void PrintPageXYVectorScatter(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewXYVectorScatterPrintOrPict);
-}
-
 // ---------------------------------------------------------------------------------------
 // The gridded vector matrix (45): the angle variables of list 0 as columns, the objects as
 // rows from the bottom, one arrow centred in each cell; in the angle-and-radius form each
@@ -409,10 +399,15 @@ std::string VectorMatrixValueText(BXVirtualDataBase* view, long variable, double
     return text;
 }
 
-void DrawTheAngleMatrix(ChartContext& c, GraphicsPort* port) { DrawTheVectorMatrixChart(c, port, false); }
-void DrawTheAngleAndLengthMatrix(ChartContext& c, GraphicsPort* port) { DrawTheVectorMatrixChart(c, port, true); }
-
 }  // namespace
+
+void DrawTheVectorMatrixInItsFrame(ChartContext& context)
+{
+    const bool withRadius = context.services.GetPallettesPopupMenuValue(0) != 1;
+    DrawTheChartInThePaneFrame(context, [withRadius](ChartContext& c, GraphicsPort* port) {
+        DrawTheVectorMatrixChart(c, port, withRadius);
+    });
+}
 
 void DrawTheVectorMatrixDiagram(ChartContext& c, double** angles, double** radii, long columns, long rows,
                                 char** names, ObjectParameters** objects, int32_t* indices, DefinedDataArrays* angleSet,
@@ -568,41 +563,4 @@ void DrawTheVectorMatrixDiagram(ChartContext& c, double** angles, double** radii
     if (axesShown && axes) port->DrawXYAxisFrameOnly(axes);
     port->RGBForeColor(&black);
     port->EndDrawing();
-}
-
-void NewDrawVectorMatrixEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
-{
-    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawVectorMatrixParse, "@ sdweghrtq");
-}
-
-void NewDrawVectorMatrixParse(ChartContext& context)
-{
-    if (context.services.GetPallettesPopupMenuValue(0) == 1)
-        NewDrawVectorMatrix(context);
-    else
-        NewDrawVectorMatrixWithLength(context);
-}
-
-void NewDrawVectorMatrix(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheAngleMatrix); }
-
-void NewDrawVectorMatrixWithLength(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheAngleAndLengthMatrix); }
-
-void NewVectorMatrixPrintOrPict(ChartContext& context)
-{
-    if (context.services.GetPallettesPopupMenuValue(0) == 1)
-        NewDrawVectorMatrixForPrintOrPict(context);
-    else
-        NewDrawVectorMatrixWithLengthForPrintOrPict(context);
-}
-
-void NewDrawVectorMatrixForPrintOrPict(ChartContext& context) { DrawTheChartForPrint(context, DrawTheAngleMatrix); }
-
-void NewDrawVectorMatrixWithLengthForPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, DrawTheAngleAndLengthMatrix);
-}
-
-void PrintPageVectorrMatrix(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewVectorMatrixPrintOrPict);
 }

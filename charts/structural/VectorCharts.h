@@ -1,8 +1,8 @@
 #pragma once
 // The vector charts, drawn over their chart context: the X-Y vector chart (46) and the
-// gridded vector matrix (45, its form chosen by pop-up 0: item 1 angles only). For each the
-// drawing loop's entry (the chart table's screen entry), the screen drawers, the drawers of
-// print, pictures and PDF (the table's print entry), the page-print wrapper and the body:
+// gridded vector matrix (45, its form chosen by pop-up 0: item 1 angles only). The chart
+// table names the X-Y vectors' body and the matrix's drawing in its frame as their drawers.
+// The bodies:
 // the X-Y vectors' answers 1 after drawing (also when it drew the axes alone) and 0 when its
 // clip regions cannot be made; the matrix draws C angle columns (radius columns beside
 // them, or null) and R rows into the hit list.
@@ -11,25 +11,21 @@
 enum BXFontStyle : int;
 struct ObjectParameters;
 
-void NewXYVectorScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewXYVectorScatter(ChartContext& context);
-void NewXYVectorScatterPrintOrPict(ChartContext& context);
-void PrintPageXYVectorScatter(ChartContext& context);
 int DrawTheXYVectorScatter(ChartContext& context, GraphicsPort* port, double xmin, double xmax, double ymin,
                            double ymax, double xstep, double ystep, char* fontName, BXFontStyle style, int size,
                            AxisProperty* axes, ObjectParameters** objects, double** arrays, int32_t* indices,
                            char** names, int axisMode, ShortXYVectorWithDataPointer* hits, long n,
                            DefinedDataArrays* data, int registerAxes);
 
-void NewDrawVectorMatrixEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewDrawVectorMatrixParse(ChartContext& context);
-void NewDrawVectorMatrix(ChartContext& context);
-void NewDrawVectorMatrixWithLength(ChartContext& context);
-void NewVectorMatrixPrintOrPict(ChartContext& context);
-void NewDrawVectorMatrixForPrintOrPict(ChartContext& context);
-void NewDrawVectorMatrixWithLengthForPrintOrPict(ChartContext& context);
-void PrintPageVectorrMatrix(ChartContext& context);
+// The gridded vector matrix in the pane's frame, the chart table's drawer of 45: pop-up 0's
+// item 1 the angles only, else the angles with their lengths beside them.
+void DrawTheVectorMatrixInItsFrame(ChartContext& context);
+
 void DrawTheVectorMatrixDiagram(ChartContext& context, double** angles, double** radii, long columns, long rows,
                                 char** names, ObjectParameters** objects, int32_t* indices, DefinedDataArrays* angleSet,
                                 DefinedDataArrays* radiusSet, int axisMode, double xmin, double ymin, double xmax,
                                 double ymax, GraphicsPort* port, ShortXYVectorWithDataPointer* hits);
+
+// The body the chart table names as the chart's drawer: the chart over the port the pane's
+// frame made.
+void DrawTheXYVectorChart(ChartContext& c, GraphicsPort* port);

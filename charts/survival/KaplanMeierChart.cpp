@@ -405,17 +405,3 @@ char** CreateNameListForFullKaplanMeyer(ChartContext& context, long* count)
     return names;
 }
 
-void NewKaplanMeyerSurvivalEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &NewKaplanMeyerSurvival, depth, flags, device);
-}
-
-void NewKaplanMeyerSurvival(ChartContext& context)
-{
-    DrawTheChartOnScreen(context, kaplan_meier_chart::DrawTheKaplanMeierBody);
-}
-
-void NewKaplanMeyerSurvivalPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, kaplan_meier_chart::DrawTheKaplanMeierBody);
-}

@@ -311,19 +311,10 @@ void DrawTheSurvivalBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outp
 
 }  // namespace survival_chart
 
-void NewSurvivalEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &NewSurvival, depth, flags, device);
-}
-
-void NewSurvival(ChartContext& context)
+void DrawTheSurvivalChartInItsFrame(ChartContext& context)
 {
     survival_chart::SurvivalLookBackup backup(context);
-    DrawTheChartOnScreen(context, survival_chart::DrawTheSurvivalBody);
-}
-
-void NewSurvivalPrintOrPict(ChartContext& context)
-{
-    survival_chart::SurvivalLookBackup backup(context);
-    DrawTheChartForPrint(context, survival_chart::DrawTheSurvivalBody);
+    DrawTheChartInThePaneFrame(context, [](ChartContext& c, GraphicsPort* port) {
+        survival_chart::DrawTheSurvivalBody(c, port, c.output);
+    });
 }

@@ -321,22 +321,3 @@ void DrawTheAlignment(ChartContext& c, GraphicsPort* port)
 
 }  // namespace sequence_alignment
 
-void NewSequenceToSequenceMappingsEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ 345rtyushqjfrt639k", &NewSequenceToSequenceMappings, depth, flags, device);
-}
-
-void NewSequenceToSequenceMappings(ChartContext& context)
-{
-    DrawTheChartOnScreen(context, sequence_alignment::DrawTheAlignment);
-}
-
-void NewSequenceToSequenceMappingsPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, sequence_alignment::DrawTheAlignment);
-}
-
-void PrintPageSequenceToSequenceMappings(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewSequenceToSequenceMappingsPrintOrPict);
-}

@@ -1,10 +1,9 @@
 #pragma once
-// The sequence alignment diagram (104), drawn over its chart context: the drawing loop's
-// entry (the chart table's screen entry), the screen drawer, the drawer of print, pictures
-// and PDF (the table's print entry) and the page print.
+// The sequence alignment diagram (104), drawn over its chart context through the body the
+// chart table names as its drawer.
 #include "charts/common/ChartContext.h"
 
-void NewSequenceToSequenceMappingsEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewSequenceToSequenceMappings(ChartContext& context);
-void NewSequenceToSequenceMappingsPrintOrPict(ChartContext& context);
-void PrintPageSequenceToSequenceMappings(ChartContext& context);
+namespace sequence_alignment {
+// The whole drawing; screen and print differ as the output says.
+void DrawTheAlignment(ChartContext& c, GraphicsPort* port);
+}  // namespace sequence_alignment

@@ -582,22 +582,3 @@ void DrawTheColumnDiagram(ChartContext& c, GraphicsPort* port)
 
 }  // namespace stratigraphic_diagram
 
-void NewStratigraphicDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ WrhOOO Y H J K nxx3 6777666 55 2", &NewStratigraphicDiagram, depth, flags, device);
-}
-
-void NewStratigraphicDiagram(ChartContext& context)
-{
-    DrawTheChartOnScreen(context, stratigraphic_diagram::DrawTheColumnDiagram);
-}
-
-void NewNewStratigraphicDiagramPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, stratigraphic_diagram::DrawTheColumnDiagram);
-}
-
-void PrintPageStratigraphicNew(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewNewStratigraphicDiagramPrintOrPict);
-}

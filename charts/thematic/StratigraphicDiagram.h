@@ -1,17 +1,11 @@
 #pragma once
-// The stratigraphic column diagram (19), drawn over its chart context: the drawing loop's
-// entry (the chart table's screen entry), the screen drawer, the drawer of print, pictures
-// and PDF (the table's print entry) and the page print; the diagram itself; and the parts
+// The stratigraphic column diagram (19), drawn over its chart context: the diagram itself, which
+// the chart table names as its drawer; and the parts
 // the stratigraphic designer reads of the chart's column definitions.
 #include "charts/common/ChartContext.h"
 
 // The slot of the window's axis hot rectangles the column graph fills with its own axis.
 inline constexpr int kColumnGraphAxisRect = 5;
-
-void NewStratigraphicDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewStratigraphicDiagram(ChartContext& context);
-void NewNewStratigraphicDiagramPrintOrPict(ChartContext& context);
-void PrintPageStratigraphicNew(ChartContext& context);
 
 // The columns' widths and the spacings between them, in the chart's column units.
 double GetTheTotalNumberOfUnitsInStratigraphicDiagram(const TheViewersSwapSpace& chart);
@@ -25,3 +19,9 @@ long* BuildALongListWithIndexOfAllReferencedVariablesPlusOne(TheViewersSwapSpace
 // hit entries, the halos of selected rows and the rows' labels.
 void DrawTheStratigraphyDiagram(ChartContext& context, long depthIndex, long columnCount, DefinedDataArrays* data,
                                 GraphicsPort* port, double scaling, long textCount);
+
+namespace stratigraphic_diagram {
+// The drawing on screen or for output: the pane tips on screen, the resolution, the data
+// and the diagram.
+void DrawTheColumnDiagram(ChartContext& c, GraphicsPort* port);
+}  // namespace stratigraphic_diagram

@@ -463,22 +463,3 @@ void DrawThePointsMap(ChartContext& context, GraphicsPort* port)
 
 }  // namespace thematic_points_in_polygon
 
-void NewThematicPointsInPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ ent points in polygon", &NewThematicPointsInPolygonChart, depth, flags, device);
-}
-
-void NewThematicPointsInPolygonChart(ChartContext& context)
-{
-    DrawTheChartOnScreenWithTips(context, thematic_points_in_polygon::DrawThePointsMap);
-}
-
-void NewThematicPointsInPolygonChartPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, thematic_points_in_polygon::DrawThePointsMap);
-}
-
-void PrintPageThematicPointsInPolygon(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewThematicPointsInPolygonChartPrintOrPict);
-}

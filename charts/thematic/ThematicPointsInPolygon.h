@@ -4,7 +4,7 @@
 // pictures and PDF (the table's print entry) and the page-print wrapper.
 #include "charts/common/ChartContext.h"
 
-void NewThematicPointsInPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewThematicPointsInPolygonChart(ChartContext& context);
-void NewThematicPointsInPolygonChartPrintOrPict(ChartContext& context);
-void PrintPageThematicPointsInPolygon(ChartContext& context);
+
+namespace thematic_points_in_polygon {
+void DrawThePointsMap(ChartContext& context, GraphicsPort* port);
+}  // namespace thematic_points_in_polygon

@@ -766,22 +766,3 @@ void DrawThePolygonMap(ChartContext& context, GraphicsPort* port)
 
 }  // namespace thematic_polygon_map
 
-void NewThematicPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ klsdf,mnr7835nlkjsd0rsaj", &NewThematicPolygonChart, depth, flags, device);
-}
-
-void NewThematicPolygonChart(ChartContext& context)
-{
-    DrawTheChartOnScreenWithTips(context, thematic_polygon_map::DrawThePolygonMap);
-}
-
-void NewThematicPolygonChartPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, thematic_polygon_map::DrawThePolygonMap);
-}
-
-void PrintPageThematicPolygon(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewThematicPolygonChartPrintOrPict);
-}

@@ -4,7 +4,7 @@
 // table's print entry) and the page print.
 #include "charts/common/ChartContext.h"
 
-void NewThematicPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewThematicPolygonChart(ChartContext& context);
-void NewThematicPolygonChartPrintOrPict(ChartContext& context);
-void PrintPageThematicPolygon(ChartContext& context);
+
+namespace thematic_polygon_map {
+void DrawThePolygonMap(ChartContext& context, GraphicsPort* port);
+}  // namespace thematic_polygon_map

@@ -144,22 +144,3 @@ void DrawThePolylineMap(ChartContext& c, GraphicsPort* port)
 
 }  // namespace thematic_polyline_map
 
-void NewThematicPolyLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ ent thematic polyline", &NewThematicPolyLineChart, depth, flags, device);
-}
-
-void NewThematicPolyLineChart(ChartContext& context)
-{
-    DrawTheChartOnScreenWithTips(context, thematic_polyline_map::DrawThePolylineMap);
-}
-
-void NewThematicPolyLineChartPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, thematic_polyline_map::DrawThePolylineMap);
-}
-
-void PrintPageThematicPolyLine(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewThematicPolyLineChartPrintOrPict);
-}

@@ -4,7 +4,7 @@
 // PDF (the table's print entry) and the page-print wrapper.
 #include "charts/common/ChartContext.h"
 
-void NewThematicPolyLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewThematicPolyLineChart(ChartContext& context);
-void NewThematicPolyLineChartPrintOrPict(ChartContext& context);
-void PrintPageThematicPolyLine(ChartContext& context);
+
+namespace thematic_polyline_map {
+void DrawThePolylineMap(ChartContext& c, GraphicsPort* port);
+}  // namespace thematic_polyline_map

@@ -328,30 +328,22 @@ void DrawTheStackedWindRose(ChartContext& c, GraphicsPort* port)
         SendCharMessage("Plot failed");
 }
 
-// A rose drawn in its frame with its fill tables put back afterwards.
-template <void (*Body)(ChartContext&, GraphicsPort*)>
-void DrawTheWindRose(ChartContext& context)
-{
-    WindRoseFillBackup backup(context.chart);
-    auto body = [](ChartContext& c, GraphicsPort* port) { Body(c, port); };
-    if (context.output == ChartOutput::Screen)
-        DrawTheChartOnScreen(context, body);
-    else
-        DrawTheChartForPrint(context, body);
-}
-
 }  // namespace
 
-// ---- the frequency rose (122)
-
-void NewWind_Rose_FreqEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+// A rose drawn in its frame with its fill tables put back afterwards.
+void DrawTheWindRose(ChartContext& context, WindRoseForm form)
 {
-    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &NewWind_Rose_Freq, depth, flags, device);
+    WindRoseFillBackup backup(context.chart);
+    DrawTheChartInThePaneFrame(context, [form](ChartContext& c, GraphicsPort* port) {
+        if (form == WindRoseForm::kFrequency)
+            DrawTheFrequencyWindRose(c, port);
+        else
+            DrawTheStackedWindRose(c, port);
+    });
 }
 
-void NewWind_Rose_Freq(ChartContext& context) { DrawTheWindRose<DrawTheFrequencyWindRose>(context); }
 
-void NewWind_Rose_FreqPrintOrPict(ChartContext& context) { DrawTheWindRose<DrawTheFrequencyWindRose>(context); }
+// ---- the frequency rose (122)
 
 std::vector<std::string> CreateStrengthCatNamesForWindRoseFreq(ChartContext& c, const double* from, const double* to,
                                                                long count)
@@ -500,15 +492,6 @@ int DrawTheWind_Rose_Freq(ChartContext& c, GraphicsPort* port, double min, doubl
 }
 
 // ---- the rose of counted frequencies (123, 142)
-
-void NewWind_Rose_StackedEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &NewWind_Rose_Stacked, depth, flags, device);
-}
-
-void NewWind_Rose_Stacked(ChartContext& context) { DrawTheWindRose<DrawTheStackedWindRose>(context); }
-
-void NewWind_Rose_StackedPrintOrPict(ChartContext& context) { DrawTheWindRose<DrawTheStackedWindRose>(context); }
 
 int DrawTheWind_Rose_Stacked(ChartContext& c, GraphicsPort* port, double max, double step, char* fontName,
                              BXFontStyle style, int size, ObjectParameters** objects, double** arrays, int32_t* rows,

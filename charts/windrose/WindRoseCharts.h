@@ -14,9 +14,6 @@
 enum BXFontStyle : int;
 struct ObjectParameters;
 
-void NewWind_Rose_FreqEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewWind_Rose_Freq(ChartContext& context);
-void NewWind_Rose_FreqPrintOrPict(ChartContext& context);
 int DrawTheWind_Rose_Freq(ChartContext& context, GraphicsPort* port, double min, double max, double step,
                           char* fontName, BXFontStyle style, int size, ObjectParameters** objects, int32_t* rows,
                           ShortXYVectorWithDataPointer* hits, long n, double** rose, long classCount, long columns,
@@ -26,9 +23,6 @@ int DrawTheWind_Rose_Freq(ChartContext& context, GraphicsPort* port, double min,
 std::vector<std::string> CreateStrengthCatNamesForWindRoseFreq(ChartContext& context, const double* from,
                                                                const double* to, long count);
 
-void NewWind_Rose_StackedEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewWind_Rose_Stacked(ChartContext& context);
-void NewWind_Rose_StackedPrintOrPict(ChartContext& context);
 int DrawTheWind_Rose_Stacked(ChartContext& context, GraphicsPort* port, double max, double step, char* fontName,
                              BXFontStyle style, int size, ObjectParameters** objects, double** arrays, int32_t* rows,
                              ShortXYVectorWithDataPointer* hits, long n, DefinedDataArrays* data);
@@ -38,3 +32,10 @@ void TransformIfNecessaryTheAngleVector(double* angles, double* min, double* max
 void DrawWindRose(ChartContext& context, GraphicsPort* port, double min, double max, double** rose, long classCount,
                   long directionCount, double* work, int32_t* order, long lineWidth, RGBColor* outline, long style,
                   double petalWidth, long compass);
+
+// The rose each chart type of the family draws: the frequencies (122) or the stacked classes
+// (123, 142).
+enum class WindRoseForm { kFrequency, kStacked };
+
+// A rose drawn in its frame with its fill tables put back afterwards.
+void DrawTheWindRose(ChartContext& context, WindRoseForm form);

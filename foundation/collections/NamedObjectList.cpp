@@ -277,7 +277,14 @@ namespace {
 // goes back to the heap with its last entry, so that rows deleted and put back again and
 // again take no more memory each time. Made one by one, an entry would be a heap block of
 // its own (the entry and the allocator's header), one malloc and one free a row.
-constexpr size_t kEntryBlockBytes = 32 * 1024;
+// The alignment is a megabyte: the heap hands out an aligned block from a stretch of the
+// block's size and its alignment, whose unused part costs a page or two of memory each
+// time (with blocks of 32 KB, a million rows' entries took a quarter more memory); at a
+// megabyte the stretch is mapped for it, and what the block does not use is never touched.
+constexpr size_t kEntryBlockBytes = size_t{1} << 20;
+// Fewer entries than this at once are made a heap block each, as single ones are: a few
+// rows put back would otherwise take a megabyte of address space.
+constexpr int32_t kLeastEntriesInBlocks = 1024;
 struct EntryBlock {
     int32_t live;
 };
@@ -298,6 +305,49 @@ bool SearchableBxNamedObjectList::MakeEntryRun(int32_t n, const char* const* nam
     static_assert(kFirstEntry % alignof(BxNamedObject) == 0, "entries lie at their own alignment in a block");
     constexpr int32_t perBlock = static_cast<int32_t>((kEntryBlockBytes - kFirstEntry) / sizeof(BxNamedObject));
     if (n <= 0) return false;
+    // A new entry holds no name yet: a short one goes straight into its own bytes.
+    auto nameEntry = [&](BxNamedObject* entry, int32_t k) {
+        const char* text = names[k];
+        size_t length = !text ? 0 : lengths ? lengths[k] : std::strlen(text);
+        if (const void* zero = lengths && length ? std::memchr(text, 0, length) : nullptr)
+            length = static_cast<size_t>(static_cast<const char*>(zero) - text);
+        if (length && length <= BxNamedObject::kInlineName) {
+            std::memcpy(entry->nameBytes, text, length);
+            entry->flags |= BxNamedObject::kNameInline;
+            return true;
+        }
+        return !length || entry->StoreName(text, length) != 0;
+    };
+    auto link = [&](BxNamedObject* entry, int32_t k, BxNamedObject** previous) {
+        entry->data = datas ? datas[k] : nullptr;
+        entry->previous = *previous;
+        entry->position = position + k;
+        if (*previous) (*previous)->next = entry;
+        else *head = entry;
+        *previous = entry;
+    };
+    if (n < kLeastEntriesInBlocks) {
+        BxNamedObject* previous = nullptr;
+        *head = nullptr;
+        for (int32_t k = 0; k < n; ++k) {
+            BxNamedObject* entry = new (std::nothrow) BxNamedObject;
+            if (entry && !nameEntry(entry, k)) {
+                delete entry;
+                entry = nullptr;
+            }
+            if (!entry) {
+                for (BxNamedObject* e = *head; e;) {
+                    BxNamedObject* next = e->next;
+                    delete e;
+                    e = next;
+                }
+                return false;
+            }
+            link(entry, k, &previous);
+        }
+        *tail = previous;
+        return true;
+    }
     // Every block is had before any entry is made, so that a failure leaves nothing made.
     std::vector<unsigned char*> blocks;
     blocks.reserve(static_cast<size_t>((n + perBlock - 1) / perBlock));
@@ -319,15 +369,7 @@ bool SearchableBxNamedObjectList::MakeEntryRun(int32_t n, const char* const* nam
                                static_cast<size_t>(k % perBlock) * sizeof(BxNamedObject);
         BxNamedObject* entry = new (place) BxNamedObject;
         entry->flags = BxNamedObject::kInRun;
-        const char* text = names[k];
-        size_t length = !text ? 0 : lengths ? lengths[k] : std::strlen(text);
-        if (const void* zero = lengths && length ? std::memchr(text, 0, length) : nullptr)
-            length = static_cast<size_t>(static_cast<const char*>(zero) - text);
-        if (length && length <= BxNamedObject::kInlineName) {
-            // A new entry holds no name yet: a short one goes straight into its own bytes.
-            std::memcpy(entry->nameBytes, text, length);
-            entry->flags |= BxNamedObject::kNameInline;
-        } else if (length && !entry->StoreName(text, length)) {
+        if (!nameEntry(entry, k)) {
             for (BxNamedObject* e = *head; e;) {
                 BxNamedObject* next = e->next;
                 e->~BxNamedObject();
@@ -337,12 +379,7 @@ bool SearchableBxNamedObjectList::MakeEntryRun(int32_t n, const char* const* nam
             for (unsigned char* made : blocks) std::free(made);
             return false;
         }
-        entry->data = datas ? datas[k] : nullptr;
-        entry->previous = previous;
-        entry->position = position + k;
-        if (previous) previous->next = entry;
-        else *head = entry;
-        previous = entry;
+        link(entry, k, &previous);
     }
     *tail = previous;
     return true;
@@ -837,6 +874,25 @@ int32_t SearchableBxNamedObjectList::CopyDataAbsoluteRange(int32_t firstPos, int
 {
     if (!out || firstPos < 0 || firstPos >= count || n <= 0) return 0;
     if (n > count - firstPos) n = count - firstPos;
+    // A range that starts a few steps from an end or from where the last range ended is read
+    // along the chain, the cursor left at its last entry: a walk over every row in batches
+    // (the row-state columns following the rows, a save, the sheet's end) then builds no
+    // index, which would keep 16 bytes a row for as long as the list stays unchanged.
+    if (!dataIndex && !absoluteIndex) {
+        constexpr int32_t kShortWalk = 8;
+        const int32_t fromCursor = cursor ? std::abs(firstPos - cursorPosition) : kShortWalk + 1;
+        if (firstPos <= kShortWalk || count - 1 - firstPos <= kShortWalk || fromCursor <= kShortWalk) {
+            BxNamedObject* e = WalkToAbsolutePos(firstPos, 0);
+            int32_t k = 0;
+            for (; e && k < n; ++k) {
+                out[k] = e->data;
+                cursor = e;
+                cursorPosition = firstPos + k;
+                e = e->next;
+            }
+            return k;
+        }
+    }
     if (!dataIndex && (absoluteIndex || CreateAbsolutePosObjectList())) {
         dataIndex = new (std::nothrow) void*[static_cast<size_t>(count)];
         if (dataIndex)

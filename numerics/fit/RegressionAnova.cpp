@@ -98,13 +98,23 @@ int GetCoefficientOfDeterminationAndRMSResidual(const double* observed, const do
     // The observed values' sums and the fitted values' go side by side, each sum in the order
     // its own pass takes it (CentredMean, CentredSumOfSquares, SumsOfSquares): the same bits
     // in half the passes. The check for the undefined value shares the first.
-    double sum = 0.0, res = 0.0, fittedSum = 0.0;
+    FitFirstPassSums first;
     for (long i = 0; i < n; ++i) {
         if (observed[i] == UNDEFINED_VALUE) return 0;
-        sum += observed[i] - 0.0;
-        res += (observed[i] - fitted[i]) * (observed[i] - fitted[i]);
-        fittedSum += fitted[i] - 0.0;
+        first.Add(observed[i], fitted[i]);
     }
+    return GetCoefficientOfDeterminationAndRMSResidual(observed, fitted, n, first, R2, rms, parameters,
+                                                       ssRegressionOut, ssResidualOut);
+}
+
+int GetCoefficientOfDeterminationAndRMSResidual(const double* observed, const double* fitted, long n,
+                                                const FitFirstPassSums& first, double* R2, double* rms,
+                                                long parameters, double* ssRegressionOut, double* ssResidualOut)
+{
+    *R2 = 0;
+    *rms = 0;
+    if (!observed || !fitted || n < 1 || n > INT32_MAX || first.undefined) return 0;
+    const double sum = first.observed, res = first.residual, fittedSum = first.fitted;
     const double count = static_cast<double>(n);
     const double firstMean = sum / count, firstFittedMean = fittedSum / count;
     double correction = 0.0, fittedCorrection = 0.0;

@@ -3,6 +3,7 @@
 // line, from the observed and fitted values of the same n rows (0-based arrays). The
 // regression sum of squares is taken about the mean of the fitted values and the total is
 // the sum of the regression and residual parts, as the statistics tables show them.
+#include "foundation/numeric/UndefinedValue.h"
 
 // For a full two-variable polynomial surface of the given degree. The three degrees of
 // freedom are written first, whatever follows; 1 when every output is set, 0 for n <= 2 or
@@ -29,4 +30,24 @@ int AnovaTableForPlain_LinRegFromSums(long n, long k, long adjust, double ssRegr
 // asked, the regression and residual sums of squares it took: those of the ANOVA table.
 int GetCoefficientOfDeterminationAndRMSResidual(const double* observed, const double* fitted, long n, double* R2,
                                                 double* rms, long parameters, double* ssRegression = nullptr,
+                                                double* ssResidual = nullptr);
+// The sums its first pass takes over the pairs in order, for a caller that makes the
+// fitted values in a pass of its own and can take them along (Add each pair as it is made).
+struct FitFirstPassSums {
+    double observed = 0.0;   // Σ(observed - 0)
+    double residual = 0.0;   // Σ(observed - fitted)²
+    double fitted = 0.0;     // Σ(fitted - 0)
+    bool undefined = false;  // an observed value was undefined
+    void Add(double o, double f)
+    {
+        undefined = undefined || o == UNDEFINED_VALUE;
+        observed += o - 0.0;
+        residual += (o - f) * (o - f);
+        fitted += f - 0.0;
+    }
+};
+// The same answer from the first pass's sums taken over all n pairs in order (the same bits).
+int GetCoefficientOfDeterminationAndRMSResidual(const double* observed, const double* fitted, long n,
+                                                const FitFirstPassSums& first, double* R2, double* rms,
+                                                long parameters, double* ssRegression = nullptr,
                                                 double* ssResidual = nullptr);

@@ -9,9 +9,9 @@
 //
 // The class stands on topic layers, each a public base of the next: the state (every data
 // member, BXGraphicsViewerWindowState.h), the drawing loop, the document files, the dialogs,
-// the Edit commands and the interaction. A member sits in the lowest layer whose members
-// (and those below) are all it calls, so a file that uses one topic can include that
-// layer's header. What stays here calls across the topics: construction, the chart families'
+// the Edit commands, the interaction and the pointer. A member sits in the lowest layer
+// whose members (and those below) are all it calls, so a file that uses one topic can
+// include that layer's header. What stays here calls across the topics: construction, the chart families'
 // entries, and what hands them on. Bodies live in the owning subsystem's folder; a layer's
 // body that hands the whole viewer on spells it Self().
 #include "viewer/core/ViewerPointer.h"
@@ -24,25 +24,6 @@ public:
     // viewer could not be made; the caller then deletes it and the view.
     BXGraphicsViewerWindow(char* name, BXVirtualDataBase* view, FSSpec* file, int* status);
     ~BXGraphicsViewerWindow() override;
-
-    // ---- the window as a whole: controls, header light, chart-type grid, Z-map palette,
-    // zoom tools and title
-    void MyUserTransparencyHandlerForViewerRealThing(ControlRef slider) override;
-    void DrawFIlterLightInWindowHeader(ControlRef light);
-
-    // ---- the loaded chart and the chart list
-    // The chart-type menu buttons; 1 when made.
-    int SetUpMenuButtons();
-
-    // ---- printing and pictures. The page is drawn into the port the caller
-    // made current (a printer page, a picture being recorded, a PDF or bitmap context);
-    // the active page is drawn, whatever the arguments say.
-    OSErr RespondToMyDragSendDataHandler(DragRef drag, unsigned long flavour, DragItemRef item);
-
-    // ---- selecting, locking and snapping charts; the chart palettes
-    int MessageFromLiveChartPaletteToViewer(LiveChartToViewerMessage message, long index, void* payload) override;
-    void MessageFromOtherGraphObjectOrTransparencyPalletteToOwnerWindow(PalletteToOwnerWindowMessage message,
-                                                                       long count, void* payload) override;
 
     // ---- viewer document files
 
@@ -75,7 +56,6 @@ public:
     // mapping it back through integers (which drifts and empties the undo store).
     OSStatus DoPrintLoop(PMPrintSession session, PMPageFormat format, PMPrintSettings settings,
                          double resolution) override;
-    void CopyGraphicsViewerToHandle(char*** pdf, Picture*** picture, OpenCPicParams* parameters);
     void CopyGraphicsViewerToClipboard();
     Handle DoPageExportFromRectangleOfCurrentPageCreatePDF(longRect* rect);
     void DoPreDrawToCacheCorrectTextures();
@@ -83,9 +63,6 @@ public:
     // ---- the Edit commands
     void DoCopyCommand() override;
     void DoCopyZavuDirerPCommand() override;
-    void RemoveAnyEntryWhichHasNonExistantVariableNameInStratListAndUpdateTypesNew();
-    void ReMapTheUseInsteadOfVariablesNew();
-    void ForEveryChartOfThePage(void (BXGraphicsViewerWindow::*single)());
 
     // Tool windows of the viewer, each in its slot until the dialog close-down deletes it.
     void DoOpenViewerColorThemes() override;
@@ -110,20 +87,6 @@ public:
     // The control rows of the header and tool column; 0 when the press ends the click
     // before the chart-category check.
     int HandleClickOnAViewerControl(ControlRef control, Point local, EventModifiers modifiers, bool* menuChanged);
-    void ZoomToolButtonActionRealThing();
-    void TextToolButtonActionRealThing();
-    void ShapeToolButtonActionRealThing();
-    void LineToolButtonActionRealThing();
-    void LabelConnectionOrBackdropColorButtonActionRealThing();
-    // A press on the tool column's pop-up and palette buttons, the header's marker and
-    // colour buttons or the magnification button: what the click engine answers for it,
-    // or -1 when the control is none of them.
-    int HandleClickOnAToolOrHeaderPopUp(ControlRef control, Point local, EventModifiers modifiers);
-
-    void MessageFromSourceToUser(SourceUserMessage message, BaseWindow* source, void* data) override;
-    // After the sources' variables changed: every chart's remembered selections follow the
-    // variables to their new positions (the New form loads each chart of the list in turn).
-    void UpdateTheVirtualDataBaseAfterVariableStateChangeAndSynchTheSelectionsNew();
 
     // ---- chart families: the screen entry procedures (one per chart, in each family's
     // charts/<family> folder). Each logs its tag without a viewer.

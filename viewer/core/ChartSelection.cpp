@@ -1,7 +1,7 @@
 // Selecting, locking, bounding and snapping the chart frames and legends of a page, and
 // the messages through which the live-chart, object-manager and transparency palettes
 // change charts.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerPointer.h"
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
@@ -215,7 +215,7 @@ void ViewerInteraction::EditOneChart(long index, Edit edit)
     }
 }
 
-int BXGraphicsViewerWindow::MessageFromLiveChartPaletteToViewer(LiveChartToViewerMessage message, long index,
+int ViewerPointer::MessageFromLiveChartPaletteToViewer(LiveChartToViewerMessage message, long index,
                                                                 void* payload)
 {
     const int m = static_cast<int>(message);
@@ -383,7 +383,7 @@ int BXGraphicsViewerWindow::MessageFromLiveChartPaletteToViewer(LiveChartToViewe
     return 1;
 }
 
-void BXGraphicsViewerWindow::MessageFromOtherGraphObjectOrTransparencyPalletteToOwnerWindow(
+void ViewerPointer::MessageFromOtherGraphObjectOrTransparencyPalletteToOwnerWindow(
     PalletteToOwnerWindowMessage message, long count, void* payload)
 {
     VoidPointerStack* objects = pages.objects;

@@ -2,7 +2,7 @@
 // chart-type grid behind the nine chart-type buttons, the data-limit light, the
 // transparency slider, the Z-map palette's sampling and lookups, which chart types allow
 // the two zoom tools, and the title of a new viewer.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerPointer.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include "app/application/ApplicationCommands.h"
@@ -145,7 +145,7 @@ void ViewerInteraction::UpdateTheUniquePlotID()
     if (controls.tools[kToolPaletteTool]) ActivateControl(controls.tools[kToolPaletteTool]);
 }
 
-void BXGraphicsViewerWindow::DrawFIlterLightInWindowHeader(ControlRef light)
+void ViewerPointer::DrawFIlterLightInWindowHeader(ControlRef light)
 {
     if (!light) return;
     Rect bounds{};
@@ -172,11 +172,11 @@ void BXGraphicsViewerWindow::DrawFIlterLightInWindowHeader(ControlRef light)
 
 void ViewerInteraction::MyUserPaneFilterLightDrawProc(ControlRef light, short)
 {
-    auto* viewer = reinterpret_cast<BXGraphicsViewerWindow*>(GetControlReference(light));
+    auto* viewer = reinterpret_cast<ViewerPointer*>(GetControlReference(light));
     if (viewer) viewer->DrawFIlterLightInWindowHeader(light);
 }
 
-void BXGraphicsViewerWindow::MyUserTransparencyHandlerForViewerRealThing(ControlRef slider)
+void ViewerPointer::MyUserTransparencyHandlerForViewerRealThing(ControlRef slider)
 {
     if (!slider) return;
     const int value = GetControl32BitValue(slider);

@@ -1,6 +1,6 @@
 // The chart-type menus under the nine category push buttons: one item per chart type of
 // the category, with the chart type's icon and name, the item chosen last checked.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerPointer.h"
 
 #include "app/application/ApplicationDrawingResources.h"
 #include "app/application/HeadlessApplication.h"
@@ -30,7 +30,7 @@ const char* const kNames8[] = {"Heatmap Diagram"};
 const char* const* const kItemNames[kChartTypeButtonCount] = {kNames0, kNames1, kNames2, kNames3, kNames4, kNames5, kNames6, kNames7, kNames8};
 constexpr int kItemNameCounts[kChartTypeButtonCount] = {13, 12, 13, 7, 3, 5, 4, 8, 1};
 
-MenuRef ChartTypeMenu(BXGraphicsViewerWindow* viewer, int button)
+MenuRef ChartTypeMenu(ViewerPointer* viewer, int button)
 {
     const MenuID id = static_cast<MenuID>(kFirstChartTypeMenu + button);
     if (MenuRef made = GetMenuHandle(id)) return made;
@@ -56,13 +56,13 @@ MenuRef ChartTypeMenu(BXGraphicsViewerWindow* viewer, int button)
 }
 } // namespace
 
-int BXGraphicsViewerWindow::SetUpMenuButtons()
+int ViewerPointer::SetUpMenuButtons()
 {
     WindowRef w = GetWindowPtr();
     int made = 1;
     for (int i = 0; i < kChartTypeButtonCount; ++i) {
         if (controls.chartTypeMenuButtons[i]) continue;
-        if (!ChartTypeMenu(Self(), i)) {
+        if (!ChartTypeMenu(this, i)) {
             made = 0;
             continue;
         }
@@ -148,7 +148,7 @@ void ViewerInteraction::RemoveTheChartTypeMenuHandlers()
 OSStatus ViewerInteraction::MyMenuEventCallbackForButtonMenus(EventHandlerCallRef callRef, EventRef event,
                                                                    void* viewer)
 {
-    auto* v = static_cast<BXGraphicsViewerWindow*>(viewer);
+    auto* v = static_cast<ViewerPointer*>(viewer);
     return v ? v->RespondToCarbonMenuButtonEvent(callRef, event) : eventNotHandledErr;
 }
 

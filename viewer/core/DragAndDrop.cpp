@@ -5,7 +5,7 @@
 //
 // Every flavour of every dragged item is examined: a drag of several items is judged by
 // what each item carries, not by one flavour chosen by its position.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerPointer.h"
 
 #include "app/pictures/PictureFiles.h"
 #include "foundation/collections/PointerList.h"
@@ -390,10 +390,10 @@ int ViewerDrawingLoop::HandleDrag(unsigned long flavour, Rect bounds)
 OSErr ViewerDrawingLoop::MyDragSendDataHandler(FlavorType flavour, void* refCon, DragItemRef item, DragRef drag)
 {
     if (!refCon) return kRefused;
-    return static_cast<BXGraphicsViewerWindow*>(refCon)->RespondToMyDragSendDataHandler(drag, flavour, item);
+    return static_cast<ViewerPointer*>(refCon)->RespondToMyDragSendDataHandler(drag, flavour, item);
 }
 
-OSErr BXGraphicsViewerWindow::RespondToMyDragSendDataHandler(DragRef drag, unsigned long flavour, DragItemRef item)
+OSErr ViewerPointer::RespondToMyDragSendDataHandler(DragRef drag, unsigned long flavour, DragItemRef item)
 {
     if (!CanWeMakeACopyfromTheViewerToTheCliboard()) return kRefused;
     char** pdf = nullptr;

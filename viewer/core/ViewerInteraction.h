@@ -866,4 +866,15 @@ public:
     // drawing of the active chart queues it; the request is reset.
     void BuildIfRequiredTheTableForThisStructDia(SearchableBxNamedObjectList* texts);
     void BuildIfRequiredTheTableXYScatterVector(SearchableBxNamedObjectList* lines);
+
+    // ---- the Edit commands
+    void RemoveAnyEntryWhichHasNonExistantVariableNameInStratListAndUpdateTypesNew();
+    void ReMapTheUseInsteadOfVariablesNew();
+    void ForEveryChartOfThePage(void (ViewerInteraction::*single)());
+
+    // ---- viewer interaction
+    void MessageFromSourceToUser(SourceUserMessage message, BaseWindow* source, void* data) override;
+    // After the sources' variables changed: every chart's remembered selections follow the
+    // variables to their new positions (the New form loads each chart of the list in turn).
+    void UpdateTheVirtualDataBaseAfterVariableStateChangeAndSynchTheSelectionsNew();
 };

@@ -52,4 +52,37 @@ public:
     void SelectDataObjectsByClick(Point local, int shift, int option, int command);
     void SelectDataObjectsByMarquee(Point local, int shift, int option, int command);
     void SelectDataObjectsByLasso(Point local, int shift, int option, int command);
+
+    // ---- the window as a whole: controls, header light, chart-type grid, Z-map palette,
+    // zoom tools and title
+    void MyUserTransparencyHandlerForViewerRealThing(ControlRef slider) override;
+    void DrawFIlterLightInWindowHeader(ControlRef light);
+
+    // ---- the loaded chart and the chart list
+    // The chart-type menu buttons; 1 when made.
+    int SetUpMenuButtons();
+
+    // ---- printing and pictures. The page is drawn into the port the caller
+    // made current (a printer page, a picture being recorded, a PDF or bitmap context);
+    // the active page is drawn, whatever the arguments say.
+    OSErr RespondToMyDragSendDataHandler(DragRef drag, unsigned long flavour, DragItemRef item);
+
+    // ---- page objects, selection, undo and export
+    void CopyGraphicsViewerToHandle(char*** pdf, Picture*** picture, OpenCPicParams* parameters);
+
+    // ---- viewer interaction
+    void ZoomToolButtonActionRealThing();
+    void TextToolButtonActionRealThing();
+    void ShapeToolButtonActionRealThing();
+    void LineToolButtonActionRealThing();
+    void LabelConnectionOrBackdropColorButtonActionRealThing();
+    // A press on the tool column's pop-up and palette buttons, the header's marker and
+    // colour buttons or the magnification button: what the click engine answers for it,
+    // or -1 when the control is none of them.
+    int HandleClickOnAToolOrHeaderPopUp(ControlRef control, Point local, EventModifiers modifiers);
+
+    // ---- selecting, locking and snapping charts; the chart palettes
+    int MessageFromLiveChartPaletteToViewer(LiveChartToViewerMessage message, long index, void* payload) override;
+    void MessageFromOtherGraphObjectOrTransparencyPalletteToOwnerWindow(PalletteToOwnerWindowMessage message,
+                                                                       long count, void* payload) override;
 };

@@ -1,7 +1,7 @@
 // The empty pane: the drawer of every chart-type id without a chart. It gives the viewer a
 // graphics port over the image well (which the pane messages and the tools read) and draws
 // no chart.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "foundation/log/ErrorLog.h"
 #include "graphics/port/GraphicsPort.h"
@@ -18,12 +18,12 @@ void ViewerDrawingLoop::NewEmptyPlatenEntry(int16_t depth, int16_t flags, GDHand
         SendCharMessage("@ empty platen without viewer");
         return;
     }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewEmptyPlaten(depth, flags, device, 0, -1);
+    reinterpret_cast<ViewerDrawingLoop*>(viewer)->NewEmptyPlaten(depth, flags, device, 0, -1);
 }
 
 void ViewerDrawingLoop::NewEmptyPlaten(int16_t depth, int16_t, GDHandle, int, long)
 {
-    ProcedureFrame frame(Self());
+    ProcedureFrame frame(this);
     if (!frame.Visible()) return;
     longRect well{};
     GetImageWellRect(well);

@@ -1,12 +1,13 @@
 // The chart state that the reader of older viewer files hands to a new viewer, group by
 // group, and the file the viewer belongs to. Every value lands in the loaded chart; every
 // object handed over belongs to the viewer from the call on.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/files/FileHeaders.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/ClusterDiagramParameters.h"
 #include "platform/core/Memory.h"
 #include "foundation/text/CoreText.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"

@@ -7,7 +7,7 @@
 // when it differs from the one last posted for its pane, so redrawing a chart that still
 // cannot draw does not add entry after entry. A pane that drew without a condition forgets
 // its last list, so the same problem raised again later is shown again.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "app/application/ApplicationHints.h"
 #include "app/application/HeadlessApplication.h"
@@ -188,7 +188,7 @@ const char* ChartTypeSuffix(int32_t id, int popup0)
 
 void PostThePaneMessagesLater(EventLoopTimerRef, void* viewer)
 {
-    static_cast<BXGraphicsViewerWindow*>(viewer)->PostThePendingPaneMessages();
+    static_cast<ViewerDrawingLoop*>(viewer)->PostThePendingPaneMessages();
 }
 
 } // namespace

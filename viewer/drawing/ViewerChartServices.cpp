@@ -654,7 +654,7 @@ int BXGraphicsViewerWindow::OkDataForPairedCharts(DefinedDataArrays* arrays, lon
 // ---- the bubble matrix's print drawer and core, which exports, benchmarks and tests call
 // on the viewer
 
-void BXGraphicsViewerWindow::NewBubbleMatrixPrintOrPict() { RunTheChartFamilyPrint(&::NewBubbleMatrixPrintOrPict); }
+void BXGraphicsViewerWindow::NewBubbleMatrixPrintOrPict() { RunTheChartFamilyPrint(ChartTypeRowOf(bxBubbleMatrixID)->print); }
 
 void BXGraphicsViewerWindow::DrawTheBubbleMatrixDiagram(double** values, double** unused, long variableCount,
                                                         long objectCount, char** objectNames,

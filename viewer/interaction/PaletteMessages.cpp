@@ -1,7 +1,7 @@
 // What the viewer does with the requests of its floating palettes and with the change
 // messages of the data sources and of the other users of the same data, and how the
 // remembered variable selections follow the sources' columns.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationMessageHub.h"
 #include "app/application/HeadlessApplication.h"
@@ -229,7 +229,7 @@ int ViewerInteraction::ApplyLayerManagerValueEdit(int message, LiveChartOrOtherP
 
 // ---- messages of the sources and of other users
 
-void BXGraphicsViewerWindow::MessageFromSourceToUser(SourceUserMessage message, BaseWindow* source, void* data)
+void ViewerInteraction::MessageFromSourceToUser(SourceUserMessage message, BaseWindow* source, void* data)
 {
     if (source == this) SendCharMessage("@ 13567y34");
     refitPending = 1;
@@ -345,9 +345,9 @@ int ViewerInteraction::IsMouseHoveringOverNewLayerPallette()
 
 // ---- the remembered selections after the sources' variables changed
 
-void BXGraphicsViewerWindow::UpdateTheVirtualDataBaseAfterVariableStateChangeAndSynchTheSelectionsNew()
+void ViewerInteraction::UpdateTheVirtualDataBaseAfterVariableStateChangeAndSynchTheSelectionsNew()
 {
-    ForEveryChartOfThePage(&BXGraphicsViewerWindow::UpdateTheVirtualDataBaseAfterVariableStateChangeAndSynchTheSelections);
+    ForEveryChartOfThePage(&ViewerInteraction::UpdateTheVirtualDataBaseAfterVariableStateChangeAndSynchTheSelections);
 }
 
 void ViewerInteraction::UpdateTheVirtualDataBaseAfterVariableStateChangeAndSynchTheSelections()

@@ -2,7 +2,7 @@
 // them: which is on, turning tools on, the selectors shown while a tool button is held, the
 // line-end, line-type and thickness menus, the header's marker, colour and magnification
 // buttons, the marker-size texts and the local-marker switch.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerPointer.h"
 
 #include "app/application/ApplicationMessageHub.h"
 #include "app/application/HeadlessApplication.h"
@@ -27,13 +27,13 @@
 #include <initializer_list>
 
 namespace {
-BXGraphicsViewerWindow* ViewerOf(ControlRef control)
+ViewerPointer* ViewerOf(ControlRef control)
 {
-    return control ? reinterpret_cast<BXGraphicsViewerWindow*>(GetControlReference(control)) : nullptr;
+    return control ? reinterpret_cast<ViewerPointer*>(GetControlReference(control)) : nullptr;
 }
 
 // The button's top-left corner on the screen, where its selector opens.
-Point GlobalTopLeft(BXGraphicsViewerWindow* viewer, ControlRef button)
+Point GlobalTopLeft(ViewerInteraction* viewer, ControlRef button)
 {
     Rect r{};
     if (button) GetControlBounds(button, &r);
@@ -68,7 +68,7 @@ bool HeldForFifteenTicks()
 }
 
 // The label button shows the backdrop colour while labels get backdrops, else its icon.
-void ShowTheLabelButtonFace(BXGraphicsViewerWindow* viewer, ControlRef button)
+void ShowTheLabelButtonFace(ViewerInteraction* viewer, ControlRef button)
 {
     if (!button) return;
     if (viewer->window.labelTool != 0) {
@@ -83,7 +83,7 @@ void ShowTheLabelButtonFace(BXGraphicsViewerWindow* viewer, ControlRef button)
 
 // Runs a made selector and answers its choice, or -1 when it could not be shown.
 template <class Selector>
-int RunTheSelector(BXGraphicsViewerWindow* viewer, Selector& selector, int status)
+int RunTheSelector(ViewerInteraction* viewer, Selector& selector, int status)
 {
     if (!status) return -1;
     WindowRef w = viewer->GetWindowPtr();
@@ -181,37 +181,37 @@ void GetSymbolSizeAsCStringPercentText(int step, char* out)
 
 void ViewerInteraction::ZoomToolButtonAction(ControlRef control, ControlPartCode)
 {
-    if (BXGraphicsViewerWindow* viewer = ViewerOf(control)) viewer->ZoomToolButtonActionRealThing();
+    if (ViewerPointer* viewer = ViewerOf(control)) viewer->ZoomToolButtonActionRealThing();
 }
 
 void ViewerInteraction::TextToolButtonAction(ControlRef control, ControlPartCode)
 {
-    if (BXGraphicsViewerWindow* viewer = ViewerOf(control)) viewer->TextToolButtonActionRealThing();
+    if (ViewerPointer* viewer = ViewerOf(control)) viewer->TextToolButtonActionRealThing();
 }
 
 void ViewerInteraction::ShapeToolButtonAction(ControlRef control, ControlPartCode)
 {
-    if (BXGraphicsViewerWindow* viewer = ViewerOf(control)) viewer->ShapeToolButtonActionRealThing();
+    if (ViewerPointer* viewer = ViewerOf(control)) viewer->ShapeToolButtonActionRealThing();
 }
 
 void ViewerInteraction::LineToolButtonAction(ControlRef control, ControlPartCode)
 {
-    if (BXGraphicsViewerWindow* viewer = ViewerOf(control)) viewer->LineToolButtonActionRealThing();
+    if (ViewerPointer* viewer = ViewerOf(control)) viewer->LineToolButtonActionRealThing();
 }
 
 void ViewerInteraction::LabelConnectionOrBackdropColorButtonAction(ControlRef control, ControlPartCode)
 {
-    if (BXGraphicsViewerWindow* viewer = ViewerOf(control)) viewer->LabelConnectionOrBackdropColorButtonActionRealThing();
+    if (ViewerPointer* viewer = ViewerOf(control)) viewer->LabelConnectionOrBackdropColorButtonActionRealThing();
 }
 
-void BXGraphicsViewerWindow::ZoomToolButtonActionRealThing()
+void ViewerPointer::ZoomToolButtonActionRealThing()
 {
     if (!HeldForFifteenTicks()) return;
     window.toolChoiceMade = 0;
     if (window.popUpsThisClick++ > 0) return;
     ControlRef button = controls.tools[kZoomTool];
     int status = grid.zoomMode;
-    ZoomToolSelector selector(GlobalTopLeft(Self(), button), &status, Is_Z_ZommToolSupported(), Is_X_ZommToolSupported());
+    ZoomToolSelector selector(GlobalTopLeft(this, button), &status, Is_Z_ZommToolSupported(), Is_X_ZommToolSupported());
     const int choice = RunTheSelector(this, selector, status);
     if (choice < 0) return;
     grid.zoomMode = grid.zoomModeChosen = choice;
@@ -220,14 +220,14 @@ void BXGraphicsViewerWindow::ZoomToolButtonActionRealThing()
     if (CGrafPtr port = GetBaseWindowPort()) SetPort(port);
 }
 
-void BXGraphicsViewerWindow::TextToolButtonActionRealThing()
+void ViewerPointer::TextToolButtonActionRealThing()
 {
     if (!HeldForFifteenTicks()) return;
     window.toolChoiceMade = 0;
     if (window.popUpsThisClick++ > 0) return;
     ControlRef button = controls.tools[4];
     int status = window.textTool == 2 ? 1 : window.textTool;
-    TextToolSelector selector(GlobalTopLeft(Self(), button), &status);
+    TextToolSelector selector(GlobalTopLeft(this, button), &status);
     const int choice = RunTheSelector(this, selector, status);
     if (choice < 0) return;
     window.textTool = choice == 1 ? 2 : choice;
@@ -236,14 +236,14 @@ void BXGraphicsViewerWindow::TextToolButtonActionRealThing()
     if (CGrafPtr port = GetBaseWindowPort()) SetPort(port);
 }
 
-void BXGraphicsViewerWindow::ShapeToolButtonActionRealThing()
+void ViewerPointer::ShapeToolButtonActionRealThing()
 {
     if (!HeldForFifteenTicks()) return;
     window.toolChoiceMade = 0;
     if (window.popUpsThisClick++ > 0) return;
     ControlRef button = controls.tools[6];
     int status = window.shapeTool;
-    ShapeToolSelector selector(GlobalTopLeft(Self(), button), &status);
+    ShapeToolSelector selector(GlobalTopLeft(this, button), &status);
     const int choice = RunTheSelector(this, selector, status);
     if (choice < 0) return;
     window.shapeTool = choice;
@@ -252,14 +252,14 @@ void BXGraphicsViewerWindow::ShapeToolButtonActionRealThing()
     if (CGrafPtr port = GetBaseWindowPort()) SetPort(port);
 }
 
-void BXGraphicsViewerWindow::LineToolButtonActionRealThing()
+void ViewerPointer::LineToolButtonActionRealThing()
 {
     if (!HeldForFifteenTicks()) return;
     window.toolChoiceMade = 0;
     if (window.popUpsThisClick++ > 0) return;
     ControlRef button = controls.tools[5];
     int status = window.lineTool;
-    LineToolSelector selector(GlobalTopLeft(Self(), button), &status);
+    LineToolSelector selector(GlobalTopLeft(this, button), &status);
     const int choice = RunTheSelector(this, selector, status);
     if (choice < 0) return;
     window.lineTool = choice;
@@ -269,17 +269,17 @@ void BXGraphicsViewerWindow::LineToolButtonActionRealThing()
 }
 
 // The label button's selector opens at once and leaves the tool alone.
-void BXGraphicsViewerWindow::LabelConnectionOrBackdropColorButtonActionRealThing()
+void ViewerPointer::LabelConnectionOrBackdropColorButtonActionRealThing()
 {
     if (!StillDown()) return;
     if (window.popUpsThisClick++ > 0) return;
     ControlRef button = controls.tools[9];
     int status = window.labelTool;
-    LabelColorOrConnectionTypeSelector selector(GlobalTopLeft(Self(), button), &status);
+    LabelColorOrConnectionTypeSelector selector(GlobalTopLeft(this, button), &status);
     const int choice = RunTheSelector(this, selector, status);
     if (choice < 0) return;
     window.labelTool = choice;
-    ShowTheLabelButtonFace(Self(), button);
+    ShowTheLabelButtonFace(this, button);
     if (CGrafPtr port = GetBaseWindowPort()) SetPort(port);
 }
 
@@ -373,7 +373,7 @@ public:
     {
         if (menu) DisableMenuItem(menu, 0);
     }
-    int Show(BXGraphicsViewerWindow* viewer, ControlRef button, int preselect)
+    int Show(ViewerInteraction* viewer, ControlRef button, int preselect)
     {
         if (!menu) return 0;
         Rect r{};
@@ -420,7 +420,7 @@ struct PointerSelection {
     long lines = 0, linesAndGroups = 0, allHaveLine = 0, allFillable = 0;
     long objectThickness = -1, objectType = -1, objectEnd = -1, chartThickness = -1, chartType = kNoChartTypeID;
 
-    explicit PointerSelection(BXGraphicsViewerWindow* viewer)
+    explicit PointerSelection(ViewerInteraction* viewer)
     {
         long unlockedLegends = 0, others = 0;
         viewer->GetNumSelectedAndNumUnlockedSelectedLiveChartsAndLegends(
@@ -442,13 +442,13 @@ struct PointerSelection {
 };
 
 // The selected points whose labels are drawn: the pies count their slices.
-long SelectedPointsWithLabels(BXGraphicsViewerWindow* viewer)
+long SelectedPointsWithLabels(ViewerInteraction* viewer)
 {
     if (IsAPieWithSliceLabels(viewer->chart.chartType)) return viewer->GetNumObjectsSelectedAndNameDrawnPie();
     return viewer->chart.dataView ? viewer->chart.dataView->GetNumObjectsSelectedAndNameDrawn() : 0;
 }
 
-void TellTheUserChangedSomething(BXGraphicsViewerWindow* viewer)
+void TellTheUserChangedSomething(ViewerInteraction* viewer)
 {
     if (TheGlobalApplicationClass)
         TheApplicationMessageHub()->MessageFromUserToUser(kUserObjectDisplayChanged, viewer, nullptr);
@@ -457,24 +457,24 @@ void TellTheUserChangedSomething(BXGraphicsViewerWindow* viewer)
 
 void ViewerInteraction::ArrowsButtonAction(ControlRef control, ControlPartCode)
 {
-    if (BXGraphicsViewerWindow* viewer = ViewerOf(control)) viewer->ArrowsButtonActionRealThing(control);
+    if (ViewerPointer* viewer = ViewerOf(control)) viewer->ArrowsButtonActionRealThing(control);
 }
 
 void ViewerInteraction::LineTypeButtonAction(ControlRef control, ControlPartCode)
 {
-    if (BXGraphicsViewerWindow* viewer = ViewerOf(control)) viewer->LineTypeButtonActionRealThing(control);
+    if (ViewerPointer* viewer = ViewerOf(control)) viewer->LineTypeButtonActionRealThing(control);
 }
 
 void ViewerInteraction::LineThicknessButtonAction(ControlRef control, ControlPartCode)
 {
-    if (BXGraphicsViewerWindow* viewer = ViewerOf(control)) viewer->LineThicknessButtonActionRealThing(control);
+    if (ViewerPointer* viewer = ViewerOf(control)) viewer->LineThicknessButtonActionRealThing(control);
 }
 
 void ViewerInteraction::ArrowsButtonActionRealThing(ControlRef control)
 {
     // The action runs on every tick of the press: one menu per press.
     if (window.popUpsThisClick++ > 0) return;
-    const PointerSelection selection(Self());
+    const PointerSelection selection(this);
     const int tool = GetSelectedActionSelButton();
     if (tool == 3) {
         ToolButtonMenu menu(189);
@@ -489,13 +489,13 @@ void ViewerInteraction::ArrowsButtonActionRealThing(ControlRef control)
         if (nothing || selection.lines == 0) menu.Disable();
         const int checked = ItemOfLineEnd(static_cast<int>(selection.objectEnd));
         menu.Check(checked);
-        const int end = LineEndOfItem(menu.Show(Self(), control, checked));
+        const int end = LineEndOfItem(menu.Show(this, control, checked));
         if (end < 0 || nothing) return;
         SetLineTerminationForAllSelectedOtherObjects(end);
         SetWindowHasUnsavedChanges(1);
         return;
     }
-    const long labelled = SelectedPointsWithLabels(Self());
+    const long labelled = SelectedPointsWithLabels(this);
     if (OneOf(chart.chartType,
               {bxSimpleObjectPieID, bxSimpleObjectTrianglePieID, bxSimpleObjectSquarePieID, bxPieNew3D_BS_ID,
                bxDonutNew3D_BS_ID})) {
@@ -505,7 +505,7 @@ void ViewerInteraction::ArrowsButtonActionRealThing(ControlRef control)
         menu.ViewerIcon(5, 173);
         if (labelled <= 0) menu.Disable();
         static constexpr int kPieConnectors[6] = {-1, 6, 15, 16, 17, 18};
-        const int item = menu.Show(Self(), control, 1);
+        const int item = menu.Show(this, control, 1);
         if (item < 1 || item > 5 || labelled <= 0) return;
         SetConnectionTypeForAllSelectedAndNameDrawn(kPieConnectors[item]);
         SetWindowHasUnsavedChanges(1);
@@ -522,13 +522,13 @@ void ViewerInteraction::ArrowsButtonActionRealThing(ControlRef control)
         checked = ItemOfConnectorTypeInLabelMenu(type);
         menu.Check(checked);
     }
-    const int item = menu.Show(Self(), control, checked);
+    const int item = menu.Show(this, control, checked);
     const int type = ConnectorTypeOfItem(item);
     if (type >= 0 && labelled > 0) {
         SetConnectionTypeForAllSelectedAndNameDrawn(type);
         SetWindowHasUnsavedChanges(1);
     }
-    TellTheUserChangedSomething(Self());
+    TellTheUserChangedSomething(this);
 }
 
 void ViewerInteraction::LineTypeButtonActionRealThing(ControlRef control)
@@ -539,20 +539,20 @@ void ViewerInteraction::LineTypeButtonActionRealThing(ControlRef control)
     if (GetSelectedActionSelButton() != 3) {
         const int current = chart.frameLineType;
         if (current > 0) menu.Check(current);
-        const int item = menu.Show(Self(), control, current);
+        const int item = menu.Show(this, control, current);
         if (item < 1 || item > 24) return;
         chart.frameLineType = item;
         SetWindowHasUnsavedChanges(1);
         return;
     }
-    const PointerSelection selection(Self());
+    const PointerSelection selection(this);
     const long common = selection.Common(selection.objectType, selection.chartType);
     const bool nothing = selection.unlockedObjects == 0 && selection.unlockedCharts == 0;
     const bool noLines =
         selection.unlockedObjects > 0 && selection.unlockedCharts == 0 && selection.linesAndGroups == 0;
     if (nothing || noLines) menu.Disable();
     if (common > 0) menu.Check(static_cast<int>(common));
-    const int item = menu.Show(Self(), control, static_cast<int>(common));
+    const int item = menu.Show(this, control, static_cast<int>(common));
     if (item < 1 || item > 24 || nothing || noLines) return;
     SetLineTypeForAllSelectedOtherObjects(item);
     long type = item;
@@ -567,11 +567,11 @@ void ViewerInteraction::LineThicknessButtonActionRealThing(ControlRef control)
     ShowTheThicknessIcons(menu.Menu());
     const int tool = GetSelectedActionSelButton();
     if (tool == 3) {
-        const PointerSelection selection(Self());
+        const PointerSelection selection(this);
         if (selection.unlockedObjects == 0 && selection.unlockedCharts == 0) {
             menu.Check(ItemOfThickness(chart.frameLineThickness));
             menu.Disable();
-            menu.Show(Self(), control, ItemOfThickness(chart.frameLineThickness));
+            menu.Show(this, control, ItemOfThickness(chart.frameLineThickness));
             return;
         }
         const bool cannotHoldALine = selection.unlockedCharts == 0 && selection.linesAndGroups == 0 &&
@@ -580,7 +580,7 @@ void ViewerInteraction::LineThicknessButtonActionRealThing(ControlRef control)
         const int checked =
             ItemOfThickness(static_cast<int>(selection.Common(selection.objectThickness, selection.chartThickness)));
         menu.Check(checked);
-        const int thickness = ThicknessOfItem(menu.Show(Self(), control, checked));
+        const int thickness = ThicknessOfItem(menu.Show(this, control, checked));
         if (thickness < 0 || cannotHoldALine) return;
         SetLineThicknessForAllSelectedOtherObjects(thickness);
         long value = thickness;
@@ -588,11 +588,11 @@ void ViewerInteraction::LineThicknessButtonActionRealThing(ControlRef control)
         SetWindowHasUnsavedChanges(1);
         return;
     }
-    const long labelled = SelectedPointsWithLabels(Self());
+    const long labelled = SelectedPointsWithLabels(this);
     if (labelled <= 0) {
         const int checked = ItemOfThickness(chart.frameLineThickness);
         menu.Check(checked);
-        const int thickness = ThicknessOfItem(menu.Show(Self(), control, checked));
+        const int thickness = ThicknessOfItem(menu.Show(this, control, checked));
         if (thickness < 0) return;
         chart.frameLineThickness = thickness;
         SetWindowHasUnsavedChanges(1);
@@ -602,17 +602,17 @@ void ViewerInteraction::LineThicknessButtonActionRealThing(ControlRef control)
     GetConnectionThicknessAndTypeForAllSelectedAndNameDrawn(&common, &type);
     const int checked = ItemOfThickness(common);
     menu.Check(checked);
-    const int thickness = ThicknessOfItem(menu.Show(Self(), control, checked));
+    const int thickness = ThicknessOfItem(menu.Show(this, control, checked));
     if (thickness >= 0) {
         SetConnectionThicknessForAllSelectedAndNameDrawn(thickness);
         SetWindowHasUnsavedChanges(1);
     }
-    TellTheUserChangedSomething(Self());
+    TellTheUserChangedSomething(this);
 }
 
 // ---- presses on the tool column's pop-ups and palettes and on the header's buttons
 
-int BXGraphicsViewerWindow::HandleClickOnAToolOrHeaderPopUp(ControlRef control, Point local, EventModifiers modifiers)
+int ViewerPointer::HandleClickOnAToolOrHeaderPopUp(ControlRef control, Point local, EventModifiers modifiers)
 {
     if (!control) return -1;
     ViewerControls& c = controls;

@@ -406,7 +406,7 @@ int ViewerEditCommands::CanWeMakeACopyfromTheViewerToTheCliboard()
         : 0;
 }
 
-void BXGraphicsViewerWindow::CopyGraphicsViewerToHandle(char*** pdf, Picture*** picture, OpenCPicParams* parameters)
+void ViewerPointer::CopyGraphicsViewerToHandle(char*** pdf, Picture*** picture, OpenCPicParams* parameters)
 {
     if (pdf) *pdf = nullptr;
     if (picture) *picture = nullptr;

@@ -35,6 +35,7 @@ class PlainPolygon;
 class RectStack;
 class SearchableBxNamedObjectList;
 class TarnoStyledTextBlock;
+class ViewerEditCommands;
 class VoidPointerStack;
 class XYFloatStack;
 enum BXFontStyle : int;
@@ -330,7 +331,7 @@ private:
     // reports its changes (it does not while an undo or a file sets it).
     void Report(int kind);
     template <typename... Before> void Report(int kind, Before... before);
-    BXGraphicsViewerWindow* Viewer() const;
+    ViewerEditCommands* Viewer() const;
     bool IsGroup() const { return state == kPageObjectGroup; }
     bool IsAnchor() const { return state == kPageObjectChartAnchor; }
     // Applies fn to each member of a group; false (after the log line) without members.

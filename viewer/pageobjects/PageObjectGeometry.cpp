@@ -18,7 +18,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/Memory.h"
 #include "platform/core/System.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerEditCommands.h"
 #include "viewer/pageobjects/UndoStore.h"
 
 #include <algorithm>
@@ -53,7 +53,7 @@ void BXOtherPlotObjects::SetFrame(longRect* to)
     scalingRect = {double(to->top), double(to->bottom), double(to->left), double(to->right)};
     const longRect old = frame;
     if (reportChanges)
-        if (BXGraphicsViewerWindow* v = Viewer()) v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoFrame, &frame);
+        if (ViewerEditCommands* v = Viewer()) v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoFrame, &frame);
     const Rect from = ToRect(old), dest = ToRect(*to);
     switch (state) {
     case kPageObjectPolygon:
@@ -64,7 +64,7 @@ void BXOtherPlotObjects::SetFrame(longRect* to)
         break;
     case kPageObjectTextLine:
         if (reportChanges)
-            if (BXGraphicsViewerWindow* v = Viewer()) v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoOrigin, &origin);
+            if (ViewerEditCommands* v = Viewer()) v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoOrigin, &origin);
         origin = {to->bottom, to->left};
         break;
     case kPageObjectLine: {
@@ -119,7 +119,7 @@ void BXOtherPlotObjects::SetFrame(longRect* to)
 void BXOtherPlotObjects::SetOrigo(long h, long v)
 {
     if (reportChanges)
-        if (BXGraphicsViewerWindow* w = Viewer()) w->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoOrigin, &origin);
+        if (ViewerEditCommands* w = Viewer()) w->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoOrigin, &origin);
     origin = {int32_t(v), int32_t(h)};
     frame.left = int32_t(h);
     frame.bottom = int32_t(v);
@@ -128,7 +128,7 @@ void BXOtherPlotObjects::SetOrigo(long h, long v)
 void BXOtherPlotObjects::SetLineEnd(long h, long v)
 {
     if (reportChanges)
-        if (BXGraphicsViewerWindow* w = Viewer()) w->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoLineEnd, &end);
+        if (ViewerEditCommands* w = Viewer()) w->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoLineEnd, &end);
     end = {int32_t(v), int32_t(h)};
     frame.right = int32_t(h);
     frame.top = int32_t(v);
@@ -137,7 +137,7 @@ void BXOtherPlotObjects::SetLineEnd(long h, long v)
 void BXOtherPlotObjects::OffsetLineObject(long dh, long dv)
 {
     if (reportChanges)
-        if (BXGraphicsViewerWindow* w = Viewer()) w->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoFrame, &frame);
+        if (ViewerEditCommands* w = Viewer()) w->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoFrame, &frame);
     origin.h += int32_t(dh), origin.v += int32_t(dv);
     end.h += int32_t(dh), end.v += int32_t(dv);
     frame.left = origin.h, frame.bottom = origin.v, frame.right = end.h, frame.top = end.v;
@@ -147,7 +147,7 @@ void BXOtherPlotObjects::SetGroupFrame(longRect* to)
 {
     if (!to) return;
     if (reportChanges)
-        if (BXGraphicsViewerWindow* w = Viewer()) w->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoGroupFrame, &frame);
+        if (ViewerEditCommands* w = Viewer()) w->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoGroupFrame, &frame);
     FreeOffscreen();
     frame = *to;
 }
@@ -228,7 +228,7 @@ void BXOtherPlotObjects::FlipVertical()
 void BXOtherPlotObjects::SetTextOrientation(int degrees)
 {
     if (reportChanges)
-        if (BXGraphicsViewerWindow* w = Viewer())
+        if (ViewerEditCommands* w = Viewer())
             w->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoOrientation, static_cast<long>(orientation));
     orientation = degrees;
 }
@@ -262,7 +262,7 @@ void BXOtherPlotObjects::SetPictureFrame(long percent)
         if (!GetPDFSizeInformatio(pdf, &x, &y, &width, &height)) return;
     }
     if (reportChanges)
-        if (BXGraphicsViewerWindow* w = Viewer()) w->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoFrame, &frame);
+        if (ViewerEditCommands* w = Viewer()) w->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoFrame, &frame);
     if (percent != 100) {
         width = std::trunc(width * percent * 0.01);
         height = std::trunc(height * percent * 0.01);

@@ -15,7 +15,7 @@
 #include "numerics/polygon/Bezier.h"
 #include "numerics/polygon/PlainPolygon.h"
 #include "numerics/polygon/PolygonBuild.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerEditCommands.h"
 #include "viewer/pageobjects/ChartPort.h"
 #include "viewer/pageobjects/UndoStore.h"
 
@@ -128,7 +128,7 @@ void BXOtherPlotObjects::ReplacePolygonWithThis(SearchableBxNamedObjectList* sou
 {
     if (polygon) {
         if (reportChanges)
-            if (BXGraphicsViewerWindow* v = Viewer()) v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoPolygon, polygon);
+            if (ViewerEditCommands* v = Viewer()) v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoPolygon, polygon);
         FreePolygon();
     }
     if (source) polygon = BXOtherObjectUndoDataStore::CopyPolygon(source);
@@ -168,7 +168,7 @@ int BXOtherPlotObjects::SmoothAllPoints()
     }
     if ((state != 8 && state != 9) || !polygon) return 0;
     if (reportChanges)
-        if (BXGraphicsViewerWindow* v = Viewer()) v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoSmooth, polygon);
+        if (ViewerEditCommands* v = Viewer()) v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoSmooth, polygon);
     return RenameAll(polygon, 'S');
 }
 
@@ -183,7 +183,7 @@ int BXOtherPlotObjects::UnSmoothAllPoints()
     }
     if ((state != 8 && state != 9) || !polygon) return 0;
     if (reportChanges)
-        if (BXGraphicsViewerWindow* v = Viewer()) v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoUnSmooth, polygon);
+        if (ViewerEditCommands* v = Viewer()) v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoUnSmooth, polygon);
     return RenameAll(polygon, ' ');
 }
 
@@ -247,7 +247,7 @@ int BXOtherPlotObjects::EditHitPolygon(int x, int y, GraphicsPort*, BaseWindow* 
     RectRgn(region, &bounds);
     if (window->GetThePolygonForTracking()) SendCharMessage("Bug 456");
     if (reportChanges)
-        if (BXGraphicsViewerWindow* v = Viewer()) v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoPolygon, polygon);
+        if (ViewerEditCommands* v = Viewer()) v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoPolygon, polygon);
     OffsetPolygon(dh, dv);
     window->SetThePolyLineForTracking(polygon);
     const int changed = window->EditExistingLineSegments(Point{int32_t(y), int32_t(x)}, region, limit);

@@ -12,7 +12,7 @@
 #include "graphics/tables/BXTableObjects.h"
 #include "platform/core/Memory.h"
 #include "platform/core/System.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerEditCommands.h"
 #include "viewer/pageobjects/UndoStore.h"
 #include "viewer/records/ChartTypeTable.h"
 
@@ -87,18 +87,18 @@ BXOtherPlotObjects::~BXOtherPlotObjects()
 
 void LogPageObjectMessage(const char* text) { SendCharMessage(text); }
 
-BXGraphicsViewerWindow* BXOtherPlotObjects::Viewer() const { return dynamic_cast<BXGraphicsViewerWindow*>(owner); }
+ViewerEditCommands* BXOtherPlotObjects::Viewer() const { return dynamic_cast<ViewerEditCommands*>(owner); }
 
 void BXOtherPlotObjects::Report(int kind)
 {
     if (!reportChanges) return;
-    if (BXGraphicsViewerWindow* v = Viewer()) v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kind);
+    if (ViewerEditCommands* v = Viewer()) v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kind);
 }
 
 template <typename... Before> void BXOtherPlotObjects::Report(int kind, Before... before)
 {
     if (!reportChanges) return;
-    if (BXGraphicsViewerWindow* v = Viewer()) v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kind, before...);
+    if (ViewerEditCommands* v = Viewer()) v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kind, before...);
 }
 
 void BXOtherPlotObjects::FreeOffscreen()
@@ -559,7 +559,7 @@ void BXOtherPlotObjects::SetFontSize(int size)
 
 void BXOtherPlotObjects::ChangeFontSizeForOtherObjects(int bigger)
 {
-    BXGraphicsViewerWindow* v = reportChanges ? Viewer() : nullptr;
+    ViewerEditCommands* v = reportChanges ? Viewer() : nullptr;
     if (state == kPageObjectTable) {
         if (v) v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoFontSize, static_cast<long>(fontSize));
         if (table) table->IncreaseOrDecreaseFontSize(bigger);
@@ -716,7 +716,7 @@ void BXOtherPlotObjects::UnAssociatePictureWithObject(int kind)
         SendCharMessage("@ 888lq34jytp");
         return;
     }
-    BXGraphicsViewerWindow* v = reportChanges ? Viewer() : nullptr;
+    ViewerEditCommands* v = reportChanges ? Viewer() : nullptr;
     // The record takes the picture over; without one it is disposed.
     if (!v || !v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoUnAssociatePicture, picture)) KillPicture(picture);
     picture = nullptr;
@@ -734,7 +734,7 @@ void BXOtherPlotObjects::UnAssociatPDFWithObject(int kind)
         SendCharMessage("@ 888lq34jytp");
         return;
     }
-    BXGraphicsViewerWindow* v = reportChanges ? Viewer() : nullptr;
+    ViewerEditCommands* v = reportChanges ? Viewer() : nullptr;
     if (!v || !v->PutCommandOnBXOtherPlotObjectsUndoStack(this, kUndoUnAssociatePDF, pdf)) DisposeHandle(pdf);
     pdf = nullptr;
 }

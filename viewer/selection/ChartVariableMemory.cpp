@@ -2,7 +2,7 @@
 // remembers (which the chart drawers read), the swap with the previous selection of a
 // chart type, and keeping the stratigraphic column list and the label variable in step
 // with the variables of the chart's data view.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/application/ApplicationMessageHub.h"
 #include "app/application/HeadlessApplication.h"
@@ -222,7 +222,7 @@ void ViewerDrawingLoop::RemoveAnyEntryWhichHasNonExistantVariableNameInStratList
     entries->DeleteAllItemsMarkedForDeletion();
 }
 
-void BXGraphicsViewerWindow::ForEveryChartOfThePage(void (BXGraphicsViewerWindow::*single)())
+void ViewerInteraction::ForEveryChartOfThePage(void (ViewerInteraction::*single)())
 {
     if (!pages.chartList) {
         (this->*single)();
@@ -238,9 +238,9 @@ void BXGraphicsViewerWindow::ForEveryChartOfThePage(void (BXGraphicsViewerWindow
     ShuffleInThisChartFromChartList(pages.activeChart);
 }
 
-void BXGraphicsViewerWindow::RemoveAnyEntryWhichHasNonExistantVariableNameInStratListAndUpdateTypesNew()
+void ViewerInteraction::RemoveAnyEntryWhichHasNonExistantVariableNameInStratListAndUpdateTypesNew()
 {
-    ForEveryChartOfThePage(&BXGraphicsViewerWindow::RemoveAnyEntryWhichHasNonExistantVariableNameInStratListAndUpdateTypes);
+    ForEveryChartOfThePage(&ViewerInteraction::RemoveAnyEntryWhichHasNonExistantVariableNameInStratListAndUpdateTypes);
 }
 
 void ViewerEditCommands::ReInstallTheStratListInTheStratDiaPallette()
@@ -271,9 +271,9 @@ int ViewerDrawingLoop::ReMapTheUseInsteadOfVariables()
     return at + 1;
 }
 
-void BXGraphicsViewerWindow::ReMapTheUseInsteadOfVariablesNew()
+void ViewerInteraction::ReMapTheUseInsteadOfVariablesNew()
 {
-    ForEveryChartOfThePage(&BXGraphicsViewerWindow::ReMapTheUseInsteadOfVariablesOnce);
+    ForEveryChartOfThePage(&ViewerInteraction::ReMapTheUseInsteadOfVariablesOnce);
 }
 
 void ViewerEditCommands::ReMapTheUseInsteadOfVariablesOnce() { ReMapTheUseInsteadOfVariables(); }

@@ -3,7 +3,7 @@
 // and the fresh-record path (see AxisRanges.cpp for the order they run in): ranges and
 // items, the zoom box and stacks, logarithmic fallbacks, widening, coverage checks, titles
 // and the finish. Ranges are (minimum, maximum, step); LX, UX, LY, RY the four items.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "foundation/collections/TypedLists.h"
 #include "foundation/log/ErrorLog.h"
@@ -373,7 +373,7 @@ inline const char* PopupTitle(int v, bool fourteenIsTheMedianLine)
 }
 // What both paths do at the end, on the working record made from `source`.
 struct Finisher {
-    BXGraphicsViewerWindow* v;
+    ViewerDrawingLoop* v;
 
     void ClearChangeFlags()
     {
@@ -403,13 +403,13 @@ struct Finisher {
     }
 };
 
-inline const char* NameOfPick(BXGraphicsViewerWindow* v, int k)
+inline const char* NameOfPick(ViewerDrawingLoop* v, int k)
 {
     const int32_t pick = v->chart.picks[k];
     return pick != -1 && v->chart.dataView ? v->chart.dataView->GetPointerToVariableName(pick) : nullptr;
 }
 
-inline const char* NameAfterFirst(BXGraphicsViewerWindow* v)
+inline const char* NameAfterFirst(ViewerDrawingLoop* v)
 {
     const int32_t pick = v->chart.picks[0];
     return pick != -1 && v->chart.dataView ? v->chart.dataView->GetPointerToVariableName(pick + 1) : nullptr;
@@ -512,7 +512,7 @@ inline void ReturnTheFinalRanges(AxisCall& c, const Items& it)
 }
 
 // A range that no longer covers the data goes back to automatic, for X (on LX and UX) or Y.
-inline void CoverageOrReplace(BXGraphicsViewerWindow* v, AxisPropertyItem* low, AxisPropertyItem* high, double dataMin,
+inline void CoverageOrReplace(ViewerDrawingLoop* v, AxisPropertyItem* low, AxisPropertyItem* high, double dataMin,
                        double dataMax, const Range& automatic, bool outsideIsOnlyMarked, double lowTolerance,
                        double highTolerance)
 {

@@ -131,7 +131,7 @@ int ViewerDrawingLoop::GetNewAxisPropertyForBinaryAxis(double* xMin, double* xMa
                dataYMin, dataYMax, firstCount, secondCount, secondAxisRanges, {}, {}, {}};
     ReadSecondAxes(c);
     const Items it = ItemsOf(record);
-    Finisher finish{Self()};
+    Finisher finish{this};
 
     // 5. Category axes follow their categories whatever the user fixed.
     if (id == bxUnivariateCategoricalHistHorisontalID || id == bxHorizontalHighLowCategoryChartID) {
@@ -239,8 +239,8 @@ int ViewerDrawingLoop::GetNewAxisPropertyForBinaryAxis(double* xMin, double* xMa
         TakeWhereNotFixed(it.ly, c.Y());
         TakeWhereNotFixed(it.ry, c.ry);
         if (SetS1().Has(id)) {
-            CoverageOrReplace(Self(), it.lx, it.ux, dataXMin, dataXMax, c.X(), true, 0, 0);
-            CoverageOrReplace(Self(), it.ly, it.ry, dataYMin, dataYMax, c.Y(), true, 0, 0);
+            CoverageOrReplace(this, it.lx, it.ux, dataXMin, dataXMax, c.X(), true, 0, 0);
+            CoverageOrReplace(this, it.ly, it.ry, dataYMin, dataYMax, c.Y(), true, 0, 0);
         }
     } else {
         // 13 D. Selection changes.
@@ -279,19 +279,19 @@ int ViewerDrawingLoop::GetNewAxisPropertyForBinaryAxis(double* xMin, double* xMa
                 bxBinarySeriesHorizontalDoubleYDoubleX})) {
             TakeWhereNotFixed(it.lx, c.X());
             Take(it.ux, RangeOf(it.lx));
-            TitleWhereNotTyped(it.lx, NameOfPick(Self(), 2));
-            TitleWhereNotTyped(it.ux, NameOfPick(Self(), 2));
+            TitleWhereNotTyped(it.lx, NameOfPick(this, 2));
+            TitleWhereNotTyped(it.ux, NameOfPick(this, 2));
         } else if (l3 &&
                    In(id,
                       {bxBinarySeriesVerticalDoubleX, bxVerticalLineDiaDoubleX, bxVerticalLineDiaDoubleXDoubleY,
                        bxBinarySeriesVerticalDoubleXDoubleY})) {
             TakeWhereNotFixed(it.ly, c.Y());
             Take(it.ry, RangeOf(it.ly));
-            TitleWhereNotTyped(it.ly, NameOfPick(Self(), 2));
-            TitleWhereNotTyped(it.ry, NameOfPick(Self(), 2));
+            TitleWhereNotTyped(it.ly, NameOfPick(this, 2));
+            TitleWhereNotTyped(it.ry, NameOfPick(this, 2));
         }
-        const char* byCount2 = secondCount < 2 ? NameOfPick(Self(), 1) : kSelectedVariables;
-        const char* byCount1 = firstCount > 1 ? kSelectedVariables : NameOfPick(Self(), 0);
+        const char* byCount2 = secondCount < 2 ? NameOfPick(this, 1) : kSelectedVariables;
+        const char* byCount1 = firstCount > 1 ? kSelectedVariables : NameOfPick(this, 0);
         if (l2 && In(id, {bxBinarySeriesVerticalDoubleX, bxVerticalLineDiaDoubleX}) && a) {
             TakeWhereNotFixed(it.ux, c.ux);
             TitleWhereNotTyped(it.ux, byCount2);
@@ -324,8 +324,8 @@ int ViewerDrawingLoop::GetNewAxisPropertyForBinaryAxis(double* xMin, double* xMa
                 if (it.lx->IsTheAxisSynchronized()) TitleWhereNotTyped(it.ux, byCount1);
             }
             if (l2 && firstIsX == 0) {
-                TitleWhereNotTyped(it.ly, NameOfPick(Self(), 1));
-                if (it.ly->IsTheAxisSynchronized()) TitleWhereNotTyped(it.ry, NameOfPick(Self(), 1));
+                TitleWhereNotTyped(it.ly, NameOfPick(this, 1));
+                if (it.ly->IsTheAxisSynchronized()) TitleWhereNotTyped(it.ry, NameOfPick(this, 1));
             }
         }
 
@@ -338,12 +338,12 @@ int ViewerDrawingLoop::GetNewAxisPropertyForBinaryAxis(double* xMin, double* xMa
             for (AxisPropertyItem* i : {it.lx, it.ux, it.ly, it.ry}) TitleWhereNotTyped(i, kSelectedVariables);
         };
         auto patternP = [&]() {
-            both(it.lx, it.ux, NameOfPick(Self(), 0));
-            both(it.ly, it.ry, NameAfterFirst(Self()));
+            both(it.lx, it.ux, NameOfPick(this, 0));
+            both(it.ly, it.ry, NameAfterFirst(this));
         };
         auto patternO = [&]() {
-            both(it.lx, it.ux, NameAfterFirst(Self()));
-            both(it.ly, it.ry, NameOfPick(Self(), 0));
+            both(it.lx, it.ux, NameAfterFirst(this));
+            both(it.ly, it.ry, NameOfPick(this, 0));
         };
         auto popupYTitles = [&](bool fourteen) {
             both(it.ly, it.ry, PopupTitle(GetPallettesPopupMenuValue(0), fourteen));
@@ -355,15 +355,15 @@ int ViewerDrawingLoop::GetNewAxisPropertyForBinaryAxis(double* xMin, double* xMa
         switch (id) {
         case bxHorizontalLineDiaDoubleYDoubleX:
         case bxBinarySeriesHorizontalDoubleYDoubleX:
-            TitleWhereNotTyped(it.lx, NameOfPick(Self(), 2));
-            TitleWhereNotTyped(it.ux, NameOfPick(Self(), 3));
+            TitleWhereNotTyped(it.lx, NameOfPick(this, 2));
+            TitleWhereNotTyped(it.ux, NameOfPick(this, 3));
             TitleWhereNotTyped(it.ly, byCount1);
             TitleWhereNotTyped(it.ry, byCount2);
             break;
         case bxVerticalLineDiaDoubleXDoubleY:
         case bxBinarySeriesVerticalDoubleXDoubleY:
-            TitleWhereNotTyped(it.ly, NameOfPick(Self(), 2));
-            TitleWhereNotTyped(it.ry, NameOfPick(Self(), 3));
+            TitleWhereNotTyped(it.ly, NameOfPick(this, 2));
+            TitleWhereNotTyped(it.ry, NameOfPick(this, 3));
             TitleWhereNotTyped(it.lx, byCount1);
             TitleWhereNotTyped(it.ux, byCount2);
             break;
@@ -382,40 +382,40 @@ int ViewerDrawingLoop::GetNewAxisPropertyForBinaryAxis(double* xMin, double* xMa
         case bxHorizontalLineID:
         case bxBinarySeriesHorisontal:
             both(it.ly, it.ry, byCount1);
-            both(it.lx, it.ux, NameOfPick(Self(), 1));
+            both(it.lx, it.ux, NameOfPick(this, 1));
             break;
         case bxVerticalLineID:
         case bxBinarySeriesVertical:
             both(it.lx, it.ux, byCount1);
-            both(it.ly, it.ry, NameOfPick(Self(), 1));
+            both(it.ly, it.ry, NameOfPick(this, 1));
             break;
         case bxBinarySeriesHorizontalDoubleY:
         case bxHorizontalLineDiaDoubleY:
             TitleWhereNotTyped(it.ly, byCount1);
             TitleWhereNotTyped(it.ry, byCount2);
-            both(it.lx, it.ux, NameOfPick(Self(), 2));
+            both(it.lx, it.ux, NameOfPick(this, 2));
             break;
         case bxBinarySeriesVerticalDoubleX:
         case bxVerticalLineDiaDoubleX:
             TitleWhereNotTyped(it.lx, byCount1);
             TitleWhereNotTyped(it.ux, byCount2);
-            both(it.ly, it.ry, NameOfPick(Self(), 2));
+            both(it.ly, it.ry, NameOfPick(this, 2));
             break;
         case bxBoxAndWhisker: popupYTitles(false); break;
         case bxBoxAndWhiskerByGroup:
         case bx_2Way_Split_BW_BarEtc_Diagram: popupYTitles(true); break;
         case bxXValueHistID:
-            both(it.lx, it.ux, NameOfPick(Self(), 1));
+            both(it.lx, it.ux, NameOfPick(this, 1));
             both(it.ly, it.ry, byCount1);
             break;
         case bxYValueHistID:
-            both(it.ly, it.ry, NameOfPick(Self(), 1));
+            both(it.ly, it.ry, NameOfPick(this, 1));
             both(it.lx, it.ux, byCount1);
             break;
         case bxBarAreaLineCat_Y_Value_X_Cat_ID:
         case bxLineCat_Y_Val_X_Cat_ScatterSeries_ID:
         case bxLineCat_Y_Val_X_Cat_Line_ID:
-            both(it.lx, it.ux, NameOfPick(Self(), 1));
+            both(it.lx, it.ux, NameOfPick(this, 1));
             both(it.ly, it.ry, byCount1);
             if (!it.ly->IsMinMaxStepDefinedByUser()) {
                 Take(it.ly, c.Y());
@@ -425,7 +425,7 @@ int ViewerDrawingLoop::GetNewAxisPropertyForBinaryAxis(double* xMin, double* xMa
         case bxBarAreaLineCat_X_Value_Y_Cat_ID:
         case bxLineCat_X_Val_Y_Cat_ScatterSeries_ID:
         case bxLineCat_X_Val_Y_Cat_Line_ID:
-            both(it.ly, it.ry, NameOfPick(Self(), 1));
+            both(it.ly, it.ry, NameOfPick(this, 1));
             both(it.lx, it.ux, byCount1);
             if (!it.lx->IsMinMaxStepDefinedByUser()) {
                 Take(it.lx, c.X());
@@ -436,8 +436,8 @@ int ViewerDrawingLoop::GetNewAxisPropertyForBinaryAxis(double* xMin, double* xMa
         }
 
         // 13 F. Data coverage: 1 % of the span at the low end, 10 % at the high end.
-        CoverageOrReplace(Self(), it.lx, it.ux, dataXMin, dataXMax, c.X(), SetSX().Has(id), 0.01, 0.1);
-        CoverageOrReplace(Self(), it.ly, it.ry, dataYMin, dataYMax, c.Y(), SetSY().Has(id), 0.01, 0.1);
+        CoverageOrReplace(this, it.lx, it.ux, dataXMin, dataXMax, c.X(), SetSX().Has(id), 0.01, 0.1);
+        CoverageOrReplace(this, it.ly, it.ry, dataYMin, dataYMax, c.Y(), SetSY().Has(id), 0.01, 0.1);
     }
 
     // 14. The drawer works on a clone; the template keeps what was decided.

@@ -19,7 +19,7 @@ int ViewerDrawingLoop::GetNewAxisPropertyForBinaryAxisNoPreviousRecord(
                dataYMin, dataYMax, firstCount, secondCount, secondAxisRanges, {}, {}, {}};
     ReadSecondAxes(c);
     ResetAxesToAutomatic = 0;
-    Finisher finish{Self()};
+    Finisher finish{this};
     const long id = chart.chartType;
 
     delete drawing.currentAxis;
@@ -52,8 +52,8 @@ int ViewerDrawingLoop::GetNewAxisPropertyForBinaryAxisNoPreviousRecord(
 
     auto titleByNames = [&]() {
         if (!ChartsTitledByTheirTwoVariables().Has(id) || chart.picks[0] == -1 || chart.picks[1] == -1) return;
-        const char* first = NameOfPick(Self(), 0);
-        const char* second = NameOfPick(Self(), 1);
+        const char* first = NameOfPick(this, 0);
+        const char* second = NameOfPick(this, 1);
         if (!first || !second) {
             SendCharMessage("bug gu 122");
             return;
@@ -70,8 +70,8 @@ int ViewerDrawingLoop::GetNewAxisPropertyForBinaryAxisNoPreviousRecord(
         const Box box = ReadTheZoomBox(chart.axisHotRect, chart.secondAxisRect);
         if (box.gesture == ZoomGesture::ZoomIn) {
             ZoomToBox(it, chart.axisHotRect, box.intersection);
-            CoverageOrReplace(Self(), it.lx, it.ux, dataXMin, dataXMax, c.X(), SetTX().Has(id), 0, 0);
-            CoverageOrReplace(Self(), it.ly, it.ry, dataYMin, dataYMax, c.Y(), SetTY().Has(id), 0, 0);
+            CoverageOrReplace(this, it.lx, it.ux, dataXMin, dataXMax, c.X(), SetTX().Has(id), 0, 0);
+            CoverageOrReplace(this, it.ly, it.ry, dataYMin, dataYMax, c.Y(), SetTY().Has(id), 0, 0);
             c.SetX(RangeOf(it.lx));
             c.SetY(RangeOf(it.ly));
             c.ux = RangeOf(it.ux);
@@ -85,7 +85,7 @@ int ViewerDrawingLoop::GetNewAxisPropertyForBinaryAxisNoPreviousRecord(
                 valid = made != nullptr;
                 if (made && ChartsWithTemplateSubIDs().Has(id)) made->SetSubID(GetPallettesPopupMenuValue(0));
             } else if (ChartsWithTemplatesByVariables().Has(id)) {
-                made = new (std::nothrow) PlotTemplateRecord(NameOfPick(Self(), 0), NameOfPick(Self(), 1), nullptr, nullptr,
+                made = new (std::nothrow) PlotTemplateRecord(NameOfPick(this, 0), NameOfPick(this, 1), nullptr, nullptr,
                                                              id, &valid);
             } else {
                 SendCharMessage("BUG Axisdialog closing for undefined plotID");
@@ -123,8 +123,8 @@ int ViewerDrawingLoop::GetNewAxisPropertyForBinaryAxisNoPreviousRecord(
     titleByNames();
 
     // 12. Titles by chart type on the fresh record.
-    const char* byCount1 = firstCount > 1 ? kSelectedVariables : NameOfPick(Self(), 0);
-    const char* byCount2 = secondCount > 1 ? kSelectedVariables : NameOfPick(Self(), 1);
+    const char* byCount1 = firstCount > 1 ? kSelectedVariables : NameOfPick(this, 0);
+    const char* byCount2 = secondCount > 1 ? kSelectedVariables : NameOfPick(this, 1);
     auto both = [](AxisPropertyItem* p, AxisPropertyItem* q, const char* title) {
         if (!title) return;
         p->SetAxisTitle(const_cast<char*>(title));
@@ -151,7 +151,7 @@ int ViewerDrawingLoop::GetNewAxisPropertyForBinaryAxisNoPreviousRecord(
     case bxBarAreaLineCat_Y_Value_X_Cat_ID:
     case bxLineCat_Y_Val_X_Cat_ScatterSeries_ID:
     case bxLineCat_Y_Val_X_Cat_Line_ID:
-        both(it.lx, it.ux, NameOfPick(Self(), 1));
+        both(it.lx, it.ux, NameOfPick(this, 1));
         both(it.ly, it.ry, byCount1);
         if (id == bxBarAreaLineCat_Y_Value_X_Cat_ID || id == bxLineCat_Y_Val_X_Cat_ScatterSeries_ID ||
             id == bxLineCat_Y_Val_X_Cat_Line_ID)
@@ -163,12 +163,12 @@ int ViewerDrawingLoop::GetNewAxisPropertyForBinaryAxisNoPreviousRecord(
     case bxBarAreaLineCat_X_Value_Y_Cat_ID:
     case bxLineCat_X_Val_Y_Cat_ScatterSeries_ID:
     case bxLineCat_X_Val_Y_Cat_Line_ID:
-        both(it.ly, it.ry, NameOfPick(Self(), 1));
+        both(it.ly, it.ry, NameOfPick(this, 1));
         both(it.lx, it.ux, byCount1);
         break;
     case bxBinarySeriesHorisontal: {
-        both(it.lx, it.ux, NameOfPick(Self(), 1));
-        const char* first = NameOfPick(Self(), 0);
+        both(it.lx, it.ux, NameOfPick(this, 1));
+        const char* first = NameOfPick(this, 0);
         if (firstCount <= 1) {
             both(it.ly, it.ry, first);
         } else if (firstCount == 2 && first && std::strstr(first, "Mahalanobis")) {
@@ -182,7 +182,7 @@ int ViewerDrawingLoop::GetNewAxisPropertyForBinaryAxisNoPreviousRecord(
     }
     case bxBinarySeriesHorizontalDoubleY:
     case bxHorizontalLineDiaDoubleY:
-        both(it.lx, it.ux, NameOfPick(Self(), 2));
+        both(it.lx, it.ux, NameOfPick(this, 2));
         noGrids();
         labelled(it.ly);
         labelled(it.ry);
@@ -191,7 +191,7 @@ int ViewerDrawingLoop::GetNewAxisPropertyForBinaryAxisNoPreviousRecord(
         break;
     case bxBinarySeriesVerticalDoubleX:
     case bxVerticalLineDiaDoubleX:
-        both(it.ly, it.ry, NameOfPick(Self(), 2));
+        both(it.ly, it.ry, NameOfPick(this, 2));
         noGrids();
         labelled(it.lx);
         labelled(it.ux);
@@ -214,8 +214,8 @@ int ViewerDrawingLoop::GetNewAxisPropertyForBinaryAxisNoPreviousRecord(
         break;
     case bxHorizontalLineDiaDoubleYDoubleX:
     case bxBinarySeriesHorizontalDoubleYDoubleX:
-        one(it.lx, NameOfPick(Self(), 2));
-        one(it.ux, NameOfPick(Self(), 3));
+        one(it.lx, NameOfPick(this, 2));
+        one(it.ux, NameOfPick(this, 3));
         noGrids();
         for (AxisPropertyItem* i : {it.ly, it.ry, it.lx, it.ux}) labelled(i);
         one(it.ly, byCount1);
@@ -223,8 +223,8 @@ int ViewerDrawingLoop::GetNewAxisPropertyForBinaryAxisNoPreviousRecord(
         break;
     case bxVerticalLineDiaDoubleXDoubleY:
     case bxBinarySeriesVerticalDoubleXDoubleY:
-        one(it.ly, NameOfPick(Self(), 2));
-        one(it.ry, NameOfPick(Self(), 3));
+        one(it.ly, NameOfPick(this, 2));
+        one(it.ry, NameOfPick(this, 3));
         noGrids();
         for (AxisPropertyItem* i : {it.ly, it.ry, it.lx, it.ux}) labelled(i);
         one(it.lx, byCount1);
@@ -242,11 +242,11 @@ int ViewerDrawingLoop::GetNewAxisPropertyForBinaryAxisNoPreviousRecord(
         if (firstCount > 1) {
             for (AxisPropertyItem* i : {it.lx, it.ux, it.ly, it.ry}) one(i, kSelectedVariables);
         } else if (p) {
-            both(it.lx, it.ux, NameOfPick(Self(), 0));
-            both(it.ly, it.ry, NameAfterFirst(Self()));
+            both(it.lx, it.ux, NameOfPick(this, 0));
+            both(it.ly, it.ry, NameAfterFirst(this));
         } else {
-            both(it.lx, it.ux, NameAfterFirst(Self()));
-            both(it.ly, it.ry, NameOfPick(Self(), 0));
+            both(it.lx, it.ux, NameAfterFirst(this));
+            both(it.ly, it.ry, NameOfPick(this, 0));
         }
         break;
     }

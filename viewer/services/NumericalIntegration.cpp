@@ -8,7 +8,7 @@
 // 20 levels (2^19 + 1 evaluations), the whole ladder by one evaluation budget in proportion
 // to the points, and each evaluation is a binary search, so even a polyline that converges
 // at no tolerance ends in a moment.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDrawingLoop.h"
 
 #include "app/application/ApplicationUserData.h"
 #include "app/application/HeadlessApplication.h"
@@ -129,7 +129,7 @@ void ViewerDrawingLoop::CreateVectorsForNumericalIntegration(double* x, double* 
 
 double ViewerDrawingLoop::GetYForNumericalIntegrationInViewer(double x, void* data)
 {
-    auto* viewer = static_cast<BXGraphicsViewerWindow*>(data);
+    auto* viewer = static_cast<ViewerDrawingLoop*>(data);
     if (!viewer) return 0.0;
     ++viewer->integrationVectors.evaluations;
     return GetYFromSortedIncreasingOrderVectorsWithoutUndefinedX(

@@ -198,7 +198,7 @@ TEST_F(MultiLineChartTest, RefusalsPostTheirPaneConditions)
         }
         EXPECT_EQ(ScreenHitList(viewer).size(), c.pane == PostedPane::None ? 16u : 0u);
         viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(&NewHorizontalMultiLineMultiVarChartPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxMultiLineMultiVarDiagram)->print);
         EXPECT_TRUE(viewer->paneMessages.pending.empty()) << "output posts nothing";
     }
 }

@@ -216,7 +216,7 @@ TEST_F(Pie3DChartTest, ConditionsNameTheirKeys)
             EXPECT_TRUE(ScreenHitList(viewer).empty());
         }
         viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(&NewDrawBasic3DPieDiagramPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxPieNew3D_BS_ID)->print);
         EXPECT_TRUE(viewer->paneMessages.pending.empty()) << "output posts nothing";
     }
 }
@@ -247,7 +247,7 @@ TEST_F(Pie3DChartTest, ARubberBandSelectsInEveryPie)
     viewer->StoreThePendingChartSelection(band, 0, 0, 0);
     const longRect pending = viewer->mosaic.selectionRect;
     ASSERT_NE(pending.left, -1);
-    viewer->RunTheChartFamilyPrint(&NewDrawBasic3DPieDiagramPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxPieNew3D_BS_ID)->print);
     EXPECT_EQ(viewer->mosaic.selectionRect.left, pending.left) << "print applies no band";
     EXPECT_FALSE(IsSelected(viewer->chart.dataView->GetObject(3)));
     viewer->drawing.delayedActionRequest = 0;
@@ -338,7 +338,7 @@ TEST_F(Pie3DChartTest, ScreenAndPrintAgree)
     const int32_t kept = labels->HowMany();
     EXPECT_EQ(kept, 24) << "every pie keeps its manual labels";
     for (const HitListEntry& e : ScreenHitList(viewer)) EXPECT_NE(e.h, -32000);
-    viewer->RunTheChartFamilyPrint(&NewDrawBasic3DPieDiagramPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxPieNew3D_BS_ID)->print);
     EXPECT_EQ(viewer->window.manualPieLabels, labels);
     EXPECT_EQ(viewer->window.pieLabelPort, labelPort);
     EXPECT_EQ(labels->HowMany(), kept);

@@ -9,6 +9,7 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -176,7 +177,7 @@ TEST_F(WaterfallChartTest, RefusalsAndEmptyData)
             EXPECT_NE(std::find(keys.begin(), keys.end(), c.key), keys.end());
         }
         viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(&NewWaterFallChartPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bx_WaterFallPseudoSurfaceDiagram)->print);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
     ASSERT_EQ(FilterOutRowsWhere(viewer, "none", "b", 9), 1);

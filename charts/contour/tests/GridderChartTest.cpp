@@ -466,7 +466,7 @@ TEST_F(GridderChartTest, TheGridBecomesAWorksheetOnRequestAtIdle)
     ASSERT_NO_FATAL_FAILURE(Make(Scattered()));
     Palette(1, 3, 2, 4, 10, 10, 0.25, 0, 1);
     viewer->actionRequests.griddingWorksheet = 1;
-    viewer->RunTheChartFamilyPrint(&NewGridderDiagramPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxGridder)->print);
     EXPECT_EQ(viewer->actionRequests.griddingWorksheet, 1);
     EXPECT_EQ(viewer->requests.pendingWorksheets->Howmany(), 0);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
@@ -510,7 +510,7 @@ TEST_F(GridderChartTest, ModesResidualsAndRangesWithoutSpread)
         Snapshot(("gridder-mode" + std::to_string(mode) + ".png").c_str());
         EXPECT_EQ(ScreenHitList(viewer).size(), 60u);
         EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
-        viewer->RunTheChartFamilyPrint(&NewGridderDiagramPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxGridder)->print);
     }
     // Every Z equal: the residuals are all 0, every circle entry 128.
     std::vector<HeadlessColumn> flat = Scattered();
@@ -529,7 +529,7 @@ TEST_F(GridderChartTest, ModesResidualsAndRangesWithoutSpread)
     for (int mode : {2, 3, 5, 6}) {
         Palette(1, mode, 1);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        viewer->RunTheChartFamilyPrint(&NewGridderDiagramPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxGridder)->print);
     }
     EXPECT_EQ(ScreenHitList(viewer).size(), 20u);
 }
@@ -543,7 +543,7 @@ TEST_F(GridderChartTest, PaneMessagesAndThePrintAgreeingWithTheScreen)
     EXPECT_EQ(PostedPaneCondition(viewer, &keys), PostedPane::InsufficientSelections);
     EXPECT_NE(std::find(keys.begin(), keys.end(), "Bx_InsufficientSelections_Contouring by Gridding"), keys.end());
     viewer->paneMessages.pending.clear();
-    viewer->RunTheChartFamilyPrint(&NewGridderDiagramPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxGridder)->print);
     EXPECT_TRUE(viewer->paneMessages.pending.empty());
     SetVariablePicks(viewer, 0, 1, 2);
     Palette(1, 3, 2, 4, 10, 10, 0.5);

@@ -15,6 +15,7 @@
 #include "model/worksheet/DataSheet.h"
 #include "model/worksheet/VariableDescription.h"
 #include "viewer/files/ChartRecordParts.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -180,7 +181,7 @@ TEST_F(MatrixWithColorPaletteTest, PaneMessagesAndManualLevelsThatCannotAdvance)
     EXPECT_EQ(PostedPaneCondition(viewer, &keys), PostedPane::NoValidData);
     EXPECT_NE(std::find(keys.begin(), keys.end(), "Bx_InsufficientSelections_Contour Matrix"), keys.end());
     viewer->paneMessages.pending.clear();
-    viewer->RunTheChartFamilyPrint(&NewMatrixWithColorPalettePrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxContourMapID_Thematic)->print);
     EXPECT_TRUE(viewer->paneMessages.pending.empty());
 
     ASSERT_NO_FATAL_FAILURE(Make(FourByThree(), 16, {{0, 1}}, true));
@@ -212,7 +213,7 @@ TEST_F(MatrixWithColorPaletteTest, PaneMessagesAndManualLevelsThatCannotAdvance)
         for (int kind = 1; kind <= 8; ++kind) {
             Palette(kind, kind * 3, kind % 3 + 1, kind % 4 + 1, {kind & 1, kind & 2, 1});
             ASSERT_EQ(RunTheScreenPass(viewer), 1);
-            viewer->RunTheChartFamilyPrint(&NewMatrixWithColorPalettePrintOrPict);
+            viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxContourMapID_Thematic)->print);
         }
     }
 }

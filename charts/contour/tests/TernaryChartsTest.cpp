@@ -17,6 +17,7 @@
 #include "numerics/geometry/TernaryProjection.h"
 #include "viewer/records/ChartSettingCodes.h"
 #include "foundation/numeric/Compaction.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +144,7 @@ TEST_F(TernaryChartsTest, CompositionsArePlacedExactlyAndHitWhereDrawn)
     // Thin grid lines and small labels are most of the ink: they anti-alias differently.
     EXPECT_LT(agreement.differing, agreement.inked / 8);
     ClearBelongsToOutOfValueRangeBitOn(o);
-    viewer->RunTheChartFamilyPrint(&NewTernaryScatterPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxTernaryScatterID)->print);
     EXPECT_FALSE(IsBelongsToOutOfValueRangeBitOn(o));
 }
 
@@ -172,7 +173,7 @@ TEST_F(TernaryChartsTest, ErrorRegionsNeedSettingsForEveryComponent)
     EXPECT_NE(std::find(keys.begin(), keys.end(), "bx_Ternary_ErrorBar_Unable_To_Draw_Message"), keys.end());
     EXPECT_EQ(ScreenHitList(viewer).size(), Compositions()[0].values.size() - 1);
     viewer->paneMessages.pending.clear();
-    viewer->RunTheChartFamilyPrint(&NewTernaryScatterPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxTernaryScatterID)->print);
     EXPECT_TRUE(viewer->paneMessages.pending.empty());
 
     settings("C");
@@ -267,7 +268,7 @@ TEST_F(TernaryChartsTest, ContourPaneMessagesAndPrint)
     EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
     // Single-colour lines alone: no colour bar on screen, one in print.
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0);
-    viewer->RunTheChartFamilyPrint(&NewContourTernaryPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxContourTernaryID)->print);
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
     SetPaletteValues(viewer, {}, {1, 1, 0, 0}, {3, 22});
     const SeriesPrintAgreement agreement = DrawTheChartOnScreenAndInPrint(viewer, "ternary-contour-print");

@@ -109,7 +109,7 @@ TEST_F(VoronoiChartTest, PaneMessages)
         // Without a diagram the points are still there to click.
         if (c.hits) EXPECT_EQ(ScreenHitList(viewer).size(), c.hits);
         viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(&DrawXYVoronoiDiagramPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxVoronoiDiagramID)->print);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
 }
@@ -128,7 +128,7 @@ TEST_F(VoronoiChartTest, TheAreasBecomeAWorksheetOnRequest)
 
     SetPaletteValues(viewer, {}, {0, 0}, {2, 1});
     viewer->actionRequests.voronoiWorksheet = 1;
-    viewer->RunTheChartFamilyPrint(&DrawXYVoronoiDiagramPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxVoronoiDiagramID)->print);
     EXPECT_EQ(viewer->actionRequests.voronoiWorksheet, 1);
     EXPECT_EQ(viewer->requests.pendingWorksheets->Howmany(), 0);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);

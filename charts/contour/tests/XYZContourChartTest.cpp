@@ -279,7 +279,7 @@ TEST_F(XYZContourChartTest, UnusablePicksAndDataPostTheirMessageOnScreenOnly)
             EXPECT_EQ(ScreenHitList(viewer).size(), 3u);
         }
         viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(&DrawXYContourBasicPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxContourXYID)->print);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
 }
@@ -302,7 +302,7 @@ TEST_F(XYZContourChartTest, ExtremeValuesAndStoredSettingsDrawWithoutFault)
             viewer->mirrors.colourLegendExtras.classWidth = kind;
             Palette(kind & 3, kind * 7, {1, 1, kind & 1});
             ASSERT_EQ(RunTheScreenPass(viewer), 1);
-            viewer->RunTheChartFamilyPrint(&DrawXYContourBasicPrintOrPict);
+            viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxContourXYID)->print);
         }
     }
 }

@@ -77,7 +77,7 @@ TEST_F(BoxByGroupChartTest, ChecksStopTheChartBeforeTheCore)
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_TRUE(Posted(c.key));
         viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(&NewBoxWhiskerByGroupEtcPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxBoxAndWhiskerByGroup)->print);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
         EXPECT_EQ(viewer->boxByGroupCategories, -5);
     }
@@ -114,7 +114,7 @@ TEST_F(BoxByGroupChartTest, SplitColumnsReachTheCoreInTheUsersOrder)
     EXPECT_EQ(at(6.5, 5), 4);
 
     // Printing draws over a scratch hit list.
-    viewer->RunTheChartFamilyPrint(&NewBoxWhiskerByGroupEtcPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxBoxAndWhiskerByGroup)->print);
     EXPECT_EQ(ScreenHitList(viewer).size(), hits.size());
 }
 

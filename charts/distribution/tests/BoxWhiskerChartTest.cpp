@@ -158,7 +158,7 @@ TEST_F(BoxWhiskerChartTest, DataPointsAreHitsWithTheirRowsAndPrintingKeepsThem)
         if (x == h && y == v) found = screen->GetObjectIndex(e) == 3;
     }
     EXPECT_TRUE(found) << "b's 40 is row 3";
-    viewer->RunTheChartFamilyPrint(&NewBoxWhiskerEtcPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxBoxAndWhisker)->print);
     EXPECT_EQ(viewer->window.hitList, screen);
     EXPECT_EQ(screen->HowMany(), 9);
 }
@@ -178,9 +178,9 @@ TEST_F(BoxWhiskerChartTest, ConditionsShowOnScreenOnly)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_TRUE(Posted("UnUsableDateOrTimeOrTextData"));
     viewer->paneMessages.pending.clear();
-    viewer->RunTheChartFamilyPrint(&NewBoxWhiskerEtcPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxBoxAndWhisker)->print);
     EXPECT_TRUE(viewer->paneMessages.pending.empty());
-    NewBoxWhiskerEtcEntry(32, 0, nullptr, 0);
+    ChartTypeRowOf(bxBoxAndWhisker)->screen(32, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ ent box"), std::string::npos);
 }
 

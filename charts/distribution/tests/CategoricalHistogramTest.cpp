@@ -3,6 +3,7 @@
 // selection, conditions, and screen against print for every form.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/common/ChartTableDrawers.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/distribution/tests/BandSelectionCases.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
@@ -156,7 +157,7 @@ TEST_F(CategoricalHistogramTest, TheCountTableFollowsTheShownOrder)
         Choose(c.form, c.sort, 1, 0);
         SetTableRequest(viewer, TableRequest::CategoricalHistogramTable, 1);
         const int32_t before = viewer->requests.newTables->Howmany();
-        viewer->RunTheChartFamilyPrint(&NewUnivariateCategoryDistributionHoriPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxUnivariateCategoricalHistHorisontalID)->print);
         EXPECT_EQ(viewer->requests.newTables->Howmany(), before);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_EQ(GetTableRequest(viewer, TableRequest::CategoricalHistogramTable), 0);
@@ -218,7 +219,7 @@ TEST_F(CategoricalHistogramTest, ADragOverTwoBarsSelectsTheirRows)
             {"shift", {4}, 1, 0, {true, true, false, true, true, false, false, true, true, false}},
             {"option", {0, 1, 2, 3, 4, 7}, 0, 1, {false, false, true, false, true, false, false, false, false, false}},
         },
-        &NewUnivariateCategoryDistributionHoriPrintOrPict));
+        ChartTypeRowOf(bxUnivariateCategoricalHistHorisontalID)->print));
 }
 
 // No pick asks for one with the chart's key; print posts nothing; a call without a viewer
@@ -232,10 +233,10 @@ TEST_F(CategoricalHistogramTest, ConditionsShowOnScreenOnly)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_TRUE(Posted("Bx_InsufficientSelections_Categorical Histogram, Pareto, Spine, Ogive"));
     viewer->paneMessages.pending.clear();
-    viewer->RunTheChartFamilyPrint(&NewUnivariateCategoryDistributionVertPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxUnivariateCategoricalHistverticalID)->print);
     EXPECT_TRUE(viewer->paneMessages.pending.empty());
-    NewDrawUnivariateCategoryDistributionVertEntry(32, 0, nullptr, 0);
-    NewDrawUnivariateCategoryDistributionHoriEntry(32, 0, nullptr, 0);
+    ChartTypeRowOf(bxUnivariateCategoricalHistverticalID)->screen(32, 0, nullptr, 0);
+    ChartTypeRowOf(bxUnivariateCategoricalHistHorisontalID)->screen(32, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ ent cat"), std::string::npos);
 }
 
@@ -362,7 +363,7 @@ TEST_F(CategoricalHistogramTest, ThePieVariantPrintsBarsWithoutAxes)
     viewer->requests.categoricalHistogramTableRequest = 0;
     // The same counts drawn as the horizontal chart's frequency bars, axes and all, trace more.
     DrawTraceCapture chart;
-    viewer->RunTheChartFamilyPrint(&NewUnivariateCategoryDistributionHoriPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxUnivariateCategoricalHistHorisontalID)->print);
     EXPECT_GT(bars.Entries().size(), 5u);
     EXPECT_GT(chart.Entries().size(), bars.Entries().size());
 }
@@ -380,17 +381,17 @@ TEST_F(CategoricalHistogramTest, PagePrintWrappersDrawTheirChartBetweenTheObject
         Call wrapper;
         Call drawer;
     } cases[] = {
-        {2, 1, family(&PrintPageDistributionVertical),
-         family(&NewUnivariateDistributionVertPrintOrPict)},
-        {1, 1, family(&PrintPageDistributionHorizontal),
-         family(&NewUnivariateDistributionHoriPrintOrPict)},
-        {3, 0, family(&PrintPageCategoryDistributionHorizontal),
-         family(&NewUnivariateCategoryDistributionHoriPrintOrPict)},
-        {4, 0, family(&PrintPageCategoryDistributionVertical),
-         family(&NewUnivariateCategoryDistributionVertPrintOrPict)},
-        {5, 1, family(&PrintPageBoxWhiskerEtc), family(&NewBoxWhiskerEtcPrintOrPict)},
-        {6, 1, family(&PrintPageBoxWhiskerByGroupEtc), family(&NewBoxWhiskerByGroupEtcPrintOrPict)},
-        {7, 1, family(&PrintPageNewProbabilityChart), family(&NewProbabilityChartPrintOrPict)},
+        {2, 1, family(&ChartPagePrintOf<bxUnivariateHistHorisontalID>),
+         family(ChartTypeRowOf(bxUnivariateHistHorisontalID)->print)},
+        {1, 1, family(&ChartPagePrintOf<bxUnivariateHistverticalID>),
+         family(ChartTypeRowOf(bxUnivariateHistverticalID)->print)},
+        {3, 0, family(&ChartPagePrintOf<bxUnivariateCategoricalHistHorisontalID>),
+         family(ChartTypeRowOf(bxUnivariateCategoricalHistHorisontalID)->print)},
+        {4, 0, family(&ChartPagePrintOf<bxUnivariateCategoricalHistverticalID>),
+         family(ChartTypeRowOf(bxUnivariateCategoricalHistverticalID)->print)},
+        {5, 1, family(&ChartPagePrintOf<bxBoxAndWhisker>), family(ChartTypeRowOf(bxBoxAndWhisker)->print)},
+        {6, 1, family(&ChartPagePrintOf<bxBoxAndWhiskerByGroup>), family(ChartTypeRowOf(bxBoxAndWhiskerByGroup)->print)},
+        {7, 1, family(&ChartPagePrintOf<bxProbabilityChartID>), family(ChartTypeRowOf(bxProbabilityChartID)->print)},
         {0, 1, family(&PrintPageNewProbabilityChartByGroup), family(&NewProbabilityChartByGroupPrintOrPict)},
     };
     for (const Case& c : cases) {

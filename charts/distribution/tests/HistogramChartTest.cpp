@@ -124,8 +124,8 @@ TEST_F(HistogramChartTest, ConditionsShowOnScreenOnlyAndPrintingKeepsTheScreensS
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_TRUE(Posted("No_Data_Variability")) << ::testing::PrintToString(PendingKeys());
     viewer->paneMessages.pending.clear();
-    viewer->RunTheChartFamilyPrint(&NewUnivariateDistributionHoriPrintOrPict);
-    viewer->RunTheChartFamilyPrint(&NewUnivariateDistributionVertPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxUnivariateHistverticalID)->print);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxUnivariateHistHorisontalID)->print);
     EXPECT_TRUE(PendingKeys().empty());
 
     SetVariablePicks(viewer, 0, -1);
@@ -133,7 +133,7 @@ TEST_F(HistogramChartTest, ConditionsShowOnScreenOnlyAndPrintingKeepsTheScreensS
     ShortXYVectorWithDataPointer* screen = viewer->window.hitList;
     ASSERT_NE(screen, nullptr);
     viewer->chart.histogramBin[0] = -7;
-    viewer->RunTheChartFamilyPrint(&NewUnivariateDistributionHoriPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxUnivariateHistverticalID)->print);
     EXPECT_EQ(viewer->window.hitList, screen);
     EXPECT_EQ(viewer->chart.histogramBin[0], 1);
 }
@@ -141,8 +141,8 @@ TEST_F(HistogramChartTest, ConditionsShowOnScreenOnlyAndPrintingKeepsTheScreensS
 // A call without a viewer writes the family's tag and draws nothing.
 TEST_F(HistogramChartTest, AnEntryWithoutAViewerLogsItsTag)
 {
-    NewDrawUnivariateDistributionHoriEntry(32, 0, nullptr, 0);
-    NewDrawUnivariateDistributionVertEntry(32, 0, nullptr, 0);
+    ChartTypeRowOf(bxUnivariateHistverticalID)->screen(32, 0, nullptr, 0);
+    ChartTypeRowOf(bxUnivariateHistHorisontalID)->screen(32, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ ent dist"), std::string::npos);
 }
 
@@ -159,7 +159,7 @@ TEST_F(HistogramChartTest, BinTableRequestsAreServedByTheScreenDrawingOnly)
     const int32_t tablesBefore = tables->Howmany(), sheetsBefore = sheets->Howmany();
     SetTableRequest(viewer, TableRequest::UnivariateHistogramTable, 1);
     viewer->actionRequests.histogramWorksheet = 1;
-    viewer->RunTheChartFamilyPrint(&NewUnivariateDistributionHoriPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxUnivariateHistverticalID)->print);
     EXPECT_EQ(GetTableRequest(viewer, TableRequest::UnivariateHistogramTable), 1);
     EXPECT_EQ(viewer->actionRequests.histogramWorksheet, 1);
     EXPECT_EQ(tables->Howmany(), tablesBefore);
@@ -278,7 +278,7 @@ TEST_F(HistogramChartTest, AMarqueeOverTwoBarsSelectsTheirRows)
             {"shift", {0}, 1, 0, {true, false, false, true, true, true, true, true, true, true}},
             {"option", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, 1, {true, true, true, false, false, false, false, false, false, false}},
         },
-        &NewUnivariateDistributionHoriPrintOrPict));
+        ChartTypeRowOf(bxUnivariateHistverticalID)->print));
     SetSelectedRows(viewer, {3, 4});
     SetFillSettings(viewer, kFillWithColour, RGBColor{65535, 0, 0}, 0);
     RGBColor& selection = app->GetTheApplicationPreferences()->selectedObjectColor;

@@ -136,7 +136,7 @@ TEST_F(ProbabilityChartTest, HitListHoldsEveryPlottedPointInVariableAndRankOrder
             // The second variable's rank k is 2k, in row 10 − k.
             EXPECT_EQ(hits[per + k - 1].definedIndex, static_cast<int32_t>(10 - k));
         }
-        viewer->RunTheChartFamilyPrint(&NewProbabilityChartPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxProbabilityChartID)->print);
         EXPECT_EQ(ScreenHitList(viewer).size(), hits.size());
     }
 }
@@ -227,10 +227,10 @@ TEST_F(ProbabilityChartTest, ConditionsShowOnScreenOnly)
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_TRUE(Posted(c.key));
         viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(&NewProbabilityChartPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxProbabilityChartID)->print);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
-    NewProbabilityChartEntry(32, 0, nullptr, 0);
+    ChartTypeRowOf(bxProbabilityChartID)->screen(32, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ ent prob"), std::string::npos);
 }
 

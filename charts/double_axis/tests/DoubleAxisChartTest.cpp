@@ -31,6 +31,7 @@
 #include "viewer/services/PlotTemplateRecord.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
 #include "app/application/ApplicationUserData.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -793,8 +794,8 @@ TEST_F(DoubleAxisChartTest, EveryTypeIsInTheTableAndOthersAreNot)
     EXPECT_EQ(DoubleAxisTypeOf(0), nullptr);
     EXPECT_EQ(DoubleAxisTypeOf(54), nullptr);
     // An entry called without its viewer logs its orientation's tag and draws nothing.
-    NewHorisonalLineDoubleYChartEntry(32, 0, nullptr, 0);
-    NewVerticalScatterSeriesDoubleXDoubleYChartEntry(32, 0, nullptr, 0);
+    ChartTypeRowOf(bxHorizontalLineDiaDoubleY)->screen(32, 0, nullptr, 0);
+    ChartTypeRowOf(bxBinarySeriesVerticalDoubleXDoubleY)->screen(32, 0, nullptr, 0);
     const std::string log = ReadLog();
     EXPECT_NE(log.find("@ imkbbm vbc6vd7vhthk8522rbrlaa"), std::string::npos) << log;
     EXPECT_NE(log.find("@ klsdf,mnr7835nlkjsd0rsaj"), std::string::npos) << log;

@@ -181,7 +181,7 @@ TEST_F(BoxByTwoGroupsChartTest, ChecksAndTheCategoryLineExtent)
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_TRUE(Posted(c.key));
         viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(&NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bx_2Way_Split_BW_BarEtc_Diagram)->print);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
     Choose(1, 1, 1, {0, 0, 0, 0}, 3, 1, 2);

@@ -321,7 +321,7 @@ TEST_F(HeatMapTest, UnusableListsPostTheirPaneMessageAndDrawNoMap)
         EXPECT_NE(std::find(keys.begin(), keys.end(), "No_Selections"), keys.end());
         for (int e : ShownEntries(2, 1)) EXPECT_EQ(e, -1);
         viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(&NewDrawHeatMapWithColorPalettePrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxHeatMapDiagram)->print);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
         if (type) *type = numeric;
     }
@@ -379,7 +379,7 @@ TEST_F(HeatMapTest, ExtremeValuesAndSettingsPastTheMenusDrawWithoutFault)
         SCOPED_TRACE(testing::Message() << "order " << order << " flip " << flip);
         Palette(order, 19 - order, flip, {1, 1, order % 2, (order / 2) % 2, 0}, order % 3 ? -3.0 : 7.5, 0.95);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        viewer->RunTheChartFamilyPrint(&NewDrawHeatMapWithColorPalettePrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxHeatMapDiagram)->print);
     }
 }
 

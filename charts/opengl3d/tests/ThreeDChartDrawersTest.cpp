@@ -15,9 +15,9 @@ class ThreeDChartDrawersTest : public ThreeDChartTest {};
 
 TEST_F(ThreeDChartDrawersTest, EntriesWithoutAViewerLogTheirTags)
 {
-    ThreedSpinWallsEntry(32, 0, nullptr, 0);
-    ThreedSpinStandEntry(32, 0, nullptr, 0);
-    ThreedHistogramStandEntry(32, 0, nullptr, 0);
+    ChartTypeRowOf(bx3DScatterID)->screen(32, 0, nullptr, 0);
+    ChartTypeRowOf(bx3DSpinningScatterID)->screen(32, 0, nullptr, 0);
+    ChartTypeRowOf(bx3DHistogramID)->screen(32, 0, nullptr, 0);
     ThreedSurfaceNewModelEntry(32, 0, nullptr, 0);
     const std::string log = ReadLog();
     for (const char* tag : {"@ ajlsdfhlasdfhlsdhlhlsfiuqeiru9874568v nmu708m", "@ LLLK676769jkasn UIWR",

@@ -2,6 +2,7 @@
 // missing picks, the colour bar's range, and screen against print for the types with lines.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/common/ChartTableDrawers.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/line/tests/PrintAgreement.h"
@@ -107,10 +108,10 @@ TEST_F(BubbleChartTest, PicksAndEqualValues)
             EXPECT_TRUE(Posted(c.key));
         }
         viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(&NewBubbleChartPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxBubbleScatterID)->print);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
-    NewBubbleChartEntry(32, 0, nullptr, 0);
+    ChartTypeRowOf(bxBubbleScatterID)->screen(32, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ ent bubble"), std::string::npos);
 }
 
@@ -170,12 +171,12 @@ TEST_F(BubbleChartTest, ThePagePrintWrapperDrawsTheChart)
     std::vector<std::string> direct, wrapped;
     {
         DrawTraceCapture trace;
-        viewer->RunTheChartFamilyPrint(&NewBubbleChartPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxBubbleScatterID)->print);
         for (const auto& e : trace.Entries()) direct.push_back(e.operation);
     }
     {
         DrawTraceCapture trace;
-        viewer->RunTheChartFamilyPrint(&PrintPageBubbleScatter);
+        viewer->RunTheChartFamilyPrint(&ChartPagePrintOf<bxBubbleScatterID>);
         for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
     }
     EXPECT_FALSE(direct.empty());

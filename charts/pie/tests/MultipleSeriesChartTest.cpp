@@ -3,6 +3,7 @@
 // order, the transformations, the title, the legend rule, and screen against print.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/common/ChartTableDrawers.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/pie/MultipleSeriesCharts.h"
@@ -11,6 +12,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "platform/draw/QuickDraw.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -125,12 +127,12 @@ TEST_F(MultipleSeriesChartTest, RefusalsNameTheirKeys)
             EXPECT_TRUE(Posted(c.key));
         viewer->paneMessages.pending.clear();
         if (c.id == 75)
-            viewer->RunTheChartFamilyPrint(&NewExplodedPieSeriesChartPrintOrPict);
+            viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxNormalizedBarSeries)->print);
         else
-            viewer->RunTheChartFamilyPrint(&NewExplodedPieSeriesChartVerticalPrintOrPict);
+            viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxNormalizedBarSeriesVerticalVersion)->print);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
-    ExplodedPieSeriesChartEntry(32, 0, nullptr, 0);
+    ChartTypeRowOf(bxNormalizedBarSeries)->screen(32, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ ent series bands"), std::string::npos);
 }
 
@@ -488,12 +490,12 @@ TEST_F(MultipleSeriesChartTest, ThePagePrintWrapperDrawsTheChart)
     std::vector<std::string> direct, wrapped;
     {
         DrawTraceCapture trace;
-        viewer->RunTheChartFamilyPrint(&NewExplodedPieSeriesChartVerticalPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxNormalizedBarSeriesVerticalVersion)->print);
         for (const auto& e : trace.Entries()) direct.push_back(e.operation);
     }
     {
         DrawTraceCapture trace;
-        viewer->RunTheChartFamilyPrint(&PrintPageExplodedPieSeriesVertical);
+        viewer->RunTheChartFamilyPrint(&ChartPagePrintOf<bxNormalizedBarSeriesVerticalVersion>);
         for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
     }
     EXPECT_FALSE(direct.empty());

@@ -4,6 +4,7 @@
 // outline, and screen against print with the print leaving the viewer's state alone.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/common/ChartTableDrawers.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/pie/PieGridCharts.h"
@@ -16,6 +17,7 @@
 #include "prefs/themes/ColorThemes.h"
 #include "viewer/drawing/ViewerChartServices.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -185,11 +187,11 @@ TEST_F(PieGridChartTest, ConditionsNameTheirKeys)
             }
             // Output drawings post nothing.
             viewer->paneMessages.pending.clear();
-            viewer->RunTheChartFamilyPrint(&NewDrawBasicPieDiagramPrintOrPict);
+            viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxSimpleObjectPieID)->print);
             EXPECT_TRUE(viewer->paneMessages.pending.empty());
         }
     }
-    NewDrawBasicPieDiagramEntry(32, 0, nullptr, 0);
+    ChartTypeRowOf(bxSimpleObjectPieID)->screen(32, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ ent pie"), std::string::npos);
 }
 
@@ -231,7 +233,7 @@ TEST_F(PieGridChartTest, APieOfTooManyRowsSaysWhyInItsPane)
     EXPECT_GT(inked, 50);
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("pie-too-many-rows.png").c_str());
     DrawTraceCapture output;
-    viewer->RunTheChartFamilyPrint(&NewDrawBasicPieDiagramPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxSimpleObjectPieID)->print);
     EXPECT_EQ(textsInThePane(output), 0);
 }
 
@@ -319,7 +321,7 @@ TEST_F(PieGridChartTest, AClickSelectsTheObjectInEveryGlyph)
         viewer->StoreThePendingChartSelection(click, 0, 0, 0);
         const longRect pending = viewer->mosaic.selectionRect;
         ASSERT_NE(pending.left, -1);
-        viewer->RunTheChartFamilyPrint(&NewDrawBasicPieDiagramPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxSimpleObjectPieID)->print);
         EXPECT_EQ(viewer->mosaic.selectionRect.left, pending.left) << "print applies no click";
         EXPECT_FALSE(IsSelected(viewer->chart.dataView->GetObject(3)));
         viewer->drawing.delayedActionRequest = 0;
@@ -385,9 +387,9 @@ TEST_F(PieGridChartTest, ScreenAndPrintAgree)
         GraphicsPort* labelPortBefore = viewer->window.pieLabelPort;
         const int32_t overhang = viewer->pieLabelOverhang;
         viewer->pieLabelOverhang = 0;
-        if (id == 13) viewer->RunTheChartFamilyPrint(&NewDrawBasicPieDiagramPrintOrPict);
-        else if (id == 101) viewer->RunTheChartFamilyPrint(&NewDrawBasicTrianglePieDiagramPrintOrPict);
-        else viewer->RunTheChartFamilyPrint(&NewDrawBasicSquarePieDiagramPrintOrPict);
+        if (id == 13) viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxSimpleObjectPieID)->print);
+        else if (id == 101) viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxSimpleObjectTrianglePieID)->print);
+        else viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxSimpleObjectSquarePieID)->print);
         EXPECT_EQ(viewer->dragging.pieObjects, rowsBefore);
         EXPECT_EQ(viewer->window.manualPieLabels, labelsBefore);
         EXPECT_EQ(viewer->window.pieLabelPort, labelPortBefore);
@@ -404,9 +406,9 @@ TEST_F(PieGridChartTest, PagePrintWrappersDrawTheirChart)
         ChartContextDrawer wrapper;
         ChartContextDrawer drawer;
     } cases[] = {
-        {13, &PrintPagePieChartObjects, &NewDrawBasicPieDiagramPrintOrPict},
-        {101, &PrintPageTrianglePieChartObjects, &NewDrawBasicTrianglePieDiagramPrintOrPict},
-        {102, &PrintPageSquarePieChartObjects, &NewDrawBasicSquarePieDiagramPrintOrPict},
+        {13, &ChartPagePrintOf<bxSimpleObjectPieID>, ChartTypeRowOf(bxSimpleObjectPieID)->print},
+        {101, &ChartPagePrintOf<bxSimpleObjectTrianglePieID>, ChartTypeRowOf(bxSimpleObjectTrianglePieID)->print},
+        {102, &ChartPagePrintOf<bxSimpleObjectSquarePieID>, ChartTypeRowOf(bxSimpleObjectSquarePieID)->print},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

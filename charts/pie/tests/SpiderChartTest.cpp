@@ -3,6 +3,7 @@
 // and screen against print for all eight types.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/common/ChartTableDrawers.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/pie/SpiderChart.h"
@@ -127,10 +128,10 @@ TEST_F(SpiderChartTest, RefusalsNameTheirKeys)
             EXPECT_TRUE(Posted(c.key));
         }
         viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(&NewDrawBasicSpiderChartPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxSpiderID)->print);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
-    NewDrawSpiderChartDiagramEntry(32, 0, nullptr, 0);
+    ChartTypeRowOf(bxSpiderID)->screen(32, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ ent spider"), std::string::npos);
 }
 
@@ -313,12 +314,12 @@ TEST_F(SpiderChartTest, ThePagePrintWrapperDrawsTheChart)
     std::vector<std::string> direct, wrapped;
     {
         DrawTraceCapture trace;
-        viewer->RunTheChartFamilyPrint(&NewDrawBasicSpiderChartPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxSpiderID)->print);
         for (const auto& e : trace.Entries()) direct.push_back(e.operation);
     }
     {
         DrawTraceCapture trace;
-        viewer->RunTheChartFamilyPrint(&PrintPageSpiderChartObjects);
+        viewer->RunTheChartFamilyPrint(&ChartPagePrintOf<bxSpiderID>);
         for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
     }
     EXPECT_FALSE(direct.empty());

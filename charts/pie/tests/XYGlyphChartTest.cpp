@@ -3,6 +3,7 @@
 // the lifted bars), the selection disc, and screen against print for every form.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/common/ChartTableDrawers.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/pie/XYGlyphCharts.h"
@@ -158,11 +159,11 @@ TEST_F(XYGlyphChartTest, RefusalsNameTheirKeys)
             EXPECT_TRUE(Posted(c.key));
         }
         viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(&ScatterPieChartPrintOrPict);
-        viewer->RunTheChartFamilyPrint(&ScatterBarChartPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxPieScatterID)->print);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxBarScatterID)->print);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
-    ScatterBarChartEntry(32, 0, nullptr, 0);
+    ChartTypeRowOf(bxBarScatterID)->screen(32, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ ent xy glyph"), std::string::npos);
 }
 
@@ -208,10 +209,10 @@ TEST_F(XYGlyphChartTest, PagePrintWrappersDrawTheirChart)
         ChartContextDrawer wrapper;
         ChartContextDrawer drawer;
     } cases[] = {
-        {14, &PrintPageScatterPie, &ScatterPieChartPrintOrPict},
-        {112, &PrintPageScatterTrianglePie, &ScatterTrianglePieChartPrintOrPict},
-        {113, &PrintPageScatterSquarePie, &ScatterSquarePieChartPrintOrPict},
-        {117, &PrintPageScatterBar, &ScatterBarChartPrintOrPict},
+        {14, &ChartPagePrintOf<bxPieScatterID>, ChartTypeRowOf(bxPieScatterID)->print},
+        {112, &ChartPagePrintOf<bxTrianglePieScatterID>, ChartTypeRowOf(bxTrianglePieScatterID)->print},
+        {113, &ChartPagePrintOf<bxSquarePieScatterID>, ChartTypeRowOf(bxSquarePieScatterID)->print},
+        {117, &ChartPagePrintOf<bxBarScatterID>, ChartTypeRowOf(bxBarScatterID)->print},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

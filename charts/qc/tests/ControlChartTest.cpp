@@ -2,6 +2,7 @@
 // screen and in print, the hit list, the subgroup order, the rule tables and their requests,
 // the pane messages and the settings dialog's hand-back.
 
+#include "charts/common/ChartTableDrawers.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "dialogs/common/tests/PaneLayout.h"
 #include "charts/line/tests/PrintAgreement.h"
@@ -203,7 +204,7 @@ TEST_F(ControlChartTest, IndividualsHitListLinesAndTheWecoRequest)
 
     const int32_t before = Tables();
     viewer->actionRequests.controlChart[0] = 1;
-    viewer->RunTheChartFamilyPrint(&NewQC_ANALYSISByGroupEtcPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxQCChartFamilyChartID)->print);
     EXPECT_EQ(viewer->actionRequests.controlChart[0], 1) << "a print leaves the request";
     EXPECT_EQ(Tables(), before);
     EXPECT_EQ(ScreenHitList(viewer).size(), 6u);
@@ -473,12 +474,12 @@ TEST_F(ControlChartTest, ThePageWrapperDrawsWhatThePrintDrawerDraws)
     std::vector<std::string> direct, wrapped;
     {
         DrawTraceCapture trace;
-        viewer->RunTheChartFamilyPrint(&NewQC_ANALYSISByGroupEtcPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxQCChartFamilyChartID)->print);
         for (const auto& e : trace.Entries()) direct.push_back(e.operation);
     }
     {
         DrawTraceCapture trace;
-        viewer->RunTheChartFamilyPrint(&PrintPageQC_ANALYSISByGroupEtc);
+        viewer->RunTheChartFamilyPrint(&ChartPagePrintOf<bxQCChartFamilyChartID>);
         for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
     }
     EXPECT_FALSE(direct.empty());

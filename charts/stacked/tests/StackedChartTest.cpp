@@ -5,10 +5,12 @@
 // drawing leaves, print against screen.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/common/ChartTableDrawers.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/stacked/StackedCharts.h"
 #include "charts/stacked/StackedCore.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "foundation/blockfile/BlockFile.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -697,7 +699,8 @@ protected:
         // The screen pass's Quartz context, as the drawing loop gives it to every drawer.
         viewer->BeginTheScreenQuartzContext();
         viewer->drawing.drawingActiveChart = 1;
-        RunTheChartFamilyScreenEntry(32, reinterpret_cast<SRefCon>(viewer), &HorizontalStackedHistChart3, "");
+        RunTheChartFamilyScreenEntry(32, reinterpret_cast<SRefCon>(viewer),
+                                     &ChartDrawerOf<&DrawTheStackedChartOfForm, kFloatingColumns>, "");
         viewer->drawing.drawingActiveChart = 0;
         if (viewer->drawing.screenContext) QDEndCGContext(viewer->GetBaseWindowPort(), &viewer->drawing.screenContext);
         viewer->drawing.screenContext = nullptr;
@@ -715,8 +718,8 @@ protected:
         CGContextRef context = CGContextCreateForCairo(cr, b.bottom, false);
         viewer->drawing.screenContext = context;
         viewer->drawing.portBounds = longRect{0, b.bottom, 0, b.right};
-        viewer->RunTheChartFamilyPrint(third ? &NewHorizontalStackedHistChartPrintOrPict3
-                                             : &NewHorizontalStackedHistChartPrintOrPict);
+        viewer->RunTheChartFamilyPrint(third ? &ChartDrawerOf<&DrawTheStackedChartOfForm, kThirdColumnsInPrint>
+                                             : ChartTypeRowOf(bxBarAreaLineCat_Y_Value_X_Cat_ID)->print);
         viewer->drawing.screenContext = nullptr;
         CGContextRelease(context);
         cairo_destroy(cr);

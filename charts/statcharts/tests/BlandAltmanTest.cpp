@@ -280,7 +280,7 @@ TEST_F(BlandAltmanChartTest, ZeroAveragesAndDivisorsShowTheirPaneMessagesAndKeep
 TEST_F(BlandAltmanChartTest, TheTableRequestQueuesOneTableOnTheNextScreenDrawing)
 {
     SetTableRequest(viewer, TableRequest::BlandAltmanTable, 1);
-    viewer->RunTheChartFamilyPrint(&DrawBlandAndAltmanPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxTheBlandAltmanScatterID)->print);
     EXPECT_EQ(GetTableRequest(viewer, TableRequest::BlandAltmanTable), 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(GetTableRequest(viewer, TableRequest::BlandAltmanTable), 0);
@@ -336,7 +336,7 @@ TEST_F(BlandAltmanChartTest, ExtremeValuesAndSettingsPastTheMenusDrawWithoutFaul
         for (int limits = 0; limits <= 6; ++limits) {
             Palette(plot, limits, limits % 2 == 0);
             ASSERT_EQ(RunTheScreenPass(viewer), 1);
-            viewer->RunTheChartFamilyPrint(&DrawBlandAndAltmanPrintOrPict);
+            viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxTheBlandAltmanScatterID)->print);
         }
     Make({Numbers("A", {"4"}), Numbers("B", {"4"})});
     ASSERT_EQ(RunTheScreenPass(viewer), 1);

@@ -297,7 +297,7 @@ TEST_F(ClusterDendrogramChartTest, ExtremeValuesAndSettingsPastTheMenuDrawWithou
             viewer->chart.clusterOptions[0] = boxes & 1;
             SetPaletteValues(viewer, {}, {boxes & 1, boxes >> 1, 0}, {1});
             ASSERT_EQ(RunTheScreenPass(viewer), 1);
-            viewer->RunTheChartFamilyPrint(&NewClusterDiagramChartPrintOrPict);
+            viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxHierClusterID)->print);
         }
 }
 

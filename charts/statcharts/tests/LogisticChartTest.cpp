@@ -369,7 +369,7 @@ TEST_F(LogisticChartTest, ThePrintAgreesWithTheScreenAndServesNoRequest)
 {
     Palette(1, 1, 3);
     viewer->actionRequests.logisticSummary = 1;
-    viewer->RunTheChartFamilyPrint(&NewLogisticRegressionChartPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxLogisticRegressionChart)->print);
     EXPECT_EQ(viewer->actionRequests.logisticSummary, 1);
     viewer->actionRequests.logisticSummary = 0;
     const SeriesPrintAgreement agreement = DrawTheChartOnScreenAndInPrint(viewer, "logistic-print");

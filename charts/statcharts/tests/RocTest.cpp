@@ -326,7 +326,7 @@ TEST_F(RocChartTest, TooFewCutOffsShowNoDataVariabilityAndNoCurve)
 TEST_F(RocChartTest, ThePrintAgreesWithTheScreenAndServesNoRequest)
 {
     viewer->actionRequests.rocSummary = 1;
-    viewer->RunTheChartFamilyPrint(&DrawROCPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxROCChart)->print);
     EXPECT_EQ(viewer->actionRequests.rocSummary, 1);
     viewer->actionRequests.rocSummary = 0;
     const SeriesPrintAgreement agreement = DrawTheChartOnScreenAndInPrint(viewer, "roc-print");
@@ -344,7 +344,7 @@ TEST_F(RocChartTest, ExtremeValuesAndSettingsPastTheMenusDrawWithoutFault)
             Palette(type, {boxes & 1, (boxes >> 1) & 1, (boxes >> 2) & 1, (boxes >> 3) & 1}, type);
             viewer->actionRequests.rocSummary = 1;
             ASSERT_EQ(RunTheScreenPass(viewer), 1);
-            viewer->RunTheChartFamilyPrint(&DrawROCPrintOrPict);
+            viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxROCChart)->print);
         }
     void* t = nullptr;
     while (viewer->requests.newTables && viewer->requests.newTables->Pop(&t)) delete static_cast<BXTableObjects*>(t);

@@ -4,6 +4,7 @@
 // halos without object markers, and the page print around the print drawer.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/common/ChartTableDrawers.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/structural/FryDiagram.h"
 #include "charts/structural/StructuralChartParts.h"
@@ -60,7 +61,7 @@ protected:
         GetPort(&previous);
         SetPort(viewer->GetBaseWindowPort());
         viewer->drawing.drawingActiveChart = 1;
-        NewFryDiagramEntry(32, 0, nullptr, reinterpret_cast<SRefCon>(viewer));
+        ChartTypeRowOf(bxFryChartID)->screen(32, 0, nullptr, reinterpret_cast<SRefCon>(viewer));
         viewer->drawing.drawingActiveChart = 0;
         SetPort(previous);
     }
@@ -87,7 +88,7 @@ TEST_F(FryDiagramTest, DifferencePointsAreCollectedByALiveDrawingOnly)
     viewer->actionRequests.fryDiagram = 1;
     const std::vector<HitListEntry> screen = ScreenHitList(viewer);
     ASSERT_EQ(screen.size(), 5u);
-    viewer->RunTheChartFamilyPrint(&NewFryDiagramPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxFryChartID)->print);
     EXPECT_EQ(viewer->actionRequests.fryDiagram, 1);
     EXPECT_TRUE(Queued().empty());
     EXPECT_EQ(ScreenHitList(viewer).size(), screen.size());
@@ -148,7 +149,7 @@ TEST_F(FryDiagramTest, ObjectMarkersLabelsLegendAndHalos)
     (void)cairo_surface_write_to_png(shown, ReviewPicturePath("structural-fry-86-markers.png").c_str());
     cairo_surface_destroy(shown);
 
-    ExpectThePagePrintToWrapThePrintDrawer(viewer, &NewFryDiagramPrintOrPict, &PrintPageFryDiagram);
+    ExpectThePagePrintToWrapThePrintDrawer(viewer, ChartTypeRowOf(bxFryChartID)->print, &ChartPagePrintOf<bxFryChartID>);
 }
 
 TEST_F(FryDiagramTest, MissingPicksAndTheLargeDataSetLimit)

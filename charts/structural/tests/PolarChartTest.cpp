@@ -4,6 +4,7 @@
 // screen shows.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/common/ChartTableDrawers.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/scatter/tests/TraceCounts.h"
@@ -261,12 +262,12 @@ TEST_F(PolarChartTest, PagePrintWrapsThePrintDrawer)
     std::vector<std::string> direct, wrapped;
     {
         DrawTraceCapture trace;
-        viewer->RunTheChartFamilyPrint(&NewPolarPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxPolarScatterSeriesDiagram)->print);
         for (const auto& e : trace.Entries()) direct.push_back(e.operation);
     }
     {
         DrawTraceCapture trace;
-        viewer->RunTheChartFamilyPrint(&PrintPagePolar);
+        viewer->RunTheChartFamilyPrint(&ChartPagePrintOf<bxPolarDiagram>);
         for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
     }
     EXPECT_FALSE(direct.empty());

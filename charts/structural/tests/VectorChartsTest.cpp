@@ -4,6 +4,7 @@
 // markers and legend, and the print drawing what the screen shows.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/common/ChartTableDrawers.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/structural/StructuralChartParts.h"
@@ -275,7 +276,7 @@ TEST_F(VectorChartTest, MarkersLegendAndPrintAgreeWithTheScreen)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_FALSE(LegendDrawn(viewer, 0));
 
-    ExpectThePagePrintToWrapThePrintDrawer(viewer, &NewXYVectorScatterPrintOrPict, &PrintPageXYVectorScatter);
+    ExpectThePagePrintToWrapThePrintDrawer(viewer, ChartTypeRowOf(bxTheSecondScatterVectorPlotID)->print, &ChartPagePrintOf<bxTheSecondScatterVectorPlotID>);
 }
 
 TEST(VectorComponentsTest, AnglesOnTheAxesAndBetween)
@@ -469,5 +470,6 @@ TEST_F(VectorMatrixTest, PrintDrawsWhatTheScreenShows)
         EXPECT_GT(a.inked, 300);
         EXPECT_LT(a.differing, a.inked / 5);
     }
-    ExpectThePagePrintToWrapThePrintDrawer(viewer, &NewVectorMatrixPrintOrPict, &PrintPageVectorrMatrix);
+    ExpectThePagePrintToWrapThePrintDrawer(viewer, ChartTypeRowOf(bxTheFirstVectorPlotID)->print,
+                                           &ChartPagePrintOf<bxTheFirstVectorPlotID>);
 }

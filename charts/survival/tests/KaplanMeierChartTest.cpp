@@ -146,7 +146,7 @@ TEST_F(KaplanMeierChartTest, DamagedRowsShowTheirPaneMessages)
         EXPECT_EQ(PostedPaneCondition(viewer, &keys), PostedPane::Other);
         EXPECT_NE(std::find(keys.begin(), keys.end(), c.key), keys.end()) << c.key;
         viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(&NewKaplanMeyerSurvivalPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxFullKaplanMeyer)->print);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
 }
@@ -155,7 +155,7 @@ TEST_F(KaplanMeierChartTest, RequestedTablesQueueOnTheNextScreenDrawingOnly)
 {
     SetTableRequest(viewer, TableRequest::LifeTable, 1);
     SetTableRequest(viewer, TableRequest::LogRankTable, 1);
-    viewer->RunTheChartFamilyPrint(&NewKaplanMeyerSurvivalPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxFullKaplanMeyer)->print);
     EXPECT_TRUE(QueuedTables().empty());
     EXPECT_EQ(GetTableRequest(viewer, TableRequest::LifeTable), 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
@@ -181,7 +181,7 @@ TEST_F(KaplanMeierChartTest, WorksheetRequestsQueueCopiesThatIdleTimeMakesIntoWo
 {
     SetTableRequest(viewer, TableRequest::LifeTable, 2);
     SetTableRequest(viewer, TableRequest::LogRankTable, 2);
-    viewer->RunTheChartFamilyPrint(&NewKaplanMeyerSurvivalPrintOrPict);
+    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxFullKaplanMeyer)->print);
     ASSERT_NE(viewer->requests.pendingWorksheets, nullptr);
     EXPECT_EQ(viewer->requests.pendingWorksheets->Howmany(), 0);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
@@ -240,7 +240,7 @@ TEST_F(KaplanMeierChartTest, ExtremeRowsDrawWithoutFault)
         columns[0].values = {"1e308", "-1e308", "0"};
         Make(columns, {0, 4});
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        viewer->RunTheChartFamilyPrint(&NewKaplanMeyerSurvivalPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxFullKaplanMeyer)->print);
     }
 }
 

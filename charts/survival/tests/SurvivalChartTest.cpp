@@ -296,7 +296,7 @@ TEST_F(SurvivalChartTest, PaneMessagesAndNothingInPrint)
         if (c.date) EXPECT_NE(std::find(keys.begin(), keys.end(), "UnUsableDateOrTimeData"), keys.end());
         if (c.pane == PostedPane::None) EXPECT_EQ(ScreenHitList(viewer).size(), c.hits);
         viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(&NewSurvivalPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxKaplanMeyer)->print);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
         if (type) *type = numeric;
     }
@@ -348,7 +348,7 @@ TEST_F(SurvivalChartTest, ExtremeValuesDrawWithoutFault)
                                                            {"S2", kBXSubNumbers, kS2}}));
         Choose({1, 2, 3, 4}, {1, 0});
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        viewer->RunTheChartFamilyPrint(&NewSurvivalPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxKaplanMeyer)->print);
         SetPaletteValues(viewer, {}, {1, 1}, {});
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
     }

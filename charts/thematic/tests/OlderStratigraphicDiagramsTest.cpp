@@ -6,6 +6,7 @@
 #include "charts/thematic/OlderStratigraphicDiagrams.h"
 #include "charts/thematic/StratigraphicDiagram.h"
 #include "graphics/port/GraphicsPort.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ TEST_F(OlderStratigraphicDiagramsTest, EntriesWithoutAViewerOnlyLog)
 {
     DrawStratDiagram1Entry(32, 0, nullptr, 0);
     DrawStratDiagram2Entry(32, 0, nullptr, 0);
-    NewStratigraphicDiagramEntry(32, 0, nullptr, 0);
+    ChartTypeRowOf(bxStratigraphic1ID)->screen(32, 0, nullptr, 0);
     const std::string log = ReadLog();
     for (const char* line :
          {"@ opasjkui7887877887hjasHHHlAp0 as", "@ 989sdfsdkw mcopanfibkosg'ovms  HHj23 asdl", "@ WrhOOO Y H J K nxx3 6777666 55 2"})

@@ -3,6 +3,7 @@
 // order deciding which band lies on top, the selection colour, the pane messages, and the
 // print against the screen.
 
+#include "charts/common/ChartTableDrawers.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/thematic/SequenceAlignment.h"
 #include "charts/common/tests/ChartViewerTest.h"
@@ -219,7 +220,7 @@ TEST_F(SequenceAlignmentTest, ThePageWrapperPrintsIntoAScratchHitList)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     const std::vector<HitListEntry> before = ScreenHitList(viewer);
     ASSERT_EQ(before.size(), 18u);
-    viewer->RunTheChartFamilyPrint(&PrintPageSequenceToSequenceMappings);
+    viewer->RunTheChartFamilyPrint(&ChartPagePrintOf<bxSequenceToSequenceID>);
     EXPECT_EQ(ScreenHitList(viewer).size(), before.size());
 }
 

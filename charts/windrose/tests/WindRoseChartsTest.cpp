@@ -440,8 +440,8 @@ TEST_F(WindRoseChartsTest, PaneConditionsOfTheFamily)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None) << "calms alone are a rose";
     // The entries without a viewer draw nothing.
-    NewWind_Rose_FreqEntry(8, 0, nullptr, 0);
-    NewWind_Rose_StackedEntry(8, 0, nullptr, 0);
+    ChartTypeRowOf(bxWindRoseFrequencyDiagram)->screen(8, 0, nullptr, 0);
+    ChartTypeRowOf(bxPolarStackedAreaDiagram)->screen(8, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ 9431425nllbk"), std::string::npos);
 }
 
@@ -469,8 +469,8 @@ TEST_F(WindRoseChartsTest, PrintDrawsWhatTheScreenShowsAndLeavesItsState)
         EXPECT_GT(a.inked, 300);
         EXPECT_LT(a.differing, a.inked / 5);
         viewer->windRoseLegendEntryCount = 99;
-        viewer->RunTheChartFamilyPrint(&NewWind_Rose_FreqPrintOrPict);
-        viewer->RunTheChartFamilyPrint(&NewWind_Rose_StackedPrintOrPict);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxWindRoseFrequencyDiagram)->print);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxPolarStackedAreaDiagram)->print);
         EXPECT_EQ(NamesOf(viewer->window.legendNames[2]), before);
         EXPECT_EQ(viewer->windRoseLegendEntryCount, 99) << "a print leaves the screen's legend count";
         EXPECT_EQ(viewer->chart.barFillColour[1].red, fill.red);

@@ -490,6 +490,15 @@ TEST(NamedObjectList, BulkDataReadsFollowEveryChange)
         }
         ASSERT_EQ(list.Howmany(), static_cast<int32_t>(model.size()));
         if (model.empty()) continue;
+        if (step % 3 == 0) {
+            // Batches in order, as a walk over every row reads them (along the chain while no
+            // index stands, each batch from where the last one ended).
+            const int32_t rows = static_cast<int32_t>(model.size());
+            std::vector<void*> all(model.size(), nullptr);
+            for (int32_t at = 0; at < rows; at += 5)
+                ASSERT_EQ(list.CopyDataAbsoluteRange(at, 5, all.data() + at), std::min<int32_t>(5, rows - at)) << step;
+            ASSERT_EQ(all, model) << step;
+        }
         const int32_t first = static_cast<int32_t>(random() % model.size());
         const int32_t n = static_cast<int32_t>(random() % (model.size() + 3)) + 1;
         std::vector<void*> read(static_cast<size_t>(n), nullptr);

@@ -142,4 +142,34 @@ TEST(RegressionAnova, GoodnessOfFitFarFromZeroTakesTheTablesSumsBitForBit)
     EXPECT_EQ(GetCoefficientOfDeterminationAndRMSResidual(level.data(), fitted.data(), n, &r2, &rms, 2), 0);
 }
 
+TEST(RegressionAnova, FirstSumsTakenWithThePredictionsGiveTheSameFigures)
+{
+    // A line's predictions made in a pass that takes the figures' first sums along, as the
+    // regression method makes them: every figure and sum as the figures' own passes give it.
+    const long n = 777;
+    std::vector<double> x(n), observed(n), fitted(n);
+    const double slope = 0.37000000000000011, intercept = 1e9 + 0.1;
+    for (long i = 0; i < n; ++i) {
+        x[i] = 1e3 + static_cast<double>(i) / 7.0;
+        observed[i] = slope * x[i] + intercept + 3 * std::cos(1.3 * static_cast<double>(i));
+    }
+    for (const bool withUndefined : {false, true}) {
+        if (withUndefined) observed[n / 2] = UNDEFINED_VALUE;
+        FitFirstPassSums first;
+        for (long i = 0; i < n; ++i) {
+            fitted[i] = slope * x[i] + intercept;
+            first.Add(observed[i], fitted[i]);
+        }
+        double r2 = -1, rms = -1, ssReg = -1, ssRes = -1, r2Along = -2, rmsAlong = -2, ssRegAlong = -1, ssResAlong = -1;
+        const int plain = GetCoefficientOfDeterminationAndRMSResidual(observed.data(), fitted.data(), n, &r2, &rms, 2,
+                                                                      &ssReg, &ssRes);
+        const int along = GetCoefficientOfDeterminationAndRMSResidual(observed.data(), fitted.data(), n, first, &r2Along,
+                                                                      &rmsAlong, 2, &ssRegAlong, &ssResAlong);
+        EXPECT_EQ(plain, withUndefined ? 0 : 1);
+        EXPECT_EQ(along, plain);
+        EXPECT_EQ(std::vector<double>({r2Along, rmsAlong, ssRegAlong, ssResAlong}),
+                  std::vector<double>({r2, rms, ssReg, ssRes}));
+    }
+}
+
 } // namespace

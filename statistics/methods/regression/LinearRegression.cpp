@@ -66,11 +66,15 @@ struct FitSums {
 };
 
 // "    R² = 0.9876    RMS = 1.23" as style runs, when the figures can be computed.
-std::string FitFigures(const double* y, const double* predicted, long n, long parameters, FitSums* sums)
+// first: the figures' first-pass sums, when the predictions' pass took them.
+std::string FitFigures(const double* y, const double* predicted, long n, long parameters, FitSums* sums,
+                       const FitFirstPassSums* first)
 {
     double r2 = 0, rms = 0;
-    sums->taken = GetCoefficientOfDeterminationAndRMSResidual(y, predicted, n, &r2, &rms, parameters,
-                                                              &sums->regression, &sums->residual) == 1;
+    sums->taken = (first ? GetCoefficientOfDeterminationAndRMSResidual(y, predicted, n, *first, &r2, &rms, parameters,
+                                                                       &sums->regression, &sums->residual)
+                         : GetCoefficientOfDeterminationAndRMSResidual(y, predicted, n, &r2, &rms, parameters,
+                                                                       &sums->regression, &sums->residual)) == 1;
     if (!sums->taken) return std::string();
     return "    !IR;!S2; = " + StatisticsNumberText(r2, 4) + "    !IRMS;!sr; = " + StatisticsNumberText(rms);
 }
@@ -153,20 +157,21 @@ void Statistics_Linear_Regression::Execute(BXVirtualDataBase* view)
     const LinearRegressionKindText& kind = kKinds[type - 1];
     const long order = parent->GetControlValueForControlType(1, 1) + 1;
 
-    std::vector<double> predicted((size_t)n);
+    // Every prediction is written before it is read.
+    const auto predicted = std::make_unique_for_overwrite<double[]>((size_t)n);
     std::function<double(double)> f;
     double xMinimum = 0, xMaximum = 0;
     std::string equation;
     std::unique_ptr<LinearTrendObject> line;
     std::unique_ptr<GeneralizedRegressionObject> curve;
     // The figures' sums are the table's: taken once, for both.
-    auto sendAnovaAndFigures = [&](long terms, long parameters) {
+    auto sendAnovaAndFigures = [&](long terms, long parameters, const FitFirstPassSums* first) {
         FitSums sums;
-        const std::string figures = FitFigures(y, predicted.data(), n, parameters, &sums);
+        const std::string figures = FitFigures(y, predicted.get(), n, parameters, &sums, first);
         std::unique_ptr<BXTableObjects> table(
             sums.taken
                 ? CreateAnovaTableForRegressionFromSums(n, terms, 0, sums.regression, sums.residual, anovaTitle.data())
-                : CreateAnovaTableForRegression(y, predicted.data(), n, terms, 0, anovaTitle.data()));
+                : CreateAnovaTableForRegression(y, predicted.get(), n, terms, 0, anovaTitle.data()));
         FinishAndSendTable(std::move(table));
         equation += figures;
     };
@@ -197,9 +202,26 @@ void Statistics_Linear_Regression::Execute(BXVirtualDataBase* view)
         xMinimum = line->xMinimum;
         xMaximum = line->xMaximum;
         f = [a, b](double v) { return a * v + b; };
-        for (long i = 0; i < n; ++i) predicted[i] = a * x[i] + b;   // f, without a call a value
+        // f, without a call a value; the figures' first sums go along, each in its order
+        // (in locals: a store of a prediction could otherwise be one of them to the compiler).
+        double observedSum = 0.0, residualSum = 0.0, fittedSum = 0.0;
+        bool undefined = false;
+        double* const out = predicted.get();
+        for (long i = 0; i < n; ++i) {
+            const double o = y[i], p = a * x[i] + b;
+            out[i] = p;
+            undefined |= o == UNDEFINED_VALUE;
+            observedSum += o - 0.0;
+            residualSum += (o - p) * (o - p);
+            fittedSum += p - 0.0;
+        }
+        FitFirstPassSums first;
+        first.observed = observedSum;
+        first.residual = residualSum;
+        first.fitted = fittedSum;
+        first.undefined = undefined;
         if (!line->failed && type != kThruZero) {
-            sendAnovaAndFigures(1, 2);
+            sendAnovaAndFigures(1, 2, &first);
         }
     } else {
         const TypeOfGeneralizedRegression curveKind = type == kPolynomial    ? kPolynomialRegression
@@ -221,7 +243,7 @@ void Statistics_Linear_Regression::Execute(BXVirtualDataBase* view)
         if (kind.anovaTitle) {
             anovaTitle = kind.anovaTitle;
             const long terms = type == kPolynomial ? order : 1;
-            sendAnovaAndFigures(terms, terms + 1);
+            sendAnovaAndFigures(terms, terms + 1, nullptr);
         }
     }
 
@@ -239,7 +261,7 @@ void Statistics_Linear_Regression::Execute(BXVirtualDataBase* view)
         const size_t rows = (size_t)std::max(n, 0L);
         columns[0].values.assign(x, x + rows);
         columns[1].values.assign(y, y + rows);
-        columns[2].values.assign(predicted.begin(), predicted.begin() + (std::ptrdiff_t)rows);
+        columns[2].values.assign(predicted.get(), predicted.get() + rows);
         columns[3].values.resize(rows);
         for (size_t i = 0; i < rows; ++i) columns[3].values[i] = y[i] - predicted[i];
         WriteRegressionSheetOverRows(RegressionSheetNameUseName("Observed_vs_pred"), columns, data.get(), viewer);

@@ -1,11 +1,7 @@
 // The screen table: shared procedures, ids without a chart and ids out of range.
 #include "viewer/core/ViewerInteraction.h"
 
-#include "charts/contour/MatrixWithColorPalette.h"
-#include "charts/grouped/GroupedCharts.h"
-#include "charts/line/LineCharts.h"
 #include "charts/scatter/ScatterCharts.h"
-#include "charts/structural/FryDiagram.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +16,10 @@ TEST(ChartTypeDispatch, IdsShareTheirFamilysProcedure)
 {
     const std::vector<std::vector<int>> shared = {{16, 139}, {42, 141}, {97, 99}, {98, 100}, {123, 142}, {133, 140, 144}};
     for (const auto& ids : shared)
-        for (int id : ids) EXPECT_EQ(VI::ScreenEntryForChartType(id), VI::ScreenEntryForChartType(ids[0])) << id;
-    EXPECT_EQ(VI::ScreenEntryForChartType(bxContourMapID), &NewDrawMatrixWithColorPaletteEntry);
-    EXPECT_EQ(VI::ScreenEntryForChartType(bxHorizontalLineID), &NewHorizontalLineChartEntry);
-    EXPECT_EQ(VI::ScreenEntryForChartType(bx_3_Way_MeanBarChart), &New3_WAY_MeanBarChartEntry);
+        for (int id : ids) {
+            EXPECT_EQ(VI::ScreenEntryForChartType(id), VI::ScreenEntryForChartType(ids[0])) << id;
+            EXPECT_EQ(ChartTypeRowOf(id)->print, ChartTypeRowOf(ids[0])->print) << id;
+        }
     EXPECT_EQ(VI::ScreenEntryForChartType(bxBinaryScatterID), &NewBinaryScatterEntry);
 }
 
@@ -44,7 +40,6 @@ TEST(ChartTypeDispatch, IdsWithoutAChartDrawTheEmptyPane)
     }
     EXPECT_EQ(charts, 102);
     EXPECT_EQ(procedures.size(), 95u);
-    EXPECT_EQ(VI::ScreenEntryForChartType(bxFryChartID), &NewFryDiagramEntry);
 }
 
 TEST(ChartTypeDispatch, AnEntryWithoutAViewerDrawsNothing)
