@@ -29,6 +29,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 namespace walls3d {
@@ -100,6 +101,34 @@ TextBox LabelBoxAt(GraphicsPort* port, const char* text, int32_t h, int32_t v, d
     return TextBoxFrom(static_cast<double>(h + dh), static_cast<double>(v + dv), degrees, w, ascent, descent);
 }
 
+// Which labels of a run to write: all of them while no two meet; otherwise every k-th one
+// with the smallest k that lets none meet, the first and the last always (the range's ends),
+// the one before the last left out when it would meet it. Seen from low down the labels of
+// a floor edge run nearly along it, closer than their own length.
+std::vector<bool> UncrowdedLabels(const std::vector<TextBox>& boxes)
+{
+    const size_t n = boxes.size();
+    std::vector<bool> kept(n, true);
+    if (n <= 2) return kept;
+    for (size_t stride = 1; stride < n - 1; ++stride) {
+        std::vector<size_t> chosen;
+        for (size_t k = 0; k < n - 1; k += stride) chosen.push_back(k);
+        if (chosen.size() > 1 && BoxesMeet(boxes[chosen.back()], boxes[n - 1])) chosen.pop_back();
+        chosen.push_back(n - 1);
+        bool apart = true;
+        for (size_t k = 1; k < chosen.size() && apart; ++k) apart = !BoxesMeet(boxes[chosen[k - 1]], boxes[chosen[k]]);
+        if (!apart) continue;
+        if (stride == 1 && chosen.size() == n) return kept;
+        std::fill(kept.begin(), kept.end(), false);
+        for (size_t k : chosen) kept[k] = true;
+        return kept;
+    }
+    // Even the two ends meet: they stay, alone.
+    std::fill(kept.begin(), kept.end(), false);
+    kept.front() = kept.back() = true;
+    return kept;
+}
+
 // How far (whole pixels) a title written from (x, y) at `degrees` moves across its writing,
 // towards `side` (a device direction), to stand clear of the labels it meets: 0 when it
 // meets none. The labels it passes along its length all end a quarter of its height short of it.
@@ -133,6 +162,14 @@ long TitleClearance(GraphicsPort* port, const char* title, double x, double y, d
 double AngleOfAnchor(GraphicsPort* port, const AxisLabelAnchor& r)
 {
     return static_cast<double>(port->GetAngleFromPoints(r.innerX, r.innerY, r.outerX, r.outerY));
+}
+
+// The X labels are written toward the cube: the anchor's angle turned half round.
+double AngleOfTheXLabel(GraphicsPort* port, const AxisLabelAnchor& r)
+{
+    double a = AngleOfAnchor(port, r) - 180;
+    if (a < 0) a += 360;
+    return a;
 }
 
 }  // namespace
@@ -261,16 +298,30 @@ void DrawTheWallLabelsAndTitles(ChartContext& ctx, GraphicsPort* port, WallsPass
         int widest = 0;
         double a = 0;
         std::vector<TextBox> boxes;
+        std::vector<std::string> texts;
         for (const AxisLabelAnchor& r : anchors) {
             a = AngleOfAnchor(port, r) - 180;
             if (a < 0) a += 360;
-            port->MoveTo(r.outerX, r.outerY);
             char text[512];
             WallLabelText(ctx, kX, r, text, sizeof text);
-            const int width = R->showLabels ? port->DrawCharStrAngleCenterEndAtPosReturnSW(text, a, 1.0) : port->GetStringWidth("A");
-            if (R->showLabels) boxes.push_back(LabelBoxAt(port, text, r.outerX, r.outerY, a, 1.0, true));
+            texts.emplace_back(text);
+            if (R->showLabels) boxes.push_back(LabelBoxAt(port, text, r.outerX, r.outerY, AngleOfTheXLabel(port, r), 1.0, true));
+        }
+        const std::vector<bool> kept = UncrowdedLabels(boxes);
+        std::vector<TextBox> written;
+        for (size_t k = 0; k < anchors.size(); ++k) {
+            const AxisLabelAnchor& r = anchors[k];
+            int width = port->GetStringWidth("A");
+            if (R->showLabels && kept[k]) {
+                port->MoveTo(r.outerX, r.outerY);
+                width = port->DrawCharStrAngleCenterEndAtPosReturnSW(texts[k].c_str(), AngleOfTheXLabel(port, r), 1.0);
+                written.push_back(boxes[k]);
+            } else if (R->showLabels) {
+                width = port->GetStringWidth(texts[k].c_str());
+            }
             widest = std::max(widest, width);
         }
+        boxes.swap(written);
         const char* name = VariableName(ctx, ctx.chart.picks[0]);
         if (R->showTitles && name && !pass.lists[kYList].empty() && pass.titleAnchored[kXList]) {
             UseTheWallTitleFont(port, R);
@@ -303,15 +354,29 @@ void DrawTheWallLabelsAndTitles(ChartContext& ctx, GraphicsPort* port, WallsPass
         // Without labels the title takes the angle 0.
         double a = 0;
         std::vector<TextBox> boxes;
+        std::vector<std::string> texts;
         for (const AxisLabelAnchor& r : anchors) {
             a = AngleOfAnchor(port, r);
-            port->MoveTo(r.outerX, r.outerY);
             char text[512];
             WallLabelText(ctx, kY, r, text, sizeof text);
-            const int width = R->showLabels ? port->DrawCharStrAngleCenterReturnSW(text, a, 1.0) : port->GetStringWidth("A");
+            texts.emplace_back(text);
             if (R->showLabels) boxes.push_back(LabelBoxAt(port, text, r.outerX, r.outerY, a, 1.0, false));
+        }
+        const std::vector<bool> kept = UncrowdedLabels(boxes);
+        std::vector<TextBox> written;
+        for (size_t k = 0; k < anchors.size(); ++k) {
+            const AxisLabelAnchor& r = anchors[k];
+            int width = port->GetStringWidth("A");
+            if (R->showLabels && kept[k]) {
+                port->MoveTo(r.outerX, r.outerY);
+                width = port->DrawCharStrAngleCenterReturnSW(texts[k].c_str(), AngleOfAnchor(port, r), 1.0);
+                written.push_back(boxes[k]);
+            } else if (R->showLabels) {
+                width = port->GetStringWidth(texts[k].c_str());
+            }
             widest = std::max(widest, width);
         }
+        boxes.swap(written);
         const char* name = VariableName(ctx, ctx.chart.picks[1]);
         if (R->showTitles && name && !pass.lists[kXList].empty() && pass.titleAnchored[kYList]) {
             UseTheWallTitleFont(port, R);

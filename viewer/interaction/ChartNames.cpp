@@ -75,8 +75,9 @@ constexpr ShortName kShortNames[] = {
     {bxTheCombinedMatrixScatterHistogramID, "Comb. Mat. Scatt. / Hist."},
     {bxTheBlandAltmanScatterID, "Bland & Altman Chart"},
     {bxNormalizedBarSeriesVerticalVersion, "Vert. Norm Bar Series"},
-    {bxUnivariateCategoricalHistHorisontalID, "Cat. Hist (H)"},
-    {bxUnivariateCategoricalHistverticalID, "Cat. Hist (V)"},
+    // Named by their bars, as the menu names them: 80 stands its bars up, 81 lays them down.
+    {bxUnivariateCategoricalHistHorisontalID, "Cat. Hist (V)"},
+    {bxUnivariateCategoricalHistverticalID, "Cat. Hist (H)"},
     {bxVoronoiDiagramID, "Voronoi"},
     {bxProbabilityChartID, "Probability Chart"},
     {bxBoxAndWhiskerByGroup, "Box & Whisker (G)"},

@@ -260,8 +260,7 @@ void BXTableWindow::DrawPage(PMRect page, unsigned long pageNumber)
     const long ruleTop = y0 + descent;
     const long ruleBottom = ruleTop + (lineHeight + 1) * rowCount;
     port.PortMoveto(static_cast<double>(g.marginX), static_cast<double>(y0));
-    // Headed as the window heads the column.
-    port.DrawCharStrOutPut("Object Label");
+    port.DrawCharStrOutPut("Object Name");
     auto rule = [&](double x1, double y1, double x2, double y2) {
         port.PortMoveto(x1, y1);
         port.Drawto(x2, y2);

@@ -546,3 +546,40 @@ TEST_F(ThreeDScatterWallsTest, AxisTitlesStandClearOfTheLabelsAtEveryElevation)
                     << labels[l][0] << ", " << labels[l][1];
     }
 }
+
+// Seen from low down, the labels along a floor edge lie nearly along it, closer than their
+// own length: the run leaves out the labels that would overprint their neighbours, so that no
+// two labels of one run meet, and it keeps more than one (its ends) at every elevation.
+TEST_F(ThreeDScatterWallsTest, TheFloorLabelsLeaveOutWhatWouldOverprintAtEveryElevation)
+{
+    R().showLabels = R().showTitles = 1;
+    R().labelSize = 10;
+    R().titleSize = 16;
+    for (const int elevation : {60, 30, 20, 8, 2}) {
+        SCOPED_TRACE(elevation);
+        viewer->SetThreeDViewValue(kThreeDElevation, elevation);
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(),
+                                QuorelSourcePath(("/build/threed-walls-labels-" + std::to_string(elevation) + ".png").c_str()).c_str());
+        // The runs in drawing order, each ended by its title: X, the two Z runs, Y.
+        std::vector<std::vector<std::vector<double>>> runs(1);
+        for (const DrawTraceCapture::Entry& e : trace.Entries())
+            if (e.operation == "ATSUDrawText" && e.arguments.size() == 6) {
+                if (e.arguments[5] > 14) runs.emplace_back();
+                else runs.back().push_back(e.arguments);
+            }
+        ASSERT_EQ(runs.size(), 5u);
+        for (const size_t run : {size_t(0), size_t(3)}) {
+            const auto& labels = runs[run];
+            EXPECT_GE(labels.size(), 2u) << "run " << run;
+            for (size_t i = 0; i < labels.size(); ++i)
+                for (size_t j = i + 1; j < labels.size(); ++j)
+                    EXPECT_FALSE(TracedTextsMeet(labels[i], labels[j]))
+                        << "run " << run << ": label " << i << " at " << labels[i][0] << ", " << labels[i][1] << " meets label "
+                        << j << " at " << labels[j][0] << ", " << labels[j][1];
+        }
+        // Seen from high up the X labels stand apart: all eleven (0 to 100 by 10) are written.
+        if (elevation == 60) EXPECT_EQ(runs[0].size(), 11u);
+    }
+}

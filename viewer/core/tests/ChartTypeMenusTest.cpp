@@ -2,6 +2,8 @@
 #include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "platform/menus/Menus.h"
+#include "viewer/core/ViewerInteraction.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,30 @@ TEST_F(ChartTypeMenusTest, EachButtonShowsTheIconOfTheTypeChosenFromItsMenu)
             EXPECT_EQ(content.contentType, kControlContentIconRef) << b << " " << item;
             EXPECT_EQ(content.u.iconRef, wanted) << "button " << b << ", item " << item;
         }
+    }
+}
+
+// A histogram's menu entry, its gallery title and its built-in short name all name the way
+// its bars lie: 11 and 81 lay them along the value axis across, 12 and 80 stand them up.
+TEST_F(ChartTypeMenusTest, TheHistogramsNamesTellTheWayTheirBarsLie)
+{
+    const struct {
+        int type;
+        bool upright;
+    } cases[] = {{bxUnivariateHistHorisontalID, false},
+                 {bxUnivariateHistverticalID, true},
+                 {bxUnivariateCategoricalHistHorisontalID, true},
+                 {bxUnivariateCategoricalHistverticalID, false}};
+    for (const auto& c : cases) {
+        const ChartTypeRow* row = ChartTypeRowOf(c.type);
+        ASSERT_NE(row, nullptr);
+        const std::string menu = ItemText(viewer->controls.chartTypeMenuButtons[row->cell.button], row->cell.item);
+        const std::string gallery = row->gallery.title ? row->gallery.title : "";
+        const char* shortName = ViewerInteraction::BuiltInShortNameOfChart(c.type);
+        ASSERT_NE(shortName, nullptr);
+        EXPECT_NE(menu.find(c.upright ? "(V)" : "(H)"), std::string::npos) << c.type << ": " << menu;
+        EXPECT_NE(gallery.find(c.upright ? "(Vertical)" : "(Horizontal)"), std::string::npos) << c.type << ": " << gallery;
+        EXPECT_NE(std::string(shortName).find(c.upright ? "(V)" : "(H)"), std::string::npos) << c.type << ": " << shortName;
     }
 }
 } // namespace

@@ -144,8 +144,7 @@ TEST_F(PrintingTest, APrintedSheetHasItsPagesAndFooters)
     EXPECT_GT(pages, 1);
     EXPECT_EQ(PDFFilePageCount(pdf.c_str()), pages);
     const std::string first = PageText(pdf, 0);
-    EXPECT_NE(first.find("Object Label"), std::string::npos) << first;
-    EXPECT_EQ(first.find("Object Name"), std::string::npos) << "the heading the window shows";
+    EXPECT_NE(first.find("Object Name"), std::string::npos) << first;
     EXPECT_NE(first.find("Depth"), std::string::npos);
     EXPECT_NE(first.find("sheet0"), std::string::npos);
     EXPECT_NE(first.find("t3"), std::string::npos);
