@@ -71,7 +71,7 @@ TEST_F(ChartFeatureBlocks, EveryFeatureComesBackAndWritesTheSameBytes)
     SetObjectTextStyle(viewer->mirrors.pieOffsets[0]->GetPointerToObject(1), 0x1234);   // only the low byte travels
     ASSERT_EQ(SaveRecord(viewer, PathOf("features")), 1) << ReadLog();
 
-    BXGraphicsViewerWindow* fresh = Reader();
+    ViewerInteraction* fresh = Reader();
     ASSERT_NE(fresh, nullptr);
     ASSERT_EQ(ReadRecord(fresh, PathOf("features")), 1) << ReadLog();
     ASSERT_EQ(fresh->chart.plotTemplates->Howmany(), 1);
@@ -126,7 +126,7 @@ TEST_F(ChartFeatureBlocks, StoredVariableNumbersFollowTheirNamesIntoThePresentVi
     memory->MakeACopyOfTheSelectionList(3, list, 3);
     ASSERT_EQ(SaveRecord(viewer, PathOf("picks")), 1);
 
-    BXGraphicsViewerWindow* fresh = Reader();
+    ViewerInteraction* fresh = Reader();
     ASSERT_NE(fresh, nullptr);
     auto* stored = new SearchableBxNamedObjectList;
     int in = 0;

@@ -3,7 +3,7 @@
 // folder: the headless viewer over "Data", a second viewer to read into, and the handler,
 // byte and file helpers.
 #include "foundation/blockfile/BlockFile.h"
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -13,20 +13,20 @@
 #include <sstream>
 #include <string>
 
-class ChartFileTest : public HeadlessViewerTest {
+class ChartFileTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         char pattern[] = "/tmp/quorel-chartfile-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         root = pattern;
     }
     void TearDown() override
     {
-        delete reader;
+        DeleteHeadlessViewer(reader);
         reader = nullptr;
-        HeadlessViewerTest::TearDown();
+        HeadlessViewerLayersTest::TearDown();
         (void)std::system(("rm -rf '" + root + "'").c_str());
     }
     std::string PathOf(const std::string& name) const { return root + "/" + name; }
@@ -75,24 +75,24 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
     }
     // The chart record of viewer v into a file; 1 on success.
-    int SaveRecord(BXGraphicsViewerWindow* v, const std::string& path, unsigned long long id = 0)
+    int SaveRecord(ViewerInteraction* v, const std::string& path, unsigned long long id = 0)
     {
         return WriteFile(path, [&](BxFile_Handler* h) { return v->SaveChartPaneData(h, id, 0); });
     }
-    int ReadRecord(BXGraphicsViewerWindow* v, const std::string& path, uint64_t* id = nullptr)
+    int ReadRecord(ViewerInteraction* v, const std::string& path, uint64_t* id = nullptr)
     {
         uint64_t ignored = 0;
         return ReadFile(path, [&](BxFile_Handler* h) { return v->ReadChartPaneData(h, id ? id : &ignored); });
     }
     // A second viewer over the same source, made as the first one.
-    BXGraphicsViewerWindow* Reader()
+    ViewerInteraction* Reader()
     {
         if (!reader) {
             int made = 0;
-            reader = MakeHeadlessViewer({source}, &made, "Reader");
+            reader = MakeHeadlessViewerLayers({source}, &made, 0, 0, "Reader");
         }
         return reader;
     }
     std::string root;
-    BXGraphicsViewerWindow* reader = nullptr;
+    ViewerInteraction* reader = nullptr;
 };

@@ -31,7 +31,7 @@ TEST_F(ChartPaneRecord, AChartReadIntoAFreshViewerWritesTheSameBytes)
     c.curveFit.equationLabel = 1;   // never written: a chart read back starts without it
     ASSERT_EQ(SaveRecord(viewer, PathOf("first"), 77), 1) << ReadLog();
 
-    BXGraphicsViewerWindow* fresh = Reader();
+    ViewerInteraction* fresh = Reader();
     ASSERT_NE(fresh, nullptr);
     uint64_t id = 0;
     ASSERT_EQ(ReadRecord(fresh, PathOf("first"), &id), 1) << ReadLog();

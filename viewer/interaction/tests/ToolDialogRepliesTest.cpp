@@ -25,7 +25,6 @@
 
 #include <gtest/gtest.h>
 
-class BXGraphicsViewerWindow;
 
 namespace {
 
@@ -345,7 +344,7 @@ TEST_F(ToolDialogRepliesTest, TheRegionNameDialogForgetsTheWaitingPolygon)
 // axes and the gallery, and empties the slot of the dialog that asked.
 TEST_F(ToolDialogRepliesTest, TheCloseDownRedrawsAfterAllButTheDefaultTernaryAndSpiderAxes)
 {
-    using Viewer = BXGraphicsViewerWindow;
+    using Viewer = ViewerInteraction;
     struct Case {
         const char* what;
         void (Viewer::*open)();
@@ -401,7 +400,7 @@ TEST_F(ToolDialogRepliesTest, TwoDialogsFinishedBeforeTheApplicationsCloseDownBo
 // series' fill colours.
 TEST_F(ToolDialogRepliesTest, ThePaletteEditorsCloseDownTakesOverTheEditedColour)
 {
-    using Viewer = BXGraphicsViewerWindow;
+    using Viewer = ViewerInteraction;
     ApplicationColourPalettes* app = TheApplicationColourPalettes();
     auto& h = viewer->headerPalettes;
     struct Case {

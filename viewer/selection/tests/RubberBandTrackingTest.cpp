@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-class BXGraphicsViewerWindow;
 
 namespace {
 
@@ -182,7 +181,7 @@ TEST_F(ViewerTrackingTest, ALassoSurvivesTheWindowsOverlayBeingRemadeMidway)
     std::vector<Point> path{start};
     for (int i = 1; i <= 60; ++i) path.push_back(Point{start.v + (i % 2) * 40 + i, start.h + 7 * i});
     struct Resize : trackingprobe::TickTimer {
-        Resize(BXGraphicsViewerWindow* v) : TickTimer(20), viewer(v) {}
+        Resize(ViewerInteraction* v) : TickTimer(20), viewer(v) {}
         void Sample() override
         {
             if (done) return;
@@ -190,7 +189,7 @@ TEST_F(ViewerTrackingTest, ALassoSurvivesTheWindowsOverlayBeingRemadeMidway)
             before = GetPortOverlaySurface(viewer->GetBaseWindowPort()) != nullptr;
             SizeWindow(viewer->GetWindowPtr(), 720, 610, false);
         }
-        BXGraphicsViewerWindow* viewer;
+        ViewerInteraction* viewer;
         bool done = false, before = false;
     } resize(viewer);
     trackingprobe::OverlayWatch late(viewer, 50);

@@ -3,7 +3,7 @@
 // pointer paths in its drawing area, and timers that look at the window's overlay while a
 // loop runs (how much is inked, how the stripes of an edge change, a review picture).
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "platform/controls/Controls.h"
 #include "platform/core/System.h"
@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
-class BXGraphicsViewerWindow;
+class ViewerInteraction;
 
 namespace trackingprobe {
 
 // Inked overlay pixels inside r (window coordinates), or in the whole overlay.
-inline long OverlayInkIn(BXGraphicsViewerWindow* viewer, const Rect* r)
+inline long OverlayInkIn(ViewerInteraction* viewer, const Rect* r)
 {
     cairo_surface_t* overlay = GetPortOverlaySurface(viewer->GetBaseWindowPort());
     if (!overlay) return 0;
@@ -40,7 +40,7 @@ inline long OverlayInkIn(BXGraphicsViewerWindow* viewer, const Rect* r)
     return n;
 }
 
-inline long OverlayInk(BXGraphicsViewerWindow* viewer)
+inline long OverlayInk(ViewerInteraction* viewer)
 {
     return OverlayInkIn(viewer, nullptr);
 }
@@ -70,21 +70,21 @@ private:
 // The most overlay ink seen by a timer while a loop ran.
 class OverlayWatch : public TickTimer {
 public:
-    OverlayWatch(BXGraphicsViewerWindow* viewer, uint32_t ticks) : TickTimer(ticks), viewer_(viewer) {}
+    OverlayWatch(ViewerInteraction* viewer, uint32_t ticks) : TickTimer(ticks), viewer_(viewer) {}
     long MostInk() const { return most_; }
 
 protected:
     void Sample() override { most_ = std::max(most_, OverlayInk(viewer_)); }
 
 private:
-    BXGraphicsViewerWindow* viewer_;
+    ViewerInteraction* viewer_;
     long most_ = 0;
 };
 
 // The ticks at which the overlay's pixels in a strip changed, sampled every tick.
 class StripeWatch : public TickTimer {
 public:
-    StripeWatch(BXGraphicsViewerWindow* viewer, Rect strip) : TickTimer(1), viewer_(viewer), strip_(strip) {}
+    StripeWatch(ViewerInteraction* viewer, Rect strip) : TickTimer(1), viewer_(viewer), strip_(strip) {}
     const std::vector<uint32_t>& ChangeTicks() const { return changes_; }
 
 protected:
@@ -104,7 +104,7 @@ protected:
     }
 
 private:
-    BXGraphicsViewerWindow* viewer_;
+    ViewerInteraction* viewer_;
     Rect strip_;
     std::vector<uint32_t> last_;
     std::vector<uint32_t> changes_;
@@ -113,7 +113,7 @@ private:
 // The window with its overlay saved as a PNG once, `ticks` into the loop.
 class Snapshot : public TickTimer {
 public:
-    Snapshot(BXGraphicsViewerWindow* viewer, std::string path, uint32_t ticks)
+    Snapshot(ViewerInteraction* viewer, std::string path, uint32_t ticks)
         : TickTimer(ticks), viewer_(viewer), path_(std::move(path))
     {
     }
@@ -129,13 +129,13 @@ protected:
     }
 
 private:
-    BXGraphicsViewerWindow* viewer_;
+    ViewerInteraction* viewer_;
     std::string path_;
     bool taken_ = false;
     long ink_ = 0;
 };
 
-class ViewerTrackingTest : public HeadlessViewerTest {
+class ViewerTrackingTest : public HeadlessViewerLayersTest {
 protected:
     void SetUp() override
     {
@@ -143,7 +143,7 @@ protected:
         // so only the scripted paths move the mouse.
         hadDisplay = PlatformHasDisplay();
         PlatformSetHasDisplay(0);
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerLayersTest::SetUp();
         UseFakeClock(0);
         SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
         SetBevelButtonMenuValue(viewer->controls.magnification, 13);   // 100 %
@@ -160,7 +160,7 @@ protected:
         FlushEvents(everyEvent, 0);
         SetCurrentMouseState(Point{0, 0}, false);
         SetCurrentKeyModifiersState(0);
-        HeadlessViewerTest::TearDown();
+        HeadlessViewerLayersTest::TearDown();
         UseRealClock();
         PlatformSetHasDisplay(hadDisplay);
     }
