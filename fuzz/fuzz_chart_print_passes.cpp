@@ -647,7 +647,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (chart == 120)
         unreached = {&NewDrawBasic3DDonutDiagramPrintOrPict, &NewDrawBasic3DCategoricalPieDiagramPrintOrPict};
     else if (chart == 128)
-        unreached = {&NewHorizontalMultiLineMultiVar2ChartPrintOrPict, &NewHorizontalMultiLineMultiVar3ChartPrintOrPict};
+        unreached = {&ChartBodyInThePaneFrame<&DrawTheBandChart>, &ChartBodyInThePaneFrame<&DrawTheSimilarityChart>};
     else if (chart == 8)
         unreached = {&ChartDrawerOf<&DrawTheStackedChartOfForm, kThirdColumnsInPrint>};
     for (ChartContextDrawer drawer : unreached) PrintTheUnreachedDrawer(viewer, drawer);

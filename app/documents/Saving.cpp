@@ -44,6 +44,26 @@ const char* ExtensionOfFileType(unsigned long fileType)
     }
 }
 
+// The other extension a name of the same kind of document may already end in: a viewer's
+// title ends in ".qvi" whichever of the two viewer types it is saved as, and a worksheet's
+// in ".qws"; null when the type has no twin.
+const char* TwinExtensionOfFileType(unsigned long fileType)
+{
+    switch (fileType) {
+    case 'BXQv': return ".vie";
+    case 'BXVT': return ".qvi";
+    case 'BQWS': return ".ws";
+    case 'BXSS': return ".qws";
+    default: return nullptr;
+    }
+}
+
+bool EndsWithExtension(const std::string& text, const char* extension)
+{
+    const size_t length = extension ? std::strlen(extension) : 0;
+    return length && text.size() >= length && g_ascii_strcasecmp(text.c_str() + text.size() - length, extension) == 0;
+}
+
 // A save name is at most 255 bytes of UTF-8.
 constexpr size_t kLongestFileName = 255;
 
@@ -170,9 +190,8 @@ void BaseWindow::ProcessFileNameForFileExtensions(CFStringRef* name, unsigned lo
     if (!extension) return;
     const std::string text = PlatformCFStringUTF8(*name);
     const size_t extensionLength = std::strlen(extension);
-    if (text.size() >= extensionLength &&
-        g_ascii_strcasecmp(text.c_str() + text.size() - extensionLength, extension) == 0)
-        return;
+    // A name that already ends in its kind's extension keeps it (not "Chart.qvi.vie").
+    if (EndsWithExtension(text, extension) || EndsWithExtension(text, TwinExtensionOfFileType(fileType))) return;
     // A name with its extension still fits a file name.
     const size_t keep = UTF8CutLength(text, kLongestFileName - extensionLength);
     CFStringRef extended = PlatformCFStringCreateWithUTF8(text.substr(0, keep) + extension);

@@ -644,6 +644,8 @@ enum SimilarityBox { kSimilarityNamesAbove = 1, kSimilarityCommon = 2, kReferenc
 
 constexpr double kNoBandValueYet = 1.7976931348623156e306;
 
+}  // namespace
+
 void DrawTheBandChart(ChartContext& c, GraphicsPort* port)
 {
     const ChartOutput output = c.output;
@@ -733,6 +735,7 @@ void DrawTheBandChart(ChartContext& c, GraphicsPort* port)
     }
     FinishTheMultiLineDrawing(c, port, output, d, [](long, ObjectParameters*, int*, int*) {});
 }
+
 
 void DrawTheSimilarityChart(ChartContext& c, GraphicsPort* port)
 {
@@ -864,43 +867,4 @@ void DrawTheSimilarityChart(ChartContext& c, GraphicsPort* port)
     });
 }
 
-}  // namespace
 
-void NewHorizontalMultiLineMultiVar2ChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ multi-line bands without viewer", &NewHorizontalMultiLineMultiVar2Chart, depth,
-                        flags, device);
-}
-
-void NewHorizontalMultiLineMultiVar2Chart(ChartContext& context) { DrawTheChartOnScreen(context, DrawTheBandChart); }
-
-void NewHorizontalMultiLineMultiVar2ChartPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, DrawTheBandChart);
-}
-
-void PrintPageHorizontalMultiLineMultiVar2(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewHorizontalMultiLineMultiVar2ChartPrintOrPict);
-}
-
-void NewHorizontalMultiLineMultiVar3ChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    EnterTheSeriesChart(viewer, "@ multi-line similarity without viewer", &NewHorizontalMultiLineMultiVar3Chart, depth,
-                        flags, device);
-}
-
-void NewHorizontalMultiLineMultiVar3Chart(ChartContext& context)
-{
-    DrawTheChartOnScreen(context, DrawTheSimilarityChart);
-}
-
-void NewHorizontalMultiLineMultiVar3ChartPrintOrPict(ChartContext& context)
-{
-    DrawTheChartForPrint(context, DrawTheSimilarityChart);
-}
-
-void PrintPageHorizontalMultiLineMultiVar3(ChartContext& context)
-{
-    context.services.RunTheChartPagePrint(&NewHorizontalMultiLineMultiVar3ChartPrintOrPict);
-}

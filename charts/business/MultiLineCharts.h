@@ -2,18 +2,11 @@
 // The parallel-axis (multi-line multi-variable) charts, drawn over their chart context: the
 // lines across the axes (128), the bands (131) and the similarity to a reference object
 // (132). The lines' drawing over the port the pane's frame made is the chart table's drawer
-// of 128; and the pure part: where the ticks of one axis stand.
+// of 128; the bands and the similarity, which no chart type reaches, are bodies of the same
+// shape; and the pure part: where the ticks of one axis stand.
 #include "charts/common/ChartContext.h"
 
-void NewHorizontalMultiLineMultiVar2ChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewHorizontalMultiLineMultiVar2Chart(ChartContext& context);
-void NewHorizontalMultiLineMultiVar2ChartPrintOrPict(ChartContext& context);
-void PrintPageHorizontalMultiLineMultiVar2(ChartContext& context);
 
-void NewHorizontalMultiLineMultiVar3ChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
-void NewHorizontalMultiLineMultiVar3Chart(ChartContext& context);
-void NewHorizontalMultiLineMultiVar3ChartPrintOrPict(ChartContext& context);
-void PrintPageHorizontalMultiLineMultiVar3(ChartContext& context);
 
 // The ticks of an axis from lo to hi with the step st: the first tick, the step and the
 // last value a tick may take (a ten-thousandth of the range past the last tick, so a tick
@@ -31,3 +24,8 @@ MultiLineTicks MultiLineAxisTicks(double lo, double hi, double st, bool rounded)
 // The body the chart table names as the chart's drawer: the chart over the port the pane's
 // frame made.
 void DrawTheMultiLineChart(ChartContext& c, GraphicsPort* port);
+
+// The bands (131) and the similarity to a reference object (132) over the port the pane's
+// frame made; no chart type reaches them.
+void DrawTheBandChart(ChartContext& c, GraphicsPort* port);
+void DrawTheSimilarityChart(ChartContext& c, GraphicsPort* port);

@@ -1,10 +1,9 @@
 #pragma once
 // The 3-D pie chart (120), and the 3-D donut and categorical pie that no chart type reaches,
-// drawn over their chart context: the drawing loop's entries (the chart table's screen
-// entry), the screen drawers, the drawers of print, pictures and PDF (the table's print
-// entry) and the page-print wrappers.
+// drawn over their chart context: the pies' drawing in the pane's frame, which the chart
+// table names as 120's drawer, and the donut's and the categorical pie's own entries, screen
+// drawers, drawers of print, pictures and PDF and page prints.
 #include "charts/common/ChartContext.h"
-
 
 void NewDrawBasic3DDonutDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
 void NewDrawBasic3DDonutDiagram(ChartContext& context);

@@ -1,13 +1,11 @@
 #pragma once
 // The waterfall charts (133 the line form, 140 the area form, 144 the pseudo-surface),
-// drawn over their chart context: the drawing loop's entry (the chart table's screen entry),
-// the screen drawer, the drawer of print, pictures and PDF (the table's print entry) and the
-// page print; and their pure parts: the form a chart type draws and the grid values of a
+// drawn over their chart context through the body the chart table names as their drawer;
+// and their pure parts: the form a chart type draws and the grid values of a
 // wall.
 #include "charts/common/ChartContext.h"
 
 #include <vector>
-
 
 enum class WaterfallForm { Line, Area, Surface };
 

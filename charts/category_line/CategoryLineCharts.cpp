@@ -153,9 +153,7 @@ void DrawTheCategoryLineChart(ChartContext& c, GraphicsPort* port, bool acrossX)
     }
     port->DrawDelayedAxesLines();
     port->PenThickness(1, 1);
-    const RGBColor selection = c.services.SeriesSelectionColour();
-    port->RGBForeColor(&selection, static_cast<float>(c.window.translucentOpacity));
-    DrawTheSeriesHalos(c, in);
+    DrawTheSelectionHalos(c, in);
     Rect barClip = in.hitRect;
     InsetRect(&barClip, 4, 4);
     DrawTheCategoryErrorBars(c, port, f, list.items, 0, H, at, acrossX, &barClip);

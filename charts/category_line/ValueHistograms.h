@@ -1,15 +1,12 @@
 #pragma once
 // The value histograms (2 with the positions along X, 3 along Y), drawn over their chart
-// context: the drawing loop's entries (the chart table's screen entries), the screen
-// drawers, the drawers of print, pictures and PDF (the table's print entries) and the page
-// prints; and what their areas draw through: the rows in ascending position merged into one
+// context through the family's drawing in its frame, which the chart table names with the
+// direction; and what their areas draw through: the rows in ascending position merged into one
 // point per distinct position.
 #include "charts/common/ChartContext.h"
 
 #include <cstdint>
 #include <vector>
-
-
 
 // How rows at one position combine ("Use:"): the first row's value, the last row's (in data
 // order), or the mean of the absolute values of all of them. Any other setting: the first.

@@ -466,3 +466,20 @@ SeriesChartRanges TheSeriesChartWorldOf(const BinaryChartRanges& ranges)
     return {.xMin = ranges.xMin, .xMax = ranges.xMax, .xStep = ranges.xStep,
             .yMin = ranges.yMin, .yMax = ranges.yMax, .yStep = ranges.yStep};
 }
+
+void DrawTheSelectionHalos(ChartContext& c, const SeriesPassInput& in, SeriesHaloOpacity opacity)
+{
+    const RGBColor selection = c.services.SeriesSelectionColour();
+    if (opacity == SeriesHaloOpacity::kTranslucent)
+        in.port->RGBForeColor(&selection, static_cast<float>(c.window.translucentOpacity));
+    else
+        in.port->RGBForeColor(&selection);
+    DrawTheSeriesHalos(c, in);
+}
+
+void DrawTheSeriesHalosMarkersAndLabels(ChartContext& c, const SeriesPassInput& in, SeriesHaloOpacity opacity)
+{
+    DrawTheSelectionHalos(c, in, opacity);
+    DrawTheSeriesMarkers(c, in);
+    DrawTheSeriesLabels(c, in);
+}

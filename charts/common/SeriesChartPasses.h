@@ -170,6 +170,17 @@ void PlotTheSeriesPoint(const SeriesPassInput& in, double x, double y, long row,
 
 // Translucent discs behind the markers of selected objects, in the current colour.
 void DrawTheSeriesHalos(ChartContext& context, const SeriesPassInput& in);
+// How the selection halos take the series selection colour: at the window's translucent
+// opacity, or at the port's own line and fill opacities.
+enum class SeriesHaloOpacity { kTranslucent, kThePorts };
+// The halos of the selected objects in the series selection colour, which stays the port's
+// colour after them.
+void DrawTheSelectionHalos(ChartContext& context, const SeriesPassInput& in,
+                           SeriesHaloOpacity opacity = SeriesHaloOpacity::kTranslucent);
+// The selection halos, then the markers and the labels: the series pass of the charts that
+// draw nothing between them.
+void DrawTheSeriesHalosMarkersAndLabels(ChartContext& context, const SeriesPassInput& in,
+                                        SeriesHaloOpacity opacity = SeriesHaloOpacity::kTranslucent);
 // The markers: by object (local markers or data source) or by series (where its marker is
 // shown), black foreground first.
 void DrawTheSeriesMarkers(ChartContext& context, const SeriesPassInput& in);

@@ -994,9 +994,7 @@ int DrawTheGridderDiagram(ChartContext& context, GraphicsPort* port, double xMin
         if (!hits->AddNewPair(h, v, static_cast<int32_t>(i), objectIndex[i], objects ? objects[i] : nullptr))
             SendCharMessage("could not add pair");
     }
-    const RGBColor selectionColour = context.services.SeriesSelectionColour();
-    port->RGBForeColor(&selectionColour, static_cast<float>(context.window.translucentOpacity));
-    DrawTheSeriesHalos(context, in);
+    DrawTheSelectionHalos(context, in);
     if (markers) {
         DrawTheSeriesMarkers(context, in);
         DrawTheSeriesLabels(context, in);

@@ -300,11 +300,7 @@ void DrawTheTernaryScatterBody(ChartContext& context, GraphicsPort* port)
     std::vector<std::string> names;
     std::vector<char*> pointers;
     PlotTheTernaryPoints(port, data.get(), zoom, &in, screen, &names, &pointers);
-    const RGBColor selection = context.services.SeriesSelectionColour();
-    port->RGBForeColor(&selection, static_cast<float>(context.window.translucentOpacity));
-    DrawTheSeriesHalos(context, in);
-    DrawTheSeriesMarkers(context, in);
-    DrawTheSeriesLabels(context, in);
+    DrawTheSeriesHalosMarkersAndLabels(context, in);
     const RGBColor black{0, 0, 0};
     port->RGBForeColor(&black);
     port->SetPortATSUMode(0);

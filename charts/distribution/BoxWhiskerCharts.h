@@ -1,14 +1,11 @@
 #pragma once
 // The box-and-whisker charts, drawn over their chart context: chart 41 (one column per
 // selected variable) and chart 84 (the variables split by the groups of a grouping
-// variable). For each the drawing loop's entry (the chart table's screen entry), the
-// screen drawer, the drawer of print, pictures and PDF (the table's print entry) and the
-// page print; and the core that draws chart 41's columns.
+// variable). For each the chart's drawing in its frame, which the chart table names
+// with the chart type; and the core that draws chart 41's columns.
 #include "charts/common/ChartContext.h"
 
 enum BXFontStyle : int;
-
-
 
 // Chart 41's columns in the form "Type:" chooses: 1 when drawn, 0 when its scratch list
 // could not be made; objectRows gives each object's data-view row for the hit list.

@@ -1,9 +1,7 @@
 #pragma once
 // The histogram charts drawn over their chart context: the histogram and bihistogram of
 // continuous data 11 and 12 (the value axis upright for the "Vert" forms, across for the
-// "Hori" forms): the drawing loop's entries (the chart table's screen entry), the screen
-// drawers, the drawers of print, pictures and PDF (the table's print entry), the page
-// prints and the core they share; the small histogram of a matrix scatter's diagonal cell;
+// "Hori" forms): the body the chart table names with the direction and the core it runs; the small histogram of a matrix scatter's diagonal cell;
 // and the categorical histograms 80 (categories along X, bars upward: the "Hori" forms) and
 // 81 (categories along Y: the "Vert" forms) with their pie variant, which no chart type
 // reaches.
@@ -13,7 +11,6 @@
 class PatternMod;
 class VoidPointerStack;
 struct ObjectParameters;
-
 
 // The core of the histogram charts; values2 null draws a histogram, else a bihistogram of
 // the two variables (the second growing the other way from count 0).

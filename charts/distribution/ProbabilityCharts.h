@@ -1,10 +1,8 @@
 #pragma once
 // The normal probability chart 83 and its by-group variant (no chart type reaches it), drawn
-// over their chart context: the drawing loop's entries (the chart table's screen entry), the
-// screen drawers, the drawers of print, pictures and PDF (the table's print entry) and the
-// page prints.
+// over their chart context: the chart's drawing in its frame, which the chart table names
+// for 83, and the by-group variant's own entry, drawers and page print.
 #include "charts/common/ChartContext.h"
-
 
 void NewProbabilityChartByGroupEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
 void NewProbabilityChartByGroup(ChartContext& context);

@@ -1,5 +1,6 @@
-// The eight double-axis chart types: their table and their entries, screen drawers and
-// drawers for print and pictures, each a thin wrapper over the one pass.
+// The eight double-axis chart types: their table and their drawing in the pane's frame, which
+// the chart table names with each type's id (the row's screen entry logs the type's code when
+// it gets no viewer).
 #include "charts/double_axis/DoubleAxisCharts.h"
 
 #include "charts/common/ChartContext.h"
@@ -9,18 +10,15 @@
 
 namespace {
 
-constexpr const char* kHorizontalTag = "@ imkbbm vbc6vd7vhthk8522rbrlaa";
-constexpr const char* kVerticalTag = "@ klsdf,mnr7835nlkjsd0rsaj";
-
 constexpr DoubleAxisType kDoubleAxisTypes[] = {
-    {35, true, DoubleAxisLayout::DoubleY, false, kHorizontalTag},
-    {36, false, DoubleAxisLayout::DoubleX, false, kVerticalTag},
-    {37, true, DoubleAxisLayout::DoubleY, true, kHorizontalTag},
-    {38, false, DoubleAxisLayout::DoubleX, true, kVerticalTag},
-    {52, true, DoubleAxisLayout::DoubleXY, true, kHorizontalTag},
-    {53, false, DoubleAxisLayout::DoubleXY, true, kVerticalTag},
-    {56, true, DoubleAxisLayout::DoubleXY, false, kHorizontalTag},
-    {57, false, DoubleAxisLayout::DoubleXY, false, kVerticalTag},
+    {35, true, DoubleAxisLayout::DoubleY, false},
+    {36, false, DoubleAxisLayout::DoubleX, false},
+    {37, true, DoubleAxisLayout::DoubleY, true},
+    {38, false, DoubleAxisLayout::DoubleX, true},
+    {52, true, DoubleAxisLayout::DoubleXY, true},
+    {53, false, DoubleAxisLayout::DoubleXY, true},
+    {56, true, DoubleAxisLayout::DoubleXY, false},
+    {57, false, DoubleAxisLayout::DoubleXY, false},
 };
 
 }  // namespace

@@ -1,16 +1,8 @@
 #pragma once
 // The eight double-axis chart types (35, 36, 37, 38, 52, 53, 56, 57), drawn over their chart
-// context: for each, the drawing loop's entry (the chart table's screen entry), the screen
-// drawer and the drawer of print, pictures and PDF (the table's print entry).
+// context through the family's drawing in its frame, which the chart table names with each
+// chart type's id.
 #include "charts/common/ChartContext.h"
-
-
-
-
-
-
-
-
 
 // A chart of the family (its chart-type id) in the pane's frame, the chart's series tables
 // put back after it: the chart table's drawer of the eight.

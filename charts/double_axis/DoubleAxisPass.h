@@ -23,7 +23,6 @@ struct DoubleAxisType {
     bool horizontal;           // the sort variable runs along X
     DoubleAxisLayout layout;
     bool line;                 // the line tables; else the scatter tables
-    const char* entryLogTag;   // logged by an entry called without a viewer
 };
 
 // The row of a chart id, or null for an id that is not one of the eight.

@@ -1,7 +1,6 @@
 #pragma once
-// The dot plot 127, drawn over its chart context: the drawing loop's entry (the chart
-// table's screen entry), the screen drawer and the drawer of print, pictures and PDF (the
-// table's print entry); and its dots over n values (the columns of DotColumns.h).
+// The dot plot 127, drawn over its chart context through the body the chart table names
+// as its drawer; and its dots over n values (the columns of DotColumns.h).
 #include "charts/common/ChartContext.h"
 
 #include "charts/grouped/DotColumns.h"

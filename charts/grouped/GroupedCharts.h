@@ -1,21 +1,18 @@
 #pragma once
 // The grouped charts, drawn over their chart context: the box chart by two split groups 135,
 // the three-way mean chart 145, the parallel dot plot of repeated measures 137 and the dot
-// chart of independent groups 143. For each the drawing loop's entry (the chart table's
-// screen entry), the screen drawer and the drawer of print, pictures and PDF (the table's
-// print entry); the three-way chart's core and the parallel dot charts' slot of dots.
+// chart of independent groups 143. For each the body the chart table names as its
+// drawer; the three-way chart's core and the parallel dot charts' slot of dots.
 #include "charts/common/ChartContext.h"
 
 enum BXFontStyle : int;
 class DefinedDataArraysFor3Way;
-
 
 // The cells' bars or dots in blocks and groups along X, their error bars, labels, block
 // titles and the dependents' legend; 1 (also when nothing can be laid out).
 int DrawThe3WayMeanPlot(ChartContext& context, GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
                         double xStep, double yStep, char* font, BXFontStyle style, int size, AxisProperty* axes,
                         int answer, DefinedDataArraysFor3Way* a, long* dependents);
-
 
 // The dots of one slot between slotLeft and slotRight, over the value range lowest ..
 // highest, in near-equal rows centred on the slot, each added to hits (the list the chart

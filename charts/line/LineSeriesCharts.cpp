@@ -174,7 +174,6 @@ void DrawTheSeriesChart(ChartContext& ctx, GraphicsPort* port, ChartOutput outpu
     if (ctx.chart.curveFit.fittedCurveStep)
         ctx.services.DrawCurveFits(r.xMin, r.xMax, r.yMin, r.yMax, port, orientation);
     // B14: series colours. The gradient holds at most 255 colours; slots beyond take its last.
-    const RGBColor selection = ctx.services.SeriesSelectionColour();
     const bool gradient = options.gradient;
     RGBColor colours[256];
     for (int i = 0; i < 256; i++) colours[i] = ctx.chart.lineColour[i];
@@ -272,8 +271,7 @@ void DrawTheSeriesChart(ChartContext& ctx, GraphicsPort* port, ChartOutput outpu
     // B17
     if (options.delayedAxisLines) port->DrawDelayedAxesLines();
     port->PenThickness(1, 1);
-    port->RGBForeColor(&selection, static_cast<float>(ctx.window.translucentOpacity));
-    DrawTheSeriesHalos(ctx, in);
+    DrawTheSelectionHalos(ctx, in);
     ctx.services.DrawErrorBars(n, n + 1, boxes[1], list.items, sharedAlongX ? 1 : 0, data.get(), port, &in.hitRect);
     DrawTheSeriesMarkers(ctx, in);
     DrawTheSeriesLabels(ctx, in);

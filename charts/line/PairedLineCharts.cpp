@@ -147,7 +147,6 @@ void DrawThePairedLineChart(ChartContext& ctx, GraphicsPort* port, ChartOutput o
         *ctx.pass.refitPending = pending;
     };
     if (ctx.chart.curveFit.fittedCurveStep) fits();
-    const RGBColor selection = ctx.services.SeriesSelectionColour();
     std::vector<char*> names(static_cast<size_t>(n));
     for (long j = 0; j < n; j++) names[static_cast<size_t>(j)] = view->GetPointerToVariableName(list.items[j]);
     SeriesPassInput in;
@@ -185,8 +184,7 @@ void DrawThePairedLineChart(ChartContext& ctx, GraphicsPort* port, ChartOutput o
         if (hits->HowMany() != count * n) SendCharMessage("@ paired line hit list count");
     }
     port->PenThickness(1, 1);
-    port->RGBForeColor(&selection, static_cast<float>(ctx.window.translucentOpacity));
-    DrawTheSeriesHalos(ctx, in);
+    DrawTheSelectionHalos(ctx, in);
     for (long j = 0; j < n; j++)
         ctx.services.DrawErrorBarsOneByOneForPairs(n + j, j, list.items[n + j], list.items[j], partnerAlongX ? 1 : 0,
                                                    data.get(), port, &in.hitRect);

@@ -1,7 +1,7 @@
 #pragma once
-// The OpenGL charts drawn over their chart context: the drawing loop's entries (the chart
-// table's screen entry), the screen drawers, the drawers of print, pictures and PDF (the
-// table's print entry) and the cores they run in the viewer's OpenGL context.
+// The OpenGL charts drawn over their chart context: the frame the chart table names with
+// each chart type's core (the walls scatter, the spinning scatter, the 3-D columns), the
+// drawers of the 3-D surface matrix, and the cores they run in the viewer's OpenGL context.
 //
 // A drawer opens the pane's frame, builds an offscreen context for the pane and moves the
 // port onto the chart; the core draws the scene and ends the drawing by copying its image

@@ -1,10 +1,8 @@
 #pragma once
 // The bubble chart (7), and the older bubble drawing that no chart type selects, drawn over
-// their chart context: the drawing loop's entries (the chart table's screen entry), the
-// screen drawers, the drawer of print, pictures and PDF (the table's print entry) and the
-// page-print wrapper.
+// their chart context: the drawing the chart table names as the chart's drawer, and the
+// older drawing's entry.
 #include "charts/common/ChartContext.h"
-
 
 void BubbleChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
 void BubbleChart(ChartContext& context);

@@ -1,13 +1,7 @@
 #pragma once
 // The multiple column, bar and area charts (75 horizontal, 79 vertical), drawn over their
-// chart context: the drawing loop's entries (the chart table's screen entries), the screen
-// drawers, the drawers of print, pictures and PDF (the table's print entries) and the
-// page-print wrappers.
+// chart context through the drawing the chart table names as their drawer.
 #include "charts/common/ChartContext.h"
-
-
-
-
 
 // The drawing the chart table names as the drawer of 75 and 79 (`vertical`), while the
 // pane's frame is open.

@@ -1,13 +1,8 @@
 #pragma once
 // The pie, triangle-pie and square-pie grids (charts 13, 101 and 102), drawn over their
-// chart context: the drawing loop's entries (the chart table's screen entries), the screen
-// drawers, the drawers of print, pictures and PDF (the table's print entries), and the
-// page-print wrappers, which draw the page's objects around the chart.
+// chart context through the grid's drawing in its frame, which the chart table names with
+// each chart type's glyph.
 #include "charts/common/ChartContext.h"
-
-
-
-
 
 // The glyph each chart type of the family draws in its cells.
 enum class PieGridShape { kPie, kTriangle, kSquare };

@@ -1,13 +1,8 @@
 #pragma once
 // The glyphs at X-Y positions (14 pies, 112 triangle pies, 113 square pies, 117 bars), drawn
-// over their chart context: the drawing loop's entries (the chart table's screen entries),
-// the screen drawers, the drawers of print, pictures and PDF (the table's print entries) and
-// the page-print wrappers.
+// over their chart context through the chart's drawing in its frame, which the chart table
+// names with each chart type's glyph.
 #include "charts/common/ChartContext.h"
-
-
-
-
 
 // The glyph each chart type of the family draws at its X-Y positions.
 enum class XYGlyphForm { kPie, kTriangle, kSquare, kBars };

@@ -267,11 +267,7 @@ void DrawTheBlandAltmanBody(ChartContext& ctx, GraphicsPort* port, ChartOutput o
     }
 
     // Halos, markers and labels of the objects.
-    const RGBColor selection = ctx.services.SeriesSelectionColour();
-    port->RGBForeColor(&selection);
-    DrawTheSeriesHalos(ctx, in);
-    DrawTheSeriesMarkers(ctx, in);
-    DrawTheSeriesLabels(ctx, in);
+    DrawTheSeriesHalosMarkersAndLabels(ctx, in, SeriesHaloOpacity::kThePorts);
     EndTheChartTextDrawing(port);
     port->SetPortTemporarilyIntoLinearMode();
     DrawTheSeriesLegendStep(ctx, in, nullptr, nullptr);

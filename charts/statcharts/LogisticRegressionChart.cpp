@@ -292,11 +292,7 @@ void DrawTheLogisticBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outp
     const bool atOutcome = show == 2 && !logit;
     if (atPrediction || atOutcome) {
         for (long i = 0; i < n; ++i) PlotTheSeriesPoint(in, arrays[0][i], atPrediction ? predicted[i] : arrays[1][i], i);
-        const RGBColor selection = ctx.services.SeriesSelectionColour();
-        port->RGBForeColor(&selection);
-        DrawTheSeriesHalos(ctx, in);
-        DrawTheSeriesMarkers(ctx, in);
-        DrawTheSeriesLabels(ctx, in);
+        DrawTheSeriesHalosMarkersAndLabels(ctx, in, SeriesHaloOpacity::kThePorts);
     }
     EndTheChartTextDrawing(port);
     port->SetPortTemporarilyIntoLinearMode();

@@ -206,9 +206,7 @@ int DrawThePolar(ChartContext& c, GraphicsPort* port, double, double, double rad
             const size_t at = static_cast<size_t>(s * objects + row);
             PlotTheSeriesPoint(in, px[at], py[at], row, true);
         }
-    const RGBColor halo = c.services.SeriesSelectionColour();
-    port->RGBForeColor(&halo, static_cast<float>(c.window.translucentOpacity));
-    DrawTheSeriesHalos(c, in);
+    DrawTheSelectionHalos(c, in);
     RGBColor colours[256];
     for (int i = 0; i < 256; i++) colours[i] = chart.lineColour[i];
     for (long s = 0; s < n; s++) {

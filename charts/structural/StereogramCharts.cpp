@@ -131,7 +131,6 @@ void DrawTheStereogramChart(ChartContext& c, GraphicsPort* port, bool contoured)
     port->AxisOrientation(0, 0);
     StructuralTextSetUp(port);
     if (screen) c.services.BuildAxisRectangles(port, -1.2, -1.2, 1.2, 1.2);
-    const RGBColor halo = c.services.SeriesSelectionColour();
     net.SetProjectionType(record->equalAreaProjection ? kEqualAreaProjection : kEqualAngleProjection);
     {
         std::unique_ptr<SearchableBxNamedObjectList> list(net.DrawCircleWithAnnotation(
@@ -163,8 +162,7 @@ void DrawTheStereogramChart(ChartContext& c, GraphicsPort* port, bool contoured)
                       static_cast<int16_t>(std::min(32767, pane->bottom + 4)), static_cast<int16_t>(std::min(32767, pane->right + 4))};
     for (long i = 0; i < n; ++i) PlotTheSeriesPoint(in, arrays[0][i], arrays[1][i], i, true);
     port->PenThickness(1, 1);
-    port->RGBForeColor(&halo, static_cast<float>(c.window.translucentOpacity));
-    DrawTheSeriesHalos(c, in);
+    DrawTheSelectionHalos(c, in);
     const RGBColor black{0, 0, 0};
     port->RGBForeColor(&black);
     double* strikes = net.GetPointerToPlaneStrikeDegrees();

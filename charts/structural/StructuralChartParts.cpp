@@ -169,9 +169,7 @@ void DrawTheHalosOfTheEntries(ChartContext& c, SeriesPassInput* in, GraphicsPort
     in->names = names;
     in->objectMarkers = true;
     in->hitRect = pixels;
-    const RGBColor halo = c.services.SeriesSelectionColour();
-    port->RGBForeColor(&halo, static_cast<float>(c.window.translucentOpacity));
-    DrawTheSeriesHalos(c, *in);
+    DrawTheSelectionHalos(c, *in);
     const RGBColor black{0, 0, 0};
     port->RGBForeColor(&black);
 }

@@ -508,9 +508,7 @@ void DrawTheVectorMatrixDiagram(ChartContext& c, double** angles, double** radii
     in.names = names;
     in.objectMarkers = true;
     in.hitRect = Rect{-32767, -32767, 32767, 32767};
-    const RGBColor halo = c.services.SeriesSelectionColour();
-    port->RGBForeColor(&halo, static_cast<float>(c.window.translucentOpacity));
-    DrawTheSeriesHalos(c, in);
+    DrawTheSelectionHalos(c, in);
     port->RGBForeColor(&black);
 
     // 6. and 7. The radius range and, for a request to the active chart on screen, its lines.

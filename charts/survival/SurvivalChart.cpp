@@ -202,7 +202,7 @@ void DrawTheSurvivalBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outp
     std::vector<int32_t> order(static_cast<size_t>(rows));
     SortDPFVectorIndex(time, order.data(), static_cast<int32_t>(rows));
 
-    const RGBColor selection = ctx.services.SeriesSelectionColour(), black{0, 0, 0};
+    const RGBColor black{0, 0, 0};
     SeriesPassInput in;
     FillTheSeriesPassInput(&in, port, hits, data.get(), n);
     in.objectMarkers = true;   // halos and labels take each object's own marker
@@ -214,8 +214,7 @@ void DrawTheSurvivalBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outp
             for (long i = 0; i < rows; ++i)
                 if (Defined(time[i]) && Defined(arrays[s][i])) PlotTheSeriesPoint(in, time[i], arrays[s][i], i);
         // Halos of selected objects behind the curves.
-        port->RGBForeColor(&selection, static_cast<float>(ctx.window.translucentOpacity));
-        DrawTheSeriesHalos(ctx, in);
+        DrawTheSelectionHalos(ctx, in);
 
         // The step curves, each from its first point in time order, and their ticks.
         const CensorTicks censorTicks = ticks ? CollectTheCensorTicks(censor.get(), static_cast<long>(censorVariables.size()))

@@ -257,11 +257,7 @@ void ThePointsMap::DrawThePoints(const Rect& clip, const DFPRect& world)
     in.hitRect = Rect{static_cast<int16_t>(clip.top - 4), static_cast<int16_t>(clip.left - 4),
                       static_cast<int16_t>(clip.bottom + 4), static_cast<int16_t>(clip.right + 4)};
     for (long j = 0; j < n; ++j) PlotTheSeriesPoint(in, px[j], py[j], j);
-    const RGBColor selection = c.services.SeriesSelectionColour();
-    port->RGBForeColor(&selection, static_cast<float>(c.window.translucentOpacity));
-    DrawTheSeriesHalos(c, in);
-    DrawTheSeriesMarkers(c, in);
-    DrawTheSeriesLabels(c, in);
+    DrawTheSeriesHalosMarkersAndLabels(c, in);
 }
 
 void ThePointsMap::ServeTheRequests()

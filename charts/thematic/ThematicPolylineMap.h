@@ -1,9 +1,7 @@
 #pragma once
-// The thematic polyline map (96), drawn over its chart context: the drawing loop's entry
-// (the chart table's screen entry), the screen drawer, the drawer of print, pictures and
-// PDF (the table's print entry) and the page-print wrapper.
+// The thematic polyline map (96), drawn over its chart context through the body the chart
+// table names as its drawer.
 #include "charts/common/ChartContext.h"
-
 
 namespace thematic_polyline_map {
 void DrawThePolylineMap(ChartContext& c, GraphicsPort* port);

@@ -1,9 +1,8 @@
 #pragma once
 // The wind roses, drawn over their chart context: the frequency rose of observations (122)
 // and the rose of counted sector frequencies (123 with its calm centre, 142 as stacked areas
-// or petals). For each, the drawing loop's entry (the chart table's screen entry), the
-// screen drawer, the drawer of print, pictures and PDF (the table's print entry) and the
-// inner drawer (1 when it drew); the frequency rose's class texts; and the engine: a point
+// or petals). For each, the rose's drawing in its frame, which the chart table names
+// with the chart type's form, and the inner drawer (1 when it drew); the frequency rose's class texts; and the engine: a point
 // of (angle, value) in the unit disc, the folding of an angle vector into one turn, and the
 // rose matrix drawn by style.
 #include "charts/common/ChartContext.h"

@@ -7,7 +7,7 @@
 // Reading order of the extension chain: each later part is announced by a continuation
 // mark; a mark 0 ends the record successfully (files of older builds stop there) and a
 // missing mark fails it.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerDocumentFiles.h"
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
@@ -820,7 +820,7 @@ int ReadChartPaneRecord(BxFile_Handler* file, const ViewerFileLayout& layout, Vi
 int ViewerDocumentFiles::SaveChartPaneData(BxFile_Handler* file, unsigned long long chartID, int)
 {
     if (!file) return DebugCaptureViewerSave();
-    ChartPaneParts parts{chart, mirrors, ViewerFileLayout{}, Self(), nullptr};
+    ChartPaneParts parts{chart, mirrors, ViewerFileLayout{}, this, nullptr};
     return WriteChartPaneRecord(file, parts, chartID) ? 1 : DebugCaptureViewerSave();
 }
 

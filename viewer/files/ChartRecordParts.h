@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <vector>
 
-class BXGraphicsViewerWindow;
 class BXVirtualDataBase;
 class RegionForFilter;
 class SearchableBxNamedObjectList;
+class ViewerDocumentFiles;
 struct TheViewersSwapSpace;
 struct ManualContourAttributesForMatrix;
 struct ViewerChartMirrors;
@@ -24,7 +24,7 @@ struct ChartPaneParts {
     TheViewersSwapSpace& chart;
     ViewerChartMirrors& mirrors;
     ViewerFileLayout layout;
-    BXGraphicsViewerWindow* window = nullptr;
+    ViewerDocumentFiles* window = nullptr;
     ViewerChartRecord* record = nullptr;
 };
 // Block "Swap_Attributes" with the chart's 64-bit id: 1 or 0.

@@ -112,6 +112,9 @@ TEST_F(Saving, ProposedNamesGetTheExtensionOfTheirType)
         {"Data", 'BQWS', "Data.qws"},  {"Data.QWS", 'BQWS', "Data.QWS"}, {"x.qws", 'BXDB', "x.qws.db"},
         {"ab", 'BQWS', "ab.qws"},      {"Data", 'ABCD', "Data"},         {"Chart", 'BXQv', "Chart.qvi"},
         {"Old", 'BXSS', "Old.ws"},     {"Old", 'BXVT', "Old.vie"},
+        // A viewer's title already ends in a viewer extension, a worksheet's in a worksheet's.
+        {"Viewer(1-1) data.qvi", 'BXVT', "Viewer(1-1) data.qvi"}, {"Chart.vie", 'BXQv', "Chart.vie"},
+        {"data.qws", 'BXSS', "data.qws"}, {"data.qvi", 'BQWS', "data.qvi.qws"},
     };
     for (const Case& c : cases) EXPECT_EQ(Proposed(c.name, c.type), c.proposed) << c.name;
 }

@@ -5,6 +5,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/business/MultiLineCharts.h"
+#include "charts/common/ChartTableDrawers.h"
 #include "charts/business/tests/DirectDrawing.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
@@ -291,7 +292,7 @@ TEST_F(MultiLineChartTest, BandsHoldTheirGroups)
             SetObjectSymbolColor(viewer->chart.dataView->GetObject(row), groups == 2 && row >= 4 ? red : blue);
         Choose({1, 2}, 1, 2, {1, 1, 0, 1, 0});
         SetPaletteValues(viewer, {10}, {1, 1, 0, 1, 0}, {1});
-        ASSERT_NO_FATAL_FAILURE(RunDirectly(&NewHorizontalMultiLineMultiVar2Chart));
+        ASSERT_NO_FATAL_FAILURE(RunDirectly(&ChartBodyInThePaneFrame<&DrawTheBandChart>));
         EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
         const std::vector<HitListEntry> hits = ScreenHitList(viewer);
         ASSERT_EQ(hits.size(), 16u);
@@ -319,7 +320,7 @@ TEST_F(MultiLineChartTest, TheSimilarityPanels)
 {
     Choose({1, 2, 3});
     ASSERT_EQ(SetSelectionLists(viewer, {{1, 2, 3}}), 1);
-    ASSERT_NO_FATAL_FAILURE(RunDirectly(&NewHorizontalMultiLineMultiVar3Chart));
+    ASSERT_NO_FATAL_FAILURE(RunDirectly(&ChartBodyInThePaneFrame<&DrawTheSimilarityChart>));
     std::vector<std::string> keys;
     EXPECT_EQ(PostedPaneCondition(viewer, &keys), PostedPane::InsufficientSelections);
     ASSERT_EQ(SetSelectionLists(viewer, {{1, 2, 3}, {}, {}, {}, {}, {}, {}, {5}}), 1);
@@ -328,7 +329,7 @@ TEST_F(MultiLineChartTest, TheSimilarityPanels)
         SCOPED_TRACE(near);
         SetPaletteValues(viewer, {near}, {1, 0, 0, 0, 0}, {1, 1});
         viewer->actionRequests.multiLine = 1;
-        ASSERT_NO_FATAL_FAILURE(RunDirectly(&NewHorizontalMultiLineMultiVar3Chart));
+        ASSERT_NO_FATAL_FAILURE(RunDirectly(&ChartBodyInThePaneFrame<&DrawTheSimilarityChart>));
         EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
         EXPECT_EQ(viewer->actionRequests.multiLine, 0);
         const std::vector<HitListEntry> hits = ScreenHitList(viewer);

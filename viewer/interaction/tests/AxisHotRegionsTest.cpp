@@ -2,7 +2,7 @@
 // its axis lines, the axis offsets and reversed axes, stale bands after a chart without
 // rectangular axes, the mosaic's edge segments, the region kinds each chart type tests,
 // and which charts can open an axis dialog.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerPointer.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
@@ -43,7 +43,7 @@ protected:
         menutest::LoadTheFixedMenus();
         ASSERT_EQ(app->SetupTheSymbols(), 1);
         source = new HeadlessWorksheet("Squares", SquaresColumns());
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = static_cast<ViewerPointer*>(MakeHeadlessViewerLayers({source}, &status));
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
         SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
@@ -53,7 +53,7 @@ protected:
     }
     void TearDown() override
     {
-        delete viewer;
+        DeleteHeadlessViewer(viewer);
         delete source;
         ResetMenusForTesting();
         ApplicationTest::TearDown();
@@ -64,12 +64,12 @@ protected:
     std::string BandsAt(int h, int v)
     {
         std::string in;
-        for (int k = BXGraphicsViewerWindow::kLeftAxisBand; k <= BXGraphicsViewerWindow::kWholePlotBand; ++k)
+        for (int k = ViewerPointer::kLeftAxisBand; k <= ViewerPointer::kWholePlotBand; ++k)
             if (Inside(Band(k), h, v)) in += static_cast<char>('0' + k);
         return in;
     }
     HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerPointer* viewer = nullptr;
     int status = 0;
 };
 
@@ -88,7 +88,7 @@ TEST_F(AxisHotRegionsTest, AScreenPassPutsTheBandsOnTheDrawnAxes)
     for (const HitListEntry& e : ScreenHitList(viewer)) EXPECT_TRUE(Inside(grown, e.h, e.v)) << e.h << "," << e.v;
 
     // The band rectangles around the plot rectangle.
-    using V = BXGraphicsViewerWindow;
+    using V = ViewerPointer;
     const Rect expected[] = {
         {int16_t(p.top - 5), int16_t(p.left - 5), int16_t(p.bottom + 5), int16_t(p.left + 5)},
         {int16_t(p.top - 5), int16_t(p.right - 5), int16_t(p.bottom + 5), int16_t(p.right + 5)},
@@ -196,25 +196,25 @@ TEST_F(AxisHotRegionsTest, OffsetsWidenThePlotOnTheSideTheirAxisIsDrawn)
         EXPECT_EQ(r.left, left) << c.what;
         EXPECT_EQ(r.bottom, bottom) << c.what;
         EXPECT_EQ(r.right, right) << c.what;
-        EXPECT_EQ(Band(BXGraphicsViewerWindow::kLeftAxisBand).left, r.left - 5) << c.what;
+        EXPECT_EQ(Band(ViewerPointer::kLeftAxisBand).left, r.left - 5) << c.what;
     }
 
     // Printing, exports and other charts than the active one leave everything alone.
     items[1]->SetAxisOffset(0);
     viewer->BuildAxisRectangles(&port, 0, 0, 100, 100);
     const Rect before = viewer->chart.axisHotRect;
-    viewer->window.axisHotRects[BXGraphicsViewerWindow::kColumnGraphAxisRect] = Rect{1, 2, 3, 4};
+    viewer->window.axisHotRects[ViewerPointer::kColumnGraphAxisRect] = Rect{1, 2, 3, 4};
     viewer->drawing.renderingOutput = 1;
     viewer->BuildAxisRectangles(&port, 50, 50, 60, 60);
     viewer->drawing.renderingOutput = 0;
     viewer->drawing.drawingActiveChart = 0;
     viewer->BuildAxisRectangles(&port, 50, 50, 60, 60);
     EXPECT_TRUE(SameRect(viewer->chart.axisHotRect, before));
-    EXPECT_EQ(viewer->window.axisHotRects[BXGraphicsViewerWindow::kColumnGraphAxisRect].right, 4);
+    EXPECT_EQ(viewer->window.axisHotRects[ViewerPointer::kColumnGraphAxisRect].right, 4);
     // A rebuild clears the column graph's rectangle.
     viewer->drawing.drawingActiveChart = 1;
     viewer->BuildAxisRectangles(&port, 0, 0, 100, 100);
-    EXPECT_TRUE(SameRect(viewer->window.axisHotRects[BXGraphicsViewerWindow::kColumnGraphAxisRect], Rect{0, 0, 0, 0}));
+    EXPECT_TRUE(SameRect(viewer->window.axisHotRects[ViewerPointer::kColumnGraphAxisRect], Rect{0, 0, 0, 0}));
 }
 
 TEST_F(AxisHotRegionsTest, AChartWithoutRectangularAxesLeavesNoBandsBehind)
@@ -357,7 +357,7 @@ protected:
         HeadlessColumn x{"x", kBXSubText, {"a", "a", "a", "a", "b", "b", "b", "b", "b", "b"}};
         HeadlessColumn y{"y", kBXSubText, {"p", "p", "p", "q", "p", "q", "q", "r", "r", "r"}};
         source = new HeadlessWorksheet("Counts", {x, y});
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = static_cast<ViewerPointer*>(MakeHeadlessViewerLayers({source}, &status));
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
         SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
@@ -370,7 +370,7 @@ protected:
     }
     void TearDown() override
     {
-        delete viewer;
+        DeleteHeadlessViewer(viewer);
         delete source;
         ResetMenusForTesting();
         ApplicationTest::TearDown();
@@ -381,7 +381,7 @@ protected:
         return viewer->PtIsInAnUnspecifiedAxisRegion(&p);
     }
     HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerPointer* viewer = nullptr;
     int status = 0;
 };
 

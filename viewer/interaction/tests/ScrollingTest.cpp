@@ -1,20 +1,20 @@
 // Scrolling the page: the bars' settings for a page taller than the window, the arrow and
 // page steps of 5 % and 25 % of the range, the thumb, the offsets never positive, and a
 // redraw after every part.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerPointer.h"
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "platform/controls/Controls.h"
 #include "platform/windows/Windows.h"
 
 namespace {
 
-class ScrollingTest : public HeadlessViewerTest {
+class ScrollingTest : public HeadlessViewerTestOf<ViewerPointer> {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerTestOf<ViewerPointer>::SetUp();
         SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
         SetBevelButtonMenuValue(viewer->controls.magnification, 13);   // 100 %: taller than the window
         viewer->CheckScrollBarSettings();
@@ -96,7 +96,7 @@ TEST_F(ScrollingTest, StepsMoveTheOffsetWithinTheRangeAndRedrawEachTime)
     EXPECT_EQ(GetControlReference(viewer->controls.horizontalScrollBar), reinterpret_cast<SRefCon>(viewer));
     SetControlReference(viewer->controls.horizontalScrollBar, 0);
     viewer->drawing.globalOffset[0] = 0;
-    BXGraphicsViewerWindow::ScrollBarActionHorizontal(viewer->controls.horizontalScrollBar, 21);
+    ViewerPointer::ScrollBarActionHorizontal(viewer->controls.horizontalScrollBar, 21);
     EXPECT_EQ(viewer->drawing.globalOffset[0], 0);
 }
 
