@@ -115,6 +115,26 @@ int GridHolder::ClassifyGridPoint(SFPGrid grid, long i, long j) const
     return ClassifyNode<float>(grid, i, j);
 }
 
+bool GridHolder::WindowEstimate(SFPGrid g, long i, long j, long w, bool offTheCross, std::vector<double>* distances,
+                                std::vector<double>* values, float* estimate) const
+{
+    distances->clear();
+    values->clear();
+    const long k0 = std::max(0L, i - w + 1), k1 = std::min(nx_ - 1, i + w - 1);
+    const long m0 = std::max(0L, j - w + 1), m1 = std::min(ny_ - 1, j + w - 1);
+    for (long k = k0; k <= k1; ++k)
+        for (long m = m0; m <= m1; ++m) {
+            const bool skipped = offTheCross ? (k == i || m == j) : (k == i && m == j);
+            if (skipped || !def(g[k][m])) continue;
+            distances->push_back(
+                std::hypot(xNodes_[(size_t)k] - xNodes_[(size_t)i], yNodes_[(size_t)m] - yNodes_[(size_t)j]));
+            values->push_back(g[k][m]);
+        }
+    if (values->empty()) return false;
+    *estimate = (float)EstimateZatXY(distances->data(), values->data(), (int32_t)values->size());
+    return true;
+}
+
 int GridHolder::InterpolateUndefined(int index, long w)
 {
     if (!GridInMemory(index)) return 0;
@@ -123,18 +143,7 @@ int GridHolder::InterpolateUndefined(int index, long w)
     for (long i = 0; i < nx_; ++i)
         for (long j = 0; j < ny_; ++j) {
             if (def(g[i][j])) continue;
-            distances.clear();
-            values.clear();
-            const long k0 = std::max(0L, i - w + 1), k1 = std::min(nx_ - 1, i + w - 1);
-            const long m0 = std::max(0L, j - w + 1), m1 = std::min(ny_ - 1, j + w - 1);
-            for (long k = k0; k <= k1; ++k)
-                for (long m = m0; m <= m1; ++m) {
-                    if (k == i || m == j || !def(g[k][m])) continue;
-                    distances.push_back(std::hypot(xNodes_[(size_t)k] - xNodes_[(size_t)i],
-                                                   yNodes_[(size_t)m] - yNodes_[(size_t)j]));
-                    values.push_back(g[k][m]);
-                }
-            if (!values.empty()) g[i][j] = (float)EstimateZatXY(distances.data(), values.data(), (int32_t)values.size());
+            WindowEstimate(g, i, j, w, true, &distances, &values, &g[i][j]);
         }
     return 1;
 }
@@ -151,22 +160,9 @@ int GridHolder::Smooth(int index, long w)
         for (long j = 0; j < ny_; ++j) {
             smoothed[i][j] = g[i][j];
             if (!def(g[i][j])) continue;
-            distances.clear();
-            values.clear();
-            const long k0 = std::max(0L, i - w + 1), k1 = std::min(nx_ - 1, i + w - 1);
-            const long m0 = std::max(0L, j - w + 1), m1 = std::min(ny_ - 1, j + w - 1);
-            for (long k = k0; k <= k1; ++k)
-                for (long m = m0; m <= m1; ++m) {
-                    // The node itself would stand at distance 0 and take all the weight.
-                    if ((k == i && m == j) || !def(g[k][m])) continue;
-                    distances.push_back(std::hypot(xNodes_[(size_t)k] - xNodes_[(size_t)i],
-                                                   yNodes_[(size_t)m] - yNodes_[(size_t)j]));
-                    values.push_back(g[k][m]);
-                }
-            if (values.empty())
+            // The node itself would stand at distance 0 and take all the weight.
+            if (!WindowEstimate(g, i, j, w, false, &distances, &values, &smoothed[i][j]))
                 lonely = true;   // keeps its own value
-            else
-                smoothed[i][j] = (float)EstimateZatXY(distances.data(), values.data(), (int32_t)values.size());
         }
     if (lonely) SendCharMessage("error Smooth 2");
     FreeGrid(g);

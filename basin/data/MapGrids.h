@@ -124,6 +124,11 @@ private:
     int CheckIndex(int index) const { return index >= 0 && index < count_; }
     // Draws on port in the frame of the map with its colour scale: the scale's ends.
     int Frame(int index, GraphicsPort* port, float* lo, float* hi);
+    // The inverse-distance estimate at node (i, j) from the defined nodes of its window
+    // (i - w + 1 .. i + w - 1), without the node's whole row and column (`offTheCross`) or
+    // without the node alone; false, with *estimate untouched, when none is left.
+    bool WindowEstimate(SFPGrid g, long i, long j, long w, bool offTheCross, std::vector<double>* distances,
+                        std::vector<double>* values, float* estimate) const;
 
     char name_[kGridNameSize] = {};
     long nx_ = 0, ny_ = 0;

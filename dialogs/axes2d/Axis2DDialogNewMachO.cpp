@@ -74,14 +74,8 @@ Axis2DDialogNewMachO::Axis2DDialogNewMachO(short dialogID, const Axis2DPaneTable
         if (AxisPropertyItem* p = PartnerOfCurrent()) write(p);
     };
     AddSliderGroup({125, 123, true, [this](int v) { if (current) current->SetAxisOffset(static_cast<short>(v)); }});
-    // One component of the title or label offset: the first (horizontal) or the second.
-    auto offset = [this](bool title, bool first) {
-        return [this, title, first](int v) { SetAxisOffsetComponent(current, title, first, v); };
-    };
-    AddSliderGroup({105, 99, true, offset(true, false)});
-    AddSliderGroup({106, 100, true, offset(true, true)});
-    AddSliderGroup({107, 102, true, offset(false, false)});
-    AddSliderGroup({108, 101, true, offset(false, true)});
+    AddAxisOffsetSliderGroups(
+        [this](int16_t field, int16_t slider, auto write) { AddSliderGroup({field, slider, true, write}); }, &current);
     AddSliderGroup({83, 84, false, [onAxes](int v) {
                         onAxes([v](AxisPropertyItem* a) {
                             a->GetPointerToVarFormat()->decimals = v;

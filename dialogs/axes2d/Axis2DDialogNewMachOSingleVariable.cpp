@@ -81,14 +81,8 @@ Axis2DDialogNewMachOSingleVariable::Axis2DDialogNewMachOSingleVariable(BaseWindo
     GiveFontPopupItsOwnMenu(52);
 
     AddSliderGroup({124, 122, true, [this](int v) { if (edited) edited->SetAxisOffset(static_cast<short>(v)); }});
-    // One component of the title or label offset: the first (horizontal) or the second.
-    auto offset = [this](bool title_, bool first) {
-        return [this, title_, first](int v) { SetAxisOffsetComponent(edited, title_, first, v); };
-    };
-    AddSliderGroup({105, 99, true, offset(true, false)});
-    AddSliderGroup({106, 100, true, offset(true, true)});
-    AddSliderGroup({107, 102, true, offset(false, false)});
-    AddSliderGroup({108, 101, true, offset(false, true)});
+    AddAxisOffsetSliderGroups(
+        [this](int16_t field, int16_t slider, auto write) { AddSliderGroup({field, slider, true, write}); }, &edited);
     AddSliderGroup({83, 84, false, [this](int v) {
                         if (!edited) return;
                         edited->GetPointerToVarFormat()->decimals = v;
@@ -638,11 +632,7 @@ void Axis2DDialogNewMachOSingleVariable::HandleMouseWheelAxisY(int a, int b, int
     if (!dialogRecord || !platformWindow) return;
     if (!numbersOnly) {
         PortScope portScope(windowPort);
-        Point mouse;
-        GetMouse(&mouse);
-        Rect port;
-        GetPortBounds(windowPort, &port);
-        if (!PtInRect(mouse, &port)) return;
+        if (!TheMouseIsInThePort()) return;
         if (ScrollTheFocusedAxisEntryList(platformWindow, list, delta)) return;
     }
     AttributeDialogBase::HandleMouseWheelAxisY(a, b, c, d, delta);

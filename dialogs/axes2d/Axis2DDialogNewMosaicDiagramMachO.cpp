@@ -117,13 +117,8 @@ Axis2DDialogNewMosaicDiagramMachO::Axis2DDialogNewMosaicDiagramMachO(short dialo
     GiveFontPopupItsOwnMenu(52);
 
     AddSliderGroup({125, 123, true, [this](int v) { if (current) current->SetAxisOffset(static_cast<short>(v)); }});
-    auto offset = [this](bool title_, bool first) {
-        return [this, title_, first](int v) { SetAxisOffsetComponent(current, title_, first, v); };
-    };
-    AddSliderGroup({105, 99, true, offset(true, false)});
-    AddSliderGroup({106, 100, true, offset(true, true)});
-    AddSliderGroup({107, 102, true, offset(false, false)});
-    AddSliderGroup({108, 101, true, offset(false, true)});
+    AddAxisOffsetSliderGroups(
+        [this](int16_t field, int16_t slider, auto write) { AddSliderGroup({field, slider, true, write}); }, &current);
     AddSliderGroup({83, 84, false, [this](int v) { ApplyDecimals(v); }});
     // The field and the wheel give the angle as it is; only the slider's drag snaps.
     AddSliderGroup({61, 51, true, [this](int v) { ApplyLabelAngle(v); }, SnapAxisLabelAngle});

@@ -87,11 +87,7 @@ void Axis2DDialogNewMachO::HandleMouseWheelAxisYForMatrixScatter(int, int, int, 
     DialogRef d = dialogRecord;
     if (!d || !platformWindow) return;
     PortScope portScope(windowPort);
-    Point mouse;
-    GetMouse(&mouse);
-    Rect port;
-    GetPortBounds(windowPort, &port);
-    if (!PtInRect(mouse, &port)) return;
+    if (!TheMouseIsInThePort()) return;
     ControlRef focus = nullptr;
     GetKeyboardFocus(platformWindow, &focus);
     if (!focus) return;

@@ -49,6 +49,21 @@ std::string AxisRangeLimitText(double limit, double bound);
 // One component of the axis's title or label offset (the first, horizontal, or the second),
 // as a slider group writes it.
 void SetAxisOffsetComponent(AxisPropertyItem* axis, bool title, bool first, int value);
+// The four offset components as slider groups, fields 105 to 108 over sliders 99 to 102 (the
+// title's second and first, the label's second and first), each handed to
+// add(field, slider, write); a write goes to the axis *axis names at the time, when there is one.
+template <class AddGroup>
+void AddAxisOffsetSliderGroups(AddGroup add, AxisPropertyItem* const* axis)
+{
+    struct Component {
+        int16_t field, slider;
+        bool title, first;
+    };
+    static constexpr Component kComponents[4] = {
+        {105, 99, true, false}, {106, 100, true, true}, {107, 102, false, false}, {108, 101, false, true}};
+    for (const Component& c : kComponents)
+        add(c.field, c.slider, [axis, c](int v) { SetAxisOffsetComponent(*axis, c.title, c.first, v); });
+}
 // The title and label offsets into their four items (each value plus `bias`, which the older
 // dialogs' sliders carry).
 struct AxisOffsetItems {

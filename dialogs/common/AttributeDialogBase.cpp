@@ -594,6 +594,22 @@ void AttributeDialogBase::ControlFill::Size(short item, int points)
     Text(item, text);
 }
 
+bool AttributeDialogBase::TheMouseIsInThePort() const
+{
+    Point mouse;
+    GetMouse(&mouse);
+    Rect bounds;
+    GetPortBounds(windowPort, &bounds);
+    return PtInRect(mouse, &bounds);
+}
+
+bool AttributeDialogBase::FetchTheKeyboardFocus(ControlRef* focus)
+{
+    if (GetKeyboardFocus(platformWindow, focus) == noErr) return true;
+    SendCharMessage("Foc err");
+    return false;
+}
+
 void AttributeDialogBase::HandBack(int code)
 {
     if (parentWindow) {
@@ -686,11 +702,7 @@ void AttributeDialogBase::HandleMouseWheelAxisY(int, int, int, int, int delta)
 {
     if (!dialogRecord) return;
     PortScope portScope(windowPort);
-    Point mouse;
-    GetMouse(&mouse);
-    Rect bounds;
-    GetPortBounds(windowPort, &bounds);
-    if (!PtInRect(mouse, &bounds)) return;
+    if (!TheMouseIsInThePort()) return;
     ControlRef focus = nullptr;
     GetKeyboardFocus(platformWindow, &focus);
     const SliderGroup* group = GroupOfField(focus);

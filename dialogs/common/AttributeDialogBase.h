@@ -209,6 +209,11 @@ protected:
     };
     // Hands the hit code on: the parent, or the application's close-down for 1 and 2.
     void HandBack(int code);
+    // Whether the mouse is inside the dialog's port; the caller has made the port current.
+    bool TheMouseIsInThePort() const;
+    // The control with the keyboard focus into *focus (null for none); false, with the
+    // failure logged, when the window cannot say.
+    bool FetchTheKeyboardFocus(ControlRef* focus);
     // Steps the slider group whose field has the focus (up or down) and writes its value
     // through the group's writer; the group's field item, 0 when the focus is no group's.
     short StepAndWriteTheFocusedGroup(ControlRef focus, int up);

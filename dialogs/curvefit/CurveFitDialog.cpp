@@ -556,10 +556,7 @@ void Curve_Fit_Dialog::DeleteSelectedPairs()
 void Curve_Fit_Dialog::DoClearCommand()
 {
     ControlRef focus = nullptr;
-    if (GetKeyboardFocus(platformWindow, &focus) != noErr) {
-        SendCharMessage("Foc err");
-        return;
-    }
+    if (!FetchTheKeyboardFocus(&focus)) return;
     if (focus && focus == lists[2]) DeleteSelectedPairs();
 }
 
@@ -663,10 +660,7 @@ void Curve_Fit_Dialog::HandleKeyDown(EventRecord& event)
     }
     if (key == 8) {
         ControlRef focus = nullptr;
-        if (GetKeyboardFocus(platformWindow, &focus) != noErr) {
-            SendCharMessage("Foc err");
-            return;
-        }
+        if (!FetchTheKeyboardFocus(&focus)) return;
         if (focus && focus == lists[2]) {
             DeleteSelectedPairs();
             return;

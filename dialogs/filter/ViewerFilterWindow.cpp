@@ -449,18 +449,12 @@ void ViewerFilterWindow::HandleKeyDown(EventRecord& event)
     }
     if (key == 8) {
         ControlRef focus = nullptr;
-        if (GetKeyboardFocus(platformWindow, &focus) != noErr) {
-            SendCharMessage("Foc err");
-            return;
-        }
+        if (!FetchTheKeyboardFocus(&focus)) return;
         DeleteSelectedItemsIfInConditionOrRegionList(focus);
         return;
     }
     ControlRef focus = nullptr;
-    if (GetKeyboardFocus(platformWindow, &focus) != noErr) {
-        SendCharMessage("Foc err");
-        return;
-    }
+    if (!FetchTheKeyboardFocus(&focus)) return;
     if (focus && focus == lists[kVariables] && static_cast<unsigned char>(key) >= 32) {
         TypeAheadInTheVariables(key);
         return;

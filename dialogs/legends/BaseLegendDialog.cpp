@@ -553,11 +553,7 @@ void BaseLegendDialog::HandleMouseWheelAxisY(int, int, int, int, int delta)
 {
     if (!dialogRecord || !legendList) return;
     PortScope portScope(windowPort);
-    Point mouse;
-    GetMouse(&mouse);
-    Rect bounds;
-    GetPortBounds(windowPort, &bounds);
-    if (!PtInRect(mouse, &bounds)) return;
+    if (!TheMouseIsInThePort()) return;
     ControlRef focus = nullptr;
     if (GetKeyboardFocus(platformWindow, &focus) != noErr || focus != legendList) return;
     ScrollTheDataBrowser(legendList, delta, 0);

@@ -316,11 +316,7 @@ void TextInputGraphicViewerDialog::HandleMouseWheelAxisY(int, int, int, int, int
 {
     if (!dialogRecord) return;
     PortScope portScope(windowPort);
-    Point mouse;
-    GetMouse(&mouse);
-    Rect bounds;
-    GetPortBounds(windowPort, &bounds);
-    if (!PtInRect(mouse, &bounds) || FocusedItem() != kAngleField) return;
+    if (!TheMouseIsInThePort() || FocusedItem() != kAngleField) return;
     ControlRef focus = UDialogUtils::GetItemControlHandle(dialogRecord, kAngleField);
     StepAndWriteTheFocusedGroup(focus, delta > 0);
 }

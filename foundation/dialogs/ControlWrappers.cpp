@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -546,6 +547,14 @@ int32_t* GetSelectionListAllocateOneExtra(ControlRef browser, int32_t* count)
 int32_t* GetZeroIndexedSortedLongListOfAllItems(ControlRef browser, int32_t* count)
 {
     return ItemList(browser, kDataBrowserItemAnyState, count, 0);
+}
+
+std::vector<int32_t> SelectedRowsOf(ControlRef browser)
+{
+    int32_t count = 0;
+    std::unique_ptr<int32_t[]> selected(GetSelectionList(browser, &count));
+    if (!selected) return {};
+    return std::vector<int32_t>(selected.get(), selected.get() + count);
 }
 
 void SetDataBrowserSelectionsFromLongList(ControlRef browser, const int32_t* list, int32_t n)

@@ -86,6 +86,8 @@ int UpdateEditTextArrowsCombinationFromText32(DialogRef dialog, int16_t field, i
 int32_t* GetSelectionList(ControlRef browser, int32_t* count);
 int32_t* GetSelectionListAllocateOneExtra(ControlRef browser, int32_t* count);
 int32_t* GetZeroIndexedSortedLongListOfAllItems(ControlRef browser, int32_t* count);
+// The selection as a vector of zero-based indices, sorted; empty when none or failed.
+std::vector<int32_t> SelectedRowsOf(ControlRef browser);
 // Exactly the n listed items become the selection; n = 0 clears it; {-1} changes nothing.
 void SetDataBrowserSelectionsFromLongList(ControlRef browser, const int32_t* list, int32_t n);
 void SelectAllInDataBrowser(ControlRef browser);

@@ -649,7 +649,12 @@ void SwapRows(int32_t row1, int32_t row2, double** matrix, int32_t firstColumn, 
 
 // ---- unique values and categories
 
-double* CreateListOfUniqueValues(const double* values, int32_t count, int32_t* n)
+namespace {
+
+// The distinct values in their first order, then UNDEFINED_VALUE to the end of a new array of
+// `count`; `same` says when a value is one already kept.
+template <class Same>
+double* UniqueValuesIn(const double* values, int32_t count, int32_t* n, Same same)
 {
     *n = 0;
     if (!values || count <= 0) return nullptr;
@@ -658,7 +663,7 @@ double* CreateListOfUniqueValues(const double* values, int32_t count, int32_t* n
     int32_t kept = 0;
     for (int32_t k = 0; k < count; k++) {
         int32_t j = 0;
-        while (j < kept && unique[j] != values[k]) j++;
+        while (j < kept && !same(unique[j], values[k])) j++;
         if (j == kept) unique[kept++] = values[k];
     }
     for (int32_t k = kept; k < count; k++) unique[k] = UNDEFINED_VALUE;
@@ -666,21 +671,17 @@ double* CreateListOfUniqueValues(const double* values, int32_t count, int32_t* n
     return unique;
 }
 
+}  // namespace
+
+double* CreateListOfUniqueValues(const double* values, int32_t count, int32_t* n)
+{
+    return UniqueValuesIn(values, count, n, [](double kept, double value) { return kept == value; });
+}
+
 double* CreateListOfUniqueValuesUniqeBasedOnDelta(const double* values, int32_t count, int32_t* n, double delta)
 {
-    *n = 0;
-    if (!values || count <= 0) return nullptr;
-    double* unique = new (std::nothrow) double[count];
-    if (!unique) return nullptr;
-    int32_t kept = 0;
-    for (int32_t k = 0; k < count; k++) {
-        int32_t j = 0;
-        while (j < kept && !(std::fabs(unique[j] - values[k]) <= delta)) j++;
-        if (j == kept) unique[kept++] = values[k];
-    }
-    for (int32_t k = kept; k < count; k++) unique[k] = UNDEFINED_VALUE;
-    *n = kept;
-    return unique;
+    return UniqueValuesIn(values, count, n,
+                          [delta](double kept, double value) { return std::fabs(kept - value) <= delta; });
 }
 
 namespace {

@@ -207,7 +207,11 @@ int ManagedToConvertSymbolicMarkerDef(const char* text)
     return ReadStart(text, &color);
 }
 
-int ManagedToConvertSymbolicMarkerDef(const char* text, RGBColor* color, int* marker, int* size)
+namespace {
+
+// The colour, marker and size at the start of a definition (any of them may be null, then not
+// written) and where the text after them begins; 0 when they cannot be read.
+int ReadColourMarkerAndSize(const char* text, RGBColor* color, int* marker, int* size, size_t* after)
 {
     RGBColor dummyColor;
     int dummyMarker, dummySize;
@@ -215,8 +219,15 @@ int ManagedToConvertSymbolicMarkerDef(const char* text, RGBColor* color, int* ma
     if (!marker) marker = &dummyMarker;
     if (!size) size = &dummySize;
     if (!ReadStart(text, color)) return 0;
+    return ReadMarkerAndSize(text, marker, size, after);
+}
+
+}  // namespace
+
+int ManagedToConvertSymbolicMarkerDef(const char* text, RGBColor* color, int* marker, int* size)
+{
     size_t after;
-    return ReadMarkerAndSize(text, marker, size, &after);
+    return ReadColourMarkerAndSize(text, color, marker, size, &after);
 }
 
 int ManagedToConvertSymbolicMarkerDefAndFlags(const char* text, RGBColor* color, int* marker, int* size,
@@ -231,14 +242,8 @@ int ManagedToConvertSymbolicMarkerDefAndFlags(const char* text, RGBColor* color,
     *nameShown = 0;
     *selected = 0;
     *zoomed = 1;
-    RGBColor dummyColor;
-    int dummyMarker, dummySize;
-    if (!color) color = &dummyColor;
-    if (!marker) marker = &dummyMarker;
-    if (!size) size = &dummySize;
-    if (!ReadStart(text, color)) return 0;
     size_t after;
-    if (!ReadMarkerAndSize(text, marker, size, &after)) return 0;
+    if (!ReadColourMarkerAndSize(text, color, marker, size, &after)) return 0;
     const char* f = std::strchr(text + after, 'F');
     if (!f) return 1;
     // The four characters after the "F"; those missing at the end of the text read as 0.

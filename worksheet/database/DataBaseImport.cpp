@@ -207,6 +207,14 @@ BXDataBaseNode* FolderForDrop(BXDataBaseWindow* w, DataBrowserItemID target, Eve
     return node;
 }
 
+// The folder a drop of rows or files is received in; a drop without one is logged.
+BXDataBaseNode* ReceivingFolder(BXDataBaseWindow* w, DataBrowserItemID target)
+{
+    BXDataBaseNode* folder = FolderForDrop(w, target, 0);
+    if (!folder) SendCharMessage("The reciever not found");
+    return folder;
+}
+
 std::vector<long> Ids(const DataBrowserItemID* rows, size_t count)
 {
     std::vector<long> ids;
@@ -229,11 +237,8 @@ Boolean BXDataBaseWindow::MyReceiveRows(ControlRef browser, DataBrowserItemID ta
                                         size_t count)
 {
     BXDataBaseWindow* w = WindowOfList(browser);
-    BXDataBaseNode* folder = FolderForDrop(w, target, 0);
-    if (!folder) {
-        SendCharMessage("The reciever not found");
-        return true;
-    }
+    BXDataBaseNode* folder = ReceivingFolder(w, target);
+    if (!folder) return true;
     const std::vector<long> ids = Ids(rows, count);
     w->ReceiveInternalDrop(ids.data(), static_cast<long>(ids.size()), folder);
     w->ActOnTheTreeChangedFlag();
@@ -252,11 +257,8 @@ Boolean BXDataBaseWindow::MyReceiveFiles(ControlRef browser, DataBrowserItemID t
                                          size_t count)
 {
     BXDataBaseWindow* w = WindowOfList(browser);
-    BXDataBaseNode* folder = FolderForDrop(w, target, 0);
-    if (!folder) {
-        SendCharMessage("The reciever not found");
-        return true;
-    }
+    BXDataBaseNode* folder = ReceivingFolder(w, target);
+    if (!folder) return true;
     w->HandleExternalFilesDroppedOntoThisNode(folder, files, static_cast<long>(count));
     return true;
 }

@@ -330,12 +330,7 @@ void DataManipulatorDialog::KeypadItem(short item)
     edit.start = selectionStart;
     edit.end = selectionEnd;
     std::string firstName;
-    std::vector<int32_t> positions;
-    int32_t count = 0;
-    if (int32_t* selected = GetSelectionList(variableList, &count)) {
-        positions.assign(selected, selected + count);
-        delete[] selected;
-    }
+    const std::vector<int32_t> positions = SelectedRowsOf(variableList);
     if (!positions.empty() && view && view->GetPointerToVariableName(positions[0]))
         firstName = view->GetPointerToVariableName(positions[0]);
     const bool shift = (GetCurrentKeyModifiers() & shiftKey) != 0;

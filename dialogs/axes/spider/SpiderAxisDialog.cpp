@@ -161,49 +161,35 @@ void SpiderAxisDialog::InstallAxisProperty(SpiderAxisProperty* record)
     DialogKindScope kindScope(GetWindowPtr());
     DialogRef d = dialogRecord;
     PaintColourButtons();
-    auto popup = [d](int16_t item, int entry) {
-        if (!UDialogUtils::GetItemControlHandle(d, item)) {
-            SendCharMessage("Axisdia get COntrol ", item);
-            return;
-        }
-        if (entry > 0) UDialogUtils::SetPopupMenuItemMenuSelect(d, item, static_cast<int16_t>(entry));
-    };
-    auto text = [this](int16_t item, const char* value) {
-        if (!SelectPopupText(item, value)) SendCharMessage("Axisdia get pop menu ", item);
-    };
-    auto number = [&text](int16_t item, int value) {
-        char t[16];
-        std::snprintf(t, sizeof t, "%d", value);
-        text(item, t);
-    };
+    ControlFill fill{*this};
     UDialogUtils::SetItemValue(d, 4, working.showScaleValues ? 1 : 0);
-    popup(6, ThicknessPopupItem(working.axisLineThickness));
-    popup(22, working.labelPlacement);
+    fill.Popup(6, ThicknessPopupItem(working.axisLineThickness));
+    fill.Popup(22, working.labelPlacement);
     UDialogUtils::SetItemValue(d, 9, working.tenthsWeb ? 1 : 0);
     UDialogUtils::SetItemValue(d, 31, working.backdrop ? 1 : 0);
     if (kind == 0) UDialogUtils::SetItemValue(d, 23, working.valueEndLabels ? 1 : 0);
     UDialogUtils::SetItemValue(d, 10, working.spareFlag ? 1 : 0);
-    text(15, working.nameFont);
-    text(26, working.scaleFont);
+    fill.Text(15, working.nameFont);
+    fill.Text(26, working.scaleFont);
     if (kind == 2) {
         if (std::strcmp(working.rangeTitleFont, "Z") == 0)
             CopyTextWithinSize(working.rangeTitleFont, sizeof working.rangeTitleFont, "Helvetica");
-        text(59, working.rangeTitleFont);
+        fill.Text(59, working.rangeTitleFont);
         if (working.rangeTitleTextSize <= 3) working.rangeTitleTextSize = 12;
-        number(60, working.rangeTitleTextSize);
-        popup(61, StylePopupItem(GetFontStyleFromInteger(working.rangeTitleFontStyle)));
+        fill.Size(60, working.rangeTitleTextSize);
+        fill.Popup(61, StylePopupItem(GetFontStyleFromInteger(working.rangeTitleFontStyle)));
         SetFieldText(23, working.rangeTitle);
         UDialogUtils::SetItemValue(d, 63, working.valueLabelsInVariableFormat ? 1 : 0);
         if (working.valueLabelNotation < 0) working.valueLabelNotation = 0;
-        popup(65, working.valueLabelNotation + 1);
-        popup(67, working.valueLabelDecimals + 1);
+        fill.Popup(65, working.valueLabelNotation + 1);
+        fill.Popup(67, working.valueLabelDecimals + 1);
         for (int16_t item : {65, 67}) UDialogUtils::EnableDialogItem(d, item, working.valueLabelsInVariableFormat == 0);
     }
-    number(16, working.nameTextSize);
-    number(27, working.scaleTextSize);
-    popup(17, StylePopupItem(working.nameFontStyle));
-    popup(28, StylePopupItem(GetFontStyleFromInteger(working.scaleFontStyle)));
-    popup(18, ShownPopupItem(working.showNames));
+    fill.Size(16, working.nameTextSize);
+    fill.Size(27, working.scaleTextSize);
+    fill.Popup(17, StylePopupItem(working.nameFontStyle));
+    fill.Popup(28, StylePopupItem(GetFontStyleFromInteger(working.scaleFontStyle)));
+    fill.Popup(18, ShownPopupItem(working.showNames));
 }
 
 void SpiderAxisDialog::GetAxisProperty(SpiderAxisProperty* record)

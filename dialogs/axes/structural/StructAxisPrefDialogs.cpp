@@ -44,35 +44,21 @@ void StructAxisPrefDialogBase::InstallAxisProperty(StructAxisProperty* record)
     DialogKindScope kindScope(GetWindowPtr());
     DialogRef d = dialogRecord;
     PaintColourButtons();
-    auto popup = [d](int16_t item, int entry) {
-        if (!UDialogUtils::GetItemControlHandle(d, item)) {
-            SendCharMessage("Axisdia get COntrol ", item);
-            return;
-        }
-        if (entry > 0) UDialogUtils::SetPopupMenuItemMenuSelect(d, item, static_cast<int16_t>(entry));
-    };
-    auto text = [this](int16_t item, const char* value) {
-        if (!SelectPopupText(item, value)) SendCharMessage("Axisdia get pop menu ", item);
-    };
-    auto size = [&text](int16_t item, int value) {
-        char t[16];
-        std::snprintf(t, sizeof t, "%d", value);
-        text(item, t);
-    };
-    popup(4, ThicknessPopupItem(working.circlePenWidth));
-    popup(11, ThicknessPopupItem(working.outerRingPenWidth));
-    popup(32, ThicknessPopupItem(working.smallCirclePenWidth));
-    popup(37, ThicknessPopupItem(working.greatCirclePenWidth));
-    text(16, working.titleFont);
-    text(20, working.annotationFont);
-    size(17, working.titleSize);
-    size(21, working.annotationSize);
-    popup(18, StylePopupItem(working.titleStyle));
-    popup(22, StylePopupItem(working.annotationStyle));
-    if (polar) popup(19, ShownPopupItem(working.showRadialTitle));
-    popup(23, ShownPopupItem(working.annotate));
-    if (projection) popup(41, ShownPopupItem(working.equalAreaProjection));
-    if (angleLabels) popup(63, working.hideAngleLabels ? 2 : 1);
+    ControlFill fill{*this};
+    fill.Popup(4, ThicknessPopupItem(working.circlePenWidth));
+    fill.Popup(11, ThicknessPopupItem(working.outerRingPenWidth));
+    fill.Popup(32, ThicknessPopupItem(working.smallCirclePenWidth));
+    fill.Popup(37, ThicknessPopupItem(working.greatCirclePenWidth));
+    fill.Text(16, working.titleFont);
+    fill.Text(20, working.annotationFont);
+    fill.Size(17, working.titleSize);
+    fill.Size(21, working.annotationSize);
+    fill.Popup(18, StylePopupItem(working.titleStyle));
+    fill.Popup(22, StylePopupItem(working.annotationStyle));
+    if (polar) fill.Popup(19, ShownPopupItem(working.showRadialTitle));
+    fill.Popup(23, ShownPopupItem(working.annotate));
+    if (projection) fill.Popup(41, ShownPopupItem(working.equalAreaProjection));
+    if (angleLabels) fill.Popup(63, working.hideAngleLabels ? 2 : 1);
     UDialogUtils::SetItemValue(d, 39, working.oddTenLabels ? 1 : 0);
     UDialogUtils::SetItemValue(d, 40, working.evenTenLabels ? 1 : 0);
     ApplyTheCircleRule();

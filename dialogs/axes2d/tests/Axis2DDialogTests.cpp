@@ -339,14 +339,7 @@ TEST_F(Axis2DDialogTest, KeysWheelPasteAndSlidersReachTheAxisShown)
     Rect port;
     GetWindowPortBounds(d.GetWindowPtr(), &port);
     Point inside = {static_cast<short>(port.bottom / 2), static_cast<short>(port.right / 2)};
-    {
-        GrafPtr saved = nullptr;
-        GetPort(&saved);
-        SetPort(GetWindowPort(d.GetWindowPtr()));
-        LocalToGlobal(&inside);
-        SetPort(saved);
-    }
-    MoveMouseTo(inside);
+    MoveTheMouseIntoTheWindow(d.GetWindowPtr(), inside);
     const int decimals = lowerX->GetPointerToVarFormat()->decimals;
     d.HandleMouseWheelAxisY(0, 0, 0, 0, 1);
     EXPECT_EQ(lowerX->GetPointerToVarFormat()->decimals, decimals + 1);

@@ -262,14 +262,7 @@ TEST_F(Axis2DInstanceModeTest, TheWheelStepsTheEntryShownAndEnablesTheAlternateL
     Rect port;
     GetWindowPortBounds(d->GetWindowPtr(), &port);
     Point inside = {static_cast<short>(port.bottom - 20), static_cast<short>(port.right / 2)};
-    {
-        GrafPtr saved = nullptr;
-        GetPort(&saved);
-        SetPort(GetWindowPort(d->GetWindowPtr()));
-        LocalToGlobal(&inside);
-        SetPort(saved);
-    }
-    MoveMouseTo(inside);
+    MoveTheMouseIntoTheWindow(d->GetWindowPtr(), inside);
 
     // A Y entry: 90 or -90 enables the box; the opposite entry keeps its angle.
     AxisPropertyItem* right = Entry(d->GetInstanceClone(), "C", kRightYAxis);

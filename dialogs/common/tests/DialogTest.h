@@ -7,12 +7,25 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "platform/controls/Controls.h"
+#include "platform/draw/QuickDraw.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 
 #include <cstdint>
 #include <string>
+
+// Moves the mouse, without an event, to a point local to the window's content (where a
+// wheel's turn over the dialog is taken).
+inline void MoveTheMouseIntoTheWindow(WindowRef window, Point local)
+{
+    GrafPtr saved = nullptr;
+    GetPort(&saved);
+    SetPort(GetWindowPort(window));
+    LocalToGlobal(&local);
+    SetPort(saved);
+    MoveMouseTo(local);
+}
 
 template <class Base>
 class DialogTest : public Base {

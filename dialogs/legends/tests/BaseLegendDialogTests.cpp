@@ -2,6 +2,7 @@
 // the colour-profile step, row texts, list clicks, writes into the selected slots, Cancel
 // per kind, the legend-pointer read-back, the titles and the wheel.
 #include "dialogs/legends/tests/LegendDialogSupport.h"
+#include "dialogs/common/tests/DialogTest.h"
 
 #include "foundation/dialogs/DialogUtils.h"
 #include "platform/controls/Controls.h"
@@ -298,14 +299,7 @@ TEST_F(BaseLegendDialogTest, TheWheelScrollsTheListOnlyWhileItHasTheFocus)
     Rect bounds;
     GetControlBounds(list, &bounds);
     Point inside = {static_cast<int16_t>(bounds.top + 40), static_cast<int16_t>(bounds.left + 20)};
-    {
-        GrafPtr saved = nullptr;
-        GetPort(&saved);
-        SetPort(GetWindowPort(d.GetWindowPtr()));
-        LocalToGlobal(&inside);
-        SetPort(saved);
-    }
-    MoveMouseTo(inside);
+    MoveTheMouseIntoTheWindow(d.GetWindowPtr(), inside);
     uint32_t top = 0, left = 0;
     SetKeyboardFocus(d.GetWindowPtr(), nullptr, kControlFocusNoPart);
     d.HandleMouseWheelAxisY(0, 0, 0, 0, -5);

@@ -46,16 +46,8 @@ void VarDrawerDispose(ControlRef& control)
 bool VarDrawerAddColumn(ControlRef browser, DataBrowserPropertyID property, const char* title, uint16_t minimum,
                         uint16_t maximum, int headerStyle, int16_t justification, int16_t titleOffset)
 {
-    DataBrowserListViewColumnDesc column = {};
-    column.propertyDesc.propertyID = property;
-    column.propertyDesc.propertyType = kDataBrowserTextType;
-    column.propertyDesc.propertyFlags = kDataBrowserListViewSelectionColumn | kDataBrowserListViewDefaultColumnFlags;
-    column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
-    column.headerBtnDesc.minimumWidth = minimum;
-    column.headerBtnDesc.maximumWidth = maximum;
+    DataBrowserListViewColumnDesc column = StatTextColumn(property, title ? title : "", minimum, maximum);
     column.headerBtnDesc.titleOffset = titleOffset;
-    column.headerBtnDesc.titleString = StatWidgetText(title ? title : "");
-    column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
     if (TheGlobalApplicationClass)
         TheApplicationControlFonts()->FillInTheControlFontStyleRec(&column.headerBtnDesc.btnFontStyle, headerStyle,
                                                                 justification);

@@ -72,15 +72,7 @@ void MyItemNotification(ControlRef, DataBrowserItemID, DataBrowserItemNotificati
 void StatAddColumn(ControlRef browser, DataBrowserPropertyID property, const std::string& title, uint16_t minimum,
                    uint16_t maximum)
 {
-    DataBrowserListViewColumnDesc column = {};
-    column.propertyDesc.propertyID = property;
-    column.propertyDesc.propertyType = kDataBrowserTextType;
-    column.propertyDesc.propertyFlags = kDataBrowserListViewSelectionColumn | kDataBrowserListViewDefaultColumnFlags;
-    column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
-    column.headerBtnDesc.minimumWidth = minimum;
-    column.headerBtnDesc.maximumWidth = maximum;
-    column.headerBtnDesc.titleString = StatWidgetText(title);
-    column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
+    DataBrowserListViewColumnDesc column = StatTextColumn(property, title, minimum, maximum);
     column.headerBtnDesc.btnFontStyle.flags = kControlUseThemeFontIDMask;
     column.headerBtnDesc.btnFontStyle.font = kThemeViewsFont;
     AddDataBrowserListViewColumn(browser, &column, kDataBrowserListViewAppendColumn);
@@ -92,6 +84,21 @@ void StatAddColumn(ControlRef browser, DataBrowserPropertyID property, const std
 CFStringRef StatWidgetText(const std::string& text)
 {
     return Bx_CreateCFStringFromCString(nullptr, text.c_str(), kCFStringEncodingUTF8);
+}
+
+DataBrowserListViewColumnDesc StatTextColumn(DataBrowserPropertyID property, const std::string& title, uint16_t minimum,
+                                             uint16_t maximum)
+{
+    DataBrowserListViewColumnDesc column = {};
+    column.propertyDesc.propertyID = property;
+    column.propertyDesc.propertyType = kDataBrowserTextType;
+    column.propertyDesc.propertyFlags = kDataBrowserListViewSelectionColumn | kDataBrowserListViewDefaultColumnFlags;
+    column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
+    column.headerBtnDesc.minimumWidth = minimum;
+    column.headerBtnDesc.maximumWidth = maximum;
+    column.headerBtnDesc.titleString = StatWidgetText(title);
+    column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
+    return column;
 }
 
 static Rect StatRectOf(const PaletteFrame& f)

@@ -63,12 +63,12 @@ void SetStatisticsCellFormatted(BXTableObjects* table, long column, long row, co
     table->SetCellContent(column, row, LocalizedDecPointReplace(text));
 }
 
-void CentreStatisticsTableLeftFirstColumn(BXTableObjects* t)
+void CentreStatisticsTableLeftFirstColumn(BXTableObjects* t, int fontSize)
 {
     if (!t) return;
     t->SelectAll();
     t->SetCellTextJustification(0, 0, kTableJustifyCentre);
-    t->SetCellFontSize(0, 0, 8);
+    if (fontSize > 0) t->SetCellFontSize(0, 0, fontSize);
     t->UnSelectAll();
     t->SelectColumn(0);
     t->SetCellTextJustification(0, 0, kTableJustifyLeft);

@@ -23,9 +23,9 @@ long AppendStatisticsResultRow(BXTableObjects* table);
 std::string StatisticsNumberText(double value, int decimals = -1);
 // value through a printf form with one number ("%2.3f"); nothing for the undefined value.
 void SetStatisticsCellFormatted(BXTableObjects* table, long column, long row, const char* format, double value);
-// The common look of a result table: every cell centred in size 8, then the first column
-// left (the selection is cleared after).
-void CentreStatisticsTableLeftFirstColumn(BXTableObjects* table);
+// The common look of a result table: every cell centred in that size (0 keeps the sizes),
+// then the first column left (the selection is cleared after).
+void CentreStatisticsTableLeftFirstColumn(BXTableObjects* table, int fontSize = 8);
 // Hands the table to the viewer that owns the palette (its idle queue takes it); without a
 // palette or viewer the table is deleted. The table belongs to the viewer either way.
 void SendStatisticsTableToViewer(BaseWindow* palette, BXTableObjects* table);

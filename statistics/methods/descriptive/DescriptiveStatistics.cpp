@@ -157,12 +157,7 @@ void Descriptive_STAT_1::SendTheStatisticsTable(DefinedDataArrays* data, const s
         if (skewness) put(kDSkewness, i, skewness[i]);
         if (sums) put(kDSum, i, sums[i]);
     }
-    t->SelectAll();
-    t->SetCellTextJustification(0, 0, kTableJustifyCentre);
-    t->UnSelectAll();
-    t->SelectColumn(0);
-    t->SetCellTextJustification(0, 0, kTableJustifyLeft);
-    t->UnSelectAll();
+    CentreStatisticsTableLeftFirstColumn(t, 0);
     for (long i = 0; i < K; ++i) {
         int32_t m = 0;
         std::unique_ptr<double[]> values(

@@ -311,12 +311,7 @@ void StatisticsMultipleRegression::Execute(BXVirtualDataBase* view)
         put(2, equationRow, equation);
         t->SetClippingStateForCell(2, equationRow, 0);
 
-        t->SelectAll();
-        t->SetCellTextJustification(0, 0, kTableJustifyCentre);
-        t->UnSelectAll();
-        t->SelectColumn(0);
-        t->SetCellTextJustification(0, 0, kTableJustifyLeft);
-        t->UnSelectAll();
+        CentreStatisticsTableLeftFirstColumn(t, 0);
         t->SetCellTextJustification(2, 0, kTableJustifyTableCentre);
         t->SetCellTextJustification(2, equationRow, kTableJustifyTableCentre);
         if (partials && colours) {

@@ -37,11 +37,7 @@ Assign_Formula_To_Selected_Columns::Assign_Formula_To_Selected_Columns(BaseWindo
 {
     if (!dialogRecord) return;
     PortScope portScope(windowPort);
-    view = data;
-    if (!view) {
-        SendCharMessage("Database nil on window creation");
-        return;
-    }
+    if (!TakeTheDataView(data)) return;
     headingText = "Assign Formula to Selected Columns";
     if (!MirrorTheWorksheetScrollBar()) {
         SendCharMessage("Scrollbar err");

@@ -167,6 +167,14 @@ void FormulaKeypadDialog::HandleTheFormulaClick(EventRecord& event)
     HandleClickWithTranslucencySlider(event, kFormulaSliderItem);
 }
 
+bool FormulaKeypadDialog::TakeTheDataView(BXVirtualDataBase* data)
+{
+    view = data;
+    if (view) return true;
+    SendCharMessage("Database nil on window creation");
+    return false;
+}
+
 void FormulaKeypadDialog::SaveTheFieldSelectionIfFocused()
 {
     ControlRef focus = nullptr;
@@ -188,12 +196,7 @@ void FormulaKeypadDialog::InsertForKeypadItem(short item)
 {
     if (!formulaField) return;
     std::string name;
-    std::vector<int32_t> positions;
-    int32_t count = 0;
-    if (int32_t* selected = GetSelectionList(variableList, &count)) {
-        positions.assign(selected, selected + count);
-        delete[] selected;
-    }
+    const std::vector<int32_t> positions = SelectedRowsOf(variableList);
     if (!positions.empty() && view && view->GetPointerToVariableName(positions[0]))
         name = view->GetPointerToVariableName(positions[0]);
     if (item == kFormulaVariableNameKey && name.empty()) return;

@@ -49,6 +49,9 @@ public:
 
 protected:
     FormulaKeypadDialog(short dialogID, BaseWindow* parent, const char* title, FormulaKeypadKind kind);
+    // Takes the worksheet's data view for the sheet; false, logged, when there is none (the
+    // sheet then stays without one).
+    bool TakeTheDataView(BXVirtualDataBase* data);
     // The variable list from 6 pixels below item 58 down to the bottom of `bottomItem`,
     // inserted as item 91; false when a call fails.
     bool BuildTheVariableList(short bottomItem);

@@ -66,11 +66,7 @@ FormulaVarTypeManager::FormulaVarTypeManager(char* title, BaseWindow* parent, BX
     if (status) *status = 0;
     if (!dialogRecord) return;
     PortScope portScope(windowPort);
-    view = data;
-    if (!view) {
-        SendCharMessage("Database nil on window creation");
-        return;
-    }
+    if (!TakeTheDataView(data)) return;
     titlePrefix = EditorMessageCut(title ? title : "");
     formerType = oldTypeNumber;
     current = variable;

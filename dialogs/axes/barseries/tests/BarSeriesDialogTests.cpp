@@ -103,14 +103,7 @@ TEST_F(BarSeriesDialogTest, TheWheelStepsTheFieldsValueWithoutSnappingAndMarksTh
     Rect port;
     GetWindowPortBounds(d.GetWindowPtr(), &port);
     Point inside = {static_cast<short>(port.bottom - 40), static_cast<short>(port.right / 2)};
-    {
-        GrafPtr saved = nullptr;
-        GetPort(&saved);
-        SetPort(GetWindowPort(d.GetWindowPtr()));
-        LocalToGlobal(&inside);
-        SetPort(saved);
-    }
-    MoveMouseTo(inside);
+    MoveTheMouseIntoTheWindow(d.GetWindowPtr(), inside);
     auto focus = [&](short item) {
         SetKeyboardFocus(d.GetWindowPtr(), UDialogUtils::GetItemControlHandle(d.GetfDialogPtr(), item),
                          kControlFocusNextPart);
