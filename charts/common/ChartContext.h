@@ -12,11 +12,12 @@
 // format, the selected-object colour, the click regions), which the viewer implements.
 //
 // A family drawer is a function of the family over the context:
-//     void NewDrawBasicPieDiagram(ChartContext& context);
+//     void DrawThePieGridInItsFrame(ChartContext& context, PieGridShape shape);
 // It opens the pane's frame with ChartPaneFrame (the screen frame on screen, the print
 // frame in output) and draws into context.port while the frame lives. The chart table's
-// row of a chart type holds the family's entry of the drawing loop (which hands the drawer
-// to RunTheChartFamilyScreenEntry) and its print drawer.
+// row of a chart type names the family's drawer with the chart type's difference as its
+// parameter (ChartTableDrawers.h), for the screen through the drawing loop's entry (which
+// hands the drawer to RunTheChartFamilyScreenEntry) and for print, pictures and PDF.
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/LegendOrderMaps.h"
 #include "foundation/records/RectangleRecords.h"

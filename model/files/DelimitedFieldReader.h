@@ -131,7 +131,11 @@ public:
     }
 
 private:
-    static constexpr size_t kBlock = 4u << 20;
+    // 1.5 MB: the block lives through the whole walk, so its size is part of an import's peak
+    // (a million-line import measured 2.03 x the file with 4 MB, 2.01 x with 2 MB, 2.00 x with
+    // 1.5 MB, and 2.05 x with 1 MB); a field is at most kMaximumTextValueLength bytes, far
+    // below it.
+    static constexpr size_t kBlock = 3u << 19;
     static constexpr size_t kLongestInPlace = kMaximumTextValueLength;
 
     int IsDelimiter(int c) const

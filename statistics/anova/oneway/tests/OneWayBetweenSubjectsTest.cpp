@@ -183,8 +183,6 @@ TEST_F(OneWayBetweenSubjectsTest, CertifiedDatasetsPrintTheirCertifiedValuesInBo
             SCOPED_TRACE(std::string(d.file) + (grouping ? " layout I" : " layout II"));
             const CertifiedOneWay c = ReadCertifiedOneWay(d);
             ASSERT_TRUE(c.read.ok);
-            const long N = c.N, dfBetween = c.dfBetween, dfWithin = c.dfWithin;
-            const double between = c.between, within = c.within, F = c.F;
             BXVirtualDataBase* view = sheets.AddWorksheet(d.file, BsColumns(c.read.groups, grouping));
             std::vector<long> all;
             for (int g = 0; g < d.groups; ++g) all.push_back(g);
@@ -194,15 +192,8 @@ TEST_F(OneWayBetweenSubjectsTest, CertifiedDatasetsPrintTheirCertifiedValuesInBo
             else
                 run.Compute(view, all);
             ASSERT_EQ(bench.viewer.tables.size(), before + 1);
-            EXPECT_EQ(Cell(1, 2), AnalyserG(between));
-            EXPECT_EQ(Cell(2, 2), std::to_string(dfBetween));
-            EXPECT_EQ(Cell(3, 2), AnalyserG(between / dfBetween));
-            EXPECT_EQ(Cell(4, 2), AnalyserG(F));
-            EXPECT_EQ(Cell(1, 3), AnalyserG(within));
-            EXPECT_EQ(Cell(2, 3), std::to_string(dfWithin));
-            EXPECT_EQ(Cell(3, 3), AnalyserG(within / dfWithin));
-            EXPECT_EQ(Cell(1, 4), AnalyserG(between + within));
-            EXPECT_EQ(Cell(2, 4), std::to_string(N - 1));
+            ExpectTheCertifiedAnovaRows(c, [this](long column, long row) { return Cell(column, row); });
+            EXPECT_EQ(Cell(1, 4), AnalyserG(c.between + c.within));
             sheets.CloseWorksheet(view);
         }
     }

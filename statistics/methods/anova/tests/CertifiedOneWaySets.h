@@ -2,7 +2,11 @@
 // Shared by the one-way ANOVA tests: the certified one-way data sets (in tests/reference), read
 // with what their ANOVA table must show.
 #include "numerics/tests/NistReference.h"
+#include "statistics/framework/tables/tests/ResultTableTestSupport.h"
 
+#include <gtest/gtest.h>
+
+#include <string>
 #include <vector>
 
 struct CertifiedOneWaySet {
@@ -58,4 +62,19 @@ inline CertifiedOneWay ReadCertifiedOneWay(const CertifiedOneWaySet& set)
     if (!set.doublesExact) ExactOneWaySquares(c.read.groups, &c.between, &c.within);
     c.F = set.doublesExact ? c.read.f : (c.between / c.dfBetween) / (c.within / c.dfWithin);
     return c;
+}
+
+// The ANOVA table's between and within rows and the total's degrees of freedom as the set's
+// figures; cell(column, row) reads the table the run made.
+template <class CellText>
+void ExpectTheCertifiedAnovaRows(const CertifiedOneWay& c, CellText cell)
+{
+    EXPECT_EQ(cell(1, 2), AnalyserG(c.between));
+    EXPECT_EQ(cell(2, 2), std::to_string(c.dfBetween));
+    EXPECT_EQ(cell(3, 2), AnalyserG(c.between / c.dfBetween));
+    EXPECT_EQ(cell(4, 2), AnalyserG(c.F));
+    EXPECT_EQ(cell(1, 3), AnalyserG(c.within));
+    EXPECT_EQ(cell(2, 3), std::to_string(c.dfWithin));
+    EXPECT_EQ(cell(3, 3), AnalyserG(c.within / c.dfWithin));
+    EXPECT_EQ(cell(2, 4), std::to_string(c.N - 1));
 }

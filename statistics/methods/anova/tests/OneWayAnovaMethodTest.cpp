@@ -109,8 +109,6 @@ TEST_F(OneWayAnovaMethodTest, CertifiedDatasetsPrintTheirCertifiedValues)
     for (const CertifiedOneWaySet& d : kCertifiedOneWaySets) {
         const CertifiedOneWay c = ReadCertifiedOneWay(d);
         ASSERT_TRUE(c.read.ok) << d.file;
-        const long N = c.N, dfBetween = c.dfBetween, dfWithin = c.dfWithin;
-        const double between = c.between, within = c.within, F = c.F;
         for (bool split : {false, true}) {
             SCOPED_TRACE(std::string(d.file) + (split ? " split" : " columns"));
             BXVirtualDataBase* view = sheets.AddWorksheet(d.file, OneWayColumns(c.read.groups, split));
@@ -122,14 +120,7 @@ TEST_F(OneWayAnovaMethodTest, CertifiedDatasetsPrintTheirCertifiedValues)
             else
                 run.Compute(view, 1, all);
             ASSERT_EQ(bench.viewer.tables.size(), before + 1);
-            EXPECT_EQ(Cell(1, 2), AnalyserG(between));
-            EXPECT_EQ(Cell(2, 2), std::to_string(dfBetween));
-            EXPECT_EQ(Cell(3, 2), AnalyserG(between / dfBetween));
-            EXPECT_EQ(Cell(4, 2), AnalyserG(F));
-            EXPECT_EQ(Cell(1, 3), AnalyserG(within));
-            EXPECT_EQ(Cell(2, 3), std::to_string(dfWithin));
-            EXPECT_EQ(Cell(3, 3), AnalyserG(within / dfWithin));
-            EXPECT_EQ(Cell(2, 4), std::to_string(N - 1));
+            ExpectTheCertifiedAnovaRows(c, [this](long column, long row) { return Cell(column, row); });
             sheets.CloseWorksheet(view);
         }
     }

@@ -107,18 +107,12 @@ TEST_F(RequestsInTheViewerTest, EachChartIdReachesTheViewersActiveOrNewPane)
 
 namespace {
 
-// The one-way bar plot asked for by the method, drawn: with the viewer in front its palette
-// takes the request's lists and values and reports them to the chart, which draws a bar per
-// variable on the screen pass (review picture analyser-requested-chart-41.png).
-class RequestedBarPlotDrawnTest : public ViewerDisplayTest {
+// A viewer in front over the fixture's worksheet `data`, with the variable palette up; the
+// fixture's SetUp makes the worksheet, then opens the viewer.
+class WorksheetViewerDisplayTest : public ViewerDisplayTest {
 protected:
-    void SetUp() override
+    void OpenTheViewer()
     {
-        ViewerDisplayTest::SetUp();
-        if (IsSkipped()) return;
-        data = new HeadlessWorksheet("Yields", {{"North", kBXSubNumbers, {"2", "3", "4", "3", "2"}},
-                                                {"South", kBXSubNumbers, {"6", "7", "8", "7", "6"}},
-                                                {"East", kBXSubNumbers, {"9", "10", "11", "10", "9"}}});
         int status = 0;
         viewer = MakeHeadlessViewerLayers({data}, &status);
         ASSERT_NE(viewer, nullptr);
@@ -137,6 +131,26 @@ protected:
     }
     HeadlessWorksheet* data = nullptr;
     ViewerInteraction* viewer = nullptr;
+};
+
+} // namespace
+
+namespace {
+
+// The one-way bar plot asked for by the method, drawn: with the viewer in front its palette
+// takes the request's lists and values and reports them to the chart, which draws a bar per
+// variable on the screen pass (review picture analyser-requested-chart-41.png).
+class RequestedBarPlotDrawnTest : public WorksheetViewerDisplayTest {
+protected:
+    void SetUp() override
+    {
+        ViewerDisplayTest::SetUp();
+        if (IsSkipped()) return;
+        data = new HeadlessWorksheet("Yields", {{"North", kBXSubNumbers, {"2", "3", "4", "3", "2"}},
+                                                {"South", kBXSubNumbers, {"6", "7", "8", "7", "6"}},
+                                                {"East", kBXSubNumbers, {"9", "10", "11", "10", "9"}}});
+        OpenTheViewer();
+    }
 };
 
 TEST_F(RequestedBarPlotDrawnTest, TheBarPlotsChartFortyOneDrawsItsVariables)
@@ -186,7 +200,7 @@ namespace {
 // with data (hit-list entries and no pane message), whether or not a grid cell offers the
 // chart type. Sequences of interaction plots (data kind 8) are no chart the viewer loads:
 // it keeps the chart it had.
-class EveryRequestedChartDrawsTest : public ViewerDisplayTest {
+class EveryRequestedChartDrawsTest : public WorksheetViewerDisplayTest {
 protected:
     void SetUp() override
     {
@@ -198,21 +212,7 @@ protected:
                                                {"G", kBXSubNumbers, {"1", "1", "2", "2", "1", "1", "2", "2"}},
                                                {"H", kBXSubNumbers, {"1", "2", "1", "2", "1", "2", "1", "2"}},
                                                {"D", kBXSubNumbers, {"10", "80", "170", "250", "300", "45", "135", "200"}}});
-        int status = 0;
-        viewer = MakeHeadlessViewerLayers({data}, &status);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1);
-        EventRecord activate{};
-        viewer->Activate(activate);
-        ASSERT_NE(app->GetTheVariableSelPallette(), nullptr);
-    }
-    void TearDown() override
-    {
-        if (!IsSkipped() && viewer) {
-            delete viewer;
-            delete data;
-        }
-        ViewerDisplayTest::TearDown();
+        OpenTheViewer();
     }
     // Dark pixels of the window, every fourth in each direction: an empty page with its
     // frame has few; a chart with its data many more.
@@ -226,8 +226,6 @@ protected:
             }
         return count;
     }
-    HeadlessWorksheet* data = nullptr;
-    ViewerInteraction* viewer = nullptr;
 };
 
 struct DrawnRequest {
