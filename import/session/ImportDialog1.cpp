@@ -20,8 +20,6 @@
 #include "platform/windows/Windows.h"
 #include "prefs/records/PreferenceRecords.h"
 
-#include <glib.h>
-
 #include <memory>
 #include <new>
 
@@ -204,15 +202,6 @@ void ImportDialog1::OpenTheChildOfTheKind()
             return;
         }
         DelimitedImportSelectionState handed = delimited;
-        // A file named as comma-separated values is read with commas where the settings
-        // brought along name the tab alone (as they do for a new user), unless the comma is
-        // the decimal separator.
-        const bool commaSeparated = name.size() > 4 && g_ascii_strcasecmp(name.c_str() + name.size() - 4, ".csv") == 0;
-        if (commaSeparated && handed.tab == 1 && !handed.comma && !handed.semicolon && !handed.space && !handed.other &&
-            handed.decimal != 2) {
-            handed.tab = 0;
-            handed.comma = 1;
-        }
         if (kind == kImportDelimitedFreeFormat) {
             handed.tab = 2;
             handed.comma = 1;

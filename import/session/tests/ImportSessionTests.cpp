@@ -137,28 +137,6 @@ TEST_F(ImportSessionTest, ADelimitedFileBecomesAWorksheetWindowAndTheSettingsCom
     EXPECT_EQ(Item(Delimited(), ImportDialog2::kNamesRow), 1);
 }
 
-// A new user's settings name the tab alone: a file named .csv is offered with the comma,
-// a .txt file keeps the tab.
-TEST_F(ImportSessionTest, ACommaSeparatedFileIsOfferedWithTheComma)
-{
-    for (const char* name : {"values.txt", "values.csv", "VALUES.CSV"}) {
-        SCOPED_TRACE(name);
-        const bool csv = std::string(name).find(".txt") == std::string::npos;
-        ImportThroughTheMenu(Make(name, "a,b\n1,2\n3,4\n"));
-        ASSERT_NE(Chooser(), nullptr);
-        Chooser()->HandleItemHit(1);
-        ImportDialog2* dialog = Delimited();
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(Item(dialog, ImportDialog2::kComma), csv ? 1 : 0);
-        EXPECT_EQ(Item(dialog, ImportDialog2::kTab), csv ? 0 : 1);
-        dialog->HandleItemHit(ImportDialog2::kCancel);
-        while (app->GetNumberOfWindowsWaitingForCloseDown() > 0) CloseDown();
-        if (Chooser()) Chooser()->HandleItemHit(2);
-        while (app->GetNumberOfWindowsWaitingForCloseDown() > 0) CloseDown();
-        ASSERT_EQ(Chooser(), nullptr);
-    }
-}
-
 TEST_F(ImportSessionTest, WhatOKOpensForEachKind)
 {
     const std::string path = Make("data.txt", FortyLines());
