@@ -42,18 +42,23 @@ inline std::string AnalyserExact(double value)
     return text;
 }
 
+// One row's cell texts joined by "|", then a line end.
+inline std::string ResultTableRowText(BXTableObjects* table, long row)
+{
+    std::string out;
+    for (long column = 0; column < table->GetNumColumns(); ++column) {
+        if (column) out += "|";
+        const char* text = table->GetPointerToCellContent(column, row);
+        if (text) out += text;
+    }
+    return out + "\n";
+}
+
 inline std::string ResultTableCellTexts(BXTableObjects* table)
 {
     if (!table) return "no table";
     std::string out;
-    for (long row = 0; row < table->GetNumRows(); ++row) {
-        for (long column = 0; column < table->GetNumColumns(); ++column) {
-            if (column) out += "|";
-            const char* text = table->GetPointerToCellContent(column, row);
-            if (text) out += text;
-        }
-        out += "\n";
-    }
+    for (long row = 0; row < table->GetNumRows(); ++row) out += ResultTableRowText(table, row);
     return out;
 }
 
@@ -70,12 +75,7 @@ inline std::string PairRowsOf(BXTableObjects* table)
             below = second && std::string(second) == "Difference";
             continue;
         }
-        for (long column = 0; column < table->GetNumColumns(); ++column) {
-            if (column) out += "|";
-            const char* text = table->GetPointerToCellContent(column, row);
-            if (text) out += text;
-        }
-        out += "\n";
+        out += ResultTableRowText(table, row);
     }
     return out;
 }
