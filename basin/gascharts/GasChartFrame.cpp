@@ -1,5 +1,7 @@
 #include "basin/gascharts/GasChartFrame.h"
 
+#include "viewer/core/ViewerChartFamilies.h"
+
 #include "foundation/log/ErrorLog.h"
 #include "platform/appearance/Appearance.h"
 #include "viewer/drawing/ViewerChartForms.h"
@@ -16,7 +18,7 @@ bool TheGasChartVariablesAreChosen(const TheViewersSwapSpace& c, bool needsThird
 
 }   // namespace
 
-void DrawTheGasChartOnScreen(BXGraphicsViewerWindow* viewer, int16_t depth, bool needsThird, const GasChartWork& work)
+void DrawTheGasChartOnScreen(ViewerChartFamilies* viewer, int16_t depth, bool needsThird, const GasChartWork& work)
 {
     if (!viewer) return;
     ViewerChartServices services(viewer);
@@ -28,7 +30,7 @@ void DrawTheGasChartOnScreen(BXGraphicsViewerWindow* viewer, int16_t depth, bool
     work(context, frame.Port());
 }
 
-void DrawTheGasChartForPrint(BXGraphicsViewerWindow* viewer, bool keepTheTheme, const GasChartWork& work)
+void DrawTheGasChartForPrint(ViewerChartFamilies* viewer, bool keepTheTheme, const GasChartWork& work)
 {
     if (!viewer) return;
     ViewerChartServices services(viewer);
@@ -42,7 +44,7 @@ void DrawTheGasChartForPrint(BXGraphicsViewerWindow* viewer, bool keepTheTheme, 
     if (theme) SetThemeDrawingState(theme, true);
 }
 
-void PrintTheGasChartPage(BXGraphicsViewerWindow* viewer, const std::function<void()>& printDrawer)
+void PrintTheGasChartPage(ViewerChartFamilies* viewer, const std::function<void()>& printDrawer)
 {
     if (!viewer) return;
     RunThePagePrintAroundTheChart(viewer, printDrawer);
@@ -65,7 +67,7 @@ void EnterTheGasChart(SRefCon viewer, const char* missing, GasChartScreenDrawer 
         SendCharMessage(missing);
         return;
     }
-    (reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->*draw)(depth, flags, device, 0, -1);
+    (reinterpret_cast<ViewerChartFamilies*>(viewer)->*draw)(depth, flags, device, 0, -1);
 }
 
 }   // namespace gascharts_detail

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <functional>
 
-class BXGraphicsViewerWindow;
+class ViewerChartFamilies;
 class GraphicsPort;
 
 namespace gascharts_detail {
@@ -21,18 +21,18 @@ using GasChartWork = std::function<void(ChartContext& context, GraphicsPort* por
 
 // The work runs when the chart has a data view and its first and second chart variables
 // (and with needsThird its third) are chosen; otherwise nothing is drawn and nothing said.
-void DrawTheGasChartOnScreen(BXGraphicsViewerWindow* viewer, int16_t depth, bool needsThird,
+void DrawTheGasChartOnScreen(ViewerChartFamilies* viewer, int16_t depth, bool needsThird,
                              const GasChartWork& work);
 // keepTheTheme: the theme drawing state is saved before the work and restored after it.
-void DrawTheGasChartForPrint(BXGraphicsViewerWindow* viewer, bool keepTheTheme, const GasChartWork& work);
-void PrintTheGasChartPage(BXGraphicsViewerWindow* viewer, const std::function<void()>& printDrawer);
+void DrawTheGasChartForPrint(ViewerChartFamilies* viewer, bool keepTheTheme, const GasChartWork& work);
+void PrintTheGasChartPage(ViewerChartFamilies* viewer, const std::function<void()>& printDrawer);
 // A chart without defined objects draws nothing, but its axis description is built anew
 // (from a template or a unit range) and, on screen, its hit list replaced by an empty one.
 void RebuildTheAxesOfAnEmptyGasChart(ChartContext& context);
 
 // The drawing loop's entry of a gas chart: without a viewer it logs `missing` and draws
 // nothing, else the viewer draws the chart on screen at the device depth.
-using GasChartScreenDrawer = void (BXGraphicsViewerWindow::*)(int16_t, int16_t, GDHandle, int, long);
+using GasChartScreenDrawer = void (ViewerChartFamilies::*)(int16_t, int16_t, GDHandle, int, long);
 void EnterTheGasChart(SRefCon viewer, const char* missing, GasChartScreenDrawer draw, int16_t depth, int16_t flags,
                       GDHandle device);
 

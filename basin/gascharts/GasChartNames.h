@@ -5,7 +5,8 @@
 
 #include <cstring>
 
-class BXGraphicsViewerWindow;
+class ViewerChartFamilies;
+class ViewerDrawingLoop;
 struct TheViewersSwapSpace;
 
 namespace gascharts_detail {
@@ -29,11 +30,11 @@ GasScatterNames NamesOfTheLoadedScatter(TheViewersSwapSpace& chart);
 
 // The viewer redraws and sends user message 8, so the other viewers of the same sources
 // redraw the shared objects too.
-void TellTheOtherViewersTheGasObjectsChanged(BXGraphicsViewerWindow* viewer);
+void TellTheOtherViewersTheGasObjectsChanged(ViewerDrawingLoop* viewer);
 
 // The scatter's screen drawing turns the viewer's pending trend line (a failed fit: the
 // diagonal of the axis box) or pending point into a plot object of the loaded variables.
-void TurnThePendingObjectIntoAPlotObject(BXGraphicsViewerWindow* viewer, double xmin, double xmax, double ymin,
+void TurnThePendingObjectIntoAPlotObject(ViewerChartFamilies* viewer, double xmin, double xmax, double ymin,
                                          double ymax);
 
 }   // namespace gascharts_detail

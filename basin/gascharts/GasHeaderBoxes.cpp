@@ -1,7 +1,7 @@
 // The gas scatter's header boxes: the mixing lines, numbered by their label-variable
 // interval, and the seals and barriers, each entry in its object's colour; and the
 // signature the family draws in the corner of its axes.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerChartFamilies.h"
 
 #include "basin/gascharts/GasChartNames.h"
 
@@ -75,7 +75,7 @@ void DrawHeaderBox(GraphicsPort* port, const std::vector<const char*>& heading, 
 
 }   // namespace
 
-void BXGraphicsViewerWindow::PlotAdditionalNOTUSEDScatterHeaders(GraphicsPort* port, long x, long y)
+void ViewerChartFamilies::PlotAdditionalNOTUSEDScatterHeaders(GraphicsPort* port, long x, long y)
 {
     if (!port || chart.nameVariable < 0) return;
     SearchableBxNamedObjectList* list =
@@ -168,7 +168,7 @@ void BXGraphicsViewerWindow::PlotAdditionalNOTUSEDScatterHeaders(GraphicsPort* p
     port->RGBForeColor(&black);
 }
 
-void BXGraphicsViewerWindow::PlotNOTUSEDSignatureInLowerRightAxisCorner(GraphicsPort* port, AxisProperty* axes)
+void ViewerChartFamilies::PlotNOTUSEDSignatureInLowerRightAxisCorner(GraphicsPort* port, AxisProperty* axes)
 {
     if (!port || !axes) return;
     port->SetFont("Helvetica");

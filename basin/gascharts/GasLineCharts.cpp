@@ -9,7 +9,7 @@
 // changes. Lines are clipped in world units before they reach pixels; chart 29's are thinned
 // to vertices more than a pixel apart. Every point, drawn or thinned, enters the hit list,
 // series 0 first.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerChartFamilies.h"
 
 #include "basin/gascharts/GasChartFrame.h"
 
@@ -71,7 +71,7 @@ void TitleBothAxes(AxisPropertyItem* a, AxisPropertyItem* b, char* title)
 
 // One line chart drawing (one pass of chart 28's screen drawing); false when it stopped
 // before drawing.
-bool DrawTheGasLines(BXGraphicsViewerWindow* v, ChartContext& context, GraphicsPort* port, const GasLineDrawing& d)
+bool DrawTheGasLines(ViewerChartFamilies* v, ChartContext& context, GraphicsPort* port, const GasLineDrawing& d)
 {
     const ChartOutput output = context.output;
     TheViewersSwapSpace& c = v->chart;
@@ -361,7 +361,7 @@ GasLineDrawing GasLineChartDrawing(int chartType, ChartOutput output)
     return d;
 }
 
-void DrawTheGasLineChart(BXGraphicsViewerWindow* v, ChartContext& context, GraphicsPort* port, int chartType)
+void DrawTheGasLineChart(ViewerChartFamilies* v, ChartContext& context, GraphicsPort* port, int chartType)
 {
     const ChartOutput output = context.output;
     // The screen frame has framed an open axis dialog's rectangle already.
@@ -385,7 +385,7 @@ void DrawTheGasLineChart(BXGraphicsViewerWindow* v, ChartContext& context, Graph
 
 // The four drawers of one line chart.
 template <int ChartType>
-void DrawTheGasLineChartOnScreen(BXGraphicsViewerWindow* v, int16_t depth)
+void DrawTheGasLineChartOnScreen(ViewerChartFamilies* v, int16_t depth)
 {
     gascharts_detail::DrawTheGasChartOnScreen(
         v, depth, ChartType == bxNOTUSEDC1ToC5And13C1vsDepthID,
@@ -393,7 +393,7 @@ void DrawTheGasLineChartOnScreen(BXGraphicsViewerWindow* v, int16_t depth)
 }
 
 template <int ChartType>
-void DrawTheGasLineChartForPrint(BXGraphicsViewerWindow* v)
+void DrawTheGasLineChartForPrint(ViewerChartFamilies* v)
 {
     gascharts_detail::DrawTheGasChartForPrint(v, false, [v](ChartContext& context, GraphicsPort* port) {
         DrawTheGasLineChart(v, context, port, ChartType);
@@ -402,77 +402,77 @@ void DrawTheGasLineChartForPrint(BXGraphicsViewerWindow* v)
 
 }   // namespace
 
-void BXGraphicsViewerWindow::NewNOTUSEDC1plusC2vsDepth(int16_t depth, int16_t, GDHandle, int, long)
+void ViewerChartFamilies::NewNOTUSEDC1plusC2vsDepth(int16_t depth, int16_t, GDHandle, int, long)
 {
     DrawTheGasLineChartOnScreen<26>(this, depth);
 }
 
-void BXGraphicsViewerWindow::NewNOTUSEDC1plusC2vsDepthEntry(int16_t depth, int16_t flags, GDHandle device,
+void ViewerChartFamilies::NewNOTUSEDC1plusC2vsDepthEntry(int16_t depth, int16_t flags, GDHandle device,
                                                             SRefCon viewer)
 {
-    gascharts_detail::EnterTheGasChart(viewer, "@ gas 12", &BXGraphicsViewerWindow::NewNOTUSEDC1plusC2vsDepth, depth,
+    gascharts_detail::EnterTheGasChart(viewer, "@ gas 12", &ViewerChartFamilies::NewNOTUSEDC1plusC2vsDepth, depth,
                                        flags, device);
 }
 
-void BXGraphicsViewerWindow::NewNOTUSEDC1plusC2vsDepthPrintOrPict() { DrawTheGasLineChartForPrint<26>(this); }
+void ViewerChartFamilies::NewNOTUSEDC1plusC2vsDepthPrintOrPict() { DrawTheGasLineChartForPrint<26>(this); }
 
-void BXGraphicsViewerWindow::PrintPageNOTUSEDC1plusC2vsDepth(PMRect, unsigned long)
+void ViewerChartFamilies::PrintPageNOTUSEDC1plusC2vsDepth(PMRect, unsigned long)
 {
     gascharts_detail::PrintTheGasChartPage(this, [this] { NewNOTUSEDC1plusC2vsDepthPrintOrPict(); });
 }
 
-void BXGraphicsViewerWindow::NewNOTUSED13C1vsDepth(int16_t depth, int16_t, GDHandle, int, long)
+void ViewerChartFamilies::NewNOTUSED13C1vsDepth(int16_t depth, int16_t, GDHandle, int, long)
 {
     DrawTheGasLineChartOnScreen<27>(this, depth);
 }
 
-void BXGraphicsViewerWindow::NewNOTUSED13C1vsDepthEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void ViewerChartFamilies::NewNOTUSED13C1vsDepthEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    gascharts_detail::EnterTheGasChart(viewer, "@ gas 13", &BXGraphicsViewerWindow::NewNOTUSED13C1vsDepth, depth, flags,
+    gascharts_detail::EnterTheGasChart(viewer, "@ gas 13", &ViewerChartFamilies::NewNOTUSED13C1vsDepth, depth, flags,
                                        device);
 }
 
-void BXGraphicsViewerWindow::NewNOTUSED13C1vsDepthPrintOrPict() { DrawTheGasLineChartForPrint<27>(this); }
+void ViewerChartFamilies::NewNOTUSED13C1vsDepthPrintOrPict() { DrawTheGasLineChartForPrint<27>(this); }
 
-void BXGraphicsViewerWindow::PrintPageNOTUSED13C1vsDepth(PMRect, unsigned long)
+void ViewerChartFamilies::PrintPageNOTUSED13C1vsDepth(PMRect, unsigned long)
 {
     gascharts_detail::PrintTheGasChartPage(this, [this] { NewNOTUSED13C1vsDepthPrintOrPict(); });
 }
 
-void BXGraphicsViewerWindow::NewNOTUSEDC1ToC5And13C1vsDepth(int16_t depth, int16_t, GDHandle, int, long)
+void ViewerChartFamilies::NewNOTUSEDC1ToC5And13C1vsDepth(int16_t depth, int16_t, GDHandle, int, long)
 {
     DrawTheGasLineChartOnScreen<28>(this, depth);
 }
 
-void BXGraphicsViewerWindow::NewNOTUSEDC1ToC5And13C1vsDepthEntry(int16_t depth, int16_t flags, GDHandle device,
+void ViewerChartFamilies::NewNOTUSEDC1ToC5And13C1vsDepthEntry(int16_t depth, int16_t flags, GDHandle device,
                                                                  SRefCon viewer)
 {
-    gascharts_detail::EnterTheGasChart(viewer, "@ gas 14", &BXGraphicsViewerWindow::NewNOTUSEDC1ToC5And13C1vsDepth,
+    gascharts_detail::EnterTheGasChart(viewer, "@ gas 14", &ViewerChartFamilies::NewNOTUSEDC1ToC5And13C1vsDepth,
                                        depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewNOTUSEDC1ToC5And13C1vsDepthPrintOrPict() { DrawTheGasLineChartForPrint<28>(this); }
+void ViewerChartFamilies::NewNOTUSEDC1ToC5And13C1vsDepthPrintOrPict() { DrawTheGasLineChartForPrint<28>(this); }
 
-void BXGraphicsViewerWindow::PrintPageNOTUSEDC1ToC5And13C1vsDepth(PMRect, unsigned long)
+void ViewerChartFamilies::PrintPageNOTUSEDC1ToC5And13C1vsDepth(PMRect, unsigned long)
 {
     gascharts_detail::PrintTheGasChartPage(this, [this] { NewNOTUSEDC1ToC5And13C1vsDepthPrintOrPict(); });
 }
 
-void BXGraphicsViewerWindow::NewNOTUSED13C1vs1OvercarbonNumber(int16_t depth, int16_t, GDHandle, int, long)
+void ViewerChartFamilies::NewNOTUSED13C1vs1OvercarbonNumber(int16_t depth, int16_t, GDHandle, int, long)
 {
     DrawTheGasLineChartOnScreen<29>(this, depth);
 }
 
-void BXGraphicsViewerWindow::NewNOTUSED13C1vs1OvercarbonNumberEntry(int16_t depth, int16_t flags, GDHandle device,
+void ViewerChartFamilies::NewNOTUSED13C1vs1OvercarbonNumberEntry(int16_t depth, int16_t flags, GDHandle device,
                                                                     SRefCon viewer)
 {
-    gascharts_detail::EnterTheGasChart(viewer, "@ gas 15", &BXGraphicsViewerWindow::NewNOTUSED13C1vs1OvercarbonNumber,
+    gascharts_detail::EnterTheGasChart(viewer, "@ gas 15", &ViewerChartFamilies::NewNOTUSED13C1vs1OvercarbonNumber,
                                        depth, flags, device);
 }
 
-void BXGraphicsViewerWindow::NewNOTUSED13C1vs1OvercarbonNumberPrintOrPict() { DrawTheGasLineChartForPrint<29>(this); }
+void ViewerChartFamilies::NewNOTUSED13C1vs1OvercarbonNumberPrintOrPict() { DrawTheGasLineChartForPrint<29>(this); }
 
-void BXGraphicsViewerWindow::PrintPageNOTUSED13C1vs1OvercarbonNumber(PMRect, unsigned long)
+void ViewerChartFamilies::PrintPageNOTUSED13C1vs1OvercarbonNumber(PMRect, unsigned long)
 {
     gascharts_detail::PrintTheGasChartPage(this, [this] { NewNOTUSED13C1vs1OvercarbonNumberPrintOrPict(); });
 }

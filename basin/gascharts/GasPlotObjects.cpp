@@ -1,7 +1,7 @@
 // The gas charts' shared plot objects as the viewer's selection sees them: which objects
 // belong to the loaded chart, the click that selects them, the colour given to the selected
 // ones, and the query and deletion of the Clear command and the Delete key.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerChartFamilies.h"
 
 #include "basin/gascharts/GasChartNames.h"
 
@@ -66,7 +66,7 @@ GasScatterNames NamesOfTheLoadedScatter(TheViewersSwapSpace& chart)
     return names;
 }
 
-void TellTheOtherViewersTheGasObjectsChanged(BXGraphicsViewerWindow* viewer)
+void TellTheOtherViewersTheGasObjectsChanged(ViewerDrawingLoop* viewer)
 {
     viewer->InvalidateDrawingArea();
     if (TheGlobalApplicationClass) TheApplicationMessageHub()->MessageFromUserToUser(kGasObjectsChanged, viewer, nullptr);
@@ -102,7 +102,7 @@ int ViewerEditCommands::ToggleSelectionOfRelevantNOTUSEDGlobalPlotObjects(Point*
     return hit;
 }
 
-void BXGraphicsViewerWindow::SetColorForRelevantSelectedNOTUSEDGlobalPlotObjects(RGBColor* colour)
+void ViewerChartFamilies::SetColorForRelevantSelectedNOTUSEDGlobalPlotObjects(RGBColor* colour)
 {
     const GasScatterNames names = gascharts_detail::NamesOfTheLoadedScatter(chart);
     if (!names.Valid() || !colour) return;
@@ -148,12 +148,12 @@ void ViewerEditCommands::DeleteRelevantAndSelectedNOTUSEDGlobalPlotObjects()
         delete object;
         removed = 1;
     }
-    if (removed) gascharts_detail::TellTheOtherViewersTheGasObjectsChanged(Self());
+    if (removed) gascharts_detail::TellTheOtherViewersTheGasObjectsChanged(this);
 }
 
 // ---------------------------------------------------------------------------- drawing
 
-void BXGraphicsViewerWindow::PlotAdditionalNOTUSEDGlobalPlotObjects(GraphicsPort* port, AxisProperty* axes)
+void ViewerChartFamilies::PlotAdditionalNOTUSEDGlobalPlotObjects(GraphicsPort* port, AxisProperty* axes)
 {
     if (!port || !axes || chart.nameVariable < 0) return;
     const long depthVariable = chart.chartType == bxNOTUSEDC1ToC5And13C1vsDepthID ? chart.picks[2] : chart.picks[1];
@@ -221,7 +221,7 @@ void BXGraphicsViewerWindow::PlotAdditionalNOTUSEDGlobalPlotObjects(GraphicsPort
 // The viewer's selection pointer among its tool buttons.
 constexpr int kGasObjectSelectionTool = 3;
 
-void BXGraphicsViewerWindow::PlotAdditionalNOTUSEDScatterChartLinearTrend(GraphicsPort* port)
+void ViewerChartFamilies::PlotAdditionalNOTUSEDScatterChartLinearTrend(GraphicsPort* port)
 {
     const GasScatterNames names = gascharts_detail::NamesOfTheLoadedScatter(chart);
     if (!port || !names.Valid()) return;

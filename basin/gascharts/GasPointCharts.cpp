@@ -6,7 +6,7 @@
 //
 // The drawers share every step; only the drawing routine differs. Print, picture and PDF
 // drawings fill a scratch hit list, so the screen's hit list stays what the screen shows.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerChartFamilies.h"
 
 #include "basin/gascharts/GasChartFrame.h"
 #include "basin/gascharts/GasChartNames.h"
@@ -40,13 +40,13 @@ viewerrecords::GasPendingPlotObject::~GasPendingPlotObject()
     DropPoint();
 }
 
-void BXGraphicsViewerWindow::GasPendingPlotObject::DropTrendLine()
+void ViewerChartFamilies::GasPendingPlotObject::DropTrendLine()
 {
     delete trendLine;
     trendLine = nullptr;
 }
 
-void BXGraphicsViewerWindow::GasPendingPlotObject::DropPoint()
+void ViewerChartFamilies::GasPendingPlotObject::DropPoint()
 {
     delete[] point;
     point = nullptr;
@@ -60,13 +60,13 @@ namespace {
 
 using gascharts_detail::RebuildTheAxesOfAnEmptyGasChart;
 
-using GasPointRoutine = int (BXGraphicsViewerWindow::*)(ChartContext&, GraphicsPort*, double, double, double, double,
+using GasPointRoutine = int (ViewerChartFamilies::*)(ChartContext&, GraphicsPort*, double, double, double, double,
                                                        double, double, char*, BXFontStyle, int, AxisProperty*,
                                                        ObjectParameters**, double**, long*, char**, int,
                                                        ShortXYVectorWithDataPointer*, long);
 
 // The data and axis step of both point charts, then the routine.
-void DrawTheGasPointChart(BXGraphicsViewerWindow* v, ChartContext& context, GraphicsPort* port,
+void DrawTheGasPointChart(ViewerChartFamilies* v, ChartContext& context, GraphicsPort* port,
                           GasPointRoutine routine)
 {
     const ChartOutput output = context.output;
@@ -114,7 +114,7 @@ void DrawTheGasPointChart(BXGraphicsViewerWindow* v, ChartContext& context, Grap
 
 // The marker an object is drawn with: its own with local markers, else its data source's
 // (with the source's size step when sourceSize, else step 0). false without one.
-bool GasObjectMarker(BXGraphicsViewerWindow* v, ObjectParameters* o, long objectIndex, bool local, bool sourceSize,
+bool GasObjectMarker(ViewerChartFamilies* v, ObjectParameters* o, long objectIndex, bool local, bool sourceSize,
                      int* number, int* size, RGBColor* colour)
 {
     if (!o) return false;
@@ -139,10 +139,10 @@ namespace gascharts_detail {
 
 // The pending trend line or point becomes a plot object over the label variable's range of
 // the visible selected rows; once a label variable is set it is dropped whatever happens.
-void TurnThePendingObjectIntoAPlotObject(BXGraphicsViewerWindow* v, double xmin, double xmax, double ymin,
+void TurnThePendingObjectIntoAPlotObject(ViewerChartFamilies* v, double xmin, double xmax, double ymin,
                                          double ymax)
 {
-    BXGraphicsViewerWindow::GasPendingPlotObject& pending = v->gasPending;
+    ViewerChartFamilies::GasPendingPlotObject& pending = v->gasPending;
     const long label = v->chart.nameVariable;
     if (label < 0 || (!pending.trendLine && !pending.point)) return;
     BXVirtualDataBase* view = v->chart.dataView;
@@ -188,7 +188,7 @@ void TurnThePendingObjectIntoAPlotObject(BXGraphicsViewerWindow* v, double xmin,
 namespace {
 
 // The routine both point charts share; the scatter's own steps run where it says.
-int DrawTheGasPoints(ChartContext& context, BXGraphicsViewerWindow* v, GraphicsPort* port, double xmin, double xmax,
+int DrawTheGasPoints(ChartContext& context, ViewerChartFamilies* v, GraphicsPort* port, double xmin, double xmax,
                      double ymin, double ymax, double xstep, double ystep, char* font, BXFontStyle style, int size,
                      AxisProperty* axes, ObjectParameters** objects, double** arrays, long* objectIndexes,
                      char** names, int axisResult, ShortXYVectorWithDataPointer* hits, long count, bool scatter)
@@ -331,7 +331,7 @@ int DrawTheGasPoints(ChartContext& context, BXGraphicsViewerWindow* v, GraphicsP
 
 }   // namespace
 
-int BXGraphicsViewerWindow::DrawTheNOTUSEDScatter(ChartContext& context, GraphicsPort* port, double xmin, double xmax,
+int ViewerChartFamilies::DrawTheNOTUSEDScatter(ChartContext& context, GraphicsPort* port, double xmin, double xmax,
                                                   double ymin, double ymax, double xstep, double ystep, char* font,
                                                   BXFontStyle style, int size, AxisProperty* axes,
                                                   ObjectParameters** objects, double** arrays, long* objectIndexes,
@@ -342,7 +342,7 @@ int BXGraphicsViewerWindow::DrawTheNOTUSEDScatter(ChartContext& context, Graphic
                             arrays, objectIndexes, names, axisResult, hitList, count, true);
 }
 
-int BXGraphicsViewerWindow::DrawTheNOTUSEDCombinedTemplate(ChartContext& context, GraphicsPort* port, double xmin,
+int ViewerChartFamilies::DrawTheNOTUSEDCombinedTemplate(ChartContext& context, GraphicsPort* port, double xmin,
                                                            double xmax, double ymin, double ymax, double xstep,
                                                            double ystep, char* font, BXFontStyle style, int size,
                                                            AxisProperty* axes, ObjectParameters** objects,
@@ -356,53 +356,53 @@ int BXGraphicsViewerWindow::DrawTheNOTUSEDCombinedTemplate(ChartContext& context
 
 // ---------------------------------------------------------------------------- drawers
 
-void BXGraphicsViewerWindow::NewNOTUSEDScatter(int16_t depth, int16_t, GDHandle, int, long)
+void ViewerChartFamilies::NewNOTUSEDScatter(int16_t depth, int16_t, GDHandle, int, long)
 {
     gascharts_detail::DrawTheGasChartOnScreen(this, depth, false, [this](ChartContext& context, GraphicsPort* port) {
-        DrawTheGasPointChart(this, context, port, &BXGraphicsViewerWindow::DrawTheNOTUSEDScatter);
+        DrawTheGasPointChart(this, context, port, &ViewerChartFamilies::DrawTheNOTUSEDScatter);
     });
 }
 
-void BXGraphicsViewerWindow::NewNOTUSEDScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void ViewerChartFamilies::NewNOTUSEDScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    gascharts_detail::EnterTheGasChart(viewer, "@ gas 10", &BXGraphicsViewerWindow::NewNOTUSEDScatter, depth, flags,
+    gascharts_detail::EnterTheGasChart(viewer, "@ gas 10", &ViewerChartFamilies::NewNOTUSEDScatter, depth, flags,
                                        device);
 }
 
-void BXGraphicsViewerWindow::NewNOTUSEDScatterPrintOrPict()
+void ViewerChartFamilies::NewNOTUSEDScatterPrintOrPict()
 {
     gascharts_detail::DrawTheGasChartForPrint(this, false, [this](ChartContext& context, GraphicsPort* port) {
-        DrawTheGasPointChart(this, context, port, &BXGraphicsViewerWindow::DrawTheNOTUSEDScatter);
+        DrawTheGasPointChart(this, context, port, &ViewerChartFamilies::DrawTheNOTUSEDScatter);
     });
 }
 
-void BXGraphicsViewerWindow::PrintPageNOTUSEDScatter(PMRect, unsigned long)
+void ViewerChartFamilies::PrintPageNOTUSEDScatter(PMRect, unsigned long)
 {
     gascharts_detail::PrintTheGasChartPage(this, [this] { NewNOTUSEDScatterPrintOrPict(); });
 }
 
-void BXGraphicsViewerWindow::NewNOTUSEDCombinedTemplate(int16_t depth, int16_t, GDHandle, int, long)
+void ViewerChartFamilies::NewNOTUSEDCombinedTemplate(int16_t depth, int16_t, GDHandle, int, long)
 {
     gascharts_detail::DrawTheGasChartOnScreen(this, depth, false, [this](ChartContext& context, GraphicsPort* port) {
-        DrawTheGasPointChart(this, context, port, &BXGraphicsViewerWindow::DrawTheNOTUSEDCombinedTemplate);
+        DrawTheGasPointChart(this, context, port, &ViewerChartFamilies::DrawTheNOTUSEDCombinedTemplate);
     });
 }
 
-void BXGraphicsViewerWindow::NewNOTUSEDCombinedTemplateEntry(int16_t depth, int16_t flags, GDHandle device,
+void ViewerChartFamilies::NewNOTUSEDCombinedTemplateEntry(int16_t depth, int16_t flags, GDHandle device,
                                                              SRefCon viewer)
 {
-    gascharts_detail::EnterTheGasChart(viewer, "@ gas 11", &BXGraphicsViewerWindow::NewNOTUSEDCombinedTemplate, depth,
+    gascharts_detail::EnterTheGasChart(viewer, "@ gas 11", &ViewerChartFamilies::NewNOTUSEDCombinedTemplate, depth,
                                        flags, device);
 }
 
-void BXGraphicsViewerWindow::NewNOTUSEDCombinedTemplatePrintOrPict()
+void ViewerChartFamilies::NewNOTUSEDCombinedTemplatePrintOrPict()
 {
     gascharts_detail::DrawTheGasChartForPrint(this, true, [this](ChartContext& context, GraphicsPort* port) {
-        DrawTheGasPointChart(this, context, port, &BXGraphicsViewerWindow::DrawTheNOTUSEDCombinedTemplate);
+        DrawTheGasPointChart(this, context, port, &ViewerChartFamilies::DrawTheNOTUSEDCombinedTemplate);
     });
 }
 
-void BXGraphicsViewerWindow::PrintPageNOTUSEDCombinedTemplate(PMRect, unsigned long)
+void ViewerChartFamilies::PrintPageNOTUSEDCombinedTemplate(PMRect, unsigned long)
 {
     gascharts_detail::PrintTheGasChartPage(this, [this] { NewNOTUSEDCombinedTemplatePrintOrPict(); });
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class BXGraphicsViewerWindow;
+class ViewerInteraction;
 struct ChartContext;
 class DefinedDataArrays;
 class GraphicsPort;
@@ -76,7 +77,7 @@ std::vector<WallTick> TheWallTicks(const WallAxis& a, bool minors);
 // already chosen), writing back what the 3-D axis record keeps.
 void ObtainTheWallRanges(ChartContext& context, DefinedDataArrays* data, WallsPass& pass);
 // The same for the viewer's loaded chart.
-void ObtainTheWallRanges(BXGraphicsViewerWindow* v, DefinedDataArrays* data, WallsPass& pass);
+void ObtainTheWallRanges(ViewerInteraction* v, DefinedDataArrays* data, WallsPass& pass);
 
 // A marker box's half-size from its marker size.
 double WallBoxHalfSize(int markerSize);

@@ -234,7 +234,7 @@ void DrawTheFilterRegionsInRegions(BXGraphicsViewerWindow* v, GraphicsPort* port
     }
 }
 
-void RunThePagePrintAroundTheChart(BXGraphicsViewerWindow* viewer, const std::function<void()>& chart)
+void RunThePagePrintAroundTheChart(ViewerChartFamilies* viewer, const std::function<void()>& chart)
 {
     viewer->drawingObjectsBelowChart = 1;
     viewer->DrawRemainingPlotObjectsForPrintOrPict();

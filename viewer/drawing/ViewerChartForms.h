@@ -21,6 +21,7 @@
 
 class AxisProperty;
 class BXGraphicsViewerWindow;
+class ViewerChartFamilies;
 class DefinedDataArrays;
 class GraphicsPort;
 class ShortXYVectorWithDataPointer;
@@ -99,4 +100,4 @@ void DrawTheFilterRegionsInRegions(BXGraphicsViewerWindow* viewer, GraphicsPort*
 // The page print around a chart's drawing for print: the page's objects below the chart,
 // the chart, those above it, as the print-mode flag tells the object pass which half it
 // draws. Every page print of the viewer's charts runs this one.
-void RunThePagePrintAroundTheChart(BXGraphicsViewerWindow* viewer, const std::function<void()>& chart);
+void RunThePagePrintAroundTheChart(ViewerChartFamilies* viewer, const std::function<void()>& chart);

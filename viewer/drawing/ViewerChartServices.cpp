@@ -61,6 +61,11 @@ void ApplicationChartNumberFormat::realtostr(char* text, size_t size, double val
     if (TheGlobalApplicationClass) TheApplicationNumberFormat()->realtostr(text, size, value);
 }
 
+ViewerChartServices::ViewerChartServices(ViewerInteraction* viewer)
+    : v(static_cast<BXGraphicsViewerWindow*>(viewer))
+{
+}
+
 ViewerChartServices::~ViewerChartServices() = default;
 
 ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
@@ -621,7 +626,7 @@ void ViewerInteraction::RunTheChartFamilyPrint(ChartContextDrawer drawer)
 
 // ---- the Kaplan-Meier groups the legend's clicks name
 
-char** BXGraphicsViewerWindow::CreateNameListForFullKaplanMeyer(long* count)
+char** ViewerChartFamilies::CreateNameListForFullKaplanMeyer(long* count)
 {
     ViewerChartServices services(this);
     ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
@@ -630,11 +635,11 @@ char** BXGraphicsViewerWindow::CreateNameListForFullKaplanMeyer(long* count)
 
 // ---- the line charts' list and data checks, which the legend's clicks read too
 
-void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(long** list, long* count, int unused)
+void ViewerChartFamilies::ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(long** list, long* count, int unused)
 {
     ::ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(list, count, unused);
 }
-void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(long** list, long* count, int unused)
+void ViewerChartFamilies::ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(long** list, long* count, int unused)
 {
     ::ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(list, count, unused);
 }
@@ -642,11 +647,11 @@ void ViewerInteraction::ReProcessVlistWhichWeMustDisposeForPairedDiagram(long** 
 {
     ::ReProcessVlistWhichWeMustDisposeForPairedDiagram(list, count, swap);
 }
-int BXGraphicsViewerWindow::OkDataForHighlowDFPCharts(DefinedDataArrays* arrays, long groups, int fourPerGroup)
+int ViewerChartFamilies::OkDataForHighlowDFPCharts(DefinedDataArrays* arrays, long groups, int fourPerGroup)
 {
     return ::OkDataForHighlowDFPCharts(arrays, groups, fourPerGroup);
 }
-int BXGraphicsViewerWindow::OkDataForPairedCharts(DefinedDataArrays* arrays, long pairs)
+int ViewerChartFamilies::OkDataForPairedCharts(DefinedDataArrays* arrays, long pairs)
 {
     return ::OkDataForPairedCharts(arrays, pairs);
 }
@@ -654,9 +659,9 @@ int BXGraphicsViewerWindow::OkDataForPairedCharts(DefinedDataArrays* arrays, lon
 // ---- the bubble matrix's print drawer and core, which exports, benchmarks and tests call
 // on the viewer
 
-void BXGraphicsViewerWindow::NewBubbleMatrixPrintOrPict() { RunTheChartFamilyPrint(ChartTypeRowOf(bxBubbleMatrixID)->print); }
+void ViewerChartFamilies::NewBubbleMatrixPrintOrPict() { RunTheChartFamilyPrint(ChartTypeRowOf(bxBubbleMatrixID)->print); }
 
-void BXGraphicsViewerWindow::DrawTheBubbleMatrixDiagram(double** values, double** unused, long variableCount,
+void ViewerChartFamilies::DrawTheBubbleMatrixDiagram(double** values, double** unused, long variableCount,
                                                         long objectCount, char** objectNames,
                                                         ObjectParameters** objects, int32_t* arrayIndex,
                                                         DefinedDataArrays* data, DefinedDataArrays* unusedData,
@@ -672,7 +677,7 @@ void BXGraphicsViewerWindow::DrawTheBubbleMatrixDiagram(double** values, double*
 
 // ---- the compass circle, which the polar chart draws through the viewer
 
-void BXGraphicsViewerWindow::DrawPolarCircleWithAnnotation(GraphicsPort* port, StructAxisProperty* axis, int mode,
+void ViewerChartFamilies::DrawPolarCircleWithAnnotation(GraphicsPort* port, StructAxisProperty* axis, int mode,
                                                            double min, double max, double step)
 {
     ViewerChartServices services(this);
@@ -680,7 +685,7 @@ void BXGraphicsViewerWindow::DrawPolarCircleWithAnnotation(GraphicsPort* port, S
     ::DrawPolarCircleWithAnnotation(context, port, axis, mode, min, max, step);
 }
 
-void BXGraphicsViewerWindow::DrawPolarCircleWithAnnotationHonorCalmCenter(GraphicsPort* port, StructAxisProperty* axis,
+void ViewerChartFamilies::DrawPolarCircleWithAnnotationHonorCalmCenter(GraphicsPort* port, StructAxisProperty* axis,
                                                                           int mode, double min, double max, double step,
                                                                           double calm)
 {
@@ -721,7 +726,7 @@ void ViewerInteraction::CalculateExtremalsFor_bxPointFrequencyInPolygonID(Themat
 
 // ---- the half-circle world of the rose and lineament diagrams
 
-void BXGraphicsViewerWindow::SetWorldForHalfCircleRoseDiagram(GraphicsPort* port, double xmin, double ymin,
+void ViewerChartFamilies::SetWorldForHalfCircleRoseDiagram(GraphicsPort* port, double xmin, double ymin,
                                                              double xmax, double ymax)
 {
     ::SetWorldForHalfCircleRoseDiagram(chart, port, xmin, ymin, xmax, ymax);
@@ -741,7 +746,7 @@ void ViewerDialogs::KeepTheWindSpeedBins(const WindSpeedBinSettings& bins)
 
 // ---- the pie axis the pies draw with
 
-void BXGraphicsViewerWindow::CreatePieAxisPatchedForColorTheme()
+void ViewerChartFamilies::CreatePieAxisPatchedForColorTheme()
 {
     pieAxisForTheme = mirrors.pieAxis;
     if (window.colourTheme == -1 || !TheGlobalApplicationClass) return;
@@ -749,7 +754,7 @@ void BXGraphicsViewerWindow::CreatePieAxisPatchedForColorTheme()
         if (theme->switches[kPieOutlineThemeSlot]) pieAxisForTheme.outlineColour = theme->colours[kPieOutlineThemeSlot];
 }
 
-RGBColor* BXGraphicsViewerWindow::GetPointerToLegendItemOutlineColorForPieObject(int unicolorOutline)
+RGBColor* ViewerChartFamilies::GetPointerToLegendItemOutlineColorForPieObject(int unicolorOutline)
 {
     if (!unicolorOutline) return GetPointerToLegendItemOutlineColor();
     if (window.colourTheme != -1 && TheGlobalApplicationClass)
@@ -762,18 +767,18 @@ RGBColor* BXGraphicsViewerWindow::GetPointerToLegendItemOutlineColorForPieObject
 
 static_assert(int(BXGraphicsViewerWindow::kColumnGraphAxisRect) == kColumnGraphAxisRect);
 
-double BXGraphicsViewerWindow::GetTheTotalNumberOfUnitsInStratigraphicDiagram()
+double ViewerChartFamilies::GetTheTotalNumberOfUnitsInStratigraphicDiagram()
 {
     return ::GetTheTotalNumberOfUnitsInStratigraphicDiagram(chart);
 }
 
-long* BXGraphicsViewerWindow::BuildALongListWithIndexOfAllReferencedVariablesPlusOne(long* numericCount,
+long* ViewerChartFamilies::BuildALongListWithIndexOfAllReferencedVariablesPlusOne(long* numericCount,
                                                                                        long* textCount)
 {
     return ::BuildALongListWithIndexOfAllReferencedVariablesPlusOne(chart, numericCount, textCount);
 }
 
-double** BXGraphicsViewerWindow::CreateSortedAndOverLapCorrectedVectorCouple(double** arrays, const int32_t* order,
+double** ViewerChartFamilies::CreateSortedAndOverLapCorrectedVectorCouple(double** arrays, const int32_t* order,
                                                                             long valueIndex, long depthIndex,
                                                                             long count, long* outCount)
 {
@@ -1005,20 +1010,20 @@ int ViewerChartServices::CheckThreeDAxisParametersAndPolulateIfRequired(
 // surface matrix's variables, the 3-D surface's live frame and its contour cuts, which the
 // live sliders, benchmarks and tests call on the viewer
 
-void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
+void ViewerChartFamilies::DrawTheThreedSpinStand(GraphicsPort* port)
 {
     ViewerChartServices services(this);
     ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
     ::DrawTheThreedSpinStand(context, port);
 }
 
-void BXGraphicsViewerWindow::ContourTriangle(double x1, double y1, double z1, double x2, double y2, double z2,
+void ViewerChartFamilies::ContourTriangle(double x1, double y1, double z1, double x2, double y2, double z2,
                                              double x3, double y3, double z3, double* levels, int n, double offset)
 {
     surface_chart::ContourTriangle(x1, y1, z1, x2, y2, z2, x3, y3, z3, levels, n, offset);
 }
 
-void BXGraphicsViewerWindow::ContourTriangleZonZPlane(double x1, double y1, double c1, double x2, double y2, double c2,
+void ViewerChartFamilies::ContourTriangleZonZPlane(double x1, double y1, double c1, double x2, double y2, double c2,
                                                       double x3, double y3, double c3, double* levels, int n,
                                                       double height)
 {
@@ -1032,7 +1037,7 @@ void surface_chart::DrawTheSurfaceChartIntoTheWindow(BXGraphicsViewerWindow* v)
     DrawTheSurfaceChartIntoTheWindow(context);
 }
 
-void BXGraphicsViewerWindow::DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipeline(DefinedDataArrays* arrays,
+void ViewerChartFamilies::DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipeline(DefinedDataArrays* arrays,
                                                                                    GraphicsPort* port)
 {
     ViewerChartServices services(this);
@@ -1048,14 +1053,14 @@ std::vector<int32_t> TheSurfaceMatrixVariables(BXGraphicsViewerWindow* viewer, b
     return TheSurfaceMatrixVariables(context, dateOrTime, present);
 }
 
-void BXGraphicsViewerWindow::DrawTheThreedSpinWalls(GraphicsPort* port)
+void ViewerChartFamilies::DrawTheThreedSpinWalls(GraphicsPort* port)
 {
     ViewerChartServices services(this);
     ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
     ::DrawTheThreedSpinWalls(context, port);
 }
 
-void walls3d::ObtainTheWallRanges(BXGraphicsViewerWindow* v, DefinedDataArrays* data, WallsPass& pass)
+void walls3d::ObtainTheWallRanges(ViewerInteraction* v, DefinedDataArrays* data, WallsPass& pass)
 {
     ViewerChartServices services(v);
     ChartContext context =
@@ -1063,7 +1068,7 @@ void walls3d::ObtainTheWallRanges(BXGraphicsViewerWindow* v, DefinedDataArrays* 
     ObtainTheWallRanges(context, data, pass);
 }
 
-void BXGraphicsViewerWindow::DrawTheThreedHistogramStandNew(GraphicsPort* port)
+void ViewerChartFamilies::DrawTheThreedHistogramStandNew(GraphicsPort* port)
 {
     ViewerChartServices services(this);
     ChartContext context = services.ContextFor(drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen, 0);
@@ -1073,9 +1078,9 @@ void BXGraphicsViewerWindow::DrawTheThreedHistogramStandNew(GraphicsPort* port)
 // ---- the X-Y scatter's print drawer, core and group legend, which exports, benchmarks,
 // tests and the charts drawn through the viewer call on it
 
-void BXGraphicsViewerWindow::NewBinaryScatterPrintOrPict() { RunTheChartFamilyPrint(&::NewBinaryScatterPrintOrPict); }
+void ViewerChartFamilies::NewBinaryScatterPrintOrPict() { RunTheChartFamilyPrint(&::NewBinaryScatterPrintOrPict); }
 
-int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin, double xMax, double yMin,
+int ViewerChartFamilies::DrawTheBinaryScatter(GraphicsPort* port, double xMin, double xMax, double yMin,
                                                  double yMax, double xStep, double yStep, const char* fontName,
                                                  BXFontStyle style, int textSize, ObjectParameters** objects,
                                                  double** arrays, int32_t* arrayIndex, char** names, int drawingMode,
@@ -1089,7 +1094,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
                                   recordAxisRectangles);
 }
 
-int BXGraphicsViewerWindow::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique,
+int ViewerChartFamilies::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique,
                                                            long uniqueCount, int largestMarker, int localMarkers,
                                                            const GroupLegendPlace* place)
 {
@@ -1108,7 +1113,7 @@ int BXGraphicsViewerWindow::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, O
 
 // ---- the matrix scatter's print drawer and the border-axis records the viewer frees
 
-void BXGraphicsViewerWindow::NewMatrixScatterPrintOrPict() { RunTheChartFamilyPrint(&::NewMatrixScatterPrintOrPict); }
+void ViewerChartFamilies::NewMatrixScatterPrintOrPict() { RunTheChartFamilyPrint(&::NewMatrixScatterPrintOrPict); }
 
 void ViewerEditCommands::DeleteTheStackForAxisRecanglesOfMatrixScatter()
 {
@@ -1118,11 +1123,11 @@ void ViewerEditCommands::DeleteTheStackForAxisRecanglesOfMatrixScatter()
 // ---- the mosaic matrix's print drawer, tile records and tile clicks, which the viewer's
 // construction, click engine, exports, benchmarks and tests reach here
 
-void BXGraphicsViewerWindow::NewMatrixMosaicPrintOrPict() { RunTheChartFamilyPrint(&::NewMatrixMosaicPrintOrPict); }
+void ViewerChartFamilies::NewMatrixMosaicPrintOrPict() { RunTheChartFamilyPrint(&::NewMatrixMosaicPrintOrPict); }
 
-void BXGraphicsViewerWindow::DeleteMosaicCellInfo(void* cell) { FreeMosaicCellInfo(static_cast<MosaicCellInfo*>(cell)); }
+void ViewerChartFamilies::DeleteMosaicCellInfo(void* cell) { FreeMosaicCellInfo(static_cast<MosaicCellInfo*>(cell)); }
 
-int BXGraphicsViewerWindow::ServiceIfNecessaryTheMosaicChart(Point point)
+int ViewerChartFamilies::ServiceIfNecessaryTheMosaicChart(Point point)
 {
     ViewerChartServices services(this);
     ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
@@ -1132,50 +1137,50 @@ int BXGraphicsViewerWindow::ServiceIfNecessaryTheMosaicChart(Point point)
 // ---- the 3-D axis mapping of the scatter chart with walls, which its drawing, the 3-D axis
 // dialog and tests reach on the viewer
 
-int BXGraphicsViewerWindow::Set3DGraphicsPortInLogarithmicModeForX(int on, double minimum, double maximum)
+int ViewerChartFamilies::Set3DGraphicsPortInLogarithmicModeForX(int on, double minimum, double maximum)
 {
     return Set3DGraphicsPortInLogarithmicMode(kThreeDLogX, on, minimum, maximum);
 }
-int BXGraphicsViewerWindow::Set3DGraphicsPortInLogarithmicModeForY(int on, double minimum, double maximum)
+int ViewerChartFamilies::Set3DGraphicsPortInLogarithmicModeForY(int on, double minimum, double maximum)
 {
     return Set3DGraphicsPortInLogarithmicMode(kThreeDLogY, on, minimum, maximum);
 }
-int BXGraphicsViewerWindow::Set3DGraphicsPortInLogarithmicModeForZ(int on, double minimum, double maximum)
+int ViewerChartFamilies::Set3DGraphicsPortInLogarithmicModeForZ(int on, double minimum, double maximum)
 {
     return Set3DGraphicsPortInLogarithmicMode(kThreeDLogZ, on, minimum, maximum);
 }
-void BXGraphicsViewerWindow::ApplyLogDistortionIfRequiredX(double* c)
+void ViewerChartFamilies::ApplyLogDistortionIfRequiredX(double* c)
 {
     if (c) *c = ThreeDLogDistortion(kThreeDLogX, *c);
 }
-void BXGraphicsViewerWindow::ApplyLogDistortionIfRequiredY(double* c)
+void ViewerChartFamilies::ApplyLogDistortionIfRequiredY(double* c)
 {
     if (c) *c = ThreeDLogDistortion(kThreeDLogY, *c);
 }
-void BXGraphicsViewerWindow::ApplyLogDistortionIfRequiredZ(double* c)
+void ViewerChartFamilies::ApplyLogDistortionIfRequiredZ(double* c)
 {
     if (c) *c = ThreeDLogDistortion(kThreeDLogZ, *c);
 }
-void BXGraphicsViewerWindow::ApplyLogDistortionIfRequired(double* x, double* y, double* z)
+void ViewerChartFamilies::ApplyLogDistortionIfRequired(double* x, double* y, double* z)
 {
     ApplyLogDistortionIfRequiredX(x);
     ApplyLogDistortionIfRequiredY(y);
     ApplyLogDistortionIfRequiredZ(z);
 }
-void BXGraphicsViewerWindow::ThreeDWallsScenePoint(double* x, double* y, double* z)
+void ViewerChartFamilies::ThreeDWallsScenePoint(double* x, double* y, double* z)
 {
     ::ThreeDWallsScenePoint(chart.threeDAxis, inverseHonour, x, y, z);
 }
-void BXGraphicsViewerWindow::glTarnoVertex3d(double x, double y, double z)
+void ViewerChartFamilies::glTarnoVertex3d(double x, double y, double z)
 {
     ThreeDWallsScenePoint(&x, &y, &z);
     glVertex3d(x, y, z);
 }
-int BXGraphicsViewerWindow::FillInX2Y2AndZ2IndicesIfPossible(long* variables, long* count)
+int ViewerChartFamilies::FillInX2Y2AndZ2IndicesIfPossible(long* variables, long* count)
 {
     return FindThePartnerVariables(chart.dataView, variables, count, "_2", "_1");
 }
-int BXGraphicsViewerWindow::FillInX2Y2AndZ2IndicesIfPossible_Inverse(long* variables, long* count)
+int ViewerChartFamilies::FillInX2Y2AndZ2IndicesIfPossible_Inverse(long* variables, long* count)
 {
     return FindThePartnerVariables(chart.dataView, variables, count, "_1", "_2");
 }
@@ -1221,7 +1226,7 @@ void DrawTheContourPointPasses(BXGraphicsViewerWindow* v, const SeriesPassInput&
 
 // The world of the rectangle, widened along the pane's longer side so its units are square
 // in pixels (the ternary and round charts through their services, the viewer's own tests).
-void BXGraphicsViewerWindow::SetWorldForTernaryDiagram(GraphicsPort* port, double xMin, double yMin, double xMax,
+void ViewerChartFamilies::SetWorldForTernaryDiagram(GraphicsPort* port, double xMin, double yMin, double xMax,
                                                        double yMax)
 {
     if (!port) return;
@@ -1242,7 +1247,7 @@ void BXGraphicsViewerWindow::SetWorldForTernaryDiagram(GraphicsPort* port, doubl
 
 // ---- the gridder's grids, which tests and benchmarks build through the viewer
 
-double** BXGraphicsViewerWindow::CreateMatrixForSimpleGridder(double* x, double* y, double* z, long n, long nx, long ny,
+double** ViewerChartFamilies::CreateMatrixForSimpleGridder(double* x, double* y, double* z, long n, long nx, long ny,
                                                               long maxPoints, int selection, double radius, int weight,
                                                               double x0, double y0, double dx, double dy)
 {
@@ -1250,7 +1255,7 @@ double** BXGraphicsViewerWindow::CreateMatrixForSimpleGridder(double* x, double*
                                                 dy, GetPallettesCheckBoxValue(0) == 1, true);
 }
 
-double** BXGraphicsViewerWindow::CreateFrequencyMatrixForSimpleGridder(double* x, double* y, double* z, long n, long nx,
+double** ViewerChartFamilies::CreateFrequencyMatrixForSimpleGridder(double* x, double* y, double* z, long n, long nx,
                                                                        long ny, double x0, double y0, double dx,
                                                                        double dy)
 {

@@ -8,6 +8,7 @@
 #include <optional>
 
 class BXGraphicsViewerWindow;
+class ViewerInteraction;
 
 // The application's number format (the worksheet's, kept on the application object).
 class ApplicationChartNumberFormat final : public ChartNumberFormat {
@@ -19,6 +20,8 @@ public:
 class ViewerChartServices final : public ChartServices {
 public:
     explicit ViewerChartServices(BXGraphicsViewerWindow* viewer) : v(viewer) {}
+    // The same for a viewer held as its interaction layer.
+    explicit ViewerChartServices(ViewerInteraction* viewer);
     ~ViewerChartServices() override;
     ViewerChartServices(const ViewerChartServices&) = delete;
     ViewerChartServices& operator=(const ViewerChartServices&) = delete;

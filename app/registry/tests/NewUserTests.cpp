@@ -10,7 +10,8 @@
 #include "foundation/collections/PointerList.h"
 #include "model/view/Pipeline.h"
 #include "palettes/variables/NewVariableSelPallette.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/core/ViewerInteraction.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cstring>
 #include <memory>
@@ -51,7 +52,7 @@ TEST_F(RegistryTest, OneRowIsNoLegalSourceForTheMenusButMakesAViewer)
     EXPECT_EQ(app->AreThereAnyLegalSourcesForCreatingAUser(), 0);
     char title[] = "Select Visualization & Statistics Pipeline Members";
     EXPECT_EQ(app->CreateSourceListForNewUser(title, 0), 1);
-    EXPECT_EQ(ViewerWindows().size(), 1u);
+    EXPECT_EQ(ViewerWindowLayers().size(), 1u);
     DeleteViewerWindows();
     Sheet("More.ws", 2, 1);
     EXPECT_EQ(app->AreThereAnyLegalSourcesForCreatingAUser(), 1);
@@ -63,8 +64,8 @@ TEST_F(RegistryTest, ANewViewerComesToTheFrontWithItsFirstChartTypeAndThePalette
     Sheet("Data.ws", 3, 2);
     char title[] = "Select Visualization & Statistics Pipeline Members";
     ASSERT_EQ(app->CreateSourceListForNewUser(title, 0), 1);
-    ASSERT_EQ(ViewerWindows().size(), 1u);
-    BXGraphicsViewerWindow* viewer = ViewerWindows()[0];
+    ASSERT_EQ(ViewerWindowLayers().size(), 1u);
+    ViewerInteraction* viewer = ViewerWindowLayers()[0];
     EventRecord event{};
     viewer->Activate(event);
     EXPECT_EQ(viewer->chart.chartType, viewer->grid.chartType[0]);
@@ -264,7 +265,7 @@ TEST_F(RegistryTest, TheSourceChoosersBuildTheirUserWhenTheUserClickedOK)
         return found;
     };
     auto made = [&](const Case& c) {
-        return static_cast<long>(c.stub ? manipulators().size() : ViewerWindows().size());
+        return static_cast<long>(c.stub ? manipulators().size() : ViewerWindowLayers().size());
     };
     for (const Case& c : cases) {
         app->CreateSourceListForNewUser(title, c.kind);   // remembers the kind
@@ -296,12 +297,12 @@ TEST_F(RegistryTest, AViewerFromATextListUsesTheNumberedSources)
     char two[] = "2", three[] = "3", one[] = "1";
     char* words[] = {one, two};
     EXPECT_EQ(app->CreateViewerFromTextList(words, 2), 1);
-    ASSERT_EQ(ViewerWindows().size(), 1u);
-    EXPECT_EQ(ViewerWindows()[0]->chart.dataView->GetPipeline()->GetNumberOfSourceObjects(), 2);
+    ASSERT_EQ(ViewerWindowLayers().size(), 1u);
+    EXPECT_EQ(ViewerWindowLayers()[0]->chart.dataView->GetPipeline()->GetNumberOfSourceObjects(), 2);
     char* beyond[] = {three};
     EXPECT_EQ(app->CreateViewerFromTextList(beyond, 1), 0);
-    EXPECT_EQ(ViewerWindows().size(), 1u);
+    EXPECT_EQ(ViewerWindowLayers().size(), 1u);
     EXPECT_EQ(app->CreateViewerFromTextList(nullptr, 0), 1);
-    EXPECT_EQ(ViewerWindows().size(), 2u);
+    EXPECT_EQ(ViewerWindowLayers().size(), 2u);
     DeleteViewerWindows();
 }

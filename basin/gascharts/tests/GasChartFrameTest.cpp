@@ -3,7 +3,8 @@
 #include "basin/gascharts/GasChartFrame.h"
 
 #include "graphics/port/GraphicsPort.h"
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/ViewerChartFamilies.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,11 @@ namespace {
 
 using namespace gascharts_detail;
 
-class GasChartFrameTest : public HeadlessViewerTest {
+class GasChartFrameTest : public HeadlessViewerTestOf<ViewerChartFamilies> {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerTestOf::SetUp();
         viewer->chart.chartType = bxNOTUSEDScatterID;
         viewer->chart.picks[0] = 0;
         viewer->chart.picks[1] = 1;

@@ -2,13 +2,13 @@
 // The gas chart tests' viewer: a 900 x 800 headless viewer over a well's gas samples, given
 // out of depth order, and the ways to draw one chart on screen and into a PDF by calling
 // its drawers directly (no chart table reaches the gas charts).
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerChartFamilies.h"
 
 #include "basin/gascharts/tests/GasPagePrint.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -35,10 +35,10 @@ inline std::vector<HeadlessColumn> GasSamples()
             {"Empty", kBXSubNumbers, {"", "", "", "", ""}}};
 }
 
-using GasScreenDrawer = void (BXGraphicsViewerWindow::*)(int16_t, int16_t, GDHandle, int, long);
+using GasScreenDrawer = void (ViewerChartFamilies::*)(int16_t, int16_t, GDHandle, int, long);
 
 // A screen drawer called as an update runs it, with the window's port current.
-inline void DrawOnTheScreen(BXGraphicsViewerWindow* viewer, GasScreenDrawer drawer)
+inline void DrawOnTheScreen(ViewerChartFamilies* viewer, GasScreenDrawer drawer)
 {
     GrafPtr previous = nullptr;
     GetPort(&previous);
@@ -52,11 +52,11 @@ inline void DrawOnTheScreen(BXGraphicsViewerWindow* viewer, GasScreenDrawer draw
     SetPort(previous);
 }
 
-class GasChartViewerTest : public ChartViewerTest {
+class GasChartViewerTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Well", GasSamples()));
     }
     // The chart type and its first, second and third variables, the label variable, axes on.
@@ -126,7 +126,7 @@ inline Pixel PixelAt(cairo_surface_t* s, int x, int y)
 struct InkAgreement {
     long inked = 0, missing = 0;
 };
-inline InkAgreement CompareTheInk(BXGraphicsViewerWindow* viewer, cairo_surface_t* printed, cairo_surface_t* shown)
+inline InkAgreement CompareTheInk(ViewerChartFamilies* viewer, cairo_surface_t* printed, cairo_surface_t* shown)
 {
     InkAgreement out;
     const longRect f = viewer->chart.frame;

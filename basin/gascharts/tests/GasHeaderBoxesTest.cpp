@@ -12,9 +12,9 @@
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
 #include "model/view/DataView.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerChartFamilies.h"
 #include "viewer/records/ChartTypeTable.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ protected:
                                                 {"Weight", kBXSubNumbers, {"60", "70", "80"}},
                                                 {"Well", kBXSubText, {"A-1", "B-2", "C-3"}}});
         int status = 0;
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = static_cast<ViewerChartFamilies*>(MakeHeadlessViewerLayers({source}, &status));
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
         viewer->chart.chartType = bxNOTUSEDScatterID;
@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override
     {
-        delete viewer;
+        DeleteHeadlessViewer(viewer);
         delete source;
         ResetMenusForTesting();
         ApplicationTest::TearDown();
@@ -77,7 +77,7 @@ protected:
         return false;
     }
     HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerChartFamilies* viewer = nullptr;
     const RGBColor red{65535, 0, 0}, blue{0, 0, 65535}, black{0, 0, 0};
 };
 

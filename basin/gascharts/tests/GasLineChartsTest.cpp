@@ -88,7 +88,7 @@ TEST_F(GasLineChartsTest, DepthChartsRunEachSeriesDownTheDepthOnScreenAndUpInPri
     band->SetColor(&green);
     ASSERT_EQ(app->InsertNewGlobalPlotObjectInList(band), 1);
     DrawTraceCapture screenTrace;
-    OnScreen(&BXGraphicsViewerWindow::NewNOTUSEDC1plusC2vsDepth);
+    OnScreen(&ViewerChartFamilies::NewNOTUSEDC1plusC2vsDepth);
     const std::vector<HitListEntry> hits = ScreenHitList(viewer);
     ASSERT_EQ(hits.size(), 10u);
     const double values[2][5] = {{80, 90, 60, 85, 70}, {10, 5, 20, 8, 15}};
@@ -126,7 +126,7 @@ TEST_F(GasLineChartsTest, DepthChartsRunEachSeriesDownTheDepthOnScreenAndUpInPri
         cairo_surface_destroy(image);
         return p;
     };
-    OnScreen(&BXGraphicsViewerWindow::NewNOTUSEDC1plusC2vsDepth);
+    OnScreen(&ViewerChartFamilies::NewNOTUSEDC1plusC2vsDepth);
     cairo_surface_t* marked = ScreenPassImage(viewer);
     for (size_t e = 0; e < 10; e++) {
         int found = 0;
@@ -143,7 +143,7 @@ TEST_F(GasLineChartsTest, DepthChartsRunEachSeriesDownTheDepthOnScreenAndUpInPri
     cairo_surface_destroy(marked);
     const Pixel plain = probe(0, 3);
     SetSelectedRows(viewer, {kDepthOrder[0]});
-    OnScreen(&BXGraphicsViewerWindow::NewNOTUSEDC1plusC2vsDepth);
+    OnScreen(&ViewerChartFamilies::NewNOTUSEDC1plusC2vsDepth);
     const Pixel halo = probe(0, 3);
     EXPECT_GT(std::abs(halo.r - plain.r) + std::abs(halo.g - plain.g) + std::abs(halo.b - plain.b), 60);
     cairo_surface_destroy(Shown("gas-depth-26-markers-halo.png"));
@@ -171,7 +171,7 @@ TEST_F(GasLineChartsTest, TheCombinedDepthChartDrawsListOneOverListZero)
     Choose(28, kC1, kDepth, kDepth);
     Lists({{kC1, kC2}, {k13C1}});
     DrawTraceCapture trace;
-    OnScreen(&BXGraphicsViewerWindow::NewNOTUSEDC1ToC5And13C1vsDepth);
+    OnScreen(&ViewerChartFamilies::NewNOTUSEDC1ToC5And13C1vsDepth);
     EXPECT_EQ(ScreenHitList(viewer).size(), 5u) << "the hit list of list 1's pass";
     EXPECT_EQ(SegmentsIn(trace, kRed), 8);   // series 0 of both lists
     EXPECT_EQ(SegmentsIn(trace, kBlue), 4);
@@ -192,7 +192,7 @@ TEST_F(GasLineChartsTest, TheCombinedDepthChartDrawsListOneOverListZero)
     cairo_surface_destroy(Shown("gas-depth-28.png"));
     // The third variable is needed on screen.
     viewer->chart.picks[2] = -1;
-    OnScreen(&BXGraphicsViewerWindow::NewNOTUSEDC1ToC5And13C1vsDepth);
+    OnScreen(&ViewerChartFamilies::NewNOTUSEDC1ToC5And13C1vsDepth);
     EXPECT_EQ(ScreenHitList(viewer).size(), 5u) << "nothing drawn: the old hit list stays";
     // Print: list 0 only, with its legend.
     viewer->chart.picks[2] = kDepth;
@@ -216,7 +216,7 @@ TEST_F(GasLineChartsTest, TheCarbonNumberChartThinsItsLineButHitsEveryPoint)
     Choose(29, 0, 1);
     Lists({{0}});
     DrawTraceCapture trace;
-    OnScreen(&BXGraphicsViewerWindow::NewNOTUSED13C1vs1OvercarbonNumber);
+    OnScreen(&ViewerChartFamilies::NewNOTUSED13C1vs1OvercarbonNumber);
     const std::vector<HitListEntry> hits = ScreenHitList(viewer);
     ASSERT_EQ(hits.size(), 40u);
     for (size_t e = 1; e < hits.size(); e++) EXPECT_GE(hits[e].h, hits[e - 1].h) << "ascending key order";
@@ -243,7 +243,7 @@ TEST_F(GasLineChartsTest, ATemplateNarrowerThanTheDataIsWidenedToItsMaximaOnly)
     ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Well", {{"13C1", kBXSubNumbers, value}, {"InvCN", kBXSubNumbers, key}}));
     Choose(29, 0, 1);
     Lists({{0}});
-    OnScreen(&BXGraphicsViewerWindow::NewNOTUSED13C1vs1OvercarbonNumber);
+    OnScreen(&ViewerChartFamilies::NewNOTUSED13C1vs1OvercarbonNumber);
     ASSERT_NE(viewer->drawing.currentAxis, nullptr);
     const double keyMin = viewer->drawing.currentAxis->GetLowerXAxis()->GetMin();
     const double keyMax = viewer->drawing.currentAxis->GetLowerXAxis()->GetMax();
@@ -281,7 +281,7 @@ TEST_F(GasLineChartsTest, ATemplateNarrowerThanTheDataIsWidenedToItsMaximaOnly)
         // The axis dialog's preview is the one template a chart without templates of its own meets.
         viewer->AxisDialogPreviewTemplate = t;
         viewer->drawing.drawingActiveChart = 1;
-        OnScreen(&BXGraphicsViewerWindow::NewNOTUSED13C1vs1OvercarbonNumber);
+        OnScreen(&ViewerChartFamilies::NewNOTUSED13C1vs1OvercarbonNumber);
         viewer->drawing.drawingActiveChart = 0;
         AxisProperty* a = viewer->drawing.currentAxis;
         ASSERT_NE(a, nullptr);
@@ -303,12 +303,12 @@ TEST_F(GasLineChartsTest, SeriesTakeTheLookOfTheirSlotModulo256AndEmptyListsDraw
 {
     Choose(27, k13C1, kDepth);
     Lists({{k13C1}});
-    OnScreen(&BXGraphicsViewerWindow::NewNOTUSED13C1vsDepth);
+    OnScreen(&ViewerChartFamilies::NewNOTUSED13C1vsDepth);
     EXPECT_EQ(ScreenHitList(viewer).size(), 5u);
     cairo_surface_destroy(Shown("gas-depth-27.png"));
     Lists({std::vector<long>(257, k13C1)});
     DrawTraceCapture trace;
-    OnScreen(&BXGraphicsViewerWindow::NewNOTUSED13C1vsDepth);
+    OnScreen(&ViewerChartFamilies::NewNOTUSED13C1vsDepth);
     EXPECT_EQ(ScreenHitList(viewer).size(), 257u * 5u);
     EXPECT_EQ(SegmentsIn(trace, kRed), 2 * (4 + 1)) << "series 0 and 256, with their legend samples";
     EXPECT_EQ(SegmentsIn(trace, kBlue), 4 + 1);
@@ -316,7 +316,7 @@ TEST_F(GasLineChartsTest, SeriesTakeTheLookOfTheirSlotModulo256AndEmptyListsDraw
     AxisProperty* before = viewer->drawing.currentAxis;
     Lists({{kEmpty}});
     DrawTraceCapture none;
-    OnScreen(&BXGraphicsViewerWindow::NewNOTUSED13C1vsDepth);
+    OnScreen(&ViewerChartFamilies::NewNOTUSED13C1vsDepth);
     EXPECT_TRUE(ScreenHitList(viewer).empty());
     EXPECT_NE(viewer->drawing.currentAxis, nullptr);
     (void)before;

@@ -3,7 +3,7 @@
 // print loop leaves the viewer around it: a printer port over the surface made current,
 // its Quartz context flipped so y grows downward, the scroll offset at zero. No chart
 // table reaches the gas charts, so the tests and benchmarks call the page print directly.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerChartFamilies.h"
 
 #include "platform/draw/QuickDraw.h"
 #include "platform/draw/Quartz.h"
@@ -11,7 +11,7 @@
 #include <cairo.h>
 
 template <typename PagePrint>
-bool PrintTheGasChartPageInto(BXGraphicsViewerWindow* viewer, cairo_surface_t* surface, int32_t width, int32_t height,
+bool PrintTheGasChartPageInto(ViewerChartFamilies* viewer, cairo_surface_t* surface, int32_t width, int32_t height,
                               PagePrint pagePrint)
 {
     cairo_surface_t* sub = cairo_surface_create_for_rectangle(surface, 0, 0, width, height);

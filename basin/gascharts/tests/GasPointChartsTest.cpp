@@ -42,14 +42,14 @@ TEST_F(GasPointChartsTest, PointsLandAtTheirPixelsOnScreenAndPrintAlike)
     const double c1[5] = {80, 90, 60, 85, 70}, c13[5] = {-45, -50, -38, -48, -42};
     struct Case {
         int32_t chartType;
-        void (BXGraphicsViewerWindow::*screen)(int16_t, int16_t, GDHandle, int, long);
-        void (BXGraphicsViewerWindow::*page)(PMRect, unsigned long);
+        void (ViewerChartFamilies::*screen)(int16_t, int16_t, GDHandle, int, long);
+        void (ViewerChartFamilies::*page)(PMRect, unsigned long);
         const char* name;
     } cases[] = {
-        {bxNOTUSEDScatterID, &BXGraphicsViewerWindow::NewNOTUSEDScatter,
-         &BXGraphicsViewerWindow::PrintPageNOTUSEDScatter, "gas-scatter-25"},
-        {bxNOTUSEDCombinedTemplateID, &BXGraphicsViewerWindow::NewNOTUSEDCombinedTemplate,
-         &BXGraphicsViewerWindow::PrintPageNOTUSEDCombinedTemplate, "gas-template-30"},
+        {bxNOTUSEDScatterID, &ViewerChartFamilies::NewNOTUSEDScatter,
+         &ViewerChartFamilies::PrintPageNOTUSEDScatter, "gas-scatter-25"},
+        {bxNOTUSEDCombinedTemplateID, &ViewerChartFamilies::NewNOTUSEDCombinedTemplate,
+         &ViewerChartFamilies::PrintPageNOTUSEDCombinedTemplate, "gas-template-30"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,7 +84,7 @@ TEST_F(GasPointChartsTest, PointsLandAtTheirPixelsOnScreenAndPrintAlike)
     }
     // Local markers: no legend and its flag cleared.
     SetLocalMarkersInUse(viewer, 1);
-    OnScreen(&BXGraphicsViewerWindow::NewNOTUSEDScatter);
+    OnScreen(&ViewerChartFamilies::NewNOTUSEDScatter);
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0);
     EXPECT_EQ(ScreenHitList(viewer).size(), 5u);
 }
@@ -92,13 +92,13 @@ TEST_F(GasPointChartsTest, PointsLandAtTheirPixelsOnScreenAndPrintAlike)
 TEST_F(GasPointChartsTest, WithoutDefinedObjectsNothingIsDrawnButTheAxesAreRebuilt)
 {
     Choose(25, kC1, k13C1);
-    OnScreen(&BXGraphicsViewerWindow::NewNOTUSEDScatter);
+    OnScreen(&ViewerChartFamilies::NewNOTUSEDScatter);
     ASSERT_EQ(ScreenHitList(viewer).size(), 5u);
     ASSERT_NE(viewer->drawing.currentAxis, nullptr);
     Choose(25, kC1, kEmpty);
     viewer->drawing.chartLegendDrawn[0] = 0;
     DrawTraceCapture trace;
-    OnScreen(&BXGraphicsViewerWindow::NewNOTUSEDScatter);
+    OnScreen(&ViewerChartFamilies::NewNOTUSEDScatter);
     EXPECT_TRUE(ScreenHitList(viewer).empty());
     EXPECT_NE(viewer->drawing.currentAxis, nullptr);
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0) << "no legend";
@@ -135,8 +135,8 @@ TEST_F(GasPointChartsTest, APendingObjectBecomesAPlotObjectOnTheScreenOnly)
         const size_t listed = Listed().size();
         // Without a label variable it stays pending, drawing after drawing.
         Choose(25, kC1, k13C1);
-        OnScreen(&BXGraphicsViewerWindow::NewNOTUSEDScatter);
-        OnScreen(&BXGraphicsViewerWindow::NewNOTUSEDScatter);
+        OnScreen(&ViewerChartFamilies::NewNOTUSEDScatter);
+        OnScreen(&ViewerChartFamilies::NewNOTUSEDScatter);
         EXPECT_EQ(Listed().size(), listed);
         // A print leaves it pending.
         Choose(25, kC1, k13C1, -1, kDepth);
@@ -146,7 +146,7 @@ TEST_F(GasPointChartsTest, APendingObjectBecomesAPlotObjectOnTheScreenOnly)
         EXPECT_EQ(Listed().size(), listed);
         EXPECT_TRUE(pending.point || pending.trendLine);
         // The screen makes it an object over the visible selected rows' depths.
-        OnScreen(&BXGraphicsViewerWindow::NewNOTUSEDScatter);
+        OnScreen(&ViewerChartFamilies::NewNOTUSEDScatter);
         EXPECT_EQ(pending.point, nullptr);
         EXPECT_EQ(pending.trendLine, nullptr);
         EXPECT_EQ(pending.objectType, kGOBNone);
@@ -180,22 +180,22 @@ TEST_F(GasPointChartsTest, APendingObjectBecomesAPlotObjectOnTheScreenOnly)
     viewer->gasPending.trendLine = new LinearTrendObject(x, y, 3, 0);
     viewer->gasPending.point = new double[2]{-44, 75};
     const size_t before = Listed().size();
-    OnScreen(&BXGraphicsViewerWindow::NewNOTUSEDScatter);
+    OnScreen(&ViewerChartFamilies::NewNOTUSEDScatter);
     ASSERT_EQ(Listed().size(), before + 1);
     EXPECT_NE(Listed().back()->Getxmax(), UNDEFINED_VALUE) << "the line";
     EXPECT_NE(viewer->gasPending.point, nullptr);
-    OnScreen(&BXGraphicsViewerWindow::NewNOTUSEDScatter);
+    OnScreen(&ViewerChartFamilies::NewNOTUSEDScatter);
     ASSERT_EQ(Listed().size(), before + 2);
     EXPECT_EQ(Listed().back()->Getxmax(), UNDEFINED_VALUE) << "the point";
     EXPECT_EQ(viewer->gasPending.point, nullptr);
     // The next drawing shows them with their header boxes.
-    OnScreen(&BXGraphicsViewerWindow::NewNOTUSEDScatter);
+    OnScreen(&ViewerChartFamilies::NewNOTUSEDScatter);
     cairo_surface_destroy(Shown("gas-scatter-25-plot-objects.png"));
     EXPECT_GT(viewer->gasMixingLineHeaderBox.right, viewer->gasMixingLineHeaderBox.left);
     EXPECT_GT(viewer->gasSealHeaderBox.right, viewer->gasSealHeaderBox.left);
     // Without a label variable the boxes collapse.
     Choose(25, kC1, k13C1);
-    OnScreen(&BXGraphicsViewerWindow::NewNOTUSEDScatter);
+    OnScreen(&ViewerChartFamilies::NewNOTUSEDScatter);
     EXPECT_EQ(viewer->gasMixingLineHeaderBox.right, viewer->gasMixingLineHeaderBox.left);
     EXPECT_EQ(viewer->gasSealHeaderBox.right, viewer->gasSealHeaderBox.left);
 }
@@ -226,12 +226,12 @@ TEST_F(GasPointChartsTest, TheViewersOwnPassesDrawNoGasChart)
 TEST_F(GasPointChartsTest, AnEntryWithoutAViewerLogsItsTagAndDrawsNothing)
 {
     using Entry = void (*)(int16_t, int16_t, GDHandle, SRefCon);
-    const Entry entries[] = {&BXGraphicsViewerWindow::NewNOTUSEDScatterEntry,
-                             &BXGraphicsViewerWindow::NewNOTUSEDC1plusC2vsDepthEntry,
-                             &BXGraphicsViewerWindow::NewNOTUSED13C1vsDepthEntry,
-                             &BXGraphicsViewerWindow::NewNOTUSEDC1ToC5And13C1vsDepthEntry,
-                             &BXGraphicsViewerWindow::NewNOTUSED13C1vs1OvercarbonNumberEntry,
-                             &BXGraphicsViewerWindow::NewNOTUSEDCombinedTemplateEntry};
+    const Entry entries[] = {&ViewerChartFamilies::NewNOTUSEDScatterEntry,
+                             &ViewerChartFamilies::NewNOTUSEDC1plusC2vsDepthEntry,
+                             &ViewerChartFamilies::NewNOTUSED13C1vsDepthEntry,
+                             &ViewerChartFamilies::NewNOTUSEDC1ToC5And13C1vsDepthEntry,
+                             &ViewerChartFamilies::NewNOTUSED13C1vs1OvercarbonNumberEntry,
+                             &ViewerChartFamilies::NewNOTUSEDCombinedTemplateEntry};
     for (Entry entry : entries) {
         (void)TakeLog();
         entry(32, 0, nullptr, 0);

@@ -3,7 +3,7 @@
 // the window's port through its Quartz context (flipped so y grows downward), over a pane
 // cleared to white. The screen drawer posts the pane's messages (a pass of the chart type
 // shown first sets the pane up); the print drawer runs with the scroll offsets cleared.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "charts/common/ChartContext.h"
 
@@ -12,7 +12,7 @@
 #include "platform/windows/Windows.h"
 
 template <class Draw>
-inline void RunTheDrawingDirectly(BXGraphicsViewerWindow* viewer, bool screen, const longRect& cleared, Draw draw)
+inline void RunTheDrawingDirectly(ViewerInteraction* viewer, bool screen, const longRect& cleared, Draw draw)
 {
     GrafPtr previous = nullptr;
     GetPort(&previous);
@@ -44,18 +44,8 @@ inline void RunTheDrawingDirectly(BXGraphicsViewerWindow* viewer, bool screen, c
     SetPort(previous);
 }
 
-inline void RunTheDrawerDirectly(BXGraphicsViewerWindow* viewer,
-                                 void (BXGraphicsViewerWindow::*screen)(int16_t, int16_t, GDHandle, int, long),
-                                 void (BXGraphicsViewerWindow::*print)(), const longRect& cleared)
-{
-    RunTheDrawingDirectly(viewer, screen != nullptr, cleared, [&] {
-        if (screen) (viewer->*screen)(32, 0, nullptr, 0, -1);
-        else if (print) (viewer->*print)();
-    });
-}
-
-// The same for a family drawn over its chart context.
-inline void RunTheFamilyDrawerDirectly(BXGraphicsViewerWindow* viewer, ChartContextDrawer screen,
+// A family drawn over its chart context.
+inline void RunTheFamilyDrawerDirectly(ViewerInteraction* viewer, ChartContextDrawer screen,
                                        ChartContextDrawer print, const longRect& cleared)
 {
     RunTheDrawingDirectly(viewer, screen != nullptr, cleared, [&] {

@@ -2,12 +2,12 @@
 // axes at their values with one entry per object and axis, the refusals, the transforms
 // and the common scale, lines left out by line type 25, the legend-group draw order, the
 // tick font repairs kept, and screen against print.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "charts/business/MultiLineCharts.h"
 #include "charts/common/ChartTableDrawers.h"
 #include "charts/business/tests/DirectDrawing.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
@@ -42,11 +42,11 @@ std::vector<HeadlessColumn> MultiLineColumns(int rows = 8)
     return {name, a, b, c, d, t};
 }
 
-class MultiLineChartTest : public ChartViewerTest {
+class MultiLineChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(Make(8));
     }
     void Make(int rows)
@@ -243,7 +243,7 @@ TEST_F(MultiLineChartTest, LegendOrderGroupsTheLinesAndRepairsStay)
     std::vector<std::vector<int>> runs;
     for (int first : {0, 1}) {
         SCOPED_TRACE(first);
-        uint8_t* legend = viewer->chart.orderMaps[BXGraphicsViewerWindow::kOrderMapGlobalMarkers];
+        uint8_t* legend = viewer->chart.orderMaps[ViewerInteraction::kOrderMapGlobalMarkers];
         legend[0] = static_cast<uint8_t>(first);
         legend[1] = static_cast<uint8_t>(1 - first);
         Choose({1, 2}, 1, 2, {1, 1, 1, 0, 1});

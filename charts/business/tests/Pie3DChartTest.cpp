@@ -2,12 +2,12 @@
 // pies, the pane conditions (only the first variable tested for negatives), a rubber band
 // selecting objects in every pie in one drawing, the renderer's limits and hit entries,
 // and screen against print with the print leaving the viewer's state alone.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "charts/business/Pie3DChart.h"
 #include "charts/business/Pie3DRenderers.h"
 #include "charts/business/tests/DirectDrawing.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/axes/records/ChartAttributes.h"
 #include "graphics/port/GraphicsPort.h"
@@ -42,11 +42,11 @@ std::vector<HeadlessColumn> Pie3DColumns(int rows = 8)
     return {name, a, b, c, d};
 }
 
-class Pie3DChartTest : public ChartViewerTest {
+class Pie3DChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         app->BuildColorPalettesForWindows();
         ASSERT_NO_FATAL_FAILURE(Make(8));
     }
@@ -171,7 +171,7 @@ TEST_F(Pie3DChartTest, PiesStandInTheirGridCells)
 TEST_F(Pie3DChartTest, TheNameOrderOrdersTheObjects)
 {
     Choose({1});
-    uint8_t* names = viewer->chart.orderMaps[BXGraphicsViewerWindow::kOrderMapGeneral];
+    uint8_t* names = viewer->chart.orderMaps[ViewerInteraction::kOrderMapGeneral];
     for (int i = 0; i < 256; i++) names[i] = static_cast<uint8_t>(i < 8 ? 7 - i : i);
     viewer->userVariableOrder.Reset();
     std::swap(viewer->userVariableOrder.order[0], viewer->userVariableOrder.order[1]);

@@ -3,7 +3,7 @@
 // refusals, the surface's colours and flags, and screen against print for each form.
 
 #include "charts/business/WaterfallCharts.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
@@ -40,11 +40,11 @@ std::vector<HeadlessColumn> WaterfallColumns(int rows, bool missing = false)
     return {name, p, a, b, c, d, e, t};
 }
 
-class WaterfallChartTest : public ChartViewerTest {
+class WaterfallChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         app->BuildColorPalettesForWindows();
     }
     // Item 3, 4 or 5 of the sixth chart-type button: 133, 140, 144.

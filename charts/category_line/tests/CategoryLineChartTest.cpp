@@ -6,7 +6,7 @@
 
 #include "charts/category_line/CategoryCore.h"
 #include "charts/common/SeriesChartPasses.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/scatter/tests/TraceCounts.h"
 #include "foundation/collections/HitLists.h"
@@ -33,7 +33,7 @@
 namespace {
 
 // The scatter or line form's series tables of the viewer's loaded chart.
-CategorySeriesTables TheTablesOf(BXGraphicsViewerWindow* viewer, bool lineForm)
+CategorySeriesTables TheTablesOf(ViewerInteraction* viewer, bool lineForm)
 {
     ViewerChartServices services(viewer);
     ChartContext context = services.ContextFor(ChartOutput::Screen, 0);
@@ -92,11 +92,11 @@ const std::vector<HeadlessColumn> kCategoryColumns = {
 enum { kA = 0, kB, kC, kCat, kTxt, kSrt, kNone };
 const RGBColor kCategoryColours[3] = {{65535, 0, 0}, {0, 40000, 0}, {0, 0, 65535}};
 
-class CategoryLineChartTest : public ChartViewerTest {
+class CategoryLineChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Categories", kCategoryColumns));
         Choose(99);
     }

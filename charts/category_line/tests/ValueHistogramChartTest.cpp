@@ -5,7 +5,7 @@
 
 #include "charts/category_line/ValueHistograms.h"
 #include "charts/common/ChartDrawerFrame.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/HitLists.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -108,11 +108,11 @@ const std::vector<HeadlessColumn> kHistogramColumns = {
 };
 enum { kPos = 0, kS1, kS2, kS3, kNeg };
 
-class ValueHistogramChartTest : public ChartViewerTest {
+class ValueHistogramChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Histogram", kHistogramColumns));
         Choose(2, {kS2, kS3});
     }

@@ -2,7 +2,7 @@
 // geometry, the weights and the orientation counts, the circles' transparency, the pane
 // messages and drawings of every kind.
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/contour/ContourChartParts.h"
 #include "charts/contour/DensityChart.h"
 #include "foundation/collections/PointerList.h"
@@ -94,7 +94,7 @@ TEST(DensityGridTest, EveryNodeCountsThePointsInItsCircleWhicheverWayThePointsSp
     }
 }
 
-class DensityChartTest : public ChartViewerTest {
+class DensityChartTest : public ChartViewerLayersTest {
 protected:
     void Make(long rows, bool sameColumns = false)
     {

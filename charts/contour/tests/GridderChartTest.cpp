@@ -3,7 +3,7 @@
 // cell, and the chart's modes through the screen and print passes, with the grid handed to
 // the worksheet queue on request and made into a worksheet at idle.
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/contour/GridderChart.h"
 #include "charts/contour/tests/ContourTestColumns.h"
 #include "charts/contour/tests/oracle/GriddingOracle.inc"
@@ -42,7 +42,7 @@ double WeightedMean(const std::vector<double>& d, const std::vector<double>& z, 
     return total;
 }
 
-class GridderChartTest : public ChartViewerTest {
+class GridderChartTest : public ChartViewerLayersTest {
 protected:
     void Make(const std::vector<HeadlessColumn>& columns)
     {

@@ -3,7 +3,7 @@
 // the pane messages, the print against the screen, and the clipping polygons of chart 139
 // (pairs of variables, union of several, a polygon around the whole view).
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/contour/tests/ContourTestColumns.h"
 #include "charts/contour/ContourChartParts.h"
 #include "charts/contour/MatrixWithColorPalette.h"
@@ -47,7 +47,7 @@ std::vector<HeadlessColumn> FourByThree(const std::vector<double>& px = {}, cons
     return columns;
 }
 
-class MatrixWithColorPaletteTest : public ChartViewerTest {
+class MatrixWithColorPaletteTest : public ChartViewerLayersTest {
 protected:
     void Make(const std::vector<HeadlessColumn>& columns, int32_t id, const std::vector<std::vector<long>>& lists,
               bool coordinates)

@@ -1,7 +1,7 @@
 // The palette index of a value (the ramp and the ranges legend) and the polish of contour
 // label number texts.
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/contour/ContourChartParts.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -15,11 +15,11 @@
 
 namespace {
 
-class PaletteIndexTest : public ChartViewerTest {
+class PaletteIndexTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Palette", SquaresColumns(3)));
     }
     void Ranges(double start, double step)

@@ -4,7 +4,7 @@
 // and out-of-range flags on screen only, bands of a value that is affine in the placed
 // point, level counts of "Num:", the pane messages and the print against the screen.
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/contour/TernaryCharts.h"
 #include "charts/contour/tests/ContourTestColumns.h"
 #include "charts/line/tests/PrintAgreement.h"
@@ -53,7 +53,7 @@ std::vector<HeadlessColumn> Compositions(bool negative = false)
     return {Numbers("A", a), Numbers("B", b), Numbers("C", c), Numbers("V", z)};
 }
 
-class TernaryChartsTest : public ChartViewerTest {
+class TernaryChartsTest : public ChartViewerLayersTest {
 protected:
     void Make(int32_t id, const std::vector<HeadlessColumn>& columns)
     {

@@ -3,7 +3,7 @@
 // the active chart on screen (a duplicate's area undefined) and kept through a print, and
 // the worksheet made of the areas at idle.
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/contour/VoronoiChart.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/PointerList.h"
@@ -44,7 +44,7 @@ std::vector<HeadlessColumn> Sites()
     return {Numbers("X", x), Numbers("Y", y), Numbers("Z", z)};
 }
 
-class VoronoiChartTest : public ChartViewerTest {
+class VoronoiChartTest : public ChartViewerLayersTest {
 protected:
     void Make(const std::vector<HeadlessColumn>& columns, int32_t x = 0, int32_t y = 1, int32_t z = 2)
     {

@@ -4,7 +4,7 @@
 // the interval menu, the colour range from the legend, the hit list, the pane messages and
 // the print agreeing with the screen.
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/contour/ContourChartParts.h"
 #include "charts/contour/XYZContourChart.h"
 #include "charts/line/tests/PrintAgreement.h"
@@ -63,7 +63,7 @@ std::vector<HeadlessColumn> ScatteredPlane(int n = 200)
             HeadlessColumn{"Z", kBXSubNumbers, z}};
 }
 
-class XYZContourChartTest : public ChartViewerTest {
+class XYZContourChartTest : public ChartViewerLayersTest {
 protected:
     void Make(const std::vector<HeadlessColumn>& columns, int32_t x = 0, int32_t y = 1, int32_t z = 2)
     {

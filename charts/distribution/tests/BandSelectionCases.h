@@ -4,7 +4,7 @@
 // selected before, shift or option held, the selection expected of the ten rows after), each
 // stored as the pending selection, passed through the print drawer (which leaves it
 // pending) and taken by the next screen pass.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "charts/common/ChartContext.h"
 
@@ -35,7 +35,7 @@ inline Rect DeviceBandOf(GraphicsPort* port, double x0, double y0, double x1, do
                 static_cast<int16_t>(right)};
 }
 
-inline void ExpectTheBandSelections(BXGraphicsViewerWindow* viewer, const Rect& band,
+inline void ExpectTheBandSelections(ViewerInteraction* viewer, const Rect& band,
                                     const std::vector<BandSelectionCase>& cases, ChartContextDrawer printDrawer)
 {
     for (const BandSelectionCase& c : cases) {

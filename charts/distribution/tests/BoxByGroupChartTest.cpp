@@ -1,7 +1,7 @@
 // The box-and-whisker chart 84 by groups: its checks and conditions, the split columns, the
 // X layout and Y range it draws the grouped core over, and the fills it keeps.
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
 #include "charts/distribution/BoxFigures.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -20,11 +20,11 @@
 namespace {
 
 // a = 1 … 6 and b = 10 … 60 in the groups x, y, x, y, z, x of g; t is another text column.
-class BoxByGroupChartTest : public ChartViewerTest {
+class BoxByGroupChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         HeadlessColumn a{"a", kBXSubNumbers, {"1", "2", "3", "4", "5", "6"}};
         HeadlessColumn b{"b", kBXSubNumbers, {"10", "20", "30", "40", "50", "60"}};
         HeadlessColumn g{"g", kBXSubText, {"x", "y", "x", "y", "z", "x"}};

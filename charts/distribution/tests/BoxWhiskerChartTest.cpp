@@ -1,11 +1,11 @@
 // The box-and-whisker chart 41 drawn through the viewer's screen pass and its print drawer:
 // boxes, whiskers, bars and lines where the box figures put them, the data points in the hit
 // list with their rows, the conditions it posts, and printing that leaves the screen alone.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerChartFamilies.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
 #include "charts/distribution/BoxFigures.h"
 #include "foundation/collections/HitLists.h"
@@ -29,11 +29,11 @@ namespace {
 // Column a holds 1 … 5 (median 3, quartiles 2 and 4, fences −1 and 7); column b holds
 // 10, 20, 30, 40 and one empty cell; column t is text; column o is 1 … 4 and 20, an
 // outlier beyond the upper fence 7.
-class BoxWhiskerChartTest : public ChartViewerTest {
+class BoxWhiskerChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         HeadlessColumn a{"a", kBXSubNumbers, {"1", "2", "3", "4", "5"}};
         HeadlessColumn b{"b", kBXSubNumbers, {"10", "20", "30", "40", ""}};
         HeadlessColumn t{"t", kBXSubText, {"p", "q", "r", "s", "u"}};
@@ -227,7 +227,7 @@ TEST_F(BoxWhiskerChartTest, DiamondsOfSingleValuesAreLeftOut)
 {
     HeadlessWorksheet lone("Lone", {HeadlessColumn{"x", kBXSubNumbers, {"7", ""}}, HeadlessColumn{"y", kBXSubNumbers, {"", "9"}}});
     int made = 0;
-    BXGraphicsViewerWindow* single = MakeHeadlessViewerOfSize({&lone}, &made, 900, 800);
+    auto* single = static_cast<ViewerChartFamilies*>(MakeHeadlessViewerLayers({&lone}, &made, 900, 800));
     ASSERT_NE(single, nullptr);
     ASSERT_EQ(SetChartTypeThroughGridCell(single, 7, 5), 1);
     std::swap(viewer, single);

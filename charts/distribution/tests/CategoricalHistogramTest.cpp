@@ -1,10 +1,10 @@
 // The categorical charts 80 and 81: the sort codes, the category axis and its pitch, the
 // forms that force the descending order, the count table in shown order, the rectangle
 // selection, conditions, and screen against print for every form.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "charts/common/ChartTableDrawers.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/distribution/tests/BandSelectionCases.h"
 #include "charts/distribution/BoxWhiskerCharts.h"
 #include "charts/distribution/HistogramCharts.h"
@@ -37,11 +37,11 @@ namespace {
 // g holds the grades B, a, B+, B, A, (empty), B-, a, B, A: the categories B (3), a (2),
 // B+ (1), A (2), B- (1) in order of first occurrence, nine counted rows. n holds numbers
 // whose categories 3, 1, 2 first occur in rows 0, 1, 2.
-class CategoricalHistogramTest : public ChartViewerTest {
+class CategoricalHistogramTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         HeadlessColumn g{"g", kBXSubText, {"B", "a", "B+", "B", "A", "", "B-", "a", "B", "A"}};
         HeadlessColumn n{"n", kBXSubNumbers, {"3", "1", "2", "3", "3", "1", "3", "1", "3", "3"}};
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Categories", {g, n}));

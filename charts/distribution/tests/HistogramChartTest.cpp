@@ -2,11 +2,11 @@
 // drawers: bars of the counts at their pixels in both orientations, the bin range left for
 // the bin dialog, the conditions a chart posts instead of bars, and printing that leaves
 // the screen's state alone.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/distribution/HistogramCharts.h"
 #include "charts/distribution/tests/BandSelectionCases.h"
 #include "foundation/collections/HitLists.h"
@@ -34,11 +34,11 @@
 namespace {
 
 // Column v holds 1, 2, 2, 3, 3, 3, 4, 4, 4, 4: four bins count 1 to 4. Column k is constant.
-class HistogramChartTest : public ChartViewerTest {
+class HistogramChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         HeadlessColumn v{"v", kBXSubNumbers, {}}, k{"k", kBXSubNumbers, {}};
         for (int value = 1; value <= 4; value++)
             for (int i = 0; i < value; i++) v.values.push_back(std::to_string(value));

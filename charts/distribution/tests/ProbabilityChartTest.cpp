@@ -1,8 +1,8 @@
 // The normal probability chart 83: its scale, the hit list in variable and rank order, the
 // theoretical line, titles and conditions, screen against print, and the by-group variant.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/distribution/ProbabilityCharts.h"
 #include "charts/distribution/ProbabilityScale.h"
 #include "foundation/numeric/Sorting.h"
@@ -23,11 +23,11 @@
 namespace {
 
 // v = 1 … 10 in a shuffled order, w = 2 × v reversed, c constant, t text.
-class ProbabilityChartTest : public ChartViewerTest {
+class ProbabilityChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         HeadlessColumn v{"v", kBXSubNumbers, {"3", "1", "4", "10", "5", "9", "2", "6", "8", "7"}};
         HeadlessColumn w{"w", kBXSubNumbers, {"20", "18", "16", "14", "12", "10", "8", "6", "4", "2"}};
         HeadlessColumn c{"c", kBXSubNumbers, {"5", "5", "5", "5", "5", "5", "5", "5", "5", "5"}};

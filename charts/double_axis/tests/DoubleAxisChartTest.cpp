@@ -4,10 +4,10 @@
 // out-of-range marks after a pass; the two legends; the exits that must still leave the
 // viewer a hit list, and every exit of the print pass; the second set's axis beside a fixed
 // partner; print agreeing with the screen.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "charts/common/SeriesChartPasses.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/double_axis/DoubleAxisCharts.h"
 #include "charts/double_axis/DoubleAxisPass.h"
 #include "viewer/drawing/ViewerChartServices.h"
@@ -66,11 +66,11 @@ struct TypeCell {
 constexpr TypeCell kCells[8] = {{35, 0, 6}, {36, 0, 7}, {56, 0, 8}, {57, 0, 9},
                                 {37, 1, 5}, {38, 1, 6}, {52, 1, 9}, {53, 1, 10}};
 
-class DoubleAxisChartTest : public ChartViewerTest {
+class DoubleAxisChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         std::vector<HeadlessColumn> columns;
         for (int c = 0; c < 6; c++) {
             HeadlessColumn col{kDANames[c], kBXSubNumbers, {}};
@@ -82,7 +82,7 @@ protected:
     void TearDown() override
     {
         SetDoubleAxisFailureForTesting(DoubleAxisFailure::None);
-        ChartViewerTest::TearDown();
+        ChartViewerLayersTest::TearDown();
     }
     // The type from its grid cell; set 1 Y1a, Y1b and set 2 Y2a, Y2b over X (and X2 for
     // the second set of the Double X-Y types); solid lines, markers shown, legends off.

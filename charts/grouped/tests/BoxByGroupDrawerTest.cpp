@@ -3,7 +3,7 @@
 // proportional widths, the per-group diamonds, the data points in the hit list, the group
 // legend and its names, and printing that leaves the screen's state alone.
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/distribution/BoxFigures.h"
 #include "charts/common/tests/LocalMarkerRows.h"
 #include "charts/line/tests/PrintAgreement.h"
@@ -30,11 +30,11 @@ namespace {
 // v and w both hold 1 … 8 in category A and 1 … 5 in category B of g: per cell A the median
 // 4.5, quartiles 2.5 and 6.5 and fences −3.5 and 12.5; per cell B 3, 2 and 4, fences −1
 // and 7. Cells: v/A at 1.5, v/B at 2.5, w/A at 3.5, w/B at 4.5; the groups part at 3.
-class BoxByGroupDrawerTest : public ChartViewerTest {
+class BoxByGroupDrawerTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         std::vector<std::string> values, groups;
         for (int i = 1; i <= 8; i++) values.push_back(std::to_string(i)), groups.push_back("A");
         for (int i = 1; i <= 5; i++) values.push_back(std::to_string(i)), groups.push_back("B");

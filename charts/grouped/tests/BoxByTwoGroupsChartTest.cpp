@@ -2,7 +2,7 @@
 // combination kept in its place), the Y range each style needs, its checks and conditions,
 // the groups named by the first group's categories, and printing against the screen.
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/grouped/GroupedCharts.h"
 #include "charts/grouped/TwoGroupBoxRange.h"
 #include "charts/line/tests/PrintAgreement.h"
@@ -24,11 +24,11 @@ namespace {
 
 // x by f (A, B) and s (u, v, w): A-u 1 2 3, A-v 4 5, A-w 6 7 8, B-u 10 11, B-w 12 13 14; B-v
 // has no rows. t is a text column.
-class BoxByTwoGroupsChartTest : public ChartViewerTest {
+class BoxByTwoGroupsChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         HeadlessColumn x{"x", kBXSubNumbers, {"1", "2", "3", "4", "5", "6", "7", "8", "10", "11", "12", "13", "14"}};
         HeadlessColumn f{"f", kBXSubText, {"A", "A", "A", "A", "A", "A", "A", "A", "B", "B", "B", "B", "B"}};
         HeadlessColumn s{"s", kBXSubText, {"u", "u", "u", "v", "v", "w", "w", "w", "u", "u", "w", "w", "w"}};

@@ -2,7 +2,7 @@
 // the dots in the hit list in ascending order, the ramp colouring, its conditions, and
 // printing that takes the screen's scale without writing it.
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/grouped/DotColumns.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/port/GraphicsPort.h"
@@ -21,7 +21,7 @@
 namespace dot_plot_chart_test {
 namespace {
 
-class DotPlotChartTest : public ChartViewerTest {
+class DotPlotChartTest : public ChartViewerLayersTest {
 protected:
     void Make(std::vector<std::string> values)
     {

@@ -3,7 +3,7 @@
 // the analysis of variance p against R, the title-colour rule, its conditions, and printing
 // against the screen.
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/grouped/tests/oracle/GroupedAnovaR.inc"
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/port/GraphicsPort.h"
@@ -23,11 +23,11 @@ namespace independent_dot_chart_test {
 namespace {
 
 // x by g: A 1 … 4, B 5 … 9, C 2 2 2 3; D has rows but no values.
-class IndependentDotChartTest : public ChartViewerTest {
+class IndependentDotChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         HeadlessColumn x{"x", kBXSubNumbers, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "2", "2", "2", "3", "", ""}};
         HeadlessColumn g{"g", kBXSubText, {"A", "A", "A", "A", "B", "B", "B", "B", "B", "C", "C", "C", "C", "D", "D"}};
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Groups", {x, g}));

@@ -2,7 +2,7 @@
 // line joining its values, the dots or the line vertices in the hit list, the pairwise and
 // grand repeated-measures p against R, and printing against the screen.
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/grouped/tests/oracle/GroupedRepeatedR.inc"
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/port/GraphicsPort.h"
@@ -24,11 +24,11 @@ namespace repeated_dot_chart_test {
 namespace {
 
 // Six objects measured as a, b and c (the R fixture); object 5 is 6 throughout.
-class RepeatedDotChartTest : public ChartViewerTest {
+class RepeatedDotChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         std::vector<HeadlessColumn> columns;
         const char* names[3] = {"a", "b", "c"};
         for (int j = 0; j < 3; j++) {

@@ -2,7 +2,7 @@
 // puts them (w = 8/13 for two variables and two factors of two with both gaps 1), a gap for
 // a cell without rows, no hit list, its conditions, the legend, and printing.
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
@@ -19,11 +19,11 @@ namespace {
 
 // A and B by f (p, q) and s (u, v): p-u A 1 3, B 2 4; q-u A 5 7, B 6 8; p-v A 4, B 5 (one
 // value each); q-v has no rows. t is a text column.
-class ThreeWayMeanChartTest : public ChartViewerTest {
+class ThreeWayMeanChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         HeadlessColumn a{"A", kBXSubNumbers, {"1", "3", "5", "7", "4"}};
         HeadlessColumn b{"B", kBXSubNumbers, {"2", "4", "6", "8", "5"}};
         HeadlessColumn f{"f", kBXSubText, {"p", "p", "q", "q", "p"}};

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-class BXGraphicsViewerWindow;
+class ViewerInteraction;
 
 namespace heatmap_chart_test {
 
@@ -86,7 +86,7 @@ protected:
         delete source;
         viewer = nullptr;
         source = new HeadlessWorksheet("Block", columns);
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
+        viewer = MakeHeadlessViewerLayers({source}, &status, 900, 800);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
         // The heat map has no cell of the chart-type buttons: its list lives in the memory of
@@ -158,7 +158,7 @@ protected:
     void Snapshot(const char* name) { (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath(name).c_str()); }
 
     HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
     int status = 0;
 };
 

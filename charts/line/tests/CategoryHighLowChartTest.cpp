@@ -5,7 +5,7 @@
 // mirroring 92 and the print drawing what the screen shows.
 
 #include "charts/common/SeriesChartPasses.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -31,11 +31,11 @@ const RGBColor kCategoryHLRed{65535, 0, 0};
 // Columns: O 0, A 1, B 2, C 3 (an O-H-L-C run, incomplete in row 1), H1 4, H2 5, H3 6 (an
 // H-L-C run, incomplete in row 2), R1 7, R2 8, R3 9 (a complete range run), Sort 10 (row 2
 // without a value), Tag 11 (text), Cat 12 (row 2 without a value).
-class CategoryHighLowChartTest : public ChartViewerTest {
+class CategoryHighLowChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Categories", {{"O", kBXSubNumbers, {"9", "1", "14"}},
                                                               {"A", kBXSubNumbers, {"12", "", "12"}},
                                                               {"B", kBXSubNumbers, {"8", "", "8"}},

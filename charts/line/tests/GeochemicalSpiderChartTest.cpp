@@ -4,7 +4,7 @@
 // reference plots nothing), the row colour table unchanged after a drawing, the pane
 // conditions and the print drawing what the screen shows.
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/records/GeoChemicalSpiderDiaClass.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/scatter/tests/TraceCounts.h"
@@ -31,11 +31,11 @@ const RGBColor kSpiderRowColours[3] = {{65535, 0, 0}, {0, 0, 65535}, {65535, 0, 
 
 // Columns La 0, Ce 1, Nd 2 over three rows (Ce missing in row 1, Nd in row 2), and a
 // definition La (factor 2), Xx (matching nothing), Ce (factor 4), Nd (factor 0, read as 1).
-class GeochemicalSpiderChartTest : public ChartViewerTest {
+class GeochemicalSpiderChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Elements", {{"La", kBXSubNumbers, {"2", "1", "8"}},
                                                             {"Ce", kBXSubNumbers, {"4", "", "8"}},
                                                             {"Nd", kBXSubNumbers, {"3", "5", ""}}}));
@@ -56,7 +56,7 @@ protected:
     void TearDown() override
     {
         if (definition) app->DeleteThisGeoSpiderPlot(index);
-        ChartViewerTest::TearDown();
+        ChartViewerLayersTest::TearDown();
     }
     void Choose(std::initializer_list<int> boxes, int32_t spider)
     {

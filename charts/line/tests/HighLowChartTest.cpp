@@ -2,13 +2,13 @@
 // the points of each object in the hit list (two per series for high-low, three for
 // range, in stored or ascending order), bars and connecting lines, the axis titles of one
 // series and of two, and chart 89 mirroring 88.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerChartFamilies.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "dialogs/legends/DataObjectNameListDialog.h"
 #include "charts/common/SeriesChartPasses.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/scatter/tests/TraceCounts.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -39,7 +39,7 @@ struct LegendEntrySample {
     int h = -1, v = -1;
     bool red = false, blue = false;
 };
-LegendEntrySample TopLegendSample(BXGraphicsViewerWindow* viewer)
+LegendEntrySample TopLegendSample(ViewerChartFamilies* viewer)
 {
     const RGBColor colours[2] = {kHighLowRed, kHighLowBlue};
     const LegendSample s = TopLegendSample(viewer, 0, colours, 2);
@@ -48,11 +48,11 @@ LegendEntrySample TopLegendSample(BXGraphicsViewerWindow* viewer)
 
 // A high-low run P, L, H (row 1 with the high below the low) and two range runs Q, V1,
 // V2, V3 (V2 missing in row 2) and R, W1, W2, W3.
-class HighLowChartTest : public ChartViewerTest {
+class HighLowChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Runs", {{"P", kBXSubNumbers, {"1", "2", "3"}},
                                                         {"L", kBXSubNumbers, {"2", "8", "4"}},
                                                         {"H", kBXSubNumbers, {"6", "3", "9"}},
@@ -187,7 +187,7 @@ TEST_F(HighLowChartTest, TheLegendDrawsItsEntriesInTheOrderAndNamesItsEditorsLea
     c.lineColour[1] = kHighLowBlue;
     c.lineType[1] = 1;
     c.lineWidth[0] = c.lineWidth[1] = 2;
-    for (int k = 0; k < 256; ++k) c.orderMaps[BXGraphicsViewerWindow::kOrderMapLine][k] = static_cast<uint8_t>(k);
+    for (int k = 0; k < 256; ++k) c.orderMaps[ViewerChartFamilies::kOrderMapLine][k] = static_cast<uint8_t>(k);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ASSERT_TRUE(LegendDrawn(viewer, 0));
     LegendEntrySample top = TopLegendSample(viewer);

@@ -7,7 +7,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/SeriesChartPasses.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/scatter/tests/TraceCounts.h"
 #include "foundation/collections/HitLists.h"
@@ -40,11 +40,11 @@ const char* const kLineB[7] = {"6", "2", "7", "", "4", "8", "12"};
 const char* const kLineC[7] = {"", "", "", "", "", "7", ""};
 const RGBColor kLineColours[3] = {{65535, 0, 0}, {0, 40000, 0}, {0, 0, 65535}};
 
-class LineSeriesChartTest : public ChartViewerTest {
+class LineSeriesChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         HeadlessColumn t{"t", kBXSubNumbers, {}}, a{"a", kBXSubNumbers, {}}, b{"b", kBXSubNumbers, {}},
             c{"c", kBXSubNumbers, {}};
         for (int i = 0; i < 7; i++) {

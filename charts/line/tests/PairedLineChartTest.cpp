@@ -6,7 +6,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/SeriesChartPasses.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
@@ -21,11 +21,11 @@
 namespace {
 
 // Y1, X1, Y2, X2 (Y2 missing in row 1), E (no value) and F.
-class PairedLineChartTest : public ChartViewerTest {
+class PairedLineChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Pairs", {{"Y1", kBXSubNumbers, {"30", "10", "40", "20"}},
                                                          {"X1", kBXSubNumbers, {"3", "1", "4", "2"}},
                                                          {"Y2", kBXSubNumbers, {"1", "", "3", "4"}},

@@ -2,7 +2,7 @@
 // One chart drawn by the screen pass and by the print pass into a PDF, rasterised at one
 // pixel a point and compared over the chart's pane; the print must leave the screen's hit
 // list as it was. Shared by the series chart tests.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
@@ -22,7 +22,7 @@ struct SeriesPrintAgreement {
     bool hitListKept = false;
 };
 
-inline SeriesPrintAgreement DrawTheChartOnScreenAndInPrint(BXGraphicsViewerWindow* viewer, const char* name)
+inline SeriesPrintAgreement DrawTheChartOnScreenAndInPrint(ViewerInteraction* viewer, const char* name)
 {
     SeriesPrintAgreement out;
     if (RunTheScreenPass(viewer) != 1) return out;

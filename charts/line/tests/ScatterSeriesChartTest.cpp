@@ -6,7 +6,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/SeriesChartPasses.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/scatter/tests/TraceCounts.h"
 #include "graphics/port/GraphicsPort.h"
@@ -26,7 +26,7 @@ const RGBColor kScatterSeriesColours[3] = {{65535, 0, 0}, {0, 40000, 0}, {0, 0, 
 
 // Columns row 1 … 4, a distance per row, a critical value in the first two rows and a third
 // series; `distanceName` names the distance column.
-class ScatterSeriesChartTest : public ChartViewerTest {
+class ScatterSeriesChartTest : public ChartViewerLayersTest {
 protected:
     void Make(const char* distanceName)
     {

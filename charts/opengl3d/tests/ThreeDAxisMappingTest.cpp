@@ -1,7 +1,7 @@
 // The 3-D axis mapping: logarithmic distortion of unit-cube coordinates, the log-mode
 // setter's refusals, mirroring only where an inverse-honour flag allows it, the partner
 // variable lookups (with a name that leaves no room for its suffix) and the wall data range.
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 
 #include "charts/opengl3d/ThreeDAxisMapping.h"
 
@@ -10,18 +10,18 @@
 
 namespace {
 
-class ThreeDAxisMappingTest : public ChartViewerTest {
+class ThreeDAxisMappingTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ChartViewerTest::SetUp();
+        ChartViewerLayersTest::SetUp();
         saved = TheThreeDLogAxisStructure;
         TheThreeDLogAxisStructure = ThreeDLogAxisRecord{};
     }
     void TearDown() override
     {
         TheThreeDLogAxisStructure = saved;
-        ChartViewerTest::TearDown();
+        ChartViewerLayersTest::TearDown();
     }
     ThreeDLogAxisRecord saved{};
 };

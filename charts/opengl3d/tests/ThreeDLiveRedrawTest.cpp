@@ -178,7 +178,7 @@ TEST_F(ThreeDLiveRedrawTest, TheWindowContextGoesWithThePaletteTheWindowSizeAndT
         SCOPED_TRACE(name);
         viewer->chart.chartType = bx3DHistogramID;
         viewer->ImmediateActionSliderValueChanged(1, 30.5);
-        ASSERT_EQ(viewer->openGL.state, BXGraphicsViewerWindow::kBXWindowContext);
+        ASSERT_EQ(viewer->openGL.state, ViewerChartFamilies::kBXWindowContext);
         GLContextRecord* const context = viewer->openGL.context;
         viewer->ImmediateActionSliderValueChanged(1, 31.5);
         EXPECT_EQ(viewer->openGL.context, context);

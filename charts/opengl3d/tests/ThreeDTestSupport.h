@@ -3,7 +3,7 @@
 // software rasteriser selected for every context the viewer builds (the fixture's own
 // context holds the environment and is never made current by the viewer), and the
 // driver's own buffers kept out of the leak check while a case draws.
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/SoftwareGL.h"
@@ -25,18 +25,18 @@ inline HeadlessColumn ThreeDNumbers(const char* name, std::vector<std::string> v
     return HeadlessColumn{name, kBXSubNumbers, std::move(values)};
 }
 
-class ThreeDChartTest : public ChartViewerTest {
+class ThreeDChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
         gl = std::make_unique<SoftwareGLContext>();
         ASSERT_NE(gl->Get(), nullptr) << "no OpenGL: error " << gl->Error();
-        ChartViewerTest::SetUp();
+        ChartViewerLayersTest::SetUp();
     }
     void TearDown() override
     {
         if (viewer) viewer->DeleteBXContext();
-        ChartViewerTest::TearDown();
+        ChartViewerLayersTest::TearDown();
         gl.reset();
     }
     // Empty: the driver's one known loss is named in tests/leak-suppressions.txt, so the
@@ -48,7 +48,7 @@ protected:
 // Where a scene point lands with the viewer's pane and rotations about X, Y and Z (degrees,
 // in that order, on the model-view matrix), on a context of our own, as the chart's CPU
 // projection places it.
-inline bool ProjectedOnTheCPU(BXGraphicsViewerWindow* viewer, const double (&turns)[3], double x, double y, double z,
+inline bool ProjectedOnTheCPU(ViewerChartFamilies* viewer, const double (&turns)[3], double x, double y, double z,
                               int32_t* h, int32_t* v)
 {
     const int32_t output = viewer->drawing.renderingOutput;
@@ -73,7 +73,7 @@ inline bool ProjectedOnTheCPU(BXGraphicsViewerWindow* viewer, const double (&tur
 // -elevation about x, then by -turn about y, on the projection matrix (with the model-view
 // matrix the identity) or the other way round, as the chart puts them. The CPU twin's place,
 // which feedback must give within a pixel.
-inline bool ProjectedWithTheView(BXGraphicsViewerWindow* viewer, bool onProjection, double elevation, double turn,
+inline bool ProjectedWithTheView(ViewerChartFamilies* viewer, bool onProjection, double elevation, double turn,
                                  double x, double y, double z, int32_t* h, int32_t* v)
 {
     const int32_t output = viewer->drawing.renderingOutput;
@@ -101,7 +101,7 @@ inline bool ProjectedWithTheView(BXGraphicsViewerWindow* viewer, bool onProjecti
 // The chart drawn by the screen pass and printed onto a white image of the page: the pixels
 // of its pane (every second one each way) whose channels differ by more than 64, out of
 // `compared`. The print is saved as a PNG at `png` under the source folder.
-inline long PixelsThatDifferBetweenScreenAndPrint(BXGraphicsViewerWindow* viewer, const char* png, long* compared)
+inline long PixelsThatDifferBetweenScreenAndPrint(ViewerChartFamilies* viewer, const char* png, long* compared)
 {
     *compared = 0;
     if (RunTheScreenPass(viewer) != 1) return -1;

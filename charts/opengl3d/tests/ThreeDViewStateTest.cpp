@@ -1,7 +1,7 @@
 // The palette's reports copied into the three-dimensional charts' view and switches by
 // palette layout (angles toward zero, roll kept at 0 except for the spinning scatter), and
 // the copies kept through the chart record's file image.
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 
 #include "viewer/core/ViewersSwapSpace.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -11,11 +11,11 @@
 
 namespace {
 
-class ThreeDViewStateTest : public ChartViewerTest {
+class ThreeDViewStateTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ChartViewerTest::SetUp();
+        ChartViewerLayersTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("View", {{"a", kBXSubNumbers, {"1", "2"}}}));
     }
 };

@@ -1,9 +1,9 @@
 // The bubble chart (7): bubble radii from the X range and the size slider, the keys of the
 // missing picks, the colour bar's range, and screen against print for the types with lines.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "charts/common/ChartTableDrawers.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/geometry/PlaneGeometry.h"
@@ -33,11 +33,11 @@ std::vector<HeadlessColumn> BubbleColumns()
     };
 }
 
-class BubbleChartTest : public ChartViewerTest {
+class BubbleChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         app->BuildColorPalettesForWindows();
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Bubbles", BubbleColumns()));
         // Item 11 of the first chart-type button.

@@ -1,10 +1,10 @@
 // The multiple column, bar and area charts (75 horizontal, 79 vertical): the refusals and
 // their keys, the columns' rectangles against the bands and the pixels, the category
 // order, the transformations, the title, the legend rule, and screen against print.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "charts/common/ChartTableDrawers.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/pie/MultipleSeriesCharts.h"
 #include "foundation/collections/HitLists.h"
@@ -49,11 +49,11 @@ std::vector<HeadlessColumn> SeriesColumns(int rows = 8)
     return {a, b, m, q, e, z, c, t, r, s};
 }
 
-class MultipleSeriesChartTest : public ChartViewerTest {
+class MultipleSeriesChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         app->BuildColorPalettesForWindows();
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Series", SeriesColumns()));
     }

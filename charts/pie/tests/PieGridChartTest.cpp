@@ -2,10 +2,10 @@
 // pane conditions (every glyph variable tested for negatives), the slice order, the legend
 // texts, the click that selects an object in every glyph in one drawing, the theme's pie
 // outline, and screen against print with the print leaving the viewer's state alone.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerChartFamilies.h"
 
 #include "charts/common/ChartTableDrawers.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/pie/PieGridCharts.h"
 #include "charts/pie/PieLegendText.h"
@@ -47,11 +47,11 @@ std::vector<HeadlessColumn> PieGridColumns(int rows = 8)
     return {name, a, b, c, d, e, f};
 }
 
-class PieGridChartTest : public ChartViewerTest {
+class PieGridChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         // The slice colours, as the running program builds them at start-up.
         app->BuildColorPalettesForWindows();
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Pies", PieGridColumns()));
@@ -247,7 +247,7 @@ TEST_F(PieGridChartTest, TheNameOrderOrdersTheObjects)
         for (int32_t i = 0; i < viewer->dragging.pieObjectCount; i++) rows.push_back(viewer->dragging.pieObjects[i]);
         return rows;
     };
-    uint8_t* names = viewer->chart.orderMaps[BXGraphicsViewerWindow::kOrderMapGeneral];
+    uint8_t* names = viewer->chart.orderMaps[ViewerChartFamilies::kOrderMapGeneral];
     for (int type : {13, 101, 102}) {
         SCOPED_TRACE(type);
         ASSERT_NO_FATAL_FAILURE(Chart(type));

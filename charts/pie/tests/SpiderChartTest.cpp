@@ -1,10 +1,10 @@
 // The spider chart (32): the axes clockwise from straight up, the refusals and their keys,
 // the corner hit entries of the outline types, the repaired scale font kept in the record,
 // and screen against print for all eight types.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "charts/common/ChartTableDrawers.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/pie/SpiderChart.h"
 #include "dialogs/legends/BaseLegendDialog.h"
@@ -42,11 +42,11 @@ std::vector<HeadlessColumn> SpiderColumns(int rows = 4)
     return {a, b, c, z, n, p, q};
 }
 
-class SpiderChartTest : public ChartViewerTest {
+class SpiderChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         app->BuildColorPalettesForWindows();
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Spider", SpiderColumns()));
         ASSERT_NO_FATAL_FAILURE(Chart());
@@ -276,7 +276,7 @@ TEST_F(SpiderChartTest, TheOutlineLegendDrawsTheOrderItsClicksEditAndItsDragLeav
             c.spider.lineType[i] = 1;
             c.spider.lineWidth[i] = 3;
         }
-        uint8_t* names = c.orderMaps[BXGraphicsViewerWindow::kOrderMapGeneral];
+        uint8_t* names = c.orderMaps[ViewerInteraction::kOrderMapGeneral];
         for (int i = 0; i < 256; i++) names[i] = static_cast<uint8_t>(i);
         viewer->userVariableOrder.Reset();
         if (k.userOrder) std::swap(viewer->userVariableOrder.order[0], viewer->userVariableOrder.order[1]);

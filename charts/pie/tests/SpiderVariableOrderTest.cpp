@@ -9,7 +9,8 @@
 #include "platform/controls/Controls.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "viewer/records/ChartTypeTable.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/core/ViewerInteraction.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 #include "worksheet/dialogs/ReorderColumnsOrRowsDialog.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@
 #include <string>
 #include <vector>
 
-class BXGraphicsViewerWindow;
+class ViewerInteraction;
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
         std::vector<HeadlessColumn> columns;
         for (const char* name : {"A", "B", "C", "D"}) columns.push_back({name, kBXSubNumbers, {"1", "2", "3"}});
         source = new HeadlessWorksheet("Rocks", columns);
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerLayers({source}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
@@ -63,7 +64,7 @@ protected:
         return out;
     }
     HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+    ViewerInteraction* viewer = nullptr;
     int status = 0;
 };
 

@@ -1,10 +1,10 @@
 // The glyphs at X-Y positions (charts 14, 112, 113, 117): the base size from the X range
 // and the scale slider, the refusals and their keys, one hit entry per glyph (raised for
 // the lifted bars), the selection disc, and screen against print for every form.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "charts/common/ChartTableDrawers.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/pie/XYGlyphCharts.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -36,11 +36,11 @@ std::vector<HeadlessColumn> XYGlyphColumns()
     };
 }
 
-class XYGlyphChartTest : public ChartViewerTest {
+class XYGlyphChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         app->BuildColorPalettesForWindows();
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Glyphs", XYGlyphColumns()));
     }

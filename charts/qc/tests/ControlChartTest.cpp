@@ -3,7 +3,7 @@
 // the pane messages and the settings dialog's hand-back.
 
 #include "charts/common/ChartTableDrawers.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "dialogs/common/tests/PaneLayout.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/qc/ControlChartRules.h"
@@ -42,11 +42,11 @@ namespace {
 
 // Columns: 0 x (20 values in 4 subgroups of 5), 1 n (sample sizes), 2 g (subgroups 10, 2,
 // 9, 4 by number), 3 t (the same as texts), 4 s (1 … 6, then the rest of the rows empty).
-class ControlChartTest : public ChartViewerTest {
+class ControlChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         std::vector<std::string> x, n, g, t, s;
         const char* groups[] = {"10", "2", "9", "4"};
         for (int i = 0; i < 20; i++) {
@@ -117,7 +117,7 @@ protected:
     void TearDown() override
     {
         FreeTheQueuedTables();
-        ChartViewerTest::TearDown();
+        ChartViewerLayersTest::TearDown();
     }
     static constexpr int kCentre = 254, kLimits = 255;
 };
@@ -492,12 +492,12 @@ namespace {
 
 // 10^5 measurements in 2 × 10^4 subgroups of 5: a split that kept an array over every row
 // for each subgroup would ask for 16 GB and 2 × 10^9 steps.
-class ManySubgroupsControlChartTest : public ChartViewerTest {
+class ManySubgroupsControlChartTest : public ChartViewerLayersTest {
 protected:
     static constexpr int kRows = 100000, kSize = 5;
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         std::vector<std::string> x, g;
         x.reserve(kRows);
         g.reserve(kRows);

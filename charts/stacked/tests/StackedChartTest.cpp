@@ -3,10 +3,10 @@
 // hit entries, clustered columns, bars along Y, areas, lines with their point entries in
 // sorted order, the pane messages of the early exits, the look tables and mode setting a
 // drawing leaves, print against screen.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerChartFamilies.h"
 
 #include "charts/common/ChartTableDrawers.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/stacked/StackedCharts.h"
 #include "charts/stacked/StackedCore.h"
@@ -62,11 +62,11 @@ double Cell(int column, int row)
     return t.empty() ? UNDEFINED_VALUE : std::atof(t.c_str());
 }
 
-class StackedChartTest : public ChartViewerTest {
+class StackedChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Stacks", kStackedSheet));
         ASSERT_NO_FATAL_FAILURE(Choose(8, 1));
     }
@@ -525,7 +525,7 @@ TEST_F(StackedChartTest, TheLinesLegendDrawsTheOrderItsDragLeavesAndItsClicksEdi
     c.legendOn = 1;
     c.legendShown[0] = c.legendShown[1] = 1;
     c.lineWidth[0] = c.lineWidth[1] = 3;
-    for (int k = 0; k < 256; ++k) c.orderMaps[BXGraphicsViewerWindow::kOrderMapLine][k] = static_cast<uint8_t>(k);
+    for (int k = 0; k < 256; ++k) c.orderMaps[ViewerInteraction::kOrderMapLine][k] = static_cast<uint8_t>(k);
     // The first entry's line sample of the second legend: c blue (0) or "gap" green (1).
     const RGBColor lines[2] = {c.lineColour[0], c.lineColour[1]};
     auto top = [&] { return TopLegendSample(viewer, 1, lines, 2); };
@@ -620,7 +620,7 @@ TEST_F(StackedChartTest, TheDatumLayoutGrowsEveryColumnFromTheXVariablesDatum)
         };
         ASSERT_EQ(file(kBxFileWrite, [&](BxFile_Handler* h) { return viewer->SaveChartPaneData(h, 1, 0); }), 1);
         int made = 0;
-        BXGraphicsViewerWindow* reopened = MakeHeadlessViewerOfSize({source}, &made, 900, 800);
+        auto* reopened = static_cast<ViewerChartFamilies*>(MakeHeadlessViewerLayers({source}, &made, 900, 800));
         ASSERT_NE(reopened, nullptr);
         uint64_t id = 0;
         const int read = file(kBxFileRead, [&](BxFile_Handler* h) { return reopened->ReadChartPaneData(h, &id); });
@@ -669,7 +669,7 @@ class StackedThirdLayoutTest : public StackedChartTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Pairs", kPairSheet));
     }
     double At(int column, int row) const

@@ -7,7 +7,7 @@
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/statcharts/StatisticsCharts.h"
 #include "foundation/collections/HitLists.h"
@@ -137,11 +137,11 @@ HeadlessColumn Numbers(const char* name, std::vector<std::string> values)
     return HeadlessColumn{name, kBXSubNumbers, std::move(values)};
 }
 
-class BlandAltmanChartTest : public ChartViewerTest {
+class BlandAltmanChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         Make({Numbers("A", {"10", "12", "9", "15", "11"}), Numbers("B", {"11", "12.5", "8", "14", "12"})});
     }
     void Make(const std::vector<HeadlessColumn>& columns)

@@ -8,7 +8,7 @@
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/statcharts/StatisticsCharts.h"
 #include "graphics/axes/records/ClusterDiagramParameters.h"
@@ -20,7 +20,8 @@
 #include "platform/menus/Menus.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/records/ChartTypeTable.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/core/ViewerInteraction.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -135,11 +136,11 @@ const std::vector<HeadlessColumn> kFiveObjects = {Numbers("A", {"0", "10", "1", 
                                                   Numbers("B", {"0", "0", "0", "1", "0"})};
 const long kFiveRows[5] = {0, 2, 1, 3, 4};
 
-class ClusterDendrogramChartTest : public ChartViewerTest {
+class ClusterDendrogramChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         Make(kFiveObjects);
     }
     void Make(const std::vector<HeadlessColumn>& columns, std::vector<long> list = {0, 1})

@@ -8,7 +8,7 @@
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/statcharts/StatisticsCharts.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -23,7 +23,8 @@
 #include "platform/menus/Menus.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/records/ChartTypeTable.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/core/ViewerInteraction.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -173,11 +174,11 @@ std::vector<std::string> Texts(const double* values, size_t n)
     return out;
 }
 
-class LogisticChartTest : public ChartViewerTest {
+class LogisticChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         Make({{"X", kBXSubNumbers, Texts(kLogX, 40)},
               {"Y", kBXSubNumbers, Texts(kLogY, 40)},
               {"A", kBXSubNumbers, Texts(kLogA, 40)},

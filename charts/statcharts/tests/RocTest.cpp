@@ -9,7 +9,7 @@
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/statcharts/StatisticsCharts.h"
 #include "foundation/collections/PointerList.h"
@@ -20,7 +20,8 @@
 #include "platform/menus/Menus.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/records/ChartTypeTable.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/core/ViewerInteraction.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -210,11 +211,11 @@ HeadlessColumn Numbers(const char* name, std::vector<std::string> values)
     return HeadlessColumn{name, kBXSubNumbers, std::move(values)};
 }
 
-class RocChartTest : public ChartViewerTest {
+class RocChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         Make({Numbers("Test", {"1", "2", "3", "4", "2.5"}), Numbers("State", {"0", "1", "0", "1", "1"}),
               Numbers("Second", {"2", "1", "4", "3", "5"}), Numbers("State2", {"0", "1", "0", "1", "0"})});
     }

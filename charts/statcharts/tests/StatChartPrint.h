@@ -3,18 +3,18 @@
 // rasterised, placed where the screen puts the pane (the page offset) and compared over the
 // pane: ink of either drawing needs ink within a pixel in the other, since text and thin
 // lines drawn two ways fall a pixel apart at their edges.
+#include "viewer/core/ViewerInteraction.h"
 
 #include "platform/testing/TestFixtures.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cairo.h>
 
 #include <string>
 
-class BXGraphicsViewerWindow;
 
 // The pixels of the pane whose ink differs; -1 when a picture is missing.
-inline long PrintInkDifferingFromTheScreen(BXGraphicsViewerWindow* viewer, const char* pdfName)
+inline long PrintInkDifferingFromTheScreen(ViewerInteraction* viewer, const char* pdfName)
 {
     cairo_surface_t* screen = ScreenPassImage(viewer);
     cairo_surface_t* printed = RasterisePDFPage(ReviewPicturePath(pdfName).c_str(), 0, 1.0);

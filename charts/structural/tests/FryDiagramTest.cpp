@@ -2,10 +2,10 @@
 // points without self points and with coincident objects at the centre, the worksheet
 // request answered by a live drawing only, the 500-object limit and the collection cap,
 // halos without object markers, and the page print around the print drawer.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "charts/common/ChartTableDrawers.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/structural/FryDiagram.h"
 #include "charts/structural/StructuralChartParts.h"
 #include "charts/structural/tests/PagePrintCheck.h"
@@ -35,12 +35,12 @@ std::vector<HeadlessColumn> FryColumns(long n, bool coincident)
     return {x, y};
 }
 
-class FryDiagramTest : public ChartViewerTest {
+class FryDiagramTest : public ChartViewerLayersTest {
 protected:
     // X 0, 1, 2, 2, 4 and Y 0, 1, 0, 0, 2: rows 2 and 3 coincide; the centre is (2, 1).
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Fry", {{"X", kBXSubNumbers, {"0", "1", "2", "2", "4"}},
                                                       {"Y", kBXSubNumbers, {"0", "1", "0", "0", "2"}}}));
         Choose();

@@ -3,11 +3,12 @@
 // objects. A rectangle stacked below the chart's anchor is drawn before the chart and one
 // stacked above it after (a drawn object leaves its handles off), and between them the
 // chart is drawn as its print drawer alone draws it.
+#include "viewer/core/ViewerInteraction.h"
 
 #include "foundation/collections/PointerList.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,10 @@
 #include <string>
 #include <vector>
 
-class BXGraphicsViewerWindow;
 struct ChartContext;
 
 // The drawings are run by the callers: the print drawer's alone, and the page print's.
-inline void ExpectThePagePrintToWrapThePrintDrawerRun(BXGraphicsViewerWindow* viewer,
+inline void ExpectThePagePrintToWrapThePrintDrawerRun(ViewerInteraction* viewer,
                                                       const std::function<void()>& printDrawer,
                                                       const std::function<void()>& pagePrint)
 {
@@ -69,7 +69,7 @@ inline void ExpectThePagePrintToWrapThePrintDrawerRun(BXGraphicsViewerWindow* vi
 }
 
 // A family's print drawer and its page print, both over the chart context.
-inline void ExpectThePagePrintToWrapThePrintDrawer(BXGraphicsViewerWindow* viewer,
+inline void ExpectThePagePrintToWrapThePrintDrawer(ViewerInteraction* viewer,
                                                    void (*printDrawer)(ChartContext&),
                                                    void (*pagePrint)(ChartContext&))
 {

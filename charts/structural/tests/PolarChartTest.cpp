@@ -2,10 +2,10 @@
 // the radius range (automatic, the user's kept or replaced) and the axis title, the
 // series lines of 141 against 42, the pane conditions, and the print drawing what the
 // screen shows.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "charts/common/ChartTableDrawers.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/scatter/tests/TraceCounts.h"
 #include "charts/structural/PolarChart.h"
@@ -32,11 +32,11 @@ const RGBColor kPolarRed{65535, 0, 0};
 const RGBColor kPolarGreen{0, 40000, 0};
 
 // Angle 0; radius variables R1 (1), R2 (2, undefined in row 1); C (3) is constant.
-class PolarChartTest : public ChartViewerTest {
+class PolarChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Polar", {{"Angle", kBXSubNumbers, {"0", "90", "370", "-30", "180"}},
                                                          {"R1", kBXSubNumbers, {"2", "4", "6", "8", "10"}},
                                                          {"R2", kBXSubNumbers, {"1", "", "3", "5", "7"}},

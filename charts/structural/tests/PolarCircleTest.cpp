@@ -2,7 +2,7 @@
 // arrow, rings, the radius axis (hidden, mirrored, closer without numbers), the calm
 // variant, and a picture.
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/structural/tests/StereoPictureCanvas.h"
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "graphics/contouring/tests/ContourTraceCanvas.h"
@@ -19,11 +19,11 @@
 
 namespace {
 
-class PolarCircleTest : public ChartViewerTest {
+class PolarCircleTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Polar", SquaresColumns(4)));
         SetChartTypeByID(viewer, bxPolarDiagram);
         StructAxisProperty& a = viewer->chart.polarAxis;

@@ -3,7 +3,7 @@
 // drawing (and never in print), the half-circle world, the lineament's lines by its
 // palette, and the print drawing what the screen shows.
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/structural/tests/StereoPictureCanvas.h"
 #include "foundation/records/ObjectParameters.h"
@@ -25,11 +25,11 @@
 namespace {
 
 // Directions 0; the same with one value out of range 1; its twin at the limits 2.
-class RoseChartsTest : public ChartViewerTest {
+class RoseChartsTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Directions", {{"Azimuth", kBXSubNumbers, {"5", "15", "15", "185"}},
                                                              {"Wide", kBXSubNumbers, {"5", "15", "-0.1", "185"}},
                                                              {"Edges", kBXSubNumbers, {"0", "15", "360", "185"}}}));

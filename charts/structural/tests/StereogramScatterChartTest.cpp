@@ -3,7 +3,7 @@
 // summary table answered once by the active chart's screen drawing, the pane conditions,
 // and the print drawing what the screen shows.
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/structural/Stereographics.h"
 #include "charts/structural/tests/StereoPictureCanvas.h"
@@ -30,11 +30,11 @@
 namespace {
 
 // Trend 0, plunge 1; dip direction 2, dip 3 (the direction flagged as the azimuth of dip).
-class StereogramScatterChartTest : public ChartViewerTest {
+class StereogramScatterChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer(
             "Orientations", {{"Trend", kBXSubNumbers, {"30", "120", "200", "310"}},
                              {"Plunge", kBXSubNumbers, {"40", "10", "70", "0"}},

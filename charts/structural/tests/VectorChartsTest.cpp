@@ -2,10 +2,10 @@
 // and from components, lengths relative to the longest, equal pixel lengths on a pane that
 // is not square, the "Vector Information" lines once per request, the pane conditions,
 // markers and legend, and the print drawing what the screen shows.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
 #include "charts/common/ChartTableDrawers.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/structural/StructuralChartParts.h"
 #include "charts/structural/VectorCharts.h"
@@ -64,7 +64,7 @@ bool VectorShaftAt(const std::vector<VectorSegment>& segments, int h, int v, dou
 
 // The "Vector Information" lines a request gets: a print leaves the request to the
 // screen, a screen drawing queues one table and clears it, a second queues none.
-std::vector<std::string> TheVectorInformationLines(BXGraphicsViewerWindow* viewer, const char* pdfName)
+std::vector<std::string> TheVectorInformationLines(ViewerInteraction* viewer, const char* pdfName)
 {
     std::vector<std::string> lines;
     SetTableRequest(viewer, TableRequest::VectorSummaryTable, 1);
@@ -90,11 +90,11 @@ std::vector<std::string> TheVectorInformationLines(BXGraphicsViewerWindow* viewe
     return lines;
 }
 
-class VectorChartTest : public ChartViewerTest {
+class VectorChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Vectors", {{"X", kBXSubNumbers, {"0", "10", "0", "10", "5"}},
                                                           {"Y", kBXSubNumbers, {"0", "0", "10", "10", "5"}},
                                                           {"Angle", kBXSubNumbers, {"0", "90", "180", "270", "45"}},
@@ -315,11 +315,11 @@ namespace {
 
 // Dip (0), Dip_Radius (1), Strike (2): four objects, Dip undefined in the last row and
 // Strike in the third.
-class VectorMatrixTest : public ChartViewerTest {
+class VectorMatrixTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Matrix", {{"Dip", kBXSubNumbers, {"0", "90", "180", ""}},
                                                          {"Dip_Radius", kBXSubNumbers, {"1", "2", "3", "4"}},
                                                          {"Strike", kBXSubNumbers, {"45", "270", "", "0"}}}));

@@ -4,7 +4,7 @@
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/survival/SurvivalCharts.h"
 #include "foundation/collections/HitLists.h"
@@ -43,11 +43,11 @@ std::vector<HeadlessColumn> TwoGroups(std::vector<std::string> aNumber = {"6", "
             Numbers("Plain", {"1", "2", "3"})};
 }
 
-class KaplanMeierChartTest : public ChartViewerTest {
+class KaplanMeierChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         Make(TwoGroups(), {0, 4});
     }
     void Make(const std::vector<HeadlessColumn>& columns, const std::vector<long>& list)

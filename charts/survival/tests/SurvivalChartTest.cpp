@@ -3,7 +3,7 @@
 // the steps that meet at a censor time, series and object markers, pane messages, the
 // series looks put back, and the print agreeing with the screen.
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/survival/SurvivalCharts.h"
 #include "foundation/collections/HitLists.h"
@@ -85,11 +85,11 @@ int PaintsIn(const DrawTraceCapture& trace, const RGBColor& colour)
     return n;
 }
 
-class SurvivalChartTest : public ChartViewerTest {
+class SurvivalChartTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Survival", {{"T", kBXSubNumbers, kT},
                                                            {"S1", kBXSubNumbers, kS1},
                                                            {"S1_Censor", kBXSubNumbers, kS1Censor},

@@ -1,8 +1,8 @@
 // The two older fixed stratigraphic diagrams, reached by direct calls only: what each draws
 // from which variables, the cases that leave only the pane, and their page prints.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/thematic/OlderStratigraphicDiagrams.h"
 #include "charts/thematic/StratigraphicDiagram.h"
 #include "graphics/port/GraphicsPort.h"
@@ -26,7 +26,7 @@ std::vector<HeadlessColumn> EightColumns(int rows)
     return columns;
 }
 
-class OlderStratigraphicDiagramsTest : public ChartViewerTest {
+class OlderStratigraphicDiagramsTest : public ChartViewerLayersTest {
 protected:
     void Make(int rows, int variables = 8)
     {

@@ -6,7 +6,7 @@
 #include "charts/common/ChartTableDrawers.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/thematic/SequenceAlignment.h"
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -25,11 +25,11 @@
 
 namespace {
 
-class SequenceAlignmentTest : public ChartViewerTest {
+class SequenceAlignmentTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ChartViewerTest::SetUp();
+        ChartViewerLayersTest::SetUp();
         // Query and target ranges both span 0..100, so normalised positions are value / 100.
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer(
             "Mappings", {{"QS", kBXSubNumbers, {"0", "20", "60"}},

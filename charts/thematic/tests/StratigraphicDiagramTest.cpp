@@ -1,9 +1,9 @@
 // The stratigraphic column diagram (chart 19): columns bound to variables by name, the
 // layout in units across the depth span, the value scales and their refusals, every column
 // kind on screen and in print, and the pane messages.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerChartFamilies.h"
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -37,11 +37,11 @@ struct ColumnSpec {
     std::vector<std::string> members = {};
 };
 
-class StratigraphicDiagramTest : public ChartViewerTest {
+class StratigraphicDiagramTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ChartViewerTest::SetUp();
+        ChartViewerLayersTest::SetUp();
         // Rows 1 and 2 share a depth; Porosity is empty in row 4.
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer(
             "Core", {{"Depth", kBXSubNumbers, {"10", "20", "20", "30", "40", "50"}},
@@ -216,7 +216,7 @@ TEST_F(StratigraphicDiagramTest, PercentColumnsShareOneScaleAcrossTheDepthSpan)
     Pixel(140 + 30, 20, &h, &v);
     EXPECT_NEAR(fractions[1].h, h, 1);
     // The text column drew a depth scale: its rectangle is the double click's target.
-    const Rect axis = viewer->window.axisHotRects[BXGraphicsViewerWindow::kColumnGraphAxisRect];
+    const Rect axis = viewer->window.axisHotRects[ViewerChartFamilies::kColumnGraphAxisRect];
     int left = 0, right = 0;
     Pixel(0, 30, &left, &v);
     Pixel(30, 30, &right, &v);
@@ -339,10 +339,10 @@ TEST_F(StratigraphicDiagramTest, EveryColumnKindDrawsOnScreenAndInPrint)
     // The print leaves the screen's hit list and the double click's rectangle alone.
     EXPECT_TRUE(a.hitListKept);
     EXPECT_GT(a.inked, 500);
-    const Rect axis = viewer->window.axisHotRects[BXGraphicsViewerWindow::kColumnGraphAxisRect];
+    const Rect axis = viewer->window.axisHotRects[ViewerChartFamilies::kColumnGraphAxisRect];
     EXPECT_GT(axis.right, axis.left);
     (void)PrintedText("stratigraphic-columns-again.pdf");
-    const Rect after = viewer->window.axisHotRects[BXGraphicsViewerWindow::kColumnGraphAxisRect];
+    const Rect after = viewer->window.axisHotRects[ViewerChartFamilies::kColumnGraphAxisRect];
     EXPECT_EQ(std::memcmp(&after, &axis, sizeof axis), 0);
     EXPECT_LT(a.differing, a.inked / 10) << "print and screen differ in " << a.differing << " of " << a.inked;
 }

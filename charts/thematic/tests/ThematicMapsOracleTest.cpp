@@ -4,7 +4,7 @@
 // map's counts and each point's polygon in pick order, all read from the records a store
 // request queues on screen.
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/thematic/tests/oracle/ThematicMapsOracle.inc"
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -66,11 +66,11 @@ std::vector<HeadlessColumn> OracleColumns()
 
 bool Near(double got, double want) { return std::fabs(got - want) <= 1e-12 * std::max(1.0, std::fabs(want)); }
 
-class ThematicMapsOracleTest : public ChartViewerTest {
+class ThematicMapsOracleTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ChartViewerTest::SetUp();
+        ChartViewerLayersTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Oracle map", OracleColumns()));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
         std::vector<long> xs;
@@ -81,7 +81,7 @@ protected:
     void TearDown() override
     {
         if (viewer) viewer->EmptyThePendingWorksheetQueue();
-        ChartViewerTest::TearDown();
+        ChartViewerLayersTest::TearDown();
     }
     // The first queued list's records, the queue emptied.
     template <typename Record, typename Take>

@@ -3,7 +3,7 @@
 // six measures, the stored frequencies and memberships (one request a drawing), the same
 // counts at any size and in print, markers and hits, and the colour fill.
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -43,11 +43,11 @@ std::vector<HeadlessColumn> PointMapColumns()
 }
 constexpr long kPointMapPolygons = 6;
 
-class ThematicPointsInPolygonTest : public ChartViewerTest {
+class ThematicPointsInPolygonTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ChartViewerTest::SetUp();
+        ChartViewerLayersTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Points", PointMapColumns()));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
         SetChartTypeByID(viewer, bxPointFrequencyInPolygonID);
@@ -62,7 +62,7 @@ protected:
     void TearDown() override
     {
         if (viewer) viewer->EmptyThePendingWorksheetQueue();
-        ChartViewerTest::TearDown();
+        ChartViewerLayersTest::TearDown();
     }
     // "Show" by item; check boxes: markers, 1:1, axes, no borders.
     void Show(int item, int markers = 0) { SetPaletteValues(viewer, {}, {markers, 1, 0, 1}, {item}); }

@@ -8,9 +8,9 @@
 // node inside its columns; _X, a triangle; Outer, Mid and Inner, three nested squares; and
 // Empty, a pair without cells. MeasureRows name A (three times), Norway, "norway", Nowhere, nothing
 // (an empty text) and Inner.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/thematic/PolygonMeasures.h"
 #include "charts/thematic/ThematicGroups.h"
@@ -84,11 +84,11 @@ std::vector<HeadlessColumn> BaseMapColumns()
     return columns;
 }
 
-class ThematicPolygonMapTest : public ChartViewerTest {
+class ThematicPolygonMapTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ChartViewerTest::SetUp();
+        ChartViewerLayersTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Base map", BaseMapColumns()));
         app->SetTheDisplayMessages(app->LoadAndCreateListOfDisplayMessages("Bx_ErrorMessages.txt"));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);

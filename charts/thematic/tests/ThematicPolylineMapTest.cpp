@@ -2,7 +2,7 @@
 // missing node joining its neighbours, an empty pair drawing nothing, the double stroke of
 // wide lines, and the print against the screen.
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/records/VariableGraphicsProperties.h"
@@ -18,11 +18,11 @@
 
 namespace {
 
-class ThematicPolylineMapTest : public ChartViewerTest {
+class ThematicPolylineMapTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ChartViewerTest::SetUp();
+        ChartViewerLayersTest::SetUp();
         // L1 a roof over 0..10; L2 across at y = 8 with its middle node missing; L3 empty.
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer(
             "Lines", {{"L1_X", kBXSubNumbers, {"0", "5", "10"}},

@@ -3,9 +3,9 @@
 // frequencies (123 with its calm spread evenly, 142 in its three styles); the pane
 // conditions of the family; and the print drawing what the screen shows while it leaves
 // the screen's hit list, legend names and fill tables as they were.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerInteraction.h"
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/windrose/WindRoseCharts.h"
 #include "charts/windrose/WindRoseData.h"
@@ -63,7 +63,7 @@ std::vector<HeadlessColumn> Observations()
     return {{"Speed", kBXSubNumbers, speed}, {"Direction", kBXSubNumbers, direction}, {"Gust", kBXSubNumbers, z}};
 }
 
-class WindRoseChartsTest : public ChartViewerTest {
+class WindRoseChartsTest : public ChartViewerLayersTest {
 protected:
     void SetFills()
     {

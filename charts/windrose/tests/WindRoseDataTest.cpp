@@ -3,7 +3,7 @@
 // share and percentages.
 #include "charts/windrose/WindRoseData.h"
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/windrose/tests/oracle/WindRoseCountsR.inc"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -25,7 +25,7 @@ WindSpeedBins NoGroups()
     return b;
 }
 
-class WindRoseDataTest : public ChartViewerTest {};
+class WindRoseDataTest : public ChartViewerLayersTest {};
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 // frequency is 0, the calm circle and its absence on the polar stacked chart, the widening
 // petals' spans, the stacked areas' detour through the centre), with one picture.
 
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/structural/tests/StereoPictureCanvas.h"
 #include "charts/windrose/WindRoseCharts.h"
 #include "graphics/port/GraphicsPort.h"
@@ -24,11 +24,11 @@ const RGBColor kFirst{0xFFFF, 0, 0};
 const RGBColor kSecond{0, 0, 0xFFFF};
 const RGBColor kOutline{0, 0, 0};
 
-class WindRoseEngineTest : public ChartViewerTest {
+class WindRoseEngineTest : public ChartViewerLayersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerLayersTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Wind", SquaresColumns(4)));
         SetChartTypeByID(viewer, bxWindRoseFrequencyDiagram);
         const RGBColor fills[3] = {kCalm, kFirst, kSecond};

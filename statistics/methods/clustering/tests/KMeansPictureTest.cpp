@@ -1,7 +1,7 @@
 // K-means as the viewer shows it: two separated groups of five clustered into two, then
 // the viewer's scatter (chart 24) drawn with the objects' own markers. Each object's marker
 // carries the colour the viewer gives its cluster (analyser_kmeans_scatter.png).
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "app/application/ApplicationColourPalettes.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/methods/clustering/KMeansClustering.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using KMeansPictureTest = ChartViewerTest;
+using KMeansPictureTest = ChartViewerLayersTest;
 
 TEST_F(KMeansPictureTest, TheScatterShowsEachClusterInItsColour)
 {

@@ -2,7 +2,7 @@
 // and cut-off columns to its worksheet and asks for chart 33; a viewer over a worksheet of
 // those columns, set to chart 33 over the request's lists, draws each object's distance against its index
 // and the cut-off as a line across (analyser_outlier_chart33.png).
-#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-using OutlierChartPictureTest = ChartViewerTest;
+using OutlierChartPictureTest = ChartViewerLayersTest;
 
 TEST_F(OutlierChartPictureTest, ChartThirtyThreeDrawsTheDistancesAndTheCutOffLine)
 {
