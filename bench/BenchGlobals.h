@@ -3,6 +3,7 @@
 // records, and for most the headless application object. Each is made once per process.
 #include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
+#include "platform/core/System.h"
 
 #include <cstdlib>
 
@@ -16,4 +17,17 @@ inline void EnsureGlobalsAndApplication()
 {
     static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
     if (!made) std::abort();
+}
+
+// The flag records and, on a machine without a display, the headless application, each made
+// when missing (another benchmark of the run may have made them); false when the application
+// cannot be made.
+inline bool EnsureHeadlessApplication()
+{
+    if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
+    if (!TheGlobalApplicationClass) {
+        PlatformSetHasDisplay(0);
+        if (!CreateTheHeadlessApplicationObject()) return false;
+    }
+    return true;
 }

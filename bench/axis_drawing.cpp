@@ -8,6 +8,7 @@
 // Items are the drawings made per iteration; the fonts are the pinned ones.
 #include "app/application/ApplicationDrawingResources.h"
 #include "app/application/HeadlessApplication.h"
+#include "bench/BenchGlobals.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
@@ -21,15 +22,7 @@
 
 namespace {
 
-bool Ready()
-{
-    if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
-    if (!TheGlobalApplicationClass) {
-        PlatformSetHasDisplay(0);
-        if (!CreateTheHeadlessApplicationObject()) return false;
-    }
-    return true;
-}
+bool Ready() { return EnsureHeadlessApplication(); }
 
 void Plain(AxisPropertyItem* item, WhichAxisAreWeGoingToDraw side, double max, double step)
 {

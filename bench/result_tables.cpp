@@ -9,6 +9,7 @@
 //   distinct times found by sorting).
 // Items are cells, rows or pairs. Fixed data, no randomness.
 #include "app/application/HeadlessApplication.h"
+#include "bench/BenchGlobals.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/tables/BXTableObjects.h"
@@ -25,15 +26,7 @@
 
 namespace {
 
-bool Ready()
-{
-    if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
-    if (!TheGlobalApplicationClass) {
-        PlatformSetHasDisplay(0);
-        if (!CreateTheHeadlessApplicationObject()) return false;
-    }
-    return true;
-}
+bool Ready() { return EnsureHeadlessApplication(); }
 
 std::unique_ptr<BXTableObjects> Sized(long columns, long rows)
 {

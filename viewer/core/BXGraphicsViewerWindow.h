@@ -10,16 +10,17 @@
 // The class stands on topic layers, each a public base of the next: the state (every data
 // member, BXGraphicsViewerWindowState.h), the drawing loop, the document files, the dialogs,
 // the Edit commands, the interaction, the pointer (ViewerPointer.h) and the services the
-// chart families ask of the viewer (ViewerChartFamilies.h). A member sits in the lowest layer
+// chart families ask of the viewer (ViewerChartFamilies.h) and the page's output
+// (ViewerPageOutput.h). A member sits in the lowest layer
 // whose members (and those below) are all it calls, so a file that uses one topic can
 // include that layer's header. What stays here calls across the topics: construction, the
 // chart families' entries, and what hands them on. Bodies live in the owning subsystem's
 // folder; a layer's body that hands the whole viewer on spells it Self().
-#include "viewer/core/ViewerChartFamilies.h"
+#include "viewer/core/ViewerPageOutput.h"
 
 // ---- the window as a whole: construction and the chart-type grid
 
-class BXGraphicsViewerWindow : public ViewerChartFamilies {
+class BXGraphicsViewerWindow : public ViewerPageOutput {
 public:
     // A viewer over the view, read from the file when one is given. *status is 0 when the
     // viewer could not be made; the caller then deletes it and the view.
@@ -37,34 +38,7 @@ public:
     // The reading sequence of the file constructor: 1 when every page was read.
     int ReadTheViewerFromFile(FSSpec* file, SearchableBxNamedObjectList* missing, int kind);
 
-    // ---- page objects, selection, undo and export
-    // Page output. Printing draws the active page through the print session's Quartz
-    // context; Export All Pages as PDF writes every page of the viewer into one PDF file
-    // (title, author and creator in its document information), replacing the chosen file
-    // only once the whole document is made, so a failure keeps the file that was there.
-    void DrawPage(PMRect pageRect, unsigned long page) override;
-    void DrawThePageAsPDF(PMPrintSession session, PMRect pageRect, unsigned long page, PMRect paper,
-                          double scale) override;
-    void DoWindowExportAllPagesAsPDF() override;
-    // 1 when the file was written; 0 with no pages, when the user cancelled or on failure
-    // (alerted).
-    int ExportAllViewerPagesToPDF(const char* title, const char* author);
-    // The page drawn for output into a y-up Quartz context whose page is pointsHigh tall,
-    // each page-port pixel pointsPerPixel points.
-    void DrawThePageIntoQuartzContext(CGContextRef context, double pointsHigh, double pointsPerPixel,
-                                      int32_t pixelsWide, int32_t pixelsHigh, PMRect pageRect, unsigned long page);
-    // Printing puts each page back as it was taken before its print re-map, instead of
-    // mapping it back through integers (which drifts and empties the undo store).
-    OSStatus DoPrintLoop(PMPrintSession session, PMPageFormat format, PMPrintSettings settings,
-                         double resolution) override;
-    void CopyGraphicsViewerToClipboard();
-    Handle DoPageExportFromRectangleOfCurrentPageCreatePDF(longRect* rect);
-    void DoPreDrawToCacheCorrectTextures();
-
     // ---- the Edit commands
-    void DoCopyCommand() override;
-    void DoCopyZavuDirerPCommand() override;
-
     // Tool windows of the viewer, each in its slot until the dialog close-down deletes it.
     void DoOpenViewerColorThemes() override;
     void DoOpenViewerChartGallery() override;

@@ -195,13 +195,13 @@ void ViewerDocumentFiles::ComposeTheViewerTitle(char* out, size_t size, const ch
 }
 
 BXGraphicsViewerWindow::BXGraphicsViewerWindow(char* name, BXVirtualDataBase* view, FSSpec* file, int* status)
-    : ViewerChartFamilies(kViewerWindowResource)
+    : ViewerPageOutput(kViewerWindowResource)
 {
     SetUpTheViewer(name, view, file, status);
 }
 
 BXGraphicsViewerWindow::BXGraphicsViewerWindow(FSSpec* file, SearchableBxNamedObjectList* missing, int* status)
-    : ViewerChartFamilies(kViewerWindowResource)
+    : ViewerPageOutput(kViewerWindowResource)
 {
     const int kind = status ? *status : kDocumentKindViewer;
     SetUpTheViewer(nullptr, nullptr, file, status);

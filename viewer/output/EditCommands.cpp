@@ -3,7 +3,7 @@
 // copies on the application's clipboard, and Cut, Paste, Clear and Select All act on the
 // drawn objects with the selection tool or on the data objects without it. The in-place
 // text field and the variables palette take the commands first when they can.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerPageOutput.h"
 
 #include "app/application/ApplicationClipboards.h"
 #include "app/application/HeadlessApplication.h"
@@ -71,7 +71,7 @@ void ViewerEditCommands::DoInternalCopyCommand()
     delete copies;
 }
 
-void BXGraphicsViewerWindow::DoCopyCommand()
+void ViewerPageOutput::DoCopyCommand()
 {
     ApplicationClipboards* app = TheApplicationClipboards();
     if (app && app->DoTheViewerToolPalletteCopyIfItShould()) return;
@@ -86,7 +86,7 @@ void BXGraphicsViewerWindow::DoCopyCommand()
     DoInternalCopyCommand();
 }
 
-void BXGraphicsViewerWindow::DoCopyZavuDirerPCommand()
+void ViewerPageOutput::DoCopyZavuDirerPCommand()
 {
     copyForWordProcessors = 1;
     DoCopyCommand();

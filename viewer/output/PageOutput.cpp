@@ -5,7 +5,7 @@
 // an exported page and the fixture's print pass are one drawing. The page is drawn in the
 // page port's pixels (printer pixels while printing, screen pixels for the export); the
 // context is scaled so that those pixels land on the page in points.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerPageOutput.h"
 
 #include "app/application/ApplicationProgress.h"
 #include "foundation/dialogs/UserAlerts.h"
@@ -59,7 +59,7 @@ void ViewerEditCommands::SetTheQuickDrawMediaBoxUsedForAlignMent(longRect* box)
     if (box) quickDrawMediaBox = *box;
 }
 
-void BXGraphicsViewerWindow::DrawPage(PMRect pageRect, unsigned long page)
+void ViewerPageOutput::DrawPage(PMRect pageRect, unsigned long page)
 {
     SaveGlobalOffsetAndSetToZero();
     int item = 0;
@@ -79,7 +79,7 @@ void ViewerEditCommands::PrepareTheObjectsForTheOutputScale()
     delete port;
 }
 
-void BXGraphicsViewerWindow::DrawThePageIntoQuartzContext(CGContextRef context, double pointsHigh,
+void ViewerPageOutput::DrawThePageIntoQuartzContext(CGContextRef context, double pointsHigh,
                                                           double pointsPerPixel, int32_t pixelsWide,
                                                           int32_t pixelsHigh, PMRect pageRect, unsigned long page)
 {
@@ -114,7 +114,7 @@ void ViewerInteraction::DrawTheAreaIntoQuartzContext(CGContextRef context, const
     CGContextRestoreGState(context);
 }
 
-void BXGraphicsViewerWindow::DrawThePageAsPDF(PMPrintSession session, PMRect pageRect, unsigned long page,
+void ViewerPageOutput::DrawThePageAsPDF(PMPrintSession session, PMRect pageRect, unsigned long page,
                                               PMRect paper, double scale)
 {
     BxPagePort* pagePortNow = GetPagePort();
@@ -144,7 +144,7 @@ void BXGraphicsViewerWindow::DrawThePageAsPDF(PMPrintSession session, PMRect pag
     drawing.screenContext = nullptr;
 }
 
-void BXGraphicsViewerWindow::DoWindowExportAllPagesAsPDF()
+void ViewerPageOutput::DoWindowExportAllPagesAsPDF()
 {
     std::string author(1024, '\0');
     if (GetUserName(author.data()) && author[0]) author.resize(std::strlen(author.c_str()));
@@ -153,7 +153,7 @@ void BXGraphicsViewerWindow::DoWindowExportAllPagesAsPDF()
     ExportAllViewerPagesToPDF(title ? title : "", author.c_str());
 }
 
-int BXGraphicsViewerWindow::ExportAllViewerPagesToPDF(const char* title, const char* author)
+int ViewerPageOutput::ExportAllViewerPagesToPDF(const char* title, const char* author)
 {
     const long pages = GetNumberOfPages();
     if (pages <= 0) return 0;

@@ -14,7 +14,7 @@
 //      per output pixel;
 //   5. the page port back at its resolution in its screen state, and every rectangle put
 //      back exactly as taken, so repeated output never moves anything.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerPageOutput.h"
 
 #include "app/application/ApplicationUserData.h"
 #include "app/application/HeadlessApplication.h"
@@ -184,7 +184,7 @@ void ViewerDrawingLoop::RestoreThePageGeometry(const PageGeometrySnapshot& s)
         if (o.reported) o.object->StartToReportChanges();
 }
 
-BXGraphicsViewerWindow::PageGeometrySnapshot* ViewerInteraction::TakeANewPageGeometry()
+ViewerInteraction::PageGeometrySnapshot* ViewerInteraction::TakeANewPageGeometry()
 {
     auto* snapshot = new (std::nothrow) PageGeometrySnapshot;
     if (snapshot) TakeThePageGeometry(snapshot);
@@ -198,7 +198,7 @@ void ViewerDrawingLoop::PutThePageGeometryBack(PageGeometrySnapshot* snapshot)
     delete snapshot;
 }
 
-OSStatus BXGraphicsViewerWindow::DoPrintLoop(PMPrintSession session, PMPageFormat format, PMPrintSettings settings,
+OSStatus ViewerPageOutput::DoPrintLoop(PMPrintSession session, PMPageFormat format, PMPrintSettings settings,
                                              double resolution)
 {
     printingPagesGoBack = 1;
@@ -429,7 +429,7 @@ void ViewerPointer::CopyGraphicsViewerToHandle(char*** pdf, Picture*** picture, 
 }
 
 // Hands the pass's PDF or picture to the clipboard; 0 (beeped) when there was none.
-static int GiveThePictureToTheClipboard(BXGraphicsViewerWindow* viewer, Handle pdf, PicHandle picture,
+static int GiveThePictureToTheClipboard(ViewerInteraction* viewer, Handle pdf, PicHandle picture,
                                         const OpenCPicParams& parameters, int alsoPicture)
 {
     InternalClipboard* clipboard =
@@ -450,7 +450,7 @@ static int GiveThePictureToTheClipboard(BXGraphicsViewerWindow* viewer, Handle p
     return 0;
 }
 
-void BXGraphicsViewerWindow::CopyGraphicsViewerToClipboard()
+void ViewerPageOutput::CopyGraphicsViewerToClipboard()
 {
     if (!chart.dataView) {
         InvalidateDrawingArea();
@@ -463,7 +463,7 @@ void BXGraphicsViewerWindow::CopyGraphicsViewerToClipboard()
     GetlongRectCoveringAllStuffToPlot(&covering);
     const bool empty = covering.left == covering.right || covering.left == kNothingToPlot;
     CopyGraphicsViewerToHandle(&pdf, &picture, &parameters);
-    if (!empty) GiveThePictureToTheClipboard(Self(), pdf, picture, parameters, copyForWordProcessors);
+    if (!empty) GiveThePictureToTheClipboard(this, pdf, picture, parameters, copyForWordProcessors);
     InvalidateDrawingArea();
 }
 
@@ -479,7 +479,7 @@ void ViewerInteraction::CopyRectOfGraphicsViewerToClipboard(longRect* rect)
     PagePicture result;
     RunThePagePicturePass(resolution, rect, 72.0, quartz ? PagePictureOutput::kPDF : PagePictureOutput::kPicture, 1,
                           1, &result);
-    GiveThePictureToTheClipboard(Self(), result.pdf, result.picture, result.parameters, copyForWordProcessors);
+    GiveThePictureToTheClipboard(this, result.pdf, result.picture, result.parameters, copyForWordProcessors);
 }
 
 // ---- exports ------------------------------------------------------------------------------
@@ -648,7 +648,7 @@ int ViewerInteraction::DoWindowExport(FSSpec* file)
     return written;
 }
 
-Handle BXGraphicsViewerWindow::DoPageExportFromRectangleOfCurrentPageCreatePDF(longRect* rect)
+Handle ViewerPageOutput::DoPageExportFromRectangleOfCurrentPageCreatePDF(longRect* rect)
 {
     if (!chart.dataView || !rect || exporting.format != 3) return nullptr;
     const uint8_t wasQuartz = useQuartz;
@@ -660,7 +660,7 @@ Handle BXGraphicsViewerWindow::DoPageExportFromRectangleOfCurrentPageCreatePDF(l
     return result.pdf;
 }
 
-void BXGraphicsViewerWindow::DoPreDrawToCacheCorrectTextures()
+void ViewerPageOutput::DoPreDrawToCacheCorrectTextures()
 {
     if (!chart.dataView) return;
     PagePicture result;

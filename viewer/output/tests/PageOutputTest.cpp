@@ -1,9 +1,9 @@
 // A viewer's pages leaving the screen: File > Print… through the print loop into a PDF file,
 // drawn as the fixture's print pass draws the page, and Export All Pages as PDF with one
 // page per viewer page, its document information, and the file left alone on failure.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerPageOutput.h"
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "app/application/ApplicationProgress.h"
 #include "foundation/collections/PointerList.h"
@@ -27,11 +27,11 @@
 
 namespace {
 
-class PageOutputTest : public HeadlessViewerTest {
+class PageOutputTest : public HeadlessViewerTestOf<ViewerPageOutput> {
 protected:
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerTestOf::SetUp();
         SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
         SetChartTypeByID(viewer, bxBinaryScatterID);
         SetVariablePicks(viewer, 0, 1);
@@ -41,7 +41,7 @@ protected:
     void TearDown() override
     {
         ClearModalScripts();
-        HeadlessViewerTest::TearDown();
+        HeadlessViewerTestOf::TearDown();
     }
     // Pixels of the image that are not white.
     static long Inked(cairo_surface_t* image)
@@ -217,7 +217,7 @@ TEST_F(PageOutputTest, AnExportThatCannotBeWrittenKeepsTheFileThatWasThere)
 TEST(PageOutputResolution, MenuValuesGiveTheirDotsPerInch)
 {
     const int table[][2] = {{1, 72}, {2, 150}, {3, 300}, {4, 450}, {5, 600}, {6, 1200}, {0, 72}, {7, 72}, {-1, 72}};
-    for (const auto& row : table) EXPECT_EQ(BXGraphicsViewerWindow::GetResolutionFromMenuValue(row[0]), row[1]) << row[0];
+    for (const auto& row : table) EXPECT_EQ(ViewerPageOutput::GetResolutionFromMenuValue(row[0]), row[1]) << row[0];
 }
 
 } // namespace

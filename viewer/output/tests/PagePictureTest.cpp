@@ -2,9 +2,9 @@
 // buttons, Return and Escape, failures that keep the old file) and through Edit > Copy
 // (PDF on the clipboard, PNG beside it for Copy as PDF), and the page left exactly as it
 // was after any number of them.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ViewerPageOutput.h"
 
-#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
 #include "app/commands/Commands.h"
 #include "dialogs/viewer/ExportPathDialog.h"
@@ -69,7 +69,7 @@ private:
     bool ok_ = false;
 };
 
-class PagePictureTest : public HeadlessViewerTest {
+class PagePictureTest : public HeadlessViewerTestOf<ViewerPageOutput> {
 protected:
     PagePictureTest()
     {
@@ -78,7 +78,7 @@ protected:
     }
     void SetUp() override
     {
-        HeadlessViewerTest::SetUp();
+        HeadlessViewerTestOf::SetUp();
         ASSERT_EQ(app->SetupTheSymbols(), 1); // the marker symbols
         source->ChangeTableWindowsMarkerID(1);
         source->SetWindowMarkerSize(4);
@@ -100,7 +100,7 @@ protected:
     void TearDown() override
     {
         ClearModalScripts();
-        HeadlessViewerTest::TearDown();
+        HeadlessViewerTestOf::TearDown();
     }
     // Opens the sheet as File > Export… does.
     ExportPathDialog* OpenTheSheet()
@@ -353,9 +353,9 @@ TEST_F(PagePictureTest, ResolutionsAndClipboardParametersFollowTheSettings)
     const double screen = viewer->GetPagePort()->GetScreenResolution();
     double width = 0, height = 0;
     CoveredAt(300.0, &width, &height);
-    BXGraphicsViewerWindow::PagePicture image;
+    ViewerPageOutput::PagePicture image;
     viewer->exporting.exportResolution = 6;
-    ASSERT_EQ(viewer->RunThePagePicturePass(300, nullptr, screen, BXGraphicsViewerWindow::PagePictureOutput::kImage, 0,
+    ASSERT_EQ(viewer->RunThePagePicturePass(300, nullptr, screen, ViewerPageOutput::PagePictureOutput::kImage, 0,
                                             1, &image),
               1);
     EXPECT_NEAR(cairo_image_surface_get_width(image.image), width, 8.0);
@@ -370,8 +370,8 @@ TEST_F(PagePictureTest, ResolutionsAndClipboardParametersFollowTheSettings)
     ASSERT_NE(pdf, nullptr);
     EXPECT_EQ(picture, nullptr);
     EXPECT_EQ(parameters.hRes, 300 << 16);
-    BXGraphicsViewerWindow::PagePicture at600;
-    ASSERT_EQ(viewer->RunThePagePicturePass(600, nullptr, screen, BXGraphicsViewerWindow::PagePictureOutput::kPDF, 1, 1,
+    ViewerPageOutput::PagePicture at600;
+    ASSERT_EQ(viewer->RunThePagePicturePass(600, nullptr, screen, ViewerPageOutput::PagePictureOutput::kPDF, 1, 1,
                                             &at600),
               1);
     const longRect& b = at600.rendered;
@@ -390,8 +390,8 @@ TEST_F(PagePictureTest, TheExportedImageFollowsThePageNotTheWindowsMagnification
     viewer->chart.legendOn = 1;
     const double screen = viewer->GetPagePort()->GetScreenResolution();
     auto exportImage = [&](const char* name) {
-        BXGraphicsViewerWindow::PagePicture image;
-        EXPECT_EQ(viewer->RunThePagePicturePass(300, nullptr, screen, BXGraphicsViewerWindow::PagePictureOutput::kImage,
+        ViewerPageOutput::PagePicture image;
+        EXPECT_EQ(viewer->RunThePagePicturePass(300, nullptr, screen, ViewerPageOutput::PagePictureOutput::kImage,
                                                 0, 1, &image),
                   1);
         if (image.image) (void)cairo_surface_write_to_png(image.image, ReviewPicturePath(name).c_str());
