@@ -247,6 +247,32 @@ const char* VariableName(ChartContext& ctx, int32_t pick)
     return name && *name ? name : nullptr;
 }
 
+// Writes the labels of a run that the crowding check keeps, each through `write` at its
+// anchor, and measures the others as if written; gives the widest, and leaves in `boxes`
+// the boxes of the labels written (what a title must clear).
+template <class Write>
+int WriteTheUncrowdedLabels(GraphicsPort* port, bool showLabels, const std::vector<AxisLabelAnchor>& anchors,
+                            const std::vector<std::string>& texts, std::vector<TextBox>* boxes, Write write)
+{
+    const std::vector<bool> kept = UncrowdedLabels(*boxes);
+    std::vector<TextBox> written;
+    int widest = 0;
+    for (size_t k = 0; k < anchors.size(); ++k) {
+        const AxisLabelAnchor& r = anchors[k];
+        int width = port->GetStringWidth("A");
+        if (showLabels && kept[k]) {
+            port->MoveTo(r.outerX, r.outerY);
+            width = write(r, texts[k].c_str());
+            written.push_back((*boxes)[k]);
+        } else if (showLabels) {
+            width = port->GetStringWidth(texts[k].c_str());
+        }
+        widest = std::max(widest, width);
+    }
+    boxes->swap(written);
+    return widest;
+}
+
 // One vertical run of Z labels (left: ending before the pen; right: starting after it)
 // and its title; the labels chosen so that the lowest does not meet the floor's.
 void DrawTheZRun(ChartContext& ctx, GraphicsPort* port, WallsPass& pass, int list, bool left)
@@ -295,7 +321,6 @@ void DrawTheWallLabelsAndTitles(ChartContext& ctx, GraphicsPort* port, WallsPass
         UseTheWallLabelFont(port, R);
         RegisterTheWallLabelRun(ctx, anchors);
         UseTheAxisNumberFormat(ctx, kX, ctx.chart.picks[0]);
-        int widest = 0;
         double a = 0;
         std::vector<TextBox> boxes;
         std::vector<std::string> texts;
@@ -307,21 +332,11 @@ void DrawTheWallLabelsAndTitles(ChartContext& ctx, GraphicsPort* port, WallsPass
             texts.emplace_back(text);
             if (R->showLabels) boxes.push_back(LabelBoxAt(port, text, r.outerX, r.outerY, AngleOfTheXLabel(port, r), 1.0, true));
         }
-        const std::vector<bool> kept = UncrowdedLabels(boxes);
-        std::vector<TextBox> written;
-        for (size_t k = 0; k < anchors.size(); ++k) {
-            const AxisLabelAnchor& r = anchors[k];
-            int width = port->GetStringWidth("A");
-            if (R->showLabels && kept[k]) {
-                port->MoveTo(r.outerX, r.outerY);
-                width = port->DrawCharStrAngleCenterEndAtPosReturnSW(texts[k].c_str(), AngleOfTheXLabel(port, r), 1.0);
-                written.push_back(boxes[k]);
-            } else if (R->showLabels) {
-                width = port->GetStringWidth(texts[k].c_str());
-            }
-            widest = std::max(widest, width);
-        }
-        boxes.swap(written);
+        const int widest = WriteTheUncrowdedLabels(port, R->showLabels, anchors, texts, &boxes,
+                                                   [&](const AxisLabelAnchor& r, const char* text) {
+                                                       return port->DrawCharStrAngleCenterEndAtPosReturnSW(
+                                                           text, AngleOfTheXLabel(port, r), 1.0);
+                                                   });
         const char* name = VariableName(ctx, ctx.chart.picks[0]);
         if (R->showTitles && name && !pass.lists[kYList].empty() && pass.titleAnchored[kXList]) {
             UseTheWallTitleFont(port, R);
@@ -350,7 +365,6 @@ void DrawTheWallLabelsAndTitles(ChartContext& ctx, GraphicsPort* port, WallsPass
         UseTheWallLabelFont(port, R);
         RegisterTheWallLabelRun(ctx, anchors);
         UseTheAxisNumberFormat(ctx, kY, ctx.chart.picks[1]);
-        int widest = 0;
         // Without labels the title takes the angle 0.
         double a = 0;
         std::vector<TextBox> boxes;
@@ -362,21 +376,11 @@ void DrawTheWallLabelsAndTitles(ChartContext& ctx, GraphicsPort* port, WallsPass
             texts.emplace_back(text);
             if (R->showLabels) boxes.push_back(LabelBoxAt(port, text, r.outerX, r.outerY, a, 1.0, false));
         }
-        const std::vector<bool> kept = UncrowdedLabels(boxes);
-        std::vector<TextBox> written;
-        for (size_t k = 0; k < anchors.size(); ++k) {
-            const AxisLabelAnchor& r = anchors[k];
-            int width = port->GetStringWidth("A");
-            if (R->showLabels && kept[k]) {
-                port->MoveTo(r.outerX, r.outerY);
-                width = port->DrawCharStrAngleCenterReturnSW(texts[k].c_str(), AngleOfAnchor(port, r), 1.0);
-                written.push_back(boxes[k]);
-            } else if (R->showLabels) {
-                width = port->GetStringWidth(texts[k].c_str());
-            }
-            widest = std::max(widest, width);
-        }
-        boxes.swap(written);
+        const int widest = WriteTheUncrowdedLabels(port, R->showLabels, anchors, texts, &boxes,
+                                                   [&](const AxisLabelAnchor& r, const char* text) {
+                                                       return port->DrawCharStrAngleCenterReturnSW(
+                                                           text, AngleOfAnchor(port, r), 1.0);
+                                                   });
         const char* name = VariableName(ctx, ctx.chart.picks[1]);
         if (R->showTitles && name && !pass.lists[kXList].empty() && pass.titleAnchored[kYList]) {
             UseTheWallTitleFont(port, R);
