@@ -9,6 +9,7 @@
 #include "viewer/testing/tests/UserPathFixture.h"
 
 #include "app/application/ApplicationMessageHub.h"
+#include "charts/common/tests/UserPathSteps.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "palettes/variables/NewVariableSelPallette.h"
@@ -43,9 +44,7 @@ TEST_F(CategoryLineUserPathTest, AWorksheetOpensIntoLinesAcrossItsRowsWhosePoint
     // The rows are the categories: "Use Object Names as Categories".
     ASSERT_NO_FATAL_FAILURE(PickInTheVariablePalette({1, 2, 3}, 0));
     viewer->chart.legendOn = 1;
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
-    EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-category-line.png").c_str()), 1);
+    ASSERT_NO_FATAL_FAILURE(DrawTheChartWithNoCondition(viewer, "user-path-category-line.png"));
     EXPECT_TRUE(LegendDrawn(viewer, 0));
     // A point a series and row: the rows at the same places along X in every series, in
     // worksheet order; higher values higher up; the line inked at each point.

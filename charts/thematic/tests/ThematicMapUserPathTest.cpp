@@ -11,12 +11,13 @@
 #include "viewer/testing/tests/UserPathFixture.h"
 
 #include "app/application/GlobalApplicationClass.h"
-#include "foundation/collections/PointerList.h"
+#include "charts/common/tests/UserPathSteps.h"
 #include "dialogs/viewer/UserWindowSourceListGenerator.h"
+#include "foundation/collections/PointerList.h"
+#include "graphics/port/GraphicsPort.h"
 #include "import/session/ImportDialog1.h"
 #include "import/shapefile/ImportDataFromShapeFileDialog.h"
 #include "import/testing/TableAndShapeFixtures.h"
-#include "graphics/port/GraphicsPort.h"
 #include "viewer/core/ChartResultTables.h"
 #include "viewer/records/ChartTypeTable.h"
 
@@ -216,9 +217,7 @@ TEST_F(ThematicMapUserPathTest, AnImportedShapefilesPolygonsDrawAsAMapWhoseClick
     ASSERT_EQ(SetSelectionLists(viewer, {{0, 2, 4, 6}}), 1);
     SetVariablePicks(viewer, 0, -1, -1);
     Report(viewer, {1, 0, 0, 1}, {1, 1});
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
-    EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-imported-map.png").c_str()), 1);
+    ASSERT_NO_FATAL_FAILURE(DrawTheChartWithNoCondition(viewer, "user-path-imported-map.png"));
     // Every record's corners lie inside the pane, and ink lies along the outlines.
     int inked = 0;
     for (const auto& [x, y] : std::vector<std::pair<double, double>>{{5, 7}, {6, 7}, {7, 7}, {12, 5.5}, {15, 5.5}}) {

@@ -8,11 +8,11 @@
 // hits; for 142 a click on a class edge selects its row in the chart and in the worksheet.
 #include "viewer/testing/tests/UserPathFixture.h"
 
-#include "app/application/ApplicationMessageHub.h"
+#include "charts/common/tests/UserPathSteps.h"
 #include "charts/windrose/WindRoseData.h"
 #include "foundation/collections/NamedObjectList.h"
-#include "foundation/records/PaletteRecords.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "foundation/records/PaletteRecords.h"
 #include "model/view/DataView.h"
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/controls/Controls.h"
@@ -89,11 +89,7 @@ TEST_F(WindRoseUserPathTest, WindRosesComeBackFromTheirViewerFilesAndTheStackedR
         } else {
             EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 6, 4), "Polar Stacked Area / Petals");
             ASSERT_EQ(viewer->chart.chartType, bxPolarStackedAreaDiagram);
-            NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
-            ASSERT_NE(palette, nullptr);
-            const DataBrowserItemID classes[] = {1, 2}, angle = 3;
-            SetDataBrowserSelectedItems(palette->GetBrowser(0), 2, classes, kDataBrowserItemsAssign);
-            SetDataBrowserSelectedItems(palette->GetBrowser(1), 1, &angle, kDataBrowserItemsAssign);
+            ASSERT_NO_FATAL_FAILURE(PickInThePalettesLists({{1, 2}, {3}}));
             LetThePaletteReport();
             ASSERT_EQ(viewer->chart.picks[1], 2) << "the direction";
         }
