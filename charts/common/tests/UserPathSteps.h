@@ -1,8 +1,8 @@
 #pragma once
 // Steps the tests of a chart's user path share: the variables palette's lists set as a
 // user's picks set them (each list given exactly its rows, as the palette's own tracking of
-// a press selects them; rows count from 1, the worksheet's first column), and the chart
-// drawn by the screen pass with the window saved for review.
+// a press selects them; rows count from 1, the worksheet's first column), the chart drawn
+// by the screen pass with the window saved for review, and the ink about a point.
 #include "app/application/ApplicationMessageHub.h"
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/controls/ControlLists.h"
@@ -32,4 +32,14 @@ inline void DrawTheChartWithNoCondition(ViewerInteraction* viewer, const char* p
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
     EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath(png).c_str()), 1);
+}
+
+// The inked (not white) window pixels in the square of the radius around (h, v).
+inline int InkedPixelsAround(ViewerInteraction* viewer, int h, int v, int radius)
+{
+    int inked = 0;
+    for (int dv = -radius; dv <= radius; ++dv)
+        for (int dh = -radius; dh <= radius; ++dh)
+            inked += (ProbePortPixel(viewer->GetBaseWindowPort(), h + dh, v + dv) & 0xFFFFFF) != 0xFFFFFFu;
+    return inked;
 }

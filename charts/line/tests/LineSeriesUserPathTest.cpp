@@ -64,11 +64,7 @@ TEST_F(LineSeriesUserPathTest, AWorksheetOpensIntoThreeSortedLinesWithTheirLegen
             port->GetIntegerCoordinates(x[row], y, &h, &v);
             EXPECT_EQ(entry->h, h);
             EXPECT_EQ(entry->v, v);
-            int inked = 0;
-            for (int dv = -2; dv <= 2; ++dv)
-                for (int dh = -2; dh <= 2; ++dh)
-                    inked += (ProbePortPixel(viewer->GetBaseWindowPort(), h + dh, v + dv) & 0xFFFFFF) != 0xFFFFFFu;
-            EXPECT_GT(inked, 2);
+            EXPECT_GT(InkedPixelsAround(viewer, h, v, 2), 2);
         }
 
     PrintAndExportMatchThePrintPass(viewer, "line-series");
