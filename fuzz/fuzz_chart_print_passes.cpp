@@ -71,14 +71,9 @@ const char* const kNumbers[] = {"a", "b"};
 const char* const kTexts[] = {"c", "d"};
 const char* const kMoreNumbers[] = {"e", "f", "g"};
 
-// Without a display no screen pass places the chart: the page area and the chart's pane are
-// the drawing's own.
 bool ThePageAndPaneOfTheDrawing(BXGraphicsViewerWindow* viewer)
 {
-    viewer->well.livePrintableArea = longRect{0, kSize, 0, kSize};
-    viewer->chart.frame = longRect{10, kSize - 10, 10, kSize - 10};
-    viewer->mirrors.liveDiagramArea = DFPRect{10, kSize - 10, 10, kSize - 10};
-    return true;
+    return PlaceThePageAndPaneOfADrawing(viewer, kSize);
 }
 
 double ANumber(FuzzBytes& in)

@@ -35,10 +35,7 @@ const char* const kThreeDRecordSeries[] = {"p", "q", "r"};
 
 bool ThreeDRecordPageAndPane(BXGraphicsViewerWindow* viewer)
 {
-    viewer->well.livePrintableArea = longRect{0, kThreeDRecordSize, 0, kThreeDRecordSize};
-    viewer->chart.frame = longRect{10, kThreeDRecordSize - 10, 10, kThreeDRecordSize - 10};
-    viewer->mirrors.liveDiagramArea = DFPRect{10, kThreeDRecordSize - 10, 10, kThreeDRecordSize - 10};
-    return true;
+    return PlaceThePageAndPaneOfADrawing(viewer, kThreeDRecordSize);
 }
 
 double AThreeDRecordNumber(FuzzBytes& in)
