@@ -44,3 +44,10 @@ inline std::unique_ptr<FileObject> OpenFuzzInputForBinaryRead(const std::string&
     if (!ok || !file->OpenBinaryFileForRead()) return nullptr;
     return file;
 }
+
+// The input written as the file and opened for reading in binary; null when either fails.
+inline std::unique_ptr<FileObject> FuzzInputOpenedForBinaryRead(const uint8_t* data, size_t size)
+{
+    const std::string path = WriteFuzzInputFile(data, size);
+    return path.empty() ? nullptr : OpenFuzzInputForBinaryRead(path);
+}

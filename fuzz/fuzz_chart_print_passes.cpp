@@ -31,6 +31,7 @@
 // left as 16-bit rectangles, parts, gaps and slot requests.
 // Each drawing must end (libFuzzer's timeout catches a hang) without undefined behaviour.
 #include "fuzz/FuzzBytes.h"
+#include "fuzz/FuzzNumbers.h"
 #include "fuzz/RecycledViewer.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -79,12 +80,9 @@ bool ThePageAndPaneOfTheDrawing(BXGraphicsViewerWindow* viewer)
 double ANumber(FuzzBytes& in)
 {
     const double raw = in.Next<double>();
-    switch (in.Next<uint8_t>() % 10) {
-    case 0: return std::numeric_limits<double>::quiet_NaN();
-    case 1: return std::numeric_limits<double>::infinity();
-    case 2: return -std::numeric_limits<double>::infinity();
-    case 3: return UNDEFINED_VALUE;
-    case 4: return std::copysign(1e300, raw);
+    const int form = in.Next<uint8_t>() % 10;
+    if (form < kFuzzedExtremeForms) return FuzzedExtremeNumber(form, raw);
+    switch (form) {
     case 5: return 1e-300;
     case 6: return 1.0;   // equal values
     case 7: return std::copysign(1e12, raw);

@@ -17,9 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (!FuzzGlobalFlagsMade() || size < 1) return 0;
     const int version = data[0] % 3;
-    const std::string path = WriteFuzzInputFile(data + 1, size - 1);
-    if (path.empty()) return 0;
-    const std::unique_ptr<FileObject> file = OpenFuzzInputForBinaryRead(path);
+    const std::unique_ptr<FileObject> file = FuzzInputOpenedForBinaryRead(data + 1, size - 1);
     if (!file) return 0;
     VoidPointerStack page;
     long position = 0;

@@ -16,12 +16,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (!FuzzGlobalFlagsMade()) return 0;
-    const std::string path = WriteFuzzInputFile(data, size);
-    if (path.empty()) return 0;
-
-    int ok = 0;
-    const std::unique_ptr<FileObject> file = OpenFuzzInputForBinaryRead(path);
+    const std::unique_ptr<FileObject> file = FuzzInputOpenedForBinaryRead(data, size);
     if (!file) return 0;
+    int ok = 0;
     long offset = 0;
     BXTableObjects table(&ok);
     const int read = table.ReadTable(file.get(), &offset);

@@ -8,6 +8,7 @@
 // Each replay and drawing must end (libFuzzer's timeout catches a hang) without undefined
 // behaviour, and no OpenGL context may outlive a drawing.
 #include "fuzz/FuzzBytes.h"
+#include "fuzz/FuzzNumbers.h"
 #include "fuzz/RecycledViewer.h"
 
 #include "foundation/collections/TypedLists.h"
@@ -41,12 +42,9 @@ bool ThreeDRecordPageAndPane(BXGraphicsViewerWindow* viewer)
 double AThreeDRecordNumber(FuzzBytes& in)
 {
     const double raw = in.Next<double>();
-    switch (in.Next<uint8_t>() % 9) {
-    case 0: return std::numeric_limits<double>::quiet_NaN();
-    case 1: return std::numeric_limits<double>::infinity();
-    case 2: return -std::numeric_limits<double>::infinity();
-    case 3: return UNDEFINED_VALUE;
-    case 4: return std::copysign(1e300, raw);
+    const int form = in.Next<uint8_t>() % 9;
+    if (form < kFuzzedExtremeForms) return FuzzedExtremeNumber(form, raw);
+    switch (form) {
     case 5: return static_cast<double>(in.Next<int16_t>());   // pixels, inside and beyond the port
     case 6: return 0.0;
     default: return raw;
