@@ -79,8 +79,9 @@ inline BXGraphicsViewerWindow* OnceMadeOneColumnViewer()
 }
 
 // Without a display no screen pass places a chart: the page area is the drawing's own
-// `size` by `size` and the chart's pane lies 10 pixels inside it. True, for a set-up.
-inline bool PlaceThePageAndPaneOfADrawing(BXGraphicsViewerWindow* viewer, int size)
+// `size` by `size` and the chart's pane lies 10 pixels inside it. True: a viewer's set-up.
+template <int size>
+bool PlaceThePageAndPaneOfADrawing(BXGraphicsViewerWindow* viewer)
 {
     viewer->well.livePrintableArea = longRect{0, size, 0, size};
     viewer->chart.frame = longRect{10, size - 10, 10, size - 10};

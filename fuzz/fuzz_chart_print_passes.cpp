@@ -72,11 +72,6 @@ const char* const kNumbers[] = {"a", "b"};
 const char* const kTexts[] = {"c", "d"};
 const char* const kMoreNumbers[] = {"e", "f", "g"};
 
-bool ThePageAndPaneOfTheDrawing(BXGraphicsViewerWindow* viewer)
-{
-    return PlaceThePageAndPaneOfADrawing(viewer, kSize);
-}
-
 double ANumber(FuzzBytes& in)
 {
     const double raw = in.Next<double>();
@@ -311,7 +306,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
          FilledColumn(kMoreNumbers[0], kBXSubNumbers, kPrintRows),
          FilledColumn(kMoreNumbers[1], kBXSubNumbers, kPrintRows),
          FilledColumn(kMoreNumbers[2], kBXSubNumbers, kPrintRows)},
-        ThePageAndPaneOfTheDrawing);
+        PlaceThePageAndPaneOfADrawing<kSize>);
     BXGraphicsViewerWindow* viewer = fixture.viewer;
     if (!viewer) return 0;
     BXDataSheet* sheet = fixture.source->GetVirtualDataBase()->GetDataSheet(0);

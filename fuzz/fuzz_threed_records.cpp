@@ -34,11 +34,6 @@ constexpr int kThreeDRecordRows = 6;
 constexpr int kThreeDRecordSize = 240;
 const char* const kThreeDRecordSeries[] = {"p", "q", "r"};
 
-bool ThreeDRecordPageAndPane(BXGraphicsViewerWindow* viewer)
-{
-    return PlaceThePageAndPaneOfADrawing(viewer, kThreeDRecordSize);
-}
-
 double AThreeDRecordNumber(FuzzBytes& in)
 {
     const double raw = in.Next<double>();
@@ -131,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         {FilledColumn(kThreeDRecordSeries[0], kBXSubNumbers, kThreeDRecordRows, "1"),
          FilledColumn(kThreeDRecordSeries[1], kBXSubNumbers, kThreeDRecordRows, "2"),
          FilledColumn(kThreeDRecordSeries[2], kBXSubNumbers, kThreeDRecordRows, "3")},
-        ThreeDRecordPageAndPane);
+        PlaceThePageAndPaneOfADrawing<kThreeDRecordSize>);
     BXGraphicsViewerWindow* viewer = fixture.viewer;
     if (!viewer || size < 1) return 0;
     FuzzBytes in{data, size};
