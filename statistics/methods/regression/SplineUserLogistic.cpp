@@ -156,8 +156,7 @@ void Statistics_UserDef_Regression::ResultsAreBeingProvided(double* x, double* s
         std::unique_ptr<BXTableObjects> table = NewStatisticsResultTable(60, 12, 2, 7);
         if (!table) return;
         BXTableObjects* t = table.get();
-        t->SetColumnWidth(0, 70);
-        t->SetColumnWidth(1, 250);
+        SetStatisticsColumnWidths(t, {{0, 70}, {1, 250}});
         auto line = [t](long row, const std::string& text) {
             t->SetCellContent(0, row, text.c_str());
             t->SetClippingStateForCell(0, row, 0);
