@@ -252,8 +252,7 @@ AncovaMethodBase::AncovaMethodBase(BaseWindow* palette, long number, const char*
 int AncovaMethodBase::InstallBrowsersAndOutput()
 {
     if (!parent) return 0;
-    if (!InstallBrowser(0, "Covariate, 1 Numeric", 2) || !InstallBrowser(1, "Dependent, 1 Numeric", 2) ||
-        !InstallBrowser(2, "Factor (Grouping Var)", 2))
+    if (!InstallBrowsers({{"Covariate, 1 Numeric", 2}, {"Dependent, 1 Numeric", 2}, {"Factor (Grouping Var)", 2}}))
         return 0;
     char output[] = "Output", place[] = "Place Graph:";
     char o0[] = "Table", o1[] = "Table & Regression Plot";

@@ -201,10 +201,8 @@ int RepeatedMeasuresOneWayBase::InstallYourControls(BXVirtualDataBase*, Statisti
 {
     if (!parent) return 0;
     if (layoutI) {
-        if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Factor (Grouping Var)", 2) ||
-            !InstallBrowser(2, "Subject ID", 2))
-            return 0;
-    } else if (!InstallBrowser(0, "RM > 2 Response Vars (Num)", 9) || !InstallBrowser(1, "Dunnett Control Group", 2)) {
+        if (!InstallBrowsers({{"Response, 1 Numeric", 2}, {"Factor (Grouping Var)", 2}, {"Subject ID", 2}})) return 0;
+    } else if (!InstallBrowsers({{"RM > 2 Response Vars (Num)", 9}, {"Dunnett Control Group", 2}})) {
         return 0;
     }
     if (!InstallStandardPopUp(0, layoutI ? -12 : -14, 1) || !InstallStandardPopUp(1, -2, 1)) return 0;

@@ -196,7 +196,7 @@ Statistics_N_Way_Mean::Statistics_N_Way_Mean(BaseWindow* palette, long number)
 int Statistics_N_Way_Mean::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
-    if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Grouping Variables >= 2", 9)) return 0;
+    if (!InstallBrowsers({{"Response, 1 Numeric", 2}, {"Grouping Variables >= 2", 9}})) return 0;
     for (int i = 0; i < 9; ++i)
         if (!InstallCheck(i, kStatisticBoxes[i], i == 0)) return 0;
     char group[] = "Select Statistics:";

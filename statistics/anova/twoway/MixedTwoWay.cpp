@@ -174,10 +174,10 @@ int MixedTwoWayBase::InstallYourControls(BXVirtualDataBase*, StatisticsSelection
 {
     if (!parent) return 0;
     if (layoutI) {
-        if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Factor A (Between)", 2) ||
-            !InstallBrowser(2, "Factor B (Within)", 2) || !InstallBrowser(3, "Subject ID", 2))
+        if (!InstallBrowsers(
+                {{"Response, 1 Numeric", 2}, {"Factor A (Between)", 2}, {"Factor B (Within)", 2}, {"Subject ID", 2}}))
             return 0;
-    } else if (!InstallBrowser(0, "RM > 2 Response Vars (Num)", 9) || !InstallBrowser(1, "Factor A (Between)", 2)) {
+    } else if (!InstallBrowsers({{"RM > 2 Response Vars (Num)", 9}, {"Factor A (Between)", 2}})) {
         return 0;
     }
     if (!InstallTwoWayRepeatedOutputs(parent, "Harris W α:", -1)) return 0;

@@ -162,9 +162,7 @@ Statistics_Within_Two_Way::Statistics_Within_Two_Way(BaseWindow* palette, long n
 int Statistics_Within_Two_Way::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
-    if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Factor A", 2) ||
-        !InstallBrowser(2, "Factor B", 2) || !InstallBrowser(3, "Subject ID", 2))
-        return 0;
+    if (!InstallBrowsers({{"Response, 1 Numeric", 2}, {"Factor A", 2}, {"Factor B", 2}, {"Subject ID", 2}})) return 0;
     if (!InstallTwoWayRepeatedOutputs(parent, "Locally Best Invariant Test (V*) α:", 1)) return 0;
     if (!InstallComparisonsLevelField(parent, 0) || !InstallComputeRow()) return 0;
     return FinishInstall();

@@ -73,8 +73,7 @@ int StatisticsRepeatedMeasuresOneWayAnova::InstallYourControls(BXVirtualDataBase
     char layout[] = "Data Layout:";
     char each[] = "Each Column Stores an Experiment", one[] = "One Column Stores All Measurements";
     char* layouts[2] = {each, one};
-    if (!InstallBrowser(0, "Required >= 2 Numeric", 9) || !InstallBrowser(1, "Required 1 Numeric", 2) ||
-        !InstallBrowser(2, "Split by, Categorical", 2) ||
+    if (!InstallBrowsers({{"Required >= 2 Numeric", 9}, {"Required 1 Numeric", 2}, {"Split by, Categorical", 2}}) ||
         !parent->InstallPopUpMenuInStatPalette(0, layout, 1, layouts, 2) || !InstallStandardPopUp(1, -12, 1) ||
         !InstallStandardPopUp(2, -2, 1) || !InstallCheck(0, "Mean Table", 0) ||
         !InstallCheck(1, "Sphericity Tests & Corrections (K > 2)", 0))

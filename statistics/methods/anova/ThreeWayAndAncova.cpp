@@ -81,10 +81,7 @@ void StatisticsANCOVA::ExplainYourself() { ExplainYourselfFromHelpFile("Ancova_1
 
 int StatisticsANCOVA::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
-    if (!InstallBrowser(0, "Covariate, >= 2 Numeric", 9) || !InstallBrowser(1, "Dependent, >= 2 Numeric", 9) ||
-        !InstallComputeRow())
-        return 0;
-    return FinishInstall();
+    return InstallBrowsersAndComputeRow({{"Covariate, >= 2 Numeric", 9}, {"Dependent, >= 2 Numeric", 9}});
 }
 
 int StatisticsANCOVA::CanYouExecuteAndEnableDisableYourNonExecuteControls()

@@ -123,9 +123,7 @@ StatisticsTwoWayAnova::StatisticsTwoWayAnova(BaseWindow* palette, long number)
 int StatisticsTwoWayAnova::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
-    if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Factor A", 2) ||
-        !InstallBrowser(2, "Factor B", 2))
-        return 0;
+    if (!InstallBrowsers({{"Response, 1 Numeric", 2}, {"Factor A", 2}, {"Factor B", 2}})) return 0;
     char fixed[] = "Fixed Levels", random[] = "Random Levels";
     char* levels[2] = {fixed, random};
     char labelA[] = "Factor A:", labelB[] = "Factor B:";

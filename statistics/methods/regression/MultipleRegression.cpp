@@ -108,7 +108,7 @@ StatisticsMultipleRegression::StatisticsMultipleRegression(BaseWindow* palette, 
 int StatisticsMultipleRegression::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
-    if (!InstallBrowser(0, "Independent, >= 2 Numeric", 9) || !InstallBrowser(1, "Dependent, 1 Numeric", 2) ||
+    if (!InstallBrowsers({{"Independent, >= 2 Numeric", 9}, {"Dependent, 1 Numeric", 2}}) ||
         !InstallComputeRow() || !InstallCheck(0, "Include Partial Regression ANOVA", 0) ||
         !InstallCheck(1, "Color Code Probabilities", 0) || !InstallCheck(2, "Include Regression Summary", 0))
         return 0;
