@@ -1,7 +1,8 @@
 #pragma once
-// The fixture of the chart suites whose user path saves a viewer file and opens it again in
-// a fresh start of the program. The worksheet and viewer files stand in a private folder
-// outside the scratch folder (which the restart renews) and are removed with the fixture.
+// The fixture of the chart suites whose user path saves a viewer file and opens it again,
+// also in a fresh start of the program. For a restart the worksheet and viewer files stand
+// in a private folder outside the scratch folder (which the restart renews), removed with
+// the fixture.
 #include "viewer/testing/tests/UserPathFixture.h"
 
 #include <gtest/gtest.h>
@@ -32,17 +33,22 @@ protected:
         sheet = folder + "/" + name + ".qws";
         path = folder + "/" + name + ".qvi";
     }
-    // A fresh start of the program that opens the viewer file as File > Open… does; the one
-    // viewer it opened, or null (the test then failed).
-    BXGraphicsViewerWindow* OpenTheViewerFileAfterARestart()
+    // The viewer file `file` opened as File > Open… opens it; the one viewer open then, or
+    // null (the test then failed).
+    BXGraphicsViewerWindow* OpenTheViewerFile(const std::string& file)
     {
-        TearDown();
-        SetUp();
-        ScriptGetFile({path});
+        ScriptGetFile({file});
         EXPECT_TRUE(DoHandleKBCommandNew('OsHT'));
         const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
         EXPECT_EQ(viewers.size(), 1u);
         return viewers.size() == 1 ? viewers[0] : nullptr;
+    }
+    // The same in a fresh start of the program, for the fixture's viewer file.
+    BXGraphicsViewerWindow* OpenTheViewerFileAfterARestart()
+    {
+        TearDown();
+        SetUp();
+        return OpenTheViewerFile(path);
     }
 
     std::string folder, sheet, path;
