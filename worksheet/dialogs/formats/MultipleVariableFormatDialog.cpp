@@ -126,9 +126,7 @@ void MultipleVariableFormatDialog::HandleKeyDown(EventRecord& event)
         PassTheEventToTheDialogManager(event);
         return;
     }
-    if (AnswerReturnOrEscape(key, inField ? kFormatDecimalsField : 0)) return;
-    if (inField && static_cast<unsigned char>(key) >= 32 && !std::strchr(kNumberFieldCharacters, key)) return;
-    PassTheEventToTheDialogManager(event);
+    PassTheKeyUnlessTheNumberFieldRefusesIt(event, key, inField ? kFormatDecimalsField : 0);
 }
 
 OSStatus MultipleVariableFormatDialog::NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef control,

@@ -2,6 +2,7 @@
 // A worksheet window over a sheet made in memory, whose operations of later packages
 // (scrolling to an anchor, clicks, clear, paste, redraws) are recorded instead of run, so
 // that the selection, keyboard and value-entry tests see exactly what reached them.
+#include "app/application/ApplicationCommands.h"
 #include "app/application/ApplicationUserData.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "model/registry/PrimaryVirtualDataItemList.h"
@@ -168,6 +169,16 @@ protected:
         UnregisterTheSheetUser(&user, &userView, &userRegistered);
         delete shown;
         shown = nullptr;
+    }
+    // What the application does with the close-down request a dialog posts.
+    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
+    // A key-down event of the character.
+    static EventRecord Key(char c)
+    {
+        EventRecord e{};
+        e.what = keyDown;
+        e.message = static_cast<uint32_t>(static_cast<unsigned char>(c));
+        return e;
     }
     RecordingTableWindow* Open(std::vector<viewtest::Column> columns, int rows, int status = -1000)
     {
