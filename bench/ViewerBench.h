@@ -241,7 +241,7 @@ inline void TimeTheWrittenFile(benchmark::State& state, BXGraphicsViewerWindow* 
 
 // A chart page's print pass timed into an 800 × 600 PDF file at `path` (the file finished
 // and measured each iteration, removed at the end), or into an 800 × 600 image; rates count
-// n items. The PDF form answers the last file's size in bytes, 0 when one was not written
+// n items (the image form: itemsPerPass when given, the growth still fitted to n). The PDF form answers the last file's size in bytes, 0 when one was not written
 // (the run is then an error).
 inline double TimeThePrintPassIntoPDF(benchmark::State& state, BXGraphicsViewerWindow* viewer, const std::string& path,
                                       long n)
@@ -267,7 +267,8 @@ inline double TimeThePrintPassIntoPDF(benchmark::State& state, BXGraphicsViewerW
     return bytes;
 }
 
-inline void TimeThePrintPassIntoImage(benchmark::State& state, BXGraphicsViewerWindow* viewer, long n)
+inline void TimeThePrintPassIntoImage(benchmark::State& state, BXGraphicsViewerWindow* viewer, long n,
+                                      long itemsPerPass = 0)
 {
     for (auto _ : state) {
         cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
@@ -275,7 +276,7 @@ inline void TimeThePrintPassIntoImage(benchmark::State& state, BXGraphicsViewerW
         cairo_surface_destroy(image);
     }
     state.SetComplexityN(n);
-    state.SetItemsProcessed(state.iterations() * n);
+    state.SetItemsProcessed(state.iterations() * (itemsPerPass > 0 ? itemsPerPass : n));
 }
 
 // The Export command's own path: the file chooser answered with `path`, the page exported
