@@ -118,9 +118,7 @@ void ColorPatternAndLineObjectDialog::ReInsertParametersForSelectedBrowserItem(l
 void ColorPatternAndLineObjectDialog::PropagatePropertiesToAllSelectedItems(long* slots, long count, long item)
 {
     if (!dialogRecord || item == 1 || item == 2) return;
-    for (long k = 0; slots && k < count; ++k) {
-        const long s = slots[k];
-        if (s < 0 || s >= kLegendSlots) continue;
+    ForEachListedSlot(slots, count, [&](long s) {
         switch (item) {
         case kOutlineFillBox: live.fillUsed[s] = useFill; break;
         case kOutlineFillColour: live.fillColour[s] = windowColour; break;
@@ -133,7 +131,7 @@ void ColorPatternAndLineObjectDialog::PropagatePropertiesToAllSelectedItems(long
         default: break;
         }
         live.patternUsed[s] = usePattern;
-    }
+    });
     if (UDialogUtils::GetItemValue(dialogRecord, kOutlinePreview)) SendPreviewToParent();
 }
 

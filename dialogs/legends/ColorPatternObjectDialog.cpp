@@ -151,16 +151,14 @@ void ColorPatternObjectDialog::ReInsertParametersForSelectedBrowserItem(long row
 void ColorPatternObjectDialog::PropagatePropertiesToAllSelectedItems(long* slots, long count, long item)
 {
     if (!dialogRecord || item == 1 || item == 2) return;
-    for (long k = 0; slots && k < count; ++k) {
-        const long s = slots[k];
-        if (s < 0 || s >= kLegendSlots) continue;
+    ForEachListedSlot(slots, count, [&](long s) {
         if (item == kFillColourButton) live.fillColour[s] = windowColour;
         if (item == kFillPatternButton) {
             live.pattern[s] = static_cast<uint16_t>(patternNumber);
             live.fillColour[s] = windowColour;
         }
         if (!ignorePatterns) live.patternUsed[s] = usePattern;
-    }
+    });
     if (UDialogUtils::GetItemValue(dialogRecord, kFillPreview)) SendPreviewToParent();
 }
 
