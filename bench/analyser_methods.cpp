@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchGlobals.h"
 #include "app/application/ApplicationMenus.h"
 #include "app/application/HeadlessApplication.h"
 #include "bench/BenchViews.h"
@@ -105,8 +106,7 @@ BXVirtualDataBase* CategoryAnalyserBenchView(long rows)
 // Result worksheets are windows of the application's: made once per program.
 void EnsureAnalyserBenchApplication()
 {
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
+    EnsureGlobalsAndApplication();
 }
 
 // The result worksheets a run made, closed.
