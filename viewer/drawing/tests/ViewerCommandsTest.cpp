@@ -13,29 +13,14 @@
 
 namespace {
 
-class ViewerCommandsTest : public ApplicationTest {
+class ViewerCommandsTest : public HeadlessViewerLayersTest {
 protected:
-    void SetUp() override
+    HeadlessWorksheet* MakeTheSource() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        source = new HeadlessWorksheet("Data", {{"A", kBXSubNumbers, {"1", "2"}},
-                                                {"B", kBXSubNumbers, {"3", "4"}},
-                                                {"C", kBXSubNumbers, {"5", "6"}}});
-        viewer = MakeHeadlessViewerLayers({source}, &status);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1);
+        return new HeadlessWorksheet("Data", {{"A", kBXSubNumbers, {"1", "2"}},
+                                              {"B", kBXSubNumbers, {"3", "4"}},
+                                              {"C", kBXSubNumbers, {"5", "6"}}});
     }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
-    }
-    HeadlessWorksheet* source = nullptr;
-    ViewerInteraction* viewer = nullptr;
-    int status = 0;
 };
 
 TEST_F(ViewerCommandsTest, ReorderedVariablesMoveEverySelectionListWithThem)

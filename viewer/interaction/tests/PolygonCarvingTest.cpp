@@ -33,15 +33,13 @@ std::vector<std::string> Texts(std::initializer_list<double> values, size_t rows
     return out;
 }
 
-class PolygonCarvingTest : public ApplicationTest {
+class PolygonCarvingTest : public HeadlessViewerLayersTest {
 protected:
-    void SetUp() override
+    HeadlessWorksheet* MakeTheSource() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
         const double gap = NAN;   // an empty cell: an undefined point
         const size_t rows = 10;
-        source = new HeadlessWorksheet(
+        return new HeadlessWorksheet(
             "Coast", {{"A_X", kBXSubNumbers, Texts({0, 1, gap, 2, 3, 5, 7, 8, 9, 10}, rows)},
                       {"A_Y", kBXSubNumbers, Texts({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, rows)},
                       {"B_X", kBXSubNumbers, Texts({5, 5, 5, 5, 5, 5, 5, 5}, rows)},
@@ -50,17 +48,11 @@ protected:
                       {"C_Y", kBXSubNumbers, Texts({0, 0, 0, 0}, rows)},
                       {"D_X", kBXSubNumbers, Texts({20, 21, 22, 23}, rows)},
                       {"D_Y", kBXSubNumbers, Texts({0, 0, 0, 0}, rows)}});
-        int status = 0;
-        viewer = MakeHeadlessViewerLayers({source}, &status);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_NE(SetChartTypeThroughGridCell(viewer, 0, 1), 0);
     }
-    void TearDown() override
+    void SetUp() override
     {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
+        ASSERT_NO_FATAL_FAILURE(HeadlessViewerLayersTest::SetUp());
+        ASSERT_NE(SetChartTypeThroughGridCell(viewer, 0, 1), 0);
     }
     std::set<BXTableWindow*> Sheets()
     {
@@ -94,8 +86,6 @@ protected:
         }
         return column;
     }
-    HeadlessWorksheet* source = nullptr;
-    ViewerInteraction* viewer = nullptr;
 };
 
 } // namespace

@@ -242,12 +242,10 @@ TEST_F(ToolWindowsTest, ShowingTheRowsHiddenByTheXZoomMarksTheDataChanged)
     EXPECT_EQ(viewer->toolWindows.dataChanged, 1);
 }
 
-class ChartDataWorksheetTest : public ApplicationTest {
+class ChartDataWorksheetTest : public HeadlessViewerLayersTest {
 protected:
-    void SetUp() override
+    HeadlessWorksheet* MakeTheSource() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
         std::vector<std::string> lon, text, date, partial;
         for (int i = 0; i < 10; ++i) {
             lon.push_back(std::to_string(10 + i));
@@ -255,12 +253,14 @@ protected:
             date.push_back(std::to_string(3000000000.0 + 86400.0 * i));
             partial.push_back(i < 6 ? std::to_string(i * 1.5) : "");
         }
-        source = new HeadlessWorksheet("Field", {{"Lon", kBXSubNumbers, lon},
-                                                 {"Note", kBXSubText, text},
-                                                 {"When", kBXSubNumbers, date},
-                                                 {"Part", kBXSubNumbers, partial}});
-        viewer = MakeHeadlessViewerLayers({source}, &status);
-        ASSERT_NE(viewer, nullptr);
+        return new HeadlessWorksheet("Field", {{"Lon", kBXSubNumbers, lon},
+                                               {"Note", kBXSubText, text},
+                                               {"When", kBXSubNumbers, date},
+                                               {"Part", kBXSubNumbers, partial}});
+    }
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(HeadlessViewerLayersTest::SetUp());
         // A longitude and a date column of format 4.
         BXVirtualDataBase* view = viewer->chart.dataView;
         ASSERT_NE(view, nullptr);
@@ -271,16 +271,6 @@ protected:
         dateType->SetVariableMainType(kBXDate, 0, 4, nullptr);
         view->BuildTheVariableList();
     }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
-    }
-    HeadlessWorksheet* source = nullptr;
-    ViewerInteraction* viewer = nullptr;
-    int status = 0;
 };
 
 TEST_F(ChartDataWorksheetTest, TheChartsSelectedVariablesBecomeANewWorksheet)
