@@ -5,9 +5,11 @@
 
 #include "app/application/ApplicationCommands.h"
 #include "app/application/HeadlessApplication.h"
+#include "foundation/platform/PortGeometry.h"
 #include "foundation/text/CoreText.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/records/PaletteRecords.h"
 #include "graphics/port/PagePort.h"
@@ -20,9 +22,11 @@
 #include "foundation/records/ObjectParameters.h"
 #include "model/filter/FilterCriteria.h"
 #include "model/filter/FilterStore.h"
+#include "platform/events/Events.h"
 #include "platform/windows/Windows.h"
 #include "viewer/interaction/WindowResize.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "worksheet/table/BXTableWindow.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -98,16 +102,30 @@ void LoadTheViewersIcons()
     if (app && !app->GetViewersIconRef(0)) app->Load_Viewers_IconRef_Icons(0);
 }
 
-std::vector<BXGraphicsViewerWindow*> ViewerWindows()
+namespace {
+// The application's windows of one class, front to back.
+template <class Window>
+std::vector<Window*> WindowsOfClass()
 {
-    std::vector<BXGraphicsViewerWindow*> found;
+    std::vector<Window*> found;
     if (!TheGlobalApplicationClass) return found;
     for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
         BaseWindow* object = nullptr;
         if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
-            if (auto* viewer = dynamic_cast<BXGraphicsViewerWindow*>(object)) found.push_back(viewer);
+            if (auto* window = dynamic_cast<Window*>(object)) found.push_back(window);
     }
     return found;
+}
+} // namespace
+
+std::vector<BXGraphicsViewerWindow*> ViewerWindows()
+{
+    return WindowsOfClass<BXGraphicsViewerWindow>();
+}
+
+std::vector<BXTableWindow*> WorksheetWindows()
+{
+    return WindowsOfClass<BXTableWindow>();
 }
 
 std::vector<ViewerInteraction*> ViewerWindowLayers()
@@ -242,6 +260,32 @@ void SetFillSettings(ViewerInteraction* viewer, FillSelection kind, RGBColor col
     viewer->chart.patternNumber = pattern;
 }
 
+void SetThePolygon(BXOtherPlotObjects* object, const std::vector<std::pair<int, int>>& points)
+{
+    auto* list = new SearchableBxNamedObjectList;
+    int ok = 0;
+    for (auto [h, v] : points) {
+        PageObjectPoint p{};
+        p.h = static_cast<decltype(p.h)>(h);
+        p.v = static_cast<decltype(p.v)>(v);
+        list->Insert(" ", new PageObjectPoint(p), &ok);
+    }
+    object->SetPolygon(list);
+    object->SetFrameFromPolygon();
+}
+
+void EmptyThePage(ViewerInteraction* viewer)
+{
+    void* item = nullptr;
+    while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
+}
+
+void SizeTheWindowAtFullScale(ViewerInteraction* viewer, int width, int height)
+{
+    SizeWindow(viewer->GetWindowPtr(), width, height, false);
+    SetBevelButtonMenuValue(viewer->controls.magnification, 13);
+}
+
 BXOtherPlotObjects* AddPageObject(ViewerInteraction* viewer, int kind, longRect frame, bool reporting)
 {
     auto* o = new BXOtherPlotObjects(viewer);
@@ -250,6 +294,54 @@ BXOtherPlotObjects* AddPageObject(ViewerInteraction* viewer, int kind, longRect 
     if (reporting) o->StartToReportChanges();
     viewer->pages.objects->Push(o);
     return o;
+}
+
+BXOtherPlotObjects* AddSelectedPageObject(ViewerInteraction* viewer, int kind, longRect frame)
+{
+    BXOtherPlotObjects* o = AddPageObject(viewer, kind, frame);
+    o->SetSelected(1);
+    return o;
+}
+
+Point ViewerPointToGlobal(ViewerInteraction* viewer, Point local)
+{
+    GrafPtr previous = nullptr;
+    GetPort(&previous);
+    SetPort(viewer->GetBaseWindowPort());
+    LocalToGlobal(&local);
+    SetPort(previous);
+    return local;
+}
+
+Rect ViewerRectToGlobal(ViewerInteraction* viewer, Rect local)
+{
+    GrafPtr previous = nullptr;
+    GetPort(&previous);
+    SetPort(viewer->GetBaseWindowPort());
+    LocalToGlobalRect(&local);
+    SetPort(previous);
+    return local;
+}
+
+void MoveThePointerOverTheViewer(ViewerInteraction* viewer, int h, int v)
+{
+    const Point global = ViewerPointToGlobal(viewer, Point{static_cast<int16_t>(v), static_cast<int16_t>(h)});
+    SetCurrentMouseState(global, false);
+    EventRecord event{};
+    event.where = global;
+    viewer->MouseMoved(event);
+}
+
+void PressTheViewersControl(ViewerInteraction* viewer, ControlRef control)
+{
+    Rect r{};
+    GetControlBounds(control, &r);
+    EventRecord down{};
+    down.what = mouseDown;
+    down.where = ViewerPointToGlobal(
+        viewer, Point{static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>((r.left + r.right) / 2)});
+    down.window = viewer->GetWindowPtr();
+    viewer->HandleClick(down);
 }
 
 void SetVariablePicks(ViewerInteraction* viewer, int32_t x, int32_t y, int32_t z, int32_t z2)

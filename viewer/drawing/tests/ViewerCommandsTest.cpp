@@ -118,17 +118,6 @@ class ViewerInteraction;
 
 namespace {
 
-std::vector<BXTableWindow*> Worksheets()
-{
-    std::vector<BXTableWindow*> found;
-    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
-        BaseWindow* object = nullptr;
-        if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
-            if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) found.push_back(sheet);
-    }
-    return found;
-}
-
 TEST_F(ViewerCommandsTest, AWorksheetFromTheSelectionHasOneRowPerSelectedObject)
 {
     BXVirtualDataBase* view = viewer->chart.dataView;
@@ -141,9 +130,9 @@ TEST_F(ViewerCommandsTest, AWorksheetFromTheSelectionHasOneRowPerSelectedObject)
     ASSERT_TRUE(IsSelected(view->GetObject(1)));
     delete viewer->window.hitList;
     viewer->window.hitList = hits;
-    const size_t before = Worksheets().size();
+    const size_t before = WorksheetWindows().size();
     viewer->CreateNewWorksheetForAllSelectedNotXZoomAndNotFiltered();
-    std::vector<BXTableWindow*> sheets = Worksheets();
+    std::vector<BXTableWindow*> sheets = WorksheetWindows();
     ASSERT_EQ(sheets.size(), before + 1);
     BXTableWindow* made = sheets.front();
     BXVirtualDataBase* copy = made->GetVirtualDataBase();
@@ -162,7 +151,7 @@ TEST_F(ViewerCommandsTest, AWorksheetFromTheSelectionHasOneRowPerSelectedObject)
     delete viewer->window.hitList;
     viewer->window.hitList = hits;
     viewer->CreateNewWorksheetForAllSelectedNotXZoomAndNotFiltered();
-    EXPECT_EQ(Worksheets().size(), before);
+    EXPECT_EQ(WorksheetWindows().size(), before);
 }
 
 } // namespace

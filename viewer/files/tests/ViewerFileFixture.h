@@ -162,16 +162,6 @@ protected:
         return nullptr;
     }
 
-    static std::vector<BXTableWindow*> WorksheetWindows()
-    {
-        std::vector<BXTableWindow*> found;
-        for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
-            BaseWindow* object = nullptr;
-            if (TheGlobalApplicationClass && TheApplicationCommands()->GetObjectFromWindow(w, &object))
-                if (auto* table = dynamic_cast<BXTableWindow*>(object)) found.push_back(table);
-        }
-        return found;
-    }
     static long CountWorksheetWindows() { return static_cast<long>(WorksheetWindows().size()); }
 
     void CloseEverything()

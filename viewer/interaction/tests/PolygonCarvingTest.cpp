@@ -54,14 +54,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(HeadlessViewerLayersTest::SetUp());
         ASSERT_NE(SetChartTypeThroughGridCell(viewer, 0, 1), 0);
     }
-    std::set<BXTableWindow*> Sheets()
+    static std::set<BXTableWindow*> Sheets()
     {
-        std::set<BXTableWindow*> sheets;
-        BaseWindow* object = nullptr;
-        for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w))
-            if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
-                if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) sheets.insert(sheet);
-        return sheets;
+        const std::vector<BXTableWindow*> sheets = WorksheetWindows();
+        return {sheets.begin(), sheets.end()};
     }
     // Carves with a tall narrow carver (x 4 to 6, y -40 to 40; tolerance about 8) and
     // answers the new worksheet's X column, or nothing when no worksheet was made.
@@ -188,16 +184,7 @@ TEST_F(PolygonCarvingTest, ADrawnPolygonCarvesIntoAWorksheetNamedAfterTheXVariab
     // The carver of the other tests drawn in window pixels: x 4 to 6, y -40 to 40.
     auto* drawn = new BXOtherPlotObjects;
     drawn->SetState(kPageObjectPolygon);
-    auto* points = new SearchableBxNamedObjectList;
-    int ok = 0;
-    for (auto [h, v] : std::vector<std::pair<int, int>>{{260, 280}, {340, 280}, {340, 120}, {260, 120}}) {
-        PageObjectPoint p{};
-        p.h = static_cast<decltype(p.h)>(h);
-        p.v = static_cast<decltype(p.v)>(v);
-        points->Insert(" ", new PageObjectPoint(p), &ok);
-    }
-    drawn->SetPolygon(points);
-    drawn->SetFrameFromPolygon();
+    SetThePolygon(drawn, {{260, 280}, {340, 280}, {340, 120}, {260, 120}});
     drawn->SetSelected(1);
     viewer->pages.objects->Push(drawn);
 

@@ -26,17 +26,6 @@
 
 namespace {
 
-std::vector<BXTableWindow*> Worksheets()
-{
-    std::vector<BXTableWindow*> found;
-    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
-        BaseWindow* object = nullptr;
-        if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
-            if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) found.push_back(sheet);
-    }
-    return found;
-}
-
 using ToolWindowsTest = HeadlessViewerLayersTest;
 
 TEST_F(ToolWindowsTest, EachToolWindowOpensOnceWithWhatTheViewerHandsIt)
@@ -278,16 +267,16 @@ TEST_F(ChartDataWorksheetTest, TheChartsSelectedVariablesBecomeANewWorksheet)
     BXVirtualDataBase* view = viewer->chart.dataView;
     ASSERT_NE(view, nullptr);
     view->SelectAllVariables(0);
-    const size_t before = Worksheets().size();
+    const size_t before = WorksheetWindows().size();
     viewer->DoViewerCreateWorksheetFromSelectedPolygons();   // nothing selected: a beep only
-    EXPECT_EQ(Worksheets().size(), before);
+    EXPECT_EQ(WorksheetWindows().size(), before);
 
     view->SelectAllVariables(1);
     ASSERT_EQ(view->GetNumberOfSelectedVariables(), 4);
     ASSERT_EQ(view->GetVariableMenuIntegerTypeNumFromVariableList(0), 3);
     ASSERT_EQ(view->GetVariableMenuIntegerTypeNumFromVariableList(2), 12);
     viewer->DoViewerCreateWorksheetFromSelectedPolygons();
-    std::vector<BXTableWindow*> sheets = Worksheets();
+    std::vector<BXTableWindow*> sheets = WorksheetWindows();
     ASSERT_EQ(sheets.size(), before + 1);
     BXTableWindow* made = sheets.front();
     BXVirtualDataBase* copy = made->GetVirtualDataBase();
