@@ -22,14 +22,6 @@ long BasinColourChannel(double percent)
     return static_cast<long>(v);
 }
 
-// The slot of the first entry named `name`, or -1.
-template <typename Entry>
-int FindNamedEntry(Entry* const* entries, int32_t count, const char* name)
-{
-    for (int32_t i = 0; i < count; i++)
-        if (strcmpUpper(entries[i]->Name(), name) == 0) return i;
-    return -1;
-}
 
 } // namespace
 
@@ -44,6 +36,11 @@ NamedColorEntry::NamedColorEntry(const char* name, long red, long green, long bl
 NamedColorEntry::~NamedColorEntry()
 {
     delete colour_;
+}
+
+int NamedColorEntry::ThisIsTheOne(const char* name) const
+{
+    return strcmpUpper(name_, name) == 0 ? 1 : 0;
 }
 
 NamedPatternEntry::NamedPatternEntry(const char* name, PatternMod* source)
@@ -62,82 +59,77 @@ NamedPatternEntry::~NamedPatternEntry()
     delete pattern_;
 }
 
-// ---- Colours ----------------------------------------------------------------------------------
-
-ColorDataBase::~ColorDataBase()
+int NamedPatternEntry::ThisIsTheOne(const char* name) const
 {
-    for (int32_t i = 0; i < count_; i++) delete entries_[i];
+    return strcmpUpper(name_, name) == 0 ? 1 : 0;
 }
+
+// ---- Colours ----------------------------------------------------------------------------------
 
 int ColorDataBase::AddColor(const char* name, double red, double green, double blue)
 {
-    const int held = FindNamedEntry(entries_, count_, name);
+    const int held = SlotNamed(name);
     if (held >= 0)
         return RETURNZERO("Error in ColorDataBase::AddColor: Same Color Name already exist in entry no: ", held + 1);
-    if (count_ >= kNamedTableSlots) return RETURNZERO("ColorDataBase::AddColor", "Add more colors (Too Many)", count_ + 1);
+    if (IsFull()) return RETURNZERO("ColorDataBase::AddColor", "Add more colors (Too Many)", count_ + 1);
     NamedColorEntry* entry = new (std::nothrow)
         NamedColorEntry(name, BasinColourChannel(red), BasinColourChannel(green), BasinColourChannel(blue));
     if (!entry || !entry->Color()) {
         delete entry;
         return RETURNZERO("ColorDataBase::AddColor", "allocate memory", 0);
     }
-    entries_[count_++] = entry;
+    Append(entry);
     return 1;
 }
 
 int ColorDataBase::DoesColorExist(const char* name)
 {
-    return FindNamedEntry(entries_, count_, name) >= 0 ? 1 : 0;
+    return SlotNamed(name) >= 0 ? 1 : 0;
 }
 
 RGBColMod* ColorDataBase::GetColor(const char* name)
 {
-    const int i = FindNamedEntry(entries_, count_, name);
-    return i >= 0 ? entries_[i]->Color() : nullptr;
+    return GetColor(SlotNamed(name));
 }
 
 RGBColMod* ColorDataBase::GetColor(int index)
 {
-    return index >= 0 && index < count_ ? entries_[index]->Color() : nullptr;
+    NamedColorEntry* entry = EntryAt(index);
+    return entry ? entry->Color() : nullptr;
 }
 
 // ---- Patterns ---------------------------------------------------------------------------------
 
-PatternDataBase::~PatternDataBase()
-{
-    for (int32_t i = 0; i < count_; i++) delete entries_[i];
-}
-
 int PatternDataBase::AddPattern(const char* name, PatternMod* pattern)
 {
-    const int held = FindNamedEntry(entries_, count_, name);
+    const int held = SlotNamed(name);
     if (held >= 0)
         return RETURNZERO("Error in PatternDataBase::AddPattern: Same Pattern Name already exist in entry no: ", held + 1);
-    if (count_ >= kNamedTableSlots)
+    if (IsFull())
         return RETURNZERO("PatternDataBase::AddPattern", "Add more patterns (Too Many)", count_ + 1);
     NamedPatternEntry* entry = new (std::nothrow) NamedPatternEntry(name, pattern);
     if (!entry || !entry->Pattern()) {
         delete entry;
         return RETURNZERO("PatternDataBase::AddPattern", "allocate memory", 0);
     }
-    entries_[count_++] = entry;
+    Append(entry);
     return 1;
 }
 
 int PatternDataBase::DoesPatternExist(const char* name)
 {
-    return FindNamedEntry(entries_, count_, name) >= 0 ? 1 : 0;
+    return SlotNamed(name) >= 0 ? 1 : 0;
 }
 
 PatternMod* PatternDataBase::GetPattern(const char* name)
 {
-    const int i = FindNamedEntry(entries_, count_, name);
-    return i >= 0 ? entries_[i]->Pattern() : nullptr;
+    return GetPattern(SlotNamed(name));
 }
 
 PatternMod* PatternDataBase::GetPattern(int index)
 {
-    return index >= 0 && index < count_ ? entries_[index]->Pattern() : nullptr;
+    NamedPatternEntry* entry = EntryAt(index);
+    return entry ? entry->Pattern() : nullptr;
 }
 
 // ---- Chemical components ----------------------------------------------------------------------

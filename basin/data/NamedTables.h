@@ -8,6 +8,8 @@
 // and stores the integer part of percentage / 100 × 65000. Each table has 256 slots filled
 // from slot 0 in the order added; an entry's index is its slot. Duplicates, a full table and
 // allocation failures are written to the error log and leave the table unchanged.
+#include "basin/data/OwnedSlots.h"
+
 #include <cstdint>
 
 class PatternMod;
@@ -24,6 +26,7 @@ public:
     NamedColorEntry(const NamedColorEntry&) = delete;
     NamedColorEntry& operator=(const NamedColorEntry&) = delete;
     const char* Name() const { return name_; }
+    int ThisIsTheOne(const char* name) const;
     RGBColMod* Color() { return colour_; }
 
 private:
@@ -39,6 +42,7 @@ public:
     NamedPatternEntry(const NamedPatternEntry&) = delete;
     NamedPatternEntry& operator=(const NamedPatternEntry&) = delete;
     const char* Name() const { return name_; }
+    int ThisIsTheOne(const char* name) const;
     PatternMod* Pattern() { return pattern_; }
 
 private:
@@ -46,41 +50,23 @@ private:
     PatternMod* pattern_ = nullptr;
 };
 
-class ColorDataBase {
+class ColorDataBase : public OwnedSlots<NamedColorEntry, kNamedTableSlots> {
 public:
-    ColorDataBase() = default;
-    ~ColorDataBase();
-    ColorDataBase(const ColorDataBase&) = delete;
-    ColorDataBase& operator=(const ColorDataBase&) = delete;
-
     // Components in percent. 1, or 0 for a name already held, a full table or no memory.
     int AddColor(const char* name, double red, double green, double blue);
     int DoesColorExist(const char* name);
     RGBColMod* GetColor(const char* name);
     RGBColMod* GetColor(int index);
     int GetMaxColorIndex() const { return count_ - 1; }
-
-private:
-    int32_t count_ = 0;
-    NamedColorEntry* entries_[kNamedTableSlots] = {};
 };
 
-class PatternDataBase {
+class PatternDataBase : public OwnedSlots<NamedPatternEntry, kNamedTableSlots> {
 public:
-    PatternDataBase() = default;
-    ~PatternDataBase();
-    PatternDataBase(const PatternDataBase&) = delete;
-    PatternDataBase& operator=(const PatternDataBase&) = delete;
-
     int AddPattern(const char* name, PatternMod* pattern);
     int DoesPatternExist(const char* name);
     PatternMod* GetPattern(const char* name);
     PatternMod* GetPattern(int index);
     int GetMaxPatternIndex() const { return count_ - 1; }
-
-private:
-    int32_t count_ = 0;
-    NamedPatternEntry* entries_[kNamedTableSlots] = {};
 };
 
 // A chemical component: its diffusion coefficients in oil, gas and water at standard

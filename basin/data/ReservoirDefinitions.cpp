@@ -236,16 +236,9 @@ int ReservoirDefinition::WriteOutTheReservoir(FileObject* file) const
 
 // ---- The database -----------------------------------------------------------------------------
 
-ReservoirDataBase::~ReservoirDataBase()
-{
-    for (int32_t i = 0; i < count_; i++) delete definitions_[i];
-}
-
 int ReservoirDataBase::Find(const char* name) const
 {
-    for (int32_t i = 0; i < count_; i++)
-        if (strcmpUpper(definitions_[i]->GetName(), name) == 0) return i;
-    return -1;
+    return FirstSlotWhere([name](const ReservoirDefinition& d) { return strcmpUpper(d.GetName(), name) == 0; });
 }
 
 int ReservoirDataBase::AddReservoir(const char* name, const char* uppermostLithology, const char* lowermostLithology,
@@ -261,7 +254,7 @@ int ReservoirDataBase::AddReservoir(const char* name, const char* uppermostLitho
     if (held >= 0)
         return RETURNZERO("Error in ReservoirDataBase::AddReservoir: Same Reservoir Name already exist in entry no: ",
                           held + 1);
-    if (count_ >= kReservoirSlots)
+    if (IsFull())
         return RETURNZERO("ReservoirDataBase::AddReservoir", "Add more Reservoirs (Too Many)", count_ + 1);
     auto* definition = new (std::nothrow) ReservoirDefinition(
         name, uppermostLithology, lowermostLithology, topSeal, bottomSeal, height, width, distanceToXBoundary,
@@ -272,13 +265,13 @@ int ReservoirDataBase::AddReservoir(const char* name, const char* uppermostLitho
         delete definition;
         return RETURNZERO("ReservoirDataBase::AddReservoir", "allocate memory", 0);
     }
-    definitions_[count_++] = definition;
+    Append(definition);
     return 1;
 }
 
 ReservoirDefinition* ReservoirDataBase::GetReservoirDef(int i)
 {
-    return i >= 0 && i < count_ ? definitions_[i] : nullptr;
+    return EntryAt(i);
 }
 
 int ReservoirDataBase::GetReservoirName(int i, char* name)
@@ -317,6 +310,6 @@ int ReservoirDataBase::DoesThisReservoirExist(const char* name)
 
 int ReservoirDataBase::WriteOutTheReservoir(const char* name, FileObject* file)
 {
-    const int i = Find(name);
-    return i >= 0 ? definitions_[i]->WriteOutTheReservoir(file) : 0;
+    ReservoirDefinition* definition = EntryAt(Find(name));
+    return definition ? definition->WriteOutTheReservoir(file) : 0;
 }

@@ -10,6 +10,8 @@
 // "API_GOR_Gamma_At_Bottom: "), and every real in the shortest form that reads back to the
 // same double, always with "." as the decimal mark. A write that fails ends the block
 // where it stands and answers 0.
+#include "basin/data/OwnedSlots.h"
+
 #include <cstdint>
 
 class FileObject;
@@ -82,13 +84,8 @@ private:
     int complete_ = 1;
 };
 
-class ReservoirDataBase {
+class ReservoirDataBase : public OwnedSlots<ReservoirDefinition, kReservoirSlots> {
 public:
-    ReservoirDataBase() = default;
-    ~ReservoirDataBase();
-    ReservoirDataBase(const ReservoirDataBase&) = delete;
-    ReservoirDataBase& operator=(const ReservoirDataBase&) = delete;
-
     // 1 when added; 0 (logged) for a name already held, a full database or no memory.
     int AddReservoir(const char* name, const char* uppermostLithology, const char* lowermostLithology,
                      const char* topSeal, const char* bottomSeal, double height, double width,
@@ -111,7 +108,4 @@ public:
 
 private:
     int Find(const char* name) const;
-
-    int32_t count_ = 0;
-    ReservoirDefinition* definitions_[kReservoirSlots] = {};
 };

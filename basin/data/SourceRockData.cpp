@@ -278,36 +278,30 @@ void SourceRockData::FeetToMeters()
 
 // ---- The database ----------------------------------------------------------------------
 
-SourceRockDataBase::~SourceRockDataBase()
-{
-    for (int32_t i = 0; i < count_; i++) delete sets_[i];
-}
-
 int SourceRockDataBase::AddDataSet(SourceRockData* set)
 {
-    if (!set || count_ >= kSourceRockDataSlots) return 0;
-    sets_[count_++] = set;
+    if (!set || IsFull()) return 0;
+    Append(set);
     return 1;
 }
 
 SourceRockData* SourceRockDataBase::GetDataSet(const char* name)
 {
-    for (int32_t i = 0; i < count_; i++)
-        if (sets_[i]->ThisIsTheOne(name)) return sets_[i];
-    return nullptr;
+    return EntryAt(SlotNamed(name));
 }
 
 const char* SourceRockDataBase::GetName(int i) const
 {
-    return i >= 0 && i < count_ ? sets_[i]->GetName() : nullptr;
+    const SourceRockData* set = EntryAt(i);
+    return set ? set->GetName() : nullptr;
 }
 
 void SourceRockDataBase::SubtractFromPosition(double x)
 {
-    for (int32_t i = 0; i < count_; i++) sets_[i]->SubtractAmountFromPosition(x);
+    for (int32_t i = 0; i < count_; i++) slots_[i]->SubtractAmountFromPosition(x);
 }
 
 void SourceRockDataBase::FeetToMeters()
 {
-    for (int32_t i = 0; i < count_; i++) sets_[i]->FeetToMeters();
+    for (int32_t i = 0; i < count_; i++) slots_[i]->FeetToMeters();
 }

@@ -14,6 +14,8 @@
 // that entry, an empty one the undefined value.
 //
 // SourceRockDataBase holds up to ten data sets and owns them; it does not check names.
+#include "basin/data/OwnedSlots.h"
+
 #include <cstdint>
 
 class NaturalSpline;
@@ -87,13 +89,8 @@ private:
     NaturalSpline* tocSpline_ = nullptr;
 };
 
-class SourceRockDataBase {
+class SourceRockDataBase : public OwnedSlots<SourceRockData, kSourceRockDataSlots> {
 public:
-    SourceRockDataBase() = default;
-    ~SourceRockDataBase();
-    SourceRockDataBase(const SourceRockDataBase&) = delete;
-    SourceRockDataBase& operator=(const SourceRockDataBase&) = delete;
-
     // Takes the set; 0 (the set not taken, the count unchanged) when ten are held.
     int AddDataSet(SourceRockData* set);
     SourceRockData* GetDataSet(const char* name);
@@ -102,8 +99,4 @@ public:
     void SubtractFromPosition(double x);
     void FeetToMeters();
     int DumpTheDataToDefaultUnit() const { return count_; }
-
-private:
-    int32_t count_ = 0;
-    SourceRockData* sets_[kSourceRockDataSlots] = {};
 };

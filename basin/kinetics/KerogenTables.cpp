@@ -259,56 +259,38 @@ void PetroleumsComposition::GetName(char* name) const
 
 // ---- The databases ----------------------------------------------------------------------
 
-KerogenPropertyDataBase::~KerogenPropertyDataBase()
-{
-    for (int32_t i = 0; i < count_; i++) delete tables_[i];
-}
-
 int KerogenPropertyDataBase::AddDataSet(KerogenProperty* table)
 {
-    if (!table) return 0;
-    for (int32_t i = 0; i < count_; i++)
-        if (tables_[i]->ThisIsTheOne(table->Name())) return 0;
-    if (count_ >= kKerogenTableSlots) return RETURNZERO("KerogenPropertyDataBase::AddDataSet", "insert more", 0);
-    tables_[count_++] = table;
+    if (!table || SlotNamed(table->Name()) >= 0) return 0;
+    if (IsFull()) return RETURNZERO("KerogenPropertyDataBase::AddDataSet", "insert more", 0);
+    Append(table);
     return 1;
 }
 
 KerogenProperty* KerogenPropertyDataBase::GetDataSet(const char* name)
 {
-    for (int32_t i = 0; i < count_; i++)
-        if (tables_[i]->ThisIsTheOne(name)) return tables_[i];
-    return nullptr;
+    return EntryAt(SlotNamed(name));
 }
 
 KerogenProperty* KerogenPropertyDataBase::GetDataSetNumber(int index)
 {
-    return index >= 0 && index < count_ ? tables_[index] : nullptr;
-}
-
-PetroleumsCompositionDataBase::~PetroleumsCompositionDataBase()
-{
-    for (int32_t i = 0; i < count_; i++) delete tables_[i];
+    return EntryAt(index);
 }
 
 int PetroleumsCompositionDataBase::AddDataSet(PetroleumsComposition* table)
 {
-    if (!table) return 0;
-    for (int32_t i = 0; i < count_; i++)
-        if (tables_[i]->ThisIsTheOne(table->Name())) return 0;
-    if (count_ >= kKerogenTableSlots) return 0;
-    tables_[count_++] = table;
+    if (!table || SlotNamed(table->Name()) >= 0) return 0;
+    if (IsFull()) return 0;
+    Append(table);
     return 1;
 }
 
 PetroleumsComposition* PetroleumsCompositionDataBase::GetDataSet(const char* name)
 {
-    for (int32_t i = 0; i < count_; i++)
-        if (tables_[i]->ThisIsTheOne(name)) return tables_[i];
-    return nullptr;
+    return EntryAt(SlotNamed(name));
 }
 
 PetroleumsComposition* PetroleumsCompositionDataBase::GetDataSetNumber(int index)
 {
-    return index >= 0 && index < count_ ? tables_[index] : nullptr;
+    return EntryAt(index);
 }

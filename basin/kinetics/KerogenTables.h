@@ -18,6 +18,8 @@
 //
 // Each kind is held by name (compared as strcmpUpper does) in a database of at most ten
 // tables, which owns the tables it accepted; a refused table stays with its caller.
+#include "basin/data/OwnedSlots.h"
+
 #include <cstdint>
 
 inline constexpr int kKerogenTableNameSize = 128;
@@ -104,39 +106,21 @@ private:
     char name_[kKerogenTableNameSize] = {};
 };
 
-class KerogenPropertyDataBase {
+class KerogenPropertyDataBase : public OwnedSlots<KerogenProperty, kKerogenTableSlots> {
 public:
-    KerogenPropertyDataBase() = default;
-    ~KerogenPropertyDataBase();
-    KerogenPropertyDataBase(const KerogenPropertyDataBase&) = delete;
-    KerogenPropertyDataBase& operator=(const KerogenPropertyDataBase&) = delete;
-
     // 1 when taken; 0 for a null table, a name already held (silently) or a full database
     // ("insert more").
     int AddDataSet(KerogenProperty* table);
     KerogenProperty* GetDataSet(const char* name);
     KerogenProperty* GetDataSetNumber(int index);
     int GetNumberOfKerogenProps() const { return count_; }
-
-private:
-    int32_t count_ = 0;
-    KerogenProperty* tables_[kKerogenTableSlots] = {};
 };
 
-class PetroleumsCompositionDataBase {
+class PetroleumsCompositionDataBase : public OwnedSlots<PetroleumsComposition, kKerogenTableSlots> {
 public:
-    PetroleumsCompositionDataBase() = default;
-    ~PetroleumsCompositionDataBase();
-    PetroleumsCompositionDataBase(const PetroleumsCompositionDataBase&) = delete;
-    PetroleumsCompositionDataBase& operator=(const PetroleumsCompositionDataBase&) = delete;
-
     // 1 when taken; 0, silently, for a null table, a name already held or a full database.
     int AddDataSet(PetroleumsComposition* table);
     PetroleumsComposition* GetDataSet(const char* name);
     PetroleumsComposition* GetDataSetNumber(int index);
     int GetNumberOfPetroleumComps() const { return count_; }
-
-private:
-    int32_t count_ = 0;
-    PetroleumsComposition* tables_[kKerogenTableSlots] = {};
 };

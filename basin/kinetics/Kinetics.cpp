@@ -351,29 +351,20 @@ int Kinetics::PopulateNewFromMixingList(Kinetics** sources, const double* weight
 
 // ---- The database -------------------------------------------------------------------
 
-KineticsDataBase::~KineticsDataBase()
-{
-    for (int32_t i = 0; i < count_; i++) delete sets_[i];
-}
-
 int KineticsDataBase::AddDataSet(Kinetics* set)
 {
-    if (!set) return 0;
-    for (int32_t i = 0; i < count_; i++)
-        if (sets_[i]->ThisIsTheOne(set->Name())) return 0;
-    if (count_ >= kKineticsDataBaseSlots) return RETURNZERO("KineticsDataBase::AddDataSet", "insert (too many)", 0);
-    sets_[count_++] = set;
+    if (!set || SlotNamed(set->Name()) >= 0) return 0;
+    if (IsFull()) return RETURNZERO("KineticsDataBase::AddDataSet", "insert (too many)", 0);
+    Append(set);
     return 1;
 }
 
 Kinetics* KineticsDataBase::GetDataSet(const char* name)
 {
-    for (int32_t i = 0; i < count_; i++)
-        if (sets_[i]->ThisIsTheOne(name)) return sets_[i];
-    return nullptr;
+    return EntryAt(SlotNamed(name));
 }
 
 Kinetics* KineticsDataBase::GetDataSetNumber(int index)
 {
-    return index >= 0 && index < count_ ? sets_[index] : nullptr;
+    return EntryAt(index);
 }

@@ -14,6 +14,8 @@
 // the older slice's age and temperature first. ResetToPreviousTimestep undoes the last
 // step. KineticsDataBase holds at most ten sets by name (compared as strcmpUpper does)
 // and owns the sets it accepted; a refused set stays with its caller.
+#include "basin/data/OwnedSlots.h"
+
 #include <cstdint>
 
 inline constexpr int kKineticsNameSize = 128;
@@ -107,21 +109,12 @@ private:
     double previousGenerationRate_ = 0;
 };
 
-class KineticsDataBase {
+class KineticsDataBase : public OwnedSlots<Kinetics, kKineticsDataBaseSlots> {
 public:
-    KineticsDataBase() = default;
-    ~KineticsDataBase();
-    KineticsDataBase(const KineticsDataBase&) = delete;
-    KineticsDataBase& operator=(const KineticsDataBase&) = delete;
-
     // 1 when taken (the database owns the set); 0 for a null set, a name already held
     // (silently) or a full database ("insert (too many)").
     int AddDataSet(Kinetics* set);
     Kinetics* GetDataSet(const char* name);
     Kinetics* GetDataSetNumber(int index);
     int GetNumberOfKinetics() const { return count_; }
-
-private:
-    int32_t count_ = 0;
-    Kinetics* sets_[kKineticsDataBaseSlots] = {};
 };

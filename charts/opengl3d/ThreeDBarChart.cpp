@@ -16,6 +16,7 @@
 //   5. the series from the last to the first, each category in its cell;
 //   6. the context deleted, the record replayed, labels, titles and the legend drawn.
 #include "charts/opengl3d/ThreeDCharts.h"
+#include "charts/opengl3d/ThreeDLabelCrowding.h"
 #include "charts/opengl3d/ThreeDScene.h"
 
 #include "foundation/collections/TypedLists.h"
@@ -815,6 +816,28 @@ double AngleOf(GraphicsPort* port, const BarLabelAnchor& r)
     return static_cast<double>(port->GetAngleFromPoints(r.x1, r.y1, r.x2, r.y2));
 }
 
+// A category label is written back along its anchor's direction, toward the floor.
+double CategoryAngleOf(GraphicsPort* port, const BarLabelAnchor& r)
+{
+    double angle = AngleOf(port, r) - 180;
+    if (angle < 0) angle += 360;
+    return angle;
+}
+
+// Which labels of a run to write so that none overprints its neighbour, each placed as its
+// writer places it at the anchor's outer point: a category's ending a letter short of it, a
+// series' starting a fifth of a letter after it.
+std::vector<bool> UncrowdedRun(GraphicsPort* port, const std::vector<BarLabelAnchor>& list, bool categories)
+{
+    std::vector<crowding3d::TextBox> boxes;
+    boxes.reserve(list.size());
+    for (const BarLabelAnchor& r : list) {
+        const double angle = categories ? CategoryAngleOf(port, r) : AngleOf(port, r);
+        boxes.push_back(crowding3d::LabelBoxAt(port, r.text.c_str(), r.x2, r.y2, angle, categories ? 1.0 : 0.2, categories));
+    }
+    return crowding3d::UncrowdedLabels(boxes);
+}
+
 long Truncated(double v)
 {
     return std::isfinite(v) ? static_cast<long>(std::trunc(std::clamp(v, -1e9, 1e9))) : 0;
@@ -919,14 +942,21 @@ void DrawTheBarLabels(ChartContext& ctx, GraphicsPort* port, XYZV_Code_FloatStac
         // Categories, their texts ending at the floor's front edge.
         UseTheLabelText(port, R, size);
         RegisterTheLabelRun(ctx, labels->categories, active);
+        // Many categories would write their labels over one another: the crowding check keeps
+        // every k-th of them (the first and the last always), and the others are only measured.
+        const bool writeCategories = R->showLabels && withLabels;
+        const std::vector<bool> keptCategories =
+            writeCategories ? UncrowdedRun(port, labels->categories, true) : std::vector<bool>();
         int widestCategory = 0;
         double lastCategoryAngle = 0;
-        for (const BarLabelAnchor& r : labels->categories) {
-            double angle = AngleOf(port, r) - 180;
-            if (angle < 0) angle += 360;
+        for (size_t k = 0; k < labels->categories.size(); ++k) {
+            const BarLabelAnchor& r = labels->categories[k];
+            const double angle = CategoryAngleOf(port, r);
             port->MoveTo(r.x2, r.y2);
             int width = 0;
-            if (R->showLabels && withLabels) width = port->DrawCharStrAngleCenterEndAtPosReturnSW(r.text.c_str(), angle, 1);
+            if (writeCategories && keptCategories[k])
+                width = port->DrawCharStrAngleCenterEndAtPosReturnSW(r.text.c_str(), angle, 1);
+            else if (writeCategories) width = port->GetStringWidth(r.text.c_str());
             else width = port->GetStringWidth("A");
             widestCategory = std::max(widestCategory, width);
             lastCategoryAngle = angle;
@@ -951,13 +981,18 @@ void DrawTheBarLabels(ChartContext& ctx, GraphicsPort* port, XYZV_Code_FloatStac
         // Series, their texts starting at the floor's right edge.
         UseTheLabelText(port, R, size);
         RegisterTheLabelRun(ctx, labels->series, active);
+        const bool writeSeries = R->showLabels && withLabels;
+        const std::vector<bool> keptSeries =
+            writeSeries ? UncrowdedRun(port, labels->series, false) : std::vector<bool>();
         int widestSeries = 0;
         double lastSeriesAngle = 0;
-        for (const BarLabelAnchor& r : labels->series) {
+        for (size_t k = 0; k < labels->series.size(); ++k) {
+            const BarLabelAnchor& r = labels->series[k];
             const double angle = AngleOf(port, r);
             port->MoveTo(r.x2, r.y2);
             int width = 0;
-            if (R->showLabels && withLabels) width = port->DrawCharStrAngleCenterReturnSW(r.text.c_str(), angle, 0.2);
+            if (writeSeries && keptSeries[k]) width = port->DrawCharStrAngleCenterReturnSW(r.text.c_str(), angle, 0.2);
+            else if (writeSeries) width = port->GetStringWidth(r.text.c_str());
             widestSeries = std::max(widestSeries, width);
             lastSeriesAngle = angle;
         }

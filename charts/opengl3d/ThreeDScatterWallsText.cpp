@@ -8,6 +8,7 @@
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
 
 #include "charts/opengl3d/ThreeDCharts.h"
+#include "charts/opengl3d/ThreeDLabelCrowding.h"
 
 #include "charts/common/ChartContext.h"
 #include "charts/common/ChartDrawerFrame.h"
@@ -34,6 +35,13 @@
 
 namespace walls3d {
 
+using crowding3d::BoxesMeet;
+using crowding3d::LabelBoxAt;
+using crowding3d::ProjectTheBox;
+using crowding3d::TextBox;
+using crowding3d::TextBoxFrom;
+using crowding3d::UncrowdedLabels;
+
 namespace {
 
 long WholePart(double v)
@@ -46,88 +54,6 @@ double Radians(double degrees)
     return degrees * M_PI / 180.0;
 }
 
-// The device box of a text written from (x, y) on its baseline at an angle (degrees,
-// anticlockwise on the screen): its corners in order around it.
-struct TextBox {
-    double x[4], y[4];
-};
-
-TextBox TextBoxFrom(double x, double y, double degrees, double width, double ascent, double descent)
-{
-    const double c = std::cos(Radians(degrees)), s = std::sin(Radians(degrees));
-    // Along the writing (c, -s); up the glyphs (-s, -c), the device's v growing downward.
-    const double along[4] = {0, width, width, 0}, up[4] = {-descent, -descent, ascent, ascent};
-    TextBox box{};
-    for (int k = 0; k < 4; ++k) {
-        box.x[k] = x + along[k] * c - up[k] * s;
-        box.y[k] = y - along[k] * s - up[k] * c;
-    }
-    return box;
-}
-
-void ProjectTheBox(const TextBox& box, double ux, double uy, double* low, double* high)
-{
-    *low = *high = box.x[0] * ux + box.y[0] * uy;
-    for (int k = 1; k < 4; ++k) {
-        const double p = box.x[k] * ux + box.y[k] * uy;
-        *low = std::min(*low, p);
-        *high = std::max(*high, p);
-    }
-}
-
-// Whether two boxes overlap (boxes that only touch do not): no side of either separates them.
-bool BoxesMeet(const TextBox& a, const TextBox& b)
-{
-    for (const TextBox* box : {&a, &b})
-        for (int k = 0; k < 2; ++k) {
-            const double ux = box->y[k + 1] - box->y[k], uy = box->x[k] - box->x[k + 1];
-            double aLow = 0, aHigh = 0, bLow = 0, bHigh = 0;
-            ProjectTheBox(a, ux, uy, &aLow, &aHigh);
-            ProjectTheBox(b, ux, uy, &bLow, &bHigh);
-            if (aHigh <= bLow || bHigh <= aLow) return false;
-        }
-    return true;
-}
-
-// The box of a label drawn at an anchor by the centred label writers (ending at the anchor
-// or starting after it), placed as they place it.
-TextBox LabelBoxAt(GraphicsPort* port, const char* text, int32_t h, int32_t v, double degrees, double offset, bool endingAtIt)
-{
-    const double ascent = port->GetStringAscent(text), descent = port->GetStringDescent(text);
-    const double w = port->GetStringWidth(text), a = 0.35 * port->GetStringAscent(" "), o = port->GetStringWidth("A") * offset;
-    const double c = std::cos(Radians(degrees)), s = std::sin(Radians(degrees));
-    const long dh = endingAtIt ? WholePart(a * s - o * c - w * c) : WholePart(o * c + a * s);
-    const long dv = endingAtIt ? WholePart(w * s + a * c + o * s) : WholePart(a * c - o * s);
-    return TextBoxFrom(static_cast<double>(h + dh), static_cast<double>(v + dv), degrees, w, ascent, descent);
-}
-
-// Which labels of a run to write: all of them while no two meet; otherwise every k-th one
-// with the smallest k that lets none meet, the first and the last always (the range's ends),
-// the one before the last left out when it would meet it. Seen from low down the labels of
-// a floor edge run nearly along it, closer than their own length.
-std::vector<bool> UncrowdedLabels(const std::vector<TextBox>& boxes)
-{
-    const size_t n = boxes.size();
-    std::vector<bool> kept(n, true);
-    if (n <= 2) return kept;
-    for (size_t stride = 1; stride < n - 1; ++stride) {
-        std::vector<size_t> chosen;
-        for (size_t k = 0; k < n - 1; k += stride) chosen.push_back(k);
-        if (chosen.size() > 1 && BoxesMeet(boxes[chosen.back()], boxes[n - 1])) chosen.pop_back();
-        chosen.push_back(n - 1);
-        bool apart = true;
-        for (size_t k = 1; k < chosen.size() && apart; ++k) apart = !BoxesMeet(boxes[chosen[k - 1]], boxes[chosen[k]]);
-        if (!apart) continue;
-        if (stride == 1 && chosen.size() == n) return kept;
-        std::fill(kept.begin(), kept.end(), false);
-        for (size_t k : chosen) kept[k] = true;
-        return kept;
-    }
-    // Even the two ends meet: they stay, alone.
-    std::fill(kept.begin(), kept.end(), false);
-    kept.front() = kept.back() = true;
-    return kept;
-}
 
 // How far (whole pixels) a title written from (x, y) at `degrees` moves across its writing,
 // towards `side` (a device direction), to stand clear of the labels it meets: 0 when it

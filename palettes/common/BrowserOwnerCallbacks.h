@@ -56,6 +56,19 @@ inline Boolean BrowserRowsInItemOrder(ControlRef, DataBrowserItemID one, DataBro
     return one < two;
 }
 
+// The callbacks every owned list starts from: cleared, then item data and notifications
+// answered by the owner's members (item data answering `absent` without an owner) and rows
+// ordered by `compare`.
+template <class Owner, auto ItemData, OSStatus absent, auto Notification>
+void InitTheBrowserOwnerCallbacks(DataBrowserCallbacks* callbacks, DataBrowserItemCompareProcPtr compare)
+{
+    InitDataBrowserCallbacks(callbacks);
+    callbacks->u.v1.itemDataCallback = NewDataBrowserItemDataUPP(BrowserOwnerItemData<Owner, ItemData, absent>);
+    callbacks->u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(compare);
+    callbacks->u.v1.itemNotificationCallback =
+        NewDataBrowserItemNotificationUPP(BrowserOwnerNotification<Owner, Notification>);
+}
+
 // The three drag callbacks of a list whose rows the user drags: the owner's members that add
 // a dragged row, accept a drag and receive a drop.
 template <class Owner, auto AddDragItem, auto AcceptDrag, auto ReceiveDrag>

@@ -58,12 +58,8 @@ LayerPopUpList::LayerPopUpList(Point where, short height, short width, int* ok, 
     }
     SetDataBrowserHasScrollBars(listView, true, true);
     DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(
-        BrowserOwnerItemData<LayerPopUpList, &LayerPopUpList::ItemData, errDataBrowserPropertyNotSupported>);
-    callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(BrowserRowsInItemOrder);
-    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(
-        BrowserOwnerNotification<LayerPopUpList, &LayerPopUpList::ItemNotification>);
+    InitTheBrowserOwnerCallbacks<LayerPopUpList, &LayerPopUpList::ItemData, errDataBrowserPropertyNotSupported,
+                                 &LayerPopUpList::ItemNotification>(&callbacks, BrowserRowsInItemOrder);
     if (dragsRows) {
         SetTheBrowserOwnerDragCallbacks<LayerPopUpList, &LayerPopUpList::AddDragItem, &LayerPopUpList::AcceptDrag,
                                         &LayerPopUpList::ReceiveDrag>(&callbacks);

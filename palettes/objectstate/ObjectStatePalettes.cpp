@@ -126,12 +126,8 @@ int ObjectStatePaletteBase::ProvidePointerToTheSearchListToReorderOnlyAPointerLi
     SetControlReference(listView, reinterpret_cast<SRefCon>(this));
     ::SetDataBrowserSelectionFlags(listView, secondForm ? kDataBrowserCmdTogglesSelection : kDataBrowserSelectOnlyOne);
     DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(
-        BrowserOwnerItemData<ObjectStatePaletteBase, &ObjectStatePaletteBase::MyGetSetItemData, noErr>);
-    callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(BrowserRowsInItemOrder);
-    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(
-        BrowserOwnerNotification<ObjectStatePaletteBase, &ObjectStatePaletteBase::MyItemNotification>);
+    InitTheBrowserOwnerCallbacks<ObjectStatePaletteBase, &ObjectStatePaletteBase::MyGetSetItemData, noErr,
+                                 &ObjectStatePaletteBase::MyItemNotification>(&callbacks, BrowserRowsInItemOrder);
     if (secondForm) {
         // Only the second palette's rows are reordered by dragging.
         SetTheBrowserOwnerDragCallbacks<ObjectStatePaletteBase, &ObjectStatePaletteBase::MyAddDragItem,

@@ -178,14 +178,9 @@ StratigraphyDiaPallette::StratigraphyDiaPallette(NewVariableSelPallette* owner, 
         app->FillInTheControlFontStyleRec(&style, 4);
         SetControlFontStyle(list, &style);
     }
-    DataBrowserCallbacks callbacks = {};
-    callbacks.version = kDataBrowserLatestCallbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(
-        BrowserOwnerItemData<StratigraphyDiaPallette, &StratigraphyDiaPallette::ListItemData, noErr>);
-    callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(ItemCompare);
-    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(
-        BrowserOwnerNotification<StratigraphyDiaPallette, &StratigraphyDiaPallette::ListNotification>);
+    DataBrowserCallbacks callbacks;
+    InitTheBrowserOwnerCallbacks<StratigraphyDiaPallette, &StratigraphyDiaPallette::ListItemData, noErr,
+                                 &StratigraphyDiaPallette::ListNotification>(&callbacks, ItemCompare);
     SetTheBrowserOwnerDragCallbacks<StratigraphyDiaPallette, &StratigraphyDiaPallette::ListAddDragItem,
                                     &StratigraphyDiaPallette::ListAcceptDrag, &StratigraphyDiaPallette::ListReceiveDrag>(
         &callbacks);

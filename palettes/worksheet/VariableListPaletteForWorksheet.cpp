@@ -91,14 +91,11 @@ int VariableListPaletteForWorksheet::ProvidePointerToTheSearchListToReorderOnlyA
     }
     SetControlReference(listView, reinterpret_cast<SRefCon>(this));
     DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(
-        BrowserOwnerItemData<VariableListPaletteForWorksheet, &VariableListPaletteForWorksheet::MyGetSetItemData,
-                             errDataBrowserPropertyNotSupported>);
-    callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(
+    InitTheBrowserOwnerCallbacks<VariableListPaletteForWorksheet, &VariableListPaletteForWorksheet::MyGetSetItemData,
+                                 errDataBrowserPropertyNotSupported,
+                                 &VariableListPaletteForWorksheet::MyItemNotification>(
+        &callbacks,
         BrowserOwnerCompare<VariableListPaletteForWorksheet, &VariableListPaletteForWorksheet::MyItemComparison>);
-    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(
-        BrowserOwnerNotification<VariableListPaletteForWorksheet, &VariableListPaletteForWorksheet::MyItemNotification>);
     SetTheBrowserOwnerDragCallbacks<VariableListPaletteForWorksheet, &VariableListPaletteForWorksheet::MyAddDragItem,
                                     &VariableListPaletteForWorksheet::MyAcceptDrag,
                                     &VariableListPaletteForWorksheet::MyReceiveDrag>(&callbacks);

@@ -1,6 +1,7 @@
 // Hits, tracking, drawing, focus and keys of the controls, and the multi-line text calls.
 #include "platform/controls/ControlModel.h"
 
+#include "platform/core/FieldAccess.h"
 #include "platform/core/Geometry.h"
 #include "platform/events/EventClock.h"
 #include "platform/events/Events.h"
@@ -638,42 +639,27 @@ ControlPartCode HandleControlKey(ControlRef control, SInt16 keyCode, SInt16 char
 
 OSStatus SetControlDragTrackingEnabled(ControlRef control, Boolean tracks)
 {
-    OpaqueControlRef* c = Live(control);
-    if (!c) return paramErr;
-    c->dragTracking = tracks != 0;
-    return noErr;
+    return StoreField(Live(control), &OpaqueControlRef::dragTracking, tracks, paramErr);
 }
 
 OSStatus IsControlDragTrackingEnabled(ControlRef control, Boolean* tracks)
 {
-    OpaqueControlRef* c = Live(control);
-    if (!c || !tracks) return paramErr;
-    *tracks = c->dragTracking;
-    return noErr;
+    return CopyFieldOut(Live(control), &OpaqueControlRef::dragTracking, tracks, paramErr);
 }
 
 OSStatus SetAutomaticControlDragTrackingEnabledForWindow(WindowRef window, Boolean tracks)
 {
-    WindowControls* wc = ControlsOf(window, true);
-    if (!wc) return errInvalidWindowRef;
-    wc->autoDragTracking = tracks != 0;
-    return noErr;
+    return StoreField(ControlsOf(window, true), &WindowControls::autoDragTracking, tracks, errInvalidWindowRef);
 }
 
 OSStatus SetWindowTracksItsControls(WindowRef window, Boolean tracks)
 {
-    WindowControls* wc = ControlsOf(window, true);
-    if (!wc) return errInvalidWindowRef;
-    wc->tracksItsControls = tracks != 0;
-    return noErr;
+    return StoreField(ControlsOf(window, true), &WindowControls::tracksItsControls, tracks, errInvalidWindowRef);
 }
 
 OSStatus SetWindowTracksItsSliders(WindowRef window, Boolean tracks)
 {
-    WindowControls* wc = ControlsOf(window, true);
-    if (!wc) return errInvalidWindowRef;
-    wc->tracksItsSliders = tracks != 0;
-    return noErr;
+    return StoreField(ControlsOf(window, true), &WindowControls::tracksItsSliders, tracks, errInvalidWindowRef);
 }
 
 OSStatus IsAutomaticControlDragTrackingEnabledForWindow(WindowRef window, Boolean* tracks)

@@ -4,6 +4,7 @@
 // nothing when no display exists.
 #include "platform/controls/ControlModel.h"
 
+#include "platform/core/FieldAccess.h"
 #include "platform/core/Geometry.h"
 #include "platform/events/EventClock.h"
 #include "platform/events/Events.h"
@@ -531,10 +532,7 @@ OSStatus SetControlID(ControlRef control, const ControlID* id)
 
 OSStatus GetControlID(ControlRef control, ControlID* outID)
 {
-    OpaqueControlRef* c = Live(control);
-    if (!c || !outID) return paramErr;
-    *outID = c->id;
-    return noErr;
+    return CopyFieldOut(Live(control), &OpaqueControlRef::id, outID, paramErr);
 }
 
 SRefCon GetControlReference(ControlRef control)
@@ -550,16 +548,10 @@ void SetControlReference(ControlRef control, SRefCon data)
 
 OSStatus GetControlCommandID(ControlRef control, UInt32* outCommandID)
 {
-    OpaqueControlRef* c = Live(control);
-    if (!c || !outCommandID) return paramErr;
-    *outCommandID = c->commandID;
-    return noErr;
+    return CopyFieldOut(Live(control), &OpaqueControlRef::commandID, outCommandID, paramErr);
 }
 
 OSStatus SetControlCommandID(ControlRef control, UInt32 commandID)
 {
-    OpaqueControlRef* c = Live(control);
-    if (!c) return paramErr;
-    c->commandID = commandID;
-    return noErr;
+    return StoreField(Live(control), &OpaqueControlRef::commandID, commandID, paramErr);
 }

@@ -5,6 +5,7 @@
 // creation and disposal, columns, callbacks, items, the selection and sorting.
 #include "platform/controls/DataBrowserModel.h"
 
+#include "platform/core/FieldAccess.h"
 #include "platform/core/Memory.h"
 #include "platform/core/System.h"
 #include "platform/drag/Drag.h"
@@ -535,10 +536,7 @@ OSStatus SetDataBrowserSelectionFlags(ControlRef browser, DataBrowserSelectionFl
 
 OSStatus GetDataBrowserSelectionFlags(ControlRef browser, DataBrowserSelectionFlags* selectionFlags)
 {
-    DataBrowserModel* m = B(browser);
-    if (!m || !selectionFlags) return paramErr;
-    *selectionFlags = m->selectionFlags;
-    return noErr;
+    return CopyFieldOut(B(browser), &DataBrowserModel::selectionFlags, selectionFlags, paramErr);
 }
 
 static void ResortAll(DataBrowserModel* m)
@@ -569,10 +567,7 @@ OSStatus SetDataBrowserSortProperty(ControlRef browser, DataBrowserPropertyID pr
 
 OSStatus GetDataBrowserSortProperty(ControlRef browser, DataBrowserPropertyID* property)
 {
-    DataBrowserModel* m = B(browser);
-    if (!m || !property) return paramErr;
-    *property = m->sortProperty;
-    return noErr;
+    return CopyFieldOut(B(browser), &DataBrowserModel::sortProperty, property, paramErr);
 }
 
 OSStatus SetDataBrowserSortOrder(ControlRef browser, DataBrowserSortOrder order)
@@ -589,8 +584,5 @@ OSStatus SetDataBrowserSortOrder(ControlRef browser, DataBrowserSortOrder order)
 
 OSStatus GetDataBrowserSortOrder(ControlRef browser, DataBrowserSortOrder* order)
 {
-    DataBrowserModel* m = B(browser);
-    if (!m || !order) return paramErr;
-    *order = m->sortOrder;
-    return noErr;
+    return CopyFieldOut(B(browser), &DataBrowserModel::sortOrder, order, paramErr);
 }

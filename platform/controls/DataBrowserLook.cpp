@@ -2,6 +2,8 @@
 
 #include "platform/controls/DataBrowserModel.h"
 
+#include "platform/core/FieldAccess.h"
+
 // The look lives in the browser's model, freed with it: a side table keyed by the control
 // kept one entry for every browser ever made, since control addresses are never reused.
 // (controls_internal::B answers only for a live browser, so a disposed one is refused.)
@@ -11,32 +13,20 @@ DataBrowserModel* LookOwner(ControlRef c) { return controls_internal::B(c); }
 
 OSStatus SetDataBrowserTableViewHiliteStyle(ControlRef browser, DataBrowserTableViewHiliteStyle style)
 {
-    DataBrowserModel* m = LookOwner(browser);
-    if (!m) return errDataBrowserNotConfigured;
-    m->hiliteStyle = style;
-    return noErr;
+    return StoreField(LookOwner(browser), &DataBrowserModel::hiliteStyle, style, errDataBrowserNotConfigured);
 }
 
 OSStatus GetDataBrowserTableViewHiliteStyle(ControlRef browser, DataBrowserTableViewHiliteStyle* style)
 {
-    DataBrowserModel* m = LookOwner(browser);
-    if (!m || !style) return errDataBrowserNotConfigured;
-    *style = m->hiliteStyle;
-    return noErr;
+    return CopyFieldOut(LookOwner(browser), &DataBrowserModel::hiliteStyle, style, errDataBrowserNotConfigured);
 }
 
 OSStatus SetDataBrowserAlternatingRowColors(ControlRef browser, Boolean alternate)
 {
-    DataBrowserModel* m = LookOwner(browser);
-    if (!m) return errDataBrowserNotConfigured;
-    m->alternatingRows = alternate != 0;
-    return noErr;
+    return StoreField(LookOwner(browser), &DataBrowserModel::alternatingRows, alternate, errDataBrowserNotConfigured);
 }
 
 OSStatus GetDataBrowserAlternatingRowColors(ControlRef browser, Boolean* alternate)
 {
-    DataBrowserModel* m = LookOwner(browser);
-    if (!m || !alternate) return errDataBrowserNotConfigured;
-    *alternate = m->alternatingRows;
-    return noErr;
+    return CopyFieldOut(LookOwner(browser), &DataBrowserModel::alternatingRows, alternate, errDataBrowserNotConfigured);
 }

@@ -3,6 +3,7 @@
 // entry points that act on a cell as a user would.
 #include "platform/controls/DataBrowserModel.h"
 
+#include "platform/core/FieldAccess.h"
 #include "platform/core/Memory.h"
 #include "platform/core/System.h"
 #include "platform/drag/Drag.h"
@@ -123,10 +124,7 @@ OSStatus SetDataBrowserListViewHeaderBtnHeight(ControlRef browser, UInt16 height
 
 OSStatus GetDataBrowserListViewHeaderBtnHeight(ControlRef browser, UInt16* height)
 {
-    DataBrowserModel* m = B(browser);
-    if (!m || !height) return paramErr;
-    *height = m->headerHeight;
-    return noErr;
+    return CopyFieldOut(B(browser), &DataBrowserModel::headerHeight, height, paramErr);
 }
 
 OSStatus SetDataBrowserTableViewRowHeight(ControlRef browser, UInt16 height)
@@ -140,10 +138,7 @@ OSStatus SetDataBrowserTableViewRowHeight(ControlRef browser, UInt16 height)
 
 OSStatus GetDataBrowserTableViewRowHeight(ControlRef browser, UInt16* height)
 {
-    DataBrowserModel* m = B(browser);
-    if (!m || !height) return paramErr;
-    *height = m->rowHeight;
-    return noErr;
+    return CopyFieldOut(B(browser), &DataBrowserModel::rowHeight, height, paramErr);
 }
 
 OSStatus SetDataBrowserListViewDisclosureColumn(ControlRef browser, DataBrowserTableViewColumnID column,
@@ -206,10 +201,7 @@ OSStatus SetDataBrowserTarget(ControlRef browser, DataBrowserItemID target)
 
 OSStatus GetDataBrowserTarget(ControlRef browser, DataBrowserItemID* target)
 {
-    DataBrowserModel* m = B(browser);
-    if (!m || !target) return paramErr;
-    *target = m->target;
-    return noErr;
+    return CopyFieldOut(B(browser), &DataBrowserModel::target, target, paramErr);
 }
 
 OSStatus SetDataBrowserEditItem(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property)

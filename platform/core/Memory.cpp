@@ -27,6 +27,15 @@ HandleBlock* BlockOf(Handle h)
     return b->magic == kLiveMagic ? b : nullptr;
 }
 
+// The block of a handle the caller is about to use; one that is not live notes why in
+// MemError (no handle at all, or one that is not a live block) and answers null.
+HandleBlock* UsableBlock(Handle h)
+{
+    HandleBlock* b = BlockOf(h);
+    if (!b) gMemError = h ? memWZErr : nilHandleErr;
+    return b;
+}
+
 Handle MakeHandle(Size byteCount, bool clear)
 {
     if (byteCount < 0 || byteCount > kMaximumBlock) {
@@ -84,11 +93,8 @@ Handle NewHandleClear(Size byteCount)
 
 void DisposeHandle(Handle h)
 {
-    HandleBlock* b = BlockOf(h);
-    if (!b) {
-        gMemError = h ? memWZErr : nilHandleErr;
-        return;
-    }
+    HandleBlock* b = UsableBlock(h);
+    if (!b) return;
     free(b->master);
     b->master = nullptr;
     b->magic = kDeadMagic;
@@ -98,22 +104,16 @@ void DisposeHandle(Handle h)
 
 Size GetHandleSize(Handle h)
 {
-    HandleBlock* b = BlockOf(h);
-    if (!b) {
-        gMemError = h ? memWZErr : nilHandleErr;
-        return 0;
-    }
+    HandleBlock* b = UsableBlock(h);
+    if (!b) return 0;
     gMemError = noErr;
     return b->size;
 }
 
 void SetHandleSize(Handle h, Size newSize)
 {
-    HandleBlock* b = BlockOf(h);
-    if (!b) {
-        gMemError = h ? memWZErr : nilHandleErr;
-        return;
-    }
+    HandleBlock* b = UsableBlock(h);
+    if (!b) return;
     if (newSize < 0) {
         gMemError = paramErr;
         return;
@@ -156,22 +156,16 @@ void HPurge(Handle h)
 
 SInt8 HGetState(Handle h)
 {
-    HandleBlock* b = BlockOf(h);
-    if (!b) {
-        gMemError = h ? memWZErr : nilHandleErr;
-        return 0;
-    }
+    HandleBlock* b = UsableBlock(h);
+    if (!b) return 0;
     gMemError = noErr;
     return b->state;
 }
 
 void HSetState(Handle h, SInt8 flags)
 {
-    HandleBlock* b = BlockOf(h);
-    if (!b) {
-        gMemError = h ? memWZErr : nilHandleErr;
-        return;
-    }
+    HandleBlock* b = UsableBlock(h);
+    if (!b) return;
     b->state = flags;
     gMemError = noErr;
 }
@@ -205,8 +199,8 @@ OSErr PtrToHand(const void* srcPtr, Handle* dstHndl, long size)
 OSErr HandToHand(Handle* theHndl)
 {
     if (!theHndl) return gMemError = paramErr;
-    HandleBlock* b = BlockOf(*theHndl);
-    if (!b) return gMemError = *theHndl ? memWZErr : nilHandleErr;
+    HandleBlock* b = UsableBlock(*theHndl);
+    if (!b) return gMemError;
     Handle copy = NewHandle(b->size);
     if (!copy) return gMemError;
     if (b->size > 0) memcpy(*copy, b->master, b->size);

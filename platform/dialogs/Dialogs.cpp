@@ -4,6 +4,7 @@
 #include "platform/dialogs/DialogRecord.h"
 
 #include "platform/core/CFString.h"
+#include "platform/core/FieldAccess.h"
 #include "platform/core/System.h"
 #include "platform/core/TextConversion.h"
 #include "platform/events/HighLevelEvents.h"
@@ -905,18 +906,12 @@ OSErr SetDialogDefaultItem(DialogRef theDialog, DialogItemIndex newItem)
 
 OSErr SetDialogCancelItem(DialogRef theDialog, DialogItemIndex newItem)
 {
-    OpaqueDialogPtr* d = Live(theDialog);
-    if (!d) return paramErr;
-    d->cancelItem = newItem;
-    return noErr;
+    return StoreField(Live(theDialog), &OpaqueDialogPtr::cancelItem, newItem, paramErr);
 }
 
 OSErr SetDialogTracksCursor(DialogRef theDialog, Boolean tracks)
 {
-    OpaqueDialogPtr* d = Live(theDialog);
-    if (!d) return paramErr;
-    d->tracksCursor = tracks != 0;
-    return noErr;
+    return StoreField(Live(theDialog), &OpaqueDialogPtr::tracksCursor, tracks, paramErr);
 }
 
 DialogItemIndex GetDialogDefaultItem(DialogRef theDialog)

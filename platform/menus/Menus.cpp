@@ -622,14 +622,21 @@ MenuItemRecord* ItemOrStatus(MenuRef menu, MenuItemIndex item, OSStatus* status)
     return r;
 }
 
+// An item's field handed out, zero where the item is not found (the status says why).
+template <typename Field, typename Answer>
+OSStatus CopyItemFieldOut(MenuRef menu, MenuItemIndex item, Field MenuItemRecord::*field, Answer* answer)
+{
+    OSStatus s;
+    MenuItemRecord* r = ItemOrStatus(menu, item, &s);
+    if (answer) *answer = r ? r->*field : Answer{};
+    return s;
+}
+
 }  // namespace
 
 OSStatus GetMenuItemCommandID(MenuRef menu, MenuItemIndex item, MenuCommand* outCommandID)
 {
-    OSStatus s;
-    MenuItemRecord* r = ItemOrStatus(menu, item, &s);
-    if (outCommandID) *outCommandID = r ? r->command : 0;
-    return s;
+    return CopyItemFieldOut(menu, item, &MenuItemRecord::command, outCommandID);
 }
 
 OSStatus SetMenuItemCommandID(MenuRef menu, MenuItemIndex item, MenuCommand commandID)
@@ -700,10 +707,7 @@ OSStatus SetMenuItemModifiers(MenuRef menu, MenuItemIndex item, uint8_t modifier
 
 OSStatus GetMenuItemModifiers(MenuRef menu, MenuItemIndex item, uint8_t* outModifiers)
 {
-    OSStatus s;
-    MenuItemRecord* r = ItemOrStatus(menu, item, &s);
-    if (outModifiers) *outModifiers = r ? r->modifiers : 0;
-    return s;
+    return CopyItemFieldOut(menu, item, &MenuItemRecord::modifiers, outModifiers);
 }
 
 OSStatus SetMenuItemHierarchicalID(MenuRef menu, MenuItemIndex item, MenuID hierID)
@@ -715,10 +719,7 @@ OSStatus SetMenuItemHierarchicalID(MenuRef menu, MenuItemIndex item, MenuID hier
 
 OSStatus GetMenuItemHierarchicalID(MenuRef menu, MenuItemIndex item, MenuID* outHierID)
 {
-    OSStatus s;
-    MenuItemRecord* r = ItemOrStatus(menu, item, &s);
-    if (outHierID) *outHierID = r ? r->submenu : 0;
-    return s;
+    return CopyItemFieldOut(menu, item, &MenuItemRecord::submenu, outHierID);
 }
 
 OSStatus SetMenuItemHierarchicalMenu(MenuRef menu, MenuItemIndex item, MenuRef hierMenu)
@@ -775,10 +776,7 @@ OSStatus SetMenuItemRefCon(MenuRef menu, MenuItemIndex item, URefCon refCon)
 
 OSStatus GetMenuItemRefCon(MenuRef menu, MenuItemIndex item, URefCon* outRefCon)
 {
-    OSStatus s;
-    MenuItemRecord* r = ItemOrStatus(menu, item, &s);
-    if (outRefCon) *outRefCon = r ? r->refCon : 0;
-    return s;
+    return CopyItemFieldOut(menu, item, &MenuItemRecord::refCon, outRefCon);
 }
 
 OSStatus ChangeMenuItemAttributes(MenuRef menu, MenuItemIndex item, MenuItemAttributes setThese,

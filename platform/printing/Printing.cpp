@@ -2,6 +2,7 @@
 
 #include "platform/printing/FlattenedPageFormat.h"
 
+#include "platform/core/FieldAccess.h"
 #include "platform/core/Memory.h"
 #include "platform/core/System.h"
 #include "platform/core/TextConversion.h"
@@ -704,10 +705,7 @@ OSStatus PMSessionPrintDialog(PMPrintSession session, PMPrintSettings settings, 
 
 OSStatus PMGetFirstPage(PMPrintSettings settings, UInt32* first)
 {
-    OpaquePMPrintSettings* s = Settings(settings);
-    if (!s || !first) return kPMInvalidParameter;
-    *first = s->first;
-    return noErr;
+    return CopyFieldOut(Settings(settings), &OpaquePMPrintSettings::first, first, kPMInvalidParameter);
 }
 
 OSStatus PMSetFirstPage(PMPrintSettings settings, UInt32 first, Boolean)
@@ -721,10 +719,7 @@ OSStatus PMSetFirstPage(PMPrintSettings settings, UInt32 first, Boolean)
 
 OSStatus PMGetLastPage(PMPrintSettings settings, UInt32* last)
 {
-    OpaquePMPrintSettings* s = Settings(settings);
-    if (!s || !last) return kPMInvalidParameter;
-    *last = s->last;
-    return noErr;
+    return CopyFieldOut(Settings(settings), &OpaquePMPrintSettings::last, last, kPMInvalidParameter);
 }
 
 OSStatus PMSetLastPage(PMPrintSettings settings, UInt32 last, Boolean)
@@ -771,50 +766,52 @@ OSStatus PMSetCopies(PMPrintSettings settings, UInt32 copies, Boolean)
     return noErr;
 }
 
-OSStatus PMGetAdjustedPageRect(PMPageFormat format, PMRect* pageRect)
+namespace {
+
+// A page format's rectangles are all worked out from its paper's geometry, the adjusted ones
+// also from its scale (as a fraction: 1 for 100 %).
+template <typename Rectangle>
+OSStatus ReportFormatRect(PMPageFormat format, PMRect* rect, Rectangle rectangleOf)
 {
     OpaquePMPageFormat* f = Format(format);
-    if (!f || !pageRect) return kPMInvalidParameter;
-    PaperGeometry g = Geometry(f);
-    double s = f->scale / 100.0;
-    *pageRect = PMRect{0, 0, (g.height - g.top - g.bottom) / s, (g.width - g.left - g.right) / s};
+    if (!f || !rect) return kPMInvalidParameter;
+    *rect = rectangleOf(Geometry(f), f->scale / 100.0);
     return noErr;
+}
+
+}  // namespace
+
+OSStatus PMGetAdjustedPageRect(PMPageFormat format, PMRect* pageRect)
+{
+    return ReportFormatRect(format, pageRect, [](const PaperGeometry& g, double s) {
+        return PMRect{0, 0, (g.height - g.top - g.bottom) / s, (g.width - g.left - g.right) / s};
+    });
 }
 
 OSStatus PMGetAdjustedPaperRect(PMPageFormat format, PMRect* paperRect)
 {
-    OpaquePMPageFormat* f = Format(format);
-    if (!f || !paperRect) return kPMInvalidParameter;
-    PaperGeometry g = Geometry(f);
-    double s = f->scale / 100.0;
-    *paperRect = PMRect{-g.top / s, -g.left / s, (g.height - g.top) / s, (g.width - g.left) / s};
-    return noErr;
+    return ReportFormatRect(format, paperRect, [](const PaperGeometry& g, double s) {
+        return PMRect{-g.top / s, -g.left / s, (g.height - g.top) / s, (g.width - g.left) / s};
+    });
 }
 
 OSStatus PMGetUnadjustedPageRect(PMPageFormat format, PMRect* pageRect)
 {
-    OpaquePMPageFormat* f = Format(format);
-    if (!f || !pageRect) return kPMInvalidParameter;
-    PaperGeometry g = Geometry(f);
-    *pageRect = PMRect{g.top, g.left, g.height - g.bottom, g.width - g.right};
-    return noErr;
+    return ReportFormatRect(format, pageRect, [](const PaperGeometry& g, double) {
+        return PMRect{g.top, g.left, g.height - g.bottom, g.width - g.right};
+    });
 }
 
 OSStatus PMGetUnadjustedPaperRect(PMPageFormat format, PMRect* paperRect)
 {
-    OpaquePMPageFormat* f = Format(format);
-    if (!f || !paperRect) return kPMInvalidParameter;
-    PaperGeometry g = Geometry(f);
-    *paperRect = PMRect{0, 0, g.height, g.width};
-    return noErr;
+    return ReportFormatRect(format, paperRect, [](const PaperGeometry& g, double) {
+        return PMRect{0, 0, g.height, g.width};
+    });
 }
 
 OSStatus PMGetScale(PMPageFormat format, double* scale)
 {
-    OpaquePMPageFormat* f = Format(format);
-    if (!f || !scale) return kPMInvalidParameter;
-    *scale = f->scale;
-    return noErr;
+    return CopyFieldOut(Format(format), &OpaquePMPageFormat::scale, scale, kPMInvalidParameter);
 }
 
 OSStatus PMSetScale(PMPageFormat format, double scale)
@@ -845,10 +842,7 @@ OSStatus PMSetOrientation(PMPageFormat format, PMOrientation orientation, Boolea
 
 OSStatus PMGetResolution(PMPageFormat format, PMResolution* resolution)
 {
-    OpaquePMPageFormat* f = Format(format);
-    if (!f || !resolution) return kPMInvalidParameter;
-    *resolution = f->resolution;
-    return noErr;
+    return CopyFieldOut(Format(format), &OpaquePMPageFormat::resolution, resolution, kPMInvalidParameter);
 }
 
 OSStatus PMSetResolution(PMPageFormat format, const PMResolution* resolution)
@@ -935,10 +929,7 @@ OSStatus PMSessionSetDestination(PMPrintSession session, PMPrintSettings setting
 
 OSStatus PMSessionGetDestinationType(PMPrintSession session, PMPrintSettings, PMDestinationType* destType)
 {
-    OpaquePMPrintSession* s = Session(session);
-    if (!s || !destType) return kPMInvalidParameter;
-    *destType = s->destination;
-    return noErr;
+    return CopyFieldOut(Session(session), &OpaquePMPrintSession::destination, destType, kPMInvalidParameter);
 }
 
 OSStatus PMSessionSetDocumentFormatGeneration(PMPrintSession session, CFStringRef docFormat, const void*, CFTypeRef)
@@ -1109,16 +1100,10 @@ OSStatus PMSessionError(PMPrintSession session)
 
 OSStatus PMSessionSetError(PMPrintSession session, OSStatus printError)
 {
-    OpaquePMPrintSession* s = Session(session);
-    if (!s) return kPMInvalidPrintSession;
-    s->error = printError;
-    return noErr;
+    return StoreField(Session(session), &OpaquePMPrintSession::error, printError, kPMInvalidPrintSession);
 }
 
 OSStatus PMSessionSetIdleProc(PMPrintSession session, PMIdleUPP idleProc)
 {
-    OpaquePMPrintSession* s = Session(session);
-    if (!s) return kPMInvalidPrintSession;
-    s->idle = idleProc;
-    return noErr;
+    return StoreField(Session(session), &OpaquePMPrintSession::idle, idleProc, kPMInvalidPrintSession);
 }

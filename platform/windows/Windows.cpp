@@ -2,6 +2,7 @@
 // Everything here works headless; the GTK side (WindowsGtk.cpp) mirrors it on a display.
 #include "platform/windows/WindowRecord.h"
 
+#include "platform/core/FieldAccess.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/System.h"
 #include "platform/core/Tombstones.h"
@@ -722,10 +723,7 @@ WindowRef GetPreviousWindow(WindowRef window)
 
 OSStatus SetWindowActivationScope(WindowRef window, WindowActivationScope scope)
 {
-    OpaqueWindowPtr* w = Live(window);
-    if (!w) return errInvalidWindowRef;
-    w->activationScope = scope;
-    return noErr;
+    return StoreField(Live(window), &OpaqueWindowPtr::activationScope, scope, errInvalidWindowRef);
 }
 
 OSStatus SetUserFocusWindow(WindowRef window)
@@ -1015,10 +1013,7 @@ OSStatus GetWindowResizeLimits(WindowRef window, Point* minimum, Point* maximum)
 
 OSStatus GetWindowAlpha(WindowRef window, float* alpha)
 {
-    OpaqueWindowPtr* w = Live(window);
-    if (!w || !alpha) return errInvalidWindowRef;
-    *alpha = w->alpha;
-    return noErr;
+    return CopyFieldOut(Live(window), &OpaqueWindowPtr::alpha, alpha, errInvalidWindowRef);
 }
 
 OSStatus SetWindowShape(WindowRef window, RgnHandle region)
@@ -1157,18 +1152,12 @@ const char* GetWindowTitleUTF8(WindowRef window)
 
 OSStatus GetWindowClass(WindowRef window, WindowClass* windowClass)
 {
-    OpaqueWindowPtr* w = Live(window);
-    if (!w || !windowClass) return errInvalidWindowRef;
-    *windowClass = w->windowClass;
-    return noErr;
+    return CopyFieldOut(Live(window), &OpaqueWindowPtr::windowClass, windowClass, errInvalidWindowRef);
 }
 
 OSStatus GetWindowAttributes(WindowRef window, WindowAttributes* attributes)
 {
-    OpaqueWindowPtr* w = Live(window);
-    if (!w || !attributes) return errInvalidWindowRef;
-    *attributes = w->attributes;
-    return noErr;
+    return CopyFieldOut(Live(window), &OpaqueWindowPtr::attributes, attributes, errInvalidWindowRef);
 }
 
 OSStatus ChangeWindowAttributes(WindowRef window, WindowAttributes setThese, WindowAttributes clearThese)
@@ -1364,10 +1353,7 @@ OSStatus SetDrawerOffsets(WindowRef drawer, float leadingOffset, float trailingO
 
 OSStatus SetDrawerPreferredEdge(WindowRef drawer, OptionBits edge)
 {
-    OpaqueWindowPtr* d = Live(drawer);
-    if (!d) return errInvalidWindowRef;
-    d->drawerEdge = edge;
-    return noErr;
+    return StoreField(Live(drawer), &OpaqueWindowPtr::drawerEdge, edge, errInvalidWindowRef);
 }
 
 OSStatus OpenDrawer(WindowRef drawer, OptionBits edge, Boolean)
@@ -1447,42 +1433,50 @@ WindowDrawerState GetDrawerState(WindowRef drawer)
 // ---------------------------------------------------------------------------------------
 // Update regions
 
-OSStatus InvalWindowRect(WindowRef window, const Rect* bounds)
+namespace {
+
+// The update region grows by what is invalidated and shrinks by what is validated; the
+// region and rectangle forms of both differ only in that operation.
+using UpdateRegionChange = void (*)(RgnHandle, RgnHandle, RgnHandle);
+
+OSStatus ChangeUpdateRegion(WindowRef window, RgnHandle region, UpdateRegionChange change)
 {
     OpaqueWindowPtr* w = Live(window);
-    if (!w || !bounds) return errInvalidWindowRef;
+    if (!w || !region) return errInvalidWindowRef;
+    change(w->updateRgn, region, w->updateRgn);
+    return noErr;
+}
+
+OSStatus ChangeUpdateRegionByRect(WindowRef window, const Rect* bounds, UpdateRegionChange change)
+{
+    if (!Live(window) || !bounds) return errInvalidWindowRef;
     RgnHandle r = RectRegion(*bounds);
     if (!r) return memFullErr;
-    UnionRgn(w->updateRgn, r, w->updateRgn);
+    OSStatus status = ChangeUpdateRegion(window, r, change);
     DisposeRgn(r);
-    return noErr;
+    return status;
+}
+
+}  // namespace
+
+OSStatus InvalWindowRect(WindowRef window, const Rect* bounds)
+{
+    return ChangeUpdateRegionByRect(window, bounds, UnionRgn);
 }
 
 OSStatus InvalWindowRgn(WindowRef window, RgnHandle region)
 {
-    OpaqueWindowPtr* w = Live(window);
-    if (!w || !region) return errInvalidWindowRef;
-    UnionRgn(w->updateRgn, region, w->updateRgn);
-    return noErr;
+    return ChangeUpdateRegion(window, region, UnionRgn);
 }
 
 OSStatus ValidWindowRect(WindowRef window, const Rect* bounds)
 {
-    OpaqueWindowPtr* w = Live(window);
-    if (!w || !bounds) return errInvalidWindowRef;
-    RgnHandle r = RectRegion(*bounds);
-    if (!r) return memFullErr;
-    DiffRgn(w->updateRgn, r, w->updateRgn);
-    DisposeRgn(r);
-    return noErr;
+    return ChangeUpdateRegionByRect(window, bounds, DiffRgn);
 }
 
 OSStatus ValidWindowRgn(WindowRef window, RgnHandle region)
 {
-    OpaqueWindowPtr* w = Live(window);
-    if (!w || !region) return errInvalidWindowRef;
-    DiffRgn(w->updateRgn, region, w->updateRgn);
-    return noErr;
+    return ChangeUpdateRegion(window, region, DiffRgn);
 }
 
 void BeginUpdate(WindowRef window)

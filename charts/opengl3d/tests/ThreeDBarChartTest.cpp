@@ -394,4 +394,50 @@ TEST_F(ThreeDBarChartTest, CategoryLabelsAreOneSizeSmallerFromFiveAndValueLabels
     }
 }
 
+// The category labels of a run written so far apart that none overprints its neighbour: all
+// five of the fixture's defined rows (b misses a value in one) are written, while two hundred rows write every k-th label (the
+// first and the last always) instead of a black band of text along the floor.
+TEST_F(ThreeDBarChartTest, ManyCategoriesWriteOnlyTheLabelsThatDoNotOverprint)
+{
+    // The category labels are the texts written before the first title (titles are larger).
+    auto categoryLabels = [&] {
+        ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+        R.showLabels = R.showTitles = 1;
+        R.labelSize = 10;
+        R.titleSize = 16;
+        DrawTraceCapture trace;
+        EXPECT_EQ(RunTheScreenPass(viewer), 1);
+        std::vector<std::vector<double>> labels;
+        for (const DrawTraceCapture::Entry& e : trace.Entries()) {
+            if (e.operation != "ATSUDrawText" || e.arguments.size() != 6) continue;
+            if (e.arguments[5] > 14) break;
+            labels.push_back(e.arguments);
+        }
+        return labels;
+    };
+    EXPECT_EQ(categoryLabels().size(), 5u);
+
+    std::vector<std::string> values, names;
+    const char* const kinds[] = {"sand", "shale", "limestone", "dolomite"};
+    for (int i = 0; i < 200; ++i) {
+        values.push_back(std::to_string(10 + i % 7));
+        names.emplace_back(kinds[i % 4]);
+    }
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Crowded", {ThreeDNumbers("t", values), HeadlessColumn{"rock", kBXSubText, names}}));
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
+    Series({0}, 1);
+    Options(1, {45, 45, 12.5, 0.15}, {1, 0, 0, 0});
+    viewer->SetThreeDViewValue(kThreeDElevation, 45);
+    viewer->SetThreeDViewValue(kThreeDAzimuth, 45);
+    const std::vector<std::vector<double>> labels = categoryLabels();
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/threed-bar-crowded.png").c_str());
+    EXPECT_GE(labels.size(), 2u);
+    EXPECT_LT(labels.size(), 100u);
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(TracedTextsMeet(labels[i], labels[j]))
+                << "label " << i << " at " << labels[i][0] << ", " << labels[i][1] << " meets label " << j << " at "
+                << labels[j][0] << ", " << labels[j][1];
+}
+
 }  // namespace

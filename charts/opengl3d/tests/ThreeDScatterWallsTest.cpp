@@ -483,40 +483,6 @@ TEST_F(ThreeDScatterWallsTest, HostileColumnsAndPaletteValuesDrawWithoutFault)
 
 }  // namespace
 
-namespace {
-
-// The corners of a traced text (x, y, angle, width, baseline, height; the trace's space has y
-// upward): from the descent below the baseline to the baseline's height above it.
-std::array<std::array<double, 2>, 4> TracedTextCorners(const std::vector<double>& t)
-{
-    const double a = t[2] * M_PI / 180, c = std::cos(a), s = std::sin(a);
-    const double along[4] = {0, t[3], t[3], 0}, up[4] = {t[4] - t[5], t[4] - t[5], t[4], t[4]};
-    std::array<std::array<double, 2>, 4> corners{};
-    for (int k = 0; k < 4; ++k) corners[k] = {t[0] + along[k] * c - up[k] * s, t[1] + along[k] * s + up[k] * c};
-    return corners;
-}
-
-// Whether two traced texts overlap by more than a pixel: no side of either separates them.
-bool TracedTextsMeet(const std::vector<double>& a, const std::vector<double>& b)
-{
-    const auto ca = TracedTextCorners(a), cb = TracedTextCorners(b);
-    for (const auto* box : {&ca, &cb})
-        for (int k = 0; k < 2; ++k) {
-            double nx = (*box)[k + 1][1] - (*box)[k][1], ny = (*box)[k][0] - (*box)[k + 1][0];
-            const double length = std::hypot(nx, ny);
-            if (length == 0) continue;
-            nx /= length;
-            ny /= length;
-            double aLow = 1e9, aHigh = -1e9, bLow = 1e9, bHigh = -1e9;
-            for (const auto& p : ca) aLow = std::min(aLow, p[0] * nx + p[1] * ny), aHigh = std::max(aHigh, p[0] * nx + p[1] * ny);
-            for (const auto& p : cb) bLow = std::min(bLow, p[0] * nx + p[1] * ny), bHigh = std::max(bHigh, p[0] * nx + p[1] * ny);
-            if (aHigh <= bLow + 1 || bHigh <= aLow + 1) return false;
-        }
-    return true;
-}
-
-}  // namespace
-
 // Each axis title stands clear of the labels at every elevation: seen from low down the
 // floor's edges and the labels along them lie on nearly one line, where the title's fixed
 // distance from its edge put the X and Y titles on their first labels.

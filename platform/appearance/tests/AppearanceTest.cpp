@@ -13,6 +13,30 @@
 
 namespace {
 
+// A 32-bit world that the drawing goes into while it lives; the port before it is current
+// again afterwards.
+struct CurrentTestWorld {
+    explicit CurrentTestWorld(const Rect& bounds)
+    {
+        made = NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0);
+        GetGWorld(&savedPort, &savedDevice);
+        if (made == noErr) SetGWorld(world, nullptr);
+    }
+    ~CurrentTestWorld()
+    {
+        if (!world) return;
+        SetGWorld(savedPort, savedDevice);
+        DisposeGWorld(world);
+    }
+    CurrentTestWorld(const CurrentTestWorld&) = delete;
+    CurrentTestWorld& operator=(const CurrentTestWorld&) = delete;
+
+    GWorldPtr world = nullptr;
+    OSErr made = noErr;
+    CGrafPtr savedPort = nullptr;
+    GDHandle savedDevice = nullptr;
+};
+
 TEST(AppearanceTest, TheHighlightColourComesThroughACollection)
 {
     Collection c = NewCollection();
@@ -66,13 +90,10 @@ TEST(AppearanceTest, MetricsAndCursors)
 
 TEST(AppearanceTest, ThemeFiguresDrawIntoThePort)
 {
-    GWorldPtr world = nullptr;
     Rect r{0, 0, 60, 120};
-    ASSERT_EQ(NewGWorld(&world, 32, &r, nullptr, nullptr, 0), noErr);
-    CGrafPtr savedPort = nullptr;
-    GDHandle savedDevice = nullptr;
-    GetGWorld(&savedPort, &savedDevice);
-    SetGWorld(world, nullptr);
+    CurrentTestWorld drawing(r);
+    ASSERT_EQ(drawing.made, noErr);
+    GWorldPtr world = drawing.world;
     RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
     RGBBackColor(&white);
     EraseRect(&r);
@@ -104,20 +125,14 @@ TEST(AppearanceTest, ThemeFiguresDrawIntoThePort)
     ASSERT_EQ(DrawThemeFocusRect(&focus, true), noErr);
     EXPECT_NE(ProbePortPixel(world, 4, 30), before);
     EXPECT_EQ(DrawThemeButton(nullptr, kThemePushButton, &on, nullptr, nullptr, nullptr, 0), paramErr);
-
-    SetGWorld(savedPort, savedDevice);
-    DisposeGWorld(world);
 }
 
 TEST(AppearanceTest, TheWindowHeaderBandFillsItsRectangleOnly)
 {
-    GWorldPtr world = nullptr;
     Rect r{0, 0, 60, 120};
-    ASSERT_EQ(NewGWorld(&world, 32, &r, nullptr, nullptr, 0), noErr);
-    CGrafPtr savedPort = nullptr;
-    GDHandle savedDevice = nullptr;
-    GetGWorld(&savedPort, &savedDevice);
-    SetGWorld(world, nullptr);
+    CurrentTestWorld drawing(r);
+    ASSERT_EQ(drawing.made, noErr);
+    GWorldPtr world = drawing.world;
     RGBColor black{0, 0, 0};
     RGBBackColor(&black);
     EraseRect(&r);
@@ -128,19 +143,13 @@ TEST(AppearanceTest, TheWindowHeaderBandFillsItsRectangleOnly)
         EXPECT_EQ(ProbePortPixel(world, 60, 40), 0xFF000000u);  // below it, untouched
     }
     EXPECT_EQ(DrawThemeWindowHeader(nullptr, kThemeStateActive), paramErr);
-    SetGWorld(savedPort, savedDevice);
-    DisposeGWorld(world);
 }
 
 TEST(AppearanceTest, TheThemePenAndDrawingStateComeAndGoWithThePort)
 {
-    GWorldPtr world = nullptr;
     Rect r{0, 0, 20, 20};
-    ASSERT_EQ(NewGWorld(&world, 32, &r, nullptr, nullptr, 0), noErr);
-    CGrafPtr savedPort = nullptr;
-    GDHandle savedDevice = nullptr;
-    GetGWorld(&savedPort, &savedDevice);
-    SetGWorld(world, nullptr);
+    CurrentTestWorld drawing(r);
+    ASSERT_EQ(drawing.made, noErr);
     RGBColor red{0xFFFF, 0, 0}, green{0, 0xFFFF, 0};
     RGBForeColor(&red);
     RGBBackColor(&green);
@@ -182,9 +191,6 @@ TEST(AppearanceTest, TheThemePenAndDrawingStateComeAndGoWithThePort)
     EXPECT_EQ(now.txFace, bold);
     EXPECT_EQ(SetThemeDrawingState(nullptr, false), paramErr);
     EXPECT_EQ(GetThemeDrawingState(nullptr), paramErr);
-
-    SetGWorld(savedPort, savedDevice);
-    DisposeGWorld(world);
 }
 
 TEST(AppearanceTest, HelpTagsArePlacedBesideTheirRectangleAndKeptOnScreen)

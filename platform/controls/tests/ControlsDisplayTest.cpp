@@ -5,6 +5,7 @@
 // tracking from the press. Skipped cleanly without a display.
 #include "platform/appearance/Appearance.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/tests/TextColumnList.h"
 #include "platform/core/Memory.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/EventHandlers.h"
@@ -309,19 +310,14 @@ TEST_F(ControlsDisplayTest, DataBrowserAsksForTheShownRowsOnly)
 {
     Counting counting;
     gCount = &counting;
-    Rect r{10, 10, 310, 410};
-    ControlRef browser = nullptr;
-    ASSERT_EQ(CreateDataBrowserControl(window_, &r, kDataBrowserListView, &browser), noErr);
-    DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = CountingData;
-    callbacks.u.v1.itemCompareCallback = ReverseIDs;
-    SetDataBrowserCallbacks(browser, &callbacks);
-    DataBrowserListViewColumnDesc column{};
-    column.propertyDesc = {'name', kDataBrowserTextType, kDataBrowserListViewSortableColumn};
-    column.headerBtnDesc.titleString = CFSTR("Name");
-    column.headerBtnDesc.minimumWidth = 200;
-    AddDataBrowserListViewColumn(browser, &column, kDataBrowserListViewAppendColumn);
+    TextColumnList how;
+    how.data = CountingData;
+    how.compare = ReverseIDs;
+    how.columnFlags = kDataBrowserListViewSortableColumn;
+    how.title = CFSTR("Name");
+    how.minimumWidth = 200;
+    ControlRef browser = MakeTextColumnList(window_, Rect{10, 10, 310, 410}, how);
+    ASSERT_NE(browser, nullptr);
     AddDataBrowserItems(browser, kDataBrowserNoItem, 1000, nullptr, 0);
     SetDataBrowserSortProperty(browser, 'name');
     SetDataBrowserSelectionFlags(browser, kDataBrowserSelectOnlyOne);
@@ -344,7 +340,7 @@ TEST_F(ControlsDisplayTest, DataBrowserAsksForTheShownRowsOnly)
     EXPECT_GE(counting.asked.size(), visible / 2);
 
     // The widget shows the selection the flags allowed.
-    GtkWidget* tree = gtk_bin_get_child(GTK_BIN(gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window_)))->data));
+    GtkWidget* tree = TheListsTree(window_);
     GtkTreeSelection* sel = gtk_tree_view_get_selection(GTK_TREE_VIEW(tree));
     EXPECT_EQ(gtk_tree_selection_count_selected_rows(sel), 1);
     EXPECT_TRUE(IsDataBrowserItemSelected(browser, 995));
@@ -568,11 +564,15 @@ OSStatus NestedContainerData(ControlRef, DataBrowserItemID item, DataBrowserProp
     return errDataBrowserPropertyNotSupported;
 }
 
-void NestedContainerNotify(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message)
+// Three rows, the first a container holding a container, shown under triangles.
+ControlRef MakeNestedContainerList(WindowRef window)
 {
-    if (message != kDataBrowserContainerOpened) return;
-    DataBrowserItemID kids[] = {item * 100 + 1, item * 100 + 2};
-    AddDataBrowserItems(browser, item, 2, kids, 0);
+    TextColumnList how;
+    how.data = NestedContainerData;
+    how.notify = AddTwoItemsToTheOpenedContainer;
+    how.minimumWidth = 200;
+    how.disclosure = true;
+    return MakeTextColumnList(window, Rect{10, 10, 310, 410}, how);
 }
 
 } // namespace
@@ -600,7 +600,7 @@ TEST_F(ControlsDisplayTest, AColumnThatMayGrowTakesTheListsSpareRoom)
         ASSERT_EQ(AddDataBrowserListViewColumn(browser, &column, kDataBrowserListViewAppendColumn), noErr);
     }
     Settle();
-    GtkWidget* tree = gtk_bin_get_child(GTK_BIN(gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window_)))->data));
+    GtkWidget* tree = TheListsTree(window_);
     ASSERT_TRUE(GTK_IS_TREE_VIEW(tree));
     PumpUntil([](void* t) { return gtk_tree_view_column_get_width(gtk_tree_view_get_column(GTK_TREE_VIEW(t), 1)) > 100; },
               tree, 3000);
@@ -614,25 +614,14 @@ TEST_F(ControlsDisplayTest, AColumnThatMayGrowTakesTheListsSpareRoom)
 
 TEST_F(ControlsDisplayTest, NestedOpenContainersShowOpenInTheWidget)
 {
-    Rect r{10, 10, 310, 410};
-    ControlRef browser = nullptr;
-    ASSERT_EQ(CreateDataBrowserControl(window_, &r, kDataBrowserListView, &browser), noErr);
-    DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = NestedContainerData;
-    callbacks.u.v1.itemNotificationCallback = NestedContainerNotify;
-    SetDataBrowserCallbacks(browser, &callbacks);
-    DataBrowserListViewColumnDesc column{};
-    column.propertyDesc = {'name', kDataBrowserTextType, 0};
-    column.headerBtnDesc.minimumWidth = 200;
-    AddDataBrowserListViewColumn(browser, &column, kDataBrowserListViewAppendColumn);
-    SetDataBrowserListViewDisclosureColumn(browser, 'name', false);
+    ControlRef browser = MakeNestedContainerList(window_);
+    ASSERT_NE(browser, nullptr);
     AddDataBrowserItems(browser, kDataBrowserNoItem, 3, nullptr, 0);
     Settle();
     ASSERT_EQ(OpenDataBrowserContainer(browser, 1), noErr);
     ASSERT_EQ(OpenDataBrowserContainer(browser, 101), noErr);
     PumpFor(50);
-    GtkWidget* tree = gtk_bin_get_child(GTK_BIN(gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window_)))->data));
+    GtkWidget* tree = TheListsTree(window_);
     ASSERT_TRUE(GTK_IS_TREE_VIEW(tree));
     for (const char* where : {"0", "0:0"}) {
         GtkTreePath* path = gtk_tree_path_new_from_string(where);
@@ -652,22 +641,11 @@ TEST_F(ControlsDisplayTest, NestedOpenContainersShowOpenInTheWidget)
 // complaint from the toolkit.
 TEST_F(ControlsDisplayTest, TheToolkitOpensAndClosesARowWithoutComplaint)
 {
-    Rect r{10, 10, 310, 410};
-    ControlRef browser = nullptr;
-    ASSERT_EQ(CreateDataBrowserControl(window_, &r, kDataBrowserListView, &browser), noErr);
-    DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = NestedContainerData;
-    callbacks.u.v1.itemNotificationCallback = NestedContainerNotify;
-    SetDataBrowserCallbacks(browser, &callbacks);
-    DataBrowserListViewColumnDesc column{};
-    column.propertyDesc = {'name', kDataBrowserTextType, 0};
-    column.headerBtnDesc.minimumWidth = 200;
-    AddDataBrowserListViewColumn(browser, &column, kDataBrowserListViewAppendColumn);
-    SetDataBrowserListViewDisclosureColumn(browser, 'name', false);
+    ControlRef browser = MakeNestedContainerList(window_);
+    ASSERT_NE(browser, nullptr);
     AddDataBrowserItems(browser, kDataBrowserNoItem, 3, nullptr, 0);
     Settle();
-    GtkWidget* tree = gtk_bin_get_child(GTK_BIN(gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window_)))->data));
+    GtkWidget* tree = TheListsTree(window_);
     ASSERT_TRUE(GTK_IS_TREE_VIEW(tree));
     GtkTreePath* first = gtk_tree_path_new_from_string("0");
     auto shown = [&](DataBrowserItemID item) {
@@ -965,19 +943,14 @@ std::set<DataBrowserItemID> SelectedInTheWidget(GtkTreeView* tree)
 ControlRef MakeAddedRowsBrowser(WindowRef window, AddedRowsOwner* owner)
 {
     gAddedRows = owner;
-    Rect r{10, 10, 210, 410};
-    ControlRef browser = nullptr;
-    if (CreateDataBrowserControl(window, &r, kDataBrowserListView, &browser) != noErr) return nullptr;
-    DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = AddedRowsData;
-    callbacks.u.v1.itemCompareCallback = AddedRowsCompare;
-    callbacks.u.v1.itemNotificationCallback = AddedRowsNotify;
-    SetDataBrowserCallbacks(browser, &callbacks);
-    DataBrowserListViewColumnDesc column{};
-    column.propertyDesc = {'name', kDataBrowserTextType, kDataBrowserListViewSortableColumn};
-    column.headerBtnDesc.minimumWidth = 300;
-    AddDataBrowserListViewColumn(browser, &column, kDataBrowserListViewAppendColumn);
+    TextColumnList how;
+    how.data = AddedRowsData;
+    how.compare = AddedRowsCompare;
+    how.notify = AddedRowsNotify;
+    how.columnFlags = kDataBrowserListViewSortableColumn;
+    how.minimumWidth = 300;
+    ControlRef browser = MakeTextColumnList(window, Rect{10, 10, 210, 410}, how);
+    if (!browser) return nullptr;
     if (owner->sorted) SetDataBrowserSortProperty(browser, 'name');
     return browser;
 }

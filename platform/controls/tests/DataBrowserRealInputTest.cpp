@@ -5,6 +5,7 @@
 // focus, as a palette's list does. The suite moves the server's pointer, so it runs on its
 // own.
 #include "platform/controls/Controls.h"
+#include "platform/controls/tests/TextColumnList.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
@@ -36,11 +37,15 @@ OSStatus TriangleListData(ControlRef, DataBrowserItemID item, DataBrowserPropert
     return errDataBrowserPropertyNotSupported;
 }
 
-void TriangleListNotify(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message)
+// The list of these tests: a selection column of 'name' texts.
+TextColumnList TriangleList()
 {
-    if (message != kDataBrowserContainerOpened) return;
-    DataBrowserItemID kids[] = {item * 100 + 1, item * 100 + 2};
-    AddDataBrowserItems(browser, item, 2, kids, 0);
+    TextColumnList how;
+    how.data = TriangleListData;
+    how.columnFlags = kDataBrowserListViewSelectionColumn;
+    how.title = CFSTR("Name");
+    how.minimumWidth = 250;
+    return how;
 }
 
 class DataBrowserRealInputTest : public ::testing::Test {
@@ -89,15 +94,6 @@ void TriangleListClick(int h, int v)
 
 constexpr unsigned long kLeftControlKeysym = 0xffe3;
 
-// The list's tree widget: the only child of the window's control layer, in its scroller.
-GtkWidget* TheListsTree(WindowRef window)
-{
-    GList* children = gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window)));
-    if (!children) return nullptr;
-    GtkWidget* tree = gtk_bin_get_child(GTK_BIN(children->data));
-    g_list_free(children);
-    return GTK_IS_TREE_VIEW(tree) ? tree : nullptr;
-}
 
 bool WindowShown(void* w) { return gtk_widget_get_mapped(GetWindowControlLayer(static_cast<WindowRef>(w))) != 0; }
 
@@ -105,20 +101,11 @@ bool WindowShown(void* w) { return gtk_widget_get_mapped(GetWindowControlLayer(s
 
 TEST_F(DataBrowserRealInputTest, TheRowATriangleShowsIsSelectedByTheNextClick)
 {
-    Rect bounds{10, 10, 300, 400};
-    ControlRef list = nullptr;
-    ASSERT_EQ(CreateDataBrowserControl(window_, &bounds, kDataBrowserListView, &list), noErr);
-    DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = TriangleListData;
-    callbacks.u.v1.itemNotificationCallback = TriangleListNotify;
-    SetDataBrowserCallbacks(list, &callbacks);
-    DataBrowserListViewColumnDesc column{};
-    column.propertyDesc = {'name', kDataBrowserTextType, kDataBrowserListViewSelectionColumn};
-    column.headerBtnDesc.titleString = CFSTR("Name");
-    column.headerBtnDesc.minimumWidth = 250;
-    AddDataBrowserListViewColumn(list, &column, kDataBrowserListViewAppendColumn);
-    SetDataBrowserListViewDisclosureColumn(list, 'name', false);
+    TextColumnList how = TriangleList();
+    how.notify = AddTwoItemsToTheOpenedContainer;
+    how.disclosure = true;
+    ControlRef list = MakeTextColumnList(window_, Rect{10, 10, 300, 400}, how);
+    ASSERT_NE(list, nullptr);
     SetDataBrowserSelectionFlags(list, kDataBrowserSelectOnlyOne);
     AddDataBrowserItems(list, kDataBrowserNoItem, 3, nullptr, 0);
     ShowWindow(window_);
@@ -126,11 +113,8 @@ TEST_F(DataBrowserRealInputTest, TheRowATriangleShowsIsSelectedByTheNextClick)
     PumpUntil([](void* w) { return gtk_widget_get_mapped(GetWindowControlLayer(static_cast<WindowRef>(w))) != 0; },
               window_, 3000);
     PumpFor(300);
-    GtkWidget* layer = GetWindowControlLayer(window_);
-    GList* children = gtk_container_get_children(GTK_CONTAINER(layer));
-    ASSERT_NE(children, nullptr);
-    GtkWidget* tree = gtk_bin_get_child(GTK_BIN(children->data));
-    g_list_free(children);
+    GtkWidget* tree = TheListsTree(window_);
+    ASSERT_NE(tree, nullptr);
     ASSERT_TRUE(GTK_IS_TREE_VIEW(tree));
 
     // Each row's triangle, then at once (well within a double click's time) the row it shows.
@@ -182,18 +166,8 @@ TEST_F(DataBrowserRealInputTest, TheRowATriangleShowsIsSelectedByTheNextClick)
 
 TEST_F(DataBrowserRealInputTest, AControlClickTogglesARowWhileAnotherWindowHasTheFocus)
 {
-    Rect bounds{10, 10, 300, 400};
-    ControlRef list = nullptr;
-    ASSERT_EQ(CreateDataBrowserControl(window_, &bounds, kDataBrowserListView, &list), noErr);
-    DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = TriangleListData;
-    SetDataBrowserCallbacks(list, &callbacks);
-    DataBrowserListViewColumnDesc column{};
-    column.propertyDesc = {'name', kDataBrowserTextType, kDataBrowserListViewSelectionColumn};
-    column.headerBtnDesc.titleString = CFSTR("Name");
-    column.headerBtnDesc.minimumWidth = 250;
-    AddDataBrowserListViewColumn(list, &column, kDataBrowserListViewAppendColumn);
+    ControlRef list = MakeTextColumnList(window_, Rect{10, 10, 300, 400}, TriangleList());
+    ASSERT_NE(list, nullptr);
     SetDataBrowserSelectionFlags(list, kDataBrowserDragSelect | kDataBrowserCmdTogglesSelection);
     const DataBrowserItemID items[] = {2, 3, 4, 5};
     AddDataBrowserItems(list, kDataBrowserNoItem, 4, items, 0);

@@ -5,6 +5,7 @@
 // over controls as over the content. The suite moves the server's pointer, so it runs on its
 // own.
 #include "platform/controls/Controls.h"
+#include "platform/controls/tests/TextColumnList.h"
 #include "platform/core/Geometry.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
@@ -80,18 +81,14 @@ protected:
 
     ControlRef MakeList(const Rect& bounds, int rows)
     {
-        ControlRef list = nullptr;
-        EXPECT_EQ(CreateDataBrowserControl(window_, &bounds, kDataBrowserListView, &list), noErr);
+        TextColumnList how;
+        how.data = RowText;
+        how.columnFlags = kDataBrowserListViewSelectionColumn;
+        how.title = CFSTR("Name");
+        how.minimumWidth = 150;
+        ControlRef list = MakeTextColumnList(window_, bounds, how);
+        EXPECT_NE(list, nullptr);
         if (!list) return nullptr;
-        DataBrowserCallbacks callbacks;
-        InitDataBrowserCallbacks(&callbacks);
-        callbacks.u.v1.itemDataCallback = RowText;
-        SetDataBrowserCallbacks(list, &callbacks);
-        DataBrowserListViewColumnDesc column{};
-        column.propertyDesc = {'name', kDataBrowserTextType, kDataBrowserListViewSelectionColumn};
-        column.headerBtnDesc.titleString = CFSTR("Name");
-        column.headerBtnDesc.minimumWidth = 150;
-        AddDataBrowserListViewColumn(list, &column, kDataBrowserListViewAppendColumn);
         AddDataBrowserItems(list, kDataBrowserNoItem, rows, nullptr, 0);
         SetDataBrowserSelectionFlags(list, kDataBrowserSelectOnlyOne);
         return list;

@@ -111,9 +111,7 @@ void AcOneWayRows(BXTableObjects* t, long first, const FourColumnsThreeRowsTable
 
 void AcSectionTitle(BXTableObjects* t, long row, const std::string& text)
 {
-    t->SetClippingStateForCell(2, row, 0);
-    t->SetCellContent(2, row, text.c_str());
-    t->SetCellFontStyle(2, row, kBXBold);
+    SetStatisticsTableTitle(t, 2, row, text.c_str());
 }
 
 BXTableObjects* AcMainTable(const AcResults& a, const std::string& covariate, const std::string& dependent)
@@ -121,11 +119,7 @@ BXTableObjects* AcMainTable(const AcResults& a, const std::string& covariate, co
     auto table = NewStatisticsResultTable(72, 12, 6, 19);
     if (!table) return nullptr;
     BXTableObjects* t = table.get();
-    t->SetColumnWidth(0, 100);
-    t->SetColumnWidth(1, 88);
-    t->SetColumnWidth(3, 88);
-    t->SetColumnWidth(4, 55);
-    t->SetColumnWidth(5, 55);
+    SetStatisticsColumnWidths(t, {{0, 100}, {1, 88}, {3, 88}, {4, 55}, {5, 55}});
     AcSectionTitle(t, 0, "Single-Factor Between-Subjects ANCOVA");
     AcSectionTitle(t, 1, "Analysis of Variance for Covariate (" + covariate + ")");
     AcSectionTitle(t, 6, "Analysis of Variance for Dependent (" + dependent + ")");
@@ -177,9 +171,7 @@ BXTableObjects* AcMeanTable(const AcResults& a, char** names, long k)
     auto table = NewStatisticsResultTable(72, 12, 5, k + 4);
     if (!table) return nullptr;
     BXTableObjects* t = table.get();
-    t->SetClippingStateForCell(0, 0, 0);
-    t->SetCellContent(0, 0, "Analysis of Covariance: Mean Table");
-    t->SetCellFontStyle(0, 0, kBXBold);
+    SetStatisticsTableTitle(t, 0, 0, "Analysis of Covariance: Mean Table");
     t->SetRowHeight(1, 2);
     t->SetRowHeight(3, 2);
     static const char* const kHeads[5] = {"Group", "Dependent!s(adj);", "Dependent", "Covariate", "n"};
@@ -210,11 +202,8 @@ BXTableObjects* AcHomogeneityTable(const AcResults& a, char** names, long k)
     auto table = NewStatisticsResultTable(92, 12, 4, k + 7);
     if (!table) return nullptr;
     BXTableObjects* t = table.get();
-    t->SetColumnWidth(0, 125);
-    t->SetColumnWidth(3, 80);
-    t->SetClippingStateForCell(0, 0, 0);
-    t->SetCellContent(0, 0, "Test for Homogeneity of Regression");
-    t->SetCellFontStyle(0, 0, kBXBold);
+    SetStatisticsColumnWidths(t, {{0, 125}, {3, 80}});
+    SetStatisticsTableTitle(t, 0, 0, "Test for Homogeneity of Regression");
     t->SetRowHeight(1, 2);
     t->SetCellContent(0, 2, "Group");
     t->SetCellContent(1, 2, "β (Slope/Reg. Coeff.)");
@@ -263,8 +252,7 @@ AncovaMethodBase::AncovaMethodBase(BaseWindow* palette, long number, const char*
 int AncovaMethodBase::InstallBrowsersAndOutput()
 {
     if (!parent) return 0;
-    if (!InstallBrowser(0, "Covariate, 1 Numeric", 2) || !InstallBrowser(1, "Dependent, 1 Numeric", 2) ||
-        !InstallBrowser(2, "Factor (Grouping Var)", 2))
+    if (!InstallBrowsers({{"Covariate, 1 Numeric", 2}, {"Dependent, 1 Numeric", 2}, {"Factor (Grouping Var)", 2}}))
         return 0;
     char output[] = "Output", place[] = "Place Graph:";
     char o0[] = "Table", o1[] = "Table & Regression Plot";

@@ -220,9 +220,7 @@ void HeaderBlock(BXTableObjects* t, const char* title, const std::vector<const c
     t->SetRowHeight(3, 3);
     for (long c = 0; c < t->GetNumColumns(); ++c)
         for (long r : {0L, 1L, 3L}) t->SetColumnDividerOnOff(c, r, 0);
-    t->SetClippingStateForCell(0, 0, 0);
-    t->SetCellContent(0, 0, title);
-    t->SetCellFontStyle(0, 0, kBXBold);
+    SetStatisticsTableTitle(t, 0, 0, title);
     for (size_t c = 0; c < heads.size(); ++c) {
         t->SetCellContent((long)c, 2, heads[c]);
         t->SetCellFontStyle((long)c, 2, kBXItalic);
@@ -311,8 +309,7 @@ void TypeIIITable(BXTableObjects* t, const std::vector<TypeIIIRow>& rows, double
                   double total, double r2, long n)
 {
     const long p = (long)rows.size();
-    t->SetColumnWidth(0, 120);
-    t->SetColumnWidth(1, 120);
+    SetStatisticsColumnWidths(t, {{0, 120}, {1, 120}});
     HeaderBlock(t, "Type III Sums of Squares & R!S2; for Factor Codings",
                 {"Source", "Levels", "Sum of Squares", "R!S2;", "df"});
     for (long c = 0; c < p; ++c) {
@@ -447,8 +444,7 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
         const long E = (long)effects.size();
         if (ShapeStatisticsResultTable(anovaTable, 70, 12, 6, E + 13)) {
             BXTableObjects* t = anovaTable;
-            t->SetColumnWidth(0, 120);
-            t->SetColumnWidth(1, 100);
+            SetStatisticsColumnWidths(t, {{0, 120}, {1, 100}});
             const std::string title = std::string("Analysis of Variance (GLM: Between Subjects) Dependent Variable: ") +
                                       (GetPointerToDependentVariableName(0) ? GetPointerToDependentVariableName(0) : "");
             HeaderBlock(t, title.c_str(), {"Source", "Type III Sum of Squares", "df", "Mean Square", "F", "p"});

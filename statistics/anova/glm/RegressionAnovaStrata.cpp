@@ -273,8 +273,7 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
         if (within >= 1) needed += 3 + within + withinTerms;
         if (ShapeStatisticsResultTable(anovaTable, 70, 12, 6, std::max(R + 3, needed))) {
             BXTableObjects* t = anovaTable;
-            t->SetColumnWidth(0, 120);
-            t->SetColumnWidth(1, 100);
+            SetStatisticsColumnWidths(t, {{0, 120}, {1, 100}});
             const char* title = StrataTitle(kind);
             const char* dependent = GetPointerToDependentVariableName(0);
             const std::string heading = title ? std::string(title) + (dependent ? dependent : "") : std::string();
@@ -339,9 +338,7 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
         if (evaluated && ShapeStatisticsResultTable(sphericityTable, 94, 12, 5, (long)tested.size() + 7)) {
             BXTableObjects* t = sphericityTable;
             const bool multisample = numberOfBetweenFactors > 0;
-            t->SetClippingStateForCell(0, 0, 0);
-            t->SetCellContent(0, 0, multisample ? "Multisample Sphericity Evaluation" : "Sphericity Evaluation");
-            t->SetCellFontStyle(0, 0, kBXBold);
+            SetStatisticsTableTitle(t, 0, 0, multisample ? "Multisample Sphericity Evaluation" : "Sphericity Evaluation");
             for (long c = 0; c <= 3; ++c) t->SetColumnDividerOnOff(c, 0, 0);
             t->MakeSeparatorRow(1, 3);
             t->MakeSeparatorRow(4, 6);

@@ -49,9 +49,8 @@ int OneWayBetweenSubjectsBase::InstallYourControls(BXVirtualDataBase*, Statistic
 {
     if (!parent) return 0;
     if (layoutI) {
-        if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Factor (Grouping Variable)", 2))
-            return 0;
-    } else if (!InstallBrowser(0, "K > 2 Response Vars (Num)", 9) || !InstallBrowser(1, "Dunnett Control Group", 2)) {
+        if (!InstallBrowsers({{"Response, 1 Numeric", 2}, {"Factor (Grouping Variable)", 2}})) return 0;
+    } else if (!InstallBrowsers({{"K > 2 Response Vars (Num)", 9}, {"Dunnett Control Group", 2}})) {
         return 0;
     }
     char output[] = "Output:";

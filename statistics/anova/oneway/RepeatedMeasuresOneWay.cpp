@@ -50,13 +50,6 @@ std::string RmNumber(double value)
     return text;
 }
 
-// The common finish: centred, size 8, the first column left, the title over the table.
-void RmFinish(BXTableObjects* t, long titleColumn)
-{
-    CentreStatisticsTableLeftFirstColumn(t);
-    t->SetCellTextJustification(titleColumn, 0, kTableJustifyTableCentre);
-}
-
 bool RmUsableEpsilon(double e) { return e != UNDEFINED_VALUE && std::isfinite(e) && e > 0 && e <= 1; }
 
 // k columns of n subjects, owned.
@@ -78,24 +71,13 @@ BXTableObjects* RmAnovaTable(const FiveColumnsFourRowsTable& g, const std::strin
     auto table = NewStatisticsResultTable(56, 12, 7, 6);
     if (!table) return nullptr;
     BXTableObjects* t = table.get();
-    t->SetColumnWidth(0, 115);
-    t->SetColumnWidth(1, 62);
+    SetStatisticsColumnWidths(t, {{0, 115}, {1, 62}});
     for (long c = 0; c <= 5; ++c) t->SetColumnDividerOnOff(c, 0, 0);
-    t->SetClippingStateForCell(2, 0, 0);
-    t->SetCellContent(2, 0, "Single-Factor Repeated Measures ANOVA");
-    t->SetCellFontStyle(2, 0, kBXBold);
+    SetStatisticsTableTitle(t, 2, 0, "Single-Factor Repeated Measures ANOVA");
     static const char* const kHeads[7] = {"Source", "Sum of Squares", "df", "Mean Square", "F", "p", "Partial ω!S2;"};
-    for (long c = 0; c < 7; ++c) {
-        t->SetCellContent(c, 1, kHeads[c]);
-        if (c) t->SetCellFontStyle(c, 1, kBXItalic);
-    }
+    SetStatisticsColumnHeads(t, 1, kHeads, 7);
     const char* sources[4] = {"Between-Subjects", factor.c_str(), "Residual", "Total"};
-    for (int r = 0; r < 4; ++r) {
-        t->SetCellContent(0, 2 + r, sources[r]);
-        t->SetCellContent(1, 2 + r, g.at(0, r));
-        t->SetCellContent(2, 2 + r, g.at(1, r));
-        if (r < 3) t->SetCellContent(3, 2 + r, g.at(2, r));
-    }
+    SetStatisticsAnovaSources(t, 2, sources, g);
     if (!grouping) {
         t->SetCellContent(4, 2, g.at(3, 0));
         t->SetCellContentP2(5, 2, pSubjects);
@@ -108,7 +90,7 @@ BXTableObjects* RmAnovaTable(const FiveColumnsFourRowsTable& g, const std::strin
         t->SetCellContentP2(5, 3, pFactor);
         t->SetCellContentPartialOmega(6, 3, g.at(4, 1));
     }
-    RmFinish(t, 2);
+    FinishStatisticsTitledTable(t, 2);
     return table.release();
 }
 
@@ -119,9 +101,7 @@ BXTableObjects* RmSphericityTable(const std::vector<const char*>& names, const d
     auto table = NewStatisticsResultTable(70, 12, 2, 8 + pairs);
     if (!table) return nullptr;
     BXTableObjects* t = table.get();
-    t->SetClippingStateForCell(0, 0, 0);
-    t->SetCellContent(0, 0, "Sphericity Evaluation");
-    t->SetCellFontStyle(0, 0, kBXBold);
+    SetStatisticsTableTitle(t, 0, 0, "Sphericity Evaluation");
     t->SetRowHeight(0, 14);
     t->SetColumnDividerOnOff(0, 0, 0);
     t->SetRowHeight(1, 2);
@@ -155,8 +135,7 @@ BXTableObjects* RmSphericityTable(const std::vector<const char*>& names, const d
     t->SetCellTextJustification(0, 0, kTableJustifyCentre);
     t->SetCellFontSize(0, 0, 8);
     t->UnSelectAll();
-    t->SetColumnWidth(0, 160);
-    t->SetColumnWidth(1, 160);
+    SetStatisticsColumnWidths(t, {{0, 160}, {1, 160}});
     for (long r = 6; r <= row; ++r) t->SetCellTextJustification(0, r, kTableJustifyLeft);
     t->SetCellTextJustification(0, 0, kTableJustifyTableCentre);
     t->SetCellTextJustification(0, 4, kTableJustifyTableCentre);
@@ -222,10 +201,8 @@ int RepeatedMeasuresOneWayBase::InstallYourControls(BXVirtualDataBase*, Statisti
 {
     if (!parent) return 0;
     if (layoutI) {
-        if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Factor (Grouping Var)", 2) ||
-            !InstallBrowser(2, "Subject ID", 2))
-            return 0;
-    } else if (!InstallBrowser(0, "RM > 2 Response Vars (Num)", 9) || !InstallBrowser(1, "Dunnett Control Group", 2)) {
+        if (!InstallBrowsers({{"Response, 1 Numeric", 2}, {"Factor (Grouping Var)", 2}, {"Subject ID", 2}})) return 0;
+    } else if (!InstallBrowsers({{"RM > 2 Response Vars (Num)", 9}, {"Dunnett Control Group", 2}})) {
         return 0;
     }
     if (!InstallStandardPopUp(0, layoutI ? -12 : -14, 1) || !InstallStandardPopUp(1, -2, 1)) return 0;

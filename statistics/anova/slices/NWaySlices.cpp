@@ -51,8 +51,7 @@ long SliceFrame(BXTableObjects* t, Category_Lists_Optional_DependentEtc_And_Opti
     const long slice = sliceVariables > 0 ? 1 : 0;
     const long columns = 2 * K + 4, rows = R + 8 + slice;
     if (!ShapeStatisticsResultTable(t, 50, 12, columns, rows)) return -1;
-    t->SetColumnWidth(0, 80);
-    t->SetColumnWidth(2 * K + 1, 2);
+    SetStatisticsColumnWidths(t, {{0, 80}, {2 * K + 1, 2}});
     auto name = [&](long v, long c) {
         const char* text = d->GetPointerToCategoryName(v, c);
         return std::string(text ? text : "");
@@ -197,7 +196,7 @@ Statistics_N_Way_Mean::Statistics_N_Way_Mean(BaseWindow* palette, long number)
 int Statistics_N_Way_Mean::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
-    if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Grouping Variables >= 2", 9)) return 0;
+    if (!InstallBrowsers({{"Response, 1 Numeric", 2}, {"Grouping Variables >= 2", 9}})) return 0;
     for (int i = 0; i < 9; ++i)
         if (!InstallCheck(i, kStatisticBoxes[i], i == 0)) return 0;
     char group[] = "Select Statistics:";

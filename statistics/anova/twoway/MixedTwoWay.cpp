@@ -48,25 +48,14 @@ struct MixedData {
     }
 };
 
-void MixedSpacer(BXTableObjects* t, long row, long height, long columns)
-{
-    t->SetRowHeight(row, height);
-    for (long c = 0; c < columns; ++c) t->SetColumnDividerOnOff(c, row, 0);
-}
-
 BXTableObjects* MixedAnovaTable(const SevenColumnsEightRowsTable& g, const std::string& dependent,
                                 const std::string& nameA, const std::string& nameB)
 {
     auto table = NewStatisticsResultTable(60, 11, 7, 17);
     if (!table) return nullptr;
     BXTableObjects* t = table.get();
-    t->SetColumnWidth(0, 85);
-    t->SetColumnWidth(1, 65);
-    t->SetColumnWidth(2, 75);
-    t->SetColumnWidth(4, 75);
-    t->SetClippingStateForCell(2, 0, 0);
-    t->SetCellContent(2, 0, "Two-Way Mixed Between-Within ANOVA");
-    t->SetCellFontStyle(2, 0, kBXBold);
+    SetStatisticsColumnWidths(t, {{0, 85}, {1, 65}, {2, 75}, {4, 75}});
+    SetStatisticsTableTitle(t, 2, 0, "Two-Way Mixed Between-Within ANOVA");
     t->SetCellContent(0, 2, "Dependent Variable");
     t->SetCellContent(2, 2, "Factor A (Between)");
     t->SetCellContent(4, 2, "Factor B (Within)");
@@ -74,10 +63,7 @@ BXTableObjects* MixedAnovaTable(const SevenColumnsEightRowsTable& g, const std::
     t->SetCellContent(2, 3, nameA.c_str());
     t->SetCellContent(4, 3, nameB.c_str());
     static const char* const kHeads[7] = {"Source", "Sum of Squares", "df", "Mean Square", "F", "p", "Partial ω!S2;"};
-    for (long c = 0; c < 7; ++c) {
-        t->SetCellContent(c, 5, kHeads[c]);
-        if (c) t->SetCellFontStyle(c, 5, kBXItalic);
-    }
+    SetStatisticsColumnHeads(t, 5, kHeads, 7);
     t->SetRowHeight(5, 12);
     struct Row {
         long row, record;
@@ -188,10 +174,10 @@ int MixedTwoWayBase::InstallYourControls(BXVirtualDataBase*, StatisticsSelection
 {
     if (!parent) return 0;
     if (layoutI) {
-        if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Factor A (Between)", 2) ||
-            !InstallBrowser(2, "Factor B (Within)", 2) || !InstallBrowser(3, "Subject ID", 2))
+        if (!InstallBrowsers(
+                {{"Response, 1 Numeric", 2}, {"Factor A (Between)", 2}, {"Factor B (Within)", 2}, {"Subject ID", 2}}))
             return 0;
-    } else if (!InstallBrowser(0, "RM > 2 Response Vars (Num)", 9) || !InstallBrowser(1, "Factor A (Between)", 2)) {
+    } else if (!InstallBrowsers({{"RM > 2 Response Vars (Num)", 9}, {"Factor A (Between)", 2}})) {
         return 0;
     }
     if (!InstallTwoWayRepeatedOutputs(parent, "Harris W α:", -1)) return 0;

@@ -34,14 +34,8 @@ BXTableObjects* WtAnovaTable(const TenColumnsTenRowsTable& g, const OneColumnFor
     auto table = NewStatisticsResultTable(60, 12, 9, 19);
     if (!table) return nullptr;
     BXTableObjects* t = table.get();
-    t->SetColumnWidth(0, 85);
-    t->SetColumnWidth(1, 65);
-    t->SetColumnWidth(2, 30);
-    for (long c = 4; c <= 7; ++c) t->SetColumnWidth(c, 45);
-    t->SetColumnWidth(8, 50);
-    t->SetClippingStateForCell(2, 0, 0);
-    t->SetCellContent(2, 0, "Two-Way Repeated Measures ANOVA");
-    t->SetCellFontStyle(2, 0, kBXBold);
+    SetStatisticsColumnWidths(t, {{0, 85}, {1, 65}, {2, 30}, {4, 45}, {5, 45}, {6, 45}, {7, 45}, {8, 50}});
+    SetStatisticsTableTitle(t, 2, 0, "Two-Way Repeated Measures ANOVA");
     t->SetCellContent(0, 2, "Dependent");
     t->SetCellContent(1, 2, "Factor A");
     t->SetCellContent(3, 2, "Factor B");
@@ -51,10 +45,7 @@ BXTableObjects* WtAnovaTable(const TenColumnsTenRowsTable& g, const OneColumnFor
     t->SetRowHeight(4, 7);
     static const char* const kHeads[9] = {"Source", "Sum of Squares", "df",   "Mean Square", "F!Sx;",
                                           "p!Sx;",  "F!S+;",          "p!S+;", "Partial ω!S2;"};
-    for (long c = 0; c < 9; ++c) {
-        t->SetCellContent(c, 5, kHeads[c]);
-        if (c && c < 8) t->SetCellFontStyle(c, 5, kBXItalic);
-    }
+    SetStatisticsColumnHeads(t, 5, kHeads, 9, 8);
     struct Row {
         long row, record;
         const char* label;
@@ -171,9 +162,7 @@ Statistics_Within_Two_Way::Statistics_Within_Two_Way(BaseWindow* palette, long n
 int Statistics_Within_Two_Way::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
-    if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Factor A", 2) ||
-        !InstallBrowser(2, "Factor B", 2) || !InstallBrowser(3, "Subject ID", 2))
-        return 0;
+    if (!InstallBrowsers({{"Response, 1 Numeric", 2}, {"Factor A", 2}, {"Factor B", 2}, {"Subject ID", 2}})) return 0;
     if (!InstallTwoWayRepeatedOutputs(parent, "Locally Best Invariant Test (V*) α:", 1)) return 0;
     if (!InstallComparisonsLevelField(parent, 0) || !InstallComputeRow()) return 0;
     return FinishInstall();

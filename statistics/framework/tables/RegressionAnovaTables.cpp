@@ -22,36 +22,16 @@ struct RegressionAnovaNumbers {
 
 BXTableObjects* BuildRegressionAnovaTable(const RegressionAnovaNumbers& numbers, const char* title)
 {
-    auto table = NewStatisticsResultTable(60, 12, 6, 5);
-    if (!table) return nullptr;
-    BXTableObjects* t = table.get();
-    t->SetColumnWidth(1, 65);
-    t->SetColumnWidth(0, 85);
-
-    for (long column = 0; column <= 4; ++column) t->SetColumnDividerOnOff(column, 0, 0);
-    t->SetClippingStateForCell(2, 0, 0);
-    if (title) t->SetCellContent(2, 0, (std::string(title) + " Regression ANOVA").c_str());
-    t->SetCellFontStyle(2, 0, kBXBold);
-
-    static const char* const kHeads[6] = {"Source", "Sum of Squares", "df", "Mean Square", "F", "p"};
-    for (long column = 0; column < 6; ++column) {
-        t->SetCellContent(column, 1, kHeads[column]);
-        if (column > 0) t->SetCellFontStyle(column, 1, kBXItalic);
+    FourColumnsThreeRowsTable grid{};
+    for (int line = 0; line < 3; ++line) {
+        grid.at(0, line) = numbers.ss[line];
+        grid.at(1, line) = (double)numbers.df[line];
+        if (line < 2) grid.at(2, line) = numbers.ms[line];
     }
+    grid.at(3, 0) = numbers.F;
     static const char* const kSources[3] = {"Regression", "Residual", "Total"};
-    for (long line = 0; line < 3; ++line) {
-        const long row = 2 + line;
-        t->SetCellContent(0, row, kSources[line]);
-        t->SetCellContent(1, row, numbers.ss[line]);
-        t->SetCellContent(2, row, (double)numbers.df[line]);
-        if (line < 2) t->SetCellContent(3, row, numbers.ms[line]);
-    }
-    t->SetCellContent(4, 2, numbers.F);
-    t->SetCellContentP(5, 2, numbers.p);
-
-    CentreStatisticsTableLeftFirstColumn(t);
-    t->SetCellTextJustification(2, 0, kTableJustifyTableCentre);
-    return table.release();
+    const std::string heading = title ? std::string(title) + " Regression ANOVA" : std::string();
+    return NewOneEffectAnovaTable(title ? heading.c_str() : nullptr, kSources, grid, numbers.p).release();
 }
 
 } // namespace
@@ -99,8 +79,7 @@ BXTableObjects* StatisticsBaseClass::CreateRegressionEquationTable(char* indepen
     auto table = NewStatisticsResultTable(60, 12, 2, 6);
     if (!table) return nullptr;
     BXTableObjects* t = table.get();
-    t->SetColumnWidth(1, 220);
-    t->SetColumnWidth(0, 85);
+    SetStatisticsColumnWidths(t, {{1, 220}, {0, 85}});
     t->SetRowHeight(1, 3);
     t->SetRowHeight(4, 3);
     for (long row : {0L, 1L, 4L, 5L})

@@ -94,6 +94,79 @@ double StatisticsChiSquarePValue(double x, long df)
     return distributions.ChiSq(x, df);
 }
 
+void SetStatisticsTableTitle(BXTableObjects* table, long column, long row, const char* title)
+{
+    table->SetClippingStateForCell(column, row, 0);
+    if (title) table->SetCellContent(column, row, title);
+    table->SetCellFontStyle(column, row, kBXBold);
+}
+
+void SetStatisticsColumnWidths(BXTableObjects* table, std::initializer_list<std::pair<long, long>> widths)
+{
+    for (const auto& [column, width] : widths) table->SetColumnWidth(column, width);
+}
+
+void SetStatisticsColumnHeads(BXTableObjects* table, long row, const char* const* heads, long count, long italicEnd)
+{
+    if (italicEnd < 0) italicEnd = count;
+    for (long c = 0; c < count; ++c) {
+        table->SetCellContent(c, row, heads[c]);
+        if (c > 0 && c < italicEnd) table->SetCellFontStyle(c, row, kBXItalic);
+    }
+}
+
+double SetStatisticsMeanAndSpread(BXTableObjects* table, long column, long row, double* values, int32_t n)
+{
+    int32_t count = n;
+    const double mean = get_mean(values, &count);
+    table->SetCellContent(column, row, mean);
+    count = n;
+    const double sd = get_sdv(values, &count);
+    if (sd == UNDEFINED_VALUE) {
+        table->SetCellContent(column + 1, row, "Undefined");
+        table->SetCellContent(column + 2, row, "Undefined");
+    } else {
+        table->SetCellContent(column + 1, row, sd);
+        table->SetCellContent(column + 2, row, Get_Standard_Error(values, n));
+    }
+    return mean;
+}
+
+void FinishStatisticsTitledTable(BXTableObjects* table, long titleColumn)
+{
+    CentreStatisticsTableLeftFirstColumn(table);
+    table->SetCellTextJustification(titleColumn, 0, kTableJustifyTableCentre);
+}
+
+void SetStatisticsAnovaSources(BXTableObjects* table, long firstRow, const char* const* sources, const double* cells,
+                               long gridRows)
+{
+    for (long r = 0; r < gridRows; ++r) {
+        table->SetCellContent(0, firstRow + r, sources[r]);
+        table->SetCellContent(1, firstRow + r, cells[r]);
+        table->SetCellContent(2, firstRow + r, cells[gridRows + r]);
+        if (r < gridRows - 1) table->SetCellContent(3, firstRow + r, cells[2 * gridRows + r]);
+    }
+}
+
+std::unique_ptr<BXTableObjects> NewOneEffectAnovaTable(const char* title, const char* const* sources,
+                                                       const FourColumnsThreeRowsTable& grid, double p)
+{
+    auto table = NewStatisticsResultTable(60, 12, 6, 5);
+    if (!table) return nullptr;
+    BXTableObjects* t = table.get();
+    SetStatisticsColumnWidths(t, {{0, 85}, {1, 65}});
+    for (long c = 0; c <= 4; ++c) t->SetColumnDividerOnOff(c, 0, 0);
+    SetStatisticsTableTitle(t, 2, 0, title);
+    static const char* const kHeads[6] = {"Source", "Sum of Squares", "df", "Mean Square", "F", "p"};
+    SetStatisticsColumnHeads(t, 1, kHeads, 6);
+    SetStatisticsAnovaSources(t, 2, sources, grid);
+    t->SetCellContent(4, 2, grid.at(3, 0));
+    t->SetCellContentP(5, 2, p);
+    FinishStatisticsTitledTable(t, 2);
+    return table;
+}
+
 std::unique_ptr<BXTableObjects> NewRepeatedMeasuresMeanTable(const char* title, double* const* columns,
                                                              const char* const* names, long conditions, long n)
 {
@@ -102,31 +175,15 @@ std::unique_ptr<BXTableObjects> NewRepeatedMeasuresMeanTable(const char* title, 
     BXTableObjects* t = table.get();
     t->SetColumnWidth(0, 80);
     for (long c = 0; c < 4; ++c) t->SetColumnDividerOnOff(c, 0, 0);
-    t->SetClippingStateForCell(2, 0, 0);
-    t->SetCellContent(2, 0, title);
-    t->SetCellFontStyle(2, 0, kBXBold);
+    SetStatisticsTableTitle(t, 2, 0, title);
     static const char* const kHeads[4] = {" ", "Mean", "Std. Dev.", "Std. Err. Mean"};
-    for (long c = 0; c < 4; ++c) {
-        t->SetCellContent(c, 1, kHeads[c]);
-        if (c) t->SetCellFontStyle(c, 1, kBXItalic);
-    }
+    SetStatisticsColumnHeads(t, 1, kHeads, 4);
     for (long c = 0; c < conditions; ++c) {
         const long row = AppendStatisticsResultRow(t);
         if (row < 0) return nullptr;
         if (names[c]) t->SetCellContent(0, row, names[c]);
-        int32_t count = (int32_t)n;
-        t->SetCellContent(1, row, get_mean(columns[c], &count));
-        count = (int32_t)n;
-        const double sd = get_sdv(columns[c], &count);
-        if (sd == UNDEFINED_VALUE) {
-            t->SetCellContent(2, row, "Undefined");
-            t->SetCellContent(3, row, "Undefined");
-        } else {
-            t->SetCellContent(2, row, sd);
-            t->SetCellContent(3, row, Get_Standard_Error(columns[c], (int)n));
-        }
+        SetStatisticsMeanAndSpread(t, 1, row, columns[c], (int32_t)n);
     }
-    CentreStatisticsTableLeftFirstColumn(t);
-    t->SetCellTextJustification(2, 0, kTableJustifyTableCentre);
+    FinishStatisticsTitledTable(t, 2);
     return table;
 }

@@ -2,8 +2,13 @@
 // Cell writing and delivery that every result table of the analyser shares. Tables are
 // addressed (column, row) from 0; the undefined value leaves a cell empty; fixed printf
 // forms get the user's decimal separator like the general formatter's numbers.
+#include "numerics/tables/ResultTables.h"
+
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 class BaseWindow;
 class BXTableObjects;
@@ -26,6 +31,41 @@ void SetStatisticsCellFormatted(BXTableObjects* table, long column, long row, co
 // The common look of a result table: every cell centred in that size (0 keeps the sizes),
 // then the first column left (the selection is cleared after).
 void CentreStatisticsTableLeftFirstColumn(BXTableObjects* table, int fontSize = 8);
+// The bold title in that cell, not clipped to it, so that it runs over the cells beside it
+// (a null title leaves the cell empty, styled all the same).
+void SetStatisticsTableTitle(BXTableObjects* table, long column, long row, const char* title);
+// The widths of these columns, as {column, width} pairs.
+void SetStatisticsColumnWidths(BXTableObjects* table, std::initializer_list<std::pair<long, long>> widths);
+// A row of column heads from column 0, italic from column 1 up to before italicEnd (every head
+// but the first when italicEnd is negative).
+void SetStatisticsColumnHeads(BXTableObjects* table, long row, const char* const* heads, long count,
+                              long italicEnd = -1);
+// The mean, the standard deviation and the standard error of the mean of n values in three
+// cells from that column; an undefined deviation reads "Undefined" in both spread cells.
+// Answers the mean.
+double SetStatisticsMeanAndSpread(BXTableObjects* table, long column, long row, double* values, int32_t n);
+// The common finish of a titled table: CentreStatisticsTableLeftFirstColumn, then the title in
+// (titleColumn, 0) centred over the whole table.
+void FinishStatisticsTitledTable(BXTableObjects* table, long titleColumn);
+// The source rows of an analysis-of-variance table from firstRow, one per row of the grid:
+// the source's name, its sum of squares and df (the grid's columns 0 and 1) and, on every
+// row but the last (the total), its mean square (column 2). cells is the grid column after
+// column, gridRows cells each.
+void SetStatisticsAnovaSources(BXTableObjects* table, long firstRow, const char* const* sources, const double* cells,
+                               long gridRows);
+template <int Columns, int Rows>
+void SetStatisticsAnovaSources(BXTableObjects* table, long firstRow, const char* const* sources,
+                               const ColumnMajorResultTable<double, Columns, Rows>& grid)
+{
+    SetStatisticsAnovaSources(table, firstRow, sources, grid.cell, Rows);
+}
+// The analysis-of-variance table of one effect: 6 x 5 cells, the title (none when null) over
+// row 0, the heads "Source", "Sum of Squares", "df", "Mean Square", "F", "p", then the rows
+// of the effect, the error and the total named by sources (the grid's sums of squares, df
+// and mean squares in its columns 0 to 2, F in (3, 0)) and p on the effect's row. Null when
+// the table cannot be made.
+std::unique_ptr<BXTableObjects> NewOneEffectAnovaTable(const char* title, const char* const* sources,
+                                                       const FourColumnsThreeRowsTable& grid, double p);
 // Hands the table to the viewer that owns the palette (its idle queue takes it); without a
 // palette or viewer the table is deleted. The table belongs to the viewer either way.
 void SendStatisticsTableToViewer(BaseWindow* palette, BXTableObjects* table);

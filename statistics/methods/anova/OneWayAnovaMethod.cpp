@@ -54,8 +54,7 @@ int StatisticsOneWayAnova::InstallYourControls(BXVirtualDataBase*, StatisticsSel
     char* layouts[2] = {each, one};
     static const char* const kChecks[9] = {"Bonferroni-t", "Fisher's LSD", "Newman-Keuls", "Scheffé", "Tukey's HSD",
                                            "Tukey B", "Tukey-Kramer", "Variance Homogeneity", "Mean Table"};
-    if (!InstallBrowser(0, "Required >= 2 Numeric", 9) || !InstallBrowser(1, "Required 1 Numeric", 2) ||
-        !InstallBrowser(2, "Split by, Categorical", 2) ||
+    if (!InstallBrowsers({{"Required >= 2 Numeric", 9}, {"Required 1 Numeric", 2}, {"Split by, Categorical", 2}}) ||
         !parent->InstallPopUpMenuInStatPalette(0, layout, 1, layouts, 2) || !InstallStandardPopUp(1, -9, 3) ||
         !InstallStandardPopUp(2, -2, 1))
         return 0;

@@ -6,11 +6,16 @@
 #include "numerics/tables/ResultTables.h"
 
 #include <cstdint>
+#include <memory>
 
 class BXTableObjects;
 
 // grid as the one-way routine fills it; p of its F.
 BXTableObjects* CreateOneWayAnovaTable(const FourColumnsThreeRowsTable& grid, double p);
+// The frame of the homogeneity-of-variance table that the one-way and two-way analyses show:
+// 5 x 5 cells, the bold title, the column heads and the two tests' names in rows 3 and 4,
+// their numbers left to the caller; null when it cannot be made.
+std::unique_ptr<BXTableObjects> NewHomogeneityOfVarianceTable();
 // homogeneity as the one-way routine fills it.
 BXTableObjects* CreateOneWayHomogeneityTable(const FourColumnsThreeRowsTable& homogeneity);
 // One row per group in order: compacted columns with n values each (n = 0 leaves its row

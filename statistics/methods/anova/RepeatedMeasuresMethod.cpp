@@ -21,39 +21,22 @@
 
 namespace {
 
-void RepeatedFinish(BXTableObjects* t, long titleColumn)
-{
-    CentreStatisticsTableLeftFirstColumn(t);
-    t->SetCellTextJustification(titleColumn, 0, kTableJustifyTableCentre);
-}
-
 BXTableObjects* CreateRepeatedAnovaTable(const FourColumnsFourRowsTable& grid, double p, const char* title,
                                          long firstWidth)
 {
     auto table = NewStatisticsResultTable(56, 12, 6, 6);
     if (!table) return nullptr;
     BXTableObjects* t = table.get();
-    t->SetColumnWidth(1, 62);
-    t->SetColumnWidth(0, firstWidth);
+    SetStatisticsColumnWidths(t, {{1, 62}, {0, firstWidth}});
     for (long c = 0; c <= 4; ++c) t->SetColumnDividerOnOff(c, 0, 0);
-    t->SetClippingStateForCell(2, 0, 0);
-    t->SetCellContent(2, 0, title);
-    t->SetCellFontStyle(2, 0, kBXBold);
+    SetStatisticsTableTitle(t, 2, 0, title);
     static const char* const kHeads[6] = {"Source", "Sum of Squares", "df", "Mean Square", "F", "p"};
-    for (long c = 0; c < 6; ++c) {
-        t->SetCellContent(c, 1, kHeads[c]);
-        if (c) t->SetCellFontStyle(c, 1, kBXItalic);
-    }
+    SetStatisticsColumnHeads(t, 1, kHeads, 6);
     static const char* const kSources[4] = {"Between-Subjects", "Between Repeated Measures", "Residual", "Total"};
-    for (int r = 0; r < 4; ++r) {
-        t->SetCellContent(0, 2 + r, kSources[r]);
-        t->SetCellContent(1, 2 + r, grid.at(0, r));
-        t->SetCellContent(2, 2 + r, grid.at(1, r));
-        if (r < 3) t->SetCellContent(3, 2 + r, grid.at(2, r));
-    }
+    SetStatisticsAnovaSources(t, 2, kSources, grid);
     t->SetCellContent(4, 3, grid.at(3, 1));
     t->SetCellContentP(5, 3, p);
-    RepeatedFinish(t, 2);
+    FinishStatisticsTitledTable(t, 2);
     return table.release();
 }
 
@@ -90,8 +73,7 @@ int StatisticsRepeatedMeasuresOneWayAnova::InstallYourControls(BXVirtualDataBase
     char layout[] = "Data Layout:";
     char each[] = "Each Column Stores an Experiment", one[] = "One Column Stores All Measurements";
     char* layouts[2] = {each, one};
-    if (!InstallBrowser(0, "Required >= 2 Numeric", 9) || !InstallBrowser(1, "Required 1 Numeric", 2) ||
-        !InstallBrowser(2, "Split by, Categorical", 2) ||
+    if (!InstallBrowsers({{"Required >= 2 Numeric", 9}, {"Required 1 Numeric", 2}, {"Split by, Categorical", 2}}) ||
         !parent->InstallPopUpMenuInStatPalette(0, layout, 1, layouts, 2) || !InstallStandardPopUp(1, -12, 1) ||
         !InstallStandardPopUp(2, -2, 1) || !InstallCheck(0, "Mean Table", 0) ||
         !InstallCheck(1, "Sphericity Tests & Corrections (K > 2)", 0))
@@ -192,11 +174,8 @@ void StatisticsRepeatedMeasuresOneWayAnova::Execute(BXVirtualDataBase* view)
                     auto table = NewStatisticsResultTable(60, 12, 2, 2);
                     if (!table) return;
                     BXTableObjects* t = table.get();
-                    t->SetColumnWidth(0, 150);
-                    t->SetColumnWidth(1, 150);
-                    t->SetClippingStateForCell(0, 0, 0);
-                    t->SetCellContent(0, 0, "Sphericity Evaluation");
-                    t->SetCellFontStyle(0, 0, kBXBold);
+                    SetStatisticsColumnWidths(t, {{0, 150}, {1, 150}});
+                    SetStatisticsTableTitle(t, 0, 0, "Sphericity Evaluation");
                     t->SetColumnDividerOnOff(0, 0, 0);
                     t->SetColumnDividerOnOff(1, 0, 0);
                     t->SetCellContent(0, 1, "Conditions");
@@ -218,7 +197,7 @@ void StatisticsRepeatedMeasuresOneWayAnova::Execute(BXVirtualDataBase* view)
                     t->SetCellContent(0, last, (std::string("Greenhouse-Geisser (ε) = ") + number).c_str());
                     realtostr(number, sizeof number, hf);
                     t->SetCellContent(1, last, (std::string("Huynh-Feldt (ε) = ") + number).c_str());
-                    RepeatedFinish(t, 0);
+                    FinishStatisticsTitledTable(t, 0);
                     t->SetCellTextJustification(1, last, kTableJustifyLeft);
                     SendStatisticsTableToViewer(parent, table.release());
 

@@ -81,10 +81,7 @@ void StatisticsANCOVA::ExplainYourself() { ExplainYourselfFromHelpFile("Ancova_1
 
 int StatisticsANCOVA::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
-    if (!InstallBrowser(0, "Covariate, >= 2 Numeric", 9) || !InstallBrowser(1, "Dependent, >= 2 Numeric", 9) ||
-        !InstallComputeRow())
-        return 0;
-    return FinishInstall();
+    return InstallBrowsersAndComputeRow({{"Covariate, >= 2 Numeric", 9}, {"Dependent, >= 2 Numeric", 9}});
 }
 
 int StatisticsANCOVA::CanYouExecuteAndEnableDisableYourNonExecuteControls()
@@ -183,8 +180,7 @@ void StatisticsANCOVA::Execute(BXVirtualDataBase* view)
     t->SetRowHeight(18, 14);
     CentreStatisticsTableLeftFirstColumn(t);
     for (long row : {0L, 1L, 6L, 11L}) t->SetCellTextJustification(2, row, kTableJustifyTableCentre);
-    t->SetColumnWidth(1, 88);
-    t->SetColumnWidth(3, 88);
+    SetStatisticsColumnWidths(t, {{1, 88}, {3, 88}});
     const long note = AppendStatisticsResultRow(t);
     if (note >= 0) {
         t->SetCellContent(0, note, "!J*; Adjusted");

@@ -19,6 +19,7 @@
 #include "numerics/anova/OneWayAnova.h"
 #include "numerics/distributions/ProbabilityDistributions.h"
 #include "statistics/framework/tables/StatisticsTableCells.h"
+#include "statistics/methods/anova/OneWayAnovaTables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,9 +123,7 @@ StatisticsTwoWayAnova::StatisticsTwoWayAnova(BaseWindow* palette, long number)
 int StatisticsTwoWayAnova::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
-    if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Factor A", 2) ||
-        !InstallBrowser(2, "Factor B", 2))
-        return 0;
+    if (!InstallBrowsers({{"Response, 1 Numeric", 2}, {"Factor A", 2}, {"Factor B", 2}})) return 0;
     char fixed[] = "Fixed Levels", random[] = "Random Levels";
     char* levels[2] = {fixed, random};
     char labelA[] = "Factor A:", labelB[] = "Factor B:";
@@ -433,8 +432,7 @@ void StatisticsTwoWayAnova::CalculateTwoWayAnovaModern(const Design& design)
     if (!anova) return;
     {
         BXTableObjects* t = anova.get();
-        t->SetColumnWidth(1, 70);
-        t->SetColumnWidth(0, 85);
+        SetStatisticsColumnWidths(t, {{1, 70}, {0, 85}});
         for (long c = 0; c < columns; ++c) {
             t->SetColumnDividerOnOff(c, 0, 0);
             t->SetColumnDividerOnOff(c, 5, 0);
@@ -541,24 +539,9 @@ void StatisticsTwoWayAnova::CalculateTwoWayAnovaModern(const Design& design)
         chiP = StatisticsChiSquarePValue(chiSquare, k - 1);
     }
     if (parent->GetControlValueForControlType(2, 7) > 0) {
-        auto homogeneity = NewStatisticsResultTable(50, 11, 5, 5);
+        auto homogeneity = NewHomogeneityOfVarianceTable();
         if (!homogeneity) return;
         BXTableObjects* t = homogeneity.get();
-        t->SetCellContent(0, 0, "Tests for Homogeneity of Variance");
-        t->SetCellFontStyle(0, 0, kBXBold);
-        for (long c = 0; c < 5; ++c) {
-            t->SetClippingStateForCell(c, 0, 0);
-            t->SetColumnDividerOnOff(c, 0, 0);
-            t->SetColumnDividerOnOff(c, 1, 0);
-        }
-        t->SetRowHeight(1, 2);
-        static const char* const kHeadings[5] = {"Test", "Statistic", "df", "Critical Value (95%)", "P"};
-        for (long c = 0; c < 5; ++c) {
-            t->SetCellContent(c, 2, kHeadings[c]);
-            if (c >= 1) t->SetCellFontStyle(c, 2, kBXItalic);
-        }
-        t->SetCellContent(0, 3, "Hartley's !IFmax; test statistic");
-        t->SetCellContent(0, 4, "Bartlett's !IChi-Square; statistic");
         const long nmaxWhole = (long)nmax;
         t->SetCellContent(2, 3, (std::to_string(k) + " & " + std::to_string(nmaxWhole - 1)).c_str());
         t->SetCellContent(2, 4, (double)(k - 1));
@@ -572,8 +555,7 @@ void StatisticsTwoWayAnova::CalculateTwoWayAnovaModern(const Design& design)
         if (Defined(chiP)) t->SetCellContentP(4, 4, chiP);
         for (long r = 0; r < 5; ++r)
             for (long c = 0; c < 5; ++c) t->SetCellTextJustification(c, r, c == 0 ? kTableJustifyLeft : kTableJustifyCentre);
-        t->SetColumnWidth(0, 120);
-        t->SetColumnWidth(3, 90);
+        SetStatisticsColumnWidths(t, {{0, 120}, {3, 90}});
         t->SetCellTextJustification(0, 0, kTableJustifyTableCentre);
         FinishAndSendTable(std::move(homogeneity));
     }
@@ -699,8 +681,7 @@ void StatisticsTwoWayAnova::MakeMeanTable(const Design& design)
         for (long r : {0L, 1L, 3L, kB + 5, kB + 7}) t->SetColumnDividerOnOff(c, r, 0);
     for (long c = 2; c <= kA; ++c) t->SetColumnDividerOnOff(c, 4, 0);
     t->SetColumnDividerOnOff(kA + 3, 4, 0);
-    t->SetColumnWidth(1, 2);
-    t->SetColumnWidth(kA + 2, 2);
+    SetStatisticsColumnWidths(t, {{1, 2}, {kA + 2, 2}});
     t->SetRowHeight(1, 2);
     t->SetRowHeight(3, 2);
     t->SetRowHeight(kB + 5, 2);

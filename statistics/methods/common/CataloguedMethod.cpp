@@ -53,6 +53,22 @@ long CataloguedStatisticsMethod::FirstSelectedVariable(long browser)
     return list && count > 0 ? list[0] : -1;
 }
 
+int CataloguedStatisticsMethod::EachBrowserHasASelection(long browsers)
+{
+    for (long b = 0; b < browsers; ++b)
+        if (SelectedVariableCount(b) < 1) return 0;
+    return 1;
+}
+
+bool CataloguedStatisticsMethod::FirstSelectedPair(long* first, long* second)
+{
+    *first = FirstSelectedVariable(0);
+    *second = *first < 0 ? -1 : FirstSelectedVariable(1);
+    if (*first >= 0 && *second >= 0) return true;
+    Say("Insufficient Selections");
+    return false;
+}
+
 std::unique_ptr<int32_t[]> CataloguedStatisticsMethod::SelectedDataViewList(long browser, long* count)
 {
     *count = 0;
@@ -72,6 +88,14 @@ std::unique_ptr<DefinedDataArrays> CataloguedStatisticsMethod::FetchArrays(BXVir
     std::unique_ptr<DefinedDataArrays> data(view->BuildDefinedDFPArrays(nullptr, -1, variables, count, mode, 1, -1));
     if (!data || !data->GetDefinedDFPArrays()) return nullptr;
     return data;
+}
+
+std::unique_ptr<DefinedDataArrays> CataloguedStatisticsMethod::FetchPairArrays(BXVirtualDataBase* view, long first,
+                                                                               long second, int mode)
+{
+    const long chosen[2] = {first, second};
+    std::unique_ptr<int32_t[]> list(CreateDataViewVariableList(chosen, 2));
+    return FetchArrays(view, list.get(), 2, mode);
 }
 
 std::unique_ptr<DefinedDataArrays> CataloguedStatisticsMethod::FetchSplitArrays(BXVirtualDataBase* view,
@@ -106,6 +130,20 @@ void CataloguedStatisticsMethod::SetTableTitle(BXTableObjects* table, const char
 int CataloguedStatisticsMethod::InstallBrowser(int index, const char* title, unsigned long flags)
 {
     return parent && parent->InstallVariablesBrowserInStatPalette(index, const_cast<char*>(title), flags);
+}
+
+int CataloguedStatisticsMethod::InstallBrowsers(std::initializer_list<BrowserTitle> browsers)
+{
+    int index = 0;
+    for (const BrowserTitle& browser : browsers)
+        if (!InstallBrowser(index++, browser.title, browser.flags)) return 0;
+    return 1;
+}
+
+int CataloguedStatisticsMethod::InstallBrowsersAndComputeRow(std::initializer_list<BrowserTitle> browsers)
+{
+    if (!InstallBrowsers(browsers) || !InstallComputeRow()) return 0;
+    return FinishInstall();
 }
 
 int CataloguedStatisticsMethod::InstallComputeRow()

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,11 @@ protected:
     long SelectedVariableCount(long browser);
     // The first variable of the browser's selection list, or -1.
     long FirstSelectedVariable(long browser);
+    // Whether each of browsers 0 .. browsers - 1 has a variable selected.
+    int EachBrowserHasASelection(long browsers);
+    // The first variables of browsers 0 and 1; false (after "Insufficient Selections") when
+    // either browser has none.
+    bool FirstSelectedPair(long* first, long* second);
     // The browser's selection as the data view's list: rows as int32_t, with its count;
     // null when nothing is selected.
     std::unique_ptr<int32_t[]> SelectedDataViewList(long browser, long* count);
@@ -52,6 +58,9 @@ protected:
     // kept); null without a view or data.
     static std::unique_ptr<DefinedDataArrays> FetchArrays(BXVirtualDataBase* view, int32_t* variables, long count,
                                                           int mode);
+    // FetchArrays over two variables in that order; null without a view, list or data.
+    static std::unique_ptr<DefinedDataArrays> FetchPairArrays(BXVirtualDataBase* view, long first, long second,
+                                                              int mode);
     // The response split by the categories of the grouping variable (worksheet layout I:
     // one array per category holding its kept rows' values, packed, so the object count is
     // the largest category's); null without a view or data.
@@ -64,6 +73,15 @@ protected:
     // Installs browser 0 .. with these titles and flags, then the action row; 0 when the
     // palette refuses one.
     int InstallBrowser(int index, const char* title, unsigned long flags);
+    // A variable browser's title and its selection flags (2: one variable, 9: several).
+    struct BrowserTitle {
+        const char* title;
+        unsigned long flags;
+    };
+    // Browsers 0, 1, ... in that order; 0 when the palette refuses one.
+    int InstallBrowsers(std::initializer_list<BrowserTitle> browsers);
+    // The whole install of a method with browsers and the action row only.
+    int InstallBrowsersAndComputeRow(std::initializer_list<BrowserTitle> browsers);
     int InstallComputeRow();
     int InstallEdit(int index, const char* label);
     // The palette's standard pop-up of that (negative) kind.

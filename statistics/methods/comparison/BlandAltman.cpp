@@ -15,9 +15,8 @@ int Statistics_Bland_And_Altman_Chart::InstallYourControls(BXVirtualDataBase*, S
          t99[] = "Show Paired t-Test CI(99%)";
     char* uses[3] = {d, dp, r};
     char* intervals[4] = {none, sd, t95, t99};
-    if (!InstallBrowser(0, "Method 1, 1 Numeric", 2) || !InstallBrowser(1, "Method 2, 1 Numeric", 2) ||
-        !InstallComputeRow() || !InstallStandardPopUp(0, -2, 1) ||
-        !parent->InstallPopUpMenuInStatPalette(1, use, 1, uses, 3) ||
+    if (!InstallBrowsers({{"Method 1, 1 Numeric", 2}, {"Method 2, 1 Numeric", 2}}) || !InstallComputeRow() ||
+        !InstallStandardPopUp(0, -2, 1) || !parent->InstallPopUpMenuInStatPalette(1, use, 1, uses, 3) ||
         !parent->InstallPopUpMenuInStatPalette(2, ci, 1, intervals, 4) || !InstallCheck(0, "Show Mean Line", 1) ||
         !InstallCheck(1, "Show Zero Bias Line", 0) || !InstallCheck(2, "Display the Stats Info Outside the Chart", 1))
         return 0;

@@ -24,9 +24,8 @@ int ContingencyTables_Plots::InstallYourControls(BXVirtualDataBase*, StatisticsS
     char* orders[5] = {o1, o2, o3, o4, o5};
     char s1[] = "Full Matrix", s2[] = "Lower Left Half (If Symmetric)", s3[] = "Upper Right Half (If Symmetric)";
     char* halves[3] = {s1, s2, s3};
-    if (!InstallBrowser(0, "X, >= 1 Categorical", 9) || !InstallBrowser(1, "Y, >= 1 Categorical", 9) ||
-        !InstallComputeRow() || !InstallStandardPopUp(0, -2, 1) ||
-        !parent->InstallPopUpMenuInStatPalette(1, plot, 1, plots, 3) ||
+    if (!InstallBrowsers({{"X, >= 1 Categorical", 9}, {"Y, >= 1 Categorical", 9}}) || !InstallComputeRow() ||
+        !InstallStandardPopUp(0, -2, 1) || !parent->InstallPopUpMenuInStatPalette(1, plot, 1, plots, 3) ||
         !parent->InstallPopUpMenuInStatPalette(2, add, 1, additions, 12) ||
         !parent->InstallPopUpMenuInStatPalette(3, x, 1, orders, 5) ||
         !parent->InstallPopUpMenuInStatPalette(4, y, 1, orders, 5) ||

@@ -99,9 +99,8 @@ int ContingencyTables_Summary_Tables::InstallYourControls(BXVirtualDataBase*, St
     std::vector<std::string> texts(kContingencyShow, kContingencyShow + 14);
     std::vector<char*> items;
     for (std::string& text : texts) items.push_back(text.data());
-    if (!InstallBrowser(0, "1st Categorical Var", 2) || !InstallBrowser(1, "2nd Categorical Var", 2) ||
-        !InstallBrowser(2, "Dependent, 1 Numeric", 2) || !InstallComputeRow() ||
-        !parent->InstallPopUpMenuInStatPalette(0, label, 1, items.data(), 14) ||
+    if (!InstallBrowsers({{"1st Categorical Var", 2}, {"2nd Categorical Var", 2}, {"Dependent, 1 Numeric", 2}}) ||
+        !InstallComputeRow() || !parent->InstallPopUpMenuInStatPalette(0, label, 1, items.data(), 14) ||
         !InstallCheck(0, "Color Code Cell Values", 0))
         return 0;
     return FinishInstall();

@@ -22,26 +22,19 @@ Statistics_Pearson_Prod_Mom_Coor::Statistics_Pearson_Prod_Mom_Coor(BaseWindow* p
 
 int Statistics_Pearson_Prod_Mom_Coor::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
-    if (!InstallBrowser(0, "Independent, 1 Numeric", 2) || !InstallBrowser(1, "Dependent, 1 Numeric", 2) ||
-        !InstallComputeRow())
-        return 0;
-    return FinishInstall();
+    return InstallBrowsersAndComputeRow({{"Independent, 1 Numeric", 2}, {"Dependent, 1 Numeric", 2}});
 }
 
 int Statistics_Pearson_Prod_Mom_Coor::CanYouExecuteAndEnableDisableYourNonExecuteControls()
 {
-    return SelectedVariableCount(0) >= 1 && SelectedVariableCount(1) >= 1;
+    return EachBrowserHasASelection(2);
 }
 
 void Statistics_Pearson_Prod_Mom_Coor::Execute(BXVirtualDataBase* view)
 {
-    const long x = FirstSelectedVariable(0);
-    if (x < 0) return Say("Insufficient Selections");
-    const long y = FirstSelectedVariable(1);
-    if (y < 0) return Say("Insufficient Selections");
-    const long chosen[2] = {x, y};
-    std::unique_ptr<int32_t[]> variables(CreateDataViewVariableList(chosen, 2));
-    std::unique_ptr<DefinedDataArrays> data = FetchArrays(view, variables.get(), 2, 1);
+    long x = -1, y = -1;
+    if (!FirstSelectedPair(&x, &y)) return;
+    std::unique_ptr<DefinedDataArrays> data = FetchPairArrays(view, x, y, 1);
     if (!data) return;
     const long n = data->GetNumberOfDefinedObjects();
     if (n < 3) return Say("Too few data points for a valid test !");

@@ -191,7 +191,7 @@ Descriptive_STAT_Using_Grouping_Variable::Descriptive_STAT_Using_Grouping_Variab
 int Descriptive_STAT_Using_Grouping_Variable::InstallYourControls(BXVirtualDataBase*,
                                                                   StatisticsSelectionAndDefaultRecord*)
 {
-    if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Grouping Variable", 2)) return 0;
+    if (!InstallBrowsers({{"Response, 1 Numeric", 2}, {"Grouping Variable", 2}})) return 0;
     return InstallTheStatisticsChecks();
 }
 

@@ -134,7 +134,7 @@ int Statistics_Map_Arithmetic::IsTheBrowserAStandardVariableBrowser(long) { retu
 int Statistics_Map_Arithmetic::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
-    if (!InstallBrowser(0, "Matrix A", 2) || !InstallBrowser(1, "Matrix B", 2)) return 0;
+    if (!InstallBrowsers({{"Matrix A", 2}, {"Matrix B", 2}})) return 0;
     char label[] = "Action:";
     char* items[kMapItems];
     std::string texts[kMapItems];

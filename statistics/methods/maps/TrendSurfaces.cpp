@@ -259,9 +259,7 @@ Statistics_Map_Polynomial::Statistics_Map_Polynomial(BaseWindow* palette, long n
 int Statistics_Map_Polynomial::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
-    if (!InstallBrowser(0, "X, 1 Numeric", 2) || !InstallBrowser(1, "Y, 1 Numeric", 2) ||
-        !InstallBrowser(2, "Z, 1 Numeric", 2))
-        return 0;
+    if (!InstallBrowsers({{"X, 1 Numeric", 2}, {"Y, 1 Numeric", 2}, {"Z, 1 Numeric", 2}})) return 0;
     if (!InstallTrendOrder()) return 0;
     if (!InstallCheck(0, "Place Estimates in a New Worksheet", 1) || !InstallCheck(1, "Generate Grid", 0)) return 0;
     const char* labels[4] = {"X (min.):", "X (max.):", "Y (min.):", "Y (max.):"};

@@ -97,8 +97,8 @@ Normality_Test_By_Group::Normality_Test_By_Group(BaseWindow* palette, long numbe
 
 int Normality_Test_By_Group::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
-    if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Grouping Variable", 2) ||
-        !InstallComputeRow() || !InstallNormalityLevel(parent))
+    if (!InstallBrowsers({{"Response, 1 Numeric", 2}, {"Grouping Variable", 2}}) || !InstallComputeRow() ||
+        !InstallNormalityLevel(parent))
         return 0;
     return FinishInstall();
 }
@@ -145,15 +145,12 @@ Statistics_Kruskal_WallisByGroupingVariable::Statistics_Kruskal_WallisByGrouping
 int Statistics_Kruskal_WallisByGroupingVariable::InstallYourControls(BXVirtualDataBase*,
                                                                      StatisticsSelectionAndDefaultRecord*)
 {
-    if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Grouping Variable", 2) ||
-        !InstallComputeRow())
-        return 0;
-    return FinishInstall();
+    return InstallBrowsersAndComputeRow({{"Response, 1 Numeric", 2}, {"Grouping Variable", 2}});
 }
 
 int Statistics_Kruskal_WallisByGroupingVariable::CanYouExecuteAndEnableDisableYourNonExecuteControls()
 {
-    return SelectedVariableCount(0) > 0 && SelectedVariableCount(1) > 0;
+    return EachBrowserHasASelection(2);
 }
 
 void Statistics_Kruskal_WallisByGroupingVariable::Execute(BXVirtualDataBase* view)

@@ -82,28 +82,21 @@ StatisticsMann_Whitney_U_Test::StatisticsMann_Whitney_U_Test(BaseWindow* palette
 
 int StatisticsMann_Whitney_U_Test::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
-    if (!InstallBrowser(0, "Sample 1, 1 Numeric", 2) || !InstallBrowser(1, "Sample 2, 1 Numeric", 2) ||
-        !InstallComputeRow())
-        return 0;
-    return FinishInstall();
+    return InstallBrowsersAndComputeRow({{"Sample 1, 1 Numeric", 2}, {"Sample 2, 1 Numeric", 2}});
 }
 
 int StatisticsMann_Whitney_U_Test::CanYouExecuteAndEnableDisableYourNonExecuteControls()
 {
-    return SelectedVariableCount(0) >= 1 && SelectedVariableCount(1) >= 1;
+    return EachBrowserHasASelection(2);
 }
 
 void StatisticsMann_Whitney_U_Test::Execute(BXVirtualDataBase* view)
 {
-    const long v1 = FirstSelectedVariable(0);
-    if (v1 < 0) return Say("Insufficient Selections");
-    const long v2 = FirstSelectedVariable(1);
-    if (v2 < 0) return Say("Insufficient Selections");
+    long v1 = -1, v2 = -1;
+    if (!FirstSelectedPair(&v1, &v2)) return;
     if (v1 == v2) return Say("The same variable cannot be selected for each sample!");
 
-    const long chosen[2] = {v1, v2};
-    std::unique_ptr<int32_t[]> variables(CreateDataViewVariableList(chosen, 2));
-    std::unique_ptr<DefinedDataArrays> data = FetchArrays(view, variables.get(), 2, 0);
+    std::unique_ptr<DefinedDataArrays> data = FetchPairArrays(view, v1, v2, 0);
     if (!data) return Say("Insufficient data to perform the analysis !");
     const int32_t rows = (int32_t)data->GetNumberOfDefinedObjects();
     int32_t n1 = 0, n2 = 0;

@@ -45,22 +45,13 @@ void RankCorrelationHead(BXTableObjects* t, BXVirtualDataBase* view, const RankC
 
 } // namespace
 
-// Answers 1 with the ranked pairs; 0 after a message or without data.
-static int StartRankCorrelation(CataloguedStatisticsMethod* method, BaseWindow* palette, BXVirtualDataBase* view,
-                                long v1, long v2, RankCorrelationData* d)
+// The two variables' arrays ranked (pre-processing 12, each variable on its own); 0 without data.
+static int RankTheCorrelationPairs(std::unique_ptr<DefinedDataArrays> data, long v1, long v2, RankCorrelationData* d)
 {
-    (void)method;
-    if (v1 < 0 || v2 < 0) {
-        if (palette) palette->OutputTextAtInsertionPos(const_cast<char*>("Insufficient Selections"));
-        return 0;
-    }
     d->v1 = v1;
     d->v2 = v2;
-    const long chosen[2] = {v1, v2};
-    std::unique_ptr<int32_t[]> variables(CreateDataViewVariableList(chosen, 2));
-    if (!view || !variables) return 0;
-    d->data.reset(view->BuildDefinedDFPArrays(nullptr, -1, variables.get(), 2, 1, 1, -1));
-    if (!d->data || !d->data->GetDefinedDFPArrays()) return 0;
+    d->data = std::move(data);
+    if (!d->data) return 0;
     d->n = d->data->GetNumberOfDefinedObjects();
     char report[128];
     PreProcessVectors(d->data->GetDefinedDFPArrays(), d->n, 2, 12, report, sizeof report);
@@ -78,23 +69,19 @@ Statistics_Spearman_Rank_Coor::Statistics_Spearman_Rank_Coor(BaseWindow* palette
 
 int Statistics_Spearman_Rank_Coor::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
-    if (!InstallBrowser(0, "Independent, 1 Numeric", 2) || !InstallBrowser(1, "Dependent, 1 Numeric", 2) ||
-        !InstallComputeRow())
-        return 0;
-    return FinishInstall();
+    return InstallBrowsersAndComputeRow({{"Independent, 1 Numeric", 2}, {"Dependent, 1 Numeric", 2}});
 }
 
 int Statistics_Spearman_Rank_Coor::CanYouExecuteAndEnableDisableYourNonExecuteControls()
 {
-    return SelectedVariableCount(0) >= 1 && SelectedVariableCount(1) >= 1;
+    return EachBrowserHasASelection(2);
 }
 
 void Statistics_Spearman_Rank_Coor::Execute(BXVirtualDataBase* view)
 {
-    const long v1 = FirstSelectedVariable(0);
-    const long v2 = v1 < 0 ? -1 : FirstSelectedVariable(1);
+    long v1 = -1, v2 = -1;
     RankCorrelationData d;
-    if (!StartRankCorrelation(this, parent, view, v1, v2, &d)) return;
+    if (!FirstSelectedPair(&v1, &v2) || !RankTheCorrelationPairs(FetchPairArrays(view, v1, v2, 1), v1, v2, &d)) return;
     const long n = d.n;
     double D = 0;
     for (long i = 0; i < n; ++i) D += (d.r1[i] - d.r2[i]) * (d.r1[i] - d.r2[i]);
@@ -171,23 +158,19 @@ Statistics_Kendall_Rank_Coor::Statistics_Kendall_Rank_Coor(BaseWindow* palette, 
 
 int Statistics_Kendall_Rank_Coor::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
-    if (!InstallBrowser(0, "Independent, 1 Numeric", 2) || !InstallBrowser(1, "Dependent, 1 Numeric", 2) ||
-        !InstallComputeRow())
-        return 0;
-    return FinishInstall();
+    return InstallBrowsersAndComputeRow({{"Independent, 1 Numeric", 2}, {"Dependent, 1 Numeric", 2}});
 }
 
 int Statistics_Kendall_Rank_Coor::CanYouExecuteAndEnableDisableYourNonExecuteControls()
 {
-    return SelectedVariableCount(0) >= 1 && SelectedVariableCount(1) >= 1;
+    return EachBrowserHasASelection(2);
 }
 
 void Statistics_Kendall_Rank_Coor::Execute(BXVirtualDataBase* view)
 {
-    const long v1 = FirstSelectedVariable(0);
-    const long v2 = v1 < 0 ? -1 : FirstSelectedVariable(1);
+    long v1 = -1, v2 = -1;
     RankCorrelationData d;
-    if (!StartRankCorrelation(this, parent, view, v1, v2, &d)) return;
+    if (!FirstSelectedPair(&v1, &v2) || !RankTheCorrelationPairs(FetchPairArrays(view, v1, v2, 1), v1, v2, &d)) return;
     double tau = 0, z = UNDEFINED_VALUE, zTies = UNDEFINED_VALUE, zc = UNDEFINED_VALUE, zcTies = UNDEFINED_VALUE;
     double c05 = 0, c01 = 0, c10 = 0, c02 = 0;
     double* columns[2] = {d.r1, d.r2};

@@ -184,7 +184,7 @@ Wilcoxon_Matched_Paires_Signed_Rank::Wilcoxon_Matched_Paires_Signed_Rank(BaseWin
 
 int Wilcoxon_Matched_Paires_Signed_Rank::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
-    if (!InstallBrowser(0, "Sample 1, 1 Numeric", 2) || !InstallBrowser(1, "Sample 2, 1 Numeric", 2) ||
+    if (!InstallBrowsers({{"Sample 1, 1 Numeric", 2}, {"Sample 2, 1 Numeric", 2}}) ||
         !InstallStandardPopUp(0, -10, 1) || !InstallStandardPopUp(1, -2, 1) || !InstallCheck(0, "Show Mean", 0) ||
         !InstallCheck(1, "Show Data Points", 0) || !InstallCheck(2, "Connect Boxes", 0) || !InstallComputeRow())
         return 0;
@@ -197,20 +197,16 @@ int Wilcoxon_Matched_Paires_Signed_Rank::CanYouExecuteAndEnableDisableYourNonExe
     const unsigned char on = parent->GetControlValueForControlType(1, 0) > 1 ? 1 : 0;
     for (int box = 0; box < 3; ++box) parent->EnableControlForControlType(2, box, on);
     parent->EnableControlForControlType(1, 1, on);
-    return SelectedVariableCount(0) >= 1 && SelectedVariableCount(1) >= 1;
+    return EachBrowserHasASelection(2);
 }
 
 void Wilcoxon_Matched_Paires_Signed_Rank::Execute(BXVirtualDataBase* view)
 {
     if (!parent) return;
-    const long v1 = FirstSelectedVariable(0);
-    if (v1 < 0) return Say("Insufficient Selections");
-    const long v2 = FirstSelectedVariable(1);
-    if (v2 < 0) return Say("Insufficient Selections");
+    long v1 = -1, v2 = -1;
+    if (!FirstSelectedPair(&v1, &v2)) return;
     const long output = parent->GetControlValueForControlType(1, 0);
-    const long chosen[2] = {v1, v2};
-    std::unique_ptr<int32_t[]> variables(CreateDataViewVariableList(chosen, 2));
-    std::unique_ptr<DefinedDataArrays> data = FetchArrays(view, variables.get(), 2, 1);
+    std::unique_ptr<DefinedDataArrays> data = FetchPairArrays(view, v1, v2, 1);
     if (data) {
         std::vector<double> d((size_t)data->GetNumberOfDefinedObjects());
         for (size_t i = 0; i < d.size(); ++i)
@@ -226,5 +222,6 @@ void Wilcoxon_Matched_Paires_Signed_Rank::Execute(BXVirtualDataBase* view)
     const long placeGraph = parent->GetControlValueForControlType(1, 1);
     if (output != 2) return;
     static const long kPercentilePopUps[2] = {3, 1};
+    const long chosen[2] = {v1, v2};
     RequestChart(placeGraph, 41, ChartSettings{}.List(0, chosen).Checks(checks).PopUps(kPercentilePopUps));
 }

@@ -99,7 +99,7 @@ int Statistics_Linear_Regression::InstallYourControls(BXVirtualDataBase*, Statis
         return parent->InstallPopUpMenuInStatPalette(index, text.data(), initial, pointers.data(), (long)pointers.size());
     };
     char sequenceLabel[] = "Number of X-Y Sequence:", sequenceDefault[] = "100    ";
-    if (!InstallBrowser(0, "Independent, 1 Numeric", 2) || !InstallBrowser(1, "Dependent, 1 Numeric", 2) ||
+    if (!InstallBrowsers({{"Independent, 1 Numeric", 2}, {"Dependent, 1 Numeric", 2}}) ||
         !popUp(0, "Type:", 1, types) || !popUp(1, "Order:", 1, orders) || !popUp(2, "Output:", 3, outputs) ||
         !InstallStandardPopUp(3, -2, 1) || !parent->InstallEditField(0, sequenceLabel, sequenceDefault) ||
         !InstallComputeRow())

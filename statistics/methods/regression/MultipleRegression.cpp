@@ -108,7 +108,7 @@ StatisticsMultipleRegression::StatisticsMultipleRegression(BaseWindow* palette, 
 int StatisticsMultipleRegression::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
-    if (!InstallBrowser(0, "Independent, >= 2 Numeric", 9) || !InstallBrowser(1, "Dependent, 1 Numeric", 2) ||
+    if (!InstallBrowsers({{"Independent, >= 2 Numeric", 9}, {"Dependent, 1 Numeric", 2}}) ||
         !InstallComputeRow() || !InstallCheck(0, "Include Partial Regression ANOVA", 0) ||
         !InstallCheck(1, "Color Code Probabilities", 0) || !InstallCheck(2, "Include Regression Summary", 0))
         return 0;
@@ -257,8 +257,7 @@ void StatisticsMultipleRegression::Execute(BXVirtualDataBase* view)
         std::unique_ptr<BXTableObjects> table = NewStatisticsResultTable(60, 14, 6, 7 + extra);
         if (!table) return show();
         BXTableObjects* t = table.get();
-        t->SetColumnWidth(1, 65);
-        t->SetColumnWidth(0, 85);
+        SetStatisticsColumnWidths(t, {{1, 65}, {0, 85}});
         const long residualRow = 3 + extra, totalRow = 4 + extra, spacer = 5 + extra, equationRow = 6 + extra;
         for (long row : {0L, spacer, equationRow})
             for (long c = 0; c <= 4; ++c) t->SetColumnDividerOnOff(c, row, 0);

@@ -71,7 +71,7 @@ int StatisticsPartialLeastSquares::InstallYourControls(BXVirtualDataBase*, Stati
     char tolerance[] = "PLS Tolerance:", toleranceText[] = "1e-06", components[] = "Number of Components:", four[] = "4",
          none[] = "No Training File Defined", choose[] = "Choose a Training Data Set";
     char* chooseTitles[] = {choose};
-    if (!InstallBrowser(0, "Independent, >= 2 Numeric", 9) || !InstallBrowser(1, "Dependent, >= 1 Numeric", 9) ||
+    if (!InstallBrowsers({{"Independent, >= 2 Numeric", 9}, {"Dependent, >= 1 Numeric", 9}}) ||
         !InstallCheck(0, "Use the Selected Training File for Calibration", 1) ||
         !InstallCheck(1, "Repeatedly Rotate Out One Sample", 0) ||
         !InstallCheck(2, "Variance-Scale Independent Variables", 1) ||

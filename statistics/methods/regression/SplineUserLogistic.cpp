@@ -49,7 +49,7 @@ int Statistics_Cubic_Spline::InstallYourControls(BXVirtualDataBase*, StatisticsS
 {
     if (!parent) return 0;
     char label[] = "Number in Sequence:", text[] = "100    ";
-    if (!InstallBrowser(0, "Independent, 1 Numeric", 2) || !InstallBrowser(1, "Dependent, 1 Numeric", 2) ||
+    if (!InstallBrowsers({{"Independent, 1 Numeric", 2}, {"Dependent, 1 Numeric", 2}}) ||
         !InstallRegressionPopUp(parent, 0, "Output:", 3,
                                 {"Observed vs. Predicted in WS", "Predicted Sequence in WS", "Plot"}) ||
         !InstallStandardPopUp(1, -2, 1) || !parent->InstallEditField(0, label, text) || !InstallComputeRow())
@@ -127,7 +127,7 @@ int Statistics_UserDef_Regression::InstallYourControls(BXVirtualDataBase*, Stati
     if (!parent) return 0;
     char proceed[] = "Proceed";
     char* titles[] = {proceed};
-    if (!InstallBrowser(0, "Independent, 1 Numeric", 2) || !InstallBrowser(1, "Dependent, 1 Numeric", 2) ||
+    if (!InstallBrowsers({{"Independent, 1 Numeric", 2}, {"Dependent, 1 Numeric", 2}}) ||
         !parent->InstallActionButtonRowInStatPalette(0, titles, 1))
         return 0;
     return FinishInstall();
@@ -135,7 +135,7 @@ int Statistics_UserDef_Regression::InstallYourControls(BXVirtualDataBase*, Stati
 
 int Statistics_UserDef_Regression::CanYouExecuteAndEnableDisableYourNonExecuteControls()
 {
-    return SelectedVariableCount(0) > 0 && SelectedVariableCount(1) > 0;
+    return EachBrowserHasASelection(2);
 }
 
 void Statistics_UserDef_Regression::Execute(BXVirtualDataBase*)
@@ -156,8 +156,7 @@ void Statistics_UserDef_Regression::ResultsAreBeingProvided(double* x, double* s
         std::unique_ptr<BXTableObjects> table = NewStatisticsResultTable(60, 12, 2, 7);
         if (!table) return;
         BXTableObjects* t = table.get();
-        t->SetColumnWidth(0, 70);
-        t->SetColumnWidth(1, 250);
+        SetStatisticsColumnWidths(t, {{0, 70}, {1, 250}});
         auto line = [t](long row, const std::string& text) {
             t->SetCellContent(0, row, text.c_str());
             t->SetClippingStateForCell(0, row, 0);
@@ -215,8 +214,7 @@ Logistic_Regression::Logistic_Regression(BaseWindow* palette, long number)
 int Logistic_Regression::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
-    if (!InstallBrowser(0, "X, 1 Numeric", 2) || !InstallBrowser(1, "Y, 1 Binary", 2) ||
-        !InstallBrowser(2, "Add Indep. Vars", 9) || !InstallComputeRow())
+    if (!InstallBrowsers({{"X, 1 Numeric", 2}, {"Y, 1 Binary", 2}, {"Add Indep. Vars", 9}}) || !InstallComputeRow())
         return 0;
     // The items of the logistic chart's own three option menus.
     const char* labels[3] = {"Type:", "Use:", "Show:"};

@@ -203,9 +203,8 @@ int Statistics_KaplanMeierSPSSDataTransformANDACTION::InstallYourControls(BXVirt
                             "Use a Grouping Variable to Split Data", "Generate Logrank Table",
                             "Add # of Subjects at Risk Beyond Completion of the Study", "Generate Logrank Test Report",
                             "Do Not Adjust Logrank Test Output for Multiple Comparisons"};
-    if (!InstallBrowser(0, "Time, 1 Numeric", 2) || !InstallBrowser(1, "Status, Surv./Cens.", 2) ||
-        !InstallBrowser(2, "Grouping Variable", 2) || !InstallComputeRow() ||
-        !parent->InstallPopUpMenuInStatPalette(0, output, 2, outputs, 2) ||
+    if (!InstallBrowsers({{"Time, 1 Numeric", 2}, {"Status, Surv./Cens.", 2}, {"Grouping Variable", 2}}) ||
+        !InstallComputeRow() || !parent->InstallPopUpMenuInStatPalette(0, output, 2, outputs, 2) ||
         !parent->InstallPopUpMenuInStatPalette(1, naming, 1, rules, 2))
         return 0;
     for (int b = 0; b < 7; ++b)
@@ -284,11 +283,11 @@ int Statistics_KaplanMeierSPSSDataTransform::InstallYourControls(BXVirtualDataBa
     char* rules[] = {prefix, id};
     char f0[] = "Group ID / Group ID Prefix:", f1[] = "Censor Code:", f2[] = "Event Code:",
          f3[] = "# At Risk Beyond Completion of the Study:", empty[] = "", one[] = "1", zero[] = "0", empty3[] = "";
-    if (!InstallBrowser(0, "Time, 1 Numeric", 2) || !InstallBrowser(1, "Status, Surv./Cens.", 2) ||
-        !InstallBrowser(2, "Grouping Variable", 2) || !InstallComputeRow() ||
-        !parent->InstallPopUpMenuInStatPalette(0, naming, 1, rules, 2) || !parent->InstallEditField(0, f0, empty) ||
-        !parent->InstallEditField(1, f1, one) || !parent->InstallEditField(2, f2, zero) ||
-        !parent->InstallEditField(3, f3, empty3) || !InstallCheck(0, "Use a Grouping Variable to Split Data", 0) ||
+    if (!InstallBrowsers({{"Time, 1 Numeric", 2}, {"Status, Surv./Cens.", 2}, {"Grouping Variable", 2}}) ||
+        !InstallComputeRow() || !parent->InstallPopUpMenuInStatPalette(0, naming, 1, rules, 2) ||
+        !parent->InstallEditField(0, f0, empty) || !parent->InstallEditField(1, f1, one) ||
+        !parent->InstallEditField(2, f2, zero) || !parent->InstallEditField(3, f3, empty3) ||
+        !InstallCheck(0, "Use a Grouping Variable to Split Data", 0) ||
         !InstallCheck(1, "Place Each Group in a Separate Worksheet", 0) ||
         !InstallCheck(2, "Add # of Subjects at Risk Beyond Completion of the Study", 0))
         return 0;

@@ -34,8 +34,8 @@ StatisticsReceiverCharacteristic_ROC::StatisticsReceiverCharacteristic_ROC(BaseW
 int StatisticsReceiverCharacteristic_ROC::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
-    if (!InstallBrowser(0, "1st Test, 1 Num.", 2) || !InstallBrowser(1, "1st Act., 1 Binary.", 2) ||
-        !InstallBrowser(2, "2nd Test, 1 Num.", 2) || !InstallBrowser(3, "2nd Act., 1 Binary.", 2) ||
+    if (!InstallBrowsers({{"1st Test, 1 Num.", 2}, {"1st Act., 1 Binary.", 2}, {"2nd Test, 1 Num.", 2},
+                          {"2nd Act., 1 Binary.", 2}}) ||
         !InstallComputeRow() || !InstallStandardPopUp(0, -2, 1) || !InstallChartMenuPopUp(parent, 1, "ROC:", 116, 0) ||
         !InstallChartMenuPopUp(parent, 2, "Data:", 116, 1) || !InstallCheck(0, "Show Diagonal Line", 1) ||
         !InstallCheck(1, "Show Object Markers", 0) || !InstallCheck(2, "Plot Quorel ROC", 0) ||

@@ -26,15 +26,14 @@ GroupedTwoSampleMethod::GroupedTwoSampleMethod(BaseWindow* palette, long number,
 
 int GroupedTwoSampleMethod::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
-    if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Grouping Variable", 2) ||
-        !InstallTheOtherControls())
+    if (!InstallBrowsers({{"Response, 1 Numeric", 2}, {"Grouping Variable", 2}}) || !InstallTheOtherControls())
         return 0;
     return FinishInstall();
 }
 
 int GroupedTwoSampleMethod::CanYouExecuteAndEnableDisableYourNonExecuteControls()
 {
-    return SelectedVariableCount(0) > 0 && SelectedVariableCount(1) > 0;
+    return EachBrowserHasASelection(2);
 }
 
 void GroupedTwoSampleMethod::SayHowManyCategories(long categories)

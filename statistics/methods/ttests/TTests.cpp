@@ -267,7 +267,7 @@ TwoSampleTTestMethod::TwoSampleTTestMethod(BaseWindow* palette, long number, con
 
 int TwoSampleTTestMethod::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
-    if (!InstallBrowser(0, "Sample 1, 1 Numeric", 2) || !InstallBrowser(1, "Sample 2, 1 Numeric", 2)) return 0;
+    if (!InstallBrowsers({{"Sample 1, 1 Numeric", 2}, {"Sample 2, 1 Numeric", 2}})) return 0;
     char output[] = "Output", table[] = "Table", diamond[] = "Table & Diamond Plot With CI(PEV)",
          difference[] = "Table & Mean Difference Plot";
     char* items[3] = {table, diamond, difference};
@@ -279,23 +279,21 @@ int TwoSampleTTestMethod::InstallYourControls(BXVirtualDataBase*, StatisticsSele
 
 int TwoSampleTTestMethod::CanYouExecuteAndEnableDisableYourNonExecuteControls()
 {
-    return SelectedVariableCount(0) > 0 && SelectedVariableCount(1) > 0;
+    return EachBrowserHasASelection(2);
 }
 
 void TwoSampleTTestMethod::Execute(BXVirtualDataBase* view)
 {
     if (!parent) return;
-    const long first = FirstSelectedVariable(0), second = FirstSelectedVariable(1);
-    if (first == -1 || second == -1) return Say("Insufficient Selections");
+    long first = -1, second = -1;
+    if (!FirstSelectedPair(&first, &second)) return;
     if (view) ComputeTheTable(view, first, second);
     RequestTheChart(first, second);
 }
 
 void TwoSampleTTestMethod::ComputeTheTable(BXVirtualDataBase* view, long first, long second)
 {
-    const long chosen[2] = {first, second};
-    std::unique_ptr<int32_t[]> list(CreateDataViewVariableList(chosen, 2));
-    std::unique_ptr<DefinedDataArrays> data = list ? FetchArrays(view, list.get(), 2, paired ? 1 : 0) : nullptr;
+    std::unique_ptr<DefinedDataArrays> data = FetchPairArrays(view, first, second, paired ? 1 : 0);
     if (!data) return;
     double** arrays = data->GetDefinedDFPArrays();
     const long rows = data->GetNumberOfDefinedObjects();
@@ -364,9 +362,7 @@ TwoSampleZTestMethod::TwoSampleZTestMethod(BaseWindow* palette, long number, con
 
 int TwoSampleZTestMethod::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
-    if (!InstallBrowser(0, "Sample 1, 1 Numeric", 2) || !InstallBrowser(1, "Sample 2, 1 Numeric", 2) ||
-        !InstallComputeRow())
-        return 0;
+    if (!InstallBrowsers({{"Sample 1, 1 Numeric", 2}, {"Sample 2, 1 Numeric", 2}}) || !InstallComputeRow()) return 0;
     char first[] = "Sample 1 \xCF\x83\xC2\xB2:", second[] = "    Sample 2 \xCF\x83\xC2\xB2:", blank[] = " ",
          blank2[] = " ";
     if (!parent->InstallEditField(0, first, blank) || !parent->InstallEditField(1, second, blank2)) return 0;
@@ -375,22 +371,20 @@ int TwoSampleZTestMethod::InstallYourControls(BXVirtualDataBase*, StatisticsSele
 
 int TwoSampleZTestMethod::CanYouExecuteAndEnableDisableYourNonExecuteControls()
 {
-    return SelectedVariableCount(0) > 0 && SelectedVariableCount(1) > 0;
+    return EachBrowserHasASelection(2);
 }
 
 void TwoSampleZTestMethod::Execute(BXVirtualDataBase* view)
 {
     if (!parent) return;
-    const long first = FirstSelectedVariable(0), second = FirstSelectedVariable(1);
-    if (first == -1 || second == -1) return Say("Insufficient Selections");
+    long first = -1, second = -1;
+    if (!FirstSelectedPair(&first, &second)) return;
     const double variance1 = strtoreal(EditText(0).c_str());
     if (variance1 == UNDEFINED_VALUE) return Say("No defined population variance for sample 1 !");
     const double variance2 = strtoreal(EditText(1).c_str());
     if (variance2 == UNDEFINED_VALUE) return Say("No defined population variance for sample 2 !");
     if (!view) return;
-    const long chosen[2] = {first, second};
-    std::unique_ptr<int32_t[]> list(CreateDataViewVariableList(chosen, 2));
-    std::unique_ptr<DefinedDataArrays> data = list ? FetchArrays(view, list.get(), 2, paired ? 1 : 0) : nullptr;
+    std::unique_ptr<DefinedDataArrays> data = FetchPairArrays(view, first, second, paired ? 1 : 0);
     if (!data) return;
     double** arrays = data->GetDefinedDFPArrays();
     const long rows = data->GetNumberOfDefinedObjects();

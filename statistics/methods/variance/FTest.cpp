@@ -87,9 +87,7 @@ StatisticsF_Test_UnPaired::StatisticsF_Test_UnPaired(BaseWindow* palette, long n
 
 int StatisticsF_Test_UnPaired::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
-    if (!InstallBrowser(0, "Sample 1, 1 Numeric", 2) || !InstallBrowser(1, "Sample 2, 1 Numeric", 2) ||
-        !InstallComputeRow())
-        return 0;
+    if (!InstallBrowsers({{"Sample 1, 1 Numeric", 2}, {"Sample 2, 1 Numeric", 2}}) || !InstallComputeRow()) return 0;
     char label[] = "α:";
     char value[16];
     CopyTextWithinSize(value, sizeof value, LocalizedDecPointReplace("0.05"));
@@ -120,9 +118,7 @@ void StatisticsF_Test_UnPaired::Execute(BXVirtualDataBase* view)
     const long x = parent->GetDataBrowserFirstSelectedItemOf(0);
     const long y = parent->GetDataBrowserFirstSelectedItemOf(1);
     if (x == -1 || y == -1) return insert("Insufficient Selections\r");
-    const long chosen[2] = {x, y};
-    std::unique_ptr<int32_t[]> variables(CreateDataViewVariableList(chosen, 2));
-    std::unique_ptr<DefinedDataArrays> data = FetchArrays(view, variables.get(), 2, 0);
+    std::unique_ptr<DefinedDataArrays> data = FetchPairArrays(view, x, y, 0);
     if (!data) return insert("Insufficient Data\r");
     const int32_t rows = (int32_t)data->GetNumberOfDefinedObjects();
     if (rows < 3) return insert("Too few Samples\r");

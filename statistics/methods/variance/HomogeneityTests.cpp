@@ -84,7 +84,7 @@ QUOREL_HOMOGENEITY_CLASS(Hartleys_Homo_By_Group, Hartley, true)
 int HomogeneityTestMethod::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
-    if (byGroup ? !InstallBrowser(0, "Required 1 Numeric", 2) || !InstallBrowser(1, "Split by, Categorical", 2)
+    if (byGroup ? !InstallBrowsers({{"Required 1 Numeric", 2}, {"Split by, Categorical", 2}})
                 : !InstallBrowser(0, "Required >= 2 Numeric", 9))
         return 0;
     if (!InstallComputeRow()) return 0;

@@ -1,0 +1,35 @@
+// Keeping the tick labels of a 3-D chart's edge from overprinting one another: the device
+// boxes of labels as the port's centred label writers place them, whether two boxes meet,
+// and which labels of a run to write so that none meets its neighbour.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class GraphicsPort;
+
+namespace crowding3d {
+
+// The device box of a text written from (x, y) on its baseline at an angle (degrees,
+// anticlockwise on the screen): its corners in order around it.
+struct TextBox {
+    double x[4], y[4];
+};
+
+TextBox TextBoxFrom(double x, double y, double degrees, double width, double ascent, double descent);
+
+// The lowest and highest of a box's corners projected on the direction (ux, uy).
+void ProjectTheBox(const TextBox& box, double ux, double uy, double* low, double* high);
+
+// Whether two boxes overlap (boxes that only touch do not).
+bool BoxesMeet(const TextBox& a, const TextBox& b);
+
+// The box of a label drawn at an anchor by the centred label writers (ending at the anchor
+// or starting after it), placed as they place it.
+TextBox LabelBoxAt(GraphicsPort* port, const char* text, int32_t h, int32_t v, double degrees, double offset, bool endingAtIt);
+
+// Which labels of a run to write: all of them while no two meet; otherwise every k-th one
+// with the smallest k that lets none meet, the first and the last always.
+std::vector<bool> UncrowdedLabels(const std::vector<TextBox>& boxes);
+
+}  // namespace crowding3d
