@@ -5,6 +5,7 @@
 
 #include "app/application/ApplicationCommands.h"
 #include "app/application/HeadlessApplication.h"
+#include "app/window/PortAndKindScopes.h"
 #include "foundation/platform/PortGeometry.h"
 #include "foundation/text/CoreText.h"
 #include "model/view/DataView.h"
@@ -305,21 +306,15 @@ BXOtherPlotObjects* AddSelectedPageObject(ViewerInteraction* viewer, int kind, l
 
 Point ViewerPointToGlobal(ViewerInteraction* viewer, Point local)
 {
-    GrafPtr previous = nullptr;
-    GetPort(&previous);
-    SetPort(viewer->GetBaseWindowPort());
+    PortScope scope(viewer->GetBaseWindowPort());
     LocalToGlobal(&local);
-    SetPort(previous);
     return local;
 }
 
 Rect ViewerRectToGlobal(ViewerInteraction* viewer, Rect local)
 {
-    GrafPtr previous = nullptr;
-    GetPort(&previous);
-    SetPort(viewer->GetBaseWindowPort());
+    PortScope scope(viewer->GetBaseWindowPort());
     LocalToGlobalRect(&local);
-    SetPort(previous);
     return local;
 }
 
