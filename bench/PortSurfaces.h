@@ -5,6 +5,7 @@
 // drawing run, and everything released. The answer is the PDF's size in bytes (0 for the
 // other two).
 #include "graphics/port/GraphicsPort.h"
+#include "tests/support/QuartzPorts.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -20,36 +21,18 @@ inline cairo_status_t CountBenchPdfBytes(void* closure, const unsigned char*, un
 template <typename Draw>
 double DrawOnBenchSurface(BenchSurface kind, int width, int height, Draw draw)
 {
-    longRect r{0, height, 0, width};
     double bytes = 0;
     if (kind == BenchSurface::kImage) {
-        int ok = 0;
-        GraphicsPort port(r, 32, &ok);
-        port.BeginDrawing(nullptr, 1);
-        CGContextRef context = nullptr;
-        CreateCGContextForPort(port.GetOffscreenGWorld(), &context);
-        port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
-        draw(port);
-        port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
-        CGContextRelease(context);
-        port.EndDrawing();
-        SetGWorld(nullptr, nullptr);
+        OffscreenQuartzPort image(width, height);
+        draw(image.Port());
         return 0;
     }
     cairo_surface_t* surface = kind == BenchSurface::kPdf
                                    ? cairo_pdf_surface_create_for_stream(CountBenchPdfBytes, &bytes, width, height)
                                    : cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-    cairo_t* cr = cairo_create(surface);
-    CGContextRef context = CGContextCreateForCairo(cr, height, kind == BenchSurface::kRecording);
     {
-        GraphicsPort port(r);
-        port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
-        draw(port);
-        port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
+        CairoQuartzPort page(surface, width, height, kind == BenchSurface::kRecording);
+        draw(page.Port());
     }
-    CGContextRelease(context);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    cairo_surface_destroy(surface);
     return bytes;
 }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench/BenchViews.h"
+#include "bench/MethodRuns.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/methods/anova/TwoWayAnova.h"
@@ -66,26 +67,8 @@ template <class Method>
 void RunGroupMethod(benchmark::State& state, BXVirtualDataBase* view, const std::vector<std::vector<long>>& selections,
                     const std::vector<std::pair<int, long>>& popUps = {})
 {
-    RecordingStatisticsViewer viewer;
-    RecordingStatisticsPalette palette(&viewer);
-    Method method(&palette, 0);
-    if (method.InstallYourControls(view, nullptr) != 1) {
-        state.SkipWithError("the method's controls were not installed");
-        return;
-    }
-    for (size_t b = 0; b < selections.size(); ++b) palette.controls.SetSelectedRows((long)b, selections[b]);
-    for (const auto& [popUp, value] : popUps) palette.controls.SetPopUpValue(popUp, value);
-    for (auto _ : state) {
-        method.Execute(view);
-        state.PauseTiming();
-        if (viewer.tables.empty()) state.SkipWithError("no table was made");
-        for (BXTableObjects* table : viewer.tables) delete table;
-        viewer.tables.clear();
-        viewer.charts.clear();
-        palette.text.clear();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    if (TimeTheMethodsExecute<Method>(state, view, selections, popUps))
+        state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void BM_AnalyserGroupMannWhitney(benchmark::State& state)

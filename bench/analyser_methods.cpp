@@ -23,9 +23,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchGlobals.h"
 #include "app/application/ApplicationMenus.h"
 #include "app/application/HeadlessApplication.h"
 #include "bench/BenchViews.h"
+#include "bench/MethodRuns.h"
 #include "bench/PeakMemory.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/tables/BXTableObjects.h"
@@ -105,8 +107,7 @@ BXVirtualDataBase* CategoryAnalyserBenchView(long rows)
 // Result worksheets are windows of the application's: made once per program.
 void EnsureAnalyserBenchApplication()
 {
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
+    EnsureGlobalsAndApplication();
 }
 
 // The result worksheets a run made, closed.
@@ -136,18 +137,14 @@ void RunAnalyserMethod(benchmark::State& state, BXVirtualDataBase* view, std::ve
     RecordingStatisticsPalette palette(&viewer);
     Method method(&palette, 0);
     method.InstallYourControls(view, nullptr);
-    palette.controls.SetSelectedRows(0, first);
-    palette.controls.SetSelectedRows(1, second);
+    SetTheBenchMethodsControls(palette, {first, second});
     if (settings.secondCheckBox && palette.controls.checkBoxes.size() > 1) palette.controls.SetCheckBoxValue(1, 1);
     for (const auto& [popUp, value] : settings.popUps) palette.controls.SetPopUpValue(popUp, value);
     for (const auto& [edit, text] : settings.edits) palette.controls.SetEditText(edit, text);
     for (auto _ : state) {
         method.Execute(view);
         state.PauseTiming();
-        for (BXTableObjects* table : viewer.tables) delete table;
-        viewer.tables.clear();
-        viewer.charts.clear();
-        palette.text.clear();
+        DropTheRunsResults(viewer, palette);
         CloseAnalyserResultWorksheets();
         state.ResumeTiming();
     }

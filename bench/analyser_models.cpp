@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "bench/BenchViews.h"
+#include "bench/MethodRuns.h"
 #include "bench/PeakMemory.h"
 #include "bench/WorksheetWindowBench.h"
 #include "graphics/tables/BXTableObjects.h"
@@ -144,27 +145,8 @@ template <class Method>
 void RunModelMethod(benchmark::State& state, BXVirtualDataBase* view, const std::vector<std::vector<long>>& selections,
                     const std::vector<std::pair<int, long>>& popUps, const std::vector<std::pair<int, int>>& checks = {})
 {
-    RecordingStatisticsViewer viewer;
-    RecordingStatisticsPalette palette(&viewer);
-    Method method(&palette, 0);
-    if (method.InstallYourControls(view, nullptr) != 1) {
-        state.SkipWithError("the method's controls were not installed");
-        return;
-    }
-    for (size_t b = 0; b < selections.size(); ++b) palette.controls.SetSelectedRows((long)b, selections[b]);
-    for (const auto& [popUp, value] : popUps) palette.controls.SetPopUpValue(popUp, value);
-    for (const auto& [box, value] : checks) palette.controls.SetCheckBoxValue(box, value);
-    for (auto _ : state) {
-        method.Execute(view);
-        state.PauseTiming();
-        if (viewer.tables.empty()) state.SkipWithError("no table was made");
-        for (BXTableObjects* table : viewer.tables) delete table;
-        viewer.tables.clear();
-        viewer.charts.clear();
-        palette.text.clear();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * view->GetTheNumberOfObjects());
+    if (TimeTheMethodsExecute<Method>(state, view, selections, popUps, checks))
+        state.SetItemsProcessed(state.iterations() * view->GetTheNumberOfObjects());
 }
 
 // "Y on X" and "Polynomial" of order 3, "Output:" the chart (the tables and the request).

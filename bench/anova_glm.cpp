@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench/BenchViews.h"
+#include "bench/MethodRuns.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "model/view/DataView.h"
 #include "statistics/anova/glm/GlmMethods.h"
@@ -45,18 +46,9 @@ void RunGlmMethod(benchmark::State& state, GlmMethodBase& method, RecordingStati
                   const std::vector<std::vector<long>>& selections)
 {
     if (method.InstallYourControls(view, nullptr) != 1) return state.SkipWithError("no controls");
-    for (size_t b = 0; b < selections.size(); ++b) palette.controls.SetSelectedRows((long)b, selections[b]);
+    SetTheBenchMethodsControls(palette, selections);
     if (method.CanYouExecuteAndEnableDisableYourNonExecuteControls() != 1) return state.SkipWithError("not ready");
-    for (auto _ : state) {
-        RunCompute(&method, &palette, view);
-        state.PauseTiming();
-        if (viewer.tables.empty()) state.SkipWithError(("no table was made: " + palette.text).c_str());
-        for (BXTableObjects* table : viewer.tables) delete table;
-        viewer.tables.clear();
-        viewer.charts.clear();
-        palette.text.clear();
-        state.ResumeTiming();
-    }
+    TimeTheMethodsRuns(state, viewer, palette, [&] { RunCompute(&method, &palette, view); });
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

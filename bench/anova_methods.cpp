@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bench/BenchViews.h"
+#include "bench/MethodRuns.h"
 #include "bench/PeakMemory.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "model/view/DataView.h"
@@ -71,16 +72,8 @@ void BM_AnovaOneWayBetweenLayoutI(benchmark::State& state)
     RecordingStatisticsPalette palette(&viewer);
     StatisticsOneWayAnovaDL2 method(&palette, 88);
     if (method.InstallYourControls(view, nullptr) != 1) return state.SkipWithError("no controls");
-    palette.controls.SetSelectedRows(0, {0});
-    palette.controls.SetSelectedRows(1, {1});
-    for (auto _ : state) {
-        method.Execute(view);
-        state.PauseTiming();
-        if (viewer.tables.empty()) state.SkipWithError("no table was made");
-        for (BXTableObjects* table : viewer.tables) delete table;
-        viewer.tables.clear();
-        state.ResumeTiming();
-    }
+    SetTheBenchMethodsControls(palette, {{0}, {1}});
+    TimeTheMethodsRuns(state, viewer, palette, [&] { method.Execute(view); });
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -125,17 +118,8 @@ void BM_AnovaRepeatedMeasuresTenConditions(benchmark::State& state)
     palette.controls.SetSelectedRows(0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
     RunCompute(&method, &palette, view);
     if (viewer.tables.empty()) return state.SkipWithError(("no table was made: " + palette.text).c_str());
-    for (BXTableObjects* table : viewer.tables) delete table;
-    viewer.tables.clear();
-    for (auto _ : state) {
-        RunCompute(&method, &palette, view);
-        state.PauseTiming();
-        if (viewer.tables.empty()) state.SkipWithError("no table was made");
-        for (BXTableObjects* table : viewer.tables) delete table;
-        viewer.tables.clear();
-        palette.text.clear();
-        state.ResumeTiming();
-    }
+    DropTheRunsResults(viewer, palette);
+    TimeTheMethodsRuns(state, viewer, palette, [&] { RunCompute(&method, &palette, view); });
     state.SetItemsProcessed(state.iterations() * state.range(0) * 10);
 }
 
@@ -168,20 +152,11 @@ void BM_AnovaNWaySlices(benchmark::State& state)
     RecordingStatisticsPalette palette(&viewer);
     Statistics_N_Way_Mean method(&palette, 0);
     if (method.InstallYourControls(view, nullptr) != 1) return state.SkipWithError("no controls");
-    palette.controls.SetSelectedRows(0, {0});
-    palette.controls.SetSelectedRows(1, {1, 2, 3});
+    SetTheBenchMethodsControls(palette, {{0}, {1, 2, 3}});
     RunCompute(&method, &palette, view);
     if (viewer.tables.size() != 20) return state.SkipWithError(("not 20 tables: " + palette.text).c_str());
-    for (BXTableObjects* table : viewer.tables) delete table;
-    viewer.tables.clear();
-    for (auto _ : state) {
-        RunCompute(&method, &palette, view);
-        state.PauseTiming();
-        for (BXTableObjects* table : viewer.tables) delete table;
-        viewer.tables.clear();
-        palette.text.clear();
-        state.ResumeTiming();
-    }
+    DropTheRunsResults(viewer, palette);
+    TimeTheMethodsRuns(state, viewer, palette, [&] { RunCompute(&method, &palette, view); }, false);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
+#include "tests/support/QuartzPorts.h"
 #include "platform/core/System.h"
 #include "platform/draw/Quartz.h"
 
@@ -86,25 +87,13 @@ void DrawInto(GraphicsPort& port, AxisProperty* property, Kind kind)
 
 // An 800 x 600 image surface or PDF page with a Quartz-mode port over it.
 struct Canvas {
-    cairo_surface_t* surface;
-    cairo_t* cr;
-    CGContextRef context;
-    GraphicsPort port{longRect{0, 600, 0, 800}};
-    longRect r{0, 600, 0, 800};
+    CairoQuartzPort page;
+    GraphicsPort& port;
     explicit Canvas(bool pdf)
-        : surface(pdf ? cairo_pdf_surface_create(nullptr, 800, 600) : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600)),
-          cr(cairo_create(surface)), context(CGContextCreateForCairo(cr, 600, true))
+        : page(pdf ? cairo_pdf_surface_create(nullptr, 800, 600) : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600),
+               800, 600, true),
+          port(page.Port())
     {
-        port.SetPortATSUMode(1);
-        port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
-    }
-    ~Canvas()
-    {
-        port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
-        CGContextRelease(context);
-        cairo_destroy(cr);
-        cairo_surface_finish(surface);
-        cairo_surface_destroy(surface);
     }
 };
 

@@ -5,6 +5,7 @@
 // cost should grow linearly with the number of values.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGlobals.h"
 #include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/axes/format/AxisLabelFormat.h"
@@ -22,8 +23,7 @@ constexpr int kValues = 100000;
 
 void EnsureAxisLabelGlobals()
 {
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
+    EnsureGlobalsAndApplication();
 }
 
 const std::vector<double>& Values()

@@ -4,6 +4,8 @@
 // the PDF's bytes per cell are reported as a counter. Fixed seed; N = 10^3 and 10^4.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGlobals.h"
+#include "bench/PortSurfaces.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/collections/HitLists.h"
@@ -12,6 +14,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/port/GraphicsPort.h"
+#include "tests/support/QuartzPorts.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo-pdf.h>
@@ -24,21 +27,12 @@ namespace {
 
 constexpr long kVariables = 50;
 
-cairo_status_t Count(void* closure, const unsigned char*, unsigned int length)
-{
-    *static_cast<double*>(closure) += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
 struct BubbleBench {
     HeadlessWorksheet* source = nullptr;
     BXGraphicsViewerWindow* viewer = nullptr;
     BubbleBench()
     {
-        static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-        if (!made) std::abort();
-        menutest::LoadTheFixedMenus();
-        EnsureTheApplicationsDefaultAxisRecords();
+        EnsureTheChartingApplication();
         TheGlobalApplicationClass->SetupTheSymbols();
         source = new HeadlessWorksheet("Bench", {{"a", kBXSubNumbers, {"1", "2"}}, {"b", kBXSubNumbers, {"1", "2"}}});
         int status = 0;
@@ -88,13 +82,10 @@ void BubbleMatrixCore(benchmark::State& state, bool pdf)
         for (AxisPropertyItem* x : {axes->GetLowerXAxis(), axes->GetUpperXAxis()}) x->SetMin(0), x->SetMax(kVariables);
         for (AxisPropertyItem* y : {axes->GetLeftYAxis(), axes->GetRightYAxis()}) y->SetMin(0), y->SetMax(n);
         bytes = 0;
-        cairo_surface_t* surface = pdf ? cairo_pdf_surface_create_for_stream(Count, &bytes, 800, 600)
+        cairo_surface_t* surface = pdf ? cairo_pdf_surface_create_for_stream(CountBenchPdfBytes, &bytes, 800, 600)
                                        : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
-        cairo_t* cr = cairo_create(surface);
-        CGContextRef context = CGContextCreateForCairo(cr, 600, 0);
-        GraphicsPort port(longRect{0, 600, 0, 800});
-        longRect r{0, 600, 0, 800};
-        port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
+        CairoQuartzPort page(surface, 800, 600, false);
+        GraphicsPort& port = page.Port();
         int32_t size = static_cast<int32_t>(cells);
         ShortXYVectorWithDataPointer hits(&size);
         Rect bar{};
@@ -102,11 +93,6 @@ void BubbleMatrixCore(benchmark::State& state, bool pdf)
                                            index.data(), nullptr, nullptr, 2, 0, 0, static_cast<double>(kVariables),
                                            static_cast<double>(n), &port, &hits, &bar);
         benchmark::DoNotOptimize(hits.HowMany());
-        port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
-        CGContextRelease(context);
-        cairo_destroy(cr);
-        cairo_surface_finish(surface);
-        cairo_surface_destroy(surface);
     }
     state.SetComplexityN(cells);
     state.SetItemsProcessed(state.iterations() * cells);

@@ -3,6 +3,7 @@
 // names and row properties included. It should grow in proportion to n.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGlobals.h"
 #include "app/application/ApplicationMenus.h"
 #include "app/application/HeadlessApplication.h"
 #include "app/menus/tests/MenuTestSupport.h"
@@ -30,10 +31,7 @@ BXTableWindow* FrontWorksheet()
 
 void WorksheetOfTheChartsData(benchmark::State& state)
 {
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
-    menutest::LoadTheFixedMenus();
-    EnsureTheApplicationsDefaultAxisRecords();
+    EnsureTheChartingApplication();
     const long n = state.range(0);
     std::vector<HeadlessColumn> columns;
     for (int c = 0; c < 4; ++c) {

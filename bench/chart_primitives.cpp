@@ -12,6 +12,7 @@
 // - a point-in-polygon test of 10^6 points against 1,000 vertices and the rectangle
 //   overlap test of a 10^4-vertex polygon.
 // Items are glyphs, labels, slices, rows or points. Fixed positions, no randomness.
+#include "bench/PortSurfaces.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/axes/records/ChartAttributes.h"
@@ -49,12 +50,6 @@ bool Ready()
     return true;
 }
 
-cairo_status_t CountBytes(void* closure, const unsigned char*, unsigned int length)
-{
-    *(double*)closure += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
 // A port over an image or a PDF page, Quartz mode, one world unit per pixel.
 struct Surface {
     bool pdf;
@@ -70,7 +65,7 @@ struct Surface {
     {
         if (pdf) {
             if (bytes) *bytes = 0;
-            surface = cairo_pdf_surface_create_for_stream(CountBytes, bytes ? bytes : &scratch, kSide, kSide);
+            surface = cairo_pdf_surface_create_for_stream(CountBenchPdfBytes, bytes ? bytes : &scratch, kSide, kSide);
             cr = cairo_create(surface);
             context = CGContextCreateForCairo(cr, kSide, true);
         } else {

@@ -9,6 +9,7 @@
 // Fixed seeds; items are points, fits or categories.
 #include <benchmark/benchmark.h>
 
+#include "bench/PortSurfaces.h"
 #include "app/application/HeadlessApplication.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -19,6 +20,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/port/GraphicsPort.h"
+#include "tests/support/QuartzPorts.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "viewer/services/CurveFitHolder.h"
@@ -59,43 +61,25 @@ BXGraphicsViewerWindow* Viewer()
     return bench.viewer;
 }
 
-cairo_status_t CountServiceBytes(void* closure, const unsigned char*, unsigned int length)
-{
-    *static_cast<double*>(closure) += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
-// A port over a PDF page or an image of 1000 x 1000, world 0 .. 1000 both ways.
+// A port over a PDF page or an image of 1000 x 1000, world 0 .. 1000 both ways; what it
+// batched is drawn before it goes.
 class Page {
 public:
     Page(bool pdf, double* bytes)
+        : canvas(pdf ? cairo_pdf_surface_create_for_stream(CountBenchPdfBytes, bytes, 1000, 1000)
+                     : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1000, 1000),
+                 1000, 1000, !pdf),
+          port(&canvas.Port())
     {
-        surface = pdf ? cairo_pdf_surface_create_for_stream(CountServiceBytes, bytes, 1000, 1000)
-                      : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1000, 1000);
-        cr = cairo_create(surface);
-        context = CGContextCreateForCairo(cr, 1000, !pdf);
-        port = new GraphicsPort(longRect{0, 1000, 0, 1000});
-        longRect r{0, 1000, 0, 1000};
-        port->ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
         port->World(0, 0, 1000, 1000);
     }
-    ~Page()
-    {
-        port->FlushPort();
-        longRect r{0, 1000, 0, 1000};
-        port->ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
-        delete port;
-        CGContextRelease(context);
-        cairo_destroy(cr);
-        cairo_surface_finish(surface);
-        cairo_surface_destroy(surface);
-    }
-    GraphicsPort* port;
+    ~Page() { port->FlushPort(); }
 
 private:
-    cairo_surface_t* surface;
-    cairo_t* cr;
-    CGContextRef context;
+    CairoQuartzPort canvas;
+
+public:
+    GraphicsPort* const port;
 };
 
 // ---- integration

@@ -6,6 +6,7 @@
 // undefined (so the category lists lack it), N = 10^3 to 10^5: expected growth linear.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGlobals.h"
 #include "app/application/ApplicationFilters.h"
 #include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -25,8 +26,7 @@ namespace {
 
 void EnsureDefinedArrayGlobals()
 {
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
+    EnsureGlobalsAndApplication();
 }
 
 // Every seventh value of each variable is undefined so the keep tests have work to do.

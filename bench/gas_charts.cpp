@@ -6,6 +6,7 @@
 // many to a pixel and the one-pixel thinning bounds its vertices by the pixels it crosses.
 // Expected growth: N log N for chart 29 (the rows are sorted by the key), N for the scatter.
 // The PDF's size is reported as a counter.
+#include "bench/PortSurfaces.h"
 #include "ViewerBench.h"
 #include "basin/gascharts/tests/GasPagePrint.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -86,12 +87,6 @@ GasBenchPage& GasBenchPageFor(int chartType, long n)
                                                [=] { return std::make_unique<GasBenchPage>(chartType, n); });
 }
 
-cairo_status_t CountGasBenchPdfBytes(void* closure, const unsigned char*, unsigned int length)
-{
-    *static_cast<double*>(closure) += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
 void GasChartIntoImage(benchmark::State& state, int chartType)
 {
     const long n = state.range(0);
@@ -117,7 +112,7 @@ void GasChartIntoPDF(benchmark::State& state, int chartType)
     for (auto _ : state) {
         bytes = 0;
         cairo_surface_t* pdf =
-            cairo_pdf_surface_create_for_stream(CountGasBenchPdfBytes, &bytes, kGasBenchWidth, kGasBenchHeight);
+            cairo_pdf_surface_create_for_stream(CountBenchPdfBytes, &bytes, kGasBenchWidth, kGasBenchHeight);
         const bool drawn =
             PrintTheGasChartPageInto(page.viewer, pdf, kGasBenchWidth, kGasBenchHeight, [&] { page.PagePrint(); });
         cairo_surface_finish(pdf);

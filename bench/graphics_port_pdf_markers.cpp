@@ -3,19 +3,15 @@
 // it is printing, on a Quartz context over the Cairo context a print operation hands out).
 // The complexity fit must come out linear: on a PDF page a recurring marker is written once
 // and placed as a glyph. The size of the PDF made is reported in megabytes. Also a 1000 x 1000 bit image filled pixel by pixel and drawn through the port.
+#include "bench/PortSurfaces.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/port/GraphicsPort.h"
+#include "tests/support/QuartzPorts.h"
 
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
 
 namespace {
-
-// Counts the bytes of the PDF and drops them.
-cairo_status_t Count(void* closure, const unsigned char*, unsigned int length) {
-    *(double*)closure += length;
-    return CAIRO_STATUS_SUCCESS;
-}
 
 // Circles on a lattice that repeats every 990 circles, or scattered by a fixed-seed generator
 // (the PDF's compression finds no repeats in the placements then).
@@ -42,21 +38,12 @@ void CirclesThroughThePort(benchmark::State& state, bool printing, bool scattere
     double bytes = 0;
     for (auto _ : state) {
         bytes = 0;
-        cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Count, &bytes, 1000, 1000);
-        cairo_t* cr = cairo_create(surface);
         // A print page is a Cairo context with y down; a PDF page made for a file has y up.
-        CGContextRef context = CGContextCreateForCairo(cr, 1000, printing);
-        GraphicsPort port(longRect{0, 1000, 0, 1000});
-        longRect r{0, 1000, 0, 1000};
-        port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
+        CairoQuartzPort page(cairo_pdf_surface_create_for_stream(CountBenchPdfBytes, &bytes, 1000, 1000), 1000, 1000, printing);
+        GraphicsPort& port = page.Port();
         if (printing)
             port.ProvideTheGraphicsPortWithGreekSubSuperscriptPropertiesAndPrintingStuff(0.7, 0.7, 0.3, 0.3, "Symbol", nullptr, nullptr);
         DrawCircles(port, circles, scattered);
-        port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
-        CGContextRelease(context);
-        cairo_destroy(cr);
-        cairo_surface_finish(surface);
-        cairo_surface_destroy(surface);
     }
     state.SetComplexityN(circles);
     state.SetItemsProcessed(state.iterations() * circles);
@@ -70,13 +57,8 @@ void BM_PortScatteredCirclesIntoPDF(benchmark::State& state) { CirclesThroughThe
 void BM_BitImageFilledAndDrawn(benchmark::State& state) {
     if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
     const long side = state.range(0);
-    int ok = 0;
-    GraphicsPort port(longRect{0, 1000, 0, 1000}, 32, &ok);
-    port.BeginDrawing(nullptr, 1);
-    CGContextRef context = nullptr;
-    CreateCGContextForPort(port.GetOffscreenGWorld(), &context);
-    longRect r{0, 1000, 0, 1000};
-    port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
+    OffscreenQuartzPort offscreen(1000, 1000);
+    GraphicsPort& port = offscreen.Port();
     port.World(0, 0, 1000, 1000);
     for (auto _ : state) {
         void* image = port.CreateTarnoImage(side, side);
@@ -87,13 +69,9 @@ void BM_BitImageFilledAndDrawn(benchmark::State& state) {
             }
         // The port takes the block and frees it.
         port.FillRectangleWithTarnoBitImageCallerLooseOwnership(image, side, side, 0, 0, 1000, 1000);
-        CGContextFlush(context);
+        CGContextFlush(offscreen.Context());
     }
     state.SetItemsProcessed(state.iterations() * side * side);
-    port.EndDrawing();
-    port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, nullptr);
-    CGContextRelease(context);
-    SetGWorld(nullptr, nullptr);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 // dropna does: the work a build stands for.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGlobals.h"
 #include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -31,8 +32,7 @@ namespace {
 
 BXVirtualDataBase* KeptArraysView(long rows)
 {
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
+    EnsureGlobalsAndApplication();
     static std::map<long, BXVirtualDataBase*> views;
     BXVirtualDataBase*& view = views[rows];
     if (view) return view;

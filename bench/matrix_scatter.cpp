@@ -4,6 +4,7 @@
 // second (items) stays the same, and the time fits O(N) in the number of cells. Fixed seed.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGlobals.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -27,10 +28,7 @@ struct MatrixBench {
     BXGraphicsViewerWindow* viewer = nullptr;
     MatrixBench()
     {
-        static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-        if (!made) std::abort();
-        menutest::LoadTheFixedMenus();
-        EnsureTheApplicationsDefaultAxisRecords();
+        EnsureTheChartingApplication();
         TheGlobalApplicationClass->SetupTheSymbols();
         std::vector<HeadlessColumn> columns;
         uint32_t seed = 44;

@@ -6,6 +6,7 @@
 // Fixed seed; N = 10^4 and 10^5.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGlobals.h"
 #include "app/application/HeadlessApplication.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -30,10 +31,7 @@ struct MosaicBench {
     BXGraphicsViewerWindow* viewer = nullptr;
     explicit MosaicBench(long rows)
     {
-        static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-        if (!made) std::abort();
-        menutest::LoadTheFixedMenus();
-        EnsureTheApplicationsDefaultAxisRecords();
+        EnsureTheChartingApplication();
         static const char* const kCategories[5] = {"alpha", "beta", "gamma", "delta", "epsilon"};
         std::vector<HeadlessColumn> columns;
         uint32_t seed = 94;

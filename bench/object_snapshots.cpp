@@ -5,6 +5,7 @@
 // (a double loop over objects and looks would make "Different" quadratic).
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGlobals.h"
 #include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/records/ObjectParameters.h"
@@ -23,8 +24,7 @@ namespace {
 
 void SnapshotBenchGlobals()
 {
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
+    EnsureGlobalsAndApplication();
 }
 
 // One view per (objects, all different); looks 0 alike, 1 each object its own.

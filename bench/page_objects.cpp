@@ -10,6 +10,7 @@
 // - the layer manager's stack of a page of 10,000 objects (linear: the page is walked by a
 //   cursor);
 // - writing and reading a page of 10,000 objects with 1,000 groups as drawn object blocks.
+#include "bench/PortSurfaces.h"
 #include "bench/BenchFiles.h"
 #include "ViewerBench.h"
 
@@ -18,6 +19,7 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/port/GraphicsPort.h"
+#include "tests/support/QuartzPorts.h"
 #include "platform/core/Memory.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
@@ -123,33 +125,20 @@ void BM_MixedPageIntoImage(benchmark::State& state)
 {
     if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
     std::vector<BXOtherPlotObjects*> page = MixedPage(state.range(0));
-    int ok = 0;
-    GraphicsPort port(longRect{0, 600, 0, 800}, 32, &ok);
-    port.BeginDrawing(nullptr, 1);
-    CGContextRef context = nullptr;
-    CreateCGContextForPort(port.GetOffscreenGWorld(), &context);
-    longRect r{0, 600, 0, 800};
-    port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
-    port.World(0, 0, 800, 600);
-    port.AxisOrientation(0, 1);
-    port.SetPortMagnification(1.0);
-    for (auto _ : state) {
-        for (BXOtherPlotObjects* o : page) o->Draw(&port);
-        CGContextFlush(context);
+    {
+        OffscreenQuartzPort image(800, 600);
+        GraphicsPort& port = image.Port();
+        port.World(0, 0, 800, 600);
+        port.AxisOrientation(0, 1);
+        port.SetPortMagnification(1.0);
+        for (auto _ : state) {
+            for (BXOtherPlotObjects* o : page) o->Draw(&port);
+            CGContextFlush(image.Context());
+        }
+        state.SetComplexityN(state.range(0));
+        state.SetItemsProcessed(state.iterations() * state.range(0));
     }
-    state.SetComplexityN(state.range(0));
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
-    CGContextRelease(context);
-    port.EndDrawing();
-    SetGWorld(nullptr, nullptr);
     Free(page);
-}
-
-cairo_status_t Count(void* closure, const unsigned char*, unsigned int length)
-{
-    *static_cast<double*>(closure) += length;
-    return CAIRO_STATUS_SUCCESS;
 }
 
 void BM_MixedPageIntoPDF(benchmark::State& state)
@@ -159,21 +148,12 @@ void BM_MixedPageIntoPDF(benchmark::State& state)
     double bytes = 0;
     for (auto _ : state) {
         bytes = 0;
-        cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Count, &bytes, 800, 600);
-        cairo_t* cr = cairo_create(surface);
-        CGContextRef context = CGContextCreateForCairo(cr, 600, false);
-        GraphicsPort port(longRect{0, 600, 0, 800});
-        longRect r{0, 600, 0, 800};
-        port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
+        CairoQuartzPort pdf(cairo_pdf_surface_create_for_stream(CountBenchPdfBytes, &bytes, 800, 600), 800, 600, false);
+        GraphicsPort& port = pdf.Port();
         port.World(0, 0, 800, 600);
         port.AxisOrientation(0, 1);
         port.SetPortMagnification(1.0);
         for (BXOtherPlotObjects* o : page) o->Draw(&port);
-        port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
-        CGContextRelease(context);
-        cairo_destroy(cr);
-        cairo_surface_finish(surface);
-        cairo_surface_destroy(surface);
     }
     state.SetComplexityN(state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));

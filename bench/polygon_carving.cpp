@@ -3,6 +3,7 @@
 // the chaining compares every remaining run's ends, quadratic in the number of runs.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGlobals.h"
 #include "app/application/ApplicationMenus.h"
 #include "app/application/HeadlessApplication.h"
 #include "app/menus/tests/MenuTestSupport.h"
@@ -34,10 +35,7 @@ std::set<BXTableWindow*> Sheets()
 
 void CarveZigzag(benchmark::State& state)
 {
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
-    menutest::LoadTheFixedMenus();
-    EnsureTheApplicationsDefaultAxisRecords();
+    EnsureTheChartingApplication();
     // Ten points per crossing: x walks right, y swings between -2 and 2 through the carver's
     // band -1 < y < 1, so each swing leaves one run outside it.
     HeadlessColumn x{"L_X", kBXSubNumbers, {}}, y{"L_Y", kBXSubNumbers, {}};

@@ -3,6 +3,7 @@
 // two or three sources. Also the source-to-user fan-out of one source to its users.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGlobals.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/BaseWindow.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -37,8 +38,7 @@ struct Registry {
 
     Registry()
     {
-        static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-        if (!made) std::abort();
+        EnsureGlobalsAndApplication();
         list = TheGlobalApplicationClass->GetPrimaryList();
         for (int s = 0; s < 100; ++s) {
             auto source = std::make_unique<CountingWindow>(2, "Sheet " + std::to_string(s));

@@ -18,6 +18,7 @@
 // the commands over every row change words, not records.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGlobals.h"
 #include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/BitMapsAndArrays.h"
@@ -34,8 +35,7 @@ namespace {
 // A sheet of rows with a column x (0 .. 999 over and over), one for each use, kept.
 BXDataSheet* BenchSheet(long rows, int use)
 {
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
+    EnsureGlobalsAndApplication();
     static std::map<std::pair<long, int>, BXDataSheet*> sheets;
     BXDataSheet*& sheet = sheets[{rows, use}];
     if (sheet) return sheet;

@@ -5,12 +5,15 @@
 // N log N for the hull (its three index sorts). Fixed seed; N = 10^4, 10^5, 10^6.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGlobals.h"
+#include "bench/PortSurfaces.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/records/ObjectParameters.h"
 #include "graphics/port/GraphicsPort.h"
+#include "tests/support/QuartzPorts.h"
 #include "model/view/DefinedDataArrays.h"
 #include "numerics/geometry/ConvexHull.h"
 #include "platform/core/Memory.h"
@@ -25,21 +28,12 @@
 
 namespace {
 
-cairo_status_t Count(void* closure, const unsigned char*, unsigned int length)
-{
-    *static_cast<double*>(closure) += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
 struct ScatterBench {
     HeadlessWorksheet* source = nullptr;
     BXGraphicsViewerWindow* viewer = nullptr;
     ScatterBench()
     {
-        static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-        if (!made) std::abort();
-        menutest::LoadTheFixedMenus();
-        EnsureTheApplicationsDefaultAxisRecords();
+        EnsureTheChartingApplication();
         TheGlobalApplicationClass->SetupTheSymbols();
         source = new HeadlessWorksheet("Bench", {{"x", kBXSubNumbers, {"1", "2"}}, {"y", kBXSubNumbers, {"1", "2"}}});
         int status = 0;
@@ -77,23 +71,15 @@ void ScatterCore(benchmark::State& state, bool pdf)
     double bytes = 0;
     for (auto _ : state) {
         bytes = 0;
-        cairo_surface_t* surface = pdf ? cairo_pdf_surface_create_for_stream(Count, &bytes, 800, 600)
+        cairo_surface_t* surface = pdf ? cairo_pdf_surface_create_for_stream(CountBenchPdfBytes, &bytes, 800, 600)
                                        : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
-        cairo_t* cr = cairo_create(surface);
-        CGContextRef context = CGContextCreateForCairo(cr, 600, 0);
-        GraphicsPort port(longRect{0, 600, 0, 800});
-        longRect r{0, 600, 0, 800};
-        port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
+        CairoQuartzPort page(surface, 800, 600, false);
+        GraphicsPort& port = page.Port();
         int32_t size = static_cast<int32_t>(n);
         ShortXYVectorWithDataPointer hits(&size);
         bench.viewer->DrawTheBinaryScatter(&port, 0, 100, 0, 100, 10, 10, "Helvetica", static_cast<BXFontStyle>(0), 10,
                                            objects.data(), arrays, index.data(),
                                            nullptr, 0, &hits, n, &data, 0);
-        port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
-        CGContextRelease(context);
-        cairo_destroy(cr);
-        cairo_surface_finish(surface);
-        cairo_surface_destroy(surface);
     }
     state.SetComplexityN(n);
     state.SetItemsProcessed(state.iterations() * n);

@@ -18,6 +18,8 @@
 //   the table is made only by a screen drawing on request, so it is timed apart.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGlobals.h"
+#include "bench/PortSurfaces.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "charts/statcharts/RocStatistics.h"
@@ -36,12 +38,6 @@
 
 namespace statistical_charts_bench {
 
-cairo_status_t CountBytes(void* closure, const unsigned char*, unsigned int length)
-{
-    *static_cast<double*>(closure) += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
 // A viewer over its worksheet, kept for the whole run: the window system's queues are gone
 // by the time static objects would be destroyed at exit.
 struct ChartBench {
@@ -51,8 +47,7 @@ struct ChartBench {
 
 void MakeTheApplication()
 {
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
+    EnsureGlobalsAndApplication();
     static const bool once = [] {
         menutest::LoadTheFixedMenus();
         EnsureTheApplicationsDefaultAxisRecords();
@@ -222,7 +217,7 @@ void PrintIt(benchmark::State& state, BXGraphicsViewerWindow* viewer, bool pdf, 
     double bytes = 0;
     for (auto _ : state) {
         bytes = 0;
-        cairo_surface_t* surface = pdf ? cairo_pdf_surface_create_for_stream(CountBytes, &bytes, 800, 600)
+        cairo_surface_t* surface = pdf ? cairo_pdf_surface_create_for_stream(CountBenchPdfBytes, &bytes, 800, 600)
                                        : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
         benchmark::DoNotOptimize(RunThePrintPass(viewer, surface, 800, 600));
         cairo_surface_finish(surface);

@@ -7,6 +7,7 @@
 // per-row records and the handing out); both grow linearly with the rows.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGlobals.h"
 #include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "model/view/DataView.h"
@@ -30,8 +31,7 @@ constexpr int kStatBenchVariables = 10;
 
 void EnsureStatisticsBenchGlobals()
 {
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
+    EnsureGlobalsAndApplication();
     BuildPluginMessageTable();
 }
 

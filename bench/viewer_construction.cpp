@@ -5,6 +5,7 @@
 // on the rows (the viewer copies nothing of the data).
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGlobals.h"
 #include "app/application/HeadlessApplication.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -17,10 +18,7 @@ namespace {
 
 void MakeAndCloseAViewer(benchmark::State& state)
 {
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
-    menutest::LoadTheFixedMenus();
-    EnsureTheApplicationsDefaultAxisRecords();
+    EnsureTheChartingApplication();
     std::vector<HeadlessColumn> columns;
     for (int c = 0; c < 8; ++c) {
         HeadlessColumn column{"v" + std::to_string(c), kBXSubNumbers, {}};

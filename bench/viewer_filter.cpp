@@ -2,6 +2,7 @@
 // and a text criterion, both active, as a chart build runs it before drawing.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGlobals.h"
 #include "app/application/ApplicationFilters.h"
 #include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -20,8 +21,7 @@ namespace {
 
 void ExecuteTheViewerFilterRegionAndText(benchmark::State& state)
 {
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
+    EnsureGlobalsAndApplication();
     const long rows = 100000;
     int ok = 0;
     auto* sheet = new BXDataSheet("S", &ok);

@@ -7,6 +7,7 @@
 // vertices too.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGlobals.h"
 #include "app/application/HeadlessApplication.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/collections/HitLists.h"
@@ -29,8 +30,7 @@ namespace {
 
 void EnsureTheApplication()
 {
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
+    EnsureGlobalsAndApplication();
 }
 
 HeadlessWorksheet* MakeRows(long rows)

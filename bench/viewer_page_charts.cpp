@@ -7,6 +7,7 @@
 //   the settings in the chart and its cell and marks the page for drawing.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGlobals.h"
 #include "app/application/HeadlessApplication.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -19,10 +20,7 @@ namespace {
 
 void ShuffleEveryChartOfAPage(benchmark::State& state)
 {
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
-    menutest::LoadTheFixedMenus();
-    EnsureTheApplicationsDefaultAxisRecords();
+    EnsureTheChartingApplication();
     auto* source = new HeadlessWorksheet("Bench", {{"x", kBXSubNumbers, {"1", "2", "3"}}});
     int status = 0;
     BXGraphicsViewerWindow* viewer = MakeHeadlessViewer({source}, &status);
@@ -50,10 +48,7 @@ BENCHMARK(ShuffleEveryChartOfAPage)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void SettingsReportOnAPageOfCharts(benchmark::State& state)
 {
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
-    menutest::LoadTheFixedMenus();
-    EnsureTheApplicationsDefaultAxisRecords();
+    EnsureTheChartingApplication();
     auto* source = new HeadlessWorksheet("Bench", {{"x", kBXSubNumbers, {"1", "2", "3"}}, {"y", kBXSubNumbers, {"3", "1", "2"}}});
     int status = 0;
     BXGraphicsViewerWindow* viewer = MakeHeadlessViewer({source}, &status);

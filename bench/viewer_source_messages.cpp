@@ -4,6 +4,7 @@
 // must grow near-linearly with the rows.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGlobals.h"
 #include "app/application/HeadlessApplication.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/collections/PointerList.h"
@@ -22,10 +23,7 @@ namespace {
 
 void MakeTheApplication()
 {
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
-    menutest::LoadTheFixedMenus();
-    EnsureTheApplicationsDefaultAxisRecords();
+    EnsureTheChartingApplication();
 }
 
 void ColumnMessageOnTwentyCharts(benchmark::State& state)

@@ -1,6 +1,8 @@
 #pragma once
 // What the analyser's fuzz targets share: worksheet cells and edit-field texts decoded from
-// the input, and the check every result table must pass (each cell valid UTF-8).
+// the input, the worksheet of mixed columns most of them build, a stretch of methods run
+// through the recording palette, and the checks every result must pass (each table cell
+// valid UTF-8, each chart request naming positions the view has).
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -10,9 +12,13 @@
 #include "fuzz/FuzzBytes.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "platform/core/TextConversion.h"
+#include "statistics/framework/base/StatisticsBaseClass.h"
+#include "statistics/framework/testing/RecordingStatisticsPalette.h"
+#include "statistics/framework/testing/StatisticsTestViews.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 class BaseWindow;
-class StatisticsBaseClass;
+class BXVirtualDataBase;
 
 // A number cell: undefined, the largest magnitudes, a constant, a factor's levels (and a
 // value that rounds to one), or any value with one decimal.
@@ -92,4 +98,64 @@ void TrapOnRequestsBeyond(const Requests& charts, size_t first, long bound)
         for (const std::vector<long>& list : charts[r].boxes)
             for (long position : list)
                 if (position < 0 || position >= bound) __builtin_trap();
+}
+
+// The worksheet of mixed columns: `count` columns named prefix0, prefix1 …, the last two of
+// texts (the last one's name holding "!" and ";"), the number column just before them one
+// row long (empty when `rows` is 0) and every other `rows` long. Each cell takes two bytes,
+// decoded by number(code, value) or text(code).
+template <class Number, class Text>
+std::vector<HeadlessColumn> FuzzedMixedColumns(FuzzBytes& in, int rows, int count, const char* prefix, Number number,
+                                               Text text)
+{
+    std::vector<HeadlessColumn> columns;
+    for (int c = 0; c < count; ++c) {
+        const bool isText = c >= count - 2;
+        HeadlessColumn column{prefix + std::to_string(c) + (c == count - 1 ? "!;" : ""),
+                              isText ? kBXSubText : kBXSubNumbers, {}};
+        const int length = c == count - 3 ? std::min(rows, 1) : rows;   // a one-row column
+        for (int r = 0; r < length; ++r) {
+            const uint8_t code = in.Next<uint8_t>(), value = in.Next<uint8_t>();
+            column.values.push_back(isText ? text(code) : number(code, value));
+        }
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+// One input's run: the worksheet of its columns and that worksheet's view (null when it could
+// not be made), the recording viewer and palette the methods report through, and the methods;
+// all released in the reverse order.
+struct FuzzedMethodsRun {
+    explicit FuzzedMethodsRun(const std::vector<HeadlessColumn>& columns) : view(sheets.AddWorksheet("Fuzz", columns)) {}
+    StatisticsTestViews sheets;
+    BXVirtualDataBase* const view;
+    RecordingStatisticsViewer viewer;
+    RecordingStatisticsPalette palette{&viewer};
+    std::vector<std::unique_ptr<StatisticsBaseClass>> methods;
+};
+
+// Runs a stretch of the run's methods on its view of `rows` objects and `columns` variables,
+// so that one input stays fast: which stretch and how long (1 to `longest` methods) come from
+// the input. Each method that installs its controls has them set from the input and is
+// computed; the chart requests it makes must name positions below the larger of the two
+// counts, and at the end every table made must hold valid UTF-8.
+inline void RunAFuzzedStretchOfMethods(FuzzBytes& in, FuzzedMethodsRun& run, long rows, long columns, int longest)
+{
+    const std::vector<std::unique_ptr<StatisticsBaseClass>>& methods = run.methods;
+    const size_t first = in.Next<uint8_t>() % methods.size();
+    const size_t count = 1 + in.Next<uint8_t>() % longest;
+    const long bound = std::max(columns, rows);
+    for (size_t m = 0; m < count; ++m) {
+        StatisticsBaseClass* method = methods[(first + m) % methods.size()].get();
+        if (method->InstallYourControls(run.view, nullptr) != 1) continue;
+        // A browser of the view's objects offers its rows, every other one the variables.
+        FuzzTheMethodsControls(in, method, run.palette.controls, rows, columns, 40);
+        method->CanYouExecuteAndEnableDisableYourNonExecuteControls();
+        const size_t requestsBefore = run.viewer.charts.size();
+        RunCompute(method, &run.palette, run.view);
+        TrapOnRequestsBeyond(run.viewer.charts, requestsBefore, bound);
+        if (run.palette.text.size() > (1u << 20)) run.palette.text.clear();
+    }
+    for (BXTableObjects* table : run.viewer.tables) TrapOnCellsThatAreNotUTF8(table);
 }

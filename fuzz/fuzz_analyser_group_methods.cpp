@@ -22,20 +22,13 @@
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/framework/testing/StatisticsTestViews.h"
 #include "statistics/methods/anova/TwoWayAnova.h"
-#include "statistics/methods/descriptive/DescriptiveStatistics.h"
-#include "statistics/methods/descriptive/QuantilesTable.h"
-#include "statistics/methods/normality/NormalityTests.h"
-#include "statistics/methods/reliability/Reliability.h"
 #include "statistics/methods/requests/ControlCharts.h"
 #include "statistics/methods/requests/ExplorationRequests.h"
 #include "statistics/methods/requests/FrequencyRequests.h"
 #include "statistics/methods/requests/LinkageDendrograms.h"
 #include "statistics/methods/requests/QuantilePlots.h"
 #include "statistics/methods/shells/MethodShells.h"
-#include "statistics/methods/ttests/GroupedTwoSampleTests.h"
-#include "statistics/methods/ttests/TTests.h"
-#include "statistics/methods/variance/FTest.h"
-#include "statistics/methods/variance/HomogeneityTests.h"
+#include "fuzz/FuzzSampleAndGroupTests.h"
 #include "fuzz/FuzzStatisticsInput.h"
 
 namespace {
@@ -54,128 +47,74 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzBytes in{data, size};
     const int rows = in.Next<uint8_t>() % 40;
-    std::vector<HeadlessColumn> columns;
-    for (int c = 0; c < kGroupFuzzColumns; ++c) {
-        const bool text = c >= 5;
-        HeadlessColumn column{"G" + std::to_string(c) + (c == 6 ? "!;" : ""), text ? kBXSubText : kBXSubNumbers, {}};
-        const int length = c == 4 ? std::min(rows, 1) : rows;   // a one-row column
-        for (int r = 0; r < length; ++r) {
-            const uint8_t code = in.Next<uint8_t>(), value = in.Next<uint8_t>();
-            column.values.push_back(text ? GroupFuzzText(code) : FuzzedStatisticsNumber(code, value));
-        }
-        columns.push_back(column);
-    }
-    StatisticsTestViews sheets;
-    BXVirtualDataBase* view = sheets.AddWorksheet("Fuzz", columns);
-    if (!view) return 0;
-
-    RecordingStatisticsViewer viewer;
-    RecordingStatisticsPalette palette(&viewer);
-    std::vector<std::unique_ptr<StatisticsBaseClass>> methods;
-    AddFuzzedMethod<StatisticsTwoWayAnova>(methods, &palette, 18);
+    FuzzedMethodsRun run(FuzzedMixedColumns(in, rows, kGroupFuzzColumns, "G", FuzzedStatisticsNumber, GroupFuzzText));
+    if (!run.view) return 0;
+    std::vector<std::unique_ptr<StatisticsBaseClass>>& methods = run.methods;
+    RecordingStatisticsPalette* palette = &run.palette;
+    AddFuzzedMethod<StatisticsTwoWayAnova>(methods, palette, 18);
     // The tests on one or two samples and by grouping variable.
-    AddFuzzedMethod<Statistics_t_TEST>(methods, &palette, 5);
-    AddFuzzedMethod<StatisticsT_Test_Paired>(methods, &palette, 7);
-    AddFuzzedMethod<StatisticsT_Test_UnPaired>(methods, &palette, 9);
-    AddFuzzedMethod<StatisticsZ_Test_Paired>(methods, &palette, 8);
-    AddFuzzedMethod<StatisticsZ_Test_UnPaired>(methods, &palette, 46);
-    AddFuzzedMethod<StatisticsF_Test_UnPaired_SplitByGroup>(methods, &palette, 77);
-    AddFuzzedMethod<StatisticsMann_Whitney_U_Test_SplitByGroup>(methods, &palette, 78);
-    AddFuzzedMethod<StatisticsT_Test_UnPaired_SplitByGroup>(methods, &palette, 76);
-    AddFuzzedMethod<StatisticsZ_Test_UnPaired_SplitByGroup>(methods, &palette, 75);
-    // Homogeneity, normality, reliability, descriptive statistics by group, quantiles.
-    AddFuzzedMethod<Bartletts_Homo>(methods, &palette, 93);
-    AddFuzzedMethod<Brown_Forsythe_Homo>(methods, &palette);
-    AddFuzzedMethod<Cochrans_Homo>(methods, &palette);
-    AddFuzzedMethod<Hartleys_Homo>(methods, &palette, 92);
-    AddFuzzedMethod<Bartletts_Homo_By_Group>(methods, &palette, 98);
-    AddFuzzedMethod<Brown_Forsythe_Homo_By_Group>(methods, &palette);
-    AddFuzzedMethod<Cochrans_Homo_By_Group>(methods, &palette);
-    AddFuzzedMethod<Hartleys_Homo_By_Group>(methods, &palette, 97);
-    AddFuzzedMethod<Normality_Test>(methods, &palette, 94);
-    AddFuzzedMethod<Normality_Test_By_Group>(methods, &palette, 99);
-    AddFuzzedMethod<Statistics_Kruskal_WallisByGroupingVariable>(methods, &palette, 96);
-    AddFuzzedMethod<Statistics_Reliability_Cronbach_alpha>(methods, &palette, 74);
-    AddFuzzedMethod<Statistics_Reliability_Kuder_Richardson>(methods, &palette, 101);
-    AddFuzzedMethod<Descriptive_STAT_Using_Grouping_Variable>(methods, &palette, 91);
-    AddFuzzedMethod<Quantiles_Of_All_Kinds>(methods, &palette, 3);
+    AddTheFuzzedSampleAndGroupTests(methods, palette);
     // The mean and quantile plots, two-grouping-variable, interaction and three-way plots.
-    AddFuzzedMethod<Quantile_Plots_Box_And_Whisker>(methods, &palette, 4);
-    AddFuzzedMethod<Quantile_Plots_Bar_Plot>(methods, &palette, 40);
-    AddFuzzedMethod<Quantile_Plots_Line_Plot>(methods, &palette, 41);
-    AddFuzzedMethod<Quantile_Plots_Diamond_Plot_Of_Means>(methods, &palette, 42);
-    AddFuzzedMethod<Quantile_Plots_Clustered_Box_And_Whisker>(methods, &palette, 43);
-    AddFuzzedMethod<Quantile_Plots_Clustered_Bar_Plot>(methods, &palette, 44);
-    AddFuzzedMethod<Quantile_Plots_Clustered_Line_Plot>(methods, &palette, 49);
-    AddFuzzedMethod<Quantile_Plots_Clustered_Diamond_Plot_Of_Means>(methods, &palette, 50);
-    AddFuzzedMethod<Quantile_Plots_Box_And_Percentile>(methods, &palette, 52);
-    AddFuzzedMethod<Quantile_Plots_Clustered_Box_And_Percentile>(methods, &palette, 53);
-    AddFuzzedMethod<Quantile_Plots_TwoWay_Clustered_Bar_Plot>(methods, &palette, 79);
-    AddFuzzedMethod<Quantile_Plots_TwoWay_Clustered_Box_And_Percentile>(methods, &palette, 80);
-    AddFuzzedMethod<Quantile_Plots_TwoWay_Clustered_Box_And_Whisker>(methods, &palette, 81);
-    AddFuzzedMethod<Quantile_Plots_TwoWay_Clustered_Diamond_Plot_Of_Means>(methods, &palette, 82);
-    AddFuzzedMethod<Quantile_Plots_TwoWay_Clustered_Line_Plot>(methods, &palette, 83);
-    AddFuzzedMethod<ThreeWayMeanPlot>(methods, &palette, 100);
-    AddFuzzedMethod<ThreeWayMeanDotPlot>(methods, &palette, 90);
-    AddFuzzedMethod<Quantile_Plots_InteractionPlot_ID1>(methods, &palette, 103);
-    AddFuzzedMethod<Quantile_Plots_InteractionPlot_ID2>(methods, &palette, 104);
+    AddFuzzedMethod<Quantile_Plots_Box_And_Whisker>(methods, palette, 4);
+    AddFuzzedMethod<Quantile_Plots_Bar_Plot>(methods, palette, 40);
+    AddFuzzedMethod<Quantile_Plots_Line_Plot>(methods, palette, 41);
+    AddFuzzedMethod<Quantile_Plots_Diamond_Plot_Of_Means>(methods, palette, 42);
+    AddFuzzedMethod<Quantile_Plots_Clustered_Box_And_Whisker>(methods, palette, 43);
+    AddFuzzedMethod<Quantile_Plots_Clustered_Bar_Plot>(methods, palette, 44);
+    AddFuzzedMethod<Quantile_Plots_Clustered_Line_Plot>(methods, palette, 49);
+    AddFuzzedMethod<Quantile_Plots_Clustered_Diamond_Plot_Of_Means>(methods, palette, 50);
+    AddFuzzedMethod<Quantile_Plots_Box_And_Percentile>(methods, palette, 52);
+    AddFuzzedMethod<Quantile_Plots_Clustered_Box_And_Percentile>(methods, palette, 53);
+    AddFuzzedMethod<Quantile_Plots_TwoWay_Clustered_Bar_Plot>(methods, palette, 79);
+    AddFuzzedMethod<Quantile_Plots_TwoWay_Clustered_Box_And_Percentile>(methods, palette, 80);
+    AddFuzzedMethod<Quantile_Plots_TwoWay_Clustered_Box_And_Whisker>(methods, palette, 81);
+    AddFuzzedMethod<Quantile_Plots_TwoWay_Clustered_Diamond_Plot_Of_Means>(methods, palette, 82);
+    AddFuzzedMethod<Quantile_Plots_TwoWay_Clustered_Line_Plot>(methods, palette, 83);
+    AddFuzzedMethod<ThreeWayMeanPlot>(methods, palette, 100);
+    AddFuzzedMethod<ThreeWayMeanDotPlot>(methods, palette, 90);
+    AddFuzzedMethod<Quantile_Plots_InteractionPlot_ID1>(methods, palette, 103);
+    AddFuzzedMethod<Quantile_Plots_InteractionPlot_ID2>(methods, palette, 104);
     // The control charts.
-    AddFuzzedMethod<XBar_R_Chart>(methods, &palette, 47);
-    AddFuzzedMethod<XBar_S_Chart>(methods, &palette, 54);
-    AddFuzzedMethod<QC_R_Chart>(methods, &palette, 55);
-    AddFuzzedMethod<QC_S_Chart>(methods, &palette, 56);
-    AddFuzzedMethod<QC_Levey_Jennings_Chart>(methods, &palette, 57);
-    AddFuzzedMethod<QC_Individual_Meas_Chart>(methods, &palette, 58);
-    AddFuzzedMethod<QC_Moving_Range>(methods, &palette, 59);
-    AddFuzzedMethod<QC_p_Chart>(methods, &palette, 60);
-    AddFuzzedMethod<QC_np_Chart>(methods, &palette, 61);
-    AddFuzzedMethod<QC_c_Chart>(methods, &palette, 62);
-    AddFuzzedMethod<QC_u_Chart>(methods, &palette, 63);
-    AddFuzzedMethod<QC_Lag_Chart>(methods, &palette);
+    AddFuzzedMethod<XBar_R_Chart>(methods, palette, 47);
+    AddFuzzedMethod<XBar_S_Chart>(methods, palette, 54);
+    AddFuzzedMethod<QC_R_Chart>(methods, palette, 55);
+    AddFuzzedMethod<QC_S_Chart>(methods, palette, 56);
+    AddFuzzedMethod<QC_Levey_Jennings_Chart>(methods, palette, 57);
+    AddFuzzedMethod<QC_Individual_Meas_Chart>(methods, palette, 58);
+    AddFuzzedMethod<QC_Moving_Range>(methods, palette, 59);
+    AddFuzzedMethod<QC_p_Chart>(methods, palette, 60);
+    AddFuzzedMethod<QC_np_Chart>(methods, palette, 61);
+    AddFuzzedMethod<QC_c_Chart>(methods, palette, 62);
+    AddFuzzedMethod<QC_u_Chart>(methods, palette, 63);
+    AddFuzzedMethod<QC_Lag_Chart>(methods, palette);
     // The dendrograms, frequency-distribution and exploration requests.
-    AddFuzzedMethod<Statistics_Dendrograms_Single_Link>(methods, &palette);
-    AddFuzzedMethod<Statistics_Dendrograms_Complete_Link>(methods, &palette);
-    AddFuzzedMethod<Statistics_Dendrograms_Average_Link>(methods, &palette);
-    AddFuzzedMethod<Statistics_Dendrograms_Wards_Method>(methods, &palette);
-    AddFuzzedMethod<Statistics_Dendrograms_Mcquittys_Method>(methods, &palette);
-    AddFuzzedMethod<Statistics_Dendrograms_Median_Gowers_Method>(methods, &palette);
-    AddFuzzedMethod<Statistics_Dendrograms_Centroid_Method>(methods, &palette);
-    AddFuzzedMethod<Frequency_Distribution_Dot_Plot>(methods, &palette, 70);
-    AddFuzzedMethod<Frequency_Distribution_FrequencyWindowRose>(methods, &palette);
-    AddFuzzedMethod<Frequency_Distribution_StackedStandardWindowRose>(methods, &palette);
-    AddFuzzedMethod<Frequency_Distribution_StructuralRose>(methods, &palette, 71);
-    AddFuzzedMethod<BubbleMatrix_Stat>(methods, &palette, 72);
-    AddFuzzedMethod<Frequency_Distribution_Z_Score_Charts>(methods, &palette, 73);
-    AddFuzzedMethod<HeatMap_PCA_Cluster_Etc>(methods, &palette, 87);
-    AddFuzzedMethod<Parallel_Coordinates_Stat_Basic>(methods, &palette);
-    AddFuzzedMethod<Parallel_Coordinates_Stat_SimilarityExplorer>(methods, &palette);
-    AddFuzzedMethod<Parallel_Coordinates_Stat_StackedByGroup>(methods, &palette);
-    AddFuzzedMethod<Repeated_Dot_Line_Stat_Basic>(methods, &palette);
-    AddFuzzedMethod<Independent_Dot__Stat_Basic>(methods, &palette);
+    AddFuzzedMethod<Statistics_Dendrograms_Single_Link>(methods, palette);
+    AddFuzzedMethod<Statistics_Dendrograms_Complete_Link>(methods, palette);
+    AddFuzzedMethod<Statistics_Dendrograms_Average_Link>(methods, palette);
+    AddFuzzedMethod<Statistics_Dendrograms_Wards_Method>(methods, palette);
+    AddFuzzedMethod<Statistics_Dendrograms_Mcquittys_Method>(methods, palette);
+    AddFuzzedMethod<Statistics_Dendrograms_Median_Gowers_Method>(methods, palette);
+    AddFuzzedMethod<Statistics_Dendrograms_Centroid_Method>(methods, palette);
+    AddFuzzedMethod<Frequency_Distribution_Dot_Plot>(methods, palette, 70);
+    AddFuzzedMethod<Frequency_Distribution_FrequencyWindowRose>(methods, palette);
+    AddFuzzedMethod<Frequency_Distribution_StackedStandardWindowRose>(methods, palette);
+    AddFuzzedMethod<Frequency_Distribution_StructuralRose>(methods, palette, 71);
+    AddFuzzedMethod<BubbleMatrix_Stat>(methods, palette, 72);
+    AddFuzzedMethod<Frequency_Distribution_Z_Score_Charts>(methods, palette, 73);
+    AddFuzzedMethod<HeatMap_PCA_Cluster_Etc>(methods, palette, 87);
+    AddFuzzedMethod<Parallel_Coordinates_Stat_Basic>(methods, palette);
+    AddFuzzedMethod<Parallel_Coordinates_Stat_SimilarityExplorer>(methods, palette);
+    AddFuzzedMethod<Parallel_Coordinates_Stat_StackedByGroup>(methods, palette);
+    AddFuzzedMethod<Repeated_Dot_Line_Stat_Basic>(methods, palette);
+    AddFuzzedMethod<Independent_Dot__Stat_Basic>(methods, palette);
     // The shells.
-    AddFuzzedMethod<Statistics_QC>(methods, &palette);
-    AddFuzzedMethod<Statistics_Paired_Sign>(methods, &palette);
-    AddFuzzedMethod<Statistics_Wald_Wolfo>(methods, &palette);
-    AddFuzzedMethod<Statistics_Sign_Test>(methods, &palette);
-    AddFuzzedMethod<Pareto_Analysis_SummaryTables>(methods, &palette);
-    AddFuzzedMethod<Pareto_Analysis_Chart>(methods, &palette);
+    AddFuzzedMethod<Statistics_QC>(methods, palette);
+    AddFuzzedMethod<Statistics_Paired_Sign>(methods, palette);
+    AddFuzzedMethod<Statistics_Wald_Wolfo>(methods, palette);
+    AddFuzzedMethod<Statistics_Sign_Test>(methods, palette);
+    AddFuzzedMethod<Pareto_Analysis_SummaryTables>(methods, palette);
+    AddFuzzedMethod<Pareto_Analysis_Chart>(methods, palette);
 
-    // Each input runs a stretch of the methods, so that one input stays fast; which stretch
-    // and how long comes from the input.
-    const size_t first = in.Next<uint8_t>() % methods.size();
-    const size_t count = 1 + in.Next<uint8_t>() % 24;
-    const long viewRows = rows, bound = std::max<long>(kGroupFuzzColumns, viewRows);
-    for (size_t m = 0; m < count; ++m) {
-        StatisticsBaseClass* method = methods[(first + m) % methods.size()].get();
-        if (method->InstallYourControls(view, nullptr) != 1) continue;
-        // A browser of the view's objects offers its rows, every other one the variables.
-        FuzzTheMethodsControls(in, method, palette.controls, viewRows, kGroupFuzzColumns, 40);
-        method->CanYouExecuteAndEnableDisableYourNonExecuteControls();
-        const size_t requestsBefore = viewer.charts.size();
-        RunCompute(method, &palette, view);
-        TrapOnRequestsBeyond(viewer.charts, requestsBefore, bound);
-        if (palette.text.size() > (1u << 20)) palette.text.clear();
-    }
-    for (BXTableObjects* table : viewer.tables) TrapOnCellsThatAreNotUTF8(table);
+    RunAFuzzedStretchOfMethods(in, run, rows, kGroupFuzzColumns, 24);
     return 0;
 }

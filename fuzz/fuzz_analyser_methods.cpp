@@ -25,14 +25,8 @@
 #include "statistics/methods/correlation/PearsonCorrelation.h"
 #include "statistics/methods/descriptive/DescriptiveStatistics.h"
 #include "statistics/methods/descriptive/FrequencyDistributions.h"
-#include "statistics/methods/descriptive/QuantilesTable.h"
-#include "statistics/methods/normality/NormalityTests.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
-#include "statistics/methods/reliability/Reliability.h"
-#include "statistics/methods/ttests/GroupedTwoSampleTests.h"
-#include "statistics/methods/ttests/TTests.h"
-#include "statistics/methods/variance/FTest.h"
-#include "statistics/methods/variance/HomogeneityTests.h"
+#include "fuzz/FuzzSampleAndGroupTests.h"
 #include "fuzz/FuzzStatisticsInput.h"
 
 namespace {
@@ -62,79 +56,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzBytes in{data, size};
     const int rows = in.Next<uint8_t>() % 40;
-    std::vector<HeadlessColumn> columns;
-    for (int c = 0; c < kAnalyserFuzzColumns; ++c) {
-        const bool text = c >= 4;
-        HeadlessColumn column{"V" + std::to_string(c) + (c == 5 ? "!;" : ""), text ? kBXSubText : kBXSubNumbers, {}};
-        const int length = c == 3 ? (rows > 0 ? 1 : 0) : rows;   // a one-row column
-        for (int r = 0; r < length; ++r) {
-            const uint8_t code = in.Next<uint8_t>(), value = in.Next<uint8_t>();
-            column.values.push_back(text ? AnalyserFuzzText(code) : AnalyserFuzzNumber(code, value));
-        }
-        columns.push_back(column);
-    }
-    StatisticsTestViews sheets;
-    BXVirtualDataBase* view = sheets.AddWorksheet("Fuzz", columns);
-    if (!view) return 0;
-
-    RecordingStatisticsViewer viewer;
-    RecordingStatisticsPalette palette(&viewer);
-    std::vector<std::unique_ptr<StatisticsBaseClass>> methods;
-    methods.emplace_back(new Statistics_Kruskal_Wallis(&palette, 30));
-    methods.emplace_back(new Statistics_Friedman_Test(&palette, 31));
-    methods.emplace_back(new StatisticsMann_Whitney_U_Test(&palette, 24));
-    methods.emplace_back(new Wilcoxon_Signed_Rank(&palette, 26));
-    methods.emplace_back(new Wilcoxon_Matched_Paires_Signed_Rank(&palette, 27));
-    methods.emplace_back(new Statistics_Spearman_Rank_Coor(&palette, 28));
-    methods.emplace_back(new Statistics_Kendall_Rank_Coor(&palette, 29));
-    methods.emplace_back(new Statistics_Kolmogorov(&palette, 25));
-    methods.emplace_back(new Statistics_Chi_Square_Goodness_of_fit(&palette, 45));
-    methods.emplace_back(new Statistics_Chi_Square_TEST_Single_Sample(&palette, 6));
-    methods.emplace_back(new StatisticsOneWayAnova(&palette, 0));
-    methods.emplace_back(new StatisticsRepeatedMeasuresOneWayAnova(&palette, 0));
-    methods.emplace_back(new StatisticsANCOVA(&palette, 0));
-    methods.emplace_back(new StatisticsThreeWayAnova(&palette, 0));
-    methods.emplace_back(new Statistics_Dendrograms_Plain(&palette, 34));
-    methods.emplace_back(new ContingencyTables_Plots(&palette, 22));
-    methods.emplace_back(new ContingencyTables_Summary_Tables(&palette, 21));
-    methods.emplace_back(new Statistics_Pearson_Prod_Mom_Coor(&palette, 51));
-    methods.emplace_back(new Descriptive_STAT_1(&palette, 0));
-    methods.emplace_back(new Statistics_Bland_And_Altman_Chart(&palette, 33));
-    methods.emplace_back(new StatisticsF_Test_UnPaired(&palette, 10));
-    methods.emplace_back(new Frequency_Distribution_SummaryTables(&palette, 2));
-    methods.emplace_back(new Frequency_Distribution_Continuous_Charts(&palette, 1));
-    methods.emplace_back(new Frequency_Distribution_Categorical_Charts(&palette, 39));
-    methods.emplace_back(new Statistics_Probability_Chart(&palette, 32));
-    // The tests on one or two samples and by grouping variable.
-    methods.emplace_back(new Statistics_t_TEST(&palette, 5));
-    methods.emplace_back(new StatisticsT_Test_Paired(&palette, 7));
-    methods.emplace_back(new StatisticsT_Test_UnPaired(&palette, 9));
-    methods.emplace_back(new StatisticsZ_Test_Paired(&palette, 8));
-    methods.emplace_back(new StatisticsZ_Test_UnPaired(&palette, 46));
-    methods.emplace_back(new StatisticsF_Test_UnPaired_SplitByGroup(&palette, 77));
-    methods.emplace_back(new StatisticsMann_Whitney_U_Test_SplitByGroup(&palette, 78));
-    methods.emplace_back(new StatisticsT_Test_UnPaired_SplitByGroup(&palette, 76));
-    methods.emplace_back(new StatisticsZ_Test_UnPaired_SplitByGroup(&palette, 75));
-    methods.emplace_back(new Bartletts_Homo(&palette, 93));
-    methods.emplace_back(new Brown_Forsythe_Homo(&palette, 0));
-    methods.emplace_back(new Cochrans_Homo(&palette, 0));
-    methods.emplace_back(new Hartleys_Homo(&palette, 92));
-    methods.emplace_back(new Bartletts_Homo_By_Group(&palette, 98));
-    methods.emplace_back(new Brown_Forsythe_Homo_By_Group(&palette, 0));
-    methods.emplace_back(new Cochrans_Homo_By_Group(&palette, 0));
-    methods.emplace_back(new Hartleys_Homo_By_Group(&palette, 97));
-    methods.emplace_back(new Normality_Test(&palette, 94));
-    methods.emplace_back(new Normality_Test_By_Group(&palette, 99));
-    methods.emplace_back(new Statistics_Kruskal_WallisByGroupingVariable(&palette, 96));
-    methods.emplace_back(new Statistics_Reliability_Cronbach_alpha(&palette, 74));
-    methods.emplace_back(new Statistics_Reliability_Kuder_Richardson(&palette, 101));
-    methods.emplace_back(new Descriptive_STAT_Using_Grouping_Variable(&palette, 91));
-    methods.emplace_back(new Quantiles_Of_All_Kinds(&palette, 3));
+    FuzzedMethodsRun run(FuzzedMixedColumns(in, rows, kAnalyserFuzzColumns, "V", AnalyserFuzzNumber, AnalyserFuzzText));
+    if (!run.view) return 0;
+    std::vector<std::unique_ptr<StatisticsBaseClass>>& methods = run.methods;
+    RecordingStatisticsPalette* palette = &run.palette;
+    methods.emplace_back(new Statistics_Kruskal_Wallis(palette, 30));
+    methods.emplace_back(new Statistics_Friedman_Test(palette, 31));
+    methods.emplace_back(new StatisticsMann_Whitney_U_Test(palette, 24));
+    methods.emplace_back(new Wilcoxon_Signed_Rank(palette, 26));
+    methods.emplace_back(new Wilcoxon_Matched_Paires_Signed_Rank(palette, 27));
+    methods.emplace_back(new Statistics_Spearman_Rank_Coor(palette, 28));
+    methods.emplace_back(new Statistics_Kendall_Rank_Coor(palette, 29));
+    methods.emplace_back(new Statistics_Kolmogorov(palette, 25));
+    methods.emplace_back(new Statistics_Chi_Square_Goodness_of_fit(palette, 45));
+    methods.emplace_back(new Statistics_Chi_Square_TEST_Single_Sample(palette, 6));
+    methods.emplace_back(new StatisticsOneWayAnova(palette, 0));
+    methods.emplace_back(new StatisticsRepeatedMeasuresOneWayAnova(palette, 0));
+    methods.emplace_back(new StatisticsANCOVA(palette, 0));
+    methods.emplace_back(new StatisticsThreeWayAnova(palette, 0));
+    methods.emplace_back(new Statistics_Dendrograms_Plain(palette, 34));
+    methods.emplace_back(new ContingencyTables_Plots(palette, 22));
+    methods.emplace_back(new ContingencyTables_Summary_Tables(palette, 21));
+    methods.emplace_back(new Statistics_Pearson_Prod_Mom_Coor(palette, 51));
+    methods.emplace_back(new Descriptive_STAT_1(palette, 0));
+    methods.emplace_back(new Statistics_Bland_And_Altman_Chart(palette, 33));
+    methods.emplace_back(new StatisticsF_Test_UnPaired(palette, 10));
+    methods.emplace_back(new Frequency_Distribution_SummaryTables(palette, 2));
+    methods.emplace_back(new Frequency_Distribution_Continuous_Charts(palette, 1));
+    methods.emplace_back(new Frequency_Distribution_Categorical_Charts(palette, 39));
+    methods.emplace_back(new Statistics_Probability_Chart(palette, 32));
+    AddTheFuzzedSampleAndGroupTests(methods, palette);
     const size_t first = in.Next<uint8_t>() % methods.size();
     for (size_t m = 0; m < methods.size(); ++m) {
         StatisticsBaseClass* method = methods[(first + m) % methods.size()].get();
-        if (method->InstallYourControls(view, nullptr) != 1) continue;
-        auto& controls = palette.controls;
+        if (method->InstallYourControls(run.view, nullptr) != 1) continue;
+        auto& controls = palette->controls;
         for (size_t b = 0; b < controls.browsers.size(); ++b) {
             const uint8_t mask = in.Next<uint8_t>();
             std::vector<long> chosen;
@@ -152,8 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             controls.SetEditText((int)e, text.c_str());
         }
         method->CanYouExecuteAndEnableDisableYourNonExecuteControls();
-        RunCompute(method, &palette, view);
+        RunCompute(method, palette, run.view);
     }
-    for (BXTableObjects* table : viewer.tables) TrapOnCellsThatAreNotUTF8(table);
+    for (BXTableObjects* table : run.viewer.tables) TrapOnCellsThatAreNotUTF8(table);
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "basin/data/LithologyEndMembers.h"
 #include "basin/kinetics/Kinetics.h"
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 #include "fuzz/FuzzBytes.h"
 #include "graphics/color/RGBColMod.h"
 
@@ -35,8 +36,7 @@ int FuzzedRoundLimit(FuzzBytes& in)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made) return 0;
+    if (!FuzzGlobalFlagsMade()) return 0;
     KeepTheNumericsLogPrivate();
     FuzzBytes in{data, size};
 

@@ -14,6 +14,7 @@
 #include "foundation/blockfile/BlockFile.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 #include "foundation/records/PaletteRecords.h"
 #include "platform/core/Memory.h"
 
@@ -54,8 +55,7 @@ void FreeColumn(StratigraphicDiagramColumnDescription* c)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made) return 0;
+    if (!FuzzGlobalFlagsMade()) return 0;
     const std::string path = WriteFuzzInputFile(data, size);
     if (path.empty()) return 0;
 

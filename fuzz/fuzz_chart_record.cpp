@@ -5,6 +5,7 @@
 #include "viewer/core/ViewersSwapSpace.h"
 
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -13,8 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made || size < 1) return 0;
+    if (!FuzzGlobalFlagsMade() || size < 1) return 0;
     const bool old = data[0] & 1;
     ++data;
     --size;

@@ -9,6 +9,7 @@
 #include "foundation/numeric/Compaction.h"
 #include "foundation/records/ObjectParameters.h"
 #include "graphics/port/GraphicsPort.h"
+#include "tests/support/QuartzPorts.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "viewer/services/CurveFitHolder.h"
@@ -56,13 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         y[i] = in.Next<double>();
     }
 
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64);
-    cairo_t* cr = cairo_create(surface);
-    CGContextRef context = CGContextCreateForCairo(cr, 64, true);
     {
-        GraphicsPort port(longRect{0, 64, 0, 64});
-        longRect r{0, 64, 0, 64};
-        port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
+        CairoQuartzPort canvas(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64), 64, 64, true);
+        GraphicsPort& port = canvas.Port();
         port.World(0, 0, 64, 64);
         if (flags & 1) port.SetGraphicsPortInLogarithmicModeForX(1, 1, 64);
         if (flags & 2) port.SetGraphicsPortInLogarithmicModeForY(1, 1, 64);
@@ -91,11 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int i = 0; i < n; ++i)
             viewer->DrawErrorBar(i & 1, x[i], y[i], frame[0], frame[1], 1, 6, &black, flags & 1, &port);
         port.FlushPort();
-        port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
     }
-    CGContextRelease(context);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
 
     std::vector<ObjectParameters> records(n);
     std::vector<ObjectParameters*> pointers(n);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 #include "foundation/text/ConvertedStrings.h"
 #include "platform/core/TextConversion.h"
 
@@ -29,8 +30,7 @@ void Check(const BxString& s, bool utf8)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made || size < 2) return 0;
+    if (!FuzzGlobalFlagsMade() || size < 2) return 0;
     static const char* const kNames[] = {"UTF16LittleEndian", "UTF16BigEndian", "UTF8", "UTF-16"};
     int choice = data[0] % 6;
     long limit = data[1];

@@ -3,6 +3,7 @@
 // built and no member read, never reading past the end or allocating more than the bytes
 // can back.
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 #include "model/files/DatabaseFileRecords.h"
 
 #include <cstdlib>
@@ -10,8 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made) return 0;
+    if (!FuzzGlobalFlagsMade()) return 0;
     DataBaseFileContents contents;
     std::string error;
     const int read = ReadDataBaseFileRecords(data, size, &contents, &error);

@@ -1,6 +1,7 @@
 // The records the database file's reader accepts write back as a database file of the current
 // version that reads as the same records.
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 #include "model/files/DatabaseFileRecords.h"
 
 #include <string>
@@ -22,8 +23,7 @@ bool SameRecords(const DataBaseFileRecords& a, const DataBaseFileRecords& b)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made) return 0;
+    if (!FuzzGlobalFlagsMade()) return 0;
     DataBaseFileContents first;
     if (!ReadDataBaseFileRecords(data, size, &first, nullptr)) return 0;
     const std::string bytes = WriteDataBaseFileRecords(first);

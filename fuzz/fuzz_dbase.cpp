@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 #include "import/dbase/dBaseReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made) return 0;
+    if (!FuzzGlobalFlagsMade()) return 0;
     int ok = 0;
     char message[64] = "";
     dBaseReader reader(std::vector<uint8_t>(data, data + size), &ok, message);

@@ -9,12 +9,12 @@
 #include "app/messages/DisplayMessages.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 #include "fuzz/FuzzInputFile.h"
 #include "platform/files/Files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made) return 0;
+    if (!FuzzGlobalFlagsMade()) return 0;
     const std::string path = WriteFuzzInputFile(data, size);
     if (path.empty()) return 0;
     FSSpec file;

@@ -1,18 +1,18 @@
 // Electric-log, lithology and formation-top files come from outside: any bytes, read as
 // each of the three kinds, must end in a log or a refusal, and the lithology and top logs
 // read from them must write a section file (or refuse) over a small global data set.
+#include "fuzz/FuzzGlobalData.h"
 #include "fuzz/FuzzInputFile.h"
 #include "fuzz/FuzzScratchFolder.h"
 
 #include "basin/data/ElectricLog.h"
 #include "basin/data/GlobalObjectDataBase.h"
-#include "foundation/files/FileObject.h"
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 #include "platform/files/Files.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -43,21 +43,7 @@ FormationTopAges
 
 GlobalObjectDataBase* ElectricLogFuzzGlobal()
 {
-    static GlobalObjectDataBase* database = [] {
-        const std::string path = FuzzScratchFolder("electric-log") + "/global.txt";
-        if (FILE* out = std::fopen(path.c_str(), "wb")) {
-            std::fwrite(kElectricLogFuzzGlobal, 1, sizeof kElectricLogFuzzGlobal - 1, out);
-            std::fclose(out);
-        }
-        int ok = 0;
-        auto* db = new GlobalObjectDataBase("Fuzz", &ok);
-        FileObject file(path.c_str(), &ok);
-        if (ok && file.OpenASCIIFileForRead() == 1) {
-            db->ReadInTheEndMemberDataBase(&file);
-            file.CloseFile();
-        }
-        return db;
-    }();
+    static GlobalObjectDataBase* const database = ReadFuzzGlobalData("electric-log", kElectricLogFuzzGlobal);
     return database;
 }
 
@@ -65,8 +51,7 @@ GlobalObjectDataBase* ElectricLogFuzzGlobal()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made) return 0;
+    if (!FuzzGlobalFlagsMade()) return 0;
     FuzzScratchFolderWithPreferences("electric-log");
     GlobalObjectDataBase* global = ElectricLogFuzzGlobal();
     const std::string path = WriteFuzzInputFile(data, size);

@@ -12,6 +12,7 @@
 
 #include "foundation/files/FileObject.h"
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ constexpr int kMaxCalls = 100000;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made) return 0;
+    if (!FuzzGlobalFlagsMade()) return 0;
     const std::string path = Folder() + "/input.txt";
     FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) return 0;

@@ -9,6 +9,7 @@
 
 #include "fuzz/FuzzInputFile.h"
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 #include "model/filter/FilterCriteria.h"
 #include "platform/files/Files.h"
 
@@ -27,8 +28,7 @@ int OpenInput(const std::string& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made) return 0;
+    if (!FuzzGlobalFlagsMade()) return 0;
     const std::string path = WriteFuzzInputFile(data, size);
     if (path.empty()) return 0;
 

@@ -15,6 +15,7 @@
 #include "basin/kinetics/Kinetics.h"
 #include "foundation/files/FileObject.h"
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 #include "fuzz/FuzzInputFile.h"
 #include "graphics/color/RGBColMod.h"
 
@@ -54,8 +55,7 @@ void QueryTheGlobalDataAt(GlobalObjectDataBase* db, double x, double y, double t
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made) return 0;
+    if (!FuzzGlobalFlagsMade()) return 0;
     KeepTheGlobalFileLogPrivate();
     const std::string path = WriteFuzzInputFile(data, size);
     if (path.empty()) return 0;

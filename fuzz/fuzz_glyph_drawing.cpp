@@ -12,6 +12,7 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/axes/records/ChartAttributes.h"
 #include "graphics/port/GraphicsPort.h"
+#include "tests/support/QuartzPorts.h"
 #include "graphics/primitives/glyphs/PieGlyphs.h"
 #include "graphics/primitives/labels/ObjectLabels.h"
 #include "numerics/labels/XYOffsetVector.h"
@@ -78,12 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     settings.titleOffset = scaleMaximum;
     settings.showTotal = 1;
 
-    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-    cairo_t* cr = cairo_create(surface);
-    CGContextRef context = CGContextCreateForCairo(cr, 400, true);
-    GraphicsPort* port = new GraphicsPort(longRect{0, 400, 0, 400});
-    port->SetPortATSUMode(1);
-    port->ProvideCGContextForScreenDrawingOnlyForReference(context, &rect);
+    CairoQuartzPort canvas(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr), 400, 400, true, &rect);
+    GraphicsPort* port = &canvas.Port();
     port->World(0, 0, 400, 400);
     DrawTraceHook previous = SetDrawTraceHook(CountGlyphDrawingTrace, nullptr);
 
@@ -149,11 +146,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     delete copy;
     delete offsets;
     delete hits;
-    longRect none{0, 0, 0, 0};
-    port->ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &none);
-    delete port;
-    CGContextRelease(context);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "fuzz/HeadlessDrawing.h"
 #include "graphics/contouring/ContourMatrixNew.h"
 #include "graphics/port/GraphicsPort.h"
+#include "tests/support/QuartzPorts.h"
 #include "numerics/geometry/SurfaceGrid.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -31,15 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (in.ConsumeBool())   // coordinates of uneven spacing
         for (int i = 1; i < nx; ++i) grid.x[i] = grid.x[i - 1] + in.ConsumeFloatingPointInRange<float>(0.01f, 3);
-    int ok = 0;
-    GraphicsPort port(longRect{0, 80, 0, 80}, 32, &ok);
-    if (!ok) return 0;
-    port.BeginDrawing(nullptr, 1);
-    CGContextRef context = nullptr;
-    if (in.ConsumeBool() && CreateCGContextForPort(port.GetOffscreenGWorld(), &context) == noErr) {
-        longRect r{0, 80, 0, 80};
-        port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
-    }
+    const bool quartz = in.ConsumeBool();
+    OffscreenQuartzPort canvas(80, 80, quartz);
+    if (!canvas.Made()) return 0;
+    GraphicsPort& port = canvas.Port();
     port.SetPortATSUMode(1);
     port.World(grid.x[0], 0, grid.x[nx - 1] + 1, ny);
     {
@@ -60,12 +56,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     port.FlushPort();
-    if (context) {
-        longRect r{0, 0, 0, 0};
-        port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
-        CGContextRelease(context);
-    }
-    port.EndDrawing();
-    SetGWorld(nullptr, nullptr);
     return 0;
 }

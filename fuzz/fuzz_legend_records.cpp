@@ -11,6 +11,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/port/GraphicsPort.h"
+#include "tests/support/QuartzPorts.h"
 #include "graphics/primitives/legends/BubbleLegends.h"
 #include "graphics/primitives/legends/ColourBars.h"
 #include "graphics/primitives/legends/StandardLegends.h"
@@ -176,13 +177,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     n = images.Take(kViewerColorLegendPropertyExtrasImageSize, &at);
     DecodeViewerColorLegendPropertyExtrasImage(at, n, &extras);
 
-    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-    cairo_t* cr = cairo_create(surface);
-    CGContextRef context = CGContextCreateForCairo(cr, 400, true);
-    GraphicsPort* port = new GraphicsPort(longRect{0, 400, 0, 400});
-    port->SetPortATSUMode(1);
-    longRect whole{0, 400, 0, 400};
-    port->ProvideCGContextForScreenDrawingOnlyForReference(context, &whole);
+    CairoQuartzPort canvas(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr), 400, 400, true);
+    GraphicsPort* port = &canvas.Port();
     port->World(0, 0, 400, 400);
     DrawTraceHook previous = SetDrawTraceHook(CountLegendRecordsTrace, nullptr);
 
@@ -193,11 +189,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     DrawBubbles(port, &bubble);
 
     SetDrawTraceHook(previous, nullptr);
-    longRect none{0, 0, 0, 0};
-    port->ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &none);
-    delete port;
-    CGContextRelease(context);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
     return 0;
 }

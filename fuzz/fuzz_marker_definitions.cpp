@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 #include "foundation/numeric/DipValuesAndCategories.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/MarkerDefinitions.h"
@@ -128,8 +129,7 @@ void Splitting(const uint8_t* data, size_t length, char separator)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made || size < 1) return 0;
+    if (!FuzzGlobalFlagsMade() || size < 1) return 0;
     char separator = static_cast<char>(data[0]);
     size_t length = size - 1;
     char* text = static_cast<char*>(std::malloc(length + 1));

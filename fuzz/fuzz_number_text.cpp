@@ -10,13 +10,13 @@
 #include <string>
 
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/NumberText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made || size < 1) return 0;
+    if (!FuzzGlobalFlagsMade() || size < 1) return 0;
     static const char kSeparators[] = {'.', ',', '\'', ' '};
     static const char kGroupings[] = {0, ',', '.', ' ', '\''};
     TheGlobalApplicationFlags->decimalSeparator = kSeparators[data[0] % 4];

@@ -7,6 +7,7 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/files/FileObject.h"
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <cstddef>
@@ -14,8 +15,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made || size < 1) return 0;
+    if (!FuzzGlobalFlagsMade() || size < 1) return 0;
     const int version = data[0] % 3;
     const std::string path = WriteFuzzInputFile(data + 1, size - 1);
     if (path.empty()) return 0;

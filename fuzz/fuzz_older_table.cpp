@@ -4,6 +4,7 @@
 #include "fuzz/FuzzInputFile.h"
 #include "foundation/files/FileObject.h"
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "platform/core/Memory.h"
 
@@ -14,8 +15,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made) return 0;
+    if (!FuzzGlobalFlagsMade()) return 0;
     const std::string path = WriteFuzzInputFile(data, size);
     if (path.empty()) return 0;
 

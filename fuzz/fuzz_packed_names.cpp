@@ -7,11 +7,11 @@
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made || size < 2) return 0;
+    if (!FuzzGlobalFlagsMade() || size < 2) return 0;
     int32_t n = (static_cast<int32_t>(data[0]) << 8) | data[1];
     // The block is copied to a buffer of exactly its length, so that a read past it is
     // caught by the address sanitizer.

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 #include "graphics/patterns/QuartzPatternDefinitions.h"
 
 namespace {
@@ -23,8 +24,7 @@ std::string PatternFolder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made) return 0;
+    if (!FuzzGlobalFlagsMade()) return 0;
     const std::string path = PatternFolder() + "/Quartz_Pattern_Defs";
     FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) return 0;

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/formula/OpcodeEvaluator.h"
 
 // The input is the equation, a line break, then the parameters.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made || size > 4096) return 0;
+    if (!FuzzGlobalFlagsMade() || size > 4096) return 0;
     std::string input(reinterpret_cast<const char*>(data), size);
     input = input.substr(0, input.find('\0'));
     size_t split = input.find('\n');

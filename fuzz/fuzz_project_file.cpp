@@ -8,6 +8,7 @@
 #include "basin/data/ReservoirDefinitions.h"
 #include "foundation/files/FileObject.h"
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 #include "platform/files/Files.h"
 
 #include <cstddef>
@@ -54,8 +55,7 @@ ReservoirDataBase* ProjectFuzzReservoirs()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made) return 0;
+    if (!FuzzGlobalFlagsMade()) return 0;
     FuzzScratchFolderWithPreferences("project-file");
     static const std::string folder = PlatformPrivateTemporaryFolderPath();
     if (folder.empty()) return 0;

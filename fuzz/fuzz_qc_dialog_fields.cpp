@@ -7,6 +7,7 @@
 #include "charts/qc/QCPredefinedPropertiesDialog.h"
 
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
 
 #include <cmath>
@@ -19,8 +20,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made || size < 1) return 0;
+    if (!FuzzGlobalFlagsMade() || size < 1) return 0;
     static const char kSeparators[] = {'.', ',', '\'', ' '};
     static const char kGroupings[] = {0, ',', '.', ' ', '\''};
     TheGlobalApplicationFlags->decimalSeparator = kSeparators[data[0] % 4];

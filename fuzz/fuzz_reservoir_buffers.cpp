@@ -14,6 +14,7 @@
 
 #include "basin/reservoir/ReservoirMan.h"
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 #include "foundation/numeric/BitMapsAndArrays.h"
 
 namespace {
@@ -60,8 +61,7 @@ void WriteBytes(const std::string& path, const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made) return 0;
+    if (!FuzzGlobalFlagsMade()) return 0;
     FuzzScratchFolderWithPreferences("reservoir-buffers");
     const std::string folder = FuzzScratchFolder("reservoir-buffers");
     // The four files in turn, each a 16-bit little-endian length and that many bytes (fewer

@@ -16,6 +16,7 @@
 
 #include "basin/reservoir/ReservoirMan.h"
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 
 namespace {
 
@@ -64,8 +65,7 @@ const std::string& ReservoirFuzzFolder()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made) return 0;
+    if (!FuzzGlobalFlagsMade()) return 0;
     FuzzScratchFolderWithPreferences("reservoir");
     const std::string& folder = ReservoirFuzzFolder();
     if (FILE* log = std::fopen((folder + "/Simlog.sim").c_str(), "wb")) {

@@ -15,6 +15,8 @@
 #include "basin/section/Section.h"
 #include "foundation/files/FileObject.h"
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
+#include "fuzz/FuzzGlobalData.h"
 #include "fuzz/FuzzInputFile.h"
 
 namespace {
@@ -65,21 +67,7 @@ TimeDependentObjects: HistoryWest 0 0
 
 GlobalObjectDataBase* TheFuzzGlobalData()
 {
-    static GlobalObjectDataBase* database = [] {
-        const std::string path = FuzzScratchFolder("section") + "/global.txt";
-        if (FILE* out = std::fopen(path.c_str(), "wb")) {
-            std::fwrite(kSectionFuzzGlobal, 1, sizeof kSectionFuzzGlobal - 1, out);
-            std::fclose(out);
-        }
-        int ok = 0;
-        auto* db = new GlobalObjectDataBase("Fuzz", &ok);
-        FileObject file(path.c_str(), &ok);
-        if (ok && file.OpenASCIIFileForRead() == 1) {
-            db->ReadInTheEndMemberDataBase(&file);
-            file.CloseFile();
-        }
-        return db;
-    }();
+    static GlobalObjectDataBase* const database = ReadFuzzGlobalData("section", kSectionFuzzGlobal);
     return database;
 }
 
@@ -103,8 +91,7 @@ void BuildAndQuery(Section* section)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made) return 0;
+    if (!FuzzGlobalFlagsMade()) return 0;
     FuzzScratchFolderWithPreferences("section");
     GlobalObjectDataBase* global = TheFuzzGlobalData();
     const std::string path = WriteFuzzInputFile(data, size);

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 #include "import/shapefile/ShapeFileReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made) return 0;
+    if (!FuzzGlobalFlagsMade()) return 0;
     const std::string_view all(reinterpret_cast<const char*>(data), size);
     const size_t cut = all.find("#TABLE#");
     std::vector<uint8_t> main(data, data + (cut == std::string_view::npos ? size : cut));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 #include "foundation/text/LabelTextCodes.h"
 
 namespace {
@@ -22,8 +23,7 @@ int Sign(int v)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made || size < 1) return 0;
+    if (!FuzzGlobalFlagsMade() || size < 1) return 0;
     size_t length = size - 1;
     char* text = static_cast<char*>(std::malloc(length + 1));
     if (!text) return 0;

@@ -3,6 +3,7 @@
 // linear and logarithmic ramps. Every fill must be in a palette colour; a crash, an over-read
 // of the 256-entry level table or undefined behaviour fails.
 #include "graphics/port/GraphicsPort.h"
+#include "tests/support/QuartzPorts.h"
 #include "platform/draw/DrawTrace.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -38,16 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzedDataProvider in(data, size);
     static RGBColor palette[256];
     for (int k = 0; k < 256; ++k) palette[k] = RGBColor{(uint16_t)(k * 257), (uint16_t)((255 - k) * 257), 0};
-    int ok = 0;
-    GraphicsPort port(longRect{0, 64, 0, 64}, 32, &ok);
-    if (!ok) return 0;
-    port.BeginDrawing(nullptr, 1);
-    CGContextRef context = nullptr;
-    const bool quartz = in.ConsumeBool();
-    if (quartz && CreateCGContextForPort(port.GetOffscreenGWorld(), &context) == noErr) {
-        longRect r{0, 64, 0, 64};
-        port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
-    }
+    OffscreenQuartzPort canvas(64, 64, in.ConsumeBool());
+    if (!canvas.Made()) return 0;
+    GraphicsPort& port = canvas.Port();
     port.World(-10, -10, 10, 10);
     const double minimum = BandValue(in), maximum = BandValue(in);
     const int count = in.ConsumeIntegralInRange<int>(0, 300);
@@ -63,12 +57,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     port.FlushPort();
     SetDrawTraceHook(nullptr, nullptr);
-    if (context) {
-        longRect r{0, 0, 0, 0};
-        port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
-        CGContextRelease(context);
-    }
-    port.EndDrawing();
-    SetGWorld(nullptr, nullptr);
     return 0;
 }

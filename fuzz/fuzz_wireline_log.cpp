@@ -8,6 +8,7 @@
 #include "basin/data/Wireline.h"
 #include "foundation/files/FileObject.h"
 #include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzGlobalFlags.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +16,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made) return 0;
+    if (!FuzzGlobalFlagsMade()) return 0;
     const std::string& folder = FuzzScratchFolderWithPreferences("wireline");
     const std::string path = WriteFuzzInputFile(data, size);
     if (path.empty()) return 0;

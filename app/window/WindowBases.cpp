@@ -28,23 +28,24 @@ void AdoptTheWindow(WindowRef window, BaseWindow* object)
     SetAutomaticControlDragTrackingEnabledForWindow(window, true);
 }
 
-namespace {
+// ---- what the three bases share --------------------------------------------------------------------------
 
 // An empty drawing: the subclasses draw the content.
-void DrawNothing()
+void ParentedWindowMadeInCode::Draw()
 {
     RgnHandle region = NewRgn();
     if (region) DisposeRgn(region);
 }
 
+void ParentedWindowMadeInCode::HandleClick(EventRecord&) { PortScope port(windowPort); }
 
-} // namespace
+void ParentedWindowMadeInCode::HandleKeyDown(EventRecord&) { PortScope port(windowPort); }
 
 // ---- the floating palette ------------------------------------------------------------------------------
 
 BaseNewFloatingPaletteWindow::BaseNewFloatingPaletteWindow(BaseWindow* parent, long left, long right, long top,
                                                            long bottom)
-    : parentWindow(parent)
+    : ParentedWindowMadeInCode(parent)
 {
     WindowAttributes attributes = kWindowCloseBoxAttribute | kWindowResizableAttribute | kWindowNoActivatesAttribute |
                                   kWindowCompositingAttribute | kWindowStandardHandlerAttribute |
@@ -69,12 +70,6 @@ BaseNewFloatingPaletteWindow::BaseNewFloatingPaletteWindow(BaseWindow* parent, l
 
 BaseNewFloatingPaletteWindow::~BaseNewFloatingPaletteWindow() = default;
 
-void BaseNewFloatingPaletteWindow::Draw() { DrawNothing(); }
-
-void BaseNewFloatingPaletteWindow::HandleClick(EventRecord&) { PortScope port(windowPort); }
-
-void BaseNewFloatingPaletteWindow::HandleKeyDown(EventRecord&) { PortScope port(windowPort); }
-
 // ---- the movable-modal window or sheet -------------------------------------------------------------------
 
 namespace {
@@ -87,7 +82,7 @@ OSStatus ModalWindowCallback(EventHandlerCallRef, EventRef event, void* userData
 
 BaseNewAppOrWindowModalWindow::BaseNewAppOrWindowModalWindow(BaseWindow* parent, long left, long right, long top,
                                                              long bottom, int sheet)
-    : parentWindow(parent)
+    : ParentedWindowMadeInCode(parent)
 {
     const WindowAttributes attributes =
         kWindowResizableAttribute | kWindowStandardHandlerAttribute | kWindowLiveResizeAttribute;
@@ -143,17 +138,11 @@ void BaseNewAppOrWindowModalWindow::RegisterWindowCarbonEventhandlerForAppOrWind
     BXInstallWindowEventHandler(kBxModalWindowEvents);
 }
 
-void BaseNewAppOrWindowModalWindow::Draw() { DrawNothing(); }
-
-void BaseNewAppOrWindowModalWindow::HandleClick(EventRecord&) { PortScope port(windowPort); }
-
-void BaseNewAppOrWindowModalWindow::HandleKeyDown(EventRecord&) { PortScope port(windowPort); }
-
 // ---- the drawer ------------------------------------------------------------------------------------------
 
 BaseDrawerWindow::BaseDrawerWindow(int type, BaseWindow* parent, unsigned long edge, long size, long leadingOffset,
                                    long trailingOffset)
-    : parentWindow(parent), preferredEdge(static_cast<uint32_t>(edge))
+    : ParentedWindowMadeInCode(parent), preferredEdge(static_cast<uint32_t>(edge))
 {
     Rect parentBounds = {0, 0, 0, 0};
     if (parent) parent->GetWindowRect(&parentBounds);
@@ -218,9 +207,3 @@ void BaseDrawerWindow::TheDrawerhasClosed(BaseWindow*)
     parentWindow->TheDrawerhasClosed(this);
     parentWindow->YourDrawerStateHasChanged(0);
 }
-
-void BaseDrawerWindow::Draw() { DrawNothing(); }
-
-void BaseDrawerWindow::HandleClick(EventRecord&) { PortScope port(windowPort); }
-
-void BaseDrawerWindow::HandleKeyDown(EventRecord&) { PortScope port(windowPort); }

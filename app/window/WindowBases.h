@@ -17,13 +17,11 @@ void ReportTheMissingWindow(const char* text);
 // and automatic control drag tracking.
 void AdoptTheWindow(WindowRef window, BaseWindow* object);
 
-// A floating utility palette. A negative bottom stands for its absolute value and a title
-// bar on the side.
-class BaseNewFloatingPaletteWindow : public BaseWindow {
+// What the three bases do alike: they answer with the parent they are tied to, draw nothing,
+// take clicks and keys in their own port and do nothing on a live resize or a control's hit;
+// their subclasses draw and handle.
+class ParentedWindowMadeInCode : public BaseWindow {
 public:
-    BaseNewFloatingPaletteWindow(BaseWindow* parent, long left, long right, long top, long bottom);
-    ~BaseNewFloatingPaletteWindow() override;
-
     BaseWindow* GetParentWindow() override { return parentWindow; }
     void Draw() override;
     void NewHandleClick(ControlRef) override {}
@@ -32,29 +30,32 @@ public:
     void RespondToLiveResize(EventRef) override {}
 
 protected:
+    explicit ParentedWindowMadeInCode(BaseWindow* parent) : parentWindow(parent) {}
+
     BaseWindow* parentWindow = nullptr;
+};
+
+// A floating utility palette. A negative bottom stands for its absolute value and a title
+// bar on the side.
+class BaseNewFloatingPaletteWindow : public ParentedWindowMadeInCode {
+public:
+    BaseNewFloatingPaletteWindow(BaseWindow* parent, long left, long right, long top, long bottom);
+    ~BaseNewFloatingPaletteWindow() override;
 };
 
 // A movable-modal window, or (sheet non-zero) a sheet of the parent registered as its open
 // sheet before it is shown.
-class BaseNewAppOrWindowModalWindow : public BaseWindow {
+class BaseNewAppOrWindowModalWindow : public ParentedWindowMadeInCode {
 public:
     BaseNewAppOrWindowModalWindow(BaseWindow* parent, long left, long right, long top, long bottom, int sheet);
     ~BaseNewAppOrWindowModalWindow() override;
 
-    BaseWindow* GetParentWindow() override { return parentWindow; }
-    void Draw() override;
-    void NewHandleClick(ControlRef) override {}
-    void HandleClick(EventRecord& event) override;
-    void HandleKeyDown(EventRecord& event) override;
-    void RespondToLiveResize(EventRef) override {}
     OSStatus RespondToAppOrWindowModalWindowEvents(EventRef) override { return eventNotHandledErr; }
     // Called by the subclass once its window is ready: activation, close, drawing, the
     // commands and menu enabling go to RespondToAppOrWindowModalWindowEvents.
     virtual void RegisterWindowCarbonEventhandlerForAppOrWindowModalWindow();
 
 protected:
-    BaseWindow* parentWindow = nullptr;
     EventHandlerRef modalHandler = nullptr;
     EventHandlerUPP modalCallback = nullptr;
 };
@@ -62,26 +63,19 @@ protected:
 // A drawer on an edge of its parent (1 top, 2 left, 4 bottom, 8 right): `size` wide on
 // the left or right edge, `size` high on the top or bottom edge, and as long as the
 // parent's port along the edge. It never closes through its window's close command.
-class BaseDrawerWindow : public BaseWindow {
+class BaseDrawerWindow : public ParentedWindowMadeInCode {
 public:
     BaseDrawerWindow(int windowType, BaseWindow* parent, unsigned long edge, long size, long leadingOffset,
                      long trailingOffset);
     ~BaseDrawerWindow() override;
 
     void TheDrawerhasClosed(BaseWindow*) override;
-    BaseWindow* GetParentWindow() override { return parentWindow; }
     int OKToCloseTheWindow() override { return 0; }
-    void Draw() override;
-    void NewHandleClick(ControlRef) override {}
-    void HandleClick(EventRecord& event) override;
-    void HandleKeyDown(EventRecord& event) override;
-    void RespondToLiveResize(EventRef) override {}
 
     void OpenYourself();
     void CloseYourself();
     void ToggleYourself();
 
 protected:
-    BaseWindow* parentWindow = nullptr;
     uint32_t preferredEdge = 0;
 };

@@ -31,9 +31,9 @@ import random
 import re
 import subprocess
 import sys
-import tempfile
 
-from plot_peers import GNUPLOT_TERMINALS, gnuplot_runner, median_cpu, missing_packages
+from plot_peers import (GNUPLOT_TERMINALS, gnuplot_runner, median_cpu, missing_packages, report,
+                        run_the_peers_that_are_there)
 
 LIMIT = 20.0
 
@@ -230,18 +230,11 @@ def matplotlib_peers(folder, runner, largest):
 
 def main():
     largest = int(sys.argv[1]) if len(sys.argv) > 1 else 1_000_000
-    missing = missing_packages()
-    if missing:
-        print("category_business_peers: missing %s (Debian packages); running the peers that are there"
-              % ", ".join(missing))
-    runner = Runner(lambda line: print(line, flush=True), sys.argv[2] if len(sys.argv) > 2 else None)
-    with tempfile.TemporaryDirectory(prefix="quorel-peer-") as folder:
-        if "gnuplot-nox" not in missing:
-            gnuplot_peers(folder, runner, largest)
-        if "python3-matplotlib" not in missing and "python3-numpy" not in missing:
-            matplotlib_peers(folder, runner, largest)
-    return 0
-
+    runner = Runner(report, sys.argv[2] if len(sys.argv) > 2 else None)
+    return run_the_peers_that_are_there(
+        "category_business_peers", missing_packages(),
+        [(["gnuplot-nox"], lambda folder, _: gnuplot_peers(folder, runner, largest)),
+         (["python3-matplotlib", "python3-numpy"], lambda folder, _: matplotlib_peers(folder, runner, largest))])
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -20,9 +20,9 @@ Needs python3-matplotlib, python3-numpy and gnuplot-nox (Debian packages, not de
 of the build or of the test command); says which are missing and runs the peers it has."""
 import os
 import sys
-import tempfile
 
-from plot_peers import figure_drawer, gnuplot_heads, gnuplot_runner, median_cpu, missing_packages, write_columns
+from plot_peers import (figure_drawer, gnuplot_heads, gnuplot_runner, median_cpu, missing_packages,
+                        run_the_peers_that_are_there, write_columns)
 
 SIZES = (10_000, 100_000, 1_000_000)
 
@@ -153,20 +153,8 @@ def gnuplot_peers(folder, report):
 
 
 def main():
-    missing = missing_packages()
-    if missing:
-        print("control_chart_peers: missing %s (Debian packages); running the peers that are there" %
-              ", ".join(missing))
-    report = lambda line: print(line, flush=True)  # noqa: E731
-    with tempfile.TemporaryDirectory(prefix="quorel-peer-") as folder:
-        if "python3-numpy" in missing:
-            return 1
-        if "python3-matplotlib" not in missing:
-            matplotlib_peers(folder, report)
-        if "gnuplot-nox" not in missing:
-            gnuplot_peers(folder, report)
-    return 0
-
+    return run_the_peers_that_are_there("control_chart_peers", missing_packages(),
+                                        [(["python3-matplotlib"], matplotlib_peers), (["gnuplot-nox"], gnuplot_peers)], needed=["python3-numpy"])
 
 if __name__ == "__main__":
     sys.exit(main())

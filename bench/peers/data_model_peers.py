@@ -28,10 +28,8 @@ import time
 import numpy
 import scipy
 
-from peer_timing import median_seconds as timed
+from peer_timing import median_seconds as timed, uniform_points
 import scipy.spatial
-
-MASK = (1 << 64) - 1
 
 
 def gridder_points(rows):
@@ -44,17 +42,6 @@ def gridder_points(rows):
         seed = (seed * 1664525 + 1013904223) & 0xFFFFFFFF
         y[i] = (seed >> 8) % 100000 / 1000.0
     return x, y
-
-
-def uniform_points(n):
-    state = 8181
-    xy = numpy.empty((n, 2))
-    for i in range(n):
-        state = (state * 6364136223846793005 + 1442695040888963407) & MASK
-        xy[i, 0] = 1000 * ((state >> 11) * (1.0 / 9007199254740992.0))
-        state = (state * 6364136223846793005 + 1442695040888963407) & MASK
-        xy[i, 1] = 1000 * ((state >> 11) * (1.0 / 9007199254740992.0))
-    return xy
 
 
 def gridder():

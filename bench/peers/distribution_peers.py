@@ -15,12 +15,11 @@ Needs python3-matplotlib, python3-scipy and gnuplot-nox (not dependencies of the
 install them to compare); what is missing is named and its peers are left out."""
 import math
 import os
-import resource
 import shutil
-import subprocess
 import sys
 import tempfile
-import time
+
+from peer_timing import child_cpu, own_cpu
 
 N = 1_000_000
 
@@ -44,19 +43,6 @@ def categories(n, count, seed=7):
         u = ((seed >> 8) % 1000000 + 1) / 1000001.0
         out.append(min(count - 1, int((count + 1.0) ** u) - 1))
     return out
-
-
-def own_cpu(action):
-    start = time.process_time()
-    action()
-    return time.process_time() - start
-
-
-def child_cpu(command):
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
 
 
 def matplotlib_peers(folder, values):

@@ -22,9 +22,9 @@ import os
 import random
 import subprocess
 import sys
-import tempfile
 
-from plot_peers import GNUPLOT_TERMINALS, figure_drawer, gnuplot_runner, median_cpu, missing_packages
+from plot_peers import (GNUPLOT_TERMINALS, figure_drawer, gnuplot_runner, median_cpu, missing_packages,
+                        run_the_peers_that_are_there)
 
 SIZES = (10_000, 100_000, 1_000_000)
 
@@ -86,17 +86,8 @@ def matplotlib_peers(folder, report):
 
 
 def main():
-    missing = missing_packages(numpy=False)
-    if missing:
-        print("double_axis_peers: missing %s (Debian packages); running the peers that are there" % ", ".join(missing))
-    report = lambda line: print(line, flush=True)  # noqa: E731
-    with tempfile.TemporaryDirectory(prefix="quorel-peer-") as folder:
-        if "gnuplot-nox" not in missing:
-            gnuplot_peers(folder, report)
-        if "python3-matplotlib" not in missing:
-            matplotlib_peers(folder, report)
-    return 0
-
+    return run_the_peers_that_are_there("double_axis_peers", missing_packages(numpy=False),
+                                        [(["gnuplot-nox"], gnuplot_peers), (["python3-matplotlib"], matplotlib_peers)])
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -13,18 +13,7 @@ import numpy
 import scipy
 import scipy.interpolate
 
-MASK = (1 << 64) - 1
-
-
-def points(n):
-    state = 8181
-    xy = numpy.empty((n, 2))
-    for i in range(n):
-        state = (state * 6364136223846793005 + 1442695040888963407) & MASK
-        xy[i, 0] = 1000 * ((state >> 11) * (1.0 / 9007199254740992.0))
-        state = (state * 6364136223846793005 + 1442695040888963407) & MASK
-        xy[i, 1] = 1000 * ((state >> 11) * (1.0 / 9007199254740992.0))
-    return xy
+from peer_timing import uniform_points as points
 
 
 def main():

@@ -1,8 +1,11 @@
 """What the numerical peers of the benchmarks share (bench/peers/*.py import it from beside
 them): one thread for the linear algebra, the benchmarks' own generator of values, and the
-ways the peers time a call (the best or the median of a few runs, processor or wall time)."""
+ways the peers time a call (the best or the median of a few runs, processor or wall time, of
+the peer itself or of the programs it runs)."""
 import os
+import resource
 import statistics
+import subprocess
 import time
 
 
@@ -22,6 +25,34 @@ def lcg_values(count, seed):
         seed = (seed * 1664525 + 1013904223) & 0xFFFFFFFF
         out[i] = ((seed >> 8) % 100000) / 1000.0
     return out
+
+
+def uniform_points(n, state=8181):
+    """n points uniform in [0, 1000)^2 from the 64-bit generator of bench/ScatteredPoints.h."""
+    import numpy
+    mask = (1 << 64) - 1
+    xy = numpy.empty((n, 2))
+    for i in range(n):
+        state = (state * 6364136223846793005 + 1442695040888963407) & mask
+        xy[i, 0] = 1000 * ((state >> 11) * (1.0 / 9007199254740992.0))
+        state = (state * 6364136223846793005 + 1442695040888963407) & mask
+        xy[i, 1] = 1000 * ((state >> 11) * (1.0 / 9007199254740992.0))
+    return xy
+
+
+def own_cpu(action):
+    """The processor time of one run of the action in this process."""
+    start = time.process_time()
+    action()
+    return time.process_time() - start
+
+
+def child_cpu(command):
+    """The processor time of one run of a program (its output dropped), which must succeed."""
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
 
 
 def best_cpu_seconds(call, repeats=3):

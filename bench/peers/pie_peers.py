@@ -16,12 +16,11 @@ after the benchmark and read the figures side by side:
 Needs python3-matplotlib and gnuplot-nox (not dependencies of the project: install them to
 compare); what is missing is named and its peers are left out."""
 import os
-import resource
 import shutil
-import subprocess
 import sys
 import tempfile
-import time
+
+from peer_timing import child_cpu, own_cpu
 
 
 def lcg(seed):
@@ -43,19 +42,6 @@ def rows(n, extra, seed):
     for _ in range(extra):
         columns.append([1 + next(step) % 9900 / 100.0 for _ in range(n)])
     return x, y, columns
-
-
-def own_cpu(action):
-    start = time.process_time()
-    action()
-    return time.process_time() - start
-
-
-def child_cpu(command):
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
 
 
 def slices(x, y, columns, radius):

@@ -1,10 +1,12 @@
 """What the plotting peers of the chart benchmarks share (bench/peers/*_peers.py import it from
-beside them): the Debian packages they need that are missing, and a median of processor times."""
+beside them): the Debian packages they need that are missing, a median of processor times, and
+the run of the peers whose packages are there."""
 import os
 import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 
 
 def missing_packages(numpy=True):
@@ -27,6 +29,26 @@ def missing_packages(numpy=True):
     if not shutil.which("gnuplot"):
         missing.append("gnuplot-nox")
     return missing
+
+
+def report(line):
+    """One line of a peer's table, printed at once."""
+    print(line, flush=True)
+
+
+def run_the_peers_that_are_there(name, missing, peers, needed=()):
+    """Names the missing Debian packages; then, unless one of `needed` is among them (the
+    answer is then 1), runs in one scratch folder, in order, each peer(folder, report) of
+    `peers` (pairs of the packages it needs and the peer) whose packages are all there."""
+    if missing:
+        print("%s: missing %s (Debian packages); running the peers that are there" % (name, ", ".join(missing)))
+    if any(package in missing for package in needed):
+        return 1
+    with tempfile.TemporaryDirectory(prefix="quorel-peer-") as folder:
+        for packages, peer in peers:
+            if not any(package in missing for package in packages):
+                peer(folder, report)
+    return 0
 
 
 def median_cpu(action, repeats=3):

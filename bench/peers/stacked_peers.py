@@ -29,9 +29,9 @@ import random
 import re
 import subprocess
 import sys
-import tempfile
 
-from plot_peers import GNUPLOT_TERMINALS, figure_drawer, gnuplot_runner, median_cpu, missing_packages
+from plot_peers import (GNUPLOT_TERMINALS, figure_drawer, gnuplot_runner, median_cpu, missing_packages,
+                        run_the_peers_that_are_there)
 
 VARIABLES = (10, 100)
 ROWS = (10_000, 100_000, 1_000_000)
@@ -159,19 +159,12 @@ def matplotlib_peers(folder, report, wanted):
 
 
 def main():
-    missing = missing_packages()
-    if missing:
-        print("stacked_peers: missing %s (Debian packages); running the peers that are there" % ", ".join(missing))
-    report = lambda line: print(line, flush=True)  # noqa: E731
     only = re.compile(sys.argv[1]) if len(sys.argv) > 1 else None
     wanted = lambda label: not only or bool(only.search(label))  # noqa: E731
-    with tempfile.TemporaryDirectory(prefix="quorel-peer-") as folder:
-        if "gnuplot-nox" not in missing:
-            gnuplot_peers(folder, report, wanted)
-        if "python3-matplotlib" not in missing and "python3-numpy" not in missing:
-            matplotlib_peers(folder, report, wanted)
-    return 0
-
+    return run_the_peers_that_are_there(
+        "stacked_peers", missing_packages(),
+        [(["gnuplot-nox"], lambda folder, report: gnuplot_peers(folder, report, wanted)),
+         (["python3-matplotlib", "python3-numpy"], lambda folder, report: matplotlib_peers(folder, report, wanted))])
 
 if __name__ == "__main__":
     sys.exit(main())

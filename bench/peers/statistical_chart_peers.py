@@ -26,9 +26,9 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 
-from plot_peers import figure_drawer, gnuplot_heads, gnuplot_runner, median_cpu, missing_packages
+from plot_peers import (figure_drawer, gnuplot_heads, gnuplot_runner, median_cpu, missing_packages,
+                        run_the_peers_that_are_there)
 
 ROWS = (10_000, 100_000, 1_000_000)
 OBJECTS = (500, 1_000, 2_000)
@@ -202,21 +202,11 @@ def main():
     with_proc = have_r and subprocess.run(["Rscript", "-e", "library(pROC)"], capture_output=True).returncode == 0
     if have_r and not with_proc:
         missing.append("r-cran-proc")
-    if missing:
-        print("statistical_chart_peers: missing %s (Debian packages); running the peers that are there" %
-              ", ".join(missing))
-    if "python3-numpy" in missing:
-        return 1
-    report = lambda line: print(line, flush=True)  # noqa: E731
-    with tempfile.TemporaryDirectory(prefix="quorel-peer-") as folder:
-        if "python3-matplotlib" not in missing and "python3-scipy" not in missing:
-            matplotlib_peers(folder, report)
-        if "gnuplot-nox" not in missing:
-            gnuplot_peers(folder, report)
-        if have_r:
-            r_peers(folder, report, with_proc)
-    return 0
-
+    return run_the_peers_that_are_there(
+        "statistical_chart_peers", missing,
+        [(["python3-matplotlib", "python3-scipy"], matplotlib_peers), (["gnuplot-nox"], gnuplot_peers),
+         (["r-base-core"], lambda folder, report: r_peers(folder, report, with_proc))],
+        needed=["python3-numpy"])
 
 if __name__ == "__main__":
     sys.exit(main())

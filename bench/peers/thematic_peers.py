@@ -30,9 +30,8 @@ of the test command); says which are missing and runs the peers it has."""
 import os
 import subprocess
 import sys
-import tempfile
 
-from plot_peers import gnuplot_heads, gnuplot_runner, median_cpu, missing_packages
+from plot_peers import gnuplot_heads, gnuplot_runner, median_cpu, missing_packages, run_the_peers_that_are_there
 
 NODES = (100, 1_000, 10_000)       # per polygon: 10^4, 10^5 and 10^6 nodes in all
 # barh makes a patch a row (about 0.8 ms each): 10^6 rows would take a quarter of an hour a
@@ -252,19 +251,10 @@ def gnuplot_peers(folder, report):
 
 
 def main():
-    missing = missing_packages()
-    if missing:
-        print("thematic_peers: missing %s (Debian packages); running the peers that are there" % ", ".join(missing))
-    if "python3-numpy" in missing:
-        return 1
-    report = lambda line: print(line, flush=True)  # noqa: E731
-    with tempfile.TemporaryDirectory(prefix="quorel-peer-") as folder:
-        if "python3-matplotlib" not in missing:
-            matplotlib_peers(folder, report)
-        if "gnuplot-nox" not in missing and not os.environ.get("THEMATIC_PEERS_NEW_ONLY"):
-            gnuplot_peers(folder, report)
-    return 0
-
+    peers = [(["python3-matplotlib"], matplotlib_peers)]
+    if not os.environ.get("THEMATIC_PEERS_NEW_ONLY"):
+        peers.append((["gnuplot-nox"], gnuplot_peers))
+    return run_the_peers_that_are_there("thematic_peers", missing_packages(), peers, needed=["python3-numpy"])
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -14,29 +14,63 @@ constexpr short kLogisticMarkerColourItem = 11, kLogisticMarkerItem = 12, kLogis
                 kLogisticPreviewItem = 15;
 constexpr short kHighLowPreviewItem = 10;
 
-// A curve's line property (thickness 5, line type 7, colour 9) into the listed slots; any
-// other item writes nothing.
-void WriteCurveLineIntoSlots(LegendEntryArrays& live, DialogRef dialog, const long* slots, long count, long item,
-                             const RGBColor& colour, int lineType)
+} // namespace
+
+// ---- the line both dialogs edit ---------------------------------------------------------------------
+
+CurveLineDialogBase::CurveLineDialogBase(short dialogID, BaseWindow* parent, int legendKind, short previewItem_)
+    : BaseLegendDialog(dialogID, parent), previewItem(previewItem_)
 {
-    const int thickness = ThicknessFromPopupItem(UDialogUtils::GetPopupMenuItemMenuSelect(dialog, kCurveThicknessItem));
+    SetTheTypeOfLegend(legendKind);
+}
+
+void CurveLineDialogBase::ShowTheCurveLine(RGBColor* colour, int thickness, int lineType, const char* lineTypeFault)
+{
+    if (!dialogRecord) return;
+    PortScope portScope(windowPort);
+    if (colour) lineColour = *colour;
+    currentLineType = lineType;
+    UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, kCurveThicknessItem,
+                                             static_cast<int16_t>(ThicknessPopupItem(thickness)));
+    if (!ShowLineTypeOnButton(kCurveLineTypeItem, currentLineType)) SendCharMessage(lineTypeFault);
+    if (!ShowColourOnButton(kCurveColourItem, &lineColour)) SendCharMessage("LineObjectDialog err AsColorSelPal 1");
+}
+
+void CurveLineDialogBase::FillInTheCurveLine(RGBColor* colour, int* thickness, int* lineType)
+{
+    if (colour) *colour = lineColour;
+    if (thickness)
+        *thickness = ThicknessFromPopupItem(UDialogUtils::GetPopupMenuItemMenuSelect(dialogRecord, kCurveThicknessItem));
+    if (lineType) *lineType = currentLineType;
+}
+
+int CurveLineDialogBase::PreviewIsOn()
+{
+    return dialogRecord && UDialogUtils::GetItemValue(dialogRecord, previewItem) ? 1 : 0;
+}
+
+void CurveLineDialogBase::RedrawTheCurveDialog()
+{
+    Rect bounds;
+    GetPortBounds(windowPort, &bounds);
+    InvalWindowRect(platformWindow, &bounds);
+}
+
+// Thickness 5, line type 7 or colour 9 into the listed slots; any other item writes nothing.
+void CurveLineDialogBase::PropagatePropertiesToAllSelectedItems(long* slots, long count, long item)
+{
+    if (!dialogRecord || item == 1 || item == 2) return;
+    const int thickness =
+        ThicknessFromPopupItem(UDialogUtils::GetPopupMenuItemMenuSelect(dialogRecord, kCurveThicknessItem));
     for (long k = 0; slots && k < count; ++k) {
         const long s = slots[k];
         if (s < 0 || s >= kLegendSlots) continue;
         if (item == kCurveThicknessItem) live.thickness[s] = static_cast<uint8_t>(thickness);
-        else if (item == kCurveLineTypeItem) live.lineType[s] = static_cast<uint8_t>(lineType);
-        else if (item == kCurveColourItem) live.lineColour[s] = colour;
+        else if (item == kCurveLineTypeItem) live.lineType[s] = static_cast<uint8_t>(currentLineType);
+        else if (item == kCurveColourItem) live.lineColour[s] = lineColour;
     }
+    if (PreviewIsOn()) SendPreviewToParent();
 }
-
-void RedrawCurveDialog(WindowRef window, CGrafPtr port)
-{
-    Rect bounds;
-    GetPortBounds(port, &bounds);
-    InvalWindowRect(window, &bounds);
-}
-
-} // namespace
 
 // ---- the logistic-regression curves -------------------------------------------------------------
 
@@ -44,9 +78,8 @@ LineObjectDialogForLogisticRegression::LineObjectDialogForLogisticRegression(Bas
                                                                              int lineThickness, int lineType, char*,
                                                                              long markerNumber_, RGBColor* markerColour,
                                                                              long markerSize)
-    : BaseLegendDialog(kLogisticLineDialogID, parent)
+    : CurveLineDialogBase(kLogisticLineDialogID, parent, kLineMarkerLegend, kLogisticPreviewItem)
 {
-    SetTheTypeOfLegend(kLineMarkerLegend);
     SetTheCancelParametersForSingleLogistic(lineColour_, markerColour, static_cast<int>(markerNumber_),
                                             static_cast<int>(markerSize), lineThickness, lineType);
     if (!dialogRecord) return;
@@ -79,14 +112,7 @@ void LineObjectDialogForLogisticRegression::ShowTheSharedMarker()
 void LineObjectDialogForLogisticRegression::ReInsertTheseParameters(RGBColor* lineColour_, int lineThickness,
                                                                     int lineType, long, RGBColor*, long)
 {
-    if (!dialogRecord) return;
-    PortScope portScope(windowPort);
-    if (lineColour_) lineColour = *lineColour_;
-    currentLineType = lineType;
-    UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, kCurveThicknessItem,
-                                             static_cast<int16_t>(ThicknessPopupItem(lineThickness)));
-    if (!ShowLineTypeOnButton(kCurveLineTypeItem, currentLineType)) SendCharMessage("LineObjectDialogForLogisticRegression err Ltyp 2");
-    if (!ShowColourOnButton(kCurveColourItem, &lineColour)) SendCharMessage("LineObjectDialog err AsColorSelPal 1");
+    ShowTheCurveLine(lineColour_, lineThickness, lineType, "LineObjectDialogForLogisticRegression err Ltyp 2");
 }
 
 int LineObjectDialogForLogisticRegression::ApplyItemHit(short item)
@@ -114,7 +140,7 @@ void LineObjectDialogForLogisticRegression::DoPreviewIfApplicableNoLegendList(in
         PortScope portScope(windowPort);
         ShowTheSharedMarker();
     }
-    if (UDialogUtils::GetItemValue(dialogRecord, kLogisticPreviewItem)) SendPreviewToParent();
+    if (PreviewIsOn()) SendPreviewToParent();
 }
 
 void LineObjectDialogForLogisticRegression::ReInsertParametersForSelectedBrowserItem(long row, int through)
@@ -122,14 +148,7 @@ void LineObjectDialogForLogisticRegression::ReInsertParametersForSelectedBrowser
     if (!dialogRecord) return;
     const int s = SlotOfRow(row, through);
     ReInsertTheseParameters(&live.lineColour[s], live.thickness[s], live.lineType[s], 0, nullptr, 0);
-    RedrawCurveDialog(platformWindow, windowPort);
-}
-
-void LineObjectDialogForLogisticRegression::PropagatePropertiesToAllSelectedItems(long* slots, long count, long item)
-{
-    if (!dialogRecord || item == 1 || item == 2) return;
-    WriteCurveLineIntoSlots(live, dialogRecord, slots, count, item, lineColour, currentLineType);
-    if (UDialogUtils::GetItemValue(dialogRecord, kLogisticPreviewItem)) SendPreviewToParent();
+    RedrawTheCurveDialog();
 }
 
 void LineObjectDialogForLogisticRegression::FillInSelectedProperties(RGBColor* lineColour_, int* lineThickness,
@@ -139,10 +158,7 @@ void LineObjectDialogForLogisticRegression::FillInSelectedProperties(RGBColor* l
     if (!dialogRecord) return;
     sharedMarkerSize =
         MarkerSizeStepFromPopupItem(UDialogUtils::GetPopupMenuItemMenuSelect(dialogRecord, kLogisticMarkerSizeItem));
-    if (lineColour_) *lineColour_ = lineColour;
-    if (lineThickness)
-        *lineThickness = ThicknessFromPopupItem(UDialogUtils::GetPopupMenuItemMenuSelect(dialogRecord, kCurveThicknessItem));
-    if (lineType) *lineType = currentLineType;
+    FillInTheCurveLine(lineColour_, lineThickness, lineType);
     if (markerNumber_) *markerNumber_ = sharedMarkerNumber;
     if (markerColour) *markerColour = sharedMarkerColour;
     if (markerSize) *markerSize = sharedMarkerSize;
@@ -152,9 +168,8 @@ void LineObjectDialogForLogisticRegression::FillInSelectedProperties(RGBColor* l
 
 LineObjectDialogForHighLowAndMeanLine::LineObjectDialogForHighLowAndMeanLine(BaseWindow* parent, RGBColor* lineColour_,
                                                                              int lineThickness, int lineType, char*)
-    : BaseLegendDialog(kHighLowLineDialogID, parent)
+    : CurveLineDialogBase(kHighLowLineDialogID, parent, kLineOnlyLegend, kHighLowPreviewItem)
 {
-    SetTheTypeOfLegend(kLineOnlyLegend);
     if (!dialogRecord) return;
     PortScope portScope(windowPort);
     SetWTitle_Try_To_ConvertToSystemScript(platformWindow, nullptr);
@@ -169,14 +184,7 @@ LineObjectDialogForHighLowAndMeanLine::~LineObjectDialogForHighLowAndMeanLine() 
 void LineObjectDialogForHighLowAndMeanLine::ReInsertTheseParameters(RGBColor* lineColour_, int lineThickness,
                                                                     int lineType)
 {
-    if (!dialogRecord) return;
-    PortScope portScope(windowPort);
-    if (lineColour_) lineColour = *lineColour_;
-    currentLineType = lineType;
-    UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, kCurveThicknessItem,
-                                             static_cast<int16_t>(ThicknessPopupItem(lineThickness)));
-    if (!ShowLineTypeOnButton(kCurveLineTypeItem, currentLineType)) SendCharMessage("LineObjectDialogForHighLowAndMeanLine err Ltyp 2");
-    if (!ShowColourOnButton(kCurveColourItem, &lineColour)) SendCharMessage("LineObjectDialog err AsColorSelPal 1");
+    ShowTheCurveLine(lineColour_, lineThickness, lineType, "LineObjectDialogForHighLowAndMeanLine err Ltyp 2");
 }
 
 int LineObjectDialogForHighLowAndMeanLine::ApplyItemHit(short item)
@@ -190,7 +198,7 @@ int LineObjectDialogForHighLowAndMeanLine::ApplyItemHit(short item)
 
 void LineObjectDialogForHighLowAndMeanLine::DoPreviewIfApplicableNoLegendList(int)
 {
-    if (dialogRecord && UDialogUtils::GetItemValue(dialogRecord, kHighLowPreviewItem)) SendPreviewToParent();
+    if (PreviewIsOn()) SendPreviewToParent();
 }
 
 void LineObjectDialogForHighLowAndMeanLine::ReInsertParametersForSelectedBrowserItem(long row, int through)
@@ -198,22 +206,11 @@ void LineObjectDialogForHighLowAndMeanLine::ReInsertParametersForSelectedBrowser
     if (!dialogRecord) return;
     const int s = SlotOfRow(row, through);
     ReInsertTheseParameters(&live.lineColour[s], live.thickness[s], live.lineType[s]);
-    RedrawCurveDialog(platformWindow, windowPort);
-}
-
-void LineObjectDialogForHighLowAndMeanLine::PropagatePropertiesToAllSelectedItems(long* slots, long count, long item)
-{
-    if (!dialogRecord || item == 1 || item == 2) return;
-    WriteCurveLineIntoSlots(live, dialogRecord, slots, count, item, lineColour, currentLineType);
-    if (UDialogUtils::GetItemValue(dialogRecord, kHighLowPreviewItem)) SendPreviewToParent();
+    RedrawTheCurveDialog();
 }
 
 void LineObjectDialogForHighLowAndMeanLine::FillInSelectedProperties(RGBColor* lineColour_, int* lineThickness,
                                                                      int* lineType)
 {
-    if (!dialogRecord) return;
-    if (lineColour_) *lineColour_ = lineColour;
-    if (lineThickness)
-        *lineThickness = ThicknessFromPopupItem(UDialogUtils::GetPopupMenuItemMenuSelect(dialogRecord, kCurveThicknessItem));
-    if (lineType) *lineType = currentLineType;
+    if (dialogRecord) FillInTheCurveLine(lineColour_, lineThickness, lineType);
 }

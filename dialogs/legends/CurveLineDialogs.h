@@ -12,17 +12,39 @@
 inline constexpr short kLogisticLineDialogID = 3912;
 inline constexpr short kHighLowLineDialogID = 3911;
 
-class LineObjectDialogForLogisticRegression : public BaseLegendDialog {
+// What both dialogs do with their one line: its colour, thickness and line type shown,
+// read back and written into the selected entries, and the preview sent while the
+// dialog's preview box is on.
+class CurveLineDialogBase : public BaseLegendDialog {
+public:
+    void SetupAnyAdditionalControls(int) override {}
+    void StoreDialogValuesForCancel() override {}
+    void PropagatePropertiesToAllSelectedItems(long* slots, long count, long item) override;
+
+protected:
+    CurveLineDialogBase(short dialogID, BaseWindow* parent, int legendKind, short previewItem);
+
+    // Shows the line; `lineTypeFault` goes to the error log when its line type cannot be shown.
+    void ShowTheCurveLine(RGBColor* colour, int thickness, int lineType, const char* lineTypeFault);
+    void FillInTheCurveLine(RGBColor* colour, int* thickness, int* lineType);
+    int PreviewIsOn();
+    void RedrawTheCurveDialog();
+
+    RGBColor lineColour = {0, 0, 0};
+    int currentLineType = 1;
+
+private:
+    short previewItem;
+};
+
+class LineObjectDialogForLogisticRegression : public CurveLineDialogBase {
 public:
     LineObjectDialogForLogisticRegression(BaseWindow* parent, RGBColor* lineColour, int lineThickness, int lineType,
                                           char* title, long markerNumber, RGBColor* markerColour, long markerSize);
     ~LineObjectDialogForLogisticRegression() override;
 
-    void SetupAnyAdditionalControls(int) override {}
-    void StoreDialogValuesForCancel() override {}
     void DoPreviewIfApplicableNoLegendList(int item) override;
     void ReInsertParametersForSelectedBrowserItem(long row, int throughLegendPointer) override;
-    void PropagatePropertiesToAllSelectedItems(long* slots, long count, long item) override;
     using BaseLegendDialog::ReInsertTheseParameters;
     // Loads the line values; the marker arguments are not used.
     virtual void ReInsertTheseParameters(RGBColor* lineColour, int lineThickness, int lineType, long markerNumber,
@@ -37,24 +59,19 @@ protected:
 private:
     void ShowTheSharedMarker();
 
-    RGBColor lineColour = {0, 0, 0};
-    int currentLineType = 1;
     RGBColor sharedMarkerColour = {0, 0, 0};
     long sharedMarkerNumber = 0;
     int sharedMarkerSize = 0;
 };
 
-class LineObjectDialogForHighLowAndMeanLine : public BaseLegendDialog {
+class LineObjectDialogForHighLowAndMeanLine : public CurveLineDialogBase {
 public:
     LineObjectDialogForHighLowAndMeanLine(BaseWindow* parent, RGBColor* lineColour, int lineThickness, int lineType,
                                           char* title);
     ~LineObjectDialogForHighLowAndMeanLine() override;
 
-    void SetupAnyAdditionalControls(int) override {}
-    void StoreDialogValuesForCancel() override {}
     void DoPreviewIfApplicableNoLegendList(int item) override;
     void ReInsertParametersForSelectedBrowserItem(long row, int throughLegendPointer) override;
-    void PropagatePropertiesToAllSelectedItems(long* slots, long count, long item) override;
     using BaseLegendDialog::ReInsertTheseParameters;
     virtual void ReInsertTheseParameters(RGBColor* lineColour, int lineThickness, int lineType);
 
@@ -62,8 +79,4 @@ public:
 
 protected:
     int ApplyItemHit(short item) override;
-
-private:
-    RGBColor lineColour = {0, 0, 0};
-    int currentLineType = 1;
 };

@@ -3,6 +3,7 @@
 #include "foundation/numeric/Sorting.h"
 #include "foundation/text/CoreText.h"
 #include "numerics/fit/Interpolation.h"
+#include "numerics/fit/PairRanges.h"
 
 #include <fftw3.h>
 
@@ -176,14 +177,7 @@ FFTTrendObject::FFTTrendObject(const double* x, const double* y, long n, int* ok
 {
     *ok = 0;
     if (n < 2 || !x || !y || n > INT32_MAX) return;
-    xMinimum = xMaximum = x[0];
-    yMinimum = yMaximum = y[0];
-    for (long i = 1; i < n; ++i) {
-        if (x[i] < xMinimum) xMinimum = x[i];
-        if (x[i] > xMaximum) xMaximum = x[i];
-        if (y[i] < yMinimum) yMinimum = y[i];
-        if (y[i] > yMaximum) yMaximum = y[i];
-    }
+    FindRangesOfPairs(x, y, n, &xMinimum, &xMaximum, &yMinimum, &yMaximum);
     int32_t* order = new (std::nothrow) int32_t[n];
     if (!order) return;
     SortDPFVectorIndex(x, order, static_cast<int32_t>(n));

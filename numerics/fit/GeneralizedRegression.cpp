@@ -7,6 +7,7 @@
 #include "foundation/text/CoreText.h"
 #include "numerics/fit/LineLook.h"
 #include "numerics/fit/LinearTrend.h"
+#include "numerics/fit/PairRanges.h"
 #include "numerics/regression/LeastSquares.h"
 
 #include <algorithm>
@@ -67,14 +68,7 @@ GeneralizedRegressionObject::GeneralizedRegressionObject(const double* x, const 
     }
     const long m = count32;
     InitializeGeneralLineAndConfidenceBeltProperty(&lineLook);
-    xMinimum = xMaximum = cx[0];
-    yMinimum = yMaximum = cy[0];
-    for (long i = 1; i < m; ++i) {
-        if (cx[i] < xMinimum) xMinimum = cx[i];
-        if (cx[i] > xMaximum) xMaximum = cx[i];
-        if (cy[i] < yMinimum) yMinimum = cy[i];
-        if (cy[i] > yMaximum) yMaximum = cy[i];
-    }
+    FindRangesOfPairs(cx, cy, m, &xMinimum, &xMaximum, &yMinimum, &yMaximum);
     if (xMinimum != xMaximum && !(std::fabs(xMaximum - xMinimum) < 1e-30) && Fit(cx, cy, m, degree, kind)) {
         type = kind;
         reason = 6;

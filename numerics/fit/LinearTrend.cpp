@@ -4,6 +4,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "numerics/distributions/ApproximateDistributions.h"
 #include "numerics/fit/LineLook.h"
+#include "numerics/fit/PairRanges.h"
 #include "numerics/multivariate/PrincipalComponents.h"
 #include "numerics/stats/CentredSums.h"
 #include "numerics/stats/SampleSummaries.h"
@@ -92,16 +93,7 @@ LinearTrendObject::LinearTrendObject(const double* x, const double* y, long coun
     Sxx = sums.xx;
     Syy = sums.yy;
     const double cross = sums.xy;
-    if (!complete) {
-        xMinimum = xMaximum = cx[0];
-        yMinimum = yMaximum = cy[0];
-        for (long i = 0; i < m; ++i) {
-            if (cx[i] < xMinimum) xMinimum = cx[i];
-            if (cx[i] > xMaximum) xMaximum = cx[i];
-            if (cy[i] < yMinimum) yMinimum = cy[i];
-            if (cy[i] > yMaximum) yMaximum = cy[i];
-        }
-    }
+    if (!complete) FindRangesOfPairs(cx, cy, m, &xMinimum, &xMaximum, &yMinimum, &yMaximum);
     kind = static_cast<int8_t>(kindAsked);
     const bool xVaries = xMinimum != xMaximum;
     const bool leastSquaresPossible = xVaries && std::fabs(xMaximum - xMinimum) > 1e-30 && Sxx > 1e-30;

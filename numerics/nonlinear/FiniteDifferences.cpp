@@ -318,6 +318,22 @@ constexpr int kStepSearchLimit = 1000;
 
 } // namespace
 
+int BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::TryTheStep(StepWork& w, long j, double start, double trial, int purpose,
+                                                        double* current, int* count)
+{
+    int n = w.n;
+    double* p = w.parameters;
+    for (int i = 1; i <= n; ++i) w.previous[i] = current[i];
+    p[j] = start + trial;
+    w.callback(p, w.k, w.x, n, w.trial.data(), userData, purpose, &stopFlag);
+    if (stopFlag) return 0;
+    p[j] = start;
+    Beregn_Curl_For_Matrix(n, trial, w.trial.data(), w.base.data(), current);
+    *count = 0;
+    Avikk_Fra_Hvor_Mye_Vi_Taaler(n, current, w.previous.data(), w.tau, w.absolute, *count, w.flags.data());
+    return 1;
+}
+
 int BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Velg_HvorTore_Steg(StepWork& w, long j, double& h, double* q, double& low,
                                                                double& mid, double& up)
 {
@@ -333,15 +349,8 @@ int BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Velg_HvorTore_Steg(StepWork& w, long
     for (int phase = 0, loops = 0; phase < 2 && loops < kStepSearchLimit; ++loops) {
         bool exhausted = trial == 0.0 || !std::isfinite(trial);
         if (!exhausted) {
-            for (int i = 1; i <= n; ++i) w.previous[i] = current[i];
-            p[j] = start + trial;
-            w.callback(p, w.k, w.x, n, w.trial.data(), userData, kPurposeStepSearch, &stopFlag);
-            if (stopFlag) return 0;
-            p[j] = start;
-            Beregn_Curl_For_Matrix(n, trial, w.trial.data(), w.base.data(), current.data());
             int count = 0;
-            Avikk_Fra_Hvor_Mye_Vi_Taaler(n, current.data(), w.previous.data(), w.tau, w.absolute, count,
-                                         w.flags.data());
+            if (!TryTheStep(w, j, start, trial, kPurposeStepSearch, current.data(), &count)) return 0;
             if (count <= w.exempt) {
                 // of this step and the one before it, the one nearer to mid
                 const double before = trial / factor;
@@ -396,14 +405,8 @@ int BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Tilpass_Hvow_Store_Skritt_Som_Boer_t
     std::vector<double> current(q, q + n + 1);
     for (int pass = 0; pass < kStepSearchLimit; ++pass) {
         if (trial == 0.0 || !std::isfinite(trial)) return 1;
-        for (int i = 1; i <= n; ++i) w.previous[i] = current[i];
-        p[j] = start + trial;
-        w.callback(p, w.k, w.x, n, w.trial.data(), userData, kPurposeStepAdjustment, &stopFlag);
-        if (stopFlag) return 0;
-        p[j] = start;
-        Beregn_Curl_For_Matrix(n, trial, w.trial.data(), w.base.data(), current.data());
         int count = 0;
-        Avikk_Fra_Hvor_Mye_Vi_Taaler(n, current.data(), w.previous.data(), w.tau, w.absolute, count, w.flags.data());
+        if (!TryTheStep(w, j, start, trial, kPurposeStepAdjustment, current.data(), &count)) return 0;
         if (count <= w.exempt) {
             h = pass == 0 ? trial : trial / factor;
             return 1;

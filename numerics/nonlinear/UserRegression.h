@@ -231,6 +231,10 @@ public:
     int Velg_HvorTore_Steg(StepWork& w, long j, double& h, double* q, double& low, double& mid, double& up);
     int Tilpass_Hvow_Store_Skritt_Som_Boer_tas(StepWork& w, long j, double& h, double* q, double low, double mid,
                                                double up);
+    // One trial step of the step searches: the model with parameter j at start + trial, its
+    // forward quotients into current (the ones there before kept in w.previous), and in
+    // *count how many of them disagree with those beyond the tolerances. 0 when stopped.
+    int TryTheStep(StepWork& w, long j, double start, double trial, int purpose, double* current, int* count);
     void Beregn_Curl_For_Matrix(int& n, double h, double* a, double* b, double* q);
     void Avikk_Fra_Hvor_Mye_Vi_Taaler(int& n, double* a, double* b, double& rel, double& abs, int& count, int* flags);
     void Gjennomsnitt_Below(double* v, int& n, double& g);

@@ -31,6 +31,17 @@ void ReportLineEnd(SimpleASCIIFileWriteobject* report)
     if (report) report->WriteCR();
 }
 
+// The parameters left free: all k when fixed[1] is negative (none fixed), else those of
+// fixed[1..k] that are 0.
+long FreeParameterCount(const int* fixed, long k)
+{
+    if (fixed[1] < 0) return k;
+    long count = 0;
+    for (long j = 1; j <= k; ++j)
+        if (fixed[j] == 0) ++count;
+    return count;
+}
+
 } // namespace
 
 BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas(double* x, double* y, long n,
@@ -87,12 +98,7 @@ void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::UserDefined_Entry1(
     double* residuals)
 {
     resultCode = kUserRegressionConverged;
-    long kf = k;
-    if (fixed[1] >= 0) {
-        kf = 0;
-        for (long j = 1; j <= k; ++j)
-            if (fixed[j] == 0) ++kf;
-    }
+    const long kf = FreeParameterCount(fixed, k);
     if (reportWriter) {
         ReportText(reportWriter, "Num Parameters = ");
         ReportNumber(reportWriter, static_cast<double>(kf));
@@ -215,12 +221,7 @@ void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::BackSub_NIL(double* x, double* y, l
                                                          double* residuals)
 {
     resultCode = kUserRegressionConverged;
-    long kf = k;
-    if (fixed[1] >= 0) {
-        kf = 0;
-        for (long j = 1; j <= k; ++j)
-            if (fixed[j] == 0) ++kf;
-    }
+    const long kf = FreeParameterCount(fixed, k);
     // The iteration indexes with 32-bit integers: sizes beyond them are as unavailable as
     // memory that ran out.
     if (n > INT_MAX / 4 || k > 20000 || VSize(n, kf) > INT_MAX / 2 || (n + 1) > LONG_MAX / (k + 2)) {

@@ -3,6 +3,7 @@
 #include "foundation/numeric/Sorting.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "numerics/stats/CentredSums.h"
+#include "numerics/stats/DefinedValues.h"
 #include "numerics/stats/SampleSummaries.h"
 
 #include <algorithm>
@@ -46,6 +47,17 @@ Moments StandardizedMoments(const double* v, long n, double mean, double s)
     return m;
 }
 
+// The moments standardized by the values' own mean and standard deviation; none (count 0)
+// where the deviation is undefined or too small to divide by.
+Moments OwnStandardizedMoments(double* v, long n)
+{
+    const double mean = CalculateMean(v, n);
+    const double s = CalculateStandardDeviation(v, n);
+    if (s == UNDEFINED_VALUE || s < kSmallestDeviation)
+        return Moments{};
+    return StandardizedMoments(v, n, mean, s);
+}
+
 double SkewnessFrom(const Moments& m)
 {
     if (m.count < 3)
@@ -68,38 +80,21 @@ double KurtosisFrom(const Moments& m)
 double CalculateSum(double* v, long n)
 {
     double sum = 0;
-    long m = 0;
-    for (long i = 0; i < n; ++i)
-        if (v[i] != UNDEFINED_VALUE) {
-            sum += v[i];
-            ++m;
-        }
+    const long m = ForEachDefinedValue(v, n, [&sum](double x) { sum += x; });
     return m == 0 ? UNDEFINED_VALUE : sum;
 }
 
 double CalculateMax(double* v, long n)
 {
     double largest = UNSET_MAXIMUM;
-    long m = 0;
-    for (long i = 0; i < n; ++i)
-        if (v[i] != UNDEFINED_VALUE) {
-            ++m;
-            if (v[i] > largest)
-                largest = v[i];
-        }
+    const long m = ForEachDefinedValue(v, n, [&largest](double x) { largest = x > largest ? x : largest; });
     return m == 0 ? UNDEFINED_VALUE : largest;
 }
 
 double CalculateMin(double* v, long n)
 {
     double smallest = UNSET_MINIMUM;
-    long m = 0;
-    for (long i = 0; i < n; ++i)
-        if (v[i] != UNDEFINED_VALUE) {
-            ++m;
-            if (v[i] < smallest)
-                smallest = v[i];
-        }
+    const long m = ForEachDefinedValue(v, n, [&smallest](double x) { smallest = x < smallest ? x : smallest; });
     return m == 0 ? UNDEFINED_VALUE : smallest;
 }
 
@@ -117,12 +112,7 @@ double CalculateMin(int32_t* v, long n)
 double CalculateMean(double* v, long n)
 {
     double sum = 0;
-    long m = 0;
-    for (long i = 0; i < n; ++i)
-        if (v[i] != UNDEFINED_VALUE) {
-            sum += v[i];
-            ++m;
-        }
+    const long m = ForEachDefinedValue(v, n, [&sum](double x) { sum += x; });
     return m == 0 ? UNDEFINED_VALUE : sum / static_cast<double>(m);
 }
 
@@ -231,20 +221,12 @@ double CalculateSkewness(double* v, long n)
 
 double CalculateSkewnessJMPWay(double* v, long n)
 {
-    double mean = CalculateMean(v, n);
-    double s = CalculateStandardDeviation(v, n);
-    if (s == UNDEFINED_VALUE || s < kSmallestDeviation)
-        return UNDEFINED_VALUE;
-    return SkewnessFrom(StandardizedMoments(v, n, mean, s));
+    return SkewnessFrom(OwnStandardizedMoments(v, n));
 }
 
 double CalculateKurtosis(double* v, long n)
 {
-    double mean = CalculateMean(v, n);
-    double s = CalculateStandardDeviation(v, n);
-    if (s == UNDEFINED_VALUE || s < kSmallestDeviation)
-        return UNDEFINED_VALUE;
-    return KurtosisFrom(StandardizedMoments(v, n, mean, s));
+    return KurtosisFrom(OwnStandardizedMoments(v, n));
 }
 
 double ReturnValueOrZeroIfUndefined(double x)

@@ -5,6 +5,7 @@
 #include "numerics/distributions/ApproximateDistributions.h"
 #include "numerics/distributions/ProbabilityDistributions.h"
 #include "numerics/stats/CentredSums.h"
+#include "numerics/stats/DefinedValues.h"
 
 #include <cmath>
 #include <new>
@@ -57,6 +58,15 @@ PairedSums SumPairs(const double* x, const double* y, long n)
     return s;
 }
 
+// The sums of n pairs; false for fewer than two pairs or where either sample is constant.
+bool SumVaryingPairs(const double* x, const double* y, long n, PairedSums* s)
+{
+    if (n <= 1)
+        return false;
+    *s = SumPairs(x, y, n);
+    return !(std::fabs(s->sxx * s->syy) < 1e-32);
+}
+
 // Lower and upper limits of d -/+ width, stored as upper and lower.
 void StoreLimits(double centre, double width, double* upper, double* lower)
 {
@@ -77,31 +87,44 @@ double MeanDifferenceStandardError(const PairedSums& s, long n)
     return std::sqrt(s.sdd / (dn - 1)) / std::sqrt(dn);
 }
 
+// The second pass of the variance of the m defined values of v[0..n-1] about their mean;
+// the deviations' own sum takes back the rounding of the mean, which would otherwise add m
+// times its square (corrected two-pass). visit(x) sees each value on the way.
+template <typename Visit>
+double CorrectedVarianceAbout(const double* v, int32_t n, double mean, int32_t m, Visit visit)
+{
+    double ss = 0, deviations = 0;
+    ForEachDefinedValue(v, n, [&](double x) {
+        deviations += x - mean;
+        ss += (x - mean) * (x - mean);
+        visit(x);
+    });
+    return (ss - deviations * deviations / m) / (m - 1);
+}
+
+// The standard deviation of the defined values of v[0..n-1], with their count in *m; the
+// undefined value for n <= 1 or when it cannot be formed.
+double DeviationAndCount(double* v, int n, int32_t* m)
+{
+    *m = n;
+    if (n <= 1)
+        return UNDEFINED_VALUE;
+    return get_sdv(v, m);
+}
+
 }   // namespace
 
 double get_sum(double* v, int32_t* n)
 {
     double sum = 0;
-    int32_t m = 0;
-    for (int32_t i = 0; i < *n; ++i)
-        if (v[i] != UNDEFINED_VALUE) {
-            sum += v[i];
-            ++m;
-        }
-    *n = m;
-    return m == 0 ? UNDEFINED_VALUE : sum;
+    *n = ForEachDefinedValue(v, *n, [&sum](double x) { sum += x; });
+    return *n == 0 ? UNDEFINED_VALUE : sum;
 }
 
 double get_qsum(double* v, int32_t* n)
 {
     double sum = 0;
-    int32_t m = 0;
-    for (int32_t i = 0; i < *n; ++i)
-        if (v[i] != UNDEFINED_VALUE) {
-            sum += v[i] * v[i];
-            ++m;
-        }
-    *n = m;
+    *n = ForEachDefinedValue(v, *n, [&sum](double x) { sum += x * x; });
     return sum;
 }
 
@@ -134,16 +157,9 @@ double get_variance(double* v, int32_t* n)
     double mean = get_mean(v, &m);
     if (m <= 1)
         return UNDEFINED_VALUE;
-    // The second pass; the deviations' own sum takes back the rounding of the mean, which
-    // would otherwise add m times its square (corrected two-pass).
-    double ss = 0, deviations = 0;
-    for (int32_t i = 0; i < *n; ++i)
-        if (v[i] != UNDEFINED_VALUE) {
-            deviations += v[i] - mean;
-            ss += (v[i] - mean) * (v[i] - mean);
-        }
+    const double variance = CorrectedVarianceAbout(v, *n, mean, m, [](double) {});
     *n = m;
-    return (ss - deviations * deviations / m) / (m - 1);
+    return variance;
 }
 
 double get_sdv(double* v, int32_t* n)
@@ -164,36 +180,26 @@ double get_variance_mean_min_max_sum(double* v, int32_t* n, double* mean, double
     double average = get_mean(v, &m);
     if (m <= 1)
         return UNDEFINED_VALUE;
-    double ss = 0, deviations = 0;
     double total = 0;
     double smallest = UNSET_MINIMUM;
     double largest = UNSET_MAXIMUM;
-    for (int32_t i = 0; i < *n; ++i) {
-        double x = v[i];
-        if (x == UNDEFINED_VALUE)
-            continue;
-        deviations += x - average;
-        ss += (x - average) * (x - average);
+    const double variance = CorrectedVarianceAbout(v, *n, average, m, [&](double x) {
         total += x;
-        if (x < smallest)
-            smallest = x;
-        if (x > largest)
-            largest = x;
-    }
+        smallest = x < smallest ? x : smallest;
+        largest = x > largest ? x : largest;
+    });
     *mean = average;
     *min = smallest;
     *max = largest;
     *sum = total;
     *n = m;
-    return (ss - deviations * deviations / m) / (m - 1);
+    return variance;
 }
 
 double Get_Standard_Error(double* v, int n)
 {
-    if (n <= 1)
-        return UNDEFINED_VALUE;
-    int32_t m = n;
-    double s = get_sdv(v, &m);
+    int32_t m = 0;
+    const double s = DeviationAndCount(v, n, &m);
     if (s == UNDEFINED_VALUE)
         return UNDEFINED_VALUE;
     return s * std::sqrt(1.0 / m);
@@ -201,10 +207,8 @@ double Get_Standard_Error(double* v, int n)
 
 double Get_ConfidenceIntervalWidth_And_Mean(double* v, int n, double c, double* mean)
 {
-    if (n <= 1)
-        return UNDEFINED_VALUE;
-    int32_t m = n;
-    double s = get_sdv(v, &m);
+    int32_t m = 0;
+    const double s = DeviationAndCount(v, n, &m);
     if (s == UNDEFINED_VALUE)
         return UNDEFINED_VALUE;
     int32_t k = n;
@@ -314,17 +318,13 @@ int pair_t_test(double* x, double* y, int n, double* t, int32_t* df, double* p)
 int pair_t_test_NEW(double* x, double* y, long n, double* t, int32_t* df, double* p, double* upper95,
                     double* lower95, double* upper99, double* lower99)
 {
-    if (n <= 1)
-        return 0;
-    PairedSums s = SumPairs(x, y, n);
-    double Sxx = s.sxx;
-    double Syy = s.syy;
-    if (std::fabs(Sxx * Syy) < 1e-32)
+    PairedSums s;
+    if (!SumVaryingPairs(x, y, n, &s))
         return 0;
     double dn = static_cast<double>(n);
     double D = s.meanD;
-    double SEx = std::sqrt(Sxx / (dn - 1)) / std::sqrt(dn);
-    double SEy = std::sqrt(Syy / (dn - 1)) / std::sqrt(dn);
+    double SEx = std::sqrt(s.sxx / (dn - 1)) / std::sqrt(dn);
+    double SEy = std::sqrt(s.syy / (dn - 1)) / std::sqrt(dn);
     // SEx² + SEy² - 2r·SEx·SEy is the squared standard error of the mean difference; formed
     // from the differences themselves it does not cancel when the samples are closely
     // correlated, as paired samples are.
@@ -370,15 +370,11 @@ int pair_t_test_CI(double* x, double* y, long n, double* upper95, double* lower9
 int pair_z_test_NEW(double* x, double* y, long n, double varX, double varY, double* z, int32_t* df, double* p)
 {
     *p = 0;
-    if (n <= 1)
-        return 0;
-    PairedSums s = SumPairs(x, y, n);
-    double Sxx = s.sxx;
-    double Syy = s.syy;
-    if (std::fabs(Sxx * Syy) < 1e-32)
+    PairedSums s;
+    if (!SumVaryingPairs(x, y, n, &s))
         return 0;
     double dn = static_cast<double>(n);
-    double r = s.sxy / std::sqrt(Sxx * Syy);
+    double r = s.sxy / std::sqrt(s.sxx * s.syy);
     double SEx = std::sqrt(varX) / std::sqrt(dn);
     double SEy = std::sqrt(varY) / std::sqrt(dn);
     double squares = SEx * SEx + SEy * SEy;

@@ -7,6 +7,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "app/icons/ChartGalleryImages.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "app/window/testing/SolidPictures.h"
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/platform/PlainTextFiles.h"
@@ -108,21 +109,7 @@ TEST_F(ApplicationImages, VariableBlocksAreReadIntoTheNamedList)
 // A picture of w x h pixels of one colour.
 PicHandle Picture(int w, int h, double red)
 {
-    cairo_surface_t* pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(pixels);
-    cairo_set_source_rgb(cr, red, 0.5, 0.25);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(pixels);
-    std::vector<uint8_t> bytes;
-    const Rect frame = {0, 0, static_cast<int16_t>(h), static_cast<int16_t>(w)};
-    PicHandle picture = nullptr;
-    if (WritePICTFromSurface(pixels, frame, &bytes)) {
-        OSErr error = noErr;
-        picture = ReadPICTAsPicture(bytes.data(), bytes.size(), &error);
-    }
-    cairo_surface_destroy(pixels);
-    return picture;
+    return SolidColourPicture(w, h, red, 0.5, 0.25);
 }
 
 std::vector<uint8_t> BytesOf(PicHandle picture)

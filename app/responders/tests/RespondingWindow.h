@@ -64,26 +64,9 @@ public:
     void DoPageDownCommand() override { Record("DoPageDownCommand"); }
 };
 
-// A responding window kept in front, as FrontRecordingWindow keeps a recording one.
-struct FrontRespondingWindow {
-    RespondingWindow* object = nullptr;
-    WindowRef window = nullptr;
-
-    RespondingWindow* Put(int type)
-    {
-        Close();
-        object = new RespondingWindow(type);
-        window = InjectFrontWindow(object);
-        return object;
-    }
-    void Close()
-    {
-        if (window) DisposeWindow(window);
-        delete object;
-        object = nullptr;
-        window = nullptr;
-    }
-};
+// A responding window kept in front, as FrontRecordingWindow keeps a recording one (of any
+// type, 0 too).
+using FrontRespondingWindow = FrontTestWindow<RespondingWindow, false>;
 
 // The headless application object over an empty platform and a scratch folder, with a
 // responding window the test may put in front.

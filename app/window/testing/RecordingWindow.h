@@ -322,17 +322,18 @@ inline WindowRef InjectFrontWindow(BaseWindow* object)
     return window;
 }
 
-// The recording window a test keeps in front: Put replaces any earlier one (type 0: no
-// window at all), Close takes it away.
-struct FrontRecordingWindow {
-    RecordingWindow* object = nullptr;
+// A test's window object of class Window kept in front: Put replaces any earlier one (type
+// 0 puts none when typeZeroIsNoWindow), Close takes it away.
+template <class Window, bool typeZeroIsNoWindow>
+struct FrontTestWindow {
+    Window* object = nullptr;
     WindowRef window = nullptr;
 
-    RecordingWindow* Put(int type)
+    Window* Put(int type)
     {
         Close();
-        if (type == 0) return nullptr;
-        object = new RecordingWindow(type);
+        if (typeZeroIsNoWindow && type == 0) return nullptr;
+        object = new Window(type);
         window = InjectFrontWindow(object);
         return object;
     }
@@ -344,6 +345,9 @@ struct FrontRecordingWindow {
         window = nullptr;
     }
 };
+
+// The recording window a test keeps in front; type 0 is no window at all.
+using FrontRecordingWindow = FrontTestWindow<RecordingWindow, true>;
 
 // The recorded calls in their order, joined by ';'.
 inline std::string Joined(const std::vector<std::string>& calls)

@@ -4,6 +4,7 @@
 // log: its colour modes, picking on shared edges, zooming and cancelling, traced in world
 // units and kept as review pictures.
 #include "basin/reservoir/ReservoirMan.h"
+#include "basin/plots/tests/FillBoxes.h"
 #include "basin/reservoir/tests/ReservoirFixture.h"
 #include "graphics/contouring/tests/ContourTraceCanvas.h"
 #include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
@@ -40,24 +41,7 @@ protected:
         DisposeTheHeadlessApplicationObject();
         reservoir_testing::ReservoirFixtureTest::TearDown();
     }
-    struct Box {
-        double x0, y0, x1, y1;
-        double colour[3];
-    };
-    static std::vector<Box> Fills(const ContourTraceCanvas& canvas, const DrawTraceCapture& trace)
-    {
-        std::vector<Box> boxes;
-        for (const auto& p : canvas.Paths(trace)) {
-            if (p.operation != "fill") continue;
-            Box b{1e300, 1e300, -1e300, -1e300, {p.colour[0], p.colour[1], p.colour[2]}};
-            for (const auto& q : p.points) {
-                b.x0 = std::min(b.x0, q.first), b.x1 = std::max(b.x1, q.first);
-                b.y0 = std::min(b.y0, q.second), b.y1 = std::max(b.y1, q.second);
-            }
-            boxes.push_back(b);
-        }
-        return boxes;
-    }
+    using Box = basin_testing::FillBox;
     static int Texts(const DrawTraceCapture& trace)
     {
         int texts = 0;
@@ -83,7 +67,7 @@ TEST_F(ReservoirDrawingsTest, CellsArePaintedInRunsWithThePetroleumDarkened)
     const auto& g = model->GetGeometry();
     DrawTraceCapture trace;
     ASSERT_EQ(model->DrawReservoir(canvas->port), 1);
-    const auto fills = Fills(*canvas, trace);
+    const auto fills = basin_testing::FillBoxes(*canvas, trace);
     // Row by row, each run of one formation and one kind once, a petroleum run twice.
     size_t k = 0;
     for (int iz = 0; iz < model->GetRows(); ++iz)
@@ -181,7 +165,7 @@ TEST_F(ReservoirDrawingsTest, TheResultDisplayPicksZoomsAndColoursItsCells)
     }
     DrawTraceCapture trace;
     ASSERT_EQ(result.DrawReservoirResultsConc(canvas->port, 1, 0, 0, 10, 10, 0, 0, sx1, sx2, g.bottom, g.top), 1);
-    const auto fills = Fills(*canvas, trace);
+    const auto fills = basin_testing::FillBoxes(*canvas, trace);
     std::vector<Box> cells(fills.begin() + 256, fills.end());
     int petroleum = 0;
     for (int r = 0; r < result.GetRows(); ++r)

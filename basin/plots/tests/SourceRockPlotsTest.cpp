@@ -3,6 +3,7 @@
 // reversed scales, the grid-node marks, nothing without an active source rock, and the
 // filled burial history, traced in world units and kept as review pictures.
 #include "basin/data/Formation.h"
+#include "basin/plots/tests/FillBoxes.h"
 #include "basin/section/Section.h"
 #include "basin/source/SourceCarriers.h"
 #include "basin/testing/SectionFixture.h"
@@ -57,24 +58,7 @@ protected:
         s->GetGridZ1(node, &z, &hi, &toc, &retention);
         return z - top;
     }
-    struct Cell {
-        double x0, y0, x1, y1;
-        double colour[3];
-    };
-    static std::vector<Cell> Fills(const ContourTraceCanvas& canvas, const DrawTraceCapture& trace)
-    {
-        std::vector<Cell> cells;
-        for (const auto& p : canvas.Paths(trace)) {
-            if (p.operation != "fill") continue;
-            Cell c{1e300, 1e300, -1e300, -1e300, {p.colour[0], p.colour[1], p.colour[2]}};
-            for (const auto& q : p.points) {
-                c.x0 = std::min(c.x0, q.first), c.x1 = std::max(c.x1, q.first);
-                c.y0 = std::min(c.y0, q.second), c.y1 = std::max(c.y1, q.second);
-            }
-            cells.push_back(c);
-        }
-        return cells;
-    }
+    using Cell = basin_testing::FillBox;
     static bool Coloured(const Cell& c, double lo, double hi, double v, int direction)
     {
         RGBColMod expected(0, 0, 0);
@@ -121,7 +105,7 @@ TEST_F(SourceRockPlotsTest, EachStepIsAColumnHalfWayToItsNeighboursOnTheScalesRa
     section->PlotActiveSourceRockTOC(canvas.port, xs, 0, xe, nodes);
     ASSERT_EQ(lo, 0);
     ASSERT_EQ(hi, 20);
-    const auto fills = Fills(canvas, trace);
+    const auto fills = basin_testing::FillBoxes(canvas, trace);
     const double r = canvas.Resolution();
     // The scale's 256 bands, then two half columns per node and pair of steps.
     ASSERT_EQ((int)fills.size(), 256 + 2 * nodes * (steps - 1));
@@ -161,7 +145,7 @@ TEST_F(SourceRockPlotsTest, RealThicknessCellsReachFromTheTopAndReversedMembersR
     const double xs = last + (last - first) * 0.05, xe = last + (last - first) * 0.1;
     DrawTraceCapture trace;
     section->PlotActiveSourceRockTrRealThickness(canvas.port, xs, 0, xe, maxDepth);
-    const auto fills = Fills(canvas, trace);
+    const auto fills = basin_testing::FillBoxes(canvas, trace);
     ASSERT_EQ((int)fills.size(), 256 + 2 * nodes * (steps - 1));
     for (int k = 1; k < steps; ++k)
         for (int n = 0; n < nodes; ++n) {
@@ -177,7 +161,7 @@ TEST_F(SourceRockPlotsTest, RealThicknessCellsReachFromTheTopAndReversedMembersR
     DrawTraceCapture scaleOnly;
     double lo, hi;
     canvas.port->DrawColorScale(0, 1, xs, xe, 0, maxDepth, 0, &lo, &hi);
-    const auto scale = Fills(canvas, scaleOnly);
+    const auto scale = basin_testing::FillBoxes(canvas, scaleOnly);
     ASSERT_EQ(scale.size(), 256u);
     for (int i = 0; i < 256; ++i)
         for (int c = 0; c < 3; ++c) EXPECT_EQ(scale[i].colour[c], fills[i].colour[c]) << i;
@@ -209,7 +193,7 @@ TEST_F(SourceRockPlotsTest, EveryFormationsHistoryIsFilledInItsColour)
     ContourTraceCanvas canvas(1000, old, -50, young, bottom * 1.2);
     DrawTraceCapture trace;
     section->FillFormations(canvas.port);
-    const auto fills = Fills(canvas, trace);
+    const auto fills = basin_testing::FillBoxes(canvas, trace);
     // From the bottom formation up, each in its colour.
     std::vector<Formation*> layers;
     for (Formation* f = section->GetBottomFormationAtPresentDay(); f; f = f->GetTheNeighbourFormation(Above))

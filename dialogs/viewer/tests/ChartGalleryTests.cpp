@@ -9,6 +9,7 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
+#include "app/window/testing/SolidPictures.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "dialogs/common/tests/RealHand.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -32,21 +33,7 @@ namespace {
 
 PicHandle SmallPicture(int w, int h, double red)
 {
-    cairo_surface_t* pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(pixels);
-    cairo_set_source_rgb(cr, red, 0.4, 0.8);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(pixels);
-    std::vector<uint8_t> bytes;
-    const Rect frame = {0, 0, static_cast<int16_t>(h), static_cast<int16_t>(w)};
-    PicHandle picture = nullptr;
-    if (WritePICTFromSurface(pixels, frame, &bytes)) {
-        OSErr error = noErr;
-        picture = ReadPICTAsPicture(bytes.data(), bytes.size(), &error);
-    }
-    cairo_surface_destroy(pixels);
-    return picture;
+    return SolidColourPicture(w, h, red, 0.4, 0.8);
 }
 
 class ChartGalleryTest : public DisplayApplicationTest {
