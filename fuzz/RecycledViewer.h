@@ -64,6 +64,32 @@ inline FuzzedViewer MakeFuzzedViewer(const char* title, const std::vector<Headle
     return made;
 }
 
+// A headless viewer over a one-column worksheet, made once for the whole run on the
+// application as it is. Null while it cannot be made (a later call tries again).
+inline BXGraphicsViewerWindow* OnceMadeOneColumnViewer()
+{
+    static HeadlessWorksheet* source = nullptr;
+    static BXGraphicsViewerWindow* viewer = nullptr;
+    if (!viewer) {
+        source = new HeadlessWorksheet("Data", {{"A", kBXSubNumbers, {"1", "2"}}});
+        int status = 0;
+        viewer = MakeHeadlessViewer({source}, &status);
+    }
+    return viewer;
+}
+
+// Without a display no screen pass places a chart: the page area is the drawing's own
+// `size` by `size` and the chart's pane lies 10 pixels inside it. True: a viewer's set-up.
+template <int size>
+bool PlaceThePageAndPaneOfADrawing(BXGraphicsViewerWindow* viewer)
+{
+    viewer->well.livePrintableArea = longRect{0, size, 0, size};
+    viewer->chart.frame = longRect{10, size - 10, 10, size - 10};
+    const double inner = size - 10;
+    viewer->mirrors.liveDiagramArea = DFPRect{10, inner, 10, inner};
+    return true;
+}
+
 // One headless viewer for the whole run, over a two-column worksheet, on an application
 // with its default axis records. Null while the application cannot make one.
 inline BXGraphicsViewerWindow* OnceMadeHeadlessViewer()

@@ -153,16 +153,26 @@ private:
         return bounds;
     }
 
-    bool AnchorIsHome()
-    {
+    // The grid's geometry as the window reports it.
+    struct GridGeometry {
         unsigned char rowHeight = 0, nameRowHeight = 0, controlRowHeight32 = 0, controlRowHeight = 0, placard = 0;
         unsigned short* widths = nullptr;
         unsigned short objectNameWidth = 0;
         long anchorObject = 0, anchorVariable = 0, lastObject = 0, lastVariable = 0;
-        window->GetCellDimensions(&rowHeight, &widths, &nameRowHeight, &controlRowHeight32, &objectNameWidth,
-                                  &controlRowHeight, &placard, &anchorObject, &anchorVariable, &lastObject,
-                                  &lastVariable);
-        return anchorObject == 0 && anchorVariable == 0;
+    };
+    GridGeometry Grid()
+    {
+        GridGeometry g;
+        window->GetCellDimensions(&g.rowHeight, &g.widths, &g.nameRowHeight, &g.controlRowHeight32, &g.objectNameWidth,
+                                  &g.controlRowHeight, &g.placard, &g.anchorObject, &g.anchorVariable, &g.lastObject,
+                                  &g.lastVariable);
+        return g;
+    }
+
+    bool AnchorIsHome()
+    {
+        const GridGeometry g = Grid();
+        return g.anchorObject == 0 && g.anchorVariable == 0;
     }
 
     // The window's look and the grid's geometry: a reset that left a wider column, another
@@ -170,19 +180,13 @@ private:
     void AddWindowState(std::vector<std::string>& state, long variables)
     {
         const Rect bounds = Bounds();
-        unsigned char rowHeight = 0, nameRowHeight = 0, controlRowHeight32 = 0, controlRowHeight = 0, placard = 0;
-        unsigned short* widths = nullptr;
-        unsigned short objectNameWidth = 0;
-        long anchorObject = 0, anchorVariable = 0, lastObject = 0, lastVariable = 0;
-        window->GetCellDimensions(&rowHeight, &widths, &nameRowHeight, &controlRowHeight32, &objectNameWidth,
-                                  &controlRowHeight, &placard, &anchorObject, &anchorVariable, &lastObject,
-                                  &lastVariable);
+        const GridGeometry g = Grid();
         std::string look;
         for (long n : {long{bounds.top}, long{bounds.left}, long{bounds.bottom}, long{bounds.right},
                        long{window->GetWorksheetVariation()}, long{window->GetCellFont()},
-                       long{window->GetWindowMarkerNum()}, long{window->GetWindowMarkerSize()}, long{rowHeight},
-                       long{nameRowHeight}, long{controlRowHeight32}, long{controlRowHeight}, long{placard},
-                       long{objectNameWidth}, anchorObject, anchorVariable, lastObject, lastVariable,
+                       long{window->GetWindowMarkerNum()}, long{window->GetWindowMarkerSize()}, long{g.rowHeight},
+                       long{g.nameRowHeight}, long{g.controlRowHeight32}, long{g.controlRowHeight}, long{g.placard},
+                       long{g.objectNameWidth}, g.anchorObject, g.anchorVariable, g.lastObject, g.lastVariable,
                        long{window->AreThereAnySelections()}})
             look += std::to_string(n) + ",";
         for (long j = 0; j < variables; ++j) look += "w" + std::to_string(window->ColumnWidth(j));

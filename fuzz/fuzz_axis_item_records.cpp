@@ -54,11 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     {
-        FSSpec spec;
-        std::memset(&spec, 0, sizeof spec);
-        std::snprintf(spec.path, sizeof spec.path, "%s", path.c_str());
-        int ref = 0;
-        if (FSpOpenDF(&spec, fsRdPerm, &ref) == noErr) {
+        const int ref = OpenFuzzInputDataFork(path);
+        if (ref != -1) {
             AxisPropertyItem item;
             PrepareTarget(&item);
             if (!item.ReadAxisPropertyItem(static_cast<short>(ref)) && !Unchanged(&item)) std::abort();

@@ -31,6 +31,7 @@
 // left as 16-bit rectangles, parts, gaps and slot requests.
 // Each drawing must end (libFuzzer's timeout catches a hang) without undefined behaviour.
 #include "fuzz/FuzzBytes.h"
+#include "fuzz/FuzzNumbers.h"
 #include "fuzz/RecycledViewer.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -71,25 +72,12 @@ const char* const kNumbers[] = {"a", "b"};
 const char* const kTexts[] = {"c", "d"};
 const char* const kMoreNumbers[] = {"e", "f", "g"};
 
-// Without a display no screen pass places the chart: the page area and the chart's pane are
-// the drawing's own.
-bool ThePageAndPaneOfTheDrawing(BXGraphicsViewerWindow* viewer)
-{
-    viewer->well.livePrintableArea = longRect{0, kSize, 0, kSize};
-    viewer->chart.frame = longRect{10, kSize - 10, 10, kSize - 10};
-    viewer->mirrors.liveDiagramArea = DFPRect{10, kSize - 10, 10, kSize - 10};
-    return true;
-}
-
 double ANumber(FuzzBytes& in)
 {
     const double raw = in.Next<double>();
-    switch (in.Next<uint8_t>() % 10) {
-    case 0: return std::numeric_limits<double>::quiet_NaN();
-    case 1: return std::numeric_limits<double>::infinity();
-    case 2: return -std::numeric_limits<double>::infinity();
-    case 3: return UNDEFINED_VALUE;
-    case 4: return std::copysign(1e300, raw);
+    const int form = in.Next<uint8_t>() % 10;
+    if (form < kFuzzedExtremeForms) return FuzzedExtremeNumber(form, raw);
+    switch (form) {
     case 5: return 1e-300;
     case 6: return 1.0;   // equal values
     case 7: return std::copysign(1e12, raw);
@@ -318,7 +306,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
          FilledColumn(kMoreNumbers[0], kBXSubNumbers, kPrintRows),
          FilledColumn(kMoreNumbers[1], kBXSubNumbers, kPrintRows),
          FilledColumn(kMoreNumbers[2], kBXSubNumbers, kPrintRows)},
-        ThePageAndPaneOfTheDrawing);
+        PlaceThePageAndPaneOfADrawing<kSize>);
     BXGraphicsViewerWindow* viewer = fixture.viewer;
     if (!viewer) return 0;
     BXDataSheet* sheet = fixture.source->GetVirtualDataBase()->GetDataSheet(0);

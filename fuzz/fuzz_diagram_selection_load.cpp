@@ -26,9 +26,7 @@ constexpr long kLargestList = 4096;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (!HeadlessWorksheetApplicationReady()) return 0;
-    static const bool ready = (EnsureTheApplicationsDefaultAxisRecords(), true);
-    (void)ready;
+    if (!HeadlessViewerApplicationReady()) return 0;
     BXGraphicsViewerWindow* viewer = RecycledHeadlessViewer();
     if (!viewer) return 0;
     FuzzBytes in{data, size};

@@ -13,26 +13,13 @@
 #include "model/filter/FilterCriteria.h"
 #include "platform/files/Files.h"
 
-namespace {
-
-int OpenInput(const std::string& path)
-{
-    FSSpec spec;
-    std::memset(&spec, 0, sizeof spec);
-    std::strncpy(spec.path, path.c_str(), sizeof spec.path - 1);
-    int ref = -1;
-    return FSpOpenDF(&spec, fsRdPerm, &ref) == noErr ? ref : -1;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (!FuzzGlobalFlagsMade()) return 0;
     const std::string path = WriteFuzzInputFile(data, size);
     if (path.empty()) return 0;
 
-    int ref = OpenInput(path);
+    int ref = OpenFuzzInputDataFork(path);
     if (ref < 0) return 0;
     for (int i = 0; i < 64; ++i) {
         int ok = 0;
@@ -42,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     FSClose(ref);
 
-    ref = OpenInput(path);
+    ref = OpenFuzzInputDataFork(path);
     if (ref < 0) return 0;
     int open = 1;
     for (int i = 0; i < 64 && open; ++i) {

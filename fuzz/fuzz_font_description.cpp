@@ -35,11 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     // The preference form, records one after another until one fails.
-    FSSpec spec;
-    std::memset(&spec, 0, sizeof spec);
-    std::snprintf(spec.path, sizeof spec.path, "%s", path.c_str());
-    int ref = 0;
-    if (FSpOpenDF(&spec, fsRdPerm, &ref) == noErr) {
+    const int ref = OpenFuzzInputDataFork(path);
+    if (ref != -1) {
         for (int i = 0; i < 64; ++i) {
             BxFontDescription d;
             if (!d.Read((short)ref)) break;

@@ -17,10 +17,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (!FuzzGlobalFlagsMade() || size < 1) return 0;
-    static const char kSeparators[] = {'.', ',', '\'', ' '};
-    static const char kGroupings[] = {0, ',', '.', ' ', '\''};
-    TheGlobalApplicationFlags->decimalSeparator = kSeparators[data[0] % 4];
-    TheGlobalApplicationFlags->groupingCharacter = kGroupings[(data[0] / 4) % 5];
+    SetTheFuzzedNumberSeparators(data[0]);
     // The text sits in a buffer of exactly its length and NUL, so the address sanitizer
     // catches a read past it.
     size_t length = size - 1;

@@ -17,22 +17,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (!FuzzGlobalFlagsMade() || size < 1) return 0;
     const int version = data[0] % 3;
-    const std::string path = WriteFuzzInputFile(data + 1, size - 1);
-    if (path.empty()) return 0;
-    int ok = 0;
-    FileObject file(path.c_str(), &ok);
-    if (!ok || !file.OpenBinaryFileForRead()) return 0;
+    const std::unique_ptr<FileObject> file = FuzzInputOpenedForBinaryRead(data + 1, size - 1);
+    if (!file) return 0;
     VoidPointerStack page;
     long position = 0;
     for (int i = 0; i < 256; ++i) {
         auto* o = new BXOtherPlotObjects();
-        if (!o->Read(&file, &position, version)) {
+        if (!o->Read(file.get(), &position, version)) {
             delete o;
             break;
         }
         if (!page.Push(o)) delete o;
     }
-    file.CloseFile();
+    file->CloseFile();
     const int resolved = ResolveOTherObjectIDsIntoActualPointers(&page);
     for (int32_t i = 0; i < page.Howmany(); ++i) {
         auto* o = static_cast<BXOtherPlotObjects*>(page.GetItem(i));

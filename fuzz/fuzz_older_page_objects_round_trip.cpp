@@ -23,18 +23,17 @@ namespace {
 // Reads records of the version until one fails; the objects read (owned by the caller).
 void ReadOlderObjects(const std::string& path, int version, VoidPointerStack* page)
 {
-    int ok = 0;
-    FileObject file(path.c_str(), &ok);
-    if (!ok || !file.OpenBinaryFileForRead()) return;
+    const std::unique_ptr<FileObject> file = OpenFuzzInputForBinaryRead(path);
+    if (!file) return;
     long position = 0;
     for (int i = 0; i < 256; ++i) {
         auto* o = new BXOtherPlotObjects();
-        if (!o->Read(&file, &position, version) || !page->Push(o)) {
+        if (!o->Read(file.get(), &position, version) || !page->Push(o)) {
             delete o;
             break;
         }
     }
-    file.CloseFile();
+    file->CloseFile();
 }
 
 // Writes every object as a version 2 record, each with its position as its id; the bytes,

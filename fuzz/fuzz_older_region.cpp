@@ -16,19 +16,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (!FuzzGlobalFlagsMade()) return 0;
-    const std::string path = WriteFuzzInputFile(data, size);
-    if (path.empty()) return 0;
-
+    const std::unique_ptr<FileObject> file = FuzzInputOpenedForBinaryRead(data, size);
+    if (!file) return 0;
     int ok = 0;
-    FileObject file(path.c_str(), &ok);
-    if (!ok || !file.OpenBinaryFileForRead()) return 0;
     long position = 0;
     for (int i = 0; i < 64; ++i) {
         long before = position;
-        RegionForFilter region(&file, &position, &ok);
+        RegionForFilter region(file.get(), &position, &ok);
         if (!ok || position <= before || position > (long)size) break;
         region.IsInside(1, 1);
     }
-    file.CloseFile();
+    file->CloseFile();
     return 0;
 }

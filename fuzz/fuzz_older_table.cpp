@@ -16,16 +16,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (!FuzzGlobalFlagsMade()) return 0;
-    const std::string path = WriteFuzzInputFile(data, size);
-    if (path.empty()) return 0;
-
+    const std::unique_ptr<FileObject> file = FuzzInputOpenedForBinaryRead(data, size);
+    if (!file) return 0;
     int ok = 0;
-    FileObject file(path.c_str(), &ok);
-    if (!ok || !file.OpenBinaryFileForRead()) return 0;
     long offset = 0;
     BXTableObjects table(&ok);
-    const int read = table.ReadTable(&file, &offset);
-    file.CloseFile();
+    const int read = table.ReadTable(file.get(), &offset);
+    file->CloseFile();
     if (!read) return 0;
     std::unique_ptr<BXTableObjects> clone(table.CreateClone());
     table.SelectAll();

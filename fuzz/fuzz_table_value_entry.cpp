@@ -9,15 +9,13 @@
 #include <cstring>
 #include <string>
 
+#include "fuzz/FuzzGlobalFlags.h"
 #include "fuzz/RecycledWorksheet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1 || !HeadlessWorksheetApplicationReady()) return 0;
-    static const char kSeparators[] = {'.', ',', '\'', ' '};
-    static const char kGroupings[] = {0, ',', '.', ' ', '\''};
-    TheGlobalApplicationFlags->decimalSeparator = kSeparators[data[0] % 4];
-    TheGlobalApplicationFlags->groupingCharacter = kGroupings[(data[0] / 4) % 5];
+    SetTheFuzzedNumberSeparators(data[0]);
     // The editor hands over at most 2046 bytes; the text sits in a buffer of exactly its
     // length and NUL, so the address sanitizer catches a read past it.
     size_t length = std::min<size_t>(size - 1, 2046);

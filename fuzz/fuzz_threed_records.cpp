@@ -8,6 +8,7 @@
 // Each replay and drawing must end (libFuzzer's timeout catches a hang) without undefined
 // behaviour, and no OpenGL context may outlive a drawing.
 #include "fuzz/FuzzBytes.h"
+#include "fuzz/FuzzNumbers.h"
 #include "fuzz/RecycledViewer.h"
 
 #include "foundation/collections/TypedLists.h"
@@ -33,23 +34,12 @@ constexpr int kThreeDRecordRows = 6;
 constexpr int kThreeDRecordSize = 240;
 const char* const kThreeDRecordSeries[] = {"p", "q", "r"};
 
-bool ThreeDRecordPageAndPane(BXGraphicsViewerWindow* viewer)
-{
-    viewer->well.livePrintableArea = longRect{0, kThreeDRecordSize, 0, kThreeDRecordSize};
-    viewer->chart.frame = longRect{10, kThreeDRecordSize - 10, 10, kThreeDRecordSize - 10};
-    viewer->mirrors.liveDiagramArea = DFPRect{10, kThreeDRecordSize - 10, 10, kThreeDRecordSize - 10};
-    return true;
-}
-
 double AThreeDRecordNumber(FuzzBytes& in)
 {
     const double raw = in.Next<double>();
-    switch (in.Next<uint8_t>() % 9) {
-    case 0: return std::numeric_limits<double>::quiet_NaN();
-    case 1: return std::numeric_limits<double>::infinity();
-    case 2: return -std::numeric_limits<double>::infinity();
-    case 3: return UNDEFINED_VALUE;
-    case 4: return std::copysign(1e300, raw);
+    const int form = in.Next<uint8_t>() % 9;
+    if (form < kFuzzedExtremeForms) return FuzzedExtremeNumber(form, raw);
+    switch (form) {
     case 5: return static_cast<double>(in.Next<int16_t>());   // pixels, inside and beyond the port
     case 6: return 0.0;
     default: return raw;
@@ -136,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         {FilledColumn(kThreeDRecordSeries[0], kBXSubNumbers, kThreeDRecordRows, "1"),
          FilledColumn(kThreeDRecordSeries[1], kBXSubNumbers, kThreeDRecordRows, "2"),
          FilledColumn(kThreeDRecordSeries[2], kBXSubNumbers, kThreeDRecordRows, "3")},
-        ThreeDRecordPageAndPane);
+        PlaceThePageAndPaneOfADrawing<kThreeDRecordSize>);
     BXGraphicsViewerWindow* viewer = fixture.viewer;
     if (!viewer || size < 1) return 0;
     FuzzBytes in{data, size};

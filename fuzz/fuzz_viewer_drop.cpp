@@ -5,6 +5,7 @@
 // item that was placed is an image object on the page.
 #include "fuzz/FuzzScratchFolder.h"
 #include "HeadlessDrawing.h"
+#include "fuzz/RecycledViewer.h"
 #include "FuzzBytes.h"
 
 #include "foundation/collections/PointerList.h"
@@ -40,18 +41,6 @@ std::vector<std::string>& Files()
     return files;
 }
 
-BXGraphicsViewerWindow* Viewer()
-{
-    static HeadlessWorksheet* source = nullptr;
-    static BXGraphicsViewerWindow* viewer = nullptr;
-    if (!viewer) {
-        source = new HeadlessWorksheet("Data", {{"A", kBXSubNumbers, {"1", "2"}}});
-        int status = 0;
-        viewer = MakeHeadlessViewer({source}, &status);
-    }
-    return viewer;
-}
-
 std::string FlavourBytes(FlavorType flavour, FuzzBytes& in)
 {
     const size_t wanted = in.Next<uint8_t>() % 64;
@@ -81,7 +70,7 @@ std::string FlavourBytes(FlavorType flavour, FuzzBytes& in)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (!HeadlessWorksheetApplicationReady()) return 0;
-    BXGraphicsViewerWindow* viewer = Viewer();
+    BXGraphicsViewerWindow* viewer = OnceMadeOneColumnViewer();
     if (!viewer || !viewer->pages.objects) return 0;
     FuzzBytes in{data, size};
     DragRef drag = nullptr;

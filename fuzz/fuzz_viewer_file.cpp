@@ -32,11 +32,9 @@ bool WriteTheSourceWorksheet(const std::string& folder)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (!HeadlessWorksheetApplicationReady()) return 0;
+    if (!HeadlessViewerApplicationReady()) return 0;
     EnableModalScripting(true);
     AllowHeadlessAnswers(true);
-    static const bool ready = (EnsureTheApplicationsDefaultAxisRecords(), true);
-    (void)ready;
     const std::string path = WriteFuzzInputFile(data, size);
     if (path.empty()) return 0;
     static const bool source = WriteTheSourceWorksheet(path.substr(0, path.rfind('/')));

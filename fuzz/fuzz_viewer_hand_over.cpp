@@ -4,6 +4,7 @@
 // viewer re-maps or refuses the geometry without a crash, and an empty or inverted file page
 // leaves the stored geometry as handed over.
 #include "HeadlessDrawing.h"
+#include "fuzz/RecycledViewer.h"
 #include "FuzzBytes.h"
 
 #include "viewer/testing/HeadlessViewer.h"
@@ -13,18 +14,6 @@
 #include <vector>
 
 namespace {
-
-BXGraphicsViewerWindow* HandOverViewer()
-{
-    static HeadlessWorksheet* source = nullptr;
-    static BXGraphicsViewerWindow* viewer = nullptr;
-    if (!viewer) {
-        source = new HeadlessWorksheet("Data", {{"A", kBXSubNumbers, {"1", "2"}}});
-        int status = 0;
-        viewer = MakeHeadlessViewer({source}, &status);
-    }
-    return viewer;
-}
 
 longRect NextRect(FuzzBytes& in)
 {
@@ -44,7 +33,7 @@ longRect NextRect(FuzzBytes& in)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (!HeadlessWorksheetApplicationReady()) return 0;
-    BXGraphicsViewerWindow* viewer = HandOverViewer();
+    BXGraphicsViewerWindow* viewer = OnceMadeOneColumnViewer();
     if (!viewer) return 0;
     FuzzBytes in{data, size};
     longRect area = NextRect(in), legend = NextRect(in), page = NextRect(in);

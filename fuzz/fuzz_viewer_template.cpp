@@ -17,11 +17,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (!HeadlessWorksheetApplicationReady()) return 0;
+    if (!HeadlessViewerApplicationReady()) return 0;
     EnableModalScripting(true);
     AllowHeadlessAnswers(true);
-    static const bool ready = (EnsureTheApplicationsDefaultAxisRecords(), true);
-    (void)ready;
     BXGraphicsViewerWindow* viewer = RecycledHeadlessViewer();
     if (!viewer) return 0;
     const std::string path = WriteFuzzInputFile(data, size);
