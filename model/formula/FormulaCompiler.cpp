@@ -165,24 +165,24 @@ Opcode* Assemble(const Emitted& e, std::string* msg)
         *msg = "Memory error new int Codesize";
         return nullptr;
     }
-    if (!e.constants.empty()) {
-        program->constants = CreateCopyOfDFPVector(e.constants.data(), static_cast<int32_t>(e.constants.size()));
-        if (!program->constants) {
+    // A table the program keeps a copy of (none when empty): false, the program gone and
+    // the message set, when the copy cannot be made.
+    auto keepACopy = [&](const auto& table, auto copy, auto** kept, int32_t* count, const char* failure) {
+        if (table.empty()) return true;
+        *kept = copy(table.data(), static_cast<int32_t>(table.size()));
+        if (!*kept) {
             DeleteTheOpcode(program);
-            *msg = "Memory error new DFP ConstSize";
-            return nullptr;
+            *msg = failure;
+            return false;
         }
-        program->constantCount = static_cast<int32_t>(e.constants.size());
-    }
-    if (!e.indices.empty()) {
-        program->rowFunctionIndices = CreateCopyOflongVector(e.indices.data(), static_cast<int32_t>(e.indices.size()));
-        if (!program->rowFunctionIndices) {
-            DeleteTheOpcode(program);
-            *msg = "Memory error new long VarInd";
-            return nullptr;
-        }
-        program->indexCount = static_cast<int32_t>(e.indices.size());
-    }
+        *count = static_cast<int32_t>(table.size());
+        return true;
+    };
+    if (!keepACopy(e.constants, CreateCopyOfDFPVector, &program->constants, &program->constantCount,
+                   "Memory error new DFP ConstSize") ||
+        !keepACopy(e.indices, CreateCopyOflongVector, &program->rowFunctionIndices, &program->indexCount,
+                   "Memory error new long VarInd"))
+        return nullptr;
     return program;
 }
 

@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -607,15 +608,31 @@ private:
     // Rebuilds the list from the members after a member failed during a column change,
     // so that the list and the worksheets agree again.
     void ResyncVariableListWithMembers();
+    // make(sheet) on every counted worksheet (on none after a failure with stopAtFailure),
+    // "Insert col err" logged for each that fails: 1 when every one made its column.
+    template <class Make>
+    int MadeInEveryCountedSheet(Make make, bool stopAtFailure);
+    // A column change's answer: 1, or after a failure 0 with the list resynchronised.
+    int FinishTheColumnChange(int failed);
     int NewListFromMembers(int countedOnly, int checkTypes);
     int NameVariable(long variable, const char* name, long typeCount, const unsigned char* types,
                      unsigned char defaultType, int threeArgumentForm);
     static void FreeVariableList(SearchableBxNamedObjectList* list);
     const char* VariableName(long variable);
-    // The listed name of a variable and the member holding a view row, with the row in it;
-    // 0 when there is no list, the row or variable is negative or not there.
-    int LocateCell(long row, long variable, const char** name, BXDataSheet** sheet, BXDataBaseMainContainer** database,
-                   long* localRow);
+    // `read(member, localRow, name)` on the sheet or database member holding the view row;
+    // noRow when there is no list or no such row, noName when the name is null.
+    template <class Answer, class Read>
+    Answer ReadFromTheRowsMember(long row, const char* name, Answer noRow, Answer noName, Read read);
+    // Every object's value undefined in out, then fill(sheet, name, first) for each counted
+    // worksheet with its first row in the view: the row after the worksheets', or -1 (with
+    // only the undefined values) when the variable is not listed.
+    long FillFromTheCountedSheets(long variable, double* out,
+                                  const std::function<void(BXDataSheet*, const char*, long)>& fill);
+    // The absolute position of the listed name; -1 when there is no list or no such name.
+    long ListedVariable(const char* name);
+    // change(name) on the worksheet of a single-worksheet view; nothing otherwise or for a
+    // variable not listed.
+    void ChangeTheSingleSheetsColumn(long variable, void (BXDataSheet::*change)(const char*));
     // Rows firstRow to firstRow + n - 1 of the single worksheet, made (named as the view
     // names new rows) where it ends before them; 0 when they cannot be made.
     int MakeSingleSheetRows(long firstRow, long n);

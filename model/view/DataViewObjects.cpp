@@ -504,20 +504,34 @@ static int FindOrigin(BXVirtualDataBase* view, long origin, BXDataSheet** sheet,
     return 0;
 }
 
-char* BXVirtualDataBase::GetPointerToActiveOriginDataSourceName(long origin)
+// The origin's answer: onOwner(window) for a worksheet's origin (none when the worksheet
+// has no window), onWindow(window, within) for a database's; none, with `failed` logged,
+// when no member covers the origin.
+template <class OnOwner, class OnWindow>
+static auto AtTheOrigin(BXVirtualDataBase* view, long origin, const char* failed, OnOwner onOwner, OnWindow onWindow)
 {
+    using Answer = decltype(onWindow(static_cast<BaseWindow*>(nullptr), 0L));
     BXDataSheet* sheet;
     BaseWindow* window;
     long within = 0;
-    if (!FindOrigin(this, origin, &sheet, &window, &within)) {
-        SendCharMessage(" GetPointerToOriginName Failed");
-        return nullptr;
+    if (!FindOrigin(view, origin, &sheet, &window, &within)) {
+        SendCharMessage(failed);
+        return Answer();
     }
     if (sheet) {
         BaseWindow* owner = sheet->GetOwnerBaseWindow();
-        return owner ? owner->GetPointerToWindowTitle() : nullptr;
+        if (!owner) return Answer();
+        return static_cast<Answer>(onOwner(owner));
     }
-    return window->GetPointerToActiveOriginDataSourceName(within);
+    return onWindow(window, within);
+}
+
+char* BXVirtualDataBase::GetPointerToActiveOriginDataSourceName(long origin)
+{
+    return AtTheOrigin(
+        this, origin, " GetPointerToOriginName Failed",
+        [](BaseWindow* owner) { return owner->GetPointerToWindowTitle(); },
+        [](BaseWindow* window, long within) { return window->GetPointerToActiveOriginDataSourceName(within); });
 }
 
 SearchableBxNamedObjectList* BXVirtualDataBase::CreateNamelistForActiveOriginDataSourceNames()
@@ -538,44 +552,33 @@ SearchableBxNamedObjectList* BXVirtualDataBase::CreateNamelistForActiveOriginDat
 void BXVirtualDataBase::GetOriginColorAndMarkerForActiveStateDatasource(long origin, RGBColor* colour, int* marker,
                                                                         int* size)
 {
-    BXDataSheet* sheet;
-    BaseWindow* window;
-    long within = 0;
-    if (!FindOrigin(this, origin, &sheet, &window, &within)) {
-        SendCharMessage("Failed QSD33");
-        return;
-    }
-    if (sheet) {
-        BaseWindow* owner = sheet->GetOwnerBaseWindow();
-        if (!owner) return;
-        owner->GetACopyOfTheWindowColor(colour);
-        if (marker) *marker = owner->GetWindowMarkerNum();
-        if (size) *size = owner->GetWindowMarkerSize();
-        return;
-    }
-    window->GetOriginColorAndMarkerForActiveStateDatasource(within, colour, marker, size);
+    AtTheOrigin(
+        this, origin, "Failed QSD33",
+        [&](BaseWindow* owner) {
+            owner->GetACopyOfTheWindowColor(colour);
+            if (marker) *marker = owner->GetWindowMarkerNum();
+            if (size) *size = owner->GetWindowMarkerSize();
+        },
+        [&](BaseWindow* window, long within) {
+            window->GetOriginColorAndMarkerForActiveStateDatasource(within, colour, marker, size);
+        });
 }
 
 void BXVirtualDataBase::SetOriginColorAndMarkerForActiveStateDatasource(long origin, RGBColor* colour, int marker,
                                                                         int size)
 {
-    BXDataSheet* sheet;
-    BaseWindow* window;
-    long within = 0;
-    if (!FindOrigin(this, origin, &sheet, &window, &within)) {
-        SendCharMessage("Failed QSD33");
-        return;
-    }
-    if (sheet) {
-        BaseWindow* owner = sheet->GetOwnerBaseWindow();
-        if (!owner) return;
-        if (TheGlobalApplicationClass)
-            owner->ChangeTableWindowsColorID(TheApplicationColourPalettes()->FindBestMatchInWSTablesMarkerColorPalette(colour));
-        owner->ChangeTableWindowsMarkerID(marker);
-        owner->SetWindowMarkerSize(size);
-        return;
-    }
-    window->SetOriginColorAndMarkerForActiveStateDatasource(within, colour, marker, size);
+    AtTheOrigin(
+        this, origin, "Failed QSD33",
+        [&](BaseWindow* owner) {
+            if (TheGlobalApplicationClass)
+                owner->ChangeTableWindowsColorID(
+                    TheApplicationColourPalettes()->FindBestMatchInWSTablesMarkerColorPalette(colour));
+            owner->ChangeTableWindowsMarkerID(marker);
+            owner->SetWindowMarkerSize(size);
+        },
+        [&](BaseWindow* window, long within) {
+            window->SetOriginColorAndMarkerForActiveStateDatasource(within, colour, marker, size);
+        });
 }
 
 int BXVirtualDataBase::GetOriginColorAndMarkerForObject(long row, RGBColor* colour, int* marker, int* size)

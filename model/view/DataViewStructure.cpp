@@ -49,6 +49,25 @@ void BXVirtualDataBase::ResyncVariableListWithMembers() { BuildTheVariableList()
 
 // ---- columns --------------------------------------------------------------------------
 
+template <class Make>
+int BXVirtualDataBase::MadeInEveryCountedSheet(Make make, bool stopAtFailure)
+{
+    int made = 1;
+    for (int i = 0; i < sheetCount && (made || !stopAtFailure); ++i) {
+        if (!IsSheetCounted(i) || make(sheets[i])) continue;
+        SendCharMessage("Insert col err");
+        made = 0;
+    }
+    return made;
+}
+
+int BXVirtualDataBase::FinishTheColumnChange(int failed)
+{
+    if (!failed) return 1;
+    ResyncVariableListWithMembers();
+    return 0;
+}
+
 int BXVirtualDataBase::InsertNewColumns(long position, char* name, long count)
 {
     const int appending = position == -1;
@@ -132,25 +151,18 @@ int BXVirtualDataBase::InsertNewColumns(long position, char* name, long count)
     for (long k = 0; k < count && !failed; ++k) {
         long p = at + k;
         std::string entry(variableList->GetPointerToTextAbsolutePos(static_cast<int32_t>(p)));
-        for (int i = 0; i < sheetCount && !failed; ++i) {
-            if (!IsSheetCounted(i)) continue;
-            int done = appending ? sheets[i]->AppendNewVariableColumnSafeName(entry.c_str())
-                                 : sheets[i]->InsertNewVariableColumn(entry.c_str(), p);
-            if (!done) {
-                SendCharMessage("Insert col err");
-                failed = 1;
-            }
-        }
+        failed = !MadeInEveryCountedSheet(
+            [&](BXDataSheet* sheet) {
+                return appending ? sheet->AppendNewVariableColumnSafeName(entry.c_str())
+                                 : sheet->InsertNewVariableColumn(entry.c_str(), p);
+            },
+            true);
         if (appending)
             for (int i = 0; i < databaseCount && !failed; ++i)
                 if (IsDatabaseCounted(i) && !databases[i]->AppendNewVariableColumn(entry.c_str())) failed = 1;
         Progress(&counter, total, "Recording New Columns");
     }
-    if (failed) {
-        ResyncVariableListWithMembers();
-        return 0;
-    }
-    return 1;
+    return FinishTheColumnChange(failed);
 }
 
 int BXVirtualDataBase::InsertNewColumns(long position, char* name, long count, int typeNumber)
@@ -177,19 +189,14 @@ int BXVirtualDataBase::InsertNewColumns(long position, char* name, long count, i
             return 0;
         }
         std::string entry(stored);
-        for (int i = 0; i < sheetCount; ++i) {
-            if (!IsSheetCounted(i)) continue;
-            if (!sheets[i]->InsertNewVariableColumn(entry.c_str(), at + j, SubTypeOf(typeNumber))) {
-                SendCharMessage("Insert col err");
-                failed = 1;
-            }
-        }
+        const int made = MadeInEveryCountedSheet(
+            [&](BXDataSheet* sheet) {
+                return sheet->InsertNewVariableColumn(entry.c_str(), at + j, SubTypeOf(typeNumber));
+            },
+            false);
+        if (!made) failed = 1;
     }
-    if (failed) {
-        ResyncVariableListWithMembers();
-        return 0;
-    }
-    return 1;
+    return FinishTheColumnChange(failed);
 }
 
 int BXVirtualDataBase::InsertNewColumnAtPositionAdd_Num(long position, char* name, int typeNumber)
@@ -210,20 +217,13 @@ int BXVirtualDataBase::InsertNewColumnAtPositionAdd_Num(long position, char* nam
         delete byte;
         return 0;
     }
-    int failed = 0;
-    for (int i = 0; i < sheetCount; ++i) {
-        if (!IsSheetCounted(i)) continue;
-        std::string copy(entry);
-        if (!sheets[i]->AppendNewVariableColumn_WS_HIGHSPEED(copy.data(), SubTypeOf(typeNumber))) {
-            SendCharMessage("Insert col err");
-            failed = 1;
-        }
-    }
-    if (failed) {
-        ResyncVariableListWithMembers();
-        return 0;
-    }
-    return 1;
+    const int made = MadeInEveryCountedSheet(
+        [&](BXDataSheet* sheet) {
+            std::string copy(entry);
+            return sheet->AppendNewVariableColumn_WS_HIGHSPEED(copy.data(), SubTypeOf(typeNumber));
+        },
+        false);
+    return FinishTheColumnChange(!made);
 }
 
 int BXVirtualDataBase::AppendVariableToDataBasesIfItDoesNotExistForAlllNodesForceAllocations(char* name)

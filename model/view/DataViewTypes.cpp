@@ -20,16 +20,27 @@ int IsTextStorage(BXMainVariableType type) { return type == kBXText || type == k
 int BXVirtualDataBase::TryToChangeVariableType(long variable, int menuType, int* notAsked,
                                                WindowsCopyOfGlobalPrefsRelevantToWindow* prefs)
 {
-    int asked = 0;
     if (notAsked) *notAsked = 1;
     VariableDescription* d = sheetCount == 1 ? GetVariableDescriptionForTableWindow(variable) : nullptr;
     if (!d) return 0;
     BXMainVariableType target = GetVariableMainTypeFromPositionInMenuList(menuType);
     BXMainVariableType current = d->GetVariableMainType();
+    // A change between text storage and numbers goes ahead only after the user's yes
+    // (asked == 1); a refusal leaves *notAsked 1.
+    auto changeOnceAnswered = [&](int asked, int extended, int selector, char* customFormat) {
+        if (asked != 1) {
+            if (notAsked) *notAsked = 1;
+            return 0;
+        }
+        const char* name = VariableName(variable);
+        if (!name) return 0;
+        std::string copy(name);
+        return sheets[0]->ChangeVariableTypeTo(copy.c_str(), target, extended, selector, customFormat);
+    };
     if (IsTextStorage(current)) {
         if (IsTextStorage(target)) return 1;
         if (notAsked) *notAsked = 0;
-        asked = current == kBXText
+        const int asked = current == kBXText
                     ? DataViewStandardAlert("The variable is of type Text !",
                                             "If you proceed with the conversion to a numeric format, text that cannot be "
                                             "converted to appropriate numbers will be lost",
@@ -38,35 +49,20 @@ int BXVirtualDataBase::TryToChangeVariableType(long variable, int menuType, int*
                                             "If you proceed with the conversion to a Numeric Format, text which cannot "
                                             "be converted to appropriate numbers will be lost",
                                             "Proceed", "Cancel");
-        if (asked != 1) {
-            if (notAsked) *notAsked = 1;
-            return 0;
-        }
-        const char* name = VariableName(variable);
-        if (!name) return 0;
-        std::string copy(name);
         if (target == kBXDate && prefs)
-            return sheets[0]->ChangeVariableTypeTo(copy.c_str(), target, prefs->dateStyle == 1 ? 1 : 0,
-                                                   prefs->dateSelector, prefs->customDateFormat);
-        return sheets[0]->ChangeVariableTypeTo(copy.c_str(), target, 0, 0, nullptr);
+            return changeOnceAnswered(asked, prefs->dateStyle == 1 ? 1 : 0, prefs->dateSelector, prefs->customDateFormat);
+        return changeOnceAnswered(asked, 0, 0, nullptr);
     }
     if (!IsTextStorage(target)) return 1;
     if (notAsked) *notAsked = 0;
-    asked = target == kBXText
+    const int asked = target == kBXText
                 ? DataViewStandardAlert("Do you want to convert the numbers to text ?",
                                         "Text will be formatted according to the settings in the current variable.",
                                         "OK", "Cancel")
                 : DataViewStandardAlert("Do you want to convert the numbers to location objects ?",
                                         "Text will be formatted according to the settings in the variable info dialog.",
                                         "OK", "Cancel");
-    if (asked != 1) {
-        if (notAsked) *notAsked = 1;
-        return 0;
-    }
-    const char* name = VariableName(variable);
-    if (!name) return 0;
-    std::string copy(name);
-    return sheets[0]->ChangeVariableTypeTo(copy.c_str(), target, 0, 0, nullptr);
+    return changeOnceAnswered(asked, 0, 0, nullptr);
 }
 
 int BXVirtualDataBase::TryToChangeVariableTypeWithoutAsking(long variable, int menuType,
@@ -105,28 +101,23 @@ int BXVirtualDataBase::ChangeTextVariableTypeToNumberForThisvariableIfNoDataLoss
     return sheets[0]->ChangeTextVariableTypeToNumberIfNoDataLoss(copy.c_str(), ignoredText);
 }
 
-void BXVirtualDataBase::ChangeUndefToZero(long variable)
+void BXVirtualDataBase::ChangeTheSingleSheetsColumn(long variable, void (BXDataSheet::*change)(const char*))
 {
     const char* name = VariableName(variable);
-    if (name && sheetCount == 1) sheets[0]->ChangeUndefToZero(name);
+    if (name && sheetCount == 1) (sheets[0]->*change)(name);
 }
 
-void BXVirtualDataBase::ChangeZeroToUndef(long variable)
-{
-    const char* name = VariableName(variable);
-    if (name && sheetCount == 1) sheets[0]->ChangeZeroToUndef(name);
-}
+void BXVirtualDataBase::ChangeUndefToZero(long variable) { ChangeTheSingleSheetsColumn(variable, &BXDataSheet::ChangeUndefToZero); }
+void BXVirtualDataBase::ChangeZeroToUndef(long variable) { ChangeTheSingleSheetsColumn(variable, &BXDataSheet::ChangeZeroToUndef); }
 
 void BXVirtualDataBase::BracketContinuousSeriesWithZero(long variable)
 {
-    const char* name = VariableName(variable);
-    if (name && sheetCount == 1) sheets[0]->BracketContinuousSeriesWithZero(name);
+    ChangeTheSingleSheetsColumn(variable, &BXDataSheet::BracketContinuousSeriesWithZero);
 }
 
 void BXVirtualDataBase::UnBracketContinuousSeriesWithZero(long variable)
 {
-    const char* name = VariableName(variable);
-    if (name && sheetCount == 1) sheets[0]->UnBracketContinuousSeriesWithZero(name);
+    ChangeTheSingleSheetsColumn(variable, &BXDataSheet::UnBracketContinuousSeriesWithZero);
 }
 
 int BXVirtualDataBase::ChangeMacOSDateBitPatternToExtendedBitPatternAndSynchronizeWithVarDescription(long variable)

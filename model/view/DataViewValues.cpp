@@ -39,76 +39,78 @@ void MakeFormatCurrent(VariableDescription* description)
     description->GetNumericFormat(&format, &decimals);
     TheApplicationNumberFormat()->SetFloatingFormat(format == 1, static_cast<int>(decimals), 2);
 }
+
+// The variable's description, with the number format of a number or byte column (*numeric)
+// made the current one; null without the view's list or a description.
+VariableDescription* DescriptionInItsNumberFormat(BXVirtualDataBase* view, long variable, bool* numeric)
+{
+    if (!view->GetVariableList()) return nullptr;
+    VariableDescription* description = view->GetVariableDescriptionForTableWindow(variable);
+    if (!description) return nullptr;
+    const BXSubVariableType sub = description->GetVariableSubType();
+    *numeric = sub == kBXSubNumbers || sub == kBXSubBytes;
+    if (*numeric) MakeFormatCurrent(description);
+    return description;
+}
 } // namespace
 
 // ---- reading --------------------------------------------------------------------------
 
-int BXVirtualDataBase::LocateCell(long row, long variable, const char** name, BXDataSheet** sheet,
-                                  BXDataBaseMainContainer** database, long* localRow)
+template <class Answer, class Read>
+Answer BXVirtualDataBase::ReadFromTheRowsMember(long row, const char* name, Answer noRow, Answer noName, Read read)
 {
-    if (!variableList || row < 0 || variable < 0) return 0;
-    *name = VariableName(variable);
-    if (!*name) return 0;
-    return LocateRow(row, sheet, database, localRow);
+    if (!variableList) return noRow;
+    BXDataSheet* sheet;
+    BXDataBaseMainContainer* database;
+    long local = 0;
+    if (!LocateRow(row, &sheet, &database, &local)) return noRow;
+    if (!name) return noName;
+    return sheet ? read(sheet, local, name) : read(database, local, name);
 }
+
+long BXVirtualDataBase::ListedVariable(const char* name)
+{
+    if (!variableList || !name) return -1;
+    return variableList->DoesItExistReturnAbsolutePosBinarySearch(name);
+}
+
+namespace {
+// What the reads ask of the sheet or database member that holds the row.
+constexpr auto kMembersValue = [](auto* member, long local, const char* name) { return member->GetValue(local, name); };
+constexpr auto kMembersValueInDefaultUnit = [](auto* member, long local, const char* name) {
+    return member->GetValueInDefaultUnit(local, name);
+};
+constexpr auto kMembersText = [](auto* member, long local, const char* name) {
+    return member->GetPointerToTextValue(local, name);
+};
+} // namespace
 
 double BXVirtualDataBase::GetValue(long row, long variable)
 {
-    const char* name = nullptr;
-    BXDataSheet* sheet;
-    BXDataBaseMainContainer* database;
-    long local = 0;
-    if (!LocateCell(row, variable, &name, &sheet, &database, &local)) return UNDEFINED_VALUE;
-    return sheet ? sheet->GetValue(local, name) : database->GetValue(local, name);
+    return ReadFromTheRowsMember(row, VariableName(variable), UNDEFINED_VALUE, UNDEFINED_VALUE, kMembersValue);
 }
 
-double BXVirtualDataBase::GetValue(long row, const char* name)
-{
-    if (!variableList || !name) return UNDEFINED_VALUE;
-    int32_t variable = variableList->DoesItExistReturnAbsolutePosBinarySearch(name);
-    if (variable < 0) return UNDEFINED_VALUE;
-    return GetValue(row, static_cast<long>(variable));
-}
+double BXVirtualDataBase::GetValue(long row, const char* name) { return GetValue(row, ListedVariable(name)); }
 
 double BXVirtualDataBase::GetValueInDefaultUnit(long row, long variable)
 {
-    const char* name = nullptr;
-    BXDataSheet* sheet;
-    BXDataBaseMainContainer* database;
-    long local = 0;
-    if (!LocateCell(row, variable, &name, &sheet, &database, &local)) return UNDEFINED_VALUE;
-    return sheet ? sheet->GetValueInDefaultUnit(local, name) : database->GetValueInDefaultUnit(local, name);
+    return ReadFromTheRowsMember(row, VariableName(variable), UNDEFINED_VALUE, UNDEFINED_VALUE,
+                                 kMembersValueInDefaultUnit);
 }
 
 double BXVirtualDataBase::GetValueInDefaultUnit(long row, const char* name)
 {
-    if (!variableList || !name) return UNDEFINED_VALUE;
-    int32_t variable = variableList->DoesItExistReturnAbsolutePosBinarySearch(name);
-    if (variable < 0) return UNDEFINED_VALUE;
-    return GetValueInDefaultUnit(row, static_cast<long>(variable));
+    return GetValueInDefaultUnit(row, ListedVariable(name));
 }
 
 const char* BXVirtualDataBase::GetPointerToTextValue(long row, long variable)
 {
-    if (!variableList) return nullptr;
-    BXDataSheet* sheet;
-    BXDataBaseMainContainer* database;
-    long local = 0;
-    if (!LocateRow(row, &sheet, &database, &local)) return nullptr;
-    const char* name = VariableName(variable);
-    if (!name) return &emptyText;
-    return sheet ? sheet->GetPointerToTextValue(local, name) : database->GetPointerToTextValue(local, name);
+    return ReadFromTheRowsMember<const char*>(row, VariableName(variable), nullptr, &emptyText, kMembersText);
 }
 
 const char* BXVirtualDataBase::GetPointerToTextValue(long row, const char* name)
 {
-    if (!variableList) return nullptr;
-    BXDataSheet* sheet;
-    BXDataBaseMainContainer* database;
-    long local = 0;
-    if (!LocateRow(row, &sheet, &database, &local)) return nullptr;
-    if (!name) return &emptyText;
-    return sheet ? sheet->GetPointerToTextValue(local, name) : database->GetPointerToTextValue(local, name);
+    return ReadFromTheRowsMember<const char*>(row, name, nullptr, &emptyText, kMembersText);
 }
 
 // ---- writing --------------------------------------------------------------------------
@@ -273,11 +275,8 @@ int BXVirtualDataBase::GetTextRepresentationOfValue(long row, long variable, cha
 {
     if (!out || outSize <= 0) return 0;
     out[0] = 0;
-    if (!variableList) return 0;
-    VariableDescription* description = GetVariableDescriptionForTableWindow(variable);
-    if (!description) return 0;
-    BXSubVariableType sub = description->GetVariableSubType();
-    if (sub == kBXSubNumbers || sub == kBXSubBytes) MakeFormatCurrent(description);
+    bool numeric = false;
+    if (!DescriptionInItsNumberFormat(this, variable, &numeric)) return 0;
     const char* name = VariableName(variable);
     BXDataSheet* sheet;
     BXDataBaseMainContainer* database;
@@ -285,7 +284,7 @@ int BXVirtualDataBase::GetTextRepresentationOfValue(long row, long variable, cha
     if (!name || !LocateRow(row, &sheet, &database, &local)) return 0;
     const char* text = nullptr;
     char* made = nullptr;
-    if (sub == kBXSubNumbers || sub == kBXSubBytes) {
+    if (numeric) {
         made = CreateFormattedNumericStringAccordingToVariableSettingUseAll(row, variable, nullptr);
         text = made;
     } else {
@@ -333,18 +332,16 @@ int BXVirtualDataBase::TranslateTextToDFPRepresentationOfTheVariableType(long ro
 
 int BXVirtualDataBase::SetValueByTextRepresentationOfValue(long row, long variable, const char* text)
 {
-    if (!variableList) return 0;
-    VariableDescription* description = GetVariableDescriptionForTableWindow(variable);
+    bool numeric = false;
+    VariableDescription* description = DescriptionInItsNumberFormat(this, variable, &numeric);
     if (!description) return 0;
-    BXSubVariableType sub = description->GetVariableSubType();
-    if (sub == kBXSubNumbers || sub == kBXSubBytes) MakeFormatCurrent(description);
     const char* listed = VariableName(variable);
     BXDataSheet* sheet;
     BXDataBaseMainContainer* database;
     long local = 0;
     if (!listed || !LocateRow(row, &sheet, &database, &local)) return 0;
     std::string name(listed);
-    if (sub == kBXSubNumbers || sub == kBXSubBytes) {
+    if (numeric) {
         double value = UNDEFINED_VALUE;
         if (!TranslateTextToDFPRepresentationOfTheVariableType(row, variable, description, text, &value))
             value = UNDEFINED_VALUE;

@@ -93,21 +93,32 @@ char** BXVirtualDataBase::CreateListOfAllTheActiveFilterCriteria(long* count)
 
 // ---- fills over all objects of the view -------------------------------------------------------
 
-void BXVirtualDataBase::FillValuesOfAllObjects(long variable, double* out, int how)
+long BXVirtualDataBase::FillFromTheCountedSheets(long variable, double* out,
+                                                 const std::function<void(BXDataSheet*, const char*, long)>& fill)
 {
-    long n = GetTheNumberOfObjects();
+    const long n = GetTheNumberOfObjects();
     for (long j = 0; j < n; ++j) out[j] = UNDEFINED_VALUE;
     const char* name = VariableName(variable);
-    if (!name) return;
+    if (!name) return -1;
     long at = 0;
     for (int i = 0; i < sheetCount; ++i) {
         if (!IsSheetCounted(i)) continue;
-        if (how == 1 || (how == 0 && ColumnWithoutUnit(sheets[i], name)))
-            sheets[i]->FillInValuesNoUnitConversion(name, at, out);
-        else if (how == 2) sheets[i]->FillInDichotomousValues(name, at, out);
-        else sheets[i]->FillInValues(name, at, out);
+        fill(sheets[i], name, at);
         at += sheets[i]->GetNumObjects();
     }
+    return at;
+}
+
+void BXVirtualDataBase::FillValuesOfAllObjects(long variable, double* out, int how)
+{
+    long at = FillFromTheCountedSheets(variable, out, [&](BXDataSheet* sheet, const char* name, long first) {
+        if (how == 1 || (how == 0 && ColumnWithoutUnit(sheet, name)))
+            sheet->FillInValuesNoUnitConversion(name, first, out);
+        else if (how == 2) sheet->FillInDichotomousValues(name, first, out);
+        else sheet->FillInValues(name, first, out);
+    });
+    if (at < 0) return;
+    const char* name = VariableName(variable);
     for (int i = 0; i < databaseCount; ++i) {
         if (!IsDatabaseCounted(i)) continue;
         if (how == 1) databases[i]->FillInValuesNoUnitConversion(name, at, out);

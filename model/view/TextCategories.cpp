@@ -515,30 +515,25 @@ char** BXVirtualDataBase::CreateTextVectorOfCategories(long variable)
 void BXVirtualDataBase::CategoryValuesOfAllObjects(long variable, int inDefaultUnit, double* out)
 {
     const long n = GetTheNumberOfObjects();
-    for (long j = 0; j < n; ++j) out[j] = UNDEFINED_VALUE;
-    const char* name = VariableName(variable);
-    if (!name) return;
-    long at = 0;
-    for (int i = 0; i < sheetCount; ++i) {
-        if (!IsSheetCounted(i)) continue;
-        const long rows = sheets[i]->GetNumObjects();
+    const long at = FillFromTheCountedSheets(variable, out, [&](BXDataSheet* sheet, const char* name, long first) {
+        const long rows = sheet->GetNumObjects();
         // A sheet's column is looked up once, not once a row, and so is its unit: without
         // one a value in the default unit is the value.
-        if (BXSheetVariableObject* column = sheets[i]->GetVariableObject(name)) {
+        if (BXSheetVariableObject* column = sheet->GetVariableObject(name)) {
             BXNumericUnitType unitType = 0;
             BXNumericUnit unit = 0;
             double multiplier = 1;
             if (inDefaultUnit && column->GetVariableDescription())
                 column->GetVariableDescription()->GetVariableUnit(&unitType, &unit, &multiplier);
             const int converted = inDefaultUnit && unitType != 0;
-            const long count = std::min(rows, n - at);
+            const long count = std::min(rows, n - first);
             if (!converted && count > 0)
-                column->CopyDFPValues(0, static_cast<int32_t>(count), out + at);
+                column->CopyDFPValues(0, static_cast<int32_t>(count), out + first);
             for (long r = 0; converted && r < count; ++r)
-                out[at + r] = column->GetDFPValueInDefaultUnit(static_cast<int32_t>(r));
+                out[first + r] = column->GetDFPValueInDefaultUnit(static_cast<int32_t>(r));
         }
-        at += rows;
-    }
+    });
+    if (at < 0) return;
     for (long j = at; j < n; ++j) out[j] = inDefaultUnit ? GetValueInDefaultUnit(j, variable) : GetValue(j, variable);
 }
 

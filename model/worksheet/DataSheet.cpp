@@ -235,8 +235,7 @@ int BXDataSheet::EnsureColumn(const char* variable, long row, BXSubVariableType 
             return 0;
         }
     }
-    *column = GetVariableObject(pos);
-    if (!*column) SendCharMessage("DUm NULL in GetOB");
+    *column = GetVariableObjectOrLog(pos);
     return *column ? 1 : 0;
 }
 
@@ -459,30 +458,47 @@ uint64_t BXDataSheet::MarkEveryRowForAnArrayBuild(long firstRow)
     return sum;
 }
 
-void BXDataSheet::FillNumbers(const char* variable, long first, double* out, FillKind kind)
+BXSheetVariableObject* BXDataSheet::GetVariableObjectOrLog(long column)
+{
+    BXSheetVariableObject* c = GetVariableObject(column);
+    if (!c) SendCharMessage("DUm NULL in GetOB");
+    return c;
+}
+
+template <typename Missing, typename Fill>
+void BXDataSheet::FillTheRows(const char* variable, bool hasOut, Missing missing, Fill fill)
 {
     if (!variableList || !objectList) {
         SendCharMessage("Try to get a fill when varnames or obna are NULL");
         return;
     }
-    if (!out) return;
+    if (!hasOut) return;
     int32_t rows = objectList->Howmany();
     long pos = GetVariablePos(variable);
     if (pos < 0) {
-        for (int32_t j = 0; j < rows; ++j) out[first + j] = UNDEFINED_VALUE;
+        missing(rows);
     } else {
-        BXSheetVariableObject* c = GetVariableObject(pos);
-        if (!c) {
-            SendCharMessage("DUm NULL in GetOB");
-            return;
-        }
-        switch (kind) {
-        case kFillValues: c->FillInThevalues(static_cast<int32_t>(first), rows, out); break;
-        case kFillNoUnit: c->FillInThevaluesNoUnitConversion(static_cast<int32_t>(first), rows, out); break;
-        case kFillDichotomous: c->FillInTheDichotomousvalues(static_cast<int32_t>(first), rows, out); break;
-        }
+        BXSheetVariableObject* c = GetVariableObjectOrLog(pos);
+        if (!c) return;
+        fill(c, rows);
     }
     MarkAllRowsUsedInDiagram();
+}
+
+void BXDataSheet::FillNumbers(const char* variable, long first, double* out, FillKind kind)
+{
+    FillTheRows(
+        variable, out != nullptr,
+        [&](int32_t rows) {
+            for (int32_t j = 0; j < rows; ++j) out[first + j] = UNDEFINED_VALUE;
+        },
+        [&](BXSheetVariableObject* c, int32_t rows) {
+            switch (kind) {
+            case kFillValues: c->FillInThevalues(static_cast<int32_t>(first), rows, out); break;
+            case kFillNoUnit: c->FillInThevaluesNoUnitConversion(static_cast<int32_t>(first), rows, out); break;
+            case kFillDichotomous: c->FillInTheDichotomousvalues(static_cast<int32_t>(first), rows, out); break;
+            }
+        });
 }
 
 long BXDataSheet::MarkRowsAsAFillDoes(const char* variable)
@@ -493,10 +509,7 @@ long BXDataSheet::MarkRowsAsAFillDoes(const char* variable)
         return -1;
     }
     long pos = GetVariablePos(variable);
-    if (pos >= 0 && !GetVariableObject(pos)) {
-        SendCharMessage("DUm NULL in GetOB");
-        return -1;
-    }
+    if (pos >= 0 && !GetVariableObjectOrLog(pos)) return -1;
     return MarkAllRowsUsedInDiagram();
 }
 
@@ -517,25 +530,13 @@ void BXDataSheet::FillInDichotomousValues(const char* variable, long first, doub
 
 void BXDataSheet::FillInTextPointers(const char* variable, long first, char** out)
 {
-    if (!variableList || !objectList) {
-        SendCharMessage("Try to get a fill when varnames or obna are NULL");
-        return;
-    }
-    if (!out) return;
-    int32_t rows = objectList->Howmany();
-    long pos = GetVariablePos(variable);
-    if (pos < 0) {
-        char* empty = TheGlobalApplicationClass ? TheApplicationSharedValues()->GetPointerToEmptyString() : nullptr;
-        for (int32_t j = 0; j < rows; ++j) out[first + j] = empty;
-    } else {
-        BXSheetVariableObject* c = GetVariableObject(pos);
-        if (!c) {
-            SendCharMessage("DUm NULL in GetOB");
-            return;
-        }
-        c->FillInTextPointers(static_cast<int32_t>(first), rows, out);
-    }
-    MarkAllRowsUsedInDiagram();
+    FillTheRows(
+        variable, out != nullptr,
+        [&](int32_t rows) {
+            char* empty = TheGlobalApplicationClass ? TheApplicationSharedValues()->GetPointerToEmptyString() : nullptr;
+            for (int32_t j = 0; j < rows; ++j) out[first + j] = empty;
+        },
+        [&](BXSheetVariableObject* c, int32_t rows) { c->FillInTextPointers(static_cast<int32_t>(first), rows, out); });
 }
 
 void BXDataSheet::FillIn0ToMaxAllocThePairedValuesNoUnitConversionTo(const char* firstVariable,

@@ -310,6 +310,13 @@ private:
     long SelectMatching(Match match, int extend, int remove);
     enum FillKind { kFillValues, kFillNoUnit, kFillDichotomous };
     void FillNumbers(const char* variable, long first, double* out, FillKind kind);
+    // The fills' common pass: missing(rows) for a variable the sheet lacks, else
+    // fill(column, rows); then every row is marked as used. Nothing is done without the
+    // lists or an output (hasOut false), or when the column object is missing.
+    template <typename Missing, typename Fill>
+    void FillTheRows(const char* variable, bool hasOut, Missing missing, Fill fill);
+    // The column object at a position; null, with "DUm NULL in GetOB" logged, when missing.
+    BXSheetVariableObject* GetVariableObjectOrLog(long column);
     // The number of rows found without a record, or -1 when the marks were known to be made.
     long MarkAllRowsUsedInDiagram();
     // Clears the bits clear and sets the bits set in every row's flags, in one walk; the

@@ -491,11 +491,8 @@ int BXDataSheet::ReorderVariableObjectAccordingToIndexList(const char* variable,
     if (!variableList || !objectList) return 1;
     long pos = GetVariablePos(variable);
     if (pos < 0) return 1;
-    BXSheetVariableObject* c = GetVariableObject(pos);
-    if (!c) {
-        SendCharMessage("DUm NULL in GetOB");
-        return 0;
-    }
+    BXSheetVariableObject* c = GetVariableObjectOrLog(pos);
+    if (!c) return 0;
     return c->ReorderVariableObjectAccordingToIndexList(indices, static_cast<int32_t>(n));
 }
 
@@ -506,11 +503,8 @@ int BXDataSheet::ChangeVariableTypeTo(const char* variable, BXMainVariableType t
 {
     long pos = GetVariablePos(variable);
     if (pos < 0) return 0;
-    BXSheetVariableObject* c = GetVariableObject(pos);
-    if (!c) {
-        SendCharMessage("DUm NULL in GetOB");
-        return 0;
-    }
+    BXSheetVariableObject* c = GetVariableObjectOrLog(pos);
+    if (!c) return 0;
     return c->ChangeVariableTypeTo(type, extended, selector, customFormat);
 }
 
@@ -519,32 +513,23 @@ int BXDataSheet::ChangeTextVariableTypeToNumberIfNoDataLoss(const char* variable
     if (!variableList || !objectList) return 0;
     long pos = GetVariablePos(variable);
     if (pos < 0) return 0;
-    BXSheetVariableObject* c = GetVariableObject(pos);
-    if (!c) {
-        SendCharMessage("DUm NULL in GetOB");
-        return 0;
-    }
+    BXSheetVariableObject* c = GetVariableObjectOrLog(pos);
+    if (!c) return 0;
     return c->ChangeTextVariableTypeToNumberIfNoDataLoss(ignoredText);
 }
 
 int BXDataSheet::ChangeMacOSDateBitPatternToExtendedBitPatternAndSynchronizeWithVarDescription(long column)
 {
-    BXSheetVariableObject* c = GetVariableObject(column);
-    if (!c) {
-        SendCharMessage("DUm NULL in GetOB");
-        return 0;
-    }
+    BXSheetVariableObject* c = GetVariableObjectOrLog(column);
+    if (!c) return 0;
     c->ChangeMacOSDateBitPatternToExtendedBitPatternAndSynchronizeWithVarDescription();
     return 1;
 }
 
 int BXDataSheet::ChangeExtendedBitPatternToMacOSDateBitPatterAndSynchronizeWithVarDescription(long column)
 {
-    BXSheetVariableObject* c = GetVariableObject(column);
-    if (!c) {
-        SendCharMessage("DUm NULL in GetOB");
-        return 0;
-    }
+    BXSheetVariableObject* c = GetVariableObjectOrLog(column);
+    if (!c) return 0;
     c->ChangeExtendedBitPatternToMacOSDateBitPatterAndSynchronizeWithVarDescription();
     return 1;
 }

@@ -768,16 +768,19 @@ int BXSheetVariableObject::ReserveRoomForInsertedRows(int32_t count)
     return IsText() ? GrowTexts(slots) : GrowNumbers(slots);
 }
 
+int BXSheetVariableObject::BeginTheRowChange()
+{
+    coloursTakenRuns.clear();
+    coloursTaken.clear();
+    if (!IsBytes()) return 1;
+    SendCharMessage("Not def typ");
+    return 0;
+}
+
 int BXSheetVariableObject::InsertRows(int32_t position, int32_t count, int single)
 {
     Changed();
-    if (count < 1 || position < 0) return 0;
-    coloursTakenRuns.clear();
-    coloursTaken.clear();
-    if (IsBytes()) {
-        SendCharMessage("Not def typ");
-        return 0;
-    }
+    if (count < 1 || position < 0 || !BeginTheRowChange()) return 0;
     if (IsText()) RefreshTextCapacity();
     if (position > largestIndex) return 1;
     if (static_cast<int64_t>(largestIndex) + count >= static_cast<int64_t>(capacity) - 1) {
@@ -836,37 +839,12 @@ int BXSheetVariableObject::DeleteValue(int32_t position)
 int BXSheetVariableObject::DeleteValues(int32_t first, int32_t count)
 {
     Changed();
-    if (first < 0 || count < 1) return 0;
-    coloursTakenRuns.clear();
-    coloursTaken.clear();
-    if (IsBytes()) {
-        SendCharMessage("Not def typ");
-        return 0;
-    }
+    if (first < 0 || count < 1 || !BeginTheRowChange()) return 0;
     if (IsText()) GetLargestNumberOfObjectIndexSetInVariable();
     if (first > largestIndex) return 1;
     if (count > largestIndex - first + 1) count = largestIndex - first + 1;
-    if (IsNumbers()) {
-        if (!numbers) return 1;
-        int32_t top = std::min(largestIndex + 1, capacity);
-        int32_t moved = top - (first + count);
-        if (moved > 0)
-            std::memmove(numbers + first, numbers + first + count, sizeof(double) * static_cast<size_t>(moved));
-        std::fill(numbers + std::max(first, top - count), numbers + top, UNDEFINED_VALUE);
-    } else {
-        if (!texts) return 1;
-        for (int32_t i = first; i < first + count; ++i) {
-            if (!texts->MarkItemForDeletionAbsolutePos(i)) {
-                SendCharMessage("@ not del na");
-                return 0;
-            }
-        }
-        if (!texts->DeleteAllItemsMarkedForDeletion()) {
-            SendCharMessage("@ A del w");
-            return 0;
-        }
-        RefreshTextCapacity();
-    }
+    if (IsNumbers() ? !numbers : !texts) return 1;
+    if (!CloseUpOverTheRuns({{first, count}})) return 0;
     largestIndex -= count;
     RowsDeletedFromAbspos(first, count);
     return 1;
@@ -979,34 +957,11 @@ void BXSheetVariableObject::GiveBackTheColoursOfTheRuns(const std::vector<RowRun
     for (const FromToColorStruct& r : merged) valueColors->Push(&r);
 }
 
-int BXSheetVariableObject::DeleteValueRuns(const std::vector<RowRun>& runs)
+// The numbers that stay close up in one sweep, and what the sweep frees at the top of the
+// stored values is undefined.
+int BXSheetVariableObject::CloseUpOverTheRuns(const std::vector<RowRun>& held)
 {
-    Changed();
-    if (runs.empty()) return 1;
-    if (IsBytes()) {
-        SendCharMessage("Not def typ");
-        return 0;
-    }
-    for (const RowRun& r : runs)
-        if (r.first < 0 || r.count < 1) return 0;
-    KeepTheColoursOfTheRuns(runs);
-    if (IsText()) GetLargestNumberOfObjectIndexSetInVariable();
-    if (IsNumbers() ? !numbers : !texts) return 1;
-    // Each run loses only the rows the column holds, as DeleteValues cuts it.
-    std::vector<RowRun> held;
-    held.reserve(runs.size());
-    int32_t removed = 0;
-    for (const RowRun& r : runs) {
-        if (r.first < 0 || r.count < 1) return 0;
-        if (r.first > largestIndex) break;
-        const int32_t count = std::min(r.count, largestIndex - r.first + 1);
-        held.push_back({r.first, count});
-        removed += count;
-    }
-    if (held.empty()) return 1;
     if (IsNumbers()) {
-        // The values that stay close up in one sweep; what the sweep frees at the top of
-        // the stored values is undefined.
         const int32_t top = std::min(largestIndex + 1, capacity);
         int32_t to = held.front().first, from = to;
         for (size_t k = 0; k < held.size() && from < top; ++k) {
@@ -1036,6 +991,35 @@ int BXSheetVariableObject::DeleteValueRuns(const std::vector<RowRun>& runs)
         }
         RefreshTextCapacity();
     }
+    return 1;
+}
+
+int BXSheetVariableObject::DeleteValueRuns(const std::vector<RowRun>& runs)
+{
+    Changed();
+    if (runs.empty()) return 1;
+    if (IsBytes()) {
+        SendCharMessage("Not def typ");
+        return 0;
+    }
+    for (const RowRun& r : runs)
+        if (r.first < 0 || r.count < 1) return 0;
+    KeepTheColoursOfTheRuns(runs);
+    if (IsText()) GetLargestNumberOfObjectIndexSetInVariable();
+    if (IsNumbers() ? !numbers : !texts) return 1;
+    // Each run loses only the rows the column holds, as DeleteValues cuts it.
+    std::vector<RowRun> held;
+    held.reserve(runs.size());
+    int32_t removed = 0;
+    for (const RowRun& r : runs) {
+        if (r.first < 0 || r.count < 1) return 0;
+        if (r.first > largestIndex) break;
+        const int32_t count = std::min(r.count, largestIndex - r.first + 1);
+        held.push_back({r.first, count});
+        removed += count;
+    }
+    if (held.empty()) return 1;
+    if (!CloseUpOverTheRuns(held)) return 0;
     largestIndex -= removed;
     // The value colours follow each run, the last first, as run-by-run deletion moves them.
     ShiftTheColoursOverDeletedRuns(held);

@@ -165,9 +165,16 @@ private:
     int GrowTexts(int32_t entries);
     int EnsureTextList();
     void RefreshTextCapacity();
+    // A row insertion or deletion begins: the colours kept from the last deletion go; 0,
+    // with "Not def typ" logged, for a byte column, whose rows do not move.
+    int BeginTheRowChange();
     int InsertRows(int32_t position, int32_t count, int single);
     int ReplayValueRuns(const std::vector<RowRun>& runs, int32_t rows, const double* values, char** texts);
     bool ReplayTextRunsInOnePass(const std::vector<RowRun>& runs, int32_t rows, char** given);
+    // The stored values of the held runs (each within the column, ascending, not empty)
+    // taken out, numbers or texts; 0 when the text list refuses. The caller lowers
+    // largestIndex.
+    int CloseUpOverTheRuns(const std::vector<RowRun>& held);
     void KeepTheColoursOfTheRuns(const std::vector<RowRun>& runs);
     void GiveBackTheColoursOfTheRuns(const std::vector<RowRun>& runs);
     void GiveBackTheStoredLength();

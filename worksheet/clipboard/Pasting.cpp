@@ -29,6 +29,7 @@
 #include "platform/core/TextConversion.h"
 #include "worksheet/clipboard/EditorText.h"
 #include "worksheet/clipboard/ExternalText.h"
+#include "worksheet/dialogs/frame/StopAlerts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -594,53 +595,28 @@ double* BXTableWindow::CreateDFPVectorFromClipboard(long* count, int* isColumn)
 
 // ---- the paste alerts ------------------------------------------------------------------------------
 
-namespace {
-
-// A stop alert with one or two buttons (the second is the cancel button): the button
-// pressed, and the alert's status through *status.
-int PasteAlert(const char* message, const char* explanation, const char* defaultText, const char* cancelText,
-               int* status = nullptr)
-{
-    Str255 first;
-    Str255 second;
-    CopyCStringToPascal(defaultText, first);
-    CopyCStringToPascal(cancelText ? cancelText : "", second);
-    AlertStdAlertParamRec params{};
-    params.defaultText = first;
-    params.cancelText = cancelText ? second : nullptr;
-    params.defaultButton = kAlertStdAlertOKButton;
-    params.cancelButton = kAlertStdAlertCancelButton;
-    params.position = kWindowDefaultPosition;
-    int16_t item = 0;
-    const int shown = Bx_StandardAlert(kAlertStopAlert, message, explanation, &params, &item);
-    if (status) *status = shown;
-    return item;
-}
-
-} // namespace
-
 int BXTableWindow::InFormTheUserThePasteOperatioFailedTextToDFPConversion()
 {
-    return PasteAlert("Attempt to paste text into a Number column failed !",
+    return AskWithAStopAlert("Attempt to paste text into a Number column failed !",
                       "To paste text into this column, you should first change the variable type.", "OK", nullptr);
 }
 
 int BXTableWindow::InFormTheUserThePasteOperationIsImpossibleBecauseOfUnitIncomatibility()
 {
     int status = 0;
-    PasteAlert("Attempt to paste incompatible measuring unit !", "No operation is possible", "OK", nullptr, &status);
+    AskWithAStopAlert("Attempt to paste incompatible measuring unit !", "No operation is possible", "OK", nullptr, &status);
     return status;
 }
 
 int BXTableWindow::InFormTheUserThePasteOperationRequireUnitsConversion()
 {
-    return PasteAlert("Attempt to paste compatible but inconsistent measuring units !",
+    return AskWithAStopAlert("Attempt to paste compatible but inconsistent measuring units !",
                       "If you proceed, pasted data will be converted to the unit of the destination column(s)",
                       "Proceed", "Cancel");
 }
 
 int BXTableWindow::InFormTheUserThePasteOperationRequireTextConversion()
 {
-    return PasteAlert("Attempt to paste text into a Number column !",
+    return AskWithAStopAlert("Attempt to paste text into a Number column !",
                       "If you proceed, the Number column will be converted to (a) Text column", "Proceed", "Cancel");
 }

@@ -98,6 +98,26 @@ int AppendRows(BXTableWindow* sheet, long count)
     return sheet->ExecuteAppendRows(count, base);
 }
 
+// The filling of a grouped worksheet and its end: fill runs (cells or rows that cannot be
+// had stop it, and the worksheet keeps what it holds), then the worksheet is finished and
+// told its source and grouping variable. Made when the filling ran to its end.
+template <class Fill>
+BXTableWindow* FillAndFinishTheGroupedWorksheet(BXTableWindow* sheet, BXVirtualDataBase* source, const char* sourceTitle,
+                                                long groupVariable, DerivedOutcome& result, Fill fill)
+{
+    bool filled = true;
+    try {
+        fill();
+    } catch (const std::bad_alloc&) {
+        filled = false;
+    }
+    FinishDerivedWorksheet(sheet, 0);
+    AppendDerivedInformation(sheet, {"Source:", sourceTitle ? sourceTitle : "", "Grouping Variable:",
+                                     NameOf(source, groupVariable)});
+    if (filled) result = DerivedOutcome::kMade;
+    return sheet;
+}
+
 // The categories of one grouping variable (or of a pair) with every listed object's
 // category and view row.
 struct Categories {
@@ -163,10 +183,8 @@ BXTableWindow* CreateSplitWorksheet(BXVirtualDataBase* source, const char* sourc
     }
     if (!AppendRows(sheet, largest)) return sheet;
 
-    // Each column fills from the first row down; a missing value still takes its row. Rows
-    // that cannot be had stop the filling; the worksheet keeps what it holds.
-    bool filled = true;
-    try {
+    // Each column fills from the first row down; a missing value still takes its row.
+    return FillAndFinishTheGroupedWorksheet(sheet, source, sourceTitle, groupVariable, result, [&] {
         std::vector<long> nextRow(static_cast<size_t>(count * groups.count), 0);
         for (long l = 0; l < groups.listed; ++l) {
             const long category = groups.CategoryOf(l);
@@ -184,14 +202,7 @@ BXTableWindow* CreateSplitWorksheet(BXVirtualDataBase* source, const char* sourc
                 }
             }
         }
-    } catch (const std::bad_alloc&) {
-        filled = false;
-    }
-    FinishDerivedWorksheet(sheet, 0);
-    AppendDerivedInformation(sheet, {"Source:", sourceTitle ? sourceTitle : "", "Grouping Variable:",
-                                     NameOf(source, groupVariable)});
-    if (filled) result = DerivedOutcome::kMade;
-    return sheet;
+    });
 }
 
 // ---- the summary tables -------------------------------------------------------------------------
@@ -367,19 +378,10 @@ BXTableWindow* CreateSummaryWorksheet(BXVirtualDataBase* source, const char* sou
     for (long r = 0; r < rows.count; ++r)
         for (long v = first; v < first + total; ++v) target->SetValue(r, v, UNDEFINED_VALUE);
 
-    // The cell lists that cannot be had stop the filling; the worksheet keeps what it holds.
-    bool filled = true;
-    try {
+    return FillAndFinishTheGroupedWorksheet(sheet, source, sourceTitle, groupVariable, result, [&] {
         if (twoWay)
             FillTwoWaySummary(sheet, source, rows, columns, variables, count, layout);
         else
             FillOneWaySummary(sheet, source, rows, variables, count, layout);
-    } catch (const std::bad_alloc&) {
-        filled = false;
-    }
-    FinishDerivedWorksheet(sheet, 0);
-    AppendDerivedInformation(sheet, {"Source:", sourceTitle ? sourceTitle : "", "Grouping Variable:",
-                                     NameOf(source, groupVariable)});
-    if (filled) result = DerivedOutcome::kMade;
-    return sheet;
+    });
 }

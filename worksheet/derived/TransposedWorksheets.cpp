@@ -152,26 +152,32 @@ static BXTableWindow* MakeTransposedWorksheet(BXTableWindow* window, const Trans
     return sheet;
 }
 
+// The chosen data indices of one kind (the view's variables or its objects) transposed
+// with every index of the other; null when none of them exists.
+static BXTableWindow* TransposeTheChosen(BXTableWindow* window, BXVirtualDataBase* view, const long* chosen, long count,
+                                         std::vector<long> Transposition::*chosenKind, const char* information)
+{
+    const long variables = view->GetTheNumberOfVariables(), objects = view->GetTheNumberOfObjects();
+    const bool ofVariables = chosenKind == &Transposition::variables;
+    Transposition t;
+    t.*chosenKind = DataIndices(chosen, count, ofVariables ? variables : objects);
+    if ((t.*chosenKind).empty()) return nullptr;
+    (ofVariables ? t.objects : t.variables) = Range(0, (ofVariables ? objects : variables) - 1);
+    Complete(view, t, information);
+    return MakeTransposedWorksheet(window, t);
+}
+
 BXTableWindow* BXTableWindow::CreateTransposedWorksheetFromVariableSelectionsInGlobalList(long* columns, long count)
 {
     if (!dataView || !columns) return nullptr;
-    Transposition t;
-    t.variables = DataIndices(columns, count, dataView->GetTheNumberOfVariables());
-    if (t.variables.empty()) return nullptr;
-    t.objects = Range(0, dataView->GetTheNumberOfObjects() - 1);
-    Complete(dataView, t, "Transpose from Variable Selections");
-    return MakeTransposedWorksheet(this, t);
+    return TransposeTheChosen(this, dataView, columns, count, &Transposition::variables,
+                              "Transpose from Variable Selections");
 }
 
 BXTableWindow* BXTableWindow::CreateTransposedWorksheetFromObjectSelectionsInGlobalList(long* rows, long count)
 {
     if (!dataView || !rows) return nullptr;
-    Transposition t;
-    t.objects = DataIndices(rows, count, dataView->GetTheNumberOfObjects());
-    if (t.objects.empty()) return nullptr;
-    t.variables = Range(0, dataView->GetTheNumberOfVariables() - 1);
-    Complete(dataView, t, "Transpose from Object Selections");
-    return MakeTransposedWorksheet(this, t);
+    return TransposeTheChosen(this, dataView, rows, count, &Transposition::objects, "Transpose from Object Selections");
 }
 
 BXTableWindow* BXTableWindow::CreateTransposedWorksheetFromCellSelections()
@@ -299,9 +305,8 @@ int BXTableWindow::AppendGridFromMinMaxStep(double xMin, double yMin, double xMa
 
 // ---- formats of listed columns ------------------------------------------------------------------
 
-void BXTableWindow::SetVariableNumericFormatForVariablesInThisList(long* columns, long count,
-                                                                   unsigned char formatCode, int decimals,
-                                                                   int convertText)
+template <class Format>
+void BXTableWindow::FormatTheListedColumns(const long* columns, long count, Format format)
 {
     if (!dataView) return;
     DoTheRequiredActionOnTextControl(kWSEditControlAccept);
@@ -311,11 +316,7 @@ void BXTableWindow::SetVariableNumericFormatForVariablesInThisList(long* columns
         if (variable < 0 || variable >= dataView->GetTheNumberOfVariables()) continue;
         VariableDescription* description = GetVariableDescriptionForTableWindowCreateIfNotExist(variable);
         if (!description) continue;
-        if (description->GetVariableMainType() == kMainText && convertText &&
-            dataView->TryToChangeVariableTypeWithoutAsking(variable, kMenuNumber,
-                                                           GetPointerToWindowsCopyOfGlobalPrefsRelevantToWindow()))
-            ChangeTheMainVariableType(variable, kMainNumber);
-        description->SetNumericFormat(formatCode == 1 ? 0 : 1, static_cast<uint32_t>(decimals < 0 ? 0 : decimals));
+        format(variable, description);
         changed = 1;
     }
     if (!changed) return;
@@ -323,17 +324,23 @@ void BXTableWindow::SetVariableNumericFormatForVariablesInThisList(long* columns
     TellTheUsersOfTheSheet(kSourceVariablesChanged, nullptr, 0);
 }
 
+void BXTableWindow::SetVariableNumericFormatForVariablesInThisList(long* columns, long count,
+                                                                   unsigned char formatCode, int decimals,
+                                                                   int convertText)
+{
+    FormatTheListedColumns(columns, count, [&](long variable, VariableDescription* description) {
+        if (description->GetVariableMainType() == kMainText && convertText &&
+            dataView->TryToChangeVariableTypeWithoutAsking(variable, kMenuNumber,
+                                                           GetPointerToWindowsCopyOfGlobalPrefsRelevantToWindow()))
+            ChangeTheMainVariableType(variable, kMainNumber);
+        description->SetNumericFormat(formatCode == 1 ? 0 : 1, static_cast<uint32_t>(decimals < 0 ? 0 : decimals));
+    });
+}
+
 void BXTableWindow::SetVariableDateFormatForVariablesInThisList(long* columns, long count, int dateTimeForm,
                                                                 int formatIndex, char* customFormat)
 {
-    if (!dataView) return;
-    DoTheRequiredActionOnTextControl(kWSEditControlAccept);
-    int changed = 0;
-    for (long k = 0; columns && k < count; ++k) {
-        const long variable = columns[k] - 1;
-        if (variable < 0 || variable >= dataView->GetTheNumberOfVariables()) continue;
-        VariableDescription* description = GetVariableDescriptionForTableWindowCreateIfNotExist(variable);
-        if (!description) continue;
+    FormatTheListedColumns(columns, count, [&](long variable, VariableDescription* description) {
         // A date column whose representation changes has its stored dates converted first,
         // so that the description and the values always agree.
         int selector = 0;
@@ -345,11 +352,7 @@ void BXTableWindow::SetVariableDateFormatForVariablesInThisList(long* columns, l
         else if (extendedNow == 1 && dateTimeForm != 1)
             dataView->ChangeExtendedBitPatternToMacOSDateBitPatterAndSynchronizeWithVarDescription(variable);
         description->SetDateIsNewDateTimeFormat(dateTimeForm == 1, formatIndex, customFormat);
-        changed = 1;
-    }
-    if (!changed) return;
-    InvalidateDrawingArea();
-    TellTheUsersOfTheSheet(kSourceVariablesChanged, nullptr, 0);
+    });
 }
 
 void BXTableWindow::SetNewVariableColumnToDefaultNumericParametersForWindow(long variable)

@@ -9,8 +9,7 @@
 //
 // The text getters hand out the whole text of their field; each pointer stays valid
 // until the same getter is called again for the same row.
-#include "worksheet/dialogs/frame/DialogFrame.h"
-#include "worksheet/dialogs/recode/FieldClicks.h"
+#include "worksheet/dialogs/recode/RecodingSheet.h"
 
 #include <string>
 
@@ -18,44 +17,28 @@ class SearchableBxNamedObjectList;
 
 inline constexpr short kNumericRangeDialogID = 522;
 
-class ChangeNumericRangeToCategoryDialog : public DialogFrame, public FieldClickListener {
+class ChangeNumericRangeToCategoryDialog : public RecodingSheet {
 public:
     ChangeNumericRangeToCategoryDialog(BaseWindow* parent, char* title, long numericVariable, long textVariable);
-    ~ChangeNumericRangeToCategoryDialog() override;
     void GetColumnIndices(long* source, long* destination);
     // Range k (0 to 11): null when unused.
     char* GetPointerToStartString(long k);
     char* GetPointerToEndString(long k);
     char* GetPointerToCatString(long k);
     int DoWeAllowOpenEndedRanges();
-    // The target column's texts before the dialog's first recoding, and before its last.
-    SearchableBxNamedObjectList* GetPointerToVarValList() { return firstTexts; }
-    SearchableBxNamedObjectList* GetPointerToLastVarValList() { return lastTexts; }
-    // The dialog takes the list over and deletes the one it held before.
-    void ProvideVarListWhichDialogOwnsAndDelete(SearchableBxNamedObjectList* list);
-    void ProvideLastVarListWhichDialogOwnsAndDelete(SearchableBxNamedObjectList* list);
-
     void HandleItemHit(short item) override;
-    void HandleClick(EventRecord& event) override;
-    void HandleKeyDown(EventRecord& event) override;
     OSStatus NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef control, EventHandlerCallRef callRef,
                                                          EventRef event, unsigned long keyCode) override;
     int CanWeLetTheDefaultHandlerHandleThisEvent(ControlRef control, EventHandlerCallRef callRef, EventRef event) override;
-    static void MirroredScrollBarAction(ControlRef control, short part);
     // A click into a range's field ticks the range.
     void FieldWasClicked(ControlRef control) override;
 
 private:
     char* RangeText(long k, short firstField);
-    void ApplyTheEnableRules();
+    void ApplyTheEnableRules() override;
 
-    SearchableBxNamedObjectList* firstTexts = nullptr;
-    SearchableBxNamedObjectList* lastTexts = nullptr;
     std::string fieldTexts[72];
     long sourceColumn = -1, targetColumn = -1;
-    int clickBeingHandled = 0;
-    int noRecodingYet = 1;
-    int edited = 0;
     int undoAvailable = 0;
     int setUp = 0;
 };

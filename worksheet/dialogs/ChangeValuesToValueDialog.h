@@ -9,8 +9,7 @@
 //
 // The text getters hand out the whole text of their field (no length limit); each
 // pointer stays valid until the same getter is called again for the same row.
-#include "worksheet/dialogs/frame/DialogFrame.h"
-#include "worksheet/dialogs/recode/FieldClicks.h"
+#include "worksheet/dialogs/recode/RecodingSheet.h"
 
 #include <string>
 
@@ -18,10 +17,9 @@ class SearchableBxNamedObjectList;
 
 inline constexpr short kRecodeTextDialogID = 516;
 
-class ChangeValuesToValueDialog : public DialogFrame, public FieldClickListener {
+class ChangeValuesToValueDialog : public RecodingSheet {
 public:
     ChangeValuesToValueDialog(BaseWindow* parent, char* title);
-    ~ChangeValuesToValueDialog() override;
     int IsChangeCaseSensitive();
     // 0 many texts to one, 1 pairs.
     int WhatActionTypeIsActive() { return actionType; }
@@ -31,16 +29,7 @@ public:
     // Pair k (0 to 7): null when unused.
     char* GetPointerToFromToFromString(long k);
     char* GetPointerToFromToTostring(long k);
-    // The column's texts before the dialog's first recoding, and before its last.
-    SearchableBxNamedObjectList* GetPointerToVarValList() { return firstTexts; }
-    SearchableBxNamedObjectList* GetPointerToLastVarValList() { return lastTexts; }
-    // The dialog takes the list over and deletes the one it held before.
-    void ProvideVarListWhichDialogOwnsAndDelete(SearchableBxNamedObjectList* list);
-    void ProvideLastVarListWhichDialogOwnsAndDelete(SearchableBxNamedObjectList* list);
-
     void HandleItemHit(short item) override;
-    void HandleClick(EventRecord& event) override;
-    void HandleKeyDown(EventRecord& event) override;
     OSStatus NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef control, EventHandlerCallRef callRef,
                                                          EventRef event, unsigned long keyCode) override;
     int CanWeLetTheDefaultHandlerHandleThisEvent(ControlRef control, EventHandlerCallRef callRef, EventRef event) override;
@@ -50,24 +39,18 @@ public:
 
     // The sheet's heights for the two actions.
     int HeightOfAction(int action) const { return action ? heightOfAction1 : heightOfAction0; }
-    static void MirroredScrollBarAction(ControlRef control, short part);
 
 private:
     char* TextOfItemIfTicked(short box, short field);
     char* WholeTextOfItem(short field);
     bool AnyRowOfTheActivePaneTicked();
-    void ApplyTheEnableRules();
+    void ApplyTheEnableRules() override;
     void SwitchToAction(int action);
     // Asks before Close drops typed texts that were never applied; false keeps the sheet.
     bool MayCloseWithoutRecoding();
 
-    SearchableBxNamedObjectList* firstTexts = nullptr;
-    SearchableBxNamedObjectList* lastTexts = nullptr;
     std::string fieldTexts[64];
     int actionType = 0;
-    int clickBeingHandled = 0;
-    int noRecodingYet = 1;
-    int edited = 0;
     int paneReady = 0;
     int pane1Offset = 0;
     int heightOfAction0 = 0, heightOfAction1 = 0;

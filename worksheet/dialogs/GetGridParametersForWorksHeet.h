@@ -1,18 +1,15 @@
 #pragma once
 // The lower-left corner, steps and cell counts of a grid of polygons to append.
-#include "worksheet/dialogs/frame/DialogFrame.h"
+#include "worksheet/dialogs/columns/ColumnSheetDialog.h"
 
 inline constexpr short kGridParametersDialogID = 531;
 
-class GetGridParametersForWorksHeet : public DialogFrame {
+class GetGridParametersForWorksHeet : public ColumnSheetDialog {
 public:
     GetGridParametersForWorksHeet(BaseWindow* parent);
-    ~GetGridParametersForWorksHeet() override;
     // OK is refused (with an alert naming the field, the dialog staying open) unless the
     // values describe a grid the worksheet can hold; every other hit goes to the parent.
     void HandleItemHit(short item) override;
-    void HandleClick(EventRecord& event) override;
-    void AdjustMenus() override;
     // The origins and steps (the undefined value for a text that is not a number) and
     // the counts (0 when nothing is read); 1.
     int GetGridParameters(double* x0, double* dx, long* nx, double* y0, double* dy, long* ny);

@@ -20,6 +20,7 @@
 #include <vector>
 
 class BXVirtualDataBase;
+struct Opcode;
 class ReorderColumnsOrRowsDialog;
 class ReorderPipelineMembersDialog;
 class SearchableBxNamedObjectList;
@@ -126,8 +127,14 @@ protected:
     void WriteBack(long target, const std::vector<double>& saved);
     // The saved values read, the undo copy renewed and the reset store entry made.
     int PrepareTheRun(long target, std::vector<double>* saved);
+    // The formula's code with the run prepared; null, with the reason shown, when the
+    // formula does not compile or the run cannot be prepared.
+    Opcode* CompileAndPrepareTheRun(char* formula, long target, std::vector<double>* saved);
     void RunFailedMessage(int result, long errorRow, char* text, size_t size);
     void TellTheSourcesAndUsers();
+    // The one target variable selected in the list; -1, with the message shown, when none
+    // or several are.
+    int32_t TheOneTargetSelected();
     void SecureTheFormulaField();
     void OpenOverTheManipulator(BaseWindow* child);
     void CloseWithZoomTransition(BaseWindow* child);

@@ -49,25 +49,32 @@ void DataManipulatorDialog::TellTheSourcesAndUsers()
     }
 }
 
-void DataManipulatorDialog::RunItem()
+int32_t DataManipulatorDialog::TheOneTargetSelected()
 {
     int32_t count = 0;
     std::unique_ptr<int32_t[]> selected(GetSelectionList(targetList, &count));
     if (!selected || count < 1) {
         StoreAndShow("No Target Variable Selected !", 1);
-        return;
+        return -1;
     }
     if (count > 1) {
         StoreAndShow("Select ONE target Variable", 1);
-        return;
+        return -1;
     }
-    const char* found = view ? view->GetPointerToVariableName(selected[0]) : nullptr;
+    return selected[0];
+}
+
+void DataManipulatorDialog::RunItem()
+{
+    const int32_t selected = TheOneTargetSelected();
+    if (selected < 0) return;
+    const char* found = view ? view->GetPointerToVariableName(selected) : nullptr;
     if (!found) {
         FormulaMessage("No Target Selection");
         return;
     }
     const std::string name = found;
-    if (!view->EnsureAllSheetObjectsHaveTheTargetVariableAndFullAllocations(selected[0])) {
+    if (!view->EnsureAllSheetObjectsHaveTheTargetVariableAndFullAllocations(selected)) {
         FormulaMessage("Error: Failed to allocate target variable in objects missing the variable!");
         return;
     }
@@ -81,6 +88,21 @@ void DataManipulatorDialog::RunItem()
     SetDataBrowserSelectedItems(targetList, 1, &row, kDataBrowserItemsAssign);
     ExecuteCalculations();
     TellTheSourcesAndUsers();
+}
+
+Opcode* DataManipulatorDialog::CompileAndPrepareTheRun(char* formula, long target, std::vector<double>* saved)
+{
+    char error[256] = {};
+    Program program(view->CreateOpCodeFromTextString(formula, error, sizeof error));
+    if (!program) {
+        StoreAndShow(error, 0);
+        return nullptr;
+    }
+    if (!PrepareTheRun(target, saved)) {
+        StoreAndShow("Insufficient memory to perform calculations", 0);
+        return nullptr;
+    }
+    return program.release();
 }
 
 void DataManipulatorDialog::RunFailedMessage(int result, long errorRow, char* text, size_t size)
@@ -130,17 +152,8 @@ int DataManipulatorDialog::PrepareTheRun(long target, Values* saved)
 void DataManipulatorDialog::ExecuteCalculations()
 {
     if (!view) return;
-    int32_t count = 0;
-    std::unique_ptr<int32_t[]> selected(GetSelectionList(targetList, &count));
-    if (!selected || count < 1) {
-        StoreAndShow("No Target Variable Selected !", 1);
-        return;
-    }
-    if (count > 1) {
-        StoreAndShow("Select ONE target Variable", 1);
-        return;
-    }
-    const long target = selected[0];
+    const long target = TheOneTargetSelected();
+    if (target < 0) return;
     if (view->GetVariableMenuIntegerTypeNumFromVariableList(target) == kTextType) {
         StoreAndShow("A Text Variable Cannot Be Used As Target !", 1);
         return;
@@ -154,17 +167,9 @@ void DataManipulatorDialog::ExecuteCalculations()
         ExecuteBooleanCalculations(target, left, op, right, whenTrue, whenFalse);
         return;
     }
-    char error[256] = {};
-    Program program(view->CreateOpCodeFromTextString(formula, error, sizeof error));
-    if (!program) {
-        StoreAndShow(error, 0);
-        return;
-    }
     Values saved;
-    if (!PrepareTheRun(target, &saved)) {
-        StoreAndShow("Insufficient memory to perform calculations", 0);
-        return;
-    }
+    Program program(CompileAndPrepareTheRun(formula, target, &saved));
+    if (!program) return;
     long errorRow = -1;
     const int result = view->ExcuteOpcodeOnVirtualDatabase(program.get(), target, &errorRow);
     if (result == 1) {
@@ -184,16 +189,9 @@ void DataManipulatorDialog::ExecuteBooleanCalculations(long target, const char* 
     char error[256] = {};
     char text[1024] = {};
     CopyTextWithinSize(text, sizeof text, left);
-    Program first(view->CreateOpCodeFromTextString(text, error, sizeof error));
-    if (!first) {
-        StoreAndShow(error, 0);
-        return;
-    }
     Values saved;
-    if (!PrepareTheRun(target, &saved)) {
-        StoreAndShow("Insufficient memory to perform calculations", 0);
-        return;
-    }
+    Program first(CompileAndPrepareTheRun(text, target, &saved));
+    if (!first) return;
     Values parts[4];
     const char* texts[4] = {left, right, whenTrue, whenFalse};
     for (int k = 0; k < 4; ++k) {

@@ -166,6 +166,14 @@ void BXTableWindow::MovableModalDialogWasHit(short item)
         if (item == 1 && markOnOk) mark();
         if (item == 1 || item == 2) close();
     };
+    // OK marks the worksheet and tells its users that values or properties changed.
+    auto okChangesTheValues = [&] {
+        if (item == 1) {
+            mark();
+            notify(kDataValuesOrPropertiesChanged);
+        }
+        okOrCancel(false);
+    };
     auto selectedColumns = [this](long* count) {
         *count = 0;
         std::unique_ptr<long[]> list(CreateSortedListOfAllVariableSelections(count));
@@ -237,7 +245,9 @@ void BXTableWindow::MovableModalDialogWasHit(short item)
         return;
     }
     if (categoryToMarkerDialog) return okOrCancel(true);
-    if (auto* d = static_cast<PivotRawDataPickNameSelectionsDialog*>(groupingVariableDialog)) {
+    // The split dialogs: OK keeps the grouping variable and, with one chosen, hands it and
+    // the chosen variables to make.
+    auto splitByTheGroupingVariable = [&](auto* d, auto make) {
         if (item == 1) {
             const int split = d->GetPrimarySplitVariable();
             groupingVariable = split;
@@ -245,10 +255,15 @@ void BXTableWindow::MovableModalDialogWasHit(short item)
             std::unique_ptr<int[]> list(split >= 0 ? d->CreateSelectionlist(&n) : nullptr);
             if (list) {
                 std::vector<long> variables = AsLongs(list.get(), n);
-                CreateNewWorksheetBasedOnGroupVariableAndSelectionList(split, variables.data(), n, d->nameOrder);
+                make(split, variables.data(), n);
             }
         }
-        return okOrCancel(false);
+        okOrCancel(false);
+    };
+    if (auto* d = static_cast<PivotRawDataPickNameSelectionsDialog*>(groupingVariableDialog)) {
+        return splitByTheGroupingVariable(d, [&](int split, long* variables, long n) {
+            CreateNewWorksheetBasedOnGroupVariableAndSelectionList(split, variables, n, d->nameOrder);
+        });
     }
     if (auto* d = static_cast<StackColumnsDataDialog*>(stackVariablesDialog)) {
         if (item == 1) {
@@ -282,20 +297,13 @@ void BXTableWindow::MovableModalDialogWasHit(short item)
         return okOrCancel(false);
     }
     if (auto* d = static_cast<PivotAndSummarizeDialog*>(pivotAndSummarizeDialog)) {
-        if (item == 1) {
-            const int split = d->GetPrimarySplitVariable();
-            groupingVariable = split;
-            long n = 0;
-            std::unique_ptr<int[]> list(split >= 0 ? d->CreateSelectionlist(&n) : nullptr);
-            if (list) {
-                int s[9] = {};
-                d->GetTypeOfSummary(&s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6], &s[7], &s[8]);
-                std::vector<long> variables = AsLongs(list.get(), n);
-                CreateNewWorksheetBasedOnGroupVariableAndSelectionListSummary(
-                    split, variables.data(), n, d->GetOptionalVarSelectionIfAny(), s, d->GetUseSplitAsObjectName());
-            }
-        }
-        return okOrCancel(false);
+        return splitByTheGroupingVariable(d, [&](int split, long* variables, long n) {
+            int s[9] = {};
+            d->GetTypeOfSummary(&s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6], &s[7], &s[8]);
+            CreateNewWorksheetBasedOnGroupVariableAndSelectionListSummary(split, variables, n,
+                                                                          d->GetOptionalVarSelectionIfAny(), s,
+                                                                          d->GetUseSplitAsObjectName());
+        });
     }
     if (auto* d = static_cast<Set_Line_FIll_MarkerForSelectedVar_Dialog*>(lineFillMarkerDialog)) {
         if (item == 1) {
@@ -350,13 +358,9 @@ void BXTableWindow::MovableModalDialogWasHit(short item)
                 const int type = dataView->GetVariableMenuIntegerTypeNumFromVariableList(columns[k] - 1);
                 if (type == kMenuNumber || type == kMenuFormula) SetVariableFormula(columns[k] - 1, formula);
             }
-            mark();
             MakeShureThePopoupControlsReflectTheTrueTypeSetting();
-            close();
-        } else if (item == 2) {
-            close();
         }
-        return;
+        return okOrCancel(true);
     }
     if (auto* d = static_cast<MapFromMarkerToDataDialog*>(markerToDataDialog)) {
         if (item == 1) DoWorkSheetMapMarkerGroupsToCategoryGroupsFromDialog(d->GetSelectedPopupMenu(), d->GetTheSelectedVariable());
@@ -434,55 +438,40 @@ void BXTableWindow::MovableModalDialogWasHit(short item)
         return;
     }
     for (BaseWindow* dialog : variablePropertyDialogs)
-        if (dialog) {
-            if (item == 1) {
-                mark();
-                notify(kDataValuesOrPropertiesChanged);
-            }
-            return okOrCancel(false);
-        }
-    if (timeVariablePropertyDialog || dateVariablePropertyDialog) {
+        if (dialog) return okChangesTheValues();
+    if (timeVariablePropertyDialog || dateVariablePropertyDialog) return okChangesTheValues();
+    // The format dialogs: OK formats the columns kept when the dialog opened and tells the
+    // users; OK and Cancel let the kept list go.
+    auto formatTheKeptColumns = [&](auto format) {
         if (item == 1) {
+            format();
             mark();
             notify(kDataValuesOrPropertiesChanged);
         }
-        return okOrCancel(false);
-    }
+        if (item == 1 || item == 2) FreeThePendingColumnList();
+        okOrCancel(false);
+    };
     if (auto* d = static_cast<MultipleVariableFormatDialog*>(multipleVariableFormatDialog)) {
-        if (item == 1) {
+        return formatTheKeptColumns([&] {
             unsigned char format = 0;
             int decimals = 0, convert = 0;
             d->GetMultivarProperties(&format, &decimals, &convert);
             if (pendingColumnList && pendingColumnCount > 0)
                 SetVariableNumericFormatForVariablesInThisList(pendingColumnList, pendingColumnCount, format, decimals,
                                                                convert);
-            mark();
-            notify(kDataValuesOrPropertiesChanged);
-        }
-        if (item == 1 || item == 2) FreeThePendingColumnList();
-        return okOrCancel(false);
+        });
     }
     if (auto* d = static_cast<SetVarFormatForDateVariablesDialog*>(dateFormatDialog)) {
-        if (item == 1) {
+        return formatTheKeptColumns([&] {
             int form = 0, formatIndex = 0;
             char custom[kWorksheetFindTextSize] = {};
             d->GetResults(&form, &formatIndex, custom);
             if (pendingColumnList && pendingColumnCount > 0)
                 SetVariableDateFormatForVariablesInThisList(pendingColumnList, pendingColumnCount, form, formatIndex,
                                                             custom);
-            mark();
-            notify(kDataValuesOrPropertiesChanged);
-        }
-        if (item == 1 || item == 2) FreeThePendingColumnList();
-        return okOrCancel(false);
+        });
     }
-    if (sortColumnsDialog) {
-        if (item == 1) {
-            mark();
-            notify(kDataValuesOrPropertiesChanged);
-        }
-        return okOrCancel(false);
-    }
+    if (sortColumnsDialog) return okChangesTheValues();
     if (auto* d = static_cast<MergeColumnsDialog*>(mergeColumnsDialog)) {
         if (item == 1) {
             mark();
@@ -513,25 +502,15 @@ void BXTableWindow::MovableModalDialogWasHit(short item)
             std::unique_ptr<char[]> ownedDirections(directions);
             if (!made || !keys || count <= 0 || !directions) return;   // the dialog stays open
             DoWorkSheetSortWorksheet(keys, directions, count, d->GetCompareTextsCaseSensitively());
-            mark();
-            close();
-        } else if (item == 2) {
-            close();
         }
-        return;
+        return okOrCancel(true);
     }
     if (auto* d = static_cast<ReorderColumnsOrRowsDialog*>(reorderDialog)) {
         if (item == 1) ApplyTheNewOrder(d);
         return okOrCancel(false);
     }
-    if (textVariablePropertyDialog) {
-        // The sheet wrote the look itself: the worksheet keeps it and its charts follow.
-        if (item == 1) {
-            mark();
-            notify(kDataValuesOrPropertiesChanged);
-        }
-        return okOrCancel(false);
-    }
+    // The sheet wrote the look itself: the worksheet keeps it and its charts follow.
+    if (textVariablePropertyDialog) return okChangesTheValues();
     if (viewerFilterWindow) {
         if (item == 1) close();
         return;

@@ -761,6 +761,10 @@ protected:
     // range dialog's apply; the reorder dialog's new order; the projection pair's types
     // after OK (item 1) or Cancel (item 2).
     void FreeThePendingColumnList();
+    // The format step of the listed window columns (from 1; the in-cell edit taken first):
+    // format(variable, description) for each that exists, then one redraw and one notice.
+    template <class Format>
+    void FormatTheListedColumns(const long* columns, long count, Format format);
     void ApplyNumericRangesToCategories(ChangeNumericRangeToCategoryDialog* dialog, long source, long destination);
     void ApplyTheNewOrder(ReorderColumnsOrRowsDialog* dialog);
     void SetProjectionPairTypes(CartographicProjDialog* dialog, short item);

@@ -12,17 +12,21 @@
 #include <string>
 #include <vector>
 
-inline std::vector<BXTableWindow*> WorksheetWindows()
+// The windows of one kind that exist, front to back.
+template <class Window>
+std::vector<Window*> WindowsOfTheKind()
 {
-    std::vector<BXTableWindow*> found;
+    std::vector<Window*> found;
     if (!TheGlobalApplicationClass) return found;
     for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
         BaseWindow* object = nullptr;
         if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
-            if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) found.push_back(sheet);
+            if (auto* window = dynamic_cast<Window*>(object)) found.push_back(window);
     }
     return found;
 }
+
+inline std::vector<BXTableWindow*> WorksheetWindows() { return WindowsOfTheKind<BXTableWindow>(); }
 
 inline void DeleteWorksheetWindows()
 {
@@ -31,17 +35,7 @@ inline void DeleteWorksheetWindows()
 
 // The database windows that exist, front to back; DeleteDataBaseWindows closes them down
 // without asking.
-inline std::vector<BXDataBaseWindow*> DataBaseWindows()
-{
-    std::vector<BXDataBaseWindow*> found;
-    if (!TheGlobalApplicationClass) return found;
-    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
-        BaseWindow* object = nullptr;
-        if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
-            if (auto* database = dynamic_cast<BXDataBaseWindow*>(object)) found.push_back(database);
-    }
-    return found;
-}
+inline std::vector<BXDataBaseWindow*> DataBaseWindows() { return WindowsOfTheKind<BXDataBaseWindow>(); }
 
 inline void DeleteDataBaseWindows()
 {

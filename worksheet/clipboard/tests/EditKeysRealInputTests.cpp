@@ -20,28 +20,17 @@ protected:
     void TearDown() override
     {
         // The listener borrows the shown window's sheet: it goes first.
-        if (userRegistered) TheApplicationUserData()->GetPrimaryList()->UnRegistrerUser(&user);
-        userRegistered = false;
-        delete userView;
-        userView = nullptr;
-        delete shown;
-        shown = nullptr;
+        CloseWithItsUser(shown);
         ClipboardWindowTest::TearDown();
     }
     // A registered, shown window (the front one) whose commands are the real ones.
     OpenTableWindow* Show(std::vector<viewtest::Column> columns, int rows)
     {
-        auto* view = new BXVirtualDataBase();
-        view->InsertDataSheet(viewtest::MakeSheet("sheet", std::move(columns), rows), 1);
-        char name[] = "sheet";
-        int status = 0;
-        shown = new OpenTableWindow(name, view, &status);
-        EXPECT_EQ(status, 1);
+        shown = MakeWindowOverASheet<OpenTableWindow>(std::move(columns), rows, 0);
+        BXVirtualDataBase* view = shown->GetVirtualDataBase();
         for (long v = 0; v < view->GetTheNumberOfVariables(); ++v)
             if (VariableDescription* d = view->GetVariableDescriptionForTableWindow(v)) d->SetNumericFormat(0, 0);
-        userView = new BXVirtualDataBase();
-        userView->InsertDataSheet(view->GetDataSheet(0), 0);
-        userRegistered = TheApplicationUserData()->GetPrimaryList()->RegistrerUser(&user, userView) != 0;
+        userRegistered = RegisterTheSheetUser(&user, view, &userView);
         EXPECT_TRUE(userRegistered);
         PumpFor(200);
         return shown;

@@ -112,25 +112,16 @@ protected:
     }
     CommandWindow* OpenCommandWindow(std::vector<viewtest::Column> columns, int rows)
     {
-        auto* view = new BXVirtualDataBase();
-        view->InsertDataSheet(viewtest::MakeSheet("sheet", std::move(columns), rows), 1);
-        char name[] = "sheet";
-        int ok = -1000;
-        command = new CommandWindow(name, view, &ok);
+        command = tablewindowtest::MakeWindowOverASheet<CommandWindow>(std::move(columns), rows);
         window = command;
-        EXPECT_EQ(ok, 1);
         return command;
     }
     // Closes the window (and the user's view of it) so that a table of cases can open a
     // fresh one.
     void CloseCommandWindow()
     {
-        if (userRegistered) TheApplicationUserData()->GetPrimaryList()->UnRegistrerUser(&user);
-        userRegistered = false;
-        delete userView;
-        userView = nullptr;
-        delete window;
-        window = command = nullptr;
+        CloseWithItsUser(window);
+        command = nullptr;
         user.messages.clear();
     }
     CommandWindow* command = nullptr;

@@ -45,33 +45,38 @@ double NumberOrUndefined(const std::string& text)
 
 } // namespace
 
-// ---- select columns by name --------------------------------------------------------------------
+// ---- what the sheets share ----------------------------------------------------------------------
 
-SelectColumnsByNameDialog::SelectColumnsByNameDialog(BaseWindow* parent)
-    : DialogFrame(kSelectColumnsByNameDialogID, parent, "Select Columns by Name", 1)
+ColumnSheetDialog::ColumnSheetDialog(short dialogID, BaseWindow* parent, const char* title, const char* heading)
+    : DialogFrame(dialogID, parent, title, 1)
 {
     if (!dialogRecord) return;
-    AttachPopUpMenu(kMatchRuleItem, kMatchRuleMenuID, 1);
+    if (heading) headingText = heading;
     InstallHeadingPane(kHeadingItem);
     InstallTranslucencySlider(kSliderItem);
 }
 
-SelectColumnsByNameDialog::~SelectColumnsByNameDialog() = default;
+void ColumnSheetDialog::HandleClick(EventRecord& event)
+{
+    HandleClickWithTranslucencySlider(event, kSliderItem);
+    FollowTheClick();
+}
+
+void ColumnSheetDialog::AdjustMenus() { DisableTheEditMenuWhileInFront(); }
+
+// ---- select columns by name --------------------------------------------------------------------
+
+SelectColumnsByNameDialog::SelectColumnsByNameDialog(BaseWindow* parent)
+    : ColumnSheetDialog(kSelectColumnsByNameDialogID, parent, "Select Columns by Name", nullptr)
+{
+    if (!dialogRecord) return;
+    AttachPopUpMenu(kMatchRuleItem, kMatchRuleMenuID, 1);
+}
 
 void SelectColumnsByNameDialog::HandleItemHit(short item)
 {
     if (dialogRecord && item == kAddItem) UDialogUtils::ToggleCheckBox(dialogRecord, kAddItem);
     BaseDialog::HandleItemHit(item);
-}
-
-void SelectColumnsByNameDialog::HandleClick(EventRecord& event)
-{
-    HandleClickWithTranslucencySlider(event, kSliderItem);
-}
-
-void SelectColumnsByNameDialog::AdjustMenus()
-{
-    DisableTheEditMenuWhileInFront();
 }
 
 int SelectColumnsByNameDialog::GetSelectColumnByNameParaCallerProvideMem(int* rule, char** text, int* keep)
@@ -90,18 +95,13 @@ int SelectColumnsByNameDialog::GetSelectColumnByNameParaCallerProvideMem(int* ru
 // ---- modify column names -----------------------------------------------------------------------
 
 ModifyColumnNameNameDialog::ModifyColumnNameNameDialog(BaseWindow* parent)
-    : DialogFrame(kModifyColumnNameDialogID, parent, "Modify Column Name", 1)
+    : ColumnSheetDialog(kModifyColumnNameDialogID, parent, "Modify Column Name", "Modify Variable Name")
 {
     if (!dialogRecord) return;
-    headingText = "Modify Variable Name";
     AttachPopUpMenu(kRenameRuleItem, kRenameRuleMenuID, 1);
-    InstallHeadingPane(kHeadingItem);
-    InstallTranslucencySlider(kSliderItem);
     EnableItem(kRenameAddLabel, false);
     EnableItem(kRenameAddItem, false);
 }
-
-ModifyColumnNameNameDialog::~ModifyColumnNameNameDialog() = default;
 
 void ModifyColumnNameNameDialog::HandleItemHit(short item)
 {
@@ -114,17 +114,6 @@ void ModifyColumnNameNameDialog::EnableTheFieldsOfTheRule()
     const int rule = UDialogUtils::GetItemValue(dialogRecord, kRenameRuleItem);
     for (short item : {kRenameAddLabel, kRenameAddItem}) EnableItem(item, rule > 2);
     for (short item : {kRenameFindItem, kRenameFindLabel, kRenameWithItem, kRenameWithLabel}) EnableItem(item, rule < 3);
-}
-
-void ModifyColumnNameNameDialog::HandleClick(EventRecord& event)
-{
-    HandleClickWithTranslucencySlider(event, kSliderItem);
-    EnableTheFieldsOfTheRule();
-}
-
-void ModifyColumnNameNameDialog::AdjustMenus()
-{
-    DisableTheEditMenuWhileInFront();
 }
 
 int ModifyColumnNameNameDialog::GetModifyColumnNameParaCallerProvideMem(int* kind, char** find, char** text)
@@ -149,16 +138,10 @@ int ModifyColumnNameNameDialog::GetModifyColumnNameParaCallerProvideMem(int* kin
 // ---- polygon offsets ---------------------------------------------------------------------------
 
 SetAndActivateVariablePolyCoordinateOffsetDialog::SetAndActivateVariablePolyCoordinateOffsetDialog(BaseWindow* parent)
-    : DialogFrame(kPolygonOffsetDialogID, parent, "Polygon Coordinate Offset", 1)
+    : ColumnSheetDialog(kPolygonOffsetDialogID, parent, "Polygon Coordinate Offset", "Polygon / Polyline Coordinate Offsets")
 {
-    if (!dialogRecord) return;
-    headingText = "Polygon / Polyline Coordinate Offsets";
-    InstallHeadingPane(kHeadingItem);
-    InstallTranslucencySlider(kSliderItem);
     EnableDisableAsRequired();
 }
-
-SetAndActivateVariablePolyCoordinateOffsetDialog::~SetAndActivateVariablePolyCoordinateOffsetDialog() = default;
 
 void SetAndActivateVariablePolyCoordinateOffsetDialog::EnableDisableAsRequired()
 {
@@ -217,29 +200,12 @@ void SetAndActivateVariablePolyCoordinateOffsetDialog::HandleItemHit(short item)
     BaseDialog::HandleItemHit(item);
 }
 
-void SetAndActivateVariablePolyCoordinateOffsetDialog::HandleClick(EventRecord& event)
-{
-    HandleClickWithTranslucencySlider(event, kSliderItem);
-    EnableDisableAsRequired();
-}
-
-void SetAndActivateVariablePolyCoordinateOffsetDialog::AdjustMenus()
-{
-    DisableTheEditMenuWhileInFront();
-}
-
 // ---- grid parameters ---------------------------------------------------------------------------
 
 GetGridParametersForWorksHeet::GetGridParametersForWorksHeet(BaseWindow* parent)
-    : DialogFrame(kGridParametersDialogID, parent, "Get Grid Parameters for Worksheet", 1)
+    : ColumnSheetDialog(kGridParametersDialogID, parent, "Get Grid Parameters for Worksheet", "Set Grid Parameters")
 {
-    if (!dialogRecord) return;
-    headingText = "Set Grid Parameters";
-    InstallHeadingPane(kHeadingItem);
-    InstallTranslucencySlider(kSliderItem);
 }
-
-GetGridParametersForWorksHeet::~GetGridParametersForWorksHeet() = default;
 
 int GetGridParametersForWorksHeet::GetGridParameters(double* x0, double* dx, long* nx, double* y0, double* dy, long* ny)
 {
@@ -302,12 +268,3 @@ void GetGridParametersForWorksHeet::HandleItemHit(short item)
     BaseDialog::HandleItemHit(item);
 }
 
-void GetGridParametersForWorksHeet::HandleClick(EventRecord& event)
-{
-    HandleClickWithTranslucencySlider(event, kSliderItem);
-}
-
-void GetGridParametersForWorksHeet::AdjustMenus()
-{
-    DisableTheEditMenuWhileInFront();
-}

@@ -7,6 +7,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/TextConversion.h"
+#include "worksheet/dialogs/frame/StopAlerts.h"
 #include "worksheet/dialogs/properties/NumberFieldKeys.h"
 
 #include <algorithm>
@@ -94,19 +95,10 @@ void MultipleVariableFormatDialog::HandleItemHit(short item)
         case kConvertTextBox:
             if (convertText >= 0) {
                 if (UDialogUtils::GetItemValue(dialogRecord, kConvertTextBox) == 0) {
-                    Str255 proceed, cancel;
-                    CopyCStringToPascal("Proceed", proceed);
-                    CopyCStringToPascal("Cancel", cancel);
-                    AlertStdAlertParamRec params{};
-                    params.defaultText = proceed;
-                    params.cancelText = cancel;
-                    params.defaultButton = kAlertStdAlertOKButton;
-                    params.cancelButton = kAlertStdAlertCancelButton;
-                    params.position = kWindowDefaultPosition;
-                    int16_t pressed = 0;
-                    Bx_StandardAlert(kAlertStopAlert, "You are allowing automatic conversion of text to numbers !",
-                                     "If you allow this, text that cannot be converted to appropriate numbers will be lost",
-                                     &params, &pressed);
+                    const int pressed = AskWithAStopAlert(
+                        "You are allowing automatic conversion of text to numbers !",
+                        "If you allow this, text that cannot be converted to appropriate numbers will be lost", "Proceed",
+                        "Cancel");
                     if (pressed == 1) UDialogUtils::SetItemValue(dialogRecord, kConvertTextBox, 1);
                 } else {
                     UDialogUtils::SetItemValue(dialogRecord, kConvertTextBox, 0);
@@ -134,9 +126,7 @@ void MultipleVariableFormatDialog::HandleKeyDown(EventRecord& event)
         PassTheEventToTheDialogManager(event);
         return;
     }
-    if (AnswerReturnOrEscape(key, inField ? kFormatDecimalsField : 0)) return;
-    if (inField && static_cast<unsigned char>(key) >= 32 && !std::strchr(kNumberFieldCharacters, key)) return;
-    PassTheEventToTheDialogManager(event);
+    PassTheKeyUnlessTheNumberFieldRefusesIt(event, key, inField ? kFormatDecimalsField : 0);
 }
 
 OSStatus MultipleVariableFormatDialog::NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef control,

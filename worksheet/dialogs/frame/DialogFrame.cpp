@@ -15,10 +15,12 @@
 #include "platform/events/Events.h"
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
+#include "worksheet/dialogs/properties/NumberFieldKeys.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -332,6 +334,13 @@ bool DialogFrame::AnswerReturnOrEscape(char key, short focusedField)
         return true;
     }
     return false;
+}
+
+void DialogFrame::PassTheKeyUnlessTheNumberFieldRefusesIt(EventRecord& event, char key, short numberField)
+{
+    if (AnswerReturnOrEscape(key, numberField)) return;
+    if (numberField && static_cast<unsigned char>(key) >= 32 && !std::strchr(kNumberFieldCharacters, key)) return;
+    PassTheEventToTheDialogManager(event);
 }
 
 Rect DialogFrame::ClearTheWellInside(const Rect& bounds, short dv)

@@ -125,6 +125,10 @@ protected:
     // Return: the item hit of the focused field where one is given, else OK pressed and
     // flashed; Escape: Cancel pressed. False, with nothing done, for any other key.
     bool AnswerReturnOrEscape(char key, short focusedField);
+    // The last step of a key in a sheet with number fields: Return and Escape answered as
+    // above, a printable key that the focused number field (0 for none) does not take
+    // dropped, any other key to the Dialog Manager.
+    void PassTheKeyUnlessTheNumberFieldRefusesIt(EventRecord& event, char key, short numberField);
     // The inside of a value well (its bounds inset by 2 across and dv down) painted white,
     // the pen left black; that inside.
     static Rect ClearTheWellInside(const Rect& bounds, short dv = 2);

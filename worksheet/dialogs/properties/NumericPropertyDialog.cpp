@@ -461,9 +461,7 @@ void VariablePropertyDialog::HandleKeyDown(EventRecord& event)
         PassTheEventToTheDialogManager(event);
         return;
     }
-    if (AnswerReturnOrEscape(key, field)) return;
-    if (field && static_cast<unsigned char>(key) >= 32 && !std::strchr(kNumberFieldCharacters, key)) return;
-    PassTheEventToTheDialogManager(event);
+    PassTheKeyUnlessTheNumberFieldRefusesIt(event, key, field);
 }
 
 OSStatus VariablePropertyDialog::NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef control,

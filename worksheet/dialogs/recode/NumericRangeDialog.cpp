@@ -21,7 +21,8 @@ bool IsRangeField(short item) { return item >= 13 && item <= 59 && (item - 12) %
 
 ChangeNumericRangeToCategoryDialog::ChangeNumericRangeToCategoryDialog(BaseWindow* parent, char* title,
                                                                        long numericVariable, long textVariable)
-    : DialogFrame(kNumericRangeDialogID, parent, title, 1), sourceColumn(numericVariable), targetColumn(textVariable)
+    : RecodingSheet(kNumericRangeDialogID, parent, title, {kRangeCloseItem, kRangeSliderItem, kRangeScrollItem}),
+      sourceColumn(numericVariable), targetColumn(textVariable)
 {
     if (!dialogRecord) return;
     PortScope portScope(windowPort);
@@ -47,34 +48,11 @@ ChangeNumericRangeToCategoryDialog::ChangeNumericRangeToCategoryDialog(BaseWindo
 
 void ChangeNumericRangeToCategoryDialog::FieldWasClicked(ControlRef control)
 {
-    if (!dialogRecord || !control) return;
-    for (short item = 13; item <= 59; ++item) {
-        if (!IsRangeField(item) || UDialogUtils::GetItemControlHandle(dialogRecord, item) != control) continue;
-        clickBeingHandled = 1;
-        HandleItemHit(item);
-        clickBeingHandled = 0;
-        return;
-    }
-}
-
-ChangeNumericRangeToCategoryDialog::~ChangeNumericRangeToCategoryDialog()
-{
-    delete firstTexts;
-    delete lastTexts;
-}
-
-void ChangeNumericRangeToCategoryDialog::ProvideVarListWhichDialogOwnsAndDelete(SearchableBxNamedObjectList* list)
-{
-    if (list == firstTexts) return;
-    delete firstTexts;
-    firstTexts = list;
-}
-
-void ChangeNumericRangeToCategoryDialog::ProvideLastVarListWhichDialogOwnsAndDelete(SearchableBxNamedObjectList* list)
-{
-    if (list == lastTexts) return;
-    delete lastTexts;
-    lastTexts = list;
+    const short item = FieldItemOf(control, 13, 59, IsRangeField);
+    if (!item) return;
+    clickBeingHandled = 1;
+    HandleItemHit(item);
+    clickBeingHandled = 0;
 }
 
 void ChangeNumericRangeToCategoryDialog::GetColumnIndices(long* source, long* destination)
@@ -139,44 +117,6 @@ void ChangeNumericRangeToCategoryDialog::HandleItemHit(short item)
     }
 }
 
-void ChangeNumericRangeToCategoryDialog::MirroredScrollBarAction(ControlRef control, short part)
-{
-    auto* frame = control ? reinterpret_cast<DialogFrame*>(GetControlReference(control)) : nullptr;
-    auto* dialog = dynamic_cast<ChangeNumericRangeToCategoryDialog*>(frame);
-    if (!dialog || !dialog->dialogRecord) return;
-    ScrollTheWorksheetWithTheMirror(control, part, dialog->parentWindow);
-}
-
-void ChangeNumericRangeToCategoryDialog::HandleClick(EventRecord& event)
-{
-    if (!dialogRecord) return;
-    ControlRef bar = UDialogUtils::GetItemControlHandle(dialogRecord, kRangeScrollItem);
-    if (!bar || !UDialogUtils::GetItemControlHandle(dialogRecord, kRangeSliderItem)) {
-        SendCharMessage("Scrollbar err");
-        return;
-    }
-    SetControlReference(bar, reinterpret_cast<SRefCon>(static_cast<DialogFrame*>(this)));
-    SetControlAction(bar, MirroredScrollBarAction);
-    clickBeingHandled = 1;
-    HandleClickWithTranslucencySlider(event, kRangeSliderItem);
-    clickBeingHandled = 0;
-    if (!dialogRecord) return;
-    PortScope portScope(windowPort);
-    ApplyTheEnableRules();
-}
-
-void ChangeNumericRangeToCategoryDialog::HandleKeyDown(EventRecord& event)
-{
-    if (!dialogRecord) return;
-    const char key = static_cast<char>(event.message & charCodeMask);
-    // Return, Enter and Escape are Close, the default item: they never restore.
-    if (key == 3 || key == 13 || key == 27) {
-        HandleItemHit(kRangeCloseItem);
-        return;
-    }
-    PassTheEventToTheDialogManager(event);
-}
-
 OSStatus ChangeNumericRangeToCategoryDialog::NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef control,
                                                                                         EventHandlerCallRef callRef,
                                                                                         EventRef event,
@@ -193,11 +133,6 @@ int ChangeNumericRangeToCategoryDialog::CanWeLetTheDefaultHandlerHandleThisEvent
 {
     // Every key typed into a field passes here before the field takes it: the sheet's
     // texts were edited.
-    if (dialogRecord && control)
-        for (short item = 13; item <= 59; ++item)
-            if ((IsRangeField(item)) && UDialogUtils::GetItemControlHandle(dialogRecord, item) == control) {
-                edited = 1;
-                break;
-            }
+    if (FieldItemOf(control, 13, 59, IsRangeField)) edited = 1;
     return 1;
 }

@@ -29,7 +29,7 @@ short BoxOfPane1Field(short item) { return static_cast<short>(item - (item - 40)
 } // namespace
 
 ChangeValuesToValueDialog::ChangeValuesToValueDialog(BaseWindow* parent, char* title)
-    : DialogFrame(kRecodeTextDialogID, parent, title, 1)
+    : RecodingSheet(kRecodeTextDialogID, parent, title, {kRecodeCloseItem, kRecodeSliderItem, kRecodeScrollItem})
 {
     if (!dialogRecord) return;
     PortScope portScope(windowPort);
@@ -61,35 +61,11 @@ ChangeValuesToValueDialog::ChangeValuesToValueDialog(BaseWindow* parent, char* t
 
 void ChangeValuesToValueDialog::FieldWasClicked(ControlRef control)
 {
-    if (!dialogRecord || !control) return;
-    for (short item = 9; item <= 63; ++item) {
-        if (!IsPane0Field(item) && !IsPane1Field(item)) continue;
-        if (UDialogUtils::GetItemControlHandle(dialogRecord, item) != control) continue;
-        clickBeingHandled = 1;
-        HandleItemHit(item);
-        clickBeingHandled = 0;
-        return;
-    }
-}
-
-ChangeValuesToValueDialog::~ChangeValuesToValueDialog()
-{
-    delete firstTexts;
-    delete lastTexts;
-}
-
-void ChangeValuesToValueDialog::ProvideVarListWhichDialogOwnsAndDelete(SearchableBxNamedObjectList* list)
-{
-    if (list == firstTexts) return;
-    delete firstTexts;
-    firstTexts = list;
-}
-
-void ChangeValuesToValueDialog::ProvideLastVarListWhichDialogOwnsAndDelete(SearchableBxNamedObjectList* list)
-{
-    if (list == lastTexts) return;
-    delete lastTexts;
-    lastTexts = list;
+    const short item = FieldItemOf(control, 9, 63, [](short field) { return IsPane0Field(field) || IsPane1Field(field); });
+    if (!item) return;
+    clickBeingHandled = 1;
+    HandleItemHit(item);
+    clickBeingHandled = 0;
 }
 
 int ChangeValuesToValueDialog::IsChangeCaseSensitive() { return ItemIsOn(kRecodeCaseItem); }
@@ -226,44 +202,6 @@ void ChangeValuesToValueDialog::PostYAnimationActions()
     InvalWindowRect(platformWindow, &bounds);
 }
 
-void ChangeValuesToValueDialog::MirroredScrollBarAction(ControlRef control, short part)
-{
-    auto* frame = control ? reinterpret_cast<DialogFrame*>(GetControlReference(control)) : nullptr;
-    auto* dialog = dynamic_cast<ChangeValuesToValueDialog*>(frame);
-    if (!dialog || !dialog->dialogRecord) return;
-    ScrollTheWorksheetWithTheMirror(control, part, dialog->parentWindow);
-}
-
-void ChangeValuesToValueDialog::HandleClick(EventRecord& event)
-{
-    if (!dialogRecord) return;
-    ControlRef bar = UDialogUtils::GetItemControlHandle(dialogRecord, kRecodeScrollItem);
-    if (!bar || !UDialogUtils::GetItemControlHandle(dialogRecord, kRecodeSliderItem)) {
-        SendCharMessage("Scrollbar err");
-        return;
-    }
-    SetControlReference(bar, reinterpret_cast<SRefCon>(static_cast<DialogFrame*>(this)));
-    SetControlAction(bar, MirroredScrollBarAction);
-    clickBeingHandled = 1;
-    HandleClickWithTranslucencySlider(event, kRecodeSliderItem);
-    clickBeingHandled = 0;
-    if (!dialogRecord) return;
-    PortScope portScope(windowPort);
-    ApplyTheEnableRules();
-}
-
-void ChangeValuesToValueDialog::HandleKeyDown(EventRecord& event)
-{
-    if (!dialogRecord) return;
-    const char key = static_cast<char>(event.message & charCodeMask);
-    // Return, Enter and Escape are Close, the default item: neither recodes nor restores.
-    if (key == 3 || key == 13 || key == 27) {
-        HandleItemHit(kRecodeCloseItem);
-        return;
-    }
-    PassTheEventToTheDialogManager(event);
-}
-
 OSStatus ChangeValuesToValueDialog::NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef control,
                                                                                EventHandlerCallRef callRef,
                                                                                EventRef event, unsigned long keyCode)
@@ -279,11 +217,7 @@ int ChangeValuesToValueDialog::CanWeLetTheDefaultHandlerHandleThisEvent(ControlR
 {
     // Every key typed into a field passes here before the field takes it: the sheet's
     // texts were edited.
-    if (dialogRecord && control)
-        for (short item = 9; item <= 63; ++item)
-            if ((IsPane0Field(item) || IsPane1Field(item) || item == kNewTextItem) && UDialogUtils::GetItemControlHandle(dialogRecord, item) == control) {
-                edited = 1;
-                break;
-            }
+    auto typedInto = [](short field) { return IsPane0Field(field) || IsPane1Field(field) || field == kNewTextItem; };
+    if (FieldItemOf(control, 9, 63, typedInto)) edited = 1;
     return 1;
 }

@@ -66,6 +66,19 @@ protected:
         window->DoExportAsTabDelimitedFile('XCEL');
         return FileBytes(path);
     }
+    // Reads the exported file back into the sheet as the text import does, its options
+    // answered (3, 4, then OK); the read's answer.
+    static int ReadBack(BXDataSheet* sheet, const std::string& path, const char* leafName)
+    {
+        ScriptModalDialog({{ModalDialogStep::kClick, 3, ""}, {ModalDialogStep::kClick, 4, ""},
+                           {ModalDialogStep::kClick, 1, ""}});
+        FSSpec spec;
+        FSPathMakeFSSpec(path.c_str(), &spec);
+        std::string leaf = leafName;
+        sheet->BuildFileObject(leaf.data(), &spec);
+        ComRecordBetweenWindowAndData state;
+        return sheet->Read(&state);
+    }
 
     ApplicationCommands* app = nullptr;
     int savedFlag = 0;
@@ -131,16 +144,9 @@ TEST_F(TabDelimitedExportTest, TheExportReadsBackAsTheSameCells)
     const std::string path = folder + "/back.txt";
     ScriptPutFile(path);
     ASSERT_EQ(window->DoExportAsTabDelimitedFile('XCEL'), 1);
-    ScriptModalDialog({{ModalDialogStep::kClick, 3, ""}, {ModalDialogStep::kClick, 4, ""},
-                       {ModalDialogStep::kClick, 1, ""}});
     int ok = 0;
     BXDataSheet sheet("back", &ok);
-    FSSpec spec;
-    FSPathMakeFSSpec(path.c_str(), &spec);
-    char leaf[] = "back.txt";
-    sheet.BuildFileObject(leaf, &spec);
-    ComRecordBetweenWindowAndData state;
-    ASSERT_EQ(sheet.Read(&state), 1);
+    ASSERT_EQ(ReadBack(&sheet, path, "back.txt"), 1);
     ASSERT_EQ(sheet.GetNumVariables(), 2);
     ASSERT_EQ(sheet.GetNumObjects(), 2);
     EXPECT_STREQ(sheet.GetPointerToVariableName(0), "Depth");
@@ -169,16 +175,9 @@ TEST_F(TabDelimitedExportTest, NumbersAreWrittenWithAllTheirDigits)
     for (int r = 0; r < n; ++r) expected += "sheet" + std::to_string(r) + "\t" + texts[r] + "\t\n";
     EXPECT_EQ(FileBytes(path), expected);
 
-    ScriptModalDialog({{ModalDialogStep::kClick, 3, ""}, {ModalDialogStep::kClick, 4, ""},
-                       {ModalDialogStep::kClick, 1, ""}});
     int ok = 0;
     BXDataSheet sheet("digits", &ok);
-    FSSpec spec;
-    FSPathMakeFSSpec(path.c_str(), &spec);
-    char leaf[] = "digits.txt";
-    sheet.BuildFileObject(leaf, &spec);
-    ComRecordBetweenWindowAndData state;
-    ASSERT_EQ(sheet.Read(&state), 1);
+    ASSERT_EQ(ReadBack(&sheet, path, "digits.txt"), 1);
     ASSERT_EQ(sheet.GetNumObjects(), n);
     for (int r = 0; r < n; ++r) EXPECT_EQ(sheet.GetValue(r, "Depth"), values[r]) << texts[r];
 }

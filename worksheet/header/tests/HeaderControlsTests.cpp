@@ -60,26 +60,14 @@ class HeaderControlsTest : public tablewindowtest::TableWindowTest {
 protected:
     void TearDown() override
     {
-        if (userRegistered) TheApplicationUserData()->GetPrimaryList()->UnRegistrerUser(&user);
-        userRegistered = false;
-        delete userView;
-        userView = nullptr;
-        delete popups;
-        popups = nullptr;
+        CloseWithItsUser(popups);
         TableWindowTest::TearDown();
     }
     PopupWindow* OpenPopups(std::vector<viewtest::Column> columns, int rows)
     {
-        auto* view = new BXVirtualDataBase();
-        view->InsertDataSheet(viewtest::MakeSheet("sheet", std::move(columns), rows), 1);
-        char name[] = "sheet";
-        int ok = -1000;
-        popups = new PopupWindow(name, view, &ok);
-        EXPECT_EQ(ok, 1);
+        popups = MakeWindowOverASheet<PopupWindow>(std::move(columns), rows);
         popups->SizeThePort(900, 400);
-        userView = new BXVirtualDataBase();
-        userView->InsertDataSheet(popups->GetVirtualDataBase()->GetDataSheet(0), 0);
-        userRegistered = TheApplicationUserData()->GetPrimaryList()->RegistrerUser(&user, userView) != 0;
+        userRegistered = RegisterTheSheetUser(&user, popups->GetVirtualDataBase(), &userView);
         return popups;
     }
     PopupWindow* popups = nullptr;

@@ -2,6 +2,7 @@
 // A worksheet window over a sheet made in memory, whose operations of later packages
 // (scrolling to an anchor, clicks, clear, paste, redraws) are recorded instead of run, so
 // that the selection, keyboard and value-entry tests see exactly what reached them.
+#include "app/application/ApplicationCommands.h"
 #include "app/application/ApplicationUserData.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "model/registry/PrimaryVirtualDataItemList.h"
@@ -120,35 +121,74 @@ public:
     }
 };
 
+// Makes `user` a user of the view's first sheet, as a viewer would be, through a view of
+// its own (*userView, which borrows the sheet); whether the user was registered.
+inline bool RegisterTheSheetUser(MessageUser* user, BXVirtualDataBase* of, BXVirtualDataBase** userView)
+{
+    *userView = new BXVirtualDataBase();
+    (*userView)->InsertDataSheet(of->GetDataSheet(0), 0);
+    return TheApplicationUserData()->GetPrimaryList()->RegistrerUser(user, *userView) != 0;
+}
+
+// Takes the user off again and deletes its view: before the sheet it borrows goes.
+inline void UnregisterTheSheetUser(MessageUser* user, BXVirtualDataBase** userView, bool* registered)
+{
+    if (*registered) TheApplicationUserData()->GetPrimaryList()->UnRegistrerUser(user);
+    *registered = false;
+    delete *userView;
+    *userView = nullptr;
+}
+
+// A window of the given kind over a new view of a sheet of `rows` objects and the given
+// columns; its construction status (which starts as `status`) is expected to be 1.
+template <class Window>
+Window* MakeWindowOverASheet(std::vector<viewtest::Column> columns, int rows, int status = -1000)
+{
+    auto* view = new BXVirtualDataBase();
+    view->InsertDataSheet(viewtest::MakeSheet("sheet", std::move(columns), rows), 1);
+    char name[] = "sheet";
+    int ok = status;
+    auto* made = new Window(name, view, &ok);
+    EXPECT_EQ(ok, 1);
+    return made;
+}
+
 // The headless application, a window over a sheet of `rows` objects and the given
 // columns (number column j holds 10 * j + row, text columns "t<row>").
 class TableWindowTest : public WorksheetWindowTest {
 protected:
     void TearDown() override
     {
-        if (userRegistered) TheApplicationUserData()->GetPrimaryList()->UnRegistrerUser(&user);
-        delete userView;   // before the sheet it borrows goes with the window
-        userView = nullptr;
-        delete window;
-        window = nullptr;
+        CloseWithItsUser(window);
         WorksheetWindowTest::TearDown();
+    }
+    // The user of the sheet goes first (its view borrows the sheet), then the window.
+    template <class Window>
+    void CloseWithItsUser(Window*& shown)
+    {
+        UnregisterTheSheetUser(&user, &userView, &userRegistered);
+        delete shown;
+        shown = nullptr;
+    }
+    // What the application does with the close-down request a dialog posts.
+    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
+    // A key-down event of the character.
+    static EventRecord Key(char c)
+    {
+        EventRecord e{};
+        e.what = keyDown;
+        e.message = static_cast<uint32_t>(static_cast<unsigned char>(c));
+        return e;
     }
     RecordingTableWindow* Open(std::vector<viewtest::Column> columns, int rows, int status = -1000)
     {
-        auto* view = new BXVirtualDataBase();
-        view->InsertDataSheet(viewtest::MakeSheet("sheet", std::move(columns), rows), 1);
-        char name[] = "sheet";
-        int ok = status;
-        window = new RecordingTableWindow(name, view, &ok);
-        EXPECT_EQ(ok, 1);
+        window = MakeWindowOverASheet<RecordingTableWindow>(std::move(columns), rows, status);
         return window;
     }
     // Makes `user` a user of the window's sheet.
     void ListenToTheSheet()
     {
-        userView = new BXVirtualDataBase();
-        userView->InsertDataSheet(window->GetVirtualDataBase()->GetDataSheet(0), 0);
-        userRegistered = TheApplicationUserData()->GetPrimaryList()->RegistrerUser(&user, userView) != 0;
+        userRegistered = RegisterTheSheetUser(&user, window->GetVirtualDataBase(), &userView);
         ASSERT_TRUE(userRegistered);
     }
     RecordingTableWindow* window = nullptr;

@@ -47,9 +47,7 @@ class EditCommandTest : public WorksheetWindowTest {
 protected:
     void TearDown() override
     {
-        if (userRegistered) TheApplicationUserData()->GetPrimaryList()->UnRegistrerUser(&user);
-        delete userView;
-        userView = nullptr;
+        UnregisterTheSheetUser(&user, &userView, &userRegistered);
         w.reset();
         WorksheetWindowTest::TearDown();
     }
@@ -62,9 +60,7 @@ protected:
         w->SizeThePort(width, height);
         SetPort(w->windowPort);
         w->Draw();
-        userView = new BXVirtualDataBase();
-        userView->InsertDataSheet(w->GetVirtualDataBase()->GetDataSheet(0), 0);
-        userRegistered = TheApplicationUserData()->GetPrimaryList()->RegistrerUser(&user, userView) != 0;
+        userRegistered = RegisterTheSheetUser(&user, w->GetVirtualDataBase(), &userView);
         EXPECT_TRUE(userRegistered);
         w->SetWindowHasUnsavedChanges(0);
         return w.get();

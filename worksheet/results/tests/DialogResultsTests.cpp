@@ -33,7 +33,6 @@ protected:
         command->ForgetChanges();
     }
     // Serves the application's close-down queue as its event would.
-    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     char title[8] = "t";
 };
 

@@ -23,7 +23,6 @@ using namespace commandtest;
 
 class ColumnDialogTest : public CommandTest {
 protected:
-    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     static void SetText(BaseDialog* dialog, short item, const std::string& text)
     {
         UDialogUtils::SetItemTextWithCString(dialog->GetfDialogPtr(), item, text.c_str());

@@ -31,7 +31,6 @@ protected:
         if (dialog) Activate(dialog);
         return dialog;
     }
-    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
 };
 
 TEST_F(CrossInterpolationDialogTest, OkNeedsAllThreeListsAndTextsCannotBeChosen)

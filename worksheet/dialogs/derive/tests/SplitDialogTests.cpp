@@ -39,7 +39,6 @@ protected:
         Activate(dialog);
         return dialog;
     }
-    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
 };
 
 TEST_F(SplitDialogTest, OpensWithThePreselectedGroupAndTheSumOn)

@@ -50,7 +50,6 @@ protected:
         std::unique_ptr<int[]> list(dialog->CreateSelectionlist(&n));
         return list ? std::vector<int>(list.get(), list.get() + n) : std::vector<int>{};
     }
-    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
 };
 
 TEST_F(StackDialogTest, PreselectsTheWorksheetsColumnsAtTheFirstActivationOnly)

@@ -60,14 +60,6 @@ protected:
         EXPECT_EQ(ok, 1);
         return w;
     }
-    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
-    static EventRecord Key(char c)
-    {
-        EventRecord e{};
-        e.what = keyDown;
-        e.message = static_cast<uint32_t>(static_cast<unsigned char>(c));
-        return e;
-    }
 };
 
 // A worksheet closed while its Find dialog is open takes the dialog with it: no click can

@@ -21,7 +21,6 @@ using namespace commandtest;
 
 class DateFormatSheetTest : public CommandTest {
 protected:
-    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     VariableDescription* Description(long v) { return command->GetVirtualDataBase()->GetVariableDescriptionForTableWindow(v); }
     SetVarFormatForDateVariablesDialog* OpenOver(long first, long last)
     {

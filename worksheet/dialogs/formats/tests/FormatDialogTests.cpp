@@ -22,7 +22,6 @@ using namespace commandtest;
 
 class FormatSheetTest : public CommandTest {
 protected:
-    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     MultipleVariableFormatDialog* OpenOver(long firstColumn, long lastColumn)
     {
         command->SetVariableRangeCellSelection(firstColumn, lastColumn, 0);

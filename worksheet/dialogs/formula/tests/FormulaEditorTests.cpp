@@ -64,7 +64,6 @@ protected:
         return sheet;
     }
     BXVirtualDataBase* View() { return sheet->GetVirtualDataBase(); }
-    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     // Chooses Formula in the column's type pop-up, as the user does.
     FormulaVarTypeManager* OpenEditorOn(long column)
     {

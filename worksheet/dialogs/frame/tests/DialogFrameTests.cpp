@@ -20,14 +20,6 @@ using namespace commandtest;
 
 class DialogFrameTest : public CommandTest {
 protected:
-    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
-    static EventRecord Key(char c)
-    {
-        EventRecord e{};
-        e.what = keyDown;
-        e.message = static_cast<uint32_t>(static_cast<unsigned char>(c));
-        return e;
-    }
     char title[32] = "Append Column(s)";
 };
 

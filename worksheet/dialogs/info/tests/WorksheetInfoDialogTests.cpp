@@ -24,7 +24,6 @@ using namespace commandtest;
 
 class InfoSheetTest : public CommandTest {
 protected:
-    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     // A real click on the header's info button, through the window's click entry.
     InfoDialogForWorkSheet* ClickTheInfoButton()
     {

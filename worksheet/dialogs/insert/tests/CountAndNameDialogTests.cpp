@@ -43,7 +43,6 @@ public:
 
 class CountAndNameDialogTest : public CommandTest {
 protected:
-    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     InsertRecordingWindow* OpenRecording(int variables, int rows)
     {
         names_.clear();

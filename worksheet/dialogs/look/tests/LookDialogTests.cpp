@@ -40,7 +40,6 @@ protected:
         ListenToTheSheet();
         command->ForgetChanges();
     }
-    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     VariableDescription* Description(long variable)
     {
         return command->GetVirtualDataBase()->GetVariableDescriptionForTableWindow(variable);

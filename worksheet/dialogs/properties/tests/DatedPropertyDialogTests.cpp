@@ -23,7 +23,6 @@ using namespace commandtest;
 
 class DatedSheetTest : public CommandTest {
 protected:
-    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     void Open(int menuType, const std::vector<double>& values)
     {
         OpenCommandWindow({{"When", menuType}, {"b", kMenuNumber}}, static_cast<int>(values.size()));

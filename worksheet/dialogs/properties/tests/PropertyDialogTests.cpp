@@ -22,7 +22,6 @@ using namespace commandtest;
 
 class PropertySheetTest : public CommandTest {
 protected:
-    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     // A worksheet with the columns, the first `values.size()` rows of column 0 set (the
     // undefined value leaves a cell empty).
     void Open(std::vector<viewtest::Column> columns, int rows, const std::vector<double>& values)

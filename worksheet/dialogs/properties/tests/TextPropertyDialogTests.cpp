@@ -19,7 +19,6 @@ using namespace commandtest;
 
 class TextSheetTest : public CommandTest {
 protected:
-    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     TextVariablePropertyDialog* OpenWith(const std::vector<std::string>& texts)
     {
         OpenCommandWindow({{"Site", kMenuText}}, static_cast<int>(texts.size()));

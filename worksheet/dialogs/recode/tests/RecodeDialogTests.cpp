@@ -23,7 +23,6 @@ using namespace commandtest;
 
 class RecodeSheetTest : public CommandTest {
 protected:
-    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     // Column 0 a number column of `numbers`, column 1 a text column of `texts`.
     void OpenWith(const std::vector<double>& numbers, const std::vector<std::string>& texts)
     {

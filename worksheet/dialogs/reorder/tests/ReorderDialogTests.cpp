@@ -26,7 +26,6 @@ using namespace commandtest;
 
 class ReorderDialogTest : public CommandTest {
 protected:
-    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
     static std::unique_ptr<SearchableBxNamedObjectList> Names(std::vector<std::pair<const char*, int>> entries)
     {
         auto names = std::make_unique<SearchableBxNamedObjectList>();

@@ -68,7 +68,6 @@ protected:
         return PlatformClickDataBrowserCustomCell(dialog->GetListControl(), row, kSortOrderColumn,
                                                   Point{(cell.top + cell.bottom) / 2, (cell.left + cell.right) / 2});
     }
-    void RunTheCloseDown() { TheApplicationCommands()->RespondToCloseDownMovableModalWindow(); }
 };
 
 TEST_F(SortWithKeysDialogTest, KeysAreTheSelectedRowsFromTopToBottomWithTheirDirections)
