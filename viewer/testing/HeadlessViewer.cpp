@@ -891,58 +891,62 @@ cairo_surface_t* RasterisePDFPage(const char* path, int index, double scale)
     return image;
 }
 
-long CompareSurfacesWithin(cairo_surface_t* a, cairo_surface_t* b, const Rect& area, int tolerance)
+namespace {
+// An RGB24 image read pixel by pixel.
+struct ImagePixels {
+    const unsigned char* data;
+    int stride, w, h;
+    bool Inside(int x, int v) const { return x >= 0 && v >= 0 && x < w && v < h; }
+    uint32_t At(int x, int v) const { return reinterpret_cast<const uint32_t*>(data + v * stride)[x]; }
+};
+
+// The pixels of two images of one size within the rectangle (clipped to them) where
+// `differ` holds; -1 when either is missing or their sizes differ.
+template <class Differ>
+long CountTheDifferingPixels(cairo_surface_t* a, cairo_surface_t* b, const Rect& area, Differ differ)
 {
     if (!a || !b) return -1;
     const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
     if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return -1;
     cairo_surface_flush(a);
     cairo_surface_flush(b);
-    const unsigned char* da = cairo_image_surface_get_data(a);
-    const unsigned char* db = cairo_image_surface_get_data(b);
-    const int sa = cairo_image_surface_get_stride(a), sb = cairo_image_surface_get_stride(b);
+    const ImagePixels pa{cairo_image_surface_get_data(a), cairo_image_surface_get_stride(a), w, h};
+    const ImagePixels pb{cairo_image_surface_get_data(b), cairo_image_surface_get_stride(b), w, h};
     long differing = 0;
     for (int v = std::max<int>(area.top, 0); v < std::min<int>(area.bottom, h); ++v)
-        for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, w); ++x) {
-            const uint32_t pa = reinterpret_cast<const uint32_t*>(da + v * sa)[x];
-            const uint32_t pb = reinterpret_cast<const uint32_t*>(db + v * sb)[x];
-            for (int shift = 0; shift < 24; shift += 8)
-                if (std::abs(static_cast<int>((pa >> shift) & 255) - static_cast<int>((pb >> shift) & 255)) > tolerance) {
-                    ++differing;
-                    break;
-                }
-        }
+        for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, w); ++x)
+            if (differ(pa, pb, x, v)) ++differing;
     return differing;
+}
+} // namespace
+
+long CompareSurfacesWithin(cairo_surface_t* a, cairo_surface_t* b, const Rect& area, int tolerance)
+{
+    return CountTheDifferingPixels(a, b, area, [tolerance](const ImagePixels& pa, const ImagePixels& pb, int x, int v) {
+        const uint32_t ca = pa.At(x, v), cb = pb.At(x, v);
+        for (int shift = 0; shift < 24; shift += 8)
+            if (std::abs(static_cast<int>((ca >> shift) & 255) - static_cast<int>((cb >> shift) & 255)) > tolerance)
+                return true;
+        return false;
+    });
 }
 
 long InkDifferingWithin(cairo_surface_t* a, cairo_surface_t* b, const Rect& area)
 {
-    if (!a || !b) return -1;
-    const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
-    if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return -1;
-    cairo_surface_flush(a);
-    cairo_surface_flush(b);
-    const unsigned char* da = cairo_image_surface_get_data(a);
-    const unsigned char* db = cairo_image_surface_get_data(b);
-    const int sa = cairo_image_surface_get_stride(a), sb = cairo_image_surface_get_stride(b);
-    auto ink = [w, h](const unsigned char* d, int stride, int x, int v) {
-        if (x < 0 || v < 0 || x >= w || v >= h) return false;
-        const uint32_t p = reinterpret_cast<const uint32_t*>(d + v * stride)[x];
-        return ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) < 3 * 160;
+    auto ink = [](const ImagePixels& p, int x, int v) {
+        if (!p.Inside(x, v)) return false;
+        const uint32_t c = p.At(x, v);
+        return ((c >> 16 & 255) + (c >> 8 & 255) + (c & 255)) < 3 * 160;
     };
-    auto inkNear = [&](const unsigned char* d, int stride, int x, int v) {
+    auto inkNear = [&](const ImagePixels& p, int x, int v) {
         for (int dv = -1; dv <= 1; ++dv)
             for (int dx = -1; dx <= 1; ++dx)
-                if (ink(d, stride, x + dx, v + dv)) return true;
+                if (ink(p, x + dx, v + dv)) return true;
         return false;
     };
-    long differing = 0;
-    for (int v = std::max<int>(area.top, 0); v < std::min<int>(area.bottom, h); ++v)
-        for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, w); ++x) {
-            if (ink(da, sa, x, v) && !inkNear(db, sb, x, v)) ++differing;
-            else if (ink(db, sb, x, v) && !inkNear(da, sa, x, v)) ++differing;
-        }
-    return differing;
+    return CountTheDifferingPixels(a, b, area, [&](const ImagePixels& pa, const ImagePixels& pb, int x, int v) {
+        return (ink(pa, x, v) && !inkNear(pb, x, v)) || (ink(pb, x, v) && !inkNear(pa, x, v));
+    });
 }
 
 std::vector<double> ChartShareOfThePage(ViewerInteraction* viewer)
