@@ -56,31 +56,59 @@ void GiveThePagePortTheGeometry(BxPagePort* pagePort, PMPageFormat format, doubl
 
 enum class FormatReady { Ready, AnswerZero, AnswerOne };
 
+// What the error log says about a stored form or a new object of one kind.
+struct PrintObjectMessages {
+    const char* unreadable;
+    const char* notValidated;
+    const char* notMade;
+};
+
+// The steps the page format and the print settings share: the window's stored form
+// unflattened and validated, or, when none is stored or its bytes cannot be read (kept,
+// *unreadable tells), a new object with the defaults (*made tells). The status of the make
+// or the validation; a failure releases the object and the session.
+template <class Object>
+OSStatus ReadOrMakeThePrintObject(BaseWindow* window, Handle stored, OSStatus (BaseWindow::*load)(Object*),
+                                  OSStatus (*make)(Object*, PMPrintSession*), const PrintObjectMessages& messages,
+                                  PMPrintSession* session, Object* object, bool* unreadable, bool* made)
+{
+    *object = nullptr;
+    *unreadable = false;
+    *made = false;
+    if (stored) {
+        if ((window->*load)(object) != noErr || !*object) {
+            if (*object) PMRelease(*object);
+            *object = nullptr;
+            *unreadable = true;
+            SendCharMessage(messages.unreadable);
+        } else if (OSStatus status = make(object, session); status != noErr) {
+            SendCharMessage(messages.notValidated);
+            return status;
+        } else {
+            return noErr;
+        }
+    }
+    if (OSStatus status = make(object, session); status != noErr) {
+        SendCharMessage(messages.notMade);
+        return status;
+    }
+    *made = true;
+    return noErr;
+}
+
 // The window's page format, validated, or a new one with the defaults. A new format is
 // flattened into the window, unless the window holds stored bytes that could not be read:
 // those stay until the caller replaces them on purpose (*unreadable tells it).
 FormatReady PrepareThePageFormat(BaseWindow* window, PMPrintSession* session, PMPageFormat* format, bool* unreadable)
 {
-    *format = nullptr;
-    *unreadable = false;
-    if (window->GetFlattenedPageFormat()) {
-        if (window->LoadAndUnflattenPageFormat(format) != noErr || !*format) {
-            if (*format) PMRelease(*format);
-            *format = nullptr;
-            *unreadable = true;
-            SendCharMessage("Pageformat unreadable, default used");
-        } else if (BaseWindow::MakeDefaultPageFormatObject(format, session) != noErr) {
-            SendCharMessage("Pageformat did not validate");
-            return FormatReady::AnswerZero;
-        } else {
-            return FormatReady::Ready;
-        }
-    }
-    if (BaseWindow::MakeDefaultPageFormatObject(format, session) != noErr) {
-        SendCharMessage("Pageformat cre err");
+    static constexpr PrintObjectMessages kMessages = {"Pageformat unreadable, default used",
+                                                      "Pageformat did not validate", "Pageformat cre err"};
+    bool made = false;
+    if (ReadOrMakeThePrintObject(window, window->GetFlattenedPageFormat(), &BaseWindow::LoadAndUnflattenPageFormat,
+                                 &BaseWindow::MakeDefaultPageFormatObject, kMessages, session, format, unreadable,
+                                 &made) != noErr)
         return FormatReady::AnswerZero;
-    }
-    if (!*unreadable && window->FlattenAndSavePageFormat(*format) != noErr) return FormatReady::AnswerOne;
+    if (made && !*unreadable && window->FlattenAndSavePageFormat(*format) != noErr) return FormatReady::AnswerOne;
     return FormatReady::Ready;
 }
 
@@ -88,26 +116,45 @@ FormatReady PrepareThePageFormat(BaseWindow* window, PMPrintSession* session, PM
 // the window unless it holds unreadable stored bytes (kept, as for the page format).
 OSStatus PrepareThePrintSettings(BaseWindow* window, PMPrintSession* session, PMPrintSettings* settings, bool* unreadable)
 {
-    *settings = nullptr;
-    *unreadable = false;
-    if (window->GetFlattenedPrintSettings()) {
-        if (window->LoadAndUnflattenPrintSettings(settings) != noErr || !*settings) {
-            if (*settings) PMRelease(*settings);
-            *settings = nullptr;
-            *unreadable = true;
-            SendCharMessage("printSettings unreadable, default used");
-        } else if (OSStatus status = BaseWindow::MakeDefaultPrinterSettings(settings, session); status != noErr) {
-            SendCharMessage("printSettings did not validate");
-            return status;
-        } else {
-            return noErr;
+    static constexpr PrintObjectMessages kMessages = {"printSettings unreadable, default used",
+                                                      "printSettings did not validate", "printSettings cre err"};
+    bool made = false;
+    if (OSStatus status = ReadOrMakeThePrintObject(window, window->GetFlattenedPrintSettings(),
+                                                   &BaseWindow::LoadAndUnflattenPrintSettings,
+                                                   &BaseWindow::MakeDefaultPrinterSettings, kMessages, session,
+                                                   settings, unreadable, &made);
+        status != noErr)
+        return status;
+    return made && !*unreadable ? window->FlattenAndSavePrintSettings(*settings) : noErr;
+}
+
+// A new object of one kind with the session's defaults (then `adjust`), or the one given;
+// either validated against the session. A failure releases the object and the session.
+template <class Object, class Adjust>
+OSStatus MakeOrValidateThePrintObject(Object* object, PMPrintSession* session, OSStatus (*create)(Object*),
+                                      OSStatus (*defaults)(PMPrintSession, Object),
+                                      OSStatus (*validate)(PMPrintSession, Object, Boolean*), Adjust adjust)
+{
+    OSStatus status = noErr;
+    if (*object) {
+        status = validate(*session, *object, nullptr);
+    } else {
+        status = create(object);
+        if (status == noErr && *object) {
+            status = defaults(*session, *object);
+            if (status == noErr) status = adjust(*object);
+            if (status == noErr) status = validate(*session, *object, nullptr);
+        } else if (status == noErr) {
+            status = kPMGeneralError;
         }
     }
-    if (OSStatus status = BaseWindow::MakeDefaultPrinterSettings(settings, session); status != noErr) {
-        SendCharMessage("printSettings cre err");
-        return status;
+    if (status != noErr) {
+        PMRelease(*object);
+        PMRelease(*session);
+        *object = nullptr;
+        *session = nullptr;
     }
-    return *unreadable ? noErr : window->FlattenAndSavePrintSettings(*settings);
+    return status;
 }
 
 // DrawPage on the page's QuickDraw port, recorded as the window's printer port meanwhile.
@@ -126,12 +173,23 @@ void DrawThePageThroughQuickDraw(BaseWindow* window, GrafPtr* printerPort, PMPri
 }
 
 // A newly flattened form takes the place of the stored one; on failure the stored one stays.
-OSStatus StoreFlattened(Handle* stored, OSStatus status, Handle flat)
+template <class Object>
+OSStatus FlattenAndStore(Handle* stored, Object object, OSStatus (*flatten)(Object, Handle*))
 {
+    Handle flat = nullptr;
+    const OSStatus status = flatten(object, &flat);
     if (status != noErr) return status;
     if (*stored) DisposeHandle(*stored);
     *stored = flat;
     return noErr;
+}
+
+// A new object from the stored form; `missing` when none is stored.
+template <class Object>
+OSStatus UnflattenTheStored(Handle stored, OSStatus missing, Object* object, OSStatus (*unflatten)(Handle, Object*))
+{
+    if (!stored) return missing;
+    return unflatten(stored, object);
 }
 
 void ReleaseAll(PMPageFormat format, PMPrintSession session, PMPrintSettings settings = nullptr)
@@ -140,6 +198,33 @@ void ReleaseAll(PMPageFormat format, PMPrintSession session, PMPrintSettings set
     PMRelease(format);
     PMRelease(session);
 }
+
+// What page setup and the page record share: a session with the window's page format
+// prepared; once the session is made, both are released and the caller's port restored
+// when it ends.
+struct PageFormatSession {
+    GrafPtr savedPort = nullptr;
+    PMPrintSession session = nullptr;
+    PMPageFormat format = nullptr;
+    bool opened = false;
+    FormatReady ready = FormatReady::AnswerZero;
+    explicit PageFormatSession(BaseWindow* window)
+    {
+        GetPort(&savedPort);
+        if (PMCreateSession(&session) != noErr || !session) return;
+        opened = true;
+        bool unreadable = false;
+        ready = PrepareThePageFormat(window, &session, &format, &unreadable);
+    }
+    ~PageFormatSession()
+    {
+        if (!opened) return;
+        ReleaseAll(format, session);
+        SetPort(savedPort);
+    }
+    PageFormatSession(const PageFormatSession&) = delete;
+    PageFormatSession& operator=(const PageFormatSession&) = delete;
+};
 
 // What printing and export share: a session, the printer resolution, the page format
 // (whose geometry the page port takes) and the print settings; released with the job.
@@ -188,118 +273,108 @@ bool ThePagesToPrint(BaseWindow* window, PMPageFormat format, PMPrintSettings se
     return true;
 }
 
+// The start both page loops share: the page and paper rectangles and the pages to print,
+// the idle procedure and the document begun (with the printer's dialog or without). False
+// when any of it fails; the caller then answers the session's error.
+bool BeginThePages(BaseWindow* window, PMPrintSession session, PMPageFormat format, PMPrintSettings settings,
+                   OSStatus (*beginDocument)(PMPrintSession, PMPrintSettings, PMPageFormat), PMRect* page,
+                   PMRect* paper, UInt32* first, UInt32* last)
+{
+    if (!ThePagesToPrint(window, format, settings, page, paper, first, last)) return false;
+    return PMSessionSetIdleProc(session, NewPMIdleUPP(pIdleProc)) == noErr &&
+           beginDocument(session, settings, format) == noErr;
+}
+
+// The end both page loops share: the document ended and the session's error, posted when
+// there is one.
+OSStatus EndThePages(BaseWindow* window, PMPrintSession session, OSStatus (*endDocument)(PMPrintSession))
+{
+    endDocument(session);
+    const OSStatus error = PMSessionError(session);
+    if (error != noErr) window->PostPrintingErrors(error);
+    return error;
+}
+
+// The frame printing and export share: the port kept, the job started (its answer given
+// when it cannot go on), `run` with the job, then the job released, the port restored,
+// what pagination changed put back and the drawing area invalidated; 1.
+template <class Run>
+int RunThePrintJob(BaseWindow* window, BxPagePort* pagePort, Run run)
+{
+    GrafPtr savedPort = nullptr;
+    GetPort(&savedPort);
+    PrintJob job;
+    if (const int answer = StartThePrintJob(window, pagePort, &job); answer >= 0) {
+        SetPort(savedPort);
+        return answer;
+    }
+    run(job);
+    job.Release();
+    SetPort(savedPort);
+    window->RestoreAnySettingsChangedToAllowPrinting();
+    window->InvalidateDrawingArea();
+    return 1;
+}
+
 } // namespace
 
 // ---- objects and their flattened forms ------------------------------------------------------
 
 OSStatus BaseWindow::MakeDefaultPageFormatObject(PMPageFormat* format, PMPrintSession* session)
 {
-    OSStatus status = noErr;
-    if (*format) {
-        status = PMSessionValidatePageFormat(*session, *format, nullptr);
-    } else {
-        status = PMCreatePageFormat(format);
-        if (status == noErr && *format) {
-            status = PMSessionDefaultPageFormat(*session, *format);
-            if (status == noErr && TheGlobalApplicationClass)
-                status = PMSetOrientation(
-                    *format, static_cast<PMOrientation>(TheApplicationPreferenceRecords()->GetTheDefaultOrientationAsPMOrientation()),
-                    false);
-            if (status == noErr) status = PMSessionValidatePageFormat(*session, *format, nullptr);
-        } else if (status == noErr) {
-            status = kPMGeneralError;
-        }
-    }
-    if (status != noErr) {
-        PMRelease(*format);
-        PMRelease(*session);
-        *format = nullptr;
-        *session = nullptr;
-    }
-    return status;
+    return MakeOrValidateThePrintObject(format, session, PMCreatePageFormat, PMSessionDefaultPageFormat,
+                                        PMSessionValidatePageFormat, [](PMPageFormat made) {
+                                            if (!TheGlobalApplicationClass) return OSStatus(noErr);
+                                            return PMSetOrientation(
+                                                made,
+                                                static_cast<PMOrientation>(TheApplicationPreferenceRecords()
+                                                                               ->GetTheDefaultOrientationAsPMOrientation()),
+                                                false);
+                                        });
 }
 
 OSStatus BaseWindow::MakeDefaultPrinterSettings(PMPrintSettings* settings, PMPrintSession* session)
 {
-    OSStatus status = noErr;
-    if (*settings) {
-        status = PMSessionValidatePrintSettings(*session, *settings, nullptr);
-    } else {
-        status = PMCreatePrintSettings(settings);
-        if (status == noErr && *settings) {
-            status = PMSessionDefaultPrintSettings(*session, *settings);
-            if (status == noErr) status = PMSessionValidatePrintSettings(*session, *settings, nullptr);
-        } else if (status == noErr) {
-            status = kPMGeneralError;
-        }
-    }
-    if (status != noErr) {
-        PMRelease(*settings);
-        PMRelease(*session);
-        *settings = nullptr;
-        *session = nullptr;
-    }
-    return status;
+    return MakeOrValidateThePrintObject(settings, session, PMCreatePrintSettings, PMSessionDefaultPrintSettings,
+                                        PMSessionValidatePrintSettings,
+                                        [](PMPrintSettings) { return OSStatus(noErr); });
 }
 
 OSStatus BaseWindow::FlattenAndSavePageFormat(PMPageFormat format)
 {
-    Handle flat = nullptr;
-    const OSStatus status = PMFlattenPageFormat(format, &flat);
-    return StoreFlattened(&flattenedPageFormat, status, flat);
+    return FlattenAndStore(&flattenedPageFormat, format, PMFlattenPageFormat);
 }
 
 OSStatus BaseWindow::LoadAndUnflattenPageFormat(PMPageFormat* format)
 {
-    if (!flattenedPageFormat) return kPMInvalidPageFormat;
-    return PMUnflattenPageFormat(flattenedPageFormat, format);
+    return UnflattenTheStored(flattenedPageFormat, kPMInvalidPageFormat, format, PMUnflattenPageFormat);
 }
 
 OSStatus BaseWindow::FlattenAndSavePrintSettings(PMPrintSettings settings)
 {
-    Handle flat = nullptr;
-    const OSStatus status = PMFlattenPrintSettings(settings, &flat);
-    return StoreFlattened(&flattenedPrintSettings, status, flat);
+    return FlattenAndStore(&flattenedPrintSettings, settings, PMFlattenPrintSettings);
 }
 
 OSStatus BaseWindow::LoadAndUnflattenPrintSettings(PMPrintSettings* settings)
 {
-    if (!flattenedPrintSettings) return kPMInvalidPrintSettings;
-    return PMUnflattenPrintSettings(flattenedPrintSettings, settings);
+    return UnflattenTheStored(flattenedPrintSettings, kPMInvalidPrintSettings, settings, PMUnflattenPrintSettings);
 }
 
 // ---- page setup ------------------------------------------------------------------------------
 
 int BaseWindow::DoThePageSetupDialog()
 {
-    GrafPtr savedPort = nullptr;
-    GetPort(&savedPort);
-    PMPrintSession session = nullptr;
-    if (PMCreateSession(&session) != noErr || !session) return 0;
-    PMPageFormat format = nullptr;
-    bool unreadable = false;
-    switch (PrepareThePageFormat(this, &session, &format, &unreadable)) {
-    case FormatReady::AnswerZero:
-        ReleaseAll(format, session);
-        SetPort(savedPort);
-        return 0;
-    case FormatReady::AnswerOne:
-        ReleaseAll(format, session);
-        SetPort(savedPort);
-        return 1;
-    case FormatReady::Ready:
-        break;
-    }
-    if (DoPageSetupDialog(session, &format) == noErr) {
+    PageFormatSession open(this);
+    if (!open.opened) return 0;
+    if (open.ready != FormatReady::Ready) return open.ready == FormatReady::AnswerOne ? 1 : 0;
+    if (DoPageSetupDialog(open.session, &open.format) == noErr) {
         if (GetWindowType() == kWindowTypeViewer && TheGlobalApplicationClass) {
             PMOrientation orientation = kPMPortrait;
-            PMGetOrientation(format, &orientation);
+            PMGetOrientation(open.format, &orientation);
             TheApplicationPreferenceRecords()->SetTheDefaultPageOrientationToLandscape(orientation != kPMPortrait);
         }
-        FlattenAndSavePageFormat(format);
+        FlattenAndSavePageFormat(open.format);
     }
-    ReleaseAll(format, session);
-    SetPort(savedPort);
     return 1;
 }
 
@@ -321,21 +396,14 @@ OSStatus BaseWindow::DoPageSetupDialog(PMPrintSession session, PMPageFormat* for
 
 int BaseWindow::EnshureTheBXPageRecordReflectAnyExistingPageFormat()
 {
-    GrafPtr savedPort = nullptr;
-    GetPort(&savedPort);
-    PMPrintSession session = nullptr;
-    if (PMCreateSession(&session) != noErr || !session) return 0;
-    PMPageFormat format = nullptr;
-    bool unreadable = false;
-    const FormatReady ready = PrepareThePageFormat(this, &session, &format, &unreadable);
-    if (ready == FormatReady::Ready) {
+    PageFormatSession open(this);
+    if (!open.opened) return 0;
+    if (open.ready == FormatReady::Ready) {
         double horizontal = 300, vertical = 300;
-        FindThePrinterResolution(session, &horizontal, &vertical);
-        GiveThePagePortTheGeometry(pagePort, format, horizontal, horizontal);
+        FindThePrinterResolution(open.session, &horizontal, &vertical);
+        GiveThePagePortTheGeometry(pagePort, open.format, horizontal, horizontal);
     }
-    ReleaseAll(format, session);
-    SetPort(savedPort);
-    return ready == FormatReady::AnswerZero ? 0 : 1;
+    return open.ready == FormatReady::AnswerZero ? 0 : 1;
 }
 
 // ---- printing ---------------------------------------------------------------------------------
@@ -354,21 +422,15 @@ OSStatus BaseWindow::DoPrintDialog(PMPrintSession session, PMPageFormat format, 
 
 int BaseWindow::PrintTheWIndow()
 {
-    GrafPtr savedPort = nullptr;
-    GetPort(&savedPort);
-    PrintJob job;
-    if (const int answer = StartThePrintJob(this, pagePort, &job); answer >= 0) {
-        SetPort(savedPort);
-        return answer;
-    }
-    PMPrintSession session = job.session;
-    PMPageFormat format = job.format;
-    PMPrintSettings settings = job.settings;
-    const double horizontal = job.horizontal, vertical = job.vertical;
-    OSStatus result = job.settingsStatus;
-    if (result == noErr) result = DoPrintDialog(session, format, &settings);
+    return RunThePrintJob(this, pagePort, [this](PrintJob& job) {
+        PMPrintSession session = job.session;
+        PMPageFormat format = job.format;
+        PMPrintSettings settings = job.settings;
+        const double horizontal = job.horizontal, vertical = job.vertical;
+        OSStatus result = job.settingsStatus;
+        if (result == noErr) result = DoPrintDialog(session, format, &settings);
+        if (result != noErr) return;
 
-    if (result == noErr) {
         FlattenAndSavePrintSettings(settings);
         // The print replaces stored page-format bytes that could not be read.
         if (job.formatUnreadable) FlattenAndSavePageFormat(format);
@@ -382,22 +444,14 @@ int BaseWindow::PrintTheWIndow()
         if (result == noErr) DoPrintLoop(session, format, settings, horizontal);
         printSession = nullptr;
         pageFormat = nullptr;
-    }
-
-    job.Release();
-    SetPort(savedPort);
-    RestoreAnySettingsChangedToAllowPrinting();
-    InvalidateDrawingArea();
-    return 1;
+    });
 }
 
 OSStatus BaseWindow::DoPrintLoop(PMPrintSession session, PMPageFormat format, PMPrintSettings settings, double resolution)
 {
     PMRect page{}, paper{};
     UInt32 first = 0, last = 0;
-    if (!ThePagesToPrint(this, format, settings, &page, &paper, &first, &last)) return PMSessionError(session);
-    if (PMSessionSetIdleProc(session, NewPMIdleUPP(pIdleProc)) != noErr ||
-        PMSessionBeginDocument(session, settings, format) != noErr)
+    if (!BeginThePages(this, session, format, settings, PMSessionBeginDocument, &page, &paper, &first, &last))
         return PMSessionError(session);
     const long activePage = GetActivePage();
     for (UInt32 number = first < 1 ? 1 : first; number <= last; ++number) {
@@ -419,10 +473,7 @@ OSStatus BaseWindow::DoPrintLoop(PMPrintSession session, PMPageFormat format, PM
         if (PMSessionEndPage(session) != noErr) break;
     }
     SetActivePage(activePage, 0);
-    PMSessionEndDocument(session);
-    const OSStatus error = PMSessionError(session);
-    if (error != noErr) PostPrintingErrors(error);
-    return error;
+    return EndThePages(this, session, PMSessionEndDocument);
 }
 
 // ---- PDF export -------------------------------------------------------------------------------
@@ -430,68 +481,54 @@ OSStatus BaseWindow::DoPrintLoop(PMPrintSession session, PMPageFormat format, PM
 int BaseWindow::ExportTheWIndowAsPDF(FSSpec* file)
 {
     if (!file) return 0;
-    GrafPtr savedPort = nullptr;
-    GetPort(&savedPort);
-    PrintJob job;
-    if (const int answer = StartThePrintJob(this, pagePort, &job); answer >= 0) {
-        SetPort(savedPort);
-        return answer;
-    }
-    PMPrintSession session = job.session;
-    PMPageFormat format = job.format;
-    PMPrintSettings settings = job.settings;
-    const double horizontal = job.horizontal, vertical = job.vertical;
-    OSStatus result = job.settingsStatus;
-    if (result == noErr && !job.settingsUnreadable) FlattenAndSavePrintSettings(settings);
-    GiveThePagePortTheGeometry(pagePort, format, horizontal, vertical);
-
-    const PMResolution resolution = {horizontal, vertical};
-    PMSetResolution(format, &resolution);
-    if (pagePort) {
-        pagePort->SetPagePortState(kPagePortPrinting);
-        PlatenScaleHasChangedToPrintSettings();
-    }
-    printSession = session;
-    pageFormat = format;
-
-    CFStringRef path = CFStringCreateWithCString(nullptr, file->path, kCFStringEncodingUTF8);
-    CFURLRef url = path ? CFURLCreateWithFileSystemPath(nullptr, path, kCFURLPOSIXPathStyle, false) : nullptr;
-    if (result == noErr)
-        result = url ? PMSessionSetDestination(session, settings, kPMDestinationFile, kPMDocumentFormatPDF, url)
-                     : kPMGeneralError;
-    if (result == noErr) DoPrintLoopForPDFExport(session, format, settings);
-    if (url) CFRelease(url);
-    if (path) CFRelease(path);
-
-    printSession = nullptr;
-    pageFormat = nullptr;
-    if (pagePort) {
-        pagePort->SetPagePortState(kPagePortScreen);
-        PlatenScaleHasChanged();
-    }
-    job.Release();
-    SetPort(savedPort);
     // What pagination changed (a worksheet's narrowed columns) comes back, as after a print.
-    RestoreAnySettingsChangedToAllowPrinting();
-    InvalidateDrawingArea();
-    return 1;
+    return RunThePrintJob(this, pagePort, [this, file](PrintJob& job) {
+        PMPrintSession session = job.session;
+        PMPageFormat format = job.format;
+        PMPrintSettings settings = job.settings;
+        const double horizontal = job.horizontal, vertical = job.vertical;
+        OSStatus result = job.settingsStatus;
+        if (result == noErr && !job.settingsUnreadable) FlattenAndSavePrintSettings(settings);
+        GiveThePagePortTheGeometry(pagePort, format, horizontal, vertical);
+
+        const PMResolution resolution = {horizontal, vertical};
+        PMSetResolution(format, &resolution);
+        if (pagePort) {
+            pagePort->SetPagePortState(kPagePortPrinting);
+            PlatenScaleHasChangedToPrintSettings();
+        }
+        printSession = session;
+        pageFormat = format;
+
+        CFStringRef path = CFStringCreateWithCString(nullptr, file->path, kCFStringEncodingUTF8);
+        CFURLRef url = path ? CFURLCreateWithFileSystemPath(nullptr, path, kCFURLPOSIXPathStyle, false) : nullptr;
+        if (result == noErr)
+            result = url ? PMSessionSetDestination(session, settings, kPMDestinationFile, kPMDocumentFormatPDF, url)
+                         : kPMGeneralError;
+        if (result == noErr) DoPrintLoopForPDFExport(session, format, settings);
+        if (url) CFRelease(url);
+        if (path) CFRelease(path);
+
+        printSession = nullptr;
+        pageFormat = nullptr;
+        if (pagePort) {
+            pagePort->SetPagePortState(kPagePortScreen);
+            PlatenScaleHasChanged();
+        }
+    });
 }
 
 OSStatus BaseWindow::DoPrintLoopForPDFExport(PMPrintSession session, PMPageFormat format, PMPrintSettings settings)
 {
     PMRect page{}, paper{};
     UInt32 first = 0, last = 0;
-    if (!ThePagesToPrint(this, format, settings, &page, &paper, &first, &last)) return PMSessionError(session);
-    if (PMSessionSetIdleProc(session, NewPMIdleUPP(pIdleProc)) != noErr ||
-        PMSessionBeginDocumentNoDialog(session, settings, format) != noErr)
+    if (!BeginThePages(this, session, format, settings, PMSessionBeginDocumentNoDialog, &page, &paper, &first,
+                       &last))
         return PMSessionError(session);
     for (UInt32 number = first < 1 ? 1 : first; number <= last; ++number) {
         if (PMSessionError(session) != noErr || PMSessionBeginPageNoDialog(session, format, nullptr) != noErr) break;
         DrawThePageThroughQuickDraw(this, &printerPort, session, page, number);
         if (PMSessionEndPageNoDialog(session) != noErr) break;
     }
-    PMSessionEndDocumentNoDialog(session);
-    const OSStatus error = PMSessionError(session);
-    if (error != noErr) PostPrintingErrors(error);
-    return error;
+    return EndThePages(this, session, PMSessionEndDocumentNoDialog);
 }

@@ -7,20 +7,17 @@
 // Numbers are shown in their shortest form that reads back to the same double, so an
 // unedited OK returns exactly what was handed in; a text that is not a number reads as the
 // undefined value, and the undefined value shows as an empty field.
-#include "dialogs/common/AttributeDialogBase.h"
+#include "dialogs/common/SwitchAndNumbersDialog.h"
 
 inline constexpr short kHistogramBinDialogID = 5500;
 
-class HistogramBinPropertiesDialog : public AttributeDialogBase {
+class HistogramBinPropertiesDialog : public SwitchAndNumbersDialog {
 public:
     HistogramBinPropertiesDialog(BaseWindow* parent, char* title);
     ~HistogramBinPropertiesDialog() override;
 
     virtual void ProvideValues(double start, double width, int useBins);
     virtual void GetValues(double* start, double* width, int* useBins);
-
-protected:
-    int ApplyItemHit(short item) override;
 
 private:
     double anchor = 0;

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr short kDatumDialogID = 5503, kWindSpeedDialogID = 5501;
-constexpr short kUseItem = 3, kFirstNumberItem = 4, kSecondNumberItem = 5;
 // The wind-speed dialog: the calm limit, then each group's width and count.
 constexpr short kCalmItem = 5, kFirstWidthItem = 6, kLabelFormatItem = 30, kDecimalsItem = 31, kCaptionItem = 39;
 
@@ -43,7 +42,7 @@ std::string CleanNumberText(double value)
 // ---- the datum -----------------------------------------------------------------------------------
 
 BarColumnDatumDialog::BarColumnDatumDialog(BaseWindow* parent, char* title)
-    : AttributeDialogBase(kDatumDialogID, parent, title, kChartInstanceMode)
+    : SwitchAndNumbersDialog(kDatumDialogID, parent, title)
 {
 }
 
@@ -53,35 +52,24 @@ void BarColumnDatumDialog::ProvideValues(double value, int on)
 {
     datum = value == UNDEFINED_VALUE ? 0 : value;
     use = on;
-    if (!dialogRecord) return;
-    PortScope portScope(windowPort);
-    SetFieldText(kFirstNumberItem, NumberText(datum));
-    UDialogUtils::SetItemValue(dialogRecord, kUseItem, static_cast<int16_t>(on ? 1 : 0));
-    DrawControls(platformWindow);
-    FlushPortBuffer();
+    ShowTheSwitchAndNumbers(on, {NumberText(datum)});
 }
 
 void BarColumnDatumDialog::GetValues(double* value, int* on)
 {
     if (!dialogRecord) return;
-    if (value) *value = strtoreal(FieldText(kFirstNumberItem).c_str());
-    if (on) *on = UDialogUtils::GetItemValue(dialogRecord, kUseItem);
-}
-
-int BarColumnDatumDialog::ApplyItemHit(short item)
-{
-    if (dialogRecord && item == kUseItem) UDialogUtils::ToggleCheckBox(dialogRecord, item);
-    return item;
+    if (value) *value = TypedNumber(0);
+    if (on) *on = SwitchValue();
 }
 
 // ---- the matrix contour range ------------------------------------------------------------------
 
 MatrixContour_Z_Range_Filter_PropertiesDialog::MatrixContour_Z_Range_Filter_PropertiesDialog(BaseWindow* parent,
                                                                                              char* title)
-    : AttributeDialogBase(kHistogramBinDialogID, parent, title, kChartInstanceMode)
+    : SwitchAndNumbersDialog(kHistogramBinDialogID, parent, title)
 {
     if (!dialogRecord) return;
-    UDialogUtils::SetItemTitle(dialogRecord, kUseItem, "Use Range Limits");
+    UDialogUtils::SetItemTitle(dialogRecord, kSwitchItem, "Use Range Limits");
     UDialogUtils::SetStaticItemTextWithCString(dialogRecord, 6, "Minimum:");
     UDialogUtils::SetStaticItemTextWithCString(dialogRecord, 7, "Maximum:");
 }
@@ -93,27 +81,15 @@ void MatrixContour_Z_Range_Filter_PropertiesDialog::ProvideValues(double low, do
     minimum = low;
     maximum = high;
     use = on;
-    if (!dialogRecord) return;
-    PortScope portScope(windowPort);
-    SetFieldText(kFirstNumberItem, NumberText(low));
-    SetFieldText(kSecondNumberItem, NumberText(high));
-    UDialogUtils::SetItemValue(dialogRecord, kUseItem, static_cast<int16_t>(on ? 1 : 0));
-    DrawControls(platformWindow);
-    FlushPortBuffer();
+    ShowTheSwitchAndNumbers(on, {NumberText(low), NumberText(high)});
 }
 
 void MatrixContour_Z_Range_Filter_PropertiesDialog::GetValues(double* low, double* high, int* on)
 {
     if (!dialogRecord) return;
-    if (low) *low = strtoreal(FieldText(kFirstNumberItem).c_str());
-    if (high) *high = strtoreal(FieldText(kSecondNumberItem).c_str());
-    if (on) *on = UDialogUtils::GetItemValue(dialogRecord, kUseItem);
-}
-
-int MatrixContour_Z_Range_Filter_PropertiesDialog::ApplyItemHit(short item)
-{
-    if (dialogRecord && item == kUseItem) UDialogUtils::ToggleCheckBox(dialogRecord, item);
-    return item;
+    if (low) *low = TypedNumber(0);
+    if (high) *high = TypedNumber(1);
+    if (on) *on = SwitchValue();
 }
 
 // ---- the wind-speed classes ----------------------------------------------------------------------

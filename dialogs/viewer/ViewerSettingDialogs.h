@@ -4,6 +4,7 @@
 // line, matrix contour range filter, wind-speed bins).
 #include "app/window/BaseDialog.h"
 #include "dialogs/common/AttributeDialogBase.h"
+#include "dialogs/common/SwitchAndNumbersDialog.h"
 #include "worksheet/dialogs/SelectColumnsByNameDialog.h"
 #include "worksheet/dialogs/frame/DialogFrame.h"
 
@@ -120,7 +121,7 @@ public:
 };
 
 // The datum of column and bar charts (dialog 5503): 3 use the datum, 4 the datum.
-class BarColumnDatumDialog : public AttributeDialogBase {
+class BarColumnDatumDialog : public SwitchAndNumbersDialog {
 public:
     BarColumnDatumDialog(BaseWindow* parent, char* title);
     ~BarColumnDatumDialog() override;
@@ -129,9 +130,6 @@ public:
     // The datum as typed (undefined when it is no number) and the box.
     virtual void GetValues(double* datum, int* on);
 
-protected:
-    int ApplyItemHit(short item) override;
-
 private:
     double datum = 0;
     int use = 0;
@@ -139,16 +137,13 @@ private:
 
 // Limits outside which a matrix contour chart draws no values (the histogram bin dialog's
 // record 5500, retitled): 3 use the limits, 4 the minimum, 5 the maximum.
-class MatrixContour_Z_Range_Filter_PropertiesDialog : public AttributeDialogBase {
+class MatrixContour_Z_Range_Filter_PropertiesDialog : public SwitchAndNumbersDialog {
 public:
     MatrixContour_Z_Range_Filter_PropertiesDialog(BaseWindow* parent, char* title);
     ~MatrixContour_Z_Range_Filter_PropertiesDialog() override;
     // An undefined limit shows as an empty field.
     virtual void ProvideValues(double minimum, double maximum, int on);
     virtual void GetValues(double* minimum, double* maximum, int* on);
-
-protected:
-    int ApplyItemHit(short item) override;
 
 private:
     double minimum = 0, maximum = 1;

@@ -49,12 +49,35 @@ public:
         PtrToHand(bytes.data(), member, static_cast<long>(bytes.size()));
     }
     void StorePageFormat(const std::string& bytes) { StoreFlattened(&flattenedPageFormat, bytes); }
+    // The orientation of the stored page format; 0 (no orientation) when none can be read.
+    PMOrientation StoredOrientation()
+    {
+        PMPageFormat stored = nullptr;
+        if (LoadAndUnflattenPageFormat(&stored) != noErr || !stored) return 0;
+        PMOrientation orientation = 0;
+        PMGetOrientation(stored, &orientation);
+        PMRelease(stored);
+        return orientation;
+    }
     void StorePrintSettings(const std::string& bytes) { StoreFlattened(&flattenedPrintSettings, bytes); }
 };
 
 std::string Bytes(Handle h)
 {
     return h ? std::string(*h, static_cast<size_t>(GetHandleSize(h))) : std::string();
+}
+
+// The bytes of a flattened object; the object and its session are released.
+template <class Object>
+std::string FlattenedAndReleased(PMPrintSession session, Object object, OSStatus (*flatten)(Object, Handle*))
+{
+    Handle flat = nullptr;
+    flatten(object, &flat);
+    std::string bytes = Bytes(flat);
+    DisposeHandle(flat);
+    PMRelease(object);
+    PMRelease(session);
+    return bytes;
 }
 
 std::string FlattenedFormat(const char* paper, PMOrientation orientation)
@@ -66,13 +89,7 @@ std::string FlattenedFormat(const char* paper, PMOrientation orientation)
     PMSessionDefaultPageFormat(session, format);
     PlatformSetPaper(format, paper);
     PMSetOrientation(format, orientation, false);
-    Handle flat = nullptr;
-    PMFlattenPageFormat(format, &flat);
-    std::string bytes = Bytes(flat);
-    DisposeHandle(flat);
-    PMRelease(format);
-    PMRelease(session);
-    return bytes;
+    return FlattenedAndReleased(session, format, PMFlattenPageFormat);
 }
 
 std::string FlattenedSettings(UInt32 first, UInt32 last)
@@ -85,13 +102,7 @@ std::string FlattenedSettings(UInt32 first, UInt32 last)
     PMSetPageRange(settings, 1, 999);
     PMSetFirstPage(settings, first, false);
     PMSetLastPage(settings, last, false);
-    Handle flat = nullptr;
-    PMFlattenPrintSettings(settings, &flat);
-    std::string bytes = Bytes(flat);
-    DisposeHandle(flat);
-    PMRelease(settings);
-    PMRelease(session);
-    return bytes;
+    return FlattenedAndReleased(session, settings, PMFlattenPrintSettings);
 }
 
 // Page index of a PDF file rendered at 72 dpi on white; null when it cannot be read.
@@ -208,12 +219,7 @@ TEST_F(PageSetupAndPrinting, TheDefaultLandscapePrintsLandscapePages)
     const std::string pdf = Pdf("landscape.pdf");
     ScriptPrint(pdf);
     ASSERT_EQ(w.PrintTheWIndow(), 1);
-    PMPageFormat stored = nullptr;
-    ASSERT_EQ(w.LoadAndUnflattenPageFormat(&stored), noErr);
-    PMOrientation orientation = 0;
-    PMGetOrientation(stored, &orientation);
-    EXPECT_EQ(orientation, kPMLandscape);
-    PMRelease(stored);
+    EXPECT_EQ(w.StoredOrientation(), kPMLandscape);
     cairo_surface_t* page = RenderPdfPage(pdf, 0);
     ASSERT_NE(page, nullptr);
     EXPECT_GT(cairo_image_surface_get_width(page), cairo_image_surface_get_height(page));
@@ -230,12 +236,7 @@ TEST_F(PageSetupAndPrinting, LandscapeOnAViewerBecomesTheDefaultOnAWorksheetNot)
     ScriptPageSetup(landscape);
     EXPECT_EQ(worksheet.DoThePageSetupDialog(), 1);
     EXPECT_EQ(app->GetTheDefaultOrientationAsPMOrientation(), kPMPortrait);
-    PMPageFormat stored = nullptr;
-    ASSERT_EQ(worksheet.LoadAndUnflattenPageFormat(&stored), noErr);
-    PMOrientation orientation = 0;
-    PMGetOrientation(stored, &orientation);
-    EXPECT_EQ(orientation, kPMLandscape);
-    PMRelease(stored);
+    EXPECT_EQ(worksheet.StoredOrientation(), kPMLandscape);
 
     FivePageWindow viewer;
     viewer.type = kWindowTypeViewer;
@@ -246,10 +247,9 @@ TEST_F(PageSetupAndPrinting, LandscapeOnAViewerBecomesTheDefaultOnAWorksheetNot)
     FivePageWindow fresh;
     ScriptPageSetupCancel();
     EXPECT_EQ(fresh.DoThePageSetupDialog(), 1);
-    ASSERT_EQ(fresh.LoadAndUnflattenPageFormat(&stored), noErr);
-    PMGetOrientation(stored, &orientation);
+    const PMOrientation orientation = fresh.StoredOrientation();
+    ASSERT_NE(orientation, 0) << "a stored format";
     EXPECT_NE(orientation, kPMPortrait);
-    PMRelease(stored);
 }
 
 // A stored form written elsewhere cannot be read: the defaults serve, and the stored bytes
