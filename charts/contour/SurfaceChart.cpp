@@ -15,6 +15,7 @@
 #include "charts/common/ChartContext.h"
 #include "charts/contour/ContourChartParts.h"
 #include "charts/opengl3d/ThreeDCharts.h"
+#include "charts/opengl3d/ThreeDScatterWallsPass.h"
 #include "charts/opengl3d/ThreeDScene.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
@@ -391,33 +392,6 @@ void DrawThePlane(ChartContext& ctx, const SurfaceCube& c, double h, double alph
 
 // ---- the text over the image
 
-void BeginTheSurfaceText(ChartContext& ctx, GraphicsPort* port)
-{
-    port->BeginDrawing(ctx.services.GetWindowPtr(), 1);
-    port->World(0, 0, 100, 100);
-    port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->SetFont("Lucida Grande");
-    port->SetFontStyle(static_cast<BXFontStyle>(2));
-    port->SetTextSize(12);
-}
-
-void UseTheSurfaceLabelText(GraphicsPort* port, ThreeDAxisProperty* R)
-{
-    port->RGBTextColor(&R->labelColour);
-    port->SetFont(R->labelFont);
-    port->SetFontStyle(static_cast<BXFontStyle>(R->labelStyle));
-    port->SetTextSize(R->labelSize);
-}
-
-void UseTheSurfaceTitleText(GraphicsPort* port, ThreeDAxisProperty* R)
-{
-    port->RGBTextColor(&R->titleColour);
-    port->SetFont(R->titleFont);
-    port->SetFontStyle(static_cast<BXFontStyle>(R->titleStyle));
-    port->SetTextSize(R->titleSize);
-}
-
 long Whole(double value)
 {
     return std::isfinite(value) ? static_cast<long>(std::trunc(std::clamp(value, -1e9, 1e9))) : 0;
@@ -511,7 +485,7 @@ void DrawTheAxisLabels(ChartContext& ctx, GraphicsPort* port, int k, const std::
 {
     ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
     RegisterTheSurfaceAxisRegion(ctx, list, !row.secondEnd);
-    UseTheSurfaceLabelText(port, R);
+    UseTheWallLabelFont(port, R);
     int widest = 0;
     double lastAngle = 0;
     for (const SurfaceTick& t : list) {
@@ -536,7 +510,7 @@ void DrawTheAxisLabels(ChartContext& ctx, GraphicsPort* port, int k, const std::
     if (!anchor.set || !title || !title[0]) return;
     const SurfaceTick& f = other.front();
     const double t = static_cast<double>(port->GetAngleFromPoints(f.x1, f.y1, f.x2, f.y2));
-    UseTheSurfaceTitleText(port, R);
+    UseTheWallTitleFont(port, R);
     const double d = widest + 2.0 * port->GetStringHeight(title), half = port->GetStringWidth(title) / 2.0;
     port->MoveTo(anchor.x, anchor.y);
     MoveAlong(port, lastAngle, d, row.offsetSign);
@@ -549,7 +523,7 @@ void DrawTheZLabels(ChartContext& ctx, GraphicsPort* port, const std::vector<Sur
 {
     ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
     RegisterTheSurfaceAxisRegion(ctx, list, false);
-    UseTheSurfaceLabelText(port, R);
+    UseTheWallLabelFont(port, R);
     int widest = 0;
     for (size_t i = skipFirst ? 1 : 0; i < list.size(); ++i) {
         const SurfaceTick& t = list[i];
@@ -567,7 +541,7 @@ void DrawTheZLabels(ChartContext& ctx, GraphicsPort* port, const std::vector<Sur
     }
     const char* title = ctx.chart.dataView ? ctx.chart.dataView->GetPointerToVariableName(ctx.chart.picks[2]) : nullptr;
     if (!R->showTitles || !labelFlag || !anchor.set || !title || !title[0]) return;
-    UseTheSurfaceTitleText(port, R);
+    UseTheWallTitleFont(port, R);
     const int height = port->GetStringHeight(title), half = port->GetStringWidth(title) / 2;
     port->MoveTo(anchor.x, anchor.y);
     port->moveR(left ? -(height + widest) : 2 * height + widest, half);
@@ -578,7 +552,7 @@ void DrawTheSurfaceText(ChartContext& ctx, GraphicsPort* port, const SurfaceProj
                         const SurfaceCube& c)
 {
     ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
-    BeginTheSurfaceText(ctx, port);
+    BeginTheWallText(ctx, port, "Lucida Grande", 2, 12);
     LabelRow xRow{}, yRow{};
     PickTheLabelRows(ry, &xRow, &yRow);
     DrawTheAxisLabels(ctx, port, 0, p.x, p.y, p.xTitle, xRow, labelFlag);
@@ -631,7 +605,7 @@ void DrawTheSurfaceLegend(ChartContext& ctx, GraphicsPort* port, const SurfaceCu
     bar.header = name && name[0] ? name : "Color Code";
     bar.sizing = ctx.chart.threeDAxis.title[2];
     bar.formatVariable = colourVariable;
-    BeginTheSurfaceText(ctx, port);
+    BeginTheWallText(ctx, port, "Lucida Grande", 2, 12);
     DrawTheContourColourBar(ctx, port, bar);
     port->EndDrawing();
 }

@@ -17,6 +17,7 @@
 //   6. the context deleted, the record replayed, labels, titles and the legend drawn.
 #include "charts/opengl3d/ThreeDCharts.h"
 #include "charts/opengl3d/ThreeDLabelCrowding.h"
+#include "charts/opengl3d/ThreeDScatterWallsPass.h"
 #include "charts/opengl3d/ThreeDScene.h"
 
 #include "foundation/collections/TypedLists.h"
@@ -866,25 +867,6 @@ void UseTheLabelText(GraphicsPort* port, ThreeDAxisProperty* R, int size)
     port->SetTextSize(size);
 }
 
-void UseTheTitleText(GraphicsPort* port, ThreeDAxisProperty* R)
-{
-    port->RGBTextColor(&R->titleColour);
-    port->SetFont(R->titleFont);
-    port->SetFontStyle(static_cast<BXFontStyle>(R->titleStyle));
-    port->SetTextSize(R->titleSize);
-}
-
-void BeginTheBarText(ChartContext& ctx, GraphicsPort* port)
-{
-    port->BeginDrawing(ctx.services.GetWindowPtr(), 1);
-    port->World(0, 0, 100, 100);
-    port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->SetFont("Lucida Grande");
-    port->SetFontStyle(static_cast<BXFontStyle>(2));
-    port->SetTextSize(12);
-}
-
 void DrawTheBarValueLabels(ChartContext& ctx, GraphicsPort* port, ThreeDAxisProperty* R, const std::vector<BarLabelAnchor>& list,
                            bool shown, bool left, bool fixedKept, const int32_t* titleAnchor, bool titleSet, bool active)
 {
@@ -918,7 +900,7 @@ void DrawTheBarValueLabels(ChartContext& ctx, GraphicsPort* port, ThreeDAxisProp
         widest = std::max(widest, width);
     }
     if (!R->showTitles || list.empty() || !titleSet) return;
-    UseTheTitleText(port, R);
+    UseTheWallTitleFont(port, R);
     const char* title = R->title[2];
     const int height = port->GetStringHeight(title), half = port->GetStringWidth(title) / 2;
     port->MoveTo(titleAnchor[0], titleAnchor[1]);
@@ -933,7 +915,7 @@ void DrawTheBarLabels(ChartContext& ctx, GraphicsPort* port, XYZV_Code_FloatStac
     ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
     // Output records no axis regions: clicks after a print still find what the screen shows.
     const bool active = ctx.services.TheChartBeingDrawnIsTheActiveChart() && ctx.output == ChartOutput::Screen;
-    BeginTheBarText(ctx, port);
+    BeginTheWallText(ctx, port, "Lucida Grande", 2, 12);
     ctx.services.RenderStacked3d2dDrawing(port, stack);
     const RGBColor black{0, 0, 0};
     port->RGBForeColor(&black);
@@ -968,7 +950,7 @@ void DrawTheBarLabels(ChartContext& ctx, GraphicsPort* port, XYZV_Code_FloatStac
                 if (const char* name = ctx.chart.dataView->GetPointerToVariableName(ctx.chart.picks[1])) title = name;
             }
             if (!title.empty()) {
-                UseTheTitleText(port, R);
+                UseTheWallTitleFont(port, R);
                 const double a = lastCategoryAngle * M_PI / 180, b = AngleOf(port, labels->series.front());
                 const double d = widestCategory + 2.0 * port->GetStringHeight(title.c_str());
                 const double h = port->GetStringWidth(title.c_str()) / 2.0;
@@ -997,7 +979,7 @@ void DrawTheBarLabels(ChartContext& ctx, GraphicsPort* port, XYZV_Code_FloatStac
             lastSeriesAngle = angle;
         }
         if (R->showTitles && !withLabels && !labels->categories.empty() && labels->seriesTitleSet) {
-            UseTheTitleText(port, R);
+            UseTheWallTitleFont(port, R);
             const char* title = R->title[1];
             const double a = lastSeriesAngle * M_PI / 180, b = AngleOf(port, labels->categories.front());
             const double d = widestSeries + 2.0 * port->GetStringHeight(title), h = port->GetStringWidth(title) / 2.0;
@@ -1020,7 +1002,7 @@ void DrawTheBarLegend(ChartContext& ctx, GraphicsPort* port, long n, char** name
 {
     ctx.pass.legendDrawn[0] = 0;
     if (n <= 0 || !ctx.chart.legendOn || !names) return;
-    BeginTheBarText(ctx, port);
+    BeginTheWallText(ctx, port, "Lucida Grande", 2, 12);
     std::vector<RGBColor> colours(static_cast<size_t>(n));
     std::vector<unsigned short> patterns(static_cast<size_t>(n));
     std::vector<unsigned char> patternFlags(static_cast<size_t>(n)), transparencies(static_cast<size_t>(n));

@@ -5,6 +5,7 @@
 // object labels, legends). Axes are in the 3-D axis record's order X, Y, Z; the scene puts
 // X on x, Z on the vertical y and Y on the depth z. Data arrays come in the request order
 // X, Z, Y, then the fourth variable or the partners of X, Z and Y.
+#include "charts/opengl3d/ThreeDScene.h"
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -90,11 +91,6 @@ void DrawTheWallLabelsAndTitles(ChartContext& context, GraphicsPort* port, Walls
 void DrawTheWallOverlaysAndLegend(ChartContext& context, GraphicsPort* port, WallsPass& pass,
                                   DefinedDataArrays* data, bool flat, bool local);
 
-// The text set-up the 3-D charts share: the port in its world with a font, then the 3-D
-// axis record's label or title font.
-void BeginTheWallText(ChartContext& context, GraphicsPort* port, const char* font, int style, int size);
-void UseTheWallLabelFont(GraphicsPort* port, ThreeDAxisProperty* R);
-void UseTheWallTitleFont(GraphicsPort* port, ThreeDAxisProperty* R);
 // A colour bar of the z-map palette from low to high with only its ends labelled, in the
 // viewer's colour-legend rectangle; header sizes it, title heads it. Sets the legend-drawn
 // flag.

@@ -100,33 +100,6 @@ double AngleOfTheXLabel(GraphicsPort* port, const AxisLabelAnchor& r)
 
 }  // namespace
 
-void BeginTheWallText(ChartContext& context, GraphicsPort* port, const char* font, int style, int size)
-{
-    port->BeginDrawing(context.services.GetWindowPtr(), 1);
-    port->World(0, 0, 100, 100);
-    port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->SetFont(font);
-    port->SetFontStyle(static_cast<BXFontStyle>(style));
-    port->SetTextSize(size);
-}
-
-void UseTheWallLabelFont(GraphicsPort* port, ThreeDAxisProperty* R)
-{
-    port->RGBTextColor(&R->labelColour);
-    port->SetFont(R->labelFont);
-    port->SetFontStyle(static_cast<BXFontStyle>(R->labelStyle));
-    port->SetTextSize(R->labelSize);
-}
-
-void UseTheWallTitleFont(GraphicsPort* port, ThreeDAxisProperty* R)
-{
-    port->RGBTextColor(&R->titleColour);
-    port->SetFont(R->titleFont);
-    port->SetFontStyle(static_cast<BXFontStyle>(R->titleStyle));
-    port->SetTextSize(R->titleSize);
-}
-
 namespace {
 
 void RegisterTheWallLabelRun(ChartContext& ctx, const std::vector<AxisLabelAnchor>& list)

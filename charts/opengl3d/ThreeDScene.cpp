@@ -1,5 +1,9 @@
-// The scene state and the view every lit OpenGL chart starts from (charts/opengl3d/ThreeDScene.h).
+// The scene state, the view and the text set-up every lit OpenGL chart starts from.
 #include "charts/opengl3d/ThreeDScene.h"
+
+#include "charts/common/ChartContext.h"
+#include "graphics/axes/records/ThreeDAxisProperty.h"
+#include "graphics/port/GraphicsPort.h"
 
 #include <GL/gl.h>
 
@@ -30,4 +34,31 @@ void LoadTheThreeDViewRotation(double elevation, double azimuth, double roll)
     if (elevation != 0) glRotated(-elevation, 1, 0, 0);
     glRotated(-(270 + azimuth), 0, 1, 0);
     if (roll != 0) glRotated(-roll, 0, 0, 1);
+}
+
+void BeginTheWallText(ChartContext& context, GraphicsPort* port, const char* font, int style, int size)
+{
+    port->BeginDrawing(context.services.GetWindowPtr(), 1);
+    port->World(0, 0, 100, 100);
+    port->AxisOrientation(0, 0);
+    port->SetPortATSUMode(1);
+    port->SetFont(font);
+    port->SetFontStyle(static_cast<BXFontStyle>(style));
+    port->SetTextSize(size);
+}
+
+void UseTheWallLabelFont(GraphicsPort* port, ThreeDAxisProperty* R)
+{
+    port->RGBTextColor(&R->labelColour);
+    port->SetFont(R->labelFont);
+    port->SetFontStyle(static_cast<BXFontStyle>(R->labelStyle));
+    port->SetTextSize(R->labelSize);
+}
+
+void UseTheWallTitleFont(GraphicsPort* port, ThreeDAxisProperty* R)
+{
+    port->RGBTextColor(&R->titleColour);
+    port->SetFont(R->titleFont);
+    port->SetFontStyle(static_cast<BXFontStyle>(R->titleStyle));
+    port->SetTextSize(R->titleSize);
 }

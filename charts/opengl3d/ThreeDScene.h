@@ -8,3 +8,13 @@ void BeginTheLitThreeDScene();
 // back by the elevation about X (when not zero), by 270 degrees and the azimuth about Y, and
 // by the roll about Z (when not zero).
 void LoadTheThreeDViewRotation(double elevation, double azimuth, double roll);
+
+struct ChartContext;
+class GraphicsPort;
+struct ThreeDAxisProperty;
+
+// The text set-up the 3-D charts share over their image: the port in its world with a
+// font, then the 3-D axis record's label or title font.
+void BeginTheWallText(ChartContext& context, GraphicsPort* port, const char* font, int style, int size);
+void UseTheWallLabelFont(GraphicsPort* port, ThreeDAxisProperty* R);
+void UseTheWallTitleFont(GraphicsPort* port, ThreeDAxisProperty* R);

@@ -248,7 +248,7 @@ void DrawTheAcrossRun(ChartContext& ctx, GraphicsPort* port, int k, const Matrix
 {
     ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
     const bool fits = MatrixBoxFits(box.S, box.H);
-    walls3d::UseTheWallLabelFont(port, R);
+    UseTheWallLabelFont(port, R);
     auto anchorOf = [&](const MatrixTick& t, int32_t* x, int32_t* y) {
         *x = p.atP2 ? t.x2 : t.x1;
         *y = p.atP2 ? t.y2 : t.y1;
@@ -280,7 +280,7 @@ void DrawTheAcrossRun(ChartContext& ctx, GraphicsPort* port, int k, const Matrix
     const MatrixAnchor& anchor = titleAnchors[p.secondTitleAnchor ? 1 : 0];
     const char* title = R->title[k];
     if (!R->showTitles || !fits || other.empty() || !anchor.set || !title[0]) return;
-    walls3d::UseTheWallTitleFont(port, R);
+    UseTheWallTitleFont(port, R);
     const double G = Direction(port, other.front());
     const double D = 2.0 * port->GetStringHeight(title) + widest, T = port->GetStringWidth(title);
     port->MoveTo(anchor.x, anchor.y);
@@ -296,7 +296,7 @@ void DrawTheZRun(ChartContext& ctx, GraphicsPort* port, const MatrixBox& box, co
 {
     ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
     const bool fits = MatrixBoxFits(box.S, box.H);
-    walls3d::UseTheWallLabelFont(port, R);
+    UseTheWallLabelFont(port, R);
     if (!list.empty()) ctx.services.RegisterTheThreeDAxisRegion(list.front().x2, list.front().y2, list.back().x2, list.back().y2);
     UseTheLabelFormat(ctx, 2, box.ranges.z.fixed, firstVariable);
     // The lowest tick at the floor is the floor's, unless a fixed range starts above it.
@@ -316,7 +316,7 @@ void DrawTheZRun(ChartContext& ctx, GraphicsPort* port, const MatrixBox& box, co
     }
     const char* title = R->title[2];
     if (!R->showTitles || !fits || !anchor.set || !title[0]) return;
-    walls3d::UseTheWallTitleFont(port, R);
+    UseTheWallTitleFont(port, R);
     const int th = port->GetStringHeight(title), T = port->GetStringWidth(title);
     port->MoveTo(anchor.x, anchor.y);
     if (left) port->moveR(-Whole(th + widest), Whole(T / 2.0));
@@ -330,7 +330,7 @@ void DrawTheMatrixLabelsAndTitles(ChartContext& ctx, GraphicsPort* port, const M
                                   int32_t firstVariable)
 {
     ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
-    walls3d::BeginTheWallText(ctx, port, "Lucida Grande", 2, 12);
+    BeginTheWallText(ctx, port, "Lucida Grande", 2, 12);
     if (ctx.chart.dataView && firstVariable >= 0) ctx.chart.dataView->SetDFPFormatForVariable(firstVariable);
     const int q = MatrixQuadrant(box.azimuth);
     const MatrixAnchor xTitles[2] = {a.xFront, a.xBack}, yTitles[2] = {a.yRight, a.yLeft};

@@ -34,12 +34,7 @@ void ViewerInteraction::ParsePrintPageCommandNewVersion2_0(PMRect, unsigned long
 {
     ApplicationEventLoop* app = TheApplicationEventLoop();
     drawing.chartDrawing = 1;
-    {
-        longRect pane = chart.frame;
-        DFPRect exact = mirrors.liveDiagramArea;
-        OffsetlongRectAndDFPRect(&pane, &exact, drawing.globalOffset[0], drawing.globalOffset[1]);
-        CopylongRectToDFPRect(&pane, &drawing.offsetPane);
-    }
+    KeepTheOffsetPane();
     int item = 0;
     (void)GetSelectedPushButton(&item);
     drawing.paneProblemKind = 0;
@@ -92,32 +87,12 @@ void ViewerInteraction::ParsePrintPageCommandNewVersion2_0(PMRect, unsigned long
         if (count == 0) chosen.clear();
     }
 
-    for (long i = 0; i < n; ++i) {
-        if (!chosen.empty() && !chosen[i]) continue;
-        BXOtherPlotObjects* object = layers.Object(i);
-        if (!object) break;
-        if (object->GetState() != kChartAnchor) {
-            drawing.objectBeingDrawn = object;
-            DrawOtherObjectsPlotObjectsForPrintOrPict();
-            drawing.objectBeingDrawn = nullptr;
-            continue;
-        }
-        if (listed)
-            DrawTheListedChartOfThisAnchor(object, nullptr, refit, zoomChanged, zoomReset);
-        else
-            DrawTheOnlyChartOfThisAnchor(object, nullptr);
-        IndexThePlottableObjects(&layers);
-    }
-    if (listed) EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops();
-    const long m = HowmanyPlottableGraphicObjectsOfThisType(0);
-    for (long i = n; i < m; ++i) {
-        BXOtherPlotObjects* object = layers.Object(i);
-        if (!object) break;
-        if (object->GetState() == kChartAnchor) continue;
-        drawing.objectBeingDrawn = object;
-        DrawOtherObjectsPlotObjectsForPrintOrPict();
-        drawing.objectBeingDrawn = nullptr;
-    }
+    DrawThePageObjectsInOrder(layers, n, nullptr, listed, refit, zoomChanged, zoomReset, chosen,
+                              [this](BXOtherPlotObjects* object) {
+                                  drawing.objectBeingDrawn = object;
+                                  DrawOtherObjectsPlotObjectsForPrintOrPict();
+                                  drawing.objectBeingDrawn = nullptr;
+                              });
 
     if (listed) TakeBackTheActiveChartAfterTheListedCharts();
     drawing.drawingActiveChart = 0;

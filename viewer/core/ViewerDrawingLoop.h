@@ -538,6 +538,8 @@ public:
     void BeginTheScreenQuartzContext();
     void PrepareTheDataViewOfChart(long chart);
     void KeepWhichLegendsTheChartDrew();
+    // The chart's pane moved by the global offset, kept where the copy area reads it.
+    void KeepTheOffsetPane();
     void TakeBackTheActiveChartAfterTheListedCharts();
     void EndTheScreenPass(GrafPtr remembered, bool schedulePaneMessages);
     void EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops();

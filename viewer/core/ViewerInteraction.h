@@ -4,6 +4,10 @@
 // they start: the charts' drawer runs, the print dispatch, page pictures, export and Save.
 #include "viewer/core/ViewerEditCommands.h"
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 class ViewerInteraction : public ViewerEditCommands {
 public:
     using ViewerEditCommands::ViewerEditCommands;
@@ -758,6 +762,16 @@ public:
     void DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region, int32_t refit,
                                         uint8_t zoomChanged, uint8_t zoomReset);
     void DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region);
+    // One walk of the page's objects for a pass, from an index of the page: each chart
+    // anchor among the first n draws its chart (or its listed charts) into region (null in
+    // output), every other object goes to drawOther. A chart's drawing may change the page,
+    // so the objects after it are read from the list as it stands then; the objects past
+    // the first n are drawn only when they are no chart anchor. `chosen`, when not empty,
+    // names which of the first n take part.
+    void DrawThePageObjectsInOrder(PlottableObjectIndex& layers, long n, RgnHandle region, bool listed,
+                                   int32_t refit, uint8_t zoomChanged, uint8_t zoomReset,
+                                   const std::vector<uint8_t>& chosen,
+                                   const std::function<void(BXOtherPlotObjects*)>& drawOther);
 
     // ---- viewer document files
     // Save and Save As. The save error code: 0 none, 1 generic, 2 to 4 a source's file

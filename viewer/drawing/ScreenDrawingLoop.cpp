@@ -84,13 +84,7 @@ private:
 int ViewerPointer::DrawTheDiagramStuffVersion2_0()
 {
     ApplicationCloseDown* app = TheApplicationCloseDown();
-    // The offset pane, read by the copy area.
-    {
-        longRect pane = chart.frame;
-        DFPRect exact = mirrors.liveDiagramArea;
-        OffsetlongRectAndDFPRect(&pane, &exact, drawing.globalOffset[0], drawing.globalOffset[1]);
-        CopylongRectToDFPRect(&pane, &drawing.offsetPane);
-    }
+    KeepTheOffsetPane();
     GrafPtr remembered = nullptr;
     GetPort(&remembered);
     RgnHandle region = NewRgn();
@@ -154,30 +148,10 @@ int ViewerPointer::DrawTheDiagramStuffVersion2_0()
             RunDeviceLoop(this, region, DrawOtherObjectsPlotObjectsEntry);
             drawing.objectBeingDrawn = nullptr;
         };
-        // One walk of the page list serves the pass; a chart's drawing may change the page,
-        // so the objects after it are read from the list as it stands then.
+        // One walk of the page list serves the pass.
         PlottableObjectIndex layers;
         IndexThePlottableObjects(&layers);
-        for (long i = 0; i < n; ++i) {
-            BXOtherPlotObjects* object = layers.Object(i);
-            if (!object) break;
-            if (object->GetState() != kChartAnchor) {
-                drawOther(object);
-                continue;
-            }
-            if (listed)
-                DrawTheListedChartOfThisAnchor(object, region, refit, zoomChanged, zoomReset);
-            else
-                DrawTheOnlyChartOfThisAnchor(object, region);
-            IndexThePlottableObjects(&layers);
-        }
-        if (listed) EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops();
-        const long m = HowmanyPlottableGraphicObjectsOfThisType(0);
-        for (long i = n; i < m; ++i) {
-            BXOtherPlotObjects* object = layers.Object(i);
-            if (!object) break;
-            if (object->GetState() != kChartAnchor) drawOther(object);
-        }
+        DrawThePageObjectsInOrder(layers, n, region, listed, refit, zoomChanged, zoomReset, {}, drawOther);
 
         if (listed) {
             TakeBackTheActiveChartAfterTheListedCharts();
@@ -257,6 +231,34 @@ void ViewerInteraction::RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnHandle
     }
 }
 
+void ViewerInteraction::DrawThePageObjectsInOrder(PlottableObjectIndex& layers, long n, RgnHandle region, bool listed,
+                                                  int32_t refit, uint8_t zoomChanged, uint8_t zoomReset,
+                                                  const std::vector<uint8_t>& chosen,
+                                                  const std::function<void(BXOtherPlotObjects*)>& drawOther)
+{
+    for (long i = 0; i < n; ++i) {
+        if (!chosen.empty() && !chosen[i]) continue;
+        BXOtherPlotObjects* object = layers.Object(i);
+        if (!object) break;
+        if (object->GetState() != kChartAnchor) {
+            drawOther(object);
+            continue;
+        }
+        if (listed)
+            DrawTheListedChartOfThisAnchor(object, region, refit, zoomChanged, zoomReset);
+        else
+            DrawTheOnlyChartOfThisAnchor(object, region);
+        IndexThePlottableObjects(&layers);
+    }
+    if (listed) EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops();
+    const long m = HowmanyPlottableGraphicObjectsOfThisType(0);
+    for (long i = n; i < m; ++i) {
+        BXOtherPlotObjects* object = layers.Object(i);
+        if (!object) break;
+        if (object->GetState() != kChartAnchor) drawOther(object);
+    }
+}
+
 void ViewerInteraction::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region,
                                                             int32_t refit, uint8_t zoomChanged, uint8_t zoomReset)
 {
@@ -311,6 +313,14 @@ void ViewerInteraction::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* ancho
     }
     ShuffleOutCurrentChartToChartList(c);
     drawing.chartDrawing = 0;
+}
+
+void ViewerDrawingLoop::KeepTheOffsetPane()
+{
+    longRect pane = chart.frame;
+    DFPRect exact = mirrors.liveDiagramArea;
+    OffsetlongRectAndDFPRect(&pane, &exact, drawing.globalOffset[0], drawing.globalOffset[1]);
+    CopylongRectToDFPRect(&pane, &drawing.offsetPane);
 }
 
 // The chart's legend switch says whether a legend is wanted; its shown flags say whether

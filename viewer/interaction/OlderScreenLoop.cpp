@@ -37,12 +37,7 @@ int ViewerInteraction::DrawTheDiagramStuff()
     CGrafPtr port = GetBaseWindowPort();
     if (!port) return 0;
     ApplicationCloseDown* app = TheApplicationCloseDown();
-    {
-        longRect pane = chart.frame;
-        DFPRect exact = mirrors.liveDiagramArea;
-        OffsetlongRectAndDFPRect(&pane, &exact, drawing.globalOffset[0], drawing.globalOffset[1]);
-        CopylongRectToDFPRect(&pane, &drawing.offsetPane);
-    }
+    KeepTheOffsetPane();
     RgnHandle region = NewRgn();
     if (!region) return 0;
     GrafPtr remembered = nullptr;
