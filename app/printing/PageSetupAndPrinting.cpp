@@ -222,8 +222,6 @@ struct PageFormatSession {
         ReleaseAll(format, session);
         SetPort(savedPort);
     }
-    PageFormatSession(const PageFormatSession&) = delete;
-    PageFormatSession& operator=(const PageFormatSession&) = delete;
 };
 
 // What printing and export share: a session, the printer resolution, the page format

@@ -12,21 +12,17 @@ HistogramBinPropertiesDialog::HistogramBinPropertiesDialog(BaseWindow* parent, c
 
 HistogramBinPropertiesDialog::~HistogramBinPropertiesDialog() = default;
 
-namespace {
-std::string ShortestRoundTripText(double value)
-{
-    char text[kNumberTextMaximum];
-    realtostrShortestRoundTrip(text, sizeof text, value);
-    return text;
-}
-}  // namespace
-
 void HistogramBinPropertiesDialog::ProvideValues(double start, double width, int useBins)
 {
+    auto shortestRoundTrip = [](double value) {
+        char text[kNumberTextMaximum];
+        realtostrShortestRoundTrip(text, sizeof text, value);
+        return std::string(text);
+    };
     anchor = start;
     binWidth = width;
     manualBins = useBins;
-    ShowTheSwitchAndNumbers(useBins, {ShortestRoundTripText(start), ShortestRoundTripText(width)});
+    ShowTheSwitchAndNumbers(useBins, {shortestRoundTrip(start), shortestRoundTrip(width)});
 }
 
 void HistogramBinPropertiesDialog::GetValues(double* start, double* width, int* useBins)
