@@ -137,12 +137,7 @@ SearchableBxNamedObjectList* Stereographics::DrawCircleWithAnnotation(GraphicsPo
                                                                     int orientation, int contourIntervalPercent,
                                                                     int hideInterval)
 {
-    (void)port->IsPortInQuickDrawState();
-    port->SetPortIntoAxisDrawnMode(1);
-    RecordTheNetRectangle(port);
-    if (settings->drawOuterRing) {
-        port->PenThickness(settings->outerRingPenWidth, settings->outerRingPenWidth);
-        port->RGBForeColor(&settings->outerRingColour);
+    if (BeginTheAnnotation(port, settings)) {
         port->DrawOval(-1.02, -1.02, 1.02, 1.02);
         port->DrawLine(0, 1, 0, 1.02);
         port->DrawLine(0, -1, 0, -1.02);
@@ -168,12 +163,7 @@ SearchableBxNamedObjectList* Stereographics::DrawUpperHalfCircleWithAnnotation(G
                                                                              long maxCount, char** names,
                                                                              int orientation, int hideInterval)
 {
-    (void)port->IsPortInQuickDrawState();
-    port->SetPortIntoAxisDrawnMode(1);
-    RecordTheNetRectangle(port);
-    if (settings->drawOuterRing) {
-        port->PenThickness(settings->outerRingPenWidth, settings->outerRingPenWidth);
-        port->RGBForeColor(&settings->outerRingColour);
+    if (BeginTheAnnotation(port, settings)) {
         port->DrawArc(-1.02, -1.02, 1.02, 1.02, 270, 180);
         port->DrawLine(0, 1, 0, 1.02);
     }
@@ -203,6 +193,17 @@ void Stereographics::RecordTheNetRectangle(GraphicsPort* port)
     port->FillInCurrentDeviceCoordinates(&h, &v);
     deviceCircleRect.right = (int32_t)h;
     deviceCircleRect.bottom = (int32_t)v;
+}
+
+bool Stereographics::BeginTheAnnotation(GraphicsPort* port, StructAxisProperty* settings)
+{
+    (void)port->IsPortInQuickDrawState();
+    port->SetPortIntoAxisDrawnMode(1);
+    RecordTheNetRectangle(port);
+    if (!settings->drawOuterRing) return false;
+    port->PenThickness(settings->outerRingPenWidth, settings->outerRingPenWidth);
+    port->RGBForeColor(&settings->outerRingColour);
+    return true;
 }
 
 void Stereographics::FinishTheAnnotation(GraphicsPort* port)

@@ -238,6 +238,9 @@ private:
     int NHFIND(int row, int column, int edgeType);
     void NHSET(int row, int column, int edgeType, int on);
     void PLOTX(GraphicsPort* port, double x, double y, int command);
+    // The start of every annotated net: the port in axis mode and the net's rectangle
+    // recorded; true, with the outer ring's pen and colour taken, when the ring is drawn.
+    bool BeginTheAnnotation(GraphicsPort* port, StructAxisProperty* settings);
     void FinishTheAnnotation(GraphicsPort* port);
     SearchableBxNamedObjectList* MakeStereogramList(int contourIntervalPercent);
     SearchableBxNamedObjectList* MakeRoseList(long maxCount, char** names, int orientation, int hideInterval,

@@ -117,14 +117,7 @@ void LineObjectDialog::SetUpTheDialog(RGBColor* lineColour_, RGBColor* markerCol
         SetUpTheControlLines();
     }
 
-    UDialogUtils::SetItemValue(dialogRecord, kMarkersShownItem, markersShownFlag);
-    UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, kLineThicknessItem,
-                                             static_cast<int16_t>(ThicknessPopupItem(lineThickness)));
-    ShowLineType(kLineTypeItem, currentLineType);
-    UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, kMarkerSizeItem,
-                                             static_cast<int16_t>(MarkerSizeStepPopupItem(markerSize)));
-    ShowColour(kLineColourItem, &lineColour);
-    ShowColour(kMarkerColourItem, &markerColour);
+    ShowTheLineAndMarkerValues(lineThickness, markerSize);
     if (ControlRef c = UDialogUtils::GetItemControlHandle(dialogRecord, kMarkerItem)) {
         SymbolMod* shown = marker ? marker : (TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetSymbol(markerNumber) : nullptr);
         if (!shown || UDialogUtils::ChangePictBevelButtonSymbolPict(c, shown, 1) != noErr)
@@ -169,6 +162,18 @@ void LineObjectDialog::SetUpTheControlLines()
 }
 
 // ---- controls --------------------------------------------------------------------------------------------
+
+void LineObjectDialog::ShowTheLineAndMarkerValues(int lineThickness, int markerSize)
+{
+    UDialogUtils::SetItemValue(dialogRecord, kMarkersShownItem, markersShownFlag);
+    UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, kLineThicknessItem,
+                                             static_cast<int16_t>(ThicknessPopupItem(lineThickness)));
+    ShowLineType(kLineTypeItem, currentLineType);
+    UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, kMarkerSizeItem,
+                                             static_cast<int16_t>(MarkerSizeStepPopupItem(markerSize)));
+    ShowColour(kLineColourItem, &lineColour);
+    ShowColour(kMarkerColourItem, &markerColour);
+}
 
 void LineObjectDialog::ActivateTheMarkerItems(bool on)
 {
@@ -262,14 +267,7 @@ void LineObjectDialog::ReInsertTheseParameters(RGBColor* lineColour_, RGBColor* 
     markerNumber = markerNumber_;
     markersShownFlag = static_cast<uint8_t>(markersShown != 0);
     currentLineType = lineType;
-    UDialogUtils::SetItemValue(dialogRecord, kMarkersShownItem, markersShownFlag);
-    UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, kLineThicknessItem,
-                                             static_cast<int16_t>(ThicknessPopupItem(lineThickness)));
-    ShowLineType(kLineTypeItem, currentLineType);
-    UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, kMarkerSizeItem,
-                                             static_cast<int16_t>(MarkerSizeStepPopupItem(markerSize)));
-    ShowColour(kLineColourItem, &lineColour);
-    ShowColour(kMarkerColourItem, &markerColour);
+    ShowTheLineAndMarkerValues(lineThickness, markerSize);
     ShowMarkerOnButton(kMarkerItem, markerNumber);
     ActivateTheMarkerItems(markersShownFlag != 0);
 }

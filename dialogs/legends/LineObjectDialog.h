@@ -70,6 +70,9 @@ private:
     void SetUpTheControlLines();
     // Items 11, 12 and 14 follow the markers-shown box.
     void ActivateTheMarkerItems(bool on);
+    // The marker box, the line type and colours from the working values, and the line
+    // thickness and marker size given.
+    void ShowTheLineAndMarkerValues(int lineThickness, int markerSize);
     void ShowLineType(short item, int type);
     void ShowColour(short item, RGBColor* colour);
     int ThicknessOfPopup(short item);

@@ -103,17 +103,24 @@ void ViewersTableEditor::MouseMoved(EventRecord& event)
 
 // ---- scroll bars ----------------------------------------------------------------------------------
 
+bool ViewersTableEditor::TheScrollBarsAndPane(ControlRef* vertical, ControlRef* horizontal, Rect* pane)
+{
+    *vertical = UDialogUtils::GetItemControlHandle(dialogRecord, kVerticalBar);
+    *horizontal = UDialogUtils::GetItemControlHandle(dialogRecord, kHorizontalBar);
+    if (!*vertical || !*horizontal || !UDialogUtils::GetItemControlHandle(dialogRecord, kPaneItem)) {
+        SendCharMessage("@ s 2");
+        return false;
+    }
+    UDialogUtils::GetItemRect(dialogRecord, kPaneItem, pane);
+    return true;
+}
+
 void ViewersTableEditor::AdjustScrollBars()
 {
     if (!dialogRecord || !workingTable) return;
-    ControlRef vertical = UDialogUtils::GetItemControlHandle(dialogRecord, kVerticalBar);
-    ControlRef horizontal = UDialogUtils::GetItemControlHandle(dialogRecord, kHorizontalBar);
-    if (!vertical || !horizontal || !UDialogUtils::GetItemControlHandle(dialogRecord, kPaneItem)) {
-        SendCharMessage("@ s 2");
-        return;
-    }
+    ControlRef vertical = nullptr, horizontal = nullptr;
     Rect pane{};
-    UDialogUtils::GetItemRect(dialogRecord, kPaneItem, &pane);
+    if (!TheScrollBarsAndPane(&vertical, &horizontal, &pane)) return;
     double w = 0, h = 0;
     workingTable->GetTableSize(magnification, &w, &h);
     const auto fit = [](ControlRef bar, double size, int extent) {
@@ -263,14 +270,9 @@ void ViewersTableEditor::ReselectTo(const longPoint& anchor, Point mouse)
 void ViewersTableEditor::HandleCellTrackingInTableEditor(Point* start)
 {
     if (!start || !dialogRecord || !workingTable) return;
-    ControlRef vertical = UDialogUtils::GetItemControlHandle(dialogRecord, kVerticalBar);
-    ControlRef horizontal = UDialogUtils::GetItemControlHandle(dialogRecord, kHorizontalBar);
-    if (!vertical || !horizontal || !UDialogUtils::GetItemControlHandle(dialogRecord, kPaneItem)) {
-        SendCharMessage("@ s 2");
-        return;
-    }
+    ControlRef vertical = nullptr, horizontal = nullptr;
     Rect pane{};
-    UDialogUtils::GetItemRect(dialogRecord, kPaneItem, &pane);
+    if (!TheScrollBarsAndPane(&vertical, &horizontal, &pane)) return;
     const longPoint anchor{start->v + VerticalPosition(), start->h + HorizontalPosition()};
     auto overCell = [&](Point p, longPoint* cell) {
         return workingTable->ClickinExistingCell(p.h + HorizontalPosition(), p.v + VerticalPosition(), cell, 0,

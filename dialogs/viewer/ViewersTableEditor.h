@@ -103,6 +103,8 @@ private:
     void SetJustificationRadios(short on);
     void EnableCellGroup(bool on);
     bool IsUndoable(short item) const;
+    // The scroll bars and the pane's rectangle; false (logged) when a control is missing.
+    bool TheScrollBarsAndPane(ControlRef* vertical, ControlRef* horizontal, Rect* pane);
     int32_t ScrollPosition(short item);
     void SetScrollPosition(short item, int32_t value);
     int ActiveCell(long* column, long* row);

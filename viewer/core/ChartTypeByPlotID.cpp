@@ -127,6 +127,17 @@ int PaletteBoxOfRequestList(int k, int kind)
     if (k != 2) return k;
     return kind == 5 ? -1 : kind == 4 ? 7 : k;
 }
+
+// The curve fit a kind-1 request hands over: on, kind and the stored value, and the
+// polynomial degree where the request sets up the loaded chart in place.
+void TakeTheRequestedCurveFit(const void* data, bool degree, Curve_Fit_Parameters* into)
+{
+    const auto* fit = static_cast<const Curve_Fit_Parameters*>(data);
+    into->curveFitOn = fit->curveFitOn;
+    into->curveKind = fit->curveKind;
+    if (degree) into->polynomialDegree = fit->polynomialDegree;
+    into->savedValue52 = fit->savedValue52;
+}
 } // namespace
 
 void ViewerInteraction::SetUpTheLoadedChartFromARequest(const StatisticsRequest& r, int kind)
@@ -277,13 +288,7 @@ int ViewerInteraction::SetCurrentChartInstanceToThisChartUsingTheseVariableSelec
                               popUps,             popUpCount,                       sliders,    sliderCount,
                               chartType,          data};
     SetUpTheLoadedChartFromARequest(r, kind);
-    if (kind == 1 && data) {
-        const auto* fit = static_cast<const Curve_Fit_Parameters*>(data);
-        chart.curveFit.curveFitOn = fit->curveFitOn;
-        chart.curveFit.curveKind = fit->curveKind;
-        chart.curveFit.polynomialDegree = fit->polynomialDegree;
-        chart.curveFit.savedValue52 = fit->savedValue52;
-    }
+    if (kind == 1 && data) TakeTheRequestedCurveFit(data, true, &chart.curveFit);
     if (kind == 6 && chart.chartType == bxBinarySeriesHorisontal) ApplyTheStatisticsPresetOfTheHorizontalScatter();
     if (kind == 2 && data) {
         const int32_t value = *static_cast<const int32_t*>(data);
@@ -321,12 +326,7 @@ int ViewerInteraction::CreateNewChartUsingThisViewerAndTheseVariableSelectionsAn
                               popUps,             popUpCount,                       sliders,    sliderCount,
                               chartType,          data};
     SetUpTheLoadedChartFromARequest(r, kind);
-    if (kind == 1 && data) {
-        const auto* fit = static_cast<const Curve_Fit_Parameters*>(data);
-        chart.curveFit.curveFitOn = fit->curveFitOn;
-        chart.curveFit.curveKind = fit->curveKind;
-        chart.curveFit.savedValue52 = fit->savedValue52;
-    }
+    if (kind == 1 && data) TakeTheRequestedCurveFit(data, false, &chart.curveFit);
     if (kind == 2 && data && chart.chartType == bxFullKaplanMeyer)
         actionRequests.kaplanMeierDestination = *static_cast<const int32_t*>(data);
     if (kind != 8) ReturnToTheChartBeforeTheRequest(remembered);

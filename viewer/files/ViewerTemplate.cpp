@@ -133,22 +133,30 @@ TheViewersSwapSpace* ChartStateOnPage(ViewerDocumentFiles* viewer, long index)
     return viewer->GetPointerToLiveCharsDataBlocktNo(index);
 }
 
+// The walk's targets: a chart with its mirrors, the factory's axis records and the three
+// two-dimensional axis records given (the chart's, the matrix-scatter and the cluster axes).
+TemplateTargets TargetsIn(TheViewersSwapSpace* chart, ViewerChartMirrors& m, const ViewerFactoryAxisRecords& axes,
+                          AxisProperty* twoD, AxisProperty* matrixScatter, AxisProperty* cluster)
+{
+    return TemplateTargets{chart,
+                           m.markerTables,
+                           m.extrasText,
+                           axes.ternary,
+                           axes.structural,
+                           axes.polar,
+                           axes.spider,
+                           axes.threeD,
+                           axes.barSeries,
+                           {twoD, matrixScatter, cluster},
+                           &m.manualContour,
+                           &m.colourLegendExtras};
+}
+
 // The walk's targets in records whose chart and axis records exist.
 TemplateTargets TargetsOf(ViewerTemplateRecords* r)
 {
-    ViewerChartMirrors& m = r->chart->mirrors;
-    return TemplateTargets{r->chart->chart,
-                           m.markerTables,
-                           m.extrasText,
-                           r->axes.ternary,
-                           r->axes.structural,
-                           r->axes.polar,
-                           r->axes.spider,
-                           r->axes.threeD,
-                           r->axes.barSeries,
-                           {r->axes.binary, r->axes.matrixScatter, r->axes.cluster->axes},
-                           &m.manualContour,
-                           &m.colourLegendExtras};
+    return TargetsIn(r->chart->chart, r->chart->mirrors, r->axes, r->axes.binary, r->axes.matrixScatter,
+                     r->axes.cluster->axes);
 }
 
 bool TemplateRecordsMade(const ViewerTemplateRecords* r)
@@ -202,18 +210,7 @@ void ViewerDocumentFiles::ExportDataIndependentAttributesNew(FSSpec* target)
         return;
     }
     LeafStream s(&file, LeafStream::Direction::kWrite);
-    TemplateTargets t{&chart,
-                      mirrors.markerTables,
-                      mirrors.extrasText,
-                      factory.ternary,
-                      factory.structural,
-                      factory.polar,
-                      factory.spider,
-                      factory.threeD,
-                      factory.barSeries,
-                      {twoD, factory.matrixScatter, factory.cluster->axes},
-                      &mirrors.manualContour,
-                      &mirrors.colourLegendExtras};
+    TemplateTargets t = TargetsIn(&chart, mirrors, factory, twoD, factory.matrixScatter, factory.cluster->axes);
     SearchableBxNamedObjectList* spider = mirrors.spiderOrder;
     // A write that fails is never put in place: the handler drops its temporary file.
     if (!TemplateWalk(s, t, rects, &spider) || !file.Close()) failed();
@@ -272,18 +269,7 @@ void ViewerDocumentFiles::LoadViewerAttributes(FSSpec* file)
     }
 
     // The same bytes again, into the viewer.
-    TemplateTargets real{&chart,
-                         mirrors.markerTables,
-                         mirrors.extrasText,
-                         factory.ternary,
-                         factory.structural,
-                         factory.polar,
-                         factory.spider,
-                         factory.threeD,
-                         factory.barSeries,
-                         {realAxes[0], realAxes[1], realAxes[2]},
-                         &mirrors.manualContour,
-                         &mirrors.colourLegendExtras};
+    TemplateTargets real = TargetsIn(&chart, mirrors, factory, realAxes[0], realAxes[1], realAxes[2]);
     rects.clear();
     if (!read(real, rects, &spider)) {
         delete spider;

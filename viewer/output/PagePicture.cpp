@@ -86,6 +86,25 @@ void SetPascal(Str255 out, const char* text)
     std::memcpy(out + 1, text, length);
 }
 
+// What a copy to the clipboard draws at: the menu's resolution, as PDF in Quartz mode and as a
+// picture otherwise. A viewer without a page port says so in the log and beeps; the copy
+// goes on.
+struct ClipboardCopyForm {
+    int resolution;
+    ViewerInteraction::PagePictureOutput output;
+};
+
+ClipboardCopyForm TheClipboardCopyForm(ViewerInteraction& viewer)
+{
+    if (!viewer.GetPagePort()) {
+        SendCharMessage("@ GHY6667 L");
+        Core_Sys_Beep(100);
+    }
+    return {viewer.GetResolutionFromMenuValue(viewer.exporting.clipboardResolution),
+            viewer.ShouldWeUseQuartzForGraphics() ? ViewerInteraction::PagePictureOutput::kPDF
+                                                  : ViewerInteraction::PagePictureOutput::kPicture};
+}
+
 } // namespace
 
 // ---- the page geometry, taken and put back ------------------------------------------------
@@ -411,15 +430,10 @@ void ViewerPointer::CopyGraphicsViewerToHandle(char*** pdf, Picture*** picture, 
     if (pdf) *pdf = nullptr;
     if (picture) *picture = nullptr;
     if (!chart.dataView) return;
-    if (!GetPagePort()) {
-        SendCharMessage("@ GHY6667 L");
-        Core_Sys_Beep(100);
-    }
-    const int resolution = GetResolutionFromMenuValue(exporting.clipboardResolution);
-    const bool quartz = ShouldWeUseQuartzForGraphics();
+    const ClipboardCopyForm form = TheClipboardCopyForm(*this);
     PagePicture result;
-    if (!RunThePagePicturePass(resolution, nullptr, ScreenResolutionOf(GetPagePort()),
-                               quartz ? PagePictureOutput::kPDF : PagePictureOutput::kPicture, 1, 1, &result))
+    if (!RunThePagePicturePass(form.resolution, nullptr, ScreenResolutionOf(GetPagePort()), form.output, 1, 1,
+                               &result))
         return;
     if (parameters) *parameters = result.parameters;
     if (pdf) *pdf = result.pdf;
@@ -470,15 +484,9 @@ void ViewerPageOutput::CopyGraphicsViewerToClipboard()
 void ViewerInteraction::CopyRectOfGraphicsViewerToClipboard(longRect* rect)
 {
     if (!chart.dataView || !rect) return;
-    if (!GetPagePort()) {
-        SendCharMessage("@ GHY6667 L");
-        Core_Sys_Beep(100);
-    }
-    const int resolution = GetResolutionFromMenuValue(exporting.clipboardResolution);
-    const bool quartz = ShouldWeUseQuartzForGraphics();
+    const ClipboardCopyForm form = TheClipboardCopyForm(*this);
     PagePicture result;
-    RunThePagePicturePass(resolution, rect, 72.0, quartz ? PagePictureOutput::kPDF : PagePictureOutput::kPicture, 1,
-                          1, &result);
+    RunThePagePicturePass(form.resolution, rect, 72.0, form.output, 1, 1, &result);
     GiveThePictureToTheClipboard(this, result.pdf, result.picture, result.parameters, copyForWordProcessors);
 }
 

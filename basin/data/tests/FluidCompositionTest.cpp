@@ -20,6 +20,16 @@ using ::testing::HasSubstr;
 
 class FluidCompositionTest : public ScratchFolderTest {};
 
+// The numbers of one line of the porosity study, in their order.
+std::vector<double> NumbersOfTheLine(const std::string& line)
+{
+    std::istringstream fields(line);
+    std::vector<double> numbers;
+    double x;
+    while (fields >> x) numbers.push_back(x);
+    return numbers;
+}
+
 TEST_F(FluidCompositionTest, AFluidWithoutRoomStillAnswersTheCorrelations)
 {
     FluidComposition fluid("Dummy", 0);
@@ -230,10 +240,7 @@ TEST_F(FluidCompositionTest, PorosityStudyWithoutCompactionIsFlat)
     EXPECT_EQ(line, "phi1\tphi2\tphi3\tphi4\tphi5\tphi6\tphi7\tphi8\tphi9\tphi10\tdiff1\tdiff2\tdiff3\tdiff4\tdiff5\tdepth");
     int rows = 0;
     while (std::getline(text, line)) {
-        std::istringstream fields(line);
-        std::vector<double> v;
-        double x;
-        while (fields >> x) v.push_back(x);
+        const std::vector<double> v = NumbersOfTheLine(line);
         ASSERT_EQ(v.size(), 16u) << line;
         for (int k = 0; k < 10; k++) EXPECT_EQ(v[k], 0.4) << rows;
         for (int k = 10; k < 15; k++) EXPECT_EQ(v[k], 0) << rows;
@@ -252,10 +259,7 @@ TEST_F(FluidCompositionTest, PorosityStudyDiffersOnlyWhereOverpressured)
     std::getline(text, line);
     int rows = 0;
     while (std::getline(text, line)) {
-        std::istringstream fields(line);
-        std::vector<double> v;
-        double x;
-        while (fields >> x) v.push_back(x);
+        const std::vector<double> v = NumbersOfTheLine(line);
         ASSERT_EQ(v.size(), 16u);
         const double z = v[15] / 1000;
         for (int k = 10; k < 15; k++) {

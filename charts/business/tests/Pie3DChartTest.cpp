@@ -190,29 +190,9 @@ TEST_F(Pie3DChartTest, ARubberBandSelectsInEveryPie)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     const uint32_t slot3 = Rgb(viewer->chart.pieSliceColour[3]);
     const uint32_t chosen = Rgb(app->GetTheApplicationPreferences()->selectedObjectColor);
-    Point p{-1, -1};
-    for (const Point& q : PixelsOf(GridCell(0, 3, 1), slot3)) {
-        bool inside = true;
-        for (int dv = -2; inside && dv <= 2; dv++)
-            for (int dh = -2; inside && dh <= 2; dh++) inside = WindowPixel(q.h + dh, q.v + dv) == slot3;
-        if (inside) {
-            p = q;
-            break;
-        }
-    }
+    const Point p = APixelDeepInside(GridCell(0, 3, 1), slot3, 2);
     ASSERT_NE(p.h, -1);
-    const Rect band{p.v, p.h, static_cast<int16_t>(p.v + 1), static_cast<int16_t>(p.h + 1)};
-    viewer->StoreThePendingChartSelection(band, 0, 0, 0);
-    const longRect pending = viewer->mosaic.selectionRect;
-    ASSERT_NE(pending.left, -1);
-    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxPieNew3D_BS_ID)->print);
-    EXPECT_EQ(viewer->mosaic.selectionRect.left, pending.left) << "print applies no band";
-    EXPECT_FALSE(IsSelected(viewer->chart.dataView->GetObject(3)));
-    viewer->drawing.delayedActionRequest = 0;
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    EXPECT_EQ(viewer->mosaic.selectionRect.left, -1);
-    for (long row = 0; row < 8; row++)
-        EXPECT_EQ(IsSelected(viewer->chart.dataView->GetObject(row)) != 0, row == 3) << "row " << row;
+    ASSERT_NO_FATAL_FAILURE(SelectThroughThePendingSelection(p, bxPieNew3D_BS_ID, 3, 8));
     for (long j = 0; j < 3; j++) EXPECT_FALSE(PixelsOf(GridCell(j, 3, 1), chosen).empty()) << "pie " << j;
     EXPECT_EQ(ScreenHitList(viewer).size(), 24u) << "the applying pass leaves no entries";
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("pie3d-selected.png").c_str());

@@ -12,6 +12,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "foundation/collections/HitLists.h"
+#include "foundation/records/ObjectParameters.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -185,6 +186,38 @@ protected:
             for (int h = r.left; h < r.right; h += 2)
                 if (WindowPixel(h, v) == colour) found.push_back(Point{static_cast<int16_t>(v), static_cast<int16_t>(h)});
         return found;
+    }
+    // The first pixel PixelsOf finds of the colour in the rectangle whose square of the
+    // half-width around it is all that colour, so a click there lies inside its shape;
+    // {-1, -1} when there is none.
+    Point APixelDeepInside(const longRect& r, uint32_t colour, int halfWidth) const
+    {
+        for (const Point& q : PixelsOf(r, colour)) {
+            bool inside = true;
+            for (int dv = -halfWidth; inside && dv <= halfWidth; dv++)
+                for (int dh = -halfWidth; inside && dh <= halfWidth; dh++)
+                    inside = WindowPixel(q.h + dh, q.v + dv) == colour;
+            if (inside) return q;
+        }
+        return Point{-1, -1};
+    }
+    // A one-pixel pending selection at p: a print through the chart type's print entry
+    // leaves it waiting and selects nothing, the next screen pass applies and clears it, and
+    // then of the first `rows` objects only `row` is selected.
+    void SelectThroughThePendingSelection(Point p, long chartType, long row, long rows)
+    {
+        const Rect click{p.v, p.h, static_cast<int16_t>(p.v + 1), static_cast<int16_t>(p.h + 1)};
+        viewer->StoreThePendingChartSelection(click, 0, 0, 0);
+        const longRect pending = viewer->mosaic.selectionRect;
+        ASSERT_NE(pending.left, -1);
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(chartType)->print);
+        EXPECT_EQ(viewer->mosaic.selectionRect.left, pending.left) << "print applies no pending selection";
+        EXPECT_FALSE(IsSelected(viewer->chart.dataView->GetObject(row)));
+        viewer->drawing.delayedActionRequest = 0;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(viewer->mosaic.selectionRect.left, -1);
+        for (long r = 0; r < rows; r++)
+            EXPECT_EQ(IsSelected(viewer->chart.dataView->GetObject(r)) != 0, r == row) << "row " << r;
     }
 
     HeadlessWorksheet* source = nullptr;

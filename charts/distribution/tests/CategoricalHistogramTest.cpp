@@ -270,12 +270,16 @@ TEST_F(CategoricalHistogramTest, SpineBandsKeepTheirGaps)
         viewer->GetGraphicsPort()->GetIntegerCoordinates(x, 0.5, &h, &v);
         return (ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF) != 0xFFFFFFu;
     };
-    ASSERT_NO_FATAL_FAILURE(Chart(80));
-    SetFillSettings(viewer, kFillWithColour, light, 0);
-    SetPaletteValues(viewer, {1}, {1}, {5, 1, 1, 1});
-    ASSERT_EQ(SetSelectionLists(viewer, {{0}}), 1);
-    SetVariablePicks(viewer, 0, -1);
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    // Chart 80 on the first variable, a spine in the light colour.
+    auto drawTheSpine = [&] {
+        ASSERT_NO_FATAL_FAILURE(Chart(80));
+        SetFillSettings(viewer, kFillWithColour, light, 0);
+        SetPaletteValues(viewer, {1}, {1}, {5, 1, 1, 1});
+        ASSERT_EQ(SetSelectionLists(viewer, {{0}}), 1);
+        SetVariablePicks(viewer, 0, -1);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    };
+    ASSERT_NO_FATAL_FAILURE(drawTheSpine());
     EXPECT_FALSE(filledAt(5));
     EXPECT_TRUE(filledAt(15));
     EXPECT_FALSE(filledAt(27));
@@ -285,12 +289,7 @@ TEST_F(CategoricalHistogramTest, SpineBandsKeepTheirGaps)
 
     HeadlessColumn one{"one", kBXSubText, {"x", "x", "x"}};
     ASSERT_NO_FATAL_FAILURE(MakeTheViewer("One", {one}));
-    ASSERT_NO_FATAL_FAILURE(Chart(80));
-    SetFillSettings(viewer, kFillWithColour, light, 0);
-    SetPaletteValues(viewer, {1}, {1}, {5, 1, 1, 1});
-    ASSERT_EQ(SetSelectionLists(viewer, {{0}}), 1);
-    SetVariablePicks(viewer, 0, -1);
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_NO_FATAL_FAILURE(drawTheSpine());
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("categorical-spine-one.png").c_str());
     EXPECT_FALSE(filledAt(30));
     EXPECT_TRUE(filledAt(50));

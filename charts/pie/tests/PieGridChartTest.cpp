@@ -273,29 +273,9 @@ TEST_F(PieGridChartTest, AClickSelectsTheObjectInEveryGlyph)
         const uint32_t slot3 = Rgb(viewer->chart.pieSliceColour[3]);
         const uint32_t chosen = Rgb(app->GetTheApplicationPreferences()->selectedObjectColor);
         // A pixel of D's slice with the whole click square inside the slice.
-        Point p{-1, -1};
-        for (const Point& q : PixelsOf(GridCell(0, 3, 1), slot3)) {
-            bool inside = true;
-            for (int dv = -1; inside && dv <= 1; dv++)
-                for (int dh = -1; inside && dh <= 1; dh++) inside = WindowPixel(q.h + dh, q.v + dv) == slot3;
-            if (inside) {
-                p = q;
-                break;
-            }
-        }
+        const Point p = APixelDeepInside(GridCell(0, 3, 1), slot3, 1);
         ASSERT_NE(p.h, -1);
-        const Rect click{p.v, p.h, static_cast<int16_t>(p.v + 1), static_cast<int16_t>(p.h + 1)};
-        viewer->StoreThePendingChartSelection(click, 0, 0, 0);
-        const longRect pending = viewer->mosaic.selectionRect;
-        ASSERT_NE(pending.left, -1);
-        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxSimpleObjectPieID)->print);
-        EXPECT_EQ(viewer->mosaic.selectionRect.left, pending.left) << "print applies no click";
-        EXPECT_FALSE(IsSelected(viewer->chart.dataView->GetObject(3)));
-        viewer->drawing.delayedActionRequest = 0;
-        ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        EXPECT_EQ(viewer->mosaic.selectionRect.left, -1);
-        for (long row = 0; row < 8; row++)
-            EXPECT_EQ(IsSelected(viewer->chart.dataView->GetObject(row)) != 0, row == 3) << "row " << row;
+        ASSERT_NO_FATAL_FAILURE(SelectThroughThePendingSelection(p, bxSimpleObjectPieID, 3, 8));
         for (long j = 0; j < 3; j++) {
             EXPECT_TRUE(PixelsOf(GridCell(j, 3, 1), slot3).empty()) << "glyph " << j;
             EXPECT_FALSE(PixelsOf(GridCell(j, 3, 1), chosen).empty()) << "glyph " << j;

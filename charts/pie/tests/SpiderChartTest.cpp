@@ -63,6 +63,23 @@ protected:
         ASSERT_EQ(SetSelectionLists(viewer, {variables}), 1);
         SetVariablePicks(viewer, static_cast<int32_t>(variables.empty() ? -1 : variables[0]), -1);
     }
+    // The chart of the first three variables in the type, drawn on screen with its legend.
+    void DrawWithTheLegend(int type)
+    {
+        Choose({0, 1, 2}, type);
+        viewer->chart.legendOn = 1;
+        viewer->chart.legendShown[0] = 1;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        ASSERT_TRUE(LegendDrawn(viewer, 0));
+    }
+    // A click on the first entry of the legend, as the viewer's legend hits take it.
+    void ClickTheFirstLegendEntry()
+    {
+        const longRect& legend = viewer->chart.legendRect[0];
+        const int h = viewer->chart.legendItemSize[0];
+        Point first{static_cast<int16_t>(legend.top + h), static_cast<int16_t>(legend.left + h)};
+        viewer->DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&first, 0, 0, 0, 0);
+    }
 };
 
 }  // namespace
@@ -184,19 +201,12 @@ TEST_F(SpiderChartTest, ALegendEntryOfOutlinesEditsItsLineAndOfFillsItsFill)
 {
     for (int type : {3, 6, 7}) {
         SCOPED_TRACE(type);
-        Choose({0, 1, 2}, type);
-        viewer->chart.legendOn = 1;
-        viewer->chart.legendShown[0] = 1;
-        ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        ASSERT_TRUE(LegendDrawn(viewer, 0));
+        ASSERT_NO_FATAL_FAILURE(DrawWithTheLegend(type));
         EXPECT_EQ(viewer->chart.spiderDrawingMode, type);
         EXPECT_EQ(viewer->lineLegendEntryCount, 4);
         if (type == 3)
             (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("spider-outline-legend.png").c_str());
-        const longRect& legend = viewer->chart.legendRect[0];
-        const int h = viewer->chart.legendItemSize[0];
-        Point first{static_cast<int16_t>(legend.top + h), static_cast<int16_t>(legend.left + h)};
-        viewer->DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&first, 0, 0, 0, 0);
+        ClickTheFirstLegendEntry();
         if (type == 7) {
             EXPECT_NE(viewer->legendEntries.fill, nullptr);
             EXPECT_EQ(viewer->legendEntries.line, nullptr);
@@ -223,16 +233,9 @@ TEST_F(SpiderChartTest, ALegendOfIncompleteRowsNamesTheObjectsDrawn)
     ASSERT_NO_FATAL_FAILURE(Chart());
     for (int type : {3, 7}) {
         SCOPED_TRACE(type);
-        Choose({0, 1, 2}, type);
-        viewer->chart.legendOn = 1;
-        viewer->chart.legendShown[0] = 1;
-        ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        ASSERT_TRUE(LegendDrawn(viewer, 0));
+        ASSERT_NO_FATAL_FAILURE(DrawWithTheLegend(type));
         ASSERT_EQ(viewer->dragging.pieObjectCount, 3);
-        const longRect& legend = viewer->chart.legendRect[0];
-        const int h = viewer->chart.legendItemSize[0];
-        Point first{static_cast<int16_t>(legend.top + h), static_cast<int16_t>(legend.left + h)};
-        viewer->DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&first, 0, 0, 0, 0);
+        ClickTheFirstLegendEntry();
         auto* d = dynamic_cast<BaseLegendDialog*>(type == 7 ? viewer->legendEntries.fill : viewer->legendEntries.line);
         ASSERT_NE(d, nullptr) << "the editor";
         EXPECT_EQ(d->GetNumberOfLegendItemsInUse(), 3);

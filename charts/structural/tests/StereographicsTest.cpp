@@ -54,6 +54,16 @@ double AngleBetweenAxes(double trend1, double plunge1, double trend2, double plu
     return std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), a[0] * b[0] + a[1] * b[1] + a[2] * b[2]);
 }
 
+// A stereographic of one value in the projection, over a 600-pixel canvas of ±1.2 world
+// units: what the net and plane drawers are traced on.
+struct OneValueNet {
+    explicit OneValueNet(ProjectionType type) : s(values, 1, &ok) { s.SetProjectionType(type); }
+    ContourTraceCanvas canvas{600, -1.2, -1.2, 1.2, 1.2};
+    double values[1] = {0};
+    int ok = 0;
+    Stereographics s;
+};
+
 }  // namespace
 
 TEST(StereographicsConversionTest, EveryDataKindPlotsAtItsAzimuthAndColatitude)
@@ -158,11 +168,9 @@ TEST(StereographicsNetTest, MeridionalNetTracesSeventeenMeridiansAndParallels)
 {
     for (ProjectionType type : {kEqualAreaProjection, kEqualAngleProjection}) {
         SCOPED_TRACE(type);
-        ContourTraceCanvas canvas(600, -1.2, -1.2, 1.2, 1.2);
-        double values[] = {0};
-        int ok = 0;
-        Stereographics s(values, 1, &ok);
-        s.SetProjectionType(type);
+        OneValueNet net(type);
+        ContourTraceCanvas& canvas = net.canvas;
+        Stereographics& s = net.s;
         StructAxisProperty settings = NetSettings();
         DrawTraceCapture trace;
         s.DrawEqualAreaNet(canvas.port, &settings);
@@ -205,11 +213,9 @@ TEST(StereographicsNetTest, PolarNetRaysAndCirclesAndTheUpperHalfRays)
 {
     for (ProjectionType type : {kEqualAreaProjection, kEqualAngleProjection}) {
         SCOPED_TRACE(type);
-        ContourTraceCanvas canvas(600, -1.2, -1.2, 1.2, 1.2);
-        double values[] = {0};
-        int ok = 0;
-        Stereographics s(values, 1, &ok);
-        s.SetProjectionType(type);
+        OneValueNet net(type);
+        ContourTraceCanvas& canvas = net.canvas;
+        Stereographics& s = net.s;
         StructAxisProperty settings = NetSettings();
         const double tolerance = 1.5 * canvas.Resolution();
         DrawTraceCapture trace;
@@ -249,11 +255,9 @@ TEST(StereographicsNetTest, PolarNetRaysAndCirclesAndTheUpperHalfRays)
 
 TEST(StereographicsNetTest, PlaneIsTheGreatCircleOfItsStrikeAndDip)
 {
-    ContourTraceCanvas canvas(600, -1.2, -1.2, 1.2, 1.2);
-    double values[] = {0};
-    int ok = 0;
-    Stereographics s(values, 1, &ok);
-    s.SetProjectionType(kEqualAngleProjection);
+    OneValueNet net(kEqualAngleProjection);
+    ContourTraceCanvas& canvas = net.canvas;
+    Stereographics& s = net.s;
     const double tolerance = 1.5 * canvas.Resolution();
     RGBColor green{0, 0xFFFF, 0};
     DrawTraceCapture trace;

@@ -91,19 +91,7 @@ int PutGlobals(BxFile_Handler* f, const GeneratedViewerFile& d)
         }
     }
 
-    TernaryAxisProperty ternary = *app->GetPointerToViewersTheDefaultTernaryAxisProperty();
-    StructAxisProperty structural = *app->GetPointerToViewersTheDefaultStructuralAxisProperty();
-    StructAxisProperty polar = *app->GetPointerToViewersTheDefaultPolarAxisProperty();
-    SpiderAxisProperty spider = *app->GetPointerToViewersTheDefaultSpiderAxisProperty();
-    ThreeDAxisProperty threeD = *app->GetPointerToViewersTheDefaultThreeDAxisProperty();
-    BarSeriesAxisProperty bars = *app->GetPointerToViewersTheDefaultBarSeriesAxisProperty();
-    AxisProperty* binary = app->GetPointerToTheDefault2DAxisProperty();
-    AxisProperty* matrix = app->GetPointerToTheDefaultMatrixScatterAxisProperty();
-    if (!binary || !matrix || !Save_TernaryAxisProperty(f, &ternary) || !Save_StructAxisProperty(f, &structural) ||
-        !Save_StructAxisProperty(f, &polar) || !Save_SpiderAxisProperty(f, &spider) ||
-        !Save_ThreeDAxisProperty(f, &threeD) || !Save_BarSeriesAxisProperty(f, &bars) || !binary->Save(f) ||
-        !matrix->Save(f) || !binary->Save(f))
-        return 0;
+    if (!WriteTheDefaultAxisRecords(f)) return 0;
 
     const char script[128] = {};
     const uint8_t localMarkers = 0;
@@ -166,6 +154,24 @@ int PutPage(BxFile_Handler* f, const FSSpec& self, const GeneratedViewerFile& d,
 }
 
 } // namespace
+
+int WriteTheDefaultAxisRecords(BxFile_Handler* f)
+{
+    ApplicationAxisDefaults* app = TheApplicationAxisDefaults();
+    if (!app) return 0;
+    TernaryAxisProperty ternary = *app->GetPointerToViewersTheDefaultTernaryAxisProperty();
+    StructAxisProperty structural = *app->GetPointerToViewersTheDefaultStructuralAxisProperty();
+    StructAxisProperty polar = *app->GetPointerToViewersTheDefaultPolarAxisProperty();
+    SpiderAxisProperty spider = *app->GetPointerToViewersTheDefaultSpiderAxisProperty();
+    ThreeDAxisProperty threeD = *app->GetPointerToViewersTheDefaultThreeDAxisProperty();
+    BarSeriesAxisProperty bars = *app->GetPointerToViewersTheDefaultBarSeriesAxisProperty();
+    AxisProperty* binary = app->GetPointerToTheDefault2DAxisProperty();
+    AxisProperty* matrix = app->GetPointerToTheDefaultMatrixScatterAxisProperty();
+    return binary && matrix && Save_TernaryAxisProperty(f, &ternary) && Save_StructAxisProperty(f, &structural) &&
+           Save_StructAxisProperty(f, &polar) && Save_SpiderAxisProperty(f, &spider) &&
+           Save_ThreeDAxisProperty(f, &threeD) && Save_BarSeriesAxisProperty(f, &bars) && binary->Save(f) &&
+           matrix->Save(f) && binary->Save(f);
+}
 
 int WriteGeneratedViewerFile(const std::string& path, const GeneratedViewerFile& d)
 {

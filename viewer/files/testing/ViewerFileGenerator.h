@@ -50,6 +50,11 @@ struct GeneratedViewerFile {
     std::function<int(BxFile_Handler*, size_t page, int32_t object)> object;
 };
 
+// The axis records that follow the globals, from the application's defaults: the
+// ternary, structural, polar, spider, 3-D and bar-series records, then the 2-D, the
+// matrix-scatter and the 2-D axes again. 1 when all are written.
+int WriteTheDefaultAxisRecords(BxFile_Handler* f);
+
 // Writes the file at path; 1 when written. Aliases are made relative to path.
 int WriteGeneratedViewerFile(const std::string& path, const GeneratedViewerFile& description);
 

@@ -4,6 +4,7 @@
 #include "viewer/files/tests/ViewerFileFixture.h"
 
 #include "viewer/files/testing/ChartRecordGenerator.h"
+#include "viewer/files/testing/ViewerFileGenerator.h"
 
 #include "foundation/collections/NamedObjectList.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -52,23 +53,6 @@ protected:
         int inserted = 0;
         v->mirrors.spiderOrder->Insert("MgO", nullptr, &inserted);
         v->mirrors.spiderOrder->Insert("SiO2", nullptr, &inserted);
-    }
-    // The generator's items 3 and 4 from the application's defaults.
-    static int AxisRecords(BxFile_Handler* f)
-    {
-        ApplicationAxisDefaults* app = TheApplicationAxisDefaults();
-        TernaryAxisProperty ternary = *app->GetPointerToViewersTheDefaultTernaryAxisProperty();
-        StructAxisProperty structural = *app->GetPointerToViewersTheDefaultStructuralAxisProperty();
-        StructAxisProperty polar = *app->GetPointerToViewersTheDefaultPolarAxisProperty();
-        SpiderAxisProperty spider = *app->GetPointerToViewersTheDefaultSpiderAxisProperty();
-        ThreeDAxisProperty threeD = *app->GetPointerToViewersTheDefaultThreeDAxisProperty();
-        BarSeriesAxisProperty bars = *app->GetPointerToViewersTheDefaultBarSeriesAxisProperty();
-        AxisProperty* binary = app->GetPointerToTheDefault2DAxisProperty();
-        AxisProperty* matrix = app->GetPointerToTheDefaultMatrixScatterAxisProperty();
-        return binary && matrix && Save_TernaryAxisProperty(f, &ternary) && Save_StructAxisProperty(f, &structural)
-               && Save_StructAxisProperty(f, &polar) && Save_SpiderAxisProperty(f, &spider)
-               && Save_ThreeDAxisProperty(f, &threeD) && Save_BarSeriesAxisProperty(f, &bars) && binary->Save(f)
-               && matrix->Save(f) && binary->Save(f);
     }
     // Three rectangles in page coordinates made from pixel rectangles of `v`.
     static std::vector<double> PageRects(BXGraphicsViewerWindow* v, const std::vector<longRect>& pixels)
@@ -174,7 +158,7 @@ TEST_F(ViewerTemplateTest, RectanglesAreTakenOnlyWhereTheyFitThePage)
     const longRect legend{page.top + 30, page.top + 60, page.left + 100, page.left + 106};
     const longRect outside{page.top + 30, page.top + 60, page.left - 30, page.left + 50};
     gen::TemplateSpec spec;
-    spec.axisRecords = AxisRecords;
+    spec.axisRecords = WriteTheDefaultAxisRecords;
     spec.chartRects = {PageRects(viewer, {pane, legend, outside}), PageRects(viewer, {pane, pane, pane})};
     const std::string path = PathOf("Rects.qvt");
     ASSERT_TRUE(gen::WriteTemplateFile(path, spec));
@@ -193,7 +177,7 @@ TEST_F(ViewerTemplateTest, TemplatesEndedEarlyLeaveTheLaterPartsAndALaterTemplat
     viewer->chart.lineWidth[0] = 99;   // the generator writes other thicknesses
     const RGBColor zMap = viewer->chart.zMapColours[5];
     gen::TemplateSpec spec;
-    spec.axisRecords = AxisRecords;
+    spec.axisRecords = WriteTheDefaultAxisRecords;
     spec.chartRects = {PageRects(viewer, {viewer->chart.frame, viewer->chart.legendRect[0], viewer->chart.legendRect[1]})};
 
     spec.stop = 1;   // after the spider order
@@ -289,7 +273,7 @@ TEST_F(ViewerTemplateTest, ATemplateReadsAsRecordsWithoutAViewerAndWritesTheView
     // A template of an older build ends at a mark: the parts it lacks are a new chart's, and
     // the whole template written from it reads as the same records.
     gen::TemplateSpec spec;
-    spec.axisRecords = AxisRecords;
+    spec.axisRecords = WriteTheDefaultAxisRecords;
     spec.chartRects = {PageRects(viewer, {viewer->chart.frame, viewer->chart.legendRect[0], viewer->chart.legendRect[1]})};
     spec.stop = 1;
     ASSERT_TRUE(gen::WriteTemplateFile(PathOf("Early.qvt"), spec));
@@ -346,7 +330,7 @@ TEST_F(ViewerTemplateTest, AThreeChartTemplateReachesEveryChartOfThePage)
     ASSERT_EQ(viewer->HowmanyViewerLiveChartsInSwapSpace(), 3);
     const longRect page = PageArea(viewer);
     gen::TemplateSpec spec;
-    spec.axisRecords = AxisRecords;
+    spec.axisRecords = WriteTheDefaultAxisRecords;
     spec.spiderOrder = {"SiO2", "MgO"};
     std::vector<longRect> panes;
     for (int k = 0; k < 3; ++k) {
