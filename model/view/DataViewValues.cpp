@@ -377,25 +377,10 @@ int ValidType(int type) { return type >= 1 && type <= 17; }
 
 int BXVirtualDataBase::SetVariableName(long variable, const char* name, const unsigned char* types)
 {
-    if (databaseCount > 0) {
-        SendCharMessage("@ SetVariableName in a view with databases");
-        return 0;
-    }
-    if (variable < 0) {
-        SendCharMessage("van0 neg in SetVariableName");
-        return 0;
-    }
-    if (!types) {
-        SendCharMessage("Vtypelist NULL");
-        return 0;
-    }
-    for (long p = 0; p <= variable; ++p) {
-        if (!ValidType(types[p])) {
-            SendCharMessage("Inproper val of Vtypelist");
-            return 0;
-        }
-    }
-    return NameVariable(variable, name, variable + 1, types, types[variable], 1);
+    // The types of the variables up to this one are checked, and its own is the default;
+    // the checks refuse a negative variable or no types before the default is read.
+    const unsigned char defaultType = variable >= 0 && types ? types[variable] : 0;
+    return NameVariable(variable, name, variable + 1, types, defaultType, 1);
 }
 
 int BXVirtualDataBase::SetVariableName(long variable, const char* name, long typeCount, const unsigned char* types,

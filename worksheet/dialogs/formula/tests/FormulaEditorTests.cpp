@@ -52,13 +52,8 @@ protected:
     }
     FormulaWindow* OpenSheet(std::vector<viewtest::Column> columns, int rows)
     {
-        auto* view = new BXVirtualDataBase();
-        view->InsertDataSheet(viewtest::MakeSheet("sheet", std::move(columns), rows), 1);
-        char name[] = "sheet";
-        int ok = -1000;
-        sheet = new FormulaWindow(name, view, &ok);
+        sheet = tablewindowtest::MakeWindowOverASheet<FormulaWindow>(std::move(columns), rows);
         window = sheet;
-        EXPECT_EQ(ok, 1);
         sheet->SizeThePort(900, 400);
         ListenToTheSheet();
         return sheet;
