@@ -70,6 +70,17 @@ bool OrderDiffersFromMachine(EndianType order)
     return false;
 }
 
+// A value of type T stored at bytes in that order (any alignment), swapped by swap when
+// the order is not the machine's.
+template <typename T>
+T ValueInOrder(const void* bytes, EndianType order, void (*swap)(T*))
+{
+    T v;
+    std::memcpy(&v, bytes, sizeof v);
+    if (OrderDiffersFromMachine(order)) swap(&v);
+    return v;
+}
+
 } // namespace
 
 size_t BlockTypeSize(BlockType kind)
@@ -143,34 +154,22 @@ unsigned char GetUnsignedCharFromAddress(void* bytes)
 
 uint16_t GetUnsigned16BitIntFromAddress(void* bytes, EndianType order)
 {
-    uint16_t v;
-    std::memcpy(&v, bytes, sizeof v);
-    if (OrderDiffersFromMachine(order)) SWAP_USHORT(&v);
-    return v;
+    return ValueInOrder<uint16_t>(bytes, order, SWAP_USHORT);
 }
 
 int32_t GetSigned32BitIntegerFromAddress(void* bytes, EndianType order)
 {
-    int32_t v;
-    std::memcpy(&v, bytes, sizeof v);
-    if (OrderDiffersFromMachine(order)) SWAP_LONG(&v);
-    return v;
+    return ValueInOrder<int32_t>(bytes, order, SWAP_LONG);
 }
 
 float Get32BitsFloatFromAddress(void* bytes, EndianType order)
 {
-    float v;
-    std::memcpy(&v, bytes, sizeof v);
-    if (OrderDiffersFromMachine(order)) SWAP_FLOAT(&v);
-    return v;
+    return ValueInOrder<float>(bytes, order, SWAP_FLOAT);
 }
 
 double GetDFPFromAddress(void* bytes, EndianType order)
 {
-    double v;
-    std::memcpy(&v, bytes, sizeof v);
-    if (OrderDiffersFromMachine(order)) SWAP_DOUBLE(&v);
-    return v;
+    return ValueInOrder<double>(bytes, order, SWAP_DOUBLE);
 }
 
 int GetBitBx(uint32_t* word, int n)

@@ -1,6 +1,7 @@
 // The named-object list: entries, the two indexes, appending, access by either position,
 // the searches, deletion and the owner's slots.
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/collections/NamedChainLinks.h"
 #include "foundation/collections/PackedNameBlock.h"
 
 #include <algorithm>
@@ -703,36 +704,7 @@ int SearchableBxNamedObjectList::RemoveEntry(BxNamedObject* entry)
         DropAbsoluteIndex();
         return 1;
     }
-    if (entry == first) {
-        if (!entry->next) {
-            SendCharMessage("Del prog err 3");
-            return 0;
-        }
-        first = entry->next;
-        first->previous = nullptr;
-    } else if (entry == last) {
-        if (!entry->previous) {
-            SendCharMessage("Del prog err 2");
-            return 0;
-        }
-        last = entry->previous;
-        last->next = nullptr;
-    } else {
-        if (count <= 2) {
-            SendCharMessage("Del prog err 1");
-            return 0;
-        }
-        if (!entry->previous) {
-            SendCharMessage("Del prog err 2");
-            return 0;
-        }
-        if (!entry->next) {
-            SendCharMessage("Del prog err 3");
-            return 0;
-        }
-        entry->previous->next = entry->next;
-        entry->next->previous = entry->previous;
-    }
+    if (!UnlinkCheckedChainEntry(entry, first, last, count)) return 0;
     --count;
     ReleaseEntry(entry);
     cursor = last;
@@ -792,6 +764,12 @@ int SearchableBxNamedObjectList::InsertRun(int32_t n, const char* const* names, 
     // Without a sorted index to keep, the run joins the chain as it was linked.
     DropSortedIndex();
     DropAbsoluteIndex();
+    AppendLinkedRun(head, tail, n);
+    return 1;
+}
+
+void SearchableBxNamedObjectList::AppendLinkedRun(BxNamedObject* head, BxNamedObject* tail, int32_t n)
+{
     head->previous = last;
     if (last) last->next = head;
     else first = head;
@@ -799,7 +777,6 @@ int SearchableBxNamedObjectList::InsertRun(int32_t n, const char* const* names, 
     count += n;
     cursor = last;
     cursorPosition = count - 1;
-    return 1;
 }
 
 int SearchableBxNamedObjectList::Insert(const char* name, int* ok)
@@ -836,25 +813,30 @@ int SearchableBxNamedObjectList::Insert_OptionallyRecode(const char* name, void*
 
 // ---------------------------------------------------------------- absolute positions
 
-char* SearchableBxNamedObjectList::GetPointerToTextAbsolutePos(int32_t pos)
+int SearchableBxNamedObjectList::CopyEntryName(BxNamedObject* entry, char* dst, size_t size)
+{
+    if (!entry) return 0;
+    return CopyTextWithinSize(dst, size, ChangeNULLToPointerToEmpty(entry->Name()));
+}
+
+BxNamedObject* SearchableBxNamedObjectList::EntryAtCheckedAbsolutePos(int32_t pos, const char* indexError)
 {
     if (pos < 0 || pos >= count) {
-        SendCharMessage("Index err 5");
+        SendCharMessage(indexError);
         return nullptr;
     }
-    BxNamedObject* e = EntryAtAbsolutePos(pos);
+    return EntryAtAbsolutePos(pos);
+}
+
+char* SearchableBxNamedObjectList::GetPointerToTextAbsolutePos(int32_t pos)
+{
+    BxNamedObject* e = EntryAtCheckedAbsolutePos(pos, "Index err 5");
     return e ? ChangeNULLToPointerToEmpty(e->Name()) : nullptr;
 }
 
 int SearchableBxNamedObjectList::GetTextAbsolutePos(int32_t pos, char* dst, size_t size)
 {
-    if (pos < 0 || pos >= count) {
-        SendCharMessage("Index err 9");
-        return 0;
-    }
-    BxNamedObject* e = EntryAtAbsolutePos(pos);
-    if (!e) return 0;
-    return CopyTextWithinSize(dst, size, ChangeNULLToPointerToEmpty(e->Name()));
+    return CopyEntryName(EntryAtCheckedAbsolutePos(pos, "Index err 9"), dst, size);
 }
 
 int SearchableBxNamedObjectList::GetTextAbsolutePos(int32_t pos, char* dst)
@@ -909,11 +891,7 @@ int32_t SearchableBxNamedObjectList::CopyDataAbsoluteRange(int32_t firstPos, int
 int SearchableBxNamedObjectList::SetPointerToDataAbsolutePos(int32_t pos, void* data)
 {
     Changed();
-    if (pos < 0 || pos >= count) {
-        SendCharMessage("Index err 8");
-        return 0;
-    }
-    BxNamedObject* e = EntryAtAbsolutePos(pos);
+    BxNamedObject* e = EntryAtCheckedAbsolutePos(pos, "Index err 8");
     if (!e) return 0;
     e->data = data;
     if (dataIndex) dataIndex[pos] = data;
@@ -923,11 +901,7 @@ int SearchableBxNamedObjectList::SetPointerToDataAbsolutePos(int32_t pos, void* 
 int SearchableBxNamedObjectList::ChangeTextAbsolutePos(int32_t pos, const char* name)
 {
     Changed();
-    if (pos < 0 || pos >= count) {
-        SendCharMessage("Index err 10");
-        return 0;
-    }
-    BxNamedObject* e = EntryAtAbsolutePos(pos);
+    BxNamedObject* e = EntryAtCheckedAbsolutePos(pos, "Index err 10");
     if (!e) return 0;
     int result = RenameEntry(e, name);
     if (!SortObjectList()) return 0;
@@ -937,11 +911,7 @@ int SearchableBxNamedObjectList::ChangeTextAbsolutePos(int32_t pos, const char* 
 int SearchableBxNamedObjectList::ChangeTextAbsolutePosNoResort(int32_t pos, const char* name)
 {
     Changed();
-    if (pos < 0 || pos >= count) {
-        SendCharMessage("Index err 10");
-        return 0;
-    }
-    BxNamedObject* e = EntryAtAbsolutePos(pos);
+    BxNamedObject* e = EntryAtCheckedAbsolutePos(pos, "Index err 10");
     if (!e) return 0;
     int result = RenameEntry(e, name);
     DropSortedIndex();
@@ -978,14 +948,20 @@ int32_t SearchableBxNamedObjectList::CopyTextsAbsoluteRange(int32_t firstPos, in
 
 // ---------------------------------------------------------------- sorted positions
 
-char* SearchableBxNamedObjectList::GetPointerToText(int32_t pos, int32_t* absolute)
+BxNamedObject* SearchableBxNamedObjectList::EntryAtCheckedSortedPos(int32_t pos, const char* indexError)
 {
     if (pos < 0 || pos >= count) {
-        SendCharMessage("Index err 4");
+        SendCharMessage(indexError);
         return nullptr;
     }
     if (!sortedIndex && !SortObjectList()) return nullptr;
-    BxNamedObject* e = sortedIndex[pos];
+    return sortedIndex[pos];
+}
+
+char* SearchableBxNamedObjectList::GetPointerToText(int32_t pos, int32_t* absolute)
+{
+    BxNamedObject* e = EntryAtCheckedSortedPos(pos, "Index err 4");
+    if (!e) return nullptr;
     if (absolute) *absolute = e->position;
     return ChangeNULLToPointerToEmpty(e->Name());
 }
@@ -997,12 +973,7 @@ char* SearchableBxNamedObjectList::GetPointerToText(int32_t pos)
 
 int SearchableBxNamedObjectList::GetText(int32_t pos, char* dst, size_t size)
 {
-    if (pos < 0 || pos >= count) {
-        SendCharMessage("Index err 2");
-        return 0;
-    }
-    if (!sortedIndex && !SortObjectList()) return 0;
-    return CopyTextWithinSize(dst, size, ChangeNULLToPointerToEmpty(sortedIndex[pos]->Name()));
+    return CopyEntryName(EntryAtCheckedSortedPos(pos, "Index err 2"), dst, size);
 }
 
 int SearchableBxNamedObjectList::GetText(int32_t pos, char* dst)
@@ -1012,23 +983,17 @@ int SearchableBxNamedObjectList::GetText(int32_t pos, char* dst)
 
 void* SearchableBxNamedObjectList::GetPointerToData(int32_t pos)
 {
-    if (pos < 0 || pos >= count) {
-        SendCharMessage("Index err 6");
-        return nullptr;
-    }
-    if (!sortedIndex && !SortObjectList()) return nullptr;
-    return sortedIndex[pos]->data;
+    BxNamedObject* e = EntryAtCheckedSortedPos(pos, "Index err 6");
+    if (!e) return nullptr;
+    return e->data;
 }
 
 int SearchableBxNamedObjectList::SetPointerToData(int32_t pos, void* data)
 {
     Changed();
-    if (pos < 0 || pos >= count) {
-        SendCharMessage("Index err 7");
-        return 0;
-    }
-    if (!sortedIndex && !SortObjectList()) return 0;
-    sortedIndex[pos]->data = data;
+    BxNamedObject* e = EntryAtCheckedSortedPos(pos, "Index err 7");
+    if (!e) return 0;
+    e->data = data;
     delete[] dataIndex;
     dataIndex = nullptr;
     return 1;
@@ -1038,14 +1003,11 @@ int SearchableBxNamedObjectList::ChangeText_SortedPos_DO_NOT_RESORT_Caller_Will_
                                                                                          const char* name)
 {
     Changed();
-    if (pos < 0 || pos >= count) {
-        SendCharMessage("Index err 3");
-        return 0;
-    }
-    if (!sortedIndex && !SortObjectList()) return 0;
+    BxNamedObject* e = EntryAtCheckedSortedPos(pos, "Index err 3");
+    if (!e) return 0;
     // The index may be out of order until the caller sorts it: the forms go, and searches
     // compare the names themselves meanwhile.
-    return RenameEntry(sortedIndex[pos], name);
+    return RenameEntry(e, name);
 }
 
 // ---------------------------------------------------------------- searches
@@ -1228,48 +1190,38 @@ int32_t SearchableBxNamedObjectList::GetNumberOfOccurences(const char* name)
 
 // ---------------------------------------------------------------- marks and deletion
 
+int SearchableBxNamedObjectList::MarkEntryAbsolutePos(int32_t pos, void (BxNamedObject::*mark)())
+{
+    BxNamedObject* e = EntryAtCheckedAbsolutePos(pos, "Index err 14");
+    if (!e) return 0;
+    (e->*mark)();
+    return 1;
+}
+
+int SearchableBxNamedObjectList::IsEntryMarkedAbsolutePos(int32_t pos, int (BxNamedObject::*isMarked)())
+{
+    BxNamedObject* e = EntryAtCheckedAbsolutePos(pos, "Index err 14");
+    return e ? (e->*isMarked)() : 0;
+}
+
 int SearchableBxNamedObjectList::MarkItemForDeletionAbsolutePos(int32_t pos)
 {
-    if (pos < 0 || pos >= count) {
-        SendCharMessage("Index err 14");
-        return 0;
-    }
-    BxNamedObject* e = EntryAtAbsolutePos(pos);
-    if (!e) return 0;
-    e->MarkItemForDeletion();
-    return 1;
+    return MarkEntryAbsolutePos(pos, &BxNamedObject::MarkItemForDeletion);
 }
 
 int SearchableBxNamedObjectList::IsItemMarkedForDeletionAbsolutePos(int32_t pos)
 {
-    if (pos < 0 || pos >= count) {
-        SendCharMessage("Index err 14");
-        return 0;
-    }
-    BxNamedObject* e = EntryAtAbsolutePos(pos);
-    return e ? e->IsItemMarkedForDeletion() : 0;
+    return IsEntryMarkedAbsolutePos(pos, &BxNamedObject::IsItemMarkedForDeletion);
 }
 
 int SearchableBxNamedObjectList::MarkItemAsEditedAbsolutePos(int32_t pos)
 {
-    if (pos < 0 || pos >= count) {
-        SendCharMessage("Index err 14");
-        return 0;
-    }
-    BxNamedObject* e = EntryAtAbsolutePos(pos);
-    if (!e) return 0;
-    e->MarkItemAsEdited();
-    return 1;
+    return MarkEntryAbsolutePos(pos, &BxNamedObject::MarkItemAsEdited);
 }
 
 int SearchableBxNamedObjectList::IsItemMarkedAsEditedAbsolutePos(int32_t pos)
 {
-    if (pos < 0 || pos >= count) {
-        SendCharMessage("Index err 14");
-        return 0;
-    }
-    BxNamedObject* e = EntryAtAbsolutePos(pos);
-    return e ? e->IsItemMarkedAsEdited() : 0;
+    return IsEntryMarkedAbsolutePos(pos, &BxNamedObject::IsItemMarkedAsEdited);
 }
 
 int SearchableBxNamedObjectList::DeleteAllItemsMarkedForDeletion()
@@ -1316,12 +1268,9 @@ int SearchableBxNamedObjectList::DeleteObjectAbsolutePos(int32_t pos)
 int SearchableBxNamedObjectList::DeleteObjectSortedPos(int32_t pos)
 {
     Changed();
-    if (pos < 0 || pos >= count) {
-        SendCharMessage("Index err 11");
-        return 0;
-    }
-    if (!sortedIndex && !SortObjectList()) return 0;
-    return RemoveEntry(sortedIndex[pos]);
+    BxNamedObject* e = EntryAtCheckedSortedPos(pos, "Index err 11");
+    if (!e) return 0;
+    return RemoveEntry(e);
 }
 
 void SearchableBxNamedObjectList::EmptyTheList()
@@ -1380,19 +1329,31 @@ unsigned char SearchableBxNamedObjectList::GetunsignedcharNo(int i)
 
 // ---------------------------------------------------------------- maintenance
 
-int SearchableBxNamedObjectList::SortObjectList()
+BxNamedObject** SearchableBxNamedObjectList::NewChainOrderIndex()
 {
-    if (count == 0) return 0;
     BxNamedObject** index = new (std::nothrow) BxNamedObject*[static_cast<size_t>(count)];
-    if (!index) return 0;
-    DropSortedIndex();
-    sortedIndex = index;
-    sortedCapacity = static_cast<size_t>(count);
+    if (!index) return nullptr;
     int32_t p = 0;
     for (BxNamedObject* e = first; e && p < count; e = e->next, ++p) {
         e->position = p;
         index[p] = e;
     }
+    return index;
+}
+
+void SearchableBxNamedObjectList::TakeSortedIndex(BxNamedObject** index)
+{
+    DropSortedIndex();
+    sortedIndex = index;
+    sortedCapacity = static_cast<size_t>(count);
+}
+
+int SearchableBxNamedObjectList::SortObjectList()
+{
+    if (count == 0) return 0;
+    BxNamedObject** index = NewChainOrderIndex();
+    if (!index) return 0;
+    TakeSortedIndex(index);
     CheckKeyMarks();
     // The forms in chain order; once the index is sorted, slot i takes the form of the
     // entry there, whose position is its place in the chain.
@@ -1461,15 +1422,10 @@ int SearchableBxNamedObjectList::SortObjectList()
 int SearchableBxNamedObjectList::CreateAbsolutePosObjectList()
 {
     if (count == 0) return 0;
-    BxNamedObject** index = new (std::nothrow) BxNamedObject*[static_cast<size_t>(count)];
+    BxNamedObject** index = NewChainOrderIndex();
     if (!index) return 0;
     DropAbsoluteIndex();
     absoluteIndex = index;
-    int32_t p = 0;
-    for (BxNamedObject* e = first; e && p < count; e = e->next, ++p) {
-        e->position = p;
-        index[p] = e;
-    }
     return 1;
 }
 

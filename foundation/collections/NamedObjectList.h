@@ -54,6 +54,9 @@ public:
 
 private:
     friend class SearchableBxNamedObjectList;
+    // The chain's unlinking step (NamedChainLinks.h) reads and sets the links.
+    template <typename Entry>
+    friend int UnlinkCheckedChainEntry(Entry* entry, Entry*& first, Entry*& last, int32_t count);
     BxNamedObject() = default;
     ~BxNamedObject();
     BxNamedObject(const BxNamedObject&) = delete;
@@ -263,6 +266,24 @@ private:
     void RenumberAlongChain();
     void RelinkFromAbsoluteIndex();
     BxNamedObject* EntryAtAbsolutePos(int32_t pos);
+    // The entry at that absolute or sorted position (the sorted index made when missing);
+    // null after the index error message when pos is outside the list, null when the
+    // sorted index cannot be made.
+    BxNamedObject* EntryAtCheckedAbsolutePos(int32_t pos, const char* indexError);
+    BxNamedObject* EntryAtCheckedSortedPos(int32_t pos, const char* indexError);
+    // A new array of the count entries in chain order, each entry's position set to its
+    // place; null (positions untouched) when memory fails.
+    BxNamedObject** NewChainOrderIndex();
+    // Links the run head .. tail of n new entries (linked among themselves) after the last
+    // entry; the cursor goes to the new last entry.
+    void AppendLinkedRun(BxNamedObject* head, BxNamedObject* tail, int32_t n);
+    // The index becomes the sorted index (the old one and its comparison forms dropped).
+    void TakeSortedIndex(BxNamedObject** index);
+    // Marks the entry at pos, or answers its mark (0 outside the list).
+    int MarkEntryAbsolutePos(int32_t pos, void (BxNamedObject::*mark)());
+    int IsEntryMarkedAbsolutePos(int32_t pos, int (BxNamedObject::*isMarked)());
+    // The entry's name (empty for none) into dst within size; 0 for no entry.
+    int CopyEntryName(BxNamedObject* entry, char* dst, size_t size);
     BxNamedObject* WalkToAbsolutePos(int32_t pos, int logMessages);
     // strcmpUpper(query, name at sorted slot), through the slot's comparison form when
     // the forms stand and the query's is given.

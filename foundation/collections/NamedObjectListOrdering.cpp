@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/collections/NamedChainLinks.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/LabelTextCodes.h"
@@ -192,13 +193,7 @@ int SearchableBxNamedObjectList::InsertAtAbsolutePosBulk(int32_t pos, char** nam
         AppendEntry(filler);
     }
     // At the end the run was numbered from its place, and nothing before it moves.
-    head->previous = last;
-    if (last) last->next = head;
-    else first = head;
-    last = tail;
-    count += n;
-    cursor = last;
-    cursorPosition = count - 1;
+    AppendLinkedRun(head, tail, n);
     return 1;
 }
 
@@ -448,32 +443,12 @@ int SearchableBxNamedObjectList::SortObjectListAccordingToDFPArray(const double*
 {
     Changed();
     if (count == 0 || !values) return 0;
-    BxNamedObject** index = new (std::nothrow) BxNamedObject*[static_cast<size_t>(count)];
+    BxNamedObject** index = NewChainOrderIndex();
     if (!index) return 0;
-    DropSortedIndex();
-    sortedIndex = index;
-    sortedCapacity = static_cast<size_t>(count);
-    int32_t p = 0;
-    for (BxNamedObject* e = first; e && p < count; e = e->next, ++p) {
-        e->position = p;
-        index[p] = e;
-    }
-    // Gaps 1, 4, 13, 40, ...: from the first gap not below count, divided by 9.
-    int64_t gap = 1;
-    while (gap < count) gap = 3 * gap + 1;
-    gap = count < 14 ? 1 : gap / 9;
-    for (; gap > 0; gap /= 3) {
-        for (int64_t i = gap; i < count; ++i) {
-            BxNamedObject* moving = index[i];
-            double v = values[moving->position];
-            int64_t j = i;
-            while (j >= gap && values[index[j - gap]->position] > v) {
-                index[j] = index[j - gap];
-                j -= gap;
-            }
-            index[j] = moving;
-        }
-    }
+    TakeSortedIndex(index);
+    ShellSortEntryIndex(index, count, [values](const BxNamedObject* a, const BxNamedObject* b) {
+        return values[a->position] > values[b->position];
+    });
     return 1;
 }
 

@@ -1,5 +1,6 @@
 // The upper-case name set: a chain of capitalised names with a sorted index.
 #include "foundation/collections/UpperCaseNameSet.h"
+#include "foundation/collections/NamedChainLinks.h"
 #include "foundation/text/CoreText.h"
 
 #include <cstdlib>
@@ -102,21 +103,9 @@ int SearchableUCNamedObjectList::SortObjectList()
     sortedIndex = index;
     int32_t p = 0;
     for (UCNamedObject* e = first; e && p < count; e = e->next) index[p++] = e;
-    // Gaps 1, 4, 13, 40, ...: from the first gap not below count, divided by 9.
-    int64_t gap = 1;
-    while (gap < count) gap = 3 * gap + 1;
-    gap = count < 14 ? 1 : gap / 9;
-    for (; gap > 0; gap /= 3) {
-        for (int64_t i = gap; i < count; ++i) {
-            UCNamedObject* moving = index[i];
-            int64_t j = i;
-            while (j >= gap && std::strcmp(index[j - gap]->name, moving->name) > 0) {
-                index[j] = index[j - gap];
-                j -= gap;
-            }
-            index[j] = moving;
-        }
-    }
+    ShellSortEntryIndex(index, count, [](const UCNamedObject* a, const UCNamedObject* b) {
+        return std::strcmp(a->name, b->name) > 0;
+    });
     return 1;
 }
 
@@ -170,32 +159,7 @@ int SearchableUCNamedObjectList::DeleteObjectSortedPos(int32_t pos)
         return 0;
     }
     if (count > 1) {
-        if (entry == first) {
-            if (!entry->next) {
-                SendCharMessage("Del prog err 3");
-                return 0;
-            }
-            first = entry->next;
-            first->previous = nullptr;
-        } else if (entry == last) {
-            if (!entry->previous) {
-                SendCharMessage("Del prog err 2");
-                return 0;
-            }
-            last = entry->previous;
-            last->next = nullptr;
-        } else {
-            if (count <= 2) {
-                SendCharMessage("Del prog err 1");
-                return 0;
-            }
-            if (!entry->previous || !entry->next) {
-                SendCharMessage(entry->previous ? "Del prog err 3" : "Del prog err 2");
-                return 0;
-            }
-            entry->previous->next = entry->next;
-            entry->next->previous = entry->previous;
-        }
+        if (!UnlinkCheckedChainEntry(entry, first, last, count)) return 0;
         --count;
         cursor = last;
         cursorPosition = count - 1;

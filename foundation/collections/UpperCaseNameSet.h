@@ -19,6 +19,9 @@ public:
 
 private:
     friend class SearchableUCNamedObjectList;
+    // The chain's unlinking step (NamedChainLinks.h) reads and sets the links.
+    template <typename Entry>
+    friend int UnlinkCheckedChainEntry(Entry* entry, Entry*& first, Entry*& last, int32_t count);
     UCNamedObject() = default;
     ~UCNamedObject();
     UCNamedObject(const UCNamedObject&) = delete;

@@ -162,12 +162,7 @@ int FileObject::OpenASCIIFileForRead()
         return 0;
     }
     if (open_) return 0;
-    FSSpec spec;
-    if (!ResolveSpec(&spec) || !AllocateReadBuffer()) return 0;
-    if (FSpOpenDF(&spec, fsRdPerm, &fileRef_) != noErr) {
-        readBuffer_.reset();
-        return 0;
-    }
+    if (!OpenTheFileForReading()) return 0;
     open_ = 1;
     mode_ = kModeTextRead;
     ResetReadingState();
@@ -190,6 +185,17 @@ int FileObject::OpenASCIIFileForRead()
     ResetReadingState();
     blockPlace_ = 0;
     SetStatus(kFileStatusNoError, kNoError);
+    return 1;
+}
+
+int FileObject::OpenTheFileForReading()
+{
+    FSSpec spec;
+    if (!ResolveSpec(&spec) || !AllocateReadBuffer()) return 0;
+    if (FSpOpenDF(&spec, fsRdPerm, &fileRef_) != noErr) {
+        readBuffer_.reset();
+        return 0;
+    }
     return 1;
 }
 
@@ -224,26 +230,26 @@ int FileObject::OpenASCIIFileForWrite()
     return 1;
 }
 
-int FileObject::OpenBinaryFileForRead()
+int FileObject::StartBinaryMode(int mode)
 {
-    bytesInBuffer_ = 0;
-    readCursor_ = kFileObjectEmptyCursor;
-    endSeen_ = 0;
-    if (open_) return borrowed_ ? 1 : 0;
-    FSSpec spec;
-    if (!ResolveSpec(&spec) || !AllocateReadBuffer()) return 0;
-    if (FSpOpenDF(&spec, fsRdPerm, &fileRef_) != noErr) {
-        readBuffer_.reset();
-        return 0;
-    }
     open_ = 1;
-    mode_ = kModeBinaryRead;
+    mode_ = mode;
     ResetReadingState();
     blockPlace_ = 0;
     gatheredBytes_ = windowBytes_ = 0;
     resumeAt_ = -1;
     SetStatus(kFileStatusNoError, kNoError);
     return 1;
+}
+
+int FileObject::OpenBinaryFileForRead()
+{
+    bytesInBuffer_ = 0;
+    readCursor_ = kFileObjectEmptyCursor;
+    endSeen_ = 0;
+    if (open_) return borrowed_ ? 1 : 0;
+    if (!OpenTheFileForReading()) return 0;
+    return StartBinaryMode(kModeBinaryRead);
 }
 
 int FileObject::OpenBinaryFileForWrite()
@@ -259,14 +265,7 @@ int FileObject::OpenBinaryFileForWrite()
     if (fd < 0) return 0;
     ::close(fd);
     if (FSpOpenDF(&spec, fsWrPerm, &fileRef_) != noErr) return 0;
-    open_ = 1;
-    mode_ = kModeBinaryWrite;
-    ResetReadingState();
-    blockPlace_ = 0;
-    gatheredBytes_ = windowBytes_ = 0;
-    resumeAt_ = -1;
-    SetStatus(kFileStatusNoError, kNoError);
-    return 1;
+    return StartBinaryMode(kModeBinaryWrite);
 }
 
 int FileObject::CloseFile()

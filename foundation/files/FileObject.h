@@ -221,7 +221,12 @@ private:
     int ResolveSpec(FSSpec* spec) const;
     void SetStatus(int32_t code, const char* text, const std::string* extra = nullptr);
     void ResetReadingState();
+    // The file just opened in a binary mode: no block read or gathered yet, status clear; 1.
+    int StartBinaryMode(int mode);
     int ReleaseAfterFailedOpening();
+    // Opens the named file for reading with its read buffer; 0 (no buffer kept) when the
+    // file cannot be found or opened or memory fails.
+    int OpenTheFileForReading();
     int AllocateReadBuffer();
     int Refill();
     // Reads one line ending after CR (endCR) and/or LF; the bytes stored, or -1 when the

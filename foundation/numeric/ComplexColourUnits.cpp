@@ -131,28 +131,36 @@ void AlphaBeta(COMPLEX a, double* alpha, double* beta)
     *beta = 0.5 * std::sqrt((a.re - 1) * (a.re - 1) + a.im * a.im);
 }
 
+// What the inverse sine and cosine of a share: alpha - beta, the argument of their real
+// parts, and log(s + sqrt(s² - 1)) with s = alpha + beta, the size of their imaginary parts.
+struct InverseSineCosineParts {
+    double real, size;
+};
+
+InverseSineCosineParts InverseSineCosineOf(COMPLEX a)
+{
+    double alpha, beta;
+    AlphaBeta(a, &alpha, &beta);
+    const double s = alpha + beta;
+    return {alpha - beta, std::log(s + std::sqrt(s * s - 1))};
+}
+
 }  // namespace
 
 COMPLEX Casin(COMPLEX a)
 {
     if (a.im == 0.0) return {std::asin(a.re), 0};
-    double alpha, beta;
-    AlphaBeta(a, &alpha, &beta);
-    double s = alpha + beta;
-    // The logarithm is the size of the imaginary part; its sign follows the argument's, or
-    // a number below the real axis would land on its mirror image.
-    double im = std::log(s + std::sqrt(s * s - 1));
-    return {std::asin(alpha - beta), a.im < 0 ? -im : im};
+    // The imaginary part's sign follows the argument's, or a number below the real axis
+    // would land on its mirror image.
+    const InverseSineCosineParts parts = InverseSineCosineOf(a);
+    return {std::asin(parts.real), a.im < 0 ? -parts.size : parts.size};
 }
 
 COMPLEX Cacos(COMPLEX a)
 {
     if (a.im == 0.0) return {std::acos(a.re), 0};
-    double alpha, beta;
-    AlphaBeta(a, &alpha, &beta);
-    double s = alpha + beta;
-    double im = std::log(s + std::sqrt(s * s - 1));
-    return {std::acos(alpha - beta), a.im < 0 ? im : -im};
+    const InverseSineCosineParts parts = InverseSineCosineOf(a);
+    return {std::acos(parts.real), a.im < 0 ? parts.size : -parts.size};
 }
 
 COMPLEX Catan(COMPLEX a)

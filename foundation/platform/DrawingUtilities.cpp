@@ -207,38 +207,42 @@ void ChangeControlHeight(ControlRef control, long delta)
     SizeControl(control, r.right - r.left, (SInt32)(r.bottom - r.top + delta));
 }
 
-void HIMoveControl(ControlRef control, double x, double y)
+namespace {
+
+// The control's frame with the given parts changed (a null part stays as it is); nothing
+// without a control or its frame.
+void ChangeControlFrame(ControlRef control, const double* x, const double* y, const double* width,
+                        const double* height)
 {
     HIRect frame;
     if (!control || HIViewGetFrame(control, &frame) != noErr) return;
-    frame.origin.x = x;
-    frame.origin.y = y;
+    if (x) frame.origin.x = *x;
+    if (y) frame.origin.y = *y;
+    if (width) frame.size.width = *width;
+    if (height) frame.size.height = *height;
     HIViewSetFrame(control, &frame);
+}
+
+} // namespace
+
+void HIMoveControl(ControlRef control, double x, double y)
+{
+    ChangeControlFrame(control, &x, &y, nullptr, nullptr);
 }
 
 void HISizeControl(ControlRef control, double width, double height)
 {
-    HIRect frame;
-    if (!control || HIViewGetFrame(control, &frame) != noErr) return;
-    frame.size.width = width;
-    frame.size.height = height;
-    HIViewSetFrame(control, &frame);
+    ChangeControlFrame(control, nullptr, nullptr, &width, &height);
 }
 
 void HISizeControlWidth(ControlRef control, double width)
 {
-    HIRect frame;
-    if (!control || HIViewGetFrame(control, &frame) != noErr) return;
-    frame.size.width = width;
-    HIViewSetFrame(control, &frame);
+    ChangeControlFrame(control, nullptr, nullptr, &width, nullptr);
 }
 
 void HISizeControlHeight(ControlRef control, double height)
 {
-    HIRect frame;
-    if (!control || HIViewGetFrame(control, &frame) != noErr) return;
-    frame.size.height = height;
-    HIViewSetFrame(control, &frame);
+    ChangeControlFrame(control, nullptr, nullptr, nullptr, &height);
 }
 
 void CopyRectToHIRect(const Rect* r, CGRect* h)

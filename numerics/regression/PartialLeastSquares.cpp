@@ -535,18 +535,19 @@ PLSCalculatorClass::PLSCalculatorClass(double** Y, long ny, long nY, double** X,
 
     workRows = Larger(predXRows, calXRows) + 2;
     const long wide = Larger(nx, ny);
-    E = CreatePLSMatrix(workRows, nx, &one);
-    made &= one;
-    F = CreatePLSMatrix(workRows, ny, &one);
-    made &= one;
-    work = CreatePLSMatrix(workRows, wide, &one);
-    made &= one;
-    W = CreatePLSMatrix(nx, workRows, &one);
-    made &= one;
-    P = CreatePLSMatrix(nx, workRows, &one);
-    made &= one;
-    Q = CreatePLSMatrix(ny, workRows, &one);
-    made &= one;
+    // Each working matrix made; made stays 1 only while every one of them was.
+    auto matrix = [&made](long rows, long columns) {
+        int ok = 0;
+        double** m = CreatePLSMatrix(rows, columns, &ok);
+        made &= ok;
+        return m;
+    };
+    E = matrix(workRows, nx);
+    F = matrix(workRows, ny);
+    work = matrix(workRows, wide);
+    W = matrix(nx, workRows);
+    P = matrix(nx, workRows);
+    Q = matrix(ny, workRows);
     t = CreatePLSVector(workRows);
     u = CreatePLSVector(workRows);
     b = CreatePLSVector(workRows);

@@ -99,6 +99,26 @@ bool DesktopUser::WaitForNewWindow(double seconds, const std::vector<ScreenWindo
         found);
 }
 
+bool DesktopUser::WaitUntilTheWindowsSettle(double seconds, double quiet)
+{
+    auto ids = [&] {
+        std::vector<unsigned long> shown;
+        for (const ScreenWindow& w : Windows()) shown.push_back(w.id);
+        return shown;
+    };
+    std::vector<unsigned long> last = ids();
+    auto since = Clock::now();
+    return WaitFor(seconds, [&] {
+        std::vector<unsigned long> now = ids();
+        if (now != last) {
+            last = std::move(now);
+            since = Clock::now();
+            return false;
+        }
+        return Clock::now() - since >= std::chrono::duration<double>(quiet);
+    });
+}
+
 bool DesktopUser::WaitUntilGone(double seconds, unsigned long id)
 {
     return WaitFor(seconds, [&] { return !Shown(id); });

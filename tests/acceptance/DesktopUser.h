@@ -29,6 +29,10 @@ public:
     // A window whose id is not among `before`.
     bool WaitForNewWindow(double seconds, const std::vector<ScreenWindow>& before, ScreenWindow* found);
     bool WaitUntilGone(double seconds, unsigned long id);
+    // Waits up to `seconds` until the same windows have been shown for `quiet` seconds: the
+    // windows the program shows or hides in answer to the last input (the palettes of a window
+    // brought to the front) are then up, and a window that appears after the next input is its.
+    bool WaitUntilTheWindowsSettle(double seconds, double quiet = 0.5);
     bool Shown(unsigned long id, ScreenWindow* now = nullptr);
     // Brings a window's name and place up to date (windows move and are renamed after they
     // first show); false when it is no longer shown.

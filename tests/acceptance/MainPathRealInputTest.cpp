@@ -542,6 +542,9 @@ protected:
     std::string OpenedWindow(const std::function<std::string()>& act, const std::string& what, ScreenWindow* opened,
                              double seconds = kWindowSeconds)
     {
+        // On a loaded machine the program may still be showing what the last input asked for
+        // (a window brought to the front shows its palettes): that is not the window opened.
+        user_.WaitUntilTheWindowsSettle(5);
         const std::vector<ScreenWindow> before = user_.Windows();
         if (std::string e = act(); !e.empty()) return e;
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
