@@ -81,6 +81,59 @@ inline std::vector<HeadlessColumn> UniformXY(long rows, uint32_t seed)
     return {x, y};
 }
 
+// Column `name` of a random walk of `n` steps, each uniform in -1 … 1, from `start`.
+inline HeadlessColumn RandomWalkColumn(const std::string& name, long n, uint32_t* seed, double start)
+{
+    HeadlessColumn c{name, kBXSubNumbers, {}};
+    c.values.reserve(static_cast<size_t>(n));
+    char text[32];
+    double v = start;
+    for (long i = 0; i < n; ++i) {
+        v += (Next(seed) % 2001) / 1000.0 - 1.0;
+        std::snprintf(text, sizeof text, "%.3f", v);
+        c.values.emplace_back(text);
+    }
+    return c;
+}
+
+// Column `name` of a ramp from `top` down towards 0 over the `n` rows.
+inline HeadlessColumn RampColumn(const char* name, long n, double top)
+{
+    HeadlessColumn c{name, kBXSubNumbers, {}};
+    c.values.reserve(static_cast<size_t>(n));
+    char text[32];
+    for (long i = 0; i < n; ++i) {
+        std::snprintf(text, sizeof text, "%.6f", top * static_cast<double>(n - i) / static_cast<double>(n));
+        c.values.emplace_back(text);
+    }
+    return c;
+}
+
+// Columns s0, s1 … of `series` columns of `categories` values each, uniform in 0 … 100.
+inline std::vector<HeadlessColumn> SeriesColumns(long categories, long series, uint32_t seed)
+{
+    std::vector<HeadlessColumn> columns;
+    for (long j = 0; j < series; ++j) {
+        HeadlessColumn c{"s" + std::to_string(j), kBXSubNumbers, {}};
+        for (long i = 0; i < categories; ++i) c.values.push_back(std::to_string((Next(&seed) % 10000) / 100.0));
+        columns.push_back(std::move(c));
+    }
+    return columns;
+}
+
+// The 3-D bars of every series through their chart-type cell, the first series' names as
+// the categories, viewed from 45 degrees up and across, in the bar form given.
+inline void ShowTheThreeDBars(BXGraphicsViewerWindow* v, long series, long form)
+{
+    if (!SetChartTypeThroughGridCell(v, 2, 7)) std::abort();
+    std::vector<long> all;
+    for (long j = 0; j < series; ++j) all.push_back(j);
+    SetSelectionLists(v, {all});
+    v->chart.picks[0] = 0;
+    v->chart.picks[1] = -1;
+    SetPaletteValues(v, {45, 45, 12.5, 0.15}, {0, 0, 0, 0}, {form});
+}
+
 // The small worksheet of the benchmarks whose page matters, not their data.
 inline std::vector<HeadlessColumn> ThreeRows() { return {{"x", kBXSubNumbers, {"1", "2", "3"}}}; }
 
@@ -188,7 +241,7 @@ inline void TimeTheWrittenFile(benchmark::State& state, BXGraphicsViewerWindow* 
 
 // A chart page's print pass timed into an 800 × 600 PDF file at `path` (the file finished
 // and measured each iteration, removed at the end), or into an 800 × 600 image; rates count
-// n items. The PDF form answers the last file's size in bytes, 0 when one was not written
+// n items (the image form: itemsPerPass when given, the growth still fitted to n). The PDF form answers the last file's size in bytes, 0 when one was not written
 // (the run is then an error).
 inline double TimeThePrintPassIntoPDF(benchmark::State& state, BXGraphicsViewerWindow* viewer, const std::string& path,
                                       long n)
@@ -214,7 +267,8 @@ inline double TimeThePrintPassIntoPDF(benchmark::State& state, BXGraphicsViewerW
     return bytes;
 }
 
-inline void TimeThePrintPassIntoImage(benchmark::State& state, BXGraphicsViewerWindow* viewer, long n)
+inline void TimeThePrintPassIntoImage(benchmark::State& state, BXGraphicsViewerWindow* viewer, long n,
+                                      long itemsPerPass = 0)
 {
     for (auto _ : state) {
         cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
@@ -222,7 +276,7 @@ inline void TimeThePrintPassIntoImage(benchmark::State& state, BXGraphicsViewerW
         cairo_surface_destroy(image);
     }
     state.SetComplexityN(n);
-    state.SetItemsProcessed(state.iterations() * n);
+    state.SetItemsProcessed(state.iterations() * (itemsPerPass > 0 ? itemsPerPass : n));
 }
 
 // The Export command's own path: the file chooser answered with `path`, the page exported

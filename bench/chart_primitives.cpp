@@ -13,6 +13,7 @@
 //   overlap test of a 10^4-vertex polygon.
 // Items are glyphs, labels, slices, rows or points. Fixed positions, no randomness.
 #include "bench/PortSurfaces.h"
+#include "tests/support/HeadlessDrawingApplication.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/axes/records/ChartAttributes.h"
@@ -37,18 +38,6 @@
 namespace {
 
 constexpr int kSide = 1000;
-
-bool Ready()
-{
-    if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
-    if (!TheGlobalApplicationClass) {
-        PlatformSetHasDisplay(0);
-        if (!CreateTheHeadlessApplicationObject()) return false;
-        TheGlobalApplicationClass->SetupTheSymbols();
-        TheGlobalApplicationClass->LoadThePatterns();
-    }
-    return true;
-}
 
 // A port over an image or a PDF page, Quartz mode, one world unit per pixel.
 struct Surface {
@@ -124,7 +113,7 @@ struct Palette {
 
 void PieGlyphs(benchmark::State& state, bool pdf, int threeD)
 {
-    if (!Ready()) return state.SkipWithError("no application");
+    if (!HeadlessDrawingApplicationReady()) return state.SkipWithError("no application");
     const long glyphs = state.range(0);
     Palette p;
     double values[5] = {5, 3, 2, 4, 1}, explosions[5] = {0, 0.1, 0, 0, 0};
@@ -149,7 +138,7 @@ void BM_PieGlyphsExtrudedPDF(benchmark::State& state) { PieGlyphs(state, true, 1
 
 void BandGlyphs(benchmark::State& state, bool pdf)
 {
-    if (!Ready()) return state.SkipWithError("no application");
+    if (!HeadlessDrawingApplicationReady()) return state.SkipWithError("no application");
     const int kind = (int)state.range(0);
     const long glyphs = 10000;
     Palette p;
@@ -175,7 +164,7 @@ void BM_TriangleSquareBarGlyphsPDF(benchmark::State& state) { BandGlyphs(state, 
 
 void ObjectLabels(benchmark::State& state, bool pdf)
 {
-    if (!Ready()) return state.SkipWithError("no application");
+    if (!HeadlessDrawingApplicationReady()) return state.SkipWithError("no application");
     const long labels = 10000;
     ObjectParameters record;
     SetObjectNameOffsetX(&record, 6);
@@ -199,7 +188,7 @@ void BM_ObjectLabelsPDF(benchmark::State& state) { ObjectLabels(state, true); }
 // The basic pie of 360 objects: drawing, selection or labels placed by hand.
 void BasicPie(benchmark::State& state, bool pdf, int pass)
 {
-    if (!Ready()) return state.SkipWithError("no application");
+    if (!HeadlessDrawingApplicationReady()) return state.SkipWithError("no application");
     constexpr long n = 360;
     Palette p;
     std::vector<ObjectParameters> records(n);
@@ -252,7 +241,7 @@ void BM_BasicPie360ManualLabelsImage(benchmark::State& state) { BasicPie(state, 
 
 void PieHistLegend(benchmark::State& state, bool pdf)
 {
-    if (!Ready()) return state.SkipWithError("no application");
+    if (!HeadlessDrawingApplicationReady()) return state.SkipWithError("no application");
     constexpr long rows = 256;
     Palette p;
     ViewerStandardLegendProperty record;
@@ -278,7 +267,7 @@ void BM_PieHistLegend256PDF(benchmark::State& state) { PieHistLegend(state, true
 
 void ColourBar(benchmark::State& state, bool pdf)
 {
-    if (!Ready()) return state.SkipWithError("no application");
+    if (!HeadlessDrawingApplicationReady()) return state.SkipWithError("no application");
     const int image = (int)state.range(0);
     Palette p;
     ViewerColorLegendProperty record;

@@ -63,13 +63,7 @@ void BM_XYZContourPrint(benchmark::State& state, int mode, bool pdf)
         const double bytes = viewerbench::TimeThePrintPassIntoPDF(state, page.viewer, "/tmp/quorel-bench-contour.pdf", n);
         state.counters["pdf_bytes"] = bytes;
     } else {
-        for (auto _ : state) {
-            cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
-            RunThePrintPass(page.viewer, image, 800, 600);
-            cairo_surface_destroy(image);
-        }
-        state.SetComplexityN(n);
-        state.SetItemsProcessed(state.iterations() * n);
+        viewerbench::TimeThePrintPassIntoImage(state, page.viewer, n);
     }
 }
 
@@ -78,13 +72,7 @@ void BM_TernaryScatterPrint(benchmark::State& state)
     const long n = state.range(0);
     BenchViewer& page =
         viewerbench::KeptPage<BenchViewer>(n * 100 + 4, [&] { return ContourPage(n, bxTernaryScatterID); });
-    for (auto _ : state) {
-        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
-        RunThePrintPass(page.viewer, image, 800, 600);
-        cairo_surface_destroy(image);
-    }
-    state.SetComplexityN(n);
-    state.SetItemsProcessed(state.iterations() * n);
+    viewerbench::TimeThePrintPassIntoImage(state, page.viewer, n);
 }
 
 // Chart 17 (ternary contour) of N compositions (the three columns, each row rescaled to
@@ -149,13 +137,7 @@ void BM_SurfacePrint(benchmark::State& state, int sets)
         v->chart.legendOn = 1;
         return made;
     });
-    for (auto _ : state) {
-        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
-        RunThePrintPass(page.viewer, image, 800, 600);
-        cairo_surface_destroy(image);
-    }
-    state.SetComplexityN(n);
-    state.SetItemsProcessed(state.iterations() * n * sets);
+    viewerbench::TimeThePrintPassIntoImage(state, page.viewer, n, n * sets);
 }
 
 void Ramp(BXGraphicsViewerWindow* v) { viewerbench::LoadAColourRamp(v); }

@@ -36,42 +36,19 @@
 
 namespace {
 
+using viewerbench::RampColumn;
+using viewerbench::RandomWalkColumn;
+
 enum class DoubleAxisLook { Lines, LinesAndMarkers, Scatter, Selected, NamesShown, LocalMarkerLegend };
-
-HeadlessColumn DoubleAxisBenchWalk(const std::string& name, long n, uint32_t* seed, double start)
-{
-    HeadlessColumn c{name, kBXSubNumbers, {}};
-    c.values.reserve(static_cast<size_t>(n));
-    char text[32];
-    double v = start;
-    for (long i = 0; i < n; ++i) {
-        v += (viewerbench::Next(seed) % 2001) / 1000.0 - 1.0;
-        std::snprintf(text, sizeof text, "%.3f", v);
-        c.values.emplace_back(text);
-    }
-    return c;
-}
-
-HeadlessColumn DoubleAxisBenchRamp(const char* name, long n, double top)
-{
-    HeadlessColumn c{name, kBXSubNumbers, {}};
-    c.values.reserve(static_cast<size_t>(n));
-    char text[32];
-    for (long i = 0; i < n; ++i) {
-        std::snprintf(text, sizeof text, "%.6f", top * static_cast<double>(n - i) / static_cast<double>(n));
-        c.values.emplace_back(text);
-    }
-    return c;
-}
 
 // Columns: x, x2, then the first set's walks, then the second set's.
 std::vector<HeadlessColumn> DoubleAxisBenchColumns(long n, int perSet)
 {
     uint32_t seed = 85;
-    std::vector<HeadlessColumn> columns{DoubleAxisBenchRamp("x", n, 100), DoubleAxisBenchRamp("x2", n, 40)};
+    std::vector<HeadlessColumn> columns{RampColumn("x", n, 100), RampColumn("x2", n, 40)};
     for (int k = 0; k < 2; ++k)
         for (int s = 0; s < perSet; ++s)
-            columns.push_back(DoubleAxisBenchWalk(std::string(k ? "B" : "A") + std::to_string(s), n, &seed, k ? 500 : 50));
+            columns.push_back(RandomWalkColumn(std::string(k ? "B" : "A") + std::to_string(s), n, &seed, k ? 500 : 50));
     return columns;
 }
 

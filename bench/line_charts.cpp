@@ -43,35 +43,10 @@
 
 namespace {
 
+using viewerbench::RampColumn;
+using viewerbench::RandomWalkColumn;
+
 enum class LineLook { Lines, LinesAndMarkers, ScatterSeries, Pairs, PairsFitted, XYRange, OHLC, Spider, SpiderLegend };
-
-// Column `name` of a random walk of unit steps from `start`.
-HeadlessColumn LineBenchWalk(const char* name, long n, uint32_t* seed, double start)
-{
-    HeadlessColumn c{name, kBXSubNumbers, {}};
-    c.values.reserve(static_cast<size_t>(n));
-    char text[32];
-    double v = start;
-    for (long i = 0; i < n; ++i) {
-        v += (viewerbench::Next(seed) % 2001) / 1000.0 - 1.0;
-        std::snprintf(text, sizeof text, "%.3f", v);
-        c.values.emplace_back(text);
-    }
-    return c;
-}
-
-// A ramp from 100 down to 0 over the rows: the charts sort it back.
-HeadlessColumn LineBenchRamp(const char* name, long n)
-{
-    HeadlessColumn c{name, kBXSubNumbers, {}};
-    c.values.reserve(static_cast<size_t>(n));
-    char text[32];
-    for (long i = 0; i < n; ++i) {
-        std::snprintf(text, sizeof text, "%.6f", 100.0 * static_cast<double>(n - i) / static_cast<double>(n));
-        c.values.emplace_back(text);
-    }
-    return c;
-}
 
 // The worksheet of a look: its columns in the order the chart takes them.
 std::vector<HeadlessColumn> LineBenchColumns(LineLook look, long n, int series)
@@ -83,23 +58,23 @@ std::vector<HeadlessColumn> LineBenchColumns(LineLook look, long n, int series)
     case LineLook::Lines:
     case LineLook::LinesAndMarkers:
     case LineLook::ScatterSeries:
-        columns.push_back(LineBenchRamp("x", n));
-        for (int s = 0; s < series; ++s) columns.push_back(LineBenchWalk(names.substr(s, 1).c_str(), n, &seed, 50));
+        columns.push_back(RampColumn("x", n, 100.0));
+        for (int s = 0; s < series; ++s) columns.push_back(RandomWalkColumn(names.substr(s, 1).c_str(), n, &seed, 50));
         break;
     case LineLook::Pairs:   // y1, x1, y2, x2
     case LineLook::PairsFitted:
-        for (const char* name : {"y1", "x1", "y2", "x2"}) columns.push_back(LineBenchWalk(name, n, &seed, 50));
+        for (const char* name : {"y1", "x1", "y2", "x2"}) columns.push_back(RandomWalkColumn(name, n, &seed, 50));
         break;
     case LineLook::XYRange:   // position, then three values
-        columns.push_back(LineBenchRamp("P", n));
-        for (const char* name : {"V1", "V2", "V3"}) columns.push_back(LineBenchWalk(name, n, &seed, 50));
+        columns.push_back(RampColumn("P", n, 100.0));
+        for (const char* name : {"V1", "V2", "V3"}) columns.push_back(RandomWalkColumn(name, n, &seed, 50));
         break;
     case LineLook::OHLC:
-        for (const char* name : {"O", "H", "L", "C"}) columns.push_back(LineBenchWalk(name, n, &seed, 50));
+        for (const char* name : {"O", "H", "L", "C"}) columns.push_back(RandomWalkColumn(name, n, &seed, 50));
         break;
     case LineLook::Spider:
     case LineLook::SpiderLegend:
-        for (int e = 0; e < 12; ++e) columns.push_back(LineBenchWalk(names.substr(e, 1).c_str(), n, &seed, 500));
+        for (int e = 0; e < 12; ++e) columns.push_back(RandomWalkColumn(names.substr(e, 1).c_str(), n, &seed, 500));
         break;
     }
     return columns;

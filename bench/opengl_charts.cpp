@@ -45,22 +45,10 @@ BENCHMARK(ContextBuild)->Unit(benchmark::kMillisecond);
 
 std::unique_ptr<BenchViewer> BarPage(long categories, long series, int form)
 {
-    uint32_t seed = 82;
-    std::vector<HeadlessColumn> columns;
-    for (long j = 0; j < series; ++j) {
-        HeadlessColumn c{"s" + std::to_string(j), kBXSubNumbers, {}};
-        for (long i = 0; i < categories; ++i) c.values.push_back(std::to_string((Next(&seed) % 10000) / 100.0));
-        columns.push_back(std::move(c));
-    }
-    auto page = std::make_unique<BenchViewer>(std::vector<std::vector<HeadlessColumn>>{columns}, 900, 800);
+    auto page = std::make_unique<BenchViewer>(
+        std::vector<std::vector<HeadlessColumn>>{SeriesColumns(categories, series, 82)}, 900, 800);
     BXGraphicsViewerWindow* v = page->viewer;
-    if (!SetChartTypeThroughGridCell(v, 2, 7)) std::abort();
-    std::vector<long> all;
-    for (long j = 0; j < series; ++j) all.push_back(j);
-    SetSelectionLists(v, {all});
-    v->chart.picks[0] = 0;
-    v->chart.picks[1] = -1;
-    SetPaletteValues(v, {45, 45, 12.5, 0.15}, {0, 0, 0, 0}, {form});
+    ShowTheThreeDBars(v, series, form);
     v->chart.integerSettings[kThreeDLabelsSetting] = 0;
     v->SetThreeDViewValue(kThreeDElevation, 45);
     v->SetThreeDViewValue(kThreeDAzimuth, 45);

@@ -108,22 +108,10 @@ BENCHMARK(WallsWindowFrame)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchma
 void BarChartWindowFrame(benchmark::State& state)
 {
     const long categories = state.range(0), series = state.range(1);
-    uint32_t seed = 10;
-    std::vector<HeadlessColumn> columns;
-    for (long j = 0; j < series; ++j) {
-        HeadlessColumn c{"s" + std::to_string(j), kBXSubNumbers, {}};
-        for (long i = 0; i < categories; ++i) c.values.push_back(std::to_string((Next(&seed) % 10000) / 100.0));
-        columns.push_back(std::move(c));
-    }
-    auto page = std::make_unique<BenchViewer>(std::vector<std::vector<HeadlessColumn>>{columns}, 1700, 1340);
+    auto page = std::make_unique<BenchViewer>(
+        std::vector<std::vector<HeadlessColumn>>{SeriesColumns(categories, series, 10)}, 1700, 1340);
     BXGraphicsViewerWindow* v = page->viewer;
-    if (!SetChartTypeThroughGridCell(v, 2, 7)) std::abort();
-    std::vector<long> all;
-    for (long j = 0; j < series; ++j) all.push_back(j);
-    SetSelectionLists(v, {all});
-    v->chart.picks[0] = 0;
-    v->chart.picks[1] = -1;
-    SetPaletteValues(v, {45, 45, 12.5, 0.15}, {0, 0, 0, 0}, {1});
+    ShowTheThreeDBars(v, series, 1);
     TimeTheWindowFrames(state, v, categories * series, [v] { v->DrawTheThreedHistogramStandNew(nullptr); });
 }
 BENCHMARK(BarChartWindowFrame)->Args({100, 40})->Unit(benchmark::kMillisecond);

@@ -7,20 +7,11 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "platform/core/System.h"
+#include "tests/support/HeadlessDrawingApplication.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
 
-// False when the application object cannot be made (the input is then skipped).
-inline bool HeadlessDrawingApplicationReady()
-{
-    if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
-    if (!TheGlobalApplicationClass) {
-        PlatformSetHasDisplay(0);
-        if (!CreateTheHeadlessApplicationObject()) return false;
-        TheGlobalApplicationClass->SetupTheSymbols();
-        TheGlobalApplicationClass->LoadThePatterns();
-    }
-    return true;
-}
+// HeadlessDrawingApplicationReady() is false when the application object cannot be made
+// (the input is then skipped).
 
 // A worksheet window is made only once the application's menus exist (it lists itself in
 // the Windows menu): the fixed menus, loaded once for the whole run.

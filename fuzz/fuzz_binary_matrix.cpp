@@ -6,15 +6,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 3) return 0;
-    const uint8_t a = data[0], b = data[1], c = data[2];
-    auto sheet = MatrixFuzzSheet(data + 3, size - 3);
-    if (!sheet) return 0;
-    ComRecordBetweenWindowAndData record;
-    InitComRecord(&record);
-    const int read = sheet->ReadBinaryNumericMatrix(&record, a % 5, (a >> 3) & 3, (a >> 5) & 1, b % 5, (b >> 3) & 1,
-                                                    (b >> 4) & 1, static_cast<long>(c) - 2, (b >> 5) & 1 ? 2 : 1);
-    DisposeComRecordContents(&record);
-    if (read) WalkTheMatrix(*sheet, size);
+    MatrixFuzzInput input(data, size);
+    if (!input.sheet) return 0;
+    const uint8_t a = input.a, b = input.b, c = input.c;
+    const int read = input.sheet->ReadBinaryNumericMatrix(&input.record, a % 5, (a >> 3) & 3, (a >> 5) & 1, b % 5,
+                                                          (b >> 3) & 1, (b >> 4) & 1, static_cast<long>(c) - 2,
+                                                          (b >> 5) & 1 ? 2 : 1);
+    if (read) WalkTheMatrix(*input.sheet, size);
     return 0;
 }

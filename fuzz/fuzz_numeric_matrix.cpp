@@ -6,17 +6,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 3) return 0;
-    const uint8_t a = data[0], b = data[1], c = data[2];
-    auto sheet = MatrixFuzzSheet(data + 3, size - 3);
-    if (!sheet) return 0;
-    ComRecordBetweenWindowAndData record;
-    InitComRecord(&record);
+    MatrixFuzzInput input(data, size);
+    if (!input.sheet) return 0;
+    const uint8_t a = input.a, b = input.b, c = input.c;
     std::string failure;
-    const int read = sheet->ReadDelimetdNumericMatrix(&record, a & 1, (a >> 1) & 1, (a >> 2) & 1, (a >> 3) & 1,
-                                                      (a >> 4) & 1, b % 5, static_cast<long>(c) - 2, (b >> 3) & 1 ? 2 : 1,
-                                                      &failure);
-    DisposeComRecordContents(&record);
-    if (read) WalkTheMatrix(*sheet, size);
+    const int read = input.sheet->ReadDelimetdNumericMatrix(&input.record, a & 1, (a >> 1) & 1, (a >> 2) & 1,
+                                                            (a >> 3) & 1, (a >> 4) & 1, b % 5, static_cast<long>(c) - 2,
+                                                            (b >> 3) & 1 ? 2 : 1, &failure);
+    if (read) WalkTheMatrix(*input.sheet, size);
     return 0;
 }

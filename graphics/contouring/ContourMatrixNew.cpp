@@ -286,13 +286,5 @@ void ContourMatrixNew::DoContouringSinglePrec(OverflateGrid& grid, float levelVa
 void ContourMatrixNew::DoContouringSinglePrecManual(OverflateGrid& grid, float levelValue, char* caption, RGBColor* line,
                                                     RGBColor* text, char* type, int labelLevel)
 {
-    labelText[0] = 0;
-    CopyTextWithinSize(labelText, kLabelBytes, caption);
-    lineType = type;
-    labelThisLevel = labelLevel;
-    if (line) lineColour = *line;
-    if (text) textColour = *text;
-    level = levelValue;
-    secondLevel = kNoSecondLevel;
-    ContourTheLevel(grid);
+    DoContouringSinglePrec(grid, levelValue, kNoSecondLevel, line, text, type, labelLevel, caption);
 }

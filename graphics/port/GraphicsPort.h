@@ -676,6 +676,9 @@ private:
     void TraceBuilderPath(ShapeInk ink);
     void QuartzFill(const RGBColor* colour, const PatternDepotCoveringAllTypesOfPatterns* pattern, float patternAlpha, float colourAlpha);
     void QuickDrawFill(const RGBColor* colour, const PatternDepotCoveringAllTypesOfPatterns* pattern);
+    // The recorded polygon filled at the port's fill opacity (its fixed opacity for a pattern
+    // when one is set, the axis opacity for a colour in axis mode).
+    void FillAtFillOpacity(const RGBColor* colour, const PatternDepotCoveringAllTypesOfPatterns* pattern);
     void QuickDrawFlatLine(const Rect& box);
     // Shapes: the steps every shape shares (the port flushed, nothing without a shape,
     // QuickDraw's call without a Quartz context, else the Quartz path), the paint of one
@@ -734,6 +737,12 @@ private:
     // without a Quartz context); 1 when a Quartz context is there to take it with an opacity.
     int TakePenColour(const RGBColor* c);
     void MoveToWorldPoint(double x, double y, int lineTo);
+    // A world point taken as the pen's world place (logarithms applied) and answered in device
+    // pixels, before any half-pen shift.
+    void TakeWorldPenPlace(double x, double y, int* h, int* v);
+    // The outline of the rectangle with corners (x1, y1) and (x2, y2) stacked as one line from
+    // the first corner round and drawn with the line-type mask.
+    void StrokeStackedRectangle(double x1, double y1, double x2, double y2, const char* mask);
 
     // Back-end and device
     CGContext* quartzContext = nullptr;

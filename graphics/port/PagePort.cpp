@@ -30,14 +30,18 @@ void BxPagePort::DeriveScreenRect() {
     screenBottom = Integer(screenTop + ((double)printerBottom - printerTop) * s);
 }
 
-void BxPagePort::ChangePsetup(long left, long top, long right, long bottom, double resolution, double scale) {
-    pageScale = scale;
-    printerLeft = Integer(left * scale);
-    printerTop = Integer(top * scale);
-    printerRight = Integer(right * scale);
-    printerBottom = Integer(bottom * scale);
+void BxPagePort::TakePrinterRect(double left, double top, double right, double bottom, double resolution) {
+    printerLeft = Integer(left);
+    printerTop = Integer(top);
+    printerRight = Integer(right);
+    printerBottom = Integer(bottom);
     printerResolution = resolution;
     DeriveScreenRect();
+}
+
+void BxPagePort::ChangePsetup(long left, long top, long right, long bottom, double resolution, double scale) {
+    pageScale = scale;
+    TakePrinterRect(left * scale, top * scale, right * scale, bottom * scale, resolution);
 }
 
 int BxPagePort::ChangePsetup(double resolution) {
@@ -46,12 +50,7 @@ int BxPagePort::ChangePsetup(double resolution) {
         return 0;
     }
     double f = resolution / printerResolution;
-    printerLeft = Integer(printerLeft * f);
-    printerTop = Integer(printerTop * f);
-    printerRight = Integer(printerRight * f);
-    printerBottom = Integer(printerBottom * f);
-    printerResolution = resolution;
-    DeriveScreenRect();
+    TakePrinterRect(printerLeft * f, printerTop * f, printerRight * f, printerBottom * f, resolution);
     return 1;
 }
 

@@ -36,6 +36,9 @@ public:
 
 private:
     void DeriveScreenRect();
+    // The printer rectangle and resolution taken (each side to a whole number), the screen
+    // rectangle derived from them.
+    void TakePrinterRect(double left, double top, double right, double bottom, double resolution);
 
     int32_t printerLeft, printerTop, printerRight, printerBottom;
     int32_t screenLeft = 0, screenTop = 0, screenRight = 0, screenBottom = 0;

@@ -39,13 +39,19 @@ void GraphicsPort::FreeBuilder() {
 // ---------------------------------------------------------------------------------------
 // World-coordinate pen moves
 
-void GraphicsPort::MoveToWorldPoint(double x, double y, int lineTo) {
+void GraphicsPort::TakeWorldPenPlace(double x, double y, int* h, int* v) {
     double xt = x, yt = y;
     if (logX.on) Log10Transform(logX, &xt);
     if (logY.on) Log10Transform(logY, &yt);
     currentWorldX = xt;
     currentWorldY = yt;
-    int h = MapTransformedX(xt), v = MapTransformedY(yt);
+    *h = MapTransformedX(xt);
+    *v = MapTransformedY(yt);
+}
+
+void GraphicsPort::MoveToWorldPoint(double x, double y, int lineTo) {
+    int h, v;
+    TakeWorldPenPlace(x, y, &h, &v);
     currentDeviceH = h;
     currentDeviceV = v;
     if (quartzContext) return;
@@ -65,12 +71,8 @@ void GraphicsPort::PortMoveto(double x, double y) {
 void GraphicsPort::PortMovetoStartStackingEvenIfQuickDraw(double x, double y) {
     FlushPort();
     StartStackingLineDrawingCommands(x, y);
-    double xt = x, yt = y;
-    if (logX.on) Log10Transform(logX, &xt);
-    if (logY.on) Log10Transform(logY, &yt);
-    currentWorldX = xt;
-    currentWorldY = yt;
-    int h = MapTransformedX(xt), v = MapTransformedY(yt);
+    int h, v;
+    TakeWorldPenPlace(x, y, &h, &v);
     PenAdjust(&h, &v);
     MoveTo(h, v);
 }

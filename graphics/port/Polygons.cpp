@@ -123,8 +123,7 @@ void GraphicsPort::QuickDrawFill(const RGBColor* colour, const PatternDepotCover
 // ---------------------------------------------------------------------------------------
 // Fills
 
-void GraphicsPort::FillPolygonNew(const RGBColor* colour, PatternDepotCoveringAllTypesOfPatterns* pattern) {
-    if (!colour && !pattern) return;
+void GraphicsPort::FillAtFillOpacity(const RGBColor* colour, const PatternDepotCoveringAllTypesOfPatterns* pattern) {
     if (quartzContext) {
         float patternAlpha = fixedAlphaSet ? (float)fixedAlpha : fillOpacity;
         float colourAlpha = axisDrawnMode ? axisOpacity : fillOpacity;
@@ -132,6 +131,11 @@ void GraphicsPort::FillPolygonNew(const RGBColor* colour, PatternDepotCoveringAl
         return;
     }
     QuickDrawFill(colour, pattern);
+}
+
+void GraphicsPort::FillPolygonNew(const RGBColor* colour, PatternDepotCoveringAllTypesOfPatterns* pattern) {
+    if (!colour && !pattern) return;
+    FillAtFillOpacity(colour, pattern);
 }
 
 void GraphicsPort::FillPolygonNew() {
@@ -169,14 +173,7 @@ void GraphicsPort::FillPolygon(const RGBColor* colour, PatternMod* pattern, floa
 void GraphicsPort::FillPolygon(RGBColMod* colour, PatternMod* pattern) {
     if (!colour && !pattern) return;
     const RGBColor* c = colour ? colour->GetRGBolor() : nullptr;
-    PatternDepotCoveringAllTypesOfPatterns* record = pattern ? pattern->GetTheColorPattern() : nullptr;
-    if (quartzContext) {
-        float patternAlpha = fixedAlphaSet ? (float)fixedAlpha : fillOpacity;
-        float colourAlpha = axisDrawnMode ? axisOpacity : fillOpacity;
-        QuartzFill(c, record, patternAlpha, colourAlpha);
-        return;
-    }
-    QuickDrawFill(c, record);
+    FillAtFillOpacity(c, pattern ? pattern->GetTheColorPattern() : nullptr);
 }
 
 void GraphicsPort::FillPolygon(const RGBColor* colour, PatternMod* pattern) {
@@ -293,10 +290,5 @@ void GraphicsPort::FillAndStrokePolygon(VariableGraphicsProperties* properties, 
 void GraphicsPort::StrokeSquareWithLineType(double x1, double y1, double x2, double y2, const RGBColor* colour, const char* mask) {
     if (x1 == x2 || y1 == y2) return;
     RGBForeColor(colour);
-    StartStackingLineDrawingCommands(x1, y1);
-    StackNewLineNode(x1, y2);
-    StackNewLineNode(x2, y2);
-    StackNewLineNode(x2, y1);
-    StackNewLineNode(x1, y1);
-    DrawPolyLine(mask);
+    StrokeStackedRectangle(x1, y1, x2, y2, mask);
 }

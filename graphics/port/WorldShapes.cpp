@@ -143,14 +143,18 @@ int GraphicsPort::DrawWorldOutline() {
     return DrawSquare(worldXmin, worldYmin, worldXmax, worldYmax);
 }
 
-void GraphicsPort::DrawSquare(double x1, double y1, double x2, double y2, const char* mask) {
-    if (!mask) return;
+void GraphicsPort::StrokeStackedRectangle(double x1, double y1, double x2, double y2, const char* mask) {
     StartStackingLineDrawingCommands(x1, y1);
     StackNewLineNode(x1, y2);
     StackNewLineNode(x2, y2);
     StackNewLineNode(x2, y1);
     StackNewLineNode(x1, y1);
     DrawPolyLine(mask);
+}
+
+void GraphicsPort::DrawSquare(double x1, double y1, double x2, double y2, const char* mask) {
+    if (!mask) return;
+    StrokeStackedRectangle(x1, y1, x2, y2, mask);
 }
 
 // ---------------------------------------------------------------------------------------

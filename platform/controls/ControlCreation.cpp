@@ -21,27 +21,36 @@ using namespace controls_internal;
 
 // --- Creation -------------------------------------------------------------------------------
 
-OSStatus CreatePushButtonControl(WindowRef window, const Rect* bounds, CFStringRef title, ControlRef* outControl)
+// Every Create call: the record made and placed in the window's root (Start), the kind's own
+// settings, then the control joined to the window (Finish).
+template <class Settings>
+static OSStatus CreateControl(WindowRef window, const Rect* bounds, OSType kind, ControlRef* outControl,
+                              Settings settings)
 {
     OpaqueControlRef* c;
-    OSStatus s = Start(window, bounds, kControlKindPushButton, outControl, &c);
+    OSStatus s = Start(window, bounds, kind, outControl, &c);
     if (s != noErr) return s;
-    c->title = PlatformCFStringUTF8(title);
-    c->maximum = 1;
+    settings(c);
     return Finish(window, c, outControl);
+}
+
+OSStatus CreatePushButtonControl(WindowRef window, const Rect* bounds, CFStringRef title, ControlRef* outControl)
+{
+    return CreateControl(window, bounds, kControlKindPushButton, outControl, [&](OpaqueControlRef* c) {
+        c->title = PlatformCFStringUTF8(title);
+        c->maximum = 1;
+    });
 }
 
 static OSStatus CreateToggle(WindowRef window, const Rect* bounds, OSType kind, CFStringRef title, SInt32 value,
                              Boolean autoToggle, ControlRef* outControl)
 {
-    OpaqueControlRef* c;
-    OSStatus s = Start(window, bounds, kind, outControl, &c);
-    if (s != noErr) return s;
-    c->title = PlatformCFStringUTF8(title);
-    c->maximum = 2;  // room for the mixed value
-    c->value = std::clamp<int32_t>(value, 0, 2);
-    c->autoToggle = autoToggle != 0;
-    return Finish(window, c, outControl);
+    return CreateControl(window, bounds, kind, outControl, [&](OpaqueControlRef* c) {
+        c->title = PlatformCFStringUTF8(title);
+        c->maximum = 2;  // room for the mixed value
+        c->value = std::clamp<int32_t>(value, 0, 2);
+        c->autoToggle = autoToggle != 0;
+    });
 }
 
 OSStatus CreateCheckBoxControl(WindowRef window, const Rect* bounds, CFStringRef title, SInt32 initialValue,
@@ -58,12 +67,10 @@ OSStatus CreateRadioButtonControl(WindowRef window, const Rect* bounds, CFString
 
 OSStatus CreateRadioGroupControl(WindowRef window, const Rect* bounds, ControlRef* outControl)
 {
-    OpaqueControlRef* c;
-    OSStatus s = Start(window, bounds, kControlKindRadioGroup, outControl, &c);
-    if (s != noErr) return s;
-    c->maximum = INT32_MAX;
-    c->features = kControlSupportsEmbedding;
-    return Finish(window, c, outControl);
+    return CreateControl(window, bounds, kControlKindRadioGroup, outControl, [&](OpaqueControlRef* c) {
+        c->maximum = INT32_MAX;
+        c->features = kControlSupportsEmbedding;
+    });
 }
 
 OSStatus CreateBevelButtonControl(WindowRef window, const Rect* bounds, CFStringRef title,
@@ -74,19 +81,17 @@ OSStatus CreateBevelButtonControl(WindowRef window, const Rect* bounds, CFString
 {
     (void)thickness;
     (void)menuPlacement;
-    OpaqueControlRef* c;
-    OSStatus s = Start(window, bounds, kControlKindBevelButton, outControl, &c);
-    if (s != noErr) return s;
-    c->title = PlatformCFStringUTF8(title);
-    c->behavior = static_cast<ControlBevelButtonBehavior>(behavior | menuBehavior);
-    c->maximum = 1;
-    if (info) c->content = *info;
-    c->menuID = menuID;
-    if (menuID) {
-        c->menu = GetMenuHandle(menuID);
-        c->maximum = INT16_MAX;
-    }
-    return Finish(window, c, outControl);
+    return CreateControl(window, bounds, kControlKindBevelButton, outControl, [&](OpaqueControlRef* c) {
+        c->title = PlatformCFStringUTF8(title);
+        c->behavior = static_cast<ControlBevelButtonBehavior>(behavior | menuBehavior);
+        c->maximum = 1;
+        if (info) c->content = *info;
+        c->menuID = menuID;
+        if (menuID) {
+            c->menu = GetMenuHandle(menuID);
+            c->maximum = INT16_MAX;
+        }
+    });
 }
 
 OSStatus CreatePopupButtonControl(WindowRef window, const Rect* bounds, CFStringRef title, SInt16 menuID,
@@ -97,41 +102,35 @@ OSStatus CreatePopupButtonControl(WindowRef window, const Rect* bounds, CFString
     (void)titleWidth;
     (void)titleJustification;
     (void)titleStyle;
-    OpaqueControlRef* c;
-    OSStatus s = Start(window, bounds, kControlKindPopupButton, outControl, &c);
-    if (s != noErr) return s;
-    c->title = PlatformCFStringUTF8(title);
-    c->menuID = menuID;
-    c->menu = menuID ? GetMenuHandle(menuID) : nullptr;
-    c->minimum = 0;
-    c->maximum = c->menu ? CountMenuItems(c->menu) : 0;
-    c->value = c->maximum > 0 ? 1 : 0;
-    return Finish(window, c, outControl);
+    return CreateControl(window, bounds, kControlKindPopupButton, outControl, [&](OpaqueControlRef* c) {
+        c->title = PlatformCFStringUTF8(title);
+        c->menuID = menuID;
+        c->menu = menuID ? GetMenuHandle(menuID) : nullptr;
+        c->minimum = 0;
+        c->maximum = c->menu ? CountMenuItems(c->menu) : 0;
+        c->value = c->maximum > 0 ? 1 : 0;
+    });
 }
 
 OSStatus CreateStaticTextControl(WindowRef window, const Rect* bounds, CFStringRef text,
                                  const ControlFontStyleRec* style, ControlRef* outControl)
 {
-    OpaqueControlRef* c;
-    OSStatus s = Start(window, bounds, kControlKindStaticText, outControl, &c);
-    if (s != noErr) return s;
-    c->text = PlatformCFStringUTF8(text);
-    if (style) c->font = *style;
-    return Finish(window, c, outControl);
+    return CreateControl(window, bounds, kControlKindStaticText, outControl, [&](OpaqueControlRef* c) {
+        c->text = PlatformCFStringUTF8(text);
+        if (style) c->font = *style;
+    });
 }
 
 static OSStatus CreateEdit(WindowRef window, const Rect* bounds, OSType kind, CFStringRef text, Boolean isPassword,
                            const ControlFontStyleRec* style, ControlRef* outControl)
 {
-    OpaqueControlRef* c;
-    OSStatus s = Start(window, bounds, kind, outControl, &c);
-    if (s != noErr) return s;
-    c->text = PlatformCFStringUTF8(text);
-    c->selStart = c->selEnd = c->text.size();
-    c->password = isPassword != 0;
-    c->singleLine = kind == kControlKindEditText;
-    if (style) c->font = *style;
-    return Finish(window, c, outControl);
+    return CreateControl(window, bounds, kind, outControl, [&](OpaqueControlRef* c) {
+        c->text = PlatformCFStringUTF8(text);
+        c->selStart = c->selEnd = c->text.size();
+        c->password = isPassword != 0;
+        c->singleLine = kind == kControlKindEditText;
+        if (style) c->font = *style;
+    });
 }
 
 OSStatus CreateEditTextControl(WindowRef window, const Rect* bounds, CFStringRef text, Boolean isPassword,
@@ -176,36 +175,29 @@ OSStatus HIScrollViewCreate(OptionBits options, HIViewRef* outView)
 
 OSStatus CreateDataBrowserControl(WindowRef window, const Rect* bounds, OSType style, ControlRef* outControl)
 {
-    OpaqueControlRef* c;
-    OSStatus s = Start(window, bounds, kControlKindDataBrowser, outControl, &c);
-    if (s != noErr) return s;
-    DataBrowserCreate(c, style);
-    return Finish(window, c, outControl);
+    return CreateControl(window, bounds, kControlKindDataBrowser, outControl, [&](OpaqueControlRef* c) {
+        DataBrowserCreate(c, style);
+    });
 }
 
-static OSStatus CreateRange(WindowRef window, const Rect* bounds, OSType kind, SInt32 value, SInt32 minimum,
-                            SInt32 maximum, ControlRef* outControl, OpaqueControlRef** out)
+// A range control's range, its value kept within it.
+static void TakeRange(OpaqueControlRef* c, SInt32 value, SInt32 minimum, SInt32 maximum)
 {
-    OSStatus s = Start(window, bounds, kind, outControl, out);
-    if (s != noErr) return s;
-    OpaqueControlRef* c = *out;
     c->minimum = minimum;
     c->maximum = std::max(minimum, maximum);
     c->value = Clamp(c, value);
-    return noErr;
 }
 
 OSStatus CreateScrollBarControl(WindowRef window, const Rect* bounds, SInt32 value, SInt32 minimum, SInt32 maximum,
                                 SInt32 viewSize, Boolean liveTracking, ControlActionUPP liveTrackingProc,
                                 ControlRef* outControl)
 {
-    OpaqueControlRef* c;
-    OSStatus s = CreateRange(window, bounds, kControlKindScrollBar, value, minimum, maximum, outControl, &c);
-    if (s != noErr) return s;
-    c->viewSize = std::max(0, viewSize);
-    c->liveTracking = liveTracking != 0;
-    c->action = liveTrackingProc;
-    return Finish(window, c, outControl);
+    return CreateControl(window, bounds, kControlKindScrollBar, outControl, [&](OpaqueControlRef* c) {
+        TakeRange(c, value, minimum, maximum);
+        c->viewSize = std::max(0, viewSize);
+        c->liveTracking = liveTracking != 0;
+        c->action = liveTrackingProc;
+    });
 }
 
 OSStatus CreateSliderControl(WindowRef window, const Rect* bounds, SInt32 value, SInt32 minimum, SInt32 maximum,
@@ -213,32 +205,28 @@ OSStatus CreateSliderControl(WindowRef window, const Rect* bounds, SInt32 value,
                              ControlActionUPP liveTrackingProc, ControlRef* outControl)
 {
     (void)orientation;
-    OpaqueControlRef* c;
-    OSStatus s = CreateRange(window, bounds, kControlKindSlider, value, minimum, maximum, outControl, &c);
-    if (s != noErr) return s;
-    c->liveTracking = liveTracking != 0;
-    c->action = liveTrackingProc;
-    c->increment = numTickMarks;  // the tick count, for the widget's marks
-    return Finish(window, c, outControl);
+    return CreateControl(window, bounds, kControlKindSlider, outControl, [&](OpaqueControlRef* c) {
+        TakeRange(c, value, minimum, maximum);
+        c->liveTracking = liveTracking != 0;
+        c->action = liveTrackingProc;
+        c->increment = numTickMarks;  // the tick count, for the widget's marks
+    });
 }
 
 OSStatus CreateProgressBarControl(WindowRef window, const Rect* bounds, SInt32 value, SInt32 minimum,
                                   SInt32 maximum, Boolean indeterminate, ControlRef* outControl)
 {
-    OpaqueControlRef* c;
-    OSStatus s = CreateRange(window, bounds, kControlKindProgressBar, value, minimum, maximum, outControl, &c);
-    if (s != noErr) return s;
-    c->indeterminate = indeterminate != 0;
-    return Finish(window, c, outControl);
+    return CreateControl(window, bounds, kControlKindProgressBar, outControl, [&](OpaqueControlRef* c) {
+        TakeRange(c, value, minimum, maximum);
+        c->indeterminate = indeterminate != 0;
+    });
 }
 
 OSStatus CreateUserPaneControl(WindowRef window, const Rect* bounds, UInt32 features, ControlRef* outControl)
 {
-    OpaqueControlRef* c;
-    OSStatus s = Start(window, bounds, kControlKindUserPane, outControl, &c);
-    if (s != noErr) return s;
-    c->features = features;
-    return Finish(window, c, outControl);
+    return CreateControl(window, bounds, kControlKindUserPane, outControl, [&](OpaqueControlRef* c) {
+        c->features = features;
+    });
 }
 
 OSStatus AddUserPaneFeatures(ControlRef control, UInt32 features)
@@ -251,11 +239,9 @@ OSStatus AddUserPaneFeatures(ControlRef control, UInt32 features)
 
 static OSStatus CreatePlain(WindowRef window, const Rect* bounds, OSType kind, ControlRef* outControl)
 {
-    OpaqueControlRef* c;
-    OSStatus s = Start(window, bounds, kind, outControl, &c);
-    if (s != noErr) return s;
-    if (kind == kControlKindPlacard || kind == kControlKindWindowHeader) c->features = kControlSupportsEmbedding;
-    return Finish(window, c, outControl);
+    return CreateControl(window, bounds, kind, outControl, [&](OpaqueControlRef* c) {
+        if (kind == kControlKindPlacard || kind == kControlKindWindowHeader) c->features = kControlSupportsEmbedding;
+    });
 }
 
 OSStatus CreatePlacardControl(WindowRef window, const Rect* bounds, ControlRef* outControl)
@@ -276,13 +262,11 @@ OSStatus CreateSeparatorControl(WindowRef window, const Rect* bounds, ControlRef
 OSStatus CreateGroupBoxControl(WindowRef window, const Rect* bounds, CFStringRef title, Boolean primary,
                                ControlRef* outControl)
 {
-    OpaqueControlRef* c;
-    OSStatus s =
-        Start(window, bounds, primary ? kControlKindPrimaryGroupBox : kControlKindSecondaryGroupBox, outControl, &c);
-    if (s != noErr) return s;
-    c->title = PlatformCFStringUTF8(title);
-    c->features = kControlSupportsEmbedding;
-    return Finish(window, c, outControl);
+    const OSType kind = primary ? kControlKindPrimaryGroupBox : kControlKindSecondaryGroupBox;
+    return CreateControl(window, bounds, kind, outControl, [&](OpaqueControlRef* c) {
+        c->title = PlatformCFStringUTF8(title);
+        c->features = kControlSupportsEmbedding;
+    });
 }
 
 OSStatus CreateTabsControl(WindowRef window, const Rect* bounds, ControlTabSize size, ControlTabDirection direction,
@@ -290,64 +274,60 @@ OSStatus CreateTabsControl(WindowRef window, const Rect* bounds, ControlTabSize 
 {
     (void)direction;
     if (numTabs && !tabArray) return paramErr;
-    OpaqueControlRef* c;
-    OSStatus s = Start(window, bounds, kControlKindTabs, outControl, &c);
-    if (s != noErr) return s;
-    for (UInt16 i = 0; i < numTabs; ++i) {
-        c->tabNames.push_back(PlatformCFStringUTF8(tabArray[i].name));
-        c->tabEnabled.push_back(tabArray[i].enabled != 0);
-    }
-    c->size = size == kControlTabSizeSmall ? kControlSizeSmall : size == kControlTabSizeMini ? kControlSizeMini
-                                                                                             : kControlSizeNormal;
-    c->features = kControlSupportsEmbedding;
-    c->minimum = numTabs ? 1 : 0;
-    c->maximum = numTabs;
-    c->value = numTabs ? 1 : 0;
-    return Finish(window, c, outControl);
+    return CreateControl(window, bounds, kControlKindTabs, outControl, [&](OpaqueControlRef* c) {
+        for (UInt16 i = 0; i < numTabs; ++i) {
+            c->tabNames.push_back(PlatformCFStringUTF8(tabArray[i].name));
+            c->tabEnabled.push_back(tabArray[i].enabled != 0);
+        }
+        c->size = size == kControlTabSizeSmall  ? kControlSizeSmall
+                  : size == kControlTabSizeMini ? kControlSizeMini
+                                                : kControlSizeNormal;
+        c->features = kControlSupportsEmbedding;
+        c->minimum = numTabs ? 1 : 0;
+        c->maximum = numTabs;
+        c->value = numTabs ? 1 : 0;
+    });
 }
 
 OSStatus CreateLittleArrowsControl(WindowRef window, const Rect* bounds, SInt32 value, SInt32 minimum,
                                    SInt32 maximum, SInt32 increment, ControlRef* outControl)
 {
-    OpaqueControlRef* c;
-    OSStatus s = CreateRange(window, bounds, kControlKindLittleArrows, value, minimum, maximum, outControl, &c);
-    if (s != noErr) return s;
-    c->increment = increment;
-    return Finish(window, c, outControl);
+    return CreateControl(window, bounds, kControlKindLittleArrows, outControl, [&](OpaqueControlRef* c) {
+        TakeRange(c, value, minimum, maximum);
+        c->increment = increment;
+    });
+}
+
+// Icons and pictures: their content, and whether a click on them is tracked.
+static OSStatus CreateContentControl(WindowRef window, const Rect* bounds, OSType kind,
+                                     const ControlButtonContentInfo* content, Boolean dontTrack, ControlRef* outControl)
+{
+    return CreateControl(window, bounds, kind, outControl, [&](OpaqueControlRef* c) {
+        if (content) c->content = *content;
+        c->clickable = !dontTrack;
+    });
 }
 
 OSStatus CreateIconControl(WindowRef window, const Rect* bounds, const ControlButtonContentInfo* content,
                            Boolean dontTrack, ControlRef* outControl)
 {
-    OpaqueControlRef* c;
-    OSStatus s = Start(window, bounds, kControlKindIcon, outControl, &c);
-    if (s != noErr) return s;
-    if (content) c->content = *content;
-    c->clickable = !dontTrack;
-    return Finish(window, c, outControl);
+    return CreateContentControl(window, bounds, kControlKindIcon, content, dontTrack, outControl);
 }
 
 OSStatus CreatePictureControl(WindowRef window, const Rect* bounds, const ControlButtonContentInfo* content,
                               Boolean dontTrack, ControlRef* outControl)
 {
-    OpaqueControlRef* c;
-    OSStatus s = Start(window, bounds, kControlKindPicture, outControl, &c);
-    if (s != noErr) return s;
-    if (content) c->content = *content;
-    c->clickable = !dontTrack;
-    return Finish(window, c, outControl);
+    return CreateContentControl(window, bounds, kControlKindPicture, content, dontTrack, outControl);
 }
 
 OSStatus CreateClockControl(WindowRef window, const Rect* bounds, ClockType clockType, ClockFlags flags,
                             ControlRef* outControl)
 {
-    OpaqueControlRef* c;
-    OSStatus s = Start(window, bounds, kControlKindClock, outControl, &c);
-    if (s != noErr) return s;
-    c->clockType = clockType;
-    c->clockFlags = flags;
-    c->date = {0, 1904, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    return Finish(window, c, outControl);
+    return CreateControl(window, bounds, kControlKindClock, outControl, [&](OpaqueControlRef* c) {
+        c->clockType = clockType;
+        c->clockFlags = flags;
+        c->date = {0, 1904, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    });
 }
 
 OSStatus CreateListBoxControl(WindowRef window, const Rect* bounds, Boolean autoSize, SInt16 numRows,
@@ -361,20 +341,16 @@ OSStatus CreateListBoxControl(WindowRef window, const Rect* bounds, Boolean auto
     (void)hasGrowSpace;
     (void)listDef;
     if (numRows < 0 || numColumns < 0) return paramErr;
-    OpaqueControlRef* c;
-    OSStatus s = Start(window, bounds, kControlKindListBox, outControl, &c);
-    if (s != noErr) return s;
-    ListBoxCreate(c, numRows, numColumns, cellHeight, cellWidth);
-    return Finish(window, c, outControl);
+    return CreateControl(window, bounds, kControlKindListBox, outControl, [&](OpaqueControlRef* c) {
+        ListBoxCreate(c, numRows, numColumns, cellHeight, cellWidth);
+    });
 }
 
 OSStatus CreateColorWellControl(WindowRef window, const Rect* bounds, const RGBColor* color, ControlRef* outControl)
 {
-    OpaqueControlRef* c;
-    OSStatus s = Start(window, bounds, kControlKindColorWell, outControl, &c);
-    if (s != noErr) return s;
-    if (color) c->color = *color;
-    return Finish(window, c, outControl);
+    return CreateControl(window, bounds, kControlKindColorWell, outControl, [&](OpaqueControlRef* c) {
+        if (color) c->color = *color;
+    });
 }
 
 OSStatus CreateRootControl(WindowRef window, ControlRef* outControl)

@@ -16,6 +16,18 @@ using namespace controls_internal;
 
 namespace {
 
+// The control's runs and paragraphs put in their normal form over its text.
+void NormaliseControlRuns(OpaqueControlRef* c)
+{
+    StyledText s;
+    s.text = c->text;
+    s.runs.swap(c->runs);
+    s.paragraphs.swap(c->paragraphs);
+    NormaliseStyledText(&s);
+    c->runs.swap(s.runs);
+    c->paragraphs.swap(s.paragraphs);
+}
+
 OpaqueControlRef* TextView(ControlRef control)
 {
     OpaqueControlRef* c = Live(control);
@@ -69,13 +81,7 @@ void controls_internal::PullTextViewStyles(OpaqueControlRef* c)
         }
         c->runs.swap(runs);
     }
-    StyledText s;
-    s.text = c->text;
-    s.runs.swap(c->runs);
-    s.paragraphs.swap(c->paragraphs);
-    NormaliseStyledText(&s);
-    c->runs.swap(s.runs);
-    c->paragraphs.swap(s.paragraphs);
+    NormaliseControlRuns(c);
 }
 
 void controls_internal::RememberTextForUndo(OpaqueControlRef* c)
@@ -204,13 +210,7 @@ int PlatformSetTextViewSelectionStyle(ControlRef control, const StyledTextStyle&
     }
     c->runs.swap(runs);
     c->styled = true;
-    StyledText s;
-    s.text = c->text;
-    s.runs.swap(c->runs);
-    s.paragraphs.swap(c->paragraphs);
-    NormaliseStyledText(&s);
-    c->runs.swap(s.runs);
-    c->paragraphs.swap(s.paragraphs);
+    NormaliseControlRuns(c);
     GtkApplyTextViewStyles(c);
     return 1;
 }

@@ -36,6 +36,17 @@ HandleBlock* UsableBlock(Handle h)
     return b;
 }
 
+// A field of a usable handle's block, with MemError saying whether the handle was usable
+// (0 when it was not).
+template <class Field>
+Field ReadBlockField(Handle h, Field HandleBlock::*field)
+{
+    HandleBlock* b = UsableBlock(h);
+    if (!b) return 0;
+    gMemError = noErr;
+    return b->*field;
+}
+
 Handle MakeHandle(Size byteCount, bool clear)
 {
     if (byteCount < 0 || byteCount > kMaximumBlock) {
@@ -104,10 +115,7 @@ void DisposeHandle(Handle h)
 
 Size GetHandleSize(Handle h)
 {
-    HandleBlock* b = UsableBlock(h);
-    if (!b) return 0;
-    gMemError = noErr;
-    return b->size;
+    return ReadBlockField(h, &HandleBlock::size);
 }
 
 void SetHandleSize(Handle h, Size newSize)
@@ -156,10 +164,7 @@ void HPurge(Handle h)
 
 SInt8 HGetState(Handle h)
 {
-    HandleBlock* b = UsableBlock(h);
-    if (!b) return 0;
-    gMemError = noErr;
-    return b->state;
+    return ReadBlockField(h, &HandleBlock::state);
 }
 
 void HSetState(Handle h, SInt8 flags)

@@ -101,6 +101,20 @@ int32_t DecodeUTF8(std::string_view s, size_t* pos)
     return (int32_t)cp;
 }
 
+// Each code point of the UTF-8 text (-1 for bytes that start none) handed to `put`, which
+// writes it to `out` and answers whether it could be written as it is: 1 when every one could.
+template <class Out, class Put>
+int ConvertEachCodePoint(std::string_view utf8, Out* out, Put put)
+{
+    out->clear();
+    out->reserve(utf8.size());
+    int ok = 1;
+    size_t pos = 0;
+    while (pos < utf8.size())
+        if (!put(DecodeUTF8(utf8, &pos))) ok = 0;
+    return ok;
+}
+
 } // namespace
 
 std::string MacRomanToUTF8(std::string_view bytes)
@@ -116,21 +130,11 @@ std::string MacRomanToUTF8(std::string_view bytes)
 
 int UTF8ToMacRoman(std::string_view utf8, std::string* out)
 {
-    out->clear();
-    out->reserve(utf8.size());
-    int ok = 1;
-    size_t pos = 0;
-    while (pos < utf8.size()) {
-        int32_t cp = DecodeUTF8(utf8, &pos);
+    return ConvertEachCodePoint(utf8, out, [out](int32_t cp) {
         int b = cp < 0 ? -1 : MacRomanByteFor((uint32_t)cp);
-        if (b < 0) {
-            out->push_back('?');
-            ok = 0;
-        } else {
-            out->push_back((char)b);
-        }
-    }
-    return ok;
+        out->push_back(b < 0 ? '?' : (char)b);
+        return b >= 0;
+    });
 }
 
 int IsValidUTF8(std::string_view bytes)
@@ -143,16 +147,9 @@ int IsValidUTF8(std::string_view bytes)
 
 int UTF8ToUTF16(std::string_view utf8, std::u16string* out)
 {
-    out->clear();
-    out->reserve(utf8.size());
-    int ok = 1;
-    size_t pos = 0;
-    while (pos < utf8.size()) {
-        int32_t cp = DecodeUTF8(utf8, &pos);
-        if (cp < 0) {
-            ok = 0;
-            cp = 0xFFFD;
-        }
+    return ConvertEachCodePoint(utf8, out, [out](int32_t cp) {
+        const bool decoded = cp >= 0;
+        if (!decoded) cp = 0xFFFD;
         if (cp >= 0x10000) {
             cp -= 0x10000;
             out->push_back((char16_t)(0xD800 + (cp >> 10)));
@@ -160,8 +157,8 @@ int UTF8ToUTF16(std::string_view utf8, std::u16string* out)
         } else {
             out->push_back((char16_t)cp);
         }
-    }
-    return ok;
+        return decoded;
+    });
 }
 
 int UTF16ToUTF8(std::u16string_view units, std::string* out)

@@ -277,6 +277,18 @@ void CopyTheInkedPixels(cairo_surface_t* from, cairo_surface_t* to) {
     cairo_surface_mark_dirty(to);
 }
 
+// A live port's visible or clip region copied into the caller's region, or replaced by a
+// copy of the caller's (which the port's clip then follows).
+void CopyPortRegionOut(CGrafPtr port, RgnHandle OpaqueGrafPtr::*which, RgnHandle region) {
+    if (IsLivePort(port)) CopyRgn(port->*which, region);
+}
+
+void CopyPortRegionIn(CGrafPtr port, RgnHandle OpaqueGrafPtr::*which, RgnHandle region) {
+    if (!IsLivePort(port) || !region) return;
+    CopyRgn(region, port->*which);
+    MarkPortClipDirty(port);
+}
+
 }  // namespace
 
 CGrafPtr CreateWindowPort(int32_t width, int32_t height, double deviceScale) {
@@ -390,23 +402,15 @@ void SetPortBounds(CGrafPtr port, const Rect* bounds) {
 }
 
 RgnHandle GetPortVisibleRegion(CGrafPtr port, RgnHandle region) {
-    if (IsLivePort(port)) CopyRgn(port->visRgn, region);
+    CopyPortRegionOut(port, &OpaqueGrafPtr::visRgn, region);
     return region;
 }
-void SetPortVisibleRegion(CGrafPtr port, RgnHandle region) {
-    if (!IsLivePort(port) || !region) return;
-    CopyRgn(region, port->visRgn);
-    MarkPortClipDirty(port);
-}
+void SetPortVisibleRegion(CGrafPtr port, RgnHandle region) { CopyPortRegionIn(port, &OpaqueGrafPtr::visRgn, region); }
 RgnHandle GetPortClipRegion(CGrafPtr port, RgnHandle region) {
-    if (IsLivePort(port)) CopyRgn(port->clipRgn, region);
+    CopyPortRegionOut(port, &OpaqueGrafPtr::clipRgn, region);
     return region;
 }
-void SetPortClipRegion(CGrafPtr port, RgnHandle region) {
-    if (!IsLivePort(port) || !region) return;
-    CopyRgn(region, port->clipRgn);
-    MarkPortClipDirty(port);
-}
+void SetPortClipRegion(CGrafPtr port, RgnHandle region) { CopyPortRegionIn(port, &OpaqueGrafPtr::clipRgn, region); }
 
 void SetClip(RgnHandle rgn) { SetPortClipRegion(CurrentPort(), rgn); }
 void GetClip(RgnHandle rgn) { GetPortClipRegion(CurrentPort(), rgn); }
@@ -646,6 +650,18 @@ cairo_surface_t* SourceImage(GrafPtr src, const Rect& r, bool keyOut, const RGBC
     return img;
 }
 
+// The source image scaled from its sw by sh pixels onto the dw by dh of the destination
+// rectangle, clipped to that rectangle, its pixels unsmoothed.
+void PlaceScaledSource(cairo_t* cr, cairo_surface_t* img, const Rect& destRect, int64_t dw, int64_t dh, int64_t sw,
+                       int64_t sh) {
+    cairo_rectangle(cr, destRect.left, destRect.top, (double)dw, (double)dh);
+    cairo_clip(cr);
+    cairo_translate(cr, destRect.left, destRect.top);
+    cairo_scale(cr, (double)dw / sw, (double)dh / sh);
+    cairo_set_source_surface(cr, img, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+}
+
 }  // namespace
 
 void CopyBits(const BitMap* source, const BitMap* destination, const Rect* sourceRect, const Rect* destRect, int16_t mode, RgnHandle maskRgn) {
@@ -695,12 +711,7 @@ void CopyBits(const BitMap* source, const BitMap* destination, const Rect* sourc
         EmitDevicePath(cr, clip);
         cairo_clip(cr);
     }
-    cairo_rectangle(cr, destRect->left, destRect->top, (double)dw, (double)dh);
-    cairo_clip(cr);
-    cairo_translate(cr, destRect->left, destRect->top);
-    cairo_scale(cr, (double)dw / sw, (double)dh / sh);
-    cairo_set_source_surface(cr, img, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    PlaceScaledSource(cr, img, *destRect, dw, dh, sw, sh);
     switch (m) {
         case srcCopy: cairo_set_operator(cr, dst->depth == 1 ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_SOURCE); break;
         case srcXor: cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE); break;
@@ -728,12 +739,7 @@ void CopyMask(const BitMap* source, const BitMap* mask, const BitMap* destinatio
         cairo_t* cr = PortContext(dst);
         FlushPortBatch(dst);
         cairo_save(cr);
-        cairo_rectangle(cr, destRect->left, destRect->top, (double)dw, (double)dh);
-        cairo_clip(cr);
-        cairo_translate(cr, destRect->left, destRect->top);
-        cairo_scale(cr, (double)dw / sw, (double)dh / sh);
-        cairo_set_source_surface(cr, img, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        PlaceScaledSource(cr, img, *destRect, dw, dh, sw, sh);
         cairo_mask_surface(cr, m, 0, 0);
         cairo_restore(cr);
     }

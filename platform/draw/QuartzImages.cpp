@@ -107,14 +107,20 @@ size_t CGImageGetWidth(CGImageRef image) { return image ? (size_t)cairo_image_su
 size_t CGImageGetHeight(CGImageRef image) { return image ? (size_t)cairo_image_surface_get_height(image->surface) : 0; }
 cairo_surface_t* CGImageGetCairoSurface(CGImageRef image) { return image ? image->surface : nullptr; }
 
-// Draw a source surface of w x h (top row first) upright into a user-space rectangle of a y-up space.
-static void DrawUpright(CGContextRef c, CGRect rect, double w, double h, cairo_surface_t* source, double offsetX, double offsetY, cairo_filter_t filter) {
-    cairo_t* cr = c->cr;
+// The drawing state saved, then clipped to a user-space rectangle of a y-up space, with w x h
+// of a top-down source stretched upright over it.
+static void BeginUprightInRect(cairo_t* cr, CGRect rect, double w, double h) {
     cairo_save(cr);
     cairo_rectangle(cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
     cairo_clip(cr);
     cairo_translate(cr, rect.origin.x, rect.origin.y + rect.size.height);
     cairo_scale(cr, rect.size.width / w, -rect.size.height / h);
+}
+
+// Draw a source surface of w x h (top row first) upright into a user-space rectangle of a y-up space.
+static void DrawUpright(CGContextRef c, CGRect rect, double w, double h, cairo_surface_t* source, double offsetX, double offsetY, cairo_filter_t filter) {
+    cairo_t* cr = c->cr;
+    BeginUprightInRect(cr, rect, w, h);
     cairo_set_source_surface(cr, source, offsetX, offsetY);
     cairo_pattern_set_filter(cairo_get_source(cr), filter);
     cairo_paint_with_alpha(cr, c->state.alpha);
@@ -313,12 +319,8 @@ void CGContextDrawPDFDocument(CGContextRef c, CGRect rect, CGPDFDocumentRef docu
     double args[5] = {rect.origin.x, rect.origin.y, rect.size.width, rect.size.height, (double)page};
     DRAW_TRACE("CGContextDrawPDFDocument", args, 5, nullptr, nullptr, c->state.alpha, 0);
     cairo_t* cr = c->cr;
-    cairo_save(cr);
-    cairo_rectangle(cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
-    cairo_clip(cr);
     // The page, top down in its own space, stretched upright into the rectangle.
-    cairo_translate(cr, rect.origin.x, rect.origin.y + rect.size.height);
-    cairo_scale(cr, rect.size.width / w, -rect.size.height / h);
+    BeginUprightInRect(cr, rect, w, h);
     if (c->state.alpha < 1) cairo_push_group(cr);
     poppler_page_render(p, cr);
     if (c->state.alpha < 1) {

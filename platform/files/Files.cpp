@@ -1061,24 +1061,27 @@ off_t NameLockPlace(const std::string& name)
     return kNameLockBase + place;
 }
 
-bool HoldTheName(int fd, const std::string& name)
+// The one-byte lock of the given kind at the name's place.
+struct flock NameLock(short kind, const std::string& name)
 {
     struct flock lock{};
-    lock.l_type = F_RDLCK;
+    lock.l_type = kind;
     lock.l_whence = SEEK_SET;
     lock.l_start = NameLockPlace(name);
     lock.l_len = 1;
+    return lock;
+}
+
+bool HoldTheName(int fd, const std::string& name)
+{
+    struct flock lock = NameLock(F_RDLCK, name);
     return fcntl(fd, F_OFD_SETLK, &lock) == 0;
 }
 
 // True when no running program holds the name (an error counts as held).
 bool NobodyHoldsTheName(int fd, const std::string& name)
 {
-    struct flock lock{};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = NameLockPlace(name);
-    lock.l_len = 1;
+    struct flock lock = NameLock(F_WRLCK, name);
     return fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type == F_UNLCK;
 }
 

@@ -88,6 +88,14 @@ struct PDFPage {
         }
         return noErr;
     }
+    // The page as the importer describes it: its size at 72 dots an inch.
+    void Describe(ImportedImageInfo* info) const {
+        if (!info) return;
+        info->width = (int32_t)width;
+        info->height = (int32_t)height;
+        info->hRes = info->vRes = 72;
+        info->format = "pdf";
+    }
 };
 
 void PaintWhite(cairo_t* cr, double width, double height) {
@@ -279,12 +287,7 @@ OSErr ImportImageDataToSurface(const uint8_t* bytes, size_t size, cairo_surface_
         DrawFirstPDFPage(cr, page.document, page.width, page.height);
         cairo_destroy(cr);
         cairo_surface_flush(s);
-        if (info) {
-            info->width = (int32_t)page.width;
-            info->height = (int32_t)page.height;
-            info->hRes = info->vRes = 72;
-            info->format = "pdf";
-        }
+        page.Describe(info);
         *pixels = s;
         return noErr;
     }
@@ -400,12 +403,7 @@ OSErr ImportImageDataAsPicture(const uint8_t* bytes, size_t size, PicHandle* pic
         SetPort(saved);
         DisposePort(port);
         if (!pic) return memFullErr;
-        if (info) {
-            info->width = (int32_t)page.width;
-            info->height = (int32_t)page.height;
-            info->hRes = info->vRes = 72;
-            info->format = "pdf";
-        }
+        page.Describe(info);
         *picture = pic;
         return noErr;
     }

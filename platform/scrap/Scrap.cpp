@@ -337,14 +337,7 @@ bool FetchMime(const std::string& mime, std::string* bytes)
         g_free(text);
         return true;
     }
-    GtkSelectionData* data = gtk_clipboard_wait_for_contents(clipboard, gdk_atom_intern(mime.c_str(), FALSE));
-    if (!data) return false;
-    gint length = gtk_selection_data_get_length(data);
-    const guchar* raw = gtk_selection_data_get_data(data);
-    bool ok = length >= 0 && (raw || length == 0);
-    if (ok) bytes->assign(reinterpret_cast<const char*>(raw), static_cast<size_t>(length));
-    gtk_selection_data_free(data);
-    return ok;
+    return PlatformWaitForClipboardBytes(mime, bytes);
 }
 
 ForeignFlavor* FindForeign(ScrapFlavorType type)
@@ -687,4 +680,20 @@ void PlatformScrapReset()
     ChangeHands(false);
     ScrapState& s = ScrapStore();
     if (s.clipboard && gtk_clipboard_get_owner(s.clipboard) == s.owner) gtk_clipboard_clear(s.clipboard);
+}
+
+bool PlatformWaitForClipboardBytes(const std::string& mimeType, std::string* bytes)
+{
+    if (!bytes || !PlatformHasDisplay()) return false;
+    // The toolkit's clipboard itself: asking leaves the scrap's own record of it alone.
+    GtkClipboard* clipboard = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
+    if (!clipboard) return false;
+    GtkSelectionData* data = gtk_clipboard_wait_for_contents(clipboard, gdk_atom_intern(mimeType.c_str(), FALSE));
+    if (!data) return false;
+    gint length = gtk_selection_data_get_length(data);
+    const guchar* raw = gtk_selection_data_get_data(data);
+    bool ok = length >= 0 && (raw || length == 0);
+    if (ok) bytes->assign(reinterpret_cast<const char*>(raw), static_cast<size_t>(length));
+    gtk_selection_data_free(data);
+    return ok;
 }

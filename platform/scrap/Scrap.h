@@ -101,6 +101,10 @@ ScrapFlavorType PlatformScrapFlavorForMimeType(const std::string& mimeType);
 // own the clipboard or offer nothing under that type.
 int PlatformScrapBytesForMimeType(const std::string& mimeType, std::string* bytes);
 
+// The bytes the owner of the display's clipboard gives for a MIME type, waited for as any
+// application asks for them; false without a display or when the owner gives none.
+bool PlatformWaitForClipboardBytes(const std::string& mimeType, std::string* bytes);
+
 // Pictures go out as PNG rendered from their PICT bytes, and images that come in (any
 // format a loader reads) become PICT bytes, through the picture and image modules. A test
 // may put its own converters in their place (null puts the real ones back).

@@ -55,13 +55,5 @@ bool ReadClipboardAsForeignApplication(const std::string& mimeType, std::string*
     if (!bytes) return false;
     if (!PlatformHasDisplay()) return PlatformScrapBytesForMimeType(mimeType, bytes) != 0;
     // Through the X server, as another application would ask.
-    GtkClipboard* clipboard = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
-    GtkSelectionData* data = gtk_clipboard_wait_for_contents(clipboard, gdk_atom_intern(mimeType.c_str(), FALSE));
-    if (!data) return false;
-    gint length = gtk_selection_data_get_length(data);
-    const guchar* raw = gtk_selection_data_get_data(data);
-    bool ok = length >= 0 && (raw || length == 0);
-    if (ok) bytes->assign(reinterpret_cast<const char*>(raw), static_cast<size_t>(length));
-    gtk_selection_data_free(data);
-    return ok;
+    return PlatformWaitForClipboardBytes(mimeType, bytes);
 }

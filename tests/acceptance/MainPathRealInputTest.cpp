@@ -500,6 +500,8 @@ protected:
     {
         ScreenWindow front;
         if (!windows_.FrontDocument(&front)) return "no window to quit from";
+        // A palette shown late for the last input would be taken for the question.
+        user_.WaitUntilTheWindowsSettle(5);
         const std::vector<ScreenWindow> before = user_.Windows();
         if (std::string e = windows_.ChooseMenuItem(front, kAppMenu, kQuit, "Quorel > Quit Quorel");
             !e.empty())
@@ -997,6 +999,7 @@ void MainPathRealInputTest::LongFileSession()
         // The Preferences window comes up at the size and place it keeps: a window that grows
         // and moves once shown jumps in front of the user.
         ScreenWindow preferences, first;
+        user_.WaitUntilTheWindowsSettle(5);
         const std::vector<ScreenWindow> shownBefore = user_.Windows();
         if (std::string e = windows_.ChooseMenuItem(sheet, kAppMenu, kPreferences, "Quorel > Preferences…"); !e.empty())
             return e;

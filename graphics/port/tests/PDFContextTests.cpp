@@ -15,17 +15,13 @@
 namespace {
 
 Handle MakePDF(int pages) {
-    std::string bytes;
-    cairo_surface_t* s = cairo_pdf_surface_create_for_stream(Append, &bytes, 100, 50);
-    cairo_t* cr = cairo_create(s);
-    for (int p = 0; p < pages; ++p) {
-        cairo_rectangle(cr, 10, 10, 20 + p, 20);
-        cairo_fill(cr);
-        cairo_show_page(cr);
-    }
-    cairo_destroy(cr);
-    cairo_surface_finish(s);
-    cairo_surface_destroy(s);
+    const std::string bytes = DrawnPDFBytes(100, 50, [pages](cairo_t* cr) {
+        for (int p = 0; p < pages; ++p) {
+            cairo_rectangle(cr, 10, 10, 20 + p, 20);
+            cairo_fill(cr);
+            cairo_show_page(cr);
+        }
+    });
     Handle h = NewHandle((Size)bytes.size());
     std::memcpy(*h, bytes.data(), bytes.size());
     return h;

@@ -14,17 +14,13 @@ namespace {
 
 // A 100 x 100 point page: white, with a red square at (20, 20)-(60, 60) from the top left.
 Handle PictureAndPDFTestsMakePDF() {
-    std::string bytes;
-    cairo_surface_t* s = cairo_pdf_surface_create_for_stream(Append, &bytes, 100, 100);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    cairo_set_source_rgb(cr, 1, 0, 0);
-    cairo_rectangle(cr, 20, 20, 40, 40);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_finish(s);
-    cairo_surface_destroy(s);
+    const std::string bytes = DrawnPDFBytes(100, 100, [](cairo_t* cr) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_set_source_rgb(cr, 1, 0, 0);
+        cairo_rectangle(cr, 20, 20, 40, 40);
+        cairo_fill(cr);
+    });
     Handle h = NewHandle((Size)bytes.size());
     std::memcpy(*h, bytes.data(), bytes.size());
     return h;

@@ -48,6 +48,32 @@ long LimitToNames(SearchableBxNamedObjectList* names, long count, const char* me
     return size;
 }
 
+// The pass of the local marker group legends: a row for each group there is, in the order
+// given, with the swatch that `swatch(rows, row, group)` draws and the group's name, until
+// every row is drawn or the box is full; the pen is left in `finalColour` when there is one.
+template <class Swatch>
+void DrawLocalMarkerGroupRows(GraphicsPort* port, OpaqueWindowPtr* window, longRect* rect,
+                              ViewerStandardLegendProperty* record, SearchableBxNamedObjectList* names,
+                              ObjectParameters** groups, long count, int markerSize, unsigned char* order,
+                              RGBColor* finalColour, Swatch swatch)
+{
+    count = LimitToNames(names, count, "@k89ggt5");
+    CheckedOrder(order, count);
+    BeginLegend(port, window, rect, record);
+    const Rows rows = MeasureRows(port, rect, ItemHeight::kMarker, markerSize);
+    long row = 0;
+    for (long i = 0; i < count && groups; ++i) {
+        const long k = ItemOfRow(order, count, i);
+        ObjectParameters* group = groups[k];
+        if (!group) continue;
+        swatch(rows, row, group);
+        DrawRowName(port, record, rows, row, rows.SwatchRight() + 1.5 * rows.g, ListName(names, k));
+        if (StopAfterRow(rows, row++, false)) break;
+    }
+    if (finalColour) port->RGBForeColor(finalColour);
+    port->EndDrawing();
+}
+
 } // namespace
 
 void DrawLineDiagramHeader(long count, int anyLine, int markerSize, char** names, RGBColor* lineColours, int boxMode,
@@ -200,24 +226,13 @@ void DrawLocalMarkerGroupNameAndSymbol(SearchableBxNamedObjectList* names, Objec
                                        GraphicsPort* port, ViewerStandardLegendProperty* record, int, unsigned char* order)
 {
     if (!port || !rect || !record) return;
-    count = LimitToNames(names, count, "@k89ggt5");
-    CheckedOrder(order, count);
-    BeginLegend(port, window, rect, record);
-    const Rows rows = MeasureRows(port, rect, ItemHeight::kMarker, markerSize);
-    long row = 0;
-    for (long i = 0; i < count && groups; ++i) {
-        const long k = ItemOfRow(order, count, i);
-        ObjectParameters* group = groups[k];
-        if (!group) continue;
+    DrawLocalMarkerGroupRows(port, window, rect, record, names, groups, count, markerSize, order, finalColour,
+                             [&](const Rows& rows, long row, ObjectParameters* group) {
         RGBColor colour = GetObjectSymbolColor(group);
         DrawMarker(port, GetEditableSymbol(group), (int)std::trunc(rows.SwatchLeft() + rows.h / 2.0),
                    (int)std::trunc(rows.Top(row) + rows.h / 2.0), GetEditableSymbolSize(group), &colour);
         SetLegendFont(port, record);
-        DrawRowName(port, record, rows, row, rows.SwatchRight() + 1.5 * rows.g, ListName(names, k));
-        if (StopAfterRow(rows, row++, false)) break;
-    }
-    if (finalColour) port->RGBForeColor(finalColour);
-    port->EndDrawing();
+    });
 }
 
 void DrawLocalMarkerGroupNameAndColorOnly(SearchableBxNamedObjectList* names, ObjectParameters** groups, long count,
@@ -226,15 +241,8 @@ void DrawLocalMarkerGroupNameAndColorOnly(SearchableBxNamedObjectList* names, Ob
                                           int, unsigned char* order)
 {
     if (!port || !rect || !record) return;
-    count = LimitToNames(names, count, "@k89ggt5");
-    CheckedOrder(order, count);
-    BeginLegend(port, window, rect, record);
-    const Rows rows = MeasureRows(port, rect, ItemHeight::kMarker, markerSize);
-    long row = 0;
-    for (long i = 0; i < count && groups; ++i) {
-        const long k = ItemOfRow(order, count, i);
-        ObjectParameters* group = groups[k];
-        if (!group) continue;
+    DrawLocalMarkerGroupRows(port, window, rect, record, names, groups, count, markerSize, order, outline,
+                             [&](const Rows& rows, long row, ObjectParameters* group) {
         double left, top;
         if (lineThickness > 0) {
             const int q = SquareSide(rows, markerSize);
@@ -258,9 +266,5 @@ void DrawLocalMarkerGroupNameAndColorOnly(SearchableBxNamedObjectList* names, Ob
                 port->DrawSquare(left, top, left + q, top + q);
             }
         }
-        DrawRowName(port, record, rows, row, rows.SwatchRight() + 1.5 * rows.g, ListName(names, k));
-        if (StopAfterRow(rows, row++, false)) break;
-    }
-    if (outline) port->RGBForeColor(outline);
-    port->EndDrawing();
+    });
 }

@@ -56,6 +56,27 @@ void UseItemOutline(SwatchRow* row, const RGBColor* outline, const ViewerStandar
     row->outlined = ShouldWeDrawItemOutlines(record);
 }
 
+// The pass of the plain swatch legends: the legend begun in its box, then row by row the
+// swatch and the name that `swatchAndName(i, &row)` gives, until every row is drawn or the
+// box is full; the pen is left in `finalColour`.
+template <class SwatchAndName>
+void DrawSwatchLegendRows(GraphicsPort* port, OpaqueWindowPtr* window, longRect* rect,
+                          ViewerStandardLegendProperty* record, long count, RGBColor* finalColour,
+                          SwatchAndName swatchAndName)
+{
+    BeginLegend(port, window, rect, record);
+    const Rows rows = MeasureRows(port, rect, ItemHeight::kPlain, 0);
+    for (long i = 0; i < count; ++i) {
+        SwatchRow row;
+        const char* name = swatchAndName(i, &row);
+        DrawSwatchRow(port, rows, i, row);
+        DrawRowName(port, record, rows, i, NameX(rows), name);
+        if (StopAfterRow(rows, i, true)) break;
+    }
+    SetQuickDrawForeColour(finalColour);
+    port->EndDrawing();
+}
+
 } // namespace
 
 void DrawPieHistHeader(long count, char** names, RGBColor* colours, unsigned short* patternNumbers,
@@ -63,19 +84,11 @@ void DrawPieHistHeader(long count, char** names, RGBColor* colours, unsigned sho
                        GraphicsPort* port, ViewerStandardLegendProperty* record, int noPattern)
 {
     if (!port || !rect || !record) return;
-    BeginLegend(port, window, rect, record);
-    const Rows rows = MeasureRows(port, rect, ItemHeight::kPlain, 0);
-    for (long i = 0; i < count; ++i) {
-        const long j = i & 255;
-        SwatchRow row;
-        UsePalette(&row, colours ? &colours[j] : nullptr, patternFlags, patternNumbers, i, noPattern);
-        UseItemOutline(&row, outline, record);
-        DrawSwatchRow(port, rows, i, row);
-        DrawRowName(port, record, rows, i, NameX(rows), names ? names[i] : nullptr);
-        if (StopAfterRow(rows, i, true)) break;
-    }
-    SetQuickDrawForeColour(outline);
-    port->EndDrawing();
+    DrawSwatchLegendRows(port, window, rect, record, count, outline, [&](long i, SwatchRow* row) {
+        UsePalette(row, colours ? &colours[i & 255] : nullptr, patternFlags, patternNumbers, i, noPattern);
+        UseItemOutline(row, outline, record);
+        return names ? names[i] : nullptr;
+    });
 }
 
 void DrawPieHistHeaderPlainWindRose(long count, char** names, RGBColor* colours, unsigned short* patternNumbers,
@@ -84,21 +97,13 @@ void DrawPieHistHeaderPlainWindRose(long count, char** names, RGBColor* colours,
                                     int noPattern)
 {
     if (!port || !rect || !record) return;
-    BeginLegend(port, window, rect, record);
-    const Rows rows = MeasureRows(port, rect, ItemHeight::kPlain, 0);
-    for (long i = 0; i < count; ++i) {
-        const long j = i & 255;
-        SwatchRow row;
+    DrawSwatchLegendRows(port, window, rect, record, count, finalColour, [&](long i, SwatchRow* row) {
         // The calm class has an empty swatch.
-        if (i > 0) UsePalette(&row, colours ? &colours[j] : nullptr, patternFlags, patternNumbers, i, noPattern);
-        row.outline = &record->frameColour;
-        row.outlinePen = GetFrameLineThickness(record);
-        DrawSwatchRow(port, rows, i, row);
-        DrawRowName(port, record, rows, i, NameX(rows), names ? names[i] : nullptr);
-        if (StopAfterRow(rows, i, true)) break;
-    }
-    SetQuickDrawForeColour(finalColour);
-    port->EndDrawing();
+        if (i > 0) UsePalette(row, colours ? &colours[i & 255] : nullptr, patternFlags, patternNumbers, i, noPattern);
+        row->outline = &record->frameColour;
+        row->outlinePen = GetFrameLineThickness(record);
+        return names ? names[i] : nullptr;
+    });
 }
 
 void DrawPieHistHeaderForWindRoseFrequency(long count, char** names, const char* footnote, RGBColor* colours,
@@ -142,12 +147,12 @@ void DrawPieHistHeaderFor3DHistTransp(long count, char** names, RGBColor* colour
                                       int noPattern, unsigned char* transparencies)
 {
     if (!port || !rect || !record) return;
-    BeginLegend(port, window, rect, record);
-    const Rows rows = MeasureRows(port, rect, ItemHeight::kPlain, 0);
-    for (long i = 0; i < count; ++i) {
+    // The row's washed-out colour lives while its swatch is drawn.
+    RGBColor shown{0, 0, 0};
+    DrawSwatchLegendRows(port, window, rect, record, count, outline, [&](long i, SwatchRow* row) {
         const long j = i & 255;
         // A transparent bar shows its colour washed out: saturation times (1 - t/100).
-        RGBColor shown{0, 0, 0};
+        shown = RGBColor{0, 0, 0};
         if (colours) {
             HSVColor hsv;
             RGB2HSV(&colours[j], &hsv);
@@ -156,15 +161,10 @@ void DrawPieHistHeaderFor3DHistTransp(long count, char** names, RGBColor* colour
             hsv.saturation = s < 0 ? 0 : (uint16_t)s;
             HSV2RGB(&hsv, &shown);
         }
-        SwatchRow row;
-        UsePalette(&row, colours ? &shown : nullptr, patternFlags, patternNumbers, i, noPattern);
-        UseItemOutline(&row, outline, record);
-        DrawSwatchRow(port, rows, i, row);
-        DrawRowName(port, record, rows, i, NameX(rows), names ? names[i] : nullptr);
-        if (StopAfterRow(rows, i, true)) break;
-    }
-    SetQuickDrawForeColour(outline);
-    port->EndDrawing();
+        UsePalette(row, colours ? &shown : nullptr, patternFlags, patternNumbers, i, noPattern);
+        UseItemOutline(row, outline, record);
+        return names ? names[i] : nullptr;
+    });
 }
 
 void DrawBoxAndWiskerHeader(long count, char** names, RGBColor* fillColours, unsigned short* patternNumbers,
@@ -173,20 +173,13 @@ void DrawBoxAndWiskerHeader(long count, char** names, RGBColor* fillColours, uns
                             ViewerStandardLegendProperty* record, int noPattern)
 {
     if (!port || !rect || !record) return;
-    BeginLegend(port, window, rect, record);
-    const Rows rows = MeasureRows(port, rect, ItemHeight::kPlain, 0);
-    for (long i = 0; i < count; ++i) {
+    DrawSwatchLegendRows(port, window, rect, record, count, finalColour, [&](long i, SwatchRow* row) {
         const long j = i & 255;
-        SwatchRow row;
         if (fillShown && fillShown[j])
-            UsePalette(&row, fillColours ? &fillColours[j] : nullptr, patternFlags, patternNumbers, i, noPattern);
-        UseItemOutline(&row, outlineColours ? &outlineColours[j] : nullptr, record);
-        DrawSwatchRow(port, rows, i, row);
-        DrawRowName(port, record, rows, i, NameX(rows), names ? names[i] : nullptr);
-        if (StopAfterRow(rows, i, true)) break;
-    }
-    SetQuickDrawForeColour(finalColour);
-    port->EndDrawing();
+            UsePalette(row, fillColours ? &fillColours[j] : nullptr, patternFlags, patternNumbers, i, noPattern);
+        UseItemOutline(row, outlineColours ? &outlineColours[j] : nullptr, record);
+        return names ? names[i] : nullptr;
+    });
 }
 
 void legend::ContourLevelLabel(long i, double step, char* text, size_t size)
@@ -234,18 +227,11 @@ void DrawThematicUniqueFillLegend(long count, SearchableBxNamedObjectList* names
         if (order[i] >= count) broken = true;
     if (broken)
         for (long i = 0; i < checked; ++i) order[i] = (unsigned char)i;
-    BeginLegend(port, window, rect, record);
-    const Rows rows = MeasureRows(port, rect, ItemHeight::kPlain, 0);
-    for (long i = 0; i < count; ++i) {
+    DrawSwatchLegendRows(port, window, rect, record, count, outline, [&](long i, SwatchRow* row) {
         const long k = order[i & 255];
-        SwatchRow row;
-        row.fill = colours ? colours[k] : nullptr;
-        row.outline = outline;
-        row.outlinePen = 1;
-        DrawSwatchRow(port, rows, i, row);
-        DrawRowName(port, record, rows, i, NameX(rows), ListName(names, k));
-        if (StopAfterRow(rows, i, true)) break;
-    }
-    SetQuickDrawForeColour(outline);
-    port->EndDrawing();
+        row->fill = colours ? colours[k] : nullptr;
+        row->outline = outline;
+        row->outlinePen = 1;
+        return ListName(names, k);
+    });
 }

@@ -130,30 +130,27 @@ TEST_F(DataBrowserRealInputTest, TheRowATriangleShowsIsSelectedByTheNextClick)
         int h = 0, v = 0;
         ASSERT_TRUE(TriangleListPoint(tree, s.triangle, true, &h, &v));
         TriangleListClick(h, v);
-        struct Watch {
+        // The shown row, as both waits below look at it.
+        struct ListItem {
             ControlRef list;
             DataBrowserItemID item;
-        } watch{list, s.shownItem};
+        } shownItem{list, s.shownItem};
         ASSERT_TRUE(PumpUntil(
             [](void* p) {
-                auto* w = static_cast<Watch*>(p);
+                auto* w = static_cast<ListItem*>(p);
                 Rect part;
                 return GetDataBrowserItemPartBounds(w->list, w->item, kDataBrowserItemNoProperty,
                                                     kDataBrowserPropertyEnclosingPart, &part) == noErr &&
                        part.bottom > part.top;
             },
-            &watch, 3000))
+            &shownItem, 3000))
             << "the triangle opened its row";
         ASSERT_TRUE(TriangleListPoint(tree, s.shownRow, false, &h, &v));
         TriangleListClick(h, v);
-        struct Picked {
-            ControlRef list;
-            DataBrowserItemID item;
-        } picked{list, s.shownItem};
         EXPECT_TRUE(PumpUntil([](void* p) {
-            auto* w = static_cast<Picked*>(p);
+            auto* w = static_cast<ListItem*>(p);
             return IsDataBrowserItemSelected(w->list, w->item) != 0;
-        }, &picked, 1000)) << "the first click on the shown row selects it";
+        }, &shownItem, 1000)) << "the first click on the shown row selects it";
         EXPECT_EQ(criticals.Count(), 0) << criticals.First();
     }
     // The list as the server shows it (its widgets are not in the window's backing store).

@@ -519,20 +519,54 @@ TEST(KilledSaves, LeaveNothingAfterTheNextSave)
     EXPECT_EQ(system(("rm -rf '" + root + "'").c_str()), 0);
 }
 
+namespace {
+
+// A private folder with the document "doc.qvw" holding `contents` and the one version a save
+// killed while it kept the document left beside it.
+struct KeptVersionFolder {
+    std::string root, target, report;
+    std::vector<std::string> killedFile;
+};
+
+void LeaveAKilledSavesKeptVersion(const char* contents, KeptVersionFolder* folder)
+{
+    char pattern[] = "/tmp/quorel-kept-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder->root = pattern;
+    folder->target = folder->root + "/doc.qvw";
+    folder->report = folder->root + "/report";
+    std::ofstream(folder->target) << contents;
+    pid_t killed = StartAStoppedSave("KilledSaves.ChildHelper", folder->target, folder->report, "keep");
+    ASSERT_GT(killed, 0);
+    ASSERT_TRUE(KillTheStoppedSave(killed));
+    folder->killedFile = SaveDebrisBeside(folder->root, "doc.qvw");
+    ASSERT_EQ(folder->killedFile.size(), 1u);
+}
+
+// Only the running save's version is left beside the document, not the killed one's; once
+// that save is gone, the next clean-up takes its version too.
+void ExpectTheRunningSavesVersionLeftUntilItGoes(const KeptVersionFolder& folder, pid_t* running)
+{
+    const std::vector<std::string> left = SaveDebrisBeside(folder.root, "doc.qvw");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_NE(left[0], folder.killedFile[0]);
+    KillTheStoppedSave(*running);
+    *running = -1;
+    EXPECT_EQ(PlatformRemoveStaleSaveTemporaryFiles(folder.target), 1);
+    EXPECT_TRUE(SaveDebrisBeside(folder.root, "doc.qvw").empty());
+}
+
+} // namespace
+
 // Two kept versions of one unchanged document are two names of one file: the one a killed
 // program kept goes, while the one a running program holds stays, and goes once that
 // program is gone too.
 TEST(KilledSaves, AKilledProgramsKeptVersionGoesBesideARunningOneOfTheSameFile)
 {
-    char pattern[] = "/tmp/quorel-kept-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string root = pattern, target = root + "/doc.qvw", report = root + "/report";
-    std::ofstream(target) << "contents";
-    pid_t killed = StartAStoppedSave("KilledSaves.ChildHelper", target, report, "keep");
-    ASSERT_GT(killed, 0);
-    ASSERT_TRUE(KillTheStoppedSave(killed));
-    const std::vector<std::string> killedFile = SaveDebrisBeside(root, "doc.qvw");
-    ASSERT_EQ(killedFile.size(), 1u);
+    KeptVersionFolder folder;
+    ASSERT_NO_FATAL_FAILURE(LeaveAKilledSavesKeptVersion("contents", &folder));
+    const std::string &root = folder.root, &target = folder.target, &report = folder.report;
+    const std::vector<std::string>& killedFile = folder.killedFile;
     pid_t running = StartAStoppedSave("KilledSaves.ChildHelper", target, report, "keep");
     ASSERT_GT(running, 0);
     StoppedSaveReaper reaper{&running};
@@ -543,13 +577,7 @@ TEST(KilledSaves, AKilledProgramsKeptVersionGoesBesideARunningOneOfTheSameFile)
     EXPECT_EQ(st.st_nlink, 3u);   // the document and both kept versions: one file
 
     EXPECT_EQ(PlatformRemoveStaleSaveTemporaryFiles(target), 1);
-    const std::vector<std::string> left = SaveDebrisBeside(root, "doc.qvw");
-    ASSERT_EQ(left.size(), 1u);
-    EXPECT_NE(left[0], killedFile[0]);
-    KillTheStoppedSave(running);
-    running = -1;
-    EXPECT_EQ(PlatformRemoveStaleSaveTemporaryFiles(target), 1);
-    EXPECT_TRUE(SaveDebrisBeside(root, "doc.qvw").empty());
+    ExpectTheRunningSavesVersionLeftUntilItGoes(folder, &running);
     std::ifstream in(target);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "contents");
     EXPECT_EQ(system(("rm -rf '" + root + "'").c_str()), 0);
@@ -560,15 +588,10 @@ TEST(KilledSaves, AKilledProgramsKeptVersionGoesBesideARunningOneOfTheSameFile)
 // goes while the document itself is missing, since it is then the only copy left.
 TEST(KilledSaves, AKeptOldVersionGoesOnlyOnceNothingHoldsItAndTheDocumentIsThere)
 {
-    char pattern[] = "/tmp/quorel-kept-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string root = pattern, target = root + "/doc.qvw", report = root + "/report";
-    std::ofstream(target) << "old contents";
-    pid_t killed = StartAStoppedSave("KilledSaves.ChildHelper", target, report, "keep");
-    ASSERT_GT(killed, 0);
-    ASSERT_TRUE(KillTheStoppedSave(killed));
-    const std::vector<std::string> killedFile = SaveDebrisBeside(root, "doc.qvw");
-    ASSERT_EQ(killedFile.size(), 1u);
+    KeptVersionFolder folder;
+    ASSERT_NO_FATAL_FAILURE(LeaveAKilledSavesKeptVersion("old contents", &folder));
+    const std::string &root = folder.root, &target = folder.target, &report = folder.report;
+    const std::vector<std::string>& killedFile = folder.killedFile;
     struct stat st;
     ASSERT_EQ(stat((root + "/" + killedFile[0]).c_str(), &st), 0);
     EXPECT_EQ(st.st_nlink, 2u); // the document's own file under a second name
@@ -594,12 +617,6 @@ TEST(KilledSaves, AKeptOldVersionGoesOnlyOnceNothingHoldsItAndTheDocumentIsThere
               noErr);
     std::ifstream in(target);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), text);
-    const std::vector<std::string> left = SaveDebrisBeside(root, "doc.qvw");
-    ASSERT_EQ(left.size(), 1u);
-    EXPECT_NE(left[0], killedFile[0]);
-    KillTheStoppedSave(running);
-    running = -1;
-    EXPECT_EQ(PlatformRemoveStaleSaveTemporaryFiles(target), 1);
-    EXPECT_TRUE(SaveDebrisBeside(root, "doc.qvw").empty());
+    ExpectTheRunningSavesVersionLeftUntilItGoes(folder, &running);
     EXPECT_EQ(system(("rm -rf '" + root + "'").c_str()), 0);
 }

@@ -102,37 +102,36 @@ TEST_F(Launching, LookUpsByItemCreatorAndType) {
     EXPECT_EQ(std::string(PlatformCFURLPath(url)), viewer);
     CFRelease(url);
 
+    // A case's text (an ID or an extension) goes to its look-up as a CF string.
     struct Case {
         const char* name;
-        OSStatus (*lookUp)(FSRef*);
+        const char* text;
+        OSStatus (*lookUp)(CFStringRef text, FSRef*);
         OSStatus expected;
     } cases[] = {
-        {"creator prvw", [](FSRef* out) { return LSFindApplicationForInfo('prvw', nullptr, nullptr, out, nullptr); }, noErr},
-        {"creator CARO", [](FSRef* out) { return LSFindApplicationForInfo('CARO', nullptr, nullptr, out, nullptr); }, noErr},
-        {"desktop ID", [](FSRef* out) {
-             CFStringRef id = PlatformCFStringCreateWithUTF8("quorel-test-viewer");
-             OSStatus s = LSFindApplicationForInfo(0, id, nullptr, out, nullptr);
-             CFRelease(id);
-             return s;
-         }, noErr},
-        {"type PDF", [](FSRef* out) { return LSGetApplicationForInfo('PDF ', 0, nullptr, kLSRolesViewer, out, nullptr); }, noErr},
-        {"extension pdf", [](FSRef* out) {
-             CFStringRef ext = PlatformCFStringCreateWithUTF8("pdf");
-             OSStatus s = LSGetApplicationForInfo(0, 0, ext, kLSRolesAll, out, nullptr);
-             CFRelease(ext);
-             return s;
-         }, noErr},
-        {"unknown creator", [](FSRef* out) { return LSFindApplicationForInfo('zzzz', nullptr, nullptr, out, nullptr); }, kLSApplicationNotFoundErr},
-        {"unknown extension", [](FSRef* out) {
-             CFStringRef ext = PlatformCFStringCreateWithUTF8("quorelnothing");
-             OSStatus s = LSGetApplicationForInfo(0, 0, ext, kLSRolesAll, out, nullptr);
-             CFRelease(ext);
-             return s;
-         }, kLSApplicationNotFoundErr},
+        {"creator prvw", nullptr,
+         [](CFStringRef, FSRef* out) { return LSFindApplicationForInfo('prvw', nullptr, nullptr, out, nullptr); }, noErr},
+        {"creator CARO", nullptr,
+         [](CFStringRef, FSRef* out) { return LSFindApplicationForInfo('CARO', nullptr, nullptr, out, nullptr); }, noErr},
+        {"desktop ID", "quorel-test-viewer",
+         [](CFStringRef id, FSRef* out) { return LSFindApplicationForInfo(0, id, nullptr, out, nullptr); }, noErr},
+        {"type PDF", nullptr,
+         [](CFStringRef, FSRef* out) { return LSGetApplicationForInfo('PDF ', 0, nullptr, kLSRolesViewer, out, nullptr); },
+         noErr},
+        {"extension pdf", "pdf",
+         [](CFStringRef ext, FSRef* out) { return LSGetApplicationForInfo(0, 0, ext, kLSRolesAll, out, nullptr); }, noErr},
+        {"unknown creator", nullptr,
+         [](CFStringRef, FSRef* out) { return LSFindApplicationForInfo('zzzz', nullptr, nullptr, out, nullptr); },
+         kLSApplicationNotFoundErr},
+        {"unknown extension", "quorelnothing",
+         [](CFStringRef ext, FSRef* out) { return LSGetApplicationForInfo(0, 0, ext, kLSRolesAll, out, nullptr); },
+         kLSApplicationNotFoundErr},
     };
     for (const Case& c : cases) {
         FSRef out{};
-        EXPECT_EQ(c.lookUp(&out), c.expected) << c.name;
+        CFStringRef text = c.text ? PlatformCFStringCreateWithUTF8(c.text) : nullptr;
+        EXPECT_EQ(c.lookUp(text, &out), c.expected) << c.name;
+        if (text) CFRelease(text);
         if (c.expected == noErr) EXPECT_EQ(std::string(out.path), viewer) << c.name;
     }
 }

@@ -119,17 +119,7 @@ void StatisticsOneWayAnova::Execute(BXVirtualDataBase* view)
         if (K > 0 &&
             Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(used.data(), rows, K, usedN.data(), sums.data(),
                                                                       variances.data(), &grid, &homogeneity)) {
-            int32_t nMin = usedN[0];
-            double N = 0;
-            bool equal = true;
-            for (long g = 0; g < K; ++g) {
-                if (usedN[g] < nMin) nMin = usedN[g];
-                if (usedN[g] != usedN[0]) equal = false;
-                N += usedN[g];
-            }
-            const double dfBetween = grid.at(1, 0), dfWithin = grid.at(1, 1), msWithin = grid.at(2, 1);
-            P_Values distributions;
-            const double p = distributions.FishF(grid.at(3, 0), (int)(dfBetween + 0.1), (int)(dfWithin + 0.1));
+            const auto [nMin, N, equal, dfBetween, dfWithin, msWithin, p] = SummariseOneWayAnova(grid, usedN.data(), K);
             if (tableMode) {
                 BXTableObjects* table = CreateOneWayAnovaTable(grid, p);
                 if (!table) return;

@@ -6,10 +6,24 @@
 #include "foundation/text/NumberText.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "numerics/distributions/IncompleteBeta.h"
+#include "numerics/distributions/ProbabilityDistributions.h"
 #include "statistics/framework/tables/StatisticsTableCells.h"
 
 #include <cmath>
 #include <string>
+
+OneWayAnovaSummary SummariseOneWayAnova(const FourColumnsThreeRowsTable& grid, const int32_t* n, long k)
+{
+    OneWayAnovaSummary s{n[0], 0, true, grid.at(1, 0), grid.at(1, 1), grid.at(2, 1), 0};
+    for (long g = 0; g < k; ++g) {
+        if (n[g] < s.smallestGroup) s.smallestGroup = n[g];
+        if (n[g] != n[0]) s.equalGroups = false;
+        s.total += n[g];
+    }
+    P_Values distributions;
+    s.p = distributions.FishF(grid.at(3, 0), (int)(s.dfBetween + 0.1), (int)(s.dfWithin + 0.1));
+    return s;
+}
 
 BXTableObjects* CreateOneWayAnovaTable(const FourColumnsThreeRowsTable& grid, double p)
 {

@@ -10,6 +10,17 @@
 
 class BXTableObjects;
 
+// What a one-way analysis reads off its k groups' sizes and its ANOVA grid (as the one-way
+// routine fills it) for its tables and comparisons: the smallest group, the total count,
+// whether all groups are of one size, the degrees of freedom, the within mean square and
+// the p of F.
+struct OneWayAnovaSummary {
+    int32_t smallestGroup;
+    double total;
+    bool equalGroups;
+    double dfBetween, dfWithin, msWithin, p;
+};
+OneWayAnovaSummary SummariseOneWayAnova(const FourColumnsThreeRowsTable& grid, const int32_t* n, long k);
 // grid as the one-way routine fills it; p of its F.
 BXTableObjects* CreateOneWayAnovaTable(const FourColumnsThreeRowsTable& grid, double p);
 // The frame of the homogeneity-of-variance table that the one-way and two-way analyses show:

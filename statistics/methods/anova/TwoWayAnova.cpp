@@ -588,26 +588,21 @@ void StatisticsTwoWayAnova::CalculateTwoWayAnovaModern(const Design& design)
         g.labels = row ? design.labelsB : design.labelsA;
         return g;
     };
-    if (a >= 2 && fixedA && gate(p_A)) {
+    // The comparisons among the levels of a main effect: each level's sum of the responses as
+    // read (the shift taken back) and its count.
+    auto mainEffect = [&](long levels, const std::vector<double>& sums, const std::vector<double>& counts,
+                          const std::vector<std::string>& labels, const std::string& name) {
         ComparisonGroup g;
-        for (long i = 0; i < a; ++i) {
-            g.sums.push_back(R[(size_t)i] + shift * nR[(size_t)i]);
-            g.counts.push_back(nR[(size_t)i]);
+        for (long i = 0; i < levels; ++i) {
+            g.sums.push_back(sums[(size_t)i] + shift * counts[(size_t)i]);
+            g.counts.push_back(counts[(size_t)i]);
         }
-        g.labels = design.labelsA;
-        g.title = "Comparisons Among " + design.nameA;
+        g.labels = labels;
+        g.title = "Comparisons Among " + name;
         groups.push_back(std::move(g));
-    }
-    if (b > 1 && fixedB && gate(p_B)) {
-        ComparisonGroup g;
-        for (long j = 0; j < b; ++j) {
-            g.sums.push_back(C[(size_t)j] + shift * nC[(size_t)j]);
-            g.counts.push_back(nC[(size_t)j]);
-        }
-        g.labels = design.labelsB;
-        g.title = "Comparisons Among " + design.nameB;
-        groups.push_back(std::move(g));
-    }
+    };
+    if (a >= 2 && fixedA && gate(p_A)) mainEffect(a, R, nR, design.labelsA, design.nameA);
+    if (b > 1 && fixedB && gate(p_B)) mainEffect(b, C, nC, design.labelsB, design.nameB);
     if (bothFixed && gate(p_AB)) {
         for (long i = 0; i < a; ++i) {
             ComparisonGroup g = rowOrColumn(true, i);

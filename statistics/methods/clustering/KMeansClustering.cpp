@@ -33,6 +33,19 @@ double SquaredDistance(double** A, long i, double** C, long l, long n)
     return d;
 }
 
+// Whether the squared distance of object i from centre l stays below bound; the sum is
+// stopped as soon as it reaches the bound, *d holding it so far.
+bool SquaredDistanceBelow(double** A, long i, double** C, long l, long n, double bound, double* d)
+{
+    *d = 0;
+    for (long j = 1; j <= n; ++j) {
+        const double e = A[i][j] - C[l][j];
+        *d += e * e;
+        if (!(*d < bound)) return false;
+    }
+    return true;
+}
+
 // Moves object i from cluster l1 to l2, updating both centres, counts and factors.
 void KMeansTransfer(double** A, long n, double** C, long i, long l1, long l2, long* NC, double* AN1, double* AN2)
 {
@@ -66,15 +79,8 @@ void Optimal_Transfer_Stage(double** A, long m, long n, double** C, long k, long
             double r2 = SquaredDistance(A, i, C, ll, n) * AN2[ll];
             for (long l = 1; l <= k; ++l) {
                 if ((i >= LIVE[l1] && i >= LIVE[l]) || l == l1 || l == ll) continue;
-                const double rr = r2 / AN2[l];
                 double dc = 0;
-                bool within = true;
-                for (long j = 1; j <= n && within; ++j) {
-                    const double e = A[i][j] - C[l][j];
-                    dc += e * e;
-                    within = dc < rr;
-                }
-                if (!within) continue;
+                if (!SquaredDistanceBelow(A, i, C, l, n, r2 / AN2[l], &dc)) continue;
                 r2 = dc * AN2[l];
                 l2 = l;
             }
@@ -112,15 +118,8 @@ void Quick_Transfer_Stage(double** A, long m, long n, double** C, long k, long* 
             if (NC[l1] != 1) {
                 if (step <= NCP[l1]) D[i] = SquaredDistance(A, i, C, l1, n) * AN1[l1];
                 if (!(step >= NCP[l1] && step >= NCP[l2])) {
-                    const double r2 = D[i] / AN2[l2];
                     double dd = 0;
-                    bool within = true;
-                    for (long j = 1; j <= n && within; ++j) {
-                        const double e = A[i][j] - C[l2][j];
-                        dd += e * e;
-                        within = dd < r2;
-                    }
-                    if (within) {
+                    if (SquaredDistanceBelow(A, i, C, l2, n, D[i] / AN2[l2], &dd)) {
                         count = 0;
                         *INDX = 0;
                         ITRAN[l1] = 1;

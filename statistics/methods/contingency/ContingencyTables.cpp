@@ -255,26 +255,20 @@ void ContingencyTables_Summary_Tables::Execute(BXVirtualDataBase* view)
         }
 
     if (dependentMode) {
-        for (long i = 0; i < nA; ++i) {
+        // A margin's statistic over the values of count cells, cellAt(m) giving the m-th
+        // cell's values, written centred in (column, row).
+        auto margin = [&](long count, auto cellAt, long column, long row) {
             std::vector<double> joined;
-            for (long j = 0; j < nB; ++j) {
-                std::vector<double> v = cellValues(i, j);
+            for (long m = 0; m < count; ++m) {
+                std::vector<double> v = cellAt(m);
                 joined.insert(joined.end(), v.begin(), v.end());
             }
             const double s = ContingencyStatistic(show, joined, grandMean);
-            if (s != UNDEFINED_VALUE) t->SetCellContent(i + 2, nB + 6, s);
-            t->SetCellTextJustification(i + 2, nB + 6, kTableJustifyCentre);
-        }
-        for (long j = 0; j < nB; ++j) {
-            std::vector<double> joined;
-            for (long i = 0; i < nA; ++i) {
-                std::vector<double> v = cellValues(i, j);
-                joined.insert(joined.end(), v.begin(), v.end());
-            }
-            const double s = ContingencyStatistic(show, joined, grandMean);
-            if (s != UNDEFINED_VALUE) t->SetCellContent(nA + 3, j + 5, s);
-            t->SetCellTextJustification(nA + 3, j + 5, kTableJustifyCentre);
-        }
+            if (s != UNDEFINED_VALUE) t->SetCellContent(column, row, s);
+            t->SetCellTextJustification(column, row, kTableJustifyCentre);
+        };
+        for (long i = 0; i < nA; ++i) margin(nB, [&](long j) { return cellValues(i, j); }, i + 2, nB + 6);
+        for (long j = 0; j < nB; ++j) margin(nA, [&](long i) { return cellValues(i, j); }, nA + 3, j + 5);
         if (show == 7 || show == 14) {
             t->SetClippingStateForCell(0, nB + 7, 0);
             t->SetCellContent(0, nB + 7, ("Grand Mean = " + ContingencyGeneral(grandMean)).c_str());

@@ -224,12 +224,8 @@ void DrawConeSheet(Target& target)
 
 TEST_F(ContourLines, ReviewSheetOfALabelledConeOnScreenAndPdf)
 {
-    PrimitiveCanvas canvas(600, 600, true);
-    DrawConeSheet(canvas);
-    canvas.Snapshot("contour_chains_cone.png");
-    PrimitivePdf pdf(600, 600);
-    DrawConeSheet(pdf);
-    EXPECT_EQ(pdf.Finish(), 1);
+    DrawReviewSheetOnScreenAndPdf(600, 600, nullptr, "contour_chains_cone.png",
+                                  [](auto& target) { DrawConeSheet(target); });
 }
 
 }  // namespace

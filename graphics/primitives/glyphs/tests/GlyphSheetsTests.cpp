@@ -138,14 +138,8 @@ void DrawGlyphSheet(Target& target)
 
 TEST_F(GlyphSheet, EveryGlyphDrawnForReview)
 {
-    for (int quartz = 0; quartz < 2; ++quartz) {
-        PrimitiveCanvas canvas(880, 700, quartz);
-        DrawGlyphSheet(canvas);
-        canvas.Snapshot(quartz ? "glyph_sheet_quartz.png" : "glyph_sheet_quickdraw.png");
-    }
-    PrimitivePdf pdf(880, 700);
-    DrawGlyphSheet(pdf);
-    EXPECT_EQ(pdf.Finish(), 1);
+    DrawReviewSheetOnScreenAndPdf(880, 700, "glyph_sheet_quickdraw.png", "glyph_sheet_quartz.png",
+                                  [](auto& target) { DrawGlyphSheet(target); });
 }
 
 } // namespace

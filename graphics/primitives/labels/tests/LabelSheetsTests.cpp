@@ -38,14 +38,8 @@ void DrawLabelSheet(Target& target)
 
 TEST_F(LabelSheet, EveryTypeDrawnForReview)
 {
-    for (int quartz = 0; quartz < 2; ++quartz) {
-        PrimitiveCanvas canvas(520, 780, quartz);
-        DrawLabelSheet(canvas);
-        canvas.Snapshot(quartz ? "object_label_sheet_quartz.png" : "object_label_sheet_quickdraw.png");
-    }
-    PrimitivePdf pdf(520, 780);
-    DrawLabelSheet(pdf);
-    EXPECT_EQ(pdf.Finish(), 1);
+    DrawReviewSheetOnScreenAndPdf(520, 780, "object_label_sheet_quickdraw.png", "object_label_sheet_quartz.png",
+                                  [](auto& target) { DrawLabelSheet(target); });
 }
 
 } // namespace

@@ -42,6 +42,21 @@ protected:
             if (e.operation == "ATSUDrawText" || e.operation == "DrawString") points.push_back({e.arguments[0], e.arguments[1]});
         return points;
     }
+    // Two named marker groups: A with marker 21 in red, B with marker 22 in blue.
+    struct TwoMarkerGroups {
+        TwoMarkerGroups()
+        {
+            int ok = 0;
+            list.Insert("Group A", nullptr, &ok);
+            list.Insert("Group B", nullptr, &ok);
+            SetEditableSymbol(&a, 21);
+            SetObjectSymbolColor(&a, kRed);
+            SetEditableSymbol(&b, 22);
+            SetObjectSymbolColor(&b, kBlue);
+        }
+        SearchableBxNamedObjectList list;
+        ObjectParameters a, b;
+    };
     ViewerStandardLegendProperty record;
     RGBColor colours[256] = {kRed, kGreen, kBlue, kYellow};
     RGBColor outline = kBlack;
@@ -344,15 +359,9 @@ TEST_F(StandardLegend, DataSourceNamesAndOrder)
 
 TEST_F(StandardLegend, LocalMarkerCountAboveTheNamesIsLogged)
 {
-    SearchableBxNamedObjectList list;
-    int ok = 0;
-    list.Insert("Group A", nullptr, &ok);
-    list.Insert("Group B", nullptr, &ok);
-    ObjectParameters a, b;
-    SetEditableSymbol(&a, 21);
-    SetObjectSymbolColor(&a, kRed);
-    SetEditableSymbol(&b, 22);
-    SetObjectSymbolColor(&b, kBlue);
+    TwoMarkerGroups named;
+    SearchableBxNamedObjectList& list = named.list;
+    ObjectParameters &a = named.a, &b = named.b;
     ObjectParameters* groups[5] = {&a, &b, nullptr, nullptr, nullptr};
     PrimitiveCanvas canvas(200, 120, false);
     longRect box{10, 110, 10, 190};
@@ -568,15 +577,9 @@ TEST(StandardLegendOrder, UnusableListsBecomeTheIdentity)
 // asks for it, on the screen's Quartz drawing as in QuickDraw mode.
 TEST_F(StandardLegend, MarkerKindsDrawTheFrameTheRecordAsksFor)
 {
-    SearchableBxNamedObjectList list;
-    int ok = 0;
-    list.Insert("Group A", nullptr, &ok);
-    list.Insert("Group B", nullptr, &ok);
-    ObjectParameters a, b;
-    SetEditableSymbol(&a, 21);
-    SetObjectSymbolColor(&a, kRed);
-    SetEditableSymbol(&b, 22);
-    SetObjectSymbolColor(&b, kBlue);
+    TwoMarkerGroups named;
+    SearchableBxNamedObjectList& list = named.list;
+    ObjectParameters &a = named.a, &b = named.b;
     ObjectParameters* groups[2] = {&a, &b};
     RGBColor markerColours[2] = {kRed, kBlue};
     unsigned short markers[2] = {21, 22};

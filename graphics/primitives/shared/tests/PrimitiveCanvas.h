@@ -165,3 +165,19 @@ protected:
     }
 };
 
+// A review sheet drawn by `draw` on the screen and kept as pictures (in QuickDraw mode first
+// when that picture is named, then in Quartz mode), and drawn again on a PDF page that must
+// come out whole.
+template <class Draw>
+void DrawReviewSheetOnScreenAndPdf(int width, int height, const char* quickDrawPicture, const char* quartzPicture,
+                                   Draw draw)
+{
+    for (int quartz = quickDrawPicture ? 0 : 1; quartz < 2; ++quartz) {
+        PrimitiveCanvas canvas(width, height, quartz);
+        draw(canvas);
+        canvas.Snapshot(quartz ? quartzPicture : quickDrawPicture);
+    }
+    PrimitivePdf pdf(width, height);
+    draw(pdf);
+    EXPECT_EQ(pdf.Finish(), 1);
+}

@@ -460,12 +460,8 @@ void DrawOlderStratSheet(Target& target)
 
 TEST_F(StratColumns, ReviewSheetOfOlderColumnsOnScreenAndPdf)
 {
-    PrimitiveCanvas canvas(600, 400, true);
-    DrawOlderStratSheet(canvas);
-    canvas.Snapshot("stratigraphic_older_columns.png");
-    PrimitivePdf pdf(600, 400);
-    DrawOlderStratSheet(pdf);
-    EXPECT_EQ(pdf.Finish(), 1);
+    DrawReviewSheetOnScreenAndPdf(600, 400, nullptr, "stratigraphic_older_columns.png",
+                                  [](auto& target) { DrawOlderStratSheet(target); });
 }
 
 // A curve, a shaded curve and a bar column with their top scales.
@@ -529,12 +525,8 @@ void DrawStratSheet(Target& target)
 
 TEST_F(StratColumns, ReviewSheetOfColumnsOnScreenAndPdf)
 {
-    PrimitiveCanvas canvas(700, 600, true);
-    DrawStratSheet(canvas);
-    canvas.Snapshot("stratigraphic_columns.png");
-    PrimitivePdf pdf(700, 600);
-    DrawStratSheet(pdf);
-    EXPECT_EQ(pdf.Finish(), 1);
+    DrawReviewSheetOnScreenAndPdf(700, 600, nullptr, "stratigraphic_columns.png",
+                                  [](auto& target) { DrawStratSheet(target); });
 }
 
 }  // namespace
