@@ -19,7 +19,6 @@
 #include "worksheet/testing/WorksheetWindows.h"
 #include "tests/support/SourceFolder.h"
 
-#include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,14 +29,7 @@ std::string PngPath(const char* name) { return std::string(QUOREL_SOURCE_DIR) + 
 
 void GrabWindow(WindowRef window, const char* name)
 {
-    WaitTillTheScreenShows({window});
-    Rect bounds;
-    GetWindowBounds(window, kWindowStructureRgn, &bounds);
-    GdkPixbuf* screen = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), bounds.left, bounds.top,
-                                                   bounds.right - bounds.left, bounds.bottom - bounds.top);
-    ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(gdk_pixbuf_save(screen, PngPath(name).c_str(), "png", nullptr, nullptr));
-    g_object_unref(screen);
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, PngPath(name).c_str()), 1) << name;
 }
 
 class DataBaseUserPath : public WorksheetWindowTest {

@@ -74,12 +74,7 @@ protected:
     {
         UDialogUtils::SetItemTextWithCString(editor->GetfDialogPtr(), 5, formula);
     }
-    std::vector<double> Column(long variable)
-    {
-        std::vector<double> values;
-        for (long row = 0; row < View()->GetTheNumberOfObjects(); ++row) values.push_back(View()->GetValue(row, variable));
-        return values;
-    }
+    std::vector<double> Column(long variable) { return viewtest::ColumnNumbers(View(), variable); }
     int TypeOf(long variable) { return View()->GetVariableMenuIntegerTypeNumFromVariableList(variable); }
     std::string FormulaOf(long variable)
     {
