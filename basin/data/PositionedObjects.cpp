@@ -4,6 +4,16 @@
 #include "basin/kinetics/Kinetics.h"
 #include "foundation/text/CoreText.h"
 
+namespace {
+// An owned object gives way to the one given; handing the same one again keeps it.
+template <class T>
+void TakeInPlaceOf(T** held, T* given)
+{
+    if (given != *held) delete *held;
+    *held = given;
+}
+}  // namespace
+
 PositionedPlace::PositionedPlace(const char* placeName, double placeX, double placeY) : x(placeX), y(placeY)
 {
     CopyTextWithinSize(name, sizeof name, placeName);
@@ -25,12 +35,9 @@ TimeDependentObjects::~TimeDependentObjects()
 
 void TimeDependentObjects::AttachTheData(WaterDepth* water, HeatFlux* heat, SurfaceTemperature* surface)
 {
-    if (water != water_) delete water_;
-    if (heat != heat_) delete heat_;
-    if (surface != surface_) delete surface_;
-    water_ = water;
-    heat_ = heat;
-    surface_ = surface;
+    TakeInPlaceOf(&water_, water);
+    TakeInPlaceOf(&heat_, heat);
+    TakeInPlaceOf(&surface_, surface);
 }
 
 void TimeDependentObjects::FeetToMeters()
@@ -48,11 +55,8 @@ KerogenObjects::~KerogenObjects()
 void KerogenObjects::AttachTheData(KineticsDataBase* kinetics, KerogenPropertyDataBase* kerogens,
                                    PetroleumsCompositionDataBase* compositions)
 {
-    if (kinetics != kinetics_) delete kinetics_;
-    if (kerogens != kerogens_) delete kerogens_;
-    if (compositions != compositions_) delete compositions_;
-    kinetics_ = kinetics;
-    kerogens_ = kerogens;
-    compositions_ = compositions;
+    TakeInPlaceOf(&kinetics_, kinetics);
+    TakeInPlaceOf(&kerogens_, kerogens);
+    TakeInPlaceOf(&compositions_, compositions);
 }
 

@@ -292,6 +292,27 @@ struct PointCells {
     long Row(double y) const { return Clamped((y - y0) / height, rows - 1); }
 };
 
+// The cells' size over the points' spans, then the points' ranks in the y order (byY)
+// bucketed by cell: cells.first[c] is where cell c's ranks start in cells.ranks.
+void FillThePointCells(PointCells& cells, const double* x, const double* y, const int32_t* byY, long n, double spanX,
+                       double spanY)
+{
+    cells.width = spanX > 0 ? spanX / cells.columns : 1;
+    cells.height = spanY > 0 ? spanY / cells.rows : 1;
+    const size_t count = static_cast<size_t>(cells.columns * cells.rows);
+    cells.first.assign(count + 1, 0);
+    cells.ranks.resize(static_cast<size_t>(n));
+    std::vector<int32_t> cellOf(static_cast<size_t>(n));
+    for (long k = 0; k < n; k++) {
+        const int32_t p = byY[k];
+        cellOf[k] = static_cast<int32_t>(cells.Row(y[p]) * cells.columns + cells.Column(x[p]));
+        cells.first[cellOf[k] + 1]++;
+    }
+    for (size_t c = 0; c < count; c++) cells.first[c + 1] += cells.first[c];
+    std::vector<int32_t> fill(cells.first.begin(), cells.first.end() - 1);
+    for (long k = 0; k < n; k++) cells.ranks[fill[cellOf[k]]++] = static_cast<int32_t>(k);
+}
+
 // Cells a quarter of the radius wide, so that a node looks at little more than the square
 // around its circle, and no more cells than points. For the plain nearest (`nearest`), whose
 // rings stop once the nearest points are found, the cells are also no wider than about two
@@ -314,20 +335,7 @@ void BuildPointCells(PointCells& cells, const double* x, const double* y, const 
     }
     cells.columns = std::clamp(static_cast<long>(across), 1L, limit);
     cells.rows = std::clamp(static_cast<long>(down), 1L, limit);
-    cells.width = spanX > 0 ? spanX / cells.columns : 1;
-    cells.height = spanY > 0 ? spanY / cells.rows : 1;
-    const size_t count = static_cast<size_t>(cells.columns * cells.rows);
-    cells.first.assign(count + 1, 0);
-    cells.ranks.resize(static_cast<size_t>(n));
-    std::vector<int32_t> cellOf(static_cast<size_t>(n));
-    for (long k = 0; k < n; k++) {
-        const int32_t p = byY[k];
-        cellOf[k] = static_cast<int32_t>(cells.Row(y[p]) * cells.columns + cells.Column(x[p]));
-        cells.first[cellOf[k] + 1]++;
-    }
-    for (size_t c = 0; c < count; c++) cells.first[c + 1] += cells.first[c];
-    std::vector<int32_t> fill(cells.first.begin(), cells.first.end() - 1);
-    for (long k = 0; k < n; k++) cells.ranks[fill[cellOf[k]]++] = static_cast<int32_t>(k);
+    FillThePointCells(cells, x, y, byY, n, spanX, spanY);
 }
 
 // The balanced selections without visiting every candidate: a finer grid of cells (a 32nd
@@ -360,20 +368,8 @@ void BuildSectorCounter(SectorCounter& k, const double* x, const double* y, cons
         g.columns = std::max(1L, g.columns / 2);
         g.rows = std::max(1L, g.rows / 2);
     }
-    g.width = spanX > 0 ? spanX / g.columns : 1;
-    g.height = spanY > 0 ? spanY / g.rows : 1;
+    FillThePointCells(g, x, y, byY, n, spanX, spanY);
     const size_t cellCount = static_cast<size_t>(g.columns * g.rows);
-    g.first.assign(cellCount + 1, 0);
-    g.ranks.resize(static_cast<size_t>(n));
-    std::vector<int32_t> cellOf(static_cast<size_t>(n));
-    for (long r = 0; r < n; r++) {
-        const int32_t p = byY[r];
-        cellOf[r] = static_cast<int32_t>(g.Row(y[p]) * g.columns + g.Column(x[p]));
-        g.first[cellOf[r] + 1]++;
-    }
-    for (size_t c = 0; c < cellCount; c++) g.first[c + 1] += g.first[c];
-    std::vector<int32_t> fill(g.first.begin(), g.first.end() - 1);
-    for (long r = 0; r < n; r++) g.ranks[fill[cellOf[r]]++] = static_cast<int32_t>(r);
     k.count.resize(cellCount);
     for (size_t c = 0; c < cellCount; c++) k.count[c] = g.first[c + 1] - g.first[c];
     k.valid = true;

@@ -114,6 +114,19 @@ bool StartsWithCaseless(const char* name, const char* prefix)
     return true;
 }
 
+// A palette list's callbacks: its item data, the palette's comparison and notification, and
+// (`drags`) the drag of variables out of the list. True when the list took them.
+bool TakeThePaletteListCallbacks(ControlRef browser, DataBrowserItemDataUPP itemData, bool drags)
+{
+    DataBrowserCallbacks callbacks;
+    InitDataBrowserCallbacks(&callbacks);
+    callbacks.u.v1.itemDataCallback = itemData;
+    callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(ItemComparison);
+    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(PaletteItemNotification);
+    if (drags) callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(AddDragItemCallback);
+    return SetDataBrowserCallbacks(browser, &callbacks) == noErr;
+}
+
 } // namespace
 
 // ---- the position lists of polygon charts ---------------------------------------------------
@@ -323,13 +336,7 @@ int NewVariableSelPallette::InstallVariables(int n, BXVirtualDataBase* dataView)
     if (!CreateBrowser(bounds, &browsers[n])) return 0;
     ControlRef browser = browsers[n];
     ::SetDataBrowserSelectionFlags(browser, static_cast<DataBrowserSelectionFlags>(flags));
-    DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(VariableItemData);
-    callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(ItemComparison);
-    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(PaletteItemNotification);
-    if (n == 0) callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(AddDragItemCallback);
-    if (SetDataBrowserCallbacks(browser, &callbacks) != noErr) return 0;
+    if (!TakeThePaletteListCallbacks(browser, NewDataBrowserItemDataUPP(VariableItemData), n == 0)) return 0;
     const char* title = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToVariableBoxName(n) : "";
     AddColumn(browser, kNameColumn, kDataBrowserTextType, kTextColumnFlags, title, 100, 430, 4, teFlushLeft);
     AddColumn(browser, kTypeColumn, kDataBrowserTextType, kTextColumnFlags, "Type", 60, 120, 0, teCenter);
@@ -367,12 +374,7 @@ int NewVariableSelPallette::InstallObjectList(BXVirtualDataBase* dataView, int m
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->ProvideTheDataBrowserSelectionFlag(2000, &flags);
     if (!CreateBrowser(bounds, &objectList)) return 0;
     ::SetDataBrowserSelectionFlags(objectList, static_cast<DataBrowserSelectionFlags>(flags));
-    DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(ObjectItemData);
-    callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(ItemComparison);
-    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(PaletteItemNotification);
-    if (SetDataBrowserCallbacks(objectList, &callbacks) != noErr) return 0;
+    if (!TakeThePaletteListCallbacks(objectList, NewDataBrowserItemDataUPP(ObjectItemData), false)) return 0;
     objectListMode = mode;
     if (mode != 0)
         AddColumn(objectList, kLinkColumn, kDataBrowserCheckboxType,

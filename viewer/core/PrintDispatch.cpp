@@ -40,13 +40,7 @@ void ViewerInteraction::ParsePrintPageCommandNewVersion2_0(PMRect, unsigned long
     drawing.paneProblemKind = 0;
     // The screen's title, label and axis-region boxes stay for its clicks and hover.
     TextBoxStructureStack* screenBoxes = app ? app->TakeTheChartPaneLabelAndTitleBoxesAside() : nullptr;
-    if (app) {
-        app->InitiateChartPaneLabelAndTitleManagement(pages.activeChart);
-        app->SetTheCurrentChartPaneID(0);
-        app->SetTheViewerWhichDrawsActiveColorTheme(window.colourTheme);
-        app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
-        app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
-    }
+    StartTheApplicationsChartPanes();
     drawing.equationCounters[0] = drawing.equationCounters[1] = 0;
     drawing.threeDLabelScale = 1.0;
     drawing.outputRegion = app && app->IsTheViewerIsInCopyOrExportFromRectangleState() ? drawing.copyRectangle
@@ -58,14 +52,8 @@ void ViewerInteraction::ParsePrintPageCommandNewVersion2_0(PMRect, unsigned long
 
     window.curveFitRefresh = 0;
     drawing.chartsLayer = 1;
-    const int32_t refit = window.curveFitRefresh;
-    const uint8_t zoomChanged = drawing.objectZoomChanged, zoomReset = drawing.objectZoomReset;
-    EnsureThatOtherListContainTheRightNumberOfLiveRefs();
-    const bool listed = pages.chartList != nullptr;
-    if (listed) {
-        ShuffleOutCurrentChartToChartList(pages.activeChart);
-        drawing.parkedHitList = nullptr;
-    }
+    const ChartPassStart start = StartTheChartsOfThePass();
+    const bool listed = start.listed;
     drawing.thematicGroup = -1;
     EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops();
     drawing.currentPaneID = 0;
@@ -87,7 +75,7 @@ void ViewerInteraction::ParsePrintPageCommandNewVersion2_0(PMRect, unsigned long
         if (count == 0) chosen.clear();
     }
 
-    DrawThePageObjectsInOrder(layers, n, nullptr, listed, refit, zoomChanged, zoomReset, chosen,
+    DrawThePageObjectsInOrder(layers, n, nullptr, start, chosen,
                               [this](BXOtherPlotObjects* object) {
                                   drawing.objectBeingDrawn = object;
                                   DrawOtherObjectsPlotObjectsForPrintOrPict();

@@ -540,6 +540,10 @@ public:
     void KeepWhichLegendsTheChartDrew();
     // The chart's pane moved by the global offset, kept where the copy area reads it.
     void KeepTheOffsetPane();
+    // The application's chart-pane records started over for a pass over the page's charts
+    // (the active chart's pane managed, pane 0 current, the window's colour theme drawing),
+    // with no symbol context or port lent.
+    void StartTheApplicationsChartPanes();
     void TakeBackTheActiveChartAfterTheListedCharts();
     void EndTheScreenPass(GrafPtr remembered, bool schedulePaneMessages);
     void EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops();

@@ -763,14 +763,22 @@ public:
                                         uint8_t zoomChanged, uint8_t zoomReset);
     void DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region);
     // One walk of the page's objects for a pass, from an index of the page: each chart
-    // anchor among the first n draws its chart (or its listed charts) into region (null in
+    // anchor among the first n draws its chart (or its listed charts, with the pass's
+    // requests) into region (null in
     // output), every other object goes to drawOther. A chart's drawing may change the page,
     // so the objects after it are read from the list as it stands then; the objects past
     // the first n are drawn only when they are no chart anchor. `chosen`, when not empty,
     // names which of the first n take part.
-    void DrawThePageObjectsInOrder(PlottableObjectIndex& layers, long n, RgnHandle region, bool listed,
-                                   int32_t refit, uint8_t zoomChanged, uint8_t zoomReset,
-                                   const std::vector<uint8_t>& chosen,
+    // What the charts of one pass start from: the refit and zoom requests as they stand, and
+    // whether the page lists its charts (the active chart has then gone out to the list).
+    struct ChartPassStart {
+        int32_t refit;
+        uint8_t zoomChanged, zoomReset;
+        bool listed;
+    };
+    ChartPassStart StartTheChartsOfThePass();
+    void DrawThePageObjectsInOrder(PlottableObjectIndex& layers, long n, RgnHandle region,
+                                   const ChartPassStart& start, const std::vector<uint8_t>& chosen,
                                    const std::function<void(BXOtherPlotObjects*)>& drawOther);
 
     // ---- viewer document files

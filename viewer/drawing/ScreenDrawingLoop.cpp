@@ -13,6 +13,7 @@
 #include "viewer/core/ViewerPointer.h"
 
 #include "app/application/ApplicationCloseDown.h"
+#include "app/application/ApplicationColourThemes.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/geometry/PlaneGeometry.h"
@@ -124,16 +125,9 @@ int ViewerPointer::DrawTheDiagramStuffVersion2_0()
         RunDeviceLoop(this, region, DrawActivChartBackgroundIfRequiredEntry);
         drawing.chartsLayer = 1;
 
-        const int32_t refit = window.curveFitRefresh;
-        const uint8_t zoomChanged = drawing.objectZoomChanged, zoomReset = drawing.objectZoomReset;
-        EnsureThatOtherListContainTheRightNumberOfLiveRefs();
-        const bool listed = pages.chartList != nullptr;
-        if (listed) {
-            ShuffleOutCurrentChartToChartList(pages.activeChart);
-            drawing.parkedHitList = nullptr;
-        } else {
-            drawing.pendingHitChart = 0;
-        }
+        const ChartPassStart start = StartTheChartsOfThePass();
+        const bool listed = start.listed;
+        if (!listed) drawing.pendingHitChart = 0;
         drawing.thematicGroup = -1;
         drawing.currentPaneID = 0;
         const long n = HowmanyPlottableGraphicObjectsOfThisType(0);
@@ -151,7 +145,7 @@ int ViewerPointer::DrawTheDiagramStuffVersion2_0()
         // One walk of the page list serves the pass.
         PlottableObjectIndex layers;
         IndexThePlottableObjects(&layers);
-        DrawThePageObjectsInOrder(layers, n, region, listed, refit, zoomChanged, zoomReset, {}, drawOther);
+        DrawThePageObjectsInOrder(layers, n, region, start, {}, drawOther);
 
         if (listed) {
             TakeBackTheActiveChartAfterTheListedCharts();
@@ -231,11 +225,23 @@ void ViewerInteraction::RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnHandle
     }
 }
 
-void ViewerInteraction::DrawThePageObjectsInOrder(PlottableObjectIndex& layers, long n, RgnHandle region, bool listed,
-                                                  int32_t refit, uint8_t zoomChanged, uint8_t zoomReset,
-                                                  const std::vector<uint8_t>& chosen,
+ViewerInteraction::ChartPassStart ViewerInteraction::StartTheChartsOfThePass()
+{
+    ChartPassStart start{window.curveFitRefresh, drawing.objectZoomChanged, drawing.objectZoomReset, false};
+    EnsureThatOtherListContainTheRightNumberOfLiveRefs();
+    start.listed = pages.chartList != nullptr;
+    if (start.listed) {
+        ShuffleOutCurrentChartToChartList(pages.activeChart);
+        drawing.parkedHitList = nullptr;
+    }
+    return start;
+}
+
+void ViewerInteraction::DrawThePageObjectsInOrder(PlottableObjectIndex& layers, long n, RgnHandle region,
+                                                  const ChartPassStart& start, const std::vector<uint8_t>& chosen,
                                                   const std::function<void(BXOtherPlotObjects*)>& drawOther)
 {
+    const bool listed = start.listed;
     for (long i = 0; i < n; ++i) {
         if (!chosen.empty() && !chosen[i]) continue;
         BXOtherPlotObjects* object = layers.Object(i);
@@ -245,7 +251,7 @@ void ViewerInteraction::DrawThePageObjectsInOrder(PlottableObjectIndex& layers, 
             continue;
         }
         if (listed)
-            DrawTheListedChartOfThisAnchor(object, region, refit, zoomChanged, zoomReset);
+            DrawTheListedChartOfThisAnchor(object, region, start.refit, start.zoomChanged, start.zoomReset);
         else
             DrawTheOnlyChartOfThisAnchor(object, region);
         IndexThePlottableObjects(&layers);
@@ -313,6 +319,17 @@ void ViewerInteraction::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* ancho
     }
     ShuffleOutCurrentChartToChartList(c);
     drawing.chartDrawing = 0;
+}
+
+void ViewerDrawingLoop::StartTheApplicationsChartPanes()
+{
+    ApplicationColourThemes* app = TheApplicationColourThemes();
+    if (!app) return;
+    app->InitiateChartPaneLabelAndTitleManagement(pages.activeChart);
+    app->SetTheCurrentChartPaneID(0);
+    app->SetTheViewerWhichDrawsActiveColorTheme(window.colourTheme);
+    app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
+    app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
 }
 
 void ViewerDrawingLoop::KeepTheOffsetPane()

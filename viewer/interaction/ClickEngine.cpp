@@ -515,13 +515,18 @@ int BXGraphicsViewerWindow::HandleClickInDrawingArea(Point local, Point global, 
                 return h >= r.left + 5 && h < r.right - 5 && v >= r.top + 5 && v < r.bottom - 5;
             };
             Point where = local;
-            if (chart.legendShown[0] && inside(chart.legendRect[0])) {
+            // A hit on legend 1 or 2: the command and control keys carry the legend's number.
+            auto hitTheLegend = [&](int legend) {
                 drawingAreaPress.Route(kRouteLegendHit);
                 ShiftTheChartsRectanglesByThePageOffset(1);
                 DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&where, shift ? 1 : 0, option ? 1 : 0,
-                                                                               command ? 1 : 0, control ? 1 : 0);
+                                                                               command ? legend : 0,
+                                                                               control ? legend : 0);
                 ShiftTheChartsRectanglesByThePageOffset(-1);
                 window.curveFitRefresh = 1;
+            };
+            if (chart.legendShown[0] && inside(chart.legendRect[0])) {
+                hitTheLegend(1);
                 return 0;
             }
             const bool secondLegend =
@@ -534,12 +539,7 @@ int BXGraphicsViewerWindow::HandleClickInDrawingArea(Point local, Point global, 
                          bxLineCat_2Y_Val_X_Cat_Line_ID, bxLineCat_2X_Val_Y_Cat_Line_ID}) ||
                 AColorBarLegendIsDrawnAtSecondPos();
             if (secondLegend && chart.legendShown[1] && inside(chart.legendRect[1])) {
-                drawingAreaPress.Route(kRouteLegendHit);
-                ShiftTheChartsRectanglesByThePageOffset(1);
-                DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&where, shift ? 1 : 0, option ? 1 : 0,
-                                                                               command ? 2 : 0, control ? 2 : 0);
-                ShiftTheChartsRectanglesByThePageOffset(-1);
-                window.curveFitRefresh = 1;
+                hitTheLegend(2);
                 return 0;
             }
         }

@@ -94,28 +94,28 @@ LegendPatchArrays LegendJoinedArrays(const LegendPatchArrays& line, const Legend
     return a;
 }
 
-void LegendTakeBackup(int record, const LegendPatchArrays& a)
+// One of the user data's backup calls over the legend's arrays, when the application runs.
+template <class Call>
+void PassTheLegendArrays(Call call, const LegendPatchArrays& a)
 {
     if (!TheGlobalApplicationClass) return;
     auto* size = reinterpret_cast<char*>(a.markerSize);
-    if (record == 0)
-        TheApplicationUserData()->TakeBackupOfTheVariablesGraphicProperties(
-            a.thickness, a.type, a.line, a.fill, a.marker, a.pattern, a.usePattern, a.markerNumber, size, a.shown);
-    else
-        TheApplicationUserData()->TakeBackupOfTheVariablesGraphicProperties2(
-            a.thickness, a.type, a.line, a.fill, a.marker, a.pattern, a.usePattern, a.markerNumber, size, a.shown);
+    (TheApplicationUserData()->*call)(a.thickness, a.type, a.line, a.fill, a.marker, a.pattern, a.usePattern,
+                                      a.markerNumber, size, a.shown);
+}
+
+void LegendTakeBackup(int record, const LegendPatchArrays& a)
+{
+    PassTheLegendArrays(record == 0 ? &ApplicationUserData::TakeBackupOfTheVariablesGraphicProperties
+                                    : &ApplicationUserData::TakeBackupOfTheVariablesGraphicProperties2,
+                        a);
 }
 
 void LegendRestoreBackup(int record, const LegendPatchArrays& a)
 {
-    if (!TheGlobalApplicationClass) return;
-    auto* size = reinterpret_cast<char*>(a.markerSize);
-    if (record == 0)
-        TheApplicationUserData()->RestoreBackupOfTheVariablesGraphicProperties(
-            a.thickness, a.type, a.line, a.fill, a.marker, a.pattern, a.usePattern, a.markerNumber, size, a.shown);
-    else
-        TheApplicationUserData()->RestoreBackupOfTheVariablesGraphicProperties2(
-            a.thickness, a.type, a.line, a.fill, a.marker, a.pattern, a.usePattern, a.markerNumber, size, a.shown);
+    PassTheLegendArrays(record == 0 ? &ApplicationUserData::RestoreBackupOfTheVariablesGraphicProperties
+                                    : &ApplicationUserData::RestoreBackupOfTheVariablesGraphicProperties2,
+                        a);
 }
 
 } // namespace

@@ -49,6 +49,18 @@ void SplitTheChoice(int32_t chosen, int* menu, int* item)
     if (*menu == 0 || *item < 1) *menu = *item = 0;
 }
 
+// The pop-up of a menu at the global point in the menus' small font: false when the menu
+// cannot be had, else its choice as SplitTheChoice gives it.
+bool PopUpTheMenuAt(int16_t id, Point global, int* chosenMenu, int* item)
+{
+    MenuRef menu = GetMenu(id);
+    if (!menu) return false;
+    SetMenuFont(menu, 0, kMenuFontSize);
+    SplitTheChoice(bx_PopUpMenuSelect(menu, global.v, global.h, 1), chosenMenu, item);
+    DisposeMenu(menu);
+    return true;
+}
+
 // What both menus ask of the charts and legends: whether an axis dialog can open from
 // here, whether the loaded chart shows its legend, and the selected and unlocked counts.
 struct ChartSelectionSummary {
@@ -156,13 +168,8 @@ void ViewerInteraction::PopUpTheObjectMenus(Point local, Point global, int shift
         longRect frame{-1, -1, -1, -1};
         BXOtherPlotObjects* rectangle = nullptr;
         if (!IsASingleRectangleOtherObjectsSelected(&frame, &rectangle) || !rectangle) return;
-        MenuRef menu = GetMenu(kRectangleAreaMenu);
-        if (!menu) return;
-        SetMenuFont(menu, 0, kMenuFontSize);
         int chosenMenu = 0, item = 0;
-        SplitTheChoice(bx_PopUpMenuSelect(menu, global.v, global.h, 1), &chosenMenu, &item);
-        DisposeMenu(menu);
-        if (!item) return;
+        if (!PopUpTheMenuAt(kRectangleAreaMenu, global, &chosenMenu, &item) || !item) return;
         // The outline would show in the copy: it goes for the command, unrecorded.
         const int hadLine = rectangle->HasALine();
         copyingRectangleArea = 1;
@@ -181,13 +188,9 @@ void ViewerInteraction::PopUpTheObjectMenus(Point local, Point global, int shift
         !summary.axisDialog && !summary.legendShown) {
         // Charts and legends may still be selected where the summary does not look.
         if (GetNumberOfSelectedLiveChartsAndLegends() < 1) return;
-        MenuRef menu = GetMenu(kChartsAndLegendsMenu);
-        if (!menu) return;
-        SetMenuFont(menu, 0, kMenuFontSize);
         int chosenMenu = 0, item = 0;
-        SplitTheChoice(bx_PopUpMenuSelect(menu, global.v, global.h, 1), &chosenMenu, &item);
-        DisposeMenu(menu);
-        if (item) HandleOperateOnSelectedLiveChartsEtc(item, chosenMenu);
+        if (PopUpTheMenuAt(kChartsAndLegendsMenu, global, &chosenMenu, &item) && item)
+            HandleOperateOnSelectedLiveChartsEtc(item, chosenMenu);
         return;
     }
     if (shift) {

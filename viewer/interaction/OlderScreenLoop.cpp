@@ -36,20 +36,13 @@ int ViewerInteraction::DrawTheDiagramStuff()
 {
     CGrafPtr port = GetBaseWindowPort();
     if (!port) return 0;
-    ApplicationCloseDown* app = TheApplicationCloseDown();
     KeepTheOffsetPane();
     RgnHandle region = NewRgn();
     if (!region) return 0;
     GrafPtr remembered = nullptr;
     GetPort(&remembered);
     SetPort(port);
-    if (app) {
-        app->InitiateChartPaneLabelAndTitleManagement(pages.activeChart);
-        app->SetTheCurrentChartPaneID(0);
-        app->SetTheViewerWhichDrawsActiveColorTheme(window.colourTheme);
-        app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
-        app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
-    }
+    StartTheApplicationsChartPanes();
     drawing.paneProblemKind = 0;
     for (int j = 0; j < 256; ++j) {
         drawing.legendValues[j] = j;

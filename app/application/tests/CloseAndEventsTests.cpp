@@ -66,6 +66,16 @@ protected:
     GlobalApplicationClass* app = nullptr;
 };
 
+// A probe that agrees to close, with a close box and the standard handler, once its window
+// shows (a probe without a window comes back as it is).
+ProbeWindow* NewShownClosableProbe(int* gone, std::string* calls)
+{
+    auto* probe = new ProbeWindow(1, gone, calls, kWindowCloseBoxAttribute | kWindowStandardHandlerAttribute);
+    if (probe->window)
+        PumpUntil([](void* w) { return IsWindowVisible(static_cast<WindowRef>(w)) != 0; }, probe->window, 2000);
+    return probe;
+}
+
 } // namespace
 
 TEST_F(CloseAndEvents, AWindowClosesOnlyWhenItsObjectAgrees)
@@ -111,10 +121,9 @@ TEST_F(CloseAndEvents, TheWindowManagersCloseButtonClosesTheWindowThroughItsObje
         SCOPED_TRACE(box);
         std::string calls;
         int gone = 0;
-        auto* probe = new ProbeWindow(1, &gone, &calls, kWindowCloseBoxAttribute | kWindowStandardHandlerAttribute);
+        auto* probe = NewShownClosableProbe(&gone, &calls);
         ASSERT_NE(probe->window, nullptr);
         WindowRef window = probe->window;
-        PumpUntil([](void* w) { return IsWindowVisible(static_cast<WindowRef>(w)) != 0; }, window, 2000);
         WindowRef floating = nullptr;
         if (box == kUnderAFloatingWindow) {
             const Rect over = {40, 40, 160, 400};   // the probe's title bar and more
@@ -151,10 +160,9 @@ TEST_F(CloseAndEvents, BehindAMovableModalDialogTheCloseButtonLeavesTheWindow)
 {
     std::string calls;
     int gone = 0;
-    auto* probe = new ProbeWindow(1, &gone, &calls, kWindowCloseBoxAttribute | kWindowStandardHandlerAttribute);
+    auto* probe = NewShownClosableProbe(&gone, &calls);
     ASSERT_NE(probe->window, nullptr);
     WindowRef window = probe->window;
-    PumpUntil([](void* w) { return IsWindowVisible(static_cast<WindowRef>(w)) != 0; }, window, 2000);
     auto closeAndServe = [&](int turns) {
         FlushEvents(everyEvent, 0);
         gtk_window_close(GTK_WINDOW(GetWindowGtkWindow(window)));

@@ -125,6 +125,14 @@ protected:
         ScaleTheDataForWind_Rose_StackedChart(&x, &y, 0, viewer->chart.polarExtras.radialMaximum, 1);
         viewer->GetGraphicsPort()->GetIntegerCoordinates(x, y, h, v);
     }
+    // Whether the screen image shows the colour (within the tolerance) where the value lies
+    // in the direction.
+    bool ShownAt(cairo_surface_t* shown, double direction, double value, const RGBColor& colour, int tolerance = 8)
+    {
+        int h = 0, v = 0;
+        PixelOf(direction, value, &h, &v);
+        return PixelIs(shown, h, v, colour, tolerance);
+    }
     void SavePicture(const char* name)
     {
         cairo_surface_t* shown = ScreenPassImage(viewer);
@@ -181,13 +189,9 @@ TEST_F(WindRoseChartsTest, ObservationsLandOnTheOuterEdgeOfTheirClassInTheirSect
     // The class-1 petal of the east sector in its fill, the class-2 petal above it.
     cairo_surface_t* shown = ScreenPassImage(viewer);
     ASSERT_NE(shown, nullptr);
-    int h = 0, v = 0;
-    PixelOf(90, 1.0, &h, &v);
-    EXPECT_TRUE(PixelIs(shown, h, v, kFirstFill));
-    PixelOf(90, 2.0, &h, &v);
-    EXPECT_TRUE(PixelIs(shown, h, v, kSecondFill));
-    PixelOf(120, 2.0, &h, &v);
-    EXPECT_FALSE(PixelIs(shown, h, v, kSecondFill)) << "sector 120 has no class 2";
+    EXPECT_TRUE(ShownAt(shown, 90, 1.0, kFirstFill));
+    EXPECT_TRUE(ShownAt(shown, 90, 2.0, kSecondFill));
+    EXPECT_FALSE(ShownAt(shown, 120, 2.0, kSecondFill)) << "sector 120 has no class 2";
     cairo_surface_destroy(shown);
 
     // The legend: the calm row, one row per class, and its names for the legend clicks.
@@ -331,10 +335,8 @@ TEST_F(WindRoseChartsTest, TheCalmOfSectorTablesSpreadsEvenlyAndDirectionsFold)
     cairo_surface_t* shown = ScreenPassImage(viewer);
     ASSERT_NE(shown, nullptr);
     int h = 0, v = 0;
-    PixelOf(270, 2.5, &h, &v);   // -90 is drawn at 270
-    EXPECT_TRUE(PixelIs(shown, h, v, kFirstFill));
-    PixelOf(270, 1.0, &h, &v);   // inside the calm circle: no fill
-    EXPECT_FALSE(PixelIs(shown, h, v, kCalmFill));
+    EXPECT_TRUE(ShownAt(shown, 270, 2.5, kFirstFill));   // -90 is drawn at 270
+    EXPECT_FALSE(ShownAt(shown, 270, 1.0, kCalmFill));   // inside the calm circle: no fill
     cairo_surface_destroy(shown);
     EXPECT_TRUE(LegendDrawn(viewer, 0));
     ASSERT_NO_FATAL_FAILURE(SavePicture("windrose-stacked-123.png"));
@@ -355,10 +357,8 @@ TEST_F(WindRoseChartsTest, TheCalmOfSectorTablesSpreadsEvenlyAndDirectionsFold)
     EXPECT_STREQ(viewer->chart.polarExtras.radialTitle, "C1");
     shown = ScreenPassImage(viewer);
     ASSERT_NE(shown, nullptr);
-    PixelOf(0, 2.5, &h, &v);   // 36 / 8 = 4.5 in every sector
-    EXPECT_TRUE(PixelIs(shown, h, v, kCalmFill));
-    PixelOf(0, 4.7, &h, &v);
-    EXPECT_FALSE(PixelIs(shown, h, v, kCalmFill));
+    EXPECT_TRUE(ShownAt(shown, 0, 2.5, kCalmFill));   // 36 / 8 = 4.5 in every sector
+    EXPECT_FALSE(ShownAt(shown, 0, 4.7, kCalmFill));
     cairo_surface_destroy(shown);
     ASSERT_NO_FATAL_FAILURE(SavePicture("windrose-stacked-123-one-class.png"));
 }
@@ -384,14 +384,10 @@ TEST_F(WindRoseChartsTest, ThePolarStackedChartDrawsAreasSpokesOrPetals)
         EXPECT_EQ(ScreenHitList(viewer).size(), 16u);
         cairo_surface_t* shown = ScreenPassImage(viewer);
         ASSERT_NE(shown, nullptr);
-        int h = 0, v = 0;
         // No calm: the first class (C1, fill slot 0) starts at the centre; petals of 30°.
-        PixelOf(98, 3.5, &h, &v);
-        EXPECT_TRUE(PixelIs(shown, h, v, kCalmFill));
-        PixelOf(67.5, 1.0, &h, &v);
-        EXPECT_EQ(PixelIs(shown, h, v, kCalmFill), c.between);
-        PixelOf(90, 3, &h, &v);
-        EXPECT_EQ(!PixelIs(shown, h, v, kCalmFill, 60), c.spokeInk);
+        EXPECT_TRUE(ShownAt(shown, 98, 3.5, kCalmFill));
+        EXPECT_EQ(ShownAt(shown, 67.5, 1.0, kCalmFill), c.between);
+        EXPECT_EQ(!ShownAt(shown, 90, 3, kCalmFill, 60), c.spokeInk);
         cairo_surface_destroy(shown);
         ASSERT_NO_FATAL_FAILURE(SavePicture(c.picture));
     }
