@@ -55,13 +55,14 @@ double AngleBetweenAxes(double trend1, double plunge1, double trend2, double plu
 }
 
 // A stereographic of one value in the projection, over a 600-pixel canvas of ±1.2 world
-// units: what the net and plane drawers are traced on.
+// units, with the net settings: what the net and plane drawers are traced on.
 struct OneValueNet {
     explicit OneValueNet(ProjectionType type) : s(values, 1, &ok) { s.SetProjectionType(type); }
     ContourTraceCanvas canvas{600, -1.2, -1.2, 1.2, 1.2};
     double values[1] = {0};
     int ok = 0;
     Stereographics s;
+    StructAxisProperty settings = NetSettings();
 };
 
 }  // namespace
@@ -169,9 +170,7 @@ TEST(StereographicsNetTest, MeridionalNetTracesSeventeenMeridiansAndParallels)
     for (ProjectionType type : {kEqualAreaProjection, kEqualAngleProjection}) {
         SCOPED_TRACE(type);
         OneValueNet net(type);
-        ContourTraceCanvas& canvas = net.canvas;
-        Stereographics& s = net.s;
-        StructAxisProperty settings = NetSettings();
+        auto& [canvas, values, ok, s, settings] = net;
         DrawTraceCapture trace;
         s.DrawEqualAreaNet(canvas.port, &settings);
         const std::vector<TracedPath> paths = canvas.Paths(trace);
@@ -214,9 +213,7 @@ TEST(StereographicsNetTest, PolarNetRaysAndCirclesAndTheUpperHalfRays)
     for (ProjectionType type : {kEqualAreaProjection, kEqualAngleProjection}) {
         SCOPED_TRACE(type);
         OneValueNet net(type);
-        ContourTraceCanvas& canvas = net.canvas;
-        Stereographics& s = net.s;
-        StructAxisProperty settings = NetSettings();
+        auto& [canvas, values, ok, s, settings] = net;
         const double tolerance = 1.5 * canvas.Resolution();
         DrawTraceCapture trace;
         s.DrawPolarEqualAreaNet(canvas.port, &settings);
@@ -256,8 +253,7 @@ TEST(StereographicsNetTest, PolarNetRaysAndCirclesAndTheUpperHalfRays)
 TEST(StereographicsNetTest, PlaneIsTheGreatCircleOfItsStrikeAndDip)
 {
     OneValueNet net(kEqualAngleProjection);
-    ContourTraceCanvas& canvas = net.canvas;
-    Stereographics& s = net.s;
+    auto& [canvas, values, ok, s, settings] = net;
     const double tolerance = 1.5 * canvas.Resolution();
     RGBColor green{0, 0xFFFF, 0};
     DrawTraceCapture trace;
