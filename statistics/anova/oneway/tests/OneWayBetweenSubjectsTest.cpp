@@ -5,6 +5,7 @@
 // and runs repeated over unchanged data and after a write.
 #include "statistics/anova/oneway/OneWayBetweenSubjects.h"
 
+#include "model/view/DataView.h"
 #include "numerics/tests/NistReference.h"
 #include "statistics/methods/anova/tests/CertifiedOneWaySets.h"
 #include "statistics/framework/catalogue/MethodCatalogue.h"
