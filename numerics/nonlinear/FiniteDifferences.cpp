@@ -143,7 +143,14 @@ int BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::DifferenceJacobian(double* x, long n
         callback(parameters, k, x, n, moved.data(), userData, kPurposeJacobianColumn, &stopFlag);
         if (stopFlag) return 0;
         const bool weighted = weights && !finalJacobian;
-        if (columns) {
+        if (columns && !weighted) {
+            // 1 * d is d to the bit, so the plain quotient is the same entry; the loop has no
+            // branch and takes two quotients an instruction.
+            double* __restrict column = columns->Column(static_cast<int>(j));
+            const double* __restrict at = f;
+            const double* __restrict away = moved.data();
+            for (long i = 1; i <= n; ++i) column[i] = (at[i] - away[i]) / h;
+        } else if (columns) {
             double* column = columns->Column(static_cast<int>(j));
             for (long i = 1; i <= n; ++i) {
                 const double c = weighted ? std::sqrt(weights[i]) : 1.0;
