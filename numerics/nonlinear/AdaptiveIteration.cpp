@@ -263,9 +263,11 @@ L60: // the gradient
     {
         bool finite = true;
         if (jacobianInColumns == p && iterationColumns.size() == static_cast<size_t>(p) * (static_cast<size_t>(n) + 1)) {
-            // the driver put this Jacobian straight into the columns
+            // the driver put this Jacobian straight into the columns, and may have found
+            // them finite while it wrote them
             jc.values = iterationColumns.data();
-            for (k = 1; k <= p && finite; ++k) finite = IterationAllFinite(jc.Column(k), n);
+            if (!differenceColumnsFinite)
+                for (k = 1; k <= p && finite; ++k) finite = IterationAllFinite(jc.Column(k), n);
         } else {
             try {
                 iterationColumns.resize(static_cast<size_t>(p) * (static_cast<size_t>(n) + 1));
@@ -284,6 +286,7 @@ L60: // the gradient
             }
         }
         jacobianInColumns = 0;
+        differenceColumnsFinite = false;
         if (!finite) {
             iv[1] = 15;
             return;
