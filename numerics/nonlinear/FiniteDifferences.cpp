@@ -10,12 +10,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <vector>
 
 namespace {
 
 constexpr double kStepEpsilon = 2.220446049250313e-16;   // 2^-52
+
+// fmin and fmax of two magnitudes (a NaN loses to a number) written out, so that the loops
+// over every observation below have no call in them and take two values an instruction.
+inline double StepSmaller(double a, double b) { return std::isnan(a) ? b : std::isnan(b) ? a : b < a ? b : a; }
+inline double StepLarger(double a, double b) { return std::isnan(a) ? b : std::isnan(b) ? a : b > a ? b : a; }
 
 // The zero-replacement of the step selection: a size that is 0 (or not finite) becomes
 // ε |b|, or ε when b is 0 (or not finite), so that logarithms and quotients stay finite.
@@ -58,7 +65,9 @@ void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Beregn_Curl_For_Matrix(int& n, doub
 {
     for (int i = 1; i <= n; ++i) {
         const double diff = a[i] - b[i];
-        q[i] = std::fabs(diff) < 5.0 * kStepEpsilon * std::fmin(std::fabs(a[i]), std::fabs(b[i])) ? 0.0 : diff / h;
+        // The quotient is taken for every value, so that the choice is a select, not a branch.
+        const double quotient = diff / h;
+        q[i] = std::fabs(diff) < 5.0 * kStepEpsilon * StepSmaller(std::fabs(a[i]), std::fabs(b[i])) ? 0.0 : quotient;
     }
 }
 
@@ -68,7 +77,7 @@ void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Avikk_Fra_Hvor_Mye_Vi_Taaler(int& n
     count = 0;
     for (int i = 1; i <= n; ++i) {
         const double diff = std::fabs(a[i] - b[i]);
-        const bool agree = diff <= rel * std::fmax(std::fabs(a[i]), std::fabs(b[i]))
+        const bool agree = diff <= rel * StepLarger(std::fabs(a[i]), std::fabs(b[i]))
                            || ((a[i] == 0.0 || b[i] == 0.0) && diff <= abs);
         flags[i] = agree ? 0 : 1;
         if (!agree) ++count;
@@ -121,6 +130,17 @@ int BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::DifferenceJacobian(double* x, long n
     // Kept from one Jacobian to the next, so that a large fit does not fault in fresh pages
     // for every Jacobian; cleared each time as a new vector would be.
     std::vector<double>& moved = jacobianScratch;
+    differenceColumnsFinite = false;
+    // The entries written into columns, for their finiteness: a value is not finite when
+    // its exponent bits are all set, so adding one at the exponent's lowest bit carries into
+    // the sign bit.
+    constexpr uint64_t kExponent = 0x7ff0000000000000ULL, kExponentOne = 0x0010000000000000ULL;
+    uint64_t carried = 0;
+    auto carry = [](double value) {
+        uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return (bits & kExponent) + kExponentOne;
+    };
     try {
         if (moved.size() != static_cast<size_t>(n) + 2) moved.assign(n + 2, 0.0);
         else std::fill(moved.begin(), moved.end(), 0.0);
@@ -143,11 +163,25 @@ int BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::DifferenceJacobian(double* x, long n
         callback(parameters, k, x, n, moved.data(), userData, kPurposeJacobianColumn, &stopFlag);
         if (stopFlag) return 0;
         const bool weighted = weights && !finalJacobian;
-        if (columns) {
+        if (columns && !weighted) {
+            // 1 * d is d to the bit, so the plain quotient is the same entry; the loop has no
+            // branch and takes two quotients an instruction.
+            double* __restrict column = columns->Column(static_cast<int>(j));
+            const double* __restrict at = f;
+            const double* __restrict away = moved.data();
+            uint64_t found = 0;
+            for (long i = 1; i <= n; ++i) {
+                const double q = (at[i] - away[i]) / h;
+                column[i] = q;
+                found |= carry(q);
+            }
+            carried |= found;
+        } else if (columns) {
             double* column = columns->Column(static_cast<int>(j));
             for (long i = 1; i <= n; ++i) {
                 const double c = weighted ? std::sqrt(weights[i]) : 1.0;
                 column[i] = c * (f[i] - moved[i]) / h;
+                carried |= carry(column[i]);
             }
         } else {
             for (long i = 1; i <= n; ++i) {
@@ -157,6 +191,7 @@ int BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::DifferenceJacobian(double* x, long n
         }
         parameters[l] = p;
     }
+    differenceColumnsFinite = columns && !(carried >> 63);
     return 1;
 }
 
