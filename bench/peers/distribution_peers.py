@@ -19,7 +19,7 @@ import shutil
 import sys
 import tempfile
 
-from peer_timing import child_cpu, own_cpu
+from peer_timing import gnuplot_terminal_runs, own_cpu
 
 N = 1_000_000
 
@@ -85,16 +85,7 @@ def gnuplot_peers(folder, data):
             "bw=0.4; bin(x)=bw*floor(x/bw); plot '%s' using (bin($1)):(1.0) smooth frequency with boxes" % data,
         "with boxplot": "set style data boxplot; plot '%s' using (1):1" % data,
     }
-    for terminal, kind in (("pngcairo size 800,600", "png"), ("pdfcairo size 8in,6in", "pdf")):
-        out = os.path.join(folder, "gnuplot." + kind)
-        script = os.path.join(folder, "plot.gp")
-
-        def run(body):
-            with open(script, "w") as f:
-                f.write("set terminal %s\nset output '%s'\n%s\n" % (terminal, out, body))
-            return child_cpu(["gnuplot", script])
-
-        empty = min(run("plot 0") for _ in range(3))
+    for kind, run, empty in gnuplot_terminal_runs(folder):
         for name, body in plots.items():
             seconds = min(run(body) for _ in range(3)) - empty
             print("gnuplot %s %s: %.0f ms" % (name, kind.upper(), seconds * 1000))

@@ -20,7 +20,7 @@ import shutil
 import sys
 import tempfile
 
-from peer_timing import child_cpu, own_cpu
+from peer_timing import gnuplot_terminal_runs, own_cpu
 
 
 def lcg(seed):
@@ -114,16 +114,7 @@ def matplotlib_peers(folder, sizes):
 
 
 def gnuplot_peers(folder, sizes):
-    for terminal, kind in (("pngcairo size 800,600", "png"), ("pdfcairo size 8in,6in", "pdf")):
-        out = os.path.join(folder, "gnuplot." + kind)
-        script = os.path.join(folder, "plot.gp")
-
-        def run(body):
-            with open(script, "w") as f:
-                f.write("set terminal %s\nset output '%s'\n%s\n" % (terminal, out, body))
-            return child_cpu(["gnuplot", script])
-
-        empty = min(run("plot 0") for _ in range(3))
+    for kind, run, empty in gnuplot_terminal_runs(folder):
         for n in sizes:
             x, y, columns = rows(n, 3, 31)
             data = os.path.join(folder, "slices.txt")
