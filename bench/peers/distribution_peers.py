@@ -15,11 +15,11 @@ Needs python3-matplotlib, python3-scipy and gnuplot-nox (not dependencies of the
 install them to compare); what is missing is named and its peers are left out."""
 import math
 import os
-import shutil
 import sys
 import tempfile
 
 from peer_timing import gnuplot_terminal_runs, own_cpu
+from plot_peers import gnuplot_missing, python_modules_missing
 
 N = 1_000_000
 
@@ -92,17 +92,7 @@ def gnuplot_peers(folder, data):
 
 
 def main():
-    missing = []
-    try:
-        import matplotlib  # noqa: F401
-    except ImportError:
-        missing.append("python3-matplotlib")
-    try:
-        import scipy  # noqa: F401
-    except ImportError:
-        missing.append("python3-scipy")
-    if not shutil.which("gnuplot"):
-        missing.append("gnuplot-nox")
+    missing = python_modules_missing("matplotlib", "scipy") + gnuplot_missing()
     if missing:
         print("missing for these peers: " + ", ".join(missing), file=sys.stderr)
     values = normal_values(N)

@@ -16,19 +16,7 @@ def missing_packages(numpy=True):
     if os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3") and os.path.exists("/usr/bin/python3"):
         print("plot_peers: running under %s; the Debian packages are for /usr/bin/python3, "
               "run the peer as /usr/bin/python3 %s" % (sys.executable, sys.argv[0]), file=sys.stderr)
-    missing = []
-    if numpy:
-        try:
-            import numpy as _  # noqa: F401
-        except ImportError:
-            missing.append("python3-numpy")
-    try:
-        import matplotlib  # noqa: F401
-    except ImportError:
-        missing.append("python3-matplotlib")
-    if not shutil.which("gnuplot"):
-        missing.append("gnuplot-nox")
-    return missing
+    return python_modules_missing(*(("numpy",) if numpy else ()), "matplotlib") + gnuplot_missing()
 
 
 def report(line):
@@ -83,6 +71,41 @@ def gnuplot_heads(run):
     for suffix, terminal in GNUPLOT_TERMINALS.items():
         head = "%s\nset output 'peer.%s'\n" % (terminal, suffix)
         yield suffix, head, median_cpu(lambda: run(head + "plot [0:1] 0 notitle\n"))
+
+
+def agg_pyplot(chunksize=None):
+    """matplotlib's pyplot on the Agg back-end (PNG, and PDF by a file's name), which every
+    plotting peer draws through; with `chunksize`, long paths are drawn in chunks of that many
+    points, as Agg asks for beyond its limit."""
+    import matplotlib
+    matplotlib.use("Agg")
+    if chunksize:
+        matplotlib.rcParams["agg.path.chunksize"] = chunksize
+    import matplotlib.pyplot as plt
+    return plt
+
+
+def python_modules_missing(*modules):
+    """The Debian packages (python3-<module>) of the modules that do not import."""
+    missing = []
+    for module in modules:
+        try:
+            __import__(module)
+        except ImportError:
+            missing.append("python3-" + module)
+    return missing
+
+
+def gnuplot_missing():
+    """["gnuplot-nox"] when no gnuplot is on the PATH, else nothing."""
+    return [] if shutil.which("gnuplot") else ["gnuplot-nox"]
+
+
+def empty_figure_times(draw):
+    """PNG, then PDF: each suffix with the processor time of an empty figure that
+    draw(plot, suffix) (figure_drawer's call) writes there, which each case's time leaves out."""
+    for suffix in ("png", "pdf"):
+        yield suffix, median_cpu(lambda: draw(lambda ax: None, suffix))
 
 
 def figure_drawer(plt, folder, size=(8, 6)):
