@@ -6,6 +6,7 @@
 #include "statistics/anova/oneway/OneWayBetweenSubjects.h"
 
 #include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
 #include "numerics/tests/NistReference.h"
 #include "statistics/methods/anova/tests/CertifiedOneWaySets.h"
 #include "statistics/framework/catalogue/MethodCatalogue.h"
@@ -461,6 +462,20 @@ TEST_F(OneWayBetweenSubjectsTest, RunsAgainOnUnchangedDataGiveTheSameTablesAndAW
         SCOPED_TRACE(time);
         EXPECT_EQ(tablesOf(view), expected);
     }
+    // The split the view kept and lent is still as built: the runs wrote nothing into it.
+    int32_t response[1] = {0};
+    auto groupValues = [](DefinedDataArrays* set) {
+        std::vector<std::vector<double>> values;
+        for (long g = 0; set && g < set->GetNumberOfDefinedVariables(); ++g)
+            values.emplace_back(set->GetDefinedDFPArrays()[g], set->GetDefinedDFPArrays()[g] + set->GetNumberOfDefinedObjects());
+        return values;
+    };
+    int lent = 0;
+    DefinedDataArrays* kept = view->BuildDefinedDFPArraysSplitByVariablePackedToRead(response, 1, 1, -1, &lent);
+    ASSERT_EQ(lent, 1);
+    std::unique_ptr<DefinedDataArrays> fresh(view->BuildDefinedDFPArraysSplitByVariablePacked(response, 1, 1, -1));
+    EXPECT_EQ(groupValues(kept), groupValues(fresh.get()));
+    view->ReturnALentArrayBuild(kept);
     // The first response changed in the worksheet: the next run reads it.
     ASSERT_EQ(view->SetValue(0, 0, 99.0), 1);
     auto written = withHole;
