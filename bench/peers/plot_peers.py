@@ -108,6 +108,30 @@ def empty_figure_times(draw):
         yield suffix, median_cpu(lambda: draw(lambda ax: None, suffix))
 
 
+def figure_writer(plt):
+    """written(draw, path, polar=False): a call that makes an 800 x 600 figure (polar axes when
+    asked), draws on its axes and writes it to path at 100 dpi, the whole of one timed run."""
+    def written(draw, path, polar=False):
+        def run():
+            fig = plt.figure(figsize=(8, 6), dpi=100)
+            ax = fig.add_subplot(projection="polar" if polar else None)
+            draw(ax)
+            fig.savefig(path, dpi=100)
+            plt.close(fig)
+        return run
+    return written
+
+
+def empty_page_times(written, timed, png, pdf):
+    """An empty figure written as a PNG and a polar one as a PDF first, untimed (they load the
+    fonts and back-ends); then timed(run, 3) of an empty figure written as "png" and as "pdf",
+    and of an empty polar PNG: what each case's time leaves out."""
+    written(lambda ax: None, png)()
+    written(lambda ax: None, pdf, True)()
+    empty = {"png": timed(written(lambda ax: None, png), 3), "pdf": timed(written(lambda ax: None, pdf), 3)}
+    return empty, timed(written(lambda ax: None, png, True), 3)
+
+
 def figure_drawer(plt, folder, size=(8, 6)):
     """A call that draws one matplotlib figure of the page's size through plot(axes) and
     saves it as peer.<suffix> in the folder."""
