@@ -346,21 +346,19 @@ int BXTableWindow::SetUpTheBXTableWindow()
         headerPlacard = nullptr;
         SendCharMessage("Failed to create window header control");
     }
-    colorSelector = GetNewControl(550, platformWindow);
-    if (!colorSelector) {
-        SendCharMessage("ColorSelector null");
-        return 0;
-    }
-    MoveControl(colorSelector, placardColumnWidth - 63, 5);
-    if (headerPlacard) EmbedControl(colorSelector, headerPlacard);
-
-    markerSelector = GetNewControl(560, platformWindow);
-    if (!markerSelector) {
-        SendCharMessage("MarkerSelector null");
-        return 0;
-    }
-    MoveControl(markerSelector, placardColumnWidth - 13, 5);
-    if (headerPlacard) EmbedControl(markerSelector, headerPlacard);
+    // The colour and marker selectors of the header band, h pixels left of the placard's end.
+    auto selector = [&](short id, const char* missing, int h, ControlRef* made) {
+        *made = GetNewControl(id, platformWindow);
+        if (!*made) {
+            SendCharMessage(missing);
+            return false;
+        }
+        MoveControl(*made, static_cast<short>(placardColumnWidth - h), 5);
+        if (headerPlacard) EmbedControl(*made, headerPlacard);
+        return true;
+    };
+    if (!selector(550, "ColorSelector null", 63, &colorSelector)) return 0;
+    if (!selector(560, "MarkerSelector null", 13, &markerSelector)) return 0;
 
     RGBColor colour = {0, 0, 0};
     if (TheGlobalApplicationClass) {
@@ -603,6 +601,21 @@ void DrawTheActivationFrame(BXTableWindow* w, bool active)
 
 }  // namespace
 
+void BXTableWindow::SetTheControlsActive(bool active)
+{
+    auto set = [active](ControlRef c) {
+        if (!c) return;
+        if (active)
+            ActivateControl(c);
+        else
+            DeactivateControl(c);
+    };
+    for (ControlRef c : {horizontalScrollBar, verticalScrollBar, headerPlacard, returnMethodButton, tabMethodButton})
+        set(c);
+    for (int i = 0; variablePopups && i < popupCount; ++i) set(variablePopups[i]);
+    set(editControl);
+}
+
 void BXTableWindow::Activate(EventRecord& event)
 {
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->ProvideThePortForUnicodeSymbolDrawings(nullptr);
@@ -610,11 +623,7 @@ void BXTableWindow::Activate(EventRecord& event)
     // A window off the screen shows its new state when its update draws it.
     const bool drawNow = !LeaveTheDrawingForTheUpdateWhenOffScreen();
     if (drawNow) DrawTheActivationFrame(this, true);
-    for (ControlRef c : {horizontalScrollBar, verticalScrollBar, headerPlacard, returnMethodButton, tabMethodButton})
-        if (c) ActivateControl(c);
-    for (int i = 0; variablePopups && i < popupCount; ++i)
-        if (variablePopups[i]) ActivateControl(variablePopups[i]);
-    if (editControl) ActivateControl(editControl);
+    SetTheControlsActive(true);
     if (drawNow) DrawTheFrameOfTheObjectNameColumnSelector(1);
     windowIsActive = 1;
     useQuartz = 0;
@@ -640,11 +649,7 @@ void BXTableWindow::Deactivate(EventRecord& event)
     // A window off the screen shows its new state when its update draws it.
     const bool drawNow = !LeaveTheDrawingForTheUpdateWhenOffScreen();
     if (drawNow) DrawTheActivationFrame(this, false);
-    for (ControlRef c : {horizontalScrollBar, verticalScrollBar, headerPlacard, returnMethodButton, tabMethodButton})
-        if (c) DeactivateControl(c);
-    for (int i = 0; variablePopups && i < popupCount; ++i)
-        if (variablePopups[i]) DeactivateControl(variablePopups[i]);
-    if (editControl) DeactivateControl(editControl);
+    SetTheControlsActive(false);
     if (drawNow) DrawTheFrameOfTheObjectNameColumnSelector(0);
     if (TheGlobalApplicationClass) {
         TheGlobalApplicationClass->SuspendMouseMovedEventsForApp();
