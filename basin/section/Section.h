@@ -181,6 +181,16 @@ private:
                          double* values, SourceCarriers** step, double* zStep);
     bool EvaluatorInputs(double time, int node, int k, double (*const* read)(SourceCarriers*, int), double* values,
                          SourceCarriers** step);
+    // The stored steps of the active source rock around a time, as both readings start: the
+    // older (or hit) step, the younger one when the time falls between two (found 2), their
+    // times and the time's place between them. False when no step belongs to the time.
+    struct StepsAroundTime {
+        int found = 0;
+        SourceCarriers* older = nullptr;
+        SourceCarriers* younger = nullptr;
+        double olderTime = 0, youngerTime = 0, internal = 0;
+    };
+    bool FindTheStepsAround(double time, StepsAroundTime* steps);
     // The kerogen property values at Tr of a cell of the active source rock; false without a set.
     bool KerogenValuesOfCell(int cell, double tr, double* values) const;
     // The kerogen properties of every node of stored step t of source rock s; 0 when a cell

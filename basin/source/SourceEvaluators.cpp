@@ -95,21 +95,31 @@ double NPBelow(SourceCarriers* s, int j) { return s->BottomCarrierGetWaterPressu
 
 } // namespace
 
+bool Section::FindTheStepsAround(double time, StepsAroundTime* steps)
+{
+    int lower = 0, upper = 0;
+    steps->found =
+        TranslateTimeToGridIndices(time, &lower, &upper, &steps->olderTime, &steps->youngerTime, &steps->internal);
+    if (!steps->found || Active() < 0) return false;
+    steps->older = sourceGrids_[Active()][lower];
+    steps->younger = steps->found == 1 ? nullptr : sourceGrids_[Active()][upper];
+    return true;
+}
+
 bool Section::EvaluatorInputs(double time, double z, int where, int k, const PositionReader* read, double* values,
                               SourceCarriers** step, double* zStep)
 {
-    int lower = 0, upper = 0;
-    double lowerTime = 0, upperTime = 0, internal = 0;
-    const int found = TranslateTimeToGridIndices(time, &lower, &upper, &lowerTime, &upperTime, &internal);
-    if (!found || Active() < 0) return false;
-    SourceCarriers* older = sourceGrids_[Active()][lower];
+    StepsAroundTime around;
+    if (!FindTheStepsAround(time, &around)) return false;
+    SourceCarriers* older = around.older;
     if (step) *step = older;
-    if (found == 1) {
+    if (around.found == 1) {
         for (int i = 0; i < k; i++) values[i] = read[i](older, z);
         if (zStep) *zStep = z;
         return true;
     }
-    SourceCarriers* younger = sourceGrids_[Active()][upper];
+    SourceCarriers* younger = around.younger;
+    const double internal = around.internal;
     double zOlder = z, zYounger = z;
     if (where == kInTopCarrier)
         GetPositionsInTheTwoTopCarriers(z, internal, older, younger, &zOlder, &zYounger);
@@ -118,7 +128,8 @@ bool Section::EvaluatorInputs(double time, double z, int where, int k, const Pos
     else
         GetPositionsInTheTwoSources(z, internal, older, younger, &zOlder, &zYounger);
     for (int i = 0; i < k; i++)
-        values[i] = YofX(upperTime, read[i](younger, zYounger), lowerTime, read[i](older, zOlder), internal);
+        values[i] = YofX(around.youngerTime, read[i](younger, zYounger), around.olderTime, read[i](older, zOlder),
+                         internal);
     if (zStep) *zStep = zOlder;
     return true;
 }
@@ -126,16 +137,13 @@ bool Section::EvaluatorInputs(double time, double z, int where, int k, const Pos
 bool Section::EvaluatorInputs(double time, int node, int k, const NodeReader* read, double* values,
                               SourceCarriers** step)
 {
-    int lower = 0, upper = 0;
-    double lowerTime = 0, upperTime = 0, internal = 0;
-    const int found = TranslateTimeToGridIndices(time, &lower, &upper, &lowerTime, &upperTime, &internal);
-    if (!found || Active() < 0) return false;
-    SourceCarriers* older = sourceGrids_[Active()][lower];
-    if (step) *step = older;
+    StepsAroundTime around;
+    if (!FindTheStepsAround(time, &around)) return false;
+    if (step) *step = around.older;
     for (int i = 0; i < k; i++)
-        values[i] = found == 1 ? read[i](older, node)
-                               : YofX(upperTime, read[i](sourceGrids_[Active()][upper], node), lowerTime,
-                                      read[i](older, node), internal);
+        values[i] = around.found == 1 ? read[i](around.older, node)
+                                      : YofX(around.youngerTime, read[i](around.younger, node), around.olderTime,
+                                             read[i](around.older, node), around.internal);
     return true;
 }
 

@@ -55,17 +55,7 @@ enum class Pie3DKind { Pie, Donut, CategoricalPrint };
 
 void OfferTheEllipseRegion(ChartServices& services, const longRect& e)
 {
-    TextBoxStructure region{};
-    region.type = 18;
-    region.cornerX[0] = e.left;
-    region.cornerY[0] = e.top;
-    region.cornerX[1] = e.right;
-    region.cornerY[1] = e.bottom;
-    region.cornerX[2] = e.right;
-    region.cornerY[2] = e.bottom;
-    region.cornerX[3] = e.left;
-    region.cornerY[3] = e.top;
-    services.AxisDrawingMethodProvidesThisAxisRegion(&region);
+    OfferThePieGridRegion(services, 18, e.left, e.top, e.right, e.bottom);
 }
 
 void DrawThe3DPies(ChartContext& ctx, Pie3DKind kind = Pie3DKind::Pie)
@@ -85,29 +75,17 @@ void DrawThe3DPies(ChartContext& ctx, Pie3DKind kind = Pie3DKind::Pie)
     const long most = donut ? kMost3DDonutObjects : kMost3DPieObjects;
 
     // Pie variables: list 0; a date or time variable among them leaves no list.
-    long k = 0;
-    long* list = v.GetViewerToolsSelectionList(0, &k);
-    std::vector<int32_t> variables;
-    for (long j = 0; list && j < k; j++) variables.push_back(static_cast<int32_t>(list[j]));
-    delete[] list;
-    if (!variables.empty() && view->DateOrTimeInSelectionList(variables.data(), k)) variables.clear();
-    k = static_cast<long>(variables.size());
+    bool dateOrTime = false;
+    std::vector<int32_t> variables = ThePieGridVariables(v, view, &dateOrTime);
+    const long k = static_cast<long>(variables.size());
     DefinedDataArrays* data =
         variables.empty() ? nullptr
                           : view->BuildDefinedDFPArrays(nullptr, -1, variables.data(), k, 1, 1, ctx.chart.nameVariable);
     if (screen) v.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     v.OrderTheObjectsByTheNameOrder(data);
     const long n = data ? data->GetNumberOfDefinedObjects() : 0;
-    if (n < 1 || n > most) {
+    if (!ThePieGridObjectsFit(v, port, screen, n, most)) {
         delete data;
-        if (screen) {
-            v.DrawViewerGraphPaneTips(n < 1 ? PaneNoValidData : PaneTooManyPointsForPie, port);
-            // The pane would stay blank: it says why.
-            if (n > most)
-                v.WriteWhyThePaneIsEmpty(port, PaneTooManyPointsForPie,
-                                          "A pie shows at most " + std::to_string(most) + " rows; this one has " +
-                                              std::to_string(n) + ".");
-        }
         return;
     }
     const int32_t* definedRows = data->GetDefinedArrayIndex();
@@ -124,26 +102,13 @@ void DrawThe3DPies(ChartContext& ctx, Pie3DKind kind = Pie3DKind::Pie)
     if (screen) v.CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(rows.data(), n);
 
     // Only the first variable must give a pie; the others draw by their magnitudes.
-    {
-        double sum = 0;
-        bool negative = false;
-        for (long i = 0; i < n; i++) {
-            negative = negative || values[0][i] < 0;
-            sum += values[0][i];
-        }
-        if (negative || !(sum > 0)) {
-            delete data;
-            if (screen) v.DrawViewerGraphPaneTips(PaneNoValidDataForPie, port);
-            return;
-        }
+    if (!TheValuesMakeAPie(values[0], n)) {
+        delete data;
+        if (screen) v.DrawViewerGraphPaneTips(PaneNoValidDataForPie, port);
+        return;
     }
 
-    // Explosions from the ratio states; rows beyond them are not pulled out.
-    std::vector<double> explosions(static_cast<size_t>(n), 0.0);
-    const double* states = v.GetTheObjectsRatioState();
-    for (long i = 0; i < n; i++)
-        if (states && rows[static_cast<size_t>(i)] >= 0 && rows[static_cast<size_t>(i)] < ctx.chart.objectCount)
-            explosions[static_cast<size_t>(i)] = states[rows[static_cast<size_t>(i)]];
+    std::vector<double> explosions = ThePieExplosions(v, ctx, rows);
 
     const int objectColours = v.GetPallettesCheckBoxValue(0);
     const int titles = v.GetPallettesCheckBoxValue(1);
@@ -163,10 +128,7 @@ void DrawThe3DPies(ChartContext& ctx, Pie3DKind kind = Pie3DKind::Pie)
     BXNumericFormat format = 0;
     unsigned decimals = 2;
 
-    std::vector<RGBColor> colours(256);
-    for (long i = 0; i < 256; i++)
-        colours[static_cast<size_t>(i)] = objectColours && i < n && objects && objects[i] ? GetObjectSymbolColor(objects[i])
-                                                                                          : ctx.chart.pieSliceColour[i];
+    std::vector<RGBColor> colours = ThePieSliceColours(ctx, objectColours, n, objects);
     RGBColor black{0, 0, 0}, labelColour{0xFFFF, 0xFFFF, 0xFFFF};
     RGBColor selection = v.SelectedObjectColour();
     ShortXYVectorWithDataPointer* hits = nullptr;
@@ -319,15 +281,9 @@ void NewDrawBasic3DCategoricalPieDiagram(ChartContext& context)
     if (!v.ChartVariablesAreChosen(context.chart.picks, 1, ChartOutput::Screen, port)) return;
     (void)v.GetPallettesSliderValue(2);
     (void)v.GetPallettesSliderValue(3);
-    long k = 0;
-    long* list = v.GetViewerToolsSelectionList(0, &k);
-    std::vector<int32_t> variables;
-    for (long j = 0; list && j < k; j++) variables.push_back(static_cast<int32_t>(list[j]));
-    delete[] list;
-    if (!variables.empty() && context.chart.dataView->DateOrTimeInSelectionList(variables.data(), k)) {
-        variables.clear();
-        *context.pass.paneProblemKind = 1;
-    }
+    bool dateOrTime = false;
+    std::vector<int32_t> variables = ThePieGridVariables(v, context.chart.dataView, &dateOrTime);
+    if (dateOrTime) *context.pass.paneProblemKind = 1;
     long found = 0;
     DefinedTextListAndOccurence** lists =
         variables.empty() ? nullptr

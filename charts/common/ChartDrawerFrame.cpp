@@ -8,15 +8,18 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/records/AxisDescription.h"
+#include "graphics/patterns/PatternMod.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/legends/LegendPlacement.h"
 #include "graphics/primitives/legends/StandardLegends.h"
+#include "graphics/primitives/shared/PrimitiveServices.h"
 #include "model/filter/FilterCriteria.h"
 #include "model/filter/FilterStore.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "platform/core/Geometry.h"
 #include "viewer/core/ViewerStateRecords.h"
+#include "viewer/records/ChartSettingCodes.h"
 
 #include <algorithm>
 #include <climits>
@@ -446,6 +449,31 @@ bool OpenTheChartDrawing(ChartContext& context, const int32_t* picks, int count,
     }
     if (output == ChartOutput::Screen) context.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     return true;
+}
+
+std::unique_ptr<PatternMod> TheChosenFillPattern(ChartServices& services, RGBColor* fill)
+{
+    FillSelection kind = kFillWithColour;
+    int pattern = 0;
+    services.GetACopyOfFillColorAndPatternSettings(&kind, fill, &pattern);
+    PatternDepotCoveringAllTypesOfPatterns record{};
+    if (kind != kFillWithPattern || !GetApplicationPattern(pattern, fill, &record)) return nullptr;
+    return std::unique_ptr<PatternMod>(new (std::nothrow) PatternMod(&record));
+}
+
+bool OpenTheListChartDrawing(ChartContext& context, ChartOutput output, GraphicsPort* port)
+{
+    if (!port || !context.chart.dataView) return false;
+    return OpenTheChartDrawing(context, context.chart.picks, 1, output, port);
+}
+
+void TakeThePlainText(GraphicsPort* port, const char* font, BXFontStyle style, int size)
+{
+    port->SetPortATSUMode(0);
+    port->SetFontStyle(style);
+    port->SetTextSize(size);
+    port->PenThickness(1, 1);
+    port->SetFont(font);
 }
 
 void TakeTheHelveticaText(GraphicsPort* port)

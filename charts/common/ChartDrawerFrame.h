@@ -18,14 +18,17 @@
 #include "numerics/geometry/ConvexHull.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+enum BXFontStyle : int;
 class AxisProperty;
 class BXVirtualDataBase;
 class ChartServices;
 struct ChartContext;
 class DefinedDataArrays;
 class GraphicsPort;
+class PatternMod;
 class ShortXYVectorWithDataPointer;
 
 enum class ChartOutput { Screen, Print };
@@ -36,6 +39,13 @@ enum class ChartOutput { Screen, Print };
 // axis dialog is drawn.
 bool OpenTheChartDrawing(ChartContext& context, const int32_t* picks, int count, ChartOutput output, GraphicsPort* port,
                          bool suitableSelections = false);
+// The same for a chart over the palette's first list, whose first pick must be chosen;
+// false too with no port or no data view.
+bool OpenTheListChartDrawing(ChartContext& context, ChartOutput output, GraphicsPort* port);
+
+// The Fill menu's choice: its colour in `fill`, and the pattern to fill with when a known
+// pattern is chosen (null for a plain colour, or when the pattern cannot be made).
+std::unique_ptr<PatternMod> TheChosenFillPattern(ChartServices& services, RGBColor* fill);
 
 // The chart's current axis record when the axis request made one (`made`) with all four
 // axes; else none, and the chart draws without axes.
@@ -60,6 +70,9 @@ void TakeTheHelveticaText(GraphicsPort* port);
 void TakeTheDefaultText(GraphicsPort* port);
 // The same, upright, after a chart's axes have drawn their text.
 void TakeTheDefaultTextAfterTheAxes(GraphicsPort* port);
+// A chart's own text, plain (no layout mode) in the style, size and font, and a one-pixel
+// pen.
+void TakeThePlainText(GraphicsPort* port, const char* font, BXFontStyle style, int size);
 
 // The data arrays over the picks (only rows where all are defined and pass the filters;
 // with compaction 0 every row that passes the filters, undefined values kept), or null,

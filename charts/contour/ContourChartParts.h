@@ -11,6 +11,7 @@ class DefinedDataArrays;
 class GraphicsPort;
 struct RGBColor;
 struct SeriesPassInput;
+class ShortXYVectorWithDataPointer;
 struct TheViewersSwapSpace;
 struct ViewerChartMirrors;
 enum class ChartOutput;
@@ -66,6 +67,10 @@ int PlotPolygonsAndCreateClippingRegion(ChartContext& context, double xmin, doub
                                         GraphicsPort* port, int mode);
 // A point's hit entry at its pixel (far points at the safe box's edge).
 void AddTheContourChartPoint(const SeriesPassInput& in, double x, double y, long row);
+// The series input over a contour chart's `count` points (X and Y, the first two of the
+// data's arrays), with object markers, each point's hit entry added as above.
+SeriesPassInput TheContourChartPoints(GraphicsPort* port, ShortXYVectorWithDataPointer* hits, DefinedDataArrays* data,
+                                      long count);
 // Over the hit entries inside the grown plot rectangle: selection discs (marker rectangles
 // with markers, else 8 x 8 pixels), the markers when asked, and the names to be shown.
 void DrawTheContourPointPasses(ChartContext& context, const SeriesPassInput& in, bool markers);

@@ -205,11 +205,8 @@ void DrawTheDensityBody(ChartContext& context, GraphicsPort* port)
     const SeriesChartRanges world = TheSeriesChartWorldOf(r);
     context.services.SetUpTheSeriesChartWorld(port, world, axes, output, view->GetPointerToVariableName(picks[0]),
                                               view->GetPointerToVariableName(picks[1]));
-    SeriesPassInput in;
-    FillTheSeriesPassInput(&in, port, hits, data.get(), 1);
-    in.objectMarkers = true;
+    SeriesPassInput in = TheContourChartPoints(port, hits, data.get(), n);
     double** arrays = data->GetDefinedDFPArrays();
-    for (long i = 0; i < n; i++) AddTheContourChartPoint(in, arrays[0][i], arrays[1][i], i);
 
     // The grid and what shows it.
     const double x0 = actualMin[0], y0 = actualMin[1];

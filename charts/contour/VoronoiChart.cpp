@@ -171,11 +171,8 @@ void DrawTheVoronoiBody(ChartContext& context, GraphicsPort* port)
         port->EndDrawing();
         return;
     }
-    SeriesPassInput in;
-    FillTheSeriesPassInput(&in, port, hits, data.get(), 1);
-    in.objectMarkers = true;
+    SeriesPassInput in = TheContourChartPoints(port, hits, data.get(), n);
     double** arrays = data->GetDefinedDFPArrays();
-    for (long i = 0; i < n; i++) AddTheContourChartPoint(in, arrays[0][i], arrays[1][i], i);
 
     // 6. The diagram within the plot; without axes the plot area picks the points to show.
     int result = legendKind;

@@ -128,6 +128,17 @@ void EndTheContourChartDrawing(GraphicsPort* port)
     port->EndDrawing();
 }
 
+SeriesPassInput TheContourChartPoints(GraphicsPort* port, ShortXYVectorWithDataPointer* hits, DefinedDataArrays* data,
+                                      long count)
+{
+    SeriesPassInput in;
+    FillTheSeriesPassInput(&in, port, hits, data, 1);
+    in.objectMarkers = true;
+    double** arrays = data->GetDefinedDFPArrays();
+    for (long i = 0; i < count; i++) AddTheContourChartPoint(in, arrays[0][i], arrays[1][i], i);
+    return in;
+}
+
 void AddTheContourChartPoint(const SeriesPassInput& in, double x, double y, long row)
 {
     // Every point takes its pixel, far ones at the safe box's edge, so a click finds it
@@ -185,11 +196,7 @@ void DrawTheContourBody(ChartContext& context, GraphicsPort* port)
         port->EndDrawing();
         return;
     }
-    SeriesPassInput in;
-    FillTheSeriesPassInput(&in, port, hits, data.get(), 1);
-    in.objectMarkers = true;
-    double** arrays = data->GetDefinedDFPArrays();
-    for (long i = 0; i < count; i++) AddTheContourChartPoint(in, arrays[0][i], arrays[1][i], i);
+    SeriesPassInput in = TheContourChartPoints(port, hits, data.get(), count);
     // The triangulation takes the object lists over: the passes below read the hit list,
     // and the names are kept here.
     std::vector<std::string> names;
@@ -225,7 +232,7 @@ void DrawTheContourBody(ChartContext& context, GraphicsPort* port)
     {
         SeriesPlotClip clip(context, port, triangulated ? axes : nullptr, &in);
         if (clip.Plots()) {
-            arrays = data->GetDefinedDFPArrays();
+            double** arrays = data->GetDefinedDFPArrays();
             const double* X = arrays[0];
             const double* Y = arrays[1];
             const double* Z = arrays[2];

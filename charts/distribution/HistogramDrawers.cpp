@@ -16,6 +16,7 @@
 #include "viewer/records/ChartSettingCodes.h"
 
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -75,14 +76,8 @@ void DrawTheHistogramChart(ChartContext& c, GraphicsPort* port, bool upright)
     const double* mean = data->GetMeanValues();
     const long rows = data->GetNumberOfDefinedObjects();
     // 9. Fill and line of the toolbar.
-    FillSelection fillKind = kFillWithColour;
     RGBColor fill{}, line = c.chart.otherObjectsLineColour;
-    int pattern = 0;
-    services.GetACopyOfFillColorAndPatternSettings(&fillKind, &fill, &pattern);
-    PatternMod* patternMod = nullptr;
-    PatternDepotCoveringAllTypesOfPatterns record{};
-    if (fillKind == kFillWithPattern && GetApplicationPattern(pattern, &fill, &record))
-        patternMod = new (std::nothrow) PatternMod(&record);
+    const std::unique_ptr<PatternMod> patternMod = TheChosenFillPattern(services, &fill);
     RGBColor curve = line;
     // 10. Titles.
     std::string valueTitle = "Range";
@@ -100,14 +95,13 @@ void DrawTheHistogramChart(ChartContext& c, GraphicsPort* port, bool upright)
     double** arrays = data->GetDefinedDFPArrays();
     long picked[2] = {variables[0], variables[1]};
     auto core = upright ? &GraViewDrawUnivariateHistogramVerticalNew : &GraViewDrawUnivariateHistogramHorizontalNew;
-    core(c, picked, arrays[0], count == 2 ? arrays[1] : nullptr, rows, bins, &fill, patternMod, &line, &curve, nullptr,
+    core(c, picked, arrays[0], count == 2 ? arrays[1] : nullptr, rows, bins, &fill, patternMod.get(), &line, &curve, nullptr,
          services.GetWindowPtr(), sd ? sd[0] : 0, mean ? mean[0] : 0, count == 2 && sd ? sd[1] : 0,
          count == 2 && mean ? mean[1] : 0, valueTitle.c_str(), countTitle, port, kind, curvePen,
          services.GetPallettesCheckBoxValue(0), services.GetPallettesCheckBoxValue(1),
          services.GetPallettesCheckBoxValue(2), data->GetTheObjectList(), data->GetDefinedArrayIndex(),
          data->GetDefinedObjectNames());
     // 12.
-    delete patternMod;
     delete data;
 }
 

@@ -444,11 +444,7 @@ int DrawTheBoxWhiskerByGroupEtc(ChartContext& context, GraphicsPort* port, doubl
 
     // The legend: measured from its corner, drawn moved by the page offset.
     port->RGBForeColor(&black);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(style);
-    port->SetTextSize(size);
-    port->PenThickness(1, 1);
-    port->SetFont(font);
+    TakeThePlainText(port, font, style, size);
     std::vector<long> positions(static_cast<size_t>(std::max(R, 1L)));
     for (long r = 0; r < R; r++) positions[static_cast<size_t>(r)] = objectRows ? objectRows[r] : r;
     long uniqueCount = 0;

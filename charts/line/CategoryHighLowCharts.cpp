@@ -113,11 +113,9 @@ struct CategoryHLAxisKept {
 // Chart 92 (columns) or 93 through the frame the output made.
 void DrawTheCategoryHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output, bool columns)
 {
-    if (!port || !ctx.chart.dataView) return;
+    if (!OpenTheListChartDrawing(ctx, output, port)) return;
     BXVirtualDataBase* view = ctx.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
-    const int32_t box[1] = {ctx.chart.picks[0]};
-    if (!OpenTheChartDrawing(ctx, box, 1, output, port)) return;
     ChartSelectionList list(ctx.services, 0);
     int style = ctx.services.GetPallettesPopupMenuValue(0);
     if (style < kCatHLHighLow || style > kCatHLOpenClose) style = kCatHLHighLow;
@@ -200,23 +198,12 @@ void DrawTheCategoryHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOut
         std::string categoryTitle = objectNames ? "Object Name" : (categoryName ? categoryName : "");
         std::string valueTitle = "Selected Variables";
         if (S == 1) {
-            valueTitle.clear();
-            for (long b = 0; b < k; b++) {
-                const char* name = view->GetPointerToVariableName(list.items[b]);
-                if (b > 0) valueTitle += " - ";
-                valueTitle += name ? name : "";
-            }
+            valueTitle = TheJoinedVariableNames(view, list.items, 0, k);
         }
-        auto title = [](AxisPropertyItem* item, const std::string& text) {
-            if (!item || item->IsTitleDefinedByUser()) return;
-            std::vector<char> copy(text.begin(), text.end());
-            copy.push_back(0);
-            item->SetAxisTitle(copy.data());
-        };
-        title(catItems[0], categoryTitle);
-        title(catItems[1], categoryTitle);
-        title(columns ? axes->GetLeftYAxis() : axes->GetLowerXAxis(), valueTitle);
-        title(columns ? axes->GetRightYAxis() : axes->GetUpperXAxis(), valueTitle);
+        TitleTheHighLowAxis(catItems[0], categoryTitle);
+        TitleTheHighLowAxis(catItems[1], categoryTitle);
+        TitleTheHighLowAxis(columns ? axes->GetLeftYAxis() : axes->GetLowerXAxis(), valueTitle);
+        TitleTheHighLowAxis(columns ? axes->GetRightYAxis() : axes->GetUpperXAxis(), valueTitle);
         if (columns && r.axisMade == 2)
             for (AxisPropertyItem* item : catItems) item->SetAxisLabelFontAngle(90);
     }
@@ -337,12 +324,9 @@ void DrawTheCategoryHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOut
             const RGBColor colour = ctx.chart.lineColour[slot];
             const int width = ctx.chart.lineWidth[slot];
             auto mark = [&](int marker, double category, double value, int dh, int dv) {
-                SymbolMod* m = GetMarkerForPort(marker, port);
-                if (!m) return;
                 int h = 0, pv = 0;
                 pixel(category, value, &h, &pv);
-                RGBColor c = colour;
-                m->DrawSymbol(h + dh, pv + dv, 0, &c);
+                DrawTheHighLowMark(port, marker, h + dh, pv + dv, colour);
             };
             port->PenThickness(width, width);
             port->RGBForeColor(&colour);

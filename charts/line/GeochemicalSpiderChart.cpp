@@ -256,11 +256,7 @@ int DrawTheMultiVarLine(ChartContext& ctx, GraphicsPort* port, double, double, d
     // 4. Plain text and pen; the axes become click targets.
     port->SwitchOffTeporaryLinearMode();
     port->SetTextRotationAngle(0);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(style);
-    port->SetTextSize(size);
-    port->PenThickness(1, 1);
-    port->SetFont(font);
+    TakeThePlainText(port, font, style, size);
     if (screen) ctx.services.BuildAxisRectangles(port, 0, yMin, L, yMax);
 
     // 6. The line at y = 1.
@@ -443,11 +439,7 @@ int DrawTheMultiVarLine(ChartContext& ctx, GraphicsPort* port, double, double, d
 
     // 13. and 14. Plain state, then the legend: one entry per row.
     port->RGBForeColor(&black);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(style);
-    port->SetTextSize(size);
-    port->PenThickness(1, 1);
-    port->SetFont(font);
+    TakeThePlainText(port, font, style, size);
     port->EndDrawing();
     printClip.reset();
     port->SetPortTemporarilyIntoLinearMode();

@@ -131,6 +131,31 @@ std::vector<char*> TheHighLowLegendNames(ChartContext& ctx, BXVirtualDataBase* v
     return names;
 }
 
+std::string TheJoinedVariableNames(BXVirtualDataBase* view, const long* items, long from, long to)
+{
+    std::string joined;
+    for (long b = from; b < to; b++) {
+        const char* name = view->GetPointerToVariableName(items[b]);
+        if (b > from) joined += " - ";
+        joined += name ? name : "";
+    }
+    return joined;
+}
+
+void TitleTheHighLowAxis(AxisPropertyItem* item, const std::string& text)
+{
+    if (!item || item->IsTitleDefinedByUser()) return;
+    std::vector<char> copy(text.begin(), text.end());
+    copy.push_back(0);
+    item->SetAxisTitle(copy.data());
+}
+
+void DrawTheHighLowMark(GraphicsPort* port, int number, int h, int pv, RGBColor colour)
+{
+    SymbolMod* m = GetMarkerForPort(number, port);
+    if (m) m->DrawSymbol(h, pv, 0, &colour);
+}
+
 void AddTheHighLowPoint(ShortXYVectorWithDataPointer* hits, const SeriesPassInput& in, int32_t row, bool drawn, int h,
                         int pv)
 {
@@ -186,11 +211,10 @@ void DrawTheHighLowHalosAndLegend(ChartContext& ctx, GraphicsPort* port, ShortXY
 // Chart 88 (positionAlongX) or 89 through the frame the output made.
 void DrawTheHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output, bool positionAlongX)
 {
-    if (!port || !ctx.chart.dataView) return;
+    if (!OpenTheListChartDrawing(ctx, output, port)) return;
     BXVirtualDataBase* view = ctx.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
     const int32_t box[1] = {ctx.chart.picks[0]};
-    if (!OpenTheChartDrawing(ctx, box, 1, output, port)) return;
     ChartSelectionList list(ctx.services, 0);
     int subType = ctx.services.GetPallettesPopupMenuValue(0);
     if (subType < 1 || subType > 3) subType = 1;
@@ -229,25 +253,14 @@ void DrawTheHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOutput outp
         if (S == 1) {
             const char* p = view->GetPointerToVariableName(box[0]);
             positionTitle = p ? p : "";
-            valueTitle.clear();
-            for (long b = 1; b < k; b++) {
-                const char* name = view->GetPointerToVariableName(list.items[b]);
-                if (b > 1) valueTitle += " - ";
-                valueTitle += name ? name : "";
-            }
+            valueTitle = TheJoinedVariableNames(view, list.items, 1, k);
         }
-        auto title = [](AxisPropertyItem* item, const std::string& text) {
-            if (!item || item->IsTitleDefinedByUser()) return;
-            std::vector<char> copy(text.begin(), text.end());
-            copy.push_back(0);
-            item->SetAxisTitle(copy.data());
-        };
         const std::string& xTitle = positionAlongX ? positionTitle : valueTitle;
         const std::string& yTitle = positionAlongX ? valueTitle : positionTitle;
-        title(axes->GetLowerXAxis(), xTitle);
-        title(axes->GetUpperXAxis(), xTitle);
-        title(axes->GetLeftYAxis(), yTitle);
-        title(axes->GetRightYAxis(), yTitle);
+        TitleTheHighLowAxis(axes->GetLowerXAxis(), xTitle);
+        TitleTheHighLowAxis(axes->GetUpperXAxis(), xTitle);
+        TitleTheHighLowAxis(axes->GetLeftYAxis(), yTitle);
+        TitleTheHighLowAxis(axes->GetRightYAxis(), yTitle);
     }
     const long count = data->GetNumberOfDefinedObjects();
     double** arrays = data->GetDefinedDFPArrays();
@@ -274,12 +287,9 @@ void DrawTheHighLowChart(ChartContext& ctx, GraphicsPort* port, ChartOutput outp
             port->GetIntegerCoordinates(std::clamp(x, box.left, box.right), std::clamp(y, box.bottom, box.top), h, pv);
         };
         auto mark = [&](int number, double position, double value, int dh, int dv, const RGBColor& colour) {
-            SymbolMod* m = GetMarkerForPort(number, port);
-            if (!m) return;
             int h = 0, pv = 0;
             pixel(position, value, &h, &pv);
-            RGBColor c = colour;
-            m->DrawSymbol(h + dh, pv + dv, 0, &c);
+            DrawTheHighLowMark(port, number, h + dh, pv + dv, colour);
         };
         for (long s = 0; s < S; s++) {
             const int slot = static_cast<int>(s % 256);

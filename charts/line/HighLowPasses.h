@@ -1,12 +1,14 @@
 #pragma once
-// What the X-Y and the category high-low charts share in their marks' pass: each row's
-// points into the hit list; and what they draw after their marks: the halos of selected
-// objects and the series legend.
+// What the X-Y and the category high-low charts share: their axis titles; in their marks'
+// pass each row's points into the hit list and the marks' markers; and what they draw after
+// their marks: the halos of selected objects and the series legend.
 #include "platform/draw/QuickDraw.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+class AxisPropertyItem;
 struct ChartContext;
 class BXVirtualDataBase;
 class GraphicsPort;
@@ -18,6 +20,15 @@ struct SeriesPassInput;
 // edits and the chart file keeps) made to follow the series.
 std::vector<char*> TheHighLowLegendNames(ChartContext& context, BXVirtualDataBase* view, const long* items,
                                          long series);
+
+// The names of variables items[from] to items[to - 1], joined by " - ".
+std::string TheJoinedVariableNames(BXVirtualDataBase* view, const long* items, long from, long to);
+
+// An axis title, unless there is no axis item or the user gave it a title of their own.
+void TitleTheHighLowAxis(AxisPropertyItem* item, const std::string& text);
+
+// A mark: marker `number` of the port's markers centred on pixel (h, pv), in the colour.
+void DrawTheHighLowMark(GraphicsPort* port, int number, int h, int pv, RGBColor colour);
 
 // A row's point at pixel (h, pv) into the hit list (every point of every row goes in, so the
 // list keeps its order; a point not drawn stands off the chart); a drawn point inside the

@@ -88,11 +88,9 @@ int OkDataForPairedCharts(DefinedDataArrays* arrays, long pairs)
 // Chart 54 (partnerAlongX) or 55 through the frame the output made.
 void DrawThePairedLineChart(ChartContext& ctx, GraphicsPort* port, ChartOutput output, bool partnerAlongX)
 {
-    if (!port || !ctx.chart.dataView) return;
+    if (!OpenTheListChartDrawing(ctx, output, port)) return;
     BXVirtualDataBase* view = ctx.chart.dataView;
     const bool screen = output == ChartOutput::Screen;
-    const int32_t box[1] = {ctx.chart.picks[0]};
-    if (!OpenTheChartDrawing(ctx, box, 1, output, port)) return;
     ChartSelectionList list(ctx.services, 0);
     ctx.services.ReProcessVlistWhichWeMustDisposeForPairedDiagram(&list.items, &list.count,
                                                          ctx.services.GetPallettesCheckBoxValue(kPairedSwap) == 1);

@@ -54,22 +54,6 @@ namespace {
 constexpr long kMostPieGridObjects = 101;
 
 
-// A kind-18 (ring) or kind-20 (segment) region for the click engine, in port pixels.
-void OfferThePieGridRegion(ChartServices& services, int32_t kind, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    TextBoxStructure region{};
-    region.type = kind;
-    region.cornerX[0] = x1;
-    region.cornerY[0] = y1;
-    region.cornerX[1] = x2;
-    region.cornerY[1] = y2;
-    region.cornerX[2] = x2;
-    region.cornerY[2] = y2;
-    region.cornerX[3] = x1;
-    region.cornerY[3] = y1;
-    services.AxisDrawingMethodProvidesThisAxisRegion(&region);
-}
-
 void DrawThePieGrid(ChartContext& ctx, PieGridShape shape)
 {
     ChartServices& v = ctx.services;
@@ -84,33 +68,20 @@ void DrawThePieGrid(ChartContext& ctx, PieGridShape shape)
     if (!v.ChartVariablesAreChosen(ctx.chart.picks, 1, output, port)) return;
 
     // Glyph variables: list 0; a date or time variable among them leaves no list.
-    long k = 0;
-    long* list = v.GetViewerToolsSelectionList(0, &k);
-    std::vector<int32_t> variables;
-    for (long j = 0; list && j < k; j++) variables.push_back(static_cast<int32_t>(list[j]));
-    delete[] list;
-    if (!variables.empty() && view->DateOrTimeInSelectionList(variables.data(), k)) {
-        variables.clear();
-        if (screen) {
-            *ctx.pass.paneProblemKind = 1;
-            *ctx.pass.paneProblemSlot = -1;
-        }
+    bool dateOrTime = false;
+    std::vector<int32_t> variables = ThePieGridVariables(v, view, &dateOrTime);
+    if (dateOrTime && screen) {
+        *ctx.pass.paneProblemKind = 1;
+        *ctx.pass.paneProblemSlot = -1;
     }
+    const long k = static_cast<long>(variables.size());
     DefinedDataArrays* data =
         variables.empty() ? nullptr
                           : view->BuildDefinedDFPArrays(nullptr, -1, variables.data(), k, 1, 1, ctx.chart.nameVariable);
     if (screen) v.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     const long n = data ? data->GetNumberOfDefinedObjects() : 0;
-    if (n < 1 || n > kMostPieGridObjects) {
+    if (!ThePieGridObjectsFit(v, port, screen, n, kMostPieGridObjects)) {
         delete data;
-        if (screen) {
-            v.DrawViewerGraphPaneTips(n < 1 ? PaneNoValidData : PaneTooManyPointsForPie, port);
-            // The pane would stay blank: it says why.
-            if (n > kMostPieGridObjects)
-                v.WriteWhyThePaneIsEmpty(port, PaneTooManyPointsForPie,
-                                          "A pie shows at most " + std::to_string(kMostPieGridObjects) +
-                                              " rows; this one has " + std::to_string(n) + ".");
-        }
         return;
     }
     v.OrderTheObjectsByTheNameOrder(data);
@@ -127,15 +98,9 @@ void DrawThePieGrid(ChartContext& ctx, PieGridShape shape)
     std::vector<long> rows(definedRows, definedRows + n);
     if (screen) v.CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(rows.data(), n);
 
-    // Every glyph variable must give a pie: no negative value, a positive sum.
+    // Every glyph variable must give a pie.
     for (long j = 0; j < k; j++) {
-        double sum = 0;
-        bool negative = false;
-        for (long i = 0; i < n; i++) {
-            negative = negative || values[j][i] < 0;
-            sum += values[j][i];
-        }
-        if (negative || !(sum > 0)) {
+        if (!TheValuesMakeAPie(values[j], n)) {
             delete data;
             if (screen) v.DrawViewerGraphPaneTips(PaneNoValidDataForPie, port);
             return;
@@ -145,15 +110,10 @@ void DrawThePieGrid(ChartContext& ctx, PieGridShape shape)
     // Options.
     std::vector<double> ratios(static_cast<size_t>(n), 0.0);
     double segmentSpacing = 0;
-    if (pie) {
-        // Rows beyond the ratio states (or without them) are not pulled out.
-        const double* states = v.GetTheObjectsRatioState();
-        for (long i = 0; i < n; i++)
-            if (states && rows[static_cast<size_t>(i)] >= 0 && rows[static_cast<size_t>(i)] < ctx.chart.objectCount)
-                ratios[static_cast<size_t>(i)] = states[rows[static_cast<size_t>(i)]];
-    } else {
+    if (pie)
+        ratios = ThePieExplosions(v, ctx, rows);
+    else
         segmentSpacing = std::max(0.0, v.GetPallettesSliderValue(0));
-    }
     const int objectColours = v.GetPallettesCheckBoxValue(0);
     const int titles = v.GetPallettesCheckBoxValue(1);
     const int unicolor = v.GetPallettesCheckBoxValue(2);
@@ -168,12 +128,7 @@ void DrawThePieGrid(ChartContext& ctx, PieGridShape shape)
     BXNumericFormat format = 0;
     unsigned decimals = 2;
 
-    // Slice colours, one per object position; the legend and glyphs index them modulo 256.
-    std::vector<RGBColor> colours(256);
-    for (long i = 0; i < 256; i++)
-        colours[static_cast<size_t>(i)] = objectColours && i < n && objects && objects[i]
-                                              ? GetObjectSymbolColor(objects[i])
-                                              : ctx.chart.pieSliceColour[i];
+    std::vector<RGBColor> colours = ThePieSliceColours(ctx, objectColours, n, objects);
     std::vector<unsigned short> patterns(256);
     for (int i = 0; i < 256; i++) patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(ctx.chart.pieFillPattern[i]);
     unsigned char* patternFlags = ctx.chart.pieSeriesByte;
@@ -289,6 +244,77 @@ void DrawThePieGrid(ChartContext& ctx, PieGridShape shape)
 }
 
 }  // namespace
+
+std::vector<int32_t> ThePieGridVariables(ChartServices& services, BXVirtualDataBase* view, bool* dateOrTime)
+{
+    long k = 0;
+    long* list = services.GetViewerToolsSelectionList(0, &k);
+    std::vector<int32_t> variables;
+    for (long j = 0; list && j < k; j++) variables.push_back(static_cast<int32_t>(list[j]));
+    delete[] list;
+    *dateOrTime = !variables.empty() && view->DateOrTimeInSelectionList(variables.data(), k);
+    if (*dateOrTime) variables.clear();
+    return variables;
+}
+
+bool ThePieGridObjectsFit(ChartServices& services, GraphicsPort* port, bool screen, long objects, long most)
+{
+    if (objects >= 1 && objects <= most) return true;
+    if (screen) {
+        services.DrawViewerGraphPaneTips(objects < 1 ? PaneNoValidData : PaneTooManyPointsForPie, port);
+        // The pane would stay blank: it says why.
+        if (objects > most)
+            services.WriteWhyThePaneIsEmpty(port, PaneTooManyPointsForPie,
+                                             "A pie shows at most " + std::to_string(most) + " rows; this one has " +
+                                                 std::to_string(objects) + ".");
+    }
+    return false;
+}
+
+bool TheValuesMakeAPie(const double* values, long objects)
+{
+    double sum = 0;
+    bool negative = false;
+    for (long i = 0; i < objects; i++) {
+        negative = negative || values[i] < 0;
+        sum += values[i];
+    }
+    return !negative && sum > 0;
+}
+
+std::vector<double> ThePieExplosions(ChartServices& services, const ChartContext& context, const std::vector<long>& rows)
+{
+    std::vector<double> explosions(rows.size(), 0.0);
+    const double* states = services.GetTheObjectsRatioState();
+    for (size_t i = 0; states && i < rows.size(); i++)
+        if (rows[i] >= 0 && rows[i] < context.chart.objectCount) explosions[i] = states[rows[i]];
+    return explosions;
+}
+
+std::vector<RGBColor> ThePieSliceColours(const ChartContext& context, bool objectColours, long objects,
+                                         ObjectParameters** list)
+{
+    std::vector<RGBColor> colours(256);
+    for (long i = 0; i < 256; i++)
+        colours[static_cast<size_t>(i)] =
+            objectColours && i < objects && list && list[i] ? GetObjectSymbolColor(list[i]) : context.chart.pieSliceColour[i];
+    return colours;
+}
+
+void OfferThePieGridRegion(ChartServices& services, int32_t kind, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    TextBoxStructure region{};
+    region.type = kind;
+    region.cornerX[0] = x1;
+    region.cornerY[0] = y1;
+    region.cornerX[1] = x2;
+    region.cornerY[1] = y2;
+    region.cornerX[2] = x2;
+    region.cornerY[2] = y2;
+    region.cornerX[3] = x1;
+    region.cornerY[3] = y1;
+    services.AxisDrawingMethodProvidesThisAxisRegion(&region);
+}
 
 PieGlyphTotals ThePieGlyphTotals(double* const* values, long glyphs, long objects, bool finiteOnly)
 {

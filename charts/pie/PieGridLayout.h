@@ -1,17 +1,45 @@
 #pragma once
-// What the pie grids share, flat (charts 13, 101, 102) and in 3-D: the glyphs' totals for
-// the sizing modes, the grid of equal cells over the chart's pane, and the manual labels'
-// state a run of glyphs draws with, and the legend's entries.
+// What the pie grids share, flat (charts 13, 101, 102) and in 3-D: their variables and the
+// checks of their data, the slices' explosions and colours, the glyphs' totals for the
+// sizing modes, the grid of equal cells over the chart's pane, the click regions, the manual
+// labels' state a run of glyphs draws with, and the legend's entries.
 #include "foundation/records/RectangleRecords.h"
+#include "platform/core/MacTypes.h"
 
 #include <cstdint>
 #include <vector>
 
 class Bx_XYOffset_Vector;
+class BXVirtualDataBase;
 class ChartServices;
 struct ChartContext;
 class GraphicsPort;
+struct ObjectParameters;
 class ShortXYVectorWithDataPointer;
+
+// The glyph variables: list 0, or none when a date or time variable is among them
+// (`dateOrTime` then set).
+std::vector<int32_t> ThePieGridVariables(ChartServices& services, BXVirtualDataBase* view, bool* dateOrTime);
+
+// True when a pie grid can show `objects` objects (1 to `most`). Otherwise the screen's pane
+// gets its tip and, for too many, says why it stays blank.
+bool ThePieGridObjectsFit(ChartServices& services, GraphicsPort* port, bool screen, long objects, long most);
+
+// A variable gives a pie: no negative value (it would draw as a positive share) and a
+// positive sum.
+bool TheValuesMakeAPie(const double* values, long objects);
+
+// Each object's slice explosion, its row's ratio state; rows beyond the states (or without
+// them) are not pulled out.
+std::vector<double> ThePieExplosions(ChartServices& services, const ChartContext& context, const std::vector<long>& rows);
+
+// Slice colours, one per object position (the legend and glyphs index them modulo 256): the
+// objects' own colours when `objectColours`, else the chart's slice colours.
+std::vector<RGBColor> ThePieSliceColours(const ChartContext& context, bool objectColours, long objects,
+                                         ObjectParameters** list);
+
+// A kind-18 (ring) or kind-20 (segment) region for the click engine, in port pixels.
+void OfferThePieGridRegion(ChartServices& services, int32_t kind, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
 // The largest glyph total and the smallest positive one (undefined when none is), each the
 // sum of a glyph's defined magnitudes (only its finite ones when `finiteOnly`).

@@ -574,8 +574,22 @@ int DrawTheBinaryScatter(ChartContext& ctx, GraphicsPort* port, double xMin, dou
         *mask = DashMask(ctx, *lineType);
         *colour = ctx.chart.binaryColour[i];
     };
-    auto groupLook = [&](size_t g, int* thickness, const char** mask, RGBColor* colour, int* lineType) {
-        look(groups.lookIndex[g], thickness, mask, colour, lineType);
+    // A group's line pen: its look, in the group's own colour when `groupColour`; taken on
+    // the port by takeThePen.
+    struct GroupPen {
+        int thickness = 1, lineType = 1;
+        const char* mask = nullptr;
+        RGBColor colour{};
+    };
+    auto groupPen = [&](size_t g, bool groupColour) {
+        GroupPen pen;
+        look(groups.lookIndex[g], &pen.thickness, &pen.mask, &pen.colour, &pen.lineType);
+        if (groupColour) pen.colour = groups.colour[g];
+        return pen;
+    };
+    auto takeThePen = [&](GroupPen& pen) {
+        port->PenThickness(pen.thickness, pen.thickness);
+        port->RGBForeColor(&pen.colour);
     };
 
     // The pen of the vectors from the origin and of the lines through the group centres:
@@ -627,17 +641,10 @@ int DrawTheBinaryScatter(ChartContext& ctx, GraphicsPort* port, double xMin, dou
                 PolishThePolygon(port, v, smooth);
                 port->ClosePolygon();
                 port->SetRetainThePolyLineBuilderTo(1);
-                FillSelection kind = kFillWithColour;
                 RGBColor fill{};
-                int pattern = 0;
-                ctx.services.GetACopyOfFillColorAndPatternSettings(&kind, &fill, &pattern);
-                PatternDepotCoveringAllTypesOfPatterns record{};
-                PatternMod* patternMod = nullptr;
-                if (kind == kFillWithPattern && GetApplicationPattern(pattern, &fill, &record))
-                    patternMod = new (std::nothrow) PatternMod(&record);
+                const std::unique_ptr<PatternMod> patternMod = TheChosenFillPattern(ctx.services, &fill);
                 port->RGBForeColor(&fill);
-                port->FillPolygon(patternMod);
-                delete patternMod;
+                port->FillPolygon(patternMod.get());
                 port->RGBForeColor(&vectorPen.colour);
                 port->PenThickness(255, 255);
                 port->DrawPolygonOutline();
@@ -655,15 +662,11 @@ int DrawTheBinaryScatter(ChartContext& ctx, GraphicsPort* port, double xMin, dou
                     port->FillPolygon(&groups.colour[g], static_cast<PatternMod*>(nullptr), ctx.mirrors.opacities[0]);
                     port->DeletePolygon();
                 }
-                int thickness = 1, lineType = 1;
-                const char* mask = nullptr;
-                RGBColor colour{};
-                groupLook(g, &thickness, &mask, &colour, &lineType);
-                if (lineType == kNoLineType) continue;
-                port->PenThickness(thickness, thickness);
-                port->RGBForeColor(&colour);
+                GroupPen pen = groupPen(g, false);
+                if (pen.lineType == kNoLineType) continue;
+                takeThePen(pen);
                 PolishThePolygon(port, v, smooth);
-                port->DrawPolyLine(mask);
+                port->DrawPolyLine(pen.mask);
             }
         }
         unclip();
@@ -770,14 +773,10 @@ int DrawTheBinaryScatter(ChartContext& ctx, GraphicsPort* port, double xMin, dou
             if (lineMode != 7)
                 std::stable_sort(members.begin(), members.end(),
                                  [&](long a, long b) { return arrays[axis][a] < arrays[axis][b]; });
-            int thickness = 1, lineType = 1;
-            const char* mask = nullptr;
-            RGBColor colour{};
-            groupLook(g, &thickness, &mask, &colour, &lineType);
-            if (lineType == kNoLineType) continue;
-            port->PenThickness(thickness, thickness);
-            port->RGBForeColor(&colour);
-            ThinnedPolyline line(port, mask);
+            GroupPen pen = groupPen(g, false);
+            if (pen.lineType == kNoLineType) continue;
+            takeThePen(pen);
+            ThinnedPolyline line(port, pen.mask);
             for (long i : members) line.Add(arrays[0][i], arrays[1][i]);
         }
         unclip();
@@ -787,16 +786,11 @@ int DrawTheBinaryScatter(ChartContext& ctx, GraphicsPort* port, double xMin, dou
         for (size_t g = 0; g < groups.members.size(); g++) {
             std::vector<DFPXYPoint> v;
             if (groups.members[g].size() <= 2 || !HullOfGroup(port, arrays, groups.members[g], &v)) continue;
-            int thickness = 1, lineType = 1;
-            const char* mask = nullptr;
-            RGBColor colour{};
-            groupLook(g, &thickness, &mask, &colour, &lineType);
-            if (lineType == kNoLineType) continue;
-            if (groupLineColour == 1) colour = groups.colour[g];
-            port->PenThickness(thickness, thickness);
-            port->RGBForeColor(&colour);
+            GroupPen pen = groupPen(g, groupLineColour == 1);
+            if (pen.lineType == kNoLineType) continue;
+            takeThePen(pen);
             PolishThePolygon(port, v, smooth);
-            port->DrawPolyLine(mask);
+            port->DrawPolyLine(pen.mask);
         }
         unclip();
     } else if ((lineMode == 8 || lineMode == 9) && xMin <= 0 && 0 <= xMax && yMin <= 0 && 0 <= yMax) {
@@ -858,16 +852,11 @@ int DrawTheBinaryScatter(ChartContext& ctx, GraphicsPort* port, double xMin, dou
                 centres->Add(cx, cy);
                 continue;
             }
-            int thickness = 1, lineType = 1;
-            const char* mask = nullptr;
-            RGBColor colour{};
-            groupLook(g, &thickness, &mask, &colour, &lineType);
-            if (groupLineColour == 1) colour = groups.colour[g];
-            port->PenThickness(thickness, thickness);
-            port->RGBForeColor(&colour);
+            GroupPen pen = groupPen(g, groupLineColour == 1);
+            takeThePen(pen);
             // A line type without a dash mask strokes the spokes solid.
             for (long i : members) {
-                ThinnedPolyline spoke(port, mask);
+                ThinnedPolyline spoke(port, pen.mask);
                 spoke.Add(cx, cy);
                 spoke.Add(arrays[0][i], arrays[1][i]);
             }

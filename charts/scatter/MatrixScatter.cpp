@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -678,23 +679,16 @@ void DrawTheBinaryScatterGrapInMatrix(ChartContext& ctx, longRect cell, int firs
             DefinedDataArrays* one = view->BuildDefinedDFPArrays(nullptr, -1, single, 1, 1, 1, ctx.chart.nameVariable);
             if (one && one->GetNumberOfDefinedObjects() > 0) {
                 swapIn(false);
-                FillSelection kind = kFillWithColour;
                 RGBColor fill{}, outline = ctx.chart.otherObjectsLineColour;
-                int pattern = 0;
-                ctx.services.GetACopyOfFillColorAndPatternSettings(&kind, &fill, &pattern);
-                PatternDepotCoveringAllTypesOfPatterns record{};
-                PatternMod* patternMod = nullptr;
-                if (kind == kFillWithPattern && GetApplicationPattern(pattern, &fill, &record))
-                    patternMod = new (std::nothrow) PatternMod(&record);
+                const std::unique_ptr<PatternMod> patternMod = TheChosenFillPattern(ctx.services, &fill);
                 const double bins = ctx.services.GetPallettesSliderValue(2);
                 const double* sd = one->GetStdDeviationValues();
                 const double* mean = one->GetMeanValues();
                 GraViewDrawUnivariateHistogramForMatrixScatter(
                     ctx, xMin, yMin, xMax, yMax, one->GetDefinedDFPArrays()[0], one->GetTheObjectList(),
-                    one->GetNumberOfDefinedObjects(), bins < 0 ? 20 : static_cast<long>(bins), &fill, patternMod,
+                    one->GetNumberOfDefinedObjects(), bins < 0 ? 20 : static_cast<long>(bins), &fill, patternMod.get(),
                     &outline, &outline, &cell, ctx.services.GetWindowPtr(), sd ? sd[0] : 0, mean ? mean[0] : 0, cellPort, 1, 1,
                     diagonal == 5 || diagonal == 7, diagonal == 6 || diagonal == 7);
-                delete patternMod;
                 swapOut();
             }
             delete one;

@@ -115,11 +115,7 @@ void SetUpTheTwoAxisChart(ChartContext& c, GraphicsPort* port, double xmin, doub
     }
     if (clickTargets && c.output == ChartOutput::Screen) c.services.BuildAxisRectangles(port, xmin, ymin, xmax, ymax);
     port->SetTextRotationAngle(0);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(style);
-    port->SetTextSize(size);
-    port->PenThickness(1, 1);
-    port->SetFont(fontName);
+    TakeThePlainText(port, fontName, style, size);
     *world = DFPRect{ymax, ymin, xmin, xmax};
     if (axes)
         port->FillInAxisClipQuickDrawRect(axes, clip, world);

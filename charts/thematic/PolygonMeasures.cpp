@@ -134,6 +134,22 @@ double StatisticOfValues(std::vector<double>& values, int statistic)
     }
 }
 
+namespace {
+
+// Each name's count of the selected rows into `out` (k names, zeroed first); false when the
+// walk over the rows cannot run.
+bool CountTheSelectedRowsByName(NameWalk* walk, char** rowTexts, ObjectParameters** rows, long n, char** names,
+                                double* out, long k)
+{
+    for (long i = 0; i < k; ++i) out[i] = 0;
+    auto step = [&](long p, long r) {
+        if (rows && rows[r] && IsSelected(rows[r])) out[p] += 1;
+    };
+    return walk->Run(rowTexts, n, names, k, false, step);
+}
+
+}  // namespace
+
 }  // namespace thematic
 
 using thematic::NameWalk;
@@ -185,12 +201,8 @@ void thematic::FillInNumberOfSelectedPointsByCat(char** rowTexts, ObjectParamete
                                                  double* out, long k)
 {
     if (!out) return;
-    for (long i = 0; i < k; ++i) out[i] = 0;
     NameWalk walk;
-    auto step = [&](long p, long r) {
-        if (rows && rows[r] && IsSelected(rows[r])) out[p] += 1;
-    };
-    if (!walk.Run(rowTexts, n, names, k, false, step)) return;
+    if (!thematic::CountTheSelectedRowsByName(&walk, rowTexts, rows, n, names, out, k)) return;
     walk.ShareWithinNames([&](long from, long to) { out[to] = out[from]; });
 }
 
@@ -198,12 +210,8 @@ void thematic::FillInNumberOfSelectedPointsPercentageByCat(char** rowTexts, Obje
                                                            char** names, double* out, long k)
 {
     if (!out) return;
-    for (long i = 0; i < k; ++i) out[i] = 0;
     NameWalk walk;
-    auto step = [&](long p, long r) {
-        if (rows && rows[r] && IsSelected(rows[r])) out[p] += 1;
-    };
-    if (!walk.Run(rowTexts, n, names, k, false, step)) return;
+    if (!thematic::CountTheSelectedRowsByName(&walk, rowTexts, rows, n, names, out, k)) return;
     for (long i = 0; i < k; ++i) {
         const long matching = walk.RowsOf(i);
         out[i] = matching > 0 ? out[i] / static_cast<double>(matching) * 100.0 : 0.0;

@@ -156,6 +156,25 @@ struct RoseMarkerLook {
     }
 };
 
+// Row i's point at pixel (h, pv) into the hit list, with its worksheet row and object.
+void AddTheRosePoint(ShortXYVectorWithDataPointer* hits, int h, int pv, long i, const int32_t* rows,
+                     ObjectParameters** objects)
+{
+    const int32_t row = rows ? rows[i] : static_cast<int32_t>(i);
+    if (hits && !hits->AddNewPair(h, pv, static_cast<int32_t>(i), row, objects ? objects[i] : nullptr))
+        SendCharMessage("could not add pair");
+}
+
+// The end of a rose's marks: a black pen, the drawing ended and the port back in linear
+// mode for the legend.
+void EndTheRoseMarks(GraphicsPort* port)
+{
+    const RGBColor black{0, 0, 0};
+    port->RGBForeColor(&black);
+    port->EndDrawing();
+    port->SetPortTemporarilyIntoLinearMode();
+}
+
 // A translucent disc of the marker's size about a selected point.
 void PaintTheSelectionDisc(GraphicsPort* port, const RoseMarkerLook& look, ObjectParameters* o, int32_t row, int h,
                            int pv)
@@ -434,14 +453,9 @@ int DrawTheWind_Rose_Freq(ChartContext& c, GraphicsPort* port, double min, doubl
         if (classOf[i] < 0 || columnOf[i] < 0) continue;
         int h = 0, pv = 0;
         pixelOf(i, &h, &pv);
-        const int32_t row = rows ? rows[i] : static_cast<int32_t>(i);
-        if (hits && !hits->AddNewPair(h, pv, static_cast<int32_t>(i), row, objects ? objects[i] : nullptr))
-            SendCharMessage("could not add pair");
+        AddTheRosePoint(hits, h, pv, i, rows, objects);
     }
-    const RGBColor black{0, 0, 0};
-    port->RGBForeColor(&black);
-    port->EndDrawing();
-    port->SetPortTemporarilyIntoLinearMode();
+    EndTheRoseMarks(port);
 
     c.pass.legendDrawn[0] = 0;
     if (chart.legendOn) {
@@ -547,16 +561,10 @@ int DrawTheWind_Rose_Stacked(ChartContext& c, GraphicsPort* port, double max, do
         for (long k = 0; k < K; k++)
             for (long i = 0; i < n; i++) {
                 const size_t at = static_cast<size_t>(k * n + i);
-                const int32_t row = rows ? rows[i] : static_cast<int32_t>(i);
-                ObjectParameters* o = objects ? objects[i] : nullptr;
-                if (hits && !hits->AddNewPair(h[at], pv[at], static_cast<int32_t>(i), row, o))
-                    SendCharMessage("could not add pair");
+                AddTheRosePoint(hits, h[at], pv[at], i, rows, objects);
             }
     }
-    const RGBColor black{0, 0, 0};
-    port->RGBForeColor(&black);
-    port->EndDrawing();
-    port->SetPortTemporarilyIntoLinearMode();
+    EndTheRoseMarks(port);
 
     c.pass.legendDrawn[0] = 0;
     char** names = data->GetDefinedVariableNames();

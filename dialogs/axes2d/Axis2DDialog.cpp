@@ -127,18 +127,9 @@ int Axis2DDialog::InstallAxisObject(AxisProperty* record, int index)
         index += 10;
         record = edited;
     } else if (index >= 0 && index <= 3) {
-        if (edited) {
-            SysBeep(10);
-            SendCharMessage("repeat initial axis creation");
-            return 0;
-        }
-        // Without a clone of its own the dialog would edit the caller's record: refuse.
-        edited = record ? record->MakeACloneIncludingAllAxises() : nullptr;
-        if (!edited) return 0;
-        if (!preferenceForm)
-            for (int i = 0; i < 4; ++i)
-                if (AxisPropertyItem* a = AxisOfIndex(edited, i)) a->IsSynchronized(1);
-        record = edited;
+        AxisProperty* clone = CloneForTheFirstInstall(edited, record, !preferenceForm);
+        if (!clone) return 0;
+        edited = record = clone;
     } else {
         return 0;
     }
@@ -209,13 +200,7 @@ void Axis2DDialog::FillTheRangeTexts(bool blank)
 
 int Axis2DDialog::FillInTheModifiedAxisProperty(AxisProperty* record)
 {
-    if (!record || !edited) return 0;
-    for (int i = 0; i < 4; ++i) {
-        AxisPropertyItem* to = AxisOfIndex(record, i);
-        AxisPropertyItem* from = AxisOfIndex(edited, i);
-        if (!to || !from || !to->CloneFromThis(from)) return 0;
-    }
-    return 1;
+    return CopyTheFourAxes(record, edited);
 }
 
 int Axis2DDialog::FillInTheAxisPropertyItem(AxisPropertyItem* to, AxisPropertyItem* from)
@@ -341,17 +326,11 @@ int Axis2DDialog::ApplyItemHit(short item)
 
 namespace {
 
-void OlderAxesToCheck(AxisProperty* record, AxisRangeToCheck axes[4],
-                      AxisPropertyItem* (*axisOfIndex)(AxisProperty*, int))
+// The older dialogs know linear and logarithmic scales only: any other counts as linear.
+void OlderAxesToCheck(AxisProperty* record, AxisRangeToCheck axes[4])
 {
-    for (int i = 0; i < 4; ++i) {
-        AxisPropertyItem* a = axisOfIndex(record, i);
-        if (!a) continue;
-        axes[i].minimum = a->GetMin();
-        axes[i].maximum = a->GetMax();
-        axes[i].step = a->GetStep();
-        axes[i].scale = a->GetTheScaleType() == kLogAxisScale ? 1 : 0;
-    }
+    TheFourAxisRangesToCheck(record, axes);
+    for (int i = 0; i < 4; ++i) axes[i].scale = axes[i].scale == kLogAxisScale ? 1 : 0;
 }
 
 int OlderAxesVerdict(const AxisRangeVerdict& verdict)
@@ -367,7 +346,7 @@ int Axis2DDialog::CheckThatValuesAreOK()
 {
     if (!edited) return 1;
     AxisRangeToCheck axes[4];
-    OlderAxesToCheck(edited, axes, &Axis2DDialog::AxisOfIndex);
+    OlderAxesToCheck(edited, axes);
     return OlderAxesVerdict(CheckOlderAxisRanges(axes, true));
 }
 
@@ -537,7 +516,7 @@ int Axis2DDialog_Pref::CheckThatValuesAreOK()
 {
     if (!edited) return 1;
     AxisRangeToCheck axes[4];
-    OlderAxesToCheck(edited, axes, &Axis2DDialog::AxisOfIndex);
+    OlderAxesToCheck(edited, axes);
     return OlderAxesVerdict(CheckOlderAxisRanges(axes, false));
 }
 

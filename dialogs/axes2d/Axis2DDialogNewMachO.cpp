@@ -199,18 +199,9 @@ int Axis2DDialogNewMachO::InstallAxisObject(AxisProperty* record, int index, Axi
         index += 10;
         record = edited;
     } else {
-        if (edited) {
-            SysBeep(10);
-            SendCharMessage("repeat initial axis creation");
-            return 0;
-        }
-        // Without a clone of its own the dialog would edit the caller's record, which the
-        // viewer deletes when it adopts the dialog's: refuse instead.
-        edited = record ? record->MakeACloneIncludingAllAxises() : nullptr;
-        if (!edited) return 0;
-        for (int i = 0; i < 4; ++i)
-            if (AxisPropertyItem* a = AxisOfIndex(edited, i)) a->IsSynchronized(1);
-        record = edited;
+        AxisProperty* clone = CloneForTheFirstInstall(edited, record, true);
+        if (!clone) return 0;
+        edited = record = clone;
     }
     AxisPropertyItem* shown = AxisOfIndex(record, index);
     if (!shown) return 0;
@@ -518,14 +509,7 @@ int Axis2DDialogNewMachO::CheckThatValuesAreOK()
     if (instanceMode) return CheckThatValuesAreOKMatrixScatter();
     if (!edited) return 1;
     AxisRangeToCheck axes[4];
-    for (int i = 0; i < 4; ++i) {
-        AxisPropertyItem* a = AxisOfIndex(edited, i);
-        if (!a) continue;
-        axes[i].minimum = a->GetMin();
-        axes[i].maximum = a->GetMax();
-        axes[i].step = a->GetStep();
-        axes[i].scale = a->GetTheScaleType();
-    }
+    TheFourAxisRangesToCheck(edited, axes);
     const AxisRangeVerdict verdict = CheckAxisRanges(axes, disable);
     if (verdict.code == 1) return 1;
     if (verdict.message) AlertTheUserWithThisMessage(verdict.message, verdict.explanation);
@@ -535,13 +519,7 @@ int Axis2DDialogNewMachO::CheckThatValuesAreOK()
 int Axis2DDialogNewMachO::FillInTheModifiedAxisProperty(AxisProperty* record)
 {
     if (instanceMode) return 1;
-    if (!record || !edited) return 0;
-    for (int i = 0; i < 4; ++i) {
-        AxisPropertyItem* to = AxisOfIndex(record, i);
-        AxisPropertyItem* from = AxisOfIndex(edited, i);
-        if (!to || !from || !to->CloneFromThis(from)) return 0;
-    }
-    return 1;
+    return CopyTheFourAxes(record, edited);
 }
 
 // ---- what a chart type switches off ------------------------------------------------------------------

@@ -208,18 +208,13 @@ int Axis2DDialogNewMosaicDiagramMachO::InstallAxisObject(AxisProperty* record, i
         which += 10;
         record = edited;
     } else {
-        if (edited) {
-            SysBeep(10);
-            SendCharMessage("repeat initial axis creation");
+        // This dialog takes only a record with all four axes.
+        if (!edited && (!record || !record->GetLowerXAxis() || !record->GetLeftYAxis() || !record->GetUpperXAxis() ||
+                        !record->GetRightYAxis()))
             return 0;
-        }
-        if (!record || !record->GetLowerXAxis() || !record->GetLeftYAxis() || !record->GetUpperXAxis() ||
-            !record->GetRightYAxis())
-            return 0;
-        edited = record->MakeACloneIncludingAllAxises();
-        if (!edited) return 0;
-        OnAllFour([](AxisPropertyItem* a) { a->IsSynchronized(1); });
-        record = edited;
+        AxisProperty* clone = CloneForTheFirstInstall(edited, record, true);
+        if (!clone) return 0;
+        edited = record = clone;
     }
     AxisPropertyItem* shown = AxisOfRecordIndex(record, which);
     if (!shown) return 0;
@@ -368,13 +363,7 @@ int Axis2DDialogNewMosaicDiagramMachO::FillTheControls()
 
 int Axis2DDialogNewMosaicDiagramMachO::FillInTheModifiedAxisProperty(AxisProperty* record)
 {
-    if (!record || !edited) return 0;
-    for (int i = 0; i < 4; ++i) {
-        AxisPropertyItem* to = AxisOfRecordIndex(record, i);
-        AxisPropertyItem* from = AxisOfRecordIndex(edited, i);
-        if (!to || !from || !to->CloneFromThis(from)) return 0;
-    }
-    return 1;
+    return CopyTheFourAxes(record, edited);
 }
 
 // ---- the enabling rules ------------------------------------------------------------------------------
@@ -873,14 +862,7 @@ int Axis2DDialogNewMosaicDiagramMachO::CheckThatValuesAreOK()
 {
     if (!edited) return 1;
     AxisRangeToCheck axes[4];
-    for (int i = 0; i < 4; ++i) {
-        AxisPropertyItem* a = AxisOfRecordIndex(edited, i);
-        if (!a) continue;
-        axes[i].minimum = a->GetMin();
-        axes[i].maximum = a->GetMax();
-        axes[i].step = a->GetStep();
-        axes[i].scale = a->GetTheScaleType();
-    }
+    TheFourAxisRangesToCheck(edited, axes);
     const AxisRangeVerdict verdict = CheckAxisRangesWithLines(axes, disable, kMosaicVerdicts);
     if (verdict.code == 1) return 1;
     if (verdict.message) Bx_StandardAlert(0, verdict.message, verdict.explanation, nullptr, nullptr);

@@ -8,9 +8,11 @@
 #include "foundation/platform/ControlUtilities.h"
 #include "foundation/text/NumberText.h"
 #include "foundation/dialogs/ControlWrappers.h"
+#include "foundation/log/ErrorLog.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "platform/core/Geometry.h"
+#include "platform/core/System.h"
 #include "platform/events/Events.h"
 
 #include <algorithm>
@@ -253,6 +255,43 @@ AxisPropertyItem* AxisOfRecordIndex(AxisProperty* record, int index)
     case 3: return record->GetRightYAxis();
     default: return nullptr;
     }
+}
+
+AxisProperty* CloneForTheFirstInstall(AxisProperty* held, AxisProperty* record, bool synchronise)
+{
+    if (held) {
+        SysBeep(10);
+        SendCharMessage("repeat initial axis creation");
+        return nullptr;
+    }
+    AxisProperty* clone = record ? record->MakeACloneIncludingAllAxises() : nullptr;
+    if (clone && synchronise)
+        for (int i = 0; i < 4; ++i)
+            if (AxisPropertyItem* a = AxisOfRecordIndex(clone, i)) a->IsSynchronized(1);
+    return clone;
+}
+
+void TheFourAxisRangesToCheck(AxisProperty* record, AxisRangeToCheck axes[4])
+{
+    for (int i = 0; i < 4; ++i) {
+        AxisPropertyItem* a = AxisOfRecordIndex(record, i);
+        if (!a) continue;
+        axes[i].minimum = a->GetMin();
+        axes[i].maximum = a->GetMax();
+        axes[i].step = a->GetStep();
+        axes[i].scale = a->GetTheScaleType();
+    }
+}
+
+int CopyTheFourAxes(AxisProperty* to, AxisProperty* from)
+{
+    if (!to || !from) return 0;
+    for (int i = 0; i < 4; ++i) {
+        AxisPropertyItem* into = AxisOfRecordIndex(to, i);
+        AxisPropertyItem* source = AxisOfRecordIndex(from, i);
+        if (!into || !source || !into->CloneFromThis(source)) return 0;
+    }
+    return 1;
 }
 
 int TheEntryListRowHit(ControlRef list, int keptRow)

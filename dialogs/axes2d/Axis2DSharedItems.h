@@ -7,6 +7,7 @@
 // Filling writes the axis into those controls; a hit writes one control into the axis. The
 // range, title, fonts, scale, direction and label angle stay each dialog's own: their rules
 // differ between the dialogs.
+#include "dialogs/axes2d/Axis2DRules.h"
 #include "platform/controls/Controls.h"
 #include "platform/dialogs/Dialogs.h"
 
@@ -78,6 +79,19 @@ void PutViewerIconOnPaneButton(DialogRef dialog, int16_t item, int icon);
 // The axis of an index of a record: 0 lower X, 1 left Y, 2 upper X, 3 right Y; null else.
 class AxisProperty;
 AxisPropertyItem* AxisOfRecordIndex(AxisProperty* record, int index);
+
+// The dialog's own copy of the caller's record at its first install, with its four axes
+// marked synchronised when `synchronise` says so. Null when the dialog holds a copy already
+// (a beep and a log line: a second first install) or no copy could be made: without a copy
+// of its own the dialog would edit the caller's record, which the viewer deletes when it
+// adopts the dialog's.
+AxisProperty* CloneForTheFirstInstall(AxisProperty* held, AxisProperty* record, bool synchronise);
+// Each of the four axes of `from` copied into the same axis of `to`: 1, or 0 for a missing
+// record or axis or a copy that failed.
+int CopyTheFourAxes(AxisProperty* to, AxisProperty* from);
+// The range, step and scale type of each of the record's four axes, as the checks at OK take
+// them; a missing axis keeps the defaults.
+void TheFourAxisRangesToCheck(AxisProperty* record, AxisRangeToCheck axes[4]);
 
 // A hit of a font pop-up (the entry's name) or a size pop-up (the entry's text read as a
 // size) into the axis's title or labels: true when the item was one of the four.

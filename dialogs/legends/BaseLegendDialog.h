@@ -182,6 +182,14 @@ protected:
     void BuildDataBrowser();
     // The slot of a row: legend pointer[row] (through the pointer) or the row itself.
     int SlotOfRow(long row, int throughLegendPointer) const;
+    // Hands each listed slot that is a legend slot to `write`, in the list's order; slots
+    // outside the legend's are passed over.
+    template <class Write>
+    static void ForEachListedSlot(const long* slots, long count, Write write)
+    {
+        for (long k = 0; slots && k < count; ++k)
+            if (slots[k] >= 0 && slots[k] < kLegendSlots) write(slots[k]);
+    }
     // The sent preview: the parent's MovableModalDialogWasHit(1000).
     void SendPreviewToParent();
     // The colour picker over the hist/pie palette, its entry nearest the colour made the

@@ -18,7 +18,7 @@ ColorPatternAndLineObjectDialog::ColorPatternAndLineObjectDialog(BaseWindow* par
                                                                  unsigned char usePattern_, unsigned char useFill_,
                                                                  unsigned char thickness, RGBColor* outline,
                                                                  char* title, int quartz)
-    : BaseLegendDialog(kColorPatternAndLineObjectDialogID, parent), quartzFlag(quartz)
+    : PatternFillLegendDialog(kColorPatternAndLineObjectDialogID, parent, quartz)
 {
     if (!dialogRecord) return;
     SetTheTypeOfLegend(kFillAndOutlineLegend);
@@ -39,11 +39,6 @@ ColorPatternAndLineObjectDialog::ColorPatternAndLineObjectDialog(BaseWindow* par
 
 ColorPatternAndLineObjectDialog::~ColorPatternAndLineObjectDialog() = default;
 
-int ColorPatternAndLineObjectDialog::WasWindowCreationSuccessful()
-{
-    return !setUpStopped && BaseLegendDialog::WasWindowCreationSuccessful();
-}
-
 int ColorPatternAndLineObjectDialog::GetLineThickness()
 {
     if (!dialogRecord) return 255;
@@ -60,13 +55,9 @@ void ColorPatternAndLineObjectDialog::ShowTheFillAndOutline()
         SendCharMessage("LineObjectDialog err AsColorSelPal 1");
         return;
     }
-    if (UDialogUtils::ChangePictBevelButtonColorPict(fill, &windowColour, 1) != noErr)
-        SendCharMessage("Change pict bevel err 1");
-    if (UDialogUtils::ChangePictBevelButtonPatternPict(
-            pattern, static_cast<int>(WindowPatternNumForQuartz(quartzFlag, patternNumber)), 1, &windowColour) != noErr)
-        SendCharMessage("Change pat pic bevel err 1");
-    if (UDialogUtils::ChangePictBevelButtonColorPict(outline, &secondWindowColour, 1) != noErr)
-        SendCharMessage("Change pict bevel err 1");
+    PaintTheColourButton(fill, &windowColour);
+    PaintThePatternButton(pattern);
+    PaintTheColourButton(outline, &secondWindowColour);
     UDialogUtils::SetItemValue(dialogRecord, kOutlineFillColour, usePattern ? 0 : 1);
     UDialogUtils::SetItemValue(dialogRecord, kOutlinePattern, usePattern ? 1 : 0);
     UDialogUtils::SetItemValue(dialogRecord, kOutlineFillBox, useFill ? 1 : 0);
@@ -89,16 +80,6 @@ void ColorPatternAndLineObjectDialog::ReInsertTheseParameters(RGBColor* fill, in
     UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, kOutlineThickness,
                                              static_cast<int16_t>(ThicknessPopupItem(thickness)));
     ShowTheFillAndOutline();
-}
-
-void ColorPatternAndLineObjectDialog::HandleDialogItemBevelButtonAsColorSelPallette(ControlRef control, RGBColor* colour)
-{
-    RunTheHistPieColourPicker(control, colour);
-}
-
-void ColorPatternAndLineObjectDialog::OpenThePatternPicker(ControlRef button)
-{
-    HandleDialogItemBevelButtonAsPatternSelPallette(button, quartzFlag);
 }
 
 int ColorPatternAndLineObjectDialog::ApplyItemHit(short item)
@@ -131,21 +112,13 @@ void ColorPatternAndLineObjectDialog::ReInsertParametersForSelectedBrowserItem(l
     const int s = SlotOfRow(row, through);
     ReInsertTheseParameters(&live.fillColour[s], live.pattern[s], live.patternUsed[s], live.fillUsed[s],
                             live.thickness[s], &live.lineColour[s]);
-    if (listNeedsRefresh) {
-        listNeedsRefresh = 0;
-        if (UDialogUtils::GetItemValue(dialogRecord, kOutlinePreview)) SendPreviewToParent();
-    }
-    Rect bounds{};
-    GetPortBounds(windowPort, &bounds);
-    InvalWindowRect(platformWindow, &bounds);
+    FinishShowingTheEntry(kOutlinePreview);
 }
 
 void ColorPatternAndLineObjectDialog::PropagatePropertiesToAllSelectedItems(long* slots, long count, long item)
 {
     if (!dialogRecord || item == 1 || item == 2) return;
-    for (long k = 0; slots && k < count; ++k) {
-        const long s = slots[k];
-        if (s < 0 || s >= kLegendSlots) continue;
+    ForEachListedSlot(slots, count, [&](long s) {
         switch (item) {
         case kOutlineFillBox: live.fillUsed[s] = useFill; break;
         case kOutlineFillColour: live.fillColour[s] = windowColour; break;
@@ -158,7 +131,7 @@ void ColorPatternAndLineObjectDialog::PropagatePropertiesToAllSelectedItems(long
         default: break;
         }
         live.patternUsed[s] = usePattern;
-    }
+    });
     if (UDialogUtils::GetItemValue(dialogRecord, kOutlinePreview)) SendPreviewToParent();
 }
 

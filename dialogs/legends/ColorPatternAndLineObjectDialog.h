@@ -8,40 +8,31 @@
 // and the opener reads each entry back as for the fill dialog. With the preview on every
 // change sends the parent the pseudo-item 1000; Cancel first puts the opening values back.
 // Item 8 is the outline's caption, which the opener sets.
-#include "dialogs/legends/BaseLegendDialog.h"
+#include "dialogs/legends/ColorPatternObjectDialog.h"
 
 inline constexpr short kColorPatternAndLineObjectDialogID = 4020;
 
-class ColorPatternAndLineObjectDialog : public BaseLegendDialog {
+class ColorPatternAndLineObjectDialog : public PatternFillLegendDialog {
 public:
     ColorPatternAndLineObjectDialog(BaseWindow* parent, RGBColor* fill, int pattern, unsigned char usePattern,
                                     unsigned char useFill, unsigned char thickness, RGBColor* outline, char* title,
                                     int quartz);
     ~ColorPatternAndLineObjectDialog() override;
 
-    // 0 when the set-up stopped at a missing button: the opener deletes the dialog.
-    int WasWindowCreationSuccessful() override;
-    int ShouldWeUsepattern() { return usePattern; }
     int ShouldWeUseFill() { return useFill; }
     int GetLineThickness();
 
     virtual void ReInsertTheseParameters(RGBColor* fill, int pattern, unsigned char usePattern, unsigned char useFill,
                                          unsigned char thickness, RGBColor* outline);
-    void HandleDialogItemBevelButtonAsColorSelPallette(ControlRef control, RGBColor* colour) override;
     void DoPreviewIfApplicableNoLegendList(int item) override;
     void ReInsertParametersForSelectedBrowserItem(long row, int throughLegendPointer) override;
     void PropagatePropertiesToAllSelectedItems(long* slots, long count, long item) override;
 
 protected:
     int ApplyItemHit(short item) override;
-    // The pattern picker at the button: it writes the window's pattern number and colour.
-    virtual void OpenThePatternPicker(ControlRef button);
 
 private:
     void ShowTheFillAndOutline();
 
-    int quartzFlag = 0;
-    unsigned char usePattern = 0;
     unsigned char useFill = 1;
-    bool setUpStopped = false;
 };

@@ -12,9 +12,57 @@ namespace {
 constexpr short kFillColourButton = 3, kFillPatternButton = 4, kFillPatternCaption = 6, kFillPreview = 7;
 }
 
+// ---- what both fill dialogs share -------------------------------------------------------------------
+
+PatternFillLegendDialog::PatternFillLegendDialog(short dialogID, BaseWindow* parent, int quartz)
+    : BaseLegendDialog(dialogID, parent), quartzFlag(quartz)
+{
+}
+
+int PatternFillLegendDialog::WasWindowCreationSuccessful()
+{
+    return !setUpStopped && BaseLegendDialog::WasWindowCreationSuccessful();
+}
+
+void PatternFillLegendDialog::HandleDialogItemBevelButtonAsColorSelPallette(ControlRef control, RGBColor* colour)
+{
+    RunTheHistPieColourPicker(control, colour);
+}
+
+void PatternFillLegendDialog::OpenThePatternPicker(ControlRef button)
+{
+    HandleDialogItemBevelButtonAsPatternSelPallette(button, quartzFlag);
+}
+
+void PatternFillLegendDialog::PaintTheColourButton(ControlRef button, RGBColor* colour)
+{
+    if (UDialogUtils::ChangePictBevelButtonColorPict(button, colour, 1) != noErr)
+        SendCharMessage("Change pict bevel err 1");
+}
+
+void PatternFillLegendDialog::PaintThePatternButton(ControlRef button)
+{
+    if (UDialogUtils::ChangePictBevelButtonPatternPict(
+            button, static_cast<int>(WindowPatternNumForQuartz(quartzFlag, patternNumber)), 1, &windowColour) != noErr)
+        SendCharMessage("Change pat pic bevel err 1");
+}
+
+void PatternFillLegendDialog::FinishShowingTheEntry(short previewItem)
+{
+    if (listNeedsRefresh) {
+        listNeedsRefresh = 0;
+        if (UDialogUtils::GetItemValue(dialogRecord, previewItem)) SendPreviewToParent();
+    }
+    Rect bounds{};
+    GetPortBounds(windowPort, &bounds);
+    InvalWindowRect(platformWindow, &bounds);
+}
+
+// ---- the fill dialog -----------------------------------------------------------------------------------
+
 ColorPatternObjectDialog::ColorPatternObjectDialog(BaseWindow* parent, RGBColor* colour, int pattern,
                                                    unsigned char usePattern_, char* title, int quartz)
-    : BaseLegendDialog(kColorPatternObjectDialogID, parent), quartzFlag(quartz)
+    : PatternFillLegendDialog(kColorPatternObjectDialogID, parent, quartz)
 {
     if (!dialogRecord) return;
     PortScope portScope(windowPort);
@@ -41,11 +89,6 @@ ColorPatternObjectDialog::ColorPatternObjectDialog(BaseWindow* parent, RGBColor*
 
 ColorPatternObjectDialog::~ColorPatternObjectDialog() = default;
 
-int ColorPatternObjectDialog::WasWindowCreationSuccessful()
-{
-    return !setUpStopped && BaseLegendDialog::WasWindowCreationSuccessful();
-}
-
 void ColorPatternObjectDialog::SetTheRadioPair(bool plain)
 {
     UDialogUtils::SetItemValue(dialogRecord, kFillColourButton, plain || ignorePatterns ? 1 : 0);
@@ -61,12 +104,8 @@ void ColorPatternObjectDialog::ShowTheFill()
         SendCharMessage("LineObjectDialog err AsColorSelPal 1");
         return;
     }
-    if (UDialogUtils::ChangePictBevelButtonColorPict(colourButton, &windowColour, 1) != noErr)
-        SendCharMessage("Change pict bevel err 1");
-    if (!ignorePatterns &&
-        UDialogUtils::ChangePictBevelButtonPatternPict(
-            patternButton, static_cast<int>(WindowPatternNumForQuartz(quartzFlag, patternNumber)), 1, &windowColour) != noErr)
-        SendCharMessage("Change pat pic bevel err 1");
+    PaintTheColourButton(colourButton, &windowColour);
+    if (!ignorePatterns) PaintThePatternButton(patternButton);
     SetTheRadioPair(usePattern == 0);
 }
 
@@ -77,16 +116,6 @@ void ColorPatternObjectDialog::MakeDialogIgnorePatterns(int ignore)
     UDialogUtils::ShowDialogItem(dialogRecord, kFillPatternCaption, false);
     UDialogUtils::ShowDialogItem(dialogRecord, kFillPatternButton, false);
     UDialogUtils::SetItemValue(dialogRecord, kFillColourButton, 1);
-}
-
-void ColorPatternObjectDialog::HandleDialogItemBevelButtonAsColorSelPallette(ControlRef control, RGBColor* colour)
-{
-    RunTheHistPieColourPicker(control, colour);
-}
-
-void ColorPatternObjectDialog::OpenThePatternPicker(ControlRef button)
-{
-    HandleDialogItemBevelButtonAsPatternSelPallette(button, quartzFlag);
 }
 
 int ColorPatternObjectDialog::ApplyItemHit(short item)
@@ -116,28 +145,20 @@ void ColorPatternObjectDialog::ReInsertParametersForSelectedBrowserItem(long row
     patternNumber = live.pattern[s];
     usePattern = live.patternUsed[s] ? 1 : 0;
     ShowTheFill();
-    if (listNeedsRefresh) {
-        listNeedsRefresh = 0;
-        if (UDialogUtils::GetItemValue(dialogRecord, kFillPreview)) SendPreviewToParent();
-    }
-    Rect bounds{};
-    GetPortBounds(windowPort, &bounds);
-    InvalWindowRect(platformWindow, &bounds);
+    FinishShowingTheEntry(kFillPreview);
 }
 
 void ColorPatternObjectDialog::PropagatePropertiesToAllSelectedItems(long* slots, long count, long item)
 {
     if (!dialogRecord || item == 1 || item == 2) return;
-    for (long k = 0; slots && k < count; ++k) {
-        const long s = slots[k];
-        if (s < 0 || s >= kLegendSlots) continue;
+    ForEachListedSlot(slots, count, [&](long s) {
         if (item == kFillColourButton) live.fillColour[s] = windowColour;
         if (item == kFillPatternButton) {
             live.pattern[s] = static_cast<uint16_t>(patternNumber);
             live.fillColour[s] = windowColour;
         }
         if (!ignorePatterns) live.patternUsed[s] = usePattern;
-    }
+    });
     if (UDialogUtils::GetItemValue(dialogRecord, kFillPreview)) SendPreviewToParent();
 }
 

@@ -17,37 +17,56 @@
 
 inline constexpr short kColorPatternObjectDialogID = 4000;
 
-class ColorPatternObjectDialog : public BaseLegendDialog {
+// What the fill dialog and the fill-and-outline dialog share: the plain-or-pattern choice,
+// the colour and pattern pickers and their buttons, the Quartz flag the pattern shows
+// through, a set-up that stops at a missing button, and the redraw after an entry of the
+// list was shown.
+class PatternFillLegendDialog : public BaseLegendDialog {
+public:
+    // 0 when the set-up stopped at a missing button: the opener deletes the dialog.
+    int WasWindowCreationSuccessful() override;
+    int ShouldWeUsepattern() { return usePattern; }
+    void HandleDialogItemBevelButtonAsColorSelPallette(ControlRef control, RGBColor* colour) override;
+
+protected:
+    PatternFillLegendDialog(short dialogID, BaseWindow* parent, int quartz);
+
+    // The pattern picker at the button, on the current pattern and colour: it writes the
+    // window's pattern number and colour.
+    virtual void OpenThePatternPicker(ControlRef button);
+    // The buttons painted with the window's colour and its pattern in that colour.
+    void PaintTheColourButton(ControlRef button, RGBColor* colour);
+    void PaintThePatternButton(ControlRef button);
+    // After an entry of the list was shown: a pending refresh previews (with the preview box
+    // on), and the whole dialog is redrawn.
+    void FinishShowingTheEntry(short previewItem);
+
+    int quartzFlag = 0;
+    unsigned char usePattern = 0;
+    bool setUpStopped = false;
+};
+
+class ColorPatternObjectDialog : public PatternFillLegendDialog {
 public:
     ColorPatternObjectDialog(BaseWindow* parent, RGBColor* colour, int pattern, unsigned char usePattern, char* title,
                              int quartz);
     ~ColorPatternObjectDialog() override;
 
-    // 0 when the set-up stopped at a missing button: the opener deletes the dialog.
-    int WasWindowCreationSuccessful() override;
     void MakeDialogIgnorePatterns(int ignore);
-    int ShouldWeUsepattern() { return usePattern; }
     int GetQuartzFlag() const { return quartzFlag; }
     int ArePatternsIgnored() const { return ignorePatterns; }
 
-    void HandleDialogItemBevelButtonAsColorSelPallette(ControlRef control, RGBColor* colour) override;
     void DoPreviewIfApplicableNoLegendList(int item) override;
     void ReInsertParametersForSelectedBrowserItem(long row, int throughLegendPointer) override;
     void PropagatePropertiesToAllSelectedItems(long* slots, long count, long item) override;
 
 protected:
     int ApplyItemHit(short item) override;
-    // The pattern picker at the button, on the current pattern and colour: it writes the
-    // window's pattern number and colour.
-    virtual void OpenThePatternPicker(ControlRef button);
 
 private:
     // The two buttons painted from the current values and set as the radio pair.
     void ShowTheFill();
     void SetTheRadioPair(bool plain);
 
-    int quartzFlag = 0;
-    unsigned char usePattern = 0;
     unsigned char ignorePatterns = 0;
-    bool setUpStopped = false;
 };

@@ -62,13 +62,11 @@ void CurveLineDialogBase::PropagatePropertiesToAllSelectedItems(long* slots, lon
     if (!dialogRecord || item == 1 || item == 2) return;
     const int thickness =
         ThicknessFromPopupItem(UDialogUtils::GetPopupMenuItemMenuSelect(dialogRecord, kCurveThicknessItem));
-    for (long k = 0; slots && k < count; ++k) {
-        const long s = slots[k];
-        if (s < 0 || s >= kLegendSlots) continue;
+    ForEachListedSlot(slots, count, [&](long s) {
         if (item == kCurveThicknessItem) live.thickness[s] = static_cast<uint8_t>(thickness);
         else if (item == kCurveLineTypeItem) live.lineType[s] = static_cast<uint8_t>(currentLineType);
         else if (item == kCurveColourItem) live.lineColour[s] = lineColour;
-    }
+    });
     if (PreviewIsOn()) SendPreviewToParent();
 }
 

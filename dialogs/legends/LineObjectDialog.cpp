@@ -296,9 +296,7 @@ void LineObjectDialog::ReInsertCancelParametersForSelectedBrowserItem(long row, 
 void LineObjectDialog::PropagatePropertiesToAllSelectedItems(long* slots, long count, long item)
 {
     if (!dialogRecord || item == 1 || item == 2) return;
-    for (long k = 0; slots && k < count; ++k) {
-        const long s = slots[k];
-        if (s < 0 || s >= kLegendSlots) continue;
+    ForEachListedSlot(slots, count, [&](long s) {
         switch (item) {
         case kLineThicknessItem: live.thickness[s] = static_cast<uint8_t>(ThicknessOfPopup(kLineThicknessItem)); break;
         case kLineTypeItem: live.lineType[s] = static_cast<uint8_t>(currentLineType); break;
@@ -314,7 +312,7 @@ void LineObjectDialog::PropagatePropertiesToAllSelectedItems(long* slots, long c
             break;
         default: break;   // the font and the control lines belong to the whole chart
         }
-    }
+    });
     if (UDialogUtils::GetItemValue(dialogRecord, previewItem)) SendPreviewToParent();
 }
 

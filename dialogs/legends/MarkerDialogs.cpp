@@ -130,13 +130,11 @@ void MarkerLegendDialog::PropagatePropertiesToAllSelectedItems(long* slots, long
 {
     if (!dialogRecord || item == 1 || item == 2) return;
     LocalMarkerChange change;
-    for (long k = 0; slots && k < count; ++k) {
-        const long s = slots[k];
-        if (s < 0 || s >= kLegendSlots) continue;
+    ForEachListedSlot(slots, count, [&](long s) {
         if (item == kMarkerDialogColour) live.markerColour[s] = colour;
         else if (item == kMarkerDialogSymbol) live.markerNumber[s] = static_cast<int16_t>(markerNumber);
         else if (item == kMarkerDialogSize) live.markerSize[s] = static_cast<int8_t>(SizeStep());
-    }
+    });
     const bool preview = UDialogUtils::GetItemValue(dialogRecord, kMarkerDialogPreview) != 0;
     if (!localMarkers) {
         if (!preview) return;

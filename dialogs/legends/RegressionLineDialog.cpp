@@ -239,9 +239,7 @@ void LineObjectWithRegressionDialog::PropagatePropertiesToAllSelectedItems(long*
 
 void LineObjectWithRegressionDialog::CopyItemIntoSlots(long* slots, long count, long item)
 {
-    for (long k = 0; slots && k < count; ++k) {
-        const long s = slots[k];
-        if (s < 0 || s >= kLegendSlots) continue;
+    ForEachListedSlot(slots, count, [&](long s) {
         switch (item) {
         case kRegLineThickness: live.thickness[s] = static_cast<uint8_t>(ThicknessOf(kRegLineThickness)); break;
         case kRegLineType: live.lineType[s] = static_cast<uint8_t>(currentLineType); break;
@@ -262,7 +260,7 @@ void LineObjectWithRegressionDialog::CopyItemIntoSlots(long* slots, long count, 
         case kBeltFilled: live.beltFlag[s] = static_cast<uint8_t>(UDialogUtils::GetItemValue(dialogRecord, kBeltFilled)); break;
         default: break;
         }
-    }
+    });
 }
 
 int LineObjectWithRegressionDialog::FillInSelectedProperties(RGBColor* lineColour_, RGBColor* markerColour_,

@@ -356,36 +356,14 @@ void ExtendedDateTimeObject::EnsureThatAllSubstringsAreSeparatedIfTheyCanUnambig
     if (!list || !work) return;
     size_t position = 0;
     for (int i = 0; i < kSeparatedListSlots; ++i) {
-        int code = list[i];
-        int width = 0;
-        switch (code) {
-        case BxDT_mm:
-        case BxDT_dd:
-        case BxDT_hh:
-        case BxDT_nn:
-        case BxDT_ss:
-            width = 2;
-            break;
-        case BxDT_d:
-            width = 1;
-            break;
-        case BxDT_yyyy:
-        case BxDT_ss_s:
-            width = 4;
-            break;
-        case BxDT_ss_ss:
-            width = 5;
-            break;
-        case BxDT_ss_sss:
-            width = 6;
-            break;
-        case BxDT_mmmm:
-        case BxDT_Separator:
+        const int width = GetNumCharactersFromMnemonic(list[i]);
+        // A month name or a separator (-2) takes one column here; any other code without a
+        // fixed width ends the pass.
+        if (width == -2) {
             position += 1;
             continue;
-        default:
-            return;
         }
+        if (width < 0) return;
         position += static_cast<size_t>(width);
         if (position < work->size() && (*work)[position] != ' ') work->insert(position, 1, ' ');
     }

@@ -686,6 +686,12 @@ int FileObject::EndFileAt(unsigned long long length)
     return 1;
 }
 
+int FileObject::DescriptorForMapping() const
+{
+    if (!open_ || borrowed_ || mode_ != kModeBinaryRead) return -1;
+    return PlatformFileDescriptor(fileRef_);
+}
+
 long FileObject::NumberOfBytesInFile()
 {
     if (!open_) return 0;

@@ -145,6 +145,10 @@ public:
     int WriteBufferToFile(long offset, const void* src, long n);
     int WriteBufferToFileNew(unsigned long long offset, const void* src, unsigned long long n);
     long NumberOfBytesInFile();
+    // The system's descriptor of a file this object opened itself for binary reading, for
+    // a reader that maps it; -1 otherwise (closed, another mode, or a caller's reference).
+    // The object still owns the descriptor and closes it.
+    int DescriptorForMapping() const;
     // Ends a file open for binary writing at `length` bytes, so that a writer that wrote a whole
     // file in place leaves no tail of the longer file that was there. 1 when cut (or borrowed:
     // the lender owns the file's length), 0 otherwise (status set).

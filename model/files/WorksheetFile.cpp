@@ -6,6 +6,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/CoreText.h"
 #include "model/database/BXDataBaseNode.h"
+#include "model/files/MappedFileBytes.h"
 #include "model/files/WorksheetFileParts.h"
 #include "model/files/WorksheetPackets.h"
 #include "model/worksheet/BigEndianBuffer.h"
@@ -68,14 +69,18 @@ int WriteRanges(BigEndianWriter* w, VoidPointerStack* list)
     return !w->Failed();
 }
 
-// The object packets of a version 2 file, read through a window of the file a few megabytes
-// long and turned into rows a run at a time: each run's records made side by side in one
-// go and its entries appended to the object list at once, so that a million rows cost
-// neither a read nor a heap block each. Every length is checked as the packet reader checks
-// it; 0 at the first packet that fails, the rows before it kept in the list.
+// The object packets of a version 2 file, read where they lie in a mapping of the file (or,
+// without one, through a window of the file a few megabytes long) and turned into rows a
+// run at a time: each run's records made side by side in one go and its entries appended
+// to the object list at once, so that a million rows cost neither a read nor a heap block
+// each. Every length is checked as the packet reader checks it; 0 at the first packet that
+// fails, the rows before it kept in the list.
 int ReadObjectPacketRuns(FileObject* file, unsigned long long length, int32_t m,
-                         const std::vector<unsigned long long>& offsets, SearchableBxNamedObjectList* list)
+                         const std::vector<unsigned long long>& offsets, SearchableBxNamedObjectList* list,
+                         const MappedFileBytes* mapping)
 {
+    if (mapping && !mapping->Mapped()) mapping = nullptr;
+    if (mapping) length = std::min(length, mapping->Length());
     constexpr size_t kRunRows = 16384;
     constexpr unsigned long long kWindowBytes = 4ull << 20;
     std::vector<char> window;
@@ -87,7 +92,11 @@ int ReadObjectPacketRuns(FileObject* file, unsigned long long length, int32_t m,
     names.reserve(kRunRows);
     lengths.reserve(kRunRows);
     flats.reserve(kRunRows);
-    double accumulated = 0, lastShown = 0;
+    // The progress goes from 5 to 75 over the rows, a step each time another seventieth of
+    // them is read: counted down in whole rows, since a sum of fractions for each of a
+    // million rows was a fifth of this loop.
+    const int32_t rowsPerStep = m / 70 + 1;
+    int32_t untilShown = rowsPerStep;
     int shown = 5;
     // The rows gathered so far, appended; their names and flat records lie in the window.
     auto flush = [&]() {
@@ -111,8 +120,10 @@ int ReadObjectPacketRuns(FileObject* file, unsigned long long length, int32_t m,
     // The n bytes at offset, read into the window first when it does not hold them (the
     // rows gathered from the old window appended before it is read over); null when they
     // lie outside the file or cannot be read.
+    // With a mapping of the file, the bytes where they lie (checked against its length).
     auto bytesAt = [&](unsigned long long offset, unsigned long long n) -> const char* {
         if (offset > length || n > length - offset) return nullptr;
+        if (mapping) return reinterpret_cast<const char*>(mapping->At(offset, n));
         if (offset >= windowAt && n <= windowLength && offset - windowAt <= windowLength - n)
             return window.data() + (offset - windowAt);
         if (!flush()) return nullptr;
@@ -139,9 +150,8 @@ int ReadObjectPacketRuns(FileObject* file, unsigned long long length, int32_t m,
         lengths.push_back(static_cast<size_t>(k));
         flats.push_back(bytes + 4 + k);
         if (names.size() == kRunRows && !flush()) return 0;
-        accumulated += 70.0 / m;
-        if (accumulated - lastShown > 1) {
-            lastShown = accumulated;
+        if (--untilShown == 0) {
+            untilShown = rowsPerStep;
             ShowProgress(++shown, "Reading object packets");
         }
     }
@@ -514,25 +524,37 @@ int BXDataSheet::SaveVersion2_0(ComRecordBetweenWindowAndData* windowState)
 
 // ---- reading ------------------------------------------------------------------------------------
 
+namespace {
+// The packets of a version 2 file into new lists of the sheet's (made here, the sheet's
+// to free whatever the answer), through the mapping of the file where one is given.
+int ReadPacketsOfVersion2Into(FileObject* file, unsigned long long length, int32_t n, int32_t m,
+                              std::vector<unsigned long long>& dataOffsets, std::vector<unsigned long long>& nameOffsets,
+                              std::vector<unsigned long long>& descriptionOffsets,
+                              std::vector<unsigned long long>& objectOffsets, SearchableBxNamedObjectList** objects,
+                              SearchableBxNamedObjectList** variables, const MappedFileBytes* mapping)
+{
+    ShowProgress(5, "Reading object packets");
+    *objects = new (std::nothrow) SearchableBxNamedObjectList();
+    if (!*objects) return 0;
+    *variables = new (std::nothrow) SearchableBxNamedObjectList();
+    if (!*variables) return 0;
+    // The rows are read once the columns' storage is made, while its pages are had (and,
+    // with a mapping, its values written).
+    SearchableBxNamedObjectList* rows = *objects;
+    return ReadVariablePackets(
+        file, length, n, nameOffsets, descriptionOffsets, dataOffsets, *variables,
+        [&] { return ReadObjectPacketRuns(file, length, m, objectOffsets, rows, mapping); }, mapping);
+}
+} // namespace
+
 int BXDataSheet::ReadPacketsOfVersion2(unsigned long long length, int32_t n, int32_t m,
                                        std::vector<unsigned long long>& dataOffsets,
                                        std::vector<unsigned long long>& nameOffsets,
                                        std::vector<unsigned long long>& descriptionOffsets,
                                        std::vector<unsigned long long>& objectOffsets)
 {
-    do {
-        ShowProgress(5, "Reading object packets");
-        objectList = new (std::nothrow) SearchableBxNamedObjectList();
-        if (!objectList) return 0;
-        variableList = new (std::nothrow) SearchableBxNamedObjectList();
-        if (!variableList) return 0;
-        // The rows are read once the columns' storage is made, while its pages are had.
-        if (!ReadVariablePackets(fileObject, length, n, nameOffsets, descriptionOffsets, dataOffsets, variableList,
-                                 [&] { return ReadObjectPacketRuns(fileObject, length, m, objectOffsets, objectList); }))
-            return 0;
-
-    } while (false);
-    return 1;
+    return ReadPacketsOfVersion2Into(fileObject, length, n, m, dataOffsets, nameOffsets, descriptionOffsets,
+                                     objectOffsets, &objectList, &variableList, nullptr);
 }
 
 int BXDataSheet::ReadWorkSheet2_Version2(ComRecordBetweenWindowAndData* windowState)
@@ -547,9 +569,11 @@ int BXDataSheet::ReadWorkSheet2_Version2(ComRecordBetweenWindowAndData* windowSt
     }
     OpenWorksheetReadProgress("Reading Native Quorel File");
     int result = 0;
+    long total = fileObject->NumberOfBytesInFile();
+    unsigned long long length = total > 0 ? static_cast<unsigned long long>(total) : 0;
+    // The packets are read where they lie in a mapping of the file when it can be had.
+    MappedFileBytes mapping(fileObject->DescriptorForMapping(), length);
     do {
-        long total = fileObject->NumberOfBytesInFile();
-        unsigned long long length = total > 0 ? static_cast<unsigned long long>(total) : 0;
         if (length < kHeaderSize) break;
         std::vector<char> header(kHeaderSize);
         if (!fileObject->FillBufferFromFile(0, kHeaderSize, header.data())) break;
@@ -618,16 +642,17 @@ int BXDataSheet::ReadWorkSheet2_Version2(ComRecordBetweenWindowAndData* windowSt
             for (auto& x : v) {
                 if (pieceLeft == 0) {
                     const size_t wanted = static_cast<size_t>(std::min<unsigned long long>(tablePiece, tableEnd - tableAt));
+                    const char* mapped = reinterpret_cast<const char*>(mapping.At(tableAt, wanted));
                     if (!tablesRead || wanted < 8 ||
-                        !fileObject->FillBufferFromFile(static_cast<long>(tableAt), static_cast<long>(wanted),
-                                                        piece.get())) {
+                        (!mapped && !fileObject->FillBufferFromFile(static_cast<long>(tableAt),
+                                                                    static_cast<long>(wanted), piece.get()))) {
                         tablesRead = 0;
                         x = ~0ULL;
                         continue;
                     }
                     tableAt += wanted;
                     pieceLeft = wanted;
-                    nextOffset = piece.get();
+                    nextOffset = mapped ? mapped : piece.get();
                 }
                 const int64_t o = static_cast<int64_t>(BigEndian64At(nextOffset));
                 nextOffset += 8;
@@ -640,10 +665,17 @@ int BXDataSheet::ReadWorkSheet2_Version2(ComRecordBetweenWindowAndData* windowSt
                                         descriptionOffsets = table(n), objectOffsets = table(m);
         if (!tablesRead) break;
 
-        if (!ReadPacketsOfVersion2(length, n, m, dataOffsets, nameOffsets, descriptionOffsets, objectOffsets)) break;
+        if (!ReadPacketsOfVersion2Into(fileObject, length, n, m, dataOffsets, nameOffsets, descriptionOffsets,
+                                       objectOffsets, &objectList, &variableList, &mapping))
+            break;
         if (!ReadWindowStateBlock(fileObject, length, pageOffset, infoOffset, 0, windowState)) break;
         result = 1;
     } while (false);
+    if (mapping.Lost()) {
+        // Part of what was read came from pages the file no longer had.
+        SendCharMessage("The file changed while it was read");
+        result = 0;
+    }
     CloseWorksheetReadProgress();
     SetYourNameFromFile();
     if (!fileObject->CloseFile()) result = 0;

@@ -9,6 +9,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/NumericVectors.h"
 #include "foundation/text/StringUtilities.h"
+#include "model/files/MappedFileBytes.h"
 #include "model/worksheet/BigEndianBuffer.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "model/worksheet/SheetVariableObject.h"
@@ -384,12 +385,17 @@ int VariableObjectIO::ReadDataNew(unsigned long long* offset)
         hr.I32(&count);
         if (column->GetVariableSubType() == kBXSubNumbers && count > 0) {
             if (static_cast<uint64_t>(count) * 8 > static_cast<uint64_t>(L) - 4) return 0;
-            if (preparedNumbers && *preparedNumbers && preparedCount == count) values = std::move(*preparedNumbers);
-            else values.reset(column->NewNumberStorage(count));
+            bool filled = false;
+            if (preparedNumbers && *preparedNumbers && preparedCount == count) {
+                values = std::move(*preparedNumbers);
+                filled = preparedFilled;
+            } else {
+                values.reset(column->NewNumberStorage(count));
+            }
             if (!values) return 0;
             constexpr size_t kPiece = 131072;   // values: a megabyte, converted while in the cache
             unsigned long long next = at + 4;
-            for (size_t done = 0; done < static_cast<size_t>(count);) {
+            for (size_t done = filled ? static_cast<size_t>(count) : 0; done < static_cast<size_t>(count);) {
                 size_t k = std::min(kPiece, static_cast<size_t>(count) - done);
                 if (!ReadChecked(file, fileLength, next, 8 * k, values.get() + done, direct)) return 0;
                 CopyDoublesBigEndian(values.get() + done, values.get() + done, k);
@@ -523,12 +529,14 @@ int ReadDataAt(VariableObjectIO& io, int32_t* offset) { return io.ReadData(offse
 
 // The fresh pages of the number columns' storage, had by a helper thread in the order the
 // columns are read, so that the reader's own work before and while they are read goes on
-// beside the system's making of them. The reader waits for a column's pages before it writes
-// the column (its storage is then its own again, to keep or to free). Without a thread (a
-// small sheet, or none to be had) each column's pages are had when it is waited for.
+// beside the system's making of them; with a mapping of the file, the helper also writes
+// each column's values into them, byte-swapped from the mapping. The reader waits for a
+// column before it touches the column's storage (which is then its own again, to keep or to
+// free). Without a thread (a small sheet, or none to be had) each column is made ready when
+// it is waited for.
 class NumberPagesAhead {
 public:
-    NumberPagesAhead() = default;
+    explicit NumberPagesAhead(const MappedFileBytes* mapping = nullptr) : mapping(mapping) {}
     NumberPagesAhead(const NumberPagesAhead&) = delete;
     NumberPagesAhead& operator=(const NumberPagesAhead&) = delete;
     ~NumberPagesAhead()
@@ -537,13 +545,19 @@ public:
         if (worker.joinable()) worker.join();
     }
 
-    // A column's storage, in reading order: its place for Wait.
-    size_t Add(double* values, int32_t count)
+    // A column's storage, in reading order: its place for Wait. at: where the column's
+    // big-endian values lie in the mapping, to be written into the storage (-1: only the
+    // pages are had).
+    size_t Add(double* values, int32_t count, unsigned long long at = ~0ULL)
     {
-        ranges.push_back({values, static_cast<size_t>(count) * sizeof(double)});
-        total += ranges.back().bytes;
+        const size_t bytes = static_cast<size_t>(count) * sizeof(double);
+        const unsigned char* source = mapping && at != ~0ULL ? mapping->At(at, bytes) : nullptr;
+        ranges.push_back({values, bytes, source, at});
+        total += bytes;
         return ranges.size() - 1;
     }
+    // True when range k is filled with its values (not only its pages had).
+    bool Fills(size_t k) const { return ranges[k].source != nullptr; }
     void Start()
     {
         // Below this a thread costs about what it saves.
@@ -552,7 +566,7 @@ public:
         try {
             worker = std::thread([this] {
                 for (const Range& r : ranges) {
-                    if (!stop.load(std::memory_order_relaxed)) PopulateLargeArrayForWriting(r.values, r.bytes);
+                    Ready(r);
                     done.fetch_add(1, std::memory_order_release);
                     done.notify_all();
                 }
@@ -561,11 +575,11 @@ public:
             // No thread: each column's pages are had when it is read, as without a helper.
         }
     }
-    // Returns once the pages of range k are had.
+    // Returns once range k is ready: its pages had, and its values in it where it Fills.
     void Wait(size_t k)
     {
         if (!worker.joinable()) {
-            PopulateLargeArrayForWriting(ranges[k].values, ranges[k].bytes);
+            Ready(ranges[k]);
             return;
         }
         for (size_t now = done.load(std::memory_order_acquire); now <= k; now = done.load(std::memory_order_acquire))
@@ -576,7 +590,27 @@ private:
     struct Range {
         double* values;
         size_t bytes;
+        const unsigned char* source;   // the values in the mapping, or null
+        unsigned long long at;         // their offset in the file
     };
+    // Two megabytes at a time: the mapping's pages mapped in one call, the storage's had,
+    // and the values written while the fresh pages are still in the cache.
+    void Ready(const Range& r)
+    {
+        if (!r.source) {
+            if (!stop.load(std::memory_order_relaxed)) PopulateLargeArrayForWriting(r.values, r.bytes);
+            return;
+        }
+        constexpr size_t kPiece = 2u << 20;
+        auto* out = reinterpret_cast<unsigned char*>(r.values);
+        for (size_t done = 0; done < r.bytes && !stop.load(std::memory_order_relaxed);) {
+            const size_t k = std::min(kPiece, r.bytes - done);
+            PopulateLargeArrayForWriting(out + done, k);
+            CopyDoublesBigEndian(out + done, r.source + done, k / sizeof(double));
+            done += k;
+        }
+    }
+    const MappedFileBytes* mapping;
     std::vector<Range> ranges;
     size_t total = 0;
     std::atomic<size_t> done{0};
@@ -589,7 +623,8 @@ private:
 // whose packet does not parse here gets none and is left to ReadDataNew to judge.
 void PrepareNumberStorage(FileObject* file, unsigned long long length, int32_t n, const std::vector<unsigned long long>& data,
                           SearchableBxNamedObjectList* list, std::vector<std::unique_ptr<double[]>>* storage,
-                          std::vector<int32_t>* counts, std::vector<size_t>* places, NumberPagesAhead* ahead)
+                          std::vector<int32_t>* counts, std::vector<size_t>* places, NumberPagesAhead* ahead,
+                          const MappedFileBytes* mapping)
 {
     storage->resize(static_cast<size_t>(n));
     counts->assign(static_cast<size_t>(n), 0);
@@ -598,21 +633,30 @@ void PrepareNumberStorage(FileObject* file, unsigned long long length, int32_t n
         auto* column = static_cast<BXSheetVariableObject*>(list->GetPointerToDataAbsolutePos(i));
         if (!column || column->GetVariableSubType() != kBXSubNumbers) continue;
         const unsigned long long at = data[static_cast<size_t>(i)];
-        // A large packet's head is read without the read-ahead window (which would hold only
-        // the start of its values); small ones share a window.
-        const unsigned long long next = i + 1 < n ? data[static_cast<size_t>(i) + 1] : length;
-        const bool direct = next > at && next - at >= (1u << 20);
         int32_t L = 0;
-        unsigned char head[4];
-        if (!ReadLength(file, length, at, &L, direct) || L < 8 || !ReadChecked(file, length, at + 4, 4, head, direct))
-            continue;
-        const int32_t count = static_cast<int32_t>(BigEndian32At(head));
+        int32_t count = 0;
+        if (const unsigned char* head = mapping ? mapping->At(at, 8) : nullptr) {
+            // The packet's length and count where they lie, checked as ReadLength checks them.
+            L = static_cast<int32_t>(BigEndian32At(head));
+            if (L < 8 || static_cast<unsigned long long>(L) > mapping->Length() - at - 4) continue;
+            count = static_cast<int32_t>(BigEndian32At(head + 4));
+        } else {
+            // A large packet's head is read without the read-ahead window (which would hold
+            // only the start of its values); small ones share a window.
+            const unsigned long long next = i + 1 < n ? data[static_cast<size_t>(i) + 1] : length;
+            const bool direct = next > at && next - at >= (1u << 20);
+            unsigned char bytes[4];
+            if (!ReadLength(file, length, at, &L, direct) || L < 8 ||
+                !ReadChecked(file, length, at + 4, 4, bytes, direct))
+                continue;
+            count = static_cast<int32_t>(BigEndian32At(bytes));
+        }
         if (count <= 0 || static_cast<uint64_t>(count) * 8 > static_cast<uint64_t>(L) - 4) continue;
         double* values = column->NewNumberStorage(count, false);
         if (!values) continue;
         (*storage)[static_cast<size_t>(i)].reset(values);
         (*counts)[static_cast<size_t>(i)] = count;
-        (*places)[static_cast<size_t>(i)] = ahead->Add(values, count);
+        (*places)[static_cast<size_t>(i)] = ahead->Add(values, count, mapping ? at + 8 : ~0ULL);
     }
     ahead->Start();
 }
@@ -620,8 +664,9 @@ void PrepareNumberStorage(FileObject* file, unsigned long long length, int32_t n
 template <class Offset>
 int ReadVariablePacketsAt(FileObject* file, unsigned long long length, int32_t n, std::vector<Offset>& names,
                           std::vector<Offset>& descriptions, std::vector<Offset>& data, SearchableBxNamedObjectList* list,
-                          const std::function<int()>& readBetween)
+                          const std::function<int()>& readBetween, const MappedFileBytes* mapping)
 {
+    if (mapping && !mapping->Mapped()) mapping = nullptr;
     if (!list || names.size() < static_cast<size_t>(n) || descriptions.size() < static_cast<size_t>(n) ||
         data.size() < static_cast<size_t>(n))
         return 0;
@@ -647,9 +692,9 @@ int ReadVariablePacketsAt(FileObject* file, unsigned long long length, int32_t n
     std::vector<std::unique_ptr<double[]>> storage;
     std::vector<int32_t> counts;
     std::vector<size_t> places;
-    NumberPagesAhead ahead;
+    NumberPagesAhead ahead(mapping);
     if constexpr (std::is_same_v<Offset, unsigned long long>)
-        PrepareNumberStorage(file, length, n, data, list, &storage, &counts, &places, &ahead);
+        PrepareNumberStorage(file, length, n, data, list, &storage, &counts, &places, &ahead, mapping);
     if (readBetween) {
         if (!readBetween()) return 0;
         ShowWorksheetReadProgress(75, "Reading variable packets");
@@ -660,8 +705,9 @@ int ReadVariablePacketsAt(FileObject* file, unsigned long long length, int32_t n
         VariableObjectIO io(file, static_cast<BXSheetVariableObject*>(list->GetPointerToDataAbsolutePos(i)), &ok);
         io.SetFileLength(length);
         if (!storage.empty() && storage[static_cast<size_t>(i)]) {
-            ahead.Wait(places[static_cast<size_t>(i)]);
-            io.UseNumberStorage(&storage[static_cast<size_t>(i)], counts[static_cast<size_t>(i)]);
+            const size_t place = places[static_cast<size_t>(i)];
+            ahead.Wait(place);
+            io.UseNumberStorage(&storage[static_cast<size_t>(i)], counts[static_cast<size_t>(i)], ahead.Fills(place));
         }
         if (!ok || !ReadDataAt(io, &data[i]))
             return 0;
@@ -672,13 +718,14 @@ int ReadVariablePacketsAt(FileObject* file, unsigned long long length, int32_t n
 
 int ReadVariablePackets(FileObject* file, unsigned long long length, int32_t n, std::vector<unsigned long long>& names,
                         std::vector<unsigned long long>& descriptions, std::vector<unsigned long long>& data,
-                        SearchableBxNamedObjectList* list, const std::function<int()>& readBetween)
+                        SearchableBxNamedObjectList* list, const std::function<int()>& readBetween,
+                        const MappedFileBytes* mapping)
 {
-    return ReadVariablePacketsAt(file, length, n, names, descriptions, data, list, readBetween);
+    return ReadVariablePacketsAt(file, length, n, names, descriptions, data, list, readBetween, mapping);
 }
 
 int ReadVariablePackets(FileObject* file, unsigned long long length, int32_t n, std::vector<int32_t>& names,
                         std::vector<int32_t>& descriptions, std::vector<int32_t>& data, SearchableBxNamedObjectList* list)
 {
-    return ReadVariablePacketsAt(file, length, n, names, descriptions, data, list, {});
+    return ReadVariablePacketsAt(file, length, n, names, descriptions, data, list, {}, nullptr);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 class FileObject;
+class MappedFileBytes;
 class BXSheetVariableObject;
 class SearchableBxNamedObjectList;
 
@@ -87,11 +88,13 @@ public:
     void SetFileLength(unsigned long long length) { fileLength = length; }
     // The next ReadDataNew takes *storage (made by NewNumberStorage for count values, its
     // pages had) instead of making its own, when the packet holds count numbers; otherwise
-    // *storage stays the caller's.
-    void UseNumberStorage(std::unique_ptr<double[]>* storage, int32_t count)
+    // *storage stays the caller's. filled: the storage already holds the packet's values
+    // (taken from a mapping of the file), which are then not read again.
+    void UseNumberStorage(std::unique_ptr<double[]>* storage, int32_t count, bool filled = false)
     {
         preparedNumbers = storage;
         preparedCount = count;
+        preparedFilled = filled;
     }
 
 private:
@@ -107,6 +110,7 @@ private:
     unsigned long long fileLength = 0;
     std::unique_ptr<double[]>* preparedNumbers = nullptr;
     int32_t preparedCount = 0;
+    bool preparedFilled = false;
 };
 
 // Appends one object packet (lengths, name, flattened record) to `out`, as
@@ -144,9 +148,14 @@ public:
 // their fresh pages are had by a helper thread while it runs and while the first columns are
 // read in: a reader of the file's other packets (a million rows) and the system's making of
 // a hundred megabytes of pages then take their time side by side, not one after the other.
-// The helper touches nothing but those pages.
+// With a mapping of the file (mapped; null or unmapped: none), the helper also fills each
+// number column with its values, byte-swapped straight from the mapping; the packets around
+// the values are read and checked as without it. The helper touches nothing but those pages
+// and the mapping's bytes of the values (checked against the mapping's length first); the
+// caller asks the mapping whether it was lost before it trusts the columns.
 int ReadVariablePackets(FileObject* file, unsigned long long length, int32_t n, std::vector<unsigned long long>& names,
                         std::vector<unsigned long long>& descriptions, std::vector<unsigned long long>& data,
-                        SearchableBxNamedObjectList* list, const std::function<int()>& readBetween = {});
+                        SearchableBxNamedObjectList* list, const std::function<int()>& readBetween = {},
+                        const MappedFileBytes* mapping = nullptr);
 int ReadVariablePackets(FileObject* file, unsigned long long length, int32_t n, std::vector<int32_t>& names,
                         std::vector<int32_t>& descriptions, std::vector<int32_t>& data, SearchableBxNamedObjectList* list);

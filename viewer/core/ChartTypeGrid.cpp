@@ -85,20 +85,24 @@ const ViewerChartTypeGrid& TheViewerChartTypeGrid()
     return grid;
 }
 
-int FindTheChartTypeInTheGrid(long chartType, long* column, long* row)
+int ViewerChartTypeGrid::FindCell(long type, long* column, long* row) const
 {
     if (column) *column = -1;
     if (row) *row = -1;
-    if (chartType == kNoChartTypeID || chartType == kChartTypeNone) return 0;
-    const ViewerChartTypeGrid& grid = TheViewerChartTypeGrid();
+    if (type == kNoChartTypeID || type == kChartTypeNone) return 0;
     for (int c = 0; c < kChartTypeButtonCount; ++c)
         for (int r = 0; r < kChartTypeGridRows; ++r)
-            if (grid.chartType[r * kChartTypeButtonCount + c] == chartType) {
+            if (chartType[r * kChartTypeButtonCount + c] == type) {
                 if (column) *column = c;
                 if (row) *row = r;
                 return 1;
             }
     return 0;
+}
+
+int FindTheChartTypeInTheGrid(long chartType, long* column, long* row)
+{
+    return TheViewerChartTypeGrid().FindCell(chartType, column, row);
 }
 
 void ViewerInteraction::FillTheChartTypeGrid()

@@ -119,21 +119,7 @@ void ViewerInteraction::ParsePrintPageCommandNewVersion2_0(PMRect, unsigned long
         drawing.objectBeingDrawn = nullptr;
     }
 
-    if (listed) {
-        if (drawing.parkedHitList) {
-            delete window.hitList;
-            window.hitList = drawing.parkedHitList;
-            drawing.parkedHitList = nullptr;
-        }
-        delete drawing.currentAxis;
-        drawing.currentAxis = activeAxisAside;
-        activeAxisAside = nullptr;
-        window.curveFitRefresh = 0;
-        drawing.objectZoomChanged = drawing.objectZoomReset = 0;
-        ShuffleInThisChartFromChartList(pages.activeChart);
-        drawing.chartDrawing = 0;
-        pages.chartBeingDrawn = -1;
-    }
+    if (listed) TakeBackTheActiveChartAfterTheListedCharts();
     drawing.drawingActiveChart = 0;
     drawing.interactiveChart = 1;
     if (app) {

@@ -538,6 +538,8 @@ public:
     void BeginTheScreenQuartzContext();
     void PrepareTheDataViewOfChart(long chart);
     void KeepWhichLegendsTheChartDrew();
+    void TakeBackTheActiveChartAfterTheListedCharts();
+    void EndTheScreenPass(GrafPtr remembered, bool schedulePaneMessages);
     void EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops();
     void SetActualMinMaxValuesForThreeDSpinWall(double xMin, double xMax, double yMin, double yMax, double zMin,
                                                 double zMax);

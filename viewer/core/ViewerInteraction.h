@@ -360,6 +360,7 @@ public:
     void ShowTheCoordinateTag(Point local, double x, double y);
     void HideTheCoordinateTag();
     bool ChartCoordinatesAt(Point local, double* x, double* y);
+    Point PointerInTheWindow();
     void ChooseTheToolsCursor(int tool, Point local);
     void TrackThePointerInTheDrawingArea(Point local);
     void ArmTheHeaderHelpTag(Point local);

@@ -180,19 +180,7 @@ int ViewerPointer::DrawTheDiagramStuffVersion2_0()
         }
 
         if (listed) {
-            if (drawing.parkedHitList) {
-                delete window.hitList;
-                window.hitList = drawing.parkedHitList;
-                drawing.parkedHitList = nullptr;
-            }
-            delete drawing.currentAxis;
-            drawing.currentAxis = activeAxisAside;
-            activeAxisAside = nullptr;
-            window.curveFitRefresh = 0;
-            drawing.objectZoomChanged = drawing.objectZoomReset = 0;
-            ShuffleInThisChartFromChartList(pages.activeChart);
-            drawing.chartDrawing = 0;
-            pages.chartBeingDrawn = -1;
+            TakeBackTheActiveChartAfterTheListedCharts();
             if (drawing.delayedActionRequest) drawing.delayedAction = drawing.delayedActionRequest;
             if (pages.activeChart == 0) drawing.delayedActionRequest = 0;
         }
@@ -206,19 +194,7 @@ int ViewerPointer::DrawTheDiagramStuffVersion2_0()
         DisposeRgn(region);
     }
 
-    if (app) {
-        app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
-        app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
-    }
-    // Ports handed over during the pass are gone or the window's own: none is current.
-    drawing.handedPort = nullptr;
-    for (int32_t& f : drawing.pendingLegendHit) f = -1;
-    if (drawing.delayedAction && app) app->PostAEDelayedRedrawEventToThisBaseWindow(this);
-    window.curveFitRefresh = 0;
-    ScheduleThePaneMessages();
-    NoteWhereTheTitlesOutlineWasDrawn();
-    SetPort(remembered);
-    if (app) app->SetTheViewerWhichDrawsActiveColorTheme(-1);
+    EndTheScreenPass(remembered, true);
     if (chart.dataView)
         chart.dataView->SetTheNumericFormatForDFPVariablesInStrings(static_cast<BXNumericFormat>(chart.numericFormat),
                                                                    chart.numericDigits);
@@ -344,6 +320,47 @@ void ViewerDrawingLoop::KeepWhichLegendsTheChartDrew()
 {
     chart.legendShown[0] = drawing.chartLegendDrawn[0] ? 1 : 0;
     chart.legendShown[1] = drawing.chartLegendDrawn[1] ? 1 : 0;
+}
+
+// Every listed chart drew in the loaded slot: the active chart's hit list and axes, parked
+// while the others drew, come back, the refit and zoom requests are served, and the active
+// chart is loaded again with no chart being drawn.
+void ViewerDrawingLoop::TakeBackTheActiveChartAfterTheListedCharts()
+{
+    if (drawing.parkedHitList) {
+        delete window.hitList;
+        window.hitList = drawing.parkedHitList;
+        drawing.parkedHitList = nullptr;
+    }
+    delete drawing.currentAxis;
+    drawing.currentAxis = activeAxisAside;
+    activeAxisAside = nullptr;
+    window.curveFitRefresh = 0;
+    drawing.objectZoomChanged = drawing.objectZoomReset = 0;
+    ShuffleInThisChartFromChartList(pages.activeChart);
+    drawing.chartDrawing = 0;
+    pages.chartBeingDrawn = -1;
+}
+
+// What every screen pass does last: the symbol drawers let go of the pass's context and
+// port, the pending legend hit and the refit request are spent, a delayed redraw that a
+// drawer asked for is posted, and the port the pass found is current again.
+void ViewerDrawingLoop::EndTheScreenPass(GrafPtr remembered, bool schedulePaneMessages)
+{
+    ApplicationCloseDown* app = TheApplicationCloseDown();
+    if (app) {
+        app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
+        app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
+    }
+    // Ports handed over during the pass are gone or the window's own: none is current.
+    drawing.handedPort = nullptr;
+    for (int32_t& f : drawing.pendingLegendHit) f = -1;
+    if (drawing.delayedAction && app) app->PostAEDelayedRedrawEventToThisBaseWindow(this);
+    window.curveFitRefresh = 0;
+    if (schedulePaneMessages) ScheduleThePaneMessages();
+    NoteWhereTheTitlesOutlineWasDrawn();
+    SetPort(remembered);
+    if (app) app->SetTheViewerWhichDrawsActiveColorTheme(-1);
 }
 
 void ViewerInteraction::DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region)

@@ -12,6 +12,7 @@
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/pageobjects/UndoStore.h"
 #include "viewer/records/ChartTypeTable.h"
+#include "viewer/selection/HandleCorners.h"
 #include "viewer/selection/SecondLegend.h"
 #include "viewer/selection/SelectionClass.h"
 
@@ -70,27 +71,6 @@ private:
     bool shifted = true;
 };
 
-Point CornerOf(const Rect& r, int code)
-{
-    switch (code) {
-    case 0: return Point{r.top, r.left};
-    case 1: return Point{r.top, r.right};
-    case 2: return Point{r.bottom, r.right};
-    default: return Point{r.bottom, r.left};
-    }
-}
-
-// The two corners of the edge opposite middle handle `code` (4 top, 5 right, 6 bottom,
-// 7 left).
-void OppositeEdge(const Rect& r, int code, Point* a, Point* b)
-{
-    switch (code) {
-    case 4: *a = Point{r.bottom, r.left}, *b = Point{r.bottom, r.right}; break;
-    case 5: *a = Point{r.top, r.left}, *b = Point{r.bottom, r.left}; break;
-    case 6: *a = Point{r.top, r.left}, *b = Point{r.top, r.right}; break;
-    default: *a = Point{r.top, r.right}, *b = Point{r.bottom, r.right}; break;
-    }
-}
 } // namespace
 
 int ViewerInteraction::IsLiveDiagramAreaBeingMovedOrResized(Point* click, int first, int second, int third,

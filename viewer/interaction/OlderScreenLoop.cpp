@@ -112,19 +112,7 @@ int ViewerInteraction::DrawTheDiagramStuff()
             if (BXOtherPlotObjects* anchor = GetOtherPlotObjectWhichCorrespondToThisLiveChart(c))
                 DrawTheListedChartOfThisAnchor(anchor, region, refit, zoomChanged, zoomReset);
         EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops();
-        if (drawing.parkedHitList) {
-            delete window.hitList;
-            window.hitList = drawing.parkedHitList;
-            drawing.parkedHitList = nullptr;
-        }
-        delete drawing.currentAxis;
-        drawing.currentAxis = activeAxisAside;
-        activeAxisAside = nullptr;
-        window.curveFitRefresh = 0;
-        drawing.objectZoomChanged = drawing.objectZoomReset = 0;
-        ShuffleInThisChartFromChartList(pages.activeChart);
-        drawing.chartDrawing = 0;
-        pages.chartBeingDrawn = -1;
+        TakeBackTheActiveChartAfterTheListedCharts();
         if (drawing.delayedActionRequest) drawing.delayedAction = drawing.delayedActionRequest;
         if (pages.activeChart == 0) drawing.delayedActionRequest = 0;
     } else if (firstAnchor < count) {
@@ -142,17 +130,8 @@ int ViewerInteraction::DrawTheDiagramStuff()
     RunOverRegion(this, region, DrawRemainingPlotObjectsFrameEntry);
     DisposeRgn(region);
 
-    if (app) {
-        app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
-        app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
-    }
-    drawing.handedPort = nullptr;
-    for (int32_t& f : drawing.pendingLegendHit) f = -1;
-    if (drawing.delayedAction && app) app->PostAEDelayedRedrawEventToThisBaseWindow(this);
-    window.curveFitRefresh = 0;
-    NoteWhereTheTitlesOutlineWasDrawn();
-    SetPort(remembered);
-    if (app) app->SetTheViewerWhichDrawsActiveColorTheme(-1);
+    // The older loop leaves the pane messages to the caller.
+    EndTheScreenPass(remembered, false);
     return 1;
 }
 

@@ -571,15 +571,22 @@ uint32_t ViewerInteraction::ModifierKeyPressed(unsigned long)
         tracking.anchorSet = 0;
         return keys;
     }
+    const Point local = PointerInTheWindow();
+    double x = 0.0, y = 0.0;
+    if (ChartCoordinatesAt(local, &x, &y)) ShowTheCoordinateTag(local, x, y);
+    return keys;
+}
+
+// Where the pointer is in the window's coordinates, whatever port is current.
+Point ViewerInteraction::PointerInTheWindow()
+{
     Point local{};
     GrafPtr previous = nullptr;
     GetPort(&previous);
     if (GetBaseWindowPort()) SetPort(GetBaseWindowPort());
     GetMouse(&local);
     SetPort(previous);
-    double x = 0.0, y = 0.0;
-    if (ChartCoordinatesAt(local, &x, &y)) ShowTheCoordinateTag(local, x, y);
-    return keys;
+    return local;
 }
 
 void ViewerInteraction::ModifierKeyPressedNumKeysChanged(char)
@@ -589,12 +596,7 @@ void ViewerInteraction::ModifierKeyPressedNumKeysChanged(char)
     const uint32_t keys = GetCurrentKeyModifiers();
     if (keys & shiftKey) {
         if (!(keys & optionKey)) return;
-        Point local{};
-        GrafPtr previous = nullptr;
-        GetPort(&previous);
-        if (GetBaseWindowPort()) SetPort(GetBaseWindowPort());
-        GetMouse(&local);
-        SetPort(previous);
+        const Point local = PointerInTheWindow();
         double x = 0.0, y = 0.0;
         if (ChartCoordinatesAt(local, &x, &y) && x != UNDEFINED_VALUE && y != UNDEFINED_VALUE) {
             tracking.anchor[0] = x;

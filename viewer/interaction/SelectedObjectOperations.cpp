@@ -593,11 +593,5 @@ int ViewerEditCommands::CanWeOpenAxisDialogsForMatrixScatter()
 // The cell under the pointer opens its axis dialog as a double click on it would.
 void ViewerInteraction::DoVieweOpenAxisDialogForMatrixScatter()
 {
-    Point local{};
-    GrafPtr previous = nullptr;
-    GetPort(&previous);
-    if (GetBaseWindowPort()) SetPort(GetBaseWindowPort());
-    GetMouse(&local);
-    SetPort(previous);
-    HandleDoubleClickInDrawingArea(local);
+    HandleDoubleClickInDrawingArea(PointerInTheWindow());
 }

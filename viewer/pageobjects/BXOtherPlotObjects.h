@@ -345,6 +345,9 @@ private:
     void LetGoOfImages();
     void FreeText();
     void FreePolygon();
+    // A picture block's size bytes in h (which the object then owns) read as the picture;
+    // bytes that do not read are kept as they came, written back unchanged, drawn as nothing.
+    void TakeThePictureBytes(Handle h, size_t size);
     void FillMemberAfterGroupFill();
     void DrawTextLine(GraphicsPort* port);
     void DrawLineObject(GraphicsPort* port);

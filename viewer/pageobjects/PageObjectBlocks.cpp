@@ -261,6 +261,21 @@ int BXOtherPlotObjects::ReadStaticVariablesOfObjectIncludingTransparency(BxFile_
     return 1;
 }
 
+void BXOtherPlotObjects::TakeThePictureBytes(Handle h, size_t size)
+{
+    OSErr error = noErr;
+    HLock(h);
+    picture = ReadPICTAsPicture(reinterpret_cast<const uint8_t*>(*h), size, &error);
+    HUnlock(h);
+    if (picture) {
+        DisposeHandle(h);
+    } else {
+        // Kept as it came: written back unchanged, drawn as nothing.
+        SendCharMessage("@ pict kept unread");
+        unreadablePicture = h;
+    }
+}
+
 int BXOtherPlotObjects::ReadKindPart(BxFile_Handler* f, bool older)
 {
     switch (state) {
@@ -284,17 +299,7 @@ int BXOtherPlotObjects::ReadKindPart(BxFile_Handler* f, bool older)
             pdf = h;
             return 1;
         }
-        OSErr error = noErr;
-        HLock(h);
-        picture = ReadPICTAsPicture(reinterpret_cast<const uint8_t*>(*h), size_t(GetHandleSize(h)), &error);
-        HUnlock(h);
-        if (picture) {
-            DisposeHandle(h);
-        } else {
-            // Kept as it came: written back unchanged, drawn as nothing.
-            SendCharMessage("@ pict kept unread");
-            unreadablePicture = h;
-        }
+        TakeThePictureBytes(h, size_t(GetHandleSize(h)));
         return 1;
     }
     case 8:

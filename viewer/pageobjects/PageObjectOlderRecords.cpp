@@ -257,16 +257,7 @@ int BXOtherPlotObjects::Read(FileObject* file, long* position, int version)
             return 1;
         }
         if (pdf) DisposeHandle(pdf), pdf = nullptr;
-        OSErr error = noErr;
-        HLock(h);
-        picture = ReadPICTAsPicture(reinterpret_cast<const uint8_t*>(*h), size_t(count), &error);
-        HUnlock(h);
-        if (picture) {
-            DisposeHandle(h);
-        } else {
-            SendCharMessage("@ pict kept unread");
-            unreadablePicture = h;
-        }
+        TakeThePictureBytes(h, size_t(count));
         return 1;
     }
     case 8:

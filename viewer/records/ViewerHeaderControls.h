@@ -60,10 +60,13 @@ struct ViewerChartTypeGrid {
     RGBColor scratchPalette[256] = {};         // the sampled copy of the Z-map palette
     int32_t zoomMode = 0;                      // 0, 1 or 2: the mode in force for the loaded chart
     int32_t zoomModeChosen = 0;                // the mode last chosen in the tool's selector
+
+    // The first cell (columns 0 to 8, each rows 0 to 15) holding the chart type: 1; else 0
+    // with both -1.
+    int FindCell(long chartType, long* column, long* row) const;
 };
 
 // The grid as the nine buttons hold it, the same for every viewer.
 const ViewerChartTypeGrid& TheViewerChartTypeGrid();
-// The first cell (columns 0 to 8, each rows 0 to 15) of that grid holding the chart type:
-// 1; else 0 with both -1.
+// Its first cell holding the chart type, as FindCell answers.
 int FindTheChartTypeInTheGrid(long chartType, long* column, long* row);

@@ -45,17 +45,7 @@ void CopyRecord(DiagramSpecificParameters* from, DiagramSpecificParameters* to)
 
 int ViewerDrawingLoop::GetCoordinatesForDiaID(long chartType, long* column, long* row)
 {
-    if (column) *column = -1;
-    if (row) *row = -1;
-    if (chartType == kNoChartTypeID || chartType == kChartTypeNone) return 0;
-    for (int c = 0; c < kChartTypeButtonCount; ++c)
-        for (int r = 0; r < kChartTypeGridRows; ++r)
-            if (grid.chartType[r * kChartTypeButtonCount + c] == chartType) {
-                if (column) *column = c;
-                if (row) *row = r;
-                return 1;
-            }
-    return 0;
+    return grid.FindCell(chartType, column, row);
 }
 
 long* ViewerDialogs::GetViewerToolsSelectionList(int list, long* size)

@@ -12,6 +12,7 @@
 #include "platform/events/Events.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/records/ChartTypeTable.h"
+#include "viewer/selection/HandleCorners.h"
 #include "viewer/selection/SelectionClass.h"
 
 #include <memory>
@@ -24,29 +25,6 @@ enum ObjectArea { kAreaNone = 0, kAreaHandleOrEdge = 1, kAreaRotatedText = 2, kA
 bool IsCorner(int code) { return code >= 0 && code <= 3; }
 bool IsMiddle(int code) { return code >= 4 && code <= 7; }
 
-// The corner opposite corner `code` of r (0 top-left, 1 top-right, 2 bottom-right,
-// 3 bottom-left), and the corner itself.
-Point CornerOf(const Rect& r, int code)
-{
-    switch (code) {
-    case 0: return Point{r.top, r.left};
-    case 1: return Point{r.top, r.right};
-    case 2: return Point{r.bottom, r.right};
-    default: return Point{r.bottom, r.left};
-    }
-}
-
-// The two corners of the edge opposite middle handle `code` (4 top, 5 right, 6 bottom,
-// 7 left), which stay where they are while that handle moves.
-void OppositeEdge(const Rect& r, int code, Point* a, Point* b)
-{
-    switch (code) {
-    case 4: *a = Point{r.bottom, r.left}, *b = Point{r.bottom, r.right}; break;
-    case 5: *a = Point{r.top, r.left}, *b = Point{r.bottom, r.left}; break;
-    case 6: *a = Point{r.top, r.left}, *b = Point{r.top, r.right}; break;
-    default: *a = Point{r.top, r.right}, *b = Point{r.bottom, r.right}; break;
-    }
-}
 
 longRect ToPage(const Rect& r, int32_t oh, int32_t ov)
 {

@@ -217,126 +217,65 @@ inline Box ReadTheZoomBox(const Rect& frame, const Rect& box)
 
 inline constexpr const char* kSelectedVariables = "Selected Variables";
 
-inline const ChartIdSet& SetS1()
+// The charts whose ranges the coverage checks look at, built up from what the sets share:
+// S1 for a new object subset, SX and SY for the template path's selection changes, TX and
+// TY for the fresh-record path, each X set for the X items and each Y set for the Y items.
+struct CoverageCheckSets {
+    ChartIdSet s1, sx, sy, tx, ty;
+};
+
+inline const CoverageCheckSets& TheCoverageCheckSets()
 {
-    static const ChartIdSet s{{bxHorizontalLineID, bxVerticalLineID},
-                              {bxBarAreaLineCat_Y_Value_X_Cat_ID, bxBarAreaLineCat_Y_Value_X_Cat_ID},
-                              {bxUnivariateHistverticalID, bxUnivariateHistverticalID},
-                              {bxContourXYID, bxContourMapID},
-                              {bxBinaryScatterID, bxBinaryScatterID},
-                              {bxBinarySeriesHorisontal, bxGeochemicalSpider},
-                              {bxTheMatrixScatterID, bxTheMatrixScatterID},
-                              {bxTheSecondScatterVectorPlotID, bxTheSecondScatterVectorPlotID},
-                              {bxHorizontalLineDiaDoubleYDoubleX, bxBinarySeriesVerticalDoubleXDoubleY},
-                              {bxTheBlandAltmanScatterID, bxTheBlandAltmanScatterID},
-                              {bxUnivariateCategoricalHistHorisontalID, bxVoronoiDiagramID},
-                              {bxLogisticRegressionChart, bxLogisticRegressionChart},
-                              {bxDotPlotDiagram, bxDotPlotDiagram},
-                              {bx_WaterFallLineSeriesDiagram, bx_WaterFallLineSeriesDiagram},
-                              {bxContourMapID_Thematic, bx_WaterFallAreaSeriesDiagram},
-                              {bx_WaterFallPseudoSurfaceDiagram, bx_WaterFallPseudoSurfaceDiagram}};
-    return s;
+    static const CoverageCheckSets sets = [] {
+        const ChartIdSet everySet{{bxHorizontalLineID, bxVerticalLineID},
+                                  {bxContourXYID, bxContourMapID},
+                                  {bxBinaryScatterID, bxBinaryScatterID},
+                                  {bxBinarySeriesHorisontal, bxGeochemicalSpider},
+                                  {bxTheMatrixScatterID, bxTheMatrixScatterID},
+                                  {bxTheSecondScatterVectorPlotID, bxTheSecondScatterVectorPlotID},
+                                  {bxHorizontalLineDiaDoubleYDoubleX, bxBinarySeriesVerticalDoubleXDoubleY},
+                                  {bxTheBlandAltmanScatterID, bxTheBlandAltmanScatterID},
+                                  {bxLogisticRegressionChart, bxLogisticRegressionChart},
+                                  {bx_WaterFallLineSeriesDiagram, bx_WaterFallLineSeriesDiagram},
+                                  {bxContourMapID_Thematic, bx_WaterFallAreaSeriesDiagram},
+                                  {bx_WaterFallPseudoSurfaceDiagram, bx_WaterFallPseudoSurfaceDiagram}};
+        // Both paths' selection checks add the polygon counts and the control charts, the
+        // charts with their categories along the axis, the polygon charts and category lines.
+        const ChartIdSet covered = everySet.With(
+            {{bxPointFrequencyInPolygonID, bxPointFrequencyInPolygonID}, {bxQCChartFamilyChartID, bxQCChartFamilyChartID}});
+        const ChartIdSet alongX =
+            covered.With({{bxBarAreaLineCat_Y_Value_X_Cat_ID, bxBarAreaLineCat_Y_Value_X_Cat_ID},
+                          {bxUnivariateCategoricalHistHorisontalID, bxVoronoiDiagramID},
+                          {bxThematicPolygonChart, bxLineCat_Y_Val_X_Cat_ScatterSeries_ID},
+                          {bxLineCat_Y_Val_X_Cat_Line_ID, bxLineCat_Y_Val_X_Cat_Line_ID}});
+        const ChartIdSet alongY =
+            covered.With({{bxBarAreaLineCat_X_Value_Y_Cat_ID, bxBarAreaLineCat_X_Value_Y_Cat_ID},
+                          {bxVoronoiDiagramID, bxVoronoiDiagramID},
+                          {bxThematicPolygonChart, bxThematicPolylineChart},
+                          {bxLineCat_X_Val_Y_Cat_ScatterSeries_ID, bxLineCat_X_Val_Y_Cat_ScatterSeries_ID},
+                          {bxLineCat_X_Val_Y_Cat_Line_ID, bxLineCat_X_Val_Y_Cat_Line_ID}});
+        // The template path checks the histograms along their value axis too (and the
+        // combination charts along Y); the fresh-record path checks the gridder instead.
+        return CoverageCheckSets{
+            everySet.With({{bxBarAreaLineCat_Y_Value_X_Cat_ID, bxBarAreaLineCat_Y_Value_X_Cat_ID},
+                           {bxUnivariateHistverticalID, bxUnivariateHistverticalID},
+                           {bxUnivariateCategoricalHistHorisontalID, bxVoronoiDiagramID},
+                           {bxDotPlotDiagram, bxDotPlotDiagram}}),
+            alongX.With({{bxUnivariateHistverticalID, bxUnivariateHistverticalID}}),
+            alongY.With({{bxUnivariateHistHorisontalID, bxUnivariateHistHorisontalID},
+                         {bxBarLineCombinationCat_Y_Value_X_Cat_ID, bxBarLineCombinationCat_Y_Value_X_Cat_ID},
+                         {bxAreaLineCombinationCat_Y_Value_X_Cat_ID, bxAreaLineCombinationCat_Y_Value_X_Cat_ID}}),
+            alongX.With({{bxGridder, bxGridder}}),
+            alongY.With({{bxGridder, bxGridder}})};
+    }();
+    return sets;
 }
 
-inline const ChartIdSet& SetSX()
-{
-    static const ChartIdSet s{{bxHorizontalLineID, bxVerticalLineID},
-                              {bxBarAreaLineCat_Y_Value_X_Cat_ID, bxBarAreaLineCat_Y_Value_X_Cat_ID},
-                              {bxUnivariateHistverticalID, bxUnivariateHistverticalID},
-                              {bxContourXYID, bxContourMapID},
-                              {bxBinaryScatterID, bxBinaryScatterID},
-                              {bxBinarySeriesHorisontal, bxGeochemicalSpider},
-                              {bxTheMatrixScatterID, bxTheMatrixScatterID},
-                              {bxTheSecondScatterVectorPlotID, bxTheSecondScatterVectorPlotID},
-                              {bxHorizontalLineDiaDoubleYDoubleX, bxBinarySeriesVerticalDoubleXDoubleY},
-                              {bxTheBlandAltmanScatterID, bxTheBlandAltmanScatterID},
-                              {bxUnivariateCategoricalHistHorisontalID, bxVoronoiDiagramID},
-                              {bxThematicPolygonChart, bxLineCat_Y_Val_X_Cat_ScatterSeries_ID},
-                              {bxLineCat_Y_Val_X_Cat_Line_ID, bxLineCat_Y_Val_X_Cat_Line_ID},
-                              {bxPointFrequencyInPolygonID, bxPointFrequencyInPolygonID},
-                              {bxQCChartFamilyChartID, bxQCChartFamilyChartID},
-                              {bxLogisticRegressionChart, bxLogisticRegressionChart},
-                              {bx_WaterFallLineSeriesDiagram, bx_WaterFallLineSeriesDiagram},
-                              {bxContourMapID_Thematic, bx_WaterFallAreaSeriesDiagram},
-                              {bx_WaterFallPseudoSurfaceDiagram, bx_WaterFallPseudoSurfaceDiagram}};
-    return s;
-}
-
-inline const ChartIdSet& SetSY()
-{
-    static const ChartIdSet s{{bxHorizontalLineID, bxVerticalLineID},
-                              {bxBarAreaLineCat_X_Value_Y_Cat_ID, bxBarAreaLineCat_X_Value_Y_Cat_ID},
-                              {bxUnivariateHistHorisontalID, bxUnivariateHistHorisontalID},
-                              {bxContourXYID, bxContourMapID},
-                              {bxBinaryScatterID, bxBinaryScatterID},
-                              {bxBinarySeriesHorisontal, bxGeochemicalSpider},
-                              {bxTheMatrixScatterID, bxTheMatrixScatterID},
-                              {bxTheSecondScatterVectorPlotID, bxTheSecondScatterVectorPlotID},
-                              {bxHorizontalLineDiaDoubleYDoubleX, bxBinarySeriesVerticalDoubleXDoubleY},
-                              {bxTheBlandAltmanScatterID, bxTheBlandAltmanScatterID},
-                              {bxVoronoiDiagramID, bxVoronoiDiagramID},
-                              {bxThematicPolygonChart, bxThematicPolylineChart},
-                              {bxLineCat_X_Val_Y_Cat_ScatterSeries_ID, bxLineCat_X_Val_Y_Cat_ScatterSeries_ID},
-                              {bxLineCat_X_Val_Y_Cat_Line_ID, bxLineCat_X_Val_Y_Cat_Line_ID},
-                              {bxPointFrequencyInPolygonID, bxPointFrequencyInPolygonID},
-                              {bxBarLineCombinationCat_Y_Value_X_Cat_ID, bxBarLineCombinationCat_Y_Value_X_Cat_ID},
-                              {bxAreaLineCombinationCat_Y_Value_X_Cat_ID, bxAreaLineCombinationCat_Y_Value_X_Cat_ID},
-                              {bxQCChartFamilyChartID, bxQCChartFamilyChartID},
-                              {bxLogisticRegressionChart, bxLogisticRegressionChart},
-                              {bx_WaterFallLineSeriesDiagram, bx_WaterFallLineSeriesDiagram},
-                              {bxContourMapID_Thematic, bx_WaterFallAreaSeriesDiagram},
-                              {bx_WaterFallPseudoSurfaceDiagram, bx_WaterFallPseudoSurfaceDiagram}};
-    return s;
-}
-
-inline const ChartIdSet& SetTX()
-{
-    static const ChartIdSet s{{bxHorizontalLineID, bxVerticalLineID},
-                              {bxBarAreaLineCat_Y_Value_X_Cat_ID, bxBarAreaLineCat_Y_Value_X_Cat_ID},
-                              {bxContourXYID, bxContourMapID},
-                              {bxBinaryScatterID, bxBinaryScatterID},
-                              {bxBinarySeriesHorisontal, bxGeochemicalSpider},
-                              {bxTheMatrixScatterID, bxTheMatrixScatterID},
-                              {bxTheSecondScatterVectorPlotID, bxTheSecondScatterVectorPlotID},
-                              {bxHorizontalLineDiaDoubleYDoubleX, bxBinarySeriesVerticalDoubleXDoubleY},
-                              {bxTheBlandAltmanScatterID, bxTheBlandAltmanScatterID},
-                              {bxUnivariateCategoricalHistHorisontalID, bxVoronoiDiagramID},
-                              {bxGridder, bxGridder},
-                              {bxThematicPolygonChart, bxLineCat_Y_Val_X_Cat_ScatterSeries_ID},
-                              {bxLineCat_Y_Val_X_Cat_Line_ID, bxLineCat_Y_Val_X_Cat_Line_ID},
-                              {bxPointFrequencyInPolygonID, bxPointFrequencyInPolygonID},
-                              {bxQCChartFamilyChartID, bxQCChartFamilyChartID},
-                              {bxLogisticRegressionChart, bxLogisticRegressionChart},
-                              {bx_WaterFallLineSeriesDiagram, bx_WaterFallLineSeriesDiagram},
-                              {bxContourMapID_Thematic, bx_WaterFallAreaSeriesDiagram},
-                              {bx_WaterFallPseudoSurfaceDiagram, bx_WaterFallPseudoSurfaceDiagram}};
-    return s;
-}
-
-inline const ChartIdSet& SetTY()
-{
-    static const ChartIdSet s{{bxHorizontalLineID, bxVerticalLineID},
-                              {bxBarAreaLineCat_X_Value_Y_Cat_ID, bxBarAreaLineCat_X_Value_Y_Cat_ID},
-                              {bxContourXYID, bxContourMapID},
-                              {bxBinaryScatterID, bxBinaryScatterID},
-                              {bxBinarySeriesHorisontal, bxGeochemicalSpider},
-                              {bxTheMatrixScatterID, bxTheMatrixScatterID},
-                              {bxTheSecondScatterVectorPlotID, bxTheSecondScatterVectorPlotID},
-                              {bxHorizontalLineDiaDoubleYDoubleX, bxBinarySeriesVerticalDoubleXDoubleY},
-                              {bxTheBlandAltmanScatterID, bxTheBlandAltmanScatterID},
-                              {bxVoronoiDiagramID, bxVoronoiDiagramID},
-                              {bxGridder, bxGridder},
-                              {bxThematicPolygonChart, bxThematicPolylineChart},
-                              {bxLineCat_X_Val_Y_Cat_ScatterSeries_ID, bxLineCat_X_Val_Y_Cat_ScatterSeries_ID},
-                              {bxLineCat_X_Val_Y_Cat_Line_ID, bxLineCat_X_Val_Y_Cat_Line_ID},
-                              {bxPointFrequencyInPolygonID, bxPointFrequencyInPolygonID},
-                              {bxQCChartFamilyChartID, bxQCChartFamilyChartID},
-                              {bxLogisticRegressionChart, bxLogisticRegressionChart},
-                              {bx_WaterFallLineSeriesDiagram, bx_WaterFallLineSeriesDiagram},
-                              {bxContourMapID_Thematic, bx_WaterFallAreaSeriesDiagram},
-                              {bx_WaterFallPseudoSurfaceDiagram, bx_WaterFallPseudoSurfaceDiagram}};
-    return s;
-}
+inline const ChartIdSet& SetS1() { return TheCoverageCheckSets().s1; }
+inline const ChartIdSet& SetSX() { return TheCoverageCheckSets().sx; }
+inline const ChartIdSet& SetSY() { return TheCoverageCheckSets().sy; }
+inline const ChartIdSet& SetTX() { return TheCoverageCheckSets().tx; }
+inline const ChartIdSet& SetTY() { return TheCoverageCheckSets().ty; }
 
 // The charts that title their axes after their first two variables' names.
 inline const ChartIdSet& ChartsTitledByTheirTwoVariables()

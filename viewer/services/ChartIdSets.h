@@ -9,14 +9,22 @@
 class ChartIdSet {
 public:
     // Each pair is a range first..last; a single id is {id, id}.
-    ChartIdSet(std::initializer_list<std::pair<int, int>> ranges)
+    ChartIdSet(std::initializer_list<std::pair<int, int>> ranges) { Add(ranges); }
+    // This set and the ranges: how sets that differ by a few ids are written.
+    ChartIdSet With(std::initializer_list<std::pair<int, int>> ranges) const
     {
-        for (const auto& r : ranges)
-            for (int id = r.first; id <= r.second; ++id) ids.set(static_cast<size_t>(id));
+        ChartIdSet s = *this;
+        s.Add(ranges);
+        return s;
     }
     bool Has(long id) const { return id >= 0 && id < 256 && ids.test(static_cast<size_t>(id)); }
 
 private:
+    void Add(std::initializer_list<std::pair<int, int>> ranges)
+    {
+        for (const auto& r : ranges)
+            for (int id = r.first; id <= r.second; ++id) ids.set(static_cast<size_t>(id));
+    }
     std::bitset<256> ids;
 };
 

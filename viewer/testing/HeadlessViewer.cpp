@@ -5,9 +5,12 @@
 
 #include "app/application/ApplicationCommands.h"
 #include "app/application/HeadlessApplication.h"
+#include "app/window/PortAndKindScopes.h"
+#include "foundation/platform/PortGeometry.h"
 #include "foundation/text/CoreText.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/records/PaletteRecords.h"
 #include "graphics/port/PagePort.h"
@@ -20,9 +23,11 @@
 #include "foundation/records/ObjectParameters.h"
 #include "model/filter/FilterCriteria.h"
 #include "model/filter/FilterStore.h"
+#include "platform/events/Events.h"
 #include "platform/windows/Windows.h"
 #include "viewer/interaction/WindowResize.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "worksheet/table/BXTableWindow.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -98,16 +103,30 @@ void LoadTheViewersIcons()
     if (app && !app->GetViewersIconRef(0)) app->Load_Viewers_IconRef_Icons(0);
 }
 
-std::vector<BXGraphicsViewerWindow*> ViewerWindows()
+namespace {
+// The application's windows of one class, front to back.
+template <class Window>
+std::vector<Window*> WindowsOfClass()
 {
-    std::vector<BXGraphicsViewerWindow*> found;
+    std::vector<Window*> found;
     if (!TheGlobalApplicationClass) return found;
     for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
         BaseWindow* object = nullptr;
         if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
-            if (auto* viewer = dynamic_cast<BXGraphicsViewerWindow*>(object)) found.push_back(viewer);
+            if (auto* window = dynamic_cast<Window*>(object)) found.push_back(window);
     }
     return found;
+}
+} // namespace
+
+std::vector<BXGraphicsViewerWindow*> ViewerWindows()
+{
+    return WindowsOfClass<BXGraphicsViewerWindow>();
+}
+
+std::vector<BXTableWindow*> WorksheetWindows()
+{
+    return WindowsOfClass<BXTableWindow>();
 }
 
 std::vector<ViewerInteraction*> ViewerWindowLayers()
@@ -242,6 +261,32 @@ void SetFillSettings(ViewerInteraction* viewer, FillSelection kind, RGBColor col
     viewer->chart.patternNumber = pattern;
 }
 
+void SetThePolygon(BXOtherPlotObjects* object, const std::vector<std::pair<int, int>>& points)
+{
+    auto* list = new SearchableBxNamedObjectList;
+    int ok = 0;
+    for (auto [h, v] : points) {
+        PageObjectPoint p{};
+        p.h = static_cast<decltype(p.h)>(h);
+        p.v = static_cast<decltype(p.v)>(v);
+        list->Insert(" ", new PageObjectPoint(p), &ok);
+    }
+    object->SetPolygon(list);
+    object->SetFrameFromPolygon();
+}
+
+void EmptyThePage(ViewerInteraction* viewer)
+{
+    void* item = nullptr;
+    while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
+}
+
+void SizeTheWindowAtFullScale(ViewerInteraction* viewer, int width, int height)
+{
+    SizeWindow(viewer->GetWindowPtr(), width, height, false);
+    SetBevelButtonMenuValue(viewer->controls.magnification, 13);
+}
+
 BXOtherPlotObjects* AddPageObject(ViewerInteraction* viewer, int kind, longRect frame, bool reporting)
 {
     auto* o = new BXOtherPlotObjects(viewer);
@@ -250,6 +295,48 @@ BXOtherPlotObjects* AddPageObject(ViewerInteraction* viewer, int kind, longRect 
     if (reporting) o->StartToReportChanges();
     viewer->pages.objects->Push(o);
     return o;
+}
+
+BXOtherPlotObjects* AddSelectedPageObject(ViewerInteraction* viewer, int kind, longRect frame)
+{
+    BXOtherPlotObjects* o = AddPageObject(viewer, kind, frame);
+    o->SetSelected(1);
+    return o;
+}
+
+Point ViewerPointToGlobal(ViewerInteraction* viewer, Point local)
+{
+    PortScope scope(viewer->GetBaseWindowPort());
+    LocalToGlobal(&local);
+    return local;
+}
+
+Rect ViewerRectToGlobal(ViewerInteraction* viewer, Rect local)
+{
+    PortScope scope(viewer->GetBaseWindowPort());
+    LocalToGlobalRect(&local);
+    return local;
+}
+
+void MoveThePointerOverTheViewer(ViewerInteraction* viewer, int h, int v)
+{
+    const Point global = ViewerPointToGlobal(viewer, Point{static_cast<int16_t>(v), static_cast<int16_t>(h)});
+    SetCurrentMouseState(global, false);
+    EventRecord event{};
+    event.where = global;
+    viewer->MouseMoved(event);
+}
+
+void PressTheViewersControl(ViewerInteraction* viewer, ControlRef control)
+{
+    Rect r{};
+    GetControlBounds(control, &r);
+    EventRecord down{};
+    down.what = mouseDown;
+    down.where = ViewerPointToGlobal(
+        viewer, Point{static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>((r.left + r.right) / 2)});
+    down.window = viewer->GetWindowPtr();
+    viewer->HandleClick(down);
 }
 
 void SetVariablePicks(ViewerInteraction* viewer, int32_t x, int32_t y, int32_t z, int32_t z2)
@@ -804,58 +891,62 @@ cairo_surface_t* RasterisePDFPage(const char* path, int index, double scale)
     return image;
 }
 
-long CompareSurfacesWithin(cairo_surface_t* a, cairo_surface_t* b, const Rect& area, int tolerance)
+namespace {
+// An RGB24 image read pixel by pixel.
+struct ImagePixels {
+    const unsigned char* data;
+    int stride, w, h;
+    bool Inside(int x, int v) const { return x >= 0 && v >= 0 && x < w && v < h; }
+    uint32_t At(int x, int v) const { return reinterpret_cast<const uint32_t*>(data + v * stride)[x]; }
+};
+
+// The pixels of two images of one size within the rectangle (clipped to them) where
+// `differ` holds; -1 when either is missing or their sizes differ.
+template <class Differ>
+long CountTheDifferingPixels(cairo_surface_t* a, cairo_surface_t* b, const Rect& area, Differ differ)
 {
     if (!a || !b) return -1;
     const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
     if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return -1;
     cairo_surface_flush(a);
     cairo_surface_flush(b);
-    const unsigned char* da = cairo_image_surface_get_data(a);
-    const unsigned char* db = cairo_image_surface_get_data(b);
-    const int sa = cairo_image_surface_get_stride(a), sb = cairo_image_surface_get_stride(b);
+    const ImagePixels pa{cairo_image_surface_get_data(a), cairo_image_surface_get_stride(a), w, h};
+    const ImagePixels pb{cairo_image_surface_get_data(b), cairo_image_surface_get_stride(b), w, h};
     long differing = 0;
     for (int v = std::max<int>(area.top, 0); v < std::min<int>(area.bottom, h); ++v)
-        for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, w); ++x) {
-            const uint32_t pa = reinterpret_cast<const uint32_t*>(da + v * sa)[x];
-            const uint32_t pb = reinterpret_cast<const uint32_t*>(db + v * sb)[x];
-            for (int shift = 0; shift < 24; shift += 8)
-                if (std::abs(static_cast<int>((pa >> shift) & 255) - static_cast<int>((pb >> shift) & 255)) > tolerance) {
-                    ++differing;
-                    break;
-                }
-        }
+        for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, w); ++x)
+            if (differ(pa, pb, x, v)) ++differing;
     return differing;
+}
+} // namespace
+
+long CompareSurfacesWithin(cairo_surface_t* a, cairo_surface_t* b, const Rect& area, int tolerance)
+{
+    return CountTheDifferingPixels(a, b, area, [tolerance](const ImagePixels& pa, const ImagePixels& pb, int x, int v) {
+        const uint32_t ca = pa.At(x, v), cb = pb.At(x, v);
+        for (int shift = 0; shift < 24; shift += 8)
+            if (std::abs(static_cast<int>((ca >> shift) & 255) - static_cast<int>((cb >> shift) & 255)) > tolerance)
+                return true;
+        return false;
+    });
 }
 
 long InkDifferingWithin(cairo_surface_t* a, cairo_surface_t* b, const Rect& area)
 {
-    if (!a || !b) return -1;
-    const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
-    if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return -1;
-    cairo_surface_flush(a);
-    cairo_surface_flush(b);
-    const unsigned char* da = cairo_image_surface_get_data(a);
-    const unsigned char* db = cairo_image_surface_get_data(b);
-    const int sa = cairo_image_surface_get_stride(a), sb = cairo_image_surface_get_stride(b);
-    auto ink = [w, h](const unsigned char* d, int stride, int x, int v) {
-        if (x < 0 || v < 0 || x >= w || v >= h) return false;
-        const uint32_t p = reinterpret_cast<const uint32_t*>(d + v * stride)[x];
-        return ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) < 3 * 160;
+    auto ink = [](const ImagePixels& p, int x, int v) {
+        if (!p.Inside(x, v)) return false;
+        const uint32_t c = p.At(x, v);
+        return ((c >> 16 & 255) + (c >> 8 & 255) + (c & 255)) < 3 * 160;
     };
-    auto inkNear = [&](const unsigned char* d, int stride, int x, int v) {
+    auto inkNear = [&](const ImagePixels& p, int x, int v) {
         for (int dv = -1; dv <= 1; ++dv)
             for (int dx = -1; dx <= 1; ++dx)
-                if (ink(d, stride, x + dx, v + dv)) return true;
+                if (ink(p, x + dx, v + dv)) return true;
         return false;
     };
-    long differing = 0;
-    for (int v = std::max<int>(area.top, 0); v < std::min<int>(area.bottom, h); ++v)
-        for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, w); ++x) {
-            if (ink(da, sa, x, v) && !inkNear(db, sb, x, v)) ++differing;
-            else if (ink(db, sb, x, v) && !inkNear(da, sa, x, v)) ++differing;
-        }
-    return differing;
+    return CountTheDifferingPixels(a, b, area, [&](const ImagePixels& pa, const ImagePixels& pb, int x, int v) {
+        return (ink(pa, x, v) && !inkNear(pb, x, v)) || (ink(pb, x, v) && !inkNear(pa, x, v));
+    });
 }
 
 std::vector<double> ChartShareOfThePage(ViewerInteraction* viewer)

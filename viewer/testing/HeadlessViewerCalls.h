@@ -22,12 +22,16 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 class BXGraphicsViewerWindow;
 class ViewerInteraction;
 class BXOtherPlotObjects;
 class BXVirtualDataBase;
+class BXTableWindow;
+struct OpaqueControlRef;
+typedef OpaqueControlRef* ControlRef;
 typedef struct _cairo_surface cairo_surface_t;
 
 struct HeadlessColumn {
@@ -68,6 +72,8 @@ void LoadTheViewersIcons();
 std::vector<BXGraphicsViewerWindow*> ViewerWindows();
 std::vector<ViewerInteraction*> ViewerWindowLayers();   // the same, as their interaction layer
 void DeleteViewerWindows();
+// The worksheet windows that exist, front to back.
+std::vector<BXTableWindow*> WorksheetWindows();
 
 // The view a new viewer over these sources gets (its pipeline and name as the application
 // makes them); null when the application refuses. name holds kNewUserNameSize bytes.
@@ -87,6 +93,9 @@ void SizeTheViewerWindow(ViewerInteraction* viewer, int width, int height);
 // window keeps the size it is made with, so nothing on its page was ever laid out for the
 // grown window) and then given width x height as above: for tests whose pictures compare
 // passes over a page laid out at one known size.
+// The window alone sized to width x height (nothing laid out again) and the page shown at
+// 100 %, as tests that work out page pixels on the window want it.
+void SizeTheWindowAtFullScale(ViewerInteraction* viewer, int width, int height);
 BXGraphicsViewerWindow* MakeHeadlessViewerOfSize(const std::vector<HeadlessWorksheet*>& sources, int* status,
                                                  int width, int height, const char* name = "Results");
 // The same viewers handed out as their interaction layer (width 0: as MakeHeadlessViewer,
@@ -113,6 +122,13 @@ void SetFillSettings(ViewerInteraction* viewer, FillSelection kind, RGBColor col
 // A page object of a kind over a frame (page pixels), put on top of the viewer's page; with
 // reporting on its changes are recorded for undo, as the drawing tools leave a new object.
 BXOtherPlotObjects* AddPageObject(ViewerInteraction* viewer, int kind, longRect frame, bool reporting = false);
+// The same, selected, as a click on it leaves it.
+BXOtherPlotObjects* AddSelectedPageObject(ViewerInteraction* viewer, int kind, longRect frame);
+// The object's polygon through the window points (h, v), and its frame from them.
+void SetThePolygon(BXOtherPlotObjects* object, const std::vector<std::pair<int, int>>& points);
+// Every object of the active page deleted, the charts' anchors among them: a page that a
+// test fills with objects of its own.
+void EmptyThePage(ViewerInteraction* viewer);
 // The single picks X, Y, Z and second Z as the palette reports them, with their changed flags.
 void SetVariablePicks(ViewerInteraction* viewer, int32_t x, int32_t y, int32_t z = -1, int32_t z2 = -1);
 // The refit request of the curve fits.
@@ -160,6 +176,17 @@ long AddPage(ViewerInteraction* viewer);
 // group, or one thematic group (its master chosen by the viewer).
 int JoinCharts(ViewerInteraction* viewer, std::initializer_list<long> charts);
 int JoinChartsThematically(ViewerInteraction* viewer, std::initializer_list<long> charts);
+
+// ---- the pointer at the viewer's window, as the window receives it
+// A point or a rectangle of the window's port in global coordinates; the current port is
+// kept.
+Point ViewerPointToGlobal(ViewerInteraction* viewer, Point local);
+Rect ViewerRectToGlobal(ViewerInteraction* viewer, Rect local);
+// The pointer moved to window point (h, v), the button up, as the window's mouse-moved
+// handler gets it.
+void MoveThePointerOverTheViewer(ViewerInteraction* viewer, int h, int v);
+// A press in the middle of one of the window's controls.
+void PressTheViewersControl(ViewerInteraction* viewer, ControlRef control);
 
 // ---- reading the loaded chart as files see it
 // The record's image, or `length` bytes of it from `offset` (empty when out of range).

@@ -69,12 +69,6 @@ protected:
         ASSERT_EQ(SetSelectionLists(viewer, {variables}), 1);
         SetVariablePicks(viewer, static_cast<int32_t>(variables.empty() ? -1 : variables[0]), -1);
     }
-    longRect Pane() const
-    {
-        longRect f = viewer->chart.frame;
-        const int32_t dx = viewer->drawing.globalOffset[0], dy = viewer->drawing.globalOffset[1];
-        return longRect{f.top + dy, f.bottom + dy, f.left + dx, f.right + dx};
-    }
     // The band or similarity version on screen by direct call, after a pass of chart 128.
     void RunDirectly(ChartContextDrawer screen)
     {
@@ -82,8 +76,6 @@ protected:
         viewer->paneMessages.pending.clear();
         RunTheFamilyDrawerDirectly(viewer, screen, nullptr, Pane());
     }
-    uint32_t Pixel(int h, int v) const { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
-    static uint32_t Rgb(const RGBColor& c) { return uint32_t(c.red >> 8) << 16 | uint32_t(c.green >> 8) << 8 | (c.blue >> 8); }
     // The vertical fraction of an entry between the bottom (0) and top (1) of the axes.
     static double Up(const HitListEntry& e, double bottom, double top) { return (bottom - e.v) / (bottom - top); }
 };
@@ -198,9 +190,7 @@ TEST_F(MultiLineChartTest, RefusalsPostTheirPaneConditions)
             EXPECT_NE(std::find(keys.begin(), keys.end(), c.key), keys.end());
         }
         EXPECT_EQ(ScreenHitList(viewer).size(), c.pane == PostedPane::None ? 16u : 0u);
-        viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxMultiLineMultiVarDiagram)->print);
-        EXPECT_TRUE(viewer->paneMessages.pending.empty()) << "output posts nothing";
+        ExpectThePrintPostsNothing(bxMultiLineMultiVarDiagram, "output posts nothing");
     }
 }
 
@@ -219,14 +209,14 @@ TEST_F(MultiLineChartTest, NoLinesStillHitsAndDiscs)
     auto near = [&](const HitListEntry& e) {
         long inked = 0;
         for (int dv = -2; dv <= 2; dv++)
-            for (int dh = -2; dh <= 2; dh++) inked += Pixel(e.h + dh, e.v + dv) != 0xFFFFFFu;
+            for (int dh = -2; dh <= 2; dh++) inked += WindowPixel(e.h + dh, e.v + dv) != 0xFFFFFFu;
         return inked;
     };
     for (int k = 0; k < 8; k++) EXPECT_EQ(near(hits[static_cast<size_t>(2 * k)]) > 0, k == 3) << k;
     // Half way between the two axes nothing is drawn: no line.
     const int midH = (hits[0].h + hits[1].h) / 2;
     long inked = 0;
-    for (int v = std::min(hits[0].v, hits[1].v); v <= std::max(hits[14].v, hits[15].v); v++) inked += Pixel(midH, v) != 0xFFFFFFu;
+    for (int v = std::min(hits[0].v, hits[1].v); v <= std::max(hits[14].v, hits[15].v); v++) inked += WindowPixel(midH, v) != 0xFFFFFFu;
     EXPECT_EQ(inked, 0);
     (void)chosen;
 }
@@ -273,11 +263,8 @@ TEST_F(MultiLineChartTest, ScreenAndPrintAgree)
     for (long row = 0; row < 8; row++) SetNameToBeDrawnFlag(viewer->chart.dataView->GetObject(row));
     SetSelectedRows(viewer, {2});
     Choose({1, 2, 3, 4}, 1, 2, {1, 1, 1, 0, 0});
-    const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, "multi-line-128");
+    ExpectTheScreenAndPrintToAgree(viewer, "multi-line-128");
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("multi-line-128.png").c_str());
-    EXPECT_GT(a.inked, 300);
-    EXPECT_LT(a.differing, a.inked / 5);
-    EXPECT_TRUE(a.hitListKept);
 }
 
 // The band version: one band per marker look, stacked in the order the looks first appear,

@@ -67,58 +67,20 @@ protected:
         ASSERT_EQ(SetSelectionLists(viewer, {variables}), 1);
         SetVariablePicks(viewer, static_cast<int32_t>(variables.empty() ? -1 : variables[0]), -1);
     }
-    longRect Pane() const
-    {
-        longRect f = viewer->chart.frame;
-        const int32_t dx = viewer->drawing.globalOffset[0], dy = viewer->drawing.globalOffset[1];
-        return longRect{f.top + dy, f.bottom + dy, f.left + dx, f.right + dx};
-    }
-    longRect Cell(long j, long columns, long rows) const
-    {
-        const longRect p = Pane();
-        const DFPRect exact = viewer->mirrors.liveDiagramArea;
-        const long w = static_cast<long>((exact.right - exact.left) / columns);
-        const long h = static_cast<long>((exact.bottom - exact.top) / rows);
-        const int32_t left = static_cast<int32_t>(p.left + (j % columns) * w), top = static_cast<int32_t>(p.top + (j / columns) * h);
-        return longRect{top, static_cast<int32_t>(top + h), left, static_cast<int32_t>(left + w)};
-    }
     void RunDirectly(ChartContextDrawer screen) { RunTheFamilyDrawerDirectly(viewer, screen, nullptr, Pane()); }
     void PrintDirectly(ChartContextDrawer print)
     {
         RunTheFamilyDrawerDirectly(viewer, nullptr, print, viewer->chart.frame);
     }
     // The pane as the print drawers place it (no scroll offsets), inked pixels counted.
-    long InkedInPrint(const longRect& r) const
-    {
-        long n = 0;
-        for (int v = r.top; v < r.bottom; v += 2)
-            for (int h = r.left; h < r.right; h += 2) n += Pixel(h, v) != 0xFFFFFFu;
-        return n;
-    }
-    uint32_t Pixel(int h, int v) const { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
-    static uint32_t Rgb(const RGBColor& c) { return uint32_t(c.red >> 8) << 16 | uint32_t(c.green >> 8) << 8 | (c.blue >> 8); }
+    long InkedInPrint(const longRect& r) const { return Inked(r); }
     // Pixels in a colour (neither white nor black, nor beyond the window), every second.
     long Coloured(const longRect& r) const
     {
         long n = 0;
         for (int v = r.top; v < r.bottom; v += 2)
-            for (int h = r.left; h < r.right; h += 2) n += Pixel(h, v) != 0xFFFFFFu && Pixel(h, v) != 0;
+            for (int h = r.left; h < r.right; h += 2) n += WindowPixel(h, v) != 0xFFFFFFu && WindowPixel(h, v) != 0;
         return n;
-    }
-    long Inked(const longRect& r) const
-    {
-        long n = 0;
-        for (int v = r.top; v < r.bottom; v += 2)
-            for (int h = r.left; h < r.right; h += 2) n += Pixel(h, v) != 0xFFFFFFu;
-        return n;
-    }
-    std::vector<Point> PixelsOf(const longRect& cell, uint32_t colour) const
-    {
-        std::vector<Point> found;
-        for (int v = cell.top; v < cell.bottom; v += 2)
-            for (int h = cell.left; h < cell.right; h += 2)
-                if (Pixel(h, v) == colour) found.push_back(Point{static_cast<int16_t>(v), static_cast<int16_t>(h)});
-        return found;
     }
 };
 
@@ -149,7 +111,7 @@ TEST_F(Pie3DChartTest, PiesStandInTheirGridCells)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
     for (long j = 0; j < 4; j++) {
-        const longRect c = Cell(j, 2, 2);
+        const longRect c = GridCell(j, 2, 2);
         if (j < 3)
             EXPECT_GT(Inked(c), 200) << "pie " << j;
         else
@@ -204,20 +166,16 @@ TEST_F(Pie3DChartTest, ConditionsNameTheirKeys)
         ASSERT_NO_FATAL_FAILURE(Make(c.rows));
         Choose(c.variables);
         SetVariablePicks(viewer, c.pick, -1);
-        viewer->paneMessages.pending.clear();
-        ASSERT_EQ(RunTheScreenPass(viewer), 1);
         std::vector<std::string> keys;
-        PostedPaneCondition(viewer, &keys);
+        ASSERT_NO_FATAL_FAILURE(RunTheScreenPassForItsKeys(&keys));
         if (c.key.empty()) {
             EXPECT_TRUE(keys.empty());
             EXPECT_EQ(ScreenHitList(viewer).size(), static_cast<size_t>(c.rows) * c.variables.size());
         } else {
-            EXPECT_NE(std::find(keys.begin(), keys.end(), c.key), keys.end());
+            EXPECT_TRUE(HasKey(keys, c.key));
             EXPECT_TRUE(ScreenHitList(viewer).empty());
         }
-        viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxPieNew3D_BS_ID)->print);
-        EXPECT_TRUE(viewer->paneMessages.pending.empty()) << "output posts nothing";
+        ExpectThePrintPostsNothing(bxPieNew3D_BS_ID, "output posts nothing");
     }
 }
 
@@ -233,10 +191,10 @@ TEST_F(Pie3DChartTest, ARubberBandSelectsInEveryPie)
     const uint32_t slot3 = Rgb(viewer->chart.pieSliceColour[3]);
     const uint32_t chosen = Rgb(app->GetTheApplicationPreferences()->selectedObjectColor);
     Point p{-1, -1};
-    for (const Point& q : PixelsOf(Cell(0, 3, 1), slot3)) {
+    for (const Point& q : PixelsOf(GridCell(0, 3, 1), slot3)) {
         bool inside = true;
         for (int dv = -2; inside && dv <= 2; dv++)
-            for (int dh = -2; inside && dh <= 2; dh++) inside = Pixel(q.h + dh, q.v + dv) == slot3;
+            for (int dh = -2; inside && dh <= 2; dh++) inside = WindowPixel(q.h + dh, q.v + dv) == slot3;
         if (inside) {
             p = q;
             break;
@@ -255,7 +213,7 @@ TEST_F(Pie3DChartTest, ARubberBandSelectsInEveryPie)
     EXPECT_EQ(viewer->mosaic.selectionRect.left, -1);
     for (long row = 0; row < 8; row++)
         EXPECT_EQ(IsSelected(viewer->chart.dataView->GetObject(row)) != 0, row == 3) << "row " << row;
-    for (long j = 0; j < 3; j++) EXPECT_FALSE(PixelsOf(Cell(j, 3, 1), chosen).empty()) << "pie " << j;
+    for (long j = 0; j < 3; j++) EXPECT_FALSE(PixelsOf(GridCell(j, 3, 1), chosen).empty()) << "pie " << j;
     EXPECT_EQ(ScreenHitList(viewer).size(), 24u) << "the applying pass leaves no entries";
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("pie3d-selected.png").c_str());
 }
@@ -326,11 +284,8 @@ TEST_F(Pie3DChartTest, ScreenAndPrintAgree)
     viewer->mirrors.pieOffsets[1] = new Bx_XYOffset_Vector(8, &ok);
     ASSERT_EQ(ok, 1);
     for (long i = 0; i < 8; i++) viewer->mirrors.pieOffsets[1]->SetNamflag(1, i);
-    const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, "pie3d-120");
+    ExpectTheScreenAndPrintToAgree(viewer, "pie3d-120");
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("pie3d-120.png").c_str());
-    EXPECT_GT(a.inked, 300);
-    EXPECT_LT(a.differing, a.inked / 5);
-    EXPECT_TRUE(a.hitListKept);
     EXPECT_TRUE(LegendDrawn(viewer, 0));
     ShortXYVectorWithDataPointer* labels = viewer->window.manualPieLabels;
     GraphicsPort* labelPort = viewer->window.pieLabelPort;
@@ -459,7 +414,7 @@ TEST_F(Pie3DChartTest, TheCategoricalPie)
         RunDirectly(&NewDrawBasic3DCategoricalPieDiagram);
         std::vector<std::string> keys;
         PostedPaneCondition(viewer, &keys);
-        EXPECT_NE(std::find(keys.begin(), keys.end(), c.key), keys.end()) << c.key;
+        EXPECT_TRUE(HasKey(keys, c.key)) << c.key;
     }
     // Seven pies at three a row: three rows, the last two cells empty.
     Choose({1, 2, 3, 1, 2, 3, 1});

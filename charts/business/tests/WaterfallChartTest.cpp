@@ -64,8 +64,6 @@ protected:
         ASSERT_EQ(SetSelectionLists(viewer, {series}), 1);
         SetVariablePicks(viewer, static_cast<int32_t>(series.empty() ? -1 : series[0]), 1);
     }
-    uint32_t Pixel(int h, int v) const { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
-    static uint32_t Rgb(const RGBColor& c) { return uint32_t(c.red >> 8) << 16 | uint32_t(c.green >> 8) << 8 | (c.blue >> 8); }
 };
 
 }  // namespace
@@ -166,19 +164,15 @@ TEST_F(WaterfallChartTest, RefusalsAndEmptyData)
         SCOPED_TRACE(c.what);
         Choose(c.series);
         SetVariablePicks(viewer, 2, c.position);
-        viewer->paneMessages.pending.clear();
-        ASSERT_EQ(RunTheScreenPass(viewer), 1);
         std::vector<std::string> keys;
-        PostedPaneCondition(viewer, &keys);
+        ASSERT_NO_FATAL_FAILURE(RunTheScreenPassForItsKeys(&keys));
         if (c.key.empty()) {
             EXPECT_TRUE(keys.empty());
             EXPECT_EQ(ScreenHitList(viewer).size(), 10u);
         } else {
-            EXPECT_NE(std::find(keys.begin(), keys.end(), c.key), keys.end());
+            EXPECT_TRUE(HasKey(keys, c.key));
         }
-        viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bx_WaterFallPseudoSurfaceDiagram)->print);
-        EXPECT_TRUE(viewer->paneMessages.pending.empty());
+        ExpectThePrintPostsNothing(bx_WaterFallPseudoSurfaceDiagram);
     }
     ASSERT_EQ(FilterOutRowsWhere(viewer, "none", "b", 9), 1);
     Choose({2, 3});
@@ -215,7 +209,7 @@ TEST_F(WaterfallChartTest, TheSurfaceColoursItsQuadrilateral)
     std::vector<uint32_t> seen;
     for (int v = f.top; v < f.bottom; v += 2)
         for (int h = f.left; h < f.right; h += 2) {
-            const uint32_t p = Pixel(h + gx, v + gy);
+            const uint32_t p = WindowPixel(h + gx, v + gy);
             green += p == 0x00C000u;
             seen.push_back(p);
         }
@@ -243,11 +237,8 @@ TEST_F(WaterfallChartTest, ScreenAndPrintAgree)
         SetSelectedRows(viewer, {4});
         Choose({2, 4, 5, 6, 3}, 1, {1, 1, 1, 0});
         viewer->chart.legendOn = 1;
-        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, c.name);
+        ExpectTheScreenAndPrintToAgree(viewer, c.name);
         (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath((std::string(c.name) + ".png").c_str()).c_str());
-        EXPECT_GT(a.inked, 300);
-        EXPECT_LT(a.differing, a.inked / 5);
-        EXPECT_TRUE(a.hitListKept);
         EXPECT_TRUE(LegendDrawn(viewer, 0));
     }
 }
@@ -263,7 +254,7 @@ TEST_F(WaterfallChartTest, WallsAndLinesFollowTheirSwitches)
         const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
         long n = 0;
         for (int v = f.top; v < f.bottom; v += 2)
-            for (int h = f.left; h < f.right; h += 2) n += Pixel(h + gx, v + gy) == floorGrey;
+            for (int h = f.left; h < f.right; h += 2) n += WindowPixel(h + gx, v + gy) == floorGrey;
         return n;
     };
     struct Case {

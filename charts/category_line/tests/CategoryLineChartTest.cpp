@@ -531,10 +531,7 @@ TEST_F(DoubleCategoryLineChartTest, ThePrintPassDrawsWhatTheScreenShowsAndLeaves
         ChooseDouble(type);
         const SwapSeriesSet first = viewer->chart.doubleAxisLine[0], second = viewer->chart.doubleAxisLine[1];
         const std::string name = "category-line-print-" + std::to_string(type);
-        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, name.c_str());
-        EXPECT_TRUE(a.hitListKept);
-        EXPECT_GT(a.inked, 500);
-        EXPECT_LT(a.differing, a.inked / 5);
+        ExpectTheScreenAndPrintToAgree(viewer, name, 500);
         EXPECT_EQ(std::memcmp(&viewer->chart.doubleAxisLine[0], &first, sizeof first), 0);
         EXPECT_EQ(std::memcmp(&viewer->chart.doubleAxisLine[1], &second, sizeof second), 0);
         if (type == 119) {

@@ -6,9 +6,10 @@
 // click on a point selects its row in the chart and in the worksheet window; File > Print…,
 // File > Export All Pages as PDF… and the chart's print pass as PDF draw what the fixture's
 // print pass draws. And the multi-line chart, which only a viewer file holds, opened from one.
-#include "viewer/testing/tests/UserPathFixture.h"
+#include "charts/common/tests/ChartUserPathTest.h"
 
 #include "app/application/ApplicationMessageHub.h"
+#include "charts/common/tests/UserPathSteps.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "palettes/variables/NewVariableSelPallette.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-class CategoryLineUserPathTest : public ViewerUserPathTest {};
+class CategoryLineUserPathTest : public ChartUserPathTest {};
 
 TEST_F(CategoryLineUserPathTest, AWorksheetOpensIntoLinesAcrossItsRowsWhosePointsSelectTheirRowsAndPrintAsPDF)
 {
@@ -43,9 +44,7 @@ TEST_F(CategoryLineUserPathTest, AWorksheetOpensIntoLinesAcrossItsRowsWhosePoint
     // The rows are the categories: "Use Object Names as Categories".
     ASSERT_NO_FATAL_FAILURE(PickInTheVariablePalette({1, 2, 3}, 0));
     viewer->chart.legendOn = 1;
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
-    EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-category-line.png").c_str()), 1);
+    ASSERT_NO_FATAL_FAILURE(DrawTheChartWithNoCondition(viewer, "user-path-category-line.png"));
     EXPECT_TRUE(LegendDrawn(viewer, 0));
     // A point a series and row: the rows at the same places along X in every series, in
     // worksheet order; higher values higher up; the line inked at each point.
@@ -61,11 +60,7 @@ TEST_F(CategoryLineUserPathTest, AWorksheetOpensIntoLinesAcrossItsRowsWhosePoint
             if (k > 0) EXPECT_GT(e.h, hits[s * 4 + k - 1].h);
             for (size_t j = 0; j < 4; ++j)
                 if ((*values[s])[j] < (*values[s])[k]) EXPECT_LT(e.v, hits[s * 4 + j].v);
-            int inked = 0;
-            for (int dv = -1; dv <= 1; ++dv)
-                for (int dh = -1; dh <= 1; ++dh)
-                    inked += (ProbePortPixel(viewer->GetBaseWindowPort(), e.h + dh, e.v + dv) & 0xFFFFFF) != 0xFFFFFFu;
-            EXPECT_GT(inked, 0);
+            EXPECT_GT(InkedPixelsAround(viewer, e.h, e.v, 1), 0);
         }
 
     // A click on the second row's point of the second series selects that row, in the
@@ -82,15 +77,12 @@ TEST_F(CategoryLineUserPathTest, AWorksheetOpensIntoLinesAcrossItsRowsWhosePoint
 // writer, then opened with File > Open… in a fresh start of the program and brought to the
 // front, draws its lines across the three variables, one point an object and variable,
 // rather than a pane message.
-class MultiLineUserPathTest : public ViewerUserPathTest {};
+class MultiLineUserPathTest : public ChartUserPathTest {};
 
 TEST_F(MultiLineUserPathTest, AViewerFileHoldingTheChartOpensAndDrawsIt)
 {
     // The files live outside the scratch folder, which the program's restart below renews.
-    char folder[] = "/tmp/quorel-multiline-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string sheet = std::string(folder) + "/Profiles.qws";
-    const std::string path = std::string(folder) + "/Profiles.qvi";
+    ASSERT_NO_FATAL_FAILURE(MakeTheFilesFolder("Profiles"));
     ASSERT_EQ(std::rename(WriteWorksheet("Profiles", {{"a", {1, 2, 3, 4}}, {"b", {40, 10, 30, 20}}, {"c", {5, 6, 5, 7}}}).c_str(),
                           sheet.c_str()),
               0);
@@ -108,14 +100,9 @@ TEST_F(MultiLineUserPathTest, AViewerFileHoldingTheChartOpensAndDrawsIt)
     ASSERT_EQ(WriteTheViewerFile(viewer, path), 0);
 
     // A fresh start of the program, whose first viewer is the opened one.
-    TearDown();
-    SetUp();
-    ScriptGetFile({path});
-    EXPECT_TRUE(DoHandleKBCommandNew('OsHT'));
+    BXGraphicsViewerWindow* opened = OpenTheViewerFileAfterARestart();
+    ASSERT_NE(opened, nullptr);
     EXPECT_EQ(PendingScriptedAnswers(), 0u);
-    const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
-    ASSERT_EQ(viewers.size(), 1u);
-    BXGraphicsViewerWindow* opened = viewers[0];
     EventRecord activate{};
     opened->Activate(activate);
     EXPECT_EQ(opened->chart.chartType, bxMultiLineMultiVarDiagram);
@@ -138,9 +125,6 @@ TEST_F(MultiLineUserPathTest, AViewerFileHoldingTheChartOpensAndDrawsIt)
     EXPECT_GT(onA[1], onA[2]);
     EXPECT_GT(onA[2], onA[3]) << "a rises from object 0 to 3";
     EXPECT_EQ(SnapshotWindowToPNG(opened->GetWindowPtr(), ReviewPicturePath("multi-line-user-path.png").c_str()), 1);
-    std::remove(sheet.c_str());
-    std::remove(path.c_str());
-    ::rmdir(folder);
 }
 
 }  // namespace

@@ -130,17 +130,6 @@ protected:
         viewer->chart.barSeriesByte[0] = viewer->chart.barSeriesByte[1] = 0;
         viewer->paneMessages.pending.clear();
     }
-    std::vector<Rect> Rects()
-    {
-        std::vector<Rect> out;
-        ShortXYVectorWithDataPointer* hits = viewer->window.hitList;
-        for (int32_t i = 0; hits && i < hits->HowMany(); i++) {
-            Rect r{};
-            hits->GetRectAndData(i, &r);
-            out.push_back(r);
-        }
-        return out;
-    }
 };
 
 TEST_F(ValueHistogramChartTest, ColumnsStackFromTheBaseAtEachPositionInOrder)

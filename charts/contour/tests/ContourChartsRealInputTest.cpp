@@ -4,10 +4,10 @@
 // point a row. A real click on a point selects exactly that row in the chart and in the
 // worksheet. The window as seen is saved after each step. Run on its own (the suite's name
 // ends in "RealInputTest").
-#include "viewer/testing/RealInputViewer.h"
+#include "charts/common/tests/ChartsOnAWorksheetTest.h"
 
-#include "app/application/ApplicationMessageHub.h"
 #include "app/window/testing/ScreenPictures.h"
+#include "charts/common/tests/UserPathSteps.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "palettes/variables/NewVariableSelPallette.h"
@@ -38,22 +38,16 @@ std::vector<HeadlessColumn> ScatteredColumns()
     return c;
 }
 
-class ContourChartsRealInputTest : public realinputviewer::ViewerOnAWorksheetTest {
+class ContourChartsRealInputTest : public ChartsOnAWorksheetTest {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(SetUpAViewerOnAWorksheet("Scattered", ScatteredColumns(), "Scattered")); }
-    static std::set<int> Selected(BXVirtualDataBase* view) { return SelectedRows(view, kContourRows); }
+    ContourChartsRealInputTest() : ChartsOnAWorksheetTest("Scattered", ScatteredColumns()) {}
 };
 
 TEST_F(ContourChartsRealInputTest, TheContourFromItsMenuDrawsItsPointsAndAClickOnOneSelectsItsRow)
 {
     // The fifth chart-type menu button's first item.
     ASSERT_TRUE(ChooseTheChartTypeThroughItsMenu(4, 0, 15)) << "X-Y-Z Contour";
-    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
-    ASSERT_NE(palette, nullptr);
-    for (int box = 0; box < 3; ++box) {
-        const DataBrowserItemID one = static_cast<DataBrowserItemID>(box + 1);
-        SetDataBrowserSelectedItems(palette->GetBrowser(box), 1, &one, kDataBrowserItemsAssign);
-    }
+    ASSERT_NO_FATAL_FAILURE(PickInThePalettesLists({{1}, {2}, {3}}));
     ASSERT_TRUE(PumpUntil([&] { return viewer->chart.picks[2] == 2; }, 2000)) << "X, Y and Z picked";
     ASSERT_EQ(viewer->chart.picks[0], 0);
     ASSERT_EQ(viewer->chart.picks[1], 1);

@@ -7,7 +7,7 @@
 // pass as PDF draw what the fixture's print pass draws.
 #include "viewer/testing/tests/UserPathFixture.h"
 
-#include "app/application/ApplicationMessageHub.h"
+#include "charts/common/tests/UserPathSteps.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "palettes/variables/NewVariableSelPallette.h"
@@ -39,20 +39,13 @@ TEST_F(ContourUserPathTest, ScatteredPointsOpenIntoColouredBandsWhosePointsSelec
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 4, 1), "X-Y-Z Contour");
     ASSERT_EQ(viewer->chart.chartType, bxContourXYID);
-    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
-    ASSERT_NE(palette, nullptr);
-    for (int box = 0; box < 3; ++box) {
-        const DataBrowserItemID one = static_cast<DataBrowserItemID>(box + 1);
-        SetDataBrowserSelectedItems(palette->GetBrowser(box), 1, &one, kDataBrowserItemsAssign);
-    }
+    ASSERT_NO_FATAL_FAILURE(PickInThePalettesLists({{1}, {2}, {3}}));
     LetThePaletteReport();
     ASSERT_EQ(viewer->chart.picks[0], 0);
     ASSERT_EQ(viewer->chart.picks[1], 1);
     ASSERT_EQ(viewer->chart.picks[2], 2);
     viewer->chart.legendOn = 1;
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
-    EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-contour.png").c_str()), 1);
+    ASSERT_NO_FATAL_FAILURE(DrawTheChartWithNoCondition(viewer, "user-path-contour.png"));
     EXPECT_TRUE(LegendDrawn(viewer, 0)) << "the colour bar";
     // Every point is where the hit list puts it, with its row; inside the points' hull the
     // bands are filled, lower values in other colours than higher ones.

@@ -71,7 +71,6 @@ protected:
         FreeGridderMatrix(g, 1);
         return value;
     }
-    uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
     void At(double x, double y, int* h, int* v) { viewer->GetGraphicsPort()->GetIntegerCoordinates(x, y, h, v); }
     void Snapshot(const char* name) { (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath(name).c_str()); }
 };
@@ -447,7 +446,7 @@ TEST_F(GridderChartTest, TheCellOutlinesLieHalfwayBetweenNodes)
             int h = 0, v = 0;
             At(x, y, &h, &v);
             bool any = false;
-            for (int d = -1; d <= 1; ++d) any = any || Pixel(h + d, v) != 0xFFFFFFu;
+            for (int d = -1; d <= 1; ++d) any = any || WindowPixel(h + d, v) != 0xFFFFFFu;
             inked += any;
         }
         return static_cast<double>(inked) / rows;
@@ -521,7 +520,7 @@ TEST_F(GridderChartTest, ModesResidualsAndRangesWithoutSpread)
     Snapshot("gridder-mode5-equal.png");
     int h = 0, v = 0;
     At(std::stod(flat[0].values[10]), std::stod(flat[1].values[10]), &h, &v);
-    EXPECT_NEAR(EntryOf(Pixel(h, v)), 128, 1);
+    EXPECT_NEAR(EntryOf(WindowPixel(h, v)), 128, 1);
     // X without spread: no grid, the points are drawn and hit.
     std::vector<HeadlessColumn> line = Scattered(20);
     for (std::string& x : line[0].values) x = "3";
@@ -542,9 +541,7 @@ TEST_F(GridderChartTest, PaneMessagesAndThePrintAgreeingWithTheScreen)
     std::vector<std::string> keys;
     EXPECT_EQ(PostedPaneCondition(viewer, &keys), PostedPane::InsufficientSelections);
     EXPECT_NE(std::find(keys.begin(), keys.end(), "Bx_InsufficientSelections_Contouring by Gridding"), keys.end());
-    viewer->paneMessages.pending.clear();
-    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxGridder)->print);
-    EXPECT_TRUE(viewer->paneMessages.pending.empty());
+    ExpectThePrintPostsNothing(bxGridder);
     SetVariablePicks(viewer, 0, 1, 2);
     Palette(1, 3, 2, 4, 10, 10, 0.5);
     const SeriesPrintAgreement agreement = DrawTheChartOnScreenAndInPrint(viewer, "gridder-print");

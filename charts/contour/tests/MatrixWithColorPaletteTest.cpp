@@ -77,12 +77,11 @@ protected:
     {
         SetPaletteValues(viewer, {}, boxes, {kind, interval, filter, flip});
     }
-    uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
     int EntryAt(double x, double y)
     {
         int h = 0, v = 0;
         viewer->GetGraphicsPort()->GetIntegerCoordinates(x, y, &h, &v);
-        return EntryOf(Pixel(h, v));
+        return EntryOf(WindowPixel(h, v));
     }
     void Snapshot(const char* name) { (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath(name).c_str()); }
 };
@@ -180,9 +179,7 @@ TEST_F(MatrixWithColorPaletteTest, PaneMessagesAndManualLevelsThatCannotAdvance)
     std::vector<std::string> keys;
     EXPECT_EQ(PostedPaneCondition(viewer, &keys), PostedPane::NoValidData);
     EXPECT_NE(std::find(keys.begin(), keys.end(), "Bx_InsufficientSelections_Contour Matrix"), keys.end());
-    viewer->paneMessages.pending.clear();
-    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxContourMapID_Thematic)->print);
-    EXPECT_TRUE(viewer->paneMessages.pending.empty());
+    ExpectThePrintPostsNothing(bxContourMapID_Thematic);
 
     ASSERT_NO_FATAL_FAILURE(Make(FourByThree(), 16, {{0, 1}}, true));
     auto* type = static_cast<unsigned char*>(viewer->chart.dataView->GetVariableList()->GetPointerToDataAbsolutePos(1));
@@ -239,7 +236,7 @@ TEST_F(MatrixWithColorPaletteTest, PolygonsClipTheMatrixToTheirUnion)
     auto painted = [&](double x, double y) {
         int h = 0, v = 0;
         viewer->GetGraphicsPort()->GetIntegerCoordinates(x, y, &h, &v);
-        const uint32_t p = Pixel(h, v);
+        const uint32_t p = WindowPixel(h, v);
         return p != 0xFFFFFFu && (p >> 8 & 255) <= 1;
     };
     // Two triangles in the two lower corners of the recorded grid (X 10 to 40, Y 0 to 100).

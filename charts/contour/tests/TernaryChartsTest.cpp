@@ -68,7 +68,6 @@ protected:
         viewer->chart.colorLegend.kind = 1;
         viewer->chart.legendOn = 0;
     }
-    uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
     void At(double a, double b, double c, int* h, int* v, int counter = 0)
     {
         double x = 0, y = 0;
@@ -172,9 +171,7 @@ TEST_F(TernaryChartsTest, ErrorRegionsNeedSettingsForEveryComponent)
     EXPECT_EQ(PostedPaneCondition(viewer, &keys), PostedPane::Other);
     EXPECT_NE(std::find(keys.begin(), keys.end(), "bx_Ternary_ErrorBar_Unable_To_Draw_Message"), keys.end());
     EXPECT_EQ(ScreenHitList(viewer).size(), Compositions()[0].values.size() - 1);
-    viewer->paneMessages.pending.clear();
-    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxTernaryScatterID)->print);
-    EXPECT_TRUE(viewer->paneMessages.pending.empty());
+    ExpectThePrintPostsNothing(bxTernaryScatterID);
 
     settings("C");
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
@@ -223,7 +220,7 @@ TEST_F(TernaryChartsTest, ContourBandsOfAnAffineValueTakeTheirLevelsEntry)
                 if (std::fabs(k - std::round(k)) * step < 0.02) continue;
                 int h = 0, v = 0;
                 At(a, b, c, &h, &v);
-                EXPECT_NEAR(EntryOf(Pixel(h, v)), std::min(static_cast<int>(std::ceil(k) * factor), 255), 1)
+                EXPECT_NEAR(EntryOf(WindowPixel(h, v)), std::min(static_cast<int>(std::ceil(k) * factor), 255), 1)
                     << a << ", " << b;
                 probed++;
             }

@@ -108,9 +108,7 @@ TEST_F(VoronoiChartTest, PaneMessages)
         EXPECT_NE(std::find(keys.begin(), keys.end(), c.key), keys.end());
         // Without a diagram the points are still there to click.
         if (c.hits) EXPECT_EQ(ScreenHitList(viewer).size(), c.hits);
-        viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxVoronoiDiagramID)->print);
-        EXPECT_TRUE(viewer->paneMessages.pending.empty());
+        ExpectThePrintPostsNothing(bxVoronoiDiagramID);
     }
 }
 

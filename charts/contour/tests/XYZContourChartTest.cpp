@@ -80,7 +80,6 @@ protected:
     {
         SetPaletteValues(viewer, {}, boxes, {mode, interval});
     }
-    uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
     // The window pixel of a world point of the last screen drawing.
     void At(double x, double y, int* h, int* v) { viewer->GetGraphicsPort()->GetIntegerCoordinates(x, y, h, v); }
     void Snapshot(const char* name) { (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath(name).c_str()); }
@@ -110,7 +109,7 @@ TEST_F(XYZContourChartTest, BandsOfAPlaneTakeTheEntryOfTheirLevel)
                 const int j = static_cast<int>(std::ceil(k));
                 int h = 0, v = 0;
                 At(x, y, &h, &v);
-                EXPECT_NEAR(EntryOf(Pixel(h, v)), std::min(static_cast<int>(j * factor), 255), 1) << x << ", " << y;
+                EXPECT_NEAR(EntryOf(WindowPixel(h, v)), std::min(static_cast<int>(j * factor), 255), 1) << x << ", " << y;
                 probed++;
             }
         EXPECT_GT(probed, 100);
@@ -153,7 +152,7 @@ TEST_F(XYZContourChartTest, SingleColourLinesOfAPlaneLieOnTheirLevels)
     long inked = 0, astray = 0;
     for (int v = v1 + 3; v < v0 - 3; ++v)
         for (int h = h0 + 3; h < h1 - 3; ++h) {
-            const uint32_t p = Pixel(h, v);
+            const uint32_t p = WindowPixel(h, v);
             if ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255) > 3 * 128) continue;
             inked++;
             double nearest = 1e9;
@@ -172,7 +171,7 @@ TEST_F(XYZContourChartTest, SingleColourLinesOfAPlaneLieOnTheirLevels)
             bool dark = false;
             for (int dv = -1; dv <= 1 && !dark; ++dv)
                 for (int dh = -1; dh <= 1 && !dark; ++dh) {
-                    const uint32_t p = Pixel(h + dh, v + dv);
+                    const uint32_t p = WindowPixel(h + dh, v + dv);
                     dark = (p >> 16 & 255) + (p >> 8 & 255) + (p & 255) <= 3 * 128;
                 }
             EXPECT_TRUE(dark) << "level " << level << " at x " << x;
@@ -197,7 +196,7 @@ TEST_F(XYZContourChartTest, ATypedLegendRangeWidensTheBandsRange)
     // z = 26 at (4, 6): levels -50 + 100 k / 15, between levels 11 and 12.
     int h = 0, v = 0;
     At(4, 6, &h, &v);
-    EXPECT_NEAR(EntryOf(Pixel(h, v)), static_cast<int>(12 * (256.0 / 16 + 0.1)), 1);
+    EXPECT_NEAR(EntryOf(WindowPixel(h, v)), static_cast<int>(12 * (256.0 / 16 + 0.1)), 1);
 }
 
 // Every point has its hit entry at its pixel with its row, also where markers are off;
@@ -273,14 +272,12 @@ TEST_F(XYZContourChartTest, UnusablePicksAndDataPostTheirMessageOnScreenOnly)
         if (c.bands) {
             int h = 0, v = 0;
             At(2, 2, &h, &v);
-            EXPECT_GE(EntryOf(Pixel(h, v)), 0);
+            EXPECT_GE(EntryOf(WindowPixel(h, v)), 0);
             At(8, 8, &h, &v);
-            EXPECT_EQ(EntryOf(Pixel(h, v)), -1);
+            EXPECT_EQ(EntryOf(WindowPixel(h, v)), -1);
             EXPECT_EQ(ScreenHitList(viewer).size(), 3u);
         }
-        viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxContourXYID)->print);
-        EXPECT_TRUE(viewer->paneMessages.pending.empty());
+        ExpectThePrintPostsNothing(bxContourXYID);
     }
 }
 

@@ -76,9 +76,7 @@ TEST_F(BoxByGroupChartTest, ChecksStopTheChartBeforeTheCore)
         viewer->paneMessages.pending.clear();
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_TRUE(Posted(c.key));
-        viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxBoxAndWhiskerByGroup)->print);
-        EXPECT_TRUE(viewer->paneMessages.pending.empty());
+        ExpectThePrintPostsNothing(bxBoxAndWhiskerByGroup);
         EXPECT_EQ(viewer->boxByGroupCategories, -5);
     }
 }

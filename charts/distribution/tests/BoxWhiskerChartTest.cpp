@@ -52,14 +52,6 @@ protected:
         ASSERT_EQ(SetSelectionLists(viewer, {variables}), 1);
         SetVariablePicks(viewer, static_cast<int32_t>(variables.empty() ? -1 : variables[0]), -1);
     }
-    uint32_t At(double x, double y)
-    {
-        int h = 0, v = 0;
-        GraphicsPort* port = viewer->GetGraphicsPort();
-        if (!port) return 0;
-        port->GetIntegerCoordinates(x, y, &h, &v);
-        return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF;
-    }
     void Snapshot(const char* name)
     {
         (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath((std::string("/build/") + name).c_str()).c_str());
@@ -177,11 +169,8 @@ TEST_F(BoxWhiskerChartTest, ConditionsShowOnScreenOnly)
     viewer->paneMessages.pending.clear();
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_TRUE(Posted("UnUsableDateOrTimeOrTextData"));
-    viewer->paneMessages.pending.clear();
-    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxBoxAndWhisker)->print);
-    EXPECT_TRUE(viewer->paneMessages.pending.empty());
-    ChartTypeRowOf(bxBoxAndWhisker)->screen(32, 0, nullptr, 0);
-    EXPECT_NE(ReadLog().find("@ ent box"), std::string::npos);
+    ExpectThePrintPostsNothing(bxBoxAndWhisker);
+    ExpectTheEntryWritesItsTag(bxBoxAndWhisker, "@ ent box");
 }
 
 // Diamonds: a with five values and b with four give N − k = 7, a pooled deviation of

@@ -232,12 +232,9 @@ TEST_F(CategoricalHistogramTest, ConditionsShowOnScreenOnly)
     viewer->paneMessages.pending.clear();
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_TRUE(Posted("Bx_InsufficientSelections_Categorical Histogram, Pareto, Spine, Ogive"));
-    viewer->paneMessages.pending.clear();
-    viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxUnivariateCategoricalHistverticalID)->print);
-    EXPECT_TRUE(viewer->paneMessages.pending.empty());
+    ExpectThePrintPostsNothing(bxUnivariateCategoricalHistverticalID);
     ChartTypeRowOf(bxUnivariateCategoricalHistverticalID)->screen(32, 0, nullptr, 0);
-    ChartTypeRowOf(bxUnivariateCategoricalHistHorisontalID)->screen(32, 0, nullptr, 0);
-    EXPECT_NE(ReadLog().find("@ ent cat"), std::string::npos);
+    ExpectTheEntryWritesItsTag(bxUnivariateCategoricalHistHorisontalID, "@ ent cat");
 }
 
 // Every form of both charts, with names on every bar, on screen and printed into a PDF:

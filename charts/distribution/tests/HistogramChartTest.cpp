@@ -54,7 +54,6 @@ protected:
         SetPaletteValues(viewer, {4, 0}, {0, 0, 0, 0, 0}, {1, 3, 1, 1});
         SetVariablePicks(viewer, 0, -1);
     }
-    uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
     // The pixel of a (count, value) position on the chart's port.
     uint32_t At(bool upright, double count, double value)
     {
@@ -65,14 +64,7 @@ protected:
             port->GetIntegerCoordinates(count, value, &h, &v);
         else
             port->GetIntegerCoordinates(value, count, &h, &v);
-        return Pixel(h, v);
-    }
-    std::vector<std::string> PendingKeys()
-    {
-        std::vector<std::string> keys;
-        for (auto& [pane, message] : viewer->paneMessages.pending)
-            keys.insert(keys.end(), message.keys.begin(), message.keys.end());
-        return keys;
+        return WindowPixel(h, v);
     }
     bool Posted(const std::string& key)
     {
@@ -142,8 +134,7 @@ TEST_F(HistogramChartTest, ConditionsShowOnScreenOnlyAndPrintingKeepsTheScreensS
 TEST_F(HistogramChartTest, AnEntryWithoutAViewerLogsItsTag)
 {
     ChartTypeRowOf(bxUnivariateHistverticalID)->screen(32, 0, nullptr, 0);
-    ChartTypeRowOf(bxUnivariateHistHorisontalID)->screen(32, 0, nullptr, 0);
-    EXPECT_NE(ReadLog().find("@ ent dist"), std::string::npos);
+    ExpectTheEntryWritesItsTag(bxUnivariateHistHorisontalID, "@ ent dist");
 }
 
 // "Bin Data to Table" and "Bin Data to WS" are served by the next screen drawing of the
@@ -212,7 +203,7 @@ TEST_F(HistogramChartTest, TheNormalCurvePeaksAtTheTallestBar)
     port->GetIntegerCoordinates(3, 4.6, &dummy, &beyond);
     std::vector<int> inked;
     for (int v = beyond; v <= above; v++)
-        if (Pixel(h, v) != 0xFFFFFFu) inked.push_back(v);
+        if (WindowPixel(h, v) != 0xFFFFFFu) inked.push_back(v);
     ASSERT_FALSE(inked.empty());
     for (int v : inked) EXPECT_NEAR(v, peak, 2) << "ink at " << v;
     // With the cumulative curve and points as well, for the eye.

@@ -226,12 +226,9 @@ TEST_F(ProbabilityChartTest, ConditionsShowOnScreenOnly)
         viewer->paneMessages.pending.clear();
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_TRUE(Posted(c.key));
-        viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxProbabilityChartID)->print);
-        EXPECT_TRUE(viewer->paneMessages.pending.empty());
+        ExpectThePrintPostsNothing(bxProbabilityChartID);
     }
-    ChartTypeRowOf(bxProbabilityChartID)->screen(32, 0, nullptr, 0);
-    EXPECT_NE(ReadLog().find("@ ent prob"), std::string::npos);
+    ExpectTheEntryWritesItsTag(bxProbabilityChartID, "@ ent prob");
 }
 
 // Both forms with two variables, drawn on screen and printed into a PDF: the two agree over

@@ -655,11 +655,7 @@ TEST_F(DoubleAxisChartTest, PrintAgreesWithTheScreenForEveryType)
         SCOPED_TRACE(testing::Message() << "chart " << cell.id);
         ASSERT_NO_FATAL_FAILURE(Choose(cell));
         viewer->chart.legendOn = 1;
-        const SeriesPrintAgreement a =
-            DrawTheChartOnScreenAndInPrint(viewer, ("double-axis-" + std::to_string(cell.id)).c_str());
-        EXPECT_TRUE(a.hitListKept);
-        EXPECT_GT(a.inked, 500);
-        EXPECT_LT(a.differing, a.inked / 5);
+        ExpectTheScreenAndPrintToAgree(viewer, ("double-axis-" + std::to_string(cell.id)), 500);
     }
 }
 

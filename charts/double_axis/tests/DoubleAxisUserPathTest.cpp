@@ -7,14 +7,14 @@
 // chart's print pass as PDF drawing what the fixture's print pass draws.
 #include "viewer/testing/tests/UserPathFixture.h"
 
-#include "app/application/ApplicationMessageHub.h"
+#include "charts/common/tests/UserPathSteps.h"
 #include "charts/double_axis/DoubleAxisPass.h"
-#include "viewer/drawing/ViewerChartServices.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/controls/Controls.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/drawing/ViewerChartServices.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
@@ -34,21 +34,14 @@ TEST_F(DoubleAxisUserPathTest, AWorksheetOpensIntoTwoSetsOnTheirOwnAxesWithTwoLe
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 1, 5), "Double Y Line Series (Sort Along X)");
     ASSERT_EQ(viewer->chart.chartType, bxHorizontalLineDiaDoubleY);
-    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
-    ASSERT_NE(palette, nullptr);
-    const DataBrowserItemID first[] = {1, 2}, second = 3, shared = 4;
-    SetDataBrowserSelectedItems(palette->GetBrowser(0), 2, first, kDataBrowserItemsAssign);
-    SetDataBrowserSelectedItems(palette->GetBrowser(1), 1, &second, kDataBrowserItemsAssign);
-    SetDataBrowserSelectedItems(palette->GetBrowser(2), 1, &shared, kDataBrowserItemsAssign);
+    ASSERT_NO_FATAL_FAILURE(PickInThePalettesLists({{1, 2}, {3}, {4}}));
     LetThePaletteReport();
     ASSERT_EQ(viewer->chart.picks[0], 0);
     ASSERT_EQ(viewer->chart.picks[1], 2);
     ASSERT_EQ(viewer->chart.picks[2], 3);
     viewer->chart.legendOn = 1;
 
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
-    EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-double-axis.png").c_str()), 1);
+    ASSERT_NO_FATAL_FAILURE(DrawTheChartWithNoCondition(viewer, "user-path-double-axis.png"));
     EXPECT_TRUE(LegendDrawn(viewer, 0));
     EXPECT_TRUE(LegendDrawn(viewer, 1));
     // Set 1 (a, b) then set 2 (c), each variable's rows in the order of x.
@@ -75,11 +68,7 @@ TEST_F(DoubleAxisUserPathTest, AWorksheetOpensIntoTwoSetsOnTheirOwnAxesWithTwoLe
             port->GetIntegerCoordinates(x[row], (*values[s])[row], &h, &v);
             EXPECT_EQ(entry->h, h);
             EXPECT_EQ(entry->v, v);
-            int inked = 0;
-            for (int dv = -2; dv <= 2; ++dv)
-                for (int dh = -2; dh <= 2; ++dh)
-                    inked += (ProbePortPixel(viewer->GetBaseWindowPort(), h + dh, v + dv) & 0xFFFFFF) != 0xFFFFFFu;
-            EXPECT_GT(inked, 2);
+            EXPECT_GT(InkedPixelsAround(viewer, h, v, 2), 2);
         }
     }
     MakeAxisPairCurrent(context, port, axes, axes->GetLowerXAxis()->GetMin(), axes->GetLowerXAxis()->GetMax(),

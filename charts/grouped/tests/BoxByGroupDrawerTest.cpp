@@ -58,14 +58,6 @@ protected:
         ASSERT_EQ(SetSelectionLists(viewer, {variables, {2}}), 1);
         SetVariablePicks(viewer, static_cast<int32_t>(variables[0]), 2);
     }
-    uint32_t At(double x, double y)
-    {
-        int h = 0, v = 0;
-        GraphicsPort* port = viewer->GetGraphicsPort();
-        if (!port) return 0;
-        port->GetIntegerCoordinates(x, y, &h, &v);
-        return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF;
-    }
     void Snapshot(const char* name)
     {
         (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath(name).c_str());
@@ -250,10 +242,7 @@ TEST_F(BoxByGroupDrawerTest, DataPointsHitListAndGroupLegend)
     EXPECT_GT(legend.right, legend.left);
     EXPECT_GT(legend.bottom, legend.top);
 
-    const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, "grouped-box");
-    EXPECT_TRUE(a.hitListKept);
-    EXPECT_GT(a.inked, 300);
-    EXPECT_LT(a.differing, a.inked / 5);
+    ExpectTheScreenAndPrintToAgree(viewer, "grouped-box");
     names = viewer->window.legendNames[1];
     const std::string pdf = ReviewPicturePath("grouped-box-again.pdf");
     ASSERT_EQ(RunThePrintPassIntoPDF(viewer, pdf.c_str(), 900, 800), 1);

@@ -47,14 +47,6 @@ protected:
         SetPaletteValues(viewer, {}, boxes, {type, whisk, add, line});
         SetVariablePicks(viewer, x, y, z);
     }
-    uint32_t At(double x, double y)
-    {
-        int h = 0, v = 0;
-        GraphicsPort* port = viewer->GetGraphicsPort();
-        if (!port) return 0;
-        port->GetIntegerCoordinates(x, y, &h, &v);
-        return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF;
-    }
     double XMax() const { return viewer->drawing.currentAxis->GetLowerXAxis()->GetMax(); }
 };
 
@@ -180,9 +172,7 @@ TEST_F(BoxByTwoGroupsChartTest, ChecksAndTheCategoryLineExtent)
         viewer->paneMessages.pending.clear();
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_TRUE(Posted(c.key));
-        viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bx_2Way_Split_BW_BarEtc_Diagram)->print);
-        EXPECT_TRUE(viewer->paneMessages.pending.empty());
+        ExpectThePrintPostsNothing(bx_2Way_Split_BW_BarEtc_Diagram);
     }
     Choose(1, 1, 1, {0, 0, 0, 0}, 3, 1, 2);
     viewer->paneMessages.pending.clear();

@@ -106,10 +106,7 @@ TEST_F(DotPlotChartTest, DotsStackInTheHitListAndPrintTakesTheScreensScale)
 
     int32_t before[17];
     std::memcpy(before, viewer->mirrors.dotPlotCache.words, sizeof before);
-    const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, "dot-plot");
-    EXPECT_TRUE(a.hitListKept);
-    EXPECT_GT(a.inked, 200);
-    EXPECT_LT(a.differing, a.inked / 5);
+    ExpectTheScreenAndPrintToAgree(viewer, "dot-plot", 200);
     EXPECT_EQ(std::memcmp(before, viewer->mirrors.dotPlotCache.words, sizeof before), 0) << "read, never written";
 
     // A print before any screen drawing computes the scale and leaves the memory empty.

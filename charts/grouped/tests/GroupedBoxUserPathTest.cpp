@@ -10,6 +10,7 @@
 #include "viewer/testing/tests/UserPathFixture.h"
 
 #include "app/application/ApplicationMessageHub.h"
+#include "charts/common/tests/UserPathSteps.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "palettes/variables/NewVariableSelPallette.h"
@@ -54,9 +55,7 @@ TEST_F(GroupedBoxUserPathTest, AWorksheetOpensIntoBoxesByGroupWhosePointsSelectT
     LetThePaletteReport();
     ASSERT_EQ(viewer->chart.picks[1], 3) << "the grouping variable";
     viewer->chart.legendOn = 1;
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
-    EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-grouped-box.png").c_str()), 1);
+    ASSERT_NO_FATAL_FAILURE(DrawTheChartWithNoCondition(viewer, "user-path-grouped-box.png"));
     // A point a variable and row: the rows of a category in one column, the columns a group
     // a variable and a box a category along X; higher values higher up.
     const std::vector<HitListEntry> hits = ScreenHitList(viewer);

@@ -5,7 +5,7 @@
 // on its "Show Data Points on Box & Percentile" box; a point a row in every box. A real click
 // on a point selects exactly that row in the chart and in the worksheet. The window as seen
 // is saved after each step. Run on its own (the suite's name ends in "RealInputTest").
-#include "viewer/testing/RealInputViewer.h"
+#include "charts/common/tests/ChartsOnAWorksheetTest.h"
 
 #include "app/application/ApplicationMessageHub.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -38,10 +38,9 @@ std::vector<HeadlessColumn> GroupedColumns()
     return c;
 }
 
-class GroupedPlotsRealInputTest : public realinputviewer::ViewerOnAWorksheetTest {
+class GroupedPlotsRealInputTest : public ChartsOnAWorksheetTest {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(SetUpAViewerOnAWorksheet("Groups", GroupedColumns(), "Groups")); }
-    static std::set<int> Selected(BXVirtualDataBase* view) { return SelectedRows(view, kGroupedRows); }
+    GroupedPlotsRealInputTest() : ChartsOnAWorksheetTest("Groups", GroupedColumns()) {}
 };
 
 TEST_F(GroupedPlotsRealInputTest, BoxesByGroupFromTheirMenuShowTheirPointsAndAClickOnOneSelectsItsRow)

@@ -87,10 +87,7 @@ TEST_F(RepeatedDotChartTest, LinesDotsHitListAndP)
     EXPECT_NEAR(GetPValueForRepeatedMeasuresOneWayAnova(columns, 6, 3), kGroupedRepeatedP[2], 1e-9 * kGroupedRepeatedP[2]);
 
     Choose({0, 1, 2}, 0);
-    const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, "repeated-dots");
-    EXPECT_TRUE(a.hitListKept);
-    EXPECT_GT(a.inked, 200);
-    EXPECT_LT(a.differing, a.inked / 5);
+    ExpectTheScreenAndPrintToAgree(viewer, "repeated-dots", 200);
 }
 
 // Every object has a point on every slot, so a full list is silent; a list that lost points

@@ -43,12 +43,6 @@ protected:
         ASSERT_EQ(SetSelectionLists(viewer, {dependents}), 1);
         SetVariablePicks(viewer, 0, 2, 3);
     }
-    uint32_t At(double x, double y)
-    {
-        int h = 0, v = 0;
-        viewer->GetGraphicsPort()->GetIntegerCoordinates(x, y, &h, &v);
-        return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF;
-    }
 };
 
 constexpr uint32_t kWhite = 0xFFFFFF, kA = 0xCBDAFF, kB = 0xFFCB9C;

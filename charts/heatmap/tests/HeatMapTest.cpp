@@ -3,8 +3,7 @@
 // the colour range from the legend, the empty hit list, the pane messages, and the print
 // agreeing with the screen.
 
-#include "app/menus/tests/MenuTestSupport.h"
-#include "app/window/testing/ApplicationTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/heatmap/HeatMap.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/HitLists.h"
@@ -72,23 +71,16 @@ double Value(int variable, int object)
     }
 }
 
-class HeatMapTest : public ApplicationTest {
+class HeatMapTest : public ChartViewerTestOf<ViewerInteraction> {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTestOf::SetUp());
         Make(TwelveByThree(), {0, 1, 2});
     }
     void Make(const std::vector<HeadlessColumn>& columns, const std::vector<long>& list)
     {
-        delete viewer;
-        delete source;
-        viewer = nullptr;
-        source = new HeadlessWorksheet("Block", columns);
-        viewer = MakeHeadlessViewerLayers({source}, &status, 900, 800);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Block", columns));
         // The heat map has no cell of the chart-type buttons: its list lives in the memory of
         // the cell selected when it was chosen.
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
@@ -103,24 +95,6 @@ protected:
                  double top = 0.2, double left = 0.2)
     {
         SetPaletteValues(viewer, {top, left}, boxes, {variables, objects, 1, 1, flip});
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
-    }
-    uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
-    // The chart's pane on screen.
-    longRect Pane()
-    {
-        longRect a = viewer->chart.frame;
-        a.left += viewer->drawing.globalOffset[0];
-        a.right += viewer->drawing.globalOffset[0];
-        a.top += viewer->drawing.globalOffset[1];
-        a.bottom += viewer->drawing.globalOffset[1];
-        return a;
     }
     // The centre of shown cell (column, row) with the frames' shares taken off the pane:
     // the first row at the bottom.
@@ -139,7 +113,7 @@ protected:
             for (long o = 0; o < rows; ++o) {
                 int h = 0, v = 0;
                 CellCentre(k, o, columns, rows, top, left, &h, &v);
-                out.push_back(EntryOf(Pixel(h, v)));
+                out.push_back(EntryOf(WindowPixel(h, v)));
             }
         return out;
     }
@@ -152,14 +126,11 @@ protected:
     {
         long n = 0;
         for (int v = r.top; v < r.bottom; ++v)
-            for (int h = r.left; h < r.right; ++h) n += Pixel(h, v) != 0xFFFFFFu;
+            for (int h = r.left; h < r.right; ++h) n += WindowPixel(h, v) != 0xFFFFFFu;
         return n;
     }
     void Snapshot(const char* name) { (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath(name).c_str()); }
 
-    HeadlessWorksheet* source = nullptr;
-    ViewerInteraction* viewer = nullptr;
-    int status = 0;
 };
 
 // Two entries within one of each other (the palette index truncates).
@@ -320,9 +291,7 @@ TEST_F(HeatMapTest, UnusableListsPostTheirPaneMessageAndDrawNoMap)
         EXPECT_EQ(PostedPaneCondition(viewer, &keys), c.pane);
         EXPECT_NE(std::find(keys.begin(), keys.end(), "No_Selections"), keys.end());
         for (int e : ShownEntries(2, 1)) EXPECT_EQ(e, -1);
-        viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxHeatMapDiagram)->print);
-        EXPECT_TRUE(viewer->paneMessages.pending.empty());
+        ExpectThePrintPostsNothing(bxHeatMapDiagram);
         if (type) *type = numeric;
     }
 }
@@ -345,8 +314,8 @@ TEST_F(HeatMapTest, ClusteringBeyondTheBoundDrawsTheMapAndSaysSo)
     // The map fills the pane, with no frame left of it.
     const longRect p = Pane();
     const int middle = (p.top + p.bottom) / 2;
-    EXPECT_GE(EntryOf(Pixel(p.left + 3, middle)), 0);
-    EXPECT_GE(EntryOf(Pixel(p.right - 3, middle)), 0);
+    EXPECT_GE(EntryOf(WindowPixel(p.left + 3, middle)), 0);
+    EXPECT_GE(EntryOf(WindowPixel(p.right - 3, middle)), 0);
 }
 
 TEST_F(HeatMapTest, ThePrintAgreesWithTheScreenAndLeavesItsState)

@@ -336,11 +336,7 @@ TEST_F(CategoryHighLowChartTest, ThePrintPassDrawsWhatTheScreenShows)
         SCOPED_TRACE(item);
         Choose(item, {0}, 5, {1, 1, 1, 0, 0});
         viewer->chart.legendOn = 1;
-        const SeriesPrintAgreement a =
-            DrawTheChartOnScreenAndInPrint(viewer, item == 10 ? "category-high-low-x" : "category-high-low-y");
-        EXPECT_TRUE(a.hitListKept);
-        EXPECT_GT(a.inked, 500);
-        EXPECT_LT(a.differing, a.inked / 5);
+        ExpectTheScreenAndPrintToAgree(viewer, item == 10 ? "category-high-low-x" : "category-high-low-y", 500);
     }
 }
 

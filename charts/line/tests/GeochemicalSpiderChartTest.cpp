@@ -240,10 +240,7 @@ TEST_F(GeochemicalSpiderChartTest, PaneConditionsAndThePrint)
         for (long c = 0; c < 3; c++) ASSERT_EQ(viewer->chart.dataView->SetValue(r, c, static_cast<double>(1 + r + c)), 1);
     Choose({0, 0, 0, 0}, static_cast<int32_t>(index));
     viewer->chart.legendOn = 1;
-    const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, "geochemical-spider");
-    EXPECT_TRUE(a.hitListKept);
-    EXPECT_GT(a.inked, 300);
-    EXPECT_LT(a.differing, a.inked / 5);
+    ExpectTheScreenAndPrintToAgree(viewer, "geochemical-spider");
     // Drawn far beyond its pane (negative margins), the print keeps to the pane.
     viewer->chart.legendOn = 0;
     viewer->chart.borderX = viewer->chart.borderY = -0.45;

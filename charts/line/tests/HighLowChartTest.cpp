@@ -231,10 +231,7 @@ TEST_F(HighLowChartTest, ThePrintPassDrawsWhatTheScreenShows)
         SCOPED_TRACE(item);
         Choose(item, {3, 7}, 3, {1, 1, 1});
         viewer->chart.legendOn = 1;
-        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, item == 12 ? "high-low-x" : "high-low-y");
-        EXPECT_TRUE(a.hitListKept);
-        EXPECT_GT(a.inked, 500);
-        EXPECT_LT(a.differing, a.inked / 5);
+        ExpectTheScreenAndPrintToAgree(viewer, item == 12 ? "high-low-x" : "high-low-y", 500);
     }
 }
 

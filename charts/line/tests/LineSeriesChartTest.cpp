@@ -253,10 +253,7 @@ TEST_F(LineSeriesChartTest, ThePrintPassDrawsWhatTheScreenShowsAndLeavesTheHitLi
         SCOPED_TRACE(item);
         Choose(item);
         viewer->chart.legendOn = 1;
-        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, item == 1 ? "line-series-x" : "line-series-y");
-        EXPECT_TRUE(a.hitListKept);
-        EXPECT_GT(a.inked, 500);
-        EXPECT_LT(a.differing, a.inked / 5);
+        ExpectTheScreenAndPrintToAgree(viewer, item == 1 ? "line-series-x" : "line-series-y", 500);
     }
 }
 

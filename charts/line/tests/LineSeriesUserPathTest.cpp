@@ -7,7 +7,7 @@
 // what the fixture's print pass draws.
 #include "viewer/testing/tests/UserPathFixture.h"
 
-#include "app/application/ApplicationMessageHub.h"
+#include "charts/common/tests/UserPathSteps.h"
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/controls/Controls.h"
 #include "platform/testing/TestFixtures.h"
@@ -34,19 +34,13 @@ TEST_F(LineSeriesUserPathTest, AWorksheetOpensIntoThreeSortedLinesWithTheirLegen
     // The three series picked in the palette's first list and the shared variable in the
     // second, as the lists' own tracking selects rows (an item is its variable's number + 1):
     // the palette reports the first series and the shared variable as the picks.
-    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
-    ASSERT_NE(palette, nullptr);
-    const DataBrowserItemID chosenSeries[] = {1, 2, 3}, shared = 4;
-    SetDataBrowserSelectedItems(palette->GetBrowser(0), 3, chosenSeries, kDataBrowserItemsAssign);
-    SetDataBrowserSelectedItems(palette->GetBrowser(1), 1, &shared, kDataBrowserItemsAssign);
+    ASSERT_NO_FATAL_FAILURE(PickInThePalettesLists({{1, 2, 3}, {4}}));
     LetThePaletteReport();
     ASSERT_EQ(viewer->chart.picks[0], 0);
     ASSERT_EQ(viewer->chart.picks[1], 3);
     viewer->chart.legendOn = 1;
 
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
-    EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-line-series.png").c_str()), 1);
+    ASSERT_NO_FATAL_FAILURE(DrawTheChartWithNoCondition(viewer, "user-path-line-series.png"));
     EXPECT_TRUE(LegendDrawn(viewer, 0));
     // Objects x series entries, series-major; the missing value of s2 off the chart.
     const std::vector<HitListEntry> hits = ScreenHitList(viewer);
@@ -70,11 +64,7 @@ TEST_F(LineSeriesUserPathTest, AWorksheetOpensIntoThreeSortedLinesWithTheirLegen
             port->GetIntegerCoordinates(x[row], y, &h, &v);
             EXPECT_EQ(entry->h, h);
             EXPECT_EQ(entry->v, v);
-            int inked = 0;
-            for (int dv = -2; dv <= 2; ++dv)
-                for (int dh = -2; dh <= 2; ++dh)
-                    inked += (ProbePortPixel(viewer->GetBaseWindowPort(), h + dh, v + dv) & 0xFFFFFF) != 0xFFFFFFu;
-            EXPECT_GT(inked, 2);
+            EXPECT_GT(InkedPixelsAround(viewer, h, v, 2), 2);
         }
 
     PrintAndExportMatchThePrintPass(viewer, "line-series");

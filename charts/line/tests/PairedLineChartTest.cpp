@@ -120,10 +120,7 @@ TEST_F(PairedLineChartTest, ThePrintPassDrawsWhatTheScreenShows)
         SCOPED_TRACE(item);
         Choose(item, {0, 2});
         viewer->chart.legendOn = 1;
-        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, item == 11 ? "paired-lines-x" : "paired-lines-y");
-        EXPECT_TRUE(a.hitListKept);
-        EXPECT_GT(a.inked, 500);
-        EXPECT_LT(a.differing, a.inked / 5);
+        ExpectTheScreenAndPrintToAgree(viewer, item == 11 ? "paired-lines-x" : "paired-lines-y", 500);
     }
 }
 

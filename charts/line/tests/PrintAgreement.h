@@ -65,3 +65,16 @@ inline SeriesPrintAgreement DrawTheChartOnScreenAndInPrint(ViewerInteraction* vi
     cairo_surface_destroy(shown);
     return out;
 }
+
+// The agreement most chart tests ask of DrawTheChartOnScreenAndInPrint: the print inks more
+// than `minimumInk` pixels of the pane, differs from the screen in under a fifth of them and
+// leaves the screen's hit list.
+inline SeriesPrintAgreement ExpectTheScreenAndPrintToAgree(ViewerInteraction* viewer, const std::string& name,
+                                                           long minimumInk = 300)
+{
+    const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, name.c_str());
+    EXPECT_TRUE(a.hitListKept);
+    EXPECT_GT(a.inked, minimumInk);
+    EXPECT_LT(a.differing, a.inked / 5);
+    return a;
+}

@@ -184,10 +184,7 @@ TEST_F(ScatterSeriesChartTest, ThePrintPassDrawsWhatTheScreenShows)
         SCOPED_TRACE(item);
         Choose(item, {1, 2});
         viewer->chart.legendOn = 1;
-        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, item == 2 ? "scatter-series-x" : "scatter-series-y");
-        EXPECT_TRUE(a.hitListKept);
-        EXPECT_GT(a.inked, 500);
-        EXPECT_LT(a.differing, a.inked / 5);
+        ExpectTheScreenAndPrintToAgree(viewer, item == 2 ? "scatter-series-x" : "scatter-series-y", 500);
     }
 }
 

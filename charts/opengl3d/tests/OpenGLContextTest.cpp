@@ -34,11 +34,6 @@ protected:
     longRect wide{-20000, 20000, -20000, 20000};
 };
 
-uint32_t Rgb(uint32_t pixel)
-{
-    return pixel & 0xFFFFFF;
-}
-
 TEST_F(OpenGLContextTest, OffscreenBuffersAreReducedFrom2048PixelsAndStretchedBackByTheCopy)
 {
     struct Case {

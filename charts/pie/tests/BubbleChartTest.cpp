@@ -49,7 +49,6 @@ protected:
         SetPaletteValues(viewer, {s}, checks, {type, 1, lines});
         SetVariablePicks(viewer, 0, 1, z, z2);
     }
-    bool Inked(int h, int v) const { return (ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF) != 0xFFFFFF; }
 };
 
 }  // namespace
@@ -107,12 +106,9 @@ TEST_F(BubbleChartTest, PicksAndEqualValues)
         } else {
             EXPECT_TRUE(Posted(c.key));
         }
-        viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxBubbleScatterID)->print);
-        EXPECT_TRUE(viewer->paneMessages.pending.empty());
+        ExpectThePrintPostsNothing(bxBubbleScatterID);
     }
-    ChartTypeRowOf(bxBubbleScatterID)->screen(32, 0, nullptr, 0);
-    EXPECT_NE(ReadLog().find("@ ent bubble"), std::string::npos);
+    ExpectTheEntryWritesItsTag(bxBubbleScatterID, "@ ent bubble");
 }
 
 // Types 1, 2 and 5 with lines and headers, on screen and printed into a PDF: the two agree
@@ -128,11 +124,8 @@ TEST_F(BubbleChartTest, ScreenAndPrintAgree)
         SCOPED_TRACE(c.type);
         Choose(c.type, c.lines, 2, c.z2, 1);
         const std::string name = "bubble-type-" + std::to_string(c.type);
-        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, name.c_str());
+        const SeriesPrintAgreement a = ExpectTheScreenAndPrintToAgree(viewer, name);
         (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath((name + ".png").c_str()).c_str());
-        EXPECT_GT(a.inked, 300);
-        EXPECT_LT(a.differing, a.inked / 5);
-        EXPECT_TRUE(a.hitListKept);
         EXPECT_TRUE(LegendDrawn(viewer, 0));
     }
 }
@@ -168,17 +161,8 @@ TEST_F(BubbleChartTest, ThePagePrintWrapperDrawsTheChart)
 {
     Choose(2, 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    std::vector<std::string> direct, wrapped;
-    {
-        DrawTraceCapture trace;
-        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxBubbleScatterID)->print);
-        for (const auto& e : trace.Entries()) direct.push_back(e.operation);
-    }
-    {
-        DrawTraceCapture trace;
-        viewer->RunTheChartFamilyPrint(&ChartPagePrintOf<bxBubbleScatterID>);
-        for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
-    }
+    const std::vector<std::string> direct = PrintOperations(ChartTypeRowOf(bxBubbleScatterID)->print);
+    const std::vector<std::string> wrapped = PrintOperations(&ChartPagePrintOf<bxBubbleScatterID>);
     EXPECT_FALSE(direct.empty());
     EXPECT_EQ(wrapped, direct);
 }

@@ -73,17 +73,6 @@ protected:
         ASSERT_EQ(SetSelectionLists(viewer, {series}), 1);
         SetVariablePicks(viewer, static_cast<int32_t>(series.empty() ? -1 : series[0]), category, sort);
     }
-    std::vector<Rect> Rects() const
-    {
-        std::vector<Rect> out;
-        ShortXYVectorWithDataPointer* hits = viewer->window.hitList;
-        for (int32_t i = 0; hits && i < hits->HowMany(); i++) {
-            Rect r{};
-            hits->GetRectAndData(i, &r);
-            out.push_back(r);
-        }
-        return out;
-    }
     std::vector<int32_t> DefinedIndexes() const
     {
         std::vector<int32_t> out;
@@ -91,7 +80,6 @@ protected:
         for (int32_t i = 0; hits && i < hits->HowMany(); i++) out.push_back(hits->GetDefinedDataIndex(i));
         return out;
     }
-    bool Inked(int h, int v) const { return (ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF) != 0xFFFFFF; }
 };
 
 }  // namespace
@@ -132,8 +120,7 @@ TEST_F(MultipleSeriesChartTest, RefusalsNameTheirKeys)
             viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxNormalizedBarSeriesVerticalVersion)->print);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
-    ChartTypeRowOf(bxNormalizedBarSeries)->screen(32, 0, nullptr, 0);
-    EXPECT_NE(ReadLog().find("@ ent series bands"), std::string::npos);
+    ExpectTheEntryWritesItsTag(bxNormalizedBarSeries, "@ ent series bands");
 }
 
 // 4,000 objects draw one rectangle per object and series; 4,001 are too many.
@@ -472,11 +459,8 @@ TEST_F(MultipleSeriesChartTest, EachFormDrawsAlikeOnScreenAndInPrint)
             viewer->chart.legendOn = 1;
             Choose({kA, kM, kB}, kC, item, 1, 2, 1, {0, 0, 1}, -1, 0.25, id == 79 ? 0.5 : 0.2);
             const std::string name = "series-" + std::to_string(id) + "-item-" + std::to_string(item);
-            const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, name.c_str());
+            ExpectTheScreenAndPrintToAgree(viewer, name);
             (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath((name + ".png").c_str()).c_str());
-            EXPECT_GT(a.inked, 300);
-            EXPECT_LT(a.differing, a.inked / 5);
-            EXPECT_TRUE(a.hitListKept);
         }
     }
 }
@@ -487,17 +471,8 @@ TEST_F(MultipleSeriesChartTest, ThePagePrintWrapperDrawsTheChart)
     ASSERT_NO_FATAL_FAILURE(Chart(79));
     Choose({kA, kB}, kC, 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    std::vector<std::string> direct, wrapped;
-    {
-        DrawTraceCapture trace;
-        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxNormalizedBarSeriesVerticalVersion)->print);
-        for (const auto& e : trace.Entries()) direct.push_back(e.operation);
-    }
-    {
-        DrawTraceCapture trace;
-        viewer->RunTheChartFamilyPrint(&ChartPagePrintOf<bxNormalizedBarSeriesVerticalVersion>);
-        for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
-    }
+    const std::vector<std::string> direct = PrintOperations(ChartTypeRowOf(bxNormalizedBarSeriesVerticalVersion)->print);
+    const std::vector<std::string> wrapped = PrintOperations(&ChartPagePrintOf<bxNormalizedBarSeriesVerticalVersion>);
     EXPECT_FALSE(direct.empty());
     EXPECT_EQ(wrapped, direct);
 }

@@ -7,13 +7,13 @@
 // suite's name ends in "RealInputTest"): it moves the pointer and needs the focus.
 #include "viewer/testing/RealInputViewer.h"
 
-#include "app/application/ApplicationMessageHub.h"
 #include "app/documents/Documents.h"
 #include "app/loop/EventLoop.h"
 #include "app/main/Startup.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/ScreenPictures.h"
+#include "charts/common/tests/UserPathSteps.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
@@ -84,10 +84,7 @@ TEST_F(PieChartsRealInputTest, TheChartTypeMenuChoosesPiesWhoseSliceAClickSelect
 
     // a, b and c picked in the palette's list as its own tracking of a press selects rows
     // (an item is its variable's number + 1).
-    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
-    ASSERT_NE(palette, nullptr);
-    const DataBrowserItemID picked[] = {1, 2, 3};
-    SetDataBrowserSelectedItems(palette->GetBrowser(0), 3, picked, kDataBrowserItemsAssign);
+    ASSERT_NO_FATAL_FAILURE(PickInThePalettesLists({{1, 2, 3}}));
     for (int k = 0; k < 50 && viewer->chart.picks[0] != 0; ++k) Pump(20);
     ASSERT_EQ(viewer->chart.picks[0], 0);
     viewer->chart.legendOn = 0;

@@ -72,39 +72,11 @@ protected:
         ASSERT_EQ(SetSelectionLists(viewer, {variables}), 1);
         SetVariablePicks(viewer, static_cast<int32_t>(variables.empty() ? -1 : variables[0]), -1);
     }
-    // The pane's rectangle in window pixels.
-    longRect Pane() const
-    {
-        longRect f = viewer->chart.frame;
-        const int32_t dx = viewer->drawing.globalOffset[0], dy = viewer->drawing.globalOffset[1];
-        return longRect{f.top + dy, f.bottom + dy, f.left + dx, f.right + dx};
-    }
     // One of the pie grids' own pane messages waits.
     bool PiePaneKeyPosted() const
     {
         return Posted("DrawNoValidDataForPieChartMessage") || Posted("DrawTooManyDataPointsForThisPieChartMessage") ||
                Posted("Bx_InsufficientSelections_Pie Charts");
-    }
-    uint32_t Pixel(int h, int v) const { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
-    static uint32_t Rgb(const RGBColor& c) { return uint32_t(c.red >> 8) << 16 | uint32_t(c.green >> 8) << 8 | (c.blue >> 8); }
-    // The pixels of the cell holding exactly this colour.
-    std::vector<Point> PixelsOf(const longRect& cell, uint32_t colour) const
-    {
-        std::vector<Point> found;
-        for (int v = cell.top; v < cell.bottom; v += 2)
-            for (int h = cell.left; h < cell.right; h += 2)
-                if (Pixel(h, v) == colour) found.push_back(Point{static_cast<int16_t>(v), static_cast<int16_t>(h)});
-        return found;
-    }
-    // Cell j of a grid of `columns` over `rows` rows (window pixels, unshrunk).
-    longRect Cell(long j, long columns, long rows) const
-    {
-        const longRect p = Pane();
-        const DFPRect exact = viewer->mirrors.liveDiagramArea;
-        const long w = static_cast<long>((exact.right - exact.left) / columns);
-        const long h = static_cast<long>((exact.bottom - exact.top) / rows);
-        const int32_t left = static_cast<int32_t>(p.left + (j % columns) * w), top = static_cast<int32_t>(p.top + (j / columns) * h);
-        return longRect{top, static_cast<int32_t>(top + h), left, static_cast<int32_t>(left + w)};
     }
 };
 
@@ -132,14 +104,14 @@ TEST_F(PieGridChartTest, GlyphsStandInTheirGridCells)
         EXPECT_FALSE(PiePaneKeyPosted());
         const long k = static_cast<long>(c.variables.size());
         for (long j = 0; j < c.columns * c.rows; j++) {
-            const longRect cell = Cell(j, c.columns, c.rows);
+            const longRect cell = GridCell(j, c.columns, c.rows);
             // The circle stands in the square of the cell's shorter side at its left or top.
             const int side = std::min(cell.right - cell.left, cell.bottom - cell.top);
             const int inset = k > 1 ? static_cast<int>(side * c.spacing) : 0;
             const int r = side / 2 - inset;
             const int cx = cell.left + side / 2, cy = cell.top + side / 2;
             // Near the rim, inside the shrunk circle, and just outside the circle.
-            const uint32_t inside = Pixel(cx + r * 8 / 10, cy + 2), outside = Pixel(cx, cy - r - 4);
+            const uint32_t inside = WindowPixel(cx + r * 8 / 10, cy + 2), outside = WindowPixel(cx, cy - r - 4);
             if (j < k) {
                 EXPECT_NE(inside, 0xFFFFFFu) << "glyph " << j;
             } else {
@@ -176,23 +148,18 @@ TEST_F(PieGridChartTest, ConditionsNameTheirKeys)
             ASSERT_NO_FATAL_FAILURE(Chart(id));
             Choose(c.variables);
             SetVariablePicks(viewer, c.pick, -1);
-            viewer->paneMessages.pending.clear();
-            ASSERT_EQ(RunTheScreenPass(viewer), 1);
             std::vector<std::string> keys;
-            PostedPaneCondition(viewer, &keys);
+            ASSERT_NO_FATAL_FAILURE(RunTheScreenPassForItsKeys(&keys));
             if (c.key.empty()) {
                 EXPECT_FALSE(PiePaneKeyPosted()) << id;
             } else {
-                EXPECT_NE(std::find(keys.begin(), keys.end(), c.key), keys.end()) << id;
+                EXPECT_TRUE(HasKey(keys, c.key)) << id;
             }
             // Output drawings post nothing.
-            viewer->paneMessages.pending.clear();
-            viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxSimpleObjectPieID)->print);
-            EXPECT_TRUE(viewer->paneMessages.pending.empty());
+            ExpectThePrintPostsNothing(bxSimpleObjectPieID);
         }
     }
-    ChartTypeRowOf(bxSimpleObjectPieID)->screen(32, 0, nullptr, 0);
-    EXPECT_NE(ReadLog().find("@ ent pie"), std::string::npos);
+    ExpectTheEntryWritesItsTag(bxSimpleObjectPieID, "@ ent pie");
 }
 
 // A pie of more rows than it can show says so in its pane, where the chart would be, with
@@ -229,7 +196,7 @@ TEST_F(PieGridChartTest, APieOfTooManyRowsSaysWhyInItsPane)
     const int middle = (pane.top + pane.bottom) / 2;
     for (int v = middle - 20; v < middle + 20; v++)
         for (int h = pane.left; h < pane.right; h++)
-            if ((Pixel(h, v) & 0xFF) < 0xC0) ++inked;
+            if ((WindowPixel(h, v) & 0xFF) < 0xC0) ++inked;
     EXPECT_GT(inked, 50);
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("pie-too-many-rows.png").c_str());
     DrawTraceCapture output;
@@ -307,10 +274,10 @@ TEST_F(PieGridChartTest, AClickSelectsTheObjectInEveryGlyph)
         const uint32_t chosen = Rgb(app->GetTheApplicationPreferences()->selectedObjectColor);
         // A pixel of D's slice with the whole click square inside the slice.
         Point p{-1, -1};
-        for (const Point& q : PixelsOf(Cell(0, 3, 1), slot3)) {
+        for (const Point& q : PixelsOf(GridCell(0, 3, 1), slot3)) {
             bool inside = true;
             for (int dv = -1; inside && dv <= 1; dv++)
-                for (int dh = -1; inside && dh <= 1; dh++) inside = Pixel(q.h + dh, q.v + dv) == slot3;
+                for (int dh = -1; inside && dh <= 1; dh++) inside = WindowPixel(q.h + dh, q.v + dv) == slot3;
             if (inside) {
                 p = q;
                 break;
@@ -330,8 +297,8 @@ TEST_F(PieGridChartTest, AClickSelectsTheObjectInEveryGlyph)
         for (long row = 0; row < 8; row++)
             EXPECT_EQ(IsSelected(viewer->chart.dataView->GetObject(row)) != 0, row == 3) << "row " << row;
         for (long j = 0; j < 3; j++) {
-            EXPECT_TRUE(PixelsOf(Cell(j, 3, 1), slot3).empty()) << "glyph " << j;
-            EXPECT_FALSE(PixelsOf(Cell(j, 3, 1), chosen).empty()) << "glyph " << j;
+            EXPECT_TRUE(PixelsOf(GridCell(j, 3, 1), slot3).empty()) << "glyph " << j;
+            EXPECT_FALSE(PixelsOf(GridCell(j, 3, 1), chosen).empty()) << "glyph " << j;
         }
         (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(),
                                 ReviewPicturePath(("pie-grid-" + std::to_string(id) + "-selected.png").c_str()).c_str());
@@ -376,11 +343,8 @@ TEST_F(PieGridChartTest, ScreenAndPrintAgree)
         ASSERT_NO_FATAL_FAILURE(Chart(id));
         Choose({1, 2, 3}, 2, 0.05, 3, {0, 1, 1, 0});
         const std::string name = "pie-grid-" + std::to_string(id);
-        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, name.c_str());
+        ExpectTheScreenAndPrintToAgree(viewer, name);
         (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath((name + ".png").c_str()).c_str());
-        EXPECT_GT(a.inked, 300);
-        EXPECT_LT(a.differing, a.inked / 5);
-        EXPECT_TRUE(a.hitListKept);
         EXPECT_TRUE(LegendDrawn(viewer, 0));
         const int32_t* rowsBefore = viewer->dragging.pieObjects;
         ShortXYVectorWithDataPointer* labelsBefore = viewer->window.manualPieLabels;
@@ -415,17 +379,8 @@ TEST_F(PieGridChartTest, PagePrintWrappersDrawTheirChart)
         ASSERT_NO_FATAL_FAILURE(Chart(c.id));
         Choose({1, 2});
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        std::vector<std::string> direct, wrapped;
-        {
-            DrawTraceCapture trace;
-            viewer->RunTheChartFamilyPrint(c.drawer);
-            for (const auto& e : trace.Entries()) direct.push_back(e.operation);
-        }
-        {
-            DrawTraceCapture trace;
-            viewer->RunTheChartFamilyPrint(c.wrapper);
-            for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
-        }
+        const std::vector<std::string> direct = PrintOperations(c.drawer);
+        const std::vector<std::string> wrapped = PrintOperations(c.wrapper);
         EXPECT_EQ(viewer->drawingObjectsBelowChart, 0);
         EXPECT_FALSE(direct.empty());
         EXPECT_EQ(wrapped, direct);
@@ -454,11 +409,11 @@ TEST_F(PieGridChartTest, TitlesOfOnePieARowStayInTheirCells)
         // Which cell the text's middle is in: all of it stays there.
         int row = -1;
         for (int j = 0; j < 3; j++) {
-            const longRect c = Cell(j, 1, 3);
+            const longRect c = GridCell(j, 1, 3);
             if (middle >= c.top && middle < c.bottom) row = j;
         }
         ASSERT_GE(row, 0) << "a text at " << top << " to " << foot << " lies below the pane, which ends at " << pane.bottom;
-        const longRect c = Cell(row, 1, 3);
+        const longRect c = GridCell(row, 1, 3);
         EXPECT_GE(top, c.top - 1) << "row " << row;
         EXPECT_LE(foot, c.bottom + 1) << "row " << row << ": a text reaches into the next row";
         ++titles;
@@ -480,7 +435,7 @@ TEST_F(PieGridChartTest, ASwatchWithoutItsPatternShowsItsSlicesColour)
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("pie-grid-plain-swatches.png").c_str());
     longRect box{};
     ASSERT_TRUE(LegendDrawn(viewer, 0, &box));
-    const longRect cell = Cell(0, 1, 1);
+    const longRect cell = GridCell(0, 1, 1);
     // Rows of item height h: the swatch of row i from (m, m + i (h + g)) of the box, h wide.
     const int h = viewer->chart.legendItemSize[0], m = h / 2, g = static_cast<int>(0.4 * h);
     ASSERT_GT(h, 4);
@@ -489,6 +444,6 @@ TEST_F(PieGridChartTest, ASwatchWithoutItsPatternShowsItsSlicesColour)
         SCOPED_TRACE(i);
         const uint32_t colour = Rgb(viewer->chart.pieSliceColour[i]);
         EXPECT_FALSE(PixelsOf(cell, colour).empty()) << "its slice";
-        EXPECT_EQ(Pixel(left + h / 2, top + i * (h + g) + h / 2), colour) << "its swatch";
+        EXPECT_EQ(WindowPixel(left + h / 2, top + i * (h + g) + h / 2), colour) << "its swatch";
     }
 }

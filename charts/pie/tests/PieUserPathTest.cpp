@@ -4,7 +4,7 @@
 // selects rows; three pies in a grid with the object legend, saved as a PNG and probed for
 // the slice colours inside each pie; File > Print…, File > Export All Pages as PDF… and the
 // chart's print pass as PDF drawing what the fixture's print pass draws.
-#include "viewer/testing/tests/UserPathFixture.h"
+#include "charts/common/tests/ChartUserPathTest.h"
 
 #include "app/application/ApplicationMessageHub.h"
 #include "palettes/variables/NewVariableSelPallette.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-class PieUserPathTest : public ViewerUserPathTest {};
+class PieUserPathTest : public ChartUserPathTest {};
 
 TEST_F(PieUserPathTest, AWorksheetOpensIntoThreePiesWithTheirLegendThatPrintAsPDF)
 {
@@ -67,10 +67,7 @@ TEST_F(PieUserPathTest, AWorksheetOpensIntoThreePiesWithTheirLegendThatPrintAsPD
 TEST_F(PieUserPathTest, AnOpenedScatterBarChartKeepsItsPicksAndVariables)
 {
     // The files live outside the scratch folder, which the program's restart below renews.
-    char folder[] = "/tmp/quorel-bars-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string sheet = std::string(folder) + "/Bars.qws";
-    const std::string path = std::string(folder) + "/Bars.qvi";
+    ASSERT_NO_FATAL_FAILURE(MakeTheFilesFolder("Bars"));
     ASSERT_EQ(std::rename(WriteWorksheet("Bars", {{"x", {1, 2, 3, 4}}, {"y", {2, 4, 6, 8}}, {"p", {1, 2, 3, 4}},
                                                   {"q", {4, 3, 2, 1}}, {"r", {2, 2, 2, 2}}})
                               .c_str(),
@@ -89,13 +86,8 @@ TEST_F(PieUserPathTest, AnOpenedScatterBarChartKeepsItsPicksAndVariables)
     ASSERT_EQ(ScreenHitList(viewer).size(), 4u);
     ASSERT_EQ(WriteTheViewerFile(viewer, path), 0);
 
-    TearDown();
-    SetUp();
-    ScriptGetFile({path});
-    EXPECT_TRUE(DoHandleKBCommandNew('OsHT'));
-    const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
-    ASSERT_EQ(viewers.size(), 1u);
-    BXGraphicsViewerWindow* opened = viewers[0];
+    BXGraphicsViewerWindow* opened = OpenTheViewerFileAfterARestart();
+    ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->chart.chartType, bxBarScatterID);
     EXPECT_EQ(opened->chart.picks[0], 0);
     EXPECT_EQ(opened->chart.picks[1], 1);
@@ -120,9 +112,6 @@ TEST_F(PieUserPathTest, AnOpenedScatterBarChartKeepsItsPicksAndVariables)
             EXPECT_EQ(SnapshotWindowToPNG(opened->GetWindowPtr(), ReviewPicturePath("pie-bar-scatter-reopened.png").c_str()), 1);
         opened->Deactivate(deactivate);
     }
-    std::remove(sheet.c_str());
-    std::remove(path.c_str());
-    ::rmdir(folder);
 }
 
 } // namespace

@@ -127,12 +127,9 @@ TEST_F(SpiderChartTest, RefusalsNameTheirKeys)
         } else {
             EXPECT_TRUE(Posted(c.key));
         }
-        viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxSpiderID)->print);
-        EXPECT_TRUE(viewer->paneMessages.pending.empty());
+        ExpectThePrintPostsNothing(bxSpiderID);
     }
-    ChartTypeRowOf(bxSpiderID)->screen(32, 0, nullptr, 0);
-    EXPECT_NE(ReadLog().find("@ ent spider"), std::string::npos);
+    ExpectTheEntryWritesItsTag(bxSpiderID, "@ ent spider");
 }
 
 // 360 objects draw; 361 are too many.
@@ -174,11 +171,8 @@ TEST_F(SpiderChartTest, EveryTypeDrawsAlikeOnScreenAndInPrint)
         Choose(type >= 5 && type <= 6 ? std::vector<long>{0, 1, 5} : std::vector<long>{0, 1, 2}, type,
                {0, type % 2});
         const std::string name = "spider-type-" + std::to_string(type);
-        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, name.c_str());
+        ExpectTheScreenAndPrintToAgree(viewer, name);
         (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath((name + ".png").c_str()).c_str());
-        EXPECT_GT(a.inked, 300);
-        EXPECT_LT(a.differing, a.inked / 5);
-        EXPECT_TRUE(a.hitListKept);
         EXPECT_TRUE(LegendDrawn(viewer, 0));
     }
 }
@@ -311,17 +305,8 @@ TEST_F(SpiderChartTest, ThePagePrintWrapperDrawsTheChart)
 {
     Choose({0, 1, 2}, 3);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    std::vector<std::string> direct, wrapped;
-    {
-        DrawTraceCapture trace;
-        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxSpiderID)->print);
-        for (const auto& e : trace.Entries()) direct.push_back(e.operation);
-    }
-    {
-        DrawTraceCapture trace;
-        viewer->RunTheChartFamilyPrint(&ChartPagePrintOf<bxSpiderID>);
-        for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
-    }
+    const std::vector<std::string> direct = PrintOperations(ChartTypeRowOf(bxSpiderID)->print);
+    const std::vector<std::string> wrapped = PrintOperations(&ChartPagePrintOf<bxSpiderID>);
     EXPECT_FALSE(direct.empty());
     EXPECT_EQ(wrapped, direct);
 }

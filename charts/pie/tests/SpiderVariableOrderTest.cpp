@@ -3,8 +3,7 @@
 // putting variable lists into its order (letter case aside), thinning lists by a step, and
 // the reorder command with and without variables.
 
-#include "app/menus/tests/MenuTestSupport.h"
-#include "app/window/testing/ApplicationTest.h"
+#include "charts/common/tests/ChartViewerLayersTest.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "platform/controls/Controls.h"
 #include "platform/testing/ScriptedAnswers.h"
@@ -22,27 +21,16 @@ class ViewerInteraction;
 
 namespace {
 
-class SpiderVariableOrderTest : public ApplicationTest {
+class SpiderVariableOrderTest : public ChartViewerTestOf<ViewerInteraction> {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTestOf::SetUp());
         std::vector<HeadlessColumn> columns;
         for (const char* name : {"A", "B", "C", "D"}) columns.push_back({name, kBXSubNumbers, {"1", "2", "3"}});
-        source = new HeadlessWorksheet("Rocks", columns);
-        viewer = MakeHeadlessViewerLayers({source}, &status);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Rocks", columns, 0, 0));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
         SetChartTypeByID(viewer, bxSpiderID);
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
     }
     void Select(const std::vector<long>& variables) { ASSERT_EQ(SetSelectionLists(viewer, {variables}), 1); }
     void Guide(std::initializer_list<const char*> names)
@@ -63,9 +51,6 @@ protected:
         }
         return out;
     }
-    HeadlessWorksheet* source = nullptr;
-    ViewerInteraction* viewer = nullptr;
-    int status = 0;
 };
 
 TEST_F(SpiderVariableOrderTest, ThinningKeepsTheFirstOfEachRunOfStepNumbers)

@@ -59,7 +59,6 @@ protected:
         ASSERT_EQ(SetSelectionLists(viewer, {{}, {}, glyphs}), 1);
         SetVariablePicks(viewer, 0, 1, static_cast<int32_t>(glyphs.empty() ? -1 : glyphs[0]));
     }
-    bool Inked(int h, int v) const { return (ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF) != 0xFFFFFF; }
 };
 
 }  // namespace
@@ -163,8 +162,7 @@ TEST_F(XYGlyphChartTest, RefusalsNameTheirKeys)
         viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxBarScatterID)->print);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
-    ChartTypeRowOf(bxBarScatterID)->screen(32, 0, nullptr, 0);
-    EXPECT_NE(ReadLog().find("@ ent xy glyph"), std::string::npos);
+    ExpectTheEntryWritesItsTag(bxBarScatterID, "@ ent xy glyph");
 }
 
 // A selected object gets a disc in the selection colour over its glyph's middle.
@@ -192,11 +190,8 @@ TEST_F(XYGlyphChartTest, ScreenAndPrintAgree)
         ASSERT_NO_FATAL_FAILURE(Chart(id));
         Choose({2, 3, 4}, 1.5, 2, {1, 1, 0});
         const std::string name = "xy-glyph-" + std::to_string(id);
-        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, name.c_str());
+        ExpectTheScreenAndPrintToAgree(viewer, name);
         (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath((name + ".png").c_str()).c_str());
-        EXPECT_GT(a.inked, 300);
-        EXPECT_LT(a.differing, a.inked / 5);
-        EXPECT_TRUE(a.hitListKept);
         EXPECT_TRUE(LegendDrawn(viewer, 0));
     }
 }
@@ -219,17 +214,8 @@ TEST_F(XYGlyphChartTest, PagePrintWrappersDrawTheirChart)
         ASSERT_NO_FATAL_FAILURE(Chart(c.id));
         Choose({2, 3});
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        std::vector<std::string> direct, wrapped;
-        {
-            DrawTraceCapture trace;
-            viewer->RunTheChartFamilyPrint(c.drawer);
-            for (const auto& e : trace.Entries()) direct.push_back(e.operation);
-        }
-        {
-            DrawTraceCapture trace;
-            viewer->RunTheChartFamilyPrint(c.wrapper);
-            for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
-        }
+        const std::vector<std::string> direct = PrintOperations(c.drawer);
+        const std::vector<std::string> wrapped = PrintOperations(c.wrapper);
         EXPECT_FALSE(direct.empty());
         EXPECT_EQ(wrapped, direct);
     }

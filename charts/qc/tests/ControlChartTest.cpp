@@ -471,17 +471,8 @@ TEST_F(ControlChartTest, ThePageWrapperDrawsWhatThePrintDrawerDraws)
 {
     Choose(kQCIndividuals, 4, -1, 0);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    std::vector<std::string> direct, wrapped;
-    {
-        DrawTraceCapture trace;
-        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxQCChartFamilyChartID)->print);
-        for (const auto& e : trace.Entries()) direct.push_back(e.operation);
-    }
-    {
-        DrawTraceCapture trace;
-        viewer->RunTheChartFamilyPrint(&ChartPagePrintOf<bxQCChartFamilyChartID>);
-        for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
-    }
+    const std::vector<std::string> direct = PrintOperations(ChartTypeRowOf(bxQCChartFamilyChartID)->print);
+    const std::vector<std::string> wrapped = PrintOperations(&ChartPagePrintOf<bxQCChartFamilyChartID>);
     EXPECT_FALSE(direct.empty());
     EXPECT_EQ(wrapped, direct);
     EXPECT_EQ(viewer->drawingObjectsBelowChart, 0);

@@ -2,8 +2,7 @@
 // their pixels with one hit-list entry each, pane conditions for missing picks and data,
 // lines and hulls that stay clipped, and printing that leaves the screen's hit list alone.
 
-#include "app/menus/tests/MenuTestSupport.h"
-#include "app/window/testing/ApplicationTest.h"
+#include "charts/common/tests/ChartViewerTest.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/tests/LocalMarkerRows.h"
 #include "foundation/collections/HitLists.h"
@@ -52,23 +51,18 @@ class BXGraphicsViewerWindow;
 
 namespace {
 
-class BinaryScatterTest : public ApplicationTest {
+class BinaryScatterTest : public ChartViewerTest {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
         // The running program makes its marker drawers at start-up.
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
         HeadlessColumn x{"x", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}};
         for (int i = 1; i <= 10; i++) {
             x.values.push_back(std::to_string(i));
             y.values.push_back(i == 4 ? "" : std::to_string(i * i));
         }
-        source = new HeadlessWorksheet("Squares", {x, y});
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Squares", {x, y}));
         ASSERT_NE(viewer->GetBaseWindowPort(), nullptr);
         // Open circles of a size that shows, and no lines, so the markers stand alone: the
         // worksheet's marker, drawn while the objects' own markers are not in use.
@@ -78,27 +72,6 @@ protected:
         SetChartTypeByID(viewer, bxBinaryScatterID);
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
         SetVariablePicks(viewer, 0, 1);
-    }
-    int InkedAround(int h, int v, int radius)
-    {
-        int n = 0;
-        for (int dv = -radius; dv <= radius; dv++)
-            for (int dh = -radius; dh <= radius; dh++) n += Pixel(h + dh, v + dv) != 0xFFFFFFu;
-        return n;
-    }
-    std::vector<std::string> PendingKeys()
-    {
-        std::vector<std::string> keys;
-        for (auto& [pane, message] : viewer->paneMessages.pending)
-            keys.insert(keys.end(), message.keys.begin(), message.keys.end());
-        return keys;
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
     }
     // The print drawer into a Cairo context as a print session hands one in: Quartz's
     // device space grows upward, and the session flips it so that y grows downward.
@@ -114,12 +87,8 @@ protected:
         viewer->drawing.screenContext = nullptr;
         CGContextRelease(context);
     }
-    uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
     ShortXYVectorWithDataPointer* Hits() { return viewer->window.hitList; }
 
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    int status = 0;
 };
 
 TEST_F(BinaryScatterTest, TheScreenPassDrawsOneMarkerPerDefinedRowAtItsPixelAndListsIt)
@@ -197,7 +166,7 @@ TEST_F(BinaryScatterTest, MarkersAtTheEndsOfARoundRangeStandWholeOnTheFrameInsid
     port->GetIntegerCoordinates(1, 0, &left, &bottom);
     port->GetIntegerCoordinates(10, 100, &right, &top);
     auto dark = [&](int h, int v) {
-        const uint32_t p = Pixel(h, v);
+        const uint32_t p = WindowPixel(h, v);
         return ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) < 3 * 160;
     };
     auto inkIn = [&](int h0, int h1, int v0, int v1) {
@@ -398,12 +367,7 @@ TEST_F(BinaryScatterTest, PrintingLeavesTheScreensHitListAndPendingRequestsAsThe
     ShortXYVectorWithDataPointer* screen = Hits();
     ASSERT_NE(screen, nullptr);
     ASSERT_GT(viewer->integrationVectors.count, 0);
-    std::vector<int16_t> before;
-    for (int32_t i = 0; i < screen->HowMany(); i++) {
-        int16_t h = 0, v = 0;
-        screen->GetXAndYAndData(i, &h, &v);
-        before.insert(before.end(), {h, v});
-    }
+    const std::vector<int16_t> before = HitPoints();
     viewer->KillAnyVectorsForNumericalIntegration();
     viewer->GroupColourCopyRequest = 1;
     const RGBColor kept = viewer->chart.binaryColour[0];
@@ -414,13 +378,7 @@ TEST_F(BinaryScatterTest, PrintingLeavesTheScreensHitListAndPendingRequestsAsThe
     viewer->drawing.drawingActiveChart = 1;
     viewer->NewBinaryScatterPrintOrPict();
     ASSERT_EQ(Hits(), screen);
-    ASSERT_EQ(static_cast<size_t>(screen->HowMany()) * 2, before.size());
-    for (int32_t i = 0; i < screen->HowMany(); i++) {
-        int16_t h = 0, v = 0;
-        screen->GetXAndYAndData(i, &h, &v);
-        EXPECT_EQ(h, before[2 * i]);
-        EXPECT_EQ(v, before[2 * i + 1]);
-    }
+    EXPECT_EQ(HitPoints(), before);
     EXPECT_EQ(viewer->integrationVectors.count, 0);
     EXPECT_EQ(viewer->GroupColourCopyRequest, 1);
     EXPECT_EQ(viewer->chart.binaryColour[0].red, kept.red);
@@ -527,7 +485,7 @@ TEST_F(BinaryScatterTest, LocalMarkerGroupsDrawTheirOwnMarkersLinesAndLegend)
     int blue = 0;
     for (int dv = -5; dv <= 5; dv++)
         for (int dh = -5; dh <= 5; dh++) {
-            const uint32_t p = Pixel(h + dh, v + dv);
+            const uint32_t p = WindowPixel(h + dh, v + dv);
             blue += (p & 255) > 150 && (p >> 8 & 255) < 100 && (p >> 16 & 255) < 100;
         }
     EXPECT_GT(blue, 3);
@@ -742,7 +700,7 @@ TEST_F(BinaryScatterTest, MarkersStayWithoutLinesAndLabelObjectsKeepTheirHalo)
         viewer->GetGraphicsPort()->GetIntegerCoordinates(5, 25, &h, &v);
         for (int dv = -5; dv <= 5; dv++)
             for (int dh = -5; dh <= 5; dh++) {
-                const uint32_t p = Pixel(h + dh, v + dv);
+                const uint32_t p = WindowPixel(h + dh, v + dv);
                 n += (p >> 8 & 255) > 100 && (p >> 16 & 255) < 80 && (p & 255) < 80;
             }
         return n;
@@ -763,7 +721,7 @@ TEST_F(BinaryScatterTest, MarkersStayWithoutLinesAndLabelObjectsKeepTheirHalo)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     int h = 0, v = 0;
     viewer->GetGraphicsPort()->GetIntegerCoordinates(5, 25, &h, &v);
-    EXPECT_NE(Pixel(h, v), 0xFFFFFFu);
+    EXPECT_NE(WindowPixel(h, v), 0xFFFFFFu);
 }
 
 TEST_F(BinaryScatterTest, TinyDataDrawNoLineForOnePointAndNoVertexWithinAPixel)
@@ -1113,7 +1071,7 @@ TEST_F(BinaryScatterTest, TheDataSourceLegendIsMeasuredFromItsCornerAndDrawnTher
     int inked = 0;
     for (int v = r.top; v < r.bottom; v++)
         for (int h = r.left; h < r.right; h++)
-            inked += Pixel(h + viewer->drawing.globalOffset[0], v + viewer->drawing.globalOffset[1]) != 0xFFFFFFu;
+            inked += WindowPixel(h + viewer->drawing.globalOffset[0], v + viewer->drawing.globalOffset[1]) != 0xFFFFFFu;
     EXPECT_GT(inked, 10);
 
     viewer->chart.legendOn = 0;
@@ -1139,7 +1097,7 @@ TEST_F(BinaryScatterTest, ANewScatterShowsItsLegendBesideTheChartUntilTheMenuHid
         int inked = 0;
         for (int v = r.top; v < r.bottom; v++)
             for (int h = r.left; h < r.right; h++)
-                inked += Pixel(h + viewer->drawing.globalOffset[0], v + viewer->drawing.globalOffset[1]) != 0xFFFFFFu;
+                inked += WindowPixel(h + viewer->drawing.globalOffset[0], v + viewer->drawing.globalOffset[1]) != 0xFFFFFFu;
         return inked;
     };
     for (int round = 0; round < 2; round++) {
@@ -1216,14 +1174,14 @@ TEST_F(BinaryScatterTest, ThePrintDrawerDrawsWhatTheScreenShowsOverTheWholeChart
                     if (h < plotLeft - 8 || v > plotBottom + 8) n += dark(pixel(h, v));
             return n;
         };
-        const long shownLabels = labelInk([&](int h, int v) { return Pixel(h + gx, v + gy); });
+        const long shownLabels = labelInk([&](int h, int v) { return WindowPixel(h + gx, v + gy); });
         const long printedLabels = labelInk(printedAt);
         EXPECT_GT(shownLabels, 100);
         EXPECT_GT(printedLabels, shownLabels * 8 / 10) << "the print lost its tick labels or titles";
         long compared = 0, differing = 0, inked = 0;
         for (int v = pane.top; v < pane.bottom; v++)
             for (int h = pane.left; h < pane.right; h++) {
-                const bool printed = dark(printedAt(h, v)), shown = dark(Pixel(h + gx, v + gy));
+                const bool printed = dark(printedAt(h, v)), shown = dark(WindowPixel(h + gx, v + gy));
                 compared++;
                 inked += printed;
                 differing += printed != shown;
@@ -1280,9 +1238,9 @@ TEST_F(BinaryScatterTest, AreaModesFillBelowOrAboveThePointsInTheFillColour)
         GraphicsPort* port = viewer->GetGraphicsPort();
         int h = 0, v = 0;
         port->GetIntegerCoordinates(c.inX, c.inY, &h, &v);
-        EXPECT_EQ(Pixel(h, v), 0x00C300u);
+        EXPECT_EQ(WindowPixel(h, v), 0x00C300u);
         port->GetIntegerCoordinates(c.outX, c.outY, &h, &v);
-        EXPECT_EQ(Pixel(h, v), 0xFFFFFFu);
+        EXPECT_EQ(WindowPixel(h, v), 0xFFFFFFu);
     }
 }
 

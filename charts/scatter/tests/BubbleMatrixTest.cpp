@@ -3,8 +3,7 @@
 // shapes by type, halos, row order, the cell grid, the colour bar, the chart without a
 // working axis record, and printing that leaves the screen's state alone.
 
-#include "app/menus/tests/MenuTestSupport.h"
-#include "app/window/testing/ApplicationTest.h"
+#include "charts/common/tests/ChartViewerTest.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/records/ObjectParameters.h"
@@ -52,27 +51,19 @@ HeadlessColumn Numbers(const char* name, std::vector<std::string> values)
     return HeadlessColumn{name, kBXSubNumbers, std::move(values)};
 }
 
-class BubbleMatrixTest : public ApplicationTest {
+class BubbleMatrixTest : public ChartViewerTest {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
         // The running program makes its marker drawers at start-up.
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
         // Three variables over four objects; b is missing for o1.
         Make({Numbers("a", {"0", "1", "2", "3"}), Numbers("b", {"4", "", "6", "7"}),
               Numbers("c", {"8", "9", "10", "11"})});
     }
     void Make(const std::vector<HeadlessColumn>& columns)
     {
-        delete viewer;
-        delete source;
-        viewer = nullptr;
-        source = new HeadlessWorksheet("Block", columns);
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Block", columns));
         ASSERT_NE(viewer->GetBaseWindowPort(), nullptr);
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 8, 1), 1);
         ASSERT_EQ(viewer->chart.chartType, bxBubbleMatrixID);
@@ -90,14 +81,6 @@ protected:
         SetPaletteValues(viewer, {}, {rotate ? 1 : 0, noOutline ? 1 : 0},
                          {show, show == 1 ? type : 1, show == 1 ? 1 : type, scale});
     }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
-    }
-    uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
     ShortXYVectorWithDataPointer* Hits() { return viewer->window.hitList; }
     // The hit-list entry of object j and variable k (the cells' order without rotation).
     void CentreOf(long j, long k, int* h, int* v)
@@ -117,18 +100,8 @@ protected:
         port->GetIntegerCoordinates(1, 1, &h1, &v1);
         return std::min(std::abs(h1 - h0), std::abs(v1 - v0)) / 2;
     }
-    std::vector<std::string> PendingKeys()
-    {
-        std::vector<std::string> keys;
-        for (auto& [pane, message] : viewer->paneMessages.pending)
-            keys.insert(keys.end(), message.keys.begin(), message.keys.end());
-        return keys;
-    }
 
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
     long variables = 0, objects = 0;
-    int status = 0;
 };
 
 TEST_F(BubbleMatrixTest, ValueColouringFillsEveryCellWithItsEntryListsEachCellAndDrawsTheColourBar)
@@ -159,7 +132,7 @@ TEST_F(BubbleMatrixTest, ValueColouringFillsEveryCellWithItsEntryListsEachCellAn
             // The missing value keeps its entry but shows no shape.
             const uint32_t expected =
                 value[k][j] < 0 ? kWhite : EntryPixel(static_cast<int>(value[k][j] / 11.0 * 255));
-            EXPECT_EQ(Pixel(h, v), expected);
+            EXPECT_EQ(WindowPixel(h, v), expected);
         }
     (void)data;
     // The fresh axis record reverses the left axis: the first object is the top row.
@@ -182,7 +155,7 @@ TEST_F(BubbleMatrixTest, ValueColouringFillsEveryCellWithItsEntryListsEachCellAn
     EXPECT_DOUBLE_EQ(viewer->mirrors.colourLegendExtras.dataMinimum, 0);
     EXPECT_DOUBLE_EQ(viewer->mirrors.colourLegendExtras.dataMaximum, 11);
     // The bar's top is the high end of the palette.
-    const uint32_t high = Pixel((bar.left + bar.right) / 2, bar.top + 2);
+    const uint32_t high = WindowPixel((bar.left + bar.right) / 2, bar.top + 2);
     EXPECT_GE(high >> 16, 0xF0u);
     EXPECT_LE(high & 0xFF, 0x10u);
     EXPECT_TRUE(PendingKeys().empty());
@@ -242,12 +215,12 @@ TEST_F(BubbleMatrixTest, TheShowAndTypeChooseShapeSizeAndColourForEachSign)
             CentreOf(j, 0, &h, &v);
             auto check = [&](int expected, int ph, int pv, const char* where) {
                 if (expected < 0) return;
-                EXPECT_EQ(Pixel(ph, pv) != kWhite, expected == 1) << where << " of object " << j;
+                EXPECT_EQ(WindowPixel(ph, pv) != kWhite, expected == 1) << where << " of object " << j;
             };
             check(p.centre, h, v, "centre");
             check(p.corner, h - wideHalf * 9 / 10, v - s * 9 / 10, "corner");
             check(p.wide, h - s * 3 / 2, v, "long side");
-            if (entry >= 0) EXPECT_EQ(Pixel(h, v), EntryPixel(entry)) << "object " << j;
+            if (entry >= 0) EXPECT_EQ(WindowPixel(h, v), EntryPixel(entry)) << "object " << j;
         }
     }
 }
@@ -261,8 +234,8 @@ TEST_F(BubbleMatrixTest, InscribedShapesAndBubblesTakeTheShorterSideOfTheCell)
     const int s = HalfCell();
     int h = 0, v = 0;
     CentreOf(0, 3, &h, &v);
-    EXPECT_NE(Pixel(h - s * 9 / 10, v - s * 9 / 10), kWhite);
-    EXPECT_EQ(Pixel(h, v - s * 3 / 2), kWhite);
+    EXPECT_NE(WindowPixel(h - s * 9 / 10, v - s * 9 / 10), kWhite);
+    EXPECT_EQ(WindowPixel(h, v - s * 3 / 2), kWhite);
 
     // At scale 1 a value bubble's radius is its share of the range above the lowest value:
     // 0 of -4 ... 4 gets half of half a cell, 4 the whole half.
@@ -272,11 +245,11 @@ TEST_F(BubbleMatrixTest, InscribedShapesAndBubblesTakeTheShorterSideOfTheCell)
     const int half = HalfCell();
     CentreOf(0, 1, &h, &v);
     int inked = 0;
-    while (inked < 3 * half && Pixel(h - inked - 1, v) != kWhite) inked++;
+    while (inked < 3 * half && WindowPixel(h - inked - 1, v) != kWhite) inked++;
     EXPECT_NEAR(inked, half / 2, 2);
     CentreOf(0, 2, &h, &v);
     inked = 0;
-    while (inked < 3 * half && Pixel(h - inked - 1, v) != kWhite) inked++;
+    while (inked < 3 * half && WindowPixel(h - inked - 1, v) != kWhite) inked++;
     EXPECT_NEAR(inked, half, 2);
 }
 
@@ -311,7 +284,7 @@ TEST_F(BubbleMatrixTest, RangesGiveTheEntriesAndTheLegendTheirBounds)
         for (long j = 0; j < objects; j++) {
             int h = 0, v = 0;
             CentreOf(j, 0, &h, &v);
-            EXPECT_EQ(Pixel(h, v), EntryPixel(c.entries[static_cast<size_t>(j)])) << "object " << j;
+            EXPECT_EQ(WindowPixel(h, v), EntryPixel(c.entries[static_cast<size_t>(j)])) << "object " << j;
         }
         EXPECT_DOUBLE_EQ(viewer->mirrors.colourLegendExtras.dataMinimum, c.legendLow);
         EXPECT_DOUBLE_EQ(viewer->mirrors.colourLegendExtras.dataMaximum, c.legendHigh);
@@ -329,7 +302,7 @@ TEST_F(BubbleMatrixTest, SignColouringDrawsNoLegendAndClearsItsFlag)
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0);
     int h = 0, v = 0;
     CentreOf(0, 0, &h, &v);
-    EXPECT_EQ(Pixel(h, v), EntryPixel(0));
+    EXPECT_EQ(WindowPixel(h, v), EntryPixel(0));
 }
 
 TEST_F(BubbleMatrixTest, HalosMarkEveryCellOfASelectedObjectEvenWithoutAShape)
@@ -346,11 +319,11 @@ TEST_F(BubbleMatrixTest, HalosMarkEveryCellOfASelectedObjectEvenWithoutAShape)
     for (long k = 0; k < 3; k++) {
         int h = 0, v = 0;
         CentreOf(1, k, &h, &v);
-        const uint32_t halo = Pixel(h, v);
+        const uint32_t halo = WindowPixel(h, v);
         EXPECT_GE(halo >> 8 & 0xFF, 0x99u) << "variable " << k << ": the halo's green";
         EXPECT_NE(halo, 0x00FF00u) << "variable " << k << ": the cell shows through";
         CentreOf(2, k, &h, &v);
-        EXPECT_LT(Pixel(h, v) >> 8 & 0xFF, 0x99u) << "variable " << k << ": no halo on an unselected row";
+        EXPECT_LT(WindowPixel(h, v) >> 8 & 0xFF, 0x99u) << "variable " << k << ": no halo on an unselected row";
     }
 }
 
@@ -365,7 +338,7 @@ TEST_F(BubbleMatrixTest, OutlinesFrameEachShapeUnlessRemoved)
         CentreOf(0, 1, &h, &v);
         int black = 0;
         for (int dh = -s - 2; dh <= -s + 2; dh++) {
-            const uint32_t p = Pixel(h + dh, v);
+            const uint32_t p = WindowPixel(h + dh, v);
             black += (p >> 16) < 0x60 && ((p >> 8) & 0xFF) < 0x60 && (p & 0xFF) < 0x60;
         }
         EXPECT_EQ(black > 0, !removed);
@@ -533,12 +506,7 @@ TEST_F(BubbleMatrixTest, PrintingDrawsTheCellsAndLeavesTheScreensStateAlone)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ShortXYVectorWithDataPointer* screen = Hits();
     ASSERT_NE(screen, nullptr);
-    std::vector<int16_t> before;
-    for (int32_t i = 0; i < screen->HowMany(); i++) {
-        int16_t h = 0, v = 0;
-        screen->GetXAndYAndData(i, &h, &v);
-        before.insert(before.end(), {h, v});
-    }
+    const std::vector<int16_t> before = HitPoints();
     const Rect bar = viewer->chart.colourScaleLegendRect;
     // On a pane moved away, a rebuilt screen list or colour bar would show other pixels.
     viewer->chart.frame.left += 37;
@@ -546,13 +514,7 @@ TEST_F(BubbleMatrixTest, PrintingDrawsTheCellsAndLeavesTheScreensStateAlone)
     viewer->chart.legendRect[0].left += 37;
     viewer->NewBubbleMatrixPrintOrPict();
     ASSERT_EQ(Hits(), screen);
-    ASSERT_EQ(static_cast<size_t>(screen->HowMany()) * 2, before.size());
-    for (int32_t i = 0; i < screen->HowMany(); i++) {
-        int16_t h = 0, v = 0;
-        screen->GetXAndYAndData(i, &h, &v);
-        EXPECT_EQ(h, before[2 * i]);
-        EXPECT_EQ(v, before[2 * i + 1]);
-    }
+    EXPECT_EQ(HitPoints(), before);
     EXPECT_EQ(viewer->chart.colourScaleLegendRect.left, bar.left);
     EXPECT_EQ(viewer->chart.colourScaleLegendRect.top, bar.top);
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);

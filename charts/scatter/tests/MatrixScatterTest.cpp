@@ -2,8 +2,7 @@
 // layout of its cells, the merged hit list in cell order, the per-variable axis records of
 // the border sides, the cell-size limit and printing that leaves the screen's state alone.
 
-#include "app/menus/tests/MenuTestSupport.h"
-#include "app/window/testing/ApplicationTest.h"
+#include "charts/common/tests/ChartViewerTest.h"
 #include "charts/common/tests/LocalMarkerRows.h"
 #include "charts/scatter/MatrixScatterAxisRectangle.h"
 #include "charts/scatter/ScatterCharts.h"
@@ -37,13 +36,11 @@ namespace {
 // n = -4.
 constexpr int kRows = 10;
 
-class MatrixScatterTest : public ApplicationTest {
+class MatrixScatterTest : public ChartViewerTest {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
         std::vector<HeadlessColumn> columns = {{"a", kBXSubNumbers, {}}, {"b", kBXSubNumbers, {}},
                                                {"c", kBXSubNumbers, {}}, {"d", kBXSubNumbers, {}},
                                                {"e", kBXSubNumbers, {}}, {"z", kBXSubNumbers, {}},
@@ -58,21 +55,11 @@ protected:
             columns[6].values.push_back("-4");
             columns[7].values.push_back(i <= 3 ? "low" : i <= 7 ? "mid" : "high");
         }
-        source = new HeadlessWorksheet("Matrix", columns);
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Matrix", columns));
         source->ChangeTableWindowsMarkerID(1);
         source->SetWindowMarkerSize(4);
         ChooseTheMatrixScatter(viewer);
         Palette(1, 1);
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
     }
     // "X=Y:" and "Show:"; no lines or fills, labels of every tick.
     void Palette(int diagonal, int show) { SetPaletteValues(viewer, {0, 0, 20}, {0, 0, 0, 0}, {1, 1, diagonal, show}); }
@@ -92,14 +79,6 @@ protected:
     void Lists(const std::vector<long>& xs, const std::vector<long>& ys) { ListsOf(viewer, xs, ys); }
     ShortXYVectorWithDataPointer* Hits() { return viewer->window.hitList; }
     int32_t HitCount() { return Hits() ? Hits()->HowMany() : 0; }
-    uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
-    int InkedAround(int h, int v, int radius)
-    {
-        int n = 0;
-        for (int dv = -radius; dv <= radius; dv++)
-            for (int dh = -radius; dh <= radius; dh++) n += Pixel(h + dh, v + dv) != 0xFFFFFFu;
-        return n;
-    }
     // The matrix area: the chart frame on screen less half the margins on each side.
     longRect Area()
     {
@@ -128,13 +107,6 @@ protected:
         std::string name = SingleVariableParametersForMatrixScatter::BuildFullName(variable, kind);
         return viewer->chart.matrixScatter->GetPointerToAxisPropertyItem(name.data());
     }
-    std::vector<std::string> PendingKeys()
-    {
-        std::vector<std::string> keys;
-        for (auto& [pane, message] : viewer->paneMessages.pending)
-            keys.insert(keys.end(), message.keys.begin(), message.keys.end());
-        return keys;
-    }
     bool Posted(const std::string& key)
     {
         for (const std::string& k : PendingKeys())
@@ -142,9 +114,6 @@ protected:
         return false;
     }
 
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    int status = 0;
 };
 
 TEST_F(MatrixScatterTest, FourByFourDrawsTwelveCellsWhoseMarkersAreListedCellAfterCell)
@@ -330,8 +299,8 @@ TEST_F(MatrixScatterTest, NeighbouringCellsKeepApartAtTheDefaults)
     // Halfway along each join, on the join itself, neither cell's axis is drawn.
     for (int k = 0; k < 3; k++) {
         const longRect left = Cell(k, 3, 4, 4), upper = Cell(0, k, 4, 4);
-        EXPECT_EQ(Pixel(left.right, (left.top + left.bottom) / 2), 0xFFFFFFu) << "column join " << k;
-        EXPECT_EQ(Pixel((upper.left + upper.right) / 2, upper.bottom), 0xFFFFFFu) << "row join " << k;
+        EXPECT_EQ(WindowPixel(left.right, (left.top + left.bottom) / 2), 0xFFFFFFu) << "column join " << k;
+        EXPECT_EQ(WindowPixel((upper.left + upper.right) / 2, upper.bottom), 0xFFFFFFu) << "row join " << k;
     }
     // Below the bottom row and left of the first column, the tick labels next to each join
     // leave it clear.
@@ -339,8 +308,8 @@ TEST_F(MatrixScatterTest, NeighbouringCellsKeepApartAtTheDefaults)
     for (int k = 0; k < 3; k++) {
         const longRect c = Cell(k, 3, 4, 4), r = Cell(0, k, 4, 4);
         for (int d = 6; d < 24; d += 2) {
-            EXPECT_EQ(Pixel(c.right, c.bottom + d), 0xFFFFFFu) << "labels under column join " << k << " at " << d;
-            EXPECT_EQ(Pixel(bottomLeft.left - d, r.bottom), 0xFFFFFFu) << "labels left of row join " << k << " at " << d;
+            EXPECT_EQ(WindowPixel(c.right, c.bottom + d), 0xFFFFFFu) << "labels under column join " << k << " at " << d;
+            EXPECT_EQ(WindowPixel(bottomLeft.left - d, r.bottom), 0xFFFFFFu) << "labels left of row join " << k << " at " << d;
         }
     }
 }
@@ -587,7 +556,7 @@ TEST_F(MatrixScatterTest, TheDiagonalShowsAScatterOnlyForItsScatterChoice)
         const int h = (cell.left + cell.right) / 2, v = (cell.top + cell.bottom) / 2;
         const int row = cell.top + (cell.bottom - cell.top) * 2 / 3;
         int inked = 0;
-        for (int x = cell.left + 8; x < cell.right - 8; x++) inked += Pixel(x, row) != 0xFFFFFFu;
+        for (int x = cell.left + 8; x < cell.right - 8; x++) inked += WindowPixel(x, row) != 0xFFFFFFu;
         EXPECT_EQ(inked > 0, c.diagonal >= 4);
         // Its second choice names the variable in the middle of the cell.
         if (c.diagonal < 4) EXPECT_EQ(InkedAround(h, v, 6) > 0, c.diagonal == 2);
@@ -613,7 +582,7 @@ TEST_F(MatrixScatterTest, DiagonalHistogramsBinTheValuesInsideTheCellAndAConstan
     const longRect constant = Cell(1, 1, 2, 2);
     int inked = 0;
     const int row = constant.top + (constant.bottom - constant.top) * 2 / 3;
-    for (int x = constant.left + 8; x < constant.right - 8; x++) inked += Pixel(x, row) != 0xFFFFFFu;
+    for (int x = constant.left + 8; x < constant.right - 8; x++) inked += WindowPixel(x, row) != 0xFFFFFFu;
     EXPECT_EQ(inked, 0);
     viewer->paneMessages.pending.clear();
     viewer->NewMatrixScatterPrintOrPict();
@@ -717,12 +686,7 @@ TEST_F(MatrixScatterTest, PrintingLeavesTheScreensHitListAndAxisRectanglesAlone)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ShortXYVectorWithDataPointer* screen = Hits();
     ASSERT_NE(screen, nullptr);
-    std::vector<int16_t> before;
-    for (int32_t i = 0; i < screen->HowMany(); i++) {
-        int16_t h = 0, v = 0;
-        screen->GetXAndYAndData(i, &h, &v);
-        before.insert(before.end(), {h, v});
-    }
+    const std::vector<int16_t> before = HitPoints();
     VoidPointerStack* rectangles = viewer->matrixDrawing.axisRectangles;
     ASSERT_NE(rectangles, nullptr);
     const int32_t rectangleCount = rectangles->Howmany();
@@ -740,13 +704,7 @@ TEST_F(MatrixScatterTest, PrintingLeavesTheScreensHitListAndAxisRectanglesAlone)
     viewer->NewMatrixScatterPrintOrPict();
     EXPECT_TRUE(PendingKeys().empty());
     ASSERT_EQ(Hits(), screen);
-    ASSERT_EQ(static_cast<size_t>(screen->HowMany()) * 2, before.size());
-    for (int32_t i = 0; i < screen->HowMany(); i++) {
-        int16_t h = 0, v = 0;
-        screen->GetXAndYAndData(i, &h, &v);
-        EXPECT_EQ(h, before[2 * i]);
-        EXPECT_EQ(v, before[2 * i + 1]);
-    }
+    EXPECT_EQ(HitPoints(), before);
     ASSERT_EQ(viewer->matrixDrawing.axisRectangles, rectangles);
     EXPECT_EQ(rectangles->Howmany(), rectangleCount);
     const auto* still = static_cast<MatrixScatterAxisRectangle*>(rectangles->GetFirst());

@@ -3,8 +3,7 @@
 // with and without gaps, category orders, shading, the empty tile, selection bars and
 // drags, matrix layouts and sizes, and output drawings that leave the screen's state alone.
 
-#include "app/menus/tests/MenuTestSupport.h"
-#include "app/window/testing/ApplicationTest.h"
+#include "charts/common/tests/ChartViewerTest.h"
 #include "charts/scatter/MosaicCellInfo.h"
 #include "charts/scatter/MosaicShading.h"
 #include "charts/scatter/ScatterCharts.h"
@@ -49,20 +48,15 @@ struct Tile {
     longRect rect;
 };
 
-class MosaicChartTest : public ApplicationTest {
+class MosaicChartTest : public ChartViewerTest {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
         HeadlessColumn x{"x", kBXSubText, kX}, y{"y", kBXSubText, kY};
         // A third variable for the matrices: the same categories as x, reversed.
         std::vector<std::string> z(kX.rbegin(), kX.rend());
-        source = new HeadlessWorksheet("Counts", {x, y, HeadlessColumn{"z", kBXSubText, z}});
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Counts", {x, y, HeadlessColumn{"z", kBXSubText, z}}));
         // The chart has no cell of its own in the chart-type grid: the lists live in the
         // memory of the selected cell, and the type is set after it.
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
@@ -74,13 +68,6 @@ protected:
         Options(1, 1, 0);
         // The pane messages' texts, which the running program loads at start-up.
         app->SetTheDisplayMessages(app->LoadAndCreateListOfDisplayMessages("Bx_ErrorMessages.txt"));
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
     }
     // Layout, colouring and tile gaps; no cell margins, the default orders and check boxes.
     void Options(int layout, int colouring, int gap, int xOrder = 1, int yOrder = 1)
@@ -105,27 +92,11 @@ protected:
             if (t.x == x && t.y == y) return &t;
         return nullptr;
     }
-    // The unit square in window pixels: the chart pane moved by the global offset.
-    longRect Square()
-    {
-        const longRect f = viewer->chart.frame;
-        const int32_t dx = viewer->drawing.globalOffset[0], dy = viewer->drawing.globalOffset[1];
-        return {f.top + dy, f.bottom + dy, f.left + dx, f.right + dx};
-    }
-    uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
-    uint32_t Centre(const Tile& t) { return Pixel((t.rect.left + t.rect.right) / 2, (t.rect.top + t.rect.bottom) / 2); }
-    std::vector<std::string> PendingKeys()
-    {
-        std::vector<std::string> keys;
-        for (auto& [pane, message] : viewer->paneMessages.pending)
-            keys.insert(keys.end(), message.keys.begin(), message.keys.end());
-        return keys;
-    }
+    // The unit square in window pixels: the chart pane.
+    longRect Square() const { return Pane(); }
+    uint32_t Centre(const Tile& t) { return WindowPixel((t.rect.left + t.rect.right) / 2, (t.rect.top + t.rect.bottom) / 2); }
     ObjectParameters* Object(long row) { return viewer->chart.dataView->GetObject(row); }
 
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    int status = 0;
 };
 
 int Red(uint32_t p) { return p >> 16 & 255; }
@@ -276,7 +247,7 @@ TEST_F(MosaicChartTest, AnEmptyParquetTileShowsACrossAndSelectedSharesShowAsBars
     // The cross runs through the centre; beside the diagonals the tile stays white.
     EXPECT_NE(Centre(*ar), 0xFFFFFFu);
     const int qh = ar->rect.left + (ar->rect.right - ar->rect.left) / 2, qv = ar->rect.top + 3;
-    EXPECT_EQ(Pixel(qh, qv), 0xFFFFFFu);
+    EXPECT_EQ(WindowPixel(qh, qv), 0xFFFFFFu);
 
     const Tile* br = Find(tiles, "b", "r");
     ASSERT_TRUE(br);
@@ -286,14 +257,14 @@ TEST_F(MosaicChartTest, AnEmptyParquetTileShowsACrossAndSelectedSharesShowAsBars
     const uint32_t want = (uint32_t(s.red >> 8) << 16) | (uint32_t(s.green >> 8) << 8) | uint32_t(s.blue >> 8);
     const int h = (br->rect.left + br->rect.right) / 2;
     const int height = br->rect.bottom - br->rect.top;
-    EXPECT_EQ(Pixel(h, br->rect.bottom - height / 3), want);
-    EXPECT_NE(Pixel(h, br->rect.top + height / 6), want);
+    EXPECT_EQ(WindowPixel(h, br->rect.bottom - height / 3), want);
+    EXPECT_NE(WindowPixel(h, br->rect.top + height / 6), want);
     // Common observed scale: the two tiles of count 3 share their colour, count 1 differs.
     const Tile* ap = Find(tiles, "a", "p");
     const Tile* aq = Find(tiles, "a", "q");
     ASSERT_TRUE(ap && aq);
-    EXPECT_EQ(Pixel((ap->rect.left + ap->rect.right) / 2, ap->rect.top + 3),
-              Pixel((br->rect.left + br->rect.right) / 2, br->rect.top + 3));
+    EXPECT_EQ(WindowPixel((ap->rect.left + ap->rect.right) / 2, ap->rect.top + 3),
+              WindowPixel((br->rect.left + br->rect.right) / 2, br->rect.top + 3));
     EXPECT_NE(Centre(*aq), Centre(*ap));
     EXPECT_EQ(viewer->mosaic.colourRange[0], 1);
     EXPECT_EQ(viewer->mosaic.colourRange[1], 3);
@@ -428,7 +399,7 @@ TEST_F(MosaicChartTest, ThePrintDrawerDrawsTheTilesTheScreenShows)
     for (const Tile& t : tiles) {
         const int h = (t.rect.left + t.rect.right) / 2, v = (t.rect.top + t.rect.bottom) / 2;
         const uint32_t printed = *reinterpret_cast<const uint32_t*>(bytes + (v - gy) * stride + 4 * (h - gx)) & 0xFFFFFF;
-        const uint32_t shown = Pixel(h, v);
+        const uint32_t shown = WindowPixel(h, v);
         for (int shift : {0, 8, 16})
             EXPECT_NEAR(int(printed >> shift & 255), int(shown >> shift & 255), 2) << t.x << t.y;
     }
@@ -491,7 +462,7 @@ TEST_F(MosaicChartTest, RowsByCategoryGiveEachYVariableItsOwnRunOfColours)
     for (int32_t i = 0; i < list->Howmany(); i++) {
         auto* r = static_cast<MosaicCellInfo*>(list->GetItem(i));
         const int h = (r->rect.left + r->rect.right) / 2, v = r->rect.top + 2;
-        colours[{r->yName, r->yCategory}].insert(Pixel(h, v));
+        colours[{r->yName, r->yCategory}].insert(WindowPixel(h, v));
     }
     ASSERT_EQ(colours.size(), 2u + 3u + 2u);   // x: a b, y: p q r, z: a b
     std::set<uint32_t> all;

@@ -116,18 +116,6 @@ protected:
         }
         viewer->paneMessages.pending.clear();
     }
-    std::vector<Rect> Rects()
-    {
-        std::vector<Rect> out;
-        ShortXYVectorWithDataPointer* hits = viewer->window.hitList;
-        for (int32_t i = 0; hits && i < hits->HowMany(); i++) {
-            Rect r{};
-            hits->GetRectAndData(i, &r);
-            out.push_back(r);
-        }
-        return out;
-    }
-    uint32_t Pixel(int h, int v) const { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
     static uint32_t Packed(const RGBColor& c) { return (c.red >> 8) << 16 | (c.green >> 8) << 8 | (c.blue >> 8); }
     void Picture(const char* name)
     {
@@ -175,7 +163,7 @@ TEST_F(StackedChartTest, ColumnsStackFromTheBaselineInTheirSlotsWithOneHitEntryA
             if (k != 3) {
                 EXPECT_EQ(r.bottom, below);
                 EXPECT_EQ(r.top, ValuePixel(sum, false));
-                EXPECT_EQ(Pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2), Packed(kStackedFills[i]));
+                EXPECT_EQ(WindowPixel((r.left + r.right) / 2, (r.top + r.bottom) / 2), Packed(kStackedFills[i]));
             } else {
                 EXPECT_LE(r.bottom - r.top, 1);   // the all-zero object
             }
@@ -198,7 +186,7 @@ TEST_F(StackedChartTest, ColumnsStackFromTheBaselineInTheirSlotsWithOneHitEntryA
     const std::vector<Rect> own = Rects();
     ASSERT_EQ(own.size(), static_cast<size_t>(kStackedRows * 3));
     for (int i = 0; i < 3; i++)
-        EXPECT_EQ(Pixel((own[static_cast<size_t>(i)].left + own[static_cast<size_t>(i)].right) / 2,
+        EXPECT_EQ(WindowPixel((own[static_cast<size_t>(i)].left + own[static_cast<size_t>(i)].right) / 2,
                         (own[static_cast<size_t>(i)].top + own[static_cast<size_t>(i)].bottom) / 2),
                   Packed(RGBColor{50000, 50000, 0}))
             << i;
@@ -242,7 +230,7 @@ TEST_F(StackedChartTest, BarsRunAlongYWithTheFirstObjectLowest)
             if (k == 3) continue;
             EXPECT_EQ(r.left, from);
             EXPECT_EQ(r.right, ValuePixel(sum, true));
-            EXPECT_EQ(Pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2), Packed(kStackedFills[i]));
+            EXPECT_EQ(WindowPixel((r.left + r.right) / 2, (r.top + r.bottom) / 2), Packed(kStackedFills[i]));
         }
         EXPECT_LT(rects[static_cast<size_t>(k * 3)].top, lastTop);   // each object above the one before
         lastTop = rects[static_cast<size_t>(k * 3)].top;
@@ -431,10 +419,7 @@ TEST_F(StackedChartTest, PrintAgreesWithTheScreenAndLeavesTheLooksAsTheyWere)
         std::vector<uint8_t> fillsBefore(reinterpret_cast<uint8_t*>(viewer->chart.barFillColour),
                                          reinterpret_cast<uint8_t*>(viewer->chart.barFillColour) +
                                              sizeof viewer->chart.barFillColour);
-        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, c.name);
-        EXPECT_GT(a.inked, 500);
-        EXPECT_LT(a.differing, a.inked / 5);
-        EXPECT_TRUE(a.hitListKept);
+        ExpectTheScreenAndPrintToAgree(viewer, c.name, 500);
         EXPECT_EQ(0, std::memcmp(fillsBefore.data(), viewer->chart.barFillColour, fillsBefore.size()));
         EXPECT_TRUE(LegendDrawn(viewer, 0));
     }
@@ -506,11 +491,7 @@ TEST_F(StackedChartTest, ColumnsWithLinesKeepTheLinesPointsOnASharedOrASecondAxi
         SCOPED_TRACE(type);
         ASSERT_NO_FATAL_FAILURE(ChooseWithLines(type, type == 105 ? 2 : 3, true));
         viewer->chart.legendOn = 1;
-        const SeriesPrintAgreement a =
-            DrawTheChartOnScreenAndInPrint(viewer, ("stacked-" + std::to_string(type) + "-two-ways").c_str());
-        EXPECT_GT(a.inked, 500);
-        EXPECT_LT(a.differing, a.inked / 5);
-        EXPECT_TRUE(a.hitListKept);
+        ExpectTheScreenAndPrintToAgree(viewer, ("stacked-" + std::to_string(type) + "-two-ways"), 500);
         EXPECT_TRUE(LegendDrawn(viewer, 0));
         EXPECT_TRUE(LegendDrawn(viewer, 1));
     }
@@ -753,7 +734,7 @@ TEST_F(StackedThirdLayoutTest, FloatingColumnsReachFromEachVariableToTheNextOne)
             EXPECT_EQ(r.top, ValuePixel(std::max(a, b), false));
             EXPECT_EQ(r.bottom, ValuePixel(std::min(a, b), false) - 1);
             if (a != b)
-                EXPECT_EQ(Pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2), Packed(kStackedFills[j]));
+                EXPECT_EQ(WindowPixel((r.left + r.right) / 2, (r.top + r.bottom) / 2), Packed(kStackedFills[j]));
             if (j == 1) EXPECT_LE(rects[static_cast<size_t>(k * 2)].right, r.left);   // side by side
         }
     // A pick right after another is its partner: 0, 1, 2 draws the same pairs as 0, 2.
@@ -777,8 +758,8 @@ TEST_F(StackedThirdLayoutTest, FloatingColumnsReachFromEachVariableToTheNextOne)
     {
         const Rect r = Rects()[4];   // object 2, pair 0: 4 to 9
         const int row = ValuePixel(7, false);
-        EXPECT_NE(Pixel((r.left + r.right) / 2, row), Packed(kStackedFills[0]));
-        EXPECT_EQ(Pixel((r.left + r.right) / 2, row + 3), Packed(kStackedFills[0]));
+        EXPECT_NE(WindowPixel((r.left + r.right) / 2, row), Packed(kStackedFills[0]));
+        EXPECT_EQ(WindowPixel((r.left + r.right) / 2, row + 3), Packed(kStackedFills[0]));
     }
     // The swatch legend of the pairs, which filling by object drops only for Type 1 or 2.
     EXPECT_TRUE(LegendDrawn(viewer, 0));
@@ -829,7 +810,7 @@ TEST_F(StackedThirdLayoutTest, ErrorBarsStandAtBothEndsOfEachFloatingColumn)
     auto near = [&](const Rect& r, double value, const RGBColor& colour) {
         const int middle = (r.left + r.right) / 2, row = ValuePixel(value, false);
         for (int dh = -2; dh <= 2; dh++) {
-            const uint32_t p = Pixel(middle + dh, row);
+            const uint32_t p = WindowPixel(middle + dh, row);
             bool nearest = true;
             for (uint32_t o : others)
                 if (o != Packed(colour) && distance(p, o) <= distance(p, Packed(colour))) nearest = false;
@@ -858,7 +839,7 @@ TEST_F(StackedThirdLayoutTest, AZeroLineOnlyAcrossBothSignsAndNoColumnsWithoutAP
         const std::vector<Rect> r = Rects();
         if (r.size() < 2) return false;
         const int between = (r[0].right + r[1].left) / 2, row = ValuePixel(0, false);
-        return (Pixel(between, row) & 0xFFFFFF) != 0xFFFFFF || (Pixel(between, row - 1) & 0xFFFFFF) != 0xFFFFFF;
+        return (WindowPixel(between, row) & 0xFFFFFF) != 0xFFFFFF || (WindowPixel(between, row - 1) & 0xFFFFFF) != 0xFFFFFF;
     };
     ASSERT_NO_FATAL_FAILURE(DrawTheFloatingColumns({kPrDlo}, 0.5));
     ASSERT_NO_FATAL_FAILURE(Picture("stacked-third-zero-line.png"));
@@ -996,7 +977,7 @@ TEST_F(StackedChartTest, SegmentsTooNarrowForTheirOutlineShowTheirSeriesFill)
         // Neighbouring columns share their edge pixels, and a column a pixel wide may be all
         // edge, painted over by the next one: one of the segment's own pixels, if any, shows it.
         bool seen = false;
-        for (int h = r.left; h < r.right && !seen; h++) seen = Pixel(h, (r.top + r.bottom) / 2) == Packed(kStackedFills[i]);
+        for (int h = r.left; h < r.right && !seen; h++) seen = WindowPixel(h, (r.top + r.bottom) / 2) == Packed(kStackedFills[i]);
         own[i] += seen;
     }
     for (int i = 0; i < 3; i++) {
@@ -1010,6 +991,6 @@ TEST_F(StackedChartTest, SegmentsTooNarrowForTheirOutlineShowTheirSeriesFill)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     const Rect wide = Rects()[0];
     ASSERT_GT(wide.right - wide.left, 10);
-    EXPECT_NE(Pixel(wide.left, (wide.top + wide.bottom) / 2), Packed(kStackedFills[0])) << "the outline stays";
-    EXPECT_EQ(Pixel((wide.left + wide.right) / 2, (wide.top + wide.bottom) / 2), Packed(kStackedFills[0]));
+    EXPECT_NE(WindowPixel(wide.left, (wide.top + wide.bottom) / 2), Packed(kStackedFills[0])) << "the outline stays";
+    EXPECT_EQ(WindowPixel((wide.left + wide.right) / 2, (wide.top + wide.bottom) / 2), Packed(kStackedFills[0]));
 }

@@ -4,7 +4,7 @@
 // Object Names as Categories" box; a column of three segments a row. A real click on a
 // segment selects exactly that row in the chart and in the worksheet. The window as seen is
 // saved after each step. Run on its own (the suite's name ends in "RealInputTest").
-#include "viewer/testing/RealInputViewer.h"
+#include "charts/common/tests/ChartsOnAWorksheetTest.h"
 
 #include "app/application/ApplicationMessageHub.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -37,10 +37,9 @@ std::vector<HeadlessColumn> StackColumns()
     return c;
 }
 
-class StackedChartsRealInputTest : public realinputviewer::ViewerOnAWorksheetTest {
+class StackedChartsRealInputTest : public ChartsOnAWorksheetTest {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(SetUpAViewerOnAWorksheet("Stacks", StackColumns(), "Stacks")); }
-    static std::set<int> Selected(BXVirtualDataBase* view) { return SelectedRows(view, kStackRows); }
+    StackedChartsRealInputTest() : ChartsOnAWorksheetTest("Stacks", StackColumns()) {}
 };
 
 TEST_F(StackedChartsRealInputTest, ColumnAreaFromItsMenuStacksTheRowsAndAClickOnASegmentSelectsItsRow)

@@ -8,6 +8,7 @@
 #include "viewer/testing/tests/UserPathFixture.h"
 
 #include "app/application/ApplicationMessageHub.h"
+#include "charts/common/tests/UserPathSteps.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
@@ -37,9 +38,7 @@ TEST_F(StackedUserPathTest, AWorksheetOpensIntoStackedColumnsWhoseSegmentsSelect
     // The rows are the categories: "Use Object Names as Categories".
     ASSERT_NO_FATAL_FAILURE(PickInTheVariablePalette({1, 2, 3}, 0));
     viewer->chart.legendOn = 1;
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
-    EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-stacked.png").c_str()), 1);
+    ASSERT_NO_FATAL_FAILURE(DrawTheChartWithNoCondition(viewer, "user-path-stacked.png"));
     EXPECT_TRUE(LegendDrawn(viewer, 0));
     // A segment a row and variable, the rows in worksheet order along X, each column's
     // segments stacked in the order picked: a on the axis, b on a, c on b.

@@ -5,6 +5,7 @@
 // and pixels alike.
 #include "viewer/files/tests/ViewerFileFixture.h"
 
+#include "charts/common/tests/PaletteReports.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/records/PaletteRecords.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -56,19 +57,6 @@ protected:
     }
 };
 
-// The palette reports check boxes and pop-ups as a user's changes: into the chart and into
-// the memory of its button's cell, which the file keeps for a chart without a cell.
-void Report(BXGraphicsViewerWindow* v, std::vector<int> checkBoxes, std::vector<int> popUps)
-{
-    int counts[5] = {0, v->chart.objectListMode, 0, static_cast<int>(checkBoxes.size()), 0};
-    int checks[5] = {}, pops[5] = {};
-    std::copy(checkBoxes.begin(), checkBoxes.end(), checks);
-    std::copy(popUps.begin(), popUps.end(), pops);
-    double sliders[5] = {};
-    char floating[5] = {};
-    v->NewSettingsHasOccured(0, counts, sliders, floating, checks, pops, -1);
-}
-
 // The settings the three charts read, each case away from the palette's defaults.
 struct Case {
     const char* name;
@@ -106,7 +94,7 @@ std::vector<Case> Cases()
              SetVariablePicks(v, 0, 1);
              ASSERT_EQ(SetSelectionLists(v, {{0, 1, 2}}), 1);
              // Markers shown, Manhattan distance, variables standardised.
-             Report(v, {1, 1, 0}, {2});
+             ReportTheChecksAndPopUps(v, {1, 1, 0}, {2});
              // The chart's tree settings, as the dendrogram's axis dialog leaves them: a red
              // pen two wide and a user range on the distance axis that holds the tree.
              ClusterDiagramParameters* tree = v->chart.cluster;
@@ -143,7 +131,7 @@ std::vector<Case> Cases()
              SetVariablePicks(v, 0, 1);
              ASSERT_EQ(SetSelectionLists(v, {{}, {}, {2}}), 1);
              // Logit scale, X with the added G, objects at their predictions.
-             Report(v, {1, 0}, {2, 2, 3});
+             ReportTheChecksAndPopUps(v, {1, 0}, {2, 2, 3});
          },
          [](BXGraphicsViewerWindow* v) {
              long m = 0;
@@ -159,7 +147,7 @@ std::vector<Case> Cases()
          [](BXGraphicsViewerWindow* v) {
              SetVariablePicks(v, 0, 1);
              // Diagonal, object markers and the mirrored curve.
-             Report(v, {1, 1, 0, 1}, {1, 1});
+             ReportTheChecksAndPopUps(v, {1, 1, 0, 1}, {1, 1});
          },
          [](BXGraphicsViewerWindow* v) { EXPECT_EQ(v->chart.paletteCheckBoxes[3], 1); },
          8},
@@ -167,7 +155,7 @@ std::vector<Case> Cases()
         {"logistic-layout-0", 115, 0, doses,
          [](BXGraphicsViewerWindow* v) {
              SetVariablePicks(v, 0, 1);
-             Report(v, {1, 0}, {2, 1, 3});
+             ReportTheChecksAndPopUps(v, {1, 0}, {2, 1, 3});
          },
          [](BXGraphicsViewerWindow* v) {
              EXPECT_EQ(v->chart.palettePopUps[0], 2);
@@ -178,14 +166,14 @@ std::vector<Case> Cases()
         {"roc-two-paired-layout-0", 116, 0, cases,
          [](BXGraphicsViewerWindow* v) {
              SetVariablePicks(v, 0, 1, 2, 1);
-             Report(v, {0, 0, 0, 0}, {3, 1});
+             ReportTheChecksAndPopUps(v, {0, 0, 0, 0}, {3, 1});
          },
          [](BXGraphicsViewerWindow* v) { EXPECT_EQ(v->chart.palettePopUps[0], 3); },
          16},
         {"roc-two-paired", 116, 77, cases,
          [](BXGraphicsViewerWindow* v) {
              SetVariablePicks(v, 0, 1, 2, 1);
-             Report(v, {0, 0, 0, 0}, {3, 1});
+             ReportTheChecksAndPopUps(v, {0, 0, 0, 0}, {3, 1});
          },
          [](BXGraphicsViewerWindow* v) {
              EXPECT_EQ(v->chart.picks[2], 2);

@@ -224,10 +224,7 @@ TEST_F(PolarChartTest, PaneConditions)
 TEST_F(PolarChartTest, PrintDrawsWhatTheScreenShows)
 {
     Choose({1, 2}, 1, {1, 0, 1, 1});
-    const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, "structural-polar-42");
-    EXPECT_TRUE(a.hitListKept);
-    EXPECT_GT(a.inked, 300);
-    EXPECT_LT(a.differing, a.inked / 5);
+    ExpectTheScreenAndPrintToAgree(viewer, "structural-polar-42");
 }
 
 TEST_F(PolarChartTest, FarOutValuesAndStoredRecordsDrawWithoutFault)
@@ -259,17 +256,8 @@ TEST_F(PolarChartTest, PagePrintWrapsThePrintDrawer)
     Choose({1, 2});
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     const std::vector<HitListEntry> screen = ScreenHitList(viewer);
-    std::vector<std::string> direct, wrapped;
-    {
-        DrawTraceCapture trace;
-        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxPolarScatterSeriesDiagram)->print);
-        for (const auto& e : trace.Entries()) direct.push_back(e.operation);
-    }
-    {
-        DrawTraceCapture trace;
-        viewer->RunTheChartFamilyPrint(&ChartPagePrintOf<bxPolarDiagram>);
-        for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
-    }
+    const std::vector<std::string> direct = PrintOperations(ChartTypeRowOf(bxPolarScatterSeriesDiagram)->print);
+    const std::vector<std::string> wrapped = PrintOperations(&ChartPagePrintOf<bxPolarDiagram>);
     EXPECT_FALSE(direct.empty());
     EXPECT_EQ(wrapped, direct);
     // Printing leaves the screen's hit list as the screen drew it.

@@ -188,18 +188,12 @@ TEST_F(RoseChartsTest, LineamentLinesFollowItsPalette)
     }
     SetPaletteValues(viewer, {}, {1}, {2, 1});
     SetVariablePicks(viewer, 0, -1);
-    const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, "structural-lineament-47");
-    EXPECT_TRUE(a.hitListKept);
-    EXPECT_GT(a.inked, 300);
-    EXPECT_LT(a.differing, a.inked / 5);
+    const SeriesPrintAgreement a = ExpectTheScreenAndPrintToAgree(viewer, "structural-lineament-47");
 }
 
 TEST_F(RoseChartsTest, RosePrintDrawsWhatTheScreenShows)
 {
     Pick(0);
     viewer->chart.structuralAxis.meanDirection = 1;
-    const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, "structural-rose-23");
-    EXPECT_TRUE(a.hitListKept);
-    EXPECT_GT(a.inked, 300);
-    EXPECT_LT(a.differing, a.inked / 5);
+    ExpectTheScreenAndPrintToAgree(viewer, "structural-rose-23");
 }

@@ -201,10 +201,7 @@ TEST_F(StereogramScatterChartTest, SummaryTableAndPaneConditions)
 TEST_F(StereogramScatterChartTest, PrintDrawsWhatTheScreenShows)
 {
     Choose(2, 3, {1, 0});
-    const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, "structural-stereogram-22");
-    EXPECT_TRUE(a.hitListKept);
-    EXPECT_GT(a.inked, 300);
-    EXPECT_LT(a.differing, a.inked / 5);
+    ExpectTheScreenAndPrintToAgree(viewer, "structural-stereogram-22");
 }
 
 TEST_F(StereogramScatterChartTest, ContouredStereogramDrawsLevelsAndItsLegend)
@@ -247,10 +244,7 @@ TEST_F(StereogramScatterChartTest, ContouredStereogramDrawsLevelsAndItsLegend)
     (void)cairo_surface_write_to_png(shown, ReviewPicturePath("structural-contoured-stereogram-21.png").c_str());
     cairo_surface_destroy(shown);
     viewer->chart.familySwitches[kStereoSingleColourSwitch] = 0;
-    const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, "structural-stereogram-21");
-    EXPECT_TRUE(a.hitListKept);
-    EXPECT_GT(a.inked, 300);
-    EXPECT_LT(a.differing, a.inked / 5);
+    ExpectTheScreenAndPrintToAgree(viewer, "structural-stereogram-21");
 }
 
 TEST_F(StereogramScatterChartTest, FarOutValuesAndStoredSettingsDrawWithoutFault)

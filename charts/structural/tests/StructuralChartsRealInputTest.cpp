@@ -6,10 +6,10 @@
 // directions (chart 23, as a viewer file brings it): a real marquee drag over one petal
 // selects exactly that sector's row. The window as seen is saved after each step. Run on
 // its own (the suite's name ends in "RealInputTest").
-#include "viewer/testing/RealInputViewer.h"
+#include "charts/common/tests/ChartsOnAWorksheetTest.h"
 
-#include "app/application/ApplicationMessageHub.h"
 #include "app/window/testing/ScreenPictures.h"
+#include "charts/common/tests/UserPathSteps.h"
 #include "foundation/records/ObjectParameters.h"
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "graphics/port/GraphicsPort.h"
@@ -44,21 +44,16 @@ std::vector<HeadlessColumn> PolarColumns()
     return c;
 }
 
-class StructuralChartsRealInputTest : public realinputviewer::ViewerOnAWorksheetTest {
+class StructuralChartsRealInputTest : public ChartsOnAWorksheetTest {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(SetUpAViewerOnAWorksheet("Directions", PolarColumns(), "Directions")); }
-    static std::set<int> Selected(BXVirtualDataBase* view) { return SelectedRows(view, kPolarRows); }
+    StructuralChartsRealInputTest() : ChartsOnAWorksheetTest("Directions", PolarColumns()) {}
 };
 
 TEST_F(StructuralChartsRealInputTest, PolarFromItsMenuPlotsEveryRowAndAClickOnAPointSelectsItsRow)
 {
     // The seventh chart-type menu button's second item.
     ASSERT_TRUE(ChooseTheChartTypeThroughItsMenu(6, 1, 42)) << "Polar";
-    NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
-    ASSERT_NE(palette, nullptr);
-    const DataBrowserItemID radii[] = {2, 3}, angle = 1;
-    SetDataBrowserSelectedItems(palette->GetBrowser(0), 2, radii, kDataBrowserItemsAssign);
-    SetDataBrowserSelectedItems(palette->GetBrowser(1), 1, &angle, kDataBrowserItemsAssign);
+    ASSERT_NO_FATAL_FAILURE(PickInThePalettesLists({{2, 3}, {1}}));
     ASSERT_TRUE(PumpUntil([&] { return viewer->chart.picks[1] == 0; }, 2000)) << "the angle";
     Settle();
     // This fixture loads no preference colours: the two series' lines are set here.

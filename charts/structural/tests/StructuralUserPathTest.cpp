@@ -6,7 +6,7 @@
 // as PDF… and the chart's print pass as PDF draw what the fixture's print pass draws.
 #include "viewer/testing/tests/UserPathFixture.h"
 
-#include "app/application/ApplicationMessageHub.h"
+#include "charts/common/tests/UserPathSteps.h"
 #include "foundation/records/ObjectParameters.h"
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "model/view/DataView.h"
@@ -57,19 +57,13 @@ protected:
         ASSERT_NE(viewer, nullptr);
         EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 6, 2), "Polar");
         ASSERT_EQ(viewer->chart.chartType, bxPolarDiagram);
-        NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
-        ASSERT_NE(palette, nullptr);
         // The radius variables in the first list, the angle in the second.
-        const DataBrowserItemID radii[] = {2, 3}, angleItem = 1;
-        SetDataBrowserSelectedItems(palette->GetBrowser(0), 2, radii, kDataBrowserItemsAssign);
-        SetDataBrowserSelectedItems(palette->GetBrowser(1), 1, &angleItem, kDataBrowserItemsAssign);
+        ASSERT_NO_FATAL_FAILURE(PickInThePalettesLists({{2, 3}, {1}}));
         LetThePaletteReport();
         ASSERT_EQ(viewer->chart.picks[1], 0) << "the angle";
         viewer->chart.legendOn = 1;
         viewer->chart.lineColour[1] = RGBColor{0, 0, 65535};  // the second series in blue
-        ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
-        EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-polar.png").c_str()), 1);
+        ASSERT_NO_FATAL_FAILURE(DrawTheChartWithNoCondition(viewer, "user-path-polar.png"));
         EXPECT_STREQ(viewer->chart.polarExtras.radialTitle, "Radius");
         EXPECT_TRUE(LegendDrawn(viewer, 0)) << "the series legend";
 
@@ -118,19 +112,12 @@ protected:
         ASSERT_NE(viewer, nullptr);
         EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 0, 13), "X-Y Vector");
         ASSERT_EQ(viewer->chart.chartType, bxTheSecondScatterVectorPlotID);
-        NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
-        ASSERT_NE(palette, nullptr);
-        for (int box = 0; box < 3; ++box) {
-            const DataBrowserItemID one = static_cast<DataBrowserItemID>(box + 1);
-            SetDataBrowserSelectedItems(palette->GetBrowser(box), 1, &one, kDataBrowserItemsAssign);
-        }
+        ASSERT_NO_FATAL_FAILURE(PickInThePalettesLists({{1}, {2}, {3}}));
         LetThePaletteReport();
         ASSERT_EQ(viewer->chart.picks[0], 0);
         ASSERT_EQ(viewer->chart.picks[1], 1);
         ASSERT_EQ(viewer->chart.picks[2], 2) << "the angle";
-        ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
-        EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-xy-vector.png").c_str()), 1);
+        ASSERT_NO_FATAL_FAILURE(DrawTheChartWithNoCondition(viewer, "user-path-xy-vector.png"));
 
         // A hit a row, at its position.
         const std::vector<HitListEntry> hits = ScreenHitList(viewer);

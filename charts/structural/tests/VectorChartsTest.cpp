@@ -266,10 +266,7 @@ TEST_F(VectorChartTest, MarkersLegendAndPrintAgreeWithTheScreen)
     viewer->chart.legendOn = 1;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_TRUE(LegendDrawn(viewer, 0));
-    const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, "structural-xy-vector-46");
-    EXPECT_TRUE(a.hitListKept);
-    EXPECT_GT(a.inked, 300);
-    EXPECT_LT(a.differing, a.inked / 5);
+    ExpectTheScreenAndPrintToAgree(viewer, "structural-xy-vector-46");
     // Without object markers there is no legend.
     Choose(2, 3, {0, 1, 0, 1}, 1);
     viewer->chart.legendOn = 1;
@@ -464,11 +461,7 @@ TEST_F(VectorMatrixTest, PrintDrawsWhatTheScreenShows)
         SCOPED_TRACE(form);
         Choose({0, 1, 2}, form);
         SetSelectedRows(viewer, {1});
-        const SeriesPrintAgreement a =
-            DrawTheChartOnScreenAndInPrint(viewer, form == 1 ? "structural-vector-matrix-45" : "structural-vector-matrix-45-radii");
-        EXPECT_TRUE(a.hitListKept);
-        EXPECT_GT(a.inked, 300);
-        EXPECT_LT(a.differing, a.inked / 5);
+        ExpectTheScreenAndPrintToAgree(viewer, form == 1 ? "structural-vector-matrix-45" : "structural-vector-matrix-45-radii");
     }
     ExpectThePagePrintToWrapThePrintDrawer(viewer, ChartTypeRowOf(bxTheFirstVectorPlotID)->print,
                                            &ChartPagePrintOf<bxTheFirstVectorPlotID>);

@@ -145,9 +145,7 @@ TEST_F(KaplanMeierChartTest, DamagedRowsShowTheirPaneMessages)
         std::vector<std::string> keys;
         EXPECT_EQ(PostedPaneCondition(viewer, &keys), PostedPane::Other);
         EXPECT_NE(std::find(keys.begin(), keys.end(), c.key), keys.end()) << c.key;
-        viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxFullKaplanMeyer)->print);
-        EXPECT_TRUE(viewer->paneMessages.pending.empty());
+        ExpectThePrintPostsNothing(bxFullKaplanMeyer);
     }
 }
 

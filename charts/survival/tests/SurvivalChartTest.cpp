@@ -295,9 +295,7 @@ TEST_F(SurvivalChartTest, PaneMessagesAndNothingInPrint)
                       keys.end());
         if (c.date) EXPECT_NE(std::find(keys.begin(), keys.end(), "UnUsableDateOrTimeData"), keys.end());
         if (c.pane == PostedPane::None) EXPECT_EQ(ScreenHitList(viewer).size(), c.hits);
-        viewer->paneMessages.pending.clear();
-        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxKaplanMeyer)->print);
-        EXPECT_TRUE(viewer->paneMessages.pending.empty());
+        ExpectThePrintPostsNothing(bxKaplanMeyer);
         if (type) *type = numeric;
     }
 }

@@ -9,6 +9,7 @@
 #include "app/application/ApplicationCommands.h"
 #include "viewer/testing/tests/UserPathFixture.h"
 
+#include "charts/common/tests/UserPathSteps.h"
 #include "dialogs/viewer/ExportPathDialog.h"
 #include "platform/testing/ClipboardFake.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -70,9 +71,7 @@ TEST_F(SurvivalChartUserPathTest, AWorksheetOpensIntoSurvivalCurvesThatPrintAsPD
     SetVariablePicks(viewer, 1, 0);
     SetPaletteValues(viewer, {}, {1, 1}, {});
     viewer->chart.legendOn = 1;
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
-    EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-survival.png").c_str()), 1);
+    ASSERT_NO_FATAL_FAILURE(DrawTheChartWithNoCondition(viewer, "user-path-survival.png"));
     // Every point of the two series is an object marker that a click can reach.
     EXPECT_EQ(ScreenHitList(viewer).size(), 12u);
 

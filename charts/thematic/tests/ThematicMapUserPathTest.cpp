@@ -8,15 +8,17 @@
 // activate. A second path starts from a shapefile pair imported through File > Import
 // Data…: the geometry worksheet's polygons drawn as a map whose click selects the record's
 // columns. (The real clicks of this path are ThematicMapsRealInputTest's.)
-#include "viewer/testing/tests/UserPathFixture.h"
+#include "charts/common/tests/ChartUserPathTest.h"
 
 #include "app/application/GlobalApplicationClass.h"
-#include "foundation/collections/PointerList.h"
+#include "charts/common/tests/PaletteReports.h"
+#include "charts/common/tests/UserPathSteps.h"
 #include "dialogs/viewer/UserWindowSourceListGenerator.h"
+#include "foundation/collections/PointerList.h"
+#include "graphics/port/GraphicsPort.h"
 #include "import/session/ImportDialog1.h"
 #include "import/shapefile/ImportDataFromShapeFileDialog.h"
 #include "import/testing/TableAndShapeFixtures.h"
-#include "graphics/port/GraphicsPort.h"
 #include "viewer/core/ChartResultTables.h"
 #include "viewer/records/ChartTypeTable.h"
 
@@ -31,20 +33,8 @@
 
 namespace {
 
-class ThematicMapUserPathTest : public ViewerUserPathTest {
+class ThematicMapUserPathTest : public ChartUserPathTest {
 protected:
-    // The palette's report of check boxes and pop-ups, as a user's changes: into the chart and
-    // into the memory of its button's cell, which the file keeps for a chart without a cell.
-    static void Report(BXGraphicsViewerWindow* v, std::vector<int> checkBoxes, std::vector<int> popUps)
-    {
-        int counts[5] = {0, v->chart.objectListMode, 0, static_cast<int>(checkBoxes.size()), 0};
-        int checks[5] = {}, pops[5] = {};
-        std::copy(checkBoxes.begin(), checkBoxes.end(), checks);
-        std::copy(popUps.begin(), popUps.end(), pops);
-        double sliders[5] = {};
-        char floating[5] = {};
-        v->NewSettingsHasOccured(0, counts, sliders, floating, checks, pops, -1);
-    }
     static std::set<long> Columns(BXGraphicsViewerWindow* v)
     {
         long n = 0;
@@ -64,10 +54,7 @@ protected:
 TEST_F(ThematicMapUserPathTest, AViewerFileOpensIntoAPolygonMapWhoseClickSelectsAndWhichPrints)
 {
     // The files live outside the scratch folder, which the program's restart below renews.
-    char folder[] = "/tmp/quorel-thematic-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string sheet = std::string(folder) + "/Map.qws";
-    const std::string path = std::string(folder) + "/Map.qvi";
+    ASSERT_NO_FATAL_FAILURE(MakeTheFilesFolder("Map"));
     const double u = UNDEFINED_VALUE;
     ASSERT_EQ(std::rename(WriteWorksheet("Map",
                                          {{"Outer_X", {5, 10, 10, 5, u, u}}, {"Outer_Y", {4, 4, 10, 10, u, u}},
@@ -88,19 +75,14 @@ TEST_F(ThematicMapUserPathTest, AViewerFileOpensIntoAPolygonMapWhoseClickSelects
         SetChartTypeByID(viewer, bxThematicPolygonChart, 3, 53);
         ASSERT_EQ(SetSelectionLists(viewer, {{0, 2, 4, 6}}), 1);
         SetVariablePicks(viewer, 0, 9, 8);
-        Report(viewer, {1, 0, 0, 1}, {5, 1});
+        ReportTheChecksAndPopUps(viewer, {1, 0, 0, 1}, {5, 1});
         ASSERT_EQ(WriteTheViewerFile(viewer, path), 0);
     }
 
     // A fresh start of the program; File > Open… of the viewer file.
-    TearDown();
-    SetUp();
-    ScriptGetFile({path});
-    EXPECT_TRUE(DoHandleKBCommandNew('OsHT'));
+    BXGraphicsViewerWindow* opened = OpenTheViewerFileAfterARestart();
+    ASSERT_NE(opened, nullptr);
     EXPECT_EQ(PendingScriptedAnswers(), 0u);
-    const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
-    ASSERT_EQ(viewers.size(), 1u);
-    BXGraphicsViewerWindow* opened = viewers[0];
     SizeWindow(opened->GetWindowPtr(), 900, 800, false);
     EventRecord activate{}, deactivate{};
     opened->Activate(activate);
@@ -151,9 +133,6 @@ TEST_F(ThematicMapUserPathTest, AViewerFileOpensIntoAPolygonMapWhoseClickSelects
     EXPECT_EQ(opened->chart.picks[1], 9);
     EXPECT_EQ(opened->chart.picks[2], 8);
     EXPECT_EQ(Columns(opened), (std::set<long>{4, 5}));
-    std::remove(sheet.c_str());
-    std::remove(path.c_str());
-    ::rmdir(folder);
 }
 
 TEST_F(ThematicMapUserPathTest, AnImportedShapefilesPolygonsDrawAsAMapWhoseClickSelectsTheRecordsColumns)
@@ -215,10 +194,8 @@ TEST_F(ThematicMapUserPathTest, AnImportedShapefilesPolygonsDrawAsAMapWhoseClick
     SetChartTypeByID(viewer, bxThematicPolygonChart, 3, 53);
     ASSERT_EQ(SetSelectionLists(viewer, {{0, 2, 4, 6}}), 1);
     SetVariablePicks(viewer, 0, -1, -1);
-    Report(viewer, {1, 0, 0, 1}, {1, 1});
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
-    EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-imported-map.png").c_str()), 1);
+    ReportTheChecksAndPopUps(viewer, {1, 0, 0, 1}, {1, 1});
+    ASSERT_NO_FATAL_FAILURE(DrawTheChartWithNoCondition(viewer, "user-path-imported-map.png"));
     // Every record's corners lie inside the pane, and ink lies along the outlines.
     int inked = 0;
     for (const auto& [x, y] : std::vector<std::pair<double, double>>{{5, 7}, {6, 7}, {7, 7}, {12, 5.5}, {15, 5.5}}) {

@@ -756,11 +756,9 @@ TEST_F(ThematicPolygonMapTest, PaneMessagesForMissingPicksAndColumns)
     for (const Case& c : cases) {
         ASSERT_EQ(SetSelectionLists(viewer, {c.list}), 1);
         SetVariablePicks(viewer, c.x, kIdColumn, kValueColumn);
-        viewer->paneMessages.pending.clear();
-        ASSERT_EQ(RunTheScreenPass(viewer), 1);
         std::vector<std::string> keys;
-        (void)PostedPaneCondition(viewer, &keys);
-        EXPECT_EQ(std::find(keys.begin(), keys.end(), key) != keys.end(), c.posted)
+        ASSERT_NO_FATAL_FAILURE(RunTheScreenPassForItsKeys(&keys));
+        EXPECT_EQ(HasKey(keys, key), c.posted)
             << c.x << " " << c.list.size() << " " << (keys.empty() ? "" : keys.back());
         viewer->paneMessages.pending.clear();
         Rect b{};

@@ -464,10 +464,7 @@ TEST_F(WindRoseChartsTest, PrintDrawsWhatTheScreenShowsAndLeavesItsState)
         SearchableBxNamedObjectList* names = viewer->window.legendNames[2];
         const std::vector<std::string> before = NamesOf(names);
         const RGBColor fill = viewer->chart.barFillColour[1];
-        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, c.name);
-        EXPECT_TRUE(a.hitListKept);
-        EXPECT_GT(a.inked, 300);
-        EXPECT_LT(a.differing, a.inked / 5);
+        ExpectTheScreenAndPrintToAgree(viewer, c.name);
         viewer->windRoseLegendEntryCount = 99;
         viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxWindRoseFrequencyDiagram)->print);
         viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxPolarStackedAreaDiagram)->print);

@@ -6,13 +6,13 @@
 // on the viewer as a viewer file holds them. Each viewer is saved, closed and opened again with File > Open…: the chart
 // type, picks and lists come back, survive a deactivate and activate, and draw the same
 // hits; for 142 a click on a class edge selects its row in the chart and in the worksheet.
-#include "viewer/testing/tests/UserPathFixture.h"
+#include "charts/common/tests/ChartUserPathTest.h"
 
-#include "app/application/ApplicationMessageHub.h"
+#include "charts/common/tests/UserPathSteps.h"
 #include "charts/windrose/WindRoseData.h"
 #include "foundation/collections/NamedObjectList.h"
-#include "foundation/records/PaletteRecords.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "foundation/records/PaletteRecords.h"
 #include "model/view/DataView.h"
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/controls/Controls.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-class WindRoseUserPathTest : public ViewerUserPathTest {};
+class WindRoseUserPathTest : public ChartUserPathTest {};
 
 // The legend's names of the viewer's active chart, as its last screen drawing left them.
 std::vector<std::string> LegendNames(BXGraphicsViewerWindow* viewer)
@@ -89,11 +89,7 @@ TEST_F(WindRoseUserPathTest, WindRosesComeBackFromTheirViewerFilesAndTheStackedR
         } else {
             EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 6, 4), "Polar Stacked Area / Petals");
             ASSERT_EQ(viewer->chart.chartType, bxPolarStackedAreaDiagram);
-            NewVariableSelPallette* palette = TheApplicationMessageHub()->GetTheVariableSelPallette();
-            ASSERT_NE(palette, nullptr);
-            const DataBrowserItemID classes[] = {1, 2}, angle = 3;
-            SetDataBrowserSelectedItems(palette->GetBrowser(0), 2, classes, kDataBrowserItemsAssign);
-            SetDataBrowserSelectedItems(palette->GetBrowser(1), 1, &angle, kDataBrowserItemsAssign);
+            ASSERT_NO_FATAL_FAILURE(PickInThePalettesLists({{1, 2}, {3}}));
             LetThePaletteReport();
             ASSERT_EQ(viewer->chart.picks[1], 2) << "the direction";
         }
@@ -105,16 +101,13 @@ TEST_F(WindRoseUserPathTest, WindRosesComeBackFromTheirViewerFilesAndTheStackedR
         const std::vector<std::string> classes = LegendNames(viewer);
         if (observations) ASSERT_EQ(classes, (std::vector<std::string>{"Calms: 6 counts", "1.0 - 3.0", "3.0 - 5.0", "5.0 - 7.0"}));
 
-        const std::string path = PathOf((std::string(c.file) + ".qvi").c_str());
-        ASSERT_EQ(WriteTheViewerFile(viewer, path), 0);
+        const std::string saved = PathOf((std::string(c.file) + ".qvi").c_str());
+        ASSERT_EQ(WriteTheViewerFile(viewer, saved), 0);
         viewer->SetWindowHasUnsavedChanges(0);
         DeleteViewerWindows();
         DeleteWorksheetWindows();
-        ScriptGetFile({path});
-        EXPECT_TRUE(DoHandleKBCommandNew('OsHT'));
-        const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
-        ASSERT_EQ(viewers.size(), 1u);
-        BXGraphicsViewerWindow* opened = viewers[0];
+        BXGraphicsViewerWindow* opened = OpenTheViewerFile(saved);
+        ASSERT_NE(opened, nullptr);
         EventRecord activate{}, deactivate{};
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(round);

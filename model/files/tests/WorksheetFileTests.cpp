@@ -5,14 +5,17 @@
 #include "foundation/files/FileObject.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/worksheet/TextValueColumn.h"
+#include "model/files/MappedFileBytes.h"
 #include "model/files/WorksheetPackets.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/core/Memory.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -620,4 +623,192 @@ TEST(WorksheetFile, LargeNumberColumnsMadeReadyBeforeTheRowsReadBackWholeOrFailC
     }
     unlink((TempFolder() + "/ready-damaged.qws").c_str());
     unlink(path.c_str());
+}
+
+// The guarded mapping of a file being read: its bounds, a file cut short under it, one
+// mapping at a time, the handler it puts in place and gives back; and a worksheet read
+// without a mapping giving the same sheet as one with it.
+namespace {
+std::string MappingTestFolder()
+{
+    static std::string folder;
+    if (folder.empty()) {
+        char pattern[] = "/tmp/quorel-mapping-XXXXXX";
+        folder = mkdtemp(pattern);
+    }
+    return folder;
+}
+
+// A file of n bytes, byte k being k % 251 + 1 (never zero), open for reading.
+struct MappedTestFile {
+    std::string path;
+    int descriptor = -1;
+    MappedTestFile(const std::string& leaf, size_t n) : path(MappingTestFolder() + "/" + leaf)
+    {
+        std::vector<char> bytes(n);
+        for (size_t k = 0; k < n; ++k) bytes[k] = static_cast<char>(k % 251 + 1);
+        std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(n));
+        descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    ~MappedTestFile()
+    {
+        if (descriptor >= 0) ::close(descriptor);
+        ::unlink(path.c_str());
+    }
+};
+
+int busSignalsSeen = 0;
+void CountBusSignal(int) { ++busSignalsSeen; }
+
+std::vector<char> MappingTestFileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::unique_ptr<BXDataSheet> MappingTestSheetOn(const std::string& path)
+{
+    int ok = 0;
+    auto sheet = std::make_unique<BXDataSheet>("sheet", &ok);
+    FSSpec spec;
+    FSPathMakeFSSpec(path.c_str(), &spec);
+    std::string leaf(reinterpret_cast<const char*>(spec.name) + 1, spec.name[0]);
+    EXPECT_EQ(sheet->BuildFileObject(const_cast<char*>(leaf.c_str()), &spec), 1);
+    return sheet;
+}
+} // namespace
+
+TEST(MappedFileBytes, RangesOutsideTheMappingAreRefused)
+{
+    MappedTestFile file("bounds.bin", 10000);
+    {
+        // The length asked for is cut to the file's.
+        MappedFileBytes mapping(file.descriptor, 20000);
+        ASSERT_TRUE(mapping.Mapped());
+        EXPECT_EQ(mapping.Length(), 10000u);
+        struct Case {
+            unsigned long long offset, n;
+            bool held;
+        } cases[] = {
+            {0, 10000, true},      {9999, 1, true},         {10000, 0, true},      {10000, 1, false},
+            {9999, 2, false},      {0, 10001, false},       {10001, 0, false},     {~0ULL, 2, false},
+            {8, ~0ULL - 4, false}, {5000, 5000, true},
+        };
+        for (const Case& c : cases) {
+            const unsigned char* at = mapping.At(c.offset, c.n);
+            EXPECT_EQ(at != nullptr, c.held) << c.offset << " " << c.n;
+            if (at && c.n) EXPECT_EQ(at[0], c.offset % 251 + 1) << c.offset;
+        }
+        EXPECT_FALSE(mapping.Lost());
+    }
+    // A shorter length maps only that much.
+    MappedFileBytes part(file.descriptor, 100);
+    ASSERT_TRUE(part.Mapped());
+    EXPECT_EQ(part.Length(), 100u);
+    EXPECT_EQ(part.At(99, 2), nullptr);
+}
+
+TEST(MappedFileBytes, NoMappingWithoutAFileOrWhileAnotherLives)
+{
+    MappedTestFile file("one.bin", 5000), other("two.bin", 5000), empty("empty.bin", 0);
+    EXPECT_FALSE(MappedFileBytes(-1, 5000).Mapped());
+    EXPECT_FALSE(MappedFileBytes(file.descriptor, 0).Mapped());
+    EXPECT_FALSE(MappedFileBytes(empty.descriptor, 5000).Mapped());
+    {
+        MappedFileBytes first(file.descriptor, 5000);
+        ASSERT_TRUE(first.Mapped());
+        MappedFileBytes second(other.descriptor, 5000);
+        EXPECT_FALSE(second.Mapped());
+        EXPECT_EQ(second.At(0, 1), nullptr);
+        EXPECT_FALSE(second.Lost());
+    }
+    EXPECT_TRUE(MappedFileBytes(other.descriptor, 5000).Mapped());
+}
+
+// Another program cutting the file short while it is mapped: the pages past the new end
+// read as zeros instead of ending the program, and the mapping says it was lost.
+TEST(MappedFileBytes, AFileCutShortUnderTheMappingReadsAsZerosAndIsLost)
+{
+    const long page = ::sysconf(_SC_PAGESIZE);
+    MappedTestFile file("cut.bin", static_cast<size_t>(16 * page));
+    MappedFileBytes mapping(file.descriptor, static_cast<unsigned long long>(16 * page));
+    ASSERT_TRUE(mapping.Mapped());
+    const volatile unsigned char* bytes = mapping.At(0, static_cast<unsigned long long>(16 * page));
+    EXPECT_EQ(bytes[3], 4);
+    ASSERT_EQ(::truncate(file.path.c_str(), page), 0);
+    EXPECT_EQ(bytes[10 * page + 1], 0);
+    EXPECT_TRUE(mapping.Lost());
+    // Every page of it reads as zeros from then on, the first one among them.
+    EXPECT_EQ(bytes[3], 0);
+    EXPECT_EQ(bytes[16 * page - 1], 0);
+}
+
+// The handler of SIGBUS that was there before hears every signal that is not a fault of the
+// mapping, and is the handler again once the mapping goes.
+TEST(MappedFileBytes, TheHandlerBeforeHearsOtherSignalsAndComesBack)
+{
+    struct sigaction counting = {}, before = {};
+    counting.sa_handler = CountBusSignal;
+    sigemptyset(&counting.sa_mask);
+    ASSERT_EQ(sigaction(SIGBUS, &counting, &before), 0);
+    busSignalsSeen = 0;
+    MappedTestFile file("handler.bin", 5000);
+    {
+        MappedFileBytes mapping(file.descriptor, 5000);
+        ASSERT_TRUE(mapping.Mapped());
+        ASSERT_EQ(raise(SIGBUS), 0);
+        EXPECT_EQ(busSignalsSeen, 1);
+        EXPECT_FALSE(mapping.Lost());
+    }
+    struct sigaction now = {};
+    ASSERT_EQ(sigaction(SIGBUS, nullptr, &now), 0);
+    EXPECT_FALSE(now.sa_flags & SA_SIGINFO);
+    EXPECT_EQ(now.sa_handler, CountBusSignal);
+    ASSERT_EQ(sigaction(SIGBUS, &before, nullptr), 0);
+}
+
+// A worksheet read through its checked reads (no mapping to be had: another one lives)
+// gives the sheet the mapped read gives, large columns and a million-byte object table
+// among it: both save the same bytes again.
+TEST(MappedFileBytes, AWorksheetReadWithoutAMappingGivesTheSameSheet)
+{
+    constexpr long kRows = 150000;
+    const std::string path = MappingTestFolder() + "/sheet.qws";
+    ::unlink(path.c_str());
+    {
+        auto sheet = MappingTestSheetOn(path);
+        for (long r = 0; r < kRows; ++r) sheet->AppendNewObjectRow(("row " + std::to_string(r * 7 % 1000)).c_str());
+        std::vector<double> values(kRows);
+        for (int c = 0; c < 8; ++c) {
+            for (long r = 0; r < kRows; ++r) values[static_cast<size_t>(r)] = (r - 500) * (0.25 + c);
+            sheet->SetVector(0, ("V" + std::to_string(c)).c_str(), values.data(), c == 3 ? kRows / 2 : kRows);
+        }
+        ASSERT_EQ(sheet->SaveVersion2_0(nullptr), 1);
+    }
+    const std::vector<char> written = MappingTestFileBytes(path);
+    MappedTestFile holder("holder.bin", 5000);
+    for (bool mapped : {true, false}) {
+        auto back = MappingTestSheetOn(path);
+        ComRecordBetweenWindowAndData state;
+        {
+            std::unique_ptr<MappedFileBytes> other;
+            if (!mapped) other = std::make_unique<MappedFileBytes>(holder.descriptor, 5000);
+            ASSERT_EQ(back->Read(&state), 1) << mapped;
+        }
+        ASSERT_EQ(back->GetNumObjects(), kRows);
+        EXPECT_EQ(back->GetValue(kRows - 1, "V7"), (kRows - 1 - 500) * 7.25);
+        EXPECT_EQ(back->GetValue(kRows - 1, "V3"), UNDEFINED_VALUE);
+        const std::string again = MappingTestFolder() + "/again.qws";
+        ::unlink(again.c_str());
+        FSSpec spec;
+        FSPathMakeFSSpec(again.c_str(), &spec);
+        std::string leaf(reinterpret_cast<const char*>(spec.name) + 1, spec.name[0]);
+        ASSERT_EQ(back->BuildFileObject(const_cast<char*>(leaf.c_str()), &spec), 1);
+        back->SetSheetName("sheet");
+        ASSERT_EQ(back->SaveVersion2_0(&state), 1);
+        EXPECT_TRUE(MappingTestFileBytes(again) == written) << mapped;
+        DisposeComRecordContents(&state);
+        ::unlink(again.c_str());
+    }
+    ::unlink(path.c_str());
 }

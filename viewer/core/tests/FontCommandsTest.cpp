@@ -21,11 +21,7 @@ protected:
         delete hits;
         HeadlessViewerLayersTest::TearDown();
     }
-    void SelectTool(int tool)
-    {
-        for (int i = 0; i < kViewerToolCount; ++i)
-            if (viewer->controls.tools[i]) SetControl32BitValue(viewer->controls.tools[i], i == tool ? 1 : 0);
-    }
+    void SelectTool(int tool) { SetSelectedTool(viewer, tool); }
     ObjectParameters* Row(long r) { return viewer->chart.dataView->GetObject(r); }
     void DrawEveryRow()
     {

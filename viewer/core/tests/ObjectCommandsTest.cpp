@@ -14,18 +14,13 @@ protected:
     void SetUp() override
     {
         PageLayersFixture::SetUp();
-        void* item = nullptr;
-        while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
+        EmptyThePage(viewer);
     }
     BXOtherPlotObjects* Add(int kind, int selected = 0, int tag = 0)
     {
-        auto* o = new BXOtherPlotObjects(viewer);
-        o->SetState(kind);
-        longRect f{10, 50, 10, 50};
-        o->SetFrame(&f);
+        BXOtherPlotObjects* o = AddPageObject(viewer, kind, longRect{10, 50, 10, 50});
         o->SetFontSize(tag ? tag : 12);   // a name for the order strings
         o->SetSelected(selected);
-        viewer->pages.objects->Push(o);
         return o;
     }
     // The page's objects by their font-size tags.

@@ -24,10 +24,8 @@ protected:
     {
         ViewerDisplayTest::SetUp();
         if (IsSkipped()) return;
-        HandleMenuCommand((193L << 16) | 3, nullptr);   // File > New Visualization & Statistics Pipeline…
-        std::vector<ViewerInteraction*> viewers = ViewerWindowLayers();
-        ASSERT_EQ(viewers.size(), 1u) << ReadLog();
-        viewer = viewers[0];
+        viewer = OpenANewPipeline();
+        ASSERT_NE(viewer, nullptr);
         EnableModalScripting(true);
     }
     void TearDown() override

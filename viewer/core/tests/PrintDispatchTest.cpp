@@ -60,8 +60,7 @@ protected:
     void SetUp() override
     {
         HeadlessViewerTest::SetUp();
-        SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
-        SetBevelButtonMenuValue(viewer->controls.magnification, 13);
+        SizeTheWindowAtFullScale(viewer, 700, 600);
         // The screen places the chart; prints use its place.
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         PrintedChartLayers().clear();
@@ -76,23 +75,16 @@ protected:
         app->SetViewerCopyOrExportFromRectangleState(0);
         HeadlessViewerTest::TearDown();
     }
-    void UseTool(int tool)
-    {
-        for (int i = 0; i < kViewerToolCount; ++i)
-            if (viewer->controls.tools[i]) SetControl32BitValue(viewer->controls.tools[i], i == tool ? 1 : 0);
-    }
+    void UseTool(int tool) { SetSelectedTool(viewer, tool); }
     // A text object in the page area, its handles on so that a drawing shows (it draws
     // without them).
     BXOtherPlotObjects* AddObject(int k, bool selected = false)
     {
-        auto* object = new BXOtherPlotObjects(viewer);
-        object->SetState(1);
         const longRect area = viewer->well.livePrintableArea;
-        longRect frame{area.top + 20 + 30 * k, area.top + 40 + 30 * k, area.left + 20, area.left + 120};
-        object->SetFrame(&frame);
+        BXOtherPlotObjects* object = AddPageObject(
+            viewer, 1, longRect{area.top + 20 + 30 * k, area.top + 40 + 30 * k, area.left + 20, area.left + 120});
         object->SetSelected(selected ? 1 : 0);
         object->SetHandleState(1);
-        viewer->pages.objects->Push(object);
         return object;
     }
     static bool Drawn(BXOtherPlotObjects* object) { return object->GetHandleState() == 0; }

@@ -9,6 +9,7 @@
 #include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
 
+#include "app/commands/Commands.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "model/view/DataView.h"
@@ -18,6 +19,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 class ViewerDisplayTest : public DisplayApplicationTest {
 protected:
@@ -39,6 +41,15 @@ protected:
         DisplayApplicationTest::TearDown();
     }
     static std::string Png(const char* name) { return ReviewPicturePath(name); }
+    // File > New Visualization & Statistics Pipeline…, as the menu runs it: the one viewer it
+    // opened, or null (a failure) when it opened none or more.
+    ViewerInteraction* OpenANewPipeline()
+    {
+        HandleMenuCommand((193L << 16) | 3, nullptr);
+        std::vector<ViewerInteraction*> viewers = ViewerWindowLayers();
+        EXPECT_EQ(viewers.size(), 1u) << ReadLog();
+        return viewers.size() == 1 ? viewers[0] : nullptr;
+    }
     HeadlessWorksheet* source = nullptr;
 };
 
@@ -70,15 +81,7 @@ protected:
         UseRealClock();
         ViewerDisplayTest::TearDown();
     }
-    Point Global(Point local)
-    {
-        GrafPtr previous = nullptr;
-        GetPort(&previous);
-        SetPort(viewer->GetBaseWindowPort());
-        LocalToGlobal(&local);
-        SetPort(previous);
-        return local;
-    }
+    Point Global(Point local) { return ViewerPointToGlobal(viewer, local); }
     // A press at a local point, `ticks` after the last (far apart by default, so that no
     // press is the second of a double click), with the pointer there as the application's
     // dispatch leaves it. The release waits in the queue, so that whatever follows the

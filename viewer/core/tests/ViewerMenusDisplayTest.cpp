@@ -26,10 +26,8 @@ int EnabledByCommand(uint32_t command)
 
 TEST_F(ViewerMenusDisplayTest, AChartChosenByIdShowsItsPaletteMenusAndSelection)
 {
-    HandleMenuCommand((193L << 16) | 3, nullptr);   // File > New Visualization & Statistics Pipeline…
-    std::vector<ViewerInteraction*> viewers = ViewerWindowLayers();
-    ASSERT_EQ(viewers.size(), 1u) << ReadLog();
-    ViewerInteraction* viewer = viewers[0];
+    ViewerInteraction* viewer = OpenANewPipeline();
+    ASSERT_NE(viewer, nullptr);
     WindowRef w = viewer->GetWindowPtr();
     ASSERT_NE(w, nullptr);
 
@@ -43,8 +41,7 @@ TEST_F(ViewerMenusDisplayTest, AChartChosenByIdShowsItsPaletteMenusAndSelection)
     ASSERT_EQ(RunTheScreenPass(viewer), 1) << ReadLog();
 
     // Everything selected by the chart tool: the data-point commands come on.
-    for (int i = 0; i < kViewerToolCount; ++i)
-        if (viewer->controls.tools[i]) SetControl32BitValue(viewer->controls.tools[i], i == 0 ? 1 : 0);
+    SetSelectedTool(viewer, 0);
     viewer->chart.dataView->SelectAllObjects();
     viewer->AdjustTheViewersMainMenu();
     EXPECT_EQ(EnabledByCommand('SloN'), 1);
@@ -66,10 +63,8 @@ TEST_F(ViewerMenusDisplayTest, AChartChosenByIdShowsItsPaletteMenusAndSelection)
 }
 TEST_F(ViewerMenusDisplayTest, AStatisticsRequestSetsThePaletteAndOnlyItsFiveSlotsOfEachKind)
 {
-    HandleMenuCommand((193L << 16) | 3, nullptr);
-    std::vector<ViewerInteraction*> viewers = ViewerWindowLayers();
-    ASSERT_EQ(viewers.size(), 1u) << ReadLog();
-    ViewerInteraction* viewer = viewers[0];
+    ViewerInteraction* viewer = OpenANewPipeline();
+    ASSERT_NE(viewer, nullptr);
     viewer->SetViewerToTheUniquePlotID(24);
     NewVariableSelPallette* palette = app->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);

@@ -94,11 +94,7 @@ protected:
         delete hits;
         HeadlessViewerLayersTest::TearDown();
     }
-    void SelectTool(int tool)
-    {
-        for (int i = 0; i < kViewerToolCount; ++i)
-            if (viewer->controls.tools[i]) SetControl32BitValue(viewer->controls.tools[i], i == tool ? 1 : 0);
-    }
+    void SelectTool(int tool) { SetSelectedTool(viewer, tool); }
     // A drawn-point list over every row of the view, one entry each.
     void DrawEveryRow()
     {
@@ -273,15 +269,7 @@ TEST_F(ViewerMenusTest, ArrangeCommandsFollowTheSelectedPageObjects)
 {
     SetChartTypeByID(viewer, bxBinaryScatterID);
     SelectTool(3);
-    auto add = [&](int kind) {
-        auto* o = new BXOtherPlotObjects(viewer);
-        o->SetState(kind);
-        longRect f{10, 20, 10, 40};
-        o->SetFrame(&f);
-        o->SetSelected(1);
-        viewer->pages.objects->Push(o);
-        return o;
-    };
+    auto add = [&](int kind) { return AddSelectedPageObject(viewer, kind, longRect{10, 20, 10, 40}); };
     BXOtherPlotObjects* first = add(kPageObjectPolygon);
     viewer->AdjustTheViewersMainMenu();
     EXPECT_EQ(Enabled('bxGr'), 0) << "one object cannot be grouped";

@@ -20,10 +20,8 @@ class ViewerWindowDisplayTest : public ViewerDisplayTest {};
 TEST_F(ViewerWindowDisplayTest, TheNewPipelineCommandShowsAViewerWithItsHeaderAndTools)
 {
     ASSERT_TRUE(source->IsRegistered());
-    HandleMenuCommand((193L << 16) | 3, nullptr);   // File > New Visualization & Statistics Pipeline…
-    std::vector<ViewerInteraction*> viewers = ViewerWindowLayers();
-    ASSERT_EQ(viewers.size(), 1u) << ReadLog();
-    ViewerInteraction* viewer = viewers[0];
+    ViewerInteraction* viewer = OpenANewPipeline();
+    ASSERT_NE(viewer, nullptr);
     WindowRef w = viewer->GetWindowPtr();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(IsWindowVisible(w));

@@ -18,18 +18,13 @@ protected:
     void SetUp() override
     {
         HeadlessViewerLayersTest::SetUp();
-        SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
-        SetBevelButtonMenuValue(viewer->controls.magnification, 13);
+        SizeTheWindowAtFullScale(viewer, 700, 600);
         SetChartTypeByID(viewer, bxBinaryScatterID);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         viewer->chart.frame = longRect{150, 300, 100, 400};
         viewer->chart.legendRect[0] = longRect{320, 380, 100, 200};
     }
-    void UseTool(int tool)
-    {
-        for (int i = 0; i < kViewerToolCount; ++i)
-            if (viewer->controls.tools[i]) SetControl32BitValue(viewer->controls.tools[i], i == tool ? 1 : 0);
-    }
+    void UseTool(int tool) { SetSelectedTool(viewer, tool); }
     // The handles recorded in stacks 0 to 3 by the last pass.
     std::vector<long> Recorded()
     {

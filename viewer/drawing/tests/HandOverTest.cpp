@@ -20,19 +20,15 @@ protected:
     void SetUp() override
     {
         HeadlessViewerLayersTest::SetUp();
-        SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
-        SetBevelButtonMenuValue(viewer->controls.magnification, 13);
+        SizeTheWindowAtFullScale(viewer, 700, 600);
         longRect well{};
         viewer->GetImageWellRect(well);
         page = viewer->well.livePrintableArea;
     }
     BXOtherPlotObjects* AddObject(int kind, longRect frame, bool grouped = false)
     {
-        auto* object = new BXOtherPlotObjects(viewer);
-        object->SetState(kind);
-        object->SetFrame(&frame);
+        BXOtherPlotObjects* object = AddPageObject(viewer, kind, frame);
         object->SetMemberOfAGroup(grouped ? 1 : 0);
-        viewer->pages.objects->Push(object);
         return object;
     }
     // r at twice its distance from the page's top-left corner.

@@ -21,26 +21,18 @@ protected:
     void SetUp() override
     {
         HeadlessViewerLayersTest::SetUp();
-        SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
-        SetBevelButtonMenuValue(viewer->controls.magnification, 13);   // 100 %
+        SizeTheWindowAtFullScale(viewer, 700, 600);
         ASSERT_NE(SetChartTypeThroughGridCell(viewer, 0, 1), 0);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         P = viewer->well.livePrintableArea;
         m = viewer->GetImageWellScaling();
         viewer->chart.legendShown[0] = viewer->chart.legendShown[1] = 0;
     }
-    void UseTool(int tool)
-    {
-        for (int i = 0; i < kViewerToolCount; ++i)
-            if (viewer->controls.tools[i]) SetControl32BitValue(viewer->controls.tools[i], i == tool ? 1 : 0);
-    }
+    void UseTool(int tool) { SetSelectedTool(viewer, tool); }
     BXOtherPlotObjects* AddObject(int kind, longRect frame, bool selected = false)
     {
-        auto* object = new BXOtherPlotObjects(viewer);
-        object->SetState(kind);
-        object->SetFrame(&frame);
+        BXOtherPlotObjects* object = AddPageObject(viewer, kind, frame);
         object->SetSelected(selected ? 1 : 0);
-        viewer->pages.objects->Push(object);
         return object;
     }
     longRect Covering()

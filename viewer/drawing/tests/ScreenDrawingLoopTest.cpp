@@ -28,16 +28,11 @@ protected:
         HeadlessViewerLayersTest::SetUp();
         ASSERT_NE(viewer->GetBaseWindowPort(), nullptr);
         // A window smaller than the page at 100 %: the page starts below the header.
-        SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
-        SetBevelButtonMenuValue(viewer->controls.magnification, 13);
+        SizeTheWindowAtFullScale(viewer, 700, 600);
     }
     uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
     static uint32_t Grey(uint32_t g) { return g << 16 | g << 8 | g; }
-    void UseTool(int tool)
-    {
-        for (int i = 0; i < kViewerToolCount; ++i)
-            if (viewer->controls.tools[i]) SetControl32BitValue(viewer->controls.tools[i], i == tool ? 1 : 0);
-    }
+    void UseTool(int tool) { SetSelectedTool(viewer, tool); }
 };
 
 TEST_F(ScreenDrawingLoopTest, ThePagePassPaintsTheSurroundThePageAndItsFrameAndShadow)

@@ -12,20 +12,19 @@ namespace {
 
 constexpr int kDateType = 12;
 
-class VariableSelectionsTest : public ApplicationTest {
+class VariableSelectionsTest : public HeadlessViewerLayersTest {
 protected:
-    void SetUp() override
+    HeadlessWorksheet* MakeTheSource() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
         std::vector<HeadlessColumn> columns;
         for (const char* name : {"A", "B", "When", "D", "E", "F"})
             columns.push_back({name, kBXSubNumbers, {"1", "2", "3"}});
         for (const char* name : {"T1", "T2", "T3"}) columns.push_back({name, kBXSubText, {"a", "b", "c"}});
-        source = new HeadlessWorksheet("Data", columns);
-        viewer = MakeHeadlessViewerLayers({source}, &status);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        return new HeadlessWorksheet("Data", columns);
+    }
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(HeadlessViewerLayersTest::SetUp());
         view = viewer->chart.dataView;
         ASSERT_NE(view, nullptr);
         ASSERT_EQ(view->GetTheNumberOfVariables(), 9);
@@ -33,17 +32,7 @@ protected:
         int32_t when = 2;
         ASSERT_EQ(view->DateOrTimeInSelectionList(&when, 1), 1);
     }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
-    }
-    HeadlessWorksheet* source = nullptr;
-    ViewerInteraction* viewer = nullptr;
     BXVirtualDataBase* view = nullptr;
-    int status = 0;
 };
 
 TEST_F(VariableSelectionsTest, DatesAreRefusedOnlyWhereTheChartTypeNeedsNumbers)

@@ -13,29 +13,14 @@
 
 namespace {
 
-class ViewerCommandsTest : public ApplicationTest {
+class ViewerCommandsTest : public HeadlessViewerLayersTest {
 protected:
-    void SetUp() override
+    HeadlessWorksheet* MakeTheSource() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        source = new HeadlessWorksheet("Data", {{"A", kBXSubNumbers, {"1", "2"}},
-                                                {"B", kBXSubNumbers, {"3", "4"}},
-                                                {"C", kBXSubNumbers, {"5", "6"}}});
-        viewer = MakeHeadlessViewerLayers({source}, &status);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1);
+        return new HeadlessWorksheet("Data", {{"A", kBXSubNumbers, {"1", "2"}},
+                                              {"B", kBXSubNumbers, {"3", "4"}},
+                                              {"C", kBXSubNumbers, {"5", "6"}}});
     }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
-    }
-    HeadlessWorksheet* source = nullptr;
-    ViewerInteraction* viewer = nullptr;
-    int status = 0;
 };
 
 TEST_F(ViewerCommandsTest, ReorderedVariablesMoveEverySelectionListWithThem)
@@ -133,17 +118,6 @@ class ViewerInteraction;
 
 namespace {
 
-std::vector<BXTableWindow*> Worksheets()
-{
-    std::vector<BXTableWindow*> found;
-    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
-        BaseWindow* object = nullptr;
-        if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
-            if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) found.push_back(sheet);
-    }
-    return found;
-}
-
 TEST_F(ViewerCommandsTest, AWorksheetFromTheSelectionHasOneRowPerSelectedObject)
 {
     BXVirtualDataBase* view = viewer->chart.dataView;
@@ -156,9 +130,9 @@ TEST_F(ViewerCommandsTest, AWorksheetFromTheSelectionHasOneRowPerSelectedObject)
     ASSERT_TRUE(IsSelected(view->GetObject(1)));
     delete viewer->window.hitList;
     viewer->window.hitList = hits;
-    const size_t before = Worksheets().size();
+    const size_t before = WorksheetWindows().size();
     viewer->CreateNewWorksheetForAllSelectedNotXZoomAndNotFiltered();
-    std::vector<BXTableWindow*> sheets = Worksheets();
+    std::vector<BXTableWindow*> sheets = WorksheetWindows();
     ASSERT_EQ(sheets.size(), before + 1);
     BXTableWindow* made = sheets.front();
     BXVirtualDataBase* copy = made->GetVirtualDataBase();
@@ -177,7 +151,7 @@ TEST_F(ViewerCommandsTest, AWorksheetFromTheSelectionHasOneRowPerSelectedObject)
     delete viewer->window.hitList;
     viewer->window.hitList = hits;
     viewer->CreateNewWorksheetForAllSelectedNotXZoomAndNotFiltered();
-    EXPECT_EQ(Worksheets().size(), before);
+    EXPECT_EQ(WorksheetWindows().size(), before);
 }
 
 } // namespace

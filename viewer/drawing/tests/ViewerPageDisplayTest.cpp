@@ -17,10 +17,8 @@ class ViewerPageDisplayTest : public ViewerDisplayTest {};
 
 TEST_F(ViewerPageDisplayTest, ANewViewerPaintsItsPageOnItsUpdate)
 {
-    HandleMenuCommand((193L << 16) | 3, nullptr);   // File > New Visualization & Statistics Pipeline…
-    std::vector<ViewerInteraction*> viewers = ViewerWindowLayers();
-    ASSERT_EQ(viewers.size(), 1u) << ReadLog();
-    ViewerInteraction* viewer = viewers[0];
+    ViewerInteraction* viewer = OpenANewPipeline();
+    ASSERT_NE(viewer, nullptr);
     WindowRef w = viewer->GetWindowPtr();
     ASSERT_NE(w, nullptr);
     SetBevelButtonMenuValue(viewer->controls.magnification, 13);   // 100 %

@@ -392,4 +392,21 @@ int WriteTemplateFile(const std::string& path, const TemplateSpec& spec)
     return g.ok && file.Close();
 }
 
+std::unique_ptr<BxFile_Handler> ViewerBlockFileHandler(const std::string& path, int* ok)
+{
+    FSSpec spec;
+    std::memset(&spec, 0, sizeof spec);
+    std::strncpy(spec.path, path.c_str(), sizeof spec.path - 1);
+    *ok = 0;
+    return std::make_unique<BxFile_Handler>(&spec, 'BXQv', kLittleEndian, "BX_BX_MAC_0008", ok);
+}
+
+std::unique_ptr<BxFile_Handler> OpenViewerBlockFile(const std::string& path, int access)
+{
+    int ok = 0;
+    std::unique_ptr<BxFile_Handler> h = ViewerBlockFileHandler(path, &ok);
+    if (!ok || h->Open(access) != 1) return nullptr;
+    return h;
+}
+
 }   // namespace chart_record_generator

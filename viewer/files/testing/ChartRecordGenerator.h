@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,5 +81,11 @@ struct TemplateSpec {
     BlocksWriter axisRecords;
 };
 int WriteTemplateFile(const std::string& path, const TemplateSpec& spec);
+
+// A handler over the file at path with the viewer files' type, byte order and header, not
+// yet opened; *ok as its constructor leaves it.
+std::unique_ptr<BxFile_Handler> ViewerBlockFileHandler(const std::string& path, int* ok);
+// The same opened for access (kBxFileRead or kBxFileWrite); null when either step fails.
+std::unique_ptr<BxFile_Handler> OpenViewerBlockFile(const std::string& path, int access);
 
 }   // namespace chart_record_generator

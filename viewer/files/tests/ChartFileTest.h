@@ -4,6 +4,7 @@
 // byte and file helpers.
 #include "foundation/blockfile/BlockFile.h"
 #include "viewer/core/tests/HeadlessViewerLayersTest.h"
+#include "viewer/files/testing/ChartRecordGenerator.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -32,13 +33,7 @@ protected:
     std::string PathOf(const std::string& name) const { return root + "/" + name; }
     static std::unique_ptr<BxFile_Handler> Handler(const std::string& path, int access)
     {
-        FSSpec spec;
-        std::memset(&spec, 0, sizeof spec);
-        std::strncpy(spec.path, path.c_str(), sizeof spec.path - 1);
-        int ok = 0;
-        auto h = std::make_unique<BxFile_Handler>(&spec, 'BXQv', kLittleEndian, "BX_BX_MAC_0008", &ok);
-        if (!ok || h->Open(access) != 1) return nullptr;
-        return h;
+        return chart_record_generator::OpenViewerBlockFile(path, access);
     }
     // Writes a file through body; 1 when body and the close succeeded.
     static int WriteFile(const std::string& path, const std::function<int(BxFile_Handler*)>& body)

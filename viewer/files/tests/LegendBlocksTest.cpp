@@ -29,15 +29,9 @@ protected:
         InitViewerColorLegendProperty(&colour);
         InitViewerVectorLegendProperty(&vector);
     }
-    std::unique_ptr<BxFile_Handler> Open(const std::string& path, int access)
+    static std::unique_ptr<BxFile_Handler> Open(const std::string& path, int access)
     {
-        FSSpec spec;
-        std::memset(&spec, 0, sizeof spec);
-        std::strncpy(spec.path, path.c_str(), sizeof spec.path - 1);
-        int ok = 0;
-        auto h = std::make_unique<BxFile_Handler>(&spec, 'BXQv', kLittleEndian, "BX_BX_MAC_0008", &ok);
-        if (!ok || h->Open(access) != 1) return nullptr;
-        return h;
+        return gen::OpenViewerBlockFile(path, access);
     }
     std::string Write(const std::string& name, const std::function<int(BxFile_Handler*)>& body)
     {

@@ -40,6 +40,13 @@ protected:
         ApplicationTest::TearDown();
     }
 
+    // Whether an alert or dialog answered so far had the text as its title or message.
+    static bool TranscriptHas(const std::string& text)
+    {
+        for (const ModalTranscriptEntry& e : ModalTranscript())
+            if (e.title == text || e.message == text) return true;
+        return false;
+    }
     static FSSpec SpecOf(const std::string& path)
     {
         FSSpec spec{};
@@ -162,16 +169,6 @@ protected:
         return nullptr;
     }
 
-    static std::vector<BXTableWindow*> WorksheetWindows()
-    {
-        std::vector<BXTableWindow*> found;
-        for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
-            BaseWindow* object = nullptr;
-            if (TheGlobalApplicationClass && TheApplicationCommands()->GetObjectFromWindow(w, &object))
-                if (auto* table = dynamic_cast<BXTableWindow*>(object)) found.push_back(table);
-        }
-        return found;
-    }
     static long CountWorksheetWindows() { return static_cast<long>(WorksheetWindows().size()); }
 
     void CloseEverything()
@@ -251,4 +248,17 @@ protected:
     {
         return ReadNamedLeaf<uint8_t>(path, name);
     }
+};
+
+// A viewer over the worksheet file Rocks.qws, with the headless answers allowed.
+class ViewerOverRocksTest : public ViewerFileTest {
+protected:
+    void SetUp() override
+    {
+        ViewerFileTest::SetUp();
+        viewer = MakeViewerOverSources({"Rocks.qws"});
+        ASSERT_NE(viewer, nullptr);
+        AllowHeadlessAnswers();
+    }
+    BXGraphicsViewerWindow* viewer = nullptr;
 };

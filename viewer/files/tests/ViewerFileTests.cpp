@@ -54,13 +54,6 @@ std::string FirstDifference(const std::string& a, const std::string& b)
     return "offset " + std::to_string(i) + "\n  " + show(a) + "\n  " + show(b);
 }
 
-bool TranscriptHas(const std::string& text)
-{
-    for (const ModalTranscriptEntry& e : ModalTranscript())
-        if (e.title == text || e.message == text) return true;
-    return false;
-}
-
 TEST_F(ViewerFileTest, SaveOpenAndSaveAgainGiveTheSameBytes)
 {
     BXGraphicsViewerWindow* viewer = MakeViewerOverSources({"Rocks.qws"});

@@ -24,21 +24,8 @@ namespace {
 
 namespace gen = chart_record_generator;
 
-class ViewerTemplateTest : public ViewerFileTest {
+class ViewerTemplateTest : public ViewerOverRocksTest {
 protected:
-    void SetUp() override
-    {
-        ViewerFileTest::SetUp();
-        viewer = MakeViewerOverSources({"Rocks.qws"});
-        ASSERT_NE(viewer, nullptr);
-        AllowHeadlessAnswers();
-    }
-    bool Saw(const std::string& text)
-    {
-        for (const ModalTranscriptEntry& e : ModalTranscript())
-            if (e.title == text || e.message == text) return true;
-        return false;
-    }
     void Export(BXGraphicsViewerWindow* v, const std::string& path)
     {
         FSSpec spec = SpecOf(path);
@@ -111,7 +98,6 @@ protected:
         std::memcpy(&v, bytes.data() + at, 4);
         return v;
     }
-    BXGraphicsViewerWindow* viewer = nullptr;
 };
 
 TEST_F(ViewerTemplateTest, ATemplateGivesAnotherViewerTheLookAndWritesBackTheSameBytes)
@@ -128,7 +114,7 @@ TEST_F(ViewerTemplateTest, ATemplateGivesAnotherViewerTheLookAndWritesBackTheSam
     ASSERT_NE(other, nullptr);
     const int unsaved = other->AreThereAnyUnsavedChanges();
     Load(other, path);
-    EXPECT_FALSE(Saw("The file could not be read."));
+    EXPECT_FALSE(TranscriptHas("The file could not be read."));
     EXPECT_EQ(other->chart.lineWidth[10], viewer->chart.lineWidth[10]);
     EXPECT_EQ(other->chart.zMapColours[5].blue, 9);
     EXPECT_STREQ(other->chart.standardLegend.fontName, "Courier");
@@ -193,7 +179,7 @@ TEST_F(ViewerTemplateTest, RectanglesAreTakenOnlyWhereTheyFitThePage)
     const std::string path = PathOf("Rects.qvt");
     ASSERT_TRUE(gen::WriteTemplateFile(path, spec));
     Load(viewer, path);
-    EXPECT_FALSE(Saw("The file could not be read."));
+    EXPECT_FALSE(TranscriptHas("The file could not be read."));
     EXPECT_EQ(viewer->chart.frame.left, before.left);
     EXPECT_EQ(viewer->chart.frame.right, before.right);
     EXPECT_EQ(viewer->chart.legendRect[0].left, legend.left);
@@ -234,7 +220,7 @@ TEST_F(ViewerTemplateTest, TemplatesEndedEarlyLeaveTheLaterPartsAndALaterTemplat
     const std::string whole = PathOf("Whole.qvt");
     ASSERT_TRUE(gen::WriteTemplateFile(whole, spec));
     Load(viewer, whole);
-    EXPECT_FALSE(Saw("The file could not be read."));
+    EXPECT_FALSE(TranscriptHas("The file could not be read."));
     EXPECT_NE(viewer->mirrors.colourLegendExtras.decimals, 4);
     ASSERT_NE(viewer->mirrors.spiderOrder, nullptr);
     EXPECT_EQ(viewer->mirrors.spiderOrder->Howmany(), 3);
@@ -268,7 +254,7 @@ TEST_F(ViewerTemplateTest, ATemplateCutAnywhereChangesNothingAndSaysSo)
         ClearModalScripts();
         AllowHeadlessAnswers();
         Load(viewer, PathOf("Cut.qvt"));
-        EXPECT_TRUE(Saw("The file could not be read."));
+        EXPECT_TRUE(TranscriptHas("The file could not be read."));
         Export(viewer, PathOf("After.qvt"));
         ASSERT_TRUE(Read(PathOf("After.qvt")) == look) << "the viewer changed";
     }
@@ -372,7 +358,7 @@ TEST_F(ViewerTemplateTest, AThreeChartTemplateReachesEveryChartOfThePage)
     const std::string path = PathOf("Three.qvt");
     ASSERT_TRUE(gen::WriteTemplateFile(path, spec));
     Load(viewer, path);
-    EXPECT_FALSE(Saw("The file could not be read."));
+    EXPECT_FALSE(TranscriptHas("The file could not be read."));
     for (long k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         TheViewersSwapSpace* state =

@@ -25,12 +25,9 @@ protected:
     }
     BXOtherPlotObjects* Add(longRect frame, int selected = 1, int locked = 0)
     {
-        auto* o = new BXOtherPlotObjects(viewer);
-        o->SetState(kPageObjectRectangle);
-        o->SetFrame(&frame);
+        BXOtherPlotObjects* o = AddPageObject(viewer, kPageObjectRectangle, frame);
         o->SetSelected(selected);
         o->SetLockState(locked);
-        viewer->pages.objects->Push(o);
         return o;
     }
 };

@@ -3,9 +3,8 @@
 // rectangular axes, the mosaic's edge segments, the region kinds each chart type tests,
 // and which charts can open an axis dialog.
 #include "viewer/core/ViewerPointer.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
-#include "app/menus/tests/MenuTestSupport.h"
-#include "app/window/testing/ApplicationTest.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/records/ForeignRecords.h"
@@ -18,7 +17,6 @@
 #include "platform/windows/Windows.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
-#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -35,28 +33,17 @@ bool SameRect(const Rect& a, const Rect& b)
     return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
 }
 
-class AxisHotRegionsTest : public ApplicationTest {
+class AxisHotRegionsTest : public HeadlessViewerTestOf<ViewerPointer> {
 protected:
+    void PrepareTheApplication() override { ASSERT_EQ(app->SetupTheSymbols(), 1); }
+    HeadlessWorksheet* MakeTheSource() override { return new HeadlessWorksheet("Squares", SquaresColumns()); }
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
-        source = new HeadlessWorksheet("Squares", SquaresColumns());
-        viewer = static_cast<ViewerPointer*>(MakeHeadlessViewerLayers({source}, &status));
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        ASSERT_NO_FATAL_FAILURE(HeadlessViewerTestOf<ViewerPointer>::SetUp());
         SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
         SetChartTypeByID(viewer, bxBinaryScatterID);
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
         SetVariablePicks(viewer, 0, 1);
-    }
-    void TearDown() override
-    {
-        DeleteHeadlessViewer(viewer);
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
     }
     bool Dark(int h, int v) { return (ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF) != 0xFFFFFFu; }
     const Rect& Band(int slot) { return viewer->window.axisHotRects[slot]; }
@@ -68,9 +55,6 @@ protected:
             if (Inside(Band(k), h, v)) in += static_cast<char>('0' + k);
         return in;
     }
-    HeadlessWorksheet* source = nullptr;
-    ViewerPointer* viewer = nullptr;
-    int status = 0;
 };
 
 TEST_F(AxisHotRegionsTest, AScreenPassPutsTheBandsOnTheDrawnAxes)
@@ -347,19 +331,18 @@ TEST_F(AxisHotRegionsTest, WhichChartsCanOpenAnAxisDialog)
 }
 
 // The mosaic registers each drawn side as a segment region along its plot's edge.
-class MosaicAxisRegionsTest : public ApplicationTest {
+class MosaicAxisRegionsTest : public HeadlessViewerTestOf<ViewerPointer> {
 protected:
-    void SetUp() override
+    void PrepareTheApplication() override { ASSERT_EQ(app->SetupTheSymbols(), 1); }
+    HeadlessWorksheet* MakeTheSource() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
         HeadlessColumn x{"x", kBXSubText, {"a", "a", "a", "a", "b", "b", "b", "b", "b", "b"}};
         HeadlessColumn y{"y", kBXSubText, {"p", "p", "p", "q", "p", "q", "q", "r", "r", "r"}};
-        source = new HeadlessWorksheet("Counts", {x, y});
-        viewer = static_cast<ViewerPointer*>(MakeHeadlessViewerLayers({source}, &status));
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        return new HeadlessWorksheet("Counts", {x, y});
+    }
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(HeadlessViewerTestOf<ViewerPointer>::SetUp());
         SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
         SetChartTypeByID(viewer, bxMosaicMatrixChart);
@@ -368,21 +351,11 @@ protected:
         viewer->chart.borderX = viewer->chart.borderY = 0;
         viewer->chart.legendShown[0] = 0;
     }
-    void TearDown() override
-    {
-        DeleteHeadlessViewer(viewer);
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
-    }
     int At(int h, int v)
     {
         Point p{int16_t(v), int16_t(h)};
         return viewer->PtIsInAnUnspecifiedAxisRegion(&p);
     }
-    HeadlessWorksheet* source = nullptr;
-    ViewerPointer* viewer = nullptr;
-    int status = 0;
 };
 
 TEST_F(MosaicAxisRegionsTest, TheDrawnSidesAreHitAlongThePlotEdges)

@@ -15,26 +15,13 @@ class ViewerInteraction;
 
 namespace {
 
-class ChartGalleryCommandTest : public ApplicationTest {
+class ChartGalleryCommandTest : public HeadlessViewerLayersTest {
 protected:
-    void SetUp() override
+    HeadlessWorksheet* MakeTheSource() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        source = new HeadlessWorksheet("Data", {{"A", kBXSubNumbers, {"1", "2", "3"}},
-                                                {"B", kBXSubNumbers, {"3", "4", "5"}},
-                                                {"C", kBXSubNumbers, {"5", "6", "7"}}});
-        int status = 0;
-        viewer = MakeHeadlessViewerLayers({source}, &status);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1);
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
+        return new HeadlessWorksheet("Data", {{"A", kBXSubNumbers, {"1", "2", "3"}},
+                                              {"B", kBXSubNumbers, {"3", "4", "5"}},
+                                              {"C", kBXSubNumbers, {"5", "6", "7"}}});
     }
     // The choice as the gallery's close-down leaves it, then the viewer's idle time.
     void Choose(int kind, const std::string& text)
@@ -52,8 +39,6 @@ protected:
         return memory ? memory->GetPointerToDiagramSlidersEtc() : nullptr;
     }
     long Charts() { return viewer->pages.chartList ? viewer->HowmanyViewerLiveChartsInSwapSpace() : 1; }
-    HeadlessWorksheet* source = nullptr;
-    ViewerInteraction* viewer = nullptr;
 };
 
 } // namespace

@@ -41,22 +41,7 @@ protected:
         ViewerDisplayTest::TearDown();
     }
     // A press in the middle of a header control, as the window receives it.
-    void Press(ControlRef control)
-    {
-        Rect r{};
-        GetControlBounds(control, &r);
-        Point p{static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>((r.left + r.right) / 2)};
-        GrafPtr previous = nullptr;
-        GetPort(&previous);
-        SetPort(viewer->GetBaseWindowPort());
-        LocalToGlobal(&p);
-        SetPort(previous);
-        EventRecord down{};
-        down.what = mouseDown;
-        down.where = p;
-        down.window = viewer->GetWindowPtr();
-        viewer->HandleClick(down);
-    }
+    void Press(ControlRef control) { PressTheViewersControl(viewer, control); }
     HeadlessWorksheet* squares = nullptr;
     ViewerInteraction* viewer = nullptr;
 };

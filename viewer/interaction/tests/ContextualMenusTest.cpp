@@ -30,8 +30,7 @@ protected:
     {
         HeadlessViewerLayersTest::SetUp();
         SetChartTypeByID(viewer, bxBinaryScatterID);
-        for (int i = 0; i < kViewerToolCount; ++i)
-            if (viewer->controls.tools[i]) SetControl32BitValue(viewer->controls.tools[i], i == 0 ? 1 : 0);
+        SetSelectedTool(viewer, 0);
         viewer->tracking.hoverRegion = 0;
     }
     bool LabelShown(long row)

@@ -27,12 +27,7 @@ TEST_F(CopySelectionMaskTest, ChartsCountByTheirPlaceInTheWholePageList)
 {
     ASSERT_GE(AddChart(viewer, 24, "second"), 0);
     ASSERT_EQ(viewer->pages.loadedChart, 1);
-    auto* text = new BXOtherPlotObjects(viewer);
-    text->SetState(kPageObjectTextLine);
-    longRect frame{20, 40, 20, 120};
-    text->SetFrame(&frame);
-    text->SetSelected(1);
-    viewer->pages.objects->Push(text);
+    AddSelectedPageObject(viewer, kPageObjectTextLine, longRect{20, 40, 20, 120});
     ASSERT_EQ(viewer->HowmanyPlottableGraphicObjectsOfThisType(0), 3);
     auto* first = static_cast<BXOtherPlotObjects*>(viewer->pages.objects->GetItem(0));
     ASSERT_EQ(first->GetState(), kPageObjectChartAnchor);

@@ -3,11 +3,9 @@
 // reaching the axes, the X-zoom hiding the rows outside and a second empty one leaving the
 // first in force, the magnifier with Home stepping back and forward, and the window sized
 // to its page.
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/core/tests/HeadlessViewerTest.h"
 
-#include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/PseudoControlWindow.h"
-#include "app/window/testing/ApplicationTest.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/platform/WindowUtilities.h"
 #include "foundation/records/ObjectParameters.h"
@@ -39,18 +37,13 @@ namespace {
 
 constexpr int kShift = 0x200, kAlt = 0x800;
 
-class DataObjectClicksTest : public ApplicationTest {
+class DataObjectClicksTest : public HeadlessViewerTest {
 protected:
+    void PrepareTheApplication() override { ASSERT_EQ(app->SetupTheSymbols(), 1); }
+    HeadlessWorksheet* MakeTheSource() override { return new HeadlessWorksheet("Squares", SquaresColumns()); }
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
-        source = new HeadlessWorksheet("Squares", SquaresColumns());
-        int status = 0;
-        viewer = MakeHeadlessViewer({source}, &status);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        ASSERT_NO_FATAL_FAILURE(HeadlessViewerTest::SetUp());
         ASSERT_NE(viewer->GetBaseWindowPort(), nullptr);
         SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
         source->ChangeTableWindowsMarkerID(1);
@@ -66,10 +59,7 @@ protected:
     void TearDown() override
     {
         UseRealClock();
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
+        HeadlessViewerTest::TearDown();
     }
     // The screen pass, and where each row's marker was drawn.
     void Draw()
@@ -125,8 +115,6 @@ protected:
         GetBevelButtonMenuValue(viewer->controls.magnification, &item);
         return item;
     }
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
     std::map<int, Point> markers;
 };
 

@@ -215,30 +215,16 @@ TEST_F(DialogOpenersLoopTest, TheOpenersNeedingAChartOrAnObjectOpenAndCloseAlike
     viewer->chart.legendShown[0] = 1;
     ASSERT_EQ(RunTheScreenPass(viewer), 1) << ReadLog();
     auto addObject = [&](int kind) {
-        auto* o = new BXOtherPlotObjects(viewer);
-        o->SetState(kind);
-        longRect f{20, 60, 30, 90};
-        o->SetFrame(&f);
+        BXOtherPlotObjects* o = AddPageObject(viewer, kind, longRect{20, 60, 30, 90});
         o->SetOrigo(30, 20);
         o->SetLineEnd(90, 60);
         o->SetSelected(1);
-        viewer->pages.objects->Push(o);
         return o;
     };
     // OK of the region's name turns the polygon into a region of the chart: each opening
     // has a new one.
     auto addPolygon = [&] {
-        BXOtherPlotObjects* polygon = addObject(kPageObjectPolygon);
-        auto* points = new SearchableBxNamedObjectList;
-        int ok = 0;
-        for (auto [h, v] : std::vector<std::pair<int, int>>{{30, 20}, {90, 25}, {70, 60}, {35, 50}}) {
-            PageObjectPoint p{};
-            p.h = static_cast<decltype(p.h)>(h);
-            p.v = static_cast<decltype(p.v)>(v);
-            points->Insert(" ", new PageObjectPoint(p), &ok);
-        }
-        polygon->SetPolygon(points);
-        polygon->SetFrameFromPolygon();
+        SetThePolygon(addObject(kPageObjectPolygon), {{30, 20}, {90, 25}, {70, 60}, {35, 50}});
     };
     addObject(kPageObjectTextLine)->SetText("Total");
     VariableDescription* weight = viewer->chart.dataView->GetVariableDescriptionForTableWindow(1);

@@ -82,12 +82,7 @@ TEST_F(DirectChartMovesTest, ALegendIsMovedAloneInWindowCoordinatesAndRecordedIn
 TEST_F(DirectChartMovesTest, ALegendDraggedWithTheSelectedPaneAndAnObjectMovesTheWholeSet)
 {
     viewer->chart.frameSelected = 1;
-    auto* rect = new BXOtherPlotObjects(viewer);
-    rect->SetState(kPageObjectRectangle);
-    longRect f{400, 420, 400, 450};
-    rect->SetFrame(&f);
-    rect->SetSelected(1);
-    viewer->pages.objects->Push(rect);
+    BXOtherPlotObjects* rect = AddSelectedPageObject(viewer, kPageObjectRectangle, longRect{400, 420, 400, 450});
     viewer->drawing.globalOffset[0] = 10;
     EXPECT_EQ(Drag({{320, 160}, {325, 170}, {330, 180}, {330, 180}}), 1);
     EXPECT_TRUE(Same(viewer->chart.legendRect[0], longRect{310, 350, 120, 220}));

@@ -50,15 +50,7 @@ protected:
         viewer->pages.objects->Push(object);
         return object;
     }
-    Rect GlobalOf(Rect r)
-    {
-        GrafPtr previous = nullptr;
-        GetPort(&previous);
-        SetPort(viewer->GetBaseWindowPort());
-        LocalToGlobalRect(&r);
-        SetPort(previous);
-        return r;
-    }
+    Rect GlobalOf(Rect r) { return ViewerRectToGlobal(viewer, r); }
     std::string FieldText()
     {
         char text[256] = {};

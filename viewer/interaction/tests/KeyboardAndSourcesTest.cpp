@@ -53,15 +53,7 @@ protected:
         }
         ViewerDisplayTest::TearDown();
     }
-    BXOtherPlotObjects* AddObject(int kind, longRect frame)
-    {
-        auto* o = new BXOtherPlotObjects(viewer);
-        o->SetState(kind);
-        o->SetFrame(&frame);
-        o->StartToReportChanges();
-        viewer->pages.objects->Push(o);
-        return o;
-    }
+    BXOtherPlotObjects* AddObject(int kind, longRect frame) { return AddPageObject(viewer, kind, frame, true); }
     void Key(int character)
     {
         EventRecord key{};

@@ -2,46 +2,27 @@
 // menu command, following the header toggle's state, hidden by its close box with the toggle
 // and the flag off, and reset with the viewer's rows after every update.
 
-#include "app/menus/tests/MenuTestSupport.h"
-#include "app/window/testing/ApplicationTest.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
+
 #include "palettes/layers/NewLayerManagerPallette.h"
 #include "platform/controls/Controls.h"
 #include "platform/windows/Windows.h"
-#include "viewer/core/ViewerInteraction.h"
-#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-class ViewerInteraction;
-
 namespace {
 
-class LayerPaletteToggleTest : public ApplicationTest {
+class LayerPaletteToggleTest : public HeadlessViewerLayersTest {
 protected:
-    void SetUp() override
+    HeadlessWorksheet* MakeTheSource() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        std::vector<HeadlessColumn> columns = {{"x", kBXSubNumbers, {"1", "2", "3"}}, {"y", kBXSubNumbers, {"3", "1", "2"}}};
-        source = new HeadlessWorksheet("Layers", columns);
-        viewer = MakeHeadlessViewerLayers({source}, &status);
-        ASSERT_NE(viewer, nullptr);
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
+        return new HeadlessWorksheet("Layers", {{"x", kBXSubNumbers, {"1", "2", "3"}}, {"y", kBXSubNumbers, {"3", "1", "2"}}});
     }
     NewLayerManagerPallette* Palette() { return dynamic_cast<NewLayerManagerPallette*>(viewer->window.subLayerPalette); }
     bool Shown() { return Palette() && IsWindowVisible(Palette()->GetWindowPtr()); }
-    HeadlessWorksheet* source = nullptr;
-    ViewerInteraction* viewer = nullptr;
-    int status = 0;
 };
 
 } // namespace

@@ -2,10 +2,8 @@
 // double click there opens that variable's axis with the names the matrix draws on each
 // side; away from every cell axis nothing opens. A column graph's axis rectangle is an
 // axis region under the pointing tools.
-#include "viewer/core/ViewerInteraction.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
-#include "app/menus/tests/MenuTestSupport.h"
-#include "app/window/testing/ApplicationTest.h"
 #include "charts/scatter/MatrixScatterAxisRectangle.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 #include "platform/testing/ScriptedAnswers.h"
@@ -16,7 +14,6 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "viewer/records/ChartTypeTable.h"
-#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +22,11 @@
 
 namespace {
 
-class MatrixCellAxisDialogTest : public ApplicationTest {
+class MatrixCellAxisDialogTest : public HeadlessViewerLayersTest {
 protected:
-    void SetUp() override
+    void PrepareTheApplication() override { ASSERT_EQ(app->SetupTheSymbols(), 1); }
+    HeadlessWorksheet* MakeTheSource() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
         std::vector<HeadlessColumn> columns = {{"a", kBXSubNumbers, {}}, {"b", kBXSubNumbers, {}},
                                                {"c", kBXSubNumbers, {}}};
         for (int i = 1; i <= 8; i++) {
@@ -39,10 +34,11 @@ protected:
             columns[1].values.push_back(std::to_string(20 - i));
             columns[2].values.push_back(std::to_string(i * i));
         }
-        source = new HeadlessWorksheet("Matrix", columns);
-        viewer = MakeHeadlessViewerLayers({source}, &status);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        return new HeadlessWorksheet("Matrix", columns);
+    }
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(HeadlessViewerLayersTest::SetUp());
         SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
         SetChartTypeByID(viewer, bxTheMatrixScatterID);
@@ -52,12 +48,11 @@ protected:
     }
     void TearDown() override
     {
-        delete viewer->dialogSlots.matrixScatterAxes;
-        viewer->dialogSlots.matrixScatterAxes = nullptr;
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
+        if (viewer) {
+            delete viewer->dialogSlots.matrixScatterAxes;
+            viewer->dialogSlots.matrixScatterAxes = nullptr;
+        }
+        HeadlessViewerLayersTest::TearDown();
     }
     static std::vector<std::string> Names(SearchableBxNamedObjectList* list)
     {
@@ -65,9 +60,6 @@ protected:
         for (int32_t k = 0; list && k < list->Howmany(); ++k) names.emplace_back(list->GetPointerToTextAbsolutePos(k));
         return names;
     }
-    HeadlessWorksheet* source = nullptr;
-    ViewerInteraction* viewer = nullptr;
-    int status = 0;
 };
 
 TEST_F(MatrixCellAxisDialogTest, TheHoveredCellAxisOpensOverItsCell)

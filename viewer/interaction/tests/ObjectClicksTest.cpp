@@ -43,8 +43,7 @@ protected:
     {
         PageFixture::SetUp();
         UseFakeClock(0);
-        void* item = nullptr;
-        while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
+        EmptyThePage(viewer);
         viewer->chart.chartType = bxBinaryScatterID;
         viewer->chart.frame = longRect{300, 400, 400, 560};
         AddAnchor();
@@ -62,11 +61,7 @@ protected:
         UseRealClock();
         PageFixture::TearDown();
     }
-    void UseTool(int tool)
-    {
-        for (int i = 0; i < kViewerToolCount; ++i)
-            if (viewer->controls.tools[i]) SetControl32BitValue(viewer->controls.tools[i], i == tool ? 1 : 0);
-    }
+    void UseTool(int tool) { SetSelectedTool(viewer, tool); }
     BXOtherPlotObjects* Add(int kind, longRect frame)
     {
         return AddPageObject(viewer, kind, frame, true);   // as the drawing tools leave a new object

@@ -146,18 +146,13 @@ namespace {
 // scatter of y = x² for x = 1 ... 10 with a filled rectangle and a text line on its page: the
 // tool buttons pressed, a marker clicked and the rows marqueed (the worksheet hears both),
 // the rectangle clicked and dragged while the text line stays, Undo, the arrow keys, Delete.
-class EngineUserPathTest : public ApplicationTest {
+class EngineUserPathTest : public HeadlessViewerTest {
 protected:
+    void PrepareTheApplication() override { ASSERT_EQ(app->SetupTheSymbols(), 1); }
+    HeadlessWorksheet* MakeTheSource() override { return new HeadlessWorksheet("Squares", SquaresColumns()); }
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
-        source = new HeadlessWorksheet("Squares", SquaresColumns());
-        int status = 0;
-        viewer = MakeHeadlessViewer({source}, &status);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        ASSERT_NO_FATAL_FAILURE(HeadlessViewerTest::SetUp());
         SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
         SelectWindow(viewer->GetWindowPtr());
         EventRecord activate{};
@@ -182,10 +177,7 @@ protected:
     void TearDown() override
     {
         UseRealClock();
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
+        HeadlessViewerTest::TearDown();
     }
     BXOtherPlotObjects* Add(int kind, longRect frame)
     {
@@ -237,8 +229,6 @@ protected:
             if (HasObjectBits(view->GetObject(r), kObjectSelectedBit)) rows.insert(r);
         return rows;
     }
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
     BXOtherPlotObjects* rectangle = nullptr;
     BXOtherPlotObjects* text = nullptr;
     std::map<int, Point> markers;

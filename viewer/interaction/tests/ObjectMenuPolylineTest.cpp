@@ -20,12 +20,7 @@ protected:
         SetVariablePicks(viewer, 0, 1);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         ASSERT_NE(viewer->drawing.currentAxis, nullptr);
-        polygon = new BXOtherPlotObjects(viewer);
-        polygon->SetState(kPageObjectPolygon);
-        longRect frame{200, 260, 100, 200};
-        polygon->SetFrame(&frame);
-        polygon->SetSelected(1);
-        viewer->pages.objects->Push(polygon);
+        polygon = AddSelectedPageObject(viewer, kPageObjectPolygon, longRect{200, 260, 100, 200});
     }
     bool PolylineItemEnabled()
     {

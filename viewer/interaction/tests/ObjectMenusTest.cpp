@@ -11,25 +11,13 @@
 
 namespace {
 
-class ObjectMenusTest : public ApplicationTest {
+class ObjectMenusTest : public HeadlessViewerLayersTest {
 protected:
-    void SetUp() override
+    HeadlessWorksheet* MakeTheSource() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        source = new HeadlessWorksheet("Data", {{"ab", kBXSubNumbers, {"1", "2", "3"}},
-                                                {"Abc", kBXSubNumbers, {"4", "5", "6"}},
-                                                {"cab", kBXSubNumbers, {"7", "8", "9"}}});
-        viewer = MakeHeadlessViewerLayers({source}, &status);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
+        return new HeadlessWorksheet("Data", {{"ab", kBXSubNumbers, {"1", "2", "3"}},
+                                              {"Abc", kBXSubNumbers, {"4", "5", "6"}},
+                                              {"cab", kBXSubNumbers, {"7", "8", "9"}}});
     }
     // The selection states of ab, Abc and cab as three characters.
     std::string States()
@@ -40,9 +28,6 @@ protected:
             s += view->GetVariableDescriptionForTableWindow(v)->IsVariableSelected() ? '1' : '0';
         return s;
     }
-    HeadlessWorksheet* source = nullptr;
-    ViewerInteraction* viewer = nullptr;
-    int status = 0;
 };
 
 TEST_F(ObjectMenusTest, PolygonVariablesAreSelectedByTheStartOrAnyPartOfTheirName)

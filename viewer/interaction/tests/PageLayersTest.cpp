@@ -13,28 +13,15 @@ namespace {
 
 class PageLayers : public PageLayersFixture {
 protected:
-    BXOtherPlotObjects* Add(int kind)
-    {
-        auto* o = new BXOtherPlotObjects(viewer);
-        o->SetState(kind);
-        longRect f{10, 50, 10, 50};
-        o->SetFrame(&f);
-        viewer->pages.objects->Push(o);
-        return o;
-    }
+    BXOtherPlotObjects* Add(int kind) { return AddPageObject(viewer, kind, longRect{10, 50, 10, 50}); }
     BXOtherPlotObjects* Item(int i) { return static_cast<BXOtherPlotObjects*>(viewer->pages.objects->GetItem(i)); }
-    void EmptyThePage()
-    {
-        void* item = nullptr;
-        while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
-    }
 };
 
 } // namespace
 
 TEST_F(PageLayers, CountsAndChartNumbers)
 {
-    EmptyThePage();
+    EmptyThePage(viewer);
     EXPECT_EQ(viewer->HowmanyPlottableGraphicObjectsOfThisType(0), 1) << "an empty page answers 1";
     std::unique_ptr<PlotableObjectStack> empty(viewer->CreatePlotableObjectStack());
     EXPECT_EQ(empty->Howmany(), 0);
@@ -75,7 +62,7 @@ TEST_F(PageLayers, MissingAnchorsGoBehindTheLastAnchor)
 {
     AddChart();
     AddChart();   // three charts, three anchors
-    EmptyThePage();
+    EmptyThePage(viewer);
     EXPECT_EQ(viewer->EnsureThatOtherListContainTheRightNumberOfLiveRefs(), 0) << "no anchor at all";
     Add(2);
     BXOtherPlotObjects* anchor = Add(kPageObjectChartAnchor);

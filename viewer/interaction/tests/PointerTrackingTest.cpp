@@ -23,8 +23,7 @@ protected:
     void SetUp() override
     {
         HeadlessViewerLayersTest::SetUp();
-        SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
-        SetBevelButtonMenuValue(viewer->controls.magnification, 13);   // 100 %
+        SizeTheWindowAtFullScale(viewer, 700, 600);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         viewer->GetImageWellRect(well);
     }
@@ -33,25 +32,9 @@ protected:
         SetCurrentKeyModifiersState(0);
         HeadlessViewerLayersTest::TearDown();
     }
-    void UseTool(int tool)
-    {
-        for (int i = 0; i < kViewerToolCount; ++i)
-            if (viewer->controls.tools[i]) SetControl32BitValue(viewer->controls.tools[i], i == tool ? 1 : 0);
-    }
+    void UseTool(int tool) { SetSelectedTool(viewer, tool); }
     // The pointer moved to a point of the window.
-    void MoveTo(int h, int v)
-    {
-        GrafPtr previous = nullptr;
-        GetPort(&previous);
-        SetPort(viewer->GetBaseWindowPort());
-        Point global{static_cast<int16_t>(v), static_cast<int16_t>(h)};
-        LocalToGlobal(&global);
-        SetPort(previous);
-        SetCurrentMouseState(global, false);
-        EventRecord event{};
-        event.where = global;
-        viewer->MouseMoved(event);
-    }
+    void MoveTo(int h, int v) { MoveThePointerOverTheViewer(viewer, h, v); }
     longRect well{};
 };
 

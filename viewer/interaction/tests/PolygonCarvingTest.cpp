@@ -33,15 +33,13 @@ std::vector<std::string> Texts(std::initializer_list<double> values, size_t rows
     return out;
 }
 
-class PolygonCarvingTest : public ApplicationTest {
+class PolygonCarvingTest : public HeadlessViewerLayersTest {
 protected:
-    void SetUp() override
+    HeadlessWorksheet* MakeTheSource() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
         const double gap = NAN;   // an empty cell: an undefined point
         const size_t rows = 10;
-        source = new HeadlessWorksheet(
+        return new HeadlessWorksheet(
             "Coast", {{"A_X", kBXSubNumbers, Texts({0, 1, gap, 2, 3, 5, 7, 8, 9, 10}, rows)},
                       {"A_Y", kBXSubNumbers, Texts({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, rows)},
                       {"B_X", kBXSubNumbers, Texts({5, 5, 5, 5, 5, 5, 5, 5}, rows)},
@@ -50,26 +48,16 @@ protected:
                       {"C_Y", kBXSubNumbers, Texts({0, 0, 0, 0}, rows)},
                       {"D_X", kBXSubNumbers, Texts({20, 21, 22, 23}, rows)},
                       {"D_Y", kBXSubNumbers, Texts({0, 0, 0, 0}, rows)}});
-        int status = 0;
-        viewer = MakeHeadlessViewerLayers({source}, &status);
-        ASSERT_NE(viewer, nullptr);
+    }
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(HeadlessViewerLayersTest::SetUp());
         ASSERT_NE(SetChartTypeThroughGridCell(viewer, 0, 1), 0);
     }
-    void TearDown() override
+    static std::set<BXTableWindow*> Sheets()
     {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
-    }
-    std::set<BXTableWindow*> Sheets()
-    {
-        std::set<BXTableWindow*> sheets;
-        BaseWindow* object = nullptr;
-        for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w))
-            if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
-                if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) sheets.insert(sheet);
-        return sheets;
+        const std::vector<BXTableWindow*> sheets = WorksheetWindows();
+        return {sheets.begin(), sheets.end()};
     }
     // Carves with a tall narrow carver (x 4 to 6, y -40 to 40; tolerance about 8) and
     // answers the new worksheet's X column, or nothing when no worksheet was made.
@@ -94,8 +82,6 @@ protected:
         }
         return column;
     }
-    HeadlessWorksheet* source = nullptr;
-    ViewerInteraction* viewer = nullptr;
 };
 
 } // namespace
@@ -198,16 +184,7 @@ TEST_F(PolygonCarvingTest, ADrawnPolygonCarvesIntoAWorksheetNamedAfterTheXVariab
     // The carver of the other tests drawn in window pixels: x 4 to 6, y -40 to 40.
     auto* drawn = new BXOtherPlotObjects;
     drawn->SetState(kPageObjectPolygon);
-    auto* points = new SearchableBxNamedObjectList;
-    int ok = 0;
-    for (auto [h, v] : std::vector<std::pair<int, int>>{{260, 280}, {340, 280}, {340, 120}, {260, 120}}) {
-        PageObjectPoint p{};
-        p.h = static_cast<decltype(p.h)>(h);
-        p.v = static_cast<decltype(p.v)>(v);
-        points->Insert(" ", new PageObjectPoint(p), &ok);
-    }
-    drawn->SetPolygon(points);
-    drawn->SetFrameFromPolygon();
+    SetThePolygon(drawn, {{260, 280}, {340, 280}, {340, 120}, {260, 120}});
     drawn->SetSelected(1);
     viewer->pages.objects->Push(drawn);
 

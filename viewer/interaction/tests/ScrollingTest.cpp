@@ -15,8 +15,7 @@ protected:
     void SetUp() override
     {
         HeadlessViewerTestOf<ViewerPointer>::SetUp();
-        SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
-        SetBevelButtonMenuValue(viewer->controls.magnification, 13);   // 100 %: taller than the window
+        SizeTheWindowAtFullScale(viewer, 700, 600);   // the page taller than the window
         viewer->CheckScrollBarSettings();
     }
 };

@@ -16,8 +16,7 @@ protected:
     void SetUp() override
     {
         PageLayersFixture::SetUp();
-        void* item = nullptr;
-        while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
+        EmptyThePage(viewer);
     }
     BXOtherPlotObjects* Add(int kind, int selected, short font = 3, int size = 12, const char* text = "text")
     {
@@ -57,8 +56,7 @@ TEST_F(SelectionTextAndGroupsTest, TheFontMenusShowWhatTheSelectedTextsShare)
     Add(kPageObjectTextLine, 1, 3, 14);
     EXPECT_EQ(viewer->GetOtherObjectAndLegendTextCharacteristicsIfAllTheSame(&font, &style, &size), 0);
 
-    void* item = nullptr;
-    while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
+    EmptyThePage(viewer);
     Add(kPageObjectRectangle, 1);
     EXPECT_EQ(viewer->GetOtherObjectAndLegendTextCharacteristicsIfAllTheSame(&font, &style, &size), 0)
         << "no text among the selection";

@@ -40,29 +40,16 @@ protected:
     }
     BXOtherPlotObjects* Add(int kind, bool selected = true)
     {
-        auto* o = new BXOtherPlotObjects(viewer);
-        o->SetState(kind);
-        longRect f{20, 60, 30, 90};
-        o->SetFrame(&f);
+        BXOtherPlotObjects* o = AddPageObject(viewer, kind, longRect{20, 60, 30, 90});
         o->SetOrigo(30, 20);
         o->SetLineEnd(90, 60);
         o->SetSelected(selected ? 1 : 0);
-        viewer->pages.objects->Push(o);
         return o;
     }
     BXOtherPlotObjects* AddPolygon()
     {
         BXOtherPlotObjects* o = Add(kPageObjectPolygon);
-        auto* points = new SearchableBxNamedObjectList;
-        int ok = 0;
-        for (auto [h, v] : std::vector<std::pair<int, int>>{{30, 20}, {90, 25}, {70, 60}, {35, 50}}) {
-            PageObjectPoint p{};
-            p.h = static_cast<decltype(p.h)>(h);
-            p.v = static_cast<decltype(p.v)>(v);
-            points->Insert(" ", new PageObjectPoint(p), &ok);
-        }
-        o->SetPolygon(points);
-        o->SetFrameFromPolygon();
+        SetThePolygon(o, {{30, 20}, {90, 25}, {70, 60}, {35, 50}});
         return o;
     }
     BXOtherPlotObjects* Anchor()

@@ -17,27 +17,13 @@
 
 namespace {
 
-class ViewerTemplateCommandsTest : public ViewerFileTest {
+class ViewerTemplateCommandsTest : public ViewerOverRocksTest {
 protected:
-    void SetUp() override
-    {
-        ViewerFileTest::SetUp();
-        viewer = MakeViewerOverSources({"Rocks.qws"});
-        ASSERT_NE(viewer, nullptr);
-        AllowHeadlessAnswers();
-    }
-    bool Saw(const std::string& text)
-    {
-        for (const ModalTranscriptEntry& e : ModalTranscript())
-            if (e.title == text || e.message == text) return true;
-        return false;
-    }
     static void Restyle(BXGraphicsViewerWindow* v, int width)
     {
         for (int i = 0; i < 256; ++i) v->chart.lineWidth[i] = static_cast<uint8_t>(width);
         v->factory.ternary->gridLineThickness = width;
     }
-    BXGraphicsViewerWindow* viewer = nullptr;
 };
 
 } // namespace
@@ -62,7 +48,7 @@ TEST_F(ViewerTemplateCommandsTest, ASavedTemplateGivesASecondViewerTheLook)
     other->DoViewerLoadViewerTemplateAttributes(nullptr);
     EXPECT_EQ(other->chart.lineWidth[7], 7);
     EXPECT_EQ(other->factory.ternary->gridLineThickness, 7);
-    EXPECT_FALSE(Saw("The file could not be read."));
+    EXPECT_FALSE(TranscriptHas("The file could not be read."));
 
     // A cancelled chooser loads nothing.
     Restyle(other, 2);
@@ -93,7 +79,7 @@ TEST_F(ViewerTemplateCommandsTest, SavingOverAnOldTemplateReplacesItOnlyWhenTheN
     viewer->DoViewerSaveViewerTemplateAttributesAs();
     viewer->factory.ternary = ternary;
     EXPECT_EQ(Read(path), old);
-    EXPECT_TRUE(Saw("An unknown error occurred during the save operation."));
+    EXPECT_TRUE(TranscriptHas("An unknown error occurred during the save operation."));
     bool named = false;
     for (const ModalTranscriptEntry& e : ModalTranscript()) named = named || e.message.find("Kept.vis") != std::string::npos;
     EXPECT_TRUE(named) << "the alert names the file";
@@ -120,7 +106,7 @@ TEST_F(ViewerTemplateCommandsTest, AnUnwritableFolderKeepsTheOldTemplate)
     viewer->DoViewerSaveViewerTemplateAttributesAs();
     chmod(folder.c_str(), 0755);
     EXPECT_EQ(Read(path), old);
-    EXPECT_TRUE(Saw("An unknown error occurred during the save operation."));
+    EXPECT_TRUE(TranscriptHas("An unknown error occurred during the save operation."));
 }
 
 TEST_F(ViewerTemplateCommandsTest, AFileThatCannotBeCreatedIsReportedByName)

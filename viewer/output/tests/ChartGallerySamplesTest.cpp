@@ -2,9 +2,8 @@
 // picture holds the chart's ink (not the empty pane), and all of them go into one contact
 // sheet, by category, for review.
 #include "viewer/output/ChartGallerySamples.h"
+#include "viewer/output/tests/GallerySampleViewerTest.h"
 
-#include "app/menus/tests/MenuTestSupport.h"
-#include "app/window/testing/ApplicationTest.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/SourceFolder.h"
 
@@ -18,8 +17,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-class BXGraphicsViewerWindow;
 
 namespace {
 
@@ -39,30 +36,13 @@ long InkPixels(cairo_surface_t* s)
     return ink;
 }
 
-class ChartGallerySamplesTest : public ApplicationTest {
+class ChartGallerySamplesTest : public GallerySampleViewerTest {
 protected:
-    void SetUp() override
+    ChartGallerySamplesTest()
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
-        ASSERT_TRUE(app->CreateTheNamedPreferenceLists());
-        app->BuildColorPalettesForWindows();
-        source = new HeadlessWorksheet("Sample", ChartGallerySampleColumns());
-        int status = 0;
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        windowWidth = 900;
+        windowHeight = 800;
     }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
-    }
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
 };
 
 TEST_F(ChartGallerySamplesTest, EveryEntryDrawsItsChartFromTheSample)

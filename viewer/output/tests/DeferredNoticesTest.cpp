@@ -1,13 +1,10 @@
 // The delayed redraw's notices to the viewer's source, in order, and the contextual-menu
 // actions on the selected variables (hot links, the first polygon list).
-#include "viewer/core/ViewerInteraction.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
-#include "app/menus/tests/MenuTestSupport.h"
-#include "app/window/testing/ApplicationTest.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
 #include "viewer/records/ChartTypeTable.h"
-#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <string>
 #include <vector>
@@ -23,30 +20,22 @@ public:
     std::vector<std::string> notes;
 };
 
-class DeferredNoticesTest : public ApplicationTest {
+class DeferredNoticesTest : public HeadlessViewerLayersTest {
 protected:
+    HeadlessWorksheet* MakeTheSource() override
+    {
+        noted = new NotedSource("Data", {{"Height", kBXSubNumbers, {"1.5", "1.7", "1.9"}},
+                                         {"Weight", kBXSubNumbers, {"60", "70", "80"}},
+                                         {"Age", kBXSubNumbers, {"30", "40", "50"}}});
+        return noted;
+    }
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        source = new NotedSource("Data", {{"Height", kBXSubNumbers, {"1.5", "1.7", "1.9"}},
-                                          {"Weight", kBXSubNumbers, {"60", "70", "80"}},
-                                          {"Age", kBXSubNumbers, {"30", "40", "50"}}});
-        int status = 0;
-        viewer = MakeHeadlessViewerLayers({source}, &status);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1);
-        source->notes.clear();
+        ASSERT_NO_FATAL_FAILURE(HeadlessViewerLayersTest::SetUp());
+        noted->notes.clear();
     }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
-    }
-    NotedSource* source = nullptr;
-    ViewerInteraction* viewer = nullptr;
+    // The fixture's source, as its own class.
+    NotedSource* noted = nullptr;
 };
 
 TEST_F(DeferredNoticesTest, EachNoticeCodeTellsTheSourceItsNoticesInOrderOnce)
@@ -62,15 +51,15 @@ TEST_F(DeferredNoticesTest, EachNoticeCodeTellsTheSourceItsNoticesInOrderOnce)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        source->notes.clear();
+        noted->notes.clear();
         viewer->drawing.delayedAction = c.code;
         viewer->DelayedRedrawMessage();
-        EXPECT_EQ(source->notes, c.notes);
+        EXPECT_EQ(noted->notes, c.notes);
         EXPECT_EQ(viewer->drawing.delayedAction, 0);
         // Told once: a second delayed redraw has nothing to tell.
-        source->notes.clear();
+        noted->notes.clear();
         viewer->DelayedRedrawMessage();
-        EXPECT_TRUE(source->notes.empty());
+        EXPECT_TRUE(noted->notes.empty());
     }
 }
 
@@ -79,7 +68,7 @@ TEST_F(DeferredNoticesTest, TheRedrawAgainFlagIsConsumed)
     viewer->redrawAgain = 1;
     viewer->DelayedRedrawMessage();
     EXPECT_EQ(viewer->redrawAgain, 0);
-    EXPECT_TRUE(source->notes.empty());
+    EXPECT_TRUE(noted->notes.empty());
 }
 
 TEST_F(DeferredNoticesTest, PageToolsLeaveTheSelectedVariablesAlone)
@@ -89,7 +78,7 @@ TEST_F(DeferredNoticesTest, PageToolsLeaveTheSelectedVariablesAlone)
         EXPECT_EQ(viewer->HotlinkOrToggleHotLinkForSelectedVariables(1), tool - 1);
         EXPECT_EQ(viewer->DoViewerRemoveSelectedPolygonsFromVierToolsPolygonSelectionList(), tool - 1);
     }
-    EXPECT_TRUE(source->notes.empty());
+    EXPECT_TRUE(noted->notes.empty());
 }
 
 TEST_F(DeferredNoticesTest, HotLinksChangeOnlyForAChartThatCanBeAThematicMaster)
@@ -109,7 +98,7 @@ TEST_F(DeferredNoticesTest, HotLinksChangeOnlyForAChartThatCanBeAThematicMaster)
     ASSERT_FALSE(ViewerInteraction::CanThisBeAThematicMaster(24));
     EXPECT_EQ(viewer->HotlinkOrToggleHotLinkForSelectedVariables(-1), 0);
     EXPECT_EQ(weight->DoYouHaveDefinedLineOrFillProperties(), weightBefore);
-    EXPECT_TRUE(source->notes.empty());
+    EXPECT_TRUE(noted->notes.empty());
 
     int32_t master = -1;
     for (int32_t type = 0; type < 146 && master < 0; ++type)
@@ -119,7 +108,7 @@ TEST_F(DeferredNoticesTest, HotLinksChangeOnlyForAChartThatCanBeAThematicMaster)
     EXPECT_EQ(viewer->HotlinkOrToggleHotLinkForSelectedVariables(-1), 0);
     EXPECT_EQ(weight->DoYouHaveDefinedLineOrFillProperties(), weightBefore ? 0 : 1) << "the selected one toggles";
     EXPECT_EQ(age->DoYouHaveDefinedLineOrFillProperties(), ageBefore) << "the others keep theirs";
-    EXPECT_EQ(source->notes, std::vector<std::string>{"selections"});
+    EXPECT_EQ(noted->notes, std::vector<std::string>{"selections"});
 }
 
 } // namespace

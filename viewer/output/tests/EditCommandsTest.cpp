@@ -25,8 +25,7 @@ protected:
     void SetUp() override
     {
         HeadlessViewerTest::SetUp();
-        void* item = nullptr;
-        while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
+        EmptyThePage(viewer);
     }
     BXOtherPlotObjects* Make(int kind, longRect frame, int selected = 0)
     {

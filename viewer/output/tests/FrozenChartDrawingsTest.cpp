@@ -16,9 +16,8 @@
 // --gtest_filter='*FrozenChartDrawings*'): each case writes its own lines into the kept file
 // instead of comparing, and the file's list of chart types follows the table.
 #include "viewer/output/ChartGallerySamples.h"
+#include "viewer/output/tests/GallerySampleViewerTest.h"
 
-#include "app/menus/tests/MenuTestSupport.h"
-#include "app/window/testing/ApplicationTest.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/SourceFolder.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
@@ -256,8 +255,13 @@ std::vector<long> DrawingChartTypes()
     return types;
 }
 
-class FrozenChartDrawingsTest : public ApplicationTest, public ::testing::WithParamInterface<long> {
+class FrozenChartDrawingsTest : public GallerySampleViewerTest, public ::testing::WithParamInterface<long> {
 protected:
+    FrozenChartDrawingsTest()
+    {
+        windowWidth = kViewerWidth;
+        windowHeight = kViewerHeight;
+    }
     void SetUp() override
     {
         // The kept drawings are drawn with the project's pinned fonts; with the machine's own
@@ -265,23 +269,7 @@ protected:
         const char* fonts = std::getenv("FONTCONFIG_FILE");
         ASSERT_TRUE(fonts && std::string(fonts).ends_with("resources/fonts.conf"))
             << "run with FONTCONFIG_FILE set to the source tree's resources/fonts.conf, as test.sh does";
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
-        ASSERT_TRUE(app->CreateTheNamedPreferenceLists());
-        app->BuildColorPalettesForWindows();
-        source = new HeadlessWorksheet("Sample", ChartGallerySampleColumns());
-        int status = 0;
-        viewer = MakeHeadlessViewerOfSize({source}, &status, kViewerWidth, kViewerHeight);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
+        GallerySampleViewerTest::SetUp();
     }
 
     // The three passes of the loaded chart, in the order a user meets them: shown, printed,
@@ -322,9 +310,6 @@ protected:
             passes[2].pdfPath = path;
         }
     }
-
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
 };
 
 TEST_P(FrozenChartDrawingsTest, DrawsAsKept)

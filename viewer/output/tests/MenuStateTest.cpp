@@ -60,13 +60,7 @@ protected:
     }
     BXOtherPlotObjects* AddSelectedRectangle()
     {
-        auto* rectangle = new BXOtherPlotObjects(viewer);
-        rectangle->SetState(kPageObjectRectangle);
-        longRect frame{50, 90, 60, 160};
-        rectangle->SetFrame(&frame);
-        rectangle->SetSelected(1);
-        viewer->pages.objects->Push(rectangle);
-        return rectangle;
+        return AddSelectedPageObject(viewer, kPageObjectRectangle, longRect{50, 90, 60, 160});
     }
 };
 

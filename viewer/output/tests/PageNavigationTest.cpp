@@ -26,8 +26,7 @@ protected:
     void SetUp() override
     {
         HeadlessViewerLayersTest::SetUp();
-        SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
-        SetBevelButtonMenuValue(viewer->controls.magnification, 13);   // 100 %: taller than the window
+        SizeTheWindowAtFullScale(viewer, 700, 600);   // the page taller than the window
         viewer->CheckScrollBarSettings();
         down = viewer->controls.verticalScrollBar;
         across = viewer->controls.horizontalScrollBar;
@@ -38,11 +37,7 @@ protected:
     }
     void MouseAt(Point local)
     {
-        GrafPtr previous = nullptr;
-        GetPort(&previous);
-        SetPort(viewer->GetBaseWindowPort());
-        LocalToGlobal(&local);
-        SetPort(previous);
+        local = ViewerPointToGlobal(viewer, local);
         // The pointer's moves still queued from earlier tests are taken first, or the next
         // reading of the mouse would take them after this one.
         Point queued{};

@@ -26,17 +26,6 @@
 
 namespace {
 
-std::vector<BXTableWindow*> Worksheets()
-{
-    std::vector<BXTableWindow*> found;
-    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
-        BaseWindow* object = nullptr;
-        if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
-            if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) found.push_back(sheet);
-    }
-    return found;
-}
-
 using ToolWindowsTest = HeadlessViewerLayersTest;
 
 TEST_F(ToolWindowsTest, EachToolWindowOpensOnceWithWhatTheViewerHandsIt)
@@ -242,12 +231,10 @@ TEST_F(ToolWindowsTest, ShowingTheRowsHiddenByTheXZoomMarksTheDataChanged)
     EXPECT_EQ(viewer->toolWindows.dataChanged, 1);
 }
 
-class ChartDataWorksheetTest : public ApplicationTest {
+class ChartDataWorksheetTest : public HeadlessViewerLayersTest {
 protected:
-    void SetUp() override
+    HeadlessWorksheet* MakeTheSource() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
         std::vector<std::string> lon, text, date, partial;
         for (int i = 0; i < 10; ++i) {
             lon.push_back(std::to_string(10 + i));
@@ -255,12 +242,14 @@ protected:
             date.push_back(std::to_string(3000000000.0 + 86400.0 * i));
             partial.push_back(i < 6 ? std::to_string(i * 1.5) : "");
         }
-        source = new HeadlessWorksheet("Field", {{"Lon", kBXSubNumbers, lon},
-                                                 {"Note", kBXSubText, text},
-                                                 {"When", kBXSubNumbers, date},
-                                                 {"Part", kBXSubNumbers, partial}});
-        viewer = MakeHeadlessViewerLayers({source}, &status);
-        ASSERT_NE(viewer, nullptr);
+        return new HeadlessWorksheet("Field", {{"Lon", kBXSubNumbers, lon},
+                                               {"Note", kBXSubText, text},
+                                               {"When", kBXSubNumbers, date},
+                                               {"Part", kBXSubNumbers, partial}});
+    }
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(HeadlessViewerLayersTest::SetUp());
         // A longitude and a date column of format 4.
         BXVirtualDataBase* view = viewer->chart.dataView;
         ASSERT_NE(view, nullptr);
@@ -271,16 +260,6 @@ protected:
         dateType->SetVariableMainType(kBXDate, 0, 4, nullptr);
         view->BuildTheVariableList();
     }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
-    }
-    HeadlessWorksheet* source = nullptr;
-    ViewerInteraction* viewer = nullptr;
-    int status = 0;
 };
 
 TEST_F(ChartDataWorksheetTest, TheChartsSelectedVariablesBecomeANewWorksheet)
@@ -288,16 +267,16 @@ TEST_F(ChartDataWorksheetTest, TheChartsSelectedVariablesBecomeANewWorksheet)
     BXVirtualDataBase* view = viewer->chart.dataView;
     ASSERT_NE(view, nullptr);
     view->SelectAllVariables(0);
-    const size_t before = Worksheets().size();
+    const size_t before = WorksheetWindows().size();
     viewer->DoViewerCreateWorksheetFromSelectedPolygons();   // nothing selected: a beep only
-    EXPECT_EQ(Worksheets().size(), before);
+    EXPECT_EQ(WorksheetWindows().size(), before);
 
     view->SelectAllVariables(1);
     ASSERT_EQ(view->GetNumberOfSelectedVariables(), 4);
     ASSERT_EQ(view->GetVariableMenuIntegerTypeNumFromVariableList(0), 3);
     ASSERT_EQ(view->GetVariableMenuIntegerTypeNumFromVariableList(2), 12);
     viewer->DoViewerCreateWorksheetFromSelectedPolygons();
-    std::vector<BXTableWindow*> sheets = Worksheets();
+    std::vector<BXTableWindow*> sheets = WorksheetWindows();
     ASSERT_EQ(sheets.size(), before + 1);
     BXTableWindow* made = sheets.front();
     BXVirtualDataBase* copy = made->GetVirtualDataBase();

@@ -10,6 +10,7 @@
 #include "platform/draw/Fonts.h"
 #include "platform/pict/Pict.h"
 #include "tests/support/ScratchFolderTest.h"
+#include "viewer/files/testing/ChartRecordGenerator.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/pageobjects/tests/DescribePageObject.h"
 #include "viewer/pageobjects/tests/NamedPoints.h"
@@ -123,11 +124,8 @@ class PageObjectBlocks : public ScratchFolderTest {
 protected:
     std::unique_ptr<BxFile_Handler> Handler(const std::string& name)
     {
-        FSSpec spec;
-        std::memset(&spec, 0, sizeof spec);
-        std::strncpy(spec.path, PathOf(name).c_str(), sizeof spec.path - 1);
         int ok = 0;
-        auto h = std::make_unique<BxFile_Handler>(&spec, 'BXQv', kLittleEndian, "BX_BX_MAC_0008", &ok);
+        std::unique_ptr<BxFile_Handler> h = chart_record_generator::ViewerBlockFileHandler(PathOf(name), &ok);
         EXPECT_EQ(ok, 1);
         return h;
     }

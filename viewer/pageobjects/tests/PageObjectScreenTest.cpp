@@ -78,18 +78,13 @@ protected:
     {
         HeadlessViewerLayersTest::SetUp();
         ASSERT_NE(viewer->GetBaseWindowPort(), nullptr);
-        SizeWindow(viewer->GetWindowPtr(), 1000, 900, false);
-        SetBevelButtonMenuValue(viewer->controls.magnification, 13);
+        SizeTheWindowAtFullScale(viewer, 1000, 900);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         area = viewer->well.livePrintableArea;
         // The chart stays out of the way: objects only.
         viewer->chart.chartShown = 0;
     }
-    void UseTool(int tool)
-    {
-        for (int i = 0; i < kViewerToolCount; ++i)
-            if (viewer->controls.tools[i]) SetControl32BitValue(viewer->controls.tools[i], i == tool ? 1 : 0);
-    }
+    void UseTool(int tool) { SetSelectedTool(viewer, tool); }
     uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
     // An object of that kind in the frame (left, top) to (right, bottom) of the page area.
     BXOtherPlotObjects* Add(int kind, int l, int t, int r, int b)

@@ -21,8 +21,7 @@ protected:
     {
         PageLayersFixture::SetUp();
         UseFakeClock(0);
-        void* item = nullptr;
-        while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
+        EmptyThePage(viewer);
         viewer->well.livePrintableArea = longRect{0, 600, 0, 800};
     }
     void TearDown() override

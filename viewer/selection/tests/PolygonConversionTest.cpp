@@ -82,16 +82,7 @@ protected:
     {
         auto* object = new BXOtherPlotObjects;
         object->SetState(kind);
-        auto* list = new SearchableBxNamedObjectList;
-        int ok = 0;
-        for (auto [h, v] : points) {
-            PageObjectPoint p{};
-            p.h = static_cast<decltype(p.h)>(h);
-            p.v = static_cast<decltype(p.v)>(v);
-            list->Insert(" ", new PageObjectPoint(p), &ok);
-        }
-        object->SetPolygon(list);
-        object->SetFrameFromPolygon();
+        SetThePolygon(object, points);
         object->SetSelected(1);
         viewer->pages.objects->Push(object);
         return object;
@@ -160,22 +151,12 @@ TEST_F(PolygonConversionTest, ThePointerReadsChartUnitsOnlyWithOption)
 void MoveTo(ViewerInteraction* viewer, int h, int v, uint32_t keys)
 {
     SetCurrentKeyModifiersState(keys);
-    GrafPtr previous = nullptr;
-    GetPort(&previous);
-    SetPort(viewer->GetBaseWindowPort());
-    Point global{static_cast<int16_t>(v), static_cast<int16_t>(h)};
-    LocalToGlobal(&global);
-    SetPort(previous);
-    SetCurrentMouseState(global, false);
-    EventRecord event{};
-    event.where = global;
-    viewer->MouseMoved(event);
+    MoveThePointerOverTheViewer(viewer, h, v);
 }
 
 TEST_F(PolygonConversionTest, TheCoordinateTagReadsChartUnitsAndTheDistanceFromTheAnchor)
 {
-    for (int i = 0; i < kViewerToolCount; ++i)
-        if (viewer->controls.tools[i]) SetControl32BitValue(viewer->controls.tools[i], i == 0 ? 1 : 0);
+    SetSelectedTool(viewer, 0);
     viewer->drawing.globalOffset[0] = viewer->drawing.globalOffset[1] = 0;
     MoveTo(viewer, 300, 200, optionKey);
     EXPECT_EQ(viewer->tracking.coordinateTagShown, 1);

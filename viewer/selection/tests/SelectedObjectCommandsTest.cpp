@@ -51,8 +51,7 @@ protected:
         viewer->pages.printableArea = longRect{0, 800, 0, 600};
         DeleteTheChartsDynamicStorage(&viewer->chart, 1);
         viewer->InitializePageSpecificData();
-        void* item = nullptr;
-        while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
+        EmptyThePage(viewer);
     }
     void TearDown() override
     {
@@ -124,8 +123,7 @@ TEST_F(SelectedObjectCommandsTest, AnImageGoesIntoTheFirstEligibleSelectedObject
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        void* item = nullptr;
-        while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
+        EmptyThePage(viewer);
         Add(kPageObjectRectangle, 0);
         Add(kPageObjectRectangle, 1)->SetLockState(c.firstLocked ? 1 : 0);
         Add(kPageObjectRectangle, 1);
@@ -143,8 +141,7 @@ TEST_F(SelectedObjectCommandsTest, AnImageGoesIntoTheFirstEligibleSelectedObject
         }
     }
     // Nothing eligible, or no file chosen: nothing changes and the image is let go.
-    void* item = nullptr;
-    while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
+    EmptyThePage(viewer);
     Add(kPageObjectTextLine, 1);
     ScriptGetFile({PictFile(30, 20)});
     viewer->AddImageToTheSelectedFillableObjects();
@@ -246,8 +243,7 @@ TEST_F(SelectedObjectCommandsTest, SnappingMovesOrSetsCornersOnTheGridPoints)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        void* item = nullptr;
-        while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
+        EmptyThePage(viewer);
         BXOtherPlotObjects* o = Add(kPageObjectRectangle, 1, start);
         BXOtherPlotObjects* narrow = Add(kPageObjectRectangle, 1, longRect{103, 161, 207, 209});
         BXOtherPlotObjects* locked = Add(kPageObjectRectangle, 1, start);
@@ -369,8 +365,7 @@ TEST_F(SelectedObjectCommandsTest, EveryChoiceOfTheObjectsMenuReachesItsCommand)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.menu) + "/" + std::to_string(r.item));
-        void* item = nullptr;
-        while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
+        EmptyThePage(viewer);
         BXOtherPlotObjects* open = Add(r.kind, 1, f0);
         BXOtherPlotObjects* locked = Add(r.kind, 1, f0);
         for (BXOtherPlotObjects* o : {open, locked}) {
@@ -386,8 +381,7 @@ TEST_F(SelectedObjectCommandsTest, EveryChoiceOfTheObjectsMenuReachesItsCommand)
     }
 
     // Snapping and image sizes reach their commands with the row's number.
-    void* item = nullptr;
-    while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
+    EmptyThePage(viewer);
     BXOtherPlotObjects* image = Add(kPageObjectRectangle, 1);
     ASSERT_EQ(image->AssociatePictureWithObject(MakePicture(40, 20)), 1);
     const int percents[] = {400, 300, 200, 100, 75, 50, 25};

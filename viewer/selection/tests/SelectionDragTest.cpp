@@ -25,8 +25,7 @@ protected:
     {
         PageLayersFixture::SetUp();
         UseFakeClock(0);
-        void* item = nullptr;
-        while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
+        EmptyThePage(viewer);
         viewer->chart.chartType = bxBinaryScatterID;
         viewer->chart.frame = longRect{300, 400, 300, 500};
         viewer->chart.legendShown[0] = 1;

@@ -24,12 +24,7 @@ protected:
     void SetUp() override
     {
         PageLayersFixture::SetUp();
-        EmptyThePage();
-    }
-    void EmptyThePage()
-    {
-        void* item = nullptr;
-        while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
+        EmptyThePage(viewer);
     }
     BXOtherPlotObjects* Add(int kind, longRect frame)
     {
@@ -126,7 +121,7 @@ TEST_F(SelectionTest, EachKindIsHitWhereItsShapeCounts)
         {"outside", kPageObjectFilledRectangle, 400, 130, 0, 0},
     };
     for (const Case& c : cases) {
-        EmptyThePage();
+        EmptyThePage(viewer);
         BXOtherPlotObjects* o = Add(c.kind, longRect{100, 200, 100, 300});
         auto s = Snapshot();
         s->BuildHitOverview(c.x, c.y, 3);
@@ -276,7 +271,7 @@ TEST_F(SelectionTest, ChartGroupsSelectAndLockTogether)
     viewer->EnsureAllGroupsAreJointlySelectedAndLocksAreJoint(s.get());
     EXPECT_EQ(viewer->chart.frameSelected, 1);
 
-    EmptyThePage();
+    EmptyThePage(viewer);
     viewer->chart.frameSelected = 0;
     ThreeCharts(longRect{10, 110, 10, 110}, longRect{200, 300, 200, 300}, longRect{400, 500, 400, 500});
     long grouped[2] = {0, 2};

@@ -36,8 +36,7 @@ protected:
         ResetPlatformForTest();
         HeadlessViewerLayersTest::SetUp();
         UseFakeClock(0);
-        SizeWindow(viewer->GetWindowPtr(), 800, 650, false);
-        SetBevelButtonMenuValue(viewer->controls.magnification, 13);   // 100 %
+        SizeTheWindowAtFullScale(viewer, 800, 650);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         SetPort(viewer->GetBaseWindowPort());
         viewer->MakeBigScreenClipRectForChart(&area);

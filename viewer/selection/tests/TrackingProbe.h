@@ -145,8 +145,7 @@ protected:
         PlatformSetHasDisplay(0);
         HeadlessViewerLayersTest::SetUp();
         UseFakeClock(0);
-        SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
-        SetBevelButtonMenuValue(viewer->controls.magnification, 13);   // 100 %
+        SizeTheWindowAtFullScale(viewer, 700, 600);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         viewer->drawing.rulersShown = 0;   // ruler marks would ink the overlay too
         viewer->MakeBigScreenClipRectForChart(&area);

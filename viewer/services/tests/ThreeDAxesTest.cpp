@@ -3,18 +3,14 @@
 // histogram key, and the titles of the contour matrix.
 #include "viewer/services/ChartSpecificVariableProperty.h"
 
-#include "viewer/core/ViewerInteraction.h"
-#include "viewer/testing/HeadlessViewerCalls.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
-#include "app/menus/tests/MenuTestSupport.h"
-#include "app/window/testing/ApplicationTest.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "graphics/axes/records/ThreeDAxisProperty.h"
 
 #include <cstring>
 #include <vector>
 
-class ViewerInteraction;
 
 namespace {
 
@@ -73,27 +69,19 @@ TEST(ChartSpecificVariablePropertyImage, ANewRecordsBytesAndARoundTrip)
     EXPECT_EQ(std::strlen(back.firstText), 255u);
 }
 
-class ThreeDAxesTest : public ApplicationTest {
+class ThreeDAxesTest : public HeadlessViewerLayersTest {
 protected:
+    HeadlessWorksheet* MakeTheSource() override
+    {
+        return new HeadlessWorksheet("Data", {{"East", kBXSubNumbers, {"1", "2", "3"}},
+                                              {"North", kBXSubNumbers, {"4", "5", "6"}},
+                                              {"Depth", kBXSubNumbers, {"7", "8", "9"}}});
+    }
+    // The chart's store goes with the viewer's records when the fixture deletes the viewer.
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        source = new HeadlessWorksheet("Data", {{"East", kBXSubNumbers, {"1", "2", "3"}},
-                                                {"North", kBXSubNumbers, {"4", "5", "6"}},
-                                                {"Depth", kBXSubNumbers, {"7", "8", "9"}}});
-        int status = 0;
-        viewer = MakeHeadlessViewerLayers({source}, &status);
-        ASSERT_NE(viewer, nullptr);
+        ASSERT_NO_FATAL_FAILURE(HeadlessViewerLayersTest::SetUp());
         SetThreeDAxisPropertyFactoryValues(&axes, RGBColor{0, 0, 0});
-    }
-    void TearDown() override
-    {
-        // The viewer frees its chart's store with its records.
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
     }
     void Chart(int32_t type, int32_t x = 0, int32_t y = 1, int32_t z = 2)
     {
@@ -103,8 +91,6 @@ protected:
         viewer->chart.picks[2] = z;
     }
     SearchableBxNamedObjectList* Store() { return viewer->mirrors.variableProperties; }
-    HeadlessWorksheet* source = nullptr;
-    ViewerInteraction* viewer = nullptr;
     ThreeDAxisProperty axes{};
 };
 

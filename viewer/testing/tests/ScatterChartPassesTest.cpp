@@ -3,11 +3,8 @@
 // list, the print pass into a PDF that draws the same and leaves the hit list alone, the
 // pane conditions on screen that print draws nothing for, a chart type without a print
 // drawer, and the screen and print drawings agreeing pixel by pixel.
-#include "viewer/core/ViewerInteraction.h"
-#include "viewer/testing/HeadlessViewerCalls.h"
+#include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
-#include "app/menus/tests/MenuTestSupport.h"
-#include "app/window/testing/ApplicationTest.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/resources/Resources.h"
 #include "platform/testing/PdfPageCount.h"
@@ -27,23 +24,27 @@ namespace {
 
 // x 1 … 10 and y = x², y undefined in the fourth row; the row x = 7 is filtered out, so
 // eight rows are drawn. A third column holds no value at all.
-class ScatterChartPassesTest : public ApplicationTest {
+class ScatterChartPassesTest : public HeadlessViewerLayersTest {
 protected:
-    void SetUp() override
+    ScatterChartPassesTest()
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        windowWidth = 900;
+        windowHeight = 800;
+    }
+    void PrepareTheApplication() override { ASSERT_EQ(app->SetupTheSymbols(), 1); }
+    HeadlessWorksheet* MakeTheSource() override
+    {
         HeadlessColumn x{"x", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}}, none{"none", kBXSubNumbers, {}};
         for (int i = 1; i <= 10; i++) {
             x.values.push_back(std::to_string(i));
             y.values.push_back(i == 4 ? "" : std::to_string(i * i));
             none.values.push_back("");
         }
-        source = new HeadlessWorksheet("Squares", {x, y, none});
-        viewer = MakeHeadlessViewerLayers({source}, &status, 900, 800);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        return new HeadlessWorksheet("Squares", {x, y, none});
+    }
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(HeadlessViewerLayersTest::SetUp());
         ASSERT_NE(viewer->GetBaseWindowPort(), nullptr);
         source->ChangeTableWindowsMarkerID(1);
         source->SetWindowMarkerSize(4);
@@ -51,13 +52,6 @@ protected:
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
         SetVariablePicks(viewer, 0, 1);
         ASSERT_EQ(FilterOutRowsWhere(viewer, "Not seven", "x", 7), 1);
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
     }
     Rect WindowBounds()
     {
@@ -97,9 +91,6 @@ protected:
         return Rect{static_cast<int16_t>(f.top), static_cast<int16_t>(f.left), static_cast<int16_t>(f.bottom),
                     static_cast<int16_t>(f.right)};
     }
-    HeadlessWorksheet* source = nullptr;
-    ViewerInteraction* viewer = nullptr;
-    int status = 0;
 };
 
 uint32_t At(cairo_surface_t* s, int h, int v)

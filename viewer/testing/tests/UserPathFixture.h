@@ -325,21 +325,6 @@ protected:
         LetThePaletteReport();
     }
     // A press in the middle of a header control, as the window receives it.
-    static void Press(BXGraphicsViewerWindow* viewer, ControlRef control)
-    {
-        Rect r{};
-        GetControlBounds(control, &r);
-        Point p{static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>((r.left + r.right) / 2)};
-        GrafPtr previous = nullptr;
-        GetPort(&previous);
-        SetPort(viewer->GetBaseWindowPort());
-        LocalToGlobal(&p);
-        SetPort(previous);
-        EventRecord down{};
-        down.what = mouseDown;
-        down.where = p;
-        down.window = viewer->GetWindowPtr();
-        viewer->HandleClick(down);
-    }
+    static void Press(BXGraphicsViewerWindow* viewer, ControlRef control) { PressTheViewersControl(viewer, control); }
     bool started = false;
 };
