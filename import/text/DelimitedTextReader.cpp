@@ -183,7 +183,7 @@ struct HeldPosition {
     int32_t lastNumber = -1;  // the last data row with a number
     bool anyNumber = false;   // some field here read as a number
     // Room for n rows: at first `n`, then doubling. Only the rows reached are written, their
-    // pages had 128 KB ahead of the writes: room that the first line's length overstated is
+    // pages had 32 KB ahead of the writes: room that the first line's length overstated is
     // never touched, so it costs no memory and needs no copy to be given back. No large pages
     // are asked for: each would make up to 2 MB past the last row resident while the walk
     // lasts (measured: 0.03 x the file at the import's peak, for no gain in time).
@@ -206,7 +206,9 @@ struct HeldPosition {
     // Rows filled .. end - 1 (end <= slots) become missing.
     void FillTo(long end)
     {
-        constexpr long kAhead = 16384;   // rows: 128 KB
+        // Rows: 32 KB, a few pages a call. What is had ahead of the last rows is part of the
+        // import's peak, for every number column at once.
+        constexpr long kAhead = 4096;
         if (end > populated) {
             const long to = std::min<long>(slots, end + kAhead);
             PopulateLargeArrayForWriting(numbers.get() + populated, static_cast<size_t>(to - populated) * sizeof(double));

@@ -131,11 +131,12 @@ public:
     }
 
 private:
-    // 1.5 MB: the block lives through the whole walk, so its size is part of an import's peak
-    // (a million-line import measured 2.03 x the file with 4 MB, 2.01 x with 2 MB, 2.00 x with
-    // 1.5 MB, and 2.05 x with 1 MB); a field is at most kMaximumTextValueLength bytes, far
-    // below it.
-    static constexpr size_t kBlock = 3u << 19;
+    // 256 KB: the block lives through the whole walk, so its size is part of an import's
+    // peak. It is filled by direct reads of the file, without the file's own read-ahead
+    // window (a read of less than a megabyte would go through a window of up to 4 MB made
+    // beside the block: why a 1 MB block once measured worse than 1.5 MB). A field is at most
+    // kMaximumTextValueLength bytes, an eighth of it.
+    static constexpr size_t kBlock = 256u << 10;
     static constexpr size_t kLongestInPlace = kMaximumTextValueLength;
 
     int IsDelimiter(int c) const
@@ -162,7 +163,7 @@ private:
         const long room = static_cast<long>(bufferSize - end);
         const long n = std::min<long>(room, size - offset);
         if (n <= 0 || failed) return;
-        if (!file->FillBufferFromFile(offset, n, buffer.get() + end)) {
+        if (!file->FillBufferFromFileDirect(offset, n, buffer.get() + end)) {
             failed = 1;
             return;
         }
