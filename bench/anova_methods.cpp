@@ -27,6 +27,7 @@
 #include "bench/PeakMemory.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "model/view/DataView.h"
+#include "model/view/KeptArrayBuilds.h"
 #include "statistics/anova/design/CategoricalDesign.h"
 #include "statistics/anova/oneway/OneWayBetweenSubjects.h"
 #include "statistics/anova/oneway/RepeatedMeasuresOneWay.h"
@@ -65,6 +66,8 @@ BXVirtualDataBase* AnovaBenchView(long rows)
     });
 }
 
+// Run again and again on the same data, as a user trying the options does: from the third
+// run on, the view lends the split it keeps (model/view/KeptArrayBuilds.h).
 void BM_AnovaOneWayBetweenLayoutI(benchmark::State& state)
 {
     BXVirtualDataBase* view = AnovaBenchView(state.range(0));
@@ -74,6 +77,32 @@ void BM_AnovaOneWayBetweenLayoutI(benchmark::State& state)
     if (method.InstallYourControls(view, nullptr) != 1) return state.SkipWithError("no controls");
     SetTheBenchMethodsControls(palette, {{0}, {1}});
     TimeTheMethodsRuns(state, viewer, palette, [&] { method.Execute(view); });
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The same run after a cell of the response was written (untimed; the value written is the
+// one it had, so the data stay the benchmark's): the split is built afresh each time.
+void BM_AnovaOneWayBetweenLayoutIAfterAWrite(benchmark::State& state)
+{
+    BXVirtualDataBase* view = AnovaBenchView(state.range(0));
+    RecordingStatisticsViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    StatisticsOneWayAnovaDL2 method(&palette, 88);
+    if (method.InstallYourControls(view, nullptr) != 1) return state.SkipWithError("no controls");
+    SetTheBenchMethodsControls(palette, {{0}, {1}});
+    const double first = view->GetValue(0L, 0L);
+    const uint64_t reused = TheNumberOfReusedArrayBuilds();
+    for (auto _ : state) {
+        state.PauseTiming();
+        view->SetValue(0L, 0L, first);
+        state.ResumeTiming();
+        method.Execute(view);
+        state.PauseTiming();
+        if (viewer.tables.empty()) state.SkipWithError(("no table was made: " + palette.text).c_str());
+        DropTheRunsResults(viewer, palette);
+        state.ResumeTiming();
+    }
+    if (TheNumberOfReusedArrayBuilds() != reused) state.SkipWithError("a kept split was lent after a write");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -198,6 +227,7 @@ void BM_AnovaInteractionVectors(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_AnovaOneWayBetweenLayoutI)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnovaOneWayBetweenLayoutIAfterAWrite)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnovaDesignBuilder)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnovaRepeatedMeasuresTenConditions)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnovaNWaySlices)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

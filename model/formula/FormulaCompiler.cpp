@@ -387,9 +387,11 @@ int CommonToken(const std::string& token, SearchableBxNamedObjectList* arithmeti
     return 0;
 }
 
-Opcode* ToOpcode(SymbolicStack* rpn, SearchableBxNamedObjectList* arithmetic, SearchableBxNamedObjectList* rowFunctions,
-                 SearchableBxNamedObjectList* variableFunctions, SearchableBxNamedObjectList* variables,
-                 std::string* msg)
+// Stage 3's walk over the reverse Polish tokens: what CommonToken does not take goes to
+// emitName(token, program), which answers false (with the message set) to end the walk;
+// the program assembled after the last token.
+template <class EmitName>
+Opcode* EmitTheTokens(SymbolicStack* rpn, SearchableBxNamedObjectList* arithmetic, std::string* msg, EmitName emitName)
 {
     Emitted e;
     for (int32_t i = 0; i < rpn->Howmany(); ++i) {
@@ -397,99 +399,104 @@ Opcode* ToOpcode(SymbolicStack* rpn, SearchableBxNamedObjectList* arithmetic, Se
         if (!raw) continue;
         std::string token(raw);
         if (CommonToken(token, arithmetic, &e)) continue;
+        if (!emitName(raw, &e)) return nullptr;
+    }
+    return Assemble(e, msg);
+}
+
+Opcode* ToOpcode(SymbolicStack* rpn, SearchableBxNamedObjectList* arithmetic, SearchableBxNamedObjectList* rowFunctions,
+                 SearchableBxNamedObjectList* variableFunctions, SearchableBxNamedObjectList* variables,
+                 std::string* msg)
+{
+    return EmitTheTokens(rpn, arithmetic, msg, [&](const char* raw, Emitted* e) {
         bool indexed = false;
         std::string name = MappedBack(raw, &indexed);
         int32_t p = Position(variables, name);
         if (p >= 0) {
             if (indexed) {
-                e.codes.push_back(kOpLOAD_ROW_FROM_VAR + p);
+                e->codes.push_back(kOpLOAD_ROW_FROM_VAR + p);
             } else {
-                e.codes.push_back(kOpLOADVAR);
-                e.codes.push_back(p);
+                e->codes.push_back(kOpLOADVAR);
+                e->codes.push_back(p);
             }
-            continue;
+            return true;
         }
         if (strcmpCOMPAREUPPERCASEXCACT(name.c_str(), "THIS") == 0) {
-            e.codes.push_back(kOpLOADVAR);
-            e.codes.push_back(-1);
-            continue;
+            e->codes.push_back(kOpLOADVAR);
+            e->codes.push_back(-1);
+            return true;
         }
         static const char* const kKeywords[] = {"RndUniform", "RndGauss", "RIND", "LIND", "VIND"};
         bool keyword = false;
         for (int k = 0; k < 5 && !keyword; ++k)
             if (strcmpCOMPAREUPPERCASEXCACT(name.c_str(), kKeywords[k]) == 0) {
-                e.codes.push_back(kOpLOAD_RND_UNIFORM + k);
+                e->codes.push_back(kOpLOAD_RND_UNIFORM + k);
                 keyword = true;
             }
-        if (keyword) continue;
+        if (keyword) return true;
         if (name[0] == '@') {
             std::string indices, function;
             if (!SplitIntoRowFunctionNameAndVariableIndices(name.c_str(), &indices, &function)) {
                 *msg = "incorrect Row Function Format: " + name;
-                return nullptr;
+                return false;
             }
             int32_t r = Position(rowFunctions, function);
             if (r < 0) {
                 *msg = "Unidentified Row Function: " + name;
-                return nullptr;
+                return false;
             }
             long count = 0;
             int32_t* list = CreateListOfVariableIndicesAllowRanges(indices.c_str(), &count);
             // A list that reads as nothing would leave the call without a value.
             if (!list) {
                 *msg = "incorrect Row Function Format: " + name;
-                return nullptr;
+                return false;
             }
-            e.indices.push_back(static_cast<int32_t>(count));
-            e.indices.insert(e.indices.end(), list, list + count);
+            e->indices.push_back(static_cast<int32_t>(count));
+            e->indices.insert(e->indices.end(), list, list + count);
             delete[] list;
-            e.codes.push_back(kOpLOAD_ROW_FUNC + r);
-            continue;
+            e->codes.push_back(kOpLOAD_ROW_FUNC + r);
+            return true;
         }
         std::string variable, function;
         if (!SplitIntoVariableAndvariableFunc(name.c_str(), &variable, &function)) {
             *msg = "Variable does not exist: " + name;
-            return nullptr;
+            return false;
         }
         int32_t v = Position(variables, variable);
         if (v < 0) {
             if (strcmpCOMPAREUPPERCASEXCACT(variable.c_str(), "THIS") != 0) {
                 *msg = "Variable does not exist: " + variable;
-                return nullptr;
+                return false;
             }
             v = -1;
         }
         int32_t k = Position(variableFunctions, function);
         if (k < 0) {
             *msg = "Variable Function does not exist: " + function;
-            return nullptr;
+            return false;
         }
-        e.codes.push_back(kOpLOAD_VAR_FUNC + k);
-        e.codes.push_back(v);
-    }
-    return Assemble(e, msg);
+        e->codes.push_back(kOpLOAD_VAR_FUNC + k);
+        e->codes.push_back(v);
+        return true;
+    });
 }
 
 Opcode* ToOpcodePlain(SymbolicStack* rpn, SearchableBxNamedObjectList* arithmetic, SearchableBxNamedObjectList* names,
                       std::string* msg)
 {
-    Emitted e;
-    for (int32_t i = 0; i < rpn->Howmany(); ++i) {
-        const char* raw = rpn->GetItem(i);
-        if (!raw) continue;
-        std::string token(raw);
-        if (CommonToken(token, arithmetic, &e)) continue;
+    return EmitTheTokens(rpn, arithmetic, msg, [&](const char* raw, Emitted* e) {
         std::string name(raw);
         DoAReplaceOfSafeInternalToCalcRelevantChars(name.data());
         int32_t p = Position(names, name);
         if (p < 0) {
             *msg = "No Such Var Or Para: " + name;
-            return nullptr;
+            return false;
         }
-        e.codes.push_back(kOpLOADVAR);
-        e.codes.push_back(p);
-    }
-    return Assemble(e, msg);
+        e->codes.push_back(kOpLOADVAR);
+        e->codes.push_back(p);
+        return true;
+    });
 }
 
 // The text checks of both compiling entries: 0, with the message, for no text or an empty one.

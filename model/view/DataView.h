@@ -554,6 +554,13 @@ private:
     DefinedDataArrays* CopyAKeptArrayBuild(const KeptArrayBuildState& state);
     // Keeps a copy of a build just made (state described before it, its row state read from it).
     void KeepTheArrayBuild(KeptArrayBuildState* state, DefinedDataArrays* set);
+    // ---- packed splits for readers (KeptSplitBuilds.cpp)
+    // What a packed split of these variables by groupVariable reads, without the row state;
+    // 0 when it cannot be kept (see KeptArrayBuilds.h).
+    int DescribeAKeptSplitBuild(const int32_t* variables, long count, long groupVariable, KeptArrayBuildState* state);
+    // PrepareTheRowsForAnArrayBuild as a split's fills leave the rows: their out-of-range
+    // marks stay.
+    void PrepareTheRowsForASplitBuild(KeptArrayBuildState* state);
     int lendingKeptBuilds = 0;   // the build under way is for a reader that changes nothing
     int lentLastBuild = 0;       // and it was answered with a set the view keeps
 public:
@@ -572,11 +579,18 @@ public:
     DefinedDataArrays* BuildDefinedDFPArraysToRead(int32_t* variables, long numberOfVariables, int mode,
                                                    long labelTextVariable, int* lent);
     void ReturnALentArrayBuild(DefinedDataArrays* set);
+    // A packed split (as BuildDefinedDFPArraysSplitByVariablePacked) for a reader that
+    // changes nothing in the set, lent and handed back as BuildDefinedDFPArraysToRead's: an
+    // analysis run again on unchanged data gets the split it had.
+    DefinedDataArrays* BuildDefinedDFPArraysSplitByVariablePackedToRead(int32_t* variables, long numberOfVariables,
+                                                                       long groupVariable, long labelTextVariable,
+                                                                       int* lent);
 private:
+    // rowsPrepared: the caller ran the filter and marked the rows (PrepareTheRowsForASplitBuild).
     DefinedDataArrays* StartASplitBuild(const int32_t* variables, long count, long labelTextVariable,
-                                        int withNames = 1);
+                                        int withNames = 1, int rowsPrepared = 0);
     DefinedDataArrays* SplitByVariable(int32_t* variables, long numberOfVariables, long groupVariable,
-                                       long labelTextVariable, int packed);
+                                       long labelTextVariable, int packed, int rowsPrepared = 0);
     // The names of a set's rows, for a set started without them.
     void NameTheKeptRows(DefinedDataArrays* set);
     int ApplyLabelTexts(DefinedDataArrays* set, long labelTextVariable);

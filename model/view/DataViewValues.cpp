@@ -116,6 +116,24 @@ const char* BXVirtualDataBase::GetPointerToTextValue(long row, const char* name)
 // ---- writing --------------------------------------------------------------------------
 
 namespace {
+// Calls that work on worksheets alone refuse a view that holds databases, telling the call's
+// own refusal; true when refused.
+bool RefusedForDatabases(int databaseCount, const char* refusal)
+{
+    if (databaseCount <= 0) return false;
+    SendCharMessage(refusal);
+    return true;
+}
+
+// A renaming's first refusals: a view that holds databases, then a negative variable.
+bool RenamingRefused(int databaseCount, long variable, const char* refusal)
+{
+    if (RefusedForDatabases(databaseCount, refusal)) return true;
+    if (variable >= 0) return false;
+    SendCharMessage("van0 neg in SetVariableName");
+    return true;
+}
+
 // Refusals of the cell and vector writes, in the order they are told; 1 when the write may
 // go ahead. noMembers: the view lacks the members the write needs.
 int ViewWriteAllowed(SearchableBxNamedObjectList* list, long variable, long firstRow, bool noMembers)
@@ -159,10 +177,7 @@ int BXVirtualDataBase::SetValue(long row, long variable, double value)
 
 int BXVirtualDataBase::SetTextValue(long row, long variable, const char* text)
 {
-    if (databaseCount > 0) {
-        SendCharMessage("@ SetTextValue in a view with databases");
-        return 0;
-    }
+    if (RefusedForDatabases(databaseCount, "@ SetTextValue in a view with databases")) return 0;
     if (!ViewWriteAllowed(variableList, variable, row, sheetCount == 0)) return 0;
     const char* listed = VariableName(variable);
     if (!listed) return 0;
@@ -214,10 +229,7 @@ int BXVirtualDataBase::SetObjectName(long row, const char* name)
         SendCharMessage("Numsheet 0 in setobjectname");
         return 0;
     }
-    if (databaseCount > 0) {
-        SendCharMessage("XASDW zxzxzxzxz");
-        return 0;
-    }
+    if (RefusedForDatabases(databaseCount, "XASDW zxzxzxzxz")) return 0;
     BXDataSheet* sheet;
     long local = 0;
     if (LocateRow(row, &sheet, nullptr, &local)) return sheet->ChangeObjectName(local, name);
@@ -240,19 +252,14 @@ int BXVirtualDataBase::SetObjectName(long row, const char* name)
 
 int BXVirtualDataBase::CanISetAValueForVariableNo(long variable)
 {
-    if (databaseCount > 0) {
-        SendCharMessage("@ CanISetAValueForVariableNo in a view with databases");
-        return 0;
-    }
+    if (RefusedForDatabases(databaseCount, "@ CanISetAValueForVariableNo in a view with databases")) return 0;
     return variableList && variable >= 0 && variable < variableList->Howmany();
 }
 
 int BXVirtualDataBase::AreThereAnyDataForThisVariableNoInAnySheet(long variable)
 {
-    if (databaseCount > 0) {
-        SendCharMessage("@ AreThereAnyDataForThisVariableNoInAnySheet in a view with databases");
+    if (RefusedForDatabases(databaseCount, "@ AreThereAnyDataForThisVariableNoInAnySheet in a view with databases"))
         return 0;
-    }
     const char* name = VariableName(variable);
     if (!name || sheetCount == 0) return 0;
     for (int i = 0; i < sheetCount; ++i)
@@ -377,25 +384,8 @@ int ValidType(int type) { return type >= 1 && type <= 17; }
 
 int BXVirtualDataBase::SetVariableName(long variable, const char* name, const unsigned char* types)
 {
-    if (databaseCount > 0) {
-        SendCharMessage("@ SetVariableName in a view with databases");
-        return 0;
-    }
-    if (variable < 0) {
-        SendCharMessage("van0 neg in SetVariableName");
-        return 0;
-    }
-    if (!types) {
-        SendCharMessage("Vtypelist NULL");
-        return 0;
-    }
-    for (long p = 0; p <= variable; ++p) {
-        if (!ValidType(types[p])) {
-            SendCharMessage("Inproper val of Vtypelist");
-            return 0;
-        }
-    }
-    return NameVariable(variable, name, variable + 1, types, types[variable], 1);
+    // The types given cover every variable up to this one, so no default is ever taken.
+    return NameVariable(variable, name, variable + 1, types, 0, 1);
 }
 
 int BXVirtualDataBase::SetVariableName(long variable, const char* name, long typeCount, const unsigned char* types,
@@ -409,14 +399,7 @@ int BXVirtualDataBase::SetVariableName(long variable, const char* name, long typ
 int BXVirtualDataBase::NameVariable(long variable, const char* name, long typeCount, const unsigned char* types,
                                     unsigned char defaultType, int fullForm)
 {
-    if (databaseCount > 0) {
-        SendCharMessage("@ SetVariableName in a view with databases");
-        return 0;
-    }
-    if (variable < 0) {
-        SendCharMessage("van0 neg in SetVariableName");
-        return 0;
-    }
+    if (RenamingRefused(databaseCount, variable, "@ SetVariableName in a view with databases")) return 0;
     if (!types && typeCount > 0) {
         SendCharMessage("Vtypelist NULL");
         return 0;
@@ -477,10 +460,7 @@ int BXVirtualDataBase::NameVariable(long variable, const char* name, long typeCo
 
 void BXVirtualDataBase::RemoveSuperfluos_NumsInVariableNames()
 {
-    if (databaseCount > 0) {
-        SendCharMessage("@E as ty j");
-        return;
-    }
+    if (RefusedForDatabases(databaseCount, "@E as ty j")) return;
     if (sheetCount != 1) {
         SendCharMessage("@E as A ty j");
         return;
@@ -560,14 +540,8 @@ int32_t* BXVirtualDataBase::CreateMappingsBetweenSingleSheetVirtsVarListAndItlsS
 int BXVirtualDataBase::ChangeVariableNameAsPartOfAVariableRotation(long variable, const char* name,
                                                                   const int32_t* mapping)
 {
-    if (databaseCount > 0) {
-        SendCharMessage("@ ChangeVariableNameAsPartOfAVariableRotation in a view with databases");
+    if (RenamingRefused(databaseCount, variable, "@ ChangeVariableNameAsPartOfAVariableRotation in a view with databases"))
         return 0;
-    }
-    if (variable < 0) {
-        SendCharMessage("van0 neg in SetVariableName");
-        return 0;
-    }
     if (!variableList || variable >= variableList->Howmany() || !name) return 0;
     if (mapping && sheetCount > 0 && IsSheetCounted(0) && mapping[variable] != -1)
         sheets[0]->ChangeVariableNameNoResort(mapping[variable], name);

@@ -373,9 +373,9 @@ DefinedDataArrays* BXVirtualDataBase::StartABuild(const int32_t* variables, long
 // The start both split builds share: the set with its label texts, compacted by filter,
 // activity and zoom; null when it cannot be made or no object is left.
 DefinedDataArrays* BXVirtualDataBase::StartASplitBuild(const int32_t* variables, long count, long labelTextVariable,
-                                                       int withNames)
+                                                       int withNames, int rowsPrepared)
 {
-    DefinedDataArrays* set = StartABuild(variables, count, 0, 0, withNames);
+    DefinedDataArrays* set = StartABuild(variables, count, 0, rowsPrepared, withNames);
     if (!set) return nullptr;
     if (!ApplyLabelTexts(set, labelTextVariable)) {
         delete set;
@@ -654,15 +654,16 @@ void BXVirtualDataBase::NameTheKeptRows(DefinedDataArrays* set)
 }
 
 DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long numberOfVariables, long groupVariable,
-                                                      long labelTextVariable, int packed)
+                                                      long labelTextVariable, int packed, int rowsPrepared)
 {
     if (!variables || numberOfVariables < 1) return nullptr;
     if (!CheckChosenVariablePositions(variables, numberOfVariables)) return nullptr;
-    // The rows are marked by the first fill, for the values and the groups alike.
-    const FillMarksHeld held(this, false);
+    // The rows are marked by the first fill, for the values and the groups alike (or were
+    // marked by the caller).
+    const FillMarksHeld held(this, rowsPrepared != 0);
     // A packed split drops the rows' names; they are read only if the set stays unsplit.
     const int namesLater = packed == 1 && (labelTextVariable < 0 || !VariableName(labelTextVariable));
-    DefinedDataArrays* set = StartASplitBuild(variables, numberOfVariables, labelTextVariable, !namesLater);
+    DefinedDataArrays* set = StartASplitBuild(variables, numberOfVariables, labelTextVariable, !namesLater, rowsPrepared);
     if (!set) return nullptr;
     auto unsplit = [this, set, namesLater]() {
         if (namesLater) NameTheKeptRows(set);

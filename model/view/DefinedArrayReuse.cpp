@@ -60,12 +60,14 @@ public:
         request.variables = state.variables;
         request.mode = state.mode;
         request.labelTextVariable = state.labelTextVariable;
+        request.groupVariable = state.groupVariable;
         requests.push_back(std::move(request));
         return false;
     }
     static bool SameRequest(const KeptArrayBuildState& a, const KeptArrayBuildState& b)
     {
-        return a.variables == b.variables && a.mode == b.mode && a.labelTextVariable == b.labelTextVariable;
+        return a.variables == b.variables && a.mode == b.mode && a.labelTextVariable == b.labelTextVariable &&
+               a.groupVariable == b.groupVariable;
     }
     // The entry a new build of `bytes` takes: the same request's, else a free place, else the
     // least recently used; other entries are put out, least recently used first, until the
@@ -221,9 +223,14 @@ DefinedDataArrays* BXVirtualDataBase::CopyAKeptArrayBuild(const KeptArrayBuildSt
         }
         e.lastUse = ++keptBuilds->clock;
         // The merged list may have been made again with the same names since: the set
-        // points to the names of the list as it is now.
+        // points to the names of the list as it is now (a split's arrays, each variable's
+        // categories in turn, to their variable's).
         char** names = copy->GetDefinedVariableNames();
-        for (size_t v = 0; v < state.variables.size(); ++v) names[v] = GetPointerToVariableName(state.variables[v]);
+        const size_t requested = state.variables.size();
+        const auto arrays = static_cast<size_t>(copy->GetNumberOfDefinedVariables());
+        const size_t each = requested > 0 && arrays % requested == 0 ? arrays / requested : 1;
+        for (size_t k = 0; k < arrays && k / each < requested; ++k)
+            names[k] = GetPointerToVariableName(state.variables[k / each]);
         uint64_t sum = 0;
         int filteredOut = 0, outsideZoom = 0;
         if (copy->GetTheRowStateOfTheCompaction(&sum, &filteredOut, &outsideZoom) && TheGlobalApplicationClass)
@@ -239,8 +246,10 @@ void BXVirtualDataBase::KeepTheArrayBuild(KeptArrayBuildState* state, DefinedDat
     uint64_t sum = 0;
     if (!state || !set || !set->GetTheRowStateOfTheCompaction(&sum, nullptr, nullptr)) return;
     // What the build read, as it stands after the build.
-    if (!DescribeAKeptArrayBuild(state->variables.data(), static_cast<long>(state->variables.size()), state->mode,
-                                 state->labelTextVariable, state))
+    const long count = static_cast<long>(state->variables.size());
+    if (state->mode == kKeptPackedSplitMode
+            ? !DescribeAKeptSplitBuild(state->variables.data(), count, state->groupVariable, state)
+            : !DescribeAKeptArrayBuild(state->variables.data(), count, state->mode, state->labelTextVariable, state))
         return;
     state->rowState = sum;
     if (!keptBuilds) keptBuilds = new (std::nothrow) KeptArrayBuilds;

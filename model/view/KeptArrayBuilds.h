@@ -21,6 +21,12 @@
 // Builds that transform values, take the caller's row flags, drop rows by a label
 // variable, read member databases, convert units, read numbers from texts or format label
 // texts from numbers are never kept.
+// A packed split for a reader (BuildDefinedDFPArraysSplitByVariablePackedToRead,
+// KeptSplitBuilds.cpp) is kept the same way, with its grouping variable as one more column
+// of each worksheet. Its categories are texts: a text variable's own, or a number
+// variable's formatted by the variable's numeric format and decimals and the user's
+// separators, which no stamp follows and which are therefore kept and compared too. A
+// grouping by dates, times, dips or converted numbers is never kept.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -62,8 +68,18 @@ struct KeptArrayBuildState {
     std::vector<std::string> names;   // of the variables read, the label-text one last
     std::vector<KeptArrayBuildMember> members;
     uint64_t rowState = 0;
+    // A packed split's grouping variable (-1 for a plain build) and what turns its numbers
+    // into category texts.
+    long groupVariable = -1;
+    int groupMenuType = 0;
+    int groupNumericFormat = 0;
+    uint32_t groupDecimals = 0;
+    char decimalSeparator = 0, groupingCharacter = 0;
     bool operator==(const KeptArrayBuildState&) const = default;
 };
+
+// The mode a kept packed split is described with; no plain build has it.
+inline constexpr int kKeptPackedSplitMode = -1000;
 
 void DeleteKeptArrayBuilds(KeptArrayBuilds* kept);
 // How many builds the process has handed out again as copies: what a test of reuse reads.

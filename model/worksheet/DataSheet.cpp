@@ -441,9 +441,9 @@ long BXDataSheet::ChangeFlagsOfAllRows(uint16_t clear, uint16_t set)
     return withoutRecord;
 }
 
-uint64_t BXDataSheet::MarkEveryRowForAnArrayBuild(long firstRow)
+uint64_t BXDataSheet::MarkEveryRowForAnArrayBuild(long firstRow, bool clearOutOfRange)
 {
-    const auto clear = static_cast<uint16_t>(deferredClear | kObjectOutOfValueRangeBit);
+    const auto clear = static_cast<uint16_t>(deferredClear | (clearOutOfRange ? kObjectOutOfValueRangeBit : 0));
     deferredClear = 0;
     if (!objectList) return 0;
     // Bits the columns hold are cleared by words first; the walk then changes the records' own.

@@ -272,7 +272,8 @@ public:
     // What an array build does to every row before it compacts (the marks put off applied,
     // each row marked used in a diagram, its out-of-range mark cleared), with the sum of
     // RowStateTermOfArrayBuilds over the rows, numbered from firstRow as the view numbers them.
-    uint64_t MarkEveryRowForAnArrayBuild(long firstRow);
+    // clearOutOfRange false: the out-of-range marks stay, as a split build's fills leave them.
+    uint64_t MarkEveryRowForAnArrayBuild(long firstRow, bool clearOutOfRange = true);
     // An array build's fills mark the rows once: while a build holds the marks, a fill
     // walks the records to mark them only when neither a fill nor that marking has since
     // the hold began (or marks were put off since). rowsMarked: the build marked every row

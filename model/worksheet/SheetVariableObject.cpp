@@ -1563,17 +1563,22 @@ int BXSheetVariableObject::ChangeVariableTypeTo(BXMainVariableType newType, int 
             }
             a[i] = v;
         }
-        delete texts;
-        texts = nullptr;
-        numbers = a;
-        allocated = n + growth;
-        capacity = n + growth;
-        largestIndex = n - 1;
+        TakeTheNumbersForTheTexts(a, n);
         description->SetVariableType(newType, kBXSubNumbers);
         if (newType == kBXDate) description->SetDateIsNewDateTimeFormat(extended, dateSelector, customDateFormat);
         return 1;
     }
     return 0;
+}
+
+void BXSheetVariableObject::TakeTheNumbersForTheTexts(double* converted, int32_t n)
+{
+    delete texts;
+    texts = nullptr;
+    numbers = converted;
+    allocated = n + growth;
+    capacity = n + growth;
+    largestIndex = n - 1;
 }
 
 int BXSheetVariableObject::ChangeTextVariableTypeToNumberIfNoDataLoss(const char* ignoredText)
@@ -1612,12 +1617,7 @@ int BXSheetVariableObject::ChangeTextVariableTypeToNumberIfNoDataLoss(const char
         if (t && t[0] && !LegalFloatingPointValue(t, &v)) v = UNDEFINED_VALUE;
         a[i] = v;
     }
-    delete texts;
-    texts = nullptr;
-    numbers = a;
-    allocated = n + growth;
-    capacity = n + growth;
-    largestIndex = n - 1;
+    TakeTheNumbersForTheTexts(a, n);
     description->SetVariableType(kBXNumber, kBXSubNumbers);
     return 1;
 }

@@ -168,6 +168,9 @@ private:
     // A row insertion or deletion begins: the colours kept from the last deletion go; 0,
     // with "Not def typ" logged, for a byte column, whose rows do not move.
     int BeginTheRowChange();
+    // The converted values of the n texts (with room for growth more) become the column's
+    // numbers; the texts go.
+    void TakeTheNumbersForTheTexts(double* converted, int32_t n);
     int InsertRows(int32_t position, int32_t count, int single);
     int ReplayValueRuns(const std::vector<RowRun>& runs, int32_t rows, const double* values, char** texts);
     bool ReplayTextRunsInOnePass(const std::vector<RowRun>& runs, int32_t rows, char** given);

@@ -13,9 +13,12 @@
 #include "foundation/log/ErrorLog.h"
 #include "numerics/nonlinear/IterationSubscripts.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -25,8 +28,20 @@ constexpr double kIterationEpsilon = 2.220446049250313e-16;   // 2^-52
 
 bool IterationAllFinite(const double* v, int count)
 {
-    for (int i = 1; i <= count; ++i)
-        if (!std::isfinite(v[i])) return false;
+    // A value is not finite when its exponent bits are all set: adding one at the exponent's
+    // lowest bit then carries into the sign bit. Taken 256 values at a time with integer
+    // operations only, a block needs no branch per value.
+    constexpr uint64_t kExponent = 0x7ff0000000000000ULL, kExponentOne = 0x0010000000000000ULL;
+    for (int first = 1; first <= count; first += 256) {
+        const int last = std::min(count, first + 255);
+        uint64_t carried = 0;
+        for (int i = first; i <= last; ++i) {
+            uint64_t bits;
+            std::memcpy(&bits, &v[i], sizeof bits);
+            carried |= (bits & kExponent) + kExponentOne;
+        }
+        if (carried >> 63) return false;
+    }
     return true;
 }
 
@@ -248,9 +263,11 @@ L60: // the gradient
     {
         bool finite = true;
         if (jacobianInColumns == p && iterationColumns.size() == static_cast<size_t>(p) * (static_cast<size_t>(n) + 1)) {
-            // the driver put this Jacobian straight into the columns
+            // the driver put this Jacobian straight into the columns, and may have found
+            // them finite while it wrote them
             jc.values = iterationColumns.data();
-            for (k = 1; k <= p && finite; ++k) finite = IterationAllFinite(jc.Column(k), n);
+            if (!differenceColumnsFinite)
+                for (k = 1; k <= p && finite; ++k) finite = IterationAllFinite(jc.Column(k), n);
         } else {
             try {
                 iterationColumns.resize(static_cast<size_t>(p) * (static_cast<size_t>(n) + 1));
@@ -269,6 +286,7 @@ L60: // the gradient
             }
         }
         jacobianInColumns = 0;
+        differenceColumnsFinite = false;
         if (!finite) {
             iv[1] = 15;
             return;

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -121,6 +123,17 @@ int BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::DifferenceJacobian(double* x, long n
     // Kept from one Jacobian to the next, so that a large fit does not fault in fresh pages
     // for every Jacobian; cleared each time as a new vector would be.
     std::vector<double>& moved = jacobianScratch;
+    differenceColumnsFinite = false;
+    // The entries written into columns, for their finiteness: a value is not finite when
+    // its exponent bits are all set, so adding one at the exponent's lowest bit carries into
+    // the sign bit.
+    constexpr uint64_t kExponent = 0x7ff0000000000000ULL, kExponentOne = 0x0010000000000000ULL;
+    uint64_t carried = 0;
+    auto carry = [](double value) {
+        uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return (bits & kExponent) + kExponentOne;
+    };
     try {
         if (moved.size() != static_cast<size_t>(n) + 2) moved.assign(n + 2, 0.0);
         else std::fill(moved.begin(), moved.end(), 0.0);
@@ -143,11 +156,25 @@ int BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::DifferenceJacobian(double* x, long n
         callback(parameters, k, x, n, moved.data(), userData, kPurposeJacobianColumn, &stopFlag);
         if (stopFlag) return 0;
         const bool weighted = weights && !finalJacobian;
-        if (columns) {
+        if (columns && !weighted) {
+            // 1 * d is d to the bit, so the plain quotient is the same entry; the loop has no
+            // branch and takes two quotients an instruction.
+            double* __restrict column = columns->Column(static_cast<int>(j));
+            const double* __restrict at = f;
+            const double* __restrict away = moved.data();
+            uint64_t found = 0;
+            for (long i = 1; i <= n; ++i) {
+                const double q = (at[i] - away[i]) / h;
+                column[i] = q;
+                found |= carry(q);
+            }
+            carried |= found;
+        } else if (columns) {
             double* column = columns->Column(static_cast<int>(j));
             for (long i = 1; i <= n; ++i) {
                 const double c = weighted ? std::sqrt(weights[i]) : 1.0;
                 column[i] = c * (f[i] - moved[i]) / h;
+                carried |= carry(column[i]);
             }
         } else {
             for (long i = 1; i <= n; ++i) {
@@ -157,6 +184,7 @@ int BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::DifferenceJacobian(double* x, long n
         }
         parameters[l] = p;
     }
+    differenceColumnsFinite = columns && !(carried >> 63);
     return 1;
 }
 

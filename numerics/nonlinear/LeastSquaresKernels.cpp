@@ -16,14 +16,21 @@ constexpr double kKernelSmallest = DBL_MIN;             // 2.2250738585072014e-3
 constexpr double kKernelLargest = DBL_MAX;              // 1.7976931348623157e308
 constexpr double kKernelEpsilon = 2.220446049250313e-16;   // 2^-52
 
+// θ of the guarded sums: the smallest magnitude whose square does not underflow.
+double KernelGuardThreshold() { return std::sqrt(1.001 * kKernelSmallest); }
+
 // One term of a guarded dot product: left out when both factors are at most 1 and the
 // product would underflow.
 inline double GuardedTerm(double x, double y, double theta)
 {
     // Neither factor below theta: x / theta is at least 1 in size, so the guard below
     // cannot drop the term (rounding is monotone), and the usual case costs no division.
-    if (std::fabs(x) >= theta && std::fabs(y) >= theta) return x * y;
-    const double t = std::fmax(std::fabs(x), std::fabs(y));
+    const double ax = std::fabs(x), ay = std::fabs(y);
+    if (ax >= theta && ay >= theta) return x * y;
+    // fmax's answer (a NaN loses to a number) written out: a call here would make every
+    // running sum of the loops below live in memory across it, a store and a load on each
+    // sum's chain at every element.
+    const double t = std::isnan(ax) ? ay : std::isnan(ay) ? ax : ax > ay ? ax : ay;
     if (!(t > 1.0)) {
         if (t < theta) return 0.0;
         if (std::fabs((x / theta) * y) < theta) return 0.0;
@@ -63,7 +70,7 @@ struct GuardedNorm {
 
 double BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Theta()
 {
-    if (guardThreshold == 0.0) guardThreshold = std::sqrt(1.001 * kKernelSmallest);
+    if (guardThreshold == 0.0) guardThreshold = KernelGuardThreshold();
     return guardThreshold;
 }
 
@@ -582,6 +589,30 @@ namespace {
 
 using KernelOwner = BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas;
 
+// The largest magnitude of x[0 .. count - 1] (0 when none is above 0). A maximum is the same
+// whatever order its elements are met in, so four lanes take it side by side: one running
+// maximum would wait on the one before at every element. A NaN never wins a comparison, as
+// in a single pass.
+double KernelLargestMagnitude(const double* x, int count)
+{
+    double m0 = 0.0, m1 = 0.0, m2 = 0.0, m3 = 0.0;
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const double a0 = std::fabs(x[i]), a1 = std::fabs(x[i + 1]), a2 = std::fabs(x[i + 2]), a3 = std::fabs(x[i + 3]);
+        m0 = a0 > m0 ? a0 : m0;
+        m1 = a1 > m1 ? a1 : m1;
+        m2 = a2 > m2 ? a2 : m2;
+        m3 = a3 > m3 ? a3 : m3;
+    }
+    for (; i < count; ++i) {
+        const double a = std::fabs(x[i]);
+        m0 = a > m0 ? a : m0;
+    }
+    m0 = m1 > m0 ? m1 : m0;
+    m0 = m2 > m0 ? m2 : m0;
+    return m3 > m0 ? m3 : m0;
+}
+
 // A Jacobian as the routines below see it: by row pointers (the interface's form) or by
 // columns (the iteration's own copy). Both forms run the same guarded kernels on the same
 // elements in the same order, so they give the same bits.
@@ -615,6 +646,27 @@ struct KernelRowAccess {
     void SwapColumns(int n, int a, int b) const
     {
         for (int i = 1; i <= n; ++i) std::swap(m[i][a], m[i][b]);
+    }
+    // r = Q' r for the reflections held in columns 1 to k (each below its diagonal).
+    void ApplyReflections(KernelOwner& s, int n, int k, double* r) const
+    {
+        for (int l = 1; l <= k; ++l) {
+            const double t = -DotVector(s, n - l + 1, l, l, r);
+            for (int i = l; i <= n; ++i) r[i] += t * m[i][l];
+        }
+    }
+    // The largest magnitude in rows first .. last of a column.
+    double LargestMagnitude(int first, int last, int col) const
+    {
+        double largest = 0.0;
+        for (int i = first; i <= last; ++i)
+            if (std::fabs(m[i][col]) > largest) largest = std::fabs(m[i][col]);
+        return largest;
+    }
+    // Rows first .. last of a column divided by the same divisor.
+    void Divide(int first, int last, int col, double divisor) const
+    {
+        for (int i = first; i <= last; ++i) m[i][col] /= divisor;
     }
     // The norms of columns 1 to p into norms[1..p].
     void ColumnNorms(KernelOwner& s, int n, int p, double* norms) const
@@ -667,6 +719,40 @@ struct KernelColumnAccess {
         double* x = c.Column(a);
         double* y = c.Column(b);
         for (int i = 1; i <= n; ++i) std::swap(x[i], y[i]);
+    }
+    // The same reflections, the same sums in the same order, in one pass a reflection:
+    // while a reflection updates r, the dot product of the next one is summed from the
+    // values just written (it reads r from the row below the reflection's first).
+    void ApplyReflections(KernelOwner& s, int n, int k, double* r) const
+    {
+        if (k <= 0) return;
+        const double theta = KernelGuardThreshold();
+        double dot = s.Punkt_Product(n, c.Column(1), r);
+        for (int l = 1; l <= k; ++l) {
+            const double t = -dot;
+            const double* q = c.Column(l);
+            if (l == k) {
+                for (int i = l; i <= n; ++i) r[i] += t * q[i];
+                break;
+            }
+            const double* next = c.Column(l + 1);
+            if (l <= n) r[l] += t * q[l];
+            double sum = 0.0;
+            for (int i = l + 1; i <= n; ++i) {
+                r[i] += t * q[i];
+                sum += GuardedTerm(next[i], r[i], theta);
+            }
+            dot = sum;
+        }
+    }
+    double LargestMagnitude(int first, int last, int col) const
+    {
+        return last < first ? 0.0 : KernelLargestMagnitude(c.Column(col) + first, last - first + 1);
+    }
+    void Divide(int first, int last, int col, double divisor) const
+    {
+        double* x = c.Column(col);
+        for (int i = first; i <= last; ++i) x[i] /= divisor;
     }
     // The same as the row form, each column's sum in the same order, in passes over all
     // the columns at once.
@@ -747,9 +833,7 @@ void KernelPivotedQr(KernelOwner& s, int n, int p, Access J, double* rDiag, int*
                 J.SwapColumns(n, k, jbar);
             }
         }
-        double qrkmax = 0.0;
-        for (int i = k; i <= n; ++i)
-            if (std::fabs(J.At(i, k)) > qrkmax) qrkmax = std::fabs(J.At(i, k));
+        const double qrkmax = J.LargestMagnitude(k, n, k);
         if (qrkmax < ufeta) {
             rankFlag = -k;
             break;
@@ -761,7 +845,7 @@ void KernelPivotedQr(KernelOwner& s, int n, int p, Access J, double* rDiag, int*
         rDiag[k] = alphak * qrkmax;
         const double beta = qrkmax * std::sqrt(sigma - (qrkk * alphak / qrkmax));
         J.At(k, k) = qrkk - rDiag[k];
-        for (int i = k; i <= n; ++i) J.At(i, k) /= beta;
+        J.Divide(k, n, k, beta);
         // Each later column meets the reflection of column k: its dot product with column k
         // (which the reflections of the others leave alone), then the update.
         J.Dots(s, mk1, k, k + 1, p, k, dots.data());
@@ -793,10 +877,7 @@ void KernelApplyQt(KernelOwner& s, int n, int p, Access J, double* r, int rankFl
 {
     int k = p;
     if (rankFlag != 0) k = std::abs(rankFlag) - 1;
-    for (int l = 1; l <= k; ++l) {
-        const double t = -J.DotVector(s, n - l + 1, l, l, r);
-        for (int i = l; i <= n; ++i) r[i] += t * J.At(i, l);
-    }
+    J.ApplyReflections(s, n, k, r);
 }
 
 template <typename Access>

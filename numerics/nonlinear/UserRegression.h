@@ -314,6 +314,10 @@ private:
     // and jacobianInColumns columns): the iteration then takes it from there, not from
     // the rows. 0 otherwise.
     int jacobianInColumns = 0;
+    // Whether every entry of the columns the difference Jacobian last wrote is finite, as
+    // found while they were written: the iteration then need not read them all again to
+    // know. False when unknown.
+    bool differenceColumnsFinite = false;
     // The column norms of iterationColumns as the scale update took them, which the
     // factorization of the same Jacobian then reads instead of taking them again: fresh
     // from the update until the factorization, a new Jacobian or the next call of the

@@ -161,30 +161,26 @@ int BXTableWindow::DoWorkSheetRollUpVariableNameStackForAllColumns()
     return RotateNames(*this, NameRotation::kRollUp, AllVariables(dataView));
 }
 
-void BXTableWindow::DoWorkSheetClearvariableNameStackForSelectedColumns()
+void BXTableWindow::ChangeTheSelectedDescriptions(void (*change)(VariableDescription*))
 {
     if (!dataView) return;
-    bool cleared = false;
+    bool changed = false;
     for (long v : SelectedVariables(*this)) {
         if (VariableDescription* d = dataView->GetVariableDescriptionForTableWindow(v)) {
-            d->KillNameStack();
-            cleared = true;
+            change(d);
+            changed = true;
         }
     }
-    if (cleared) SetWindowHasUnsavedChanges(1);
+    if (changed) SetWindowHasUnsavedChanges(1);
     InvalidateDrawingArea();
+}
+
+void BXTableWindow::DoWorkSheetClearvariableNameStackForSelectedColumns()
+{
+    ChangeTheSelectedDescriptions([](VariableDescription* d) { d->KillNameStack(); });
 }
 
 void BXTableWindow::DoWorkSheetRemoveOriginalVariableNameForSelectedColumns()
 {
-    if (!dataView) return;
-    bool removed = false;
-    for (long v : SelectedVariables(*this)) {
-        if (VariableDescription* d = dataView->GetVariableDescriptionForTableWindow(v)) {
-            d->KillOriginalName();
-            removed = true;
-        }
-    }
-    if (removed) SetWindowHasUnsavedChanges(1);
-    InvalidateDrawingArea();
+    ChangeTheSelectedDescriptions([](VariableDescription* d) { d->KillOriginalName(); });
 }

@@ -47,6 +47,18 @@ void ComplainIfBoth(ControlRef control, BaseWindow* pseudo)
     }
 }
 
+// A wrapper's call on whichever editor the window has: the edit field or clock, else the
+// pseudo control's window; then the check for two at once.
+template <class OnControl, class OnPseudo>
+void OnTheEditorInUse(ControlRef control, BaseWindow* pseudo, OnControl onControl, OnPseudo onPseudo)
+{
+    if (control)
+        onControl(control);
+    else if (pseudo)
+        onPseudo(AsPseudo(pseudo));
+    ComplainIfBoth(control, pseudo);
+}
+
 // A clock holds a date or a time, not a text: its text is the date (short form, four-digit
 // year) or the time with seconds, as the column's own reading takes them back.
 OSStatus GetClockText(ControlRef clock, bool date, char* buffer, long capacity)
@@ -86,48 +98,38 @@ void BXTableWindow::DisposeEditControlOrPseudo()
 
 void BXTableWindow::HideEditControlOrPseudo()
 {
-    if (editControl)
-        HideControl(editControl);
-    else if (pseudoControlWindow)
-        AsPseudo(pseudoControlWindow)->Hide();
-    ComplainIfBoth(editControl, pseudoControlWindow);
+    OnTheEditorInUse(
+        editControl, pseudoControlWindow, [](ControlRef c) { HideControl(c); },
+        [](BasePseudoControlWindow* p) { p->Hide(); });
 }
 
 void BXTableWindow::ShowEditControlOrPseudo()
 {
-    if (editControl)
-        ShowControl(editControl);
-    else if (pseudoControlWindow)
-        AsPseudo(pseudoControlWindow)->Show();
-    ComplainIfBoth(editControl, pseudoControlWindow);
+    OnTheEditorInUse(
+        editControl, pseudoControlWindow, [](ControlRef c) { ShowControl(c); },
+        [](BasePseudoControlWindow* p) { p->Show(); });
 }
 
 void BXTableWindow::SizeEditControlOrPsudo(short width, short height)
 {
-    if (editControl)
-        SizeControl(editControl, width, height);
-    else if (pseudoControlWindow)
-        AsPseudo(pseudoControlWindow)->SizeYourself(width, height);
-    ComplainIfBoth(editControl, pseudoControlWindow);
+    OnTheEditorInUse(
+        editControl, pseudoControlWindow, [&](ControlRef c) { SizeControl(c, width, height); },
+        [&](BasePseudoControlWindow* p) { p->SizeYourself(width, height); });
 }
 
 void BXTableWindow::MoveEditControlOrPseudo(short left, short top)
 {
-    if (editControl)
-        MoveControl(editControl, left, top);
-    else if (pseudoControlWindow)
-        AsPseudo(pseudoControlWindow)->MoveYourself(left, top);
-    ComplainIfBoth(editControl, pseudoControlWindow);
+    OnTheEditorInUse(
+        editControl, pseudoControlWindow, [&](ControlRef c) { MoveControl(c, left, top); },
+        [&](BasePseudoControlWindow* p) { p->MoveYourself(left, top); });
 }
 
 void BXTableWindow::GetControlOrPseudoBounds(Rect* bounds)
 {
     if (!bounds) return;
-    if (editControl)
-        GetControlBounds(editControl, bounds);
-    else if (pseudoControlWindow)
-        AsPseudo(pseudoControlWindow)->GetYourControlsBounds(bounds);
-    ComplainIfBoth(editControl, pseudoControlWindow);
+    OnTheEditorInUse(
+        editControl, pseudoControlWindow, [&](ControlRef c) { GetControlBounds(c, bounds); },
+        [&](BasePseudoControlWindow* p) { p->GetYourControlsBounds(bounds); });
 }
 
 OSStatus BXTableWindow::GetEditTextCharTextFromCOrP(char* buffer, long capacity)

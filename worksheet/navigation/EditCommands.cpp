@@ -40,14 +40,19 @@ void BXTableWindow::CutAnySelectionToClipboard()
     }
 }
 
-void BXTableWindow::DoCutCommand()
+// The closing steps of cut, paste and clear: redraw, the window's own changed mark and the
+// values-changed message.
+void BXTableWindow::CloseTheValueEdit()
 {
-    CutAnySelectionToClipboard();
-    // The closing steps of cut, paste and clear: redraw, the window's own changed mark and
-    // the values-changed message.
     InvalidateDrawingArea();
     BaseWindow::SetWindowHasUnsavedChanges(1);
     TellTheUsersOfTheSheet(kSourceValuesChanged, nullptr, 0);
+}
+
+void BXTableWindow::DoCutCommand()
+{
+    CutAnySelectionToClipboard();
+    CloseTheValueEdit();
 }
 
 void BXTableWindow::DoPasteCommand()
@@ -59,11 +64,7 @@ void BXTableWindow::DoPasteCommand()
     }
     TryToPerformAPasteCommand();
     CheckThatScrollBarMaximumsAreOK();
-    // The closing steps of cut, paste and clear: redraw, the window's own changed mark and
-    // the values-changed message.
-    InvalidateDrawingArea();
-    BaseWindow::SetWindowHasUnsavedChanges(1);
-    TellTheUsersOfTheSheet(kSourceValuesChanged, nullptr, 0);
+    CloseTheValueEdit();
 }
 
 void BXTableWindow::DoClearCommand()
@@ -75,11 +76,7 @@ void BXTableWindow::DoClearCommand()
     else if (cellSelection.left != -1)
         ClearCellSelections();
     CheckThatScrollBarMaximumsAreOK();
-    // The closing steps of cut, paste and clear: redraw, the window's own changed mark and
-    // the values-changed message.
-    InvalidateDrawingArea();
-    BaseWindow::SetWindowHasUnsavedChanges(1);
-    TellTheUsersOfTheSheet(kSourceValuesChanged, nullptr, 0);
+    CloseTheValueEdit();
 }
 
 void BXTableWindow::DoSelectAllCommand()

@@ -757,6 +757,11 @@ protected:
     // (nobody when that window is missing), and refreshes the variable-list palette for
     // the message. markOwner: the hosting window is also marked as changed.
     void TellTheUsersOfTheSheet(SourceUserMessage message, void* data, int markOwner);
+    // The closing steps of cut, paste and clear: a redraw, the window marked as changed and
+    // the users told that the values changed.
+    void CloseTheValueEdit();
+    // Each selected column's description takes the change; a change marks the window.
+    void ChangeTheSelectedDescriptions(void (*change)(VariableDescription*));
     // Pieces of the dialogs' results: the format dialogs' saved column list goes; the
     // range dialog's apply; the reorder dialog's new order; the projection pair's types
     // after OK (item 1) or Cancel (item 2).

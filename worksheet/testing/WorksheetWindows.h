@@ -4,6 +4,8 @@
 #include "app/application/ApplicationMenus.h"
 #include "app/application/HeadlessApplication.h"
 #include "platform/windows/Windows.h"
+#include "model/worksheet/DataSheet.h"
+#include "platform/files/Files.h"
 #include "worksheet/database/BXDataBaseWindow.h"
 #include "worksheet/table/BXTableWindow.h"
 #include "tests/support/SourceFolder.h"
@@ -40,6 +42,15 @@ inline std::vector<BXDataBaseWindow*> DataBaseWindows() { return WindowsOfTheKin
 inline void DeleteDataBaseWindows()
 {
     for (BXDataBaseWindow* w : DataBaseWindows()) delete w;
+}
+
+// Makes the file at path the sheet's own, named by the path's leaf; BuildFileObject's answer.
+inline int GiveTheSheetItsFile(BXDataSheet* sheet, const std::string& path)
+{
+    FSSpec spec;
+    FSPathMakeFSSpec(path.c_str(), &spec);
+    std::string leaf(reinterpret_cast<const char*>(spec.name) + 1, spec.name[0]);
+    return sheet->BuildFileObject(leaf.data(), &spec);
 }
 
 // The bundle's resource records without the worksheet window's, for a private bundle

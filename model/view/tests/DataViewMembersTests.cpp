@@ -31,11 +31,7 @@ struct View {
     }
 };
 
-class DataViewMembers : public ::testing::Test {
-protected:
-    void SetUp() override { ClearModalScripts(); }
-    void TearDown() override { EXPECT_EQ(PendingScriptedAnswers(), 0u); }
-};
+class DataViewMembers : public ScriptedAnswersCase {};
 } // namespace
 
 TEST_F(DataViewMembers, MergedListTakesTheFirstSpellingAndPosition)

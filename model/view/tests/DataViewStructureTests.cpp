@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace viewtest;
@@ -17,18 +18,12 @@ using Names = std::vector<std::string>;
 namespace {
 std::unique_ptr<BXVirtualDataBase> OwningBuiltView(std::vector<BXDataSheet*> sheets)
 {
-    auto view = std::make_unique<BXVirtualDataBase>();
-    view->SetTheKindOfVirtualDataBase(kBXViewOfWindow);
-    for (BXDataSheet* s : sheets) view->InsertDataSheet(s, 1);
+    auto view = OwningView(std::move(sheets));
     view->BuildTheVariableList();
     return view;
 }
 
-class DataViewTypes : public ::testing::Test {
-protected:
-    void SetUp() override { ClearModalScripts(); }
-    void TearDown() override { EXPECT_EQ(PendingScriptedAnswers(), 0u); }
-};
+class DataViewTypes : public ScriptedAnswersCase {};
 } // namespace
 
 TEST_F(DataViewTypes, TypeChangesAskOnlyAcrossStorageKinds)

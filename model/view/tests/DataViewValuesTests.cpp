@@ -16,18 +16,6 @@
 using namespace viewtest;
 using Names = std::vector<std::string>;
 
-namespace {
-// A view that owns its sheets, as a worksheet window's view does.
-std::unique_ptr<BXVirtualDataBase> OwningView(std::vector<BXDataSheet*> sheets)
-{
-    auto view = std::make_unique<BXVirtualDataBase>();
-    view->SetTheKindOfVirtualDataBase(kBXViewOfWindow);
-    for (BXDataSheet* s : sheets) view->InsertDataSheet(s, 1);
-    return view;
-}
-
-} // namespace
-
 TEST(DataViewValues, ReadingAndWritingEdgeCases)
 {
     BXDataSheet* a = MakeSheet("A", {{"X", 1}, {"Only", 1}}, 3);

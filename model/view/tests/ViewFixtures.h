@@ -8,7 +8,11 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "model/worksheet/SheetVariableObject.h"
 #include "model/worksheet/VariableDescription.h"
+#include "platform/testing/ScriptedAnswers.h"
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +44,42 @@ inline BXDataSheet* MakeSheet(const char* name, std::vector<Column> columns, int
         }
     }
     return sheet;
+}
+
+// A view that owns its sheets, as a worksheet window's view does.
+inline std::unique_ptr<BXVirtualDataBase> OwningView(std::vector<BXDataSheet*> sheets)
+{
+    auto view = std::make_unique<BXVirtualDataBase>();
+    view->SetTheKindOfVirtualDataBase(kBXViewOfWindow);
+    for (BXDataSheet* s : sheets) view->InsertDataSheet(s, 1);
+    return view;
+}
+
+// Cases whose views may ask the user: none of the scripted answers is left from before,
+// and each case uses all it scripts.
+class ScriptedAnswersCase : public ::testing::Test {
+protected:
+    void SetUp() override { ClearModalScripts(); }
+    void TearDown() override { EXPECT_EQ(PendingScriptedAnswers(), 0u); }
+};
+
+// The numbers of a view's column over all its rows.
+inline std::vector<double> ColumnNumbers(BXVirtualDataBase* view, long variable)
+{
+    std::vector<double> values;
+    for (long row = 0; row < view->GetTheNumberOfObjects(); ++row) values.push_back(view->GetValue(row, variable));
+    return values;
+}
+
+// Numbers, or texts, written down a view's column from its first row.
+inline void SetColumnNumbers(BXVirtualDataBase* view, long variable, const std::vector<double>& values)
+{
+    for (size_t row = 0; row < values.size(); ++row) view->SetValue(static_cast<long>(row), variable, values[row]);
+}
+
+inline void SetColumnTexts(BXVirtualDataBase* view, long variable, const std::vector<const char*>& texts)
+{
+    for (size_t row = 0; row < texts.size(); ++row) view->SetTextValue(static_cast<long>(row), variable, texts[row]);
 }
 
 inline std::vector<std::string> VariableNames(BXVirtualDataBase& view)

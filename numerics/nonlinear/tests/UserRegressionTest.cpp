@@ -28,6 +28,8 @@ struct RecordedModel {
     int resultCode = -99;
     int stopAtCall = -1;                       // set *stop on this call (0 = the first)
     std::function<bool(int purpose, int call)> notFinite;   // NaN values for this call
+    long notFiniteAt = 0;                      // when set, only this observation is not finite,
+    double notFiniteValue = NAN;               // with this value
     long k = 0;
 };
 
@@ -49,7 +51,8 @@ void RecordedCallback(double* parameters, long parameterCount, double* x, long n
     if (call == m.stopAtCall) *stop = 1;
     if (purpose == kPurposeResiduals) return;
     const bool nan = m.notFinite && m.notFinite(purpose, call);
-    for (long i = 1; i <= n; ++i) values[i] = nan ? NAN : m.f(parameters, x[i]);
+    for (long i = 1; i <= n; ++i) values[i] = nan && m.notFiniteAt == 0 ? NAN : m.f(parameters, x[i]);
+    if (nan && m.notFiniteAt > 0 && m.notFiniteAt <= n) values[m.notFiniteAt] = m.notFiniteValue;
 }
 
 struct FitData {
@@ -223,6 +226,36 @@ TEST(UserRegression, ModelValuesThatAreNotFiniteAreSteppedAround)
     EXPECT_EQ(steps.resultCode, 0);
     for (size_t c = 0; c < steps.points.size(); ++c)
         for (int j = 1; j <= 2; ++j) ASSERT_TRUE(std::isfinite(steps.points[c][j])) << c;
+}
+
+TEST(UserRegression, OneValueThatIsNotFiniteIsFoundAtAnyObservation)
+{
+    // 600 points of a line: the checks go through the values in blocks, so the value sits
+    // at the first and last of a block, in the short last block, and at the very end.
+    FitData line;
+    for (int i = 0; i < 600; ++i) {
+        line.x.push_back(0.01 * i);
+        line.y.push_back(2 + 3 * line.x.back() + 1e-3 * std::sin(1.7 * i));
+    }
+    const struct {
+        int purpose;
+        long at;
+        double value;
+    } cases[] = {
+        {kPurposeTrialPoint, 1, NAN},          {kPurposeTrialPoint, 256, INFINITY},
+        {kPurposeTrialPoint, 257, -INFINITY},  {kPurposeTrialPoint, 600, NAN},
+        {kPurposeJacobianColumn, 1, INFINITY}, {kPurposeJacobianColumn, 513, NAN},
+        {kPurposeJacobianColumn, 600, -INFINITY},
+    };
+    for (const auto& c : cases) {
+        RecordedModel model{[](const double* b, double x) { return b[1] + b[2] * x; }};
+        model.notFinite = [&c](int purpose, int) { return purpose == c.purpose; };
+        model.notFiniteAt = c.at;
+        model.notFiniteValue = c.value;
+        std::vector<double> b = {0, 1, 1, 0};
+        RunFit(line, model, b, 2);
+        EXPECT_EQ(model.resultCode, 1) << c.purpose << " " << c.at << " " << c.value;
+    }
 }
 
 TEST(UserRegression, TheFinalChecksGiveTheirCodes)

@@ -43,6 +43,42 @@ enum OneWayBox : int {
     kBsBoxCount
 };
 
+// Each group's defined values at the front of its column, as the analysis reads them, and
+// their numbers (null when memory runs out). A set the view lends (mayWrite false) is not
+// written: a column whose defined values already lead, as in a split without missing
+// values, is read where it is, and any other is compacted in a copy kept in `copies`.
+std::unique_ptr<int32_t[]> GroupValuesLeadingTheirColumns(double** columns, int32_t rows, long groups, bool mayWrite,
+                                                          std::vector<std::unique_ptr<double[]>>* copies)
+{
+    if (groups < 1) return nullptr;
+    if (mayWrite)
+        return std::unique_ptr<int32_t[]>(CompactColumnsVectorsCreateListOfNumDefined(columns, rows, (int32_t)groups));
+    std::unique_ptr<int32_t[]> n(new (std::nothrow) int32_t[(size_t)groups]);
+    if (!n) return nullptr;
+    for (long g = 0; g < groups; ++g) {
+        const double* column = columns[g];
+        int32_t k = 0;
+        if (column) {
+            while (k < rows && column[k] != UNDEFINED_VALUE) ++k;
+            int32_t r = k;
+            while (r < rows && column[r] == UNDEFINED_VALUE) ++r;
+            if (r < rows) {
+                std::unique_ptr<double[]> copy(new (std::nothrow) double[(size_t)rows]);
+                if (!copy) return nullptr;
+                std::copy(column, column + rows, copy.get());
+                double* own = copy.get();
+                std::unique_ptr<int32_t[]> count(CompactColumnsVectorsCreateListOfNumDefined(&own, rows, 1));
+                if (!count) return nullptr;
+                k = count[0];
+                columns[g] = own;
+                copies->push_back(std::move(copy));
+            }
+        }
+        n[g] = k;
+    }
+    return n;
+}
+
 } // namespace
 
 int OneWayBetweenSubjectsBase::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
@@ -135,9 +171,17 @@ void OneWayBetweenSubjectsBase::Execute(BXVirtualDataBase* view)
         list.reset(CreateDataViewVariableList(one, 1));
     }
 
-    std::unique_ptr<DefinedDataArrays> data;
+    // Layout I only reads its split: a split the view keeps serves it as it is.
+    int lent = 0;
+    auto giveBack = [view, &lent](DefinedDataArrays* set) {
+        if (lent)
+            view->ReturnALentArrayBuild(set);
+        else
+            delete set;
+    };
+    std::unique_ptr<DefinedDataArrays, decltype(giveBack)> data(nullptr, giveBack);
     if (view && list)
-        data.reset(layoutI ? view->BuildDefinedDFPArraysSplitByVariablePacked(list.get(), 1, grouping, -1)
+        data.reset(layoutI ? view->BuildDefinedDFPArraysSplitByVariablePackedToRead(list.get(), 1, grouping, -1, &lent)
                            : view->BuildDefinedDFPArrays(nullptr, -1, list.get(), k, 0, 1, -1));
     if (data && data->GetDefinedDFPArrays()) {
         const long groups = layoutI ? data->GetNumberOfDefinedVariables() : k;
@@ -154,8 +198,9 @@ void OneWayBetweenSubjectsBase::Execute(BXVirtualDataBase* view)
             columns.push_back(data->GetDefinedDFPArrays()[g]);
             names.push_back(given ? given[g] : !layoutI && view ? view->GetPointerToVariableName(list[g]) : nullptr);
         }
+        std::vector<std::unique_ptr<double[]>> compactedCopies;
         std::unique_ptr<int32_t[]> n(
-            groups > 0 ? CompactColumnsVectorsCreateListOfNumDefined(columns.data(), rows, (int32_t)groups) : nullptr);
+            GroupValuesLeadingTheirColumns(columns.data(), rows, groups, lent == 0, &compactedCopies));
         // Layout I names the Dunnett control by its text, matched ignoring case.
         if (layoutI && runDunnett) {
             const std::string typed = EditText(1);

@@ -11,8 +11,6 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 
-#include <gdk/gdk.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -53,12 +51,7 @@ protected:
         std::unique_ptr<double[]> values(command->CreateDFPVectorFromClipboard(&count, isColumn));
         return values ? std::vector<double>(values.get(), values.get() + count) : std::vector<double>{};
     }
-    std::vector<double> Column(long v)
-    {
-        std::vector<double> out;
-        for (long o = 0; o < View()->GetTheNumberOfObjects(); ++o) out.push_back(View()->GetValue(o, v));
-        return out;
-    }
+    std::vector<double> Column(long v) { return viewtest::ColumnNumbers(View(), v); }
 };
 
 TEST_F(SelectionStatisticsTest, TheWholeBlockGivesOneNumberOrABeep)
@@ -189,15 +182,7 @@ TEST_F(SelectionStatisticsTest, TheInputConstantDialogOffersOnePointZero)
     MoveWindow(window, 200, 200, false);
     ShowWindow(window);
     DrawDialog(dialog);
-    WaitTillTheScreenShows({window});
-    Rect bounds;
-    GetWindowBounds(window, kWindowStructureRgn, &bounds);
-    GdkPixbuf* screen = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), bounds.left, bounds.top,
-                                                   bounds.right - bounds.left, bounds.bottom - bounds.top);
-    ASSERT_NE(screen, nullptr);
-    const std::string png = ReviewPicturePath("input-constant-dialog.png");
-    EXPECT_TRUE(gdk_pixbuf_save(screen, png.c_str(), "png", nullptr, nullptr));
-    g_object_unref(screen);
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath("input-constant-dialog.png").c_str()), 1);
     DisposeDialog(dialog);
 }
 

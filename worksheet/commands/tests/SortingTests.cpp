@@ -35,16 +35,8 @@ protected:
         command->ForgetChanges();
         Undo()->ClearStack();
     }
-    void SetColumn(long v, std::vector<double> values)
-    {
-        for (size_t o = 0; o < values.size(); ++o) View()->SetValue(static_cast<long>(o), v, values[o]);
-    }
-    std::vector<double> Column(long v)
-    {
-        std::vector<double> out;
-        for (long o = 0; o < View()->GetTheNumberOfObjects(); ++o) out.push_back(View()->GetValue(o, v));
-        return out;
-    }
+    void SetColumn(long v, std::vector<double> values) { viewtest::SetColumnNumbers(View(), v, values); }
+    std::vector<double> Column(long v) { return viewtest::ColumnNumbers(View(), v); }
     std::string Names()
     {
         std::string out;

@@ -24,20 +24,9 @@ protected:
         ListenToTheSheet();
         command->ForgetChanges();
     }
-    void SetTexts(long v, std::vector<const char*> texts)
-    {
-        for (size_t o = 0; o < texts.size(); ++o) View()->SetTextValue(static_cast<long>(o), v, texts[o]);
-    }
-    void SetNumbers(long v, std::vector<double> values)
-    {
-        for (size_t o = 0; o < values.size(); ++o) View()->SetValue(static_cast<long>(o), v, values[o]);
-    }
-    std::vector<double> Numbers(long v)
-    {
-        std::vector<double> out;
-        for (long o = 0; o < View()->GetTheNumberOfObjects(); ++o) out.push_back(View()->GetValue(o, v));
-        return out;
-    }
+    void SetTexts(long v, std::vector<const char*> texts) { viewtest::SetColumnTexts(View(), v, texts); }
+    void SetNumbers(long v, std::vector<double> values) { viewtest::SetColumnNumbers(View(), v, values); }
+    std::vector<double> Numbers(long v) { return viewtest::ColumnNumbers(View(), v); }
     int TypeNumber(long v) { return View()->GetVariableDescriptionForTableWindow(v)->GetVariableMainTypeAsPositionInMenuList(); }
 };
 

@@ -19,7 +19,6 @@
 #include "worksheet/testing/WorksheetWindows.h"
 #include "tests/support/SourceFolder.h"
 
-#include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,14 +29,7 @@ std::string PngPath(const char* name) { return std::string(QUOREL_SOURCE_DIR) + 
 
 void GrabWindow(WindowRef window, const char* name)
 {
-    WaitTillTheScreenShows({window});
-    Rect bounds;
-    GetWindowBounds(window, kWindowStructureRgn, &bounds);
-    GdkPixbuf* screen = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), bounds.left, bounds.top,
-                                                   bounds.right - bounds.left, bounds.bottom - bounds.top);
-    ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(gdk_pixbuf_save(screen, PngPath(name).c_str(), "png", nullptr, nullptr));
-    g_object_unref(screen);
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, PngPath(name).c_str()), 1) << name;
 }
 
 class DataBaseUserPath : public WorksheetWindowTest {
@@ -53,10 +45,7 @@ protected:
         std::string path = PathOf(name);
         int ok = 0;
         BXDataSheet sheet("member", &ok);
-        FSSpec spec;
-        FSPathMakeFSSpec(path.c_str(), &spec);
-        std::string leaf(reinterpret_cast<const char*>(spec.name) + 1, spec.name[0]);
-        EXPECT_EQ(sheet.BuildFileObject(leaf.data(), &spec), 1);
+        EXPECT_EQ(GiveTheSheetItsFile(&sheet, path), 1);
         EXPECT_EQ(sheet.AppendNewVariableColumnSafeName("depth"), 1);
         EXPECT_EQ(sheet.AppendNewVariableColumnSafeName("grade"), 1);
         for (int i = 0; i < rows; ++i) {

@@ -69,10 +69,7 @@ protected:
         std::string path = PathOf(name);
         int ok = 0;
         BXDataSheet sheet("member", &ok);
-        FSSpec spec;
-        FSPathMakeFSSpec(path.c_str(), &spec);
-        std::string leaf(reinterpret_cast<const char*>(spec.name) + 1, spec.name[0]);
-        EXPECT_EQ(sheet.BuildFileObject(leaf.data(), &spec), 1);
+        EXPECT_EQ(GiveTheSheetItsFile(&sheet, path), 1);
         EXPECT_EQ(sheet.AppendNewVariableColumnSafeName("a"), 1);
         for (int i = 0; i < rows; ++i) {
             EXPECT_EQ(sheet.AppendNewObjectRow(("o" + std::to_string(i)).c_str()), 1);

@@ -38,10 +38,7 @@ protected:
         for (const auto& e : ModalTranscript()) s += e.title + "|";
         return s;
     }
-    void SetNumbers(long variable, std::vector<double> values)
-    {
-        for (size_t i = 0; i < values.size(); ++i) View()->SetValue(static_cast<long>(i), variable, values[i]);
-    }
+    void SetNumbers(long variable, std::vector<double> values) { viewtest::SetColumnNumbers(View(), variable, values); }
     void SetTexts(long variable, std::vector<std::string> texts)
     {
         for (size_t i = 0; i < texts.size(); ++i) View()->SetTextValue(static_cast<long>(i), variable, texts[i].c_str());

@@ -196,17 +196,21 @@ TEST_F(HeaderControlsTest, DateChosenInTheWidgetsOwnMenuAsksBeforeConvertingText
     EXPECT_TRUE(user.messages.empty());
 }
 
+// A local point of the window on the screen.
+Point OnTheScreen(PopupWindow* w, Point local)
+{
+    GrafPtr saved = nullptr;
+    GetPort(&saved);
+    SetPort(w->windowPort);
+    LocalToGlobal(&local);
+    SetPort(saved);
+    return local;
+}
+
 // A mouse move at a local point of the window, as the application hands it on.
 void MoveTo(PopupWindow* w, Point local)
 {
-    Point global = local;
-    {
-        GrafPtr saved = nullptr;
-        GetPort(&saved);
-        SetPort(w->windowPort);
-        LocalToGlobal(&global);
-        SetPort(saved);
-    }
+    const Point global = OnTheScreen(w, local);
     SetCurrentMouseState(global, false);
     EventRecord event = {};
     event.what = osEvt;
@@ -276,14 +280,7 @@ TEST_F(HeaderControlsTest, TheCursorFollowsWhatLiesUnderTheMouse)
     SetThemeCursor(kThemeWatchCursor);
     EventRecord event = {};
     event.what = osEvt;
-    event.where = borderAfter(1);
-    {
-        GrafPtr saved = nullptr;
-        GetPort(&saved);
-        SetPort(w->windowPort);
-        LocalToGlobal(&event.where);
-        SetPort(saved);
-    }
+    event.where = OnTheScreen(w, borderAfter(1));
     SetCurrentMouseState(Point{static_cast<int16_t>(frame.top + 20), static_cast<int16_t>(frame.left + 20)}, false);
     w->MouseMoved(event);
     EXPECT_EQ(GetCursorState().theme, kThemeArrowCursor);
@@ -315,14 +312,7 @@ TEST_F(HeaderControlsTest, ACutOffTextShowsWholeAfterARestAndHidesAfterAMove)
     EXPECT_EQ(w->hiddenTextShown, 1);
     EXPECT_EQ(w->hiddenTextPending, 0);
     // At the cell on the screen: the tag lies within a row or two of the resting mouse.
-    Point mouse = over;
-    {
-        GrafPtr saved = nullptr;
-        GetPort(&saved);
-        SetPort(w->windowPort);
-        LocalToGlobal(&mouse);
-        SetPort(saved);
-    }
+    const Point mouse = OnTheScreen(w, over);
     ASSERT_GE(mouse.h, 400);
     Rect tag;
     ASSERT_TRUE(GetDisplayedHelpTag(&tag, nullptr));

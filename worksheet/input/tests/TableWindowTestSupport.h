@@ -8,6 +8,7 @@
 #include "model/registry/PrimaryVirtualDataItemList.h"
 #include "model/registry/SourceUserMessage.h"
 #include "foundation/collections/PointerList.h"
+#include "model/clipboard/InternalClipboard.h"
 #include "model/view/DataView.h"
 #include "model/view/tests/ViewFixtures.h"
 #include "platform/testing/ScriptedAnswers.h"
@@ -184,6 +185,21 @@ protected:
     {
         window = MakeWindowOverASheet<RecordingTableWindow>(std::move(columns), rows, status);
         return window;
+    }
+    BXVirtualDataBase* View() { return window->GetVirtualDataBase(); }
+    InternalClipboard* Undo() { return app->GetUndoClipboard(); }
+    // The kind of the undo object the application keeps; kUndoNothing when none is kept.
+    UndoObjectType UndoKind()
+    {
+        UndoObjectType kind = kUndoNothing;
+        Undo()->IsThereAnUndoObject(&kind);
+        return kind;
+    }
+    std::vector<std::string> ObjectNames()
+    {
+        std::vector<std::string> names;
+        for (long i = 0; i < View()->GetTheNumberOfObjects(); ++i) names.push_back(View()->GetPointerToObjectName(i));
+        return names;
     }
     // Makes `user` a user of the window's sheet.
     void ListenToTheSheet()

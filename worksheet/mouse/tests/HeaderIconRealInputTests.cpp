@@ -26,15 +26,8 @@ namespace {
 
 using namespace mousetest;
 
-class HeaderIconRealInputTest : public MouseTest {
+class HeaderIconRealInputTest : public RealPointerMouseTest {
 protected:
-    void SetUp() override
-    {
-        MouseTest::SetUp();
-        if (IsSkipped()) return;
-        if (!xtestpointer::Available()) GTEST_SKIP() << "no display with XTEST";
-        UseRealClock();
-    }
     MouseWindow* OpenShown()
     {
         char name[] = "sheet";

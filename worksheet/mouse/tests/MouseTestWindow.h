@@ -6,6 +6,7 @@
 
 #include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
+#include "tests/support/XTestPointer.h"
 
 #include <vector>
 
@@ -125,6 +126,19 @@ protected:
         mouseWindow->HandleClick(e);
     }
     MouseWindow* mouseWindow = nullptr;
+};
+
+// Real input through the X server (run alone by the test command): skipped without a
+// display that takes XTEST input, and on the real clock.
+class RealPointerMouseTest : public MouseTest {
+protected:
+    void SetUp() override
+    {
+        MouseTest::SetUp();
+        if (IsSkipped()) return;
+        if (!xtestpointer::Available()) GTEST_SKIP() << "no display with XTEST";
+        UseRealClock();
+    }
 };
 
 } // namespace mousetest

@@ -46,15 +46,8 @@ int HighlightedPlace(GtkWidget* menu)
     return place;
 }
 
-class TypePopupRealInputTest : public MouseTest {
+class TypePopupRealInputTest : public RealPointerMouseTest {
 protected:
-    void SetUp() override
-    {
-        MouseTest::SetUp();
-        if (IsSkipped()) return;
-        if (!xtestpointer::Available()) GTEST_SKIP() << "no display with XTEST";
-        UseRealClock();
-    }
     static void Key(GtkWidget* menu, guint key)
     {
         GdkWindow* at = gtk_widget_get_window(gtk_widget_get_toplevel(menu));

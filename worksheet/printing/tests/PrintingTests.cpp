@@ -46,13 +46,8 @@ protected:
     {
         delete window;   // a test may open a second sheet
         window = nullptr;
-        auto* view = new BXVirtualDataBase();
-        view->InsertDataSheet(viewtest::MakeSheet("sheet", std::move(columns), rows), 1);
-        char name[] = "sheet";
-        int ok = -1000;
-        auto* made = new PrintingWindow(name, view, &ok);
+        auto* made = tablewindowtest::MakeWindowOverASheet<PrintingWindow>(std::move(columns), rows);
         window = made;
-        EXPECT_EQ(ok, 1);
         return made;
     }
     static std::vector<Shape> Pages(PrintingWindow* w)

@@ -30,20 +30,6 @@ protected:
         Open({{"A", kMenuNumber}, {"B", kMenuNumber}, {"C", kMenuNumber}, {"D", kMenuNumber}}, rows);
         ListenToTheSheet();
     }
-    BXVirtualDataBase* View() { return window->GetVirtualDataBase(); }
-    InternalClipboard* Undo() { return app->GetUndoClipboard(); }
-    UndoObjectType UndoKind()
-    {
-        UndoObjectType kind = kUndoNothing;
-        Undo()->IsThereAnUndoObject(&kind);
-        return kind;
-    }
-    std::vector<std::string> ObjectNames()
-    {
-        std::vector<std::string> names;
-        for (long i = 0; i < View()->GetTheNumberOfObjects(); ++i) names.push_back(View()->GetPointerToObjectName(i));
-        return names;
-    }
     static std::string Png(const char* name) { return ReviewPicturePath(name); }
 };
 

@@ -25,25 +25,11 @@ protected:
         Open({{"A", kMenuNumber}, {"B", kMenuNumber}, {"C", kMenuText}, {"D", kMenuNumber}}, rows);
         ListenToTheSheet();
     }
-    BXVirtualDataBase* View() { return window->GetVirtualDataBase(); }
-    InternalClipboard* Store() { return app->GetUndoClipboard(); }
-    UndoObjectType Kind()
-    {
-        UndoObjectType kind = kUndoNothing;
-        Store()->IsThereAnUndoObject(&kind);
-        return kind;
-    }
     std::vector<int32_t> IndexList()
     {
         int32_t n = 0;
-        int32_t* list = Store()->GetPointerToIndexList(&n);
+        int32_t* list = Undo()->GetPointerToIndexList(&n);
         return list ? std::vector<int32_t>(list, list + n) : std::vector<int32_t>{};
-    }
-    std::vector<std::string> ObjectNames()
-    {
-        std::vector<std::string> names;
-        for (long i = 0; i < View()->GetTheNumberOfObjects(); ++i) names.push_back(View()->GetPointerToObjectName(i));
-        return names;
     }
     // The saved column of variable v over every row, as the copy code makes it.
     void AddSavedColumn(InternalClipboard* clip, long v, const std::vector<long>& rows)
@@ -66,30 +52,30 @@ protected:
     {
         std::vector<long> rows;
         for (long r = 0; r < View()->GetTheNumberOfObjects(); ++r) rows.push_back(r);
-        ASSERT_TRUE(Store()->StartANewCopySession());
+        ASSERT_TRUE(Undo()->StartANewCopySession());
         for (int32_t v : variables) {
-            Store()->PrivideAWorksheetCopyIndex(v + 1, kCopyByColumns);
-            AddSavedColumn(Store(), v, rows);
+            Undo()->PrivideAWorksheetCopyIndex(v + 1, kCopyByColumns);
+            AddSavedColumn(Undo(), v, rows);
         }
-        Store()->CopySessionFinished(1);
-        Store()->DefineTheExistingDataAsDeletedColumns(variables.data(), static_cast<int32_t>(variables.size()));
+        Undo()->CopySessionFinished(1);
+        Undo()->DefineTheExistingDataAsDeletedColumns(variables.data(), static_cast<int32_t>(variables.size()));
     }
     // The record a deletion of rows leaves: the object names with their records, then
     // every variable.
     void RecordRowsAsDeleted(const std::vector<int32_t>& objects)
     {
         std::vector<long> rows(objects.begin(), objects.end());
-        ASSERT_TRUE(Store()->StartANewCopySession());
+        ASSERT_TRUE(Undo()->StartANewCopySession());
         auto* names = new SearchableBxNamedObjectList();
         int ok = 0;
         for (long r : rows) {
-            Store()->PrivideAWorksheetCopyIndex(static_cast<int32_t>(r + 1), kCopyByRows);
+            Undo()->PrivideAWorksheetCopyIndex(static_cast<int32_t>(r + 1), kCopyByRows);
             names->Insert(View()->GetPointerToObjectName(r), CreateObjectDataClone(View()->GetObject(r)), &ok);
         }
-        ASSERT_TRUE(Store()->AddTextColumn("Objectname", names));
-        for (long v = 0; v < View()->GetTheNumberOfVariables(); ++v) AddSavedColumn(Store(), v, rows);
-        Store()->CopySessionFinished(1);
-        Store()->DefineTheExistingDataAsDeletedRows(objects.data(), static_cast<int32_t>(objects.size()));
+        ASSERT_TRUE(Undo()->AddTextColumn("Objectname", names));
+        for (long v = 0; v < View()->GetTheNumberOfVariables(); ++v) AddSavedColumn(Undo(), v, rows);
+        Undo()->CopySessionFinished(1);
+        Undo()->DefineTheExistingDataAsDeletedRows(objects.data(), static_cast<int32_t>(objects.size()));
     }
 };
 
@@ -102,7 +88,7 @@ TEST_F(UndoTest, InsertedColumnsAndRowsAreDeletedAgain)
     ASSERT_EQ(View()->GetTheNumberOfVariables(), 6);
     window->DoUndoCommand();
     EXPECT_EQ(viewtest::VariableNames(*View()), (std::vector<std::string>{"A", "B", "C", "D"}));
-    EXPECT_EQ(Kind(), kUndoDeletedColumns);
+    EXPECT_EQ(UndoKind(), kUndoDeletedColumns);
     EXPECT_EQ(IndexList(), (std::vector<int32_t>{1, 2}));
 
     window->SetObjectRangeCellSelection(3, 3, 0);
@@ -111,7 +97,7 @@ TEST_F(UndoTest, InsertedColumnsAndRowsAreDeletedAgain)
     user.messages.clear();
     window->DoUndoCommand();
     EXPECT_EQ(ObjectNames(), (std::vector<std::string>{"sheet0", "sheet1", "sheet2", "sheet3", "sheet4", "sheet5"}));
-    EXPECT_EQ(Kind(), kUndoDeletedRows);
+    EXPECT_EQ(UndoKind(), kUndoDeletedRows);
     EXPECT_EQ(IndexList(), std::vector<int32_t>{2});
     EXPECT_EQ(user.messages, (std::vector<int>{kSourceObjectsChanged, kSourceValuesChanged}));
 }
@@ -125,7 +111,7 @@ TEST_F(UndoTest, DeletedColumnsComeBackInTheirPlacesAndGoAgain)
     RecordColumnsAsDeleted({1, 3});
     // The saved date column carries its type, as the copy code keeps it.
     int isText = 0;
-    auto* saved = static_cast<DFPColumnDescription*>(Store()->GetPointerToColumnObject(1, &isText));
+    auto* saved = static_cast<DFPColumnDescription*>(Undo()->GetPointerToColumnObject(1, &isText));
     saved->SetVariableType(kBXDate);
     saved->SetDateIsNewDateTimeFormat(1, 4, nullptr);
     for (const char* name : {"B", "D"}) ASSERT_EQ(View()->DeleteVariable(name), 1);
@@ -135,7 +121,7 @@ TEST_F(UndoTest, DeletedColumnsComeBackInTheirPlacesAndGoAgain)
     EXPECT_EQ(View()->GetValue(4L, 1L), 14.0);
     EXPECT_EQ(View()->GetValue(4L, 3L), 34.0);
     EXPECT_EQ(window->GetVariableMenuIntTypeNum(3), kMenuDate);
-    EXPECT_EQ(Kind(), kUndoInsertedColumns);
+    EXPECT_EQ(UndoKind(), kUndoInsertedColumns);
     EXPECT_EQ(IndexList(), (std::vector<int32_t>{1, 3}));
     EXPECT_TRUE(window->AreThereAnyUnsavedChanges());
 
@@ -169,7 +155,7 @@ TEST_F(UndoTest, DeletedRowsComeBackWithNamesMarkersAndValues)
     EXPECT_EQ(GetObjectSymbolColor(View()->GetObject(5)).red, 0xFFFF);
     EXPECT_EQ(View()->GetValue(5L, 3L), 35.0);
     EXPECT_STREQ(View()->GetPointerToTextValue(2, 2), "t2");
-    EXPECT_EQ(Kind(), kUndoInsertedRows);
+    EXPECT_EQ(UndoKind(), kUndoInsertedRows);
     EXPECT_EQ(IndexList(), (std::vector<int32_t>{1, 2, 5}));
     std::string selected;
     for (long r = 0; r < View()->GetTheNumberOfObjects(); ++r) selected += IsSelected(View()->GetObject(r)) ? '1' : '0';
@@ -194,7 +180,7 @@ TEST_F(UndoTest, MismatchedRecordsStopWithoutANewRecord)
     OpenFour();
     RecordColumnsAsDeleted({1});
     const int32_t two[] = {1, 2};
-    Store()->DefineTheExistingDataAsDeletedColumns(two, 2);   // one column, two indices
+    Undo()->DefineTheExistingDataAsDeletedColumns(two, 2);   // one column, two indices
     TakeLog();
     window->DoUndoCommand();
     EXPECT_NE(TakeLog().find("@iiii612lpp"), std::string::npos);
@@ -208,7 +194,7 @@ TEST_F(UndoTest, ATypeChangeIsUndoneAndTheMainClipboardIsLeftEmpty)
     OpenFour();
     View()->SetValue(3, 1, UNDEFINED_VALUE);
     window->MakeTheChangeOfVariableUndoableOnlyPopupHasBeenChanged(1, 1);
-    ASSERT_EQ(Kind(), kUndoTypeChange);
+    ASSERT_EQ(UndoKind(), kUndoTypeChange);
     ASSERT_TRUE(View()->TryToChangeVariableTypeWithoutAsking(1, kMenuText, 0, 1, nullptr));
     ASSERT_EQ(window->ChangeTheMainVariableType(1, kBXText), 1);
     View()->SetTextValue(3, 1, "later");
@@ -220,10 +206,10 @@ TEST_F(UndoTest, ATypeChangeIsUndoneAndTheMainClipboardIsLeftEmpty)
     EXPECT_EQ(View()->GetValue(5L, 1L), 15.0);
     EXPECT_EQ(app->GetInternalClipboard()->GetNumberOfColumnObjects(), 0);
     EXPECT_FALSE(app->GetInternalClipboard()->IsUndoClipboard());
-    EXPECT_TRUE(Store()->IsUndoClipboard());
-    EXPECT_EQ(Kind(), kUndoTypeChange) << "Undo again makes it text again";
+    EXPECT_TRUE(Undo()->IsUndoClipboard());
+    EXPECT_EQ(UndoKind(), kUndoTypeChange) << "Undo again makes it text again";
     int isText = 0;
-    EXPECT_NE(Store()->GetPointerToColumnObject(0, &isText), nullptr);
+    EXPECT_NE(Undo()->GetPointerToColumnObject(0, &isText), nullptr);
     EXPECT_EQ(isText, 1);
 }
 
@@ -234,13 +220,13 @@ TEST_F(UndoTest, UndoOfAPasteKeepsTheUsersClipboard)
     OpenFour();
     InternalClipboard* mine = app->GetInternalClipboard();
     ASSERT_TRUE(mine->PutEditControlTextStringToClipboard("mine"));
-    ASSERT_TRUE(Store()->StartANewCopySession());
+    ASSERT_TRUE(Undo()->StartANewCopySession());
     const longRect area = {2, 3, 1, 2};
-    Store()->ProvideTheContinuousCopyArea(&area);
-    AddSavedColumn(Store(), 0, {1, 2});
-    AddSavedColumn(Store(), 1, {1, 2});
-    Store()->CopySessionFinished(1);
-    ASSERT_EQ(Kind(), kUndoPastedArea);
+    Undo()->ProvideTheContinuousCopyArea(&area);
+    AddSavedColumn(Undo(), 0, {1, 2});
+    AddSavedColumn(Undo(), 1, {1, 2});
+    Undo()->CopySessionFinished(1);
+    ASSERT_EQ(UndoKind(), kUndoPastedArea);
 
     // What was typed over the pasted cells since goes: the saved cells are pasted back.
     std::vector<double> saved;
@@ -256,7 +242,7 @@ TEST_F(UndoTest, UndoOfAPasteKeepsTheUsersClipboard)
     EXPECT_EQ(app->GetInternalClipboard(), mine);
     EXPECT_STREQ(mine->GetPointerToSingleEditControlText(), "mine");
     EXPECT_EQ(app->GetKeptAsideClipboard(), nullptr);
-    EXPECT_TRUE(Store()->IsUndoClipboard());
+    EXPECT_TRUE(Undo()->IsUndoClipboard());
     EXPECT_FALSE(mine->IsUndoClipboard());
     longRect selected = {};
     window->FillInRectCoveringAllSelections(&selected);
@@ -277,7 +263,7 @@ TEST_F(UndoTest, NothingToUndoOnlyRedraws)
         {"deleted rows without a list", [](InternalClipboard* s) { s->ClearStack(); s->SetUndoObjectType(kUndoDeletedRows); }},
     };
     for (const Case& c : cases) {
-        c.record(Store());
+        c.record(Undo());
         window->DoUndoCommand();
         EXPECT_TRUE(user.messages.empty()) << c.what;
         EXPECT_FALSE(window->AreThereAnyUnsavedChanges()) << c.what;
@@ -291,11 +277,11 @@ TEST_F(UndoTest, FormulaCalculationsAnsweredNoKeepTheDataAndEmptyTheStore)
         auto* record = new SearchableBxNamedObjectList();
         int ok = 0;
         record->Insert("A", new double[6]{-1, -2, -3, -4, -5, -6}, &ok);
-        Store()->ProvidingFormulaEditorCalculationRecordTakeOwnership(&record);
-        ASSERT_EQ(Kind(), kUndoFormulaCalculations);
+        Undo()->ProvidingFormulaEditorCalculationRecordTakeOwnership(&record);
+        ASSERT_EQ(UndoKind(), kUndoFormulaCalculations);
         ScriptStandardAlert(answer);
         window->DoUndoCommand();
-        EXPECT_EQ(Kind(), kUndoNothing) << answer;
+        EXPECT_EQ(UndoKind(), kUndoNothing) << answer;
         EXPECT_EQ(View()->GetValue(1L, 0L), answer == 1 ? -2.0 : 1.0) << answer;
     }
 }
@@ -322,7 +308,7 @@ TEST_F(UndoTest, DeletingColumnsThroughTheCommandAndUndoingIt)
         EXPECT_EQ(std::string(View()->GetPointerToTextValue(r, 2)), "t" + std::to_string(r)) << r;
     }
     EXPECT_EQ(window->GetVariableMenuIntTypeNum(2), kMenuText) << "the cached types moved back";
-    EXPECT_EQ(Kind(), kUndoInsertedColumns);
+    EXPECT_EQ(UndoKind(), kUndoInsertedColumns);
     EXPECT_FALSE(user.messages.empty());
     EXPECT_TRUE(window->AreThereAnyUnsavedChanges());
 
@@ -355,7 +341,7 @@ TEST_F(UndoTest, DeletingRowsThroughTheCommandAndUndoingIt)
         EXPECT_EQ(View()->GetValue(r, 3L), 30.0 + r) << r;
         EXPECT_EQ(std::string(View()->GetPointerToTextValue(r, 2)), "t" + std::to_string(r)) << r;
     }
-    EXPECT_EQ(Kind(), kUndoInsertedRows);
+    EXPECT_EQ(UndoKind(), kUndoInsertedRows);
 
     window->DoUndoCommand();
     EXPECT_EQ(ObjectNames(), (std::vector<std::string>{"sheet0", "sheet1", "sheet5", "sheet6", "sheet7", "sheet9",
@@ -408,7 +394,7 @@ TEST_F(UndoTest, ScatteredRowsDeletedAndUndoneGiveBackTheSheet)
     EXPECT_EQ(colours(), "A1-5 C6-6 ");
 
     window->DoUndoCommand();
-    EXPECT_EQ(Kind(), kUndoInsertedRows);
+    EXPECT_EQ(UndoKind(), kUndoInsertedRows);
     EXPECT_EQ(whole(), before);
     EXPECT_EQ(colours(), "A2-8 C9-11 ");   // row 11, the last of C's range, comes back in it
 }

@@ -1,9 +1,12 @@
 // The one-way between-subjects analyses of both worksheet layouts through the harness:
 // identity and controls as the factory makes them, the level's range, NIST's certified
 // datasets, R's tables on an unbalanced design, empty, single-value and constant groups,
-// the comparison gates, the Dunnett control in both layouts, category order and the chart.
+// the comparison gates, the Dunnett control in both layouts, category order and the chart,
+// and runs repeated over unchanged data and after a write.
 #include "statistics/anova/oneway/OneWayBetweenSubjects.h"
 
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
 #include "numerics/tests/NistReference.h"
 #include "statistics/methods/anova/tests/CertifiedOneWaySets.h"
 #include "statistics/framework/catalogue/MethodCatalogue.h"
@@ -435,3 +438,49 @@ TEST_F(OneWayBetweenSubjectsTest, DunnettAndFmaxCriticalsAgainstMultcompAndSuppD
 }
 
 } // namespace
+
+TEST_F(OneWayBetweenSubjectsTest, RunsAgainOnUnchangedDataGiveTheSameTablesAndAWriteIsSeenByTheNext)
+{
+    // Layout I with a blank response inside the second group: it takes no part, as in the
+    // same data without it, on every run (the later ones read the split the view keeps).
+    const auto groups = BsSplit(kOneWayValues, kOneWaySizes, 4);
+    auto withHole = groups;
+    withHole[1].insert(withHole[1].begin() + 1, NAN);
+    BsRun run(*this, true);
+    bench.palette.controls.SetCheckBoxValue(9, 1);   // means
+    auto tablesOf = [&](BXVirtualDataBase* view) {
+        const size_t before = bench.viewer.tables.size();
+        EXPECT_EQ(run.Compute(view, {0}, {1}), "");
+        std::string texts;
+        for (size_t t = before; t < bench.viewer.tables.size(); ++t) texts += ResultTableCellTexts(bench.viewer.tables[t]);
+        EXPECT_EQ(bench.viewer.tables.size(), before + 2);
+        return texts;
+    };
+    const std::string expected = tablesOf(sheets.AddWorksheet("Plain", BsColumns(groups, true)));
+    BXVirtualDataBase* view = sheets.AddWorksheet("Hole", BsColumns(withHole, true));
+    for (int time = 0; time < 4; ++time) {
+        SCOPED_TRACE(time);
+        EXPECT_EQ(tablesOf(view), expected);
+    }
+    // The split the view kept and lent is still as built: the runs wrote nothing into it.
+    int32_t response[1] = {0};
+    auto groupValues = [](DefinedDataArrays* set) {
+        std::vector<std::vector<double>> values;
+        for (long g = 0; set && g < set->GetNumberOfDefinedVariables(); ++g)
+            values.emplace_back(set->GetDefinedDFPArrays()[g], set->GetDefinedDFPArrays()[g] + set->GetNumberOfDefinedObjects());
+        return values;
+    };
+    int lent = 0;
+    DefinedDataArrays* kept = view->BuildDefinedDFPArraysSplitByVariablePackedToRead(response, 1, 1, -1, &lent);
+    ASSERT_EQ(lent, 1);
+    std::unique_ptr<DefinedDataArrays> fresh(view->BuildDefinedDFPArraysSplitByVariablePacked(response, 1, 1, -1));
+    EXPECT_EQ(groupValues(kept), groupValues(fresh.get()));
+    view->ReturnALentArrayBuild(kept);
+    // The first response changed in the worksheet: the next run reads it.
+    ASSERT_EQ(view->SetValue(0, 0, 99.0), 1);
+    auto written = withHole;
+    written[0][0] = 99.0;
+    const std::string changed = tablesOf(view);
+    EXPECT_NE(changed, expected);
+    EXPECT_EQ(changed, tablesOf(sheets.AddWorksheet("Written", BsColumns(written, true))));
+}

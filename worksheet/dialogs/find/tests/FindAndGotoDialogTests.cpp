@@ -51,13 +51,9 @@ class FindAndGotoDialogTest : public CommandTest {
 protected:
     SearchRecordingWindow* OpenRecording()
     {
-        auto* view = new BXVirtualDataBase();
-        view->InsertDataSheet(viewtest::MakeSheet("sheet", {{"a", kMenuNumber}, {"b", kMenuNumber}, {"c", kMenuNumber}}, 20), 1);
-        char name[] = "sheet";
-        int ok = -1000;
-        auto* w = new SearchRecordingWindow(name, view, &ok);
+        auto* w = tablewindowtest::MakeWindowOverASheet<SearchRecordingWindow>(
+            {{"a", kMenuNumber}, {"b", kMenuNumber}, {"c", kMenuNumber}}, 20);
         window = command = w;
-        EXPECT_EQ(ok, 1);
         return w;
     }
 };

@@ -52,13 +52,8 @@ protected:
     }
     FormulaWindow* OpenSheet(std::vector<viewtest::Column> columns, int rows)
     {
-        auto* view = new BXVirtualDataBase();
-        view->InsertDataSheet(viewtest::MakeSheet("sheet", std::move(columns), rows), 1);
-        char name[] = "sheet";
-        int ok = -1000;
-        sheet = new FormulaWindow(name, view, &ok);
+        sheet = tablewindowtest::MakeWindowOverASheet<FormulaWindow>(std::move(columns), rows);
         window = sheet;
-        EXPECT_EQ(ok, 1);
         sheet->SizeThePort(900, 400);
         ListenToTheSheet();
         return sheet;
@@ -79,12 +74,7 @@ protected:
     {
         UDialogUtils::SetItemTextWithCString(editor->GetfDialogPtr(), 5, formula);
     }
-    std::vector<double> Column(long variable)
-    {
-        std::vector<double> values;
-        for (long row = 0; row < View()->GetTheNumberOfObjects(); ++row) values.push_back(View()->GetValue(row, variable));
-        return values;
-    }
+    std::vector<double> Column(long variable) { return viewtest::ColumnNumbers(View(), variable); }
     int TypeOf(long variable) { return View()->GetVariableMenuIntegerTypeNumFromVariableList(variable); }
     std::string FormulaOf(long variable)
     {

@@ -49,13 +49,8 @@ protected:
         for (int v = 0; v < variables; ++v) names_.push_back("v" + std::to_string(v + 1));
         std::vector<viewtest::Column> columns;
         for (const std::string& n : names_) columns.push_back({n.c_str(), kMenuNumber});
-        auto* view = new BXVirtualDataBase();
-        view->InsertDataSheet(viewtest::MakeSheet("sheet", std::move(columns), rows), 1);
-        char name[] = "sheet";
-        int ok = -1000;
-        auto* w = new InsertRecordingWindow(name, view, &ok);
+        auto* w = tablewindowtest::MakeWindowOverASheet<InsertRecordingWindow>(std::move(columns), rows);
         window = command = w;
-        EXPECT_EQ(ok, 1);
         return w;
     }
     // Types the count and the name, as a user would, and presses OK.

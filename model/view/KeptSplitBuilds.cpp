@@ -1,0 +1,112 @@
+// Packed splits kept for the readers that run again on unchanged data (an analysis of
+// variance repeated with other options): the split is what the view's split build gives,
+// kept with what it read (model/view/KeptArrayBuilds.h) and lent again while none of it has
+// changed. Everything else about keeping, bounds and lending is the plain builds'
+// (DefinedArrayReuse.cpp).
+#include "model/view/KeptArrayBuilds.h"
+
+#include "foundation/globals/GlobalFlags.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "model/worksheet/DataSheet.h"
+#include "model/worksheet/SheetVariableObject.h"
+
+#include <vector>
+
+int BXVirtualDataBase::DescribeAKeptSplitBuild(const int32_t* variables, long count, long groupVariable,
+                                               KeptArrayBuildState* state)
+{
+    if (!variables || count < 1 || !state) return 0;
+    // The state may be the one whose variables are given.
+    const std::vector<int32_t> chosen(variables, variables + count);
+    if (!DescribeAKeptArrayBuild(chosen.data(), count, kKeptPackedSplitMode, -1, state)) return 0;
+    const char* name = VariableName(groupVariable);
+    VariableDescription* d = GetVariableDescriptionForTableWindow(groupVariable);
+    if (!name || !d) return 0;
+    state->groupVariable = groupVariable;
+    state->groupMenuType = GetVariableMenuIntegerTypeNumFromVariableList(groupVariable);
+    const bool texts = state->groupMenuType == kMenuText;
+    if (!texts) {
+        // The category of a number is its text in the variable's format with the user's
+        // separators; a date's, time's or dip's text follows preferences no stamp follows,
+        // and a text-typed number is formatted row by row.
+        const BXMainVariableType type = d->GetVariableMainType();
+        if (type == kBXText || type == kBXDate || type == kBXTime || type == kBXDipPlunge) return 0;
+        BXNumericFormat format = 0;
+        uint32_t decimals = 0;
+        d->GetNumericFormat(&format, &decimals);
+        state->groupNumericFormat = static_cast<int>(format);
+        state->groupDecimals = decimals;
+        state->decimalSeparator = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->decimalSeparator : '.';
+        state->groupingCharacter = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->groupingCharacter : ',';
+    }
+    state->names.emplace_back(name);
+    size_t m = 0;
+    for (int i = 0; i < sheetCount; ++i) {
+        if (!IsSheetCounted(i)) continue;
+        if (m >= state->members.size()) return 0;
+        KeptArrayBuildMember& member = state->members[m++];
+        KeptArrayBuildColumn c;
+        BXSheetVariableObject* column = sheets[i]->GetVariableObject(name);
+        if (column) {
+            c.column = column;
+            c.stamp = column->GetChangeStamp();
+            c.description = column->GetVariableDescription();
+            c.subType = column->GetVariableSubType();
+            if (!c.description || c.subType != (texts ? kBXSubText : kBXSubNumbers)) return 0;
+            BXNumericUnitType unitType = 0;
+            BXNumericUnit unit = 0;
+            double multiplier = 1;
+            c.description->GetVariableUnit(&unitType, &unit, &multiplier);
+            if (unitType != 0) return 0;
+        }
+        member.columns.push_back(c);
+    }
+    return m == state->members.size() ? 1 : 0;
+}
+
+void BXVirtualDataBase::PrepareTheRowsForASplitBuild(KeptArrayBuildState* state)
+{
+    const bool wasDeferring = deferFilterMarkClearing;
+    deferFilterMarkClearing = true;
+    RunTheViewersFilter();
+    deferFilterMarkClearing = wasDeferring;
+    uint64_t sum = 0;
+    long at = 0;
+    for (int i = 0; i < sheetCount; ++i) {
+        if (!IsSheetCounted(i) || !sheets[i]) continue;
+        sum += sheets[i]->MarkEveryRowForAnArrayBuild(at, false);
+        at += sheets[i]->GetNumObjects();
+    }
+    state->rowState = sum;
+}
+
+DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariablePackedToRead(int32_t* variables,
+                                                                                      long numberOfVariables,
+                                                                                      long groupVariable,
+                                                                                      long labelTextVariable, int* lent)
+{
+    if (lent) *lent = 0;
+    if (!variables || numberOfVariables < 1 || !CheckChosenVariablePositions(variables, numberOfVariables))
+        return nullptr;
+    KeptArrayBuildState state;
+    // Label texts are the rows' names, which a packed split drops.
+    if (!lent || labelTextVariable >= 0 || !DescribeAKeptSplitBuild(variables, numberOfVariables, groupVariable, &state))
+        return SplitByVariable(variables, numberOfVariables, groupVariable, labelTextVariable, 1);
+    PrepareTheRowsForASplitBuild(&state);
+    const int wasLending = lendingKeptBuilds;
+    lendingKeptBuilds = 1;
+    lentLastBuild = 0;
+    DefinedDataArrays* set = CopyAKeptArrayBuild(state);
+    if (!set) {
+        lendingKeptBuilds = 0;
+        set = SplitByVariable(variables, numberOfVariables, groupVariable, labelTextVariable, 1, 1);
+        lendingKeptBuilds = 1;
+        // A split that found no category is the unsplit set: made afresh each time.
+        if (set && set->GetPointerToCatNameList()) KeepTheArrayBuild(&state, set);
+    }
+    lendingKeptBuilds = wasLending;
+    *lent = set ? lentLastBuild : 0;
+    lentLastBuild = 0;
+    return set;
+}
