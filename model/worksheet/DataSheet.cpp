@@ -342,8 +342,16 @@ void BXDataSheet::GetObjects(long first, int count, ObjectParameters** out)
     int done = 0;
     const long rows = objectList ? objectList->Howmany() : 0;
     if (first >= 0 && first < rows) {
-        static_assert(sizeof(ObjectParameters*) == sizeof(void*));
-        done = objectList->CopyDataAbsoluteRange(static_cast<int32_t>(first), count, reinterpret_cast<void**>(out));
+        // The rows' records in order are the row-state columns' (followed first): one array
+        // read instead of a walk along the list's chain of entries.
+        rowState.Follow();
+        if (static_cast<long>(rowState.Rows()) == rows) {
+            done = static_cast<int>(std::min<long>(count, rows - first));
+            for (int i = 0; i < done; ++i) out[i] = rowState.RecordOfRow(static_cast<std::size_t>(first + i));
+        } else {
+            static_assert(sizeof(ObjectParameters*) == sizeof(void*));
+            done = objectList->CopyDataAbsoluteRange(static_cast<int32_t>(first), count, reinterpret_cast<void**>(out));
+        }
     }
     for (int i = done; i < count; ++i) out[i] = GetObject(first + i);
 }

@@ -19,6 +19,11 @@ namespace {
 
 constexpr double kStepEpsilon = 2.220446049250313e-16;   // 2^-52
 
+// fmin and fmax of two magnitudes (a NaN loses to a number) written out, so that the loops
+// over every observation below have no call in them and take two values an instruction.
+inline double StepSmaller(double a, double b) { return std::isnan(a) ? b : std::isnan(b) ? a : b < a ? b : a; }
+inline double StepLarger(double a, double b) { return std::isnan(a) ? b : std::isnan(b) ? a : b > a ? b : a; }
+
 // The zero-replacement of the step selection: a size that is 0 (or not finite) becomes
 // ε |b|, or ε when b is 0 (or not finite), so that logarithms and quotients stay finite.
 inline double ReplacedSize(double size, double b)
@@ -60,7 +65,9 @@ void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Beregn_Curl_For_Matrix(int& n, doub
 {
     for (int i = 1; i <= n; ++i) {
         const double diff = a[i] - b[i];
-        q[i] = std::fabs(diff) < 5.0 * kStepEpsilon * std::fmin(std::fabs(a[i]), std::fabs(b[i])) ? 0.0 : diff / h;
+        // The quotient is taken for every value, so that the choice is a select, not a branch.
+        const double quotient = diff / h;
+        q[i] = std::fabs(diff) < 5.0 * kStepEpsilon * StepSmaller(std::fabs(a[i]), std::fabs(b[i])) ? 0.0 : quotient;
     }
 }
 
@@ -70,7 +77,7 @@ void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Avikk_Fra_Hvor_Mye_Vi_Taaler(int& n
     count = 0;
     for (int i = 1; i <= n; ++i) {
         const double diff = std::fabs(a[i] - b[i]);
-        const bool agree = diff <= rel * std::fmax(std::fabs(a[i]), std::fabs(b[i]))
+        const bool agree = diff <= rel * StepLarger(std::fabs(a[i]), std::fabs(b[i]))
                            || ((a[i] == 0.0 || b[i] == 0.0) && diff <= abs);
         flags[i] = agree ? 0 : 1;
         if (!agree) ++count;

@@ -74,6 +74,7 @@ struct OpaqueWindowPtr {
     std::vector<std::pair<int, int>> requestedSizes;
     bool foreign = false;
     bool child = false;                    // the simple class: shown inside another window
+    bool keptAbove = false;                // a sheet the window manager keeps above the others
     OpaqueWindowPtr* host = nullptr;       // the window whose overlay holds it while shown
     bool hidingByUs = false;     // set while we hide the window ourselves
     bool destroyingByUs = false;
@@ -106,6 +107,8 @@ OpaqueWindowPtr* ChildHostFor(OpaqueWindowPtr* w);
 void GtkDetachChild(OpaqueWindowPtr* w);
 // Keeps a sheet or drawer above its parent (null: free again).
 void GtkSetTransient(OpaqueWindowPtr* w, OpaqueWindowPtr* parent);
+// Whether the window manager keeps the window above the normal windows (a sheet's state).
+void GtkKeepAbove(OpaqueWindowPtr* w, bool above);
 // A sheet shown with a frame and title bar of its own (larger than its parent) or
 // without one (hanging from its parent's title bar).
 void GtkFrameTheSheet(OpaqueWindowPtr* w, bool framed);

@@ -187,8 +187,29 @@ bool SharesActivation(const OpaqueWindowPtr* a, const OpaqueWindowPtr* b)
     return a && b && a->group && a->group == b->group && (a->group->attributes & kWindowGroupAttrSharedActivation);
 }
 
+// Whether another document window stands in front of the sheet's window.
+bool TheSheetsWindowIsBehindAnotherDocument(const OpaqueWindowPtr* sheet)
+{
+    for (WindowRef r : W().order) {
+        if (r == sheet->sheetParent) return false;
+        if (r->windowClass == kDocumentWindowClass && !r->sheetParent && Shown(r)) return true;
+    }
+    return false;
+}
+
+// A sheet is kept above the palettes, which would cover it under a window manager, while
+// its window is in front. Behind another document it goes down with its window (the window
+// manager still keeps it above that window, for which it is transient): kept above every
+// window, the chart gallery of a viewer lay over the worksheet brought to the front.
+void KeepOnlyTheSheetsOfTheFrontWindowAbove()
+{
+    for (WindowRef r : W().order)
+        if (r->sheetParent) GtkKeepAbove(r, !TheSheetsWindowIsBehindAnotherDocument(r));
+}
+
 void UpdateActivation()
 {
+    KeepOnlyTheSheetsOfTheFrontWindowAbove();
     WindowRef next = nullptr;
     for (WindowRef r : W().order) {
         if (IsFloating(r) || !Shown(r) || (r->attributes & kWindowNoActivatesAttribute)) continue;

@@ -715,6 +715,7 @@ void GtkCreate(OpaqueWindowPtr* w)
     case kSheetWindowClass:
     case kSheetAlertWindowClass:
         gtk_window_set_keep_above(gwin, TRUE);
+        w->keptAbove = true;
         gtk_window_set_decorated(gwin, FALSE);
         gtk_window_set_type_hint(gwin, GDK_WINDOW_TYPE_HINT_DIALOG);
         break;
@@ -921,6 +922,13 @@ void GtkSetTransient(OpaqueWindowPtr* w, OpaqueWindowPtr* parent)
     if (!w->gtkWindow) return;
     GtkWindow* p = parent && parent->gtkWindow ? GTK_WINDOW(parent->gtkWindow) : nullptr;
     gtk_window_set_transient_for(GTK_WINDOW(w->gtkWindow), p);
+}
+
+void GtkKeepAbove(OpaqueWindowPtr* w, bool above)
+{
+    if (!w->gtkWindow || w->keptAbove == above) return;
+    w->keptAbove = above;
+    gtk_window_set_keep_above(GTK_WINDOW(w->gtkWindow), above ? TRUE : FALSE);
 }
 
 void GtkFrameTheSheet(OpaqueWindowPtr* w, bool framed)

@@ -22,6 +22,7 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "model/worksheet/VariableDescription.h"
+#include "worksheet/clipboard/ClipboardTextColumn.h"
 #include "worksheet/clipboard/EditorText.h"
 
 #include <algorithm>
@@ -109,21 +110,10 @@ int AddCopiedColumn(InternalClipboard* clipboard, BXVirtualDataBase* view, long 
     VariableDescription* description = view->GetVariableDescriptionForTableWindow(variable);
     if (!description) return 0;
     if (IsTextKind(description)) {
-        auto* texts = new (std::nothrow) SearchableBxNamedObjectList();
-        if (!texts) return 0;
-        for (int32_t object : objects) {
-            const char* text = view->GetPointerToTextValue(object, variable);
-            int ok = 0;
-            texts->Insert(text ? text : "", &ok);
-            if (!ok) {
-                SendCharMessage("Bs 71l433m");
-                delete texts;
-                return 0;
-            }
-        }
-        if (clipboard->AddTextColumn(name, texts)) return 1;
-        delete texts;
-        return 0;
+        return AddTextColumnToTheClipboard(clipboard, name, count, [&](int32_t i) {
+            const char* text = view->GetPointerToTextValue(objects[static_cast<size_t>(i)], variable);
+            return text ? text : "";
+        });
     }
     DFPColumnDescription* numbers = NewNumberColumnLike(description, count);
     if (!numbers) return 0;

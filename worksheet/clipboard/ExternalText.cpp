@@ -2,6 +2,7 @@
 // inside the application: each column is numeric when every cell is blank or a legal
 // number, and text otherwise.
 #include "worksheet/clipboard/ExternalText.h"
+#include "worksheet/clipboard/ClipboardTextColumn.h"
 
 #include "app/application/ApplicationClipboards.h"
 #include "app/application/HeadlessApplication.h"
@@ -103,20 +104,9 @@ int AddExternalColumn(InternalClipboard* clipboard, const ExternalTextTable& tab
 {
     const auto rowCount = static_cast<int32_t>(table.rows.size());
     if (!IsNumericColumn(table, column)) {
-        auto* texts = new (std::nothrow) SearchableBxNamedObjectList();
-        if (!texts) return 0;
-        for (int32_t row = 0; row < rowCount; ++row) {
-            int ok = 0;
-            texts->Insert(CellOf(table, static_cast<size_t>(row), column).c_str(), &ok);
-            if (!ok) {
-                SendCharMessage("Bs 71l433m");
-                delete texts;
-                return 0;
-            }
-        }
-        if (clipboard->AddTextColumn(kExternalTextColumnName, texts)) return 1;
-        delete texts;
-        return 0;
+        return AddTextColumnToTheClipboard(clipboard, kExternalTextColumnName, rowCount, [&](int32_t row) {
+            return CellOf(table, static_cast<size_t>(row), column).c_str();
+        });
     }
     int ok = 0;
     auto* numbers = new (std::nothrow) DFPColumnDescription(rowCount, &ok);

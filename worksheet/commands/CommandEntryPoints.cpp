@@ -38,12 +38,8 @@ void OpenTheColumnCountDialog(BXTableWindow* window, BaseWindow*& slot, bool ove
         OpenAsSheet(window, slot, new (std::nothrow) Dialog(window, shown), failure);
         return;
     }
-    auto* dialog = new (std::nothrow) Dialog(window, shown, 1);
-    if (!dialog || !dialog->WasWindowCreationSuccessful()) {
-        SendCharMessage(failure);
-        delete dialog;
-        return;
-    }
+    auto* dialog = MadeWholeOrLogged(new (std::nothrow) Dialog(window, shown, 1), failure);
+    if (!dialog) return;
     slot = dialog;
     dialog->ShowAsMovableModalOver(window);
 }

@@ -5,6 +5,7 @@
 // column 0), and the opening of a command's dialog as a sheet of the window.
 #include "foundation/log/ErrorLog.h"
 #include "worksheet/table/BXTableWindow.h"
+#include "worksheet/table/NewWindows.h"
 
 #include <memory>
 #include <vector>
@@ -31,11 +32,7 @@ inline std::vector<long> SelectedVariableColumns(BXTableWindow& window)
 template <class Dialog>
 bool OpenAsSheet(BXTableWindow* window, BaseWindow*& slot, Dialog* dialog, const char* failure)
 {
-    if (!dialog || !dialog->WasWindowCreationSuccessful()) {
-        SendCharMessage(failure);
-        delete dialog;
-        return false;
-    }
+    if (!MadeWholeOrLogged(dialog, failure)) return false;
     slot = dialog;
     dialog->ShowTheDialogAsSheet(window);
     return true;

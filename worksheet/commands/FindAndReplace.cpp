@@ -1,6 +1,7 @@
 // Find and replace: the command opens the dialog with the settings the window remembers,
 // and each of the dialog's buttons runs one step of the search engines here.
 #include "worksheet/table/BXTableWindow.h"
+#include "worksheet/table/NewWindows.h"
 
 #include "app/application/ApplicationClipboards.h"
 #include "app/application/HeadlessApplication.h"
@@ -23,13 +24,10 @@ void BXTableWindow::DoWorkSheetFindAndReplace()
 {
     if (findAndReplaceDialog) return;
     char title[] = "Find and Replace";
-    auto* dialog = new (std::nothrow)
+    auto* made = new (std::nothrow)
         FindAndReplaceDialog(this, title, findText, replaceText, findWholeWord, findCaseSensitive, findByColumn);
-    if (!dialog || !dialog->WasWindowCreationSuccessful()) {
-        SendCharMessage("Mem Err fnrp");
-        delete dialog;
-        return;
-    }
+    auto* dialog = MadeWholeOrLogged(made, "Mem Err fnrp");
+    if (!dialog) return;
     findAndReplaceDialog = dialog;
     DoTheRequiredActionOnTextControl(kWSEditControlAccept);
     cellSelection = longRect{-1, -1, -1, -1};

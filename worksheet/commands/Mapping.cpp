@@ -98,11 +98,7 @@ template <class Dialog>
 void OpenNameListDialog(BXTableWindow* window, BaseWindow*& slot, Dialog* dialog, BXVirtualDataBase* view,
                         const std::vector<long>& variables)
 {
-    if (!dialog || !dialog->WasWindowCreationSuccessful()) {
-        SendCharMessage("Mem Err zxra");
-        delete dialog;
-        return;
-    }
+    if (!MadeWholeOrLogged(dialog, "Mem Err zxra")) return;
     long* indices = nullptr;
     SearchableBxNamedObjectList* names = NameListOfVariables(view, variables, &indices);
     if (!names || !dialog->ProvidePointerToTheSearchListWhichDialogShoulddelete(names, indices)) {
@@ -126,13 +122,9 @@ void BXTableWindow::DoWorkSheetMapFromDataToMarkerColors()
     ReleaseMarkerDrawingContext(this);
     ApplicationClipboards* app = TheApplicationClipboards();
     char title[] = "Map Numeric Data to Marker Color";
-    auto* builder =
-        new (std::nothrow) ColorPaletteBuild(this, title, app ? app->GetPointerToTablesColorPalette() : nullptr);
-    if (!builder || !builder->WasWindowCreationSuccessful()) {
-        SendCharMessage("Mem Err");
-        delete builder;
-        return;
-    }
+    RGBColor* palette = app ? app->GetPointerToTablesColorPalette() : nullptr;
+    auto* builder = MadeWholeOrLogged(new (std::nothrow) ColorPaletteBuild(this, title, palette), "Mem Err");
+    if (!builder) return;
     std::vector<double> values = ColumnValues(dataView, variable);
     double* mappings = builder->GetPaletteToDFPMappings();
     if (!values.empty() && mappings) {

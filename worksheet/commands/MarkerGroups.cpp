@@ -3,6 +3,7 @@
 // appended column; the dialog that maps data categories back to markers; and the
 // deactivation of objects whose text repeats in a text variable.
 #include "worksheet/table/BXTableWindow.h"
+#include "worksheet/table/NewWindows.h"
 
 #include "app/application/ApplicationClipboards.h"
 #include "app/application/HeadlessApplication.h"
@@ -128,12 +129,9 @@ void BXTableWindow::DoWorkSheetMapCategoryToMarker()
         TheApplicationDrawingResources()->ProvideThePortForUnicodeSymbolDrawings(nullptr);
     }
     char title[] = "Map From Data to Markers";
-    auto* dialog = new (std::nothrow) MapCategoryToMarkerDialog(this, title, column - 1);
-    if (!dialog || !dialog->WasWindowCreationSuccessful()) {
-        SendCharMessage("Mem Err mctm");
-        delete dialog;
-        return;
-    }
+    auto* dialog =
+        MadeWholeOrLogged(new (std::nothrow) MapCategoryToMarkerDialog(this, title, column - 1), "Mem Err mctm");
+    if (!dialog) return;
     categoryToMarkerDialog = dialog;
     dialog->ShowTheDialogAsSheet(this);
 }

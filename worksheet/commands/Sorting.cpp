@@ -11,6 +11,7 @@
 // Rows move only when the data view agrees (one worksheet, selected in it); when it
 // refuses, nothing is stored for undo, the window is not marked and nobody is told.
 #include "worksheet/table/BXTableWindow.h"
+#include "worksheet/table/NewWindows.h"
 
 #include "app/application/ApplicationClipboards.h"
 #include "app/application/HeadlessApplication.h"
@@ -240,11 +241,7 @@ template <class Dialog>
 void OpenListDialog(BXTableWindow* window, BaseWindow*& slot, Dialog* dialog, SearchableBxNamedObjectList* list,
                     int reorderType)
 {
-    if (!dialog || !dialog->WasWindowCreationSuccessful()) {
-        SendCharMessage("Mem Err zxra");
-        delete dialog;
-        return;
-    }
+    if (!MadeWholeOrLogged(dialog, "Mem Err zxra")) return;
     if (!dialog->ProvidePointerToTheSearchListToReorderOnlyAPointerList(list)) {
         delete dialog;
         slot = nullptr;

@@ -184,12 +184,8 @@ void BXTableWindow::DoWorkSheetSetVariableFormatForSelectedVariable()
     if (!dataView || SelectedVariableColumns(*this).empty()) return;
     if (!KeepTheSelectedColumns(*this, pendingColumnList, pendingColumnCount)) return;
     char title[] = "Set Variable Format";
-    auto* dialog = new (std::nothrow) MultipleVariableFormatDialog(this, title);
-    if (!dialog || !dialog->WasWindowCreationSuccessful()) {
-        SendCharMessage("Mem Err zxrq");
-        delete dialog;
-        return;
-    }
+    auto* dialog = MadeWholeOrLogged(new (std::nothrow) MultipleVariableFormatDialog(this, title), "Mem Err zxrq");
+    if (!dialog) return;
     const int defaultItem = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->numberFormatCode : 1;
     const int defaultDecimals = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->numberOfDecimals : 2;
     int item = -1, decimals = -1, anyText = 0;
@@ -233,10 +229,9 @@ void BXTableWindow::DoWorkSheetSetVariableFormatForSelectedDateVariables()
         return;
     }
     char title[] = "Set Variable Date Format";
-    auto* dialog = new (std::nothrow) SetVarFormatForDateVariablesDialog(this, title);
-    if (!dialog || !dialog->WasWindowCreationSuccessful()) {
-        SendCharMessage("Mem Err zxrq");
-        delete dialog;
+    auto* dialog =
+        MadeWholeOrLogged(new (std::nothrow) SetVarFormatForDateVariablesDialog(this, title), "Mem Err zxrq");
+    if (!dialog) {
         FreeThePendingColumnList();
         return;
     }

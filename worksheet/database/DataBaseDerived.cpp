@@ -2,6 +2,7 @@
 // over the window's data view (every row of every worksheet node takes part), with the
 // database's own naming of summary worksheets.
 #include "worksheet/database/BXDataBaseWindow.h"
+#include "worksheet/table/NewWindows.h"
 
 #include "app/application/ApplicationNamesAndClicks.h"
 #include "app/application/HeadlessApplication.h"
@@ -43,16 +44,8 @@ template <typename Dialog>
 void OpenTheDialog(BXDataBaseWindow* window, BXVirtualDataBase* view, Dialog** slot, int32_t* primary)
 {
     if (*slot || !view) return;
-    *slot = new (std::nothrow) Dialog(window, -1);
-    if (!*slot) {
-        SendCharMessage("Mem Err");
-        return;
-    }
-    if (!(*slot)->WasWindowCreationSuccessful()) {
-        delete *slot;
-        *slot = nullptr;
-        return;
-    }
+    *slot = MadeWholeOrDeleted(new (std::nothrow) Dialog(window, -1));
+    if (!*slot) return;
     *primary = -1;
     view->BuildTheVariableList();
     (*slot)->ProvidePointerToTheSearchListWithNames(view->GetVariableList(), view);

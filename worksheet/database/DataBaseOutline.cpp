@@ -7,6 +7,7 @@
 // whatever value the list offers. The callbacks only set the tree-changed flag; the end of
 // the click in the list acts on it (message 5, the unsaved mark, a refresh).
 #include "worksheet/database/BXDataBaseWindow.h"
+#include "worksheet/table/NewWindows.h"
 
 #include "app/application/ApplicationDrawingResources.h"
 #include "app/application/HeadlessApplication.h"
@@ -381,16 +382,8 @@ void BXDataBaseWindow::CheckIfWeShouldLetTheUsersSeeVariablesBelowOrOpenFileInWo
     }
     if (folderVariablesDialog) return;
     std::string title = std::string("List of Variables in Folder: ") + node->GetPointerToName();
-    folderVariablesDialog = new (std::nothrow) DataBaseContainerVarDia(this, title.data());
-    if (!folderVariablesDialog) {
-        SendCharMessage("Mem Err");
-        return;
-    }
-    if (!folderVariablesDialog->WasWindowCreationSuccessful()) {
-        delete folderVariablesDialog;
-        folderVariablesDialog = nullptr;
-        return;
-    }
+    folderVariablesDialog = MadeWholeOrDeleted(new (std::nothrow) DataBaseContainerVarDia(this, title.data()));
+    if (!folderVariablesDialog) return;
     folderVariablesDialog->PovidingTheVariableNameList(node->GetVariableList());
     CentreDialogOverTheWindow(folderVariablesDialog);
     folderVariablesDialog->ShowTheWindow();

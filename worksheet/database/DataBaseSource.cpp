@@ -21,6 +21,15 @@ RGBColor Entry(RGBColor* palette, int number)
     if (!palette) return RGBColor{0, 0, 0};
     return palette[number >= 0 && number < 256 ? number : 0];
 }
+
+// Each window open over a visible file node of the database takes the step.
+template <class Step>
+void ToEachOpenFileWindow(BXDataBaseMainContainer* root, Step step)
+{
+    VoidPointerStack open;
+    root->StackAllExternalWindowPointersForVisibleFileNodes(&open);
+    for (void* p = open.GetFirst(); p; p = open.GetNext()) step(static_cast<BaseWindow*>(p));
+}
 } // namespace
 
 int BXDataBaseWindow::GetTheNumberOfActiveDataObjects()
@@ -175,10 +184,7 @@ void BXDataBaseWindow::MessageFromUserToSource(SourceUserMessage message, BaseWi
         // Values were recalculated by a user (a data manipulator): the nodes that are not
         // open in windows keep the results only through the next Save, so they and the
         // window are marked.
-        VoidPointerStack windows;
-        root->StackAllExternalWindowPointersForVisibleFileNodes(&windows);
-        for (void* p = windows.GetFirst(); p; p = windows.GetNext())
-            static_cast<BaseWindow*>(p)->MessageFromUserToSource(message, sender, data);
+        ToEachOpenFileWindow(root, [&](BaseWindow* w) { w->MessageFromUserToSource(message, sender, data); });
         struct Marker {
             static void Mark(BXDataBaseNode* folder)
             {
@@ -205,26 +211,19 @@ void BXDataBaseWindow::MessageFromUserToSource(SourceUserMessage message, BaseWi
         if (node->IsDirty()) sheet->SetWindowHasUnsavedChanges(1);
         sheet->ShowTheWindow();
     }
-    VoidPointerStack open;
-    root->StackAllExternalWindowPointersForVisibleFileNodes(&open);
-    for (void* p = open.GetFirst(); p; p = open.GetNext())
-        static_cast<BaseWindow*>(p)->MessageFromUserToSource(message, sender, data);
+    ToEachOpenFileWindow(root, [&](BaseWindow* w) { w->MessageFromUserToSource(message, sender, data); });
 }
 
 void BXDataBaseWindow::DrawChangedObjects()
 {
     if (!root || root->GetNumbeOfChangedObjects() == 0) return;
-    VoidPointerStack open;
-    root->StackAllExternalWindowPointersForVisibleFileNodes(&open);
-    for (void* p = open.GetFirst(); p; p = open.GetNext()) static_cast<BaseWindow*>(p)->DrawChangedObjects();
+    ToEachOpenFileWindow(root, [](BaseWindow* w) { w->DrawChangedObjects(); });
     SetWindowHasUnsavedChanges(1);
 }
 
 void BXDataBaseWindow::VariableSelectionsChanged()
 {
     if (!root || root->GetNumbeOfChangedObjects() == 0) return;
-    VoidPointerStack open;
-    root->StackAllExternalWindowPointersForVisibleFileNodes(&open);
-    for (void* p = open.GetFirst(); p; p = open.GetNext()) static_cast<BaseWindow*>(p)->VariableSelectionsChanged();
+    ToEachOpenFileWindow(root, [](BaseWindow* w) { w->VariableSelectionsChanged(); });
     SetWindowHasUnsavedChanges(1);
 }

@@ -1,6 +1,7 @@
 // The database window: construction and destruction, the header band, activation, menus,
 // keys, clicks on the header's controls, idle, resizing, help tags and the child dialogs.
 #include "worksheet/database/BXDataBaseWindow.h"
+#include "worksheet/table/NewWindows.h"
 
 #include "app/application/ApplicationCommands.h"
 #include "app/application/HeadlessApplication.h"
@@ -610,16 +611,8 @@ void BXDataBaseWindow::ShowTheInformationDialog()
 {
     if (infoDialog || !root) return;
     char title[] = "Database Information";
-    infoDialog = new (std::nothrow) InfoDialogForDataBase(this, title);
-    if (!infoDialog) {
-        SendCharMessage("Mem Err");
-        return;
-    }
-    if (!infoDialog->WasWindowCreationSuccessful()) {
-        delete infoDialog;
-        infoDialog = nullptr;
-        return;
-    }
+    infoDialog = MadeWholeOrDeleted(new (std::nothrow) InfoDialogForDataBase(this, title));
+    if (!infoDialog) return;
     infoDialog->PovidingTheVariableNameList(root->GetVariableList(), root->GetTotalNumberOfFoldersFromNode(),
                                             root->GetTotalNumberOfFilesFromNode(), root->GetNumObjects(),
                                             root->GetTotalNumberOfObjectsRegardlessofLinkState(), root);
@@ -819,16 +812,8 @@ void BXDataBaseWindow::DoDataBasePreferences()
 {
     if (settingsDialog || !root) return;
     char title[] = "Database Settings";
-    settingsDialog = new (std::nothrow) DataBasePrefDialog(this, title);
-    if (!settingsDialog) {
-        SendCharMessage("Mem Err");
-        return;
-    }
-    if (!settingsDialog->WasWindowCreationSuccessful()) {
-        delete settingsDialog;
-        settingsDialog = nullptr;
-        return;
-    }
+    settingsDialog = MadeWholeOrDeleted(new (std::nothrow) DataBasePrefDialog(this, title));
+    if (!settingsDialog) return;
     settingsDialog->SetExportState(root->GetExportState());
     CentreDialogOverTheWindow(settingsDialog);
     settingsDialog->ShowTheWindow();

@@ -11,6 +11,7 @@
 #include "model/worksheet/VariableDescription.h"
 #include "platform/core/System.h"
 #include "worksheet/table/BXTableWindow.h"
+#include "worksheet/table/NewWindows.h"
 
 #include <cmath>
 #include <cstdint>
@@ -221,12 +222,8 @@ void BXTableWindow::DoApplyFilterAndStoreResiltsInNewWS()
 {
     if (viewerFilterWindow) return;
     char title[] = "Data Filtering";
-    auto* filter = new (std::nothrow) ViewerFilterWindow(this, title);
-    if (!filter || !filter->WasWindowCreationSuccessful()) {
-        SendCharMessage("Mem Err");
-        delete filter;
-        return;
-    }
+    auto* filter = MadeWholeOrLogged(new (std::nothrow) ViewerFilterWindow(this, title), "Mem Err");
+    if (!filter) return;
     filter->MakeItemsInvisible(1, 1);
     viewerFilterWindow = filter;
     filter->ShowTheDialogAsSheet(this);

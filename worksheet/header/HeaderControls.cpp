@@ -3,6 +3,7 @@
 // pickers of the header's icons and selectors, and what a mouse move over the window
 // shows (cursor shapes, help over partly hidden cells, the pop-ups' help rectangles).
 #include "worksheet/table/BXTableWindow.h"
+#include "worksheet/commands/CommandSupport.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
@@ -193,14 +194,8 @@ void BXTableWindow::CarryOutTheTypePopupChoice(ControlRef popup, int chosenFrom)
         SetControl32BitValue(popup, oldItem);
         textToDateColumn = static_cast<int32_t>(column);
         char title[] = "Text to Date Conversion";
-        auto* dialog = new (std::nothrow) BeforeChangingTextToDateDialog(this, title);
-        if (!dialog || !dialog->WasWindowCreationSuccessful()) {
-            SendCharMessage("Mem Err ttd");
-            delete dialog;
-        } else {
-            textToDateDialog = dialog;
-            dialog->ShowTheDialogAsSheet(this);
-        }
+        OpenAsSheet(this, textToDateDialog, new (std::nothrow) BeforeChangingTextToDateDialog(this, title),
+                    "Mem Err ttd");
         return;
     }
     if (h == kFormulaMain && G == kTextMain) {

@@ -2,6 +2,7 @@
 // the message area, events, menus, commands and source messages. Runs, undo and reset are
 // in ManipulatorRuns.cpp.
 #include "worksheet/manipulator/DataManipulatorDialog.h"
+#include "worksheet/table/NewWindows.h"
 
 #include "app/application/ApplicationCommands.h"
 #include "app/application/HeadlessApplication.h"
@@ -600,15 +601,8 @@ void DataManipulatorDialog::DoOpenViewerFilter()
 {
     if (filterEditor) return;
     char title[] = "Manipulator Data Filter";
-    auto* editor = new (std::nothrow) ViewerFilterWindow(this, title);
-    if (!editor) {
-        SendCharMessage("Mem Err");
-        return;
-    }
-    if (!editor->WasWindowCreationSuccessful()) {
-        delete editor;
-        return;
-    }
+    auto* editor = MadeWholeOrDeleted(new (std::nothrow) ViewerFilterWindow(this, title));
+    if (!editor) return;
     editor->MakeItemsInvisible(0, 1);
     editor->ShowTheDialogAsSheet(this);
     filterEditor = editor;
@@ -719,15 +713,8 @@ void DataManipulatorDialog::DoDataManipulatorPreferences()
 {
     if (preferencesDialog) return;
     char title[] = "DataManipulator Preferences";
-    auto* dialog = new (std::nothrow) DataManipPrefDialog(this, title);
-    if (!dialog) {
-        SendCharMessage("Mem Err");
-        return;
-    }
-    if (!dialog->WasWindowCreationSuccessful()) {
-        delete dialog;
-        return;
-    }
+    auto* dialog = MadeWholeOrDeleted(new (std::nothrow) DataManipPrefDialog(this, title));
+    if (!dialog) return;
     preferencesDialog = dialog;
     OpenOverTheManipulator(dialog);
 }

@@ -3,6 +3,7 @@
 // triggers, a row or column placard, or the grid) and hands the press to what handles it,
 // a tracker, a picker, a dialog or the in-cell editor.
 #include "worksheet/table/BXTableWindow.h"
+#include "worksheet/commands/CommandSupport.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/loop/EventLoop.h"
@@ -53,21 +54,6 @@ void EmptyTheUndoStore()
 {
     if (GlobalApplicationClass* app = TheGlobalApplicationClass)
         if (InternalClipboard* undo = app->GetUndoClipboard()) undo->ClearStack();
-}
-
-// Keeps a dialog that was made in its slot and shows it as a sheet of the window; one
-// without a window is logged and deleted.
-template <class Dialog>
-bool ShowDialogInSlot(BXTableWindow* window, BaseWindow*& slot, Dialog* dialog)
-{
-    if (!dialog || !dialog->WasWindowCreationSuccessful()) {
-        SendCharMessage("Mem Err");
-        delete dialog;
-        return false;
-    }
-    slot = dialog;
-    dialog->ShowTheDialogAsSheet(window);
-    return true;
 }
 
 } // namespace
@@ -246,7 +232,7 @@ void BXTableWindow::HandleClickEngine(EventRecord& event)
                     info->PovidingTheVariableNameList(dataView ? dataView->GetVariableList() : nullptr);
                     info->ProvideTheNotebookTextHandle(notebook);
                 }
-                ShowDialogInSlot(this, worksheetInfoDialog, info);
+                OpenAsSheet(this, worksheetInfoDialog, info, "Mem Err");
             }
         } else if (hit == fontIcon) {
             if (HandleClickedInFontSizeIcon(point, hit, event)) {
@@ -264,7 +250,8 @@ void BXTableWindow::HandleClickEngine(EventRecord& event)
             if (!HandleClickedInColorPalette(point, hit, event)) {
                 char title[] = "Worksheet Color Palette Editor";
                 RGBColor* table = app ? app->GetPointerToTablesColorPalette() : nullptr;
-                ShowDialogInSlot(this, colorPaletteBuilder, new (std::nothrow) ColorPaletteBuild(this, title, table));
+                OpenAsSheet(this, colorPaletteBuilder, new (std::nothrow) ColorPaletteBuild(this, title, table),
+                            "Mem Err");
             }
             EmptyTheUndoStore();
             SetWindowHasUnsavedChanges(1);
@@ -613,15 +600,15 @@ void BXTableWindow::OpenThePropertyDialogOfVariable(long variable, int left, int
     if (type == 11) {
         auto* d = new (std::nothrow) TextVariablePropertyDialog(this, title.data());
         if (d) d->PopulateTextVariablePropertyDialog(dataView, variable);
-        ShowDialogInSlot(this, textVariablePropertyDialog, d);
+        OpenAsSheet(this, textVariablePropertyDialog, d, "Mem Err");
     } else if (type == 10) {
         auto* d = new (std::nothrow) TimeVariablePropertyDialog(this, title.data());
         if (d) d->PopulateVariablePropertyDialog(dataView, variable);
-        ShowDialogInSlot(this, timeVariablePropertyDialog, d);
+        OpenAsSheet(this, timeVariablePropertyDialog, d, "Mem Err");
     } else if (type == 9) {
         auto* d = new (std::nothrow) DateVariablePropertyDialog(this, title.data());
         if (d) d->PopulateVariablePropertyDialog(dataView, variable);
-        ShowDialogInSlot(this, dateVariablePropertyDialog, d);
+        OpenAsSheet(this, dateVariablePropertyDialog, d, "Mem Err");
     } else {
         auto* d = new (std::nothrow) VariablePropertyDialog(this, title.data());
         if (d) {
@@ -630,7 +617,7 @@ void BXTableWindow::OpenThePropertyDialogOfVariable(long variable, int left, int
             d->PopulateVariablePropertyDialog(dataView, variable);
         }
         const int slot = type >= 1 && type <= 4 ? 1 : type >= 6 && type <= 8 ? 2 : 0;
-        ShowDialogInSlot(this, variablePropertyDialogs[slot], d);
+        OpenAsSheet(this, variablePropertyDialogs[slot], d, "Mem Err");
     }
     SetWindowHasUnsavedChanges(1);
 }

@@ -4,6 +4,7 @@
 // large sheets; every other move redraws the window. Bar values are the anchor plus 1.
 // Also the Go to Cell command, whose dialog zooms open centred over the window.
 #include "worksheet/table/BXTableWindow.h"
+#include "worksheet/table/NewWindows.h"
 
 #include <algorithm>
 #include <new>
@@ -163,12 +164,8 @@ void BXTableWindow::DoWorkSheetGotoCell()
 {
     if (gotoCellDialog) return;
     char title[] = "Go to Cell";
-    auto* dialog = new (std::nothrow) GotoCellDialog(this, title);
-    if (!dialog || !dialog->WasWindowCreationSuccessful()) {
-        SendCharMessage("Mem Err gtce");
-        delete dialog;
-        return;
-    }
+    auto* dialog = MadeWholeOrLogged(new (std::nothrow) GotoCellDialog(this, title), "Mem Err gtce");
+    if (!dialog) return;
     gotoCellDialog = dialog;
     ZoomOpenOverTheWindow(dialog);
 }

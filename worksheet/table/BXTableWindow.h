@@ -760,6 +760,9 @@ protected:
     // The closing steps of cut, paste and clear: a redraw, the window marked as changed and
     // the users told that the values changed.
     void CloseTheValueEdit();
+    // The bars, the placard, the method buttons, the column pop-ups and the editor's control
+    // take the window's activation state.
+    void SetTheControlsActive(bool active);
     // Each selected column's description takes the change; a change marks the window.
     void ChangeTheSelectedDescriptions(void (*change)(VariableDescription*));
     // Pieces of the dialogs' results: the format dialogs' saved column list goes; the

@@ -603,6 +603,21 @@ void DrawTheActivationFrame(BXTableWindow* w, bool active)
 
 }  // namespace
 
+void BXTableWindow::SetTheControlsActive(bool active)
+{
+    auto set = [active](ControlRef c) {
+        if (!c) return;
+        if (active)
+            ActivateControl(c);
+        else
+            DeactivateControl(c);
+    };
+    for (ControlRef c : {horizontalScrollBar, verticalScrollBar, headerPlacard, returnMethodButton, tabMethodButton})
+        set(c);
+    for (int i = 0; variablePopups && i < popupCount; ++i) set(variablePopups[i]);
+    set(editControl);
+}
+
 void BXTableWindow::Activate(EventRecord& event)
 {
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->ProvideThePortForUnicodeSymbolDrawings(nullptr);
@@ -610,11 +625,7 @@ void BXTableWindow::Activate(EventRecord& event)
     // A window off the screen shows its new state when its update draws it.
     const bool drawNow = !LeaveTheDrawingForTheUpdateWhenOffScreen();
     if (drawNow) DrawTheActivationFrame(this, true);
-    for (ControlRef c : {horizontalScrollBar, verticalScrollBar, headerPlacard, returnMethodButton, tabMethodButton})
-        if (c) ActivateControl(c);
-    for (int i = 0; variablePopups && i < popupCount; ++i)
-        if (variablePopups[i]) ActivateControl(variablePopups[i]);
-    if (editControl) ActivateControl(editControl);
+    SetTheControlsActive(true);
     if (drawNow) DrawTheFrameOfTheObjectNameColumnSelector(1);
     windowIsActive = 1;
     useQuartz = 0;
@@ -640,11 +651,7 @@ void BXTableWindow::Deactivate(EventRecord& event)
     // A window off the screen shows its new state when its update draws it.
     const bool drawNow = !LeaveTheDrawingForTheUpdateWhenOffScreen();
     if (drawNow) DrawTheActivationFrame(this, false);
-    for (ControlRef c : {horizontalScrollBar, verticalScrollBar, headerPlacard, returnMethodButton, tabMethodButton})
-        if (c) DeactivateControl(c);
-    for (int i = 0; variablePopups && i < popupCount; ++i)
-        if (variablePopups[i]) DeactivateControl(variablePopups[i]);
-    if (editControl) DeactivateControl(editControl);
+    SetTheControlsActive(false);
     if (drawNow) DrawTheFrameOfTheObjectNameColumnSelector(0);
     if (TheGlobalApplicationClass) {
         TheGlobalApplicationClass->SuspendMouseMovedEventsForApp();

@@ -105,9 +105,7 @@ TEST(DataViewObjects, ZoomStatesLinksAndVisibility)
 {
     BXDataSheet* s = MakeSheet("S", {{"X", 1}}, 5);
     BXVirtualDataBase view;
-    view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
-    view.InsertDataSheet(s, 1);
-    view.BuildTheVariableList();
+    MakeAWindowsView(view, {s});
     // An empty stack puts every object back into the zoomed subset and answers 0.
     view.ClearZoomSubsetFlagForAllObjects();
     EXPECT_EQ(view.CopyBackThePreviousXZoomStateOfThePipeline(), 0);
@@ -208,9 +206,7 @@ TEST(DataViewObjects, ValueRangeOfVisibleSelectedRowsAndJoinedVariableNames)
 {
     BXDataSheet* s = MakeSheet("S", {{"X", 1}, {"Y", 1}}, 5);   // X = row, Y = 10 + row
     BXVirtualDataBase view;
-    view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
-    view.InsertDataSheet(s, 1);
-    view.BuildTheVariableList();
+    MakeAWindowsView(view, {s});
     view.ClearZoomSubsetFlagForAllObjects();
     (void)view.CopyBackThePreviousXZoomStateOfThePipeline();   // an empty stack: every row in the zoom
     double low = -1, high = -1;

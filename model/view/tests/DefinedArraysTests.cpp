@@ -46,10 +46,7 @@ struct TwoSheetView {
             s->SetValue(r % 4, "Y", y[r]);
             s->SetValue(r % 4, "Z", z[r]);
         }
-        view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
-        view.InsertDataSheet(a, 1);
-        view.InsertDataSheet(b, 1);
-        view.BuildTheVariableList();
+        MakeAWindowsView(view, {a, b});
         ClearActiveFlag(view.GetObject(3));
         ClearBelongsToZoomedSubsetBitOn(view.GetObject(4));
     }
@@ -241,9 +238,7 @@ TEST(DefinedArrayBuilds, TransformationExamples)
         s->SetValue(r, "B", b[r]);
         s->SetValue(r, "C", c[r]);
     }
-    view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
-    view.InsertDataSheet(s, 1);
-    view.BuildTheVariableList();
+    MakeAWindowsView(view, {s});
     int32_t ab[2] = {0, 1};
     std::unique_ptr<DefinedDataArrays> carried(view.BuildDefinedDFPArrays(nullptr, -1, ab, 2, 223, 1, -1));
     ASSERT_TRUE(carried);
@@ -320,9 +315,7 @@ TEST(DefinedArrayBuilds, SplitByOneAndTwoGroupingVariables)
         s->SetValue(r, "G", g[r]);
         s->SetValue(r, "H", h[r]);
     }
-    view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
-    view.InsertDataSheet(s, 1);
-    view.BuildTheVariableList();
+    MakeAWindowsView(view, {s});
     int32_t v[1] = {0};
     std::unique_ptr<DefinedDataArrays> split(view.BuildDefinedDFPArraysSplitByVariable(v, 1, 1, -1));
     ASSERT_TRUE(split);
@@ -366,10 +359,7 @@ TEST(DefinedArrayBuilds, APackedSplitHoldsEachCategorysValuesInRowOrder)
     }
     a->GetVariableDescription(1L)->SetNumericFormat(0, 2);
     b->GetVariableDescription(1L)->SetNumericFormat(0, 2);
-    view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
-    view.InsertDataSheet(a, 1);
-    view.InsertDataSheet(b, 1);
-    view.BuildTheVariableList();
+    MakeAWindowsView(view, {a, b});
     ClearActiveFlag(view.GetObject(3));
     std::unique_ptr<char[]> two(view.CreateFormattedNumericStringAccordingToVariableSettingUseAll(0, 1, nullptr));
     std::unique_ptr<char[]> one(view.CreateFormattedNumericStringAccordingToVariableSettingUseAll(1, 1, nullptr));
@@ -453,9 +443,7 @@ TEST(DefinedArrayBuilds, AnUnsplitPackedSplitKeepsTheRowsNames)
         s->SetValue(r, "V", (double)(r + 1));
         s->SetValue(r, "G", r == 2 ? 7.0 : U);
     }
-    view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
-    view.InsertDataSheet(s, 1);
-    view.BuildTheVariableList();
+    MakeAWindowsView(view, {s});
     ClearActiveFlag(view.GetObject(2));
     int32_t response[1] = {0};
     std::unique_ptr<DefinedDataArrays> plain(view.BuildDefinedDFPArrays(nullptr, -1, response, 1, 0, 1, -1));
@@ -782,9 +770,7 @@ TEST(DefinedArrayBuilds, PolygonsFlagListsAndTypeChecks)
     BXVirtualDataBase view;
     BXDataSheet* s = MakeSheet("S", {{"N", 1}, {"L", 4}, {"D", 12}, {"P", 9}, {"T", 15}}, 3);
     s->SetValue(1, "T", "");
-    view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
-    view.InsertDataSheet(s, 1);
-    view.BuildTheVariableList();
+    MakeAWindowsView(view, {s});
     int32_t nl[2] = {0, 1}, nd[2] = {0, 2}, np[2] = {0, 3};
     EXPECT_EQ(view.DoWeHaveIncompatibleVariablesTypesInSelectionList(nl, 2), 0);
     EXPECT_EQ(view.DoWeHaveIncompatibleVariablesTypesInSelectionList(nd, 2), 1);
@@ -827,9 +813,7 @@ struct LevelsView {
             s->SetValue(r, "T", t[r]);
             s->SetValue(r, "Q", q[r]);
         }
-        view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
-        view.InsertDataSheet(s, 1);
-        view.BuildTheVariableList();
+        MakeAWindowsView(view, {s});
         ClearActiveFlag(view.GetObject(1));   // "A" first occurs among the kept rows at row 3
     }
 };

@@ -29,9 +29,7 @@ struct OneSheetView {
     BXDataSheet* sheet;
     OneSheetView(std::vector<Column> columns, int rows) : sheet(MakeSheet("S", columns, rows))
     {
-        view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
-        view.InsertDataSheet(sheet, 1);
-        view.BuildTheVariableList();
+        MakeAWindowsView(view, {sheet});
     }
     void Texts(const char* variable, std::vector<const char*> texts)
     {
@@ -267,10 +265,7 @@ TEST(TextCategories, NumberTextsAreEachRowsOwnFormattedText)
     const double n[8] = {1.001, 2, U, 1.004, -0.0, 0.0, 2, 1e300};
     for (int r = 0; r < 8; ++r) a->SetValue(r, "N", n[r]);
     a->GetVariableDescription(0L)->SetNumericFormat(0, 2);
-    view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
-    view.InsertDataSheet(a, 1);
-    view.InsertDataSheet(b, 1);
-    view.BuildTheVariableList();
+    MakeAWindowsView(view, {a, b});
     long variable = -1;
     for (long v = 0; v < view.GetTheNumberOfVariables(); ++v)
         if (const char* name = view.GetPointerToVariableName(v); name && std::string(name) == "N") variable = v;

@@ -46,6 +46,15 @@ inline BXDataSheet* MakeSheet(const char* name, std::vector<Column> columns, int
     return sheet;
 }
 
+// The view becomes a worksheet window's: it takes the sheets as its own and lists their
+// variables.
+inline void MakeAWindowsView(BXVirtualDataBase& view, std::vector<BXDataSheet*> sheets)
+{
+    view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
+    for (BXDataSheet* s : sheets) view.InsertDataSheet(s, 1);
+    view.BuildTheVariableList();
+}
+
 // A view that owns its sheets, as a worksheet window's view does.
 inline std::unique_ptr<BXVirtualDataBase> OwningView(std::vector<BXDataSheet*> sheets)
 {

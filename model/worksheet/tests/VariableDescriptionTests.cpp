@@ -66,23 +66,24 @@ TEST(VariableDescription, CombinedCodesRoundTrip)
     EXPECT_EQ(plain[0], 9);
     EXPECT_EQ(plain.size(), static_cast<size_t>(kMinimalFlattenedDescriptionSize));
 
-    VariableDescription azimuth(&ok);
-    azimuth.SetVariableType(kBXAzimuth, kBXSubNumbers);
-    azimuth.SetAzimuthIsAzimuthOfDip(1);
-    bytes = Flatten(azimuth);
-    EXPECT_EQ(bytes[0], 13);
-    back = ReadBack(bytes);
-    EXPECT_EQ(back->GetVariableMainType(), kBXAzimuth);
-    EXPECT_EQ(back->IsAzimuthAzimuthOfDip(), 1);
-
-    VariableDescription dip(&ok);
-    dip.SetVariableType(kBXDipPlunge, kBXSubNumbers);
-    dip.SetDipIs90counter(1);
-    bytes = Flatten(dip);
-    EXPECT_EQ(bytes[0], 14);
-    back = ReadBack(bytes);
-    EXPECT_EQ(back->GetVariableMainType(), kBXDipPlunge);
-    EXPECT_EQ(back->IsDip90degCounter(), 1);
+    // The flag of an azimuth or a dip turns its type code into the combined one.
+    struct Flagged {
+        BXMainVariableType type;
+        char code;
+    };
+    for (const Flagged c : {Flagged{kBXAzimuth, 13}, Flagged{kBXDipPlunge, 14}}) {
+        VariableDescription flagged(&ok);
+        flagged.SetVariableType(c.type, kBXSubNumbers);
+        if (c.type == kBXAzimuth)
+            flagged.SetAzimuthIsAzimuthOfDip(1);
+        else
+            flagged.SetDipIs90counter(1);
+        bytes = Flatten(flagged);
+        EXPECT_EQ(bytes[0], c.code);
+        back = ReadBack(bytes);
+        EXPECT_EQ(back->GetVariableMainType(), c.type);
+        EXPECT_EQ(c.type == kBXAzimuth ? back->IsAzimuthAzimuthOfDip() : back->IsDip90degCounter(), 1);
+    }
 }
 
 TEST(VariableDescription, FullDescriptionRoundTripsToTheSameBytes)

@@ -879,3 +879,57 @@ TEST_F(WindowManagerRealInputTest, APickerOpenedFromAModalDialogComesUpInFrontOf
     GTEST_SKIP() << "not on X11";
 #endif
 }
+
+// Two X windows of ours, the one expected below and the one expected above.
+struct StackedPair {
+    unsigned long lower, upper;
+};
+// 1 when the window manager stacks the pair's upper window above its lower one, 0 when
+// below, -1 while it does not list both.
+static int UpperOfThePairOnTop(const StackedPair& pair)
+{
+    const auto clients = ClientsBottomToTop();
+    const auto lower = std::find(clients.begin(), clients.end(), pair.lower);
+    const auto upper = std::find(clients.begin(), clients.end(), pair.upper);
+    if (lower == clients.end() || upper == clients.end()) return -1;
+    return upper > lower ? 1 : 0;
+}
+
+// A sheet (the chart gallery over a viewer) goes behind another document window brought to
+// the front, and comes forward again with its own window. Kept above every window, it lay
+// over the worksheet the user had chosen from the Windows menu.
+TEST_F(WindowManagerRealInputTest, ASheetStaysWithItsWindowWhenAnotherDocumentComesToTheFront)
+{
+#ifdef GDK_WINDOWING_X11
+    WindowRef viewer = Make(kDocumentWindowClass, Rect{100, 100, 500, 600});
+    ASSERT_TRUE(PumpUntil(Mapped, viewer, 3000));
+    WindowRef sheet = nullptr;
+    Rect sheetBounds{0, 0, 200, 300};
+    ASSERT_EQ(CreateNewWindow(kSheetWindowClass, 0, &sheetBounds, &sheet), noErr);
+    ASSERT_EQ(ShowSheetWindow(sheet, viewer), noErr);
+    ASSERT_TRUE(PumpUntil(Mapped, sheet, 3000));
+    WindowRef worksheet = Make(kDocumentWindowClass, Rect{150, 150, 550, 650});
+    ASSERT_TRUE(PumpUntil(Mapped, worksheet, 3000));
+    auto xid = [](WindowRef w) {
+        return static_cast<unsigned long>(GDK_WINDOW_XID(gtk_widget_get_window(GetWindowGtkWindow(w))));
+    };
+    StackedPair ids{xid(sheet), xid(worksheet)};
+    auto above = [](void* p) { return UpperOfThePairOnTop(*static_cast<StackedPair*>(p)) == 1; };
+    auto below = [](void* p) { return UpperOfThePairOnTop(*static_cast<StackedPair*>(p)) == 0; };
+
+    SelectWindow(worksheet);
+    EXPECT_TRUE(PumpUntil(above, &ids, 3000)) << "the sheet lies over the worksheet in front";
+    EXPECT_EQ(FrontNonFloatingWindow(), worksheet);
+
+    SelectWindow(viewer);
+    EXPECT_TRUE(PumpUntil(below, &ids, 3000)) << "the sheet stays behind the worksheet with its viewer in front";
+    EXPECT_EQ(FrontNonFloatingWindow(), sheet);
+
+    HideSheetWindow(sheet);
+    DisposeWindow(sheet);
+    DisposeWindow(worksheet);
+    DisposeWindow(viewer);
+#else
+    GTEST_SKIP() << "not on X11";
+#endif
+}

@@ -8,6 +8,8 @@
 #include "platform/windows/Windows.h"
 #include "worksheet/input/tests/TableWindowTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +105,20 @@ protected:
         Rect r{};
         UDialogUtils::GetItemRect(d->GetfDialogPtr(), item, &r);
         return r;
+    }
+    // What a list sheet keeps at every size w by h: OK and Cancel in the bottom right corner,
+    // the list (item `list`) across the width 8 pixels in and 63 pixels above the bottom.
+    static void ExpectTheListSheetFrame(DialogRef d, short list, int w, int h)
+    {
+        Rect ok, cancel, rows;
+        UDialogUtils::GetItemRect(d, 1, &ok);
+        UDialogUtils::GetItemRect(d, 2, &cancel);
+        UDialogUtils::GetItemRect(d, list, &rows);
+        EXPECT_EQ(ok.left, w - 68) << w << " by " << h;
+        EXPECT_EQ(ok.top, h - 40) << w << " by " << h;
+        EXPECT_EQ(cancel.left, w - 158) << w << " by " << h;
+        EXPECT_EQ(rows.right - rows.left, w - 16) << w << " by " << h;
+        EXPECT_EQ(rows.bottom, h - 63) << w << " by " << h;
     }
     static int WindowHeight(BaseDialog* d)
     {

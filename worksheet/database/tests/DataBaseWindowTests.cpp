@@ -24,6 +24,7 @@
 #include "platform/events/Timers.h"
 #include "platform/windows/Windows.h"
 #include "worksheet/testing/PdfPages.h"
+#include "worksheet/testing/SwatchClicks.h"
 #include "worksheet/testing/WorksheetWindowTest.h"
 #include "worksheet/testing/WorksheetWindows.h"
 
@@ -571,23 +572,9 @@ TEST_F(DataBaseWindowTest, TheColourButtonsHitOpensThePickerAndTakesTheSwatch)
 {
     auto w = NewWindow();
     ASSERT_NE(w->colorButton, nullptr);
-    struct Pick {
-        WindowRef own;
-        bool clicked = false;
-    } pick{w->GetWindowPtr()};
-    EventLoopTimerRef timer = nullptr;
-    InstallEventLoopTimer(
-        GetMainEventLoop(), 0.3, 0.1,
-        [](EventLoopTimerRef, void* data) {
-            auto* p = static_cast<Pick*>(data);
-            WindowRef front = FrontWindow();
-            if (p->clicked || !front || front == p->own) return;
-            p->clicked = SimulateRealClick(front, Point{8 + 16 * 2 + 7, 8 + 16 * 5 + 7}, 1, 0);  // row 2, column 5
-        },
-        &pick, &timer);
-    PlatformClickControl(w->colorButton, kControlButtonPart);
-    RemoveEventLoopTimer(timer);
-    ASSERT_TRUE(pick.clicked) << "no picker came to the front after the hit";
+    ASSERT_TRUE(ClickTheSwatchOfThePickerThatOpens(w->GetWindowPtr(), 2, 5, [&] {
+        PlatformClickControl(w->colorButton, kControlButtonPart);
+    })) << "no picker came to the front after the hit";
     EXPECT_EQ(w->colourNumber, 2 * 16 + 5);
     EXPECT_EQ(w->paletteEditor, nullptr);
 }

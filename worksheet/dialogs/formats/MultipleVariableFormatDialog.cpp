@@ -160,13 +160,9 @@ void MultipleVariableFormatDialog::HandleMouseWheelAxisY(int, int, int, int, int
 {
     if (!dialogRecord) return;
     PortScope portScope(windowPort);
-    Point mouse;
-    GetMouse(&mouse);
-    Rect bounds;
-    GetPortBounds(windowPort, &bounds);
     ControlRef focus = nullptr;
     GetKeyboardFocus(platformWindow, &focus);
-    if (!PtInRect(mouse, &bounds) || !DecimalsFieldIs(focus)) return;
+    if (!ThePointerIsInTheDialog() || !DecimalsFieldIs(focus)) return;
     StepTheDecimals(delta > 0);
     HandleItemHit(kFormatDecimalsField);
 }

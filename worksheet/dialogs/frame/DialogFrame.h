@@ -121,6 +121,8 @@ protected:
     // The wheel scrolls the list only while it has the keyboard focus and the pointer is in
     // the dialog.
     void ScrollListWithTheWheel(ControlRef list, int delta);
+    // Whether the pointer lies within the dialog's port, as the wheel's steps ask.
+    bool ThePointerIsInTheDialog();
     Rect ItemBounds(short item);
     // Return: the item hit of the focused field where one is given, else OK pressed and
     // flashed; Escape: Cancel pressed. False, with nothing done, for any other key.

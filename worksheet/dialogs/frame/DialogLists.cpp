@@ -72,18 +72,20 @@ bool DialogFrame::AddDialogListRows(ControlRef list, int32_t n) { return AddData
 
 void DialogFrame::ScrollListWithTheWheel(ControlRef list, int delta)
 {
-    if (!list || !windowPort) return;
-    {
-        PortScope portScope(windowPort);
-        Point mouse;
-        GetMouse(&mouse);
-        Rect bounds;
-        GetPortBounds(windowPort, &bounds);
-        if (!PtInRect(mouse, &bounds)) return;
-    }
+    if (!list || !windowPort || !ThePointerIsInTheDialog()) return;
     ControlRef focus = nullptr;
     if (GetKeyboardFocus(platformWindow, &focus) != noErr || focus != list) return;
     ScrollTheDataBrowser(list, delta, 0);
+}
+
+bool DialogFrame::ThePointerIsInTheDialog()
+{
+    PortScope portScope(windowPort);
+    Point mouse;
+    GetMouse(&mouse);
+    Rect bounds;
+    GetPortBounds(windowPort, &bounds);
+    return PtInRect(mouse, &bounds);
 }
 
 Rect DialogFrame::ItemBounds(short item)

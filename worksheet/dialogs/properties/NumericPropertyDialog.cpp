@@ -509,12 +509,8 @@ void VariablePropertyDialog::HandleMouseWheelAxisY(int, int, int, int, int delta
 {
     if (!dialogRecord) return;
     PortScope portScope(windowPort);
-    Point mouse;
-    GetMouse(&mouse);
-    Rect bounds;
-    GetPortBounds(windowPort, &bounds);
     const short field = FocusedNumberField();
-    if (!PtInRect(mouse, &bounds) || !field) return;
+    if (!ThePointerIsInTheDialog() || !field) return;
     const short stepped = field == kDecimalsField ? kDecimalsArrows : kBarsSlider;
     if (delta > 0) UDialogUtils::IncreaseSliderEditControlGroup(dialogRecord, field, stepped);
     else UDialogUtils::DecreaseSliderEditControlGroup(dialogRecord, field, stepped);

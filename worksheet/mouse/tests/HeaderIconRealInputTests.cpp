@@ -16,6 +16,7 @@
 #include "platform/events/Timers.h"
 #include "platform/windows/Windows.h"
 #include "worksheet/dialogs/InfoDialogForWorkSheet.h"
+#include "worksheet/testing/SwatchClicks.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -83,29 +84,8 @@ TEST_F(HeaderIconRealInputTest, ARealClickOnTheColourSelectorOpensItsPickerAndTa
     ASSERT_NE(selector, nullptr);
     RGBColor* table = TheApplicationColourPalettes()->GetPointerToTablesColorPalette();
     ASSERT_NE(table, nullptr);
-    struct Pick {
-        WindowRef sheet;
-        WindowRef picker = nullptr;
-        bool clicked = false;
-    } pick{w->platformWindow};
-    EventLoopTimerRef timer = nullptr;
-    InstallEventLoopTimer(
-        GetMainEventLoop(), 0.3, 0.1,
-        [](EventLoopTimerRef, void* data) {
-            auto* p = static_cast<Pick*>(data);
-            WindowRef front = FrontWindow();
-            if (p->clicked || !front || front == p->sheet) return;
-            // Under a window manager the picker is in front before the server shows it; a
-            // click sent then lands on the window behind it.
-            if (!xtestpointer::ShownOnTheServer(GetWindowControlLayer(front))) return;
-            p->picker = front;
-            // Row 4, column 9 of the sixteen by sixteen swatches.
-            p->clicked = SimulateRealClick(front, Point{8 + 16 * 4 + 7, 8 + 16 * 9 + 7}, 1, 0);
-        },
-        &pick, &timer);
-    PressAndRelease(selector);
-    RemoveEventLoopTimer(timer);
-    ASSERT_TRUE(pick.clicked) << "no picker came to the front after the click";
+    ASSERT_TRUE(ClickTheSwatchOfThePickerThatOpens(w->platformWindow, 4, 9, [&] { PressAndRelease(selector); }))
+        << "no picker came to the front after the click";
     EXPECT_EQ(w->colourNumber, 4 * 16 + 9);
     RGBColor colour{};
     w->GetACopyOfTheWindowColor(&colour);

@@ -77,9 +77,23 @@ protected:
     static bool Dark(uint32_t p) { return ((p >> 16) & 0xFF) < 100 && ((p >> 8) & 0xFF) < 100 && (p & 0xFF) < 100; }
     static bool Blue(uint32_t p) { return (p & 0xFF) > 120 && ((p >> 16) & 0xFF) < 60; }
     static bool NotWhite(uint32_t p) { return p != 0xFFFFFF; }
-    // A device point of the Part's world for the values' ranges.
-    Point At(double count, double value, double cmin, double cmax, double vmin, double vmax)
+    // The ranges the axes take for a span of values and counts from 0 to countHigh.
+    struct Ranges {
+        double cmin = 0, cmax = 0, vmin = 0, vmax = 0;
+    };
+    static Ranges AxisRanges(double valueLow, double valueHigh, double countHigh)
     {
+        AutoAxis axis;
+        Ranges r;
+        double vstep = 0, cstep = 0;
+        axis.get_autorange(valueLow, valueHigh, &r.vmin, &r.vmax, &vstep);
+        axis.get_autorange(0, countHigh, &r.cmin, &r.cmax, &cstep);
+        return r;
+    }
+    // A device point of the histogram's world for the ranges.
+    Point At(double count, double value, const Ranges& r)
+    {
+        const double cmin = r.cmin, cmax = r.cmax, vmin = r.vmin, vmax = r.vmax;
         GraphicsPort mapping(pane);
         mapping.World(cmin - (cmax - cmin) / 2.5, vmin - (vmax - vmin) / 10, cmax + (cmax - cmin) / 12,
                       vmax + (vmax - vmin) / 10);
@@ -97,26 +111,23 @@ protected:
 TEST_F(VariableHistogramTest, FourValuesInTenClassesLeaveTheClassesBetweenThemEmpty)
 {
     Draw({1, 2, 3, 4}, 10, UNDEFINED_VALUE, false);
-    AutoAxis axis;
-    double vmin, vmax, vstep, cmin, cmax, cstep;
-    axis.get_autorange(1 - 3.0 / 11, 4 + 3.0 / 11, &vmin, &vmax, &vstep);
-    axis.get_autorange(0, 1, &cmin, &cmax, &cstep);
+    const Ranges r = AxisRanges(1 - 3.0 / 11, 4 + 3.0 / 11, 1);
     const double w = 1.0 / 3;
     // Along the count axis at half a count: classes 0, 3, 6 and 9 (the values 1 to 4) are
     // filled, the six between them are not.
     for (int k = 0; k < 10; ++k) {
-        const Point p = At(0.5, 1 + k * w, cmin, cmax, vmin, vmax);
+        const Point p = At(0.5, 1 + k * w, r);
         const bool filled = k % 3 == 0;
         EXPECT_EQ(Pixel(p.h, p.v) == kHistogramFill, filled) << "class " << k << " at " << p.h << "," << p.v;
     }
     // The bar of class 3 spans half a class width either side of 2, no more.
-    const Point inside = At(0.5, 2 + w * 0.4, cmin, cmax, vmin, vmax);
-    const Point outside = At(0.5, 2 + w * 0.6, cmin, cmax, vmin, vmax);
+    const Point inside = At(0.5, 2 + w * 0.4, r);
+    const Point outside = At(0.5, 2 + w * 0.6, r);
     EXPECT_EQ(Pixel(inside.h, inside.v), kHistogramFill);
     EXPECT_NE(Pixel(outside.h, outside.v), kHistogramFill);
     // With the curves: the value labels land in the left margin, inside the pane.
     Draw({1, 2, 3, 4}, 10);
-    const Point axisCorner = At(cmin, vmin, cmin, cmax, vmin, vmax);
+    const Point axisCorner = At(r.cmin, r.vmin, r);
     EXPECT_GT(Count(pane.left, pane.top, axisCorner.h - 3, pane.bottom, Dark), 20);
     // Nothing outside the pane.
     EXPECT_EQ(Count(0, 0, kWidth, pane.top, NotWhite), 0);
@@ -127,19 +138,16 @@ TEST_F(VariableHistogramTest, FourValuesInTenClassesLeaveTheClassesBetweenThemEm
 TEST_F(VariableHistogramTest, TwoValuesInTwoBarsAreCentredOnTheValues)
 {
     Draw({10, 10, 10, 20}, 2, UNDEFINED_VALUE, false);
-    AutoAxis axis;
-    double vmin, vmax, vstep, cmin, cmax, cstep;
-    axis.get_autorange(10 - 10.0 / 3, 20 + 10.0 / 3, &vmin, &vmax, &vstep);
-    axis.get_autorange(0, 3, &cmin, &cmax, &cstep);
+    const Ranges r = AxisRanges(10 - 10.0 / 3, 20 + 10.0 / 3, 3);
     // w = 10: the bar of 10 reaches from 5 to 15 and is three counts long, the bar of 20 one.
     for (double value : {6.0, 14.0}) {
-        const Point p = At(2.5, value, cmin, cmax, vmin, vmax);
+        const Point p = At(2.5, value, r);
         EXPECT_EQ(Pixel(p.h, p.v), kHistogramFill) << value;
     }
-    const Point longEnd = At(3.3, 10, cmin, cmax, vmin, vmax);
+    const Point longEnd = At(3.3, 10, r);
     EXPECT_NE(Pixel(longEnd.h, longEnd.v), kHistogramFill);
-    const Point shortBar = At(0.5, 20, cmin, cmax, vmin, vmax);
-    const Point shortEnd = At(1.3, 20, cmin, cmax, vmin, vmax);
+    const Point shortBar = At(0.5, 20, r);
+    const Point shortEnd = At(1.3, 20, r);
     EXPECT_EQ(Pixel(shortBar.h, shortBar.v), kHistogramFill);
     EXPECT_NE(Pixel(shortEnd.h, shortEnd.v), kHistogramFill);
 }
@@ -161,19 +169,16 @@ TEST_F(VariableHistogramTest, TheCumulativeCurveEndsAtTheCountAxisEndAndTheMarke
 {
     // Five counts in the tallest class: the count axis reaches past it.
     const std::vector<double> values = {1, 1, 1, 1, 1, 2, 3, 5, 8, 9};
-    AutoAxis axis;
-    double vmin, vmax, vstep, cmin, cmax, cstep;
-    axis.get_autorange(1 - 8.0 / 9, 9 + 8.0 / 9, &vmin, &vmax, &vstep);
-    axis.get_autorange(0, 5, &cmin, &cmax, &cstep);
+    const Ranges r = AxisRanges(1 - 8.0 / 9, 9 + 8.0 / 9, 5);
     Draw(values, 8, 4.0);
     // The dimmed grey of the cumulative curve at its last point (cmax, 9), just left of it.
-    const Point end = At(cmax, 9, cmin, cmax, vmin, vmax);
+    const Point end = At(r.cmax, 9, r);
     auto dimmed = [](uint32_t p) { return ((p >> 16) & 0xFF) > 80 && ((p >> 16) & 0xFF) < 120 && (p & 0xFF) < 120; };
     EXPECT_GT(Count(end.h - 4, end.v - 3, end.h + 1, end.v + 4, dimmed), 0);
     // The marker at 4 spans the count axis and ends in an arrowhead.
-    const Point marker = At((cmin + cmax) / 2, 4, cmin, cmax, vmin, vmax);
+    const Point marker = At((r.cmin + r.cmax) / 2, 4, r);
     EXPECT_GT(Count(marker.h - 2, marker.v - 2, marker.h + 3, marker.v + 3, Blue), 0);
-    const Point tip = At(cmax, 4, cmin, cmax, vmin, vmax);
+    const Point tip = At(r.cmax, 4, r);
     EXPECT_GT(Count(tip.h - 9, tip.v - 9, tip.h - 3, tip.v - 4, Blue), 0) << "the arrowhead's upper edge";
     EXPECT_GT(Count(tip.h - 12, tip.v - 8, tip.h - 8, tip.v + 8, Blue), 4) << "its back";
     SnapshotWindowToPNG(window, ReviewPicturePath("variable-histogram-marker.png").c_str());

@@ -171,20 +171,13 @@ TEST_F(ReorderDialogTest, TheLayoutFollowsTheWindowSize)
     for (Point size : {Point{200, 360}, Point{600, 800}}) {
         const int w = size.h, h = size.v;
         dialog.LayOutForSize(w, h);
-        Rect ok, cancel, reverse, slider, list;
-        UDialogUtils::GetItemRect(d, 1, &ok);
-        UDialogUtils::GetItemRect(d, 2, &cancel);
+        ExpectTheListSheetFrame(d, 7, w, h);
+        Rect reverse, slider;
         UDialogUtils::GetItemRect(d, 3, &reverse);
         UDialogUtils::GetItemRect(d, 6, &slider);
-        UDialogUtils::GetItemRect(d, 7, &list);
-        EXPECT_EQ(ok.left, w - 68);
-        EXPECT_EQ(ok.top, h - 40);
-        EXPECT_EQ(cancel.left, w - 158);
         EXPECT_EQ(reverse.top, h - 54);
         EXPECT_EQ(slider.left, 127);
         EXPECT_EQ(slider.top, h - 33);
-        EXPECT_EQ(list.right - list.left, w - 16);
-        EXPECT_EQ(list.bottom, h - 63);
     }
 }
 

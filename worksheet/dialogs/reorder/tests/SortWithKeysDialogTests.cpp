@@ -182,20 +182,13 @@ TEST_F(SortWithKeysDialogTest, TheLayoutFollowsTheWindowSize)
     for (Point size : {Point{350, 480}, Point{600, 800}}) {
         const int w = size.h, h = size.v;
         dialog->LayOutForSize(w, h);
-        Rect ok, cancel, check, note, list;
-        UDialogUtils::GetItemRect(d, 1, &ok);
-        UDialogUtils::GetItemRect(d, 2, &cancel);
+        ExpectTheListSheetFrame(d, 6, w, h);
+        Rect check, note;
         UDialogUtils::GetItemRect(d, 3, &check);
         UDialogUtils::GetItemRect(d, 5, &note);
-        UDialogUtils::GetItemRect(d, 6, &list);
-        EXPECT_EQ(ok.left, w - 68);
-        EXPECT_EQ(ok.top, h - 40);
-        EXPECT_EQ(cancel.left, w - 158);
         EXPECT_EQ(check.top, h - 54);
         EXPECT_EQ(note.top, check.top) << "level with the check box";
         EXPECT_GT(note.left, check.right);
-        EXPECT_EQ(list.right - list.left, w - 16);
-        EXPECT_EQ(list.bottom, h - 63);
     }
     dialog->HandleItemHit(2);
     RunTheCloseDown();
