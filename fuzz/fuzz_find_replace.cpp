@@ -13,6 +13,7 @@
 #include "fuzz/RecycledWorksheet.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
+#include "platform/draw/KeptThemeTexts.h"
 #include "worksheet/table/BXTableWindow.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -35,6 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         made->Reset();
         return made;
     }();
+    // The grid keeps the layouts of the texts it drew (thousands of them, for the life of the
+    // process): an input's new texts, and those the reset draws, would leave it holding more
+    // than it began with, and libFuzzer would run nearly every input a second time for its
+    // leak check. They go when the input ends, after the reset (declared first, so it ends last).
+    struct ForgetTheKeptTextsAtEnd {
+        ~ForgetTheKeptTextsAtEnd() { ForgetTheKeptThemeTexts(); }
+    };
+    const ForgetTheKeptTextsAtEnd forget;
     const RecycledWorksheet::ResetAtEnd reset{*sheet};
     const long rows = 3;
     BXVirtualDataBase* view = sheet->view;
@@ -65,3 +74,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             window->FillInCStringForTableWindowCell(row, variable, cell, sizeof cell);
     return 0;
 }
+
+#ifndef LLVMFuzzerTestOneInput
+// Pango, fontconfig and Cairo keep what they learn of a font's glyphs for the life of the
+// process, so the first input to show a character in the grid's cells, names or header
+// would end with more allocations than it began with and be run again. Before the first
+// input every character an input can hold is shown once in each of those places, a few at
+// a time (a cell shows only what fits its width), found and replaced, then one input of
+// texts too long for their cells shows the truncation's ellipsis. Only libFuzzer calls this:
+// the corpus replay of the test command names each target's entry otherwise.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    std::string every;
+    for (int c = 2; c < 256; ++c) every.push_back(static_cast<char>(c));
+    constexpr size_t kPiece = 6;
+    auto warm = [](uint8_t flags, const std::string& text) {
+        std::string input(1, static_cast<char>(flags));
+        for (int part = 0; part < 10; ++part) input += (part ? "\x01" : "") + text;
+        (void)LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+    };
+    for (uint8_t flags : {0x00, 0x10})
+        for (size_t at = 0; at < every.size(); at += kPiece) warm(flags, every.substr(at, kPiece));
+    warm(0x10, every);
+    return 0;
+}
+#endif

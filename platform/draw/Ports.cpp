@@ -595,6 +595,41 @@ Rect* GetPixBounds(PixMapHandle pm, Rect* bounds) {
 
 namespace {
 
+// The per-pixel loops of a copy hold no branch worth a fuzzer's notice, yet a fuzzing build
+// traces each of their comparisons: a rotated label's image of a megapixel then cost far
+// more in tracing than in copying. Clang leaves them untraced; other compilers ignore this.
+#if defined(__clang__)
+#define QUOREL_UNTRACED_PIXEL_LOOP __attribute__((no_sanitize("coverage")))
+#else
+#define QUOREL_UNTRACED_PIXEL_LOOP
+#endif
+
+// One-bit rows of `data` from (sx0, sy0) expanded into w by h ARGB32 pixels of `out`: set bits
+// `ink`, clear bits `paper`, pixels outside the sw by sh source `paper` too.
+QUOREL_UNTRACED_PIXEL_LOOP void ExpandBitRows(const unsigned char* data, int stride, int64_t sw, int64_t sh, int64_t sx0,
+                                              int64_t sy0, unsigned char* out, int ostride, int64_t w, int64_t h,
+                                              uint32_t ink, uint32_t paper) {
+    for (int64_t y = 0; y < h; ++y) {
+        uint32_t* orow = (uint32_t*)(out + y * ostride);
+        int64_t sy = y + sy0;
+        for (int64_t x = 0; x < w; ++x) {
+            int64_t sx = x + sx0;
+            bool bit = false;
+            if (sx >= 0 && sy >= 0 && sx < sw && sy < sh) bit = (((const uint32_t*)(data + sy * stride))[sx >> 5] >> (sx & 31)) & 1u;
+            orow[x] = bit ? ink : paper;
+        }
+    }
+}
+
+// Every pixel of the w by h ARGB32 rows equal to `key` made transparent.
+QUOREL_UNTRACED_PIXEL_LOOP void KeyOutPixels(unsigned char* out, int ostride, int64_t w, int64_t h, uint32_t key) {
+    for (int64_t y = 0; y < h; ++y) {
+        uint32_t* row = (uint32_t*)(out + y * ostride);
+        for (int64_t x = 0; x < w; ++x)
+            if (row[x] == key) row[x] = 0;
+    }
+}
+
 // An ARGB32 copy of the source rectangle; with `keyOut`, pixels equal to `key` become transparent.
 cairo_surface_t* SourceImage(GrafPtr src, const Rect& r, bool keyOut, const RGBColor& key, const RGBColor& fore) {
     int64_t w = (int64_t)r.right - r.left, h = (int64_t)r.bottom - r.top;
@@ -616,16 +651,8 @@ cairo_surface_t* SourceImage(GrafPtr src, const Rect& r, bool keyOut, const RGBC
         uint32_t ink = 0xFF000000u | ((uint32_t)(fore.red >> 8) << 16) | ((uint32_t)(fore.green >> 8) << 8) | (fore.blue >> 8);
         bool keyWhite = keyOut && key.red == 0xFFFF && key.green == 0xFFFF && key.blue == 0xFFFF;
         uint32_t paper = keyWhite ? 0 : 0xFFFFFFFFu;
-        for (int64_t y = 0; y < h; ++y) {
-            uint32_t* orow = (uint32_t*)(out + y * ostride);
-            int64_t sy = y + r.top - src->portRect.top;
-            for (int64_t x = 0; x < w; ++x) {
-                int64_t sx = x + r.left - src->portRect.left;
-                bool bit = false;
-                if (sx >= 0 && sy >= 0 && sx < sw && sy < sh) bit = (((const uint32_t*)(data + sy * stride))[sx >> 5] >> (sx & 31)) & 1u;
-                orow[x] = bit ? ink : paper;
-            }
-        }
+        ExpandBitRows(data, stride, sw, sh, (int64_t)r.left - src->portRect.left, (int64_t)r.top - src->portRect.top, out, ostride, w, h,
+                      ink, paper);
         cairo_surface_mark_dirty(img);
         return img;
     }
@@ -640,11 +667,7 @@ cairo_surface_t* SourceImage(GrafPtr src, const Rect& r, bool keyOut, const RGBC
         unsigned char* out = cairo_image_surface_get_data(img);
         int ostride = cairo_image_surface_get_stride(img);
         uint32_t k = 0xFF000000u | ((uint32_t)(key.red >> 8) << 16) | ((uint32_t)(key.green >> 8) << 8) | (key.blue >> 8);
-        for (int64_t y = 0; y < h; ++y) {
-            uint32_t* row = (uint32_t*)(out + y * ostride);
-            for (int64_t x = 0; x < w; ++x)
-                if (row[x] == k) row[x] = 0;
-        }
+        KeyOutPixels(out, ostride, w, h, k);
         cairo_surface_mark_dirty(img);
     }
     return img;

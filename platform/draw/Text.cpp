@@ -2,6 +2,7 @@
 #include "platform/draw/DrawInternal.h"
 #include "platform/draw/QuartzInternal.h"
 #include "platform/draw/Fonts.h"
+#include "platform/draw/KeptThemeTexts.h"
 #include "platform/core/TextConversion.h"
 
 #include <gdk/gdk.h>
@@ -525,15 +526,18 @@ KeptThemeText& KeptThemeTextFor(CFStringRef text, ThemeFontID fontID) {
     const ThemeTextProbe probe = ThemeTextProbeFor(text, fontID);
     auto it = kept.find(probe);
     if (it != kept.end()) return it->second;
-    if (kept.size() >= kKeptThemeTexts) {
-        for (auto& entry : kept)
-            for (auto& layout : entry.second.layouts) ForgetKeptLayout(layout.kept);
-        kept.clear();
-    }
+    if (kept.size() >= kKeptThemeTexts) ForgetTheKeptThemeTexts();
     return kept.emplace(ThemeTextKey{fontID, std::string(probe.text)}, KeptThemeText{}).first->second;
 }
 
 }  // namespace
+
+void ForgetTheKeptThemeTexts() {
+    KeptThemeTextMap& kept = KeptThemeTexts();
+    for (auto& entry : kept)
+        for (auto& layout : entry.second.layouts) ForgetKeptLayout(layout.kept);
+    kept.clear();
+}
 
 static PangoLayout* ThemeLayout(cairo_t* cr, CFStringRef text, ThemeFontID fontID, Boolean wrap, int width, int16_t just) {
     std::string family;

@@ -346,21 +346,19 @@ int BXTableWindow::SetUpTheBXTableWindow()
         headerPlacard = nullptr;
         SendCharMessage("Failed to create window header control");
     }
-    colorSelector = GetNewControl(550, platformWindow);
-    if (!colorSelector) {
-        SendCharMessage("ColorSelector null");
-        return 0;
-    }
-    MoveControl(colorSelector, placardColumnWidth - 63, 5);
-    if (headerPlacard) EmbedControl(colorSelector, headerPlacard);
-
-    markerSelector = GetNewControl(560, platformWindow);
-    if (!markerSelector) {
-        SendCharMessage("MarkerSelector null");
-        return 0;
-    }
-    MoveControl(markerSelector, placardColumnWidth - 13, 5);
-    if (headerPlacard) EmbedControl(markerSelector, headerPlacard);
+    // The colour and marker selectors of the header band, h pixels left of the placard's end.
+    auto selector = [&](short id, const char* missing, int h, ControlRef* made) {
+        *made = GetNewControl(id, platformWindow);
+        if (!*made) {
+            SendCharMessage(missing);
+            return false;
+        }
+        MoveControl(*made, static_cast<short>(placardColumnWidth - h), 5);
+        if (headerPlacard) EmbedControl(*made, headerPlacard);
+        return true;
+    };
+    if (!selector(550, "ColorSelector null", 63, &colorSelector)) return 0;
+    if (!selector(560, "MarkerSelector null", 13, &markerSelector)) return 0;
 
     RGBColor colour = {0, 0, 0};
     if (TheGlobalApplicationClass) {
