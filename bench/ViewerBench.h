@@ -134,6 +134,23 @@ inline void ShowTheThreeDBars(BXGraphicsViewerWindow* v, long series, long form)
     SetPaletteValues(v, {45, 45, 12.5, 0.15}, {0, 0, 0, 0}, {form});
 }
 
+// A viewer over a new worksheet "Bench" of x (1, 2) and y (3, 4), for the benchmarks that
+// time what a chart does with a viewer, not its data: the flag records and the headless
+// application are made anew, with the fixed menus and the default axis records (no marker
+// symbols, no scripted answers). The program stops when the viewer cannot be made; the
+// worksheet stays with it for the run.
+inline BXGraphicsViewerWindow* NewTwoPointChartViewer()
+{
+    if (!(CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject())) std::abort();
+    menutest::LoadTheFixedMenus();
+    EnsureTheApplicationsDefaultAxisRecords();
+    auto* source = new HeadlessWorksheet("Bench", {{"x", kBXSubNumbers, {"1", "2"}}, {"y", kBXSubNumbers, {"3", "4"}}});
+    int status = 0;
+    BXGraphicsViewerWindow* viewer = MakeHeadlessViewer({source}, &status);
+    if (status != 1) std::abort();
+    return viewer;
+}
+
 // The small worksheet of the benchmarks whose page matters, not their data.
 inline std::vector<HeadlessColumn> ThreeRows() { return {{"x", kBXSubNumbers, {"1", "2", "3"}}}; }
 

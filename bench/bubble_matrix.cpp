@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchGlobals.h"
+#include "bench/MarkerChartBench.h"
 #include "bench/PortSurfaces.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "app/menus/tests/MenuTestSupport.h"
@@ -27,27 +28,15 @@ namespace {
 
 constexpr long kVariables = 50;
 
-struct BubbleBench {
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    BubbleBench()
+struct BubbleBench : MarkerChartBench {
+    BubbleBench() : MarkerChartBench({{"a", kBXSubNumbers, {"1", "2"}}, {"b", kBXSubNumbers, {"1", "2"}}})
     {
-        EnsureTheChartingApplication();
-        TheGlobalApplicationClass->SetupTheSymbols();
-        source = new HeadlessWorksheet("Bench", {{"a", kBXSubNumbers, {"1", "2"}}, {"b", kBXSubNumbers, {"1", "2"}}});
-        int status = 0;
-        viewer = MakeHeadlessViewer({source}, &status);
-        if (!viewer || SetChartTypeThroughGridCell(viewer, 8, 1) != 1) std::abort();
+        if (SetChartTypeThroughGridCell(viewer, 8, 1) != 1) std::abort();
         // Value colouring of whole cells, outlined.
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1, 1, 1});
         viewer->chart.legendOn = 0;
         for (int i = 0; i < 256; i++)
             viewer->chart.zMapColours[i] = RGBColor{static_cast<uint16_t>(i * 257), 0, static_cast<uint16_t>((255 - i) * 257)};
-    }
-    ~BubbleBench()
-    {
-        delete viewer;
-        delete source;
     }
 };
 

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/PortSurfaces.h"
+#include "bench/ViewerBench.h"
 #include "app/application/HeadlessApplication.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -40,25 +41,10 @@
 
 namespace {
 
-struct Bench {
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-};
-
 BXGraphicsViewerWindow* Viewer()
 {
-    static Bench bench = [] {
-        if (!(CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject())) std::abort();
-        menutest::LoadTheFixedMenus();
-        EnsureTheApplicationsDefaultAxisRecords();
-        Bench b;
-        b.source = new HeadlessWorksheet("Bench", {{"x", kBXSubNumbers, {"1", "2"}}, {"y", kBXSubNumbers, {"3", "4"}}});
-        int status = 0;
-        b.viewer = MakeHeadlessViewer({b.source}, &status);
-        if (status != 1) std::abort();
-        return b;
-    }();
-    return bench.viewer;
+    static BXGraphicsViewerWindow* viewer = viewerbench::NewTwoPointChartViewer();
+    return viewer;
 }
 
 // A port over a PDF page or an image of 1000 x 1000, world 0 .. 1000 both ways; what it

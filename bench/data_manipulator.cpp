@@ -74,21 +74,29 @@ long TargetOf(DataManipulatorDialog* m)
     return 0;
 }
 
-void Run(benchmark::State& state, const char* formula, bool database)
+// The manipulator of the case's size with "t" chosen as its target and `formula` typed in;
+// null (the case skipped) when the application or the manipulator cannot be made.
+DataManipulatorDialog* ManipulatorWithFormula(benchmark::State& state, bool database, const char* formula)
 {
     if (!DataBaseBenchReady()) {
         state.SkipWithError("no application");
-        return;
+        return nullptr;
     }
-    Setup s = Make(state.range(0), database);
-    DataManipulatorDialog* m = s.manipulator;
+    DataManipulatorDialog* m = Make(state.range(0), database).manipulator;
     if (!m) {
         state.SkipWithError("no manipulator");
-        return;
+        return nullptr;
     }
     const DataBrowserItemID row = static_cast<DataBrowserItemID>(TargetOf(m) + 1);
     SetDataBrowserSelectedItems(m->GetTargetList(), 1, &row, kDataBrowserItemsAssign);
     m->SetFormulaText(formula);
+    return m;
+}
+
+void Run(benchmark::State& state, const char* formula, bool database)
+{
+    DataManipulatorDialog* m = ManipulatorWithFormula(state, database, formula);
+    if (!m) return;
     for (auto _ : state) m->RunItem();
     if (std::string(m->GetMessageText()) != "OK") state.SkipWithError(m->GetMessageText());
     state.SetItemsProcessed(state.iterations() * m->GetVirtualDataBase()->GetTheNumberOfObjects());
@@ -105,19 +113,8 @@ BENCHMARK(ConditionalRunOverADatabase)->Arg(10)->Arg(1000)->Unit(benchmark::kMil
 
 void UndoAndReset(benchmark::State& state)
 {
-    if (!DataBaseBenchReady()) {
-        state.SkipWithError("no application");
-        return;
-    }
-    Setup s = Make(state.range(0), false);
-    DataManipulatorDialog* m = s.manipulator;
-    if (!m) {
-        state.SkipWithError("no manipulator");
-        return;
-    }
-    const DataBrowserItemID row = static_cast<DataBrowserItemID>(TargetOf(m) + 1);
-    SetDataBrowserSelectedItems(m->GetTargetList(), 1, &row, kDataBrowserItemsAssign);
-    m->SetFormulaText("x+y");
+    DataManipulatorDialog* m = ManipulatorWithFormula(state, false, "x+y");
+    if (!m) return;
     m->RunItem();
     for (auto _ : state) {
         m->DoUndoCommand();

@@ -11,6 +11,7 @@
 
 #include "numerics/solvers/GridSolvers.h"
 #include "numerics/solvers/TrendSurface.h"
+#include "tests/support/SolverGrids.h"
 
 #include <cmath>
 #include <vector>
@@ -40,34 +41,12 @@ void BM_GridSolvers_Tridiagonal(benchmark::State& state)
 }
 BENCHMARK(BM_GridSolvers_Tridiagonal)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
-template <typename T>
-struct SolverBenchGrid {
-    std::vector<std::vector<T>> cells;
-    std::vector<T*> rows;
-    SolverBenchGrid(int r, int c, T fill) : cells(r, std::vector<T>(c, fill))
-    {
-        for (auto& row : cells) rows.push_back(row.data());
-    }
-};
-
 void BM_GridSolvers_PotentialFlow(benchmark::State& state)
 {
     const int size = static_cast<int>(state.range(0));
-    SolverBenchGrid<int> kind(size, size, 0);
-    for (int j = 0; j < size; ++j) {
-        kind.cells[0][j] = 2;
-        kind.cells[size - 1][j] = 6;
-    }
-    for (int i = 0; i < size; ++i) {
-        kind.cells[i][0] = 8;
-        kind.cells[i][size - 1] = 4;
-    }
-    kind.cells[0][0] = 1;
-    kind.cells[0][size - 1] = 3;
-    kind.cells[size - 1][size - 1] = 5;
-    kind.cells[size - 1][0] = 7;
+    SolverGrid<int> kind = ClosedGridCodes(size, size);
     kind.cells[size / 2][size / 2] = 9;
-    SolverBenchGrid<double> phi(size, size, 0.0), gradX(size, size + 1, 0.0), gradY(size + 1, size, 0.0);
+    SolverGrid<double> phi(size, size, 0.0), gradX(size, size + 1, 0.0), gradY(size + 1, size, 0.0);
     for (int i = 0; i < size; ++i) {
         gradX.cells[i][0] = 0.01;
         gradX.cells[i][size] = -0.01;
@@ -98,7 +77,7 @@ void BM_GridSolvers_TrendSurface(benchmark::State& state)
         z[i] = 100 + 0.001 * (x[i] - 515000) - 0.002 * (y[i] - 6705000) + std::sin(0.001 * (x[i] - 510000));
     }
     double* data[] = {x.data(), y.data(), z.data()};
-    SolverBenchGrid<double> grid(500, 500, 0.0);
+    SolverGrid<double> grid(500, 500, 0.0);
     for (auto _ : state)
         benchmark::DoNotOptimize(CoreCalculateTrendSurface(data, n, order, fitted.data(), nullptr, grid.rows.data(), 500,
                                                            500, 510000, 520000, 6700000, 6710000));

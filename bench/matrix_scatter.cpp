@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchGlobals.h"
+#include "bench/MarkerChartBench.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -23,38 +24,32 @@ namespace {
 constexpr int kScatterVariables = 20;
 constexpr int kRows = 10000;
 
-struct MatrixBench {
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    MatrixBench()
-    {
-        EnsureTheChartingApplication();
-        TheGlobalApplicationClass->SetupTheSymbols();
-        std::vector<HeadlessColumn> columns;
-        uint32_t seed = 44;
-        for (int k = 0; k < kScatterVariables; k++) {
-            HeadlessColumn c{"v" + std::to_string(k), kBXSubNumbers, {}};
-            c.values.reserve(kRows);
-            for (int i = 0; i < kRows; i++) {
-                seed = seed * 1664525u + 1013904223u;
-                c.values.push_back(std::to_string((seed >> 8) % 10000 / 100.0));
-            }
-            columns.push_back(std::move(c));
+// Columns v0 … v19 of kRows values uniform in 0 … 100 (fixed seed).
+std::vector<HeadlessColumn> MatrixColumns()
+{
+    std::vector<HeadlessColumn> columns;
+    uint32_t seed = 44;
+    for (int k = 0; k < kScatterVariables; k++) {
+        HeadlessColumn c{"v" + std::to_string(k), kBXSubNumbers, {}};
+        c.values.reserve(kRows);
+        for (int i = 0; i < kRows; i++) {
+            seed = seed * 1664525u + 1013904223u;
+            c.values.push_back(std::to_string((seed >> 8) % 10000 / 100.0));
         }
-        source = new HeadlessWorksheet("Bench", columns);
-        int status = 0;
-        viewer = MakeHeadlessViewer({source}, &status);
-        if (!viewer || SetChartTypeThroughGridCell(viewer, 0, 1) != 1) std::abort();
+        columns.push_back(std::move(c));
+    }
+    return columns;
+}
+
+struct MatrixBench : MarkerChartBench {
+    MatrixBench() : MarkerChartBench(MatrixColumns())
+    {
+        if (SetChartTypeThroughGridCell(viewer, 0, 1) != 1) std::abort();
         SetChartTypeByID(viewer, bxTheMatrixScatterID);
         SetPaletteValues(viewer, {0, 0, 20}, {0, 0, 0, 0}, {1, 1, 1, 1});
         SetVariablePicks(viewer, 0, 1);
         viewer->chart.frame = {0, 600, 0, 800};
         viewer->mirrors.liveDiagramArea = {0, 600, 0, 800};
-    }
-    ~MatrixBench()
-    {
-        delete viewer;
-        delete source;
     }
 };
 

@@ -20,6 +20,7 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/port/GraphicsPort.h"
 #include "tests/support/QuartzPorts.h"
+#include "tests/support/RecordedPicture.h"
 #include "platform/core/Memory.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
@@ -45,18 +46,7 @@ using viewerbench::Next;
 
 PicHandle SmallPicture()
 {
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);
-    CGrafPtr world = CreatePortForSurface(scratch, 16, 16, kPortKindGWorld);
-    cairo_surface_destroy(scratch);
-    SetPort(world);
-    Rect frame{0, 0, 16, 16};
-    PicHandle pic = OpenPicture(&frame);
-    RGBColor teal{0, 0x8000, 0x8000};
-    RGBForeColor(&teal);
-    PaintRect(&frame);
-    ClosePicture();
-    DisposePort(world);
-    return pic;
+    return RecordFilledPicture(16, 16, Rect{0, 0, 16, 16}, RGBColor{0, 0x8000, 0x8000});
 }
 
 SearchableBxNamedObjectList* Ring(int n, double cx, double cy, double r, uint32_t* seed)

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchGlobals.h"
+#include "bench/MarkerChartBench.h"
 #include "bench/PortSurfaces.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "app/menus/tests/MenuTestSupport.h"
@@ -28,24 +29,12 @@
 
 namespace {
 
-struct ScatterBench {
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    ScatterBench()
+struct ScatterBench : MarkerChartBench {
+    ScatterBench() : MarkerChartBench({{"x", kBXSubNumbers, {"1", "2"}}, {"y", kBXSubNumbers, {"1", "2"}}})
     {
-        EnsureTheChartingApplication();
-        TheGlobalApplicationClass->SetupTheSymbols();
-        source = new HeadlessWorksheet("Bench", {{"x", kBXSubNumbers, {"1", "2"}}, {"y", kBXSubNumbers, {"1", "2"}}});
-        int status = 0;
-        viewer = MakeHeadlessViewer({source}, &status);
         SetChartTypeByID(viewer, bxBinaryScatterID);
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
         SetVariablePicks(viewer, 0, 1);
-    }
-    ~ScatterBench()
-    {
-        delete viewer;
-        delete source;
     }
 };
 

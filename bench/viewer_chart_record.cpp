@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchFiles.h"
+#include "bench/ViewerBench.h"
 #include "app/application/HeadlessApplication.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/blockfile/BlockFile.h"
@@ -21,25 +22,13 @@
 namespace {
 
 struct Bench {
-    HeadlessWorksheet* source = nullptr;
     BXGraphicsViewerWindow* viewer = nullptr;
     std::string path;
 };
 
 Bench& Fixture()
 {
-    static Bench bench = [] {
-        if (!(CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject())) std::abort();
-        menutest::LoadTheFixedMenus();
-        EnsureTheApplicationsDefaultAxisRecords();
-        Bench b;
-        b.source = new HeadlessWorksheet("Bench", {{"x", kBXSubNumbers, {"1", "2"}}, {"y", kBXSubNumbers, {"3", "4"}}});
-        int status = 0;
-        b.viewer = MakeHeadlessViewer({b.source}, &status);
-        if (status != 1) std::abort();
-        b.path = BenchFolderFor("record") + "/record.qvi";
-        return b;
-    }();
+    static Bench bench{viewerbench::NewTwoPointChartViewer(), BenchFolderFor("record") + "/record.qvi"};
     return bench;
 }
 

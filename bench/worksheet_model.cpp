@@ -96,6 +96,13 @@ void CountValueBytes(benchmark::State& state)
     if (!state.range(1)) state.SetBytesProcessed(state.iterations() * state.range(0) * 20 * 8);
 }
 
+// The sheets written and read: {rows, text}, 10^4 to 10^6 rows of numbers and 10^5 of text.
+void WorksheetFileCases(benchmark::internal::Benchmark* b)
+{
+    b->Args({10000, 0})->Args({100000, 0})->Args({1000000, 0})->Args({100000, 1});
+    b->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
 void BM_WriteWorksheet(benchmark::State& state)
 {
     EnsureGlobalsAndApplication();
@@ -107,13 +114,7 @@ void BM_WriteWorksheet(benchmark::State& state)
     CountValueBytes(state);
     ::unlink((Folder() + "/write.qws").c_str());
 }
-BENCHMARK(BM_WriteWorksheet)
-    ->Args({10000, 0})
-    ->Args({100000, 0})
-    ->Args({1000000, 0})
-    ->Args({100000, 1})
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteWorksheet)->Apply(WorksheetFileCases);
 
 void BM_ReadWorksheet(benchmark::State& state)
 {
@@ -135,13 +136,7 @@ void BM_ReadWorksheet(benchmark::State& state)
     CountValueBytes(state);
     ::unlink((Folder() + "/read.qws").c_str());
 }
-BENCHMARK(BM_ReadWorksheet)
-    ->Args({10000, 0})
-    ->Args({100000, 0})
-    ->Args({1000000, 0})
-    ->Args({100000, 1})
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadWorksheet)->Apply(WorksheetFileCases);
 
 void BM_ReadDelimitedText(benchmark::State& state)
 {

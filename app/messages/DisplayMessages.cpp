@@ -20,7 +20,8 @@ namespace {
 // The reader's buffer: a line of more than 1020 bytes before its end stops the loading.
 constexpr long kLineBuffer = 1022;
 
-const char* const kRequiredKeys[] = {
+// The chart families' keys for selections that do not suffice, in the self-test's order.
+constexpr const char* kInsufficientSelectionKeys[] = {
     "Bx_InsufficientSelections_" "X-Y Binary",
     "Bx_InsufficientSelections_" "X-Y Horizontal Scatter series",
     "Bx_InsufficientSelections_" "X-Y Vertical Scatter series",
@@ -115,38 +116,17 @@ const char* const kRequiredKeys[] = {
     "Bx_InsufficientSelections_" "Logistic Regression",
     "Bx_InsufficientSelections_" "ROC",
     "Bx_InsufficientSelections_" "QC Charts",
+};
+
+// No selection at all; bars too narrow to draw.
+constexpr const char* kNoSelectionAndNarrowBarKeys[] = {
     "No_Selections",
     "Bars Are Too Narrow",
-    "Bx_Kaplan_Meier_Duplicate_Time_Error",
-    "Bx_Kaplan_Meier_Increasing_Subjects_Error",
-    "Bx_Kaplan_Meier_Negative_Censor_Error",
-    "Bx_Kaplan_Meier_Negative_Death_Error",
-    "Bx_Kaplan_Meier_Mismatch_Error",
-    "Average of Zero",
-    "x/y when y is Zero",
-    "Insufficient Data for Statistics",
-    "Some_Data_Not_Plotted_In_Hist",
-    "Failed_Regression",
-    "No_Data_Variability",
-    "DrawTooSmallCellMessage",
-    "DrawNoValidDataOrLargerThen1000Message",
-    "DrawNoValidDataOrLessThen2Message",
-    "DrawCannotHaveNegativeValuesMessage",
-    "DrawNoValidDataForPieChartMessage",
-    "DrawDataOutOfRangeForRosdiagramMessage",
-    "NoVoronoiPossibleMessage",
-    "ThisChartOnlyQuartzMessage",
-    "DrawStratDiaNoColumnsMessage",
-    "DrawLargeDataSetBlockedMessage",
-    "DrawXEqualYVariableSelectionsMessage",
-    "DrawTooManyDataPointsForThisPieChartMessage",
-    "DrawTooManyDataPointsForThisChartMessage",
-    "DrawOutside100PercentMessage",
-    "DrawCannotTakeProportionsOfAnAllZeroVariableMessage",
-    "DrawInsufficientObjectsMessage",
-    "DrawNegativeIllegalValuesMessage",
-    "DrawNegativeAndZeroIllegalValuesMessage",
-    "DrawNegativeStackedConditionIllegalValuesMessage",
+};
+
+// The other keys of the hints: no valid data, the closing line, unusable dates, the tool
+// palette not shown, the pointers' hints and incompatible variables.
+constexpr const char* kOtherHintKeys[] = {
     "NoValidData",
     "HintsWindowClose",
     "UnUsableDateOrTimeData",
@@ -164,6 +144,11 @@ const char* const kRequiredKeys[] = {
     "IncompatibleVariableCombination3",
     "UnUsableDateOrTimeOrTextData",
 };
+
+// Every key the self-test looks up, in its order.
+constexpr auto kRequiredKeys =
+    JoinKeyGroups(kInsufficientSelectionKeys, kNoSelectionAndNarrowBarKeys, kKaplanMeierMessageKeys,
+                  kDataConditionMessageKeys, kCountConditionMessageKeys, kOtherHintKeys);
 
 enum LineRead { kLineEnd, kLineTooLong, kLineRead };
 
@@ -256,8 +241,8 @@ SearchableBxNamedObjectList* FindDisplayMessage(SearchableBxNamedObjectList* lis
 
 const char* const* RequiredDisplayMessageKeys(size_t* count)
 {
-    if (count) *count = sizeof kRequiredKeys / sizeof kRequiredKeys[0];
-    return kRequiredKeys;
+    if (count) *count = kRequiredKeys.size();
+    return kRequiredKeys.data();
 }
 
 // ---- the application's list ---------------------------------------------------------------------------

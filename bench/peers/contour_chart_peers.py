@@ -33,17 +33,7 @@ import sys
 import tempfile
 
 from peer_timing import median_seconds as timed
-
-
-def missing_packages():
-    missing = []
-    for module, package in (("numpy", "python3-numpy"), ("scipy", "python3-scipy"),
-                            ("matplotlib", "python3-matplotlib")):
-        try:
-            __import__(module)
-        except ImportError:
-            missing.append(package)
-    return missing
+from plot_peers import agg_pyplot, python_modules_missing
 
 
 class Generator:
@@ -81,13 +71,11 @@ def gridder_points(rows):
 
 
 def main():
-    missing = missing_packages()
+    missing = python_modules_missing("numpy", "scipy", "matplotlib")
     if missing:
         print("missing Debian packages: " + " ".join(missing))
         return 1
-    import matplotlib
-    matplotlib.use("Agg")
-    import matplotlib.pyplot as plt
+    plt = agg_pyplot()
     import numpy as np
     from scipy.interpolate import griddata
 

@@ -21,7 +21,7 @@ of the build or of the test command); says which are missing and runs the peers 
 import os
 import sys
 
-from plot_peers import (figure_drawer, gnuplot_heads, gnuplot_runner, median_cpu, missing_packages,
+from plot_peers import (agg_pyplot, empty_figure_times, figure_drawer, gnuplot_heads, gnuplot_runner, median_cpu, missing_packages,
                         run_the_peers_that_are_there, write_columns)
 
 SIZES = (10_000, 100_000, 1_000_000)
@@ -45,16 +45,12 @@ def individuals_limits(x, k=3.0):
 
 def matplotlib_peers(folder, report):
     import numpy
-    import matplotlib
-    matplotlib.use("Agg")
     # Long paths (the lag plot's 10^6 points) are drawn in chunks, as Agg asks for.
-    matplotlib.rcParams["agg.path.chunksize"] = 10000
-    import matplotlib.pyplot as plt
+    plt = agg_pyplot(chunksize=10000)
 
     draw = figure_drawer(plt, folder)
 
-    for suffix in ("png", "pdf"):
-        empty = median_cpu(lambda: draw(lambda ax: None, suffix))
+    for suffix, empty in empty_figure_times(draw):
         for n in SIZES:
             path = os.path.join(folder, "rows.txt")
             x, sizes, d = samples(n)

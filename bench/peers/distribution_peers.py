@@ -15,11 +15,11 @@ Needs python3-matplotlib, python3-scipy and gnuplot-nox (not dependencies of the
 install them to compare); what is missing is named and its peers are left out."""
 import math
 import os
-import shutil
 import sys
 import tempfile
 
-from peer_timing import child_cpu, own_cpu
+from peer_timing import gnuplot_terminal_runs, own_cpu
+from plot_peers import gnuplot_missing, python_modules_missing
 
 N = 1_000_000
 
@@ -85,33 +85,14 @@ def gnuplot_peers(folder, data):
             "bw=0.4; bin(x)=bw*floor(x/bw); plot '%s' using (bin($1)):(1.0) smooth frequency with boxes" % data,
         "with boxplot": "set style data boxplot; plot '%s' using (1):1" % data,
     }
-    for terminal, kind in (("pngcairo size 800,600", "png"), ("pdfcairo size 8in,6in", "pdf")):
-        out = os.path.join(folder, "gnuplot." + kind)
-        script = os.path.join(folder, "plot.gp")
-
-        def run(body):
-            with open(script, "w") as f:
-                f.write("set terminal %s\nset output '%s'\n%s\n" % (terminal, out, body))
-            return child_cpu(["gnuplot", script])
-
-        empty = min(run("plot 0") for _ in range(3))
+    for kind, run, empty in gnuplot_terminal_runs(folder):
         for name, body in plots.items():
             seconds = min(run(body) for _ in range(3)) - empty
             print("gnuplot %s %s: %.0f ms" % (name, kind.upper(), seconds * 1000))
 
 
 def main():
-    missing = []
-    try:
-        import matplotlib  # noqa: F401
-    except ImportError:
-        missing.append("python3-matplotlib")
-    try:
-        import scipy  # noqa: F401
-    except ImportError:
-        missing.append("python3-scipy")
-    if not shutil.which("gnuplot"):
-        missing.append("gnuplot-nox")
+    missing = python_modules_missing("matplotlib", "scipy") + gnuplot_missing()
     if missing:
         print("missing for these peers: " + ", ".join(missing), file=sys.stderr)
     values = normal_values(N)

@@ -24,23 +24,13 @@ import tempfile
 
 import numpy
 
-import matplotlib
-
 from peer_timing import median_wall_seconds as timed
+from plot_peers import agg_pyplot, empty_page_times, figure_writer
 
-matplotlib.use("Agg")
-import matplotlib.pyplot as plt  # noqa: E402
+plt = agg_pyplot()
 from matplotlib.collections import LineCollection  # noqa: E402
 
-
-def written(draw, path, polar=False):
-    def run():
-        fig = plt.figure(figsize=(8, 6), dpi=100)
-        ax = fig.add_subplot(projection="polar" if polar else None)
-        draw(ax)
-        fig.savefig(path, dpi=100)
-        plt.close(fig)
-    return run
+written = figure_writer(plt)
 
 
 def main():
@@ -48,11 +38,7 @@ def main():
     gnuplot = shutil.which("gnuplot")
     with tempfile.TemporaryDirectory(prefix="quorel-peer-") as folder:
         png, pdf = os.path.join(folder, "page.png"), os.path.join(folder, "page.pdf")
-        # A first figure loads the fonts and backends; it is not timed.
-        written(lambda ax: None, png)()
-        written(lambda ax: None, pdf, True)()
-        empty = {p: timed(written(lambda ax: None, p), 3) for p in (png, pdf)}
-        empty_polar = timed(written(lambda ax: None, png, True), 3)
+        empty, empty_polar = empty_page_times(written, timed, png, pdf)
         for n in sizes:
             repeats = 1 if n >= 1_000_000 else 3
             rng = numpy.random.default_rng(84)
@@ -64,7 +50,7 @@ def main():
                 ax.boxplot(cells, notch=True, sym="o", flierprops={"markersize": 2})
 
             for fmt, path in (("png", png), ("pdf", pdf)):
-                t = timed(written(boxes, path), repeats) - empty[path]
+                t = timed(written(boxes, path), repeats) - empty[fmt]
                 print("matplotlib box 84 %s %8d values x 10 cells: %9.1f ms" % (fmt, n, t * 1e3), flush=True)
             if gnuplot:
                 data = os.path.join(folder, "cells.bin")
@@ -87,7 +73,7 @@ def main():
                 ax.scatter(column, rank, s=2, c="black", linewidths=0)
 
             for fmt, path in (("png", png), ("pdf", pdf)):
-                t = timed(written(dots, path), repeats) - empty[path]
+                t = timed(written(dots, path), repeats) - empty[fmt]
                 print("numpy+matplotlib dots 127 %s %8d values: %9.1f ms" % (fmt, n, t * 1e3), flush=True)
 
             rng = numpy.random.default_rng(122)
@@ -121,7 +107,7 @@ def main():
                     rank = numpy.arange(len(v)) - starts[column]
                     ax.scatter(g + rank / max(1, rank.max()) * 0.8, v, s=2, c="black", linewidths=0)
 
-            t = timed(written(slots, png), repeats) - empty[png]
+            t = timed(written(slots, png), repeats) - empty["png"]
             print("numpy+matplotlib slots 143 png %8d values x 10 groups: %9.1f ms" % (n, t * 1e3), flush=True)
 
             def repeated(ax):
@@ -132,7 +118,7 @@ def main():
                 ax.set_xlim(-0.5, 2.5)
                 ax.set_ylim(measures.min(), measures.max())
 
-            t = timed(written(repeated, png), repeats) - empty[png]
+            t = timed(written(repeated, png), repeats) - empty["png"]
             print("matplotlib repeated 137 png %8d objects x 3: %9.1f ms" % (n, t * 1e3), flush=True)
 
             def means(ax):
@@ -145,7 +131,7 @@ def main():
                     se = numpy.sqrt((squares / counts - mean ** 2) * counts / (counts - 1) / counts)
                     ax.bar(numpy.arange(20) * 4 + k, mean, yerr=se)
 
-            t = timed(written(means, png), repeats) - empty[png]
+            t = timed(written(means, png), repeats) - empty["png"]
             print("numpy+matplotlib means 145 png %8d rows x 3: %9.1f ms" % (n, t * 1e3), flush=True)
 
 

@@ -19,7 +19,7 @@ of the build or of the test command); says which are missing and runs the peers 
 import os
 import sys
 
-from plot_peers import (figure_drawer, gnuplot_heads, gnuplot_runner, median_cpu, missing_packages,
+from plot_peers import (agg_pyplot, empty_figure_times, figure_drawer, gnuplot_heads, gnuplot_runner, median_cpu, missing_packages,
                         run_the_peers_that_are_there, write_columns)
 
 
@@ -31,15 +31,12 @@ def walks(n, count, seed=78):
 
 def matplotlib_peers(folder, report):
     import numpy
-    import matplotlib
-    matplotlib.use("Agg")
-    import matplotlib.pyplot as plt
+    plt = agg_pyplot()
     from matplotlib.collections import LineCollection
 
     draw = figure_drawer(plt, folder)
 
-    for suffix in ("png", "pdf"):
-        empty = median_cpu(lambda: draw(lambda ax: None, suffix))
+    for suffix, empty in empty_figure_times(draw):
         for n in (10_000, 100_000, 1_000_000):
             path = os.path.join(folder, "rows.txt")
             x = numpy.linspace(0, 100, n)

@@ -22,26 +22,15 @@ import sys
 import tempfile
 
 from peer_timing import median_seconds as timed
-
-
-def missing_packages():
-    missing = []
-    for module, package in (("numpy", "python3-numpy"), ("matplotlib", "python3-matplotlib")):
-        try:
-            __import__(module)
-        except ImportError:
-            missing.append(package)
-    return missing
+from plot_peers import agg_pyplot, python_modules_missing
 
 
 def main():
-    missing = missing_packages()
+    missing = python_modules_missing("numpy", "matplotlib")
     if missing:
         print("missing Debian packages: " + " ".join(missing))
         return 1
-    import matplotlib
-    matplotlib.use("Agg")
-    import matplotlib.pyplot as plt
+    plt = agg_pyplot()
     import numpy as np
 
     parts = set(sys.argv[1:]) or {"bars", "scatter", "surface"}

@@ -55,6 +55,23 @@ def child_cpu(command):
     return (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
 
 
+def gnuplot_terminal_runs(folder):
+    """For each of the two terminals the gnuplot peers draw through (PNG of 800 x 600, PDF of
+    8 x 6 in): its kind ("png", "pdf"); a call run(body) that writes a script of that terminal
+    drawing the body into gnuplot.<kind> in the folder and answers the processor time of one
+    gnuplot run over it; and the least time of three empty plots, which a case leaves out."""
+    script = os.path.join(folder, "plot.gp")
+    for terminal, kind in (("pngcairo size 800,600", "png"), ("pdfcairo size 8in,6in", "pdf")):
+        out = os.path.join(folder, "gnuplot." + kind)
+
+        def run(body, terminal=terminal, out=out):
+            with open(script, "w") as f:
+                f.write("set terminal %s\nset output '%s'\n%s\n" % (terminal, out, body))
+            return child_cpu(["gnuplot", script])
+
+        yield kind, run, min(run("plot 0") for _ in range(3))
+
+
 def best_cpu_seconds(call, repeats=3):
     """The least processor time of a few runs: the runs' noise only ever adds time."""
     best = None

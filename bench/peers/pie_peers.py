@@ -16,11 +16,11 @@ after the benchmark and read the figures side by side:
 Needs python3-matplotlib and gnuplot-nox (not dependencies of the project: install them to
 compare); what is missing is named and its peers are left out."""
 import os
-import shutil
 import sys
 import tempfile
 
-from peer_timing import child_cpu, own_cpu
+from peer_timing import gnuplot_terminal_runs, own_cpu
+from plot_peers import gnuplot_missing, python_modules_missing
 
 
 def lcg(seed):
@@ -114,16 +114,7 @@ def matplotlib_peers(folder, sizes):
 
 
 def gnuplot_peers(folder, sizes):
-    for terminal, kind in (("pngcairo size 800,600", "png"), ("pdfcairo size 8in,6in", "pdf")):
-        out = os.path.join(folder, "gnuplot." + kind)
-        script = os.path.join(folder, "plot.gp")
-
-        def run(body):
-            with open(script, "w") as f:
-                f.write("set terminal %s\nset output '%s'\n%s\n" % (terminal, out, body))
-            return child_cpu(["gnuplot", script])
-
-        empty = min(run("plot 0") for _ in range(3))
+    for kind, run, empty in gnuplot_terminal_runs(folder):
         for n in sizes:
             x, y, columns = rows(n, 3, 31)
             data = os.path.join(folder, "slices.txt")
@@ -148,14 +139,8 @@ def gnuplot_peers(folder, sizes):
 def main():
     largest = int(sys.argv[1]) if len(sys.argv) > 1 else 100000
     sizes = [n for n in (10000, 100000, 1000000) if n <= largest]
-    missing = []
-    try:
-        import matplotlib  # noqa: F401
-        import numpy  # noqa: F401
-    except ImportError:
-        missing.append("python3-matplotlib")
-    if not shutil.which("gnuplot"):
-        missing.append("gnuplot-nox")
+    # matplotlib brings numpy, which the peers use too.
+    missing = python_modules_missing("matplotlib") + gnuplot_missing()
     if missing:
         print("missing for these peers: " + ", ".join(missing), file=sys.stderr)
     with tempfile.TemporaryDirectory(prefix="quorel-peer-") as folder:

@@ -16,19 +16,7 @@ def missing_packages(numpy=True):
     if os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3") and os.path.exists("/usr/bin/python3"):
         print("plot_peers: running under %s; the Debian packages are for /usr/bin/python3, "
               "run the peer as /usr/bin/python3 %s" % (sys.executable, sys.argv[0]), file=sys.stderr)
-    missing = []
-    if numpy:
-        try:
-            import numpy as _  # noqa: F401
-        except ImportError:
-            missing.append("python3-numpy")
-    try:
-        import matplotlib  # noqa: F401
-    except ImportError:
-        missing.append("python3-matplotlib")
-    if not shutil.which("gnuplot"):
-        missing.append("gnuplot-nox")
-    return missing
+    return python_modules_missing(*(("numpy",) if numpy else ()), "matplotlib") + gnuplot_missing()
 
 
 def report(line):
@@ -83,6 +71,65 @@ def gnuplot_heads(run):
     for suffix, terminal in GNUPLOT_TERMINALS.items():
         head = "%s\nset output 'peer.%s'\n" % (terminal, suffix)
         yield suffix, head, median_cpu(lambda: run(head + "plot [0:1] 0 notitle\n"))
+
+
+def agg_pyplot(chunksize=None):
+    """matplotlib's pyplot on the Agg back-end (PNG, and PDF by a file's name), which every
+    plotting peer draws through; with `chunksize`, long paths are drawn in chunks of that many
+    points, as Agg asks for beyond its limit."""
+    import matplotlib
+    matplotlib.use("Agg")
+    if chunksize:
+        matplotlib.rcParams["agg.path.chunksize"] = chunksize
+    import matplotlib.pyplot as plt
+    return plt
+
+
+def python_modules_missing(*modules):
+    """The Debian packages (python3-<module>) of the modules that do not import."""
+    missing = []
+    for module in modules:
+        try:
+            __import__(module)
+        except ImportError:
+            missing.append("python3-" + module)
+    return missing
+
+
+def gnuplot_missing():
+    """["gnuplot-nox"] when no gnuplot is on the PATH, else nothing."""
+    return [] if shutil.which("gnuplot") else ["gnuplot-nox"]
+
+
+def empty_figure_times(draw):
+    """PNG, then PDF: each suffix with the processor time of an empty figure that
+    draw(plot, suffix) (figure_drawer's call) writes there, which each case's time leaves out."""
+    for suffix in ("png", "pdf"):
+        yield suffix, median_cpu(lambda: draw(lambda ax: None, suffix))
+
+
+def figure_writer(plt):
+    """written(draw, path, polar=False): a call that makes an 800 x 600 figure (polar axes when
+    asked), draws on its axes and writes it to path at 100 dpi, the whole of one timed run."""
+    def written(draw, path, polar=False):
+        def run():
+            fig = plt.figure(figsize=(8, 6), dpi=100)
+            ax = fig.add_subplot(projection="polar" if polar else None)
+            draw(ax)
+            fig.savefig(path, dpi=100)
+            plt.close(fig)
+        return run
+    return written
+
+
+def empty_page_times(written, timed, png, pdf):
+    """An empty figure written as a PNG and a polar one as a PDF first, untimed (they load the
+    fonts and back-ends); then timed(run, 3) of an empty figure written as "png" and as "pdf",
+    and of an empty polar PNG: what each case's time leaves out."""
+    written(lambda ax: None, png)()
+    written(lambda ax: None, pdf, True)()
+    empty = {"png": timed(written(lambda ax: None, png), 3), "pdf": timed(written(lambda ax: None, pdf), 3)}
+    return empty, timed(written(lambda ax: None, png, True), 3)
 
 
 def figure_drawer(plt, folder, size=(8, 6)):

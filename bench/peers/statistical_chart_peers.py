@@ -27,7 +27,7 @@ import shutil
 import subprocess
 import sys
 
-from plot_peers import (figure_drawer, gnuplot_heads, gnuplot_runner, median_cpu, missing_packages,
+from plot_peers import (agg_pyplot, empty_figure_times, figure_drawer, gnuplot_heads, gnuplot_runner, median_cpu, missing_packages,
                         run_the_peers_that_are_there)
 
 ROWS = (10_000, 100_000, 1_000_000)
@@ -77,16 +77,12 @@ def save(folder, name, rows):
 
 def matplotlib_peers(folder, report):
     import numpy
-    import matplotlib
-    matplotlib.use("Agg")
-    matplotlib.rcParams["agg.path.chunksize"] = 10000
-    import matplotlib.pyplot as plt
+    plt = agg_pyplot(chunksize=10000)
     from scipy.cluster.hierarchy import dendrogram, linkage
 
     draw = figure_drawer(plt, folder)
 
-    for suffix in ("png", "pdf"):
-        empty = median_cpu(lambda: draw(lambda ax: None, suffix))
+    for suffix, empty in empty_figure_times(draw):
         for n in OBJECTS:
             path = save(folder, "objects.txt", objects(n))
 

@@ -30,12 +30,10 @@ import time
 
 import numpy
 
-import matplotlib
-
 from peer_timing import median_wall_seconds as timed
+from plot_peers import agg_pyplot, empty_page_times, figure_writer
 
-matplotlib.use("Agg")
-import matplotlib.pyplot as plt  # noqa: E402
+plt = agg_pyplot()
 from matplotlib.collections import LineCollection  # noqa: E402
 from scipy.spatial import cKDTree  # noqa: E402
 
@@ -48,14 +46,7 @@ def figure(polar=False):
     return fig, ax
 
 
-def written(draw, path, polar=False):
-    """Makes the figure, draws, writes it: the whole peer's run."""
-    def run():
-        fig, ax = figure(polar)
-        draw(ax)
-        fig.savefig(path, dpi=100)
-        plt.close(fig)
-    return run
+written = figure_writer(plt)
 
 
 def equal_area(trend, plunge):
@@ -95,11 +86,7 @@ def main():
     gnuplot = shutil.which("gnuplot")
     with tempfile.TemporaryDirectory(prefix="quorel-peer-") as folder:
         png, pdf = os.path.join(folder, "page.png"), os.path.join(folder, "page.pdf")
-        # A first figure loads the fonts and backends; it is not timed.
-        written(lambda ax: None, png)()
-        written(lambda ax: None, pdf, True)()
-        empty = {fmt: timed(written(lambda ax: None, p), 3) for fmt, p in (("png", png), ("pdf", pdf))}
-        empty_polar = timed(written(lambda ax: None, png, True), 3)
+        empty, empty_polar = empty_page_times(written, timed, png, pdf)
         net = meridional_net()
         for n in sizes:
             repeats = 1 if n >= 1_000_000 else 3

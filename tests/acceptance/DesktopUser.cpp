@@ -325,13 +325,13 @@ std::string DesktopUser::ChooseInOpenMenu(const ScreenWindow& menu, int item, in
     return ClickMenuItemAt(menu, line.Middle(), what);
 }
 
-std::string DesktopUser::ChooseFromMenuBar(ScreenWindow window, int title, int item, int items,
-                                           const std::string& what)
+std::string DesktopUser::OpenMenuBarMenu(ScreenWindow window, int title, const std::string& purpose,
+                                         const std::string& what, ScreenWindow* menu)
 {
-    if (!Refresh(&window)) return "the window \"" + window.name + "\" is gone (to choose " + what + ")";
+    if (!Refresh(&window)) return "the window \"" + window.name + "\" is gone (" + purpose + " " + what + ")";
     MenuBar bar;
     std::string error;
-    if (!ReadMenuBar(window, &bar, &error)) return error + " (to choose " + what + ")";
+    if (!ReadMenuBar(window, &bar, &error)) return error + " (" + purpose + " " + what + ")";
     if (title < 0) title += static_cast<int>(bar.titles.size());
     if (title < 0 || title >= static_cast<int>(bar.titles.size()))
         return "the menu bar of \"" + window.name + "\" shows " + std::to_string(bar.titles.size()) +
@@ -339,26 +339,33 @@ std::string DesktopUser::ChooseFromMenuBar(ScreenWindow window, int title, int i
     const std::vector<ScreenWindow> before = desktop_.Windows();
     const int x = bar.titles[title].Middle(), y = bar.strip.MiddleY();
     desktop_.Click(x, y);
+    if (!WaitForMenu(before, x, y, menu)) return "no menu opened from the menu bar of \"" + window.name + "\" for " + what;
+    return "";
+}
+
+std::string DesktopUser::OpenPopUpMenu(int x, int y, const std::string& what, ScreenWindow* menu)
+{
+    const std::vector<ScreenWindow> before = desktop_.Windows();
+    desktop_.Click(x, y);
+    if (!WaitForMenu(before, x, y, menu)) return "a click on the pop-up button for " + what + " opened no menu";
+    return "";
+}
+
+std::string DesktopUser::ChooseFromMenuBar(ScreenWindow window, int title, int item, int items,
+                                           const std::string& what)
+{
     ScreenWindow menu;
-    if (!WaitForMenu(before, x, y, &menu)) return "no menu opened from the menu bar of \"" + window.name + "\" for " + what;
+    const std::string error = OpenMenuBarMenu(window, title, "to choose", what, &menu);
+    if (!error.empty()) return error;
     return ChooseInOpenMenu(menu, item, items, what);
 }
 
 std::string DesktopUser::ChooseFromSubmenu(ScreenWindow window, int title, int item, int items, int subItem,
                                            int subItems, const std::string& what)
 {
-    if (!Refresh(&window)) return "the window \"" + window.name + "\" is gone (to choose " + what + ")";
-    MenuBar bar;
-    std::string error;
-    if (!ReadMenuBar(window, &bar, &error)) return error + " (to choose " + what + ")";
-    if (title < 0) title += static_cast<int>(bar.titles.size());
-    if (title < 0 || title >= static_cast<int>(bar.titles.size()))
-        return "the menu bar of \"" + window.name + "\" has too few titles to reach " + what;
-    std::vector<ScreenWindow> before = desktop_.Windows();
-    const int x = bar.titles[title].Middle(), y = bar.strip.MiddleY();
-    desktop_.Click(x, y);
     ScreenWindow menu;
-    if (!WaitForMenu(before, x, y, &menu)) return "no menu opened from the menu bar of \"" + window.name + "\" for " + what;
+    const std::string error = OpenMenuBarMenu(window, title, "to choose", what, &menu);
+    if (!error.empty()) return error;
     ScreenPicture picture;
     const std::vector<Span> lines = MenuLines(menu, &picture);
     if (static_cast<int>(lines.size()) != items || item < 1 || item > items) {
@@ -367,7 +374,7 @@ std::string DesktopUser::ChooseFromSubmenu(ScreenWindow window, int title, int i
                " were expected";
     }
     // The submenu's item opens it where the pointer rests on it.
-    before = desktop_.Windows();
+    const std::vector<ScreenWindow> before = desktop_.Windows();
     const int ix = menu.box.x + std::min(menu.box.width / 3, 120), iy = lines[static_cast<size_t>(item) - 1].Middle();
     desktop_.MovePointer(ix, iy);
     desktop_.Pause(400);
@@ -393,18 +400,9 @@ std::string DesktopUser::ChooseFromSubmenu(ScreenWindow window, int title, int i
 
 std::string DesktopUser::CountMenuItems(ScreenWindow window, int title, int* items, const std::string& what)
 {
-    if (!Refresh(&window)) return "the window \"" + window.name + "\" is gone (to read " + what + ")";
-    MenuBar bar;
-    std::string error;
-    if (!ReadMenuBar(window, &bar, &error)) return error + " (to read " + what + ")";
-    if (title < 0) title += static_cast<int>(bar.titles.size());
-    if (title < 0 || title >= static_cast<int>(bar.titles.size()))
-        return "the menu bar of \"" + window.name + "\" shows too few titles to reach " + what;
-    const std::vector<ScreenWindow> before = desktop_.Windows();
-    const int x = bar.titles[title].Middle(), y = bar.strip.MiddleY();
-    desktop_.Click(x, y);
     ScreenWindow menu;
-    if (!WaitForMenu(before, x, y, &menu)) return "no menu opened from the menu bar of \"" + window.name + "\" for " + what;
+    const std::string error = OpenMenuBarMenu(window, title, "to read", what, &menu);
+    if (!error.empty()) return error;
     ScreenPicture picture;
     *items = static_cast<int>(MenuLines(menu, &picture).size());
     desktop_.PressKey("Escape");
@@ -414,19 +412,17 @@ std::string DesktopUser::CountMenuItems(ScreenWindow window, int title, int* ite
 
 std::string DesktopUser::ChooseFromPopUp(int x, int y, int item, int items, const std::string& what)
 {
-    const std::vector<ScreenWindow> before = desktop_.Windows();
-    desktop_.Click(x, y);
     ScreenWindow menu;
-    if (!WaitForMenu(before, x, y, &menu)) return "a click on the pop-up button for " + what + " opened no menu";
+    const std::string error = OpenPopUpMenu(x, y, what, &menu);
+    if (!error.empty()) return error;
     return ChooseInOpenMenu(menu, item, items, what);
 }
 
 std::string DesktopUser::ChooseIconFromPopUp(int x, int y, const IconPicture& icon, const std::string& what)
 {
-    const std::vector<ScreenWindow> before = desktop_.Windows();
-    desktop_.Click(x, y);
     ScreenWindow menu;
-    if (!WaitForMenu(before, x, y, &menu)) return "a click on the pop-up button for " + what + " opened no menu";
+    const std::string error = OpenPopUpMenu(x, y, what, &menu);
+    if (!error.empty()) return error;
     ScreenPicture picture;
     MenuLines(menu, &picture);
     int ix = 0, iy = 0;

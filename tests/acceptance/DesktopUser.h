@@ -106,6 +106,13 @@ public:
     bool ShownOrPoppedUp(unsigned long id);
 
 private:
+    // Clicks title `title` of the window's menu bar (as ChooseFromMenuBar counts it) and waits
+    // for its menu; `purpose` ("to choose", "to read") and `what` name the errors. An empty
+    // answer when the menu is open.
+    std::string OpenMenuBarMenu(ScreenWindow window, int title, const std::string& purpose, const std::string& what,
+                                ScreenWindow* menu);
+    // Clicks the pop-up button at (x, y) and waits for its menu; an empty answer when it is open.
+    std::string OpenPopUpMenu(int x, int y, const std::string& what, ScreenWindow* menu);
     std::string ChooseInOpenMenu(const ScreenWindow& menu, int item, int items, const std::string& what);
     // The lines of text of an open menu once it has stopped changing.
     std::vector<Span> MenuLines(const ScreenWindow& menu, ScreenPicture* picture);

@@ -561,13 +561,33 @@ protected:
         return "";
     }
 
+    // Ends the running program as a desktop's log-out does (SIGTERM) and waits up to `seconds`
+    // for its end; a program still running then is killed, and the answer says so.
+    std::string SendSigtermAndWait(int seconds)
+    {
+        if (!quorel_.Running()) return "no running application to send SIGTERM to";
+        appRunning_ = false;
+        kill(quorel_.Pid(), SIGTERM);
+        if (!quorel_.WaitForEnd(seconds)) {
+            quorel_.Kill();
+            return "the application still ran " + std::to_string(seconds) + " s after SIGTERM";
+        }
+        return "";
+    }
+
+    // OpenedWindow for a menu command: title `title`, item `item` (named `command`) of the
+    // window's menu bar.
+    std::string OpenedFromMenu(const ScreenWindow& window, int title, const MenuItemRef& item, const std::string& command,
+                               const std::string& what, ScreenWindow* opened, double seconds = kWindowSeconds)
+    {
+        return OpenedWindow([&] { return windows_.ChooseMenuItem(window, title, item, command); }, what, opened, seconds);
+    }
+
     // A File or Quorel menu command that opens a GTK save chooser, answered with `path`.
     std::string SaveThroughMenu(const ScreenWindow& window, const MenuItemRef& item, const std::string& what, const std::string& path)
     {
         ScreenWindow chooser;
-        if (std::string e = OpenedWindow(
-                [&] { return windows_.ChooseMenuItem(window, kFileMenu, item, what); },
-                "file chooser after " + what, &chooser);
+        if (std::string e = OpenedFromMenu(window, kFileMenu, item, what, "file chooser after " + what, &chooser);
             !e.empty())
             return e;
         return user_.AnswerSaveChooser(chooser, AsTyped(path));
@@ -625,6 +645,42 @@ protected:
         if (std::string e = windows_.ClickItem(options, kDelimitedImport); !e.empty()) return e;
         if (!user_.WaitForWindow(kWindowSeconds, [&](const ScreenWindow& w) { return Contains(w.name, file) && !Contains(w.name, "Import"); }, sheet))
             return "no worksheet window for " + file + ".csv after Import; shown: " + user_.WindowList();
+        return "";
+    }
+
+    // The program started with a delimited file (files_/<file>.csv) named on its command line,
+    // as the importer chooser it opens for it is answered: delimited, comma, names row.
+    std::string ImportNamedOnTheCommandLine(const std::string& file, ScreenWindow* sheet)
+    {
+        if (std::string e = StartApplication({files_ + "/" + file + ".csv"}); !e.empty()) return e;
+        ScreenWindow importer, options;
+        if (!WindowNamed("Choose Importer", &importer, kStartSeconds))
+            return "no \"Choose Importer\" window for " + file + ".csv appeared; shown: " + user_.WindowList();
+        if (std::string e = OpenTheDelimitedOptions(importer, &options); !e.empty()) return e;
+        return ImportWithTheOptions(options, sheet, file);
+    }
+
+    // File > New Visualization & Statistics Pipeline… in the worksheet's window, and the
+    // viewer it opens (other windows, the palettes, may come first).
+    std::string NewViewerFrom(const ScreenWindow& sheet, ScreenWindow* viewer)
+    {
+        if (std::string e = OpenedFromMenu(sheet, kFileMenu, kNewViewer, "File > New Visualization & Statistics Pipeline…",
+                "viewer window", viewer);
+            !e.empty())
+            return e;
+        if (!Contains(viewer->name, "Viewer") && !WindowNamed("Viewer", viewer, 5))
+            return "the new window is \"" + viewer->name + "\", no viewer";
+        return "";
+    }
+
+    // The Variables & Plot Options palette, once its browser lists at least two variables
+    // for the chart (named in the errors).
+    std::string PaletteListsVariables(ScreenWindow* palette, int browser, const std::string& chart)
+    {
+        if (!WindowNamed("Variables & Plot Options", palette, 5))
+            return "no \"Variables & Plot Options\" palette for the " + chart + "; shown: " + user_.WindowList();
+        if (!user_.WaitFor(5, [&] { return windows_.BrowserRows(*palette, browser).size() >= 2; }))
+            return "the palette lists no variables for the " + chart;
         return "";
     }
 
@@ -804,10 +860,7 @@ void MainPathRealInputTest::FirstSession()
     Step("new-worksheet", {"starts"}, [&] {
         ScreenWindow front;
         if (!windows_.FrontDocument(&front)) return std::string("no window to choose File > New Worksheet in");
-        if (std::string e = OpenedWindow(
-                [&] {
-                    return windows_.ChooseMenuItem(front, kFileMenu, kNewWorksheet, "File > New Worksheet");
-                },
+        if (std::string e = OpenedFromMenu(front, kFileMenu, kNewWorksheet, "File > New Worksheet",
                 "new worksheet window", &sheet_);
             !e.empty())
             return e;
@@ -857,8 +910,7 @@ void MainPathRealInputTest::ReopenAndImport()
     Step("import-chooser-stays-up", {}, [&] {
         if (!haveWindow) return std::string("no worksheet window to import from");
         ScreenWindow chooser;
-        if (std::string e = OpenedWindow(
-                [&] { return windows_.ChooseMenuItem(sheet_, kFileMenu, kImport, "File > Import Data…"); },
+        if (std::string e = OpenedFromMenu(sheet_, kFileMenu, kImport, "File > Import Data…",
                 "file chooser after File > Import Data…", &chooser);
             !e.empty())
             return e;
@@ -1059,15 +1111,9 @@ void MainPathRealInputTest::LongFileSession()
 // built with the mouse, exports and print, preferences, the worksheet again, the viewer saved.
 void MainPathRealInputTest::ChartSession()
 {
-    const std::string csv = files_ + "/cores.csv";
     Step("imports-csv-named-on-command-line", {}, [&] {
         // A data file named on the command line is imported as File > Import Data… imports it.
-        if (std::string e = StartApplication({csv}); !e.empty()) return e;
-        ScreenWindow importer, options;
-        if (!WindowNamed("Choose Importer", &importer, kStartSeconds))
-            return "no \"Choose Importer\" window for cores.csv appeared; shown: " + user_.WindowList();
-        if (std::string e = OpenTheDelimitedOptions(importer, &options); !e.empty()) return e;
-        return ImportWithTheOptions(options, &sheet_);
+        return ImportNamedOnTheCommandLine("cores", &sheet_);
     });
     if (!Passed("imports-csv-named-on-command-line") && keepGoing_ && !stopped_) {
         // Go on from the worksheet the import wrote, else from one typed afresh.
@@ -1082,17 +1128,7 @@ void MainPathRealInputTest::ChartSession()
     const bool haveSheet = user_.Shown(sheet_.id, &sheet_);
     Step("viewer-from-one-worksheet", {}, [&] {
         if (!haveSheet) return std::string("no worksheet window to start from");
-        if (std::string e = OpenedWindow(
-                [&] {
-                    return windows_.ChooseMenuItem(sheet_, kFileMenu, kNewViewer, "File > New Visualization & Statistics Pipeline…");
-                },
-                "viewer window", &viewer_);
-            !e.empty())
-            return e;
-        if (!Contains(viewer_.name, "Viewer")) {
-            // Other windows (the palettes) may come first: wait for the viewer itself.
-            if (!WindowNamed("Viewer", &viewer_, 5)) return "the new window is \"" + viewer_.name + "\", no viewer";
-        }
+        if (std::string e = NewViewerFrom(sheet_, &viewer_); !e.empty()) return e;
         if (Contains(user_.WindowList(), "Select Visualization")) return std::string("a source chooser opened though one worksheet is open");
         return std::string();
     });
@@ -1106,10 +1142,7 @@ void MainPathRealInputTest::ChartSession()
     Step("xy-scatter-from-its-menu", {"viewer-from-one-worksheet"}, [&] {
         if (std::string e = windows_.ChooseChartType(viewer_, kXYScatter); !e.empty()) return e;
         // The palette lists the chart's variables for it.
-        if (!WindowNamed("Variables & Plot Options", &palette_, 5))
-            return "no \"Variables & Plot Options\" palette for the X-Y scatter; shown: " + user_.WindowList();
-        if (!user_.WaitFor(5, [&] { return windows_.BrowserRows(palette_, 1).size() >= 2; }))
-            return std::string("the palette lists no variables for the X-Y scatter");
+        if (std::string e = PaletteListsVariables(&palette_, 1, "X-Y scatter"); !e.empty()) return e;
         return std::string();
     });
     Step("x-and-y-picked-by-clicks", {"xy-scatter-from-its-menu"}, [&] {
@@ -1217,10 +1250,7 @@ void MainPathRealInputTest::ChartSession()
     };
     Step("matrix-scatter-with-curve-fitting", {"matrix-scatter-from-its-menu"}, [&] {
         // The matrix keeps lists of its own: Depth across, Temperature down.
-        if (!WindowNamed("Variables & Plot Options", &palette_, 5))
-            return "no \"Variables & Plot Options\" palette for the matrix scatter; shown: " + user_.WindowList();
-        if (!user_.WaitFor(5, [&] { return windows_.BrowserRows(palette_, 1).size() >= 2; }))
-            return std::string("the palette lists no variables for the matrix scatter");
+        if (std::string e = PaletteListsVariables(&palette_, 1, "matrix scatter"); !e.empty()) return e;
         if (std::string e = windows_.PickVariable(palette_, 0, xLine_, "Depth"); !e.empty()) return e;
         if (std::string e = windows_.PickVariable(palette_, 1, yLine_, "Temperature"); !e.empty()) return e;
         desktop_.Pause(1000);
@@ -1377,8 +1407,7 @@ void MainPathRealInputTest::ChartSession()
     // File > Export… opens the Export sheet on the viewer; one of its buttons opens the chooser.
     auto exportThroughTheSheet = [&](const DialogItemRef& button, const std::string& what, const std::string& path) {
         ScreenWindow sheet, chooser;
-        if (std::string e = OpenedWindow(
-                [&] { return windows_.ChooseMenuItem(viewer_, kFileMenu, kExport, "File > Export…"); },
+        if (std::string e = OpenedFromMenu(viewer_, kFileMenu, kExport, "File > Export…",
                 "Export sheet after File > Export…", &sheet, 10);
             !e.empty())
             return e;
@@ -1420,8 +1449,7 @@ void MainPathRealInputTest::ChartSession()
     });
     Step("printed-to-a-pdf-file", {"xy-scatter-from-its-menu"}, [&] {
         ScreenWindow dialog;
-        if (std::string e = OpenedWindow(
-                [&] { return windows_.ChooseMenuItem(viewer_, kFileMenu, kPrint, "File > Print…"); },
+        if (std::string e = OpenedFromMenu(viewer_, kFileMenu, kPrint, "File > Print…",
                 "print dialog after File > Print…", &dialog);
             !e.empty())
             return e;
@@ -1461,8 +1489,7 @@ void MainPathRealInputTest::ChartSession()
     });
     Step("preferences-window-shows-and-closes", {"viewer-from-one-worksheet"}, [&] {
         ScreenWindow preferences;
-        if (std::string e = OpenedWindow(
-                [&] { return windows_.ChooseMenuItem(viewer_, kAppMenu, kPreferences, "Quorel > Preferences…"); },
+        if (std::string e = OpenedFromMenu(viewer_, kAppMenu, kPreferences, "Quorel > Preferences…",
                 "preferences window after Quorel > Preferences…", &preferences, 10);
             !e.empty())
             return e;
@@ -1597,22 +1624,9 @@ void MainPathRealInputTest::ReopenTheViewer()
 void MainPathRealInputTest::ManyRowsSession()
 {
     ScreenWindow sheet, viewer, palette;
-    Step("imports-300-rows-named-on-command-line", {}, [&] {
-        if (std::string e = StartApplication({files_ + "/firms.csv"}); !e.empty()) return e;
-        ScreenWindow importer, options;
-        if (!WindowNamed("Choose Importer", &importer, kStartSeconds))
-            return "no \"Choose Importer\" window for firms.csv appeared; shown: " + user_.WindowList();
-        if (std::string e = OpenTheDelimitedOptions(importer, &options); !e.empty()) return e;
-        return ImportWithTheOptions(options, &sheet, "firms");
-    });
+    Step("imports-300-rows-named-on-command-line", {}, [&] { return ImportNamedOnTheCommandLine("firms", &sheet); });
     Step("viewer-over-300-rows", {"imports-300-rows-named-on-command-line"}, [&] {
-        if (std::string e = OpenedWindow(
-                [&] { return windows_.ChooseMenuItem(sheet, kFileMenu, kNewViewer, "File > New Visualization & Statistics Pipeline…"); },
-                "viewer window", &viewer);
-            !e.empty())
-            return e;
-        if (!Contains(viewer.name, "Viewer") && !WindowNamed("Viewer", &viewer, 5))
-            return "the new window is \"" + viewer.name + "\", no viewer";
+        if (std::string e = NewViewerFrom(sheet, &viewer); !e.empty()) return e;
         desktop_.Pause(1000);
         return std::string();
     });
@@ -1629,10 +1643,7 @@ void MainPathRealInputTest::ManyRowsSession()
     };
     Step("pie-of-300-rows-says-why-it-is-empty", {"viewer-over-300-rows"}, [&] {
         if (std::string e = windows_.ChooseChartType(viewer, kPie); !e.empty()) return e;
-        if (!WindowNamed("Variables & Plot Options", &palette, 5))
-            return "no \"Variables & Plot Options\" palette for the pie; shown: " + user_.WindowList();
-        if (!user_.WaitFor(5, [&] { return windows_.BrowserRows(palette, 0).size() >= 2; }))
-            return std::string("the palette lists no variables for the pie");
+        if (std::string e = PaletteListsVariables(&palette, 0, "pie"); !e.empty()) return e;
         // The upper half of the page, where the chart's pane lies (the hints palette may come
         // up over the lower part).
         const Box whole = windows_.PageView(viewer);
@@ -1653,10 +1664,7 @@ void MainPathRealInputTest::ManyRowsSession()
     });
     Step("column-chart-of-200-firms-labels-readable", {"viewer-over-300-rows"}, [&] {
         if (std::string e = windows_.ChooseChartType(viewer, kColumns); !e.empty()) return e;
-        if (!WindowNamed("Variables & Plot Options", &palette, 5))
-            return "no \"Variables & Plot Options\" palette for the columns; shown: " + user_.WindowList();
-        if (!user_.WaitFor(5, [&] { return windows_.BrowserRows(palette, 1).size() >= 2; }))
-            return std::string("the palette lists no variables for the columns");
+        if (std::string e = PaletteListsVariables(&palette, 1, "columns"); !e.empty()) return e;
         if (std::string e = windows_.PickVariable(palette, 0, 2, "Sales"); !e.empty()) return e;
         if (std::string e = windows_.PickVariable(palette, 1, 0, "Firm"); !e.empty()) return e;
         const Box view = windows_.PageView(viewer);
@@ -1693,14 +1701,7 @@ void MainPathRealInputTest::ManyRowsSession()
     // Two unsaved documents would each ask to be saved: the session ends as a desktop's log
     // out ends it.
     Step("sigterm-ends-the-many-rows-session", {"imports-300-rows-named-on-command-line"}, [&] {
-        if (!quorel_.Running()) return std::string("no running application to send SIGTERM to");
-        appRunning_ = false;
-        kill(quorel_.Pid(), SIGTERM);
-        if (!quorel_.WaitForEnd(5)) {
-            quorel_.Kill();
-            return std::string("the application still ran 5 s after SIGTERM");
-        }
-        return std::string();
+        return SendSigtermAndWait(5);
     });
     EndTheApplication();
 }
@@ -1722,8 +1723,7 @@ void MainPathRealInputTest::TwoSourcesAndTerm()
         // Two worksheets typed afresh, the second through File > New Worksheet.
         ScreenWindow sheet;
         if (FallbackDataWorksheet(&sheet, true) &&
-            OpenedWindow([&] { return windows_.ChooseMenuItem(sheet, kFileMenu, kNewWorksheet, "File > New Worksheet"); },
-                         "new worksheet", &other).empty() &&
+            OpenedFromMenu(sheet, kFileMenu, kNewWorksheet, "File > New Worksheet", "new worksheet", &other).empty() &&
             FallbackDataWorksheet(&other, false)) {
             firstName = sheet.name.substr(0, sheet.name.find('.'));
             records_.back().detail += " (went on with two worksheets typed afresh)";
@@ -1733,10 +1733,7 @@ void MainPathRealInputTest::TwoSourcesAndTerm()
         ScreenWindow front, chooser, viewer;
         if (!quorel_.Running()) return std::string("no application with two worksheets");
         if (!windows_.FrontDocument(&front)) return std::string("no front window");
-        if (std::string e = OpenedWindow(
-                [&] {
-                    return windows_.ChooseMenuItem(front, kFileMenu, kNewViewer, "File > New Visualization & Statistics Pipeline…");
-                },
+        if (std::string e = OpenedFromMenu(front, kFileMenu, kNewViewer, "File > New Visualization & Statistics Pipeline…",
                 "source chooser", &chooser, 10);
             !e.empty())
             return e;
@@ -1758,13 +1755,7 @@ void MainPathRealInputTest::TwoSourcesAndTerm()
         return std::string();
     });
     Step("sigterm-ends-it-within-2-s", {}, [&] {
-        if (!quorel_.Running()) return std::string("no running application to send SIGTERM to");
-        appRunning_ = false;
-        kill(quorel_.Pid(), SIGTERM);
-        if (!quorel_.WaitForEnd(2)) {
-            quorel_.Kill();
-            return std::string("the application still ran 2 s after SIGTERM");
-        }
+        if (std::string e = SendSigtermAndWait(2); !e.empty()) return e;
         if (!quorel_.EndedWithStatusZero()) return "SIGTERM ended the application with " + quorel_.HowItEnded() + ", not status 0";
         return std::string();
     });
@@ -1808,8 +1799,8 @@ std::string MainPathRealInputTest::OpenTheGallery(ScreenWindow* gallery)
     const Box page = windows_.PageView(viewer_);
     Box magnification;
     const bool magnificationShown = windows_.MagnificationShown(viewer_, &magnification);
-    if (std::string e = OpenedWindow([&] { return windows_.ChooseMenuItem(viewer_, kViewerMenu, kGallery, "Viewer > Chart Gallery…"); },
-                                     "chart gallery after Viewer > Chart Gallery…", gallery);
+    if (std::string e = OpenedFromMenu(viewer_, kViewerMenu, kGallery, "Viewer > Chart Gallery…",
+            "chart gallery after Viewer > Chart Gallery…", gallery);
         !e.empty())
         return e;
     if (!Contains(gallery->name, "Chart Gallery")) return "the window that opened is \"" + gallery->name + "\", not the gallery";
@@ -2109,22 +2100,9 @@ void MainPathRealInputTest::GallerySession()
         std::stringstream names(header);
         for (std::string name; std::getline(names, name, ',');) galleryColumns_.push_back(name);
     }
-    Step("gallery-sample-imported", {}, [&] {
-        if (std::string e = StartApplication({csv}); !e.empty()) return e;
-        ScreenWindow importer, options;
-        if (!WindowNamed("Choose Importer", &importer, kStartSeconds))
-            return "no \"Choose Importer\" window for the sample appeared; shown: " + user_.WindowList();
-        if (std::string e = OpenTheDelimitedOptions(importer, &options); !e.empty()) return e;
-        return ImportWithTheOptions(options, &sheet_, "chart-gallery-sample");
-    });
+    Step("gallery-sample-imported", {}, [&] { return ImportNamedOnTheCommandLine("chart-gallery-sample", &sheet_); });
     Step("gallery-viewer", {"gallery-sample-imported"}, [&] {
-        if (std::string e = OpenedWindow(
-                [&] { return windows_.ChooseMenuItem(sheet_, kFileMenu, kNewViewer, "File > New Visualization & Statistics Pipeline…"); },
-                "viewer window", &viewer_);
-            !e.empty())
-            return e;
-        if (!Contains(viewer_.name, "Viewer") && !WindowNamed("Viewer", &viewer_, 5))
-            return "the new window is \"" + viewer_.name + "\", no viewer";
+        if (std::string e = NewViewerFrom(sheet_, &viewer_); !e.empty()) return e;
         if (!WindowNamed("Variables & Plot Options", &palette_, 5))
             return "no \"Variables & Plot Options\" palette with the viewer; shown: " + user_.WindowList();
         // The new viewer's chart has no variables yet: its page is empty.

@@ -247,32 +247,45 @@ void PrivateDesktop::Click(int x, int y, unsigned button)
     Pause(kAfterClickMs);
 }
 
-bool PrivateDesktop::ClickWith(const std::vector<std::string>& modifiers, int x, int y)
+bool PrivateDesktop::ModifierKeys(const std::vector<std::string>& modifiers, std::vector<unsigned>* codes)
 {
-    std::vector<unsigned> held;
     for (const std::string& m : modifiers) {
         unsigned code = 0;
         bool shifted = false;
         const KeySym s = XStringToKeysym(m.c_str());
         if (s == NoSymbol || !KeyFor(s, &code, &shifted)) return false;
-        held.push_back(code);
+        codes->push_back(code);
     }
-    MovePointer(x, y);
-    Pause(40);
+    return true;
+}
+
+void PrivateDesktop::WithKeysHeld(const std::vector<unsigned>& held, const std::function<void()>& act)
+{
     for (unsigned m : held) {
         Key(m, true);
         Sleep(kKeyHoldMs);
     }
-    Display* d = D(display_);
-    XTestFakeButtonEvent(d, 1, True, CurrentTime);
-    XFlush(d);
-    Sleep(kKeyHoldMs * 3);
-    XTestFakeButtonEvent(d, 1, False, CurrentTime);
-    XFlush(d);
+    act();
     for (auto m = held.rbegin(); m != held.rend(); ++m) {
         Sleep(kKeyHoldMs);
         Key(*m, false);
     }
+}
+
+bool PrivateDesktop::ClickWith(const std::vector<std::string>& modifiers, int x, int y)
+{
+    std::vector<unsigned> held;
+    if (!ModifierKeys(modifiers, &held)) return false;
+    MovePointer(x, y);
+    Pause(40);
+    WithKeysHeld(held, [&] {
+        Display* d = D(display_);
+        XTestFakeButtonEvent(d, 1, True, CurrentTime);
+        XFlush(d);
+        Sleep(kKeyHoldMs * 3);
+        XTestFakeButtonEvent(d, 1, False, CurrentTime);
+        XFlush(d);
+    });
     Pause(kAfterClickMs);
     return true;
 }
@@ -331,28 +344,16 @@ void PrivateDesktop::Key(unsigned code, bool down)
 bool PrivateDesktop::PressKey(const std::string& key, const std::vector<std::string>& modifiers)
 {
     std::vector<unsigned> held;
-    for (const std::string& m : modifiers) {
-        unsigned code = 0;
-        bool shifted = false;
-        const KeySym s = XStringToKeysym(m.c_str());
-        if (s == NoSymbol || !KeyFor(s, &code, &shifted)) return false;
-        held.push_back(code);
-    }
+    if (!ModifierKeys(modifiers, &held)) return false;
     const KeySym s = XStringToKeysym(key.c_str());
     unsigned code = 0;
     bool shifted = false;
     if (s == NoSymbol || !KeyFor(s, &code, &shifted)) return false;
-    for (unsigned m : held) {
-        Key(m, true);
+    WithKeysHeld(held, [&] {
+        Key(code, true);
         Sleep(kKeyHoldMs);
-    }
-    Key(code, true);
-    Sleep(kKeyHoldMs);
-    Key(code, false);
-    for (auto m = held.rbegin(); m != held.rend(); ++m) {
-        Sleep(kKeyHoldMs);
-        Key(*m, false);
-    }
+        Key(code, false);
+    });
     Pause(kBetweenKeysMs);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "tests/acceptance/ChildProcess.h"
 #include "tests/acceptance/ScreenPicture.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,11 @@ private:
     std::string Name(unsigned long window);
     bool KeyFor(unsigned long keysym, unsigned* code, bool* shifted);
     void Key(unsigned code, bool down);
+    // The key codes of modifier keysyms ("Control_L"), appended to `codes`; false when one
+    // has no key on the server's keyboard map.
+    bool ModifierKeys(const std::vector<std::string>& modifiers, std::vector<unsigned>* codes);
+    // Presses the held keys in order, acts, and lets them go in reverse, a hold apart each.
+    void WithKeysHeld(const std::vector<unsigned>& held, const std::function<void()>& act);
 
     ChildProcess server_, windowManager_;
     std::string displayName_;

@@ -103,22 +103,16 @@ std::string QuorelWindows::ChooseMenuItem(const ScreenWindow& window, int title,
 std::string QuorelWindows::ClickItem(const ScreenWindow& dialog, const DialogItemRef& ref)
 {
     Box item;
-    std::string error;
-    if (!ReadDialogItemBox(Resource(ref.file), ref.dialog, ref.item, &item, &error)) return error;
-    int x = 0, y = 0;
-    if (!user_.ContentOrigin(dialog, &x, &y)) return "\"" + dialog.name + "\" is gone";
-    desktop_.Click(x + item.MiddleX(), y + item.MiddleY());
+    if (std::string e = ItemBox(dialog, ref, &item); !e.empty()) return e;
+    desktop_.Click(item.MiddleX(), item.MiddleY());
     return "";
 }
 
 std::string QuorelWindows::Ticked(const ScreenWindow& dialog, const DialogItemRef& ref, bool* ticked)
 {
     Box item;
-    std::string error;
-    if (!ReadDialogItemBox(Resource(ref.file), ref.dialog, ref.item, &item, &error)) return error;
-    int x = 0, y = 0;
-    if (!user_.ContentOrigin(dialog, &x, &y)) return "\"" + dialog.name + "\" is gone";
-    const Box square{x + item.x, y + item.MiddleY() - kCheckSquare / 2, kCheckSquare, kCheckSquare};
+    if (std::string e = ItemBox(dialog, ref, &item); !e.empty()) return e;
+    const Box square{item.x, item.MiddleY() - kCheckSquare / 2, kCheckSquare, kCheckSquare};
     *ticked = user_.PictureOf(dialog).CountBlue(square) > kTickedBlue;
     return "";
 }
@@ -129,11 +123,8 @@ std::string QuorelWindows::Tick(const ScreenWindow& dialog, const DialogItemRef&
     if (std::string e = Ticked(dialog, ref, &ticked); !e.empty()) return e;
     if (ticked == on) return "";
     Box item;
-    std::string error;
-    if (!ReadDialogItemBox(Resource(ref.file), ref.dialog, ref.item, &item, &error)) return error;
-    int x = 0, y = 0;
-    if (!user_.ContentOrigin(dialog, &x, &y)) return "\"" + dialog.name + "\" is gone";
-    desktop_.Click(x + item.x + kCheckSquare / 2, y + item.MiddleY());
+    if (std::string e = ItemBox(dialog, ref, &item); !e.empty()) return e;
+    desktop_.Click(item.x + kCheckSquare / 2, item.MiddleY());
     desktop_.Pause(300);
     if (std::string e = Ticked(dialog, ref, &ticked); !e.empty()) return e;
     if (ticked != on) return "the check box \"" + name + "\" does not turn " + (on ? "on" : "off") + " when clicked";

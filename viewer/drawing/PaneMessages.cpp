@@ -11,6 +11,7 @@
 
 #include "app/application/ApplicationHints.h"
 #include "app/application/HeadlessApplication.h"
+#include "app/messages/DisplayMessages.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
@@ -19,53 +20,32 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
 constexpr const char* kClose = "HintsWindowClose";
 
-// The keys of conditions 3 to 38; codes 0 to 2 are handled apart.
-constexpr const char* kConditionKeys[kLastViewerPaneErrorCondition + 1] = {
-    nullptr,
-    nullptr,
-    nullptr,
-    "Bx_Kaplan_Meier_Duplicate_Time_Error",
-    "Bx_Kaplan_Meier_Increasing_Subjects_Error",
-    "Bx_Kaplan_Meier_Negative_Censor_Error",
-    "Bx_Kaplan_Meier_Negative_Death_Error",
-    "Bx_Kaplan_Meier_Mismatch_Error",
-    "Bars Are Too Narrow",
-    "Average of Zero",
-    "x/y when y is Zero",
-    "Insufficient Data for Statistics",
-    "Some_Data_Not_Plotted_In_Hist",
-    "Failed_Regression",
-    "No_Data_Variability",
-    "DrawTooSmallCellMessage",
-    "DrawNoValidDataOrLargerThen1000Message",
-    "DrawNoValidDataOrLessThen2Message",
-    "DrawCannotHaveNegativeValuesMessage",
-    "DrawNoValidDataForPieChartMessage",
-    "DrawDataOutOfRangeForRosdiagramMessage",
-    "NoVoronoiPossibleMessage",
-    "ThisChartOnlyQuartzMessage",
-    "DrawStratDiaNoColumnsMessage",
-    "DrawLargeDataSetBlockedMessage",
-    "DrawXEqualYVariableSelectionsMessage",
-    "AllSelectionsMustBeDifferentSelectionsMessage",
-    "DrawTooManyDataPointsForThisPieChartMessage",
-    "DrawTooManyDataPointsForThisChartMessage",
-    "DrawOutside100PercentMessage",
-    "DrawCannotTakeProportionsOfAnAllZeroVariableMessage",
-    "DrawInsufficientObjectsMessage",
-    "DrawNegativeIllegalValuesMessage",
-    "DrawNegativeAndZeroIllegalValuesMessage",
-    "DrawNegativeStackedConditionIllegalValuesMessage",
+// Codes 0 to 2 are handled apart.
+constexpr const char* kUnkeyedConditions[] = {nullptr, nullptr, nullptr};
+constexpr const char* kBarsTooNarrowKey[] = {"Bars Are Too Narrow"};
+constexpr const char* kSelectionsMustDifferKey[] = {"AllSelectionsMustBeDifferentSelectionsMessage"};
+constexpr const char* kChartSpecificConditionKeys[] = {
     "bx_IncompatibleVariableSelectionsForComparativeHistogram",
     "bx_Two_Or_Less_ContourLablesWereOutput",
     "bx_Ternary_ErrorBar_Unable_To_Draw_Message",
     "bx_SomeObjectsRemovedByCompactionInClusterMessage",
 };
+
+// The key of each condition by its code.
+constexpr auto kConditionKeys =
+    JoinKeyGroups(kUnkeyedConditions, kKaplanMeierMessageKeys, kBarsTooNarrowKey, kDataConditionMessageKeys,
+                  kSelectionsMustDifferKey, kCountConditionMessageKeys, kChartSpecificConditionKeys);
+static_assert(kConditionKeys.size() == kLastViewerPaneErrorCondition + 1);
+static_assert(std::string_view(kConditionKeys[PaneBarsTooNarrow]) == "Bars Are Too Narrow");
+static_assert(std::string_view(kConditionKeys[PaneSelectionsMustDiffer]) == "AllSelectionsMustBeDifferentSelectionsMessage");
+static_assert(std::string_view(kConditionKeys[PaneIncompatibleComparativeHistogram]) ==
+              "bx_IncompatibleVariableSelectionsForComparativeHistogram");
 
 // What follows "Bx_InsufficientSelections_" for a chart type; null for "No_Selections";
 // "" when the chart type posts nothing for this pop-up value.

@@ -5,6 +5,7 @@
 
 #include "numerics/solvers/tests/oracle/GridSolvers.inc"
 #include "tests/support/ScratchFolderTest.h"
+#include "tests/support/SolverGrids.h"
 
 #include <gtest/gtest.h>
 
@@ -16,42 +17,6 @@
 namespace {
 
 class GridSolversTest : public ScratchFolderTest {};
-
-// A grid of doubles (or ints) with row pointers, sized rows by columns.
-template <typename T>
-struct FlowCells {
-    std::vector<std::vector<T>> cells;
-    std::vector<T*> rows;
-    FlowCells(int r, int c, T fill) : cells(r, std::vector<T>(c, fill))
-    {
-        for (auto& row : cells) rows.push_back(row.data());
-    }
-    FlowCells(int r, int c, const T* values) : FlowCells(r, c, T())
-    {
-        for (int i = 0; i < r; ++i)
-            for (int j = 0; j < c; ++j) cells[i][j] = values[i * c + j];
-    }
-    T** Rows() { return rows.data(); }
-};
-
-// A closed grid: codes 1 to 8 on the border, 0 inside.
-FlowCells<int> ClosedGridCodes(int rows, int columns)
-{
-    FlowCells<int> kind(rows, columns, 0);
-    for (int j = 0; j < columns; ++j) {
-        kind.cells[0][j] = 2;
-        kind.cells[rows - 1][j] = 6;
-    }
-    for (int i = 0; i < rows; ++i) {
-        kind.cells[i][0] = 8;
-        kind.cells[i][columns - 1] = 4;
-    }
-    kind.cells[0][0] = 1;
-    kind.cells[0][columns - 1] = 3;
-    kind.cells[rows - 1][columns - 1] = 5;
-    kind.cells[rows - 1][0] = 7;
-    return kind;
-}
 
 TEST_F(GridSolversTest, SmallSystemsAreSolvedAndAZeroFirstPivotIsLogged)
 {
@@ -109,11 +74,11 @@ TEST_F(GridSolversTest, ADominantSystemOfAThousandMatchesTheBandedSolver)
 
 TEST_F(GridSolversTest, SweepLimitsAndToleranceDecideTheAnswer)
 {
-    FlowCells<double> gradX(3, 5, 0.0), gradY(4, 4, 0.0);
-    FlowCells<int> fixed(3, 4, 9);
+    SolverGrid<double> gradX(3, 5, 0.0), gradY(4, 4, 0.0);
+    SolverGrid<int> fixed(3, 4, 9);
     struct Case {
         const char* what;
-        FlowCells<int> kind;
+        SolverGrid<int> kind;
         long maxSweeps;
         double tolerance;
         int expected;
@@ -125,7 +90,7 @@ TEST_F(GridSolversTest, SweepLimitsAndToleranceDecideTheAnswer)
         {"tolerance 0", ClosedGridCodes(3, 4), 10, 0, 0},
     };
     for (Case& c : cases) {
-        FlowCells<double> phi(3, 4, 5.0);
+        SolverGrid<double> phi(3, 4, 5.0);
         EXPECT_EQ(PotentialFlowSolver(phi.Rows(), c.kind.Rows(), gradX.Rows(), gradY.Rows(), 3, 4, c.maxSweeps,
                                       c.tolerance, 1.0),
                   c.expected)
@@ -138,9 +103,9 @@ TEST_F(GridSolversTest, SweepLimitsAndToleranceDecideTheAnswer)
 TEST_F(GridSolversTest, AGridWithGradientsAndAnInjectorMatchesTheReferenceSweeps)
 {
     constexpr int rows = 6, columns = 7;
-    FlowCells<int> kind(rows, columns, kFlowKind);
-    FlowCells<double> gradX(rows, columns + 1, kFlowGradX), gradY(rows + 1, columns, kFlowGradY);
-    FlowCells<double> source(rows, columns, kFlowSource), phi(rows, columns, 0.0);
+    SolverGrid<int> kind(rows, columns, kFlowKind);
+    SolverGrid<double> gradX(rows, columns + 1, kFlowGradX), gradY(rows + 1, columns, kFlowGradY);
+    SolverGrid<double> source(rows, columns, kFlowSource), phi(rows, columns, 0.0);
     TakeLog();
     EXPECT_EQ(PotentialFlowSolverWithInjector(phi.Rows(), kind.Rows(), gradX.Rows(), gradY.Rows(), source.Rows(), rows,
                                               columns, 100000, 1e-12, 0.5),
@@ -157,12 +122,12 @@ TEST_F(GridSolversTest, AGridWithGradientsAndAnInjectorMatchesTheReferenceSweeps
 
 TEST_F(GridSolversTest, CodesThatReadOutsideTheGridAreRefusedWithPhiUntouched)
 {
-    FlowCells<double> gradX(3, 5, 0.0), gradY(4, 4, 0.0);
-    FlowCells<int> interiorOnBorder = ClosedGridCodes(3, 4), unknown = ClosedGridCodes(3, 4);
+    SolverGrid<double> gradX(3, 5, 0.0), gradY(4, 4, 0.0);
+    SolverGrid<int> interiorOnBorder = ClosedGridCodes(3, 4), unknown = ClosedGridCodes(3, 4);
     interiorOnBorder.cells[0][2] = 0;
     unknown.cells[1][1] = 12;
-    for (FlowCells<int>* kind : {&interiorOnBorder, &unknown}) {
-        FlowCells<double> phi(3, 4, 5.0);
+    for (SolverGrid<int>* kind : {&interiorOnBorder, &unknown}) {
+        SolverGrid<double> phi(3, 4, 5.0);
         TakeLog();
         EXPECT_EQ(PotentialFlowSolver(phi.Rows(), kind->Rows(), gradX.Rows(), gradY.Rows(), 3, 4, 100, 1e-9, 1.0), 0);
         EXPECT_NE(TakeLog(), "");

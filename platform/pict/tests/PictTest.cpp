@@ -4,6 +4,7 @@
 
 #include "platform/files/Files.h"
 #include "tests/support/BigEndianBytes.h"
+#include "tests/support/RecordedPicture.h"
 
 #include <gtest/gtest.h>
 #include <glib.h>
@@ -206,23 +207,18 @@ TEST(PictWriter, TransparentPixelsBecomeWhiteAndWidePicturesGoInBands) {
 }
 
 TEST(PictRoundTrip, PictureWrittenAndReadBackKeepsFrameAndPixels) {
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64);
-    CGrafPtr port = CreatePortForSurface(scratch, 64, 64, kPortKindGWorld);
-    cairo_surface_destroy(scratch);
-    ASSERT_NE(port, nullptr);
-    SetPort(port);
-    Rect frame{5, 7, 45, 57};
-    PicHandle pic = OpenPicture(&frame);
+    const Rect frame{5, 7, 45, 57};
+    PicHandle pic = RecordPicture(64, 64, frame, [](const Rect& f) {
+        RGBColor white{0xFFFF, 0xFFFF, 0xFFFF}, red{0xFFFF, 0, 0}, blue{0, 0, 0xFFFF};
+        RGBForeColor(&white);
+        PaintRect(&f);
+        Rect a{10, 10, 30, 40}, b{20, 30, 44, 56};
+        RGBForeColor(&red);
+        PaintRect(&a);
+        RGBForeColor(&blue);
+        PaintOval(&b);
+    });
     ASSERT_NE(pic, nullptr);
-    RGBColor white{0xFFFF, 0xFFFF, 0xFFFF}, red{0xFFFF, 0, 0}, blue{0, 0, 0xFFFF};
-    RGBForeColor(&white);
-    PaintRect(&frame);
-    Rect a{10, 10, 30, 40}, b{20, 30, 44, 56};
-    RGBForeColor(&red);
-    PaintRect(&a);
-    RGBForeColor(&blue);
-    PaintOval(&b);
-    ClosePicture();
 
     Bytes bytes;
     ASSERT_EQ(WritePICTFromPicture(pic, &bytes), 1);
@@ -247,8 +243,6 @@ TEST(PictRoundTrip, PictureWrittenAndReadBackKeepsFrameAndPixels) {
     cairo_surface_destroy(again);
     KillPicture(pic);
     KillPicture(back);
-    SetPort(nullptr);
-    DisposePort(port);
 }
 
 TEST(PictFile, HeaderOfZerosThenThePictureAndAShortFileRefused) {
@@ -257,16 +251,7 @@ TEST(PictFile, HeaderOfZerosThenThePictureAndAShortFileRefused) {
     std::string path = std::string(dir) + "/p.pict";
     // A longer file is there first: it must be replaced whole.
     ASSERT_TRUE(g_file_set_contents(path.c_str(), std::string(100000, 'x').c_str(), 100000, nullptr));
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
-    CGrafPtr port = CreatePortForSurface(scratch, 8, 8, kPortKindGWorld);
-    cairo_surface_destroy(scratch);
-    SetPort(port);
-    Rect frame{0, 0, 4, 4};
-    PicHandle pic = OpenPicture(&frame);
-    RGBColor green{0, 0xFFFF, 0};
-    RGBForeColor(&green);
-    PaintRect(&frame);
-    ClosePicture();
+    PicHandle pic = RecordFilledPicture(8, 8, Rect{0, 0, 4, 4}, RGBColor{0, 0xFFFF, 0});
     ASSERT_EQ(WritePICTFile(path.c_str(), pic, 0x70727677 /* 'prvw' */), noErr);
     Bytes bytes;
     ASSERT_EQ(WritePICTFromPicture(pic, &bytes), 1);
@@ -291,8 +276,6 @@ TEST(PictFile, HeaderOfZerosThenThePictureAndAShortFileRefused) {
     EXPECT_NE(err, noErr);
 
     KillPicture(pic);
-    SetPort(nullptr);
-    DisposePort(port);
     remove(path.c_str());
     g_rmdir(dir);
     g_free(dir);

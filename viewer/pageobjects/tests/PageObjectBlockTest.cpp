@@ -9,6 +9,7 @@
 #include "platform/core/Memory.h"
 #include "platform/draw/Fonts.h"
 #include "platform/pict/Pict.h"
+#include "tests/support/RecordedPicture.h"
 #include "tests/support/ScratchFolderTest.h"
 #include "viewer/files/testing/ChartRecordGenerator.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
@@ -106,18 +107,7 @@ Handle HandleOf(const Bytes& b)
 
 PicHandle RedSquarePicture()
 {
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 32, 32);
-    CGrafPtr port = CreatePortForSurface(scratch, 32, 32, kPortKindGWorld);
-    cairo_surface_destroy(scratch);
-    SetPort(port);
-    Rect frame{0, 0, 20, 30};
-    PicHandle pic = OpenPicture(&frame);
-    RGBColor red{0xFFFF, 0, 0};
-    RGBForeColor(&red);
-    PaintRect(&frame);
-    ClosePicture();
-    DisposePort(port);
-    return pic;
+    return RecordFilledPicture(32, 32, Rect{0, 0, 20, 30}, RGBColor{0xFFFF, 0, 0});
 }
 
 class PageObjectBlocks : public ScratchFolderTest {

@@ -11,6 +11,7 @@
 #include "graphics/tables/BXTableObjects.h"
 #include "numerics/polygon/PlainPolygon.h"
 #include "platform/core/Memory.h"
+#include "tests/support/RecordedPicture.h"
 #include "tests/support/ScratchFolderTest.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/pageobjects/tests/DescribePageObject.h"
@@ -156,15 +157,7 @@ TEST_F(PageObjectGeometry, FlipsRotationsAndNaturalSizes)
     text->DoVieweRotate90CWOr90CCWForSelectedOtherObjects(0);
     EXPECT_EQ(text->GetTextOrientation(), 0);
 
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 100);
-    CGrafPtr world = CreatePortForSurface(scratch, 200, 100, kPortKindGWorld);
-    cairo_surface_destroy(scratch);
-    SetPort(world);
-    Rect pictureFrame{0, 0, 100, 200};
-    PicHandle picture = OpenPicture(&pictureFrame);
-    PaintRect(&pictureFrame);
-    ClosePicture();
-    DisposePort(world);
+    PicHandle picture = RecordPicture(200, 100, Rect{0, 0, 100, 200}, [](const Rect& frame) { PaintRect(&frame); });
     auto image = NewObject(2, longRect{20, 40, 10, 30});
     ASSERT_EQ(image->AssociatePictureWithObject(picture), 1);
     image->SetPictureFrame(50);

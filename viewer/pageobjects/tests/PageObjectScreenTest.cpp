@@ -17,6 +17,7 @@
 #include "viewer/core/tests/HeadlessViewerLayersTest.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/pageobjects/tests/NamedPoints.h"
+#include "tests/support/RecordedPicture.h"
 #include "tests/support/SourceFolder.h"
 
 #include <cairo-pdf.h>
@@ -53,23 +54,16 @@ Handle GreenSquarePDF()
 
 PicHandle BlueBarsPicture()
 {
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 40);
-    CGrafPtr port = CreatePortForSurface(scratch, 40, 40, kPortKindGWorld);
-    cairo_surface_destroy(scratch);
-    SetPort(port);
-    Rect frame{0, 0, 40, 40};
-    PicHandle pic = OpenPicture(&frame);
-    RGBColor white{0xFFFF, 0xFFFF, 0xFFFF}, blue{0, 0, 0xFFFF};
-    RGBForeColor(&white);
-    PaintRect(&frame);
-    RGBForeColor(&blue);
-    for (int x = 0; x < 40; x += 10) {
-        Rect bar{0, x, 40, x + 5};
-        PaintRect(&bar);
-    }
-    ClosePicture();
-    DisposePort(port);
-    return pic;
+    return RecordPicture(40, 40, Rect{0, 0, 40, 40}, [](const Rect& frame) {
+        RGBColor white{0xFFFF, 0xFFFF, 0xFFFF}, blue{0, 0, 0xFFFF};
+        RGBForeColor(&white);
+        PaintRect(&frame);
+        RGBForeColor(&blue);
+        for (int x = 0; x < 40; x += 10) {
+            Rect bar{0, x, 40, x + 5};
+            PaintRect(&bar);
+        }
+    });
 }
 
 class PageObjectScreen : public HeadlessViewerLayersTest {
