@@ -54,6 +54,9 @@ std::vector<MonitorArea>& TestDesktop()
 // that opened them included).
 int Layer(const OpaqueWindowPtr* w)
 {
+    // A dialog shown as a sheet stands with its window among the documents, whatever its
+    // class: another document brought forward comes in front of both.
+    if (w->sheetParent) return 0;
     switch (w->windowClass) {
     case kFloatingWindowClass:
         return 1;
@@ -320,6 +323,7 @@ void Destroy(OpaqueWindowPtr* w)
     for (WindowRef other : std::vector<WindowRef>(W().order)) {
         if (other->sheetParent == w) {
             other->sheetParent = nullptr;
+            PlaceAtFrontOfLayer(other);
             GtkSetTransient(other, nullptr);
             HideWindow(other);
         }
@@ -1335,6 +1339,8 @@ OSStatus HideSheetWindow(WindowRef sheet)
     if (!s || !s->sheetParent) return errInvalidWindowRef;
     WindowRef parent = s->sheetParent;
     s->sheetParent = nullptr;
+    // Back to the layer of its class, where the order keeps it.
+    PlaceAtFrontOfLayer(s);
     GtkSetTransient(s, nullptr);
     HideWindow(s);
     if (Live(parent)) SelectWindow(parent);

@@ -452,6 +452,42 @@ TEST_F(WindowModelTest, TitlesAreUTF8AndCutAtACharacterBoundary)
     CFRelease(copy);
 }
 
+// A dialog shown as a sheet (the viewer's chart gallery is a movable-modal dialog) stands in
+// its window's place among the documents: another document brought forward is the front
+// window, which the File menu's commands act on. Kept in the layer of modal dialogs, the
+// gallery stayed the front window behind the worksheet the user had chosen, and Print
+// printed the gallery's empty page instead of the worksheet.
+TEST_F(WindowModelTest, ADialogShownAsASheetGoesBehindAnotherDocumentWithItsWindow)
+{
+    for (WindowClass sheetClass : {kSheetWindowClass, kMovableModalWindowClass}) {
+        SCOPED_TRACE(static_cast<int>(sheetClass));
+        WindowRef viewer = Make(kDocumentWindowClass, 0, Rect{100, 100, 500, 600});
+        WindowRef worksheet = Make(kDocumentWindowClass, 0, Rect{150, 150, 550, 650});
+        WindowRef gallery = Make(sheetClass, 0, Rect{0, 0, 200, 300}, false);
+        SelectWindow(viewer);
+        ASSERT_EQ(ShowSheetWindow(gallery, viewer), noErr);
+        EXPECT_EQ(FrontNonFloatingWindow(), gallery);
+
+        SelectWindow(worksheet);
+        EXPECT_EQ(FrontNonFloatingWindow(), worksheet);
+        EXPECT_TRUE(IsWindowActive(worksheet));
+
+        SelectWindow(viewer);
+        EXPECT_EQ(FrontNonFloatingWindow(), gallery) << "the sheet comes forward with its window";
+
+        // Put away, the dialog is in its own layer again: shown alone, it is in front.
+        HideSheetWindow(gallery);
+        EXPECT_EQ(FrontNonFloatingWindow(), viewer);
+        ShowWindow(gallery);
+        SelectWindow(gallery);
+        SelectWindow(worksheet);
+        EXPECT_EQ(FrontNonFloatingWindow(), sheetClass == kSheetWindowClass ? worksheet : gallery);
+        DisposeWindow(gallery);
+        DisposeWindow(worksheet);
+        DisposeWindow(viewer);
+    }
+}
+
 TEST_F(WindowModelTest, SheetsDrawersAndGroupsFollowTheirParents)
 {
     Rect bounds{100, 100, 300, 500};
