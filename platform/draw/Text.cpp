@@ -45,13 +45,23 @@ std::vector<std::string>& Registry() {
     return names;
 }
 
+// Every text is measured and drawn with unhinted advances, so that it lays out alike on
+// the screen, in print and in PDF, and with the font's own full hinting of its outlines: the
+// light hinting most systems ask for by default, with those advances, snaps away horizontal
+// strokes of small text (at 10 px the bar of a "T" and the top of a "5" vanish, so that a
+// column named "Temp" reads "lemp" and "Var5" reads "Varb").
+void UseTheTextFontOptions(cairo_font_options_t* options) {
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
+}
+
 PangoContext* MeasureContext() {
     static PangoContext* context = nullptr;
     if (!context) {
         context = pango_font_map_create_context(pango_cairo_font_map_get_default());
         pango_cairo_context_set_resolution(context, 72);
         cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        UseTheTextFontOptions(options);
         pango_cairo_context_set_font_options(context, options);
         cairo_font_options_destroy(options);
     }
@@ -121,7 +131,7 @@ PangoLayout* MakeTextLayout(cairo_t* cr, const std::string& family, int face, do
         PangoContext* context = pango_layout_get_context(layout);
         pango_cairo_context_set_resolution(context, 72);
         cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        UseTheTextFontOptions(options);
         pango_cairo_context_set_font_options(context, options);
         cairo_font_options_destroy(options);
         pango_layout_context_changed(layout);

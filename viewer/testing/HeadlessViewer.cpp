@@ -938,14 +938,22 @@ long InkDifferingWithin(cairo_surface_t* a, cairo_surface_t* b, const Rect& area
         const uint32_t c = p.At(x, v);
         return ((c >> 16 & 255) + (c >> 8 & 255) + (c & 255)) < 3 * 160;
     };
-    auto inkNear = [&](const ImagePixels& p, int x, int v) {
+    // What ink is held against: any visible mark. A glyph's horizontal stroke that the
+    // screen's hinting puts solid on one pixel row is, in an unhinted raster of the PDF, the
+    // same coverage spread thin over two rows, neither of them dark enough to count as ink.
+    auto mark = [](const ImagePixels& p, int x, int v) {
+        if (!p.Inside(x, v)) return false;
+        const uint32_t c = p.At(x, v);
+        return ((c >> 16 & 255) + (c >> 8 & 255) + (c & 255)) < 3 * 224;
+    };
+    auto markNear = [&](const ImagePixels& p, int x, int v) {
         for (int dv = -1; dv <= 1; ++dv)
             for (int dx = -1; dx <= 1; ++dx)
-                if (ink(p, x + dx, v + dv)) return true;
+                if (mark(p, x + dx, v + dv)) return true;
         return false;
     };
     return CountTheDifferingPixels(a, b, area, [&](const ImagePixels& pa, const ImagePixels& pb, int x, int v) {
-        return (ink(pa, x, v) && !inkNear(pb, x, v)) || (ink(pb, x, v) && !inkNear(pa, x, v));
+        return (ink(pa, x, v) && !markNear(pb, x, v)) || (ink(pb, x, v) && !markNear(pa, x, v));
     });
 }
 

@@ -288,8 +288,9 @@ cairo_surface_t* RasterisePDFPage(const char* path, int index, double scale);
 // more than `tolerance`; -1 when the sizes differ.
 long CompareSurfacesWithin(cairo_surface_t* a, cairo_surface_t* b, const Rect& area, int tolerance);
 // Pixels within the rectangle that are ink (darker than 160 of 255 on average) in one image
-// with no ink within a pixel of them in the other: how texts drawn two ways are compared,
-// whose glyphs' edges fall a pixel apart; -1 when the sizes differ.
+// with no mark (darker than 224) within a pixel of them in the other: how texts drawn two
+// ways are compared, whose glyphs' edges fall a pixel apart and whose strokes one drawing may
+// hold in fewer, darker pixels than the other; -1 when the sizes differ.
 long InkDifferingWithin(cairo_surface_t* a, cairo_surface_t* b, const Rect& area);
 // The viewer's chart's place as shares of its page area: left, right, top and bottom, 0 at
 // the area's left or top and 1 at its right or bottom; what a change of scale keeps.

@@ -298,7 +298,7 @@ TEST_F(BlandAltmanChartTest, ThePrintAgreesWithTheScreenAndLeavesItsHitList)
     EXPECT_TRUE(agreement.hitListKept);
     EXPECT_GT(agreement.inked, 100);
     // Most of this chart's ink is text, whose glyph edges fall a pixel apart when drawn two
-    // ways: over the pane, ink of either drawing needs ink within a pixel in the other.
+    // ways: over the pane, ink of either drawing needs a mark within a pixel in the other.
     cairo_surface_t* screen = ScreenPassImage(viewer);
     cairo_surface_t* printed = RasterisePDFPage(ReviewPicturePath("bland-altman-print.pdf").c_str(), 0, 1.0);
     ASSERT_NE(screen, nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 // The print of a chart against its screen drawing: the PDF page the print pass wrote is
 // rasterised, placed where the screen puts the pane (the page offset) and compared over the
-// pane: ink of either drawing needs ink within a pixel in the other, since text and thin
+// pane: ink of either drawing needs a mark within a pixel in the other, since text and thin
 // lines drawn two ways fall a pixel apart at their edges.
 #include "viewer/core/ViewerInteraction.h"
 

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -393,6 +394,46 @@ TEST(QuickDrawText, MeasuresAndDrawsAtThePen) {
     EXPECT_LT(inkBelow, 3);
     SetGWorld(nullptr, nullptr);
     DisposeGWorld(world);
+}
+
+// Small text keeps its horizontal strokes: with the unhinted advances text is laid out with,
+// the system's light hinting dropped the bar of the "T" of a 10-pixel "Temp" (it read "lemp")
+// and the top of the "5" of "Var5". The bar is the top row of the text's ink.
+TEST(QuickDrawText, SmallTextKeepsTheBarOfItsT) {
+    for (const char* family : {"\x09" "Helvetica", "\x0D" "Lucida Grande"}) {
+        for (int size : {9, 10, 11, 12}) {
+            SCOPED_TRACE(std::string(family + 1) + " " + std::to_string(size));
+            Rect bounds{0, 0, 30, 60};
+            GWorldPtr world = nullptr;
+            ASSERT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, kNativeEndianPixMap), noErr);
+            SetGWorld(world, nullptr);
+            int16_t number;
+            GetFNum(reinterpret_cast<const unsigned char*>(family), &number);
+            TextFont(number);
+            TextSize(size);
+            MoveTo(5, 20);
+            unsigned char text[] = "\x04" "Temp";
+            DrawString(text);
+            auto dark = [](int x, int y) {
+                RGBColor c;
+                GetCPixel(x, y, &c);
+                return c.red < 0x8000;
+            };
+            int top = -1;
+            for (int y = 0; y < 30 && top < 0; ++y)
+                for (int x = 0; x < 60; ++x)
+                    if (dark(x, y)) top = y;
+            ASSERT_GE(top, 0) << "no ink";
+            int widest = 0, run = 0;
+            for (int x = 0; x < 60; ++x) {
+                run = dark(x, top) ? run + 1 : 0;
+                widest = std::max(widest, run);
+            }
+            EXPECT_GE(widest, 4) << "the top row of ink, row " << top << ", holds no bar";
+            SetGWorld(nullptr, nullptr);
+            DisposeGWorld(world);
+        }
+    }
 }
 
 TEST(ThemeText, FontsDimensionsAndTruncation) {

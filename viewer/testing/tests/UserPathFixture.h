@@ -250,7 +250,7 @@ protected:
         (void)cairo_surface_write_to_png(fromPDF, ReviewPicturePath(("user-path-" + name + "-pdf.png").c_str()).c_str());
         // Tables the chart put on the page are mostly text, whose glyphs' edges fall a pixel
         // apart between a PDF's raster and the direct drawing: within their frames every
-        // inked pixel of one drawing must have ink within a pixel in the other, but for
+        // inked pixel of one drawing must have a mark within a pixel in the other, but for
         // 0.5 % of the frame; the rest of the page is compared as before.
         long differing = CompareSurfaces(image, fromPDF, 96);
         EXPECT_GE(differing, 0);

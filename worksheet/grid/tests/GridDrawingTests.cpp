@@ -673,26 +673,61 @@ TEST_F(GridDrawingTest, PageAndArrowScrollsMoveTheAnchorsAndTheBars)
 }
 
 }  // namespace
-// The content's bottom edge cuts the 15th row: its name and values end at the edge, as its
-// cells and lines do, instead of standing out in full over what lies below.
-TEST_F(GridDrawingTest, ARowCutByTheContentsEdgeShowsNoTextBeyondIt)
+// The content's bottom edge cuts the 15th row through its texts: what shows of them above the
+// edge is their tops, drawn where a whole row draws them, and nothing of them stands out below
+// the edge or right of the content, as the row's cells and lines end there too. Where a text's
+// ink starts within its row is the font's hinting's to say (it snaps the tops of 10-pixel
+// digits to one pixel row or the next), so the row above, drawn whole, is the measure: the edge
+// is put through the middle of that row's ink, and each pixel row of the cut row's visible part
+// holds ink exactly where the same pixel row of the row above does.
+TEST_F(GridDrawingTest, ARowCutByTheContentsEdgeShowsTheTopsOfItsTextsAndNothingBeyond)
 {
-    auto w = Make(0, 600, 309);
+    const int wholeTop = Cell(13, 0).top, cutTop = Cell(14, 0).top, rowHeight = cutTop - wholeTop;
+    auto inkInRow = [](GridTestWindow* w, const Rect& content, int y) {
+        int ink = 0;
+        for (int x = content.left + 2; x < content.right; ++x) ink += IsInk(ProbePortPixel(w->windowPort, x, y));
+        return ink;
+    };
+    // Where the 14th row's texts have ink, in a window whose edge cuts the 15th row above them.
+    int firstInk = -1, lastInk = -1, edgeToWindowBottom = 0;
+    {
+        auto w = Make(0, 600, 309);
+        DrawAll(w.get());
+        Rect content, port;
+        w->GetContentRect(content);
+        GetPortBounds(w->windowPort, &port);
+        ASSERT_GE(content.bottom, cutTop);   // the 14th row is whole
+        edgeToWindowBottom = port.bottom - content.bottom;
+        for (int dy = 0; dy < rowHeight; ++dy)
+            if (inkInRow(w.get(), content, wholeTop + dy) > 0) {
+                if (firstInk < 0) firstInk = dy;
+                lastInk = dy;
+            }
+        ASSERT_GE(firstInk, 0) << "the 14th row shows no text";
+    }
+    const int shown = (firstInk + lastInk + 1) / 2 + 1;   // the cut row's pixel rows above the edge
+    ASSERT_LT(shown, lastInk + 1);
+    auto w = Make(0, 600, static_cast<short>(cutTop + shown + edgeToWindowBottom));
     DrawAll(w.get());
     EXPECT_EQ(SnapshotWindowToPNG(w->GetWindowPtr(), Png("grid-cut-last-row.png").c_str()), 1);
     Rect content, port;
     w->GetContentRect(content);
     GetPortBounds(w->windowPort, &port);
     ASSERT_EQ(w->lastVisibleObject, 14);
-    ASSERT_LT(content.bottom, 66 + 15 * 16);   // the row's cells reach past the edge
-    int inkBelow = 0, inkRight = 0, inkInside = 0;
+    ASSERT_EQ(content.bottom, cutTop + shown);   // the row's cells reach past the edge
+    int inkInside = 0;
+    for (int dy = 0; dy < shown; ++dy) {
+        SCOPED_TRACE("pixel row " + std::to_string(dy) + " of the cut row");
+        const int cut = inkInRow(w.get(), content, cutTop + dy), whole = inkInRow(w.get(), content, wholeTop + dy);
+        EXPECT_EQ(cut > 0, whole > 0) << cut << " inked pixels against " << whole << " in the row above";
+        inkInside += cut;
+    }
+    EXPECT_GT(inkInside, 0);   // the tops of the cut row's texts are there
+    int inkBelow = 0, inkRight = 0;
     for (int x = content.left + 2; x < content.right; ++x)
         for (int y = content.bottom; y < port.bottom; ++y) inkBelow += IsInk(ProbePortPixel(w->windowPort, x, y));
     for (int x = content.right; x < port.right; ++x)
         for (int y = content.top + 40; y < content.bottom; ++y) inkRight += IsInk(ProbePortPixel(w->windowPort, x, y));
-    for (int x = content.left + 2; x < content.right; ++x)
-        for (int y = content.bottom - 4; y < content.bottom; ++y) inkInside += IsInk(ProbePortPixel(w->windowPort, x, y));
     EXPECT_EQ(inkBelow, 0);
     EXPECT_EQ(inkRight, 0);
-    EXPECT_GT(inkInside, 0);   // the tops of the cut row's texts are there
 }

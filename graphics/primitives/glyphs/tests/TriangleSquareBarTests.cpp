@@ -284,11 +284,12 @@ TEST_F(Glyph, SelectionByRectangle)
     EXPECT_EQ(IsSelected(&records[1]), 0);
     EXPECT_TRUE(canvas.White(100, 125)) << "nothing drawn";
     EXPECT_EQ(hits->HowMany(), 0);
-    // Drawn again without the rectangle, the selected band takes the selected colour.
+    // Drawn again without the rectangle, the selected band takes the selected colour (seen
+    // above its name, which is drawn at the band's centre, 72 to 80).
     activeChart = 1;
     Draw(canvas, kCell, 1);
     EXPECT_TRUE(canvas.Near(100, 125, kBlack));
-    EXPECT_TRUE(canvas.Near(100, 75, kBlue));
+    EXPECT_TRUE(canvas.Near(100, 64, kBlue));
 }
 
 TEST_F(Glyph, ValuesScalesAndCellsItRefusesOrBounds)
