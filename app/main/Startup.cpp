@@ -46,6 +46,9 @@ uint8_t gQuitSessionInProgress = 0;
 void DeathAlert(const char* message)
 {
     const char* text = message ? message : "";
+    // Whoever started the program from a terminal is told why, whole: the alert cuts the
+    // text, and it cannot be shown at all when the resources it is built from are missing.
+    std::fprintf(stderr, "quorel: %s\n", text);
     SetThemeCursor(kThemeArrowCursor);
     // Parameter text is a length-prefixed string: the first 255 bytes at most.
     Str255 param = {};

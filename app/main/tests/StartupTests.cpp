@@ -187,6 +187,20 @@ TEST_F(StartupTest, DeathAlertEndsTheProcessWithAnOverlongMessage)
         ::testing::ExitedWithCode(1), "");
 }
 
+// Started from a terminal, the program says why it cannot run even when no alert can be
+// shown (its resources missing), and the whole message, not the alert's 255 bytes.
+TEST_F(StartupTest, DeathAlertSaysWhyOnTheTerminal)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string message = "The Menu resources of the application have been damaged " + std::string(300, 'y') + " end";
+    EXPECT_EXIT(
+        {
+            AllowHeadlessAnswers();
+            DeathAlert(message.c_str());
+        },
+        ::testing::ExitedWithCode(1), "quorel: The Menu resources of the application have been damaged y+ end");
+}
+
 // ---- the program ------------------------------------------------------------------------------
 
 std::string ProgramPath()
