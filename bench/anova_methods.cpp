@@ -66,17 +66,29 @@ BXVirtualDataBase* AnovaBenchView(long rows)
     });
 }
 
+// The one-way analysis of layout I with y as the response and g0 as the grouping, on the
+// recording palette and viewer.
+struct LayoutIAnalysis {
+    RecordingStatisticsViewer viewer;
+    RecordingStatisticsPalette palette{&viewer};
+    StatisticsOneWayAnovaDL2 method{&palette, 88};
+
+    bool Install(BXVirtualDataBase* view)
+    {
+        if (method.InstallYourControls(view, nullptr) != 1) return false;
+        SetTheBenchMethodsControls(palette, {{0}, {1}});
+        return true;
+    }
+};
+
 // Run again and again on the same data, as a user trying the options does: from the third
 // run on, the view lends the split it keeps (model/view/KeptArrayBuilds.h).
 void BM_AnovaOneWayBetweenLayoutI(benchmark::State& state)
 {
     BXVirtualDataBase* view = AnovaBenchView(state.range(0));
-    RecordingStatisticsViewer viewer;
-    RecordingStatisticsPalette palette(&viewer);
-    StatisticsOneWayAnovaDL2 method(&palette, 88);
-    if (method.InstallYourControls(view, nullptr) != 1) return state.SkipWithError("no controls");
-    SetTheBenchMethodsControls(palette, {{0}, {1}});
-    TimeTheMethodsRuns(state, viewer, palette, [&] { method.Execute(view); });
+    LayoutIAnalysis run;
+    if (!run.Install(view)) return state.SkipWithError("no controls");
+    TimeTheMethodsRuns(state, run.viewer, run.palette, [&] { run.method.Execute(view); });
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -85,21 +97,18 @@ void BM_AnovaOneWayBetweenLayoutI(benchmark::State& state)
 void BM_AnovaOneWayBetweenLayoutIAfterAWrite(benchmark::State& state)
 {
     BXVirtualDataBase* view = AnovaBenchView(state.range(0));
-    RecordingStatisticsViewer viewer;
-    RecordingStatisticsPalette palette(&viewer);
-    StatisticsOneWayAnovaDL2 method(&palette, 88);
-    if (method.InstallYourControls(view, nullptr) != 1) return state.SkipWithError("no controls");
-    SetTheBenchMethodsControls(palette, {{0}, {1}});
+    LayoutIAnalysis run;
+    if (!run.Install(view)) return state.SkipWithError("no controls");
     const double first = view->GetValue(0L, 0L);
     const uint64_t reused = TheNumberOfReusedArrayBuilds();
     for (auto _ : state) {
         state.PauseTiming();
         view->SetValue(0L, 0L, first);
         state.ResumeTiming();
-        method.Execute(view);
+        run.method.Execute(view);
         state.PauseTiming();
-        if (viewer.tables.empty()) state.SkipWithError(("no table was made: " + palette.text).c_str());
-        DropTheRunsResults(viewer, palette);
+        if (run.viewer.tables.empty()) state.SkipWithError(("no table was made: " + run.palette.text).c_str());
+        DropTheRunsResults(run.viewer, run.palette);
         state.ResumeTiming();
     }
     if (TheNumberOfReusedArrayBuilds() != reused) state.SkipWithError("a kept split was lent after a write");

@@ -666,14 +666,21 @@ std::vector<char> MappingTestFileBytes(const std::string& path)
     return std::vector<char>(std::istreambuf_iterator<char>(in), {});
 }
 
+// Binds the sheet to the file at path, which need not exist yet, named by the path's leaf;
+// BuildFileObject's answer.
+int BindTheSheetToThePath(BXDataSheet* sheet, const std::string& path)
+{
+    FSSpec spec;
+    FSPathMakeFSSpec(path.c_str(), &spec);
+    std::string leaf(reinterpret_cast<const char*>(spec.name) + 1, spec.name[0]);
+    return sheet->BuildFileObject(const_cast<char*>(leaf.c_str()), &spec);
+}
+
 std::unique_ptr<BXDataSheet> MappingTestSheetOn(const std::string& path)
 {
     int ok = 0;
     auto sheet = std::make_unique<BXDataSheet>("sheet", &ok);
-    FSSpec spec;
-    FSPathMakeFSSpec(path.c_str(), &spec);
-    std::string leaf(reinterpret_cast<const char*>(spec.name) + 1, spec.name[0]);
-    EXPECT_EQ(sheet->BuildFileObject(const_cast<char*>(leaf.c_str()), &spec), 1);
+    EXPECT_EQ(BindTheSheetToThePath(sheet.get(), path), 1);
     return sheet;
 }
 } // namespace
@@ -800,10 +807,7 @@ TEST(MappedFileBytes, AWorksheetReadWithoutAMappingGivesTheSameSheet)
         EXPECT_EQ(back->GetValue(kRows - 1, "V3"), UNDEFINED_VALUE);
         const std::string again = MappingTestFolder() + "/again.qws";
         ::unlink(again.c_str());
-        FSSpec spec;
-        FSPathMakeFSSpec(again.c_str(), &spec);
-        std::string leaf(reinterpret_cast<const char*>(spec.name) + 1, spec.name[0]);
-        ASSERT_EQ(back->BuildFileObject(const_cast<char*>(leaf.c_str()), &spec), 1);
+        ASSERT_EQ(BindTheSheetToThePath(back.get(), again), 1);
         back->SetSheetName("sheet");
         ASSERT_EQ(back->SaveVersion2_0(&state), 1);
         EXPECT_TRUE(MappingTestFileBytes(again) == written) << mapped;
