@@ -4,9 +4,12 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
 
 #include <poll.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -26,6 +29,23 @@ void Sleep(int milliseconds) { std::this_thread::sleep_for(std::chrono::millisec
 constexpr int kKeyHoldMs = 15;
 constexpr int kBetweenKeysMs = 45;
 constexpr int kAfterClickMs = 60;
+
+} // namespace
+
+// A walk reads the whole screen many times a second. Through the socket each picture was
+// the screen's bytes written by the server and read back by the walk into fresh memory: the
+// kernel's share of that, and the faults of the fresh pages, were most of a walk's processor
+// time, which the walks take from the real-input suites beside them. Shared memory holds
+// the screen once; the server writes each picture straight into it.
+struct PrivateDesktop::SharedScreen {
+    XShmSegmentInfo segment = {};
+    XImage* image = nullptr;
+    int width = 0, height = 0;
+};
+
+namespace {
+
+void FreeSharedScreen(Display* d, PrivateDesktop::SharedScreen* shared);
 
 } // namespace
 
@@ -127,6 +147,11 @@ bool PrivateDesktop::Open(std::string* error)
 void PrivateDesktop::Stop()
 {
     windowManager_.Stop(3);
+    if (shared_) {
+        FreeSharedScreen(D(display_), shared_);
+        shared_ = nullptr;
+    }
+    sharedTried_ = false;
     if (display_) {
         XCloseDisplay(D(display_));
         display_ = nullptr;
@@ -390,26 +415,85 @@ void PrivateDesktop::Pause(int milliseconds)
     Sleep(milliseconds);
 }
 
-ScreenPicture PrivateDesktop::Picture()
+namespace {
+
+void FreeSharedScreen(Display* d, PrivateDesktop::SharedScreen* shared)
 {
-    if (!display_) return ScreenPicture();
-    Display* d = D(display_);
-    const Window root = DefaultRootWindow(d);
-    XWindowAttributes a;
-    XGetWindowAttributes(d, root, &a);
-    XImage* image = XGetImage(d, root, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes,
-                              ZPixmap);
-    if (!image) return ScreenPicture();
-    ScreenPicture picture(a.width, a.height);
+    if (shared->image) {
+        if (d) XShmDetach(d, &shared->segment);
+        if (d) XSync(d, False);
+        shared->image->data = nullptr;   // the segment's memory, not Xlib's
+        XDestroyImage(shared->image);
+    }
+    if (shared->segment.shmaddr && shared->segment.shmaddr != reinterpret_cast<char*>(-1)) shmdt(shared->segment.shmaddr);
+    delete shared;
+}
+
+// The server's answer to attaching a segment it cannot reach (a server on another machine,
+// or one refusing shared memory): noted, and the pictures go through the socket.
+bool gAttachRefused = false;
+int NoteAttachRefused(Display*, XErrorEvent*)
+{
+    gAttachRefused = true;
+    return 0;
+}
+
+PrivateDesktop::SharedScreen* NewSharedScreen(Display* d, int width, int height)
+{
+    if (!XShmQueryExtension(d)) return nullptr;
+    const int screen = DefaultScreen(d);
+    auto* shared = new PrivateDesktop::SharedScreen();
+    shared->width = width;
+    shared->height = height;
+    shared->image = XShmCreateImage(d, DefaultVisual(d, screen), static_cast<unsigned>(DefaultDepth(d, screen)), ZPixmap,
+                                    nullptr, &shared->segment, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    if (!shared->image) {
+        delete shared;
+        return nullptr;
+    }
+    shared->segment.shmid =
+        shmget(IPC_PRIVATE, static_cast<size_t>(shared->image->bytes_per_line) * shared->image->height, IPC_CREAT | 0600);
+    if (shared->segment.shmid < 0) {
+        FreeSharedScreen(nullptr, shared);
+        return nullptr;
+    }
+    shared->segment.shmaddr = shared->image->data = static_cast<char*>(shmat(shared->segment.shmid, nullptr, 0));
+    // Marked for removal at once: the segment goes when both sides have let it go, even if
+    // the walk ends in a crash.
+    shmctl(shared->segment.shmid, IPC_RMID, nullptr);
+    if (shared->segment.shmaddr == reinterpret_cast<char*>(-1)) {
+        shared->image->data = nullptr;
+        FreeSharedScreen(nullptr, shared);
+        return nullptr;
+    }
+    shared->segment.readOnly = False;
+    gAttachRefused = false;
+    XErrorHandler before = XSetErrorHandler(NoteAttachRefused);
+    const bool attached = XShmAttach(d, &shared->segment);
+    XSync(d, False);
+    XSetErrorHandler(before);
+    if (!attached || gAttachRefused) {
+        XDestroyImage(shared->image);   // never attached: only the image record goes
+        shared->image = nullptr;
+        FreeSharedScreen(nullptr, shared);
+        return nullptr;
+    }
+    return shared;
+}
+
+// The picture of an image of the screen: 24-bit colour in the picture's order.
+ScreenPicture PictureOfImage(XImage* image, int width, int height)
+{
+    ScreenPicture picture(width, height);
     const bool direct = image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 &&
                         image->blue_mask == 0xFF && image->byte_order == LSBFirst;
-    for (int y = 0; y < a.height; ++y) {
+    for (int y = 0; y < height; ++y) {
         if (direct) {
             const auto* row = reinterpret_cast<const uint32_t*>(image->data + static_cast<size_t>(y) * image->bytes_per_line);
             uint32_t* out = picture.Row(y);
-            for (int x = 0; x < a.width; ++x) out[x] = row[x] & 0xFFFFFF;
+            for (int x = 0; x < width; ++x) out[x] = row[x] & 0xFFFFFF;
         } else {
-            for (int x = 0; x < a.width; ++x) {
+            for (int x = 0; x < width; ++x) {
                 const unsigned long p = XGetPixel(image, x, y);
                 const uint32_t r = static_cast<uint32_t>((p & image->red_mask) * 255 / image->red_mask);
                 const uint32_t g = static_cast<uint32_t>((p & image->green_mask) * 255 / image->green_mask);
@@ -418,6 +502,32 @@ ScreenPicture PrivateDesktop::Picture()
             }
         }
     }
+    return picture;
+}
+
+} // namespace
+
+ScreenPicture PrivateDesktop::Picture()
+{
+    if (!display_) return ScreenPicture();
+    Display* d = D(display_);
+    const Window root = DefaultRootWindow(d);
+    XWindowAttributes a;
+    XGetWindowAttributes(d, root, &a);
+    if (shared_ && (shared_->width != a.width || shared_->height != a.height)) {
+        FreeSharedScreen(d, shared_);
+        shared_ = nullptr;
+        sharedTried_ = false;
+    }
+    if (!shared_ && !sharedTried_) {
+        sharedTried_ = true;
+        shared_ = NewSharedScreen(d, a.width, a.height);
+    }
+    if (shared_ && XShmGetImage(d, root, shared_->image, 0, 0, AllPlanes)) return PictureOfImage(shared_->image, a.width, a.height);
+    XImage* image = XGetImage(d, root, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes,
+                              ZPixmap);
+    if (!image) return ScreenPicture();
+    ScreenPicture picture = PictureOfImage(image, a.width, a.height);
     XDestroyImage(image);
     return picture;
 }

@@ -63,6 +63,7 @@ public:
     void Pause(int milliseconds);
 
     ScreenPicture Picture();
+    struct SharedScreen;   // the shared memory the pictures are read through
 
 private:
     bool Open(std::string* error);
@@ -79,4 +80,8 @@ private:
     std::string displayName_;
     bool withWindowManager_ = false;
     void* display_ = nullptr;   // Display*, kept opaque so the suite's headers need no Xlib
+    // The screen's pictures are read through one segment of shared memory, kept from the
+    // first picture to the end (null: not made yet, or the server offers none).
+    SharedScreen* shared_ = nullptr;
+    bool sharedTried_ = false;
 };
