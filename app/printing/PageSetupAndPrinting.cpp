@@ -216,6 +216,9 @@ struct PageFormatSession {
         bool unreadable = false;
         ready = PrepareThePageFormat(window, &session, &format, &unreadable);
     }
+    // A copy would release the session and restore the port a second time.
+    PageFormatSession(const PageFormatSession&) = delete;
+    PageFormatSession& operator=(const PageFormatSession&) = delete;
     ~PageFormatSession()
     {
         if (!opened) return;
@@ -233,6 +236,10 @@ struct PrintJob {
     double horizontal = 300, vertical = 300;
     bool formatUnreadable = false, settingsUnreadable = false;
     OSStatus settingsStatus = noErr;
+    PrintJob() = default;
+    // A copy would release the session, the format and the settings a second time.
+    PrintJob(const PrintJob&) = delete;
+    PrintJob& operator=(const PrintJob&) = delete;
     void Release()
     {
         ReleaseAll(format, session, settings);
