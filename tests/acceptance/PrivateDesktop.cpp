@@ -39,13 +39,71 @@ constexpr int kAfterClickMs = 60;
 // the screen once; the server writes each picture straight into it.
 struct PrivateDesktop::SharedScreen {
     XShmSegmentInfo segment = {};
-    XImage* image = nullptr;
-    int width = 0, height = 0;
+    XImage* image = nullptr;   // its data is the segment's memory, never Xlib's to free
 };
 
 namespace {
 
-void FreeSharedScreen(Display* d, PrivateDesktop::SharedScreen* shared);
+// Lets go of the segment: the server's attachment first when it was made, then the image
+// record and the walk's own attachment.
+void FreeSharedScreen(Display* d, PrivateDesktop::SharedScreen* shared, bool attached)
+{
+    if (attached) {
+        XShmDetach(d, &shared->segment);
+        XSync(d, False);
+    }
+    if (shared->image) {
+        shared->image->data = nullptr;
+        XDestroyImage(shared->image);
+    }
+    if (shared->segment.shmaddr && shared->segment.shmaddr != reinterpret_cast<char*>(-1)) shmdt(shared->segment.shmaddr);
+    delete shared;
+}
+
+// The server's answer to attaching a segment it cannot reach (a server on another machine,
+// or one refusing shared memory): noted, and the pictures go through the socket.
+bool gAttachRefused = false;
+int NoteAttachRefused(Display*, XErrorEvent*)
+{
+    gAttachRefused = true;
+    return 0;
+}
+
+PrivateDesktop::SharedScreen* NewSharedScreen(Display* d, int width, int height)
+{
+    if (!XShmQueryExtension(d)) return nullptr;
+    const int screen = DefaultScreen(d);
+    auto* shared = new PrivateDesktop::SharedScreen();
+    shared->image = XShmCreateImage(d, DefaultVisual(d, screen), static_cast<unsigned>(DefaultDepth(d, screen)), ZPixmap,
+                                    nullptr, &shared->segment, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    if (shared->image)
+        shared->segment.shmid =
+            shmget(IPC_PRIVATE, static_cast<size_t>(shared->image->bytes_per_line) * shared->image->height, IPC_CREAT | 0600);
+    if (!shared->image || shared->segment.shmid < 0) {
+        FreeSharedScreen(d, shared, false);
+        return nullptr;
+    }
+    shared->segment.shmaddr = static_cast<char*>(shmat(shared->segment.shmid, nullptr, 0));
+    // Marked for removal at once: the segment goes when both sides have let it go, even if
+    // the walk ends in a crash.
+    shmctl(shared->segment.shmid, IPC_RMID, nullptr);
+    if (shared->segment.shmaddr == reinterpret_cast<char*>(-1)) {
+        FreeSharedScreen(d, shared, false);
+        return nullptr;
+    }
+    shared->image->data = shared->segment.shmaddr;
+    shared->segment.readOnly = False;
+    gAttachRefused = false;
+    XErrorHandler before = XSetErrorHandler(NoteAttachRefused);
+    const bool attached = XShmAttach(d, &shared->segment);
+    XSync(d, False);
+    XSetErrorHandler(before);
+    if (!attached || gAttachRefused) {
+        FreeSharedScreen(d, shared, false);
+        return nullptr;
+    }
+    return shared;
+}
 
 } // namespace
 
@@ -148,7 +206,7 @@ void PrivateDesktop::Stop()
 {
     windowManager_.Stop(3);
     if (shared_) {
-        FreeSharedScreen(D(display_), shared_);
+        FreeSharedScreen(D(display_), shared_, true);
         shared_ = nullptr;
     }
     sharedTried_ = false;
@@ -417,70 +475,6 @@ void PrivateDesktop::Pause(int milliseconds)
 
 namespace {
 
-void FreeSharedScreen(Display* d, PrivateDesktop::SharedScreen* shared)
-{
-    if (shared->image) {
-        if (d) XShmDetach(d, &shared->segment);
-        if (d) XSync(d, False);
-        shared->image->data = nullptr;   // the segment's memory, not Xlib's
-        XDestroyImage(shared->image);
-    }
-    if (shared->segment.shmaddr && shared->segment.shmaddr != reinterpret_cast<char*>(-1)) shmdt(shared->segment.shmaddr);
-    delete shared;
-}
-
-// The server's answer to attaching a segment it cannot reach (a server on another machine,
-// or one refusing shared memory): noted, and the pictures go through the socket.
-bool gAttachRefused = false;
-int NoteAttachRefused(Display*, XErrorEvent*)
-{
-    gAttachRefused = true;
-    return 0;
-}
-
-PrivateDesktop::SharedScreen* NewSharedScreen(Display* d, int width, int height)
-{
-    if (!XShmQueryExtension(d)) return nullptr;
-    const int screen = DefaultScreen(d);
-    auto* shared = new PrivateDesktop::SharedScreen();
-    shared->width = width;
-    shared->height = height;
-    shared->image = XShmCreateImage(d, DefaultVisual(d, screen), static_cast<unsigned>(DefaultDepth(d, screen)), ZPixmap,
-                                    nullptr, &shared->segment, static_cast<unsigned>(width), static_cast<unsigned>(height));
-    if (!shared->image) {
-        delete shared;
-        return nullptr;
-    }
-    shared->segment.shmid =
-        shmget(IPC_PRIVATE, static_cast<size_t>(shared->image->bytes_per_line) * shared->image->height, IPC_CREAT | 0600);
-    if (shared->segment.shmid < 0) {
-        FreeSharedScreen(nullptr, shared);
-        return nullptr;
-    }
-    shared->segment.shmaddr = shared->image->data = static_cast<char*>(shmat(shared->segment.shmid, nullptr, 0));
-    // Marked for removal at once: the segment goes when both sides have let it go, even if
-    // the walk ends in a crash.
-    shmctl(shared->segment.shmid, IPC_RMID, nullptr);
-    if (shared->segment.shmaddr == reinterpret_cast<char*>(-1)) {
-        shared->image->data = nullptr;
-        FreeSharedScreen(nullptr, shared);
-        return nullptr;
-    }
-    shared->segment.readOnly = False;
-    gAttachRefused = false;
-    XErrorHandler before = XSetErrorHandler(NoteAttachRefused);
-    const bool attached = XShmAttach(d, &shared->segment);
-    XSync(d, False);
-    XSetErrorHandler(before);
-    if (!attached || gAttachRefused) {
-        XDestroyImage(shared->image);   // never attached: only the image record goes
-        shared->image = nullptr;
-        FreeSharedScreen(nullptr, shared);
-        return nullptr;
-    }
-    return shared;
-}
-
 // The picture of an image of the screen: 24-bit colour in the picture's order.
 ScreenPicture PictureOfImage(XImage* image, int width, int height)
 {
@@ -514,8 +508,8 @@ ScreenPicture PrivateDesktop::Picture()
     const Window root = DefaultRootWindow(d);
     XWindowAttributes a;
     XGetWindowAttributes(d, root, &a);
-    if (shared_ && (shared_->width != a.width || shared_->height != a.height)) {
-        FreeSharedScreen(d, shared_);
+    if (shared_ && (shared_->image->width != a.width || shared_->image->height != a.height)) {
+        FreeSharedScreen(d, shared_, true);
         shared_ = nullptr;
         sharedTried_ = false;
     }
