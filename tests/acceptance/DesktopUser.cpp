@@ -31,6 +31,8 @@ constexpr int kPathKeysMs = 80, kAfterSlashMs = 700;
 // longer than the round trips between the program and the window manager that follow a
 // resize on a loaded machine.
 constexpr int kSettledMs = 400;
+// A menu's items count as drawn once its place and lines have held this long.
+constexpr int kMenuSettledMs = 150;
 
 // The line of a menu bar's titles in the picture of a window, if it shows one.
 bool BarText(const ScreenPicture& picture, const ScreenWindow& window, Span* text)
@@ -270,19 +272,34 @@ bool DesktopUser::ShownOrPoppedUp(unsigned long id)
     return false;
 }
 
-std::vector<Span> DesktopUser::MenuLines(const ScreenWindow& menu, ScreenPicture* picture)
+std::vector<Span> DesktopUser::MenuLines(ScreenWindow& menu, ScreenPicture* picture)
 {
-    // The menu may still be drawing its items: read it once it stops changing. A pop-up
-    // over it (a tooltip left standing) is left out.
+    // The menu may still be taking its place and drawing its items: read it once its place
+    // and its lines have held for a moment, which two looks in a row can miss on a loaded
+    // machine. A pop-up over it (a tooltip left standing) is left out.
+    auto same = [](const std::vector<Span>& a, const std::vector<Span>& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i].first != b[i].first || a[i].last != b[i].last) return false;
+        return true;
+    };
     std::vector<Span> lines;
+    Box box;
+    auto since = Clock::now();
     WaitFor(2, [&] {
+        desktop_.Find(menu.id, &menu);
         *picture = PictureOf(menu);
         std::vector<Span> now;
         for (const Span& s : picture->DarkRows(menu.box.Inset(2), kTextBelow, 3))
             if (s.Length() >= 6) now.push_back(s);
-        const bool same = !now.empty() && now.size() == lines.size();
-        lines = now;
-        return same;
+        const Box& b = menu.box;
+        if (now.empty() || !same(now, lines) || b.x != box.x || b.y != box.y || b.width != box.width || b.height != box.height) {
+            lines = std::move(now);
+            box = b;
+            since = Clock::now();
+            return false;
+        }
+        return Clock::now() - since >= std::chrono::milliseconds(kMenuSettledMs);
     });
     return lines;
 }
@@ -302,7 +319,7 @@ std::string DesktopUser::ClickMenuItemAt(const ScreenWindow& menu, int y, const 
     return "";
 }
 
-std::string DesktopUser::ChooseInOpenMenu(const ScreenWindow& menu, int item, int items, const std::string& what)
+std::string DesktopUser::ChooseInOpenMenu(ScreenWindow menu, int item, int items, const std::string& what)
 {
     ScreenPicture picture;
     const std::vector<Span> lines = MenuLines(menu, &picture);

@@ -113,9 +113,9 @@ private:
                                 ScreenWindow* menu);
     // Clicks the pop-up button at (x, y) and waits for its menu; an empty answer when it is open.
     std::string OpenPopUpMenu(int x, int y, const std::string& what, ScreenWindow* menu);
-    std::string ChooseInOpenMenu(const ScreenWindow& menu, int item, int items, const std::string& what);
+    std::string ChooseInOpenMenu(ScreenWindow menu, int item, int items, const std::string& what);
     // The lines of text of an open menu once it has stopped changing.
-    std::vector<Span> MenuLines(const ScreenWindow& menu, ScreenPicture* picture);
+    std::vector<Span> MenuLines(ScreenWindow& menu, ScreenPicture* picture);
     // Types the path into the chooser's name field (or its location field) at the pace its
     // completion needs, and confirms it with Return.
     std::string AnswerChooser(const ScreenWindow& chooser, const std::string& path, bool locationField);

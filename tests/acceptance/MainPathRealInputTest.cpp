@@ -699,6 +699,24 @@ protected:
         return "";
     }
 
+    // Waits until the program has stopped working for a moment. What it does after a window
+    // closes (the next window's activation, its menus remade) shows in no window a walk can
+    // watch, and a menu opened before that ends is one still being remade.
+    bool WaitUntilTheProgramIdles(double seconds)
+    {
+        using Clock = std::chrono::steady_clock;
+        double start = ProcessCpuSeconds(quorel_.Pid());
+        auto since = Clock::now();
+        return user_.WaitFor(seconds, [&] {
+            if (Clock::now() - since < std::chrono::milliseconds(300)) return false;
+            const double now = ProcessCpuSeconds(quorel_.Pid());
+            if (now < 0 || now - start <= 0.02) return true;
+            start = now;
+            since = Clock::now();
+            return false;
+        });
+    }
+
     // Closes a window as a user does: its frame's close button under a window manager,
     // else Control-W over it.
     void CloseByHand(ScreenWindow window)
@@ -1510,6 +1528,7 @@ void MainPathRealInputTest::ChartSession()
     });
     Step("worksheet-activated-again", {"viewer-from-one-worksheet"}, [&] {
         int x = 0, y = 0;
+        WaitUntilTheProgramIdles(5);
         if (!user_.Refresh(&sheet_)) return std::string("the worksheet window is gone");
         if (!windows_.UncoveredPoint(sheet_, &x, &y)) {
             if (desktop_.HasWindowManager()) {
@@ -1517,7 +1536,6 @@ void MainPathRealInputTest::ChartSession()
                 user_.Refresh(&viewer_);
                 const int titleY = (viewer_.frame.y + viewer_.box.y) / 2;
                 desktop_.Drag(viewer_.frame.x + 200, titleY, viewer_.frame.x + 200 + sheet_.box.width / 2 + 80, titleY);
-                desktop_.Pause(500);
             } else {
                 // Without a window manager a covered window is brought forward from the
                 // Windows menu, where the windows are listed last, in the order they opened.
@@ -1526,12 +1544,14 @@ void MainPathRealInputTest::ChartSession()
                 if (std::string e = user_.ChooseFromMenuBar(front, kWindowsMenu, -2, -1, "the worksheet in the Windows menu"); !e.empty())
                     return e;
             }
+            // The move or the raise shows once the window manager or the program gets to
+            // it, which a busy machine can delay.
+            user_.WaitFor(5, [&] { return windows_.UncoveredPoint(sheet_, &x, &y); });
         }
         if (windows_.UncoveredPoint(sheet_, &x, &y)) desktop_.Click(x, y);
         else if (desktop_.HasWindowManager()) return std::string("no part of the worksheet is uncovered to click, even with the viewer moved");
-        desktop_.Pause(800);
         ScreenWindow front;
-        if (!windows_.FrontDocument(&front) || front.id != sheet_.id)
+        if (!user_.WaitFor(5, [&] { return windows_.FrontDocument(&front) && front.id == sheet_.id; }))
             return "after a click on the worksheet the front window is \"" + front.name + "\"";
         if (!user_.WaitFor(3, [&] { return user_.MenuTitleEnabled(sheet_, kWorksheetMenuTitle); }))
             return std::string("the menu bar keeps the viewer's menus: Worksheet stays greyed");

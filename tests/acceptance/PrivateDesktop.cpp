@@ -2,19 +2,24 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
 
 #include <poll.h>
+#include <xcb/xcb.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <thread>
+#include <type_traits>
 
 namespace {
 
@@ -241,63 +246,125 @@ std::string PrivateDesktop::Name(unsigned long window)
     return name;
 }
 
+namespace {
+
+// The name a window's title shows: _NET_WM_NAME in UTF-8, else WM_NAME as it is stored.
+std::string NameOfReplies(xcb_get_property_reply_t* netName, xcb_get_property_reply_t* wmName)
+{
+    auto text = [](xcb_get_property_reply_t* r) {
+        if (!r || r->format != 8) return std::string();
+        return std::string(static_cast<const char*>(xcb_get_property_value(r)),
+                           static_cast<size_t>(xcb_get_property_value_length(r)));
+    };
+    std::string name = text(netName);
+    return name.empty() ? text(wmName) : name;
+}
+
+} // namespace
+
+// The walks list the windows at every look while they wait, many times a second. Asked one
+// window at a time, each question was a round trip to the server, and with a desktop's
+// dozens of top-level windows (most of them unmapped menus and helpers) those round trips
+// were most of a walk's processor time and much of the server's. Each round of questions
+// now goes out in one batch through Xlib's own connection (so it follows every request the
+// walk made before it) and its answers are read together.
 std::vector<ScreenWindow> PrivateDesktop::Windows()
 {
     std::vector<ScreenWindow> found;
     if (!display_) return found;
     Display* d = D(display_);
-    const Window root = DefaultRootWindow(d);
-    const Atom wmState = XInternAtom(d, "WM_STATE", False);
-    auto hasState = [&](Window w) {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        const bool has = XGetWindowProperty(d, w, wmState, 0, 2, False, AnyPropertyType, &type, &format, &count, &after,
-                                            &data) == Success &&
-                         type != None;
-        if (data) XFree(data);
-        return has;
+    xcb_connection_t* c = XGetXCBConnection(d);
+    const xcb_window_t root = static_cast<xcb_window_t>(DefaultRootWindow(d));
+    const xcb_atom_t wmState = static_cast<xcb_atom_t>(XInternAtom(d, "WM_STATE", False));
+    const xcb_atom_t netName = static_cast<xcb_atom_t>(XInternAtom(d, "_NET_WM_NAME", False));
+    const xcb_atom_t utf8 = static_cast<xcb_atom_t>(XInternAtom(d, "UTF8_STRING", False));
+    auto freeing = [](auto* reply) { return std::unique_ptr<std::remove_pointer_t<decltype(reply)>, decltype(&free)>(reply, &free); };
+
+    auto tree = freeing(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
+    if (!tree) return found;
+    const xcb_window_t* top = xcb_query_tree_children(tree.get());
+    const int count = xcb_query_tree_children_length(tree.get());
+    std::vector<xcb_get_window_attributes_cookie_t> attributes(count);
+    std::vector<xcb_get_geometry_cookie_t> geometries(count);
+    for (int i = 0; i < count; ++i) {
+        attributes[i] = xcb_get_window_attributes(c, top[i]);
+        geometries[i] = xcb_get_geometry(c, top[i]);
+    }
+    struct Shown {
+        xcb_window_t frame = 0, client = 0;
+        ScreenWindow window;
     };
-    // The client inside a window manager's frame: the first descendant with WM_STATE.
-    auto clientOf = [&](Window frame, auto&& self, int depth) -> Window {
-        if (hasState(frame)) return frame;
-        if (depth == 0) return 0;
-        Window r, p, *children = nullptr;
-        unsigned n = 0;
-        Window client = 0;
-        if (XQueryTree(d, frame, &r, &p, &children, &n)) {
-            for (unsigned i = 0; i < n && !client; ++i) client = self(children[i], self, depth - 1);
-            if (children) XFree(children);
-        }
-        return client;
+    std::vector<Shown> shown;
+    for (int i = 0; i < count; ++i) {
+        auto a = freeing(xcb_get_window_attributes_reply(c, attributes[i], nullptr));
+        auto g = freeing(xcb_get_geometry_reply(c, geometries[i], nullptr));
+        if (!a || !g || a->map_state != XCB_MAP_STATE_VIEWABLE || a->_class == XCB_WINDOW_CLASS_INPUT_ONLY) continue;
+        if (g->width < 4 || g->height < 4 || g->x + g->width <= 0 || g->y + g->height <= 0) continue;
+        Shown s;
+        s.frame = top[i];
+        s.window.popup = a->override_redirect != 0;
+        s.window.frame = Box{g->x, g->y, g->width, g->height};
+        if (s.window.popup || !withWindowManager_) s.client = top[i];
+        shown.push_back(s);
+    }
+
+    // The client inside a window manager's frame: the first window with WM_STATE among the
+    // frame and its descendants, three levels down, nearest first.
+    struct Search {
+        size_t shown;
+        xcb_window_t window;
     };
-    Window r, p, *children = nullptr;
-    unsigned n = 0;
-    if (!XQueryTree(d, root, &r, &p, &children, &n)) return found;
-    for (unsigned i = 0; i < n; ++i) {
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable || a.c_class == InputOnly) continue;
-        if (a.width < 4 || a.height < 4 || a.x + a.width <= 0 || a.y + a.height <= 0) continue;
-        ScreenWindow w;
-        w.popup = a.override_redirect != 0;
-        Window client = children[i];
-        if (!w.popup && withWindowManager_) {
-            client = clientOf(children[i], clientOf, 3);
-            if (!client) continue;   // the window manager's own windows
+    std::vector<Search> level;
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (!shown[i].client) level.push_back({i, shown[i].frame});
+    for (int depth = 0; depth <= 3 && !level.empty(); ++depth) {
+        std::vector<xcb_get_property_cookie_t> states(level.size());
+        std::vector<xcb_query_tree_cookie_t> below(level.size());
+        for (size_t k = 0; k < level.size(); ++k) {
+            states[k] = xcb_get_property(c, 0, level[k].window, wmState, XCB_GET_PROPERTY_TYPE_ANY, 0, 2);
+            if (depth < 3) below[k] = xcb_query_tree(c, level[k].window);
         }
-        XWindowAttributes c;
-        if (!XGetWindowAttributes(d, client, &c)) continue;
-        int x = 0, y = 0;
-        Window child;
-        XTranslateCoordinates(d, client, root, 0, 0, &x, &y, &child);
-        w.id = client;
-        w.name = Name(client);
-        w.box = Box{x, y, c.width, c.height};
-        w.frame = Box{a.x, a.y, a.width, a.height};
+        std::vector<Search> next;
+        for (size_t k = 0; k < level.size(); ++k) {
+            auto state = freeing(xcb_get_property_reply(c, states[k], nullptr));
+            auto sub = depth < 3 ? freeing(xcb_query_tree_reply(c, below[k], nullptr)) : freeing(static_cast<xcb_query_tree_reply_t*>(nullptr));
+            Shown& s = shown[level[k].shown];
+            if (s.client) continue;   // found at this level through an earlier window
+            if (state && state->type != XCB_NONE) {
+                s.client = level[k].window;
+                continue;
+            }
+            if (!sub) continue;
+            const xcb_window_t* children = xcb_query_tree_children(sub.get());
+            for (int j = 0; j < xcb_query_tree_children_length(sub.get()); ++j) next.push_back({level[k].shown, children[j]});
+        }
+        level = std::move(next);
+    }
+
+    std::vector<xcb_get_geometry_cookie_t> boxes(shown.size());
+    std::vector<xcb_translate_coordinates_cookie_t> places(shown.size());
+    std::vector<xcb_get_property_cookie_t> netNames(shown.size()), wmNames(shown.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const xcb_window_t w = shown[i].client;
+        if (!w) continue;   // the window manager's own windows
+        boxes[i] = xcb_get_geometry(c, w);
+        places[i] = xcb_translate_coordinates(c, w, root, 0, 0);
+        netNames[i] = xcb_get_property(c, 0, w, netName, utf8, 0, 1024);
+        wmNames[i] = xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (!shown[i].client) continue;
+        auto box = freeing(xcb_get_geometry_reply(c, boxes[i], nullptr));
+        auto place = freeing(xcb_translate_coordinates_reply(c, places[i], nullptr));
+        auto net = freeing(xcb_get_property_reply(c, netNames[i], nullptr));
+        auto wm = freeing(xcb_get_property_reply(c, wmNames[i], nullptr));
+        if (!box) continue;   // gone since the first question
+        ScreenWindow w = shown[i].window;
+        w.id = shown[i].client;
+        w.name = NameOfReplies(net.get(), wm.get());
+        w.box = Box{place ? place->dst_x : 0, place ? place->dst_y : 0, box->width, box->height};
         found.push_back(w);
     }
-    if (children) XFree(children);
     return found;
 }
 
