@@ -305,6 +305,15 @@ private:
     size_t made = 0;
 };
 
+// The name a row takes when no column names it, "Ob" and its number from 1, written into a
+// string kept from row to row: a million rows cost no string of their own each.
+void NumberedRowName(size_t number, std::string* out)
+{
+    out->assign("Ob");
+    char digits[24];
+    out->append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
 // A list of rows' objects the reader made and has not handed to the sheet: it goes with
 // its records.
 struct RowObjectsNotHandedOver {
@@ -541,7 +550,7 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
                     walkRuns.reset();
                     walkObjects.Drop();
                 } else if (row >= h) {
-                    if (!c) rowName = "Ob" + std::to_string(row - h + 1);
+                    if (!c) NumberedRowName(row - h + 1, &rowName);
                     else if (rowName.empty()) rowName = "Ob";
                     if (!walkRuns->Add(rowName)) {
                         SendCharMessage("@h ooo K", 12L);
@@ -670,7 +679,7 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
     // The second walk's rows become objects a run at a time, as the one walk's did.
     RowObjectRuns sheetRuns(objectList, fresh.get());
     auto makeObject = [&](size_t j) {
-        if (!c) objectName = "Ob" + std::to_string(j + 1);
+        if (!c) NumberedRowName(j + 1, &objectName);
         else if (objectName.empty()) objectName = "Ob";
         const bool made = sheetRuns.Add(objectName);
         objectName.clear();

@@ -7,12 +7,14 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
+#include "model/files/DelimitedFieldReader.h"
 #include "model/worksheet/DataSheet.h"
 #include "model/worksheet/SheetVariableObject.h"
 #include "tests/support/ScratchFolderTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -92,9 +94,16 @@ std::string Cells(BXDataSheet& sheet)
 std::string Names(BXDataSheet& sheet)
 {
     std::string out;
-    for (long v = 0; v < sheet.GetNumVariables(); ++v) out += (v ? "," : "") + std::string(sheet.GetPointerToVariableName(static_cast<int>(v)));
+    // Appended piece by piece: the large sheets' names would otherwise cost a string each.
+    for (long v = 0; v < sheet.GetNumVariables(); ++v) {
+        if (v) out += ',';
+        out += sheet.GetPointerToVariableName(static_cast<int>(v));
+    }
     out += " /";
-    for (long r = 0; r < sheet.GetNumObjects(); ++r) out += " " + std::string(sheet.GetPointerToObjectName(static_cast<int>(r)));
+    for (long r = 0; r < sheet.GetNumObjects(); ++r) {
+        out += ' ';
+        out += sheet.GetPointerToObjectName(static_cast<int>(r));
+    }
     return out;
 }
 
@@ -250,9 +259,12 @@ TEST_F(DelimitedTextReaderTest, FailuresLeaveNoSheetAndSayWhy)
     EXPECT_EQ(why, kDelimitedReadNotDelimited);
     // A run over the limit only past the reader's first blocks fails the import as the
     // scan of the whole file would (the walk checks the blocks as it reads them), and a
-    // preview of the first lines too; without the run the same lines read.
+    // preview of the first lines too; without the run the same lines read. The lines reach
+    // past eight of the walk's blocks and two of the preview scan's megabyte pieces.
     std::string lines;
-    while (lines.size() < (9u << 20)) lines += "1\t2\n";
+    const size_t linesSize = std::max<size_t>(8 * DelimitedFieldReader::kBlock, 2u << 20);
+    lines.reserve(linesSize + 4);
+    while (lines.size() < linesSize) lines += "1\t2\n";
     EXPECT_TRUE(ReadText(lines, Settings(), &why)) << why;
     const std::string tail = std::string(1100, 'y') + "\t3\n";
     EXPECT_FALSE(ReadText(lines + tail, Settings(), &why));
@@ -367,7 +379,9 @@ std::string Exactly(BXDataSheet& sheet)
             char cell[64];
             if (column->GetVariableSubType() == kBXSubText) {
                 const char* t = column->GetPointerToTextValue(static_cast<int32_t>(r));
-                out += " '" + std::string(t ? t : "") + "'";
+                out += " '";
+                out += t ? t : "";
+                out += '\'';
                 continue;
             }
             std::snprintf(cell, sizeof cell, " %a", column->GetDFPValue(static_cast<int32_t>(r)));
