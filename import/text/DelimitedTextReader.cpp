@@ -32,6 +32,7 @@
 #include "foundation/text/NumberText.h"
 #include "foundation/text/StringUtilities.h"
 #include "foundation/text/TextEncodings.h"
+#include "import/text/DelimitedImportRoom.h"
 #include "model/files/DelimitedFieldReader.h"
 #include "model/worksheet/DataSheet.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -236,9 +237,6 @@ struct HeldPosition {
 // Beyond this many field positions a line holds, the walk keeps nothing per position (what
 // it would keep would outweigh a wide line's own columns): the second walk stores them.
 constexpr size_t kHeldPositionsMost = size_t{1} << 20;
-// From this many rows a position's numbers are large enough to lie in pages of their own,
-// which the rows never reached leave untouched.
-constexpr long kUntouchedRoomRows = 1L << 17;
 
 // The whole pages inside bytes at start are handed back to the system (read again, they
 // would read as zeros): for room an array keeps that nothing will read.
@@ -331,6 +329,7 @@ struct RowObjectsNotHandedOver {
 } // namespace
 
 bool BXDataSheet::delimitedImportInTwoWalksForTests = false;
+long delimitedUntouchedRoomRowsInForce = kDelimitedUntouchedRoomRows;
 
 int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int tab, int comma, int semicolon,
                                      int space, int other, int consecutive, int namesRow, int namesColumn, int quote,
@@ -707,7 +706,7 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
                     // A room the first line overstated is given back when it is small (a copy
                     // of its rows); a large one's rows past the last were never touched, and
                     // the column keeps only `room` of it.
-                    if (p.slots > room + room / 32 && room < kUntouchedRoomRows) {
+                    if (p.slots > room + room / 32 && room < delimitedUntouchedRoomRowsInForce) {
                         std::unique_ptr<double[]> exact(new double[static_cast<size_t>(room)]);
                         std::copy(p.numbers.get(), p.numbers.get() + room, exact.get());
                         p.numbers.swap(exact);

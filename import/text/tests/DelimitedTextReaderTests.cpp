@@ -7,6 +7,7 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
+#include "import/text/DelimitedImportRoom.h"
 #include "model/files/DelimitedFieldReader.h"
 #include "model/worksheet/DataSheet.h"
 #include "model/worksheet/SheetVariableObject.h"
@@ -454,7 +455,15 @@ TEST_F(DelimitedTextReaderTest, OneWalkMakesTheSheetTwoWalksMake)
 // and when numbers are sparse, with gaps longer than the pages had ahead and an empty tail.
 TEST_F(DelimitedTextReaderTest, LargeColumnsOfTheOneWalkHoldEveryRowWhateverTheFirstLineSays)
 {
-    constexpr int kRows = 200000;
+    // Large is past the boundary from which a column's room lies in pages of its own: the
+    // boundary is lowered to a quarter, and so are the rows and the places of the sparse
+    // numbers, so that the file crosses it as the import's own boundary would be crossed by
+    // a file four times as long. The gaps stay longer than the pages had ahead.
+    struct LoweredBoundary {
+        LoweredBoundary() { delimitedUntouchedRoomRowsInForce = kDelimitedUntouchedRoomRows / 4; }
+        ~LoweredBoundary() { delimitedUntouchedRoomRowsInForce = kDelimitedUntouchedRoomRows; }
+    } lowered;
+    constexpr int kRows = 200000 / 4;
     for (int layout = 0; layout < 3; ++layout) {
         SCOPED_TRACE(layout == 0 ? "short first line" : layout == 1 ? "long first line" : "sparse numbers");
         std::string text;
@@ -462,7 +471,7 @@ TEST_F(DelimitedTextReaderTest, LargeColumnsOfTheOneWalkHoldEveryRowWhateverTheF
             if (layout == 0) text += r ? std::to_string(r * 1.25 - 7e4) + "," + std::to_string(r % 97) + ",t\n" : "1,2,t\n";
             if (layout == 1) text += std::to_string(r) + ",-" + std::to_string(r) + "," + (r ? "t" : std::string(300, 'w')) + "\n";
             if (layout == 2) {
-                const bool number = r == 0 || r == 5 || r == 150000 || r == 150001 || (r > 180000 && r < 180010);
+                const bool number = r == 0 || r == 5 || r == 37500 || r == 37501 || (r > 45000 && r < 45010);
                 text += (number ? std::to_string(r) : std::string()) + "," + (r % 3 ? "" : "1") + ",t\n";
             }
         }
