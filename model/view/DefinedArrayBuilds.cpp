@@ -373,7 +373,7 @@ DefinedDataArrays* BXVirtualDataBase::StartABuild(const int32_t* variables, long
 // The start both split builds share: the set with its label texts, compacted by filter,
 // activity and zoom; null when it cannot be made or no object is left.
 DefinedDataArrays* BXVirtualDataBase::StartASplitBuild(const int32_t* variables, long count, long labelTextVariable,
-                                                       int withNames, int rowsPrepared)
+                                                       int withNames, int rowsPrepared, const PreparedRowState* prepared)
 {
     DefinedDataArrays* set = StartABuild(variables, count, 0, rowsPrepared, withNames);
     if (!set) return nullptr;
@@ -381,7 +381,8 @@ DefinedDataArrays* BXVirtualDataBase::StartASplitBuild(const int32_t* variables,
         delete set;
         return nullptr;
     }
-    int compacted = set->CompactWithRespectToFiltersOnly(filterOn, ignoreZoom);
+    int compacted = rowsPrepared && prepared ? set->CompactWithRespectToFiltersOnly(filterOn, ignoreZoom, *prepared)
+                                             : set->CompactWithRespectToFiltersOnly(filterOn, ignoreZoom);
     if (compacted == 0 || compacted == -2) {
         delete set;
         return nullptr;
@@ -654,7 +655,8 @@ void BXVirtualDataBase::NameTheKeptRows(DefinedDataArrays* set)
 }
 
 DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long numberOfVariables, long groupVariable,
-                                                      long labelTextVariable, int packed, int rowsPrepared)
+                                                      long labelTextVariable, int packed, int rowsPrepared,
+                                                      const PreparedRowState* prepared)
 {
     if (!variables || numberOfVariables < 1) return nullptr;
     if (!CheckChosenVariablePositions(variables, numberOfVariables)) return nullptr;
@@ -663,7 +665,8 @@ DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long n
     const FillMarksHeld held(this, rowsPrepared != 0);
     // A packed split drops the rows' names; they are read only if the set stays unsplit.
     const int namesLater = packed == 1 && (labelTextVariable < 0 || !VariableName(labelTextVariable));
-    DefinedDataArrays* set = StartASplitBuild(variables, numberOfVariables, labelTextVariable, !namesLater, rowsPrepared);
+    DefinedDataArrays* set =
+        StartASplitBuild(variables, numberOfVariables, labelTextVariable, !namesLater, rowsPrepared, prepared);
     if (!set) return nullptr;
     auto unsplit = [this, set, namesLater]() {
         if (namesLater) NameTheKeptRows(set);
