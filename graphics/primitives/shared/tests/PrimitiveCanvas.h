@@ -9,6 +9,7 @@
 #include "app/application/ApplicationUserData.h"
 #include "app/application/HeadlessApplication.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/shared/tests/PortPixels.h"
 #include "platform/draw/Quartz.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/testing/TestFixtures.h"
@@ -18,7 +19,6 @@
 #include <cairo-pdf.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -82,41 +82,14 @@ struct PrimitiveCanvas {
     bool White(int h, int v) { return Pixel(h, v) == 0xFFFFFFu; }
     // Every pixel as 0xRRGGBB, row after row, as Pixel reads it, after one flush: for checks
     // of a whole canvas, for which Pixel would flush and find the world's surface once for
-    // each pixel. The world's surface is read directly where it is 32-bit and unscaled.
+    // each pixel.
     std::vector<uint32_t> Pixels()
     {
         Flush();
+        const PortPixels read(world);
         std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
-        cairo_surface_t* surface = GetPortSurface(world);
-        double sx = 0, sy = 0;
-        if (surface) cairo_surface_get_device_scale(surface, &sx, &sy);
-        const bool direct = surface && cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE && sx == 1 &&
-                            sy == 1 && cairo_image_surface_get_width(surface) >= width &&
-                            cairo_image_surface_get_height(surface) >= height &&
-                            (cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24 ||
-                             cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32);
-        if (!direct) {
-            for (int v = 0; v < height; ++v)
-                for (int h = 0; h < width; ++h) pixels[static_cast<size_t>(v) * width + h] = ProbePortPixel(world, h, v) & 0xFFFFFFu;
-            return pixels;
-        }
-        cairo_surface_flush(surface);
-        const bool premultiplied = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32;
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        for (int v = 0; v < height; ++v) {
-            const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(v) * stride);
-            for (int h = 0; h < width; ++h) {
-                uint32_t p = row[h] & 0xFFFFFFu;
-                if (premultiplied) {
-                    // Unpremultiplied as ProbePortPixel does; no alpha reads as 0.
-                    const uint32_t a = row[h] >> 24;
-                    const auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-                    p = a == 0 ? 0 : (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
-                }
-                pixels[static_cast<size_t>(v) * width + h] = p;
-            }
-        }
+        for (int v = 0; v < height; ++v)
+            for (int h = 0; h < width; ++h) pixels[static_cast<size_t>(v) * width + h] = read.At(h, v) & 0xFFFFFFu;
         return pixels;
     }
     void Snapshot(const char* name)
