@@ -175,6 +175,35 @@ void SectorQuotas(const NodeCandidates& c, long maxPoints, int selection, int32_
     LevelTheSectorCounts(counts, sectors, c.m - maxPoints, quota);
 }
 
+// Each sector's quota of its farthest candidates marked far away, as the walk down the sort
+// of every distance marks them (the last of each sector in that order), when they are told
+// apart by distance from those the sector keeps: then every order of the sort marks the same
+// ones. False, with nothing marked, where a tie across a sector's cut (or a distance that is
+// not a number) leaves the choice to the sort's order.
+bool DropTheFarthestWithoutSorting(NodeCandidates& c, const int32_t* quota, int sectors)
+{
+    std::vector<int32_t> pool[8];
+    for (long k = 0; k < c.m; k++) {
+        if (std::isnan(c.distance[k])) return false;
+        if (quota[c.sector[k]] > 0) pool[c.sector[k]].push_back(static_cast<int32_t>(k));
+    }
+    const auto closer = [&](int32_t a, int32_t b) { return c.distance[a] < c.distance[b]; };
+    for (int s = 0; s < sectors; s++) {
+        std::vector<int32_t>& p = pool[s];
+        const long drop = quota[s], size = static_cast<long>(p.size());
+        if (drop <= 0 || drop >= size) continue;
+        std::nth_element(p.begin(), p.begin() + (size - drop), p.end(), closer);
+        const int32_t nearestDropped = *std::min_element(p.begin() + (size - drop), p.end(), closer);
+        const int32_t farthestKept = *std::max_element(p.begin(), p.begin() + (size - drop), closer);
+        if (!(c.distance[farthestKept] < c.distance[nearestDropped])) return false;
+    }
+    for (int s = 0; s < sectors; s++) {
+        const long drop = quota[s], size = static_cast<long>(pool[s].size());
+        for (long k = std::max(0L, size - drop); k < size && drop > 0; k++) c.distance[pool[s][k]] = kFarAway;
+    }
+    return true;
+}
+
 // The kept candidates by the sort of every distance: the reference choice, whose tie order is
 // the sort's. The candidates must be in rank order.
 long SelectBySorting(NodeCandidates& c, long maxPoints, int selection)
@@ -187,6 +216,10 @@ long SelectBySorting(NodeCandidates& c, long maxPoints, int selection)
     if (selection >= 2) {
         int32_t counts[8], quota[8];
         SectorQuotas(c, maxPoints, selection, counts, quota);
+        if (DropTheFarthestWithoutSorting(c, quota, selection == 2 ? 4 : 8)) {
+            SortDPFVectorIndex(c.distance.data(), c.order.data(), static_cast<int32_t>(m));
+            return maxPoints;
+        }
         SortDPFVectorIndex(c.distance.data(), c.order.data(), static_cast<int32_t>(m));
         for (long k = m - 1; k >= 0; k--) {
             const int32_t q = c.order[k];

@@ -110,10 +110,14 @@ void Stereographics::NHSET(int row, int column, int edgeType, int on)
         SendCharMessage("NHSET: no map of this edge type");
         return;
     }
-    if (on)
+    const int was = map->GetBit(row - 1, column - 1);
+    if (on) {
         map->SetBit(row - 1, column - 1);
-    else
+        markedEdges += !was;
+    } else {
         map->ClearBit(row - 1, column - 1);
+        markedEdges -= was;
+    }
 }
 
 void Stereographics::PLOTX(GraphicsPort* port, double x, double y, int command)
@@ -267,6 +271,7 @@ int Stereographics::TraceTheLevel(GraphicsPort* port, double level, int labelCon
 {
     rowCrossingMap->ZeroFlagMap();
     columnCrossingMap->ZeroFlagMap();
+    markedEdges = 0;
     long marked = 0;
     for (const CountedEdge& edge : edges) {
         const int r = edge.row, c = edge.column;
@@ -293,16 +298,22 @@ int Stereographics::TraceTheLevel(GraphicsPort* port, double level, int labelCon
         SendCharMessage("XX BS");
         return 0;
     }
-    // The scan reads the maps directly: its rows and columns are inside the grid.
+    // The scan reads the maps' words directly: its rows and columns are inside the grid.
+    // Tracing only clears marks, so once none is left the rest of the scan would find none.
+    const auto markedIn = [](const FlagMap* map, int32_t x, int32_t y) {
+        const int64_t bit = static_cast<int64_t>(x) + static_cast<int64_t>(y) * map->width;
+        return (map->data[bit / 32] >> (bit % 32)) & 1u;
+    };
     const int sides = std::min(gridRows, gridColumns);
-    for (int s = 1; s <= sides && marked > 0; ++s) {
+    for (int s = 1; s <= sides && marked > 0 && markedEdges > 0; ++s) {
         const int h = s / 2;
         const int row = s % 2 ? h + 1 : gridRows - h + 1;
         const int column = s % 2 ? h + 1 : gridColumns - h + 1;
-        for (int j = std::min(gridColumns + 1 - column, column); j <= std::max(gridColumns + 1 - column, column); ++j)
-            if (rowCrossingMap->GetBit(row - 1, j - 1)) Stereo_DO_CONTOUR(port, row, j, 1, 1, xs.data(), ys.data(), marked, labelContours, colour);
-        for (int i = std::min(gridRows + 1 - row, row); i <= std::max(gridRows + 1 - row, row); ++i)
-            if (columnCrossingMap->GetBit(i - 1, column - 1)) Stereo_DO_CONTOUR(port, i, column, 2, 1, xs.data(), ys.data(), marked, labelContours, colour);
+        for (int j = std::min(gridColumns + 1 - column, column);
+             j <= std::max(gridColumns + 1 - column, column) && markedEdges > 0; ++j)
+            if (markedIn(rowCrossingMap, row - 1, j - 1)) Stereo_DO_CONTOUR(port, row, j, 1, 1, xs.data(), ys.data(), marked, labelContours, colour);
+        for (int i = std::min(gridRows + 1 - row, row); i <= std::max(gridRows + 1 - row, row) && markedEdges > 0; ++i)
+            if (markedIn(columnCrossingMap, i - 1, column - 1)) Stereo_DO_CONTOUR(port, i, column, 2, 1, xs.data(), ys.data(), marked, labelContours, colour);
     }
     return 1;
 }

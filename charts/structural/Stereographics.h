@@ -259,6 +259,9 @@ private:
     double** densityGrid = nullptr;
     FlagMap* rowCrossingMap = nullptr;
     FlagMap* columnCrossingMap = nullptr;
+    // The edges marked in the two maps now: the scan for a level's next contour stops once
+    // its contours have cleared them all.
+    long markedEdges = 0;
     int32_t gridRows = 91;
     int32_t gridColumns = 361;
     double centralLongitude = 0;

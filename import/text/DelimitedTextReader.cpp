@@ -32,6 +32,7 @@
 #include "foundation/text/NumberText.h"
 #include "foundation/text/StringUtilities.h"
 #include "foundation/text/TextEncodings.h"
+#include "import/text/DelimitedImportSizes.h"
 #include "model/files/DelimitedFieldReader.h"
 #include "model/worksheet/DataSheet.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -236,9 +237,6 @@ struct HeldPosition {
 // Beyond this many field positions a line holds, the walk keeps nothing per position (what
 // it would keep would outweigh a wide line's own columns): the second walk stores them.
 constexpr size_t kHeldPositionsMost = size_t{1} << 20;
-// From this many rows a position's numbers are large enough to lie in pages of their own,
-// which the rows never reached leave untouched.
-constexpr long kUntouchedRoomRows = 1L << 17;
 
 // The whole pages inside bytes at start are handed back to the system (read again, they
 // would read as zeros): for room an array keeps that nothing will read.
@@ -265,7 +263,7 @@ public:
         starts.push_back(texts.size());
         texts.append(name);
         lengths.push_back(name.size());
-        return starts.size() < kRun || Flush();
+        return starts.size() < delimitedRowObjectRunInForce || Flush();
     }
     bool Flush()
     {
@@ -295,7 +293,6 @@ public:
     size_t Made() const { return made; }
 
 private:
-    static constexpr size_t kRun = 16384;
     SearchableBxNamedObjectList* list;
     const ObjectParameters* fresh;
     std::string texts;
@@ -304,6 +301,15 @@ private:
     std::vector<ObjectParameters*> records;
     size_t made = 0;
 };
+
+// The name a row takes when no column names it, "Ob" and its number from 1, written into a
+// string kept from row to row: a million rows cost no string of their own each.
+void NumberedRowName(size_t number, std::string* out)
+{
+    out->assign("Ob");
+    char digits[24];
+    out->append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
 
 // A list of rows' objects the reader made and has not handed to the sheet: it goes with
 // its records.
@@ -322,6 +328,8 @@ struct RowObjectsNotHandedOver {
 } // namespace
 
 bool BXDataSheet::delimitedImportInTwoWalksForTests = false;
+long delimitedUntouchedRoomRowsInForce = kDelimitedUntouchedRoomRows;
+size_t delimitedRowObjectRunInForce = kDelimitedRowObjectRun;
 
 int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int tab, int comma, int semicolon,
                                      int space, int other, int consecutive, int namesRow, int namesColumn, int quote,
@@ -541,7 +549,7 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
                     walkRuns.reset();
                     walkObjects.Drop();
                 } else if (row >= h) {
-                    if (!c) rowName = "Ob" + std::to_string(row - h + 1);
+                    if (!c) NumberedRowName(row - h + 1, &rowName);
                     else if (rowName.empty()) rowName = "Ob";
                     if (!walkRuns->Add(rowName)) {
                         SendCharMessage("@h ooo K", 12L);
@@ -670,7 +678,7 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
     // The second walk's rows become objects a run at a time, as the one walk's did.
     RowObjectRuns sheetRuns(objectList, fresh.get());
     auto makeObject = [&](size_t j) {
-        if (!c) objectName = "Ob" + std::to_string(j + 1);
+        if (!c) NumberedRowName(j + 1, &objectName);
         else if (objectName.empty()) objectName = "Ob";
         const bool made = sheetRuns.Add(objectName);
         objectName.clear();
@@ -698,7 +706,7 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
                     // A room the first line overstated is given back when it is small (a copy
                     // of its rows); a large one's rows past the last were never touched, and
                     // the column keeps only `room` of it.
-                    if (p.slots > room + room / 32 && room < kUntouchedRoomRows) {
+                    if (p.slots > room + room / 32 && room < delimitedUntouchedRoomRowsInForce) {
                         std::unique_ptr<double[]> exact(new double[static_cast<size_t>(room)]);
                         std::copy(p.numbers.get(), p.numbers.get() + room, exact.get());
                         p.numbers.swap(exact);

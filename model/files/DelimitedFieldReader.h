@@ -130,13 +130,15 @@ public:
         return Collect(field, endsLine, blank);
     }
 
-private:
     // 256 KB: the block lives through the whole walk, so its size is part of an import's
     // peak. It is filled by direct reads of the file, without the file's own read-ahead
     // window (a read of less than a megabyte would go through a window of up to 4 MB made
     // beside the block: why a 1 MB block once measured worse than 1.5 MB). A field is at most
-    // kMaximumTextValueLength bytes, an eighth of it.
+    // kMaximumTextValueLength bytes, an eighth of it. Public so that tests can size a file
+    // to reach past the first blocks.
     static constexpr size_t kBlock = 256u << 10;
+
+private:
     static constexpr size_t kLongestInPlace = kMaximumTextValueLength;
 
     int IsDelimiter(int c) const

@@ -38,6 +38,7 @@ class FlagMap;
 class FormulaRunValues;
 class KeptArrayBuilds;
 struct KeptArrayBuildState;
+struct PreparedRowState;
 class SearchableBxNamedObjectList;
 class VoidPointerStack;
 struct ExecVarStat;
@@ -559,8 +560,9 @@ private:
     // 0 when it cannot be kept (see KeptArrayBuilds.h).
     int DescribeAKeptSplitBuild(const int32_t* variables, long count, long groupVariable, KeptArrayBuildState* state);
     // PrepareTheRowsForAnArrayBuild as a split's fills leave the rows: their out-of-range
-    // marks stay.
-    void PrepareTheRowsForASplitBuild(KeptArrayBuildState* state);
+    // marks stay. flags: each row's flags then, one entry a row of the view (0 for a row
+    // without a record), for the compaction that follows.
+    void PrepareTheRowsForASplitBuild(KeptArrayBuildState* state, std::vector<uint16_t>* flags);
     int lendingKeptBuilds = 0;   // the build under way is for a reader that changes nothing
     int lentLastBuild = 0;       // and it was answered with a set the view keeps
 public:
@@ -586,11 +588,14 @@ public:
                                                                        long groupVariable, long labelTextVariable,
                                                                        int* lent);
 private:
-    // rowsPrepared: the caller ran the filter and marked the rows (PrepareTheRowsForASplitBuild).
+    // rowsPrepared: the caller ran the filter and marked the rows (PrepareTheRowsForASplitBuild),
+    // reading their state into `prepared` when given.
     DefinedDataArrays* StartASplitBuild(const int32_t* variables, long count, long labelTextVariable,
-                                        int withNames = 1, int rowsPrepared = 0);
+                                        int withNames = 1, int rowsPrepared = 0,
+                                        const PreparedRowState* prepared = nullptr);
     DefinedDataArrays* SplitByVariable(int32_t* variables, long numberOfVariables, long groupVariable,
-                                       long labelTextVariable, int packed, int rowsPrepared = 0);
+                                       long labelTextVariable, int packed, int rowsPrepared = 0,
+                                       const PreparedRowState* prepared = nullptr);
     // The names of a set's rows, for a set started without them.
     void NameTheKeptRows(DefinedDataArrays* set);
     int ApplyLabelTexts(DefinedDataArrays* set, long labelTextVariable);
@@ -610,7 +615,8 @@ private:
     // block; equal texts share one pointer), which the caller then owns with the array.
     char** CategoryTextsOfAllObjects(long variable, AxisPropertyItem* axis, int* made, char** pool);
     // As above, with each object's number among the distinct pooled texts in *textIds
-    // (when *made is 2; empty otherwise).
+    // (when *made is 2; empty otherwise). Pooled texts are then given once each, in the
+    // order of their numbers (texts[(*textIds)[j]] is object j's), not once an object.
     char** CategoryTextsOfAllObjects(long variable, AxisPropertyItem* axis, int* made, char** pool,
                                      std::vector<int32_t>* textIds);
     // The number a category text of the object is formed from (its value, in the

@@ -373,7 +373,7 @@ DefinedDataArrays* BXVirtualDataBase::StartABuild(const int32_t* variables, long
 // The start both split builds share: the set with its label texts, compacted by filter,
 // activity and zoom; null when it cannot be made or no object is left.
 DefinedDataArrays* BXVirtualDataBase::StartASplitBuild(const int32_t* variables, long count, long labelTextVariable,
-                                                       int withNames, int rowsPrepared)
+                                                       int withNames, int rowsPrepared, const PreparedRowState* prepared)
 {
     DefinedDataArrays* set = StartABuild(variables, count, 0, rowsPrepared, withNames);
     if (!set) return nullptr;
@@ -381,7 +381,8 @@ DefinedDataArrays* BXVirtualDataBase::StartASplitBuild(const int32_t* variables,
         delete set;
         return nullptr;
     }
-    int compacted = set->CompactWithRespectToFiltersOnly(filterOn, ignoreZoom);
+    int compacted = rowsPrepared && prepared ? set->CompactWithRespectToFiltersOnly(filterOn, ignoreZoom, *prepared)
+                                             : set->CompactWithRespectToFiltersOnly(filterOn, ignoreZoom);
     if (compacted == 0 || compacted == -2) {
         delete set;
         return nullptr;
@@ -654,7 +655,8 @@ void BXVirtualDataBase::NameTheKeptRows(DefinedDataArrays* set)
 }
 
 DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long numberOfVariables, long groupVariable,
-                                                      long labelTextVariable, int packed, int rowsPrepared)
+                                                      long labelTextVariable, int packed, int rowsPrepared,
+                                                      const PreparedRowState* prepared)
 {
     if (!variables || numberOfVariables < 1) return nullptr;
     if (!CheckChosenVariablePositions(variables, numberOfVariables)) return nullptr;
@@ -663,7 +665,8 @@ DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long n
     const FillMarksHeld held(this, rowsPrepared != 0);
     // A packed split drops the rows' names; they are read only if the set stays unsplit.
     const int namesLater = packed == 1 && (labelTextVariable < 0 || !VariableName(labelTextVariable));
-    DefinedDataArrays* set = StartASplitBuild(variables, numberOfVariables, labelTextVariable, !namesLater, rowsPrepared);
+    DefinedDataArrays* set =
+        StartASplitBuild(variables, numberOfVariables, labelTextVariable, !namesLater, rowsPrepared, prepared);
     if (!set) return nullptr;
     auto unsplit = [this, set, namesLater]() {
         if (namesLater) NameTheKeptRows(set);
@@ -688,8 +691,9 @@ DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long n
         if (!rows)
             for (long r = 0; r < kept; ++r) category[r] = -1;
         if (made == 2) {
-            // Pooled texts: a row's text is that of its text number, so each number is
-            // looked at once: kUnseen, kEmpty, or the category it opened.
+            // Pooled texts: a row's text is that of its text number (texts holds each
+            // number's text), so each number is looked at once: kUnseen, kEmpty, or the
+            // category it opened.
             constexpr int32_t kUnseen = -1, kEmpty = -2;
             std::vector<int32_t> categoryOfText;
             for (long r = 0; rows && r < kept; ++r) {
@@ -698,7 +702,7 @@ DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long n
                 if (t >= categoryOfText.size()) categoryOfText.resize(t + 1, kUnseen);
                 int32_t c = categoryOfText[t];
                 if (c == kUnseen) {
-                    char* text = texts[j];
+                    char* text = texts[t];
                     if (!text || !text[0]) {
                         c = kEmpty;
                     } else {

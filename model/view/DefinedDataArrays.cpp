@@ -296,19 +296,19 @@ void DefinedDataArrays::GetGrandStatisticsValue(long* count, double* sumOut, dou
 
 // kind 0: the full keep test; 1: filter, activity and zoom only; 2: defined in every variable.
 int DefinedDataArrays::Compact(int kind, int mode, int applyFilter, int ignoreZoom, unsigned char* objectFlags,
-                               long labelVariable)
+                               long labelVariable, const PreparedRowState* prepared)
 {
     // One loop for each kind, its tests of the kind settled when it is compiled.
     switch (kind) {
-    case 0: return CompactOfKind<0>(mode, applyFilter, ignoreZoom, objectFlags, labelVariable);
-    case 1: return CompactOfKind<1>(mode, applyFilter, ignoreZoom, objectFlags, labelVariable);
-    default: return CompactOfKind<2>(mode, applyFilter, ignoreZoom, objectFlags, labelVariable);
+    case 0: return CompactOfKind<0>(mode, applyFilter, ignoreZoom, objectFlags, labelVariable, prepared);
+    case 1: return CompactOfKind<1>(mode, applyFilter, ignoreZoom, objectFlags, labelVariable, prepared);
+    default: return CompactOfKind<2>(mode, applyFilter, ignoreZoom, objectFlags, labelVariable, prepared);
     }
 }
 
 template <int Kind>
 int DefinedDataArrays::CompactOfKind(int mode, int applyFilter, int ignoreZoom, unsigned char* objectFlags,
-                                     long labelVariable)
+                                     long labelVariable, const PreparedRowState* prepared)
 {
     constexpr int kind = Kind;
     if (!arrays || numberOfObjects < 1 || numberOfVariables < 1) return 0;
@@ -322,19 +322,23 @@ int DefinedDataArrays::CompactOfKind(int mode, int applyFilter, int ignoreZoom, 
     const long last = numberOfVariables - 1;
     int someFilteredOut = 0;
     int someOutsideZoom = 0;
-    uint64_t rowState = 0;
+    // Rows whose state the caller read give their flags from its list, and the sum over them
+    // is the caller's, corrected for the dropped rows whose bits the compaction moves: a kept
+    // row's record is then never read.
+    const uint16_t* given = kind == 1 && prepared && prepared->flags && prepared->rows == n ? prepared->flags : nullptr;
+    uint64_t rowState = given ? prepared->sum : 0;
     long kept = 0;
     // The records are read ahead: each row's flags are a read from memory far from the last.
     constexpr long kAhead = 16;
-    if (objectList && kind != 2)
+    if (objectList && kind != 2 && !given)
         for (long j = 0; j < std::min(n, kAhead); ++j)
             if (objectList[j]) __builtin_prefetch(objectList[j], 1);
     for (long j = 0; j < n; ++j) {
         ObjectParameters* r = objectList ? objectList[j] : nullptr;
-        if (objectList && kind != 2 && j + kAhead < n && objectList[j + kAhead])
+        if (objectList && kind != 2 && !given && j + kAhead < n && objectList[j + kAhead])
             __builtin_prefetch(objectList[j + kAhead], 1);
         // The record's flags read once (the tests of a record that is there are these bits).
-        const uint16_t flags = r && kind != 2 ? GetObjectFlags(r) : 0;
+        const uint16_t flags = r && kind != 2 ? (given ? given[j] : GetObjectFlags(r)) : 0;
         const bool filteredOut = (flags & kObjectFilteredOutBit) != 0, active = (flags & kObjectActiveBit) != 0,
                    zoomed = (flags & kObjectZoomedSubsetBit) != 0;
         if (r && kind != 2) {
@@ -377,8 +381,13 @@ int DefinedDataArrays::CompactOfKind(int mode, int applyFilter, int ignoreZoom, 
         }
         if (!keep && r) SynchronizeSelectedAndLastSelectedFlag(r);
         // A kept row's bits are still those read above; only a dropped row's may have moved.
-        if (r && kind != 2)
-            rowState += RowStateTermOfArrayBuilds(keep ? flags : GetObjectFlags(r), static_cast<uint64_t>(j));
+        if (r && kind != 2) {
+            if (!given)
+                rowState += RowStateTermOfArrayBuilds(keep ? flags : GetObjectFlags(r), static_cast<uint64_t>(j));
+            else if (!keep)
+                rowState += RowStateTermOfArrayBuilds(GetObjectFlags(r), static_cast<uint64_t>(j)) -
+                            RowStateTermOfArrayBuilds(flags, static_cast<uint64_t>(j));
+        }
         if (!keep) continue;
         if (kept != j) {
             for (long v = 0; v <= last; ++v) arrays[v][kept] = arrays[v][j];
@@ -428,6 +437,11 @@ int DefinedDataArrays::CompactWithRespectToEveryThing(int mode, int applyFilter,
 int DefinedDataArrays::CompactWithRespectToFiltersOnly(int filterState, int ignoreZoom)
 {
     return Compact(1, 0, filterState, ignoreZoom, nullptr, -1);
+}
+
+int DefinedDataArrays::CompactWithRespectToFiltersOnly(int filterState, int ignoreZoom, const PreparedRowState& prepared)
+{
+    return Compact(1, 0, filterState, ignoreZoom, nullptr, -1, &prepared);
 }
 
 int DefinedDataArrays::CompactToDefinedOnly() { return Compact(2, 0, 0, 1, nullptr, -1); }

@@ -29,6 +29,15 @@ struct DefinedTriangleCorners {
 // every value of every redraw).
 inline int IsDefinedArrayValue(double value) { return value != UNDEFINED_VALUE && std::isfinite(value); }
 
+// What a caller that marked every row just before a build (the view's
+// PrepareTheRowsForASplitBuild) read of the rows: each row's flags as GetObjectFlags gives
+// them (0 for a row without a record) and the sum of RowStateTermOfArrayBuilds over them.
+struct PreparedRowState {
+    const uint16_t* flags = nullptr;
+    long rows = 0;
+    uint64_t sum = 0;
+};
+
 class DefinedDataArrays {
 public:
     // *instruction 1: with object list and names, 0: without; 1 on success, 0 on failure.
@@ -83,6 +92,10 @@ public:
     int CompactWithRespectToEveryThing(int mode, int applyFilter, int ignoreZoom, unsigned char* objectFlags,
                                        long labelVariable);
     int CompactWithRespectToFiltersOnly(int filterState, int ignoreZoom);
+    // The same with the rows' state as the caller read it while nothing has changed it since
+    // (one flags entry a row of the set, in its order): a kept row's record is not read.
+    // Without such state for every row of the set, as above.
+    int CompactWithRespectToFiltersOnly(int filterState, int ignoreZoom, const PreparedRowState& prepared);
     int CompactToDefinedOnly();
     int BuildArrayIndexList();
     int AllVariablesHaveMoreThanZerodefined();
@@ -168,9 +181,11 @@ public:
     int GetTheRowStateOfTheCompaction(uint64_t* sum, int* someFilteredOut, int* someOutsideZoom) const;
 
 private:
-    int Compact(int kind, int mode, int applyFilter, int ignoreZoom, unsigned char* objectFlags, long labelVariable);
+    int Compact(int kind, int mode, int applyFilter, int ignoreZoom, unsigned char* objectFlags, long labelVariable,
+                const PreparedRowState* prepared = nullptr);
     template <int Kind>
-    int CompactOfKind(int mode, int applyFilter, int ignoreZoom, unsigned char* objectFlags, long labelVariable);
+    int CompactOfKind(int mode, int applyFilter, int ignoreZoom, unsigned char* objectFlags, long labelVariable,
+                      const PreparedRowState* prepared);
     int SplitIntoSlots(const int32_t* slot, long slots, char** names, int32_t* occurrences, long categories);
     // The arrays of a split: slot s of variable v at v * slots + s, each of `length`
     // undefined values, with its variable's index and name.

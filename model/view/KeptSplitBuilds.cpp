@@ -11,6 +11,7 @@
 #include "model/worksheet/DataSheet.h"
 #include "model/worksheet/SheetVariableObject.h"
 
+#include <algorithm>
 #include <vector>
 
 int BXVirtualDataBase::DescribeAKeptSplitBuild(const int32_t* variables, long count, long groupVariable,
@@ -65,18 +66,24 @@ int BXVirtualDataBase::DescribeAKeptSplitBuild(const int32_t* variables, long co
     return m == state->members.size() ? 1 : 0;
 }
 
-void BXVirtualDataBase::PrepareTheRowsForASplitBuild(KeptArrayBuildState* state)
+void BXVirtualDataBase::PrepareTheRowsForASplitBuild(KeptArrayBuildState* state, std::vector<uint16_t>* flags)
 {
     const bool wasDeferring = deferFilterMarkClearing;
     deferFilterMarkClearing = true;
     RunTheViewersFilter();
     deferFilterMarkClearing = wasDeferring;
+    // The walk that marks the rows reads every row's state anyway: it is kept for the
+    // compaction, which then reads no kept row's record (a record is a read far from the last).
+    flags->assign(static_cast<size_t>(std::max<long>(GetTheNumberOfObjects(), 0)), 0);
     uint64_t sum = 0;
     long at = 0;
     for (int i = 0; i < sheetCount; ++i) {
         if (!IsSheetCounted(i) || !sheets[i]) continue;
-        sum += sheets[i]->MarkEveryRowForAnArrayBuild(at, false);
-        at += sheets[i]->GetNumObjects();
+        const long rows = sheets[i]->GetNumObjects();
+        const size_t room = at < 0 || static_cast<size_t>(at) >= flags->size() ? 0 : flags->size() - static_cast<size_t>(at);
+        sum += sheets[i]->MarkEveryRowForAnArrayBuild(at, false, room ? flags->data() + at : nullptr,
+                                                      std::min(room, static_cast<size_t>(std::max(rows, 0L))));
+        at += rows;
     }
     state->rowState = sum;
 }
@@ -93,14 +100,17 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariablePacked
     // Label texts are the rows' names, which a packed split drops.
     if (!lent || labelTextVariable >= 0 || !DescribeAKeptSplitBuild(variables, numberOfVariables, groupVariable, &state))
         return SplitByVariable(variables, numberOfVariables, groupVariable, labelTextVariable, 1);
-    PrepareTheRowsForASplitBuild(&state);
+    std::vector<uint16_t> flags;
+    PrepareTheRowsForASplitBuild(&state, &flags);
     const int wasLending = lendingKeptBuilds;
     lendingKeptBuilds = 1;
     lentLastBuild = 0;
     DefinedDataArrays* set = CopyAKeptArrayBuild(state);
     if (!set) {
         lendingKeptBuilds = 0;
-        set = SplitByVariable(variables, numberOfVariables, groupVariable, labelTextVariable, 1, 1);
+        // The rows are as the marking left them: nothing between changes a row's state.
+        const PreparedRowState prepared{flags.data(), static_cast<long>(flags.size()), state.rowState};
+        set = SplitByVariable(variables, numberOfVariables, groupVariable, labelTextVariable, 1, 1, &prepared);
         lendingKeptBuilds = 1;
         // A split that found no category is the unsplit set: made afresh each time.
         if (set && set->GetPointerToCatNameList()) KeepTheArrayBuild(&state, set);

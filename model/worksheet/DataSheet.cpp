@@ -449,7 +449,8 @@ long BXDataSheet::ChangeFlagsOfAllRows(uint16_t clear, uint16_t set)
     return withoutRecord;
 }
 
-uint64_t BXDataSheet::MarkEveryRowForAnArrayBuild(long firstRow, bool clearOutOfRange)
+uint64_t BXDataSheet::MarkEveryRowForAnArrayBuild(long firstRow, bool clearOutOfRange, uint16_t* flagsOfRows,
+                                                  std::size_t rows)
 {
     const auto clear = static_cast<uint16_t>(deferredClear | (clearOutOfRange ? kObjectOutOfValueRangeBit : 0));
     deferredClear = 0;
@@ -459,9 +460,10 @@ uint64_t BXDataSheet::MarkEveryRowForAnArrayBuild(long firstRow, bool clearOutOf
     rowState.Follow();
     uint64_t sum = 0;
     rowState.ChangeRecordBitsOfEveryRow(static_cast<uint16_t>(clear & ~kObjectBitsInColumns), kObjectUsedInDiagramBit,
-                                        [firstRow, &sum](std::size_t row, uint16_t flags) {
+                                        [firstRow, &sum, flagsOfRows, rows](std::size_t row, uint16_t flags) {
                                             sum += RowStateTermOfArrayBuilds(
                                                 flags, static_cast<uint64_t>(firstRow) + row);
+                                            if (flagsOfRows && row < rows) flagsOfRows[row] = flags;
                                         });
     return sum;
 }

@@ -95,8 +95,30 @@ double IntegrateAdaptively(F f, double a, double b, double relative, double abso
     return total;
 }
 
-// The nodes and weights of the 10-point Gauss-Legendre rule on each of `panels` equal panels
-// of [a, b], appended to x and w.
+// The non-negative nodes and their weights of the 10-point Gauss-Legendre rule on [-1, 1].
+inline constexpr double kLegendre10Nodes[5] = {0.148874338981631210884826001130, 0.433395394129247190799265943166,
+                                               0.679409568299024406234327365115, 0.865063366688984510732096688424,
+                                               0.973906528517171720077964012085};
+inline constexpr double kLegendre10Weights[5] = {0.295524224714752870173892994651, 0.269266719309996355091226921569,
+                                                 0.219086362515982043995534934228, 0.149451349150580593145776339658,
+                                                 0.066671344308688137593568809893};
+
+// Calls f(x, w) for each node and weight of the 10-point Gauss-Legendre rule on each of
+// `panels` equal panels of [a, b], panel by panel: for a rule made afresh at every call of an
+// integrand, without the arrays.
+template <typename F>
+void ForEachCompositeGaussLegendreNode(double a, double b, int panels, F f)
+{
+    if (panels < 1 || !(b > a)) return;
+    const double width = (b - a) / panels;
+    for (int p = 0; p < panels; p++) {
+        const double centre = a + (p + 0.5) * width, half = 0.5 * width;
+        for (int j = 0; j < 5; j++)
+            for (double side : {-1.0, 1.0}) f(centre + side * half * kLegendre10Nodes[j], half * kLegendre10Weights[j]);
+    }
+}
+
+// The same nodes and weights appended to x and w.
 void CompositeGaussLegendre(double a, double b, int panels, std::vector<double>* x, std::vector<double>* w);
 
 }  // namespace quadrature

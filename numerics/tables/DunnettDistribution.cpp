@@ -34,16 +34,19 @@ double KnownScaleTail(double a, double m)
         return out >= 1 ? 1.0 : tailarithmetic::OneLessPowerOfComplement(out, m);
     };
     const DunnettNodes& n = DunnettNodeSet();
+    const double* const y = n.y.data();
+    const double* const weight = n.weight.data();
     double sum = 0;
-    for (size_t i = 0; i < n.y.size(); i++) sum += n.weight[i] * outside(n.y[i]);
+    for (size_t i = 0, count = n.y.size(); i < count; i++) sum += weight[i] * outside(y[i]);
     // A wide interval's tail lives about y = a / 2 (phi(y) Phi(y - a) peaks there): past
-    // y = 9 it needs more of the line. Beyond a = 80 the whole tail is below e^-1600.
-    if (a > 2 && a <= 80) {
-        std::vector<double> y, weight;
-        quadrature::CompositeGaussLegendre(9, 0.5 * a + 8, static_cast<int>(std::ceil(0.5 * a - 1)), &y, &weight);
-        for (size_t i = 0; i < y.size(); i++)
-            sum += 2 * 0.3989422804014327 * weight[i] * std::exp(-0.5 * y[i] * y[i]) * outside(y[i]);
-    }
+    // y = 9 it needs more of the line. Beyond a = 80 the whole tail is below e^-1600. The
+    // rule depends on a, so it is walked node by node rather than made into arrays: this
+    // runs for every point of every scale integral.
+    if (a > 2 && a <= 80)
+        quadrature::ForEachCompositeGaussLegendreNode(
+            9, 0.5 * a + 8, static_cast<int>(std::ceil(0.5 * a - 1)), [&](double yi, double wi) {
+                sum += 2 * 0.3989422804014327 * wi * std::exp(-0.5 * yi * yi) * outside(yi);
+            });
     return std::fmin(1.0, sum);
 }
 

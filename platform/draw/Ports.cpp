@@ -204,39 +204,47 @@ std::string TextFromQuickDrawBytes(const unsigned char* bytes, size_t length) {
 
 namespace {
 
+// Whether the n pixels from `pixels` on are all 0: the first is 0 and every byte equals the
+// next. The library's comparison does the walk, so a checked or unoptimised build looks at a
+// row as fast as a release one instead of pixel by pixel (a dialog's pane change resizes its
+// store a step at a time and looks at every row of it on each step).
+bool BlankPixels(const uint32_t* pixels, int n) {
+    if (n <= 0) return true;
+    if (pixels[0] != 0) return false;
+    const unsigned char* bytes = (const unsigned char*)pixels;
+    return std::memcmp(bytes, bytes + 1, (size_t)n * 4 - 1) == 0;
+}
+
 // The rectangle of an image surface's pixels that are not 0, in device pixels; false when
 // every pixel is 0. The first and last inked rows are found from either end; between them
 // each row is looked at only outside the columns already known to be inked, so a store
-// inked to its edges costs a few rows, not its whole area.
+// inked to its edges costs a few rows, not its whole area; a row blank outside them is
+// passed over in one comparison.
 bool InkedBounds(cairo_surface_t* surface, int* left, int* top, int* right, int* bottom) {
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface), height = cairo_image_surface_get_height(surface);
     const int width = cairo_image_surface_get_width(surface);
     auto line = [&](int y) { return (const uint32_t*)(data + (size_t)y * stride); };
-    auto blank = [&](int y) {
-        const uint32_t* pixels = line(y);
-        uint32_t any = 0;
-        for (int x = 0; x < width; ++x) any |= pixels[x];
-        return any == 0;
-    };
     int first = 0;
-    while (first < height && blank(first)) ++first;
+    while (first < height && BlankPixels(line(first), width)) ++first;
     if (first == height) return false;
     int last = height - 1;
-    while (blank(last)) --last;
+    while (BlankPixels(line(last), width)) --last;
     int from = width, to = -1;
     for (int y = first; y <= last && (from > 0 || to < width - 1); ++y) {
         const uint32_t* pixels = line(y);
-        for (int x = 0; x < from; ++x)
-            if (pixels[x]) {
-                from = x;
-                break;
-            }
-        for (int x = width - 1; x > to; --x)
-            if (pixels[x]) {
-                to = x;
-                break;
-            }
+        if (!BlankPixels(pixels, from))
+            for (int x = 0; x < from; ++x)
+                if (pixels[x]) {
+                    from = x;
+                    break;
+                }
+        if (!BlankPixels(pixels + to + 1, width - 1 - to))
+            for (int x = width - 1; x > to; --x)
+                if (pixels[x]) {
+                    to = x;
+                    break;
+                }
     }
     *left = from;
     *right = to;

@@ -57,18 +57,35 @@ CGImageRef CGImageCreate(size_t width, size_t height, size_t bpc, size_t bpp, si
     unsigned char* out = cairo_image_surface_get_data(surface);
     int ostride = cairo_image_surface_get_stride(surface);
     const unsigned char* in = (const unsigned char*)provider->data;
-    for (size_t y = 0; y < height; ++y) {
-        const unsigned char* row = in + y * bytesPerRow;
-        uint32_t* orow = (uint32_t*)(out + y * (size_t)ostride);
-        for (size_t x = 0; x < width; ++x) {
-            double comp[4];
-            const unsigned char* p = row + x * pixelBytes;
-            if (bpc == 8) {
-                unsigned char b[4];
-                std::memcpy(b, p, 4);
-                if (order == kCGBitmapByteOrder32Little) std::reverse(b, b + 4);
-                for (int i = 0; i < 4; ++i) comp[i] = b[i] / 255.0;
-            } else {
+    if (bpc == 8) {
+        // Eight-bit components in whole numbers: the same bytes as the conversion through
+        // fractions that sixteen-bit ones take below (a component scaled to 0..1 and back
+        // lands on itself, and a product of two is never halfway between two bytes), at a
+        // fraction of its cost per pixel; an icon drawn in a control comes here on every redraw.
+        const bool little = order == kCGBitmapByteOrder32Little;
+        for (size_t y = 0; y < height; ++y) {
+            const unsigned char* p = in + y * bytesPerRow;
+            uint32_t* orow = (uint32_t*)(out + y * (size_t)ostride);
+            for (size_t x = 0; x < width; ++x, p += 4) {
+                const uint32_t c0 = little ? p[3] : p[0], c1 = little ? p[2] : p[1], c2 = little ? p[1] : p[2],
+                               c3 = little ? p[0] : p[3];
+                uint32_t a = alphaFirst ? c0 : c3, r = alphaFirst ? c1 : c0, g = alphaFirst ? c2 : c1, b = alphaFirst ? c3 : c2;
+                if (!hasAlpha) a = 255;
+                if (!premultiplied) {
+                    r = (r * a + 127) / 255; g = (g * a + 127) / 255; b = (b * a + 127) / 255;
+                } else {
+                    r = std::min(r, a); g = std::min(g, a); b = std::min(b, a);
+                }
+                orow[x] = (a << 24) | (r << 16) | (g << 8) | b;
+            }
+        }
+    } else {
+        for (size_t y = 0; y < height; ++y) {
+            const unsigned char* row = in + y * bytesPerRow;
+            uint32_t* orow = (uint32_t*)(out + y * (size_t)ostride);
+            for (size_t x = 0; x < width; ++x) {
+                double comp[4];
+                const unsigned char* p = row + x * pixelBytes;
                 for (int i = 0; i < 4; ++i) {
                     uint16_t v;
                     std::memcpy(&v, p + 2 * i, 2);
@@ -76,21 +93,21 @@ CGImageRef CGImageCreate(size_t width, size_t height, size_t bpc, size_t bpp, si
                     if (!little) v = (uint16_t)((v >> 8) | (v << 8));  // big-endian components by default
                     comp[i] = v / 65535.0;
                 }
+                double a, r, g, b;
+                if (alphaFirst) {
+                    a = comp[0]; r = comp[1]; g = comp[2]; b = comp[3];
+                } else {
+                    r = comp[0]; g = comp[1]; b = comp[2]; a = comp[3];
+                }
+                if (!hasAlpha) a = 1;
+                if (!premultiplied) {
+                    r *= a; g *= a; b *= a;
+                } else {
+                    r = std::min(r, a); g = std::min(g, a); b = std::min(b, a);
+                }
+                auto q = [](double v) { return (uint32_t)std::lround(std::clamp(v, 0.0, 1.0) * 255); };
+                orow[x] = (q(a) << 24) | (q(r) << 16) | (q(g) << 8) | q(b);
             }
-            double a, r, g, b;
-            if (alphaFirst) {
-                a = comp[0]; r = comp[1]; g = comp[2]; b = comp[3];
-            } else {
-                r = comp[0]; g = comp[1]; b = comp[2]; a = comp[3];
-            }
-            if (!hasAlpha) a = 1;
-            if (!premultiplied) {
-                r *= a; g *= a; b *= a;
-            } else {
-                r = std::min(r, a); g = std::min(g, a); b = std::min(b, a);
-            }
-            auto q = [](double v) { return (uint32_t)std::lround(std::clamp(v, 0.0, 1.0) * 255); };
-            orow[x] = (q(a) << 24) | (q(r) << 16) | (q(g) << 8) | q(b);
         }
     }
     cairo_surface_mark_dirty(surface);

@@ -245,7 +245,14 @@ DevicePath PenSweep(Point a, Point b, Point pen) {
         pts[n++] = {x + pen.h, y + pen.v};
         pts[n++] = {x, y + pen.v};
     }
-    std::sort(pts, pts + n, [](PathPoint l, PathPoint r) { return l.x < r.x || (l.x == r.x && l.y < r.y); });
+    // Eight points by insertion, in x then y order (every line of a drawing comes here; equal
+    // points are alike, so any sort leaves the same array).
+    for (int i = 1; i < n; ++i) {
+        const PathPoint q = pts[i];
+        int j = i;
+        for (; j > 0 && (q.x < pts[j - 1].x || (q.x == pts[j - 1].x && q.y < pts[j - 1].y)); --j) pts[j] = pts[j - 1];
+        pts[j] = q;
+    }
     auto cross = [](PathPoint o, PathPoint p, PathPoint q) { return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x); };
     PathPoint hull[16];
     int k = 0;
@@ -258,6 +265,7 @@ DevicePath PenSweep(Point a, Point b, Point pen) {
         hull[k++] = pts[i];
     }
     DevicePath path;
+    path.ops.reserve((size_t)k);
     for (int i = 0; i < k - 1; ++i) {
         if (i == 0) path.MoveTo(hull[i]);
         else path.LineTo(hull[i]);

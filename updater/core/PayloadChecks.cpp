@@ -1,6 +1,7 @@
 #include "updater/core/PayloadChecks.h"
 
 #include "updater/core/MemoryImage.h"
+#include "updater/core/Sha256.h"
 #include "updater/core/UpdateResults.h"
 
 #include <glib.h>
@@ -14,35 +15,16 @@ namespace updater {
 
 namespace {
 
-// GChecksum takes at most a signed size at a time.
-constexpr size_t kChecksumChunk = size_t(1) << 30;
-
 uint16_t LittleEndian16(const unsigned char* at)
 {
     return static_cast<uint16_t>(at[0] | (at[1] << 8));
-}
-
-std::string FinishSha256(GChecksum* sum)
-{
-    const gchar* hex = g_checksum_get_string(sum);
-    std::string result = hex ? hex : "";
-    g_checksum_free(sum);
-    return result;
 }
 
 } // namespace
 
 std::string Sha256Hex(const void* bytes, size_t length)
 {
-    GChecksum* sum = g_checksum_new(G_CHECKSUM_SHA256);
-    const auto* at = static_cast<const guchar*>(bytes);
-    while (length > 0) {
-        const size_t n = length < kChecksumChunk ? length : kChecksumChunk;
-        g_checksum_update(sum, at, static_cast<gssize>(n));
-        at += n;
-        length -= n;
-    }
-    return FinishSha256(sum);
+    return Sha256OfBytes(bytes, length);
 }
 
 int Sha256OfOpenFile(int fileDescriptor, std::string* hex, off_t* length)
@@ -53,21 +35,17 @@ int Sha256OfOpenFile(int fileDescriptor, std::string* hex, off_t* length)
         errno = ENOMEM;
         return 0;
     }
-    GChecksum* sum = g_checksum_new(G_CHECKSUM_SHA256);
+    Sha256Stream sum;
     off_t at = 0;
     for (;;) {
         const ssize_t n = pread(fileDescriptor, block.get(), kBlock, at);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            g_checksum_free(sum);
-            return 0;
-        }
+        if (n < 0) return 0;
         if (n == 0) break;
-        g_checksum_update(sum, block.get(), n);
+        sum.Update(block.get(), static_cast<size_t>(n));
         at += n;
     }
-    if (hex) *hex = FinishSha256(sum);
-    else g_checksum_free(sum);
+    if (hex) *hex = sum.Finish();
     if (length) *length = at;
     return 1;
 }

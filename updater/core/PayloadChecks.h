@@ -2,7 +2,7 @@
 // The checks of the bytes the updater writes and of the copy it writes into, each on bytes
 // in memory (they read outside files: an installed copy, a payload that may be damaged).
 //
-// - SHA-256 as 64 lowercase hexadecimal digits (GLib's GChecksum).
+// - SHA-256 as 64 lowercase hexadecimal digits (Sha256.h).
 // - The ELF header of an x86-64 Linux program: the magic "\x7f" "ELF", class 2 (64-bit),
 //   data 1 (little-endian), header version 1, and the machine 62 (x86-64) in the 16-bit
 //   field at offset 18; a whole 64-byte header must be there. A program to be written must

@@ -70,8 +70,8 @@ TEST(InstalledCopyTest, TheInstalledApplicationStartsFromItsCopyAndTheUpdaterUpd
     EXPECT_EQ(updater::UpdateTarno3(prefix.c_str(), payload, &systemError), updater::kUpdateDone) << systemError;
     std::string why;
     EXPECT_TRUE(CopyMatchesManifest(prefix, payload, &why)) << why;
-    EXPECT_TRUE(UpdateLeftoversIn(PictureTree(prefix + "/share/quorel")).empty());
-    EXPECT_TRUE(UpdateLeftoversIn(PictureTree(prefix + "/bin")).empty());
+    EXPECT_TRUE(UpdateLeftoversIn(PictureTreeNames(prefix + "/share/quorel")).empty());
+    EXPECT_TRUE(UpdateLeftoversIn(PictureTreeNames(prefix + "/bin")).empty());
 }
 
 } // namespace

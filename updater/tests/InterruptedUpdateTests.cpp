@@ -25,10 +25,11 @@ TEST(InterruptedUpdateTest, AKilledRunLeavesEveryFileOldOrNewAndTheNextRunFinish
 {
     ScratchFolder scratch;
     const CopyContents old = OldCopyContents();
-    const updater::UpdatePayload payload = MakePayload(scratch / "payload", NewCopyContents(16 << 20));
+    const CopyContents next = NewCopyContents(16 << 20);
+    const updater::UpdatePayload payload = MakePayload(scratch / "payload", next);
     const std::vector<std::string> destinations = FixtureDestinations();
     const std::vector<std::string> oldContents = ContentsInOrder(old);
-    const std::vector<std::string> newContents = ContentsInOrder(NewCopyContents(16 << 20));
+    const std::vector<std::string> newContents = ContentsInOrder(next);
 
     // How long a whole run takes, so that the kills fall across all of it.
     const std::string timed = scratch / "timed";
@@ -62,7 +63,7 @@ TEST(InterruptedUpdateTest, AKilledRunLeavesEveryFileOldOrNewAndTheNextRunFinish
         EXPECT_EQ(updater::UpdateTarno3(copy.c_str(), payload, nullptr), updater::kUpdateDone) << "round " << round;
         std::string why;
         EXPECT_TRUE(CopyMatchesManifest(copy, payload, &why)) << why << ", round " << round;
-        EXPECT_TRUE(UpdateLeftoversIn(PictureTree(copy)).empty()) << "round " << round;
+        EXPECT_TRUE(UpdateLeftoversIn(PictureTreeNames(copy)).empty()) << "round " << round;
         const std::string remove = "rm -rf '" + copy + "'";
         ASSERT_EQ(std::system(remove.c_str()), 0);
     }

@@ -304,7 +304,7 @@ TEST(PackageUpdateTest, ACommitThatFailsPartWayPutsEveryReplacedFileBack)
     EXPECT_EQ(updater::UpdateTarno3(s.copy.c_str(), s.payload, &systemError), updater::kUpdateDone);
     std::string why;
     EXPECT_TRUE(CopyMatchesManifest(s.copy, s.payload, &why)) << why;
-    EXPECT_TRUE(UpdateLeftoversIn(PictureTree(s.copy)).empty());
+    EXPECT_TRUE(UpdateLeftoversIn(PictureTreeNames(s.copy)).empty());
 }
 
 TEST(PackageUpdateTest, EveryCopyStepHasTheCodeOfItsFile)

@@ -1,5 +1,6 @@
 // The pieces under the update: the one-byte rotation of the stored executable, whole files
-// in memory, the ELF and version-file checks, and which alert each result shows.
+// in memory, the checksum, the ELF and version-file checks, and which alert each result shows.
+#include "updater/core/Sha256.h"
 #include "updater/core/UpdateAlerts.h"
 #include "updater/tests/UpdateFixtures.h"
 
@@ -25,6 +26,24 @@ TEST(UpdateChecksTest, TheRotationsUndoEachOtherAndLeaveShortImagesAlone)
     }
     // An empty image given no buffer at all is left as it is.
     updater::SetLittleEndianForSigned64BitBlock(nullptr, 0);
+}
+
+// The checksum against the published digests and against GLib's, whichever way the blocks
+// are computed here: every length about the padding's one and two final blocks, pieces that
+// begin and end inside blocks, and a buffer of several megabytes.
+TEST(UpdateChecksTest, TheChecksumIsGLibsForEveryLengthAndEveryWayOfFeedingIt)
+{
+    EXPECT_EQ(updater::Sha256OfBytes("", 0), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(updater::Sha256OfBytes("abc", 3), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    const std::string bytes = FakeProgram(3 << 20, 9);
+    for (size_t n = 0; n <= 300; ++n)
+        ASSERT_EQ(updater::Sha256OfBytes(bytes.data() + 1, n), updater::Sha256OfBytesByGLib(bytes.data() + 1, n)) << n;
+    for (size_t piece : {1, 7, 63, 64, 65, 1000, 1 << 20}) {
+        updater::Sha256Stream sum;
+        for (size_t at = 0; at < bytes.size(); at += piece) sum.Update(bytes.data() + at, std::min(piece, bytes.size() - at));
+        EXPECT_EQ(sum.Finish(), updater::Sha256OfBytesByGLib(bytes.data(), bytes.size())) << piece;
+    }
+    std::printf("SHA extensions %s\n", updater::Sha256Stream::UsesProcessorExtensions() ? "used" : "not used");
 }
 
 TEST(UpdateChecksTest, AMemoryImageHoldsTheWholeFileAndFourSpareBytes)

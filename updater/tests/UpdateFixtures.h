@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -80,17 +81,24 @@ inline bool WriteFileBytes(const std::string& path, const std::string& bytes, mo
     return close(fd) == 0 && ok;
 }
 
+// The file's bytes, read straight into the string (the copies hold programs of hundreds of
+// megabytes, read several times a test).
 inline std::string ReadFileBytes(const std::string& path)
 {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return "<missing>";
-    long length = 0;
-    char* image = updater::CreateMemoryImage(fd, &length);
+    struct stat st;
+    std::string bytes;
+    bool ok = fstat(fd, &st) == 0 && st.st_size >= 0;
+    if (ok) bytes.resize(static_cast<size_t>(st.st_size));
+    for (size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<size_t>(n);
+    }
     close(fd);
-    if (!image) return "<unreadable>";
-    std::string bytes(image, static_cast<size_t>(length));
-    delete[] image;
-    return bytes;
+    return ok ? bytes : "<unreadable>";
 }
 
 inline void MakeFolders(const std::string& root, const std::vector<std::string>& folders)
@@ -197,7 +205,8 @@ struct TreeItem {
 };
 typedef std::map<std::string, TreeItem> TreePicture;
 
-inline void PictureTreeInto(const std::string& root, const std::string& relative, TreePicture* picture)
+inline void PictureTreeInto(const std::string& root, const std::string& relative, TreePicture* picture,
+                            bool withBytes = true)
 {
     const std::string path = relative.empty() ? root : root + "/" + relative;
     struct stat st;
@@ -210,18 +219,20 @@ inline void PictureTreeInto(const std::string& root, const std::string& relative
         item.bytes.assign(target, n > 0 ? static_cast<size_t>(n) : 0);
     } else if (S_ISDIR(st.st_mode)) {
         item.kind = 'd';
-    } else {
+    } else if (withBytes) {
         item.bytes = ReadFileBytes(path);
     }
-    (*picture)[relative.empty() ? "." : relative] = item;
-    if (item.kind != 'd') return;
+    const bool folder = item.kind == 'd';
+    (*picture)[relative.empty() ? "." : relative] = std::move(item);
+    if (!folder) return;
     std::vector<std::string> names;
     if (DIR* listing = opendir(path.c_str())) {
         while (const dirent* e = readdir(listing))
             if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.emplace_back(e->d_name);
         closedir(listing);
     }
-    for (const std::string& name : names) PictureTreeInto(root, relative.empty() ? name : relative + "/" + name, picture);
+    for (const std::string& name : names)
+        PictureTreeInto(root, relative.empty() ? name : relative + "/" + name, picture, withBytes);
 }
 
 // Every file, folder and link below root, with its bytes and mode.
@@ -229,6 +240,14 @@ inline TreePicture PictureTree(const std::string& root)
 {
     TreePicture picture;
     PictureTreeInto(root, "", &picture);
+    return picture;
+}
+
+// The same without the files' bytes: what is there and its modes, for a look at the names.
+inline TreePicture PictureTreeNames(const std::string& root)
+{
+    TreePicture picture;
+    PictureTreeInto(root, "", &picture, false);
     return picture;
 }
 

@@ -10,9 +10,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,10 +28,27 @@ std::string AppNameLower(std::string text)
 
 bool AppNameOtherNameIn(const std::string& text) { return AppNameLower(text).find(kOtherName) != std::string::npos; }
 
+// Read in one go: the walk reads every source file of the tree, and a character at a time
+// that costs seconds in a checked build.
 std::string AppNameWholeFile(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return {};
+    std::string text(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    in.read(text.data(), size);
+    text.resize(static_cast<size_t>(in.gcount()));
+    return text;
+}
+
+// Whether the text holds the other name in any case; the library's search keeps the walk
+// over the whole tree cheap, and only the few files that hold it are taken apart.
+bool AppNameTextHoldsTheOtherName(const std::string& text)
+{
+    if (text.find('\0') != std::string::npos) return AppNameOtherNameIn(text);
+    return strcasestr(text.c_str(), kOtherName) != nullptr;
 }
 
 // The text of every page of a PDF file.
@@ -166,7 +183,10 @@ TEST(ApplicationName, TheProgramsOwnTextsNameOnlyQuorel)
         }
         if (path.extension() != ".cpp" && path.extension() != ".h") continue;
         ++files;
-        for (const std::string& literal : AppNameStringLiterals(AppNameWholeFile(path)))
+        const std::string source = AppNameWholeFile(path);
+        // A literal that names it lies in a file that holds it.
+        if (!AppNameTextHoldsTheOtherName(source)) continue;
+        for (const std::string& literal : AppNameStringLiterals(source))
             if (AppNameOtherNameIn(literal)) EXPECT_TRUE(AppNameIsAStoredName(literal)) << path << ": \"" << literal << '"';
     }
     EXPECT_GT(files, 100);

@@ -81,13 +81,14 @@ std::vector<uint32_t> PremultipliedPixels(GdkPixbuf* pb)
     const int w = gdk_pixbuf_get_width(pb), h = gdk_pixbuf_get_height(pb), n = gdk_pixbuf_get_n_channels(pb);
     const int stride = gdk_pixbuf_get_rowstride(pb);
     const guchar* data = gdk_pixbuf_read_pixels(pb);
-    std::vector<uint32_t> out;
+    std::vector<uint32_t> out(static_cast<size_t>(w) * h);
+    uint32_t* to = out.data();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const guchar* p = data + y * stride + x * n;
             const uint32_t a = n == 4 ? p[3] : 255;
             auto pre = [a](uint32_t c) { return (c * a + 127) / 255; };
-            out.push_back(a << 24 | pre(p[0]) << 16 | pre(p[1]) << 8 | pre(p[2]));
+            *to++ = a << 24 | pre(p[0]) << 16 | pre(p[1]) << 8 | pre(p[2]);
         }
     return out;
 }
@@ -96,6 +97,7 @@ std::vector<uint32_t> SurfacePixels(cairo_surface_t* s)
 {
     std::vector<uint32_t> out;
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    out.reserve(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y) {
         const uint32_t* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
         out.insert(out.end(), row, row + w);
@@ -103,14 +105,17 @@ std::vector<uint32_t> SurfacePixels(cairo_surface_t* s)
     return out;
 }
 
-// Largest difference of any channel between two images of one size.
+// Largest difference of any channel between two images of one size. Most pixels agree, and
+// only those that differ are taken apart.
 int LargestDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
 {
     if (a.size() != b.size()) return 256;
     int largest = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        for (int shift = 0; shift < 32; shift += 8)
-            largest = std::max(largest, std::abs(int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF)));
+    const uint32_t *p = a.data(), *q = b.data();
+    for (size_t i = 0, n = a.size(); i < n; ++i)
+        if (p[i] != q[i])
+            for (int shift = 0; shift < 32; shift += 8)
+                largest = std::max(largest, std::abs(int((p[i] >> shift) & 0xFF) - int((q[i] >> shift) & 0xFF)));
     return largest;
 }
 

@@ -382,15 +382,28 @@ std::vector<std::pair<double, double>> DeviceHull(GraphicsPort* port)
     return hull;
 }
 
-// Whether a point lies inside the convex polygon by at least the margin (either winding).
-bool DeeplyInside(const std::vector<std::pair<double, double>>& hull, double x, double y, double margin)
+// The hull's edges with their lengths, measured once for the many points tested against them.
+struct HullEdge {
+    double ax, ay, dx, dy, length;
+};
+std::vector<HullEdge> HullEdges(const std::vector<std::pair<double, double>>& hull)
 {
-    int sign = 0;
+    std::vector<HullEdge> edges;
     for (size_t k = 0; k < hull.size(); ++k) {
         const auto& a = hull[k];
         const auto& b = hull[(k + 1) % hull.size()];
-        const double length = std::hypot(b.first - a.first, b.second - a.second);
-        const double d = ((b.first - a.first) * (y - a.second) - (b.second - a.second) * (x - a.first)) / length;
+        edges.push_back({a.first, a.second, b.first - a.first, b.second - a.second,
+                         std::hypot(b.first - a.first, b.second - a.second)});
+    }
+    return edges;
+}
+
+// Whether a point lies inside the convex polygon by at least the margin (either winding).
+bool DeeplyInside(const std::vector<HullEdge>& edges, double x, double y, double margin)
+{
+    int sign = 0;
+    for (const HullEdge& e : edges) {
+        const double d = (e.dx * (y - e.ay) - e.dy * (x - e.ax)) / e.length;
         const int s = d > 0 ? 1 : -1;
         if (std::fabs(d) < margin) return false;
         if (sign && s != sign) return false;
@@ -434,13 +447,14 @@ TEST_F(ContourBands, ReviewSheetsOfATriangulatedFieldLeaveNoGapInsideTheHull)
         field.Paint(canvas.port, palette, count);
         const std::string name = "contour_bands_" + std::to_string(count) + ".png";
         canvas.Snapshot(ReviewPicturePath(name.c_str()).c_str());
-        const auto hull = DeviceHull(canvas.port);
+        const auto hull = HullEdges(DeviceHull(canvas.port));
+        const std::vector<uint32_t> pixels = canvas.Pixels();
         long inside = 0, white = 0;
         for (int v = 0; v < 600; ++v)
             for (int h = 0; h < 600; ++h)
                 if (DeeplyInside(hull, h + 0.5, v + 0.5, 1.5)) {
                     ++inside;
-                    white += canvas.White(h, v);
+                    white += pixels[static_cast<size_t>(v) * 600 + h] == 0xFFFFFFu;
                 }
         EXPECT_GT(inside, 200000) << count;
         EXPECT_EQ(white, 0) << count;

@@ -7,12 +7,15 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
+#include "import/text/DelimitedImportSizes.h"
+#include "model/files/DelimitedFieldReader.h"
 #include "model/worksheet/DataSheet.h"
 #include "model/worksheet/SheetVariableObject.h"
 #include "tests/support/ScratchFolderTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -92,9 +95,16 @@ std::string Cells(BXDataSheet& sheet)
 std::string Names(BXDataSheet& sheet)
 {
     std::string out;
-    for (long v = 0; v < sheet.GetNumVariables(); ++v) out += (v ? "," : "") + std::string(sheet.GetPointerToVariableName(static_cast<int>(v)));
+    // Appended piece by piece: the large sheets' names would otherwise cost a string each.
+    for (long v = 0; v < sheet.GetNumVariables(); ++v) {
+        if (v) out += ',';
+        out += sheet.GetPointerToVariableName(static_cast<int>(v));
+    }
     out += " /";
-    for (long r = 0; r < sheet.GetNumObjects(); ++r) out += " " + std::string(sheet.GetPointerToObjectName(static_cast<int>(r)));
+    for (long r = 0; r < sheet.GetNumObjects(); ++r) {
+        out += ' ';
+        out += sheet.GetPointerToObjectName(static_cast<int>(r));
+    }
     return out;
 }
 
@@ -250,9 +260,12 @@ TEST_F(DelimitedTextReaderTest, FailuresLeaveNoSheetAndSayWhy)
     EXPECT_EQ(why, kDelimitedReadNotDelimited);
     // A run over the limit only past the reader's first blocks fails the import as the
     // scan of the whole file would (the walk checks the blocks as it reads them), and a
-    // preview of the first lines too; without the run the same lines read.
+    // preview of the first lines too; without the run the same lines read. The lines reach
+    // past eight of the walk's blocks and two of the preview scan's megabyte pieces.
     std::string lines;
-    while (lines.size() < (9u << 20)) lines += "1\t2\n";
+    const size_t linesSize = std::max<size_t>(8 * DelimitedFieldReader::kBlock, 2u << 20);
+    lines.reserve(linesSize + 4);
+    while (lines.size() < linesSize) lines += "1\t2\n";
     EXPECT_TRUE(ReadText(lines, Settings(), &why)) << why;
     const std::string tail = std::string(1100, 'y') + "\t3\n";
     EXPECT_FALSE(ReadText(lines + tail, Settings(), &why));
@@ -367,7 +380,9 @@ std::string Exactly(BXDataSheet& sheet)
             char cell[64];
             if (column->GetVariableSubType() == kBXSubText) {
                 const char* t = column->GetPointerToTextValue(static_cast<int32_t>(r));
-                out += " '" + std::string(t ? t : "") + "'";
+                out += " '";
+                out += t ? t : "";
+                out += '\'';
                 continue;
             }
             std::snprintf(cell, sizeof cell, " %a", column->GetDFPValue(static_cast<int32_t>(r)));
@@ -440,7 +455,15 @@ TEST_F(DelimitedTextReaderTest, OneWalkMakesTheSheetTwoWalksMake)
 // and when numbers are sparse, with gaps longer than the pages had ahead and an empty tail.
 TEST_F(DelimitedTextReaderTest, LargeColumnsOfTheOneWalkHoldEveryRowWhateverTheFirstLineSays)
 {
-    constexpr int kRows = 200000;
+    // Large is past the boundary from which a column's room lies in pages of its own: the
+    // boundary is lowered to a quarter, and so are the rows and the places of the sparse
+    // numbers, so that the file crosses it as the import's own boundary would be crossed by
+    // a file four times as long. The gaps stay longer than the pages had ahead.
+    struct LoweredBoundary {
+        LoweredBoundary() { delimitedUntouchedRoomRowsInForce = kDelimitedUntouchedRoomRows / 4; }
+        ~LoweredBoundary() { delimitedUntouchedRoomRowsInForce = kDelimitedUntouchedRoomRows; }
+    } lowered;
+    constexpr int kRows = 200000 / 4;
     for (int layout = 0; layout < 3; ++layout) {
         SCOPED_TRACE(layout == 0 ? "short first line" : layout == 1 ? "long first line" : "sparse numbers");
         std::string text;
@@ -448,7 +471,7 @@ TEST_F(DelimitedTextReaderTest, LargeColumnsOfTheOneWalkHoldEveryRowWhateverTheF
             if (layout == 0) text += r ? std::to_string(r * 1.25 - 7e4) + "," + std::to_string(r % 97) + ",t\n" : "1,2,t\n";
             if (layout == 1) text += std::to_string(r) + ",-" + std::to_string(r) + "," + (r ? "t" : std::string(300, 'w')) + "\n";
             if (layout == 2) {
-                const bool number = r == 0 || r == 5 || r == 150000 || r == 150001 || (r > 180000 && r < 180010);
+                const bool number = r == 0 || r == 5 || r == 37500 || r == 37501 || (r > 45000 && r < 45010);
                 text += (number ? std::to_string(r) : std::string()) + "," + (r % 3 ? "" : "1") + ",t\n";
             }
         }
@@ -476,14 +499,22 @@ TEST_F(DelimitedTextReaderTest, RowsNamedByTheFirstColumnKeepTheirNamesAcrossRun
     auto small = ReadText("n,v\n,1\n", Named(Comma(), 1, 1));
     ASSERT_TRUE(small);
     const std::string emptyName = small->GetPointerToObjectName(0);
-    constexpr int kRows = 2 * 16384 + 3;
-    constexpr int kTurnsText = 2 * 16384 + 1;
+    // The runs are lowered to an eighth, and so are the rows, so that the same seams are
+    // crossed with an eighth of the file; a run of 2,048 is still made in the list's blocks
+    // of entries, as the import's own runs are.
+    constexpr int kRun = static_cast<int>(kDelimitedRowObjectRun / 8);
+    struct LoweredRun {
+        LoweredRun() { delimitedRowObjectRunInForce = kRun; }
+        ~LoweredRun() { delimitedRowObjectRunInForce = kDelimitedRowObjectRun; }
+    } lowered;
+    constexpr int kRows = 2 * kRun + 3;
+    constexpr int kTurnsText = 2 * kRun + 1;
     for (int way = 0; way < 3; ++way) {
         SCOPED_TRACE(way == 0 ? "one walk" : way == 1 ? "two walks" : "turned to two walks");
         std::string text = "n,v,t,u\n";
         std::vector<std::string> expected;
         for (int r = 0; r < kRows; ++r) {
-            const bool empty = r % 5000 == 7 || r == 16384;
+            const bool empty = r % 625 == 7 || r == kRun;
             const std::string name = empty ? "" : (r % 3 ? "r" : "a longer row name ") + std::to_string(r);
             const std::string u = way == 2 && r == kTurnsText ? "x" : std::to_string(r % 11);
             text += name + "," + std::to_string(r) + ",t" + std::to_string(r % 7) + "," + u + "\n";
@@ -505,7 +536,7 @@ TEST_F(DelimitedTextReaderTest, RowsNamedByTheFirstColumnKeepTheirNamesAcrossRun
         }
         EXPECT_EQ(records.size(), static_cast<size_t>(kRows));
         EXPECT_EQ(sheet->GetVariableObject(2L)->GetVariableSubType(), way == 2 ? kBXSubText : kBXSubNumbers);
-        for (int r : {0, 16383, 16385, 32767, 32768, kRows - 1})
+        for (int r : {0, kRun - 1, kRun + 1, 2 * kRun - 1, 2 * kRun, kRows - 1})
             EXPECT_EQ(sheet->GetPointerToSheetsObjectList()->DoesItExistReturnAbsolutePos(expected[static_cast<size_t>(r)].c_str()),
                       r);
     }

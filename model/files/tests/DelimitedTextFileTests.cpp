@@ -308,16 +308,17 @@ TEST(DelimitedTextFile, PlainNumbersReadAsTheGeneralReadingReadsThem)
 
 TEST(DelimitedTextFile, ColumnsAsLongAsBlocksOfTheFile)
 {
-    // Over 4 MB of rows, a quoted field longer than a block with a doubled quote and a tab
-    // in it, cut to what a cell keeps; CR LF line ends split where they fall; quoted line
-    // ends that make the file hold more lines than rows; no final line end.
+    // Rows over four of the reader's blocks, a quoted field five blocks long with a doubled
+    // quote and a tab in it, cut to what a cell keeps; CR LF line ends split where they
+    // fall; quoted line ends that make the file hold more lines than rows; no final line end.
+    constexpr size_t kBlock = DelimitedFieldReader::kBlock;
     std::string text;
     long rows = 0;
-    while (text.size() < (4u << 20) + 777) {
+    while (text.size() < 4 * kBlock + 777) {
         text += std::to_string(rows) + ".25\t\"a\nb\"\t" + std::to_string(rows % 7) + "\r\n";
         ++rows;
     }
-    std::string huge = "\"q\"\"" + std::string(5u << 20, 'w') + "\tx\"";
+    std::string huge = "\"q\"\"" + std::string(5 * kBlock, 'w') + "\tx\"";
     text += "1\t" + huge + "\t8\r\n";
     ++rows;
     for (int i = 0; i < 1000; ++i, ++rows) text += "2\tb\t" + std::to_string(i) + "\n";

@@ -30,8 +30,14 @@ std::string FrozenScratch()
 
 std::vector<char> FrozenBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    // One read of the whole file: a byte at a time through the stream's iterator costs seconds
+    // for the files of ten megabytes some tests compare.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    std::vector<char> bytes(size > 0 ? static_cast<size_t>(size) : 0);
+    in.seekg(0);
+    if (!bytes.empty() && !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) bytes.clear();
+    return bytes;
 }
 
 std::unique_ptr<BXDataSheet> FrozenSheetOn(const std::string& path)

@@ -5,6 +5,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/Sorting.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "model/worksheet/SheetVariableObject.h"
 #include "numerics/stats/SampleSummaries.h"
 
 #include <gtest/gtest.h>
@@ -173,17 +174,25 @@ struct TwoSheetFormulaView {
             sheet->InsertNewVariableColumn("Z", s ? 1 : 2, kBXSubNumbers);
             sheet->InsertNewVariableColumn("Txt", s ? 2 : 3, kBXSubText);
             if (!s) sheet->InsertNewVariableColumn("T", 4, kBXSubNumbers);
+            // The columns are looked up once, not by name for every cell: the view is made
+            // afresh for each of the many runs compared.
+            BXSheetVariableObject* columnX = sheet->GetVariableObject("X");
+            BXSheetVariableObject* columnY = s ? nullptr : sheet->GetVariableObject("Y");
+            BXSheetVariableObject* columnZ = sheet->GetVariableObject("Z");
+            BXSheetVariableObject* columnTxt = sheet->GetVariableObject("Txt");
+            BXSheetVariableObject* columnT = s ? nullptr : sheet->GetVariableObject("T");
             for (long r = 0; r < rows; ++r, ++row) {
+                const auto at = static_cast<int32_t>(r);
                 double x = row % 11 == 3 ? U : 1 + static_cast<double>((row * 37) % 101) / 4;
                 if (row == 420) x = -2.5;
                 if (row == 77) x = std::nan("");
-                sheet->SetValue(r, "X", x);
-                if (!s) sheet->SetValue(r, "Y", row % 13 == 5 ? U : static_cast<double>((row * 53) % 97) - 40);
-                sheet->SetValue(r, "Z", s && r % 50 == 45 ? 0.0 : static_cast<double>(row % 17) + 0.5);
-                if (row == 500) sheet->SetValue(r, "Z", HUGE_VAL);
+                columnX->SetDFPValue(at, x);
+                if (!s) columnY->SetDFPValue(at, row % 13 == 5 ? U : static_cast<double>((row * 53) % 97) - 40);
+                columnZ->SetDFPValue(at, s && r % 50 == 45 ? 0.0 : static_cast<double>(row % 17) + 0.5);
+                if (row == 500) columnZ->SetDFPValue(at, HUGE_VAL);
                 std::string text = row % 5 == 1 ? "abc" : row % 5 == 2 ? "" : std::to_string(row % 23) + ".25";
-                sheet->SetValue(static_cast<int>(r), "Txt", text.c_str());
-                if (!s && r % 3) sheet->SetValue(r, "T", static_cast<double>(r));
+                columnTxt->SetTextValue(at, text.c_str());
+                if (!s && r % 3) columnT->SetDFPValue(at, static_cast<double>(r));
                 if (row % 7 == 6) SetFilteredOutBitOn(sheet->GetObject(r));
             }
             view.InsertDataSheet(sheet, 1);

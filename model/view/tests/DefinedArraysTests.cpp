@@ -7,6 +7,7 @@
 #include "model/filter/FilterCriteria.h"
 #include "model/view/DataView.h"
 #include "model/view/tests/ViewFixtures.h"
+#include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/stats/SampleSummaries.h"
 
 #include <gtest/gtest.h>
@@ -657,6 +658,65 @@ TEST(DefinedDataArrays, FilteredRowsAreDroppedOnlyWithTheFilterOn)
         ASSERT_EQ(kept, 1);
         EXPECT_EQ(Rows(set.get()), c.rows);
     }
+}
+
+// A compaction given the rows' state as the walk before it read them keeps the rows, sums
+// their state, reports the filter and leaves the records exactly as one reading the records:
+// a dropped row whose last selection follows its selection changes the sum the walk gave.
+// State given for another number of rows is not used.
+TEST(DefinedDataArrays, ACompactionGivenTheRowsStateActsAsOneReadingTheRecords)
+{
+    enum Given { kRead, kGiven, kMiscounted };
+    // Rows: 0 kept; 1 filtered out; 2 inactive and selected; 3 outside the zoom; 4 inactive
+    // with a last selection it no longer has; 5 no record.
+    auto rowsLike = [](ObjectParameters* records) {
+        SetFilteredOutBitOn(&records[1]);
+        ClearActiveFlag(&records[2]);
+        SetObjectBits(&records[2], kObjectSelectedBit);
+        ClearBelongsToZoomedSubsetBitOn(&records[3]);
+        ClearActiveFlag(&records[4]);
+        SetObjectBits(&records[4], kObjectLastSelectionBit);
+    };
+    for (int filterOn : {0, 1})
+        for (int ignoreZoom : {0, 1}) {
+            std::string reference;
+            for (Given given : {kRead, kGiven, kMiscounted}) {
+                SCOPED_TRACE(::testing::Message() << filterOn << ignoreZoom << given);
+                ObjectParameters records[5];
+                rowsLike(records);
+                auto set = Plain({{1, 2, 3, 4, 5, 6}}, 1);
+                for (int j = 0; j < 5; ++j) set->GetTheObjectList()[j] = &records[j];
+                set->GetTheObjectList()[5] = nullptr;
+                // The state a walk read: a row without a record gives nothing to read.
+                std::vector<uint16_t> flags(6, 0xFFFF);
+                uint64_t sum = 0;
+                for (int j = 0; j < 5; ++j) {
+                    flags[j] = GetObjectFlags(&records[j]);
+                    sum += RowStateTermOfArrayBuilds(flags[j], static_cast<uint64_t>(j));
+                }
+                // Wrong flags for rows the set does not have: never read.
+                std::vector<uint16_t> wrong(5, 0);
+                const PreparedRowState prepared{given == kMiscounted ? wrong.data() : flags.data(),
+                                                given == kMiscounted ? 5L : 6L, given == kMiscounted ? 0 : sum};
+                const int kept = given == kRead ? set->CompactWithRespectToFiltersOnly(filterOn, ignoreZoom)
+                                                : set->CompactWithRespectToFiltersOnly(filterOn, ignoreZoom, prepared);
+                ASSERT_EQ(kept, 1);
+                uint64_t compacted = 0;
+                int filteredOut = -1, outsideZoom = -1;
+                ASSERT_EQ(set->GetTheRowStateOfTheCompaction(&compacted, &filteredOut, &outsideZoom), 1);
+                std::string seen;
+                for (int row : Rows(set.get())) seen += std::to_string(row) + " ";
+                seen += "| " + std::to_string(compacted) + " " + std::to_string(filteredOut) + " " +
+                        std::to_string(outsideZoom) + " |";
+                for (const ObjectParameters& r : records) seen += " " + std::to_string(GetObjectFlags(&r));
+                if (given == kRead) {
+                    reference = seen;
+                    EXPECT_NE(compacted, sum) << "no dropped row moved a bit: the case shows nothing";
+                } else {
+                    EXPECT_EQ(seen, reference);
+                }
+            }
+        }
 }
 
 // A split whose category list holds a row the set dropped (row 2, filtered out): each later

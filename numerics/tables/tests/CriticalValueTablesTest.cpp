@@ -73,12 +73,15 @@ TEST(CriticalValueTables, Dunnett)
         EXPECT_EQ(GetDunnetCriticalValue(alpha, 10, 3), UNDEFINED_VALUE) << alpha;
     // Critical values fall with df and rise with k and with stricter alpha, also between and
     // beyond the tabled ones.
+    // Each value is computed once and compared as often as it takes part.
     for (long k : {3L, 7L, 13L, 40L}) {
-        EXPECT_GT(GetDunnetCriticalValue(0.01, 30, k), GetDunnetCriticalValue(0.03, 30, k));
-        EXPECT_GT(GetDunnetCriticalValue(0.03, 30, k), GetDunnetCriticalValue(0.05, 30, k));
+        const double at01 = GetDunnetCriticalValue(0.01, 30, k), at03 = GetDunnetCriticalValue(0.03, 30, k),
+                     at05 = GetDunnetCriticalValue(0.05, 30, k);
+        EXPECT_GT(at01, at03);
+        EXPECT_GT(at03, at05);
         EXPECT_GT(GetDunnetCriticalValue(0.1, 30, k), GetDunnetCriticalValue(0.2, 30, k));
-        EXPECT_GT(GetDunnetCriticalValue(0.05, 30, k), GetDunnetCriticalValue(0.05, 31, k));
-        EXPECT_GT(GetDunnetCriticalValue(0.05, 30, k + 1), GetDunnetCriticalValue(0.05, 30, k));
+        EXPECT_GT(at05, GetDunnetCriticalValue(0.05, 31, k));
+        EXPECT_GT(GetDunnetCriticalValue(0.05, 30, k + 1), at05);
     }
 }
 

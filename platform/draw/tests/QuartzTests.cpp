@@ -8,6 +8,7 @@
 #include "platform/testing/TestFixtures.h"
 
 #include <cairo-pdf.h>
+#include <poppler.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -506,8 +507,13 @@ std::string TemporaryPDF() {
 }
 
 std::vector<char> ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    std::vector<char> bytes((size_t)in.tellg());
+    in.seekg(0);
+    in.read(bytes.data(), (std::streamsize)bytes.size());
+    bytes.resize((size_t)in.gcount());
+    return bytes;
 }
 
 CGContextRef MakePDF(const std::string& path, CGRect box) {
@@ -583,6 +589,36 @@ std::vector<uint32_t> RasteriseAndRemove(const std::string& path, int side, size
     std::vector<uint32_t> pixels = b.pixels;
     if (doc) CGPDFDocumentRelease(doc);
     CGDataProviderRelease(provider);
+    return pixels;
+}
+
+// The first page of the PDF at `path` as poppler renders it for printing into a white square
+// of `side` pixels (the same pixel layout as Bitmap); the file is removed and its size given.
+// A render for the screen also gathers the page's text for selection, and coalescing the
+// placements of thousands of stamped glyphs into lines took more time than the rest of the
+// markers' case; the pixels are the same.
+std::vector<uint32_t> PrintRasteriseAndRemove(const std::string& path, int side, size_t* bytes) {
+    std::vector<char> pdf = ReadAll(path);
+    std::remove(path.c_str());
+    if (bytes) *bytes = pdf.size();
+    std::vector<uint32_t> pixels((size_t)side * side, 0xFFFFFFFFu);
+    GBytes* data = g_bytes_new(pdf.data(), pdf.size());
+    PopplerDocument* doc = poppler_document_new_from_bytes(data, nullptr, nullptr);
+    g_bytes_unref(data);
+    EXPECT_NE(doc, nullptr);
+    if (!doc) return pixels;
+    PopplerPage* page = poppler_document_get_page(doc, 0);
+    double w = 0, h = 0;
+    poppler_page_get_size(page, &w, &h);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data((unsigned char*)pixels.data(), CAIRO_FORMAT_ARGB32, side, side, side * 4);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, side / w, side / h);
+    poppler_page_render_for_printing(page, cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+    g_object_unref(page);
+    g_object_unref(doc);
     return pixels;
 }
 
@@ -701,7 +737,7 @@ std::vector<uint32_t> RasterisedMarkers(bool stamped, bool onGrid, size_t* bytes
     CGContextRestoreGState(c);
     CGContextEndPage(c);
     CGContextRelease(c);
-    return RasteriseAndRemove(path, 800, bytes);
+    return PrintRasteriseAndRemove(path, 800, bytes);
 }
 
 // Pixels of `a` with a channel outside the range that channel spans in `b` at the same place
@@ -709,40 +745,56 @@ std::vector<uint32_t> RasterisedMarkers(bool stamped, bool onGrid, size_t* bytes
 // moved by under a pixel keeps every pixel, edges included, within the range its
 // neighbourhood spans.
 int Unmatched(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int side, int reach, int tolerance) {
-    // The block's range is taken along rows, then along columns of those row ranges.
+    // The block's range is taken along rows, then along columns of those row ranges, each
+    // channel in a plane of its own, walked by pointer.
     const size_t n = (size_t)side * side;
-    std::vector<uint8_t> rowLow(4 * n), rowHigh(4 * n), low(4 * n), high(4 * n);
-    auto channel = [](uint32_t pixel, int k) { return (uint8_t)(pixel >> (8 * k)); };
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            for (int k = 0; k < 4; ++k) {
+    std::vector<uint8_t> planes(4 * 4 * n);
+    uint8_t* const rowLow = planes.data();
+    uint8_t* const rowHigh = rowLow + 4 * n;
+    uint8_t* const low = rowHigh + 4 * n;
+    uint8_t* const high = low + 4 * n;
+    const uint32_t* const pb = b.data();
+    for (int k = 0; k < 4; ++k) {
+        const int shift = 8 * k;
+        uint8_t* const rl = rowLow + k * n;
+        uint8_t* const rh = rowHigh + k * n;
+        for (int y = 0; y < side; ++y) {
+            const uint32_t* const row = pb + (size_t)y * side;
+            for (int x = 0; x < side; ++x) {
+                const int from = x - reach < 0 ? 0 : x - reach, to = x + reach < side ? x + reach : side - 1;
                 uint8_t lo = 255, hi = 0;
-                for (int u = x - reach < 0 ? 0 : x - reach; u <= x + reach && u < side; ++u) {
-                    uint8_t c = channel(b[(size_t)y * side + u], k);
+                for (int u = from; u <= to; ++u) {
+                    const uint8_t c = (uint8_t)(row[u] >> shift);
                     if (c < lo) lo = c;
                     if (c > hi) hi = c;
                 }
-                rowLow[4 * ((size_t)y * side + x) + k] = lo;
-                rowHigh[4 * ((size_t)y * side + x) + k] = hi;
+                rl[(size_t)y * side + x] = lo;
+                rh[(size_t)y * side + x] = hi;
             }
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            for (int k = 0; k < 4; ++k) {
+        }
+        uint8_t* const l = low + k * n;
+        uint8_t* const h = high + k * n;
+        for (int y = 0; y < side; ++y) {
+            const int from = y - reach < 0 ? 0 : y - reach, to = y + reach < side ? y + reach : side - 1;
+            for (int x = 0; x < side; ++x) {
                 uint8_t lo = 255, hi = 0;
-                for (int v = y - reach < 0 ? 0 : y - reach; v <= y + reach && v < side; ++v) {
-                    size_t at = 4 * ((size_t)v * side + x) + k;
-                    if (rowLow[at] < lo) lo = rowLow[at];
-                    if (rowHigh[at] > hi) hi = rowHigh[at];
+                for (int v = from; v <= to; ++v) {
+                    const size_t at = (size_t)v * side + x;
+                    if (rl[at] < lo) lo = rl[at];
+                    if (rh[at] > hi) hi = rh[at];
                 }
-                low[4 * ((size_t)y * side + x) + k] = lo;
-                high[4 * ((size_t)y * side + x) + k] = hi;
+                l[(size_t)y * side + x] = lo;
+                h[(size_t)y * side + x] = hi;
             }
+        }
+    }
+    const uint32_t* const pa = a.data();
     int unmatched = 0;
     for (size_t i = 0; i < n; ++i) {
         bool outside = false;
         for (int k = 0; k < 4 && !outside; ++k) {
-            int c = channel(a[i], k);
-            outside = c < low[4 * i + k] - tolerance || c > high[4 * i + k] + tolerance;
+            const int c = (uint8_t)(pa[i] >> (8 * k));
+            outside = c < low[k * n + i] - tolerance || c > high[k * n + i] + tolerance;
         }
         unmatched += outside;
     }

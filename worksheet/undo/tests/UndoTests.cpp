@@ -12,6 +12,7 @@
 #include "model/worksheet/VariableDescription.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -424,9 +425,17 @@ TEST_F(UndoTest, AScatteredDeletionOfManyRowsUndoneGivesBackEveryValueAndColour)
     const auto everything = [&] {
         std::vector<std::string> rows;
         rows.reserve(kRows);
-        for (long r = 0; r < View()->GetTheNumberOfObjects(); ++r)
-            rows.push_back(std::string(View()->GetPointerToObjectName(r)) + " " + std::to_string(View()->GetValue(r, 0L)) +
-                           " " + View()->GetPointerToTextValue(r, 1L) + " " + std::to_string(View()->GetValue(r, 2L)));
+        // Each row's text appended piece by piece: a hundred thousand rows twice over.
+        for (long r = 0; r < View()->GetTheNumberOfObjects(); ++r) {
+            std::string row = View()->GetPointerToObjectName(r);
+            row += ' ';
+            row += std::to_string(View()->GetValue(r, 0L));
+            row += ' ';
+            row += View()->GetPointerToTextValue(r, 1L);
+            row += ' ';
+            row += std::to_string(View()->GetValue(r, 2L));
+            rows.push_back(std::move(row));
+        }
         return rows;
     };
     const std::vector<std::string> before = everything();

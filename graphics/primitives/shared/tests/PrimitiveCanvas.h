@@ -11,6 +11,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "platform/draw/Quartz.h"
 #include "platform/draw/QuickDraw.h"
+#include "platform/testing/PortPixelProbe.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/ScratchFolderTest.h"
 #include "tests/support/TestColours.h"
@@ -20,6 +21,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 struct PrimitiveCanvas {
     int width, height;
@@ -78,6 +80,18 @@ struct PrimitiveCanvas {
                close((int)p & 255, c.blue >> 8);
     }
     bool White(int h, int v) { return Pixel(h, v) == 0xFFFFFFu; }
+    // Every pixel as 0xRRGGBB, row after row, as Pixel reads it, after one flush: for checks
+    // of a whole canvas, for which Pixel would flush and find the world's surface once for
+    // each pixel.
+    std::vector<uint32_t> Pixels()
+    {
+        Flush();
+        const PortPixelProbe read(world);
+        std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+        for (int v = 0; v < height; ++v)
+            for (int h = 0; h < width; ++h) pixels[static_cast<size_t>(v) * width + h] = read.At(h, v) & 0xFFFFFFu;
+        return pixels;
+    }
     void Snapshot(const char* name)
     {
         Flush();
