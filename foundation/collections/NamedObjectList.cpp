@@ -399,6 +399,7 @@ void SearchableBxNamedObjectList::ReleaseEntry(BxNamedObject* entry)
 
 void SearchableBxNamedObjectList::AppendEntry(BxNamedObject* entry)
 {
+    SettlePositions();
     if (!InsertIntoDistinctSortedIndex(entry)) DropSortedIndex();
     DropAbsoluteIndex();
     entry->previous = last;
@@ -538,6 +539,12 @@ void SearchableBxNamedObjectList::RenumberAlongChain()
     int32_t p = 0;
     for (BxNamedObject* e = first; e; e = e->next) e->position = p++;
     if (cursor) cursorPosition = cursor->position;
+    positionsStale = false;
+}
+
+void SearchableBxNamedObjectList::SettlePositions()
+{
+    if (positionsStale) RenumberAlongChain();
 }
 
 // Links the chain in the order of the insertion index and renumbers.
@@ -553,6 +560,7 @@ void SearchableBxNamedObjectList::RelinkFromAbsoluteIndex()
     }
     first = count ? absoluteIndex[0] : nullptr;
     last = count ? absoluteIndex[count - 1] : nullptr;
+    positionsStale = false;
 }
 
 // The entry at an absolute position (checked by the caller): through the insertion
@@ -648,6 +656,7 @@ void SearchableBxNamedObjectList::EqualRun(const char* queryKey, int32_t* from, 
 // name with the query as it goes (it stops at the first difference, as most do at once).
 BxNamedObject* SearchableBxNamedObjectList::EarliestEqual(const char* name)
 {
+    SettlePositions();
     if (!name || count == 0) return nullptr;
     CheckKeyMarks();
     if (sortedKeys) {
@@ -708,9 +717,12 @@ int SearchableBxNamedObjectList::RemoveEntry(BxNamedObject* entry)
     --count;
     ReleaseEntry(entry);
     cursor = last;
+    cursorPosition = count - 1;
     DropSortedIndex();
     DropAbsoluteIndex();
-    RenumberAlongChain();
+    // The entries after it move up one place; they are renumbered when a position is next
+    // read, so that taking out entries one by one is not a walk of the whole chain each.
+    positionsStale = true;
     return 1;
 }
 
@@ -960,6 +972,7 @@ BxNamedObject* SearchableBxNamedObjectList::EntryAtCheckedSortedPos(int32_t pos,
 
 char* SearchableBxNamedObjectList::GetPointerToText(int32_t pos, int32_t* absolute)
 {
+    SettlePositions();
     BxNamedObject* e = EntryAtCheckedSortedPos(pos, "Index err 4");
     if (!e) return nullptr;
     if (absolute) *absolute = e->position;
@@ -1024,12 +1037,14 @@ int32_t SearchableBxNamedObjectList::DoesItExist(const char* name)
 
 int32_t SearchableBxNamedObjectList::DoesItExistReturnAbsolutePosBinarySearch(const char* name)
 {
+    SettlePositions();
     int32_t sorted = DoesItExist(name);
     return sorted < 0 ? -1 : sortedIndex[sorted]->position;
 }
 
 int32_t SearchableBxNamedObjectList::DoesItExistReturnAbsolutePosBinarySearchCaseSensitive(const char* name)
 {
+    SettlePositions();
     if (!name) return -1;
     int32_t sorted = BinarySearch([&](int32_t slot) {
         BxNamedObject* e = sortedIndex[slot];
@@ -1040,6 +1055,7 @@ int32_t SearchableBxNamedObjectList::DoesItExistReturnAbsolutePosBinarySearchCas
 
 int32_t SearchableBxNamedObjectList::DoesItExistReturnAbsolutePosBinarySearchLenOnly(const char* prefix)
 {
+    SettlePositions();
     if (!prefix) return -1;
     int n = static_cast<int>(std::strlen(prefix));
     int32_t sorted = BinarySearch([&](int32_t slot) {
@@ -1052,6 +1068,7 @@ int32_t SearchableBxNamedObjectList::DoesItExistReturnAbsolutePosBinarySearchLen
 int32_t SearchableBxNamedObjectList::DoesItExistReturnAbsolutePosBinarySearchCaseSensitiveLenOnly(
     const char* prefix)
 {
+    SettlePositions();
     if (!prefix) return -1;
     size_t n = std::strlen(prefix);
     int32_t sorted = BinarySearch([&](int32_t slot) {
@@ -1331,6 +1348,7 @@ unsigned char SearchableBxNamedObjectList::GetunsignedcharNo(int i)
 
 BxNamedObject** SearchableBxNamedObjectList::NewChainOrderIndex()
 {
+    SettlePositions();
     BxNamedObject** index = new (std::nothrow) BxNamedObject*[static_cast<size_t>(count)];
     if (!index) return nullptr;
     int32_t p = 0;
@@ -1350,6 +1368,7 @@ void SearchableBxNamedObjectList::TakeSortedIndex(BxNamedObject** index)
 
 int SearchableBxNamedObjectList::SortObjectList()
 {
+    SettlePositions();
     if (count == 0) return 0;
     BxNamedObject** index = NewChainOrderIndex();
     if (!index) return 0;
@@ -1431,6 +1450,7 @@ int SearchableBxNamedObjectList::CreateAbsolutePosObjectList()
 
 void SearchableBxNamedObjectList::DumpListSorted()
 {
+    SettlePositions();
     if (count == 0) return;
     auto line = [&](BxNamedObject* e) {
         std::string text = e->Name() ? e->Name() : "NULL";

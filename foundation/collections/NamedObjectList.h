@@ -264,6 +264,9 @@ private:
     void ForgetDistinctOrder();
     void DropAbsoluteIndex();
     void RenumberAlongChain();
+    // Renumbers the chain when a removal left the positions behind it (positionsStale):
+    // every reader of an entry's position calls it first.
+    void SettlePositions();
     void RelinkFromAbsoluteIndex();
     BxNamedObject* EntryAtAbsolutePos(int32_t pos);
     // The entry at that absolute or sorted position (the sorted index made when missing);
@@ -319,7 +322,8 @@ private:
     BxNamedObject* first = nullptr;
     BxNamedObject* last = nullptr;
     BxNamedObject* cursor = nullptr;
-    int32_t cursorPosition = -1;
+    int32_t cursorPosition = -1;   // always the cursor's place, stale positions or not
+    bool positionsStale = false;
     BxNamedObject** sortedIndex = nullptr;
     size_t sortedCapacity = 0;   // entries the sorted index has room for
     // The sorted index holds every name once (no two comparison forms equal) and is in

@@ -314,6 +314,7 @@ void SearchableBxNamedObjectList::EnsureAllNamesAreUnique()
 
 void SearchableBxNamedObjectList::DeleteAllDuplicatesCompareUppercase()
 {
+    SettlePositions();
     Changed();
     if (!SortObjectList()) return;
     // Marks left from before would take first occurrences with the duplicates: this
@@ -335,6 +336,7 @@ void SearchableBxNamedObjectList::DeleteAllDuplicatesCompareUppercase()
 
 void SearchableBxNamedObjectList::TagAllDuplicateUCaseCompareNamesExceptTheAbsoluteFirstForDeletion()
 {
+    SettlePositions();
     if (!SortObjectList()) return;
     int32_t start = 0;
     while (start < count) {
@@ -404,6 +406,7 @@ void SearchableBxNamedObjectList::TryeToMakeAllEntriesInTheListHavingTheSameNumD
 
 int SearchableBxNamedObjectList::ReOrderAccordingToThisIPList(const int32_t* order)
 {
+    SettlePositions();
     Changed();
     if (!order || count == 0) return 0;
     std::vector<uint8_t> seen(static_cast<size_t>(count), 0);
@@ -441,6 +444,7 @@ int SearchableBxNamedObjectList::InvertTheAbsoluteOrderInList()
 
 int SearchableBxNamedObjectList::SortObjectListAccordingToDFPArray(const double* values)
 {
+    SettlePositions();
     Changed();
     if (count == 0 || !values) return 0;
     BxNamedObject** index = NewChainOrderIndex();

@@ -32,7 +32,7 @@
 #include "foundation/text/NumberText.h"
 #include "foundation/text/StringUtilities.h"
 #include "foundation/text/TextEncodings.h"
-#include "import/text/DelimitedImportRoom.h"
+#include "import/text/DelimitedImportSizes.h"
 #include "model/files/DelimitedFieldReader.h"
 #include "model/worksheet/DataSheet.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -263,7 +263,7 @@ public:
         starts.push_back(texts.size());
         texts.append(name);
         lengths.push_back(name.size());
-        return starts.size() < kRun || Flush();
+        return starts.size() < delimitedRowObjectRunInForce || Flush();
     }
     bool Flush()
     {
@@ -293,7 +293,6 @@ public:
     size_t Made() const { return made; }
 
 private:
-    static constexpr size_t kRun = 16384;
     SearchableBxNamedObjectList* list;
     const ObjectParameters* fresh;
     std::string texts;
@@ -330,6 +329,7 @@ struct RowObjectsNotHandedOver {
 
 bool BXDataSheet::delimitedImportInTwoWalksForTests = false;
 long delimitedUntouchedRoomRowsInForce = kDelimitedUntouchedRoomRows;
+size_t delimitedRowObjectRunInForce = kDelimitedRowObjectRun;
 
 int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int tab, int comma, int semicolon,
                                      int space, int other, int consecutive, int namesRow, int namesColumn, int quote,

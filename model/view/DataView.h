@@ -615,7 +615,8 @@ private:
     // block; equal texts share one pointer), which the caller then owns with the array.
     char** CategoryTextsOfAllObjects(long variable, AxisPropertyItem* axis, int* made, char** pool);
     // As above, with each object's number among the distinct pooled texts in *textIds
-    // (when *made is 2; empty otherwise).
+    // (when *made is 2; empty otherwise). Pooled texts are then given once each, in the
+    // order of their numbers (texts[(*textIds)[j]] is object j's), not once an object.
     char** CategoryTextsOfAllObjects(long variable, AxisPropertyItem* axis, int* made, char** pool,
                                      std::vector<int32_t>* textIds);
     // The number a category text of the object is formed from (its value, in the

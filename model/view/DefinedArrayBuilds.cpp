@@ -691,8 +691,9 @@ DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long n
         if (!rows)
             for (long r = 0; r < kept; ++r) category[r] = -1;
         if (made == 2) {
-            // Pooled texts: a row's text is that of its text number, so each number is
-            // looked at once: kUnseen, kEmpty, or the category it opened.
+            // Pooled texts: a row's text is that of its text number (texts holds each
+            // number's text), so each number is looked at once: kUnseen, kEmpty, or the
+            // category it opened.
             constexpr int32_t kUnseen = -1, kEmpty = -2;
             std::vector<int32_t> categoryOfText;
             for (long r = 0; rows && r < kept; ++r) {
@@ -701,7 +702,7 @@ DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long n
                 if (t >= categoryOfText.size()) categoryOfText.resize(t + 1, kUnseen);
                 int32_t c = categoryOfText[t];
                 if (c == kUnseen) {
-                    char* text = texts[j];
+                    char* text = texts[t];
                     if (!text || !text[0]) {
                         c = kEmpty;
                     } else {

@@ -613,7 +613,12 @@ char** BXVirtualDataBase::CategoryTextsOfAllObjects(long variable, AxisPropertyI
         return nullptr;
     }
     for (size_t t = 0; t < distinct.size(); ++t) std::memcpy(block + offset[t], distinct[t].c_str(), distinct[t].size() + 1);
-    for (long j = 0; j < n; ++j) texts[j] = block + offset[static_cast<size_t>(textOf[static_cast<size_t>(j)])];
+    if (textIds) {
+        // The caller reads a row's text through its number: each text once, no array of rows.
+        for (size_t t = 0; t < distinct.size(); ++t) texts[t] = block + offset[t];
+    } else {
+        for (long j = 0; j < n; ++j) texts[j] = block + offset[static_cast<size_t>(textOf[static_cast<size_t>(j)])];
+    }
     *made = 2;
     *pool = block;
     if (textIds) *textIds = std::move(textOf);

@@ -1,5 +1,7 @@
 // Test fixtures over the platform layer.
 #include "platform/testing/TestFixtures.h"
+
+#include "platform/testing/PortPixelProbe.h"
 #include "platform/testing/ScriptedAnswers.h"
 
 #include "platform/core/System.h"
@@ -402,30 +404,43 @@ int SnapshotWindowToPNG(WindowRef window, const char* path)
 
 uint32_t ProbePortPixel(CGrafPtr port, int32_t h, int32_t v)
 {
+    return PortPixelProbe(port).At(h, v);
+}
+
+PortPixelProbe::PortPixelProbe(CGrafPtr port)
+{
     cairo_surface_t* s = port ? GetPortSurface(port) : nullptr;
-    if (!s || cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE) return 0;
+    if (!s || cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE) return;
     cairo_surface_flush(s);
-    double sx = 1, sy = 1;
-    cairo_surface_get_device_scale(s, &sx, &sy);
-    int x = static_cast<int>(h * sx), y = static_cast<int>(v * sy);
-    int width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
-    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
-    cairo_format_t format = cairo_image_surface_get_format(s);
-    const unsigned char* row = cairo_image_surface_get_data(s) + static_cast<size_t>(y) * cairo_image_surface_get_stride(s);
-    if (format == CAIRO_FORMAT_RGB24 || format == CAIRO_FORMAT_ARGB32) {
+    surface_ = s;
+    cairo_surface_get_device_scale(s, &scaleX_, &scaleY_);
+    width_ = cairo_image_surface_get_width(s);
+    height_ = cairo_image_surface_get_height(s);
+    stride_ = cairo_image_surface_get_stride(s);
+    format_ = cairo_image_surface_get_format(s);
+    data_ = cairo_image_surface_get_data(s);
+}
+
+uint32_t PortPixelProbe::At(int32_t h, int32_t v) const
+{
+    if (!surface_) return 0;
+    int x = static_cast<int>(h * scaleX_), y = static_cast<int>(v * scaleY_);
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const unsigned char* row = data_ + static_cast<size_t>(y) * stride_;
+    if (format_ == CAIRO_FORMAT_RGB24 || format_ == CAIRO_FORMAT_ARGB32) {
         uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
-        if (format == CAIRO_FORMAT_RGB24) return p | 0xFF000000u;
+        if (format_ == CAIRO_FORMAT_RGB24) return p | 0xFF000000u;
         uint32_t a = p >> 24;
         if (a == 0) return 0;
         auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
         return (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
     }
-    if (format == CAIRO_FORMAT_RGB16_565) {
+    if (format_ == CAIRO_FORMAT_RGB16_565) {
         uint16_t p = reinterpret_cast<const uint16_t*>(row)[x];
         uint32_t r = (p >> 11) & 0x1F, g = (p >> 5) & 0x3F, b = p & 0x1F;
         return 0xFF000000u | (((r << 3) | (r >> 2)) << 16) | (((g << 2) | (g >> 4)) << 8) | ((b << 3) | (b >> 2));
     }
-    if (format == CAIRO_FORMAT_A1) {
+    if (format_ == CAIRO_FORMAT_A1) {
         uint32_t word = reinterpret_cast<const uint32_t*>(row)[x / 32];
         bool set = (word >> (x % 32)) & 1;
         return set ? 0xFF000000u : 0xFFFFFFFFu;

@@ -18,6 +18,8 @@
 // folder; a layer's body that hands the whole viewer on spells it Self().
 #include "viewer/core/ViewerPageOutput.h"
 
+struct ViewerFileRecords;
+
 // ---- the window as a whole: construction and the chart-type grid
 
 class BXGraphicsViewerWindow : public ViewerPageOutput {
@@ -29,14 +31,16 @@ public:
 
     // ---- viewer document files
 
-    // A viewer read from a viewer file (kind 20: the 2008 layout, else the current one).
-    // *status holds the kind on entry and 1 or 0 on return; a viewer with status 0 was never
-    // shown and the caller deletes it. Missing sources are added to `missing` by name.
-    BXGraphicsViewerWindow(FSSpec* file, SearchableBxNamedObjectList* missing, int* status);
+    // A viewer made from the records read from its viewer file (the application's opener
+    // reads them before any window is made; the file's header gave their layout). *status
+    // is 1 or 0 on return; a viewer with status 0 was never shown and the caller deletes it.
+    // Missing sources are added to `missing` by name. The records are used up.
+    BXGraphicsViewerWindow(FSSpec* file, ViewerFileRecords* records, SearchableBxNamedObjectList* missing,
+                           int* status);
     // The set-up both constructors share; the view (null for a file) is taken over.
     void SetUpTheViewer(char* name, BXVirtualDataBase* view, FSSpec* file, int* status);
     // The reading sequence of the file constructor: 1 when every page was read.
-    int ReadTheViewerFromFile(FSSpec* file, SearchableBxNamedObjectList* missing, int kind);
+    int ReadTheViewerFromRecords(FSSpec* file, ViewerFileRecords* records, SearchableBxNamedObjectList* missing);
 
     // ---- the Edit commands
     // Tool windows of the viewer, each in its slot until the dialog close-down deletes it.

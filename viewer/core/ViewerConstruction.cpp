@@ -200,13 +200,13 @@ BXGraphicsViewerWindow::BXGraphicsViewerWindow(char* name, BXVirtualDataBase* vi
     SetUpTheViewer(name, view, file, status);
 }
 
-BXGraphicsViewerWindow::BXGraphicsViewerWindow(FSSpec* file, SearchableBxNamedObjectList* missing, int* status)
+BXGraphicsViewerWindow::BXGraphicsViewerWindow(FSSpec* file, ViewerFileRecords* records,
+                                               SearchableBxNamedObjectList* missing, int* status)
     : ViewerPageOutput(kViewerWindowResource)
 {
-    const int kind = status ? *status : kDocumentKindViewer;
     SetUpTheViewer(nullptr, nullptr, file, status);
     if (!status || !*status) return;
-    *status = ReadTheViewerFromFile(file, missing, kind);
+    *status = records ? ReadTheViewerFromRecords(file, records, missing) : 0;
 }
 
 void BXGraphicsViewerWindow::SetUpTheViewer(char* name, BXVirtualDataBase* view, FSSpec* file, int* status)

@@ -35,6 +35,7 @@
 #include "platform/windows/Windows.h"
 #include "prefs/windows/PreferenceWindowAccess.h"
 #include "viewer/files/ChartRecordParts.h"
+#include "viewer/files/ViewerFileRecords.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <algorithm>
@@ -49,6 +50,18 @@
 namespace {
 // The largest viewer file read: beyond it the file is damage, not a document.
 constexpr uint64_t kLargestViewerFile = uint64_t{1} << 31;
+
+// A whole viewer file read into records; 0 when it cannot be read or is not a whole
+// viewer file.
+int ReadTheViewerFileRecords(FSSpec* file, ViewerFileRecords* records)
+{
+    if (!file || !records) return 0;
+    std::vector<uint8_t> bytes;
+    if (!PlatformReadWholeFile(file->path, &bytes, kLargestViewerFile)) return 0;
+    std::string error;
+    return ReadViewerFileRecords(bytes.data(), bytes.size(), records, &error);
+}
+
 // A page area a viewer can have shown, in pixels on each side: from a page at the smallest
 // magnification to one at the largest on the largest screens.
 constexpr int64_t kLeastStoredPageSide = 20;
@@ -116,8 +129,19 @@ int ApplicationCommands::TryToLoadUpA_Tarno_2_ViewerFileWithAllItsBellsAndWhisle
     if (!file) return 0;
     auto* missing = new (std::nothrow) SearchableBxNamedObjectList;
     if (!missing) return 0;
-    int status = kind;
-    auto* viewer = new (std::nothrow) BXGraphicsViewerWindow(file, missing, &status);
+    // The whole file is read into records before any window is made: a file that cannot be
+    // read (missing, too large, cut short or damaged) sets up no viewer only to delete it.
+    // The records go as soon as the viewer is made from them, as they did when the viewer
+    // read them itself.
+    // The file's header decides its layout, whatever kind the caller named.
+    static_cast<void>(kind);
+    int status = 0;
+    BXGraphicsViewerWindow* viewer = nullptr;
+    {
+        ViewerFileRecords records;
+        if (ReadTheViewerFileRecords(file, &records))
+            viewer = new (std::nothrow) BXGraphicsViewerWindow(file, &records, missing, &status);
+    }
     if (viewer && status == 1) {
         SelectWindow(viewer->GetWindowPtr());
         delete missing;
@@ -137,19 +161,12 @@ int ApplicationCommands::TryToLoadUpA_Tarno_2_ViewerFileWithAllItsBellsAndWhisle
 
 // ---- the reading sequence
 
-int BXGraphicsViewerWindow::ReadTheViewerFromFile(FSSpec* file, SearchableBxNamedObjectList* missing, int kind)
+int BXGraphicsViewerWindow::ReadTheViewerFromRecords(FSSpec* file, ViewerFileRecords* from,
+                                                     SearchableBxNamedObjectList* missing)
 {
     window.fileSpec = *file;
     window.associatedFile = 1;
-    fileLayout = ViewerFileLayout::Of2008Kind(kind == kDocumentKindViewer2008);
-
-    // The whole file is read into records first; the window is made from them.
-    std::vector<uint8_t> bytes;
-    if (!PlatformReadWholeFile(file->path, &bytes, kLargestViewerFile)) return DebugCaptureViewerSave();
-    ViewerFileRecords records;
-    std::string error;
-    if (!ReadViewerFileRecords(bytes.data(), bytes.size(), &records, &error)) return DebugCaptureViewerSave();
-    bytes = {};
+    ViewerFileRecords& records = *from;
     // The header found in the file decides the layout, whatever the caller thought.
     fileLayout = records.layout;
     if (!ReadGlobalViewerData(records.globals)) return DebugCaptureViewerSave();

@@ -897,11 +897,15 @@ struct ImagePixels {
     const unsigned char* data;
     int stride, w, h;
     bool Inside(int x, int v) const { return x >= 0 && v >= 0 && x < w && v < h; }
-    uint32_t At(int x, int v) const { return reinterpret_cast<const uint32_t*>(data + v * stride)[x]; }
+    const uint32_t* Row(int v) const { return reinterpret_cast<const uint32_t*>(data + v * stride); }
+    uint32_t At(int x, int v) const { return Row(v)[x]; }
 };
 
 // The pixels of two images of one size within the rectangle (clipped to them) where
-// `differ` holds; -1 when either is missing or their sizes differ.
+// `differ` holds for a pair of pixels that are not the same colour; -1 when either image is
+// missing or their sizes differ. The tests build with no optimisation, so the walk reads
+// each row through a pointer and passes over a pair of equal pixels (most of any two
+// drawings compared) without a call.
 template <class Differ>
 long CountTheDifferingPixels(cairo_surface_t* a, cairo_surface_t* b, const Rect& area, Differ differ)
 {
@@ -913,9 +917,15 @@ long CountTheDifferingPixels(cairo_surface_t* a, cairo_surface_t* b, const Rect&
     const ImagePixels pa{cairo_image_surface_get_data(a), cairo_image_surface_get_stride(a), w, h};
     const ImagePixels pb{cairo_image_surface_get_data(b), cairo_image_surface_get_stride(b), w, h};
     long differing = 0;
-    for (int v = std::max<int>(area.top, 0); v < std::min<int>(area.bottom, h); ++v)
-        for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, w); ++x)
-            if (differ(pa, pb, x, v)) ++differing;
+    const int left = std::max<int>(area.left, 0), right = std::min<int>(area.right, w);
+    for (int v = std::max<int>(area.top, 0); v < std::min<int>(area.bottom, h); ++v) {
+        const uint32_t* rowA = pa.Row(v);
+        const uint32_t* rowB = pb.Row(v);
+        // A row the same byte for byte holds no pair of differing colours.
+        if (right > left && std::memcmp(rowA + left, rowB + left, static_cast<size_t>(right - left) * 4) == 0) continue;
+        for (int x = left; x < right; ++x)
+            if (((rowA[x] ^ rowB[x]) & 0xFFFFFF) != 0 && differ(pa, pb, x, v)) ++differing;
+    }
     return differing;
 }
 } // namespace
@@ -952,6 +962,8 @@ long InkDifferingWithin(cairo_surface_t* a, cairo_surface_t* b, const Rect& area
                 if (mark(p, x + dx, v + dv)) return true;
         return false;
     };
+    // A pixel that is ink in one image is a mark there too, so a pair of equal pixels never
+    // differs and the walk may pass over it.
     return CountTheDifferingPixels(a, b, area, [&](const ImagePixels& pa, const ImagePixels& pb, int x, int v) {
         return (ink(pa, x, v) && !markNear(pb, x, v)) || (ink(pb, x, v) && !markNear(pa, x, v));
     });

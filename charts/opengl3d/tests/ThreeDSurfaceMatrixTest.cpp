@@ -8,7 +8,7 @@
 #include "charts/contour/tests/ContourTestColumns.h"
 #include "charts/opengl3d/tests/ThreeDTestSupport.h"
 #include "graphics/axes/records/ThreeDAxisProperty.h"
-#include "graphics/primitives/shared/tests/PortPixels.h"
+#include "platform/testing/PortPixelProbe.h"
 #include "model/worksheet/DataSheet.h"
 #include "viewer/records/ChartSettingCodes.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -445,7 +445,7 @@ protected:
         const int dx = viewer->drawing.globalOffset[0], dy = viewer->drawing.globalOffset[1];
         int left = f.left + dx - 60, right = f.right + dx + 60, top = f.top + dy - 60, bottom = f.bottom + dy + 60;
         if (radius >= 0) left = h - radius, right = h + radius, top = v - radius, bottom = v + radius;
-        const PortPixels window(viewer->GetBaseWindowPort());
+        const PortPixelProbe window(viewer->GetBaseWindowPort());
         long n = 0;
         for (int y = std::max(top, 0); y <= bottom; ++y)
             for (int x = std::max(left, 0); x <= right; ++x) n += Is(window.At(x, y) & 0xFFFFFF, k);

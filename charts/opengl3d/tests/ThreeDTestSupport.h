@@ -5,6 +5,7 @@
 // driver's own buffers kept out of the leak check while a case draws.
 #include "charts/common/tests/ChartViewerLayersTest.h"
 
+#include "platform/testing/PortPixelProbe.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/SoftwareGL.h"
 #include "tests/support/SourceFolder.h"
@@ -121,10 +122,11 @@ inline long PixelsThatDifferBetweenScreenAndPrint(ViewerChartFamilies* viewer, c
     long differing = 0;
     const unsigned char* data = cairo_image_surface_get_data(image);
     const int stride = cairo_image_surface_get_stride(image);
+    const PortPixelProbe screen(viewer->GetBaseWindowPort());
     for (int y = f.top + 2; printed == 1 && y < f.bottom - 2; y += 2)
         for (int x = f.left + 2; x < f.right - 2; x += 2) {
             const uint32_t inPrint = *reinterpret_cast<const uint32_t*>(data + y * stride + 4 * x);
-            const uint32_t onScreen = ProbePortPixel(viewer->GetBaseWindowPort(), x + dx, y + dy);
+            const uint32_t onScreen = screen.At(x + dx, y + dy);
             ++*compared;
             for (int shift : {0, 8, 16})
                 if (std::abs(static_cast<int>((inPrint >> shift) & 0xFF) - static_cast<int>((onScreen >> shift) & 0xFF)) > 64) {

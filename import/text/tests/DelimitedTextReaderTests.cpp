@@ -7,7 +7,7 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
-#include "import/text/DelimitedImportRoom.h"
+#include "import/text/DelimitedImportSizes.h"
 #include "model/files/DelimitedFieldReader.h"
 #include "model/worksheet/DataSheet.h"
 #include "model/worksheet/SheetVariableObject.h"
@@ -499,14 +499,22 @@ TEST_F(DelimitedTextReaderTest, RowsNamedByTheFirstColumnKeepTheirNamesAcrossRun
     auto small = ReadText("n,v\n,1\n", Named(Comma(), 1, 1));
     ASSERT_TRUE(small);
     const std::string emptyName = small->GetPointerToObjectName(0);
-    constexpr int kRows = 2 * 16384 + 3;
-    constexpr int kTurnsText = 2 * 16384 + 1;
+    // The runs are lowered to an eighth, and so are the rows, so that the same seams are
+    // crossed with an eighth of the file; a run of 2,048 is still made in the list's blocks
+    // of entries, as the import's own runs are.
+    constexpr int kRun = static_cast<int>(kDelimitedRowObjectRun / 8);
+    struct LoweredRun {
+        LoweredRun() { delimitedRowObjectRunInForce = kRun; }
+        ~LoweredRun() { delimitedRowObjectRunInForce = kDelimitedRowObjectRun; }
+    } lowered;
+    constexpr int kRows = 2 * kRun + 3;
+    constexpr int kTurnsText = 2 * kRun + 1;
     for (int way = 0; way < 3; ++way) {
         SCOPED_TRACE(way == 0 ? "one walk" : way == 1 ? "two walks" : "turned to two walks");
         std::string text = "n,v,t,u\n";
         std::vector<std::string> expected;
         for (int r = 0; r < kRows; ++r) {
-            const bool empty = r % 5000 == 7 || r == 16384;
+            const bool empty = r % 625 == 7 || r == kRun;
             const std::string name = empty ? "" : (r % 3 ? "r" : "a longer row name ") + std::to_string(r);
             const std::string u = way == 2 && r == kTurnsText ? "x" : std::to_string(r % 11);
             text += name + "," + std::to_string(r) + ",t" + std::to_string(r % 7) + "," + u + "\n";
@@ -528,7 +536,7 @@ TEST_F(DelimitedTextReaderTest, RowsNamedByTheFirstColumnKeepTheirNamesAcrossRun
         }
         EXPECT_EQ(records.size(), static_cast<size_t>(kRows));
         EXPECT_EQ(sheet->GetVariableObject(2L)->GetVariableSubType(), way == 2 ? kBXSubText : kBXSubNumbers);
-        for (int r : {0, 16383, 16385, 32767, 32768, kRows - 1})
+        for (int r : {0, kRun - 1, kRun + 1, 2 * kRun - 1, 2 * kRun, kRows - 1})
             EXPECT_EQ(sheet->GetPointerToSheetsObjectList()->DoesItExistReturnAbsolutePos(expected[static_cast<size_t>(r)].c_str()),
                       r);
     }

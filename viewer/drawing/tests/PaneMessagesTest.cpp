@@ -9,7 +9,9 @@
 #include "viewer/records/ChartTypeTable.h"
 
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ViewerInteraction;
@@ -220,7 +222,9 @@ TEST_F(PaneMessagesTest, APassPostsAfterItEndsThroughTheEventLoop)
 TEST_F(PaneMessagesTest, EveryKeyIsInTheShippedDisplayMessages)
 {
     app->SetTheDisplayMessages(app->LoadAndCreateListOfDisplayMessages(const_cast<char*>("Bx_ErrorMessages.txt")));
-    Keys all;
+    // Most keys come back for many types and conditions: kept once each as they come, in
+    // their order, rather than sorted out of every answer at the end.
+    std::set<std::string> all;
     for (int32_t type = 0; type <= 145; ++type) {
         viewer->chart.chartType = type;
         for (int condition = PaneInsufficientSelections; condition <= kLastViewerPaneErrorCondition; ++condition)
@@ -228,13 +232,11 @@ TEST_F(PaneMessagesTest, EveryKeyIsInTheShippedDisplayMessages)
                 for (int32_t slot = -1; slot <= 3; ++slot) {
                     viewer->drawing.paneProblemKind = kind;
                     viewer->drawing.paneProblemSlot = slot;
-                    for (const std::string& key : Compose(static_cast<ViewerPaneErrorCondition>(condition)))
-                        all.push_back(key);
+                    for (std::string& key : Compose(static_cast<ViewerPaneErrorCondition>(condition)))
+                        all.insert(std::move(key));
                 }
     }
     ASSERT_FALSE(all.empty());
-    std::sort(all.begin(), all.end());
-    all.erase(std::unique(all.begin(), all.end()), all.end());
     for (const std::string& key : all) {
         if (key.rfind("bx_Ternary", 0) == 0 || key.rfind("bx_SomeObjects", 0) == 0) continue;   // fixed texts
         EXPECT_NE(app->GetPointerToMessageListInGlobalMessageList(key.c_str()), nullptr) << key;

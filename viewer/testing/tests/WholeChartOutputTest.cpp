@@ -33,29 +33,40 @@
 
 namespace {
 
-uint32_t WholeChartPixel(cairo_surface_t* s, int h, int v)
+// The tests build with no optimisation under the sanitizers, so the scans of whole images
+// below read each row through a pointer and keep calls out of their inner loops: a helper
+// call per pixel made these scans most of the suite's processor time. A pixel is dark when
+// its red, green and blue add up to less than three times 160.
+const uint32_t* WholeChartRow(cairo_surface_t* s, int v)
 {
-    const unsigned char* row = cairo_image_surface_get_data(s) + v * cairo_image_surface_get_stride(s);
-    return reinterpret_cast<const uint32_t*>(row)[h] & 0xFFFFFF;
+    return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + v * cairo_image_surface_get_stride(s));
 }
-
-bool WholeChartDark(uint32_t p) { return ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) < 3 * 160; }
 
 // The box of the dark pixels within `area` (clipped to the image); right <= left for none.
 Rect WholeChartInkBox(cairo_surface_t* s, Rect area)
 {
     cairo_surface_flush(s);
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    Rect box{32767, 32767, -1, -1};
-    for (int v = std::max<int>(area.top, 0); v < std::min<int>(area.bottom, h); v++)
-        for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, w); x++) {
-            if (!WholeChartDark(WholeChartPixel(s, x, v))) continue;
-            box.top = std::min<int16_t>(box.top, v);
-            box.left = std::min<int16_t>(box.left, x);
-            box.bottom = std::max<int16_t>(box.bottom, v + 1);
-            box.right = std::max<int16_t>(box.right, x + 1);
+    const int top = std::max<int>(area.top, 0), bottom = std::min<int>(area.bottom, h);
+    const int left = std::max<int>(area.left, 0), right = std::min<int>(area.right, w);
+    int boxTop = 32767, boxLeft = 32767, boxBottom = -1, boxRight = -1;
+    for (int v = top; v < bottom; v++) {
+        const uint32_t* row = WholeChartRow(s, v);
+        int first = -1, last = -1;
+        for (int x = left; x < right; x++) {
+            const uint32_t p = row[x];
+            if ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255) >= 3 * 160) continue;
+            if (first < 0) first = x;
+            last = x;
         }
-    return box;
+        if (first < 0) continue;
+        if (v < boxTop) boxTop = v;
+        boxBottom = v + 1;
+        if (first < boxLeft) boxLeft = first;
+        if (last + 1 > boxRight) boxRight = last + 1;
+    }
+    return Rect{static_cast<int16_t>(boxTop), static_cast<int16_t>(boxLeft), static_cast<int16_t>(boxBottom),
+                static_cast<int16_t>(boxRight)};
 }
 
 // The grey ink of each pixel (0 white to 1 black; coloured pixels count nothing), with
@@ -70,50 +81,62 @@ public:
           ink(static_cast<size_t>(width) * height, 0.0)
     {
         cairo_surface_flush(s);
-        for (int v = 0; v < height; v++)
-            for (int x = 0; x < width; x++) {
-                const uint32_t p = WholeChartPixel(s, x, v);
-                const int r = p >> 16 & 255, g = p >> 8 & 255, b = p & 255;
-                if (std::max({r, g, b}) - std::min({r, g, b}) < 48) ink[At(x, v)] = (765 - r - g - b) / 765.0;
-            }
-        std::vector<char> line(ink.size(), 0);
-        const auto mark = [&](int from, int to, int fixed, bool across) {
-            if (to - from < kLongLine) return;
-            for (int k = from; k < to; k++) line[across ? At(k, fixed) : At(fixed, k)] = 1;
+        // One pass over the rows finds the ink and the runs of strong ink (a quarter black or
+        // more) along each row and down each column, ended by a weaker pixel or the image's
+        // edge; the pixels of runs of kLongLine or more are lines.
+        double* const inks = ink.data();
+        std::vector<size_t> line;
+        std::vector<int> columnStarts(static_cast<size_t>(width), 0);
+        int* const columnStart = columnStarts.data();
+        const auto endRowRun = [&](int start, int x, int v) {
+            if (x - start < kLongLine) return;
+            for (int k = start; k < x; k++) line.push_back(At(k, v));
+        };
+        const auto endColumnRun = [&](int x, int v) {
+            if (v - columnStart[x] >= kLongLine)
+                for (int k = columnStart[x]; k < v; k++) line.push_back(At(x, k));
+            columnStart[x] = v + 1;
         };
         for (int v = 0; v < height; v++) {
+            const uint32_t* row = WholeChartRow(s, v);
+            double* out = inks + static_cast<size_t>(v) * width;
             int start = 0;
-            for (int x = 0; x <= width; x++)
-                if (x == width || ink[At(x, v)] < 0.25) {
-                    mark(start, x, v, true);
-                    start = x + 1;
-                }
-        }
-        for (int x = 0; x < width; x++) {
-            int start = 0;
-            for (int v = 0; v <= height; v++)
-                if (v == height || ink[At(x, v)] < 0.25) {
-                    mark(start, v, x, false);
-                    start = v + 1;
-                }
-        }
-        // A line's anti-aliased edge rows go with it.
-        for (int v = 0; v < height; v++)
             for (int x = 0; x < width; x++) {
-                bool near = false;
-                for (int dv = -1; dv <= 1 && !near; dv++)
-                    for (int dx = -1; dx <= 1 && !near; dx++) {
-                        const int xx = x + dx, vv = v + dv;
-                        near = xx >= 0 && vv >= 0 && xx < width && vv < height && line[At(xx, vv)] == 1;
-                    }
-                if (near) ink[At(x, v)] = 0;
+                const uint32_t p = row[x];
+                if ((p & 0xFFFFFF) != 0xFFFFFF) {
+                    const int r = p >> 16 & 255, g = p >> 8 & 255, b = p & 255;
+                    const int high = r > g ? (r > b ? r : b) : (g > b ? g : b);
+                    const int low = r < g ? (r < b ? r : b) : (g < b ? g : b);
+                    if (high - low < 48) out[x] = (765 - r - g - b) / 765.0;
+                    if (out[x] >= 0.25) continue;
+                }
+                // White (no ink) or weak ink ends the runs through this pixel.
+                if (x - start >= kLongLine) endRowRun(start, x, v);
+                start = x + 1;
+                if (v - columnStart[x] >= kLongLine) endColumnRun(x, v);
+                else columnStart[x] = v + 1;
             }
+            endRowRun(start, width, v);
+        }
+        for (int x = 0; x < width; x++) endColumnRun(x, height);
+        // A line's anti-aliased edge rows go with it: each line pixel takes its eight
+        // neighbours' ink and its own.
+        for (const size_t at : line) {
+            const int x = static_cast<int>(at % width), v = static_cast<int>(at / width);
+            for (int vv = v > 0 ? v - 1 : 0; vv <= v + 1 && vv < height; vv++) {
+                double* row = inks + static_cast<size_t>(vv) * width;
+                for (int xx = x > 0 ? x - 1 : 0; xx <= x + 1 && xx < width; xx++) row[xx] = 0;
+            }
+        }
     }
     double Within(int left, int top, int right, int bottom) const
     {
         double sum = 0;
-        for (int v = std::max(top, 0); v < std::min(bottom, height); v++)
-            for (int x = std::max(left, 0); x < std::min(right, width); x++) sum += ink[At(x, v)];
+        const int x0 = std::max(left, 0), x1 = std::min(right, width);
+        for (int v = std::max(top, 0); v < std::min(bottom, height); v++) {
+            const double* row = ink.data() + static_cast<size_t>(v) * width;
+            for (int x = x0; x < x1; x++) sum += row[x];
+        }
         return sum;
     }
 
@@ -212,17 +235,24 @@ Rect CloudFrameLines(cairo_surface_t* image, const Rect& box)
     const int left = std::max<int>(box.left, 0), right = std::min<int>(box.right, w);
     const int top = std::max<int>(box.top, 0), bottom = std::min<int>(box.bottom, h);
     Rect frame{32767, 32767, -1, -1};
+    // One pass over the rows counts the dark pixels of each row and of each column.
+    std::vector<int> columnDark(static_cast<size_t>(std::max(right - left, 0)), 0);
+    int* const columns = columnDark.data();
     for (int v = top; v < bottom; v++) {
+        const uint32_t* row = WholeChartRow(image, v);
         int dark = 0;
-        for (int x = left; x < right; x++) dark += WholeChartDark(WholeChartPixel(image, x, v)) ? 1 : 0;
+        for (int x = left; x < right; x++) {
+            const uint32_t p = row[x];
+            if ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255) >= 3 * 160) continue;
+            dark++;
+            columns[x - left]++;
+        }
         if (dark * 10 < (right - left) * 6) continue;
         frame.top = std::min<int16_t>(frame.top, v);
         frame.bottom = std::max<int16_t>(frame.bottom, v + 1);
     }
     for (int x = left; x < right; x++) {
-        int dark = 0;
-        for (int v = top; v < bottom; v++) dark += WholeChartDark(WholeChartPixel(image, x, v)) ? 1 : 0;
-        if (dark * 10 < (bottom - top) * 6) continue;
+        if (columns[x - left] * 10 < (bottom - top) * 6) continue;
         frame.left = std::min<int16_t>(frame.left, x);
         frame.right = std::max<int16_t>(frame.right, x + 1);
     }
@@ -246,8 +276,13 @@ std::vector<double> CloudCellInk(cairo_surface_t* image, const Rect& box)
             const int x0 = static_cast<int>(left + wide * j / kCells), x1 = static_cast<int>(left + wide * (j + 1) / kCells);
             const int y0 = static_cast<int>(top + high * i / kCells), y1 = static_cast<int>(top + high * (i + 1) / kCells);
             int dark = 0;
-            for (int v = y0; v < y1; v++)
-                for (int x = x0; x < x1; x++) dark += WholeChartDark(WholeChartPixel(image, x, v)) ? 1 : 0;
+            for (int v = y0; v < y1; v++) {
+                const uint32_t* row = WholeChartRow(image, v);
+                for (int x = x0; x < x1; x++) {
+                    const uint32_t p = row[x];
+                    if ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255) < 3 * 160) dark++;
+                }
+            }
             cells[i * kCells + j] = static_cast<double>(dark) / std::max(1, (x1 - x0) * (y1 - y0));
         }
     return cells;

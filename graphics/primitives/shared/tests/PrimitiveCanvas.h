@@ -9,9 +9,9 @@
 #include "app/application/ApplicationUserData.h"
 #include "app/application/HeadlessApplication.h"
 #include "graphics/port/GraphicsPort.h"
-#include "graphics/primitives/shared/tests/PortPixels.h"
 #include "platform/draw/Quartz.h"
 #include "platform/draw/QuickDraw.h"
+#include "platform/testing/PortPixelProbe.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/ScratchFolderTest.h"
 #include "tests/support/TestColours.h"
@@ -86,7 +86,7 @@ struct PrimitiveCanvas {
     std::vector<uint32_t> Pixels()
     {
         Flush();
-        const PortPixels read(world);
+        const PortPixelProbe read(world);
         std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
         for (int v = 0; v < height; ++v)
             for (int h = 0; h < width; ++h) pixels[static_cast<size_t>(v) * width + h] = read.At(h, v) & 0xFFFFFFu;

@@ -15,6 +15,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/controls/Controls.h"
+#include "platform/testing/PortPixelProbe.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/methods/requests/tests/RequestTestSupport.h"
 #include "viewer/core/tests/ViewerDisplayTest.h"
@@ -219,9 +220,10 @@ protected:
     int Ink()
     {
         int count = 0;
+        const PortPixelProbe probe(viewer->GetBaseWindowPort());
         for (int x = 0; x < 800; x += 4)
             for (int y = 0; y < 600; y += 4) {
-                const uint32_t p = ProbePortPixel(viewer->GetBaseWindowPort(), x, y);
+                const uint32_t p = probe.At(x, y);
                 if ((p >> 24) == 0xFF && std::min({(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF}) < 128) ++count;
             }
         return count;
