@@ -921,6 +921,8 @@ long CountTheDifferingPixels(cairo_surface_t* a, cairo_surface_t* b, const Rect&
     for (int v = std::max<int>(area.top, 0); v < std::min<int>(area.bottom, h); ++v) {
         const uint32_t* rowA = pa.Row(v);
         const uint32_t* rowB = pb.Row(v);
+        // A row the same byte for byte holds no pair of differing colours.
+        if (right > left && std::memcmp(rowA + left, rowB + left, static_cast<size_t>(right - left) * 4) == 0) continue;
         for (int x = left; x < right; ++x)
             if (((rowA[x] ^ rowB[x]) & 0xFFFFFF) != 0 && differ(pa, pb, x, v)) ++differing;
     }
