@@ -264,8 +264,13 @@ inline std::vector<std::string> UpdateLeftoversIn(const TreePicture& picture)
 inline bool CopyMatchesManifest(const std::string& prefix, const updater::UpdatePayload& payload, std::string* why)
 {
     for (const updater::UpdateManifestEntry& e : payload.entries) {
-        const std::string bytes = ReadFileBytes(prefix + "/" + e.destination);
-        if (updater::Sha256Hex(bytes.data(), bytes.size()) != e.sha256) {
+        // Checksummed as the file is read, a block at a time: the executable is the size of
+        // a program.
+        const int fd = open((prefix + "/" + e.destination).c_str(), O_RDONLY | O_CLOEXEC);
+        std::string sha;
+        const bool read = fd >= 0 && updater::Sha256OfOpenFile(fd, &sha, nullptr);
+        if (fd >= 0) close(fd);
+        if (!read || sha != e.sha256) {
             if (why) *why = e.destination;
             return false;
         }

@@ -68,7 +68,9 @@ inline int SaveWindowsAsSeenToPNG(std::initializer_list<WindowRef> windows, cons
     GdkPixbuf* pixels = gdk_pixbuf_get_from_window(root, area.left, area.top, area.right - area.left,
                                                    area.bottom - area.top);
     if (!pixels) return 0;
-    const gboolean saved = gdk_pixbuf_save(pixels, path, "png", nullptr, nullptr);
+    // The least compression: the pictures are for a person to look at, and the test that
+    // leaves dozens of them should not spend its time packing them small.
+    const gboolean saved = gdk_pixbuf_save(pixels, path, "png", nullptr, "compression", "1", nullptr);
     g_object_unref(pixels);
     return saved ? 1 : 0;
 }
