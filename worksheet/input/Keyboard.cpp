@@ -16,6 +16,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
+#include "app/window/PseudoControlWindow.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/HelpTags.h"
 #include "foundation/platform/PortGeometry.h"
@@ -23,6 +24,7 @@
 #include "model/worksheet/VariableDescription.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/System.h"
+#include "platform/core/TextConversion.h"
 #include "platform/core/Time.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/EventHandlers.h"
@@ -113,6 +115,26 @@ longRect LoneCellBeyondTheData(BXTableWindow& window, const longRect& s, bool ha
     return {-1, -1, -1, -1};
 }
 
+// Types UTF-16 text into an edit field a character at a time, as its own keys would.
+void TypeIntoField(ControlRef field, const char16_t* units, size_t count, EventModifiers modifiers)
+{
+    for (size_t i = 0; i < count && field; ++i) {
+        const char16_t unit = units[i];
+        SInt16 charCode = 0;
+        if (unit < 128 || unit >= 256) {
+            charCode = static_cast<SInt16>(unit);
+        } else {
+            // Below 256 the field reads a Mac Roman byte.
+            std::string utf8, roman;
+            UTF16ToUTF8(std::u16string(1, unit), &utf8);
+            if (!UTF8ToMacRoman(utf8, &roman) || roman.size() != 1) continue;
+            charCode = static_cast<SInt16>(static_cast<unsigned char>(roman[0]));
+        }
+        if (charCode < 32) continue;
+        HandleControlKey(field, 0, charCode, modifiers);
+    }
+}
+
 Point PointAt(int v, int h)
 {
     Point p;
@@ -171,6 +193,18 @@ int BXTableWindow::HandleKeyDownEngine(EventRecord& record, EventHandlerCallRef,
                                        unsigned long keyCode, unsigned char* text, long textBytes)
 {
     WindowRef front = FrontNonFloatingWindow();
+    // The first key typed on a cell opens the editor, for most kinds in a window of its own,
+    // and the keys typed right after it can arrive here before that window has the keyboard
+    // (a quick typist, a busy machine). They are the editor's all the same: dropped, a
+    // number's decimal point went missing and "6.25" was stored as 625.
+    if (pseudoControlWindow && text && textBytes > 0 && !IsTableNavigationKey(keyCode) &&
+        (!front || front == GetWindowPtr() || front == pseudoControlWindow->GetWindowPtr())) {
+        const uint32_t typing = event ? GetCurrentKeyModifiers() : record.modifiers;
+        TypeIntoField(static_cast<BasePseudoControlWindow*>(pseudoControlWindow)->GetControlRef(),
+                      reinterpret_cast<const char16_t*>(text), static_cast<size_t>(textBytes) / 2,
+                      static_cast<EventModifiers>(typing));
+        return 1;
+    }
     if ((front && front != GetWindowPtr()) || GetTheNavigationDialogRef()) {
         SendCharMessage("Key for a worksheet window that is not in front");
         return 0;

@@ -171,6 +171,49 @@ TEST_F(InCellEditorTest, StartingAnEditClearsTheSelectionAndASecondEditorIsRefus
     EXPECT_NE(TakeLog().find("@frtu_89"), std::string::npos);
 }
 
+// Keys typed right after the one that opened the editor can reach the worksheet before the
+// editor's window has the keyboard: each goes into the editor, in the order typed, whatever
+// the kind of the cell, and the worksheet keeps its selection and opens no second editor.
+TEST_F(InCellEditorTest, KeysThatReachTheWorksheetWhileTheEditorOpensAreTypedIntoIt)
+{
+    OpenDates();
+    struct Case {
+        const char* name;
+        long row, column;
+        const char16_t* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"number", 1, 0, u".25", "6.25"},
+        {"text", 1, 4, u"\u00e9t\u00e9 \u2192", "6\xc3\xa9t\xc3\xa9 \xe2\x86\x92"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rect cell = CellRect(c.row + 1, c.column + 1);
+        ASSERT_EQ(editor->CreateNewEditControlForTableWindow(&cell, c.row, c.column), 1);
+        ASSERT_NE(editor->pseudoControlWindow, nullptr);
+        char six[] = "6";
+        editor->SetEditTextCharTextForCorP(six, 0);
+        editor->SetEditTextSelectionForCorP(1, 1);
+        for (const char16_t* u = c.typed; *u; ++u) {
+            EventRef raw = nullptr, input = nullptr;
+            ASSERT_EQ(CreateEvent(nullptr, kEventClassKeyboard, kEventRawKeyDown, 0, 0, &raw), noErr);
+            uint32_t keyCode = 47, modifiers = 0;
+            SetEventParameter(raw, kEventParamKeyCode, typeUInt32, sizeof keyCode, &keyCode);
+            SetEventParameter(raw, kEventParamKeyModifiers, typeUInt32, sizeof modifiers, &modifiers);
+            ASSERT_EQ(CreateEvent(nullptr, kEventClassTextInput, kEventTextInputUnicodeForKeyEvent, 0, 0, &input), noErr);
+            SetEventParameter(input, kEventParamTextInputSendKeyboardEvent, typeEventRef, sizeof raw, &raw);
+            SetEventParameter(input, kEventParamTextInputSendText, typeUnicodeText, 2, u);
+            EXPECT_EQ(editor->HandleNewKeyPressedBase(nullptr, input), noErr);
+            ReleaseEvent(input);
+            ReleaseEvent(raw);
+        }
+        EXPECT_EQ(EditorText(), c.shown);
+        EXPECT_TRUE(editor->clicks.empty()) << "no second edit was started";
+        editor->DisposeEditControlOrPseudo();
+    }
+}
+
 // Closing every window without saving (quitting with no questions, or on a signal) while
 // a cell is being edited leaves the editor to the worksheet, which deletes it with itself.
 TEST_F(InCellEditorTest, ClosingEveryWindowWhileACellIsEditedLeavesTheEditorToItsWorksheet)
