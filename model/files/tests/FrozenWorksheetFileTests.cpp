@@ -7,6 +7,7 @@
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "tests/support/SourceFolder.h"
+#include "tests/support/WholeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +31,7 @@ std::string FrozenScratch()
 
 std::vector<char> FrozenBytes(const std::string& path)
 {
-    // One read of the whole file: a byte at a time through the stream's iterator costs seconds
-    // for the files of ten megabytes some tests compare.
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-    std::vector<char> bytes(size > 0 ? static_cast<size_t>(size) : 0);
-    in.seekg(0);
-    if (!bytes.empty() && !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) bytes.clear();
-    return bytes;
+    return WholeFileBytes(path);
 }
 
 std::unique_ptr<BXDataSheet> FrozenSheetOn(const std::string& path)

@@ -9,6 +9,7 @@
 #include "model/files/WorksheetPackets.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/core/Memory.h"
+#include "tests/support/WholeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +37,7 @@ std::string TempFolder()
 
 std::vector<char> FileBytes(const std::string& path)
 {
-    // One read of the whole file: a byte at a time through the stream's iterator costs seconds
-    // for the files of ten megabytes some tests compare.
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-    std::vector<char> bytes(size > 0 ? static_cast<size_t>(size) : 0);
-    in.seekg(0);
-    if (!bytes.empty() && !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) bytes.clear();
-    return bytes;
+    return WholeFileBytes(path);
 }
 
 void WriteBytes(const std::string& path, const std::vector<char>& bytes)
@@ -668,14 +662,7 @@ void CountBusSignal(int) { ++busSignalsSeen; }
 
 std::vector<char> MappingTestFileBytes(const std::string& path)
 {
-    // One read of the whole file: a byte at a time through the stream's iterator costs seconds
-    // for the files of ten megabytes some tests compare.
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-    std::vector<char> bytes(size > 0 ? static_cast<size_t>(size) : 0);
-    in.seekg(0);
-    if (!bytes.empty() && !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) bytes.clear();
-    return bytes;
+    return WholeFileBytes(path);
 }
 
 // Binds the sheet to the file at path, which need not exist yet, named by the path's leaf;

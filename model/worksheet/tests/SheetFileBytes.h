@@ -3,6 +3,7 @@
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "model/worksheet/DataSheet.h"
 #include "platform/files/Files.h"
+#include "tests/support/WholeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +31,5 @@ inline std::vector<char> SheetFileBytes(BXDataSheet& sheet, const std::string& l
     InitComRecord(&state);
     EXPECT_EQ(sheet.SaveVersion2_0(&state), 1);
     DisposeComRecordContents(&state);
-    // One read of the whole file: a byte at a time through the stream's iterator costs seconds
-    // for the files of ten megabytes some tests compare.
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-    std::vector<char> bytes(size > 0 ? static_cast<size_t>(size) : 0);
-    in.seekg(0);
-    if (!bytes.empty() && !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) bytes.clear();
-    return bytes;
+    return WholeFileBytes(path);
 }

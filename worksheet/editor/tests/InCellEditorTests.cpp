@@ -195,19 +195,7 @@ TEST_F(InCellEditorTest, KeysThatReachTheWorksheetWhileTheEditorOpensAreTypedInt
         char six[] = "6";
         editor->SetEditTextCharTextForCorP(six, 0);
         editor->SetEditTextSelectionForCorP(1, 1);
-        for (const char16_t* u = c.typed; *u; ++u) {
-            EventRef raw = nullptr, input = nullptr;
-            ASSERT_EQ(CreateEvent(nullptr, kEventClassKeyboard, kEventRawKeyDown, 0, 0, &raw), noErr);
-            uint32_t keyCode = 47, modifiers = 0;
-            SetEventParameter(raw, kEventParamKeyCode, typeUInt32, sizeof keyCode, &keyCode);
-            SetEventParameter(raw, kEventParamKeyModifiers, typeUInt32, sizeof modifiers, &modifiers);
-            ASSERT_EQ(CreateEvent(nullptr, kEventClassTextInput, kEventTextInputUnicodeForKeyEvent, 0, 0, &input), noErr);
-            SetEventParameter(input, kEventParamTextInputSendKeyboardEvent, typeEventRef, sizeof raw, &raw);
-            SetEventParameter(input, kEventParamTextInputSendText, typeUnicodeText, 2, u);
-            EXPECT_EQ(editor->HandleNewKeyPressedBase(nullptr, input), noErr);
-            ReleaseEvent(input);
-            ReleaseEvent(raw);
-        }
+        for (const char16_t* u = c.typed; *u; ++u) EXPECT_EQ(SendTypedText(editor, 47, u, 1), noErr);
         EXPECT_EQ(EditorText(), c.shown);
         EXPECT_TRUE(editor->clicks.empty()) << "no second edit was started";
         editor->DisposeEditControlOrPseudo();

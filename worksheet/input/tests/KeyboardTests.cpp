@@ -120,21 +120,10 @@ TEST_F(KeyboardTest, TypingOnOneCellStartsAnEditThere)
     EXPECT_EQ(window->clicks[0].character, '7');
 
     // The text-input path brings the typed text with it.
-    EventRef raw = nullptr, input = nullptr;
-    ASSERT_EQ(CreateEvent(nullptr, kEventClassKeyboard, kEventRawKeyDown, 0, 0, &raw), noErr);
-    uint32_t keyCode = 26, modifiers = 0;
-    SetEventParameter(raw, kEventParamKeyCode, typeUInt32, sizeof keyCode, &keyCode);
-    SetEventParameter(raw, kEventParamKeyModifiers, typeUInt32, sizeof modifiers, &modifiers);
-    ASSERT_EQ(CreateEvent(nullptr, kEventClassTextInput, kEventTextInputUnicodeForKeyEvent, 0, 0, &input), noErr);
-    SetEventParameter(input, kEventParamTextInputSendKeyboardEvent, typeEventRef, sizeof raw, &raw);
-    const char16_t seven[] = u"7";
-    SetEventParameter(input, kEventParamTextInputSendText, typeUnicodeText, 2, seven);
-    EXPECT_EQ(window->HandleNewKeyPressedBase(nullptr, input), noErr);
+    EXPECT_EQ(SendTypedText(window, 26, u"7", 1), noErr);
     ASSERT_EQ(window->clicks.size(), 2u);
     EXPECT_EQ(window->clicks[1].character, 1);
     EXPECT_EQ(window->clicks[1].text, std::string("7\0", 2));
-    ReleaseEvent(input);
-    ReleaseEvent(raw);
 
     for (auto select : {+[](RecordingTableWindow* w) { w->SetObjectRangeCellSelection(2, 3, 0); },
                         +[](RecordingTableWindow* w) { w->SetCellSelection(2, 3, 1, 1); }}) {

@@ -11,6 +11,7 @@
 #include "model/clipboard/InternalClipboard.h"
 #include "model/view/DataView.h"
 #include "model/view/tests/ViewFixtures.h"
+#include "platform/events/EventHandlers.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/ScratchFolderTest.h"
@@ -212,5 +213,25 @@ protected:
     BXVirtualDataBase* userView = nullptr;
     bool userRegistered = false;
 };
+
+// Hands the window the text-input event of one key, as the toolkit's input method sends a
+// typed character: the raw key (its code, no modifiers) and the UTF-16 text it typed.
+inline OSStatus SendTypedText(BXTableWindow* window, uint32_t keyCode, const char16_t* text, size_t units)
+{
+    EventRef raw = nullptr, input = nullptr;
+    if (CreateEvent(nullptr, kEventClassKeyboard, kEventRawKeyDown, 0, 0, &raw) != noErr) return eventInternalErr;
+    uint32_t modifiers = 0;
+    SetEventParameter(raw, kEventParamKeyCode, typeUInt32, sizeof keyCode, &keyCode);
+    SetEventParameter(raw, kEventParamKeyModifiers, typeUInt32, sizeof modifiers, &modifiers);
+    OSStatus status = CreateEvent(nullptr, kEventClassTextInput, kEventTextInputUnicodeForKeyEvent, 0, 0, &input);
+    if (status == noErr) {
+        SetEventParameter(input, kEventParamTextInputSendKeyboardEvent, typeEventRef, sizeof raw, &raw);
+        SetEventParameter(input, kEventParamTextInputSendText, typeUnicodeText, units * 2, text);
+        status = window->HandleNewKeyPressedBase(nullptr, input);
+        ReleaseEvent(input);
+    }
+    ReleaseEvent(raw);
+    return status;
+}
 
 } // namespace tablewindowtest
