@@ -140,6 +140,9 @@ Sha256Stream::~Sha256Stream()
 
 void Sha256Stream::Update(const void* bytes, size_t length)
 {
+    // Nothing to add; an empty piece may come without its bytes (a null pointer), which the
+    // copies below must never be handed.
+    if (length == 0) return;
     const auto* at = static_cast<const unsigned char*>(bytes);
     if (glib_) {
         if (glib_->sum) GLibUpdate(glib_->sum, at, length);

@@ -34,6 +34,8 @@ TEST(UpdateChecksTest, TheRotationsUndoEachOtherAndLeaveShortImagesAlone)
 TEST(UpdateChecksTest, TheChecksumIsGLibsForEveryLengthAndEveryWayOfFeedingIt)
 {
     EXPECT_EQ(updater::Sha256OfBytes("", 0), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(updater::Sha256OfBytes(nullptr, 0), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855")
+        << "an empty payload without its bytes";
     EXPECT_EQ(updater::Sha256OfBytes("abc", 3), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     const std::string bytes = FakeProgram(3 << 20, 9);
     for (size_t n = 0; n <= 300; ++n)
