@@ -138,9 +138,6 @@ bool DesktopUser::Shown(unsigned long id, ScreenWindow* now)
 
 bool DesktopUser::WaitUntilSettled(double seconds, ScreenWindow* window, bool titleBar)
 {
-    auto same = [](const Box& a, const Box& b) {
-        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-    };
     const bool framed = titleBar && desktop_.HasWindowManager();
     auto decorated = [&](const ScreenWindow& w) {
         if (!framed) return true;
@@ -153,7 +150,7 @@ bool DesktopUser::WaitUntilSettled(double seconds, ScreenWindow* window, bool ti
     return WaitFor(seconds, [&] {
         ScreenWindow now;
         if (!Shown(window->id, &now)) return false;
-        if (!seen || !same(now.box, last.box) || !same(now.frame, last.frame) || !decorated(now)) {
+        if (!seen || now.box != last.box || now.frame != last.frame || !decorated(now)) {
             seen = true;
             last = now;
             stableSince = Clock::now();
@@ -292,10 +289,9 @@ std::vector<Span> DesktopUser::MenuLines(ScreenWindow& menu, ScreenPicture* pict
         std::vector<Span> now;
         for (const Span& s : picture->DarkRows(menu.box.Inset(2), kTextBelow, 3))
             if (s.Length() >= 6) now.push_back(s);
-        const Box& b = menu.box;
-        if (now.empty() || !same(now, lines) || b.x != box.x || b.y != box.y || b.width != box.width || b.height != box.height) {
+        if (now.empty() || !same(now, lines) || menu.box != box) {
             lines = std::move(now);
-            box = b;
+            box = menu.box;
             since = Clock::now();
             return false;
         }

@@ -224,28 +224,6 @@ void PrivateDesktop::Stop()
 
 bool PrivateDesktop::Alive() { return server_.Running() && (!withWindowManager_ || windowManager_.Running()); }
 
-std::string PrivateDesktop::Name(unsigned long window)
-{
-    Display* d = D(display_);
-    const Atom netName = XInternAtom(d, "_NET_WM_NAME", False), utf8 = XInternAtom(d, "UTF8_STRING", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::string name;
-    if (XGetWindowProperty(d, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success &&
-        data && format == 8)
-        name.assign(reinterpret_cast<char*>(data), count);
-    if (data) XFree(data);
-    if (!name.empty()) return name;
-    XTextProperty text{};
-    if (XGetWMName(d, window, &text) && text.value) {
-        name.assign(reinterpret_cast<char*>(text.value), text.nitems);
-        XFree(text.value);
-    }
-    return name;
-}
-
 namespace {
 
 // The name a window's title shows: _NET_WM_NAME in UTF-8, else WM_NAME as it is stored.

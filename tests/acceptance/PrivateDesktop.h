@@ -67,7 +67,6 @@ public:
 
 private:
     bool Open(std::string* error);
-    std::string Name(unsigned long window);
     bool KeyFor(unsigned long keysym, unsigned* code, bool* shifted);
     void Key(unsigned code, bool down);
     // The key codes of modifier keysyms ("Control_L"), appended to `codes`; false when one

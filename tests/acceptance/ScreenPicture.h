@@ -25,6 +25,7 @@ struct Box {
     Box Inset(int by) const { return Box{x + by, y + by, width - 2 * by, height - 2 * by}; }
     Box Intersect(const Box& other) const;
     std::string Text() const;   // "WxH+X+Y"
+    bool operator==(const Box&) const = default;
 };
 
 // A run of rows or columns [first, last] that hold dark pixels, with the darkest luma seen.
