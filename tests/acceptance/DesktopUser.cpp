@@ -475,10 +475,22 @@ std::string DesktopUser::AnswerChooser(const ScreenWindow& chooser, const std::s
         desktop_.PressKey("l", {"Control_L"});
         desktop_.Pause(300);
     }
-    desktop_.PressKey("a", {"Control_L"});
-    for (char c : path)
-        if (!desktop_.Type(std::string(1, c), c == '/' ? kAfterSlashMs : kPathKeysMs)) return "cannot type " + path;
-    desktop_.Pause(500);
+    // The field completes names from the folder as it reads it, and a completion that comes
+    // late lands after the last key, selected, where Return takes it too ("cores.csv" became
+    // "cores.csvres.csv"). So the walk reads the field back, as a person glances at it, and
+    // types the path again while it shows anything else.
+    for (int attempt = 0;; ++attempt) {
+        desktop_.PressKey("a", {"Control_L"});
+        for (char c : path)
+            if (!desktop_.Type(std::string(1, c), c == '/' ? kAfterSlashMs : kPathKeysMs)) return "cannot type " + path;
+        desktop_.Pause(500);
+        desktop_.PressKey("a", {"Control_L"});
+        desktop_.Pause(100);
+        std::string shown;
+        // A field that offers no selection to read is taken as typed.
+        if (!desktop_.PrimarySelection(&shown) || shown == path) break;
+        if (attempt == 2) return "the chooser's field shows \"" + shown + "\" after " + path + " was typed three times";
+    }
     desktop_.PressKey("Return");
     if (!WaitUntilGone(10, chooser.id)) return "the chooser \"" + chooser.name + "\" stayed open after " + path + " and Return";
     return "";

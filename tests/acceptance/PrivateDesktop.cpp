@@ -215,6 +215,8 @@ void PrivateDesktop::Stop()
         shared_ = nullptr;
     }
     sharedTried_ = false;
+    if (display_ && requestor_) XDestroyWindow(D(display_), requestor_);
+    requestor_ = 0;
     if (display_) {
         XCloseDisplay(D(display_));
         display_ = nullptr;
@@ -354,6 +356,38 @@ bool PrivateDesktop::Find(unsigned long id, ScreenWindow* found)
             return true;
         }
     return false;
+}
+
+bool PrivateDesktop::PrimarySelection(std::string* text, int milliseconds)
+{
+    Display* d = D(display_);
+    if (!d) return false;
+    if (!requestor_) requestor_ = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    const Window requestor = static_cast<Window>(requestor_);
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    const Atom property = XInternAtom(d, "QUOREL_WALK_SELECTION", False);
+    if (XGetSelectionOwner(d, XA_PRIMARY) == None) return false;
+    XDeleteProperty(d, requestor, property);
+    XConvertSelection(d, XA_PRIMARY, utf8, property, requestor, CurrentTime);
+    XFlush(d);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    XEvent event;
+    while (!XCheckTypedWindowEvent(d, requestor, SelectionNotify, &event)) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        Sleep(10);
+    }
+    // The owner refuses by answering with no property.
+    if (event.xselection.property == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool read = XGetWindowProperty(d, requestor, property, 0, 1 << 16, True, AnyPropertyType, &type, &format,
+                                         &count, &after, &data) == Success &&
+                      format == 8;
+    if (read) text->assign(data ? reinterpret_cast<const char*>(data) : "", count);
+    if (data) XFree(data);
+    return read;
 }
 
 void PrivateDesktop::MovePointer(int x, int y)

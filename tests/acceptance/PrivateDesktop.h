@@ -61,6 +61,10 @@ public:
     bool Type(const std::string& text, int betweenKeysMs = -1);
     // Lets the server and the application catch up: flushes, then sleeps.
     void Pause(int milliseconds);
+    // The text of the primary selection (what a middle click would paste): the text a
+    // field shows once it is selected. False when no one owns it or no answer comes within
+    // `milliseconds`.
+    bool PrimarySelection(std::string* text, int milliseconds = 2000);
 
     ScreenPicture Picture();
     struct SharedScreen;   // the shared memory the pictures are read through
@@ -83,4 +87,5 @@ private:
     // first picture to the end (null: not made yet, or the server offers none).
     SharedScreen* shared_ = nullptr;
     bool sharedTried_ = false;
+    unsigned long requestor_ = 0;   // an unmapped window that receives converted selections
 };
