@@ -8,6 +8,17 @@ void FocusLedger::DropOld(int64_t now)
                                    [now](const auto& r) { return now - r.second > kMemoryMilliseconds; }),
                     requests_.end());
     if (wentAway_ >= 0 && now - wentAway_ > kMemoryMilliseconds) wentAway_ = -1;
+    settled_.erase(std::remove_if(settled_.begin(), settled_.end(),
+                                  [now](const Settled& e) { return now - e.when > kEchoMilliseconds; }),
+                   settled_.end());
+}
+
+FocusLedger::Verdict FocusLedger::Settle(WindowRef window, int64_t now, Verdict verdict)
+{
+    settled_.erase(std::remove_if(settled_.begin(), settled_.end(), [window](const Settled& e) { return e.window == window; }),
+                   settled_.end());
+    settled_.push_back({window, now, verdict});
+    return verdict;
 }
 
 void FocusLedger::FocusRequested(WindowRef window, int64_t now)
@@ -35,12 +46,14 @@ FocusLedger::Verdict FocusLedger::FocusArrived(WindowRef window, int64_t now)
     if (asked != requests_.end()) {
         // The hand-back, if one is due, may still come after this answer: it stays.
         requests_.erase(asked);
-        return kAnswersARequest;
+        return Settle(window, now, kAnswersARequest);
     }
     if (wentAway_ >= 0) {
         wentAway_ = -1;
-        return kHandsTheFocusBack;
+        return Settle(window, now, kHandsTheFocusBack);
     }
+    auto echo = std::find_if(settled_.begin(), settled_.end(), [window](const Settled& e) { return e.window == window; });
+    if (echo != settled_.end()) return echo->verdict;
     return kUsersChoice;
 }
 
@@ -55,10 +68,13 @@ void FocusLedger::Forget(WindowRef window)
     requests_.erase(std::remove_if(requests_.begin(), requests_.end(),
                                    [window](const auto& r) { return r.first == window; }),
                     requests_.end());
+    settled_.erase(std::remove_if(settled_.begin(), settled_.end(), [window](const Settled& e) { return e.window == window; }),
+                   settled_.end());
 }
 
 void FocusLedger::Clear()
 {
     requests_.clear();
     wentAway_ = -1;
+    settled_.clear();
 }

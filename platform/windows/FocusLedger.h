@@ -14,7 +14,12 @@
 //
 // The ledger remembers our requests and the last focused window that went away, each for
 // a few seconds (the window manager answers within milliseconds; a request it refuses, or
-// a hand-back it never makes, must not swallow a choice the user makes later). Times are
+// a hand-back it never makes, must not swallow a choice the user makes later).
+//
+// The window manager may also focus a window it just answered or handed the focus to once
+// more, a few milliseconds later, after focusing another between (seen under load: the
+// worksheet, the sheet, then both again within 25 ms). No hand moves that fast: such an echo
+// has the verdict of the focus it repeats. Times are
 // milliseconds on a clock that only moves forward. Headless and free of GTK, so the rules
 // are tested on their own.
 #include "platform/windows/WindowTypes.h"
@@ -27,6 +32,7 @@ class FocusLedger {
 public:
     enum Verdict { kAnswersARequest, kHandsTheFocusBack, kUsersChoice };
     static constexpr int64_t kMemoryMilliseconds = 3000;
+    static constexpr int64_t kEchoMilliseconds = 500;
 
     // We asked the window manager to focus the window (shown it or raised it).
     void FocusRequested(WindowRef window, int64_t now);
@@ -44,6 +50,14 @@ public:
 private:
     void DropOld(int64_t now);
 
+    struct Settled {
+        WindowRef window;
+        int64_t when;
+        Verdict verdict;
+    };
+    Verdict Settle(WindowRef window, int64_t now, Verdict verdict);
+
     std::vector<std::pair<WindowRef, int64_t>> requests_;  // window, when asked
     int64_t wentAway_ = -1;                                 // when, or -1
+    std::vector<Settled> settled_;                          // answers and hand-backs, for their echoes
 };

@@ -20,7 +20,36 @@ TEST(FocusLedgerTest, AnswersToTwoRequestsInFlightAreNotChoices)
     ledger.FocusRequested(Fake(2), 1);
     EXPECT_EQ(ledger.FocusArrived(Fake(1), 5), FocusLedger::kAnswersARequest);
     EXPECT_EQ(ledger.FocusArrived(Fake(2), 6), FocusLedger::kAnswersARequest);
-    EXPECT_EQ(ledger.FocusArrived(Fake(1), 7), FocusLedger::kUsersChoice) << "each answer is used up";
+    const int64_t afterTheEchoes = 6 + FocusLedger::kEchoMilliseconds + 1;
+    EXPECT_EQ(ledger.FocusArrived(Fake(1), afterTheEchoes), FocusLedger::kUsersChoice) << "each answer is used up";
+}
+
+TEST(FocusLedgerTest, TheWindowManagerFocusingAWindowAgainAtOnceRepeatsItsVerdict)
+{
+    // Seen under load: a sheet and a worksheet answered, then each focused again within
+    // milliseconds. Taken as choices, the echoes put the worksheet in front of the viewer
+    // and sheet just brought forward. A hand-back's echo is a hand-back again.
+    FocusLedger ledger;
+    ledger.FocusRequested(Fake(1), 0);
+    ledger.FocusRequested(Fake(2), 1);
+    ledger.FocusedWindowWentAway(2);
+    EXPECT_EQ(ledger.FocusArrived(Fake(1), 10), FocusLedger::kAnswersARequest);
+    EXPECT_EQ(ledger.FocusArrived(Fake(2), 20), FocusLedger::kAnswersARequest);
+    EXPECT_EQ(ledger.FocusArrived(Fake(3), 21), FocusLedger::kHandsTheFocusBack);
+    EXPECT_EQ(ledger.FocusArrived(Fake(1), 32), FocusLedger::kAnswersARequest);
+    EXPECT_EQ(ledger.FocusArrived(Fake(3), 33), FocusLedger::kHandsTheFocusBack);
+    EXPECT_EQ(ledger.FocusArrived(Fake(2), 34), FocusLedger::kAnswersARequest);
+    EXPECT_EQ(ledger.FocusArrived(Fake(4), 35), FocusLedger::kUsersChoice) << "only the windows just focused echo";
+
+    // An echo is timed from the focus it repeats; one that waits longer is the user's.
+    const int64_t late = 34 + FocusLedger::kEchoMilliseconds + 1;
+    EXPECT_EQ(ledger.FocusArrived(Fake(2), late), FocusLedger::kUsersChoice);
+    ledger.FocusRequested(Fake(5), 0);
+    ledger.Forget(Fake(5));
+    ledger.FocusRequested(Fake(5), late);
+    EXPECT_EQ(ledger.FocusArrived(Fake(5), late + 1), FocusLedger::kAnswersARequest);
+    ledger.Forget(Fake(5));
+    EXPECT_EQ(ledger.FocusArrived(Fake(5), late + 2), FocusLedger::kUsersChoice) << "a window gone leaves no echo";
 }
 
 TEST(FocusLedgerTest, TheFocusAfterAFocusedWindowWentAwayIsAHandBack)
@@ -42,7 +71,8 @@ TEST(FocusLedgerTest, TheFocusAfterAFocusedWindowWentAwayIsAHandBack)
         if (!c.answerFirst) {
             EXPECT_EQ(ledger.FocusArrived(Fake(2), 114), FocusLedger::kAnswersARequest) << c.order;
         }
-        EXPECT_EQ(ledger.FocusArrived(Fake(1), 120), FocusLedger::kUsersChoice) << c.order << ": one hand-back";
+        EXPECT_EQ(ledger.FocusArrived(Fake(1), 114 + FocusLedger::kEchoMilliseconds + 1), FocusLedger::kUsersChoice)
+            << c.order << ": one hand-back";
     }
 }
 
@@ -83,7 +113,7 @@ TEST(FocusLedgerTest, ARepeatedRequestIsAnsweredOnceAndLivesFromTheLastAsking)
     ledger.FocusRequested(Fake(1), 0);
     ledger.FocusRequested(Fake(1), 2000);
     EXPECT_EQ(ledger.FocusArrived(Fake(1), 4000), FocusLedger::kAnswersARequest);
-    EXPECT_EQ(ledger.FocusArrived(Fake(1), 4001), FocusLedger::kUsersChoice);
+    EXPECT_EQ(ledger.FocusArrived(Fake(1), 4001 + FocusLedger::kEchoMilliseconds), FocusLedger::kUsersChoice);
 }
 
 }  // namespace
