@@ -2,6 +2,8 @@
 // The viewer's Edit commands: copy, paste, clear, undo and the page objects' selection.
 #include "viewer/core/ViewerDialogs.h"
 
+#include <vector>
+
 class ViewerEditCommands : public ViewerDialogs {
 public:
     using ViewerDialogs::ViewerDialogs;
@@ -222,6 +224,9 @@ public:
     // Members anchored in a chart draw into the pass's Quartz context (print or screen).
     void ProvideCGContextToSubSystems(GraphicsPort* port) override;
     void SetNewUndoSetFlag(int on) { undoNewSet = on ? 1 : 0; }
+    // Objects just put on the page (pasted, duplicated) report their changes from now on,
+    // and one Undo takes them all off the page again (a second brings them back).
+    void RecordThePlacedObjectsForUndo(const std::vector<BXOtherPlotObjects*>& placed);
     void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind);
     void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, long value);
     void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, long value1, long value2);

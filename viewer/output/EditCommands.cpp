@@ -178,10 +178,11 @@ void ViewerEditCommands::PasteInOtherObjectsFromClipboard()
             SendCharMessage("@ 1812 hhpo6b");
             break;
         }
-        clones[installed]->StartToReportChanges();
     }
     // Clones that found no place on the page are neither shown nor kept.
     for (size_t k = installed; k < clones.size(); ++k) delete clones[k];
+    clones.resize(installed);
+    RecordThePlacedObjectsForUndo(clones);
 }
 
 void ViewerEditCommands::DoSelectAllCommand()

@@ -353,6 +353,19 @@ int ViewerEditCommands::CheckUndoStackConsistencyAndInitSwapIfNeeded()
     return window.undo[0] != nullptr;
 }
 
+void ViewerEditCommands::RecordThePlacedObjectsForUndo(const std::vector<BXOtherPlotObjects*>& placed)
+{
+    if (placed.empty()) return;
+    // Undone, a placed object is deleted as Clear deletes one, so that the next Undo brings
+    // it back and a later action frees it for good.
+    SetNewUndoSetFlag(1);
+    for (BXOtherPlotObjects* object : placed) {
+        object->StartToReportChanges();
+        PutCommandOnBXOtherPlotObjectsUndoStack(object, kUndoUndeleted);
+    }
+    SetNewUndoSetFlag(0);
+}
+
 void ViewerEditCommands::ExecuteTheOtherObjectsUndoStack()
 {
     if (!pages.objects || pages.objects->Howmany() == 0) return;

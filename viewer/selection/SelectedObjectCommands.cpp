@@ -405,13 +405,18 @@ void ViewerEditCommands::DuplicateAllSelectedOtherObjects()
     // A clone that cannot be installed, and every one after it, belongs to no list: it is
     // freed here rather than lost.
     bool failed = false;
+    std::vector<BXOtherPlotObjects*> placed;
     for (int32_t i = 0; i < clones.Howmany(); ++i) {
         auto* clone = static_cast<BXOtherPlotObjects*>(clones.GetItem(i));
-        if (!failed && clone->InstallYourSelfInThisListAndGiveUpAnyOwnerships(pages.objects)) continue;
+        if (!failed && clone->InstallYourSelfInThisListAndGiveUpAnyOwnerships(pages.objects)) {
+            placed.push_back(clone);
+            continue;
+        }
         if (!failed) SendCharMessage("@ dup 5tq2");
         failed = true;
         delete clone;
     }
+    RecordThePlacedObjectsForUndo(placed);
 }
 
 VoidPointerStack* ViewerEditCommands::DuplicateAllSelectedAndGiveMeThatNewStack()

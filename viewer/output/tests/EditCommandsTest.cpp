@@ -197,6 +197,54 @@ TEST_F(EditCommandsTest, ClearThenUndoThenUndoAgain)
     EXPECT_FALSE(kept->IsObjectSetAsUndoableDeleted());
 }
 
+// What Paste and Duplicate put on the page comes off it with one Undo and back with the
+// next, as one set, and the pasted objects' later changes are undone too.
+TEST_F(EditCommandsTest, PastedAndDuplicatedObjectsComeOffThePageWithUndo)
+{
+    SetSelectedTool(viewer, 3);
+    auto* copies = new VoidPointerStack;
+    copies->Push(Make(kRectangle, longRect{10, 60, 10, 90}));
+    copies->Push(Make(kTextLine, longRect{80, 100, 10, 190}));
+    app->GetInternalClipboard()->PutOtherPlotObjectListOnClipboard(copies);
+    BXOtherPlotObjects* kept = Add(kRectangle, longRect{200, 220, 200, 220});
+
+    viewer->DoPasteCommand();
+    ASSERT_EQ(viewer->pages.objects->Howmany(), 3);
+    BXOtherPlotObjects* a = PageObject(1);
+    BXOtherPlotObjects* b = PageObject(2);
+    EXPECT_EQ(a->ReportsChanges(), 1);
+    viewer->DoUndoCommand();
+    EXPECT_TRUE(a->IsObjectSetAsUndoableDeleted());
+    EXPECT_TRUE(b->IsObjectSetAsUndoableDeleted());
+    EXPECT_FALSE(kept->IsObjectSetAsUndoableDeleted());
+    viewer->DoUndoCommand();
+    EXPECT_FALSE(a->IsObjectSetAsUndoableDeleted());
+    EXPECT_FALSE(b->IsObjectSetAsUndoableDeleted());
+
+    // Duplicated: the two pasted objects are still selected.
+    kept->SetSelected(0);
+    viewer->DoViewerDuplicateObjects();
+    ASSERT_EQ(viewer->pages.objects->Howmany(), 5);
+    BXOtherPlotObjects* duplicate = PageObject(3);
+    EXPECT_EQ(duplicate->ReportsChanges(), 1);
+    viewer->DoUndoCommand();
+    EXPECT_TRUE(duplicate->IsObjectSetAsUndoableDeleted());
+    EXPECT_TRUE(PageObject(4)->IsObjectSetAsUndoableDeleted());
+    EXPECT_FALSE(a->IsObjectSetAsUndoableDeleted()) << "only the last set is undone";
+
+    // Undone and then left behind by two later sets (a Clear and its Undo), the duplicates
+    // go for good, as deleted objects do.
+    for (int32_t i = 0; i < viewer->pages.objects->Howmany(); ++i) PageObject(i)->SetSelected(0);
+    kept->SetSelected(1);
+    viewer->DoClearCommand();
+    EXPECT_TRUE(kept->IsObjectSetAsUndoableDeleted());
+    viewer->DoUndoCommand();
+    EXPECT_FALSE(kept->IsObjectSetAsUndoableDeleted());
+    ASSERT_EQ(viewer->pages.objects->Howmany(), 3);
+    EXPECT_EQ(PageObject(1), a);
+    EXPECT_EQ(PageObject(2), b);
+}
+
 // A text line copied from a page without a chart travels as an object: a second viewer's
 // Paste puts a selected copy at the same place.
 TEST_F(EditCommandsTest, ATextLineCopiedPastesIntoASecondViewerWhereItWas)
