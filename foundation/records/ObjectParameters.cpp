@@ -261,6 +261,7 @@ void RowStateColumns::Follow()
                 if (RowStateColumns* other = ColumnsHoldingRecord(record)) other->Leave(record);
                 record->flags = flags;
                 record->heldBy = 0;
+                NoteRecordBits(flags);
             }
             PutBits(fresh.data(), first + k, bits);
         }
@@ -291,6 +292,36 @@ void RowStateColumns::Follow()
     words.swap(fresh);
     followedList = list;
     followedStamp = stamp;
+}
+
+uint64_t RowStateColumns::WeightedSumOfBits(uint16_t bits, uint64_t firstRow) const
+{
+    const std::size_t n = owners.size(), wordCount = Words();
+    if (weightsOfWords.size() != wordCount || weightsRows != n || weightsFirstRow != firstRow) {
+        weightsOfWords.assign(wordCount, 0);
+        for (std::size_t row = 0; row < n; ++row) weightsOfWords[row >> 6] += RowStateWeight(firstRow + row);
+        weightsRows = n;
+        weightsFirstRow = firstRow;
+    }
+    uint64_t sum = 0;
+    for (int slot = 0; slot < kBitCount; ++slot) {
+        const uint16_t bit = BitOfSlot(slot);
+        if (!(bits & bit)) continue;
+        uint64_t weights = 0;
+        for (std::size_t w = 0; w < wordCount; ++w) {
+            const uint64_t on = words[w * kGroup + static_cast<std::size_t>(slot)];
+            const std::size_t rowsHere = std::min<std::size_t>(64, n - (w << 6));
+            const uint64_t every = rowsHere == 64 ? ~uint64_t{0} : (uint64_t{1} << rowsHere) - 1;
+            if (on == every) {
+                weights += weightsOfWords[w];
+                continue;
+            }
+            for (uint64_t rest = on; rest; rest &= rest - 1)
+                weights += RowStateWeight(firstRow + (w << 6) + static_cast<std::size_t>(__builtin_ctzll(rest)));
+        }
+        sum += weights * bit;
+    }
+    return sum;
 }
 
 int IsActive(const ObjectParameters* record)

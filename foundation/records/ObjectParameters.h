@@ -82,10 +82,24 @@ enum : uint16_t {
 // The state bits that a record which is a row of a worksheet keeps in the sheet's columns
 // (RowStateColumns) rather than in its flags: those that commands over every row change at
 // once (select all, undo of the selection, the marks of change, the zoomed subset of every
-// row, the filter's marks cleared) and walks read for every row.
+// row, the filter's marks cleared, the mark every fill and array build puts on every row)
+// and walks read for every row.
 inline constexpr uint16_t kObjectBitsInColumns = kObjectSelectedBit | kObjectActiveBit | kObjectChangedBit |
                                                  kObjectFilteredOutBit | kObjectZoomedSubsetBit |
-                                                 kObjectLastSelectionBit;
+                                                 kObjectUsedInDiagramBit | kObjectLastSelectionBit;
+
+// The weight of the row at `row` in sums of row state weighted by position, which tell a
+// change in any row's state bits from none: odd, so that a change in a single row always
+// changes such a sum, and mixed, so that changes in several rows cancel only by a 64-bit
+// coincidence.
+inline uint64_t RowStateWeight(uint64_t row)
+{
+    uint64_t w = row + 0x9E3779B97F4A7C15ull;
+    w = (w ^ (w >> 30)) * 0xBF58476D1CE4E5B9ull;
+    w = (w ^ (w >> 27)) * 0x94D049BB133111EBull;
+    w ^= w >> 31;
+    return w | 1;
+}
 
 // The row state of a worksheet's rows as columns, in the order of the rows: one bit a row for
 // each bit of kObjectBitsInColumns, and one for whether the row has a record. The records of
@@ -130,7 +144,19 @@ public:
     uint16_t FlagsOfRow(std::size_t row) const;
     void SetFlagsOfRow(std::size_t row, uint16_t flags);
     // The same change when only bits outside kObjectBitsInColumns change (the record's own).
-    void SetRecordFlagsOfRow(std::size_t row, uint16_t flags) { owners[row]->flags = flags; }
+    void SetRecordFlagsOfRow(std::size_t row, uint16_t flags)
+    {
+        owners[row]->flags = flags;
+        NoteRecordBits(flags);
+    }
+
+    // Which of the records' own bits (outside kObjectBitsInColumns) some record these columns
+    // hold may have on: a bit set through the record's operations, or held by a record when
+    // it became a row, is noted; a walk that clears a bit in every row forgets it. A command
+    // that clears such a bit in every row reads no record while none may have it.
+    uint16_t RecordBitsThatMayBeOn() const { return recordBitsMayBeOn; }
+    void NoteRecordBits(uint16_t flags) { recordBitsMayBeOn |= static_cast<uint16_t>(flags & ~kObjectBitsInColumns); }
+    void RecordBitsClearedInEveryRow(uint16_t bits) { recordBitsMayBeOn &= static_cast<uint16_t>(~bits); }
 
     // The words of the columns: word w holds rows 64w .. 64w+63, the lowest bit the first row.
     // A row without a record, and a place past the last row, has every bit off.
@@ -172,9 +198,37 @@ public:
                     const uint16_t own = record->flags;
                     const auto changed = static_cast<uint16_t>((own & ~clear) | set);
                     if (changed != own) record->flags = changed;
+                    recordBitsMayBeOn |= set;
                     visit(row, static_cast<uint16_t>((changed & ~kObjectBitsInColumns) |
                                                      kFlagsOfSlots.flags[lanes & ((1u << kBitCount) - 1)]));
                 }
+            }
+        }
+    }
+
+    // The sum over the followed rows of (the row's bits & bits, of kObjectBitsInColumns) times
+    // RowStateWeight(firstRow + row): what a walk adding each row's term gives, from the
+    // columns' words. A word whose rows all have a bit adds its rows' weights, kept from the
+    // last sum over the same rows, so a bit that most rows have costs no weight a row.
+    uint64_t WeightedSumOfBits(uint16_t bits, uint64_t firstRow) const;
+
+    // visit(row, bits) for every followed row that has a record, in order, with its bits of
+    // kObjectBitsInColumns: the walk of ChangeRecordBitsOfEveryRow without a record read.
+    template <typename Visit> void VisitColumnBitsOfEveryRow(Visit visit) const
+    {
+        for (std::size_t w = 0, words64 = Words(); w < words64; ++w) {
+            const uint64_t* group = words.data() + w * kGroup;
+            const uint64_t held = group[kBitCount];
+            if (!held) continue;
+            const std::size_t first = w << 6;
+            for (unsigned eight = 0; eight < 64; eight += 8) {
+                unsigned heldHere = static_cast<unsigned>((held >> eight) & 0xFF);
+                if (!heldHere) continue;
+                uint64_t lanes = 0;
+                for (int slot = 0; slot < kBitCount; ++slot)
+                    lanes |= kByteSpread.lanes[(group[slot] >> eight) & 0xFF] << slot;
+                for (std::size_t row = first + eight; heldHere; ++row, lanes >>= 8, heldHere >>= 1)
+                    if (heldHere & 1u) visit(row, kFlagsOfSlots.flags[lanes & ((1u << kBitCount) - 1)]);
             }
         }
     }
@@ -286,6 +340,12 @@ private:
     std::vector<uint64_t> words;
     std::vector<ObjectParameters*> owners;
     std::size_t rowsWithoutRecord = 0;
+    uint16_t recordBitsMayBeOn = static_cast<uint16_t>(~kObjectBitsInColumns);
+    // The sum of the weights of each word's rows, for rows numbered from weightsFirstRow, over
+    // weightsRows rows (made again when either differs).
+    mutable std::vector<uint64_t> weightsOfWords;
+    mutable uint64_t weightsFirstRow = 0;
+    mutable std::size_t weightsRows = 0;
 };
 
 // Every RowStateColumns by its number (0 and the numbers of columns gone: null). Never freed,
@@ -313,6 +373,7 @@ inline uint16_t RowStateColumns::FlagsOfRow(std::size_t row) const
 inline void RowStateColumns::SetFlagsOfRow(std::size_t row, uint16_t flags)
 {
     owners[row]->flags = flags;
+    NoteRecordBits(flags);
     PutBits(words.data(), row, flags);
 }
 
@@ -329,7 +390,10 @@ inline uint16_t GetObjectFlags(const ObjectParameters* record)
 inline void SetObjectFlags(ObjectParameters* record, uint16_t flags)
 {
     record->flags = flags;
-    if (RowStateColumns* columns = ColumnsHoldingRecord(record)) columns->SetBitsOf(record, flags);
+    if (RowStateColumns* columns = ColumnsHoldingRecord(record)) {
+        columns->SetBitsOf(record, flags);
+        columns->NoteRecordBits(flags);
+    }
 }
 // True when any of bits is on.
 inline bool HasObjectBits(const ObjectParameters* record, uint16_t bits)

@@ -30,8 +30,9 @@ struct DefinedTriangleCorners {
 inline int IsDefinedArrayValue(double value) { return value != UNDEFINED_VALUE && std::isfinite(value); }
 
 // What a caller that marked every row just before a build (the view's
-// PrepareTheRowsForASplitBuild) read of the rows: each row's flags as GetObjectFlags gives
-// them (0 for a row without a record) and the sum of RowStateTermOfArrayBuilds over them.
+// PrepareTheRowsForASplitBuild) read of the rows: each row's bits of kObjectBitsInColumns as
+// GetObjectFlags gives them (0 for a row without a record; the state an array build reads
+// is among them) and the sum of RowStateTermOfArrayBuilds over them.
 struct PreparedRowState {
     const uint16_t* flags = nullptr;
     long rows = 0;

@@ -455,17 +455,27 @@ uint64_t BXDataSheet::MarkEveryRowForAnArrayBuild(long firstRow, bool clearOutOf
     const auto clear = static_cast<uint16_t>(deferredClear | (clearOutOfRange ? kObjectOutOfValueRangeBit : 0));
     deferredClear = 0;
     if (!objectList) return 0;
-    // Bits the columns hold are cleared by words first; the walk then changes the records' own.
-    if (clear & kObjectBitsInColumns) ChangeFlagsOfAllRows(static_cast<uint16_t>(clear & kObjectBitsInColumns), 0);
+    // Bits the columns hold change by words, the used-in-diagram mark among them.
+    ChangeFlagsOfAllRows(static_cast<uint16_t>(clear & kObjectBitsInColumns), kObjectUsedInDiagramBit);
     rowState.Follow();
     uint64_t sum = 0;
-    rowState.ChangeRecordBitsOfEveryRow(static_cast<uint16_t>(clear & ~kObjectBitsInColumns), kObjectUsedInDiagramBit,
-                                        [firstRow, &sum, flagsOfRows, rows](std::size_t row, uint16_t flags) {
-                                            sum += RowStateTermOfArrayBuilds(
-                                                flags, static_cast<uint64_t>(firstRow) + row);
-                                            if (flagsOfRows && row < rows) flagsOfRows[row] = flags;
-                                        });
-    return sum;
+    auto visit = [firstRow, &sum, flagsOfRows, rows](std::size_t row, uint16_t flags) {
+        sum += RowStateTermOfArrayBuilds(flags, static_cast<uint64_t>(firstRow) + row);
+        if (flagsOfRows && row < rows) flagsOfRows[row] = static_cast<uint16_t>(flags & kObjectBitsInColumns);
+    };
+    // The records are read only to clear a bit of their own that one of them may have on:
+    // most builds find none, and then read the columns alone.
+    const auto recordClear = static_cast<uint16_t>(clear & ~kObjectBitsInColumns & rowState.RecordBitsThatMayBeOn());
+    if (recordClear) {
+        rowState.ChangeRecordBitsOfEveryRow(recordClear, 0, visit);
+        rowState.RecordBitsClearedInEveryRow(recordClear);
+        return sum;
+    }
+    if (flagsOfRows && rows)
+        rowState.VisitColumnBitsOfEveryRow([flagsOfRows, rows](std::size_t row, uint16_t flags) {
+            if (row < rows) flagsOfRows[row] = flags;
+        });
+    return rowState.WeightedSumOfBits(kRowStateBitsOfArrayBuilds, static_cast<uint64_t>(firstRow));
 }
 
 BXSheetVariableObject* BXDataSheet::GetVariableObjectOrLog(long column)

@@ -273,8 +273,8 @@ public:
     // each row marked used in a diagram, its out-of-range mark cleared), with the sum of
     // RowStateTermOfArrayBuilds over the rows, numbered from firstRow as the view numbers them.
     // clearOutOfRange false: the out-of-range marks stay, as a split build's fills leave them.
-    // flagsOfRows: each row's flags after the marking (as GetObjectFlags gives them) for the
-    // first `rows` rows; a row without a record is left as it was.
+    // flagsOfRows: each row's bits of kObjectBitsInColumns after the marking (as GetObjectFlags
+    // gives them) for the first `rows` rows; a row without a record is left as it was.
     uint64_t MarkEveryRowForAnArrayBuild(long firstRow, bool clearOutOfRange = true, uint16_t* flagsOfRows = nullptr,
                                          std::size_t rows = 0);
     // An array build's fills mark the rows once: while a build holds the marks, a fill

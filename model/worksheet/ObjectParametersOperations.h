@@ -65,15 +65,12 @@ void ToggleNameToBeDrawnFlag(ObjectParameters* record);
 // their state is summed where a build walks them anyway, not counted at each writer.
 inline constexpr uint16_t kRowStateBitsOfArrayBuilds =
     kObjectSelectedBit | kObjectActiveBit | kObjectFilteredOutBit | kObjectZoomedSubsetBit | kObjectLastSelectionBit;
-// Row row's term of that sum. The weight is odd, so a change in a single row always changes
-// the sum; changes in several rows cancel only by a 64-bit coincidence.
+// Row row's term of that sum (RowStateWeight: a change in a single row always changes the
+// sum; changes in several rows cancel only by a 64-bit coincidence). A sheet's columns give
+// the sum over their rows without a walk over every row (RowStateColumns::WeightedSumOfBits).
 inline uint64_t RowStateTermOfArrayBuilds(uint16_t flags, uint64_t row)
 {
-    uint64_t w = row + 0x9E3779B97F4A7C15ull;
-    w = (w ^ (w >> 30)) * 0xBF58476D1CE4E5B9ull;
-    w = (w ^ (w >> 27)) * 0x94D049BB133111EBull;
-    w ^= w >> 31;
-    return static_cast<uint64_t>(flags & kRowStateBitsOfArrayBuilds) * (w | 1);
+    return static_cast<uint64_t>(flags & kRowStateBitsOfArrayBuilds) * RowStateWeight(row);
 }
 
 // ---- markers

@@ -396,8 +396,20 @@ TEST(RowStateColumns, CommandsOverEveryRowAgreeWithTheRecordOperations)
         EXPECT_EQ(s.MarkEveryRowForAnArrayBuild(5), sum);
         for (long i = 0; i < kRows; ++i) {
             SetObjectBits(&expected[static_cast<size_t>(i)], kObjectUsedInDiagramBit);
+            ClearBelongsToOutOfValueRangeBitOn(&expected[static_cast<size_t>(i)]);
             ASSERT_EQ(GetObjectFlags(s.GetObject(i)), GetObjectFlags(&expected[static_cast<size_t>(i)])) << i;
         }
+        // Again with no record's own bit left to clear: from the columns alone, each row's
+        // column bits handed out.
+        std::vector<uint16_t> handed(kRows + 1, 0xFFFF);
+        EXPECT_EQ(s.MarkEveryRowForAnArrayBuild(5, true, handed.data(), kRows), sum);
+        for (long i = 0; i < kRows; ++i)
+            EXPECT_EQ(handed[static_cast<size_t>(i)], GetObjectFlags(s.GetObject(i)) & kObjectBitsInColumns) << i;
+        EXPECT_EQ(handed[kRows], 0xFFFF);
+        // A record's own bit set since is cleared by the next build, which reads the records.
+        SetBelongsToOutOfValueRangeBitOn(s.GetObject(3));
+        EXPECT_EQ(s.MarkEveryRowForAnArrayBuild(5), sum);
+        EXPECT_FALSE(IsBelongsToOutOfValueRangeBitOn(s.GetObject(3)));
         // The selection into flag maps, one bit a row from a place (rows outside the map
         // left out, the map's other bits kept) and two bits a row.
         for (const auto& [width, height, start] : {std::tuple{1, kRows + 40, 33L}, std::tuple{1, kRows - 10, -5L},
@@ -414,3 +426,36 @@ TEST(RowStateColumns, CommandsOverEveryRowAgreeWithTheRecordOperations)
         }
     }
 }
+
+namespace {
+
+// The row-state sum an array build checks, from the columns' words, is the sum of each row's
+// term: over whole groups of rows that share a bit, groups that do not, a short last group,
+// rows numbered from another first row, and a row added since the last sum.
+TEST(RowStateColumnsTest, TheWeightedSumOfTheColumnsIsTheSumOfEveryRowsTerm)
+{
+    int ok = 0;
+    BXDataSheet s("sums", &ok);
+    constexpr long kRows = 3 * 64 + 21;
+    for (long i = 0; i < kRows; ++i) ASSERT_EQ(s.AppendNewObjectRow(("w" + std::to_string(i)).c_str()), 1);
+    for (long i = 0; i < kRows; i += 5) SetSelectedFlag(s.GetObject(i));
+    for (long i = 64; i < 128; ++i) ClearBelongsToZoomedSubsetBitOn(s.GetObject(i));
+    ClearActiveFlag(s.GetObject(kRows - 1));
+    auto everyRow = [&](uint64_t first) {
+        uint64_t sum = 0;
+        for (long i = 0; i < s.GetNumObjects(); ++i)
+            sum += RowStateTermOfArrayBuilds(GetObjectFlags(s.GetObject(i)), first + static_cast<uint64_t>(i));
+        return sum;
+    };
+    for (uint64_t first : {uint64_t{0}, uint64_t{7}, uint64_t{0}}) {
+        SCOPED_TRACE(first);
+        EXPECT_EQ(s.MarkEveryRowForAnArrayBuild(static_cast<long>(first)), everyRow(first));
+        EXPECT_EQ(s.MarkEveryRowForAnArrayBuild(static_cast<long>(first)), everyRow(first)) << "the kept weights";
+    }
+    ASSERT_EQ(s.AppendNewObjectRow("added"), 1);
+    EXPECT_EQ(s.MarkEveryRowForAnArrayBuild(0), everyRow(0)) << "a row more";
+    SetSelectedFlag(s.GetObject(70));
+    EXPECT_EQ(s.MarkEveryRowForAnArrayBuild(0), everyRow(0)) << "a row's state changed";
+}
+
+} // namespace
