@@ -185,12 +185,7 @@ public:
             const uint64_t* group = words.data() + w * kGroup;
             const std::size_t first = w << 6, last = std::min(n, first + 64);
             for (std::size_t eight = first; eight < last; eight += 8) {
-                // The column bits of eight rows at once, a byte a row (bit k: the bit of slot
-                // k), each byte then turned into the row's flags by one look-up.
-                const unsigned shift = eight & 63;
-                uint64_t lanes = 0;
-                for (int slot = 0; slot < kBitCount; ++slot)
-                    lanes |= kByteSpread.lanes[(group[slot] >> shift) & 0xFF] << slot;
+                uint64_t lanes = LanesOfEightRows(group, eight & 63);
                 for (std::size_t row = eight, end = std::min(last, eight + 8); row < end; ++row, lanes >>= 8) {
                     if (row + kAhead < n) __builtin_prefetch(owners[row + kAhead], 1);
                     ObjectParameters* record = owners[row];
@@ -199,8 +194,7 @@ public:
                     const auto changed = static_cast<uint16_t>((own & ~clear) | set);
                     if (changed != own) record->flags = changed;
                     recordBitsMayBeOn |= set;
-                    visit(row, static_cast<uint16_t>((changed & ~kObjectBitsInColumns) |
-                                                     kFlagsOfSlots.flags[lanes & ((1u << kBitCount) - 1)]));
+                    visit(row, static_cast<uint16_t>((changed & ~kObjectBitsInColumns) | ColumnFlagsOfLane(lanes)));
                 }
             }
         }
@@ -224,11 +218,9 @@ public:
             for (unsigned eight = 0; eight < 64; eight += 8) {
                 unsigned heldHere = static_cast<unsigned>((held >> eight) & 0xFF);
                 if (!heldHere) continue;
-                uint64_t lanes = 0;
-                for (int slot = 0; slot < kBitCount; ++slot)
-                    lanes |= kByteSpread.lanes[(group[slot] >> eight) & 0xFF] << slot;
+                uint64_t lanes = LanesOfEightRows(group, eight);
                 for (std::size_t row = first + eight; heldHere; ++row, lanes >>= 8, heldHere >>= 1)
-                    if (heldHere & 1u) visit(row, kFlagsOfSlots.flags[lanes & ((1u << kBitCount) - 1)]);
+                    if (heldHere & 1u) visit(row, ColumnFlagsOfLane(lanes));
             }
         }
     }
@@ -311,6 +303,16 @@ private:
                     table.flags[set] = static_cast<uint16_t>(table.flags[set] | (1u << place));
         return table;
     }();
+    // The column bits of the eight rows of a group from `shift` on, a byte a row (bit k: the
+    // bit of slot k), and the flags of the lowest row's byte: the walks over every row turn
+    // each row's bits into its flags by one look-up.
+    static uint64_t LanesOfEightRows(const uint64_t* group, unsigned shift)
+    {
+        uint64_t lanes = 0;
+        for (int slot = 0; slot < kBitCount; ++slot) lanes |= kByteSpread.lanes[(group[slot] >> shift) & 0xFF] << slot;
+        return lanes;
+    }
+    static uint16_t ColumnFlagsOfLane(uint64_t lanes) { return kFlagsOfSlots.flags[lanes & ((1u << kBitCount) - 1)]; }
     // Without branches: walks over every row compose and change every row's bits.
     uint16_t BitsOfRow(std::size_t row) const
     {

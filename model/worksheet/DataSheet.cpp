@@ -458,23 +458,19 @@ uint64_t BXDataSheet::MarkEveryRowForAnArrayBuild(long firstRow, bool clearOutOf
     // Bits the columns hold change by words, the used-in-diagram mark among them.
     ChangeFlagsOfAllRows(static_cast<uint16_t>(clear & kObjectBitsInColumns), kObjectUsedInDiagramBit);
     rowState.Follow();
-    uint64_t sum = 0;
-    auto visit = [firstRow, &sum, flagsOfRows, rows](std::size_t row, uint16_t flags) {
-        sum += RowStateTermOfArrayBuilds(flags, static_cast<uint64_t>(firstRow) + row);
+    auto handOut = [flagsOfRows, rows](std::size_t row, uint16_t flags) {
         if (flagsOfRows && row < rows) flagsOfRows[row] = static_cast<uint16_t>(flags & kObjectBitsInColumns);
     };
     // The records are read only to clear a bit of their own that one of them may have on:
     // most builds find none, and then read the columns alone.
     const auto recordClear = static_cast<uint16_t>(clear & ~kObjectBitsInColumns & rowState.RecordBitsThatMayBeOn());
     if (recordClear) {
-        rowState.ChangeRecordBitsOfEveryRow(recordClear, 0, visit);
+        rowState.ChangeRecordBitsOfEveryRow(recordClear, 0, handOut);
         rowState.RecordBitsClearedInEveryRow(recordClear);
-        return sum;
+    } else if (flagsOfRows && rows) {
+        rowState.VisitColumnBitsOfEveryRow(handOut);
     }
-    if (flagsOfRows && rows)
-        rowState.VisitColumnBitsOfEveryRow([flagsOfRows, rows](std::size_t row, uint16_t flags) {
-            if (row < rows) flagsOfRows[row] = flags;
-        });
+    // The state an array build reads is the columns' alone.
     return rowState.WeightedSumOfBits(kRowStateBitsOfArrayBuilds, static_cast<uint64_t>(firstRow));
 }
 

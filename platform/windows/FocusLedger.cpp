@@ -13,10 +13,15 @@ void FocusLedger::DropOld(int64_t now)
                    settled_.end());
 }
 
-FocusLedger::Verdict FocusLedger::Settle(WindowRef window, int64_t now, Verdict verdict)
+void FocusLedger::ForgetSettled(WindowRef window)
 {
     settled_.erase(std::remove_if(settled_.begin(), settled_.end(), [window](const Settled& e) { return e.window == window; }),
                    settled_.end());
+}
+
+FocusLedger::Verdict FocusLedger::Settle(WindowRef window, int64_t now, Verdict verdict)
+{
+    ForgetSettled(window);
     settled_.push_back({window, now, verdict});
     return verdict;
 }
@@ -68,8 +73,7 @@ void FocusLedger::Forget(WindowRef window)
     requests_.erase(std::remove_if(requests_.begin(), requests_.end(),
                                    [window](const auto& r) { return r.first == window; }),
                     requests_.end());
-    settled_.erase(std::remove_if(settled_.begin(), settled_.end(), [window](const Settled& e) { return e.window == window; }),
-                   settled_.end());
+    ForgetSettled(window);
 }
 
 void FocusLedger::Clear()

@@ -56,6 +56,7 @@ private:
         Verdict verdict;
     };
     Verdict Settle(WindowRef window, int64_t now, Verdict verdict);
+    void ForgetSettled(WindowRef window);
 
     std::vector<std::pair<WindowRef, int64_t>> requests_;  // window, when asked
     int64_t wentAway_ = -1;                                 // when, or -1
