@@ -3,12 +3,13 @@
 
 namespace {
 
-// The four sides in their stored order from one leaf of four items of that kind.
+// The four sides in their stored order from one leaf of four items of that kind. With
+// nowhere to put them the leaf is still read past, and the answer is 0.
 template <typename Side, typename Rectangle>
 int ReadStoredSides(BxFile_Handler* file, const char* name, BlockType kind, Rectangle* rect)
 {
     Side v[4];
-    if (!file->readblockrequirematch(name, v, kind, 4)) return 0;
+    if (!file->readblockrequirematch(name, v, kind, 4) || !rect) return 0;
     rect->left = v[0];
     rect->right = v[1];
     rect->top = v[2];

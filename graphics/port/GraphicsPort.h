@@ -191,6 +191,9 @@ public:
     void DrawtoSwapXY(double x, double y);
     void Direct_Moveto(double x, double y);
     void Direct_Move(double dx, double dy);
+    // The pen's place only, as a move would leave it, with nothing sent to the device: where
+    // a text would stand is measured from there (relative moves after it are the same).
+    void PlacePen(double x, double y);
 
     // ---- pen moves, device coordinates
     void MoveTo(int h, int v);

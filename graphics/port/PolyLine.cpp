@@ -85,6 +85,13 @@ void GraphicsPort::Drawto(double x, double y) {
     MoveToWorldPoint(x, y, 1);
 }
 
+void GraphicsPort::PlacePen(double x, double y) {
+    int h, v;
+    TakeWorldPenPlace(x, y, &h, &v);
+    currentDeviceH = h;
+    currentDeviceV = v;
+}
+
 void GraphicsPort::PortMovetoSwapXY(double x, double y) { PortMoveto(y, x); }
 void GraphicsPort::DrawtoSwapXY(double x, double y) { Drawto(y, x); }
 void GraphicsPort::Direct_Moveto(double x, double y) { MoveToWorldPoint(x, y, 0); }

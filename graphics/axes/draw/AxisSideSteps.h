@@ -92,13 +92,23 @@ struct SideStepsBase {
         item->GetMinorColor(&colour);
         UsePen(port, colour, item->GetMinorTagPenThickness());
     }
+    // Takes the pen to a label's anchor (world coordinates). A rehearsal of the labels' walk
+    // (LabelSpacing::Evenly) only places the pen: it starts no line and strokes none.
+    void MovePenToLabel(double x, double y)
+    {
+        if (labels && labels->Rehearsing())
+            port->PlacePen(x, y);
+        else
+            port->PortMoveto(x, y);
+    }
     // Draws the label placed at the current text location unless it would touch a label
-    // of its walk; true when drawn.
+    // of its walk; true when drawn (or, in a rehearsal of the walk, when it would be).
     bool DrawLabelHere(const char* text, int h, int w)
     {
         if (labels) {
             const LabelBox box = LabelBoxAtCurrentText(port, w, h, port->GetStringDescent(text));
             if (!(offer == Offer::OnStride ? labels->Admit(labelOrdinal, box) : labels->Clear(box))) return false;
+            if (labels->Rehearsing()) return true;
         }
         if (reportBoxes) ReportTextBox(port, w, h, Self().LabelKind());
         DrawAxisText(port, item, text, item->GetLabelShadowState());
@@ -161,23 +171,33 @@ struct SideStepsBase {
             walk.Avoid(&s.labelBoxes);
             labels = &walk;
             offer = Offer::OnStride;
-            for (int i = 0; v <= limit && i <= kMaxAxisWalkPositions; ++i) {
-                const long ordinal = every == 0 ? i : i / every;
-                if ((every == 0 || i % every == 0) && walk.OnStride(ordinal) && LabelNearAxis(v)) {
-                    Self().MoveToLabelAnchor(v);
-                    if (bounds.Clear(port)) {
-                        char text[kAxisLabelTextSize];
-                        FormatAxisTickLabel(item, v, text, sizeof text);
-                        labelOrdinal = ordinal;
-                        Self().PlaceAndDrawLinearLabel(text);
+            // Each pass starts from what the walk found: the labels' sizes are those the
+            // drawing pass measured.
+            const double first = v;
+            const int staggeredBefore = k, heightBefore = s.maxLabelHeight, widthBefore = s.maxLabelWidth;
+            walk.Evenly([&] {
+                v = first;
+                k = staggeredBefore;
+                s.maxLabelHeight = heightBefore;
+                s.maxLabelWidth = widthBefore;
+                for (int i = 0; v <= limit && i <= kMaxAxisWalkPositions; ++i) {
+                    const long ordinal = every == 0 ? i : i / every;
+                    if ((every == 0 || i % every == 0) && walk.OnStride(ordinal) && LabelNearAxis(v)) {
+                        Self().MoveToLabelAnchor(v);
+                        if (bounds.Clear(port)) {
+                            char text[kAxisLabelTextSize];
+                            FormatAxisTickLabel(item, v, text, sizeof text);
+                            labelOrdinal = ordinal;
+                            Self().PlaceAndDrawLinearLabel(text);
+                        }
                     }
+                    double from = v;
+                    if (s.skipFirstAndLastLabel && v + 1.5 * step >= hi) from = v + 1.5 * step;
+                    const double nv = next(from);
+                    if (!(nv > v)) break;
+                    v = nv;
                 }
-                double from = v;
-                if (s.skipFirstAndLastLabel && v + 1.5 * step >= hi) from = v + 1.5 * step;
-                const double nv = next(from);
-                if (!(nv > v)) break;
-                v = nv;
-            }
+            });
             walk.HandOver(&s.labelBoxes);
             labels = nullptr;
         }
@@ -224,20 +244,23 @@ struct SideStepsBase {
         walk.Avoid(&s.labelBoxes);
         labels = &walk;
         offer = Offer::OnStride;
-        int i = 0;
-        for (int p = p0; p <= pmax; ++p, ++i) {
-            double v = std::pow(10.0, p);
-            if (Side::kRaiseBeforeStopTest && v < from) v = from;
-            if (v > to) break;
-            if (v < from) v = from;
-            if (logLabels) SetAxisNumberFormatForLogDecade(item, std::pow(10.0, p));
-            Self().MoveToLabelAnchor(v);
-            FormatAxisTickLabel(item, v, text, sizeof text);
-            int h, w;
-            Self().PlaceLogLabel(text, &h, &w);
-            labelOrdinal = every == 0 ? i : i / every;
-            if ((every == 0 || i % every == 0) && walk.OnStride(labelOrdinal)) DrawLabelHere(text, h, w);
-        }
+        walk.Evenly([&] {
+            s.maxLabelHeight = s.maxLabelWidth = 0;
+            int i = 0;
+            for (int p = p0; p <= pmax; ++p, ++i) {
+                double v = std::pow(10.0, p);
+                if (Side::kRaiseBeforeStopTest && v < from) v = from;
+                if (v > to) break;
+                if (v < from) v = from;
+                if (logLabels) SetAxisNumberFormatForLogDecade(item, std::pow(10.0, p));
+                Self().MoveToLabelAnchor(v);
+                FormatAxisTickLabel(item, v, text, sizeof text);
+                int h, w;
+                Self().PlaceLogLabel(text, &h, &w);
+                labelOrdinal = every == 0 ? i : i / every;
+                if ((every == 0 || i % every == 0) && walk.OnStride(labelOrdinal)) DrawLabelHere(text, h, w);
+            }
+        });
         offer = Offer::ClearOfDrawn;
         if (decades > 3 || !minorLabelsWanted) {
             walk.HandOver(&s.labelBoxes);
@@ -344,7 +367,7 @@ struct XSide : SideStepsBase<XSide> {
     int TitleKind() const { return upper ? 5 : 1; }
 
     void Tick(double v, double length, AxisTickType type) { if (NearAxis(v)) DrawXTick(port, v, axisY, -outward * length, type); }
-    void MoveToLabelAnchor(double v) { port->PortMoveto(v + labelDX, axisY + outward * majorLength + labelDY); }
+    void MoveToLabelAnchor(double v) { this->MovePenToLabel(v + labelDX, axisY + outward * majorLength + labelDY); }
 
     // Measures a label text, updating H, W and T; answers h, w and the width of "A".
     void Measure(const char* text, int* h, int* w, int* wa)
@@ -654,7 +677,7 @@ struct YSide : SideStepsBase<YSide> {
     int TitleKind() const { return right ? 13 : 9; }
 
     void Tick(double v, double length, AxisTickType type) { if (NearAxis(v)) DrawYTick(port, v, axisX, -outward * length, type); }
-    void MoveToLabelAnchor(double v) { port->PortMoveto(axisX + outward * majorLength + labelDX, v + labelDY); }
+    void MoveToLabelAnchor(double v) { this->MovePenToLabel(axisX + outward * majorLength + labelDX, v + labelDY); }
 
     void Measure(const char* text, int* h, int* w, bool linear)
     {

@@ -73,7 +73,20 @@ void DrawSpacedLabel(GraphicsPort* port, axis_draw::LabelSpacing& labels, long o
 {
     const axis_draw::LabelBox box = axis_draw::LabelBoxAtCurrentText(port, width, port->GetStringHeight(text),
                                                                      port->GetStringDescent(text));
-    if (labels.Admit(ordinal, box)) port->DrawCharStr(text);
+    if (labels.Admit(ordinal, box) && !labels.Rehearsing()) port->DrawCharStr(text);
+}
+
+// A tick of a scale out from the edge point (x, y), leaving the pen at its end; a rehearsal
+// of the labels' walk only places the pen there.
+void SimpleTick(GraphicsPort* port, const axis_draw::LabelSpacing& labels, double x, double y, long dh, long dv)
+{
+    if (labels.Rehearsing()) {
+        port->PlacePen(x, y);
+        port->moveR(dh, dv);
+    } else {
+        port->PortMoveto(x, y);
+        port->lineR(dh, dv);
+    }
 }
 
 void DrawSimpleAxes(GraphicsPort* port, SimpleBox b, SimpleScales scales)
@@ -110,18 +123,19 @@ void DrawSimpleAxes(GraphicsPort* port, SimpleBox b, SimpleScales scales)
     const double xStep = reversedX ? -b.xstep : b.xstep;
     if (AxisWalkCanStart(xStart, xEnd, xStep, "simple axis X scale")) {
         const double edge = reversedY ? b.ymin : b.ymax;
-        long ordinal = 0;
-        for (double v = xStart; reversedX ? v >= xEnd : v <= xEnd; v += xStep, ++ordinal) {
-            port->PortMoveto(v, edge);
-            port->lineR(0, -kTickLength);
-            if (xLabels.OnStride(ordinal)) {
-                LabelText(v, xDecimals, text, sizeof text);
-                const int w = port->GetStringWidth(text);
-                port->moveR(-(w / 2), -kLabelGap);
-                DrawSpacedLabel(port, xLabels, ordinal, text, w);
+        xLabels.Evenly([&] {
+            long ordinal = 0;
+            for (double v = xStart; reversedX ? v >= xEnd : v <= xEnd; v += xStep, ++ordinal) {
+                SimpleTick(port, xLabels, v, edge, 0, -kTickLength);
+                if (xLabels.OnStride(ordinal)) {
+                    LabelText(v, xDecimals, text, sizeof text);
+                    const int w = port->GetStringWidth(text);
+                    port->moveR(-(w / 2), -kLabelGap);
+                    DrawSpacedLabel(port, xLabels, ordinal, text, w);
+                }
+                if (!AxisWalkAdvances(v, v + xStep, xStep)) break;
             }
-            if (!AxisWalkAdvances(v, v + xStep, xStep)) break;
-        }
+        });
     }
     if (scales == SimpleScales::kXOnly) return;
 
@@ -131,18 +145,19 @@ void DrawSimpleAxes(GraphicsPort* port, SimpleBox b, SimpleScales scales)
     if (AxisWalkCanStart(yStart, yEnd, yStep, "simple axis Y scale")) {
         const double edge = reversedX ? b.xmax : b.xmin;
         const bool centred = scales == SimpleScales::kXAndYWithUnitBase;
-        long ordinal = 0;
-        for (double v = yStart; reversedY ? v <= yEnd : v >= yEnd; v += yStep, ++ordinal) {
-            port->PortMoveto(edge, v);
-            port->lineR(-kTickLength, 0);
-            if (yLabels.OnStride(ordinal)) {
-                LabelText(v, yDecimals, text, sizeof text);
-                const int w = port->GetStringWidth(text);
-                port->moveR(-w - kLabelGap, centred ? port->GetStringHeight(text) / 2 : 0);
-                DrawSpacedLabel(port, yLabels, ordinal, text, w);
+        yLabels.Evenly([&] {
+            long ordinal = 0;
+            for (double v = yStart; reversedY ? v <= yEnd : v >= yEnd; v += yStep, ++ordinal) {
+                SimpleTick(port, yLabels, edge, v, -kTickLength, 0);
+                if (yLabels.OnStride(ordinal)) {
+                    LabelText(v, yDecimals, text, sizeof text);
+                    const int w = port->GetStringWidth(text);
+                    port->moveR(-w - kLabelGap, centred ? port->GetStringHeight(text) / 2 : 0);
+                    DrawSpacedLabel(port, yLabels, ordinal, text, w);
+                }
+                if (!AxisWalkAdvances(v, v + yStep, yStep)) break;
             }
-            if (!AxisWalkAdvances(v, v + yStep, yStep)) break;
-        }
+        });
     }
     if (scales != SimpleScales::kXAndYWithUnitBase) return;
 

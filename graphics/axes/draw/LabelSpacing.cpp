@@ -87,6 +87,14 @@ double LabelGap(GraphicsPort* port) { return std::max(2.0, static_cast<double>(p
 
 LabelSpacing::LabelSpacing(GraphicsPort* port, bool alongX) : gap_(LabelGap(port)), alongX_(alongX) {}
 
+void LabelSpacing::StartPass(bool rehearsing)
+{
+    rehearsing_ = rehearsing;
+    any_ = false;
+    anchor_ = 0;
+    drawn_.clear();
+}
+
 bool LabelSpacing::OnStride(long ordinal) const
 {
     if (!any_) return true;

@@ -16,6 +16,11 @@
 // neither formatted nor measured, so a walk of many thousands of positions costs about
 // the labels it draws.
 //
+// The stride a walk settles on holds from its first label: an even walk is run through
+// Evenly, which rehearses it (measuring, drawing nothing) until its stride stops growing
+// and then draws it once at that stride. Drawn as it grew, the labels before the growth
+// would stand closer than those after it (0, 5, 10, 20, 30 where 0, 10, 20, 30 is meant).
+//
 // Labels of a walk that is not even (the minor labels of a logarithmic decade) ask only
 // whether they are clear of every label drawn so far.
 #include <vector>
@@ -58,6 +63,23 @@ public:
     // For labels outside the even walk: true (and counted) when the box touches no label
     // drawn so far by this walk or the walks it avoids.
     bool Clear(const LabelBox& box);
+    // Runs `pass`, a walk over every candidate of an even walk from its first, until the
+    // stride settles, then once more to draw. While Rehearsing(), Admit and Clear answer as
+    // they will in the drawing pass, but the caller draws and reports nothing (and what it
+    // counts of the labels admitted it counts again from the start of each pass).
+    template <class Pass>
+    void Evenly(Pass&& pass)
+    {
+        for (int rehearsal = 0; rehearsal < kEvenWalkRehearsals; ++rehearsal) {
+            const long before = stride_;
+            StartPass(true);
+            pass();
+            if (stride_ == before) break;
+        }
+        StartPass(false);
+        pass();
+    }
+    bool Rehearsing() const { return rehearsing_; }
     // This walk's labels also keep clear of labels other walks drew (the labels of two
     // axes that meet at a corner); the boxes outlive this walk.
     void Avoid(const std::vector<LabelBox>* boxes) { others_.push_back(boxes); }
@@ -68,6 +90,11 @@ public:
     const std::vector<LabelBox>& Drawn() const { return drawn_; }
 
 private:
+    // A stride that grew in one rehearsal is tried from the first label in the next; a walk
+    // whose labels widen as it goes may grow it again, but not without end.
+    static constexpr int kEvenWalkRehearsals = 3;
+
+    void StartPass(bool rehearsing);
     bool TouchesAny(const LabelBox& box, size_t lastOnly) const;
     double Along(const LabelBox& box) const;
 
@@ -76,6 +103,7 @@ private:
     long stride_ = 1;
     long anchor_ = 0;       // the ordinal of the last label drawn
     bool any_ = false;
+    bool rehearsing_ = false;
     std::vector<LabelBox> drawn_;
     std::vector<const std::vector<LabelBox>*> others_;
 };

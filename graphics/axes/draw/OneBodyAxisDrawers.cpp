@@ -329,7 +329,8 @@ struct OneBodyDrawer {
             auto drawPlain = [&](std::pair<int, int> measures, Offer offer, long ordinal) {
                 const auto [h, w] = measures;
                 const LabelBox box = LabelBoxAtCurrentText(port, w, h, port->GetStringDescent(text));
-                if (offer == Offer::OnStride ? walk.Admit(ordinal, box) : walk.Clear(box)) port->DrawCharStr(text);
+                if ((offer == Offer::OnStride ? walk.Admit(ordinal, box) : walk.Clear(box)) && !walk.Rehearsing())
+                    port->DrawCharStr(text);
             };
             steps.labels = &walk;
             if (special) {
@@ -342,12 +343,15 @@ struct OneBodyDrawer {
                         steps.PlaceAndDrawLinearLabel(text, true);
                     }
             } else if (logarithmic) {
-                long ordinal = 0;
-                for (double v : majors) {
-                    const auto measures = plainLabel(v);
-                    if (walk.OnStride(ordinal)) drawPlain(measures, Offer::OnStride, ordinal);
-                    ++ordinal;
-                }
+                walk.Evenly([&] {
+                    s.maxLabelHeight = s.maxLabelWidth = 0;
+                    long ordinal = 0;
+                    for (double v : majors) {
+                        const auto measures = plainLabel(v);
+                        if (walk.OnStride(ordinal)) drawPlain(measures, Offer::OnStride, ordinal);
+                        ++ordinal;
+                    }
+                });
                 if (decades <= 2 && item->GetMinorGridType() != kNoGrid) {
                     port->SetTextSize((int)(item->GetLabelPointSize() * 0.9168));
                     LogMinorWalk(side, (int)std::trunc(std::log10(lo)), 8,
@@ -359,25 +363,34 @@ struct OneBodyDrawer {
                 double v = skip ? first + step : first;
                 LabelAnchorBounds bounds(port, xSide, lo, hi);
                 steps.offer = Offer::OnStride;
+                // Each pass starts from what the walk found: the labels' sizes are those the
+                // drawing pass measured.
+                const double from = v;
+                const int staggeredBefore = steps.k;
                 if (AxisWalkCanStart(v, last, step, "axis"))
-                    for (int i = 0; v <= last; ++i) {
-                        const long ordinal = every == 0 ? i : i / every;
-                        if ((every == 0 || i % every == 0) && walk.OnStride(ordinal) && steps.LabelNearAxis(v)) {
-                            moveToAnchor(v);
-                            if (!bounds.Clear(port)) {
-                                // Far beyond the axis: not drawn.
-                            } else if (featured) {
-                                LabelText(item, v, text, sizeof text);
-                                steps.labelOrdinal = ordinal;
-                                steps.PlaceAndDrawLinearLabel(text);
-                            } else {
-                                drawPlain(plainLabel(v), Offer::OnStride, ordinal);
+                    walk.Evenly([&] {
+                        v = from;
+                        steps.k = staggeredBefore;
+                        s.maxLabelHeight = s.maxLabelWidth = 0;
+                        for (int i = 0; v <= last; ++i) {
+                            const long ordinal = every == 0 ? i : i / every;
+                            if ((every == 0 || i % every == 0) && walk.OnStride(ordinal) && steps.LabelNearAxis(v)) {
+                                moveToAnchor(v);
+                                if (!bounds.Clear(port)) {
+                                    // Far beyond the axis: not drawn.
+                                } else if (featured) {
+                                    LabelText(item, v, text, sizeof text);
+                                    steps.labelOrdinal = ordinal;
+                                    steps.PlaceAndDrawLinearLabel(text);
+                                } else {
+                                    drawPlain(plainLabel(v), Offer::OnStride, ordinal);
+                                }
                             }
+                            const double next = (skip && hi <= v + 1.5 * step) ? v + 2.5 * step : v + step;
+                            if (!(next > v)) break;
+                            v = next;
                         }
-                        const double next = (skip && hi <= v + 1.5 * step) ? v + 2.5 * step : v + step;
-                        if (!(next > v)) break;
-                        v = next;
-                    }
+                    });
             }
             walk.HandOver(&s.labelBoxes);
             steps.labels = nullptr;

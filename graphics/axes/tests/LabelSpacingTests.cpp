@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,43 @@ TEST(LabelSpacing, AWalkDrawsEveryKthLabel)
     }
 }
 
+// Labels that widen along the walk (0, 5 … 100 at 12 pixels a step, 8 pixels a digit):
+// the stride the wide ones need holds from the first label, so the labels drawn stand
+// evenly (0, 10, 20 …), where a stride grown on the way left the narrow ones closer
+// (0, 5, 10, 20 …). Nothing is drawn while the walk is rehearsed.
+TEST(LabelSpacing, AnEvenWalkKeepsTheStrideItSettlesOnFromTheFirstLabel)
+{
+    axis_draw::LabelSpacing walk(3, true);
+    std::vector<long> drawn;
+    int passes = 0;
+    walk.Evenly([&] {
+        ++passes;
+        drawn.clear();
+        for (long i = 0; i <= 20; ++i) {
+            if (!walk.OnStride(i)) continue;
+            const double width = 8.0 * static_cast<double>(std::to_string(5 * i).size());
+            if (walk.Admit(i, LabelBoxAt(12.0 * i, 0, 0, width, 10, 2)) && !walk.Rehearsing()) drawn.push_back(i);
+        }
+    });
+    EXPECT_EQ(passes, 3) << "a rehearsal that grows the stride, one that keeps it, the drawing pass";
+    EXPECT_FALSE(walk.Rehearsing());
+    EXPECT_EQ(drawn, (std::vector<long>{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20}));
+    EXPECT_EQ(walk.Drawn().size(), drawn.size()) << "only the drawing pass's labels are handed on";
+
+    // A walk whose labels all fit is rehearsed once and drawn at every position.
+    axis_draw::LabelSpacing roomy(3, true);
+    passes = 0;
+    long admitted = 0;
+    roomy.Evenly([&] {
+        ++passes;
+        admitted = 0;
+        for (long i = 0; i <= 20; ++i)
+            if (roomy.OnStride(i) && roomy.Admit(i, LabelBoxAt(40.0 * i, 0, 0, 24, 10, 2))) ++admitted;
+    });
+    EXPECT_EQ(passes, 2);
+    EXPECT_EQ(admitted, 21);
+}
+
 // A table of axes drawn by the four-axis drawer: the lower X and left Y sides of each, with
 // the labels of every side read back from the trace; no two meet.
 TEST_F(AxisDrawingTest, DrawnAxisLabelsNeverMeet)
@@ -163,6 +201,40 @@ TEST_F(AxisDrawingTest, DrawnAxisLabelsNeverMeet)
         const std::vector<LabelBox> boxes = DrawnTextBoxes(trace);
         EXPECT_GE(boxes.size(), 4u) << "labels are drawn";
         EXPECT_EQ(FirstMeetingPair(boxes), "");
+    }
+}
+
+// An axis whose labels widen along it (0 … 100 by 5, or a user maximum of 1000 by 50) and
+// must be thinned: at every pane width the labels drawn stand at one spacing from the
+// first to the last (their centres, as the drawer anchors them), never closer at the narrow
+// start than further on.
+TEST_F(AxisDrawingTest, ThinnedLabelsStandEvenlyWhenTheyWidenAlongTheAxis)
+{
+    property->GetUpperXAxis()->SetAxisState(0);
+    property->GetRightYAxis()->SetAxisState(0);
+    ly->SetAxisState(0);
+    lx->SetTitleState(0);
+    for (const double maximum : {100.0, 1000.0}) {
+        lx->SetMin(0);
+        lx->SetMax(maximum);
+        lx->SetStep(maximum / 20);
+        lx->SetMinStart(0);
+        lx->SetMaxStop(maximum);
+        for (int width = 100; width <= 420; width += 20) {
+            SCOPED_TRACE("maximum " + std::to_string(maximum) + ", width " + std::to_string(width));
+            AxisCanvas canvas(width + 160, 300, true, 80, 0, 0, maximum, 100);
+            DrawTraceCapture trace;
+            canvas.port->DrawXYAxis(property.get());
+            if (maximum == 100 && width == 140) canvas.Snapshot(ReviewPicturePath("axis-labels-thinned-evenly.png").c_str());
+            std::vector<double> centres;
+            for (const auto& e : trace.Entries())
+                if (e.operation == "ATSUDrawText" && e.arguments.size() >= 4)
+                    centres.push_back(e.arguments[0] + e.arguments[3] / 2);
+            ASSERT_GE(centres.size(), 2u);
+            std::sort(centres.begin(), centres.end());
+            for (size_t i = 2; i < centres.size(); ++i)
+                EXPECT_NEAR(centres[i] - centres[i - 1], centres[1] - centres[0], 1.5) << "label " << i;
+        }
     }
 }
 
