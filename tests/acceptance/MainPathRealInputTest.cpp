@@ -675,13 +675,52 @@ protected:
 
     // The Variables & Plot Options palette, once its browser lists at least two variables
     // for the chart (named in the errors).
-    std::string PaletteListsVariables(ScreenWindow* palette, int browser, const std::string& chart)
+    // The palette as it shows now, with its place; an empty picture while none is shown.
+    struct PaletteLook {
+        ScreenPicture picture;
+        Box box;
+    };
+    PaletteLook PaletteNow()
+    {
+        PaletteLook look;
+        ScreenWindow palette;
+        if (!WindowNamed("Variables & Plot Options", &palette, 0)) return look;
+        look.picture = user_.PictureOf(palette);
+        look.box = palette.box;
+        return look;
+    }
+    // Waits for the palette of a chart type just chosen to list variables in the browser.
+    // The viewer lays the palette out anew for the new type once it has taken the choice,
+    // and on a loaded machine that comes a while after the menu has closed: until then the
+    // palette still shows the old type's lists, and then nothing for a moment. So the wait
+    // is for a palette unlike `before` (the palette as it showed before the choice; none
+    // when no choice was just made), listing variables, and the same in two looks a moment
+    // apart.
+    std::string PaletteListsVariables(ScreenWindow* palette, int browser, const std::string& chart,
+                                      const PaletteLook& before = PaletteLook())
     {
         if (!WindowNamed("Variables & Plot Options", palette, 5))
             return "no \"Variables & Plot Options\" palette for the " + chart + "; shown: " + user_.WindowList();
-        if (!user_.WaitFor(5, [&] { return windows_.BrowserRows(*palette, browser).size() >= 2; }))
-            return "the palette lists no variables for the " + chart;
-        return "";
+        auto differs = [](const PaletteLook& a, const PaletteLook& b) {
+            return a.picture.Empty() || b.picture.Empty() || a.box != b.box ||
+                   a.picture.ShareDifferent(a.box, b.picture, b.box.x, b.box.y, 24) > 0.02;
+        };
+        PaletteLook last;
+        bool changed = false;
+        size_t rows = 0;
+        const bool laidOut = user_.WaitFor(10, [&] {
+            const PaletteLook now = PaletteNow();
+            rows = windows_.BrowserRows(*palette, browser).size();
+            changed = changed || differs(now, before);
+            const bool steady = !last.picture.Empty() && !differs(now, last);
+            last = now;
+            if (changed && steady && rows >= 2) return true;
+            desktop_.Pause(250);
+            return false;
+        });
+        if (laidOut) return "";
+        if (!changed) return "the palette still shows what it showed before the " + chart + " was chosen";
+        return "the palette lists " + std::to_string(rows) + " variables for the " + chart + ", or keeps changing";
     }
 
     // Don't Save in a save question: the leftmost button of its bottom row.
@@ -1159,7 +1198,8 @@ void MainPathRealInputTest::ChartSession()
     });
     Step("xy-scatter-from-its-menu", {"viewer-from-one-worksheet"}, [&] {
         if (std::string e = windows_.ChooseChartType(viewer_, kXYScatter); !e.empty()) return e;
-        // The palette lists the chart's variables for it.
+        // The palette lists the chart's variables for it (a new viewer's palette is laid out
+        // for this type already: it shows no change to wait for).
         if (std::string e = PaletteListsVariables(&palette_, 1, "X-Y scatter"); !e.empty()) return e;
         return std::string();
     });
@@ -1662,8 +1702,9 @@ void MainPathRealInputTest::ManyRowsSession()
         return n;
     };
     Step("pie-of-300-rows-says-why-it-is-empty", {"viewer-over-300-rows"}, [&] {
+        const PaletteLook shownBefore = PaletteNow();
         if (std::string e = windows_.ChooseChartType(viewer, kPie); !e.empty()) return e;
-        if (std::string e = PaletteListsVariables(&palette, 0, "pie"); !e.empty()) return e;
+        if (std::string e = PaletteListsVariables(&palette, 0, "pie", shownBefore); !e.empty()) return e;
         // The upper half of the page, where the chart's pane lies (the hints palette may come
         // up over the lower part).
         const Box whole = windows_.PageView(viewer);
@@ -1683,8 +1724,9 @@ void MainPathRealInputTest::ManyRowsSession()
         return std::string();
     });
     Step("column-chart-of-200-firms-labels-readable", {"viewer-over-300-rows"}, [&] {
+        const PaletteLook shownBefore = PaletteNow();
         if (std::string e = windows_.ChooseChartType(viewer, kColumns); !e.empty()) return e;
-        if (std::string e = PaletteListsVariables(&palette, 1, "columns"); !e.empty()) return e;
+        if (std::string e = PaletteListsVariables(&palette, 1, "columns", shownBefore); !e.empty()) return e;
         if (std::string e = windows_.PickVariable(palette, 0, 2, "Sales"); !e.empty()) return e;
         if (std::string e = windows_.PickVariable(palette, 1, 0, "Firm"); !e.empty()) return e;
         const Box view = windows_.PageView(viewer);
