@@ -4,6 +4,7 @@
 
 #include "app/application/ApplicationTextMenu.h"
 #include "app/application/HeadlessApplication.h"
+#include "app/window/NavigationKeys.h"
 #include "app/window/PortAndKindScopes.h"
 #include "app/window/WindowBases.h"
 #include "foundation/dialogs/ControlWrappers.h"
@@ -290,6 +291,20 @@ OSStatus BasePseudoControlWindow::NewHandleKeyDownForNavigationKeysAndCREnter(Co
 {
     if (control != editControl || !parentWindow) return 0;
     return parentWindow->NewHandleKeyDownForNavigationKeysAndCREnterFromPseudo(control, callRef, event, keyCode);
+}
+
+void BasePseudoControlWindow::HandleKeyDown(EventRecord& event)
+{
+    if (!editControl) return;
+    const auto keyCode = static_cast<unsigned long>((event.message & keyCodeMask) >> 8);
+    const auto character = static_cast<SInt16>(event.message & charCodeMask);
+    if (IsNavigationKey(static_cast<uint32_t>(keyCode))) {
+        NewHandleKeyDownForNavigationKeysAndCREnter(editControl, nullptr, nullptr, keyCode);
+        return;
+    }
+    if (character < 32) return;
+    HandleControlKey(editControl, static_cast<SInt16>(keyCode), character, event.modifiers);
+    KeyAcceptedIntoControl(editControl, nullptr, nullptr);
 }
 
 void BasePseudoControlWindow::NewHandleClick(ControlRef)

@@ -53,7 +53,12 @@ public:
     // Fits the field and the window to the text after a key was accepted.
     void KeyAcceptedIntoControl(ControlRef control, EventHandlerCallRef callRef, EventRef event) override;
     void HandleClick(EventRecord&) override {}
-    void HandleKeyDown(EventRecord&) override {}
+    // A key handed out to this window as an event record: one typed before the editor
+    // opened (the typist's next keys on a busy machine) and given out after it. It is the
+    // editor's all the same: typed into the field, or, a navigation key, handled as the
+    // field's own (dropped, a number's decimal point went missing and "3.75" was stored as
+    // 375, or a Return and two values ran into one).
+    void HandleKeyDown(EventRecord& event) override;
     // Enables the Text menu for the selection, or disables it when no run may be put there.
     virtual void HandleSelections();
 

@@ -7,6 +7,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 
+#include "app/window/NavigationKeys.h"
 #include "app/window/WindowServices.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/dialogs/ControlWrappers.h"
@@ -27,18 +28,6 @@ namespace {
 enum : uint32_t { kWindowEventsHelpKeyCode = 114, kDeleteKeyCode = 51 };
 
 // The keys that move the focus or end an entry rather than edit text.
-bool IsNavigationKey(uint32_t keyCode)
-{
-    switch (keyCode) {
-    case 123: case 124: case 126: case 125:   // arrows
-    case 36: case 76: case 48: case 53:       // return, enter, tab, escape
-    case 116: case 121: case 115: case 119:   // page up, page down, home, end
-    case 114:                                 // help
-        return true;
-    default:
-        return false;
-    }
-}
 
 // The raw keyboard event a text-input event carries.
 EventRef RawKeyboardEvent(EventRef event)
@@ -517,4 +506,17 @@ void BaseWindow::HidetheHelpTagOnDeActivateOrDestruction()
     if (shownTag >= 0) HMHideTag();
     shownTag = -1;
     tagPending = 0;
+}
+
+bool IsNavigationKey(uint32_t keyCode)
+{
+    switch (keyCode) {
+    case 123: case 124: case 126: case 125:   // arrows
+    case 36: case 76: case 48: case 53:       // return, enter, tab, escape
+    case 116: case 121: case 115: case 119:   // page up, page down, home, end
+    case 114:                                 // help
+        return true;
+    default:
+        return false;
+    }
 }

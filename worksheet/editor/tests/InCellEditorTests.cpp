@@ -29,6 +29,7 @@ public:
     using BXTableWindow::editorKind;
     using BXTableWindow::windowPort;
     using BXTableWindow::pseudoControlWindow;
+    using BXTableWindow::editedCellRect;
     BasePseudoControlWindow* Pseudo() { return static_cast<BasePseudoControlWindow*>(pseudoControlWindow); }
 };
 
@@ -200,6 +201,45 @@ TEST_F(InCellEditorTest, KeysThatReachTheWorksheetWhileTheEditorOpensAreTypedInt
         EXPECT_TRUE(editor->clicks.empty()) << "no second edit was started";
         editor->DisposeEditControlOrPseudo();
     }
+}
+
+// Keys typed before the editor opened can also be handed out after it, as event records of
+// the editor's own window, which is then in front: each is typed into the editor in the
+// order typed, and a Return among them moves on as the editor's own Return does (a click on
+// the cell below, which commits this one).
+TEST_F(InCellEditorTest, KeysHandedToTheEditorsWindowAsEventRecordsAreTypedIntoIt)
+{
+    OpenDates();
+    Rect cell = CellRect(2, 1);
+    ASSERT_EQ(editor->CreateNewEditControlForTableWindow(&cell, 1, 0), 1);
+    ASSERT_NE(editor->pseudoControlWindow, nullptr);
+    // As a key on the cell opens its editor.
+    editor->editedObject = 1;
+    editor->editedVariable = 0;
+    editor->editedCellRect = cell;
+    char six[] = "6";
+    editor->SetEditTextCharTextForCorP(six, 0);
+    editor->SetEditTextSelectionForCorP(1, 1);
+    const struct {
+        unsigned long keyCode;
+        char character;
+    } keys[] = {{47, '.'}, {19, '2'}, {23, '5'}};   // virtual key codes of the US layout
+    for (const auto& k : keys) {
+        EventRecord record{};
+        record.what = keyDown;
+        record.message = (k.keyCode << 8) | static_cast<unsigned char>(k.character);
+        editor->Pseudo()->HandleKeyDown(record);
+    }
+    EXPECT_EQ(EditorText(), "6.25");
+    EventRecord returnKey{};
+    returnKey.what = keyDown;
+    returnKey.message = (36UL << 8) | 13;   // Return
+    editor->Pseudo()->HandleKeyDown(returnKey);
+    ASSERT_EQ(editor->clicks.size(), 1u) << "the Return moved on";
+    EXPECT_GT(editor->clicks[0].where.v, cell.bottom);
+    EXPECT_GT(editor->clicks[0].where.h, cell.left);
+    EXPECT_LT(editor->clicks[0].where.h, cell.right);
+    editor->DisposeEditControlOrPseudo();
 }
 
 // Closing every window without saving (quitting with no questions, or on a signal) while
