@@ -11,12 +11,14 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "platform/controls/DataBrowserLook.h"
+#include "platform/controls/DataBrowserModel.h"
 #include "tests/support/LiveHeapBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -798,6 +800,32 @@ TEST_F(ControlModelTest, DataBrowserTreeFormOpensContainersThroughTheNotificatio
     ASSERT_EQ(CloseDataBrowserContainer(browser, 2), noErr);
     EXPECT_EQ(ItemsInOrder(browser, kDataBrowserItemAnyState), (std::vector<DataBrowserItemID>{1, 2, 3}));
     EXPECT_FALSE(IsDataBrowserItemSelected(browser, 202));
+}
+
+// A date cell shows any count of seconds a file can hold: a date of the calendar as it is,
+// and one beyond the calendar at either end of the 64-bit range blank, never wrapping.
+TEST_F(ControlModelTest, DateCellsShowEveryStoredCountOrBlankBeyondTheCalendar)
+{
+    constexpr int64_t k1904To1970 = 2082844800;
+    const struct {
+        int64_t seconds;
+        bool shown;
+    } cases[] = {
+        {k1904To1970 + 86400 * 500, true},   // May 1971 in every time zone
+        {0, true},                           // 1904 itself
+        {std::numeric_limits<int64_t>::min(), false},
+        {std::numeric_limits<int64_t>::min() + k1904To1970 - 1, false},
+        {std::numeric_limits<int64_t>::max(), false},
+    };
+    for (const auto& c : cases) {
+        OpaqueDataBrowserItemDataRef data;
+        EXPECT_EQ(SetDataBrowserItemDataLongDateTime(&data, c.seconds), noErr) << c.seconds;
+        EXPECT_TRUE(data.hasText) << c.seconds;
+        EXPECT_EQ(!data.text.empty(), c.shown) << c.seconds << ": " << data.text;
+    }
+    OpaqueDataBrowserItemDataRef in1971;
+    SetDataBrowserItemDataLongDateTime(&in1971, k1904To1970 + 86400 * 500);
+    EXPECT_EQ(in1971.text.substr(0, 4), "1971");
 }
 
 TEST_F(ControlModelTest, ADisposedControlStaysRefusedAfterAnyNumberOfLaterDisposals)
