@@ -27,8 +27,6 @@ namespace {
 
 enum : uint32_t { kWindowEventsHelpKeyCode = 114, kDeleteKeyCode = 51 };
 
-// The keys that move the focus or end an entry rather than edit text.
-
 // The raw keyboard event a text-input event carries.
 EventRef RawKeyboardEvent(EventRef event)
 {
