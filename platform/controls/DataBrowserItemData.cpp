@@ -4,6 +4,7 @@
 
 #include "platform/core/Memory.h"
 #include "platform/core/System.h"
+#include "platform/core/Time.h"
 #include "platform/drag/Drag.h"
 #include "platform/events/KeyMap.h"
 
@@ -56,7 +57,7 @@ OSStatus SetDataBrowserItemDataLongDateTime(DataBrowserItemDataRef itemData, int
     if (!itemData) return paramErr;
     // The platform clock counts from 1970; every date of the 64-bit range is shown as it
     // is, never clamped to the 32-bit clock.
-    constexpr int64_t k1904To1970 = 2082844800;
+    constexpr int64_t k1904To1970 = kSecondsFrom1904To1970;
     // A date stored in a file can be any 64-bit count; one too early to be moved to the 1970
     // count is no date the calendar holds, shown blank as the calendar's other refusals are.
     const bool movable = secondsSince1904 >= std::numeric_limits<int64_t>::min() + k1904To1970;

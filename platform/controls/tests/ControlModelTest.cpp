@@ -806,26 +806,23 @@ TEST_F(ControlModelTest, DataBrowserTreeFormOpensContainersThroughTheNotificatio
 // and one beyond the calendar at either end of the 64-bit range blank, never wrapping.
 TEST_F(ControlModelTest, DateCellsShowEveryStoredCountOrBlankBeyondTheCalendar)
 {
-    constexpr int64_t k1904To1970 = 2082844800;
+    constexpr int64_t k1904To1970 = kSecondsFrom1904To1970;
     const struct {
         int64_t seconds;
-        bool shown;
+        const char* year;   // the text's first four characters; null for a blank cell
     } cases[] = {
-        {k1904To1970 + 86400 * 500, true},   // May 1971 in every time zone
-        {0, true},                           // 1904 itself
-        {std::numeric_limits<int64_t>::min(), false},
-        {std::numeric_limits<int64_t>::min() + k1904To1970 - 1, false},
-        {std::numeric_limits<int64_t>::max(), false},
+        {k1904To1970 + 86400 * 500, "1971"},   // May 1971 in every time zone
+        {86400 * 180, "1904"},                 // mid-1904 in every time zone
+        {std::numeric_limits<int64_t>::min(), nullptr},
+        {std::numeric_limits<int64_t>::min() + k1904To1970 - 1, nullptr},
+        {std::numeric_limits<int64_t>::max(), nullptr},
     };
     for (const auto& c : cases) {
         OpaqueDataBrowserItemDataRef data;
         EXPECT_EQ(SetDataBrowserItemDataLongDateTime(&data, c.seconds), noErr) << c.seconds;
         EXPECT_TRUE(data.hasText) << c.seconds;
-        EXPECT_EQ(!data.text.empty(), c.shown) << c.seconds << ": " << data.text;
+        EXPECT_EQ(data.text.substr(0, 4), c.year ? c.year : "") << c.seconds << ": " << data.text;
     }
-    OpaqueDataBrowserItemDataRef in1971;
-    SetDataBrowserItemDataLongDateTime(&in1971, k1904To1970 + 86400 * 500);
-    EXPECT_EQ(in1971.text.substr(0, 4), "1971");
 }
 
 TEST_F(ControlModelTest, ADisposedControlStaysRefusedAfterAnyNumberOfLaterDisposals)
