@@ -118,6 +118,13 @@ TEST_F(TriangulateTest, EverySetGivesAValidDelaunayTriangulation)
         {"oracle set", OraclePoints(), -1},
         {"oracle set moved", OraclePoints(kDelaunayOracleOffset[0], kDelaunayOracleOffset[1]), -1},
         {"nearly collinear", {0, 0, 1, 1e-9, 2, 0, 3, 1e-9, 4, 0}, 3},
+        // All but one site within 2e-11 of the line y = x across 2,000, a cluster 1e-9 apart
+        // at the origin: a hull whose turns lie below the rounding of long double products.
+        {"nearly all on one line",
+         {0, 0, -1e-9, -1e-9, -2e-9, -2e-9, 992.1568627450981, 992.1568627450768, -1e-9, -2e-9,
+          -3.0000000000000004e-9, -3.0000000000000004e-9, -545.0972323324166, -545.0972323324166,
+          -2e-9, -3.0000000000000004e-9, -999.9999728856868, -1000, -1000, -1000},
+         -1},
     };
     for (const Case& c : cases) {
         Triangulation t(c.xy);
@@ -128,6 +135,32 @@ TEST_F(TriangulateTest, EverySetGivesAValidDelaunayTriangulation)
         EXPECT_EQ(t.vorout.numberofpoints, 0) << c.name;
     }
     EXPECT_EQ(TakeLog(), "");
+}
+
+TEST(TriangulationPropertiesTest, ExactTurnsDecideWhatRoundingCannot)
+{
+    // Signs worked out in rational arithmetic: a point a few units in the last place off 0.5
+    // against the line through (12, 12) and (24, 24), where rounded products give noise, and
+    // a turn of 2.7e-14 between products near 10^6.
+    const double u = std::ldexp(1.0, -53);
+    struct Case {
+        double x[6];
+        int sign;
+    } cases[] = {
+        {{0.5, 0.5, 12, 12, 24, 24}, 0},
+        {{0.5 + u, 0.5, 12, 12, 24, 24}, -1},
+        {{0.5, 0.5 + u, 12, 12, 24, 24}, 1},
+        {{0.5 + 2 * u, 0.5 + u, 12, 12, 24, 24}, -1},
+        {{0.5 + u, 0.5 + 2 * u, 12, 12, 24, 24}, 1},
+        {{0.5 + 2 * u, 0.5 + 2 * u, 12, 12, 24, 24}, 0},
+        {{0.1, 0.1, 0.2, 0.2, 0.3, 0.3}, 0},   // x = y exactly, whatever the rounding of 0.3
+        {{-999.9999728856868, -1000, -2e-9, -3.0000000000000004e-9, -1e-9, -2e-9}, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(triangulation_properties::ExactTurnSign(c.x, 0, 1, 2), c.sign) << c.x[0] << " " << c.x[1];
+        EXPECT_EQ(triangulation_properties::ExactTurnSign(c.x, 1, 2, 0), c.sign);   // the same turn
+        EXPECT_EQ(triangulation_properties::ExactTurnSign(c.x, 1, 0, 2), -c.sign);
+    }
 }
 
 TEST_F(TriangulateTest, DegenerateSetsGiveNoTriangleAndNoLogEntry)

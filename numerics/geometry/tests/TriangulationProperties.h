@@ -3,9 +3,13 @@
 // the fuzz target. Each check answers an empty text when it holds, else what failed.
 //   - the output points and attributes are the input's, in order and count, one marker each;
 //   - every triangle has three distinct 1-based corners naming sites (usable points, the
-//     lowest index of exact repeats), counter-clockwise with positive area (y up);
+//     lowest index of exact repeats), counter-clockwise with positive area (y up), decided
+//     exactly;
 //   - the areas add up to the convex hull area of the sites (relative tolerance, and the
-//     slivers Qhull may lose merging nearly coincident sites);
+//     slivers Qhull may lose merging nearly coincident sites), the hull's corners found by
+//     exact turns: where nearly all sites lie on one line, a turn is smaller than the
+//     rounding of its products even in long double, and a rounded hull can miss half the
+//     area;
 //   - no site lies strictly inside a triangle's circumcircle (relative tolerance; slivers
 //     flatter than 1e-12 of the box's area are left out).
 #include "foundation/numeric/NumericVectors.h"
@@ -51,7 +55,37 @@ inline long double Cross(const double* xy, int a, int b, int c)
            ((long double)xy[2 * b + 1] - xy[2 * a + 1]) * ((long double)xy[2 * c] - xy[2 * a]);
 }
 
-// The convex hull area of the marked points (monotone chain in long double).
+// +1, -1 or 0: the exact side of the line a → b on which c lies (counter-clockwise, y up).
+// The determinant multiplied out into the six products of the coordinates, each split
+// exactly into two doubles by a fused multiply-add, summed as a growing expansion
+// (nonoverlapping parts in increasing magnitude, Shewchuk's): its sign is that of the
+// largest nonzero part. Exact while no product overflows or falls below about 2^-969.
+inline int ExactTurnSign(const double* xy, int a, int b, int c)
+{
+    const double ax = xy[2 * a], ay = xy[2 * a + 1], bx = xy[2 * b], by = xy[2 * b + 1], cx = xy[2 * c],
+                 cy = xy[2 * c + 1];
+    const double factor[6][2] = {{bx, cy}, {-bx, ay}, {-ax, cy}, {-by, cx}, {by, ax}, {ay, cx}};
+    double part[12];
+    int parts = 0;
+    for (const auto& f : factor) {
+        const double product = f[0] * f[1];
+        const double rest = std::fma(f[0], f[1], -product);
+        for (double q : {rest, product}) {
+            for (int i = 0; i < parts; ++i) {   // q + part[i] as the rounded sum and its error
+                const double sum = q + part[i], virtualPart = sum - q, virtualQ = sum - virtualPart;
+                part[i] = (q - virtualQ) + (part[i] - virtualPart);
+                q = sum;
+            }
+            part[parts++] = q;
+        }
+    }
+    for (int i = parts - 1; i >= 0; --i)
+        if (part[i] != 0) return part[i] > 0 ? 1 : -1;
+    return 0;
+}
+
+// The convex hull area of the marked points (monotone chain on exact turns; the area summed
+// in long double).
 inline long double HullArea(const double* xy, const std::vector<char>& site)
 {
     std::vector<int> p;
@@ -64,11 +98,11 @@ inline long double HullArea(const double* xy, const std::vector<char>& site)
     std::vector<int> hull(2 * p.size());
     size_t k = 0;
     for (size_t i = 0; i < p.size(); ++i) {
-        while (k >= 2 && Cross(xy, hull[k - 2], hull[k - 1], p[i]) <= 0) --k;
+        while (k >= 2 && ExactTurnSign(xy, hull[k - 2], hull[k - 1], p[i]) <= 0) --k;
         hull[k++] = p[i];
     }
     for (size_t i = p.size() - 1, t = k + 1; i-- > 0;) {
-        while (k >= t && Cross(xy, hull[k - 2], hull[k - 1], p[i]) <= 0) --k;
+        while (k >= t && ExactTurnSign(xy, hull[k - 2], hull[k - 1], p[i]) <= 0) --k;
         hull[k++] = p[i];
     }
     long double area = 0;
@@ -113,9 +147,9 @@ inline std::string CheckTriangulation(const BX_Tri_Communication& in, const BX_T
             if (!site[(size_t)(c[k] - 1)]) return "triangle " + std::to_string(t) + " names a skipped point";
         }
         if (c[0] == c[1] || c[0] == c[2] || c[1] == c[2]) return "repeated corner in triangle " + std::to_string(t);
-        const long double twice = Cross(xy, c[0] - 1, c[1] - 1, c[2] - 1);
-        if (!(twice > 0)) return "triangle " + std::to_string(t) + " not counter-clockwise";
-        area += twice / 2;
+        if (ExactTurnSign(xy, c[0] - 1, c[1] - 1, c[2] - 1) <= 0)
+            return "triangle " + std::to_string(t) + " not counter-clockwise";
+        area += Cross(xy, c[0] - 1, c[1] - 1, c[2] - 1) / 2;
     }
     const long double hull = out.numberoftriangles ? HullArea(xy, site) : 0;
     // Qhull may merge nearly coincident sites: a sliver of the order of the box's perimeter
