@@ -1,32 +1,29 @@
 // Delimited text to import comes from anywhere: with any settings (the first four bytes
 // choose the delimiters, quote, consecutive delimiters, free format, names row and column,
 // skip and drop, and a line limit of 100 or the whole file) and any bytes as the file, the
-// reader fills a sheet or refuses cleanly; every value of a filled sheet can be read.
+// reader fills a sheet or refuses cleanly; every value of a filled sheet can be read. The
+// bytes are read from a file in memory.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 
 #include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
-#include "fuzz/FuzzInputFile.h"
+#include "fuzz/FuzzMemoryFile.h"
 #include "model/worksheet/DataSheet.h"
 #include "model/worksheet/SheetVariableObject.h"
-#include "platform/files/Files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
     if (!made || size < 4) return 0;
     const uint8_t a = data[0], b = data[1], c = data[2], d = data[3];
-    const std::string path = WriteFuzzInputFile(data + 4, size - 4);
-    if (path.empty()) return 0;
-    FSSpec spec;
-    if (FSPathMakeFSSpec(path.c_str(), &spec) != 0) return 0;
+    // The file is held in memory; the sheet, made after it, goes before it is closed.
+    const FuzzMemoryFile file(data + 4, size - 4);
+    if (!file.RefNum()) return 0;
     int ok = 0;
     BXDataSheet sheet("fuzz", &ok);
-    char leaf[] = "input";
-    if (!ok || !sheet.BuildFileObject(leaf, &spec)) return 0;
+    if (!ok || !sheet.MakeLiveFileObjectFromRefnum(static_cast<short>(file.RefNum()))) return 0;
     ComRecordBetweenWindowAndData record;
     InitComRecord(&record);
     char other[2] = {"~!@#$%^&*|"[d % 10], 0};

@@ -2,7 +2,7 @@
 // version that reads as the same sheet: the same columns and rows under the same names,
 // every cell of every row holding the same number or text. (A column may keep slots past
 // the last row; they are no cells of the sheet.)
-#include "fuzz/FuzzInputFile.h"
+#include "fuzz/FuzzScratchFolder.h"
 
 #include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -58,12 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
     if (!made) return 0;
-    const std::string path = WriteFuzzInputFile(data, size);
-    if (path.empty()) return 0;
     int ok = 0;
     BXDataSheet sheet("fuzz", &ok);
     ComRecordBetweenWindowAndData state;
-    const int read = ReadWorksheetFileRecords(path.c_str(), &sheet, &state, nullptr);
+    const int read = ReadWorksheetBytesRecords(data, size, &sheet, &state, nullptr);
     SearchableBxNamedObjectList* columns = sheet.GetPointerToSheetsVariableList();
     SearchableBxNamedObjectList* rows = sheet.GetPointerToSheetsObjectList();
     // A sheet without columns and rows is no worksheet file to write.

@@ -248,6 +248,11 @@ int FileObject::OpenBinaryFileForRead()
     readCursor_ = kFileObjectEmptyCursor;
     endSeen_ = 0;
     if (open_) return borrowed_ ? 1 : 0;
+    if (borrowed_) {   // closed by a reader, still open for its owner: read from it again
+        open_ = 1;
+        mode_ = kModeBorrowed;
+        return 1;
+    }
     if (!OpenTheFileForReading()) return 0;
     return StartBinaryMode(kModeBinaryRead);
 }

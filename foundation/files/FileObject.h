@@ -95,7 +95,8 @@ public:
     FileObject(const char* name, int* ok);
     // The name in the folder given by volume and folder number.
     FileObject(const char* name, short volume, long directory, int* ok);
-    // Over a file its caller opened (platform reference number); never closes it.
+    // Over a file its caller opened (platform reference number); never closes it. Closed by a
+    // reader, it opens again for binary reading.
     explicit FileObject(int reference);
     // Closes a file still open (and logs that it was).
     ~FileObject();

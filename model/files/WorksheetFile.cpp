@@ -310,6 +310,12 @@ int BXDataSheet::MakeLiveFileObjectFromRefnum(short refNum)
     return 1;
 }
 
+void BXDataSheet::ForgetBorrowedFileObject()
+{
+    if (!dataBorrowedFromNode) delete fileObject;
+    fileObject = nullptr;
+}
+
 void BXDataSheet::TakeACopyOfTheFSSpec(FSSpec* spec)
 {
     if (!spec) {

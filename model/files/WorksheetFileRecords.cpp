@@ -6,22 +6,59 @@
 #include "model/worksheet/DataSheet.h"
 #include "platform/files/Files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
+
+namespace {
+
+// The start of every check: a new sheet to read into, and the state emptied.
+bool ReadyToRead(BXDataSheet* sheet, ComRecordBetweenWindowAndData* state, std::string* error)
+{
+    error->clear();
+    InitComRecord(state);
+    if (!sheet || sheet->GetPointerToSheetsVariableList() || sheet->GetPointerToSheetsObjectList()) {
+        *error = "no new sheet to read into";
+        return false;
+    }
+    return true;
+}
+
+// The tag comes first: a file without one is text, not a worksheet file.
+bool HasWorksheetTag(const char* bytes, size_t n, std::string* error)
+{
+    const std::vector<std::string> tokens = HeaderTokens(std::string(bytes, std::min<size_t>(n, 63)));
+    if (tokens.empty() || tokens[0] != "<") {
+        *error = "no worksheet file tag";
+        return false;
+    }
+    return true;
+}
+
+// The sheet's readers over the file object the sheet now holds.
+int ReadTheSheet(BXDataSheet* sheet, ComRecordBetweenWindowAndData* state, std::string* error)
+{
+    const QuietWorksheetReading quiet;
+    if (sheet->Read(state) != 1) {
+        *error = "the worksheet file is damaged or of an unknown version";
+        return 0;
+    }
+    return 1;
+}
+
+}  // namespace
 
 int ReadWorksheetFileRecords(const char* path, BXDataSheet* sheet, ComRecordBetweenWindowAndData* state,
                              std::string* error)
 {
     std::string scratch;
     if (!error) error = &scratch;
-    error->clear();
-    InitComRecord(state);
-    if (!path || !sheet || sheet->GetPointerToSheetsVariableList() || sheet->GetPointerToSheetsObjectList()) {
+    if (!ReadyToRead(sheet, state, error)) return 0;
+    if (!path) {
         *error = "no new sheet to read into";
         return 0;
     }
-    // The tag comes first: a file without one is text, not a worksheet file.
     char prefix[64] = {};
     size_t n = 0;
     if (FILE* in = std::fopen(path, "rb")) {
@@ -31,11 +68,7 @@ int ReadWorksheetFileRecords(const char* path, BXDataSheet* sheet, ComRecordBetw
         *error = "the file cannot be read";
         return 0;
     }
-    const std::vector<std::string> tokens = HeaderTokens(std::string(prefix, n));
-    if (tokens.empty() || tokens[0] != "<") {
-        *error = "no worksheet file tag";
-        return 0;
-    }
+    if (!HasWorksheetTag(prefix, n, error)) return 0;
     FSSpec spec;
     if (FSPathMakeFSSpec(path, &spec) != noErr) {
         *error = "the file cannot be named";
@@ -47,10 +80,30 @@ int ReadWorksheetFileRecords(const char* path, BXDataSheet* sheet, ComRecordBetw
         *error = "the file cannot be opened";
         return 0;
     }
-    const QuietWorksheetReading quiet;
-    if (sheet->Read(state) != 1) {
-        *error = "the worksheet file is damaged or of an unknown version";
+    return ReadTheSheet(sheet, state, error);
+}
+
+int ReadWorksheetBytesRecords(const void* bytes, size_t size, BXDataSheet* sheet, ComRecordBetweenWindowAndData* state,
+                              std::string* error)
+{
+    std::string scratch;
+    if (!error) error = &scratch;
+    if (!ReadyToRead(sheet, state, error)) return 0;
+    if (!bytes && size > 0) {
+        *error = "no bytes to read";
         return 0;
     }
-    return 1;
+    if (!HasWorksheetTag(static_cast<const char*>(bytes), bytes ? size : 0, error)) return 0;
+    int refNum = 0;
+    if (PlatformOpenMemoryFile(bytes, size, &refNum) != noErr || refNum <= 0 ||
+        !sheet->MakeLiveFileObjectFromRefnum(static_cast<short>(refNum))) {
+        if (refNum > 0) FSClose(refNum);
+        *error = "no memory for the bytes";
+        return 0;
+    }
+    const int read = ReadTheSheet(sheet, state, error);
+    // The number is free again once closed: no later call may reach the file that takes it.
+    sheet->ForgetBorrowedFileObject();
+    FSClose(refNum);
+    return read;
 }

@@ -9,9 +9,15 @@
 // against the file before it is used; 1 when read, else 0 with `error` saying what was wrong.
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 
+#include <cstddef>
 #include <string>
 
 class BXDataSheet;
 
 int ReadWorksheetFileRecords(const char* path, BXDataSheet* sheet, ComRecordBetweenWindowAndData* state,
                              std::string* error);
+
+// The same reader over bytes already in memory (a file's whole contents), with the same
+// answers and messages; the sheet is left with no file.
+int ReadWorksheetBytesRecords(const void* bytes, size_t size, BXDataSheet* sheet, ComRecordBetweenWindowAndData* state,
+                              std::string* error);

@@ -111,6 +111,8 @@ public:
     // ---- the file (defined with the worksheet file format)
     int BuildFileObject(char* fileName, FSSpec* spec);
     int MakeLiveFileObjectFromRefnum(short refNum);
+    // Drops the file object (one made over a reference number, before its caller closes it).
+    void ForgetBorrowedFileObject();
     void TakeACopyOfTheFSSpec(FSSpec* spec);
     FSSpec* GetSheetsFFSpec();
     FileObject* GetFileObject() { return fileObject; }
