@@ -4,6 +4,7 @@
 // member reader; a member that cannot be found is not located by anyone (the question
 // takes its headless answer and the chooser picks nothing).
 #include "FuzzInputFile.h"
+#include "FuzzMemoryFile.h"
 
 #include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -47,17 +48,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const int made = (EnableModalScripting(true), AllowHeadlessAnswers(true), 1) && CreateTheGlobalFlagRecords() &&
                             CreateTheHeadlessApplicationObject();
     if (!made) return 0;
-    const std::string path = WriteFuzzInputFile(data, size);
+    // The tree is named after a file in the member's folder, where its members are looked
+    // for; its bytes are read from a file in memory. The root, made after that file, goes
+    // before it is closed.
+    static const std::string path = WriteFuzzInputFile(data, 0);
     if (path.empty()) return 0;
     static const bool member = (WriteMemberBeside(path), true);
     (void)member;
+    const FuzzMemoryFile file(data, size);
+    if (!file.RefNum()) return 0;
 
     FSSpec spec;
     if (FSPathMakeFSSpec(path.c_str(), &spec) != noErr) return 0;
     int ok = 0;
     BXDataBaseMainContainer root("fuzz", &spec, &ok, 1);
-    char leaf[] = "input";
-    if (!ok || !root.BuildFileObject(leaf, &spec)) return 0;
+    if (!ok || !root.MakeLiveFileObjectFromRefnum(file.RefNum())) return 0;
     ComRecordBetweenWindowAndData state;
     InitComRecord(&state);
     root.Read(&state);
