@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -95,8 +96,9 @@ int ReadWorksheetBytesRecords(const void* bytes, size_t size, BXDataSheet* sheet
     }
     if (!HasWorksheetTag(static_cast<const char*>(bytes), bytes ? size : 0, error)) return 0;
     int refNum = 0;
+    // The sheet takes a reference number of the file system's width.
     if (PlatformOpenMemoryFile(bytes, size, &refNum) != noErr || refNum <= 0 ||
-        !sheet->MakeLiveFileObjectFromRefnum(static_cast<short>(refNum))) {
+        refNum > std::numeric_limits<short>::max() || !sheet->MakeLiveFileObjectFromRefnum(static_cast<short>(refNum))) {
         if (refNum > 0) FSClose(refNum);
         *error = "no memory for the bytes";
         return 0;

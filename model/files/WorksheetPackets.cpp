@@ -70,8 +70,12 @@ int WriteAll(FileObject* file, unsigned long long* offset, const std::vector<cha
 
 int32_t PackColorIndexAndMarkerSize(int32_t colorIndex, int32_t markerSize)
 {
-    int32_t g = markerSize > 0 ? markerSize : (markerSize < 0 ? 10 - markerSize : 0);
-    return colorIndex + 1000 * g;
+    // In 64 bits: a size unpacked from a negative value of a damaged file is large and
+    // negative, and its packed form would not fit 32 bits; it keeps to their range instead
+    // of wrapping.
+    const int64_t g = markerSize > 0 ? markerSize : (markerSize < 0 ? 10 - static_cast<int64_t>(markerSize) : 0);
+    const int64_t packed = colorIndex + 1000 * g;
+    return static_cast<int32_t>(std::clamp<int64_t>(packed, INT32_MIN, INT32_MAX));
 }
 
 void UnpackColorIndexAndMarkerSize(int32_t v, int32_t* colorIndex, int32_t* markerSize)

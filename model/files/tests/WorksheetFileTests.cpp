@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -391,6 +392,21 @@ TEST(WorksheetFile, PackedMarkerSizes)
         EXPECT_EQ(color, c.color);
         EXPECT_EQ(size, c.size);
     }
+    // Every value the writer makes (no colour below 0) reads and packs back as it was; a
+    // negative value of a damaged file unpacks to a size whose packed form keeps to 32 bits.
+    for (int32_t v : {1000, 10999, 11000, 2147483000, INT32_MAX}) {
+        int32_t color = -1, size = 0;
+        UnpackColorIndexAndMarkerSize(v, &color, &size);
+        EXPECT_EQ(PackColorIndexAndMarkerSize(color, size), v) << v;
+    }
+    for (int32_t v : {-1, -5000, INT32_MIN + 1000, INT32_MIN}) {
+        int32_t color = -1, size = 0;
+        UnpackColorIndexAndMarkerSize(v, &color, &size);
+        const int32_t packed = PackColorIndexAndMarkerSize(color, size);
+        EXPECT_GE(packed, 0) << v;
+    }
+    EXPECT_EQ(PackColorIndexAndMarkerSize(999, INT32_MAX), INT32_MAX);
+    EXPECT_EQ(PackColorIndexAndMarkerSize(0, INT32_MIN), INT32_MAX);
 }
 
 TEST(WorksheetFile, RefusedSaves)
