@@ -1307,8 +1307,10 @@ void BXSheetVariableObject::SetValueColor(int32_t first, int32_t last, const RGB
         FromToColorStruct* r = valueColors->GetItem(i);
         if (!r || r->to < first || r->from > last) continue;
         FromToColorStruct before = {r->from, std::min(r->to, first - 1), r->color};
-        FromToColorStruct after = {std::max(r->from, last + 1), r->to, r->color};
-        int haveBefore = before.to >= before.from, haveAfter = after.to >= after.from;
+        // Nothing lies past the largest position: a range to it leaves no tail.
+        const bool tail = last < INT32_MAX && r->to > last;
+        FromToColorStruct after = {tail ? std::max(r->from, last + 1) : 0, r->to, r->color};
+        int haveBefore = before.to >= before.from, haveAfter = tail && after.to >= after.from;
         if (haveBefore) {
             *r = before;
             if (haveAfter) pieces.push_back(after);

@@ -168,6 +168,12 @@ TEST(SheetVariableObject, ValueColourRanges)
         EXPECT_EQ(e->GetPointerToValueColor(row)->red, expected->red) << row;
     }
     EXPECT_EQ(e->GetPointerToValueColor(11), nullptr);
+    // A range to the largest position (a damaged file may give one) over an earlier range
+    // leaves that range's head and no tail past the end.
+    e->SetValueColor(5, INT32_MAX, &blue);
+    EXPECT_EQ(e->GetPointerToValueColor(4)->red, red.red);
+    EXPECT_EQ(e->GetPointerToValueColor(9)->red, blue.red);
+    EXPECT_EQ(e->GetPointerToValueColor(INT32_MAX)->red, blue.red);
 }
 
 TEST(SheetVariableObject, RowInsertAndDeleteMoveValues)
