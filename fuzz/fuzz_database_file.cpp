@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The tree is named after a file in the member's folder, where its members are looked
     // for; its bytes are read from a file in memory. The root, made after that file, goes
     // before it is closed.
-    static const std::string path = WriteFuzzInputFile(data, 0);
+    static const std::string path = WriteFuzzInputFile(nullptr, 0);
     if (path.empty()) return 0;
     static const bool member = (WriteMemberBeside(path), true);
     (void)member;

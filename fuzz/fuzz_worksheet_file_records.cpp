@@ -1,6 +1,7 @@
-// The worksheet file's reader alone, over the bytes in memory: any bytes give a sheet of columns and rows with its
-// window-state record, or a refusal that says why, showing nothing and asking nothing,
-// never reading outside a buffer or allocating more than the file can back.
+// The worksheet file's reader alone, over the bytes in memory: any bytes give a sheet of
+// columns and rows with its window-state record, or a refusal that says why, showing nothing
+// and asking nothing, never reading outside a buffer or allocating more than the file can
+// back.
 #include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "model/files/WorksheetFileRecords.h"

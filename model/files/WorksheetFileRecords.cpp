@@ -14,6 +14,9 @@
 
 namespace {
 
+// The bytes the tag is looked for in.
+constexpr size_t kTagPrefixBytes = 63;
+
 // The start of every check: a new sheet to read into, and the state emptied.
 bool ReadyToRead(BXDataSheet* sheet, ComRecordBetweenWindowAndData* state, std::string* error)
 {
@@ -29,7 +32,7 @@ bool ReadyToRead(BXDataSheet* sheet, ComRecordBetweenWindowAndData* state, std::
 // The tag comes first: a file without one is text, not a worksheet file.
 bool HasWorksheetTag(const char* bytes, size_t n, std::string* error)
 {
-    const std::vector<std::string> tokens = HeaderTokens(std::string(bytes, std::min<size_t>(n, 63)));
+    const std::vector<std::string> tokens = HeaderTokens(std::string(bytes, std::min(n, kTagPrefixBytes)));
     if (tokens.empty() || tokens[0] != "<") {
         *error = "no worksheet file tag";
         return false;
@@ -60,10 +63,10 @@ int ReadWorksheetFileRecords(const char* path, BXDataSheet* sheet, ComRecordBetw
         *error = "no new sheet to read into";
         return 0;
     }
-    char prefix[64] = {};
+    char prefix[kTagPrefixBytes] = {};
     size_t n = 0;
     if (FILE* in = std::fopen(path, "rb")) {
-        n = std::fread(prefix, 1, sizeof prefix - 1, in);
+        n = std::fread(prefix, 1, sizeof prefix, in);
         std::fclose(in);
     } else {
         *error = "the file cannot be read";

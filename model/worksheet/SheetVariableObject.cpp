@@ -1307,10 +1307,11 @@ void BXSheetVariableObject::SetValueColor(int32_t first, int32_t last, const RGB
         FromToColorStruct* r = valueColors->GetItem(i);
         if (!r || r->to < first || r->from > last) continue;
         FromToColorStruct before = {r->from, std::min(r->to, first - 1), r->color};
-        // Nothing lies past the largest position: a range to it leaves no tail.
-        const bool tail = last < INT32_MAX && r->to > last;
-        FromToColorStruct after = {tail ? std::max(r->from, last + 1) : 0, r->to, r->color};
-        int haveBefore = before.to >= before.from, haveAfter = tail && after.to >= after.from;
+        // The range overlaps [first, last], so its tail starts right after last; nothing lies
+        // past the largest position, so a range to it leaves no tail.
+        const int haveAfter = last < INT32_MAX && r->to > last;
+        FromToColorStruct after = {haveAfter ? last + 1 : 0, r->to, r->color};
+        int haveBefore = before.to >= before.from;
         if (haveBefore) {
             *r = before;
             if (haveAfter) pieces.push_back(after);

@@ -57,11 +57,10 @@ OSStatus SetDataBrowserItemDataLongDateTime(DataBrowserItemDataRef itemData, int
     if (!itemData) return paramErr;
     // The platform clock counts from 1970; every date of the 64-bit range is shown as it
     // is, never clamped to the 32-bit clock.
-    constexpr int64_t k1904To1970 = kSecondsFrom1904To1970;
     // A date stored in a file can be any 64-bit count; one too early to be moved to the 1970
     // count is no date the calendar holds, shown blank as the calendar's other refusals are.
-    const bool movable = secondsSince1904 >= std::numeric_limits<int64_t>::min() + k1904To1970;
-    GDateTime* utc = movable ? g_date_time_new_from_unix_utc(secondsSince1904 - k1904To1970) : nullptr;
+    const bool movable = secondsSince1904 >= std::numeric_limits<int64_t>::min() + kSecondsFrom1904To1970;
+    GDateTime* utc = movable ? g_date_time_new_from_unix_utc(secondsSince1904 - kSecondsFrom1904To1970) : nullptr;
     GDateTime* local = utc ? g_date_time_to_local(utc) : nullptr;
     gchar* text = local ? g_date_time_format(local, "%Y-%m-%d %H:%M:%S") : nullptr;
     itemData->hasText = true;

@@ -39,7 +39,7 @@ std::vector<char> FrozenBytes(const std::string& path)
 void PutSheetOnFile(BXDataSheet* sheet, const std::string& path)
 {
     FSSpec spec;
-    FSPathMakeFSSpec(path.c_str(), &spec);   // not there yet: the spec names it all the same
+    FSPathMakeFSSpec(path.c_str(), &spec);   // not there yet: the FSSpec names it all the same
     std::string leaf(reinterpret_cast<const char*>(spec.name) + 1, spec.name[0]);
     EXPECT_EQ(sheet->BuildFileObject(const_cast<char*>(leaf.c_str()), &spec), 1);
 }

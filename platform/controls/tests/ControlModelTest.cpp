@@ -806,15 +806,14 @@ TEST_F(ControlModelTest, DataBrowserTreeFormOpensContainersThroughTheNotificatio
 // and one beyond the calendar at either end of the 64-bit range blank, never wrapping.
 TEST_F(ControlModelTest, DateCellsShowEveryStoredCountOrBlankBeyondTheCalendar)
 {
-    constexpr int64_t k1904To1970 = kSecondsFrom1904To1970;
     const struct {
         int64_t seconds;
         const char* year;   // the text's first four characters; null for a blank cell
     } cases[] = {
-        {k1904To1970 + 86400 * 500, "1971"},   // May 1971 in every time zone
+        {kSecondsFrom1904To1970 + 86400 * 500, "1971"},   // May 1971 in every time zone
         {86400 * 180, "1904"},                 // mid-1904 in every time zone
         {std::numeric_limits<int64_t>::min(), nullptr},
-        {std::numeric_limits<int64_t>::min() + k1904To1970 - 1, nullptr},
+        {std::numeric_limits<int64_t>::min() + kSecondsFrom1904To1970 - 1, nullptr},
         {std::numeric_limits<int64_t>::max(), nullptr},
     };
     for (const auto& c : cases) {
